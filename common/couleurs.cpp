@@ -1,0 +1,77 @@
+#include "couleurs.h"
+
+#include <array>
+
+namespace zo {
+
+namespace {
+
+// The classic desktop scheme, indexed by system colour number.
+constexpr std::array<quint32, 25> kSysteme = {
+    0xC0C0C0,  // 0 scroll bar
+    0x008080,  // 1 desktop
+    0x000080,  // 2 active caption
+    0x808080,  // 3 inactive caption
+    0xC0C0C0,  // 4 menu
+    0xFFFFFF,  // 5 window
+    0x000000,  // 6 window frame
+    0x000000,  // 7 menu text
+    0x000000,  // 8 window text
+    0xFFFFFF,  // 9 caption text
+    0xC0C0C0,  // 10 active border
+    0xC0C0C0,  // 11 inactive border
+    0x808080,  // 12 application workspace
+    0x000080,  // 13 highlight
+    0xFFFFFF,  // 14 highlight text
+    0xC0C0C0,  // 15 button face
+    0x808080,  // 16 button shadow
+    0x808080,  // 17 grey text
+    0x000000,  // 18 button text
+    0xC0C0C0,  // 19 inactive caption text
+    0xFFFFFF,  // 20 button highlight
+    0x000000,  // 21 3D dark shadow
+    0xC0C0C0,  // 22 3D light
+    0x000000,  // 23 tooltip text
+    0xFFFFE1,  // 24 tooltip background
+};
+
+}  // namespace
+
+QColor couleurWindows(qint32 valeur) {
+  const auto v = static_cast<quint32>(valeur);
+  if (v & 0x80000000u) {
+    const quint32 n = v & 0xFF;
+    const quint32 rgb = n < kSysteme.size() ? kSysteme[n] : 0;
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  }
+  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+qint32 rgbWindows(int rouge, int vert, int bleu) {
+  return static_cast<qint32>((rouge & 0xFF) | ((vert & 0xFF) << 8) | ((bleu & 0xFF) << 16));
+}
+
+qint32 valeurWindows(const QColor &c) { return rgbWindows(c.red(), c.green(), c.blue()); }
+
+QFont versQFont(const Police &police) {
+  QFont f(police.nom);
+  f.setPointSizeF(police.taille > 0 ? police.taille : 8.25);
+  f.setBold(police.gras);
+  f.setItalic(police.italique);
+  f.setUnderline(police.souligne);
+  f.setStrikeOut(police.barre);
+  return f;
+}
+
+Police depuisQFont(const QFont &font) {
+  Police p;
+  p.nom = font.family();
+  p.taille = font.pointSizeF();
+  p.gras = font.bold();
+  p.italique = font.italic();
+  p.souligne = font.underline();
+  p.barre = font.strikeOut();
+  return p;
+}
+
+}  // namespace zo

@@ -1,0 +1,28 @@
+#pragma once
+// Windows colour values and fonts as the model files store them, and their
+// Qt counterparts for drawing.
+
+#include <QColor>
+#include <QFont>
+
+#include "plateforme.h"
+
+namespace zo {
+
+// red + 256 green + 65536 blue, or a system colour (top bit set, the system
+// colour number in the low byte), drawn with the classic desktop's values.
+QColor couleurWindows(qint32 valeur);
+qint32 valeurWindows(const QColor &couleur);
+qint32 rgbWindows(int rouge, int vert, int bleu);
+
+constexpr qint32 kGrisClair = 0x00C0C0C0;
+constexpr qint32 kFaceBouton = static_cast<qint32>(0x8000000F);
+constexpr qint32 kFenetre = static_cast<qint32>(0x80000005);
+constexpr qint32 kTexteFenetre = static_cast<qint32>(0x80000008);
+
+// A font as stored (name kept even when this machine lacks it; Qt then draws
+// with a similar installed font).
+QFont versQFont(const Police &police);
+Police depuisQFont(const QFont &font);
+
+}  // namespace zo

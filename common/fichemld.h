@@ -1,0 +1,63 @@
+#pragma once
+// The 158-byte record of a .mld logical model file and the reading rules
+// every reader of the suite shares.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace zo {
+
+constexpr int kLongueurFicheMLD = 158;
+
+enum TypeFicheMLD : qint16 { FicheRecord = 1, FicheSet = 2, FicheAttribut = 3, FicheIndex = 4 };
+
+// One file record. Which fields mean something depends on `type`; text
+// fields hold their full fixed width as read (readers trim them). Bytes of
+// the reserved areas are kept in `brut` so that a record read and written
+// again is unchanged byte for byte.
+struct FicheMLD {
+  qint16 type = 0;
+
+  // kind 1 record, kinds 3 and 4: the record's name
+  QString nomRecord;
+  // kind 1: box position
+  qint16 haut = 0, gauche = 0;
+  // kind 2 set
+  QString proprietaire, membre, nomSet;
+  qint16 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+  // kinds 1, 2, 3
+  QString description;
+  // kinds 1 and 2: presentation
+  qint32 couleurFond = 0, couleurTexte = 0;
+  QString police;
+  qint16 gras = 0, italique = 0;
+  float taillePolice = 0.0f;
+  // kind 3 attribute
+  QString nomAttribut, format;
+  qint16 taille = 0;
+  QString cle, primaire;  // one character each: "*" or " "
+  // kind 4 index
+  QString nomIndex;
+  std::array<QString, 7> colonnes;
+  qint16 unique = 0;
+
+  QByteArray brut;  // the bytes read, reserved areas included
+
+  static FicheMLD depuisOctets(const QByteArray &octets);
+  QByteArray versOctets() const;
+};
+
+// Decodes a .mld file's bytes: file records in order from the first, up to
+// the first whose kind is not 1 to 4, or the end. A trailing fragment shorter
+// than one record is ignored.
+QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
+// The same from a file (found case-insensitively); ok=false when unreadable.
+QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
+// Drops the kind-2, 3 and 4 records naming a record (trimmed, exact case)
+// whose kind-1 record has not come before them.
+QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches);
+QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches);
+
+}  // namespace zo

@@ -1,0 +1,131 @@
+#include "fichiers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "texte.h"
+
+namespace zo {
+
+FichierAcces::~FichierAcces() { ferme(); }
+
+bool FichierAcces::ouvre(const QString &chemin, int longueurFiche) {
+  ferme();
+  longueur_ = longueurFiche;
+  fichier_.setFileName(chemin);
+  return fichier_.open(QIODevice::ReadWrite);
+}
+
+bool FichierAcces::ouvreLecture(const QString &chemin, int longueurFiche) {
+  ferme();
+  longueur_ = longueurFiche;
+  fichier_.setFileName(chemin);
+  return fichier_.open(QIODevice::ReadOnly);
+}
+
+void FichierAcces::ferme() {
+  if (fichier_.isOpen()) fichier_.close();
+}
+
+bool FichierAcces::vide() { return fichier_.isOpen() && fichier_.resize(0); }
+
+QByteArray FichierAcces::lit(qint64 numero) {
+  QByteArray fiche(longueur_, '\0');
+  if (!fichier_.isOpen() || numero < 1) return fiche;
+  if (!fichier_.seek((numero - 1) * longueur_)) return fiche;
+  const QByteArray lu = fichier_.read(longueur_);
+  std::copy(lu.begin(), lu.end(), fiche.begin());
+  return fiche;
+}
+
+bool FichierAcces::ecrit(qint64 numero, const QByteArray &fiche) {
+  if (!fichier_.isOpen() || numero < 1) return false;
+  QByteArray f = fiche.left(longueur_);
+  if (f.size() < longueur_) f.append(QByteArray(longueur_ - f.size(), '\0'));
+  const qint64 position = (numero - 1) * longueur_;
+  if (fichier_.size() < position && !fichier_.resize(position)) return false;
+  return fichier_.seek(position) && fichier_.write(f) == longueur_ && fichier_.flush();
+}
+
+qint64 FichierAcces::nombre() const {
+  return fichier_.isOpen() ? fichier_.size() / longueur_ : 0;
+}
+
+bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur) {
+  QSaveFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (erreur) *erreur = f.errorString();
+    return false;
+  }
+  if (f.write(contenu) != contenu.size()) {
+    if (erreur) *erreur = f.errorString();
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    if (erreur) *erreur = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
+  QByteArray b;
+  for (const QString &l : lignes) {
+    b += versAnsi(l);
+    b += finLigne;
+  }
+  return b;
+}
+
+bool ecritLignesAnsi(const QString &chemin, const QStringList &lignes, QString *erreur) {
+  return ecritFichierSur(chemin, lignesAnsi(lignes), erreur);
+}
+
+QStringList decoupeLignes(const QByteArray &octets) {
+  QStringList lignes;
+  qsizetype debut = 0;
+  const qsizetype n = octets.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (octets[i] == '\r' || octets[i] == '\n') {
+      lignes << depuisAnsi(octets.mid(debut, i - debut));
+      if (octets[i] == '\r' && i + 1 < n && octets[i + 1] == '\n') ++i;
+      debut = i + 1;
+    }
+  }
+  if (debut < n) lignes << depuisAnsi(octets.mid(debut));
+  return lignes;
+}
+
+bool litFichier(const QString &chemin, QByteArray &contenu) {
+  QFile f(trouveFichier(chemin));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  contenu = f.readAll();
+  return true;
+}
+
+QStringList litLignesAnsi(const QString &chemin, bool *ok) {
+  QByteArray contenu;
+  const bool lu = litFichier(chemin, contenu);
+  if (ok) *ok = lu;
+  return lu ? decoupeLignes(contenu) : QStringList();
+}
+
+QString trouveFichier(const QString &chemin) {
+  if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
+  const QFileInfo info(chemin);
+  QString dossier = info.path();
+  if (!QFileInfo(dossier).isDir()) {
+    const QString trouve = trouveFichier(dossier);
+    if (trouve == dossier || !QFileInfo(trouve).isDir()) return chemin;
+    dossier = trouve;
+  }
+  const QString nom = info.fileName();
+  const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &e : entrees)
+    if (egalSansCasse(e, nom)) return QDir(dossier).filePath(e);
+  return chemin;
+}
+
+}  // namespace zo

@@ -1,0 +1,62 @@
+#pragma once
+// File helpers: the random-access file of fixed-length records, safe
+// replacement of a file, reading and writing Windows-1252 text lines, and
+// finding an existing file whatever the case of its name.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace zo {
+
+// A file of fixed-length records numbered from 1, as a random-access file.
+// A record past the end of the file reads as zero bytes.
+class FichierAcces {
+ public:
+  FichierAcces() = default;
+  ~FichierAcces();
+  FichierAcces(const FichierAcces &) = delete;
+  FichierAcces &operator=(const FichierAcces &) = delete;
+
+  // Opens for reading and writing, creating the file when it is missing.
+  bool ouvre(const QString &chemin, int longueurFiche);
+  // Opens an existing file read-only.
+  bool ouvreLecture(const QString &chemin, int longueurFiche);
+  void ferme();
+  bool estOuvert() const { return fichier_.isOpen(); }
+  // Empties the file (the records written afterwards start at 1).
+  bool vide();
+
+  QByteArray lit(qint64 numero);
+  bool ecrit(qint64 numero, const QByteArray &fiche);
+  // Number of whole records in the file.
+  qint64 nombre() const;
+  int longueurFiche() const { return longueur_; }
+  QString chemin() const { return fichier_.fileName(); }
+
+ private:
+  QFile fichier_;
+  int longueur_ = 1;
+};
+
+// Replaces `chemin` by `contenu` through a temporary file in the same folder
+// and a rename, so the old file stays whole when anything fails. On failure
+// returns false and fills `erreur` when given.
+bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
+
+// Text lines joined with CR LF (and one after the last line), in Windows-1252.
+QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");
+bool ecritLignesAnsi(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
+
+// Splits Windows-1252 bytes into lines ending in CR LF, a lone CR or a lone LF.
+QStringList decoupeLignes(const QByteArray &octets);
+// Reads a text file as lines; `ok` is false when it cannot be opened.
+QStringList litLignesAnsi(const QString &chemin, bool *ok = nullptr);
+bool litFichier(const QString &chemin, QByteArray &contenu);
+
+// The existing file that `chemin` names, found without regard to case in its
+// folder when the exact name does not exist; `chemin` itself otherwise.
+QString trouveFichier(const QString &chemin);
+
+}  // namespace zo

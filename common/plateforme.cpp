@@ -1,0 +1,119 @@
+#include "plateforme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "plateformescriptee.h"
+#include "profil.h"
+#include "texte.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zo {
+
+namespace {
+Plateforme *g_plateforme = nullptr;
+}
+
+Plateforme &Plateforme::instance() {
+  if (!g_plateforme) {
+    static PlateformeScriptee parDefaut;
+    g_plateforme = &parDefaut;
+  }
+  return *g_plateforme;
+}
+
+void Plateforme::installe(Plateforme *plateforme) { g_plateforme = plateforme; }
+
+int MsgBox(const QString &texte, int style, const QString &titre) {
+  return Plateforme::instance().message(texte, style, titre);
+}
+void SourisSablier() { Plateforme::instance().pointeur(true); }
+void SourisNormale() { Plateforme::instance().pointeur(false); }
+
+double versionDepuisTexte(const QString &texte) {
+  const QString t = Trim(texte);
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  const int majeur = static_cast<int>(Val(point < 0 ? t : t.left(point))) & 0xFF;
+  const int mineur = point < 0 ? 0 : static_cast<int>(Val(t.mid(point + 1))) & 0xFF;
+  return QStringLiteral("%1.%2").arg(majeur).arg(mineur).toDouble();
+}
+
+double versionSysteme() {
+  const QString v = Trim(LitProfil(cheminModules(), QStringLiteral("Systeme"), QStringLiteral("Version")));
+  return versionDepuisTexte(v.isEmpty() ? QStringLiteral("4.0") : v);
+}
+
+qint16 MaxObjets(double version) { return version > 3.19 ? 1000 : 75; }
+
+QString dossierTemp() {
+  const QString temp = qEnvironmentVariable("TEMP");
+  return temp.isEmpty() ? QDir::tempPath() : temp;
+}
+
+QString dossierWindows() {
+  const QString windir = qEnvironmentVariable("WINDIR");
+  return windir.isEmpty() ? dossierParametres() : windir;
+}
+
+QString dossierPrive() {
+  const QString chemin = QDir(dossierTemp()).filePath(QStringLiteral("zocase-%1").arg(getuid()));
+  const QByteArray local = QFile::encodeName(chemin);
+  struct stat st {};
+  if (lstat(local.constData(), &st) != 0) {
+    QDir().mkpath(dossierTemp());
+    mkdir(local.constData(), 0700);
+  } else if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+    // Someone else's file or link under that name: fall back to a fresh
+    // directory of our own rather than writing into it.
+    static QString repli;
+    if (repli.isEmpty()) {
+      QByteArray modele = QFile::encodeName(QDir(dossierTemp()).filePath(QStringLiteral("zocase-XXXXXX")));
+      if (mkdtemp(modele.data())) repli = QFile::decodeName(modele);
+    }
+    return repli;
+  } else if ((st.st_mode & 0777) != 0700) {
+    chmod(local.constData(), 0700);
+  }
+  return chemin;
+}
+
+Commande editeurTexte() {
+  for (const char *variable : {"VISUAL", "EDITOR"}) {
+    const QString valeur = qEnvironmentVariable(variable);
+    if (!valeur.trimmed().isEmpty()) {
+      const QStringList parties = QProcess::splitCommand(valeur);
+      if (!parties.isEmpty()) return {parties.first(), parties.mid(1)};
+    }
+  }
+  return {QStringLiteral("xdg-open"), {}};
+}
+
+Commande commandeDepuisTexte(const QString &texte, const QString &executableSuite) {
+  QStringList parties = QProcess::splitCommand(Trim(texte));
+  if (parties.isEmpty()) {
+    if (executableSuite.isEmpty()) return {};
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(executableSuite), {}};
+  }
+  const QString nom = minuscules(QFileInfo(parties.first()).fileName());
+  if (nom == QLatin1String("notepad.exe") || nom == QLatin1String("notepad") || nom == QLatin1String("edit.com") ||
+      nom == QLatin1String("edit") || nom == QLatin1String("write.exe") || nom == QLatin1String("write")) {
+    Commande c = editeurTexte();
+    c.arguments += parties.mid(1);
+    return c;
+  }
+  return {parties.first(), parties.mid(1)};
+}
+
+bool lanceCommande(const QString &texte, const QStringList &arguments, const QString &executableSuite) {
+  Commande c = commandeDepuisTexte(texte, executableSuite);
+  if (c.estVide()) return false;
+  c.arguments += arguments;
+  return Plateforme::instance().lance(c);
+}
+
+}  // namespace zo

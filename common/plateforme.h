@@ -1,0 +1,96 @@
+#pragma once
+// The platform layer: everything the programs need of the desktop goes
+// through one Plateforme object, the Qt one in the programs and a scripted
+// one in tests (message answers, chosen files, launched programs recorded).
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace zo {
+
+// Message box styles and answers, with the values the forms were written for.
+enum : int {
+  vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+  vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+};
+enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct Police {
+  QString nom = QStringLiteral("MS Sans Serif");
+  double taille = 8.25;
+  bool gras = false;
+  bool italique = false;
+  bool souligne = false;
+  bool barre = false;
+};
+
+// A program to start: the executable and its own arguments, never a shell.
+struct Commande {
+  QString programme;
+  QStringList arguments;
+  bool estVide() const { return programme.isEmpty(); }
+};
+
+class Plateforme {
+ public:
+  virtual ~Plateforme() = default;
+
+  // A modal message box; `style` = buttons + icon. Returns vbOK, vbYes...
+  virtual int message(const QString &texte, int style, const QString &titre) = 0;
+  // An input box; nullopt when cancelled.
+  virtual std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) = 0;
+  // Common dialogs; an empty result means cancelled. `filtre` is a Qt filter
+  // ("Modèles (*.mcd);;Tous (*)").
+  virtual QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) = 0;
+  virtual QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) = 0;
+  // Colour as a Windows colour value (red + 256 green + 65536 blue).
+  virtual std::optional<qint32> dialogueCouleur(qint32 initiale) = 0;
+  virtual std::optional<Police> dialoguePolice(const Police &initiale) = 0;
+  // The print dialog; returns the device to paint the pages on (a printer,
+  // or a PDF file chosen there), or nullptr when cancelled.
+  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) = 0;
+  // Hourglass (true) or normal pointer.
+  virtual void pointeur(bool sablier) = 0;
+  // Starts a program; false when it could not be started.
+  virtual bool lance(const Commande &commande) = 0;
+  virtual void copieImage(const QImage &image) = 0;
+
+  static Plateforme &instance();
+  // Installs the platform used from now on (owned by the caller).
+  static void installe(Plateforme *plateforme);
+};
+
+// Shorthands the forms and cores call.
+int MsgBox(const QString &texte, int style = vbOKOnly, const QString &titre = QString());
+void SourisSablier();
+void SourisNormale();
+
+// The system version "major.minor" from zocase.ini [Systeme] Version
+// (default "4.0"), as the decimal number major.minor: 3.10 gives 3.1.
+double versionSysteme();
+double versionDepuisTexte(const QString &texte);
+// 75 objects, or 1000 when the version is above 3.19.
+qint16 MaxObjets(double version);
+
+// TEMP (the variable, else the system temporary directory) and WINDIR (the
+// variable, else the settings directory).
+QString dossierTemp();
+QString dossierWindows();
+// The user's private work directory under TEMP, created with mode 0700.
+QString dossierPrive();
+
+// Turns a command text from a settings file into a Commande: split like a
+// command line, "notepad.exe", "edit.com" and "write.exe" mapped to this
+// desktop's text editor. When the text is empty, the program of the suite
+// `executableSuite` beside the running executable is taken.
+Commande commandeDepuisTexte(const QString &texte, const QString &executableSuite = QString());
+// This desktop's text editor: $VISUAL, else $EDITOR, else xdg-open.
+Commande editeurTexte();
+// Starts `texte` (a command from the settings) with extra arguments.
+bool lanceCommande(const QString &texte, const QStringList &arguments, const QString &executableSuite = QString());
+
+}  // namespace zo

@@ -1,0 +1,68 @@
+#include "plateformescriptee.h"
+
+#include <QPdfWriter>
+
+namespace zo {
+
+int PlateformeScriptee::message(const QString &texte, int style, const QString &titre) {
+  messages << Message{texte, style, titre};
+  if (!reponses.isEmpty()) return reponses.dequeue();
+  switch (style & 7) {
+    case vbYesNo:
+    case vbYesNoCancel: return vbYes;
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+  }
+}
+
+std::optional<QString> PlateformeScriptee::saisie(const QString &, const QString &, const QString &defaut) {
+  if (!saisies.isEmpty()) return saisies.dequeue();
+  return defaut;
+}
+
+QString PlateformeScriptee::dialogueOuvrir(const QString &, const QString &, const QString &) {
+  return fichiers.isEmpty() ? QString() : fichiers.dequeue();
+}
+
+QString PlateformeScriptee::dialogueEnregistrer(const QString &, const QString &, const QString &) {
+  return fichiers.isEmpty() ? QString() : fichiers.dequeue();
+}
+
+std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32) {
+  return couleurs.isEmpty() ? std::nullopt : couleurs.dequeue();
+}
+
+std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &) {
+  return polices.isEmpty() ? std::nullopt : polices.dequeue();
+}
+
+std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre) {
+  titresImpression << titre;
+  if (fichierPdf.isEmpty()) return nullptr;
+  auto pdf = std::make_unique<QPdfWriter>(fichierPdf);
+  pdf->setPageSize(QPageSize(QPageSize::A4));
+  pdf->setPageOrientation(QPageLayout::Portrait);
+  pdf->setResolution(1440);
+  return pdf;
+}
+
+void PlateformeScriptee::pointeur(bool s) {
+  sablier = s;
+  ++changementsPointeur;
+}
+
+bool PlateformeScriptee::lance(const Commande &commande) {
+  lancements << commande;
+  return lancementReussi;
+}
+
+void PlateformeScriptee::copieImage(const QImage &image) { presseParpier = image; }
+
+void PlateformeScriptee::oublie() {
+  messages.clear();
+  lancements.clear();
+  titresImpression.clear();
+}
+
+}  // namespace zo

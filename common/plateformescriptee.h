@@ -1,0 +1,56 @@
+#pragma once
+// A platform for tests and headless runs: answers come from queues filled in
+// advance, and what the program shows or starts is recorded.
+
+#include <QList>
+#include <QQueue>
+
+#include "plateforme.h"
+
+namespace zo {
+
+class PlateformeScriptee : public Plateforme {
+ public:
+  struct Message {
+    QString texte;
+    int style = 0;
+    QString titre;
+  };
+
+  // What was shown and started.
+  QList<Message> messages;
+  QList<Commande> lancements;
+  QList<QString> titresImpression;
+  QImage presseParpier;
+  bool sablier = false;
+  int changementsPointeur = 0;
+
+  // Queued answers. An empty queue gives the first button (OK or Yes), a
+  // cancelled dialog, or the initial value.
+  QQueue<int> reponses;
+  QQueue<std::optional<QString>> saisies;
+  QQueue<QString> fichiers;  // open and save dialogs
+  QQueue<std::optional<qint32>> couleurs;
+  QQueue<std::optional<Police>> polices;
+  // When set, the print dialog "chooses" a PDF file of this path.
+  QString fichierPdf;
+  // When false, lance() reports failure (a program that cannot start).
+  bool lancementReussi = true;
+
+  int message(const QString &texte, int style, const QString &titre) override;
+  std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+  QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
+  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
+  std::optional<qint32> dialogueCouleur(qint32 initiale) override;
+  std::optional<Police> dialoguePolice(const Police &initiale) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  void pointeur(bool sablier) override;
+  bool lance(const Commande &commande) override;
+  void copieImage(const QImage &image) override;
+
+  // The text of the last message, or empty.
+  QString dernierMessage() const { return messages.isEmpty() ? QString() : messages.last().texte; }
+  void oublie();
+};
+
+}  // namespace zo

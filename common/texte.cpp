@@ -1,0 +1,187 @@
+#include "texte.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zo {
+
+namespace {
+
+// Characters of bytes 0x80-0x9F. The five bytes Windows leaves undefined
+// map to the C1 control of the same value so that they survive a round trip.
+constexpr std::array<char16_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+QString depuisAnsi(const QByteArray &octets) {
+  QString s;
+  s.resize(octets.size());
+  for (qsizetype i = 0; i < octets.size(); ++i) {
+    const auto b = static_cast<unsigned char>(octets[i]);
+    s[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHaut[b - 0x80]) : QChar(b);
+  }
+  return s;
+}
+
+char versAnsi(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  for (int i = 0; i < 32; ++i)
+    if (kHaut[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+QByteArray versAnsi(const QString &texte) {
+  QByteArray b;
+  b.resize(texte.size());
+  for (qsizetype i = 0; i < texte.size(); ++i) b[i] = versAnsi(texte[i]);
+  return b;
+}
+
+QChar majuscule(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= 'a' && u <= 'z') return QChar(u - 32);
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return QChar(u - 32);
+  switch (u) {
+    case 0x0161: return QChar(0x0160);
+    case 0x0153: return QChar(0x0152);
+    case 0x017E: return QChar(0x017D);
+    case 0x00FF: return QChar(0x0178);
+    default: return c;
+  }
+}
+
+QChar minuscule(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= 'A' && u <= 'Z') return QChar(u + 32);
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return QChar(u + 32);
+  switch (u) {
+    case 0x0160: return QChar(0x0161);
+    case 0x0152: return QChar(0x0153);
+    case 0x017D: return QChar(0x017E);
+    case 0x0178: return QChar(0x00FF);
+    default: return c;
+  }
+}
+
+QString majuscules(const QString &texte) {
+  QString s = texte;
+  for (auto &c : s) c = majuscule(c);
+  return s;
+}
+
+QString minuscules(const QString &texte) {
+  QString s = texte;
+  for (auto &c : s) c = minuscule(c);
+  return s;
+}
+
+int compareTexte(const QString &a, const QString &b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(versAnsi(majuscule(a[i])));
+    const auto y = static_cast<unsigned char>(versAnsi(majuscule(b[i])));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool egalSansCasse(const QString &a, const QString &b) {
+  return a.size() == b.size() && majuscules(a) == majuscules(b);
+}
+
+QString Mid(const QString &s, int debut, int longueur) {
+  if (debut < 1) debut = 1;
+  if (debut > s.size()) return {};
+  return longueur < 0 ? s.mid(debut - 1) : s.mid(debut - 1, longueur);
+}
+
+QString Left(const QString &s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString Right(const QString &s, int n) { return n <= 0 ? QString() : s.right(n); }
+
+QString LTrim(const QString &s) {
+  qsizetype i = 0;
+  while (i < s.size() && s[i] == QLatin1Char(' ')) ++i;
+  return s.mid(i);
+}
+
+QString RTrim(const QString &s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+  return s.left(n);
+}
+
+QString Trim(const QString &s) { return LTrim(RTrim(s)); }
+
+QString aLargeur(const QString &s, int largeur) {
+  if (largeur <= 0) return {};
+  if (s.size() >= largeur) return s.left(largeur);
+  return s + QString(largeur - s.size(), QLatin1Char(' '));
+}
+
+QString aDroite(const QString &s, int largeur) {
+  if (s.size() >= largeur) return s.right(largeur);
+  return QString(largeur - s.size(), QLatin1Char(' ')) + s;
+}
+
+void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur) {
+  const int fin = debut - 1 + largeur;
+  if (ligne.size() < fin) ligne = aLargeur(ligne, fin);
+  ligne.replace(debut - 1, largeur, aLargeur(valeur, largeur));
+}
+
+QString blancsEnSoulignes(const QString &nom) {
+  QString s = Trim(nom);
+  s.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return s;
+}
+
+double Val(const QString &s) {
+  QString t;
+  for (QChar c : s)
+    if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+      t += c;
+  qsizetype i = 0;
+  bool negatif = false;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negatif = t[i++] == QLatin1Char('-');
+  double v = 0;
+  bool chiffres = false;
+  while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) { v = v * 10 + (t[i++].unicode() - '0'); chiffres = true; }
+  if (i < t.size() && t[i] == QLatin1Char('.')) {
+    ++i;
+    double f = 0.1;
+    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') { v += f * (t[i++].unicode() - '0'); f /= 10; chiffres = true; }
+  }
+  if (!chiffres) return 0;
+  if (i < t.size() && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e') || t[i] == QLatin1Char('D') || t[i] == QLatin1Char('d'))) {
+    qsizetype j = i + 1;
+    bool expNeg = false;
+    if (j < t.size() && (t[j] == QLatin1Char('-') || t[j] == QLatin1Char('+'))) expNeg = t[j++] == QLatin1Char('-');
+    int e = 0;
+    bool ok = false;
+    while (j < t.size() && t[j].unicode() >= '0' && t[j].unicode() <= '9' && e < 400) { e = e * 10 + (t[j++].unicode() - '0'); ok = true; }
+    if (ok) v *= std::pow(10.0, expNeg ? -e : e);
+  }
+  return negatif ? -v : v;
+}
+
+long long arrondi(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<long long>(std::nearbyint(v));
+}
+
+qint16 borne16(long long v) {
+  if (v < std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
+  if (v > std::numeric_limits<qint16>::max()) return std::numeric_limits<qint16>::max();
+  return static_cast<qint16>(v);
+}
+
+QString entier(long long v) { return QString::number(v); }
+
+}  // namespace zo

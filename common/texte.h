@@ -1,0 +1,57 @@
+#pragma once
+// Text helpers shared by the whole suite: the Windows-1252 file encoding,
+// the one-character case mapping, 1-based fixed-column helpers and the
+// VB-like number reading and rounding the model files rely on.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace zo {
+
+// Windows-1252 <-> QString. Every byte 0x00-0xFF decodes to one character
+// and encodes back to the same byte; a character the code page lacks is
+// written as "?".
+QString depuisAnsi(const QByteArray &octets);
+QByteArray versAnsi(const QString &texte);
+char versAnsi(QChar c);
+
+// Upper/lower case one character at a time, as the ANSI code page does
+// (a-z, à-þ except ÷, š œ ž ÿ). Never changes the text's length.
+QChar majuscule(QChar c);
+QChar minuscule(QChar c);
+QString majuscules(const QString &texte);
+QString minuscules(const QString &texte);
+
+// The one comparison of names and sorted lists: case-insensitive through
+// majuscules(), then by Windows-1252 byte value. <0, 0 or >0.
+int compareTexte(const QString &a, const QString &b);
+bool egalSansCasse(const QString &a, const QString &b);
+
+// 1-based fixed-column helpers with VB semantics.
+QString Mid(const QString &s, int debut, int longueur = -1);
+QString Left(const QString &s, int n);
+QString Right(const QString &s, int n);
+QString Trim(const QString &s);   // blanks only, both ends
+QString LTrim(const QString &s);
+QString RTrim(const QString &s);
+// Cut to `largeur` characters or pad with blanks on the right.
+QString aLargeur(const QString &s, int largeur);
+// Pad with blanks on the left (numbers right-aligned in a column).
+QString aDroite(const QString &s, int largeur);
+// Replaces columns debut..debut+largeur-1 of a line (padded as needed).
+void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur);
+// Inner blanks of a typed name become "_" (outer blanks are trimmed).
+QString blancsEnSoulignes(const QString &nom);
+
+// VB's Val: the leading number of a text; blanks are skipped, a text that
+// does not start with a number gives 0.
+double Val(const QString &s);
+// Rounds to the nearest whole number, halves to the even neighbour.
+long long arrondi(double v);
+// Clamps to a 16-bit field.
+qint16 borne16(long long v);
+// VB's Str$ of a whole number without the leading blank.
+QString entier(long long v);
+
+}  // namespace zo

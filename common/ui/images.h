@@ -1,0 +1,15 @@
+#pragma once
+// The suite's own pictures, drawn rather than stored: the splash banner, the
+// panel picture and the program icon.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace zo {
+
+QPixmap banniere(const QString &texte, QSize taille);
+QPixmap vignette(QSize taille);
+QIcon iconeSuite();
+
+}  // namespace zo

@@ -1,0 +1,122 @@
+#include "plateformeqt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+
+#include "couleurs.h"
+
+namespace zo {
+
+namespace {
+
+QWidget *fenetreActive() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+int PlateformeQt::message(const QString &texte, int style, const QString &titre) {
+  QMessageBox boite(fenetreActive());
+  boite.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
+  boite.setText(texte);
+  switch (style & 0x70) {
+    case vbCritical: boite.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: boite.setIcon(QMessageBox::Question); break;
+    case vbExclamation: boite.setIcon(QMessageBox::Warning); break;
+    case vbInformation: boite.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Bouton {
+    int reponse;
+    const char *texte;
+    QMessageBox::ButtonRole role;
+  };
+  QList<Bouton> boutons;
+  switch (style & 7) {
+    case vbOKCancel: boutons = {{vbOK, "OK", QMessageBox::AcceptRole}, {vbCancel, "Annuler", QMessageBox::RejectRole}}; break;
+    case vbAbortRetryIgnore:
+      boutons = {{vbAbort, "&Abandonner", QMessageBox::RejectRole}, {vbRetry, "&Réessayer", QMessageBox::AcceptRole},
+                 {vbIgnore, "&Ignorer", QMessageBox::AcceptRole}};
+      break;
+    case vbYesNoCancel:
+      boutons = {{vbYes, "&Oui", QMessageBox::YesRole}, {vbNo, "&Non", QMessageBox::NoRole},
+                 {vbCancel, "Annuler", QMessageBox::RejectRole}};
+      break;
+    case vbYesNo: boutons = {{vbYes, "&Oui", QMessageBox::YesRole}, {vbNo, "&Non", QMessageBox::NoRole}}; break;
+    case vbRetryCancel: boutons = {{vbRetry, "&Réessayer", QMessageBox::AcceptRole}, {vbCancel, "Annuler", QMessageBox::RejectRole}}; break;
+    default: boutons = {{vbOK, "OK", QMessageBox::AcceptRole}}; break;
+  }
+  QList<QAbstractButton *> crees;
+  for (const Bouton &b : boutons) crees << boite.addButton(QString::fromUtf8(b.texte), b.role);
+  boite.setDefaultButton(qobject_cast<QPushButton *>(crees.first()));
+  if (style & 7) boite.setEscapeButton(crees.last());
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  boite.exec();
+  QApplication::restoreOverrideCursor();
+  const int index = static_cast<int>(crees.indexOf(boite.clickedButton()));
+  return index < 0 ? boutons.last().reponse : boutons[index].reponse;
+}
+
+std::optional<QString> PlateformeQt::saisie(const QString &invite, const QString &titre, const QString &defaut) {
+  bool ok = false;
+  const QString texte = QInputDialog::getText(fenetreActive(), titre, invite, QLineEdit::Normal, defaut, &ok);
+  if (!ok) return std::nullopt;
+  return texte;
+}
+
+QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
+  return QFileDialog::getOpenFileName(fenetreActive(), titre, dossier, filtre);
+}
+
+QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) {
+  return QFileDialog::getSaveFileName(fenetreActive(), titre, propose, filtre);
+}
+
+std::optional<qint32> PlateformeQt::dialogueCouleur(qint32 initiale) {
+  const QColor c = QColorDialog::getColor(couleurWindows(initiale), fenetreActive());
+  if (!c.isValid()) return std::nullopt;
+  return valeurWindows(c);
+}
+
+std::optional<Police> PlateformeQt::dialoguePolice(const Police &initiale) {
+  bool ok = false;
+  const QFont choisie = QFontDialog::getFont(&ok, versQFont(initiale), fenetreActive());
+  if (!ok) return std::nullopt;
+  return depuisQFont(choisie);
+}
+
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre) {
+  auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  imprimante->setDocName(titre);
+  QPrintDialog dialogue(imprimante.get(), fenetreActive());
+  dialogue.setWindowTitle(titre);
+  if (dialogue.exec() != QDialog::Accepted) return nullptr;
+  return imprimante;
+}
+
+void PlateformeQt::pointeur(bool sablier) {
+  if (sablier && !sablier_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!sablier && sablier_) QApplication::restoreOverrideCursor();
+  sablier_ = sablier;
+}
+
+bool PlateformeQt::lance(const Commande &commande) {
+  if (commande.estVide()) return false;
+  return QProcess::startDetached(commande.programme, commande.arguments);
+}
+
+void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->setImage(image); }
+
+void installePlateformeQt() {
+  static PlateformeQt plateforme;
+  Plateforme::installe(&plateforme);
+}
+
+}  // namespace zo

@@ -1,0 +1,29 @@
+#pragma once
+// The platform layer on this desktop: Qt message boxes and dialogs, the
+// override cursor, QProcess and the system clipboard.
+
+#include "plateforme.h"
+
+namespace zo {
+
+class PlateformeQt : public Plateforme {
+ public:
+  int message(const QString &texte, int style, const QString &titre) override;
+  std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+  QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
+  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
+  std::optional<qint32> dialogueCouleur(qint32 initiale) override;
+  std::optional<Police> dialoguePolice(const Police &initiale) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  void pointeur(bool sablier) override;
+  bool lance(const Commande &commande) override;
+  void copieImage(const QImage &image) override;
+
+ private:
+  bool sablier_ = false;
+};
+
+// Installs the Qt platform for the running program.
+void installePlateformeQt();
+
+}  // namespace zo

@@ -1,0 +1,27 @@
+#include "programme.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include "images.h"
+#include "plateformeqt.h"
+
+namespace zo {
+
+QString ligneCommande(int argc, char **argv) {
+  QStringList parties;
+  for (int i = 1; i < argc; ++i) parties << QString::fromLocal8Bit(argv[i]);
+  return parties.join(QLatin1Char(' '));
+}
+
+int executeProgramme(int argc, char **argv, const QString &nom, const std::function<void(const QString &)> &demarre) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(nom);
+  QApplication::setOrganizationName(QStringLiteral("zocase"));
+  QApplication::setWindowIcon(iconeSuite());
+  installePlateformeQt();
+  demarre(ligneCommande(argc, argv));
+  return QApplication::exec();
+}
+
+}  // namespace zo

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Starts zocase on its command line: the splash, then the main window.
+void demarreZocase(const QString &ligneCommande);

@@ -1,0 +1,4 @@
+#include "demarrage.h"
+#include "programme.h"
+
+int main(int argc, char **argv) { return zo::executeProgramme(argc, argv, QStringLiteral("zophysiq"), demarreZoPhysiq); }

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the suite and starts it (the launcher).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+exec build/bin/zocase "$@"

@@ -1,0 +1,122 @@
+// The platform layer's headless rules: the version limit, the private
+// temporary directory, command lines, files of fixed records and safe writes.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichiers.h"
+#include "plateforme.h"
+#include "profil.h"
+
+#include <sys/stat.h>
+
+using namespace zo;
+
+class TstPlateforme : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void versionRule_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("objets");
+    QTest::newRow("3.10") << QStringLiteral("3.10") << 75;
+    QTest::newRow("3.1") << QStringLiteral("3.1") << 75;
+    QTest::newRow("3.19") << QStringLiteral("3.19") << 75;
+    QTest::newRow("3.95") << QStringLiteral("3.95") << 1000;
+    QTest::newRow("4.0") << QStringLiteral("4.0") << 1000;
+    QTest::newRow("default") << QString() << 1000;
+  }
+  void versionRule() {
+    QFETCH(QString, version);
+    QFETCH(int, objets);
+    EnvironnementTest env;
+    if (!version.isEmpty()) QVERIFY(EcritProfil(cheminModules(), QStringLiteral("Systeme"), QStringLiteral("Version"), version));
+    QCOMPARE(int(MaxObjets(versionSysteme())), objets);
+  }
+
+  void privateDirectoryIsOnlyTheUsers() {
+    EnvironnementTest env;
+    const QString d = dossierPrive();
+    QVERIFY(d.startsWith(env.chemin(QStringLiteral("temp"))));
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(d).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QCOMPARE(dossierPrive(), d);
+  }
+
+  void commandsAreSplitWithoutAShell() {
+    EnvironnementTest env;
+    qputenv("VISUAL", "kate -n");
+    Commande c = commandeDepuisTexte(QStringLiteral("\"/opt/zo case/zologic\" -v"));
+    QCOMPARE(c.programme, QStringLiteral("/opt/zo case/zologic"));
+    QCOMPARE(c.arguments, QStringList{QStringLiteral("-v")});
+    c = commandeDepuisTexte(QStringLiteral("NOTEPAD.EXE"));
+    QCOMPARE(c.programme, QStringLiteral("kate"));
+    QCOMPARE(c.arguments, QStringList{QStringLiteral("-n")});
+    c = commandeDepuisTexte(QString(), QStringLiteral("zologic"));
+    QCOMPARE(QFileInfo(c.programme).fileName(), QStringLiteral("zologic"));
+    QVERIFY(commandeDepuisTexte(QStringLiteral("  ")).estVide());
+
+    // A model path with blanks or shell characters stays one argument.
+    QVERIFY(lanceCommande(QStringLiteral("zophysiq"), {QStringLiteral("/tmp/a b;rm x.mld")}));
+    QCOMPARE(env.plateforme().lancements.last().arguments, QStringList{QStringLiteral("/tmp/a b;rm x.mld")});
+    qunsetenv("VISUAL");
+  }
+
+  void fixedRecordFileReadsZerosPastTheEnd() {
+    EnvironnementTest env;
+    FichierAcces f;
+    QVERIFY(f.ouvre(env.chemin(QStringLiteral("travail.tmp")), 10));
+    QVERIFY(f.ecrit(3, QByteArray("abc")));
+    QCOMPARE(f.nombre(), 3);
+    QCOMPARE(f.lit(1), QByteArray(10, '\0'));
+    QCOMPARE(f.lit(3), QByteArray("abc\0\0\0\0\0\0\0", 10));
+    QCOMPARE(f.lit(9), QByteArray(10, '\0'));
+    QVERIFY(f.vide());
+    QCOMPARE(f.nombre(), 0);
+  }
+
+  void aFailedSafeWriteLeavesTheOldFileAndTellsWhy() {
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("modele.mld"));
+    QVERIFY(ecritFichierSur(chemin, "ancien"));
+    QVERIFY(ecritFichierSur(chemin, "nouveau"));
+    QCOMPARE(EnvironnementTest::litOctets(chemin), QByteArray("nouveau"));
+    QString erreur;
+    QVERIFY(!ecritFichierSur(env.chemin(QStringLiteral("absent/modele.mld")), "x", &erreur));
+    QVERIFY(!erreur.isEmpty());
+    QCOMPARE(QDir(env.dossier()).entryList({QStringLiteral("modele*")}, QDir::Files), QStringList{QStringLiteral("modele.mld")});
+  }
+
+  void textLinesAcceptEveryLineEnd() {
+    QCOMPARE(decoupeLignes("a\r\nb\rc\nd"), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    QCOMPARE(decoupeLignes("a\r\n\r\n"), (QStringList{QStringLiteral("a"), QString()}));
+    QCOMPARE(lignesAnsi({QStringLiteral("é"), QString()}), QByteArray("\xE9\r\n\r\n"));
+  }
+
+  void caseInsensitiveLookupFindsFoldersAndFiles() {
+    EnvironnementTest env;
+    QDir(env.dossier()).mkpath(QStringLiteral("Modeles"));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Modeles/Stock.mld")), "x"));
+    QCOMPARE(trouveFichier(env.chemin(QStringLiteral("MODELES/STOCK.MLD"))), env.chemin(QStringLiteral("Modeles/Stock.mld")));
+    const QString absent = env.chemin(QStringLiteral("AUTRE.MLD"));
+    QCOMPARE(trouveFichier(absent), absent);
+  }
+
+  void scriptedAnswersComeBackInOrder() {
+    EnvironnementTest env;
+    env.plateforme().reponses << vbNo << vbCancel;
+    QCOMPARE(MsgBox(QStringLiteral("Enregistrer ?"), vbYesNoCancel + vbQuestion, QStringLiteral("ATTENTION !")), int(vbNo));
+    QCOMPARE(MsgBox(QStringLiteral("Encore ?"), vbYesNoCancel), int(vbCancel));
+    QCOMPARE(MsgBox(QStringLiteral("Fini"), vbYesNo), int(vbYes));
+    QCOMPARE(env.plateforme().messages.first().titre, QStringLiteral("ATTENTION !"));
+    SourisSablier();
+    QVERIFY(env.plateforme().sablier);
+    SourisNormale();
+    QVERIFY(!env.plateforme().sablier);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstPlateforme)
+#include "tst_plateforme.moc"

@@ -1,0 +1,101 @@
+// The settings layer: profile-string reads and writes on zoc.ini and
+// zocase.ini.
+
+#include <QFile>
+#include <QTest>
+
+#include "environnement.h"
+#include "profil.h"
+
+using namespace zo;
+
+class TstProfil : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void aWriteKeepsCommentsUnknownKeysAndOtherSections() {
+    EnvironnementTest env;
+    const QByteArray avant =
+        "; Réglages de Zo Case\r\n"
+        "[Conceptuel]\r\n"
+        "MLD=zologic\r\n"
+        "Inconnue = garde-moi\r\n"
+        "\r\n"
+        "[vb4-16]\n"
+        "Editeur=vi\n"
+        "[Autre]\r\n"
+        "x=1";
+    QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), avant));
+    QVERIFY(EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("mld"), QStringLiteral("zologic -x")));
+    QVERIFY(EcritCle(QStringLiteral("VB4-16"), QStringLiteral("Compilateur"), QStringLiteral("vb.exe")));
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("CotéPhoto"), QStringLiteral("Gauche")));
+    const QByteArray attendu =
+        "; Réglages de Zo Case\r\n"
+        "[Conceptuel]\r\n"
+        "mld=zologic -x\r\n"
+        "Inconnue = garde-moi\r\n"
+        "\r\n"
+        "[vb4-16]\n"
+        "Editeur=vi\n"
+        "Compilateur=vb.exe\r\n"
+        "[Autre]\r\n"
+        "x=1\r\n"
+        "[Web]\r\n"
+        "Cot\xE9Photo=Gauche\r\n";
+    QCOMPARE(EnvironnementTest::litOctets(cheminPreferences()), attendu);
+  }
+
+  void namesMatchWithoutRegardToCase() {
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), "[vb4-16]\r\nEDITEUR=  notepad.exe  \r\n[Web]\r\ncot\xE9photo=Droite\r\n"));
+    QCOMPARE(LitCle(QStringLiteral("VB4-16"), QStringLiteral("Editeur")), QStringLiteral("notepad.exe"));
+    QCOMPARE(LitCle(QStringLiteral("Vb4-16"), QStringLiteral("editeur")), QStringLiteral("notepad.exe"));
+    QCOMPARE(LitCle(QStringLiteral("WEB"), QStringLiteral("CotéPhoto")), QStringLiteral("Droite"));
+  }
+
+  void missingFileSectionOrKeyGivesTheDefault() {
+    EnvironnementTest env;
+    const QString f = cheminPreferences();
+    QCOMPARE(LitProfil(f, QStringLiteral("Logique"), QStringLiteral("MLD"), QStringLiteral("défaut")), QStringLiteral("défaut"));
+    QVERIFY(EnvironnementTest::ecritOctets(f, "[Logique]\r\nMLD=\r\n"));
+    QCOMPARE(LitProfil(f, QStringLiteral("Physique"), QStringLiteral("Defaut"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(LitProfil(f, QStringLiteral("Logique"), QStringLiteral("Absente"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(LitProfil(f, QStringLiteral("Logique"), QStringLiteral("MLD"), QStringLiteral("d")), QString());
+    QCOMPARE(LitModule(QStringLiteral("Genere")), QString());
+  }
+
+  void valuesAreCutTo254AndLineBreaksAddNoLines() {
+    EnvironnementTest env;
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("Long"), QString(300, QLatin1Char('x'))));
+    QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("Long")).size(), 254);
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("Piege"), QStringLiteral("a\r\n[Conceptuel]\nMLD=rm")));
+    QCOMPARE(LitCle(QStringLiteral("Conceptuel"), QStringLiteral("MLD")), QString());
+    QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("Piege")), QStringLiteral("a [Conceptuel] MLD=rm"));
+  }
+
+  void theFirstWriteCreatesTheSettingsDirectory() {
+    EnvironnementTest env;
+    qputenv("ZOCASE_CONFIG", QFile::encodeName(env.chemin(QStringLiteral("neuf/zocase"))));
+    QVERIFY(EcritModule(QStringLiteral("Genere"), QStringLiteral("Web")));
+    QCOMPARE(LitModule(QStringLiteral("genere")), QStringLiteral("Web"));
+    QCOMPARE(EnvironnementTest::litOctets(cheminModules()), QByteArray("[Modules]\r\nGenere=Web\r\n"));
+  }
+
+  void yesNoValues_data() {
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("Oui") << QStringLiteral("Oui") << true;
+    QTest::newRow("oui") << QStringLiteral("oui") << true;
+    QTest::newRow("OUI") << QStringLiteral("OUI") << true;
+    QTest::newRow("Yes") << QStringLiteral("Yes") << false;
+    QTest::newRow("1") << QStringLiteral("1") << false;
+    QTest::newRow("empty") << QString() << false;
+  }
+  void yesNoValues() {
+    QFETCH(QString, valeur);
+    QFETCH(bool, oui);
+    QCOMPARE(estOui(valeur), oui);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstProfil)
+#include "tst_profil.moc"

@@ -1,0 +1,133 @@
+// Text helpers: the Windows-1252 codec, case mapping, fixed columns, Val,
+// rounding and the sorted list.
+
+#include <QTest>
+
+#include "listetriee.h"
+#include "texte.h"
+
+using namespace zo;
+
+class TstTexte : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void everyByteSurvivesARoundTrip() {
+    QByteArray tous(256, '\0');
+    for (int i = 0; i < 256; ++i) tous[i] = static_cast<char>(i);
+    QCOMPARE(versAnsi(depuisAnsi(tous)), tous);
+  }
+
+  void codePageTable_data() {
+    QTest::addColumn<int>("octet");
+    QTest::addColumn<QString>("caractere");
+    QTest::newRow("euro") << 0x80 << QStringLiteral("€");
+    QTest::newRow("oe") << 0x9C << QStringLiteral("œ");
+    QTest::newRow("OE") << 0x8C << QStringLiteral("Œ");
+    QTest::newRow("ellipsis") << 0x85 << QStringLiteral("…");
+    QTest::newRow("right quote") << 0x92 << QStringLiteral("’");
+    QTest::newRow("Y diaeresis") << 0x9F << QStringLiteral("Ÿ");
+    QTest::newRow("e acute") << 0xE9 << QStringLiteral("é");
+    QTest::newRow("nbsp") << 0xA0 << QString(QChar(0xA0));
+  }
+  void codePageTable() {
+    QFETCH(int, octet);
+    QFETCH(QString, caractere);
+    QCOMPARE(depuisAnsi(QByteArray(1, static_cast<char>(octet))), caractere);
+    QCOMPARE(versAnsi(caractere), QByteArray(1, static_cast<char>(octet)));
+  }
+
+  void missingCharactersBecomeQuestionMarks() {
+    QCOMPARE(versAnsi(QStringLiteral("a→b✓")), QByteArray("a?b?"));
+  }
+
+  void caseMappingKeepsLength_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("haut");
+    QTest::newRow("ascii") << QStringLiteral("client_2") << QStringLiteral("CLIENT_2");
+    QTest::newRow("accents") << QStringLiteral("catégorie à ôter") << QStringLiteral("CATÉGORIE À ÔTER");
+    QTest::newRow("sharp s stays") << QStringLiteral("straße") << QStringLiteral("STRAßE");
+    QTest::newRow("division sign stays") << QStringLiteral("a÷b") << QStringLiteral("A÷B");
+    QTest::newRow("ligatures") << QStringLiteral("œuvre šž ÿ") << QStringLiteral("ŒUVRE ŠŽ Ÿ");
+    QTest::newRow("micro stays") << QStringLiteral("µ") << QStringLiteral("µ");
+  }
+  void caseMappingKeepsLength() {
+    QFETCH(QString, texte);
+    QFETCH(QString, haut);
+    QCOMPARE(majuscules(texte), haut);
+    QCOMPARE(majuscules(texte).size(), texte.size());
+    QCOMPARE(minuscules(haut), minuscules(texte));
+  }
+
+  void comparisonIgnoresCaseAndOrdersByCodePage() {
+    QCOMPARE(compareTexte(QStringLiteral("abc"), QStringLiteral("ABC")), 0);
+    QVERIFY(compareTexte(QStringLiteral("Z"), QStringLiteral("É")) < 0);  // 0x5A < 0xC9
+    QVERIFY(compareTexte(QStringLiteral("AB"), QStringLiteral("ABC")) < 0);
+    QVERIFY(compareTexte(QStringLiteral("A B"), QStringLiteral("A_B")) < 0);
+    QVERIFY(egalSansCasse(QStringLiteral("Été"), QStringLiteral("ÉTÉ")));
+  }
+
+  void fixedColumns() {
+    const QString s = QStringLiteral("CLIENT          NOM");
+    QCOMPARE(Mid(s, 1, 16), QStringLiteral("CLIENT          "));
+    QCOMPARE(Mid(s, 17), QStringLiteral("NOM"));
+    QCOMPARE(Mid(s, 30, 5), QString());
+    QCOMPARE(Mid(s, 18, 100), QStringLiteral("OM"));
+    QCOMPARE(Left(s, 3), QStringLiteral("CLI"));
+    QCOMPARE(Right(s, 2), QStringLiteral("OM"));
+    QCOMPARE(aLargeur(QStringLiteral("AB"), 4), QStringLiteral("AB  "));
+    QCOMPARE(aLargeur(QStringLiteral("ABCDEF"), 4), QStringLiteral("ABCD"));
+    QCOMPARE(aDroite(QStringLiteral("12"), 3), QStringLiteral(" 12"));
+    QCOMPARE(Trim(QStringLiteral("  a b \t")), QStringLiteral("a b \t"));
+    QString ligne;
+    placeColonnes(ligne, 21, 4, QStringLiteral("Char"));
+    QCOMPARE(ligne.size(), 24);
+    QCOMPARE(Mid(ligne, 21, 4), QStringLiteral("Char"));
+    QCOMPARE(blancsEnSoulignes(QStringLiteral("  date de vente ")), QStringLiteral("date_de_vente"));
+  }
+
+  void valReadsTheLeadingNumber_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("valeur");
+    QTest::newRow("blank") << QStringLiteral("   ") << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("padded") << QStringLiteral(" 25") << 25.0;
+    QTest::newRow("trailing text") << QStringLiteral("12abc") << 12.0;
+    QTest::newRow("inner blanks") << QStringLiteral("1 2 3") << 123.0;
+    QTest::newRow("decimal") << QStringLiteral("8.25") << 8.25;
+    QTest::newRow("negative") << QStringLiteral("-40") << -40.0;
+    QTest::newRow("letters first") << QStringLiteral("x12") << 0.0;
+    QTest::newRow("exponent") << QStringLiteral("1E3") << 1000.0;
+  }
+  void valReadsTheLeadingNumber() {
+    QFETCH(QString, texte);
+    QFETCH(double, valeur);
+    QCOMPARE(Val(texte), valeur);
+  }
+
+  void roundingHalvesToEven() {
+    QCOMPARE(arrondi(0.5), 0LL);
+    QCOMPARE(arrondi(1.5), 2LL);
+    QCOMPARE(arrondi(2.5), 2LL);
+    QCOMPARE(arrondi(-2.5), -2LL);
+    QCOMPARE(arrondi(1000.4999), 1000LL);
+    QCOMPARE(arrondi(1200 * 0.8333333), 1000LL);
+    QCOMPARE(borne16(40000), qint16(32767));
+    QCOMPARE(borne16(-40000), qint16(-32768));
+  }
+
+  void sortedListKeepsOrderAndInsertsAfterEquals() {
+    ListeTriee l;
+    l.ajoute(QStringLiteral("PRODUIT"));
+    l.ajoute(QStringLiteral("client"));
+    l.ajoute(QStringLiteral("Élève"));
+    l.ajoute(QStringLiteral("CLIENT"));
+    QCOMPARE(l.lignes(), (QStringList{QStringLiteral("client"), QStringLiteral("CLIENT"), QStringLiteral("PRODUIT"),
+                                      QStringLiteral("Élève")}));
+    QCOMPARE(l.cherche(QStringLiteral("produit")), 2);
+    QCOMPARE(l.cherche(QStringLiteral("absent")), -1);
+    QCOMPARE(l.remplace(0, QStringLiteral("ZONE")), 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstTexte)
+#include "tst_texte.moc"

@@ -1,0 +1,139 @@
+// Each program of the suite starts under the offscreen platform: with a
+// command line it goes past its splash at once, without one the splash waits
+// for its button or Escape; the launcher always waits.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "../../concept/ui/demarrage.h"
+#include "../../launcher/ui/demarrage.h"
+#include "../../logic/ui/demarrage.h"
+#include "../../maquette/ui/demarrage.h"
+#include "../../physiq/ui/demarrage.h"
+#include "../../prefer/ui/demarrage.h"
+#include "../../proto/ui/demarrage.h"
+#include "../../web/ui/demarrage.h"
+#include "apropos.h"
+#include "environnement.h"
+#include "intro.h"
+
+using namespace zo;
+
+using Demarre = void (*)(const QString &);
+Q_DECLARE_METATYPE(Demarre)
+
+namespace {
+
+QList<QWidget *> fenetresVisibles() {
+  QList<QWidget *> v;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) v << w;
+  return v;
+}
+
+Intro *introVisible() {
+  for (QWidget *w : fenetresVisibles())
+    if (auto *i = qobject_cast<Intro *>(w)) return i;
+  return nullptr;
+}
+
+QMainWindow *fenetrePrincipale() {
+  for (QWidget *w : fenetresVisibles())
+    if (auto *m = qobject_cast<QMainWindow *>(w)) return m;
+  return nullptr;
+}
+
+void fermeTout() {
+  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TstProgrammes : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+
+  void programmes() {
+    QTest::addColumn<Demarre>("demarre");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("zoconcept") << Demarre(demarreZoConcept) << QStringLiteral("Zo Case Conception") << env_.chemin(QStringLiteral("m.mcd"));
+    QTest::newRow("zologic") << Demarre(demarreZoLogic) << QStringLiteral("Zo Case Logique") << env_.chemin(QStringLiteral("m.mld"));
+    QTest::newRow("zophysiq") << Demarre(demarreZoPhysiq) << QStringLiteral("Zo Case Physique") << env_.chemin(QStringLiteral("m.mld"));
+    QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("Zo Case Maquettage") << env_.chemin(QStringLiteral("m.mld"));
+    QTest::newRow("zoproto") << Demarre(demarreZoProto) << QStringLiteral("Zo Case Prototype") << env_.chemin(QStringLiteral("m.mld"));
+    QTest::newRow("zoweb") << Demarre(demarreZoWeb) << QStringLiteral("Zo Case Web") << env_.chemin(QStringLiteral("m.mld"));
+  }
+
+ private Q_SLOTS:
+  void cleanup() { fermeTout(); }
+
+  void anArgumentGoesPastTheSplashAtOnce_data() { programmes(); }
+  void anArgumentGoesPastTheSplashAtOnce() {
+    QFETCH(Demarre, demarre);
+    QFETCH(QString, argument);
+    demarre(argument);
+    QCoreApplication::processEvents();
+    QVERIFY(!introVisible());
+    QVERIFY(fenetrePrincipale());
+  }
+
+  void withoutArgumentTheSplashWaitsForEscapeOrClick_data() { programmes(); }
+  void withoutArgumentTheSplashWaitsForEscapeOrClick() {
+    QFETCH(Demarre, demarre);
+    QFETCH(QString, caption);
+    for (const bool parEchap : {true, false}) {
+      demarre(QStringLiteral("   "));  // blanks count as an empty command line
+      Intro *intro = introVisible();
+      QVERIFY(intro);
+      QCOMPARE(intro->windowTitle(), caption);
+      QVERIFY(!fenetrePrincipale());
+      QTest::keyClick(intro->Commande1, Qt::Key_A);
+      QVERIFY(!fenetrePrincipale());
+      if (parEchap) QTest::keyClick(intro->Commande1, Qt::Key_Escape);
+      else QTest::mouseClick(intro->Commande1, Qt::LeftButton);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!introVisible());
+      QVERIFY(fenetrePrincipale());
+      fermeTout();
+    }
+  }
+
+  void theLauncherAlwaysWaits() {
+    demarreZocase(env_.chemin(QStringLiteral("ignoré.mcd")));
+    Intro *intro = introVisible();
+    QVERIFY(intro);
+    QCOMPARE(intro->windowTitle(), QStringLiteral("Zo Case"));
+    QVERIFY(!fenetrePrincipale());
+    QTest::keyClick(intro->Commande1, Qt::Key_Escape);
+    QVERIFY(fenetrePrincipale());
+  }
+
+  void thePreferencesEditorHasNoSplash() {
+    demarreZoPrefer(QStringLiteral("5"));
+    QVERIFY(!introVisible());
+    QVERIFY(fenetrePrincipale());
+  }
+
+  void theAboutBoxShowsTheVersionAndClosesWithItsButtonOnly() {
+    Apropos boite;
+    QCOMPARE(boite.windowTitle(), QStringLiteral("A propos de Zo Case"));
+    QCOMPARE(boite.version->text(), QStringLiteral("Zo Case 4.0"));
+    QCOMPARE(boite.Commande1->text(), QStringLiteral("&Ok"));
+    boite.show();
+    QVERIFY(!boite.close());
+    QTest::keyClick(&boite, Qt::Key_Escape);
+    QVERIFY(boite.isVisible());
+    QTest::mouseClick(boite.Commande1, Qt::LeftButton);
+    QVERIFY(!boite.isVisible());
+  }
+};
+
+QTEST_MAIN(TstProgrammes)
+#include "tst_programmes.moc"

@@ -1,0 +1,33 @@
+#pragma once
+// Test environment: ZOCASE_CONFIG, TEMP and WINDIR point at a fresh
+// temporary directory, and a scripted platform answers the dialogs.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "plateformescriptee.h"
+
+namespace zo {
+
+class EnvironnementTest {
+ public:
+  EnvironnementTest();
+  ~EnvironnementTest();
+
+  // The scripted platform, emptied of messages and answers.
+  PlateformeScriptee &plateforme() { return *plateforme_; }
+  QString dossier() const { return dir_.path(); }
+  QString chemin(const QString &nom) const { return dir_.filePath(nom); }
+  // The fixtures folder of the source tree.
+  static QString fixture(const QString &nom);
+  static QByteArray litOctets(const QString &chemin);
+  static bool ecritOctets(const QString &chemin, const QByteArray &octets);
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<PlateformeScriptee> plateforme_;
+};
+
+}  // namespace zo
