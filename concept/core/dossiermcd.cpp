@@ -1,0 +1,376 @@
+#include "dossiermcd.h"
+
+#include "fichiers.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+QString blancs(int n) { return QString(qMax(0, n), QLatin1Char(' ')); }
+
+// Text padded on the right to `largeur`; a longer text is kept whole.
+QString remplit(const QString &texte, int largeur) {
+  return texte.size() >= largeur ? texte : texte + blancs(largeur - int(texte.size()));
+}
+
+const QString kMotIndividu = QStringLiteral("Individu");
+const QString kMotRelation = QStringLiteral("relation");
+
+}  // namespace
+
+// clang-format off
+const VarianteDossier kDossierFichier = {
+    /*fichier*/ true, /*marge*/ 5, /*margeRelation*/ 6, /*largeurCadre*/ 78, /*limite*/ 60, /*lignesPage*/ 63,
+    /*blancsPied*/ 65, /*largeurNom*/ 20, /*blancsNom*/ 2, /*largeurDescription*/ 50, /*largeurMilieu*/ 52,
+    /*blancsTitre*/ 11, /*blancsMotObjet*/ 6, /*blancsDossierDu*/ 30, /*blancsNomCouverture*/ 35,
+    /*rangsCouverture*/ 30, /*blancsSommaire*/ 25, /*rangsSommaire*/ 28, /*rangsSchema*/ 53,
+    /*avantDescription*/ 19, /*apresDescription*/ 20, /*avantDescriptionLiens*/ 20, /*apresDescriptionLiens*/ 21};
+
+const VarianteDossier kDossierImprimante = {
+    /*fichier*/ false, /*marge*/ 0, /*margeRelation*/ 1, /*largeurCadre*/ 76, /*limite*/ 56, /*lignesPage*/ 59,
+    /*blancsPied*/ 63, /*largeurNom*/ 18, /*blancsNom*/ 1, /*largeurDescription*/ 48, /*largeurMilieu*/ 50,
+    /*blancsTitre*/ 10, /*blancsMotObjet*/ 5, /*blancsDossierDu*/ 29, /*blancsNomCouverture*/ 34,
+    /*rangsCouverture*/ 26, /*blancsSommaire*/ 24, /*rangsSommaire*/ 24, /*rangsSchema*/ 49,
+    /*avantDescription*/ 18, /*apresDescription*/ 19, /*avantDescriptionLiens*/ 19, /*apresDescriptionLiens*/ 20};
+// clang-format on
+
+void SortieTexteDossier::ligne(const QString &texte) {
+  octets += versAnsi(texte);
+  octets += "\r\n";
+}
+
+void SortieTexteDossier::finPage() { octets += '\f'; }
+
+RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossier &source, SortieDossier &sortie,
+                                   const QString &auteur)
+    : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
+  cadre_ = {v_.marge, {v_.largeurCadre}};
+  enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
+  objets_ = {v_.marge, {v_.largeurNom, 57}};
+  proprietesIndividu_ = {v_.marge, {16, v_.largeurDescription, 4, 3, 1}};
+  proprietesRelation_ = {v_.margeRelation, {16, v_.largeurDescription, 4, 3}};
+  liens_ = {v_.marge, {18, v_.largeurMilieu, 5}};
+}
+
+// ---- table geometry ----
+
+QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) const {
+  QString ligne = blancs(t.marge) + QLatin1Char('|');
+  for (int k = 0; k < t.largeurs.size(); ++k) {
+    ligne += remplit(k < cellules.size() ? cellules[k] : QString(), t.largeurs[k]);
+    ligne += QLatin1Char('|');
+  }
+  return ligne;
+}
+
+QString RedactionDossier::regleHaute(const Tableau &t) const {
+  int interieur = int(t.largeurs.size()) - 1;
+  for (int l : t.largeurs) interieur += l;
+  return blancs(t.marge + 1) + QString(interieur, QLatin1Char('_'));
+}
+
+QString RedactionDossier::espace(const Tableau &t) const { return rangee(t, {}); }
+
+QString RedactionDossier::trait(const Tableau &t) const {
+  QStringList cellules;
+  for (int l : t.largeurs) cellules << QString(l, QLatin1Char('_'));
+  return rangee(t, cellules);
+}
+
+QString RedactionDossier::cadre(const QString &texte) const { return rangee(cadre_, {texte}); }
+
+void RedactionDossier::ecrit(const QString &ligne) { sortie_.ligne(ligne); }
+
+// ---- pages ----
+
+void RedactionDossier::definitTitre(const QString &titre) { TitrePage = aLargeur(titre, 30); }
+
+void RedactionDossier::NouvellePage() {
+  ++NumeroPage;
+  LignesPage = 0;
+  EnTeteDossier();
+}
+
+void RedactionDossier::EnTeteDossier() {
+  ecrit(regleHaute(enTete_));
+  ecrit(espace(enTete_));
+  if (v_.fichier) {
+    ecrit(rangee(enTete_, {QStringLiteral(" Zo Case    "), QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())}));
+  } else {
+    // The author's cell is as wide as its text.
+    const QString auteur = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
+    Tableau t = enTete_;
+    t.largeurs[0] = int(auteur.size());
+    ecrit(rangee(t, {auteur, QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())}));
+  }
+  ecrit(rangee(enTete_, {QStringLiteral(" Conception "), blancs(v_.blancsTitre) + TitrePage + blancs(v_.blancsTitre)}));
+  ecrit(rangee(enTete_, {QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')}));
+  ecrit(trait(enTete_));
+  ecrit(QStringLiteral(" "));
+  LignesPage += 7;
+}
+
+void RedactionDossier::piedDePage() {
+  ecrit(blancs(v_.blancsPied) + QStringLiteral("Page: ") + QString::number(NumeroPage));
+  sortie_.finPage();
+}
+
+// Spacer rows up to the limit, the table's rule row, the footer.
+void RedactionDossier::fermePage(const Tableau &t) {
+  for (int n = LignesPage; n <= v_.limite; ++n) ecrit(espace(t));
+  ecrit(trait(t));
+  piedDePage();
+}
+
+void RedactionDossier::RemplitPage() { fermePage(objets_); }
+void RedactionDossier::RemplitTableau() { fermePage(proprietesIndividu_); }
+void RedactionDossier::RemplitTableauRelation() { fermePage(proprietesRelation_); }
+void RedactionDossier::RemplitLiens() { fermePage(liens_); }
+
+void RedactionDossier::PagesTitre() {
+  const auto page = [this](const QString &titre, const auto &corps) {
+    definitTitre(titre);
+    NouvellePage();
+    ecrit(regleHaute(cadre_));
+    corps();
+    ecrit(trait(cadre_));
+    piedDePage();
+  };
+  const auto espaces = [this](int n) {
+    for (int k = 0; k < n; ++k) ecrit(espace(cadre_));
+  };
+
+  page(QStringLiteral("      Dossier Conceptuel      "), [&] {
+    espaces(20);
+    ecrit(cadre(blancs(v_.blancsDossierDu) + QStringLiteral("Dossier du modèle")));
+    espaces(1);
+    ecrit(cadre(blancs(v_.blancsNomCouverture) + majuscules(nomCourtModele(source_.nomModele()))));
+    espaces(v_.rangsCouverture);
+  });
+
+  page(QStringLiteral("       S O M M A I R E        "), [&] {
+    static const QStringList articles = {
+        QStringLiteral("1) Schéma conceptuel        "), QStringLiteral("2) Liste des individus      "),
+        QStringLiteral("3) Liste des relations      "), QStringLiteral("4) Description des individus"),
+        QStringLiteral("5) Description des relations"), QStringLiteral("6) Description des liens    ")};
+    espaces(14);
+    for (int k = 0; k < articles.size(); ++k) {
+      ecrit(cadre(blancs(v_.blancsSommaire) + articles[k]));
+      if (k < 5) espaces(1);
+    }
+    espaces(v_.rangsSommaire);
+  });
+
+  page(QStringLiteral("      Schéma conceptuel       "), [&] { espaces(v_.rangsSchema); });
+}
+
+// ---- objects ----
+
+void RedactionDossier::enTeteObjets(const QString &mot) {
+  NouvellePage();
+  ecrit(regleHaute(objets_));
+  ecrit(espace(objets_));
+  ecrit(rangee(objets_, {blancs(v_.blancsMotObjet) + mot + blancs(v_.blancsMotObjet),
+                         blancs(23) + QStringLiteral("Description") + blancs(23)}));
+  ecrit(trait(objets_));
+  LignesPage += 4;
+}
+
+void RedactionDossier::EnTeteIndividus() { enTeteObjets(kMotIndividu); }
+void RedactionDossier::EnTeteRelations() { enTeteObjets(kMotRelation); }
+
+QString RedactionDossier::rangeeObjet(const QString &nom, const QString &description) const {
+  return rangee(objets_, {blancs(v_.blancsNom) + aLargeur(nom, 16) + blancs(v_.blancsNom),
+                          blancs(4) + aLargeur(description, 50)});
+}
+
+// The block that names the object on its description or links page.
+void RedactionDossier::blocObjet(const QString &nom, const QString &description) {
+  ecrit(regleHaute(objets_));
+  ecrit(espace(objets_));
+  ecrit(rangeeObjet(nom, description));
+  ecrit(trait(objets_));
+}
+
+void RedactionDossier::listeObjets(bool individus) {
+  definitTitre(individus ? QStringLiteral("     Liste des Individus      ") : QStringLiteral("     Liste des Relations      "));
+  const auto enTete = [&] { individus ? EnTeteIndividus() : EnTeteRelations(); };
+  enTete();
+  const int n = individus ? source_.nbIndividus() : source_.nbRelations();
+  for (int i = 1; i <= n; ++i) {
+    if (!(individus ? source_.individuVisible(i) : source_.relationVisible(i))) continue;
+    ecrit(espace(objets_));
+    ecrit(individus ? rangeeObjet(source_.nomIndividu(i), source_.descriptionIndividu(i))
+                    : rangeeObjet(source_.nomRelation(i), source_.descriptionRelation(i)));
+    LignesPage += 2;
+    if (LignesPage >= v_.limite) {
+      RemplitPage();
+      enTete();
+    }
+  }
+  RemplitPage();
+}
+
+void RedactionDossier::ListeIndividus() { listeObjets(true); }
+void RedactionDossier::ListeRelations() { listeObjets(false); }
+
+// ---- property tables ----
+
+void RedactionDossier::EnTeteProprietesIndividu() {
+  const Tableau &t = proprietesIndividu_;
+  ecrit(regleHaute(t));
+  ecrit(rangee(t, {QStringLiteral("    propriété   "),
+                   blancs(v_.avantDescription) + QStringLiteral("Description") + blancs(v_.apresDescription),
+                   QStringLiteral("Type"), QStringLiteral(" lg"), QStringLiteral("i")}));
+  ecrit(rangee(t, {QString(), QString(), QString(), QString(), QStringLiteral("d")}));
+  ecrit(trait(t));
+  LignesPage += 4;
+}
+
+void RedactionDossier::EnTeteProprietesRelation() {
+  const Tableau &t = proprietesRelation_;
+  ecrit(regleHaute(t));
+  ecrit(rangee(t, {QStringLiteral("    propriété   "),
+                   blancs(v_.avantDescription) + QStringLiteral("Description") + blancs(v_.apresDescription),
+                   QStringLiteral("Type"), QStringLiteral(" lg")}));
+  ecrit(espace(t));
+  ecrit(trait(t));
+  LignesPage += 4;
+}
+
+void RedactionDossier::DescriptionIndividus() {
+  definitTitre(QStringLiteral("  Description des Individus   "));
+  const Tableau &t = proprietesIndividu_;
+  for (int i = 1; i <= source_.nbIndividus(); ++i) {
+    if (!source_.individuVisible(i)) continue;
+    EnTeteIndividus();
+    blocObjet(source_.nomIndividu(i), source_.descriptionIndividu(i));
+    LignesPage += 4;
+    EnTeteProprietesIndividu();
+    QString proprietes = source_.proprietesIndividu(i);
+    const int n = int(proprietes.size()) / 90;
+    for (int j = 0; j < n; ++j) {
+      const QString e = proprietes.mid(j * 90, 90);
+      ecrit(espace(t));
+      ecrit(rangee(t, {Mid(e, 1, 16), Mid(e, 40, v_.largeurDescription), Mid(e, 21, 4), Mid(e, 29, 3), Mid(e, 36, 1)}));
+      LignesPage += 2;
+      if (LignesPage >= v_.limite) {
+        RemplitTableau();
+        NouvellePage();
+        EnTeteProprietesIndividu();
+      }
+    }
+    proprietes.clear();
+    RemplitTableau();
+  }
+}
+
+void RedactionDossier::DescriptionRelations() {
+  definitTitre(QStringLiteral("  Description des relations   "));
+  const Tableau &t = proprietesRelation_;
+  for (int i = 1; i <= source_.nbRelations(); ++i) {
+    if (!source_.relationVisible(i)) continue;
+    QString proprietes = source_.proprietesRelation(i);
+    if (proprietes.isEmpty()) continue;
+    EnTeteRelations();
+    blocObjet(source_.nomRelation(i), source_.descriptionRelation(i));
+    LignesPage += 4;
+    EnTeteProprietesRelation();
+    const int n = int(proprietes.size()) / 90;
+    for (int j = 0; j < n; ++j) {
+      const QString e = proprietes.mid(j * 90, 90);
+      ecrit(espace(t));
+      ecrit(rangee(t, {Mid(e, 1, 16), Mid(e, 40, v_.largeurDescription), Mid(e, 21, 4), Mid(e, 29, 3)}));
+      LignesPage += 2;
+      if (LignesPage >= v_.limite) {
+        RemplitTableauRelation();
+        NouvellePage();
+        EnTeteProprietesRelation();
+      }
+    }
+    RemplitTableauRelation();
+  }
+}
+
+// ---- links ----
+
+void RedactionDossier::DescriptionLiens() {
+  definitTitre(QStringLiteral("  Description des liens   "));
+  const Tableau &t = liens_;
+  for (int r = 1; r <= source_.nbRelations(); ++r) {
+    if (!source_.relationVisible(r)) continue;
+    EnTeteRelations();
+    blocObjet(source_.nomRelation(r), source_.descriptionRelation(r));
+    ecrit(regleHaute(t));
+    ecrit(espace(t));
+    ecrit(rangee(t, {QStringLiteral("     Individu     "),
+                     blancs(v_.avantDescriptionLiens) + QStringLiteral("Description") + blancs(v_.apresDescriptionLiens),
+                     QStringLiteral("Card.")}));
+    ecrit(trait(t));
+    LignesPage += 8;
+    const QString relation = Trim(source_.nomRelation(r));
+    for (int k = 1; k <= source_.nbLiens(); ++k) {
+      const QString cardinalite = source_.cardinaliteLien(k);
+      if (cardinalite == QStringLiteral("XXX")) continue;
+      const QString lien = source_.lienLu(k);
+      if (Trim(Mid(lien, 1, 16)) != relation) continue;
+      const QString individu = aLargeur(Mid(lien, 17, 16), 16);
+      const QString cherche = Trim(individu);
+      for (int i = 1; i <= source_.nbIndividus(); ++i) {
+        if (Trim(source_.nomIndividu(i)) != cherche) continue;
+        ecrit(espace(t));
+        ecrit(rangee(t, {QLatin1Char(' ') + individu + QLatin1Char(' '),
+                         QLatin1Char(' ') + Left(aLargeur(source_.descriptionIndividu(i), 50), v_.largeurDescription) +
+                             QLatin1Char(' '),
+                         QLatin1Char(' ') + cardinalite + QLatin1Char(' ')}));
+        LignesPage += 2;
+        break;
+      }
+    }
+    RemplitLiens();
+  }
+}
+
+void RedactionDossier::redige(const QString &date) {
+  DateDossier = aLargeur(date, 10);
+  NumeroPage = 0;
+  LignesPage = 0;
+  PagesTitre();
+  ListeIndividus();
+  ListeRelations();
+  DescriptionIndividus();
+  DescriptionRelations();
+  DescriptionLiens();
+}
+
+// ---- helpers ----
+
+QString dateDossier(const QDate &date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
+
+QString nomCourtModele(const QString &nomModele) {
+  const QString nom = Trim(nomModele);
+  return Left(nom, int(nom.size()) - 4);
+}
+
+QString nomDossierParDefaut(const QString &nomModele) {
+  const QString nom = Trim(nomModele);
+  return minuscules(Left(nom, int(nom.size()) - 3) + QStringLiteral("wri"));
+}
+
+QByteArray dossierTexte(SourceDossier &source, const QString &date) {
+  SortieTexteDossier sortie;
+  RedactionDossier redaction(kDossierFichier, source, sortie);
+  redaction.redige(date);
+  return sortie.octets;
+}
+
+bool ecritDossierTexte(const QString &chemin, SourceDossier &source, const QString &date, QString *erreur) {
+  if (Trim(chemin).isEmpty()) {
+    if (erreur) *erreur = QStringLiteral("nom de fichier vide");
+    return false;
+  }
+  return ecritFichierSur(chemin, dossierTexte(source, date), erreur);
+}
+
+}  // namespace zo::mcd
