@@ -1,0 +1,318 @@
+// The .mld logical model file of ZoLogic: SauveMLD, ChargeMLD, NomFichierMLD
+// and the two look-ups by which a set finds the boxes of its records.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cmath>
+
+#include "fichemld.h"
+#include "fichiers.h"
+#include "modelemld.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+namespace {
+
+// Colours and font of a record box or set label as the file stores them. A
+// blank font name or a size that cannot be applied leaves the template's.
+template <class Controle>
+void prendPresentation(Controle &c, const FicheMLD &f) {
+  c.BackColor = f.couleurFond;
+  c.ForeColor = f.couleurTexte;
+  const QString nom = Trim(f.police);
+  if (!nom.isEmpty()) c.police.nom = nom;
+  c.police.gras = f.gras != 0;
+  c.police.italique = f.italique != 0;
+  if (std::isfinite(f.taillePolice) && f.taillePolice > 0 && f.taillePolice <= 2048) c.police.taille = f.taillePolice;
+}
+
+template <class Controle>
+void donnePresentation(FicheMLD &f, const Controle &c) {
+  f.couleurFond = c.BackColor;
+  f.couleurTexte = c.ForeColor;
+  f.police = c.police.nom;
+  f.gras = c.police.gras ? -1 : 0;
+  f.italique = c.police.italique ? -1 : 0;
+  f.taillePolice = static_cast<float>(c.police.taille);
+}
+
+// The generator fills the reserved tails of kinds 3 and 4 with blanks; the
+// editor writes them the same way, so that a generated file saved again
+// keeps its bytes.
+QByteArray reserveEnBlancs(int debut) {
+  QByteArray b(kLongueurFicheMLD, '\0');
+  for (int o = debut; o < kLongueurFicheMLD; ++o) b[o] = ' ';
+  return b;
+}
+
+}  // namespace
+
+void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) const {
+  const QString cherche = Trim(nom);
+  for (int i = 1; i <= NbRecords; ++i) {
+    if (record[i].nom() != cherche) continue;
+    x = static_cast<qint32>(arrondi(record[i].Left + record[i].Width / 2));
+    y = static_cast<qint32>(arrondi(record[i].Top + record[i].Height / 2));
+    return;
+  }
+  x = 0;
+  y = 0;
+}
+
+void ModeleMLD::CentreProprietaireSet() { centreRecord(tamponSet.proprietaire, tamponSet.x1, tamponSet.y1); }
+void ModeleMLD::CentreMembreSet() { centreRecord(tamponSet.membre, tamponSet.x2, tamponSet.y2); }
+
+void ModeleMLD::NomFichierMLD() {
+  // Folders go first ("\" and "/" both separate them), then the name is cut
+  // at its first dot. A name without a dot keeps the whole of it.
+  QString t = CheminModele;
+  const qsizetype separateur = std::max(t.lastIndexOf(QLatin1Char('\\')), t.lastIndexOf(QLatin1Char('/')));
+  t = t.mid(separateur + 1);
+  const qsizetype point = t.indexOf(QLatin1Char('.'));
+  if (point >= 0) t = t.left(point);
+  t += QStringLiteral(".mld");
+  NomModele = aLargeur(majuscules(t), 12);
+}
+
+bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
+  if (!ChargeAttributsRecord(i)) {
+    erreurAttributs_ = true;
+    return false;
+  }
+  record[i].Tag += ligne;
+  if (!FichierAttributs::tient(Trim(record[i].Tag))) {
+    record[i].Tag.clear();
+    if (!recordsPleins_.contains(record[i].nom())) recordsPleins_ << record[i].nom();
+    return false;
+  }
+  if (!RangeAttributsRecord(i)) {
+    record[i].Tag.clear();
+    erreurAttributs_ = true;
+    return false;
+  }
+  return true;
+}
+
+void ModeleMLD::signaleAttributsRefuses() {
+  if (erreurAttributs_)
+    MsgBox(QStringLiteral("Fichier de travail inaccessible : %1").arg(attributs_.chemin()) + QLatin1Char('\r') +
+               QStringLiteral("Des attributs n'ont pas pu être chargés."),
+           vbExclamation, QStringLiteral("Erreur !"));
+  if (!recordsPleins_.isEmpty())
+    MsgBox(QStringLiteral("Trop d'attributs pour : %1").arg(recordsPleins_.join(QStringLiteral(", "))) +
+               QLatin1Char('\r') + QStringLiteral("Les attributs en trop n'ont pas été chargés."),
+           vbExclamation, QStringLiteral("Erreur !"));
+  recordsPleins_.clear();
+  erreurAttributs_ = false;
+}
+
+bool ModeleMLD::ChargeMLD() {
+  SourisSablier();
+  NomModele = QStringLiteral("Sans_Nom");
+  Caption = QStringLiteral("Zo Case Logique");
+  NouveauModeleMLD();
+  cadreVisible = false;
+  const auto abandonne = [this] {
+    cadreVisible = true;
+    SourisNormale();
+    return false;
+  };
+
+  // A missing file is created empty and loads as an empty model.
+  QString chemin = trouveFichier(CheminModele);
+  if (!QFileInfo::exists(chemin)) {
+    QFile vide(CheminModele);
+    if (!vide.open(QIODevice::WriteOnly)) return abandonne();
+    chemin = CheminModele;
+  }
+  QByteArray octets;
+  if (!litFichier(chemin, octets)) return abandonne();
+
+  recordsPleins_.clear();
+  erreurAttributs_ = false;
+  const auto premiereBoite = [this](const QString &nom) {
+    const QString cherche = Trim(nom);
+    for (int i = 1; i <= NbRecords; ++i)
+      if (Trim(record[i].Caption) == cherche) return i;
+    return 0;
+  };
+
+  for (const FicheMLD &f : decodeFichesMLD(octets)) {
+    switch (f.type) {
+      case FicheRecord: {
+        const int i = ajouteRecord();
+        BoiteRecord &boite = record[i];
+        boite.Caption = Trim(f.nomRecord);
+        boite.Top = f.haut;
+        boite.Left = f.gauche;
+        boite.Height = kHauteurBoite;
+        boite.Width = kLargeurBoite;
+        prendPresentation(boite, f);
+        boite.Visible = true;
+        ecritDescriptionRecord(i, Trim(f.description));
+        break;
+      }
+      case FicheSet: {
+        if (Trim(f.proprietaire).isEmpty() || Trim(f.membre).isEmpty()) break;
+        tamponSet.proprietaire = f.proprietaire;
+        tamponSet.membre = f.membre;
+        CentreProprietaireSet();
+        if (tamponSet.x1 == 0 && tamponSet.y1 == 0) break;
+        CentreMembreSet();
+        if (tamponSet.x2 == 0 && tamponSet.y2 == 0) break;
+        tamponSet.x3 = f.x3;
+        tamponSet.y3 = f.y3;
+        const int k = ajouteSet();
+        tamponSet.nom = Trim(f.nomSet);
+        LabelSet &label = sets[k];
+        label.Tag = EncodeSet();
+        label.Caption = Trim(f.nomSet);
+        // Centred while it has the template's font; its own font then
+        // resizes it around the same top left corner.
+        ajusteTaille(label);
+        placeSet(k);
+        trait1[k].BorderColor = trait2[k].BorderColor = couleurTrait(f.couleurFond);
+        prendPresentation(label, f);
+        ajusteTaille(label);
+        ecritDescriptionSet(k, Trim(f.description));
+        break;
+      }
+      case FicheAttribut: {
+        const int i = premiereBoite(f.nomRecord);
+        if (i == 0) break;
+        EntreeAttribut e;
+        e.nom = f.nomAttribut;
+        e.format = f.format;
+        e.taille = Left(entier(f.taille), 3);
+        e.cle = f.cle;
+        e.primaire = f.primaire;
+        e.description = f.description;
+        ajouteAttribut(i, e.texte());
+        break;
+      }
+      case FicheIndex: {
+        if (premiereBoite(f.nomRecord) == 0) break;
+        LigneIndex x;
+        x.record = f.nomRecord;
+        x.nom = f.nomIndex;
+        for (int k = 0; k < kColonnesIndex; ++k) x.colonnes[k] = f.colonnes[k];
+        x.unique = Left(entier(f.unique), 1);
+        listind.ajoute(x.texte());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  cadreVisible = true;
+  AfficheAttributs = false;
+  commandes.activeCommandesModele();
+  NomFichierMLD();
+  Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
+  SourisNormale();
+  signaleAttributsRefuses();
+  return true;
+}
+
+bool ModeleMLD::SauveMLD() {
+  SourisSablier();
+  const auto echec = [this](const QString &texte) {
+    for (int i = 1; i <= NbRecords; ++i) record[i].Tag.clear();
+    SourisNormale();
+    MsgBox(texte, vbExclamation, QStringLiteral("Erreur !"));
+    return false;
+  };
+  const QString nonEnregistre = QStringLiteral("Impossible d'enregistrer le fichier %1").arg(CheminModele);
+  // Without the swap file the attribute lines cannot be read: writing would
+  // replace the user's file by a model without attributes.
+  if (!attributs_.estOuvert()) return echec(nonEnregistre);
+
+  const double echelle = static_cast<double>(Echelle);
+  const auto stocke = [echelle](double v) { return borne16(arrondi(v * echelle)); };
+  QList<FicheMLD> fiches;
+
+  for (int i = 1; i <= NbRecords; ++i) {
+    const BoiteRecord &boite = record[i];
+    if (!boite.Visible) continue;
+    FicheMLD f;
+    f.type = FicheRecord;
+    f.nomRecord = boite.nom();
+    f.haut = stocke(boite.Top);
+    f.gauche = stocke(boite.Left);
+    f.description = descriptionRecord(i);
+    donnePresentation(f, boite);
+    fiches << f;
+  }
+
+  for (int k = 1; k <= NbSets; ++k) {
+    const LabelSet &label = sets[k];
+    if (!label.Visible) continue;
+    DecodeSet(label.Tag);
+    FicheMLD f;
+    f.type = FicheSet;
+    f.nomSet = label.Caption;
+    f.proprietaire = tamponSet.proprietaire;
+    f.membre = tamponSet.membre;
+    f.x1 = stocke(tamponSet.x1);
+    f.y1 = stocke(tamponSet.y1);
+    f.x2 = stocke(tamponSet.x2);
+    f.y2 = stocke(tamponSet.y2);
+    f.x3 = stocke(tamponSet.x3);
+    f.y3 = stocke(tamponSet.y3);
+    f.description = Trim(descriptionSet(k));
+    donnePresentation(f, label);
+    fiches << f;
+  }
+
+  for (int i = 1; i <= NbRecords; ++i) {
+    if (record[i].Visible) {
+      const QString nom = record[i].nom();
+      if (!ChargeAttributsRecord(i)) return echec(nonEnregistre);
+      const QString &tag = record[i].Tag;
+      const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
+      for (long long j = 1; j <= m; ++j) {
+        const EntreeAttribut e = EntreeAttribut::depuis(Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree));
+        FicheMLD f;
+        f.type = FicheAttribut;
+        f.brut = reserveEnBlancs(92);
+        f.nomRecord = nom;
+        f.nomAttribut = e.nom;
+        f.format = e.format;
+        f.taille = borne16(arrondi(Val(e.taille)));
+        f.cle = e.cle;
+        f.primaire = e.primaire;
+        f.description = e.description;
+        fiches << f;
+      }
+    }
+    record[i].Tag.clear();
+  }
+
+  QSet<QString> visibles;
+  for (int i = 1; i <= NbRecords; ++i)
+    if (record[i].Visible) visibles.insert(record[i].nom());
+  for (const QString &ligne : listind.lignes()) {
+    if (!visibles.contains(Trim(Left(ligne, kLongueurNom)))) continue;
+    const LigneIndex x = LigneIndex::depuis(ligne);
+    FicheMLD f;
+    f.type = FicheIndex;
+    f.brut = reserveEnBlancs(148);
+    f.nomRecord = x.record;
+    f.nomIndex = x.nom;
+    for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
+    f.unique = borne16(arrondi(Val(Mid(ligne, 145))));
+    fiches << f;
+  }
+
+  if (!ecritFichierSur(CheminModele, encodeFichesMLD(fiches))) return echec(nonEnregistre);
+  ModeleModifie = false;
+  NomFichierMLD();
+  Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
+  SourisNormale();
+  return true;
+}
+
+}  // namespace zo::logique

@@ -1,0 +1,91 @@
+#include "lignesmld.h"
+
+#include "couleurs.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+EntreeAttribut EntreeAttribut::depuis(const QString &ligne) {
+  const QString l = aLargeur(ligne, kLongueurEntree);
+  EntreeAttribut e;
+  e.nom = Mid(l, 1, 16);
+  e.format = Mid(l, 21, 4);
+  e.taille = Mid(l, 29, 3);
+  e.cle = Mid(l, 36, 1);
+  e.primaire = Mid(l, 37, 1);
+  e.description = Mid(l, 40, 50);
+  return e;
+}
+
+QString EntreeAttribut::texte() const {
+  QString l(kLongueurEntree, QLatin1Char(' '));
+  placeColonnes(l, 1, 16, nom);
+  placeColonnes(l, 21, 4, format);
+  placeColonnes(l, 29, 3, taille);
+  placeColonnes(l, 36, 1, cle);
+  placeColonnes(l, 37, 1, primaire);
+  placeColonnes(l, 40, 50, description);
+  return l;
+}
+
+QString nombreSixColonnes(qint32 valeur) { return Left(entier(valeur), 6); }
+
+QString EncodeSet(const TamponSet &set) {
+  QString l(kLongueurLigneSet, QLatin1Char(' '));
+  placeColonnes(l, 1, 16, set.proprietaire);
+  placeColonnes(l, 17, 16, set.membre);
+  const qint32 nombres[6] = {set.x1, set.y1, set.x2, set.y2, set.x3, set.y3};
+  for (int k = 0; k < 6; ++k) placeColonnes(l, 33 + 6 * k, 6, nombreSixColonnes(nombres[k]));
+  placeColonnes(l, 69, 16, Trim(set.nom));
+  return l;
+}
+
+TamponSet DecodeSet(const QString &ligne) {
+  const QString l = aLargeur(ligne, kLongueurLigneSet);
+  TamponSet set;
+  set.proprietaire = Mid(l, 1, 16);
+  set.membre = Mid(l, 17, 16);
+  qint32 *nombres[6] = {&set.x1, &set.y1, &set.x2, &set.y2, &set.x3, &set.y3};
+  for (int k = 0; k < 6; ++k) *nombres[k] = static_cast<qint32>(arrondi(Val(Mid(l, 33 + 6 * k, 6))));
+  set.nom = Mid(l, 69, 16);
+  return set;
+}
+
+LigneIndex LigneIndex::depuis(const QString &ligne) {
+  const QString l = aLargeur(ligne, kLongueurLigneIndex);
+  LigneIndex x;
+  x.record = Mid(l, 1, 16);
+  x.nom = Mid(l, 17, 16);
+  for (int k = 0; k < kColonnesIndex; ++k) x.colonnes[k] = Mid(l, colonneIndex(k), 16);
+  x.unique = Mid(l, 145, 1);
+  return x;
+}
+
+QString LigneIndex::texte() const {
+  QString l(kLongueurLigneIndex, QLatin1Char(' '));
+  placeColonnes(l, 1, 16, record);
+  placeColonnes(l, 17, 16, nom);
+  for (int k = 0; k < kColonnesIndex; ++k) placeColonnes(l, colonneIndex(k), 16, colonnes[k]);
+  placeColonnes(l, 145, 1, unique);
+  return l;
+}
+
+QString nomDeCaption(const QString &caption) {
+  const qsizetype cr = caption.indexOf(QLatin1Char('\r'));
+  return Trim(cr < 0 ? caption : caption.left(cr));
+}
+
+qint32 couleurTrait(qint32 fondLabel) {
+  return (fondLabel == kGrisClair || fondLabel == kFaceBouton) ? 0 : fondLabel;
+}
+
+QString texteSimple(float valeur) {
+  if (valeur == 0.0f) return QStringLiteral("0");
+  QString t = QString::number(static_cast<double>(valeur), 'g', 7);
+  t.replace(QLatin1Char('e'), QLatin1Char('E'));
+  if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+  else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+  return t;
+}
+
+}  // namespace zo::logique

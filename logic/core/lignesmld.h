@@ -1,0 +1,78 @@
+#pragma once
+// The fixed-column lines of the logical model: the attribute line
+// (EntreeAttribut, 90 characters), the set line (LigneSet, 90 characters,
+// through the set buffer) and the index line (LigneIndex, 146 characters).
+// Columns are 1-based, as the model's other lines.
+
+#include <QString>
+#include <array>
+
+namespace zo::logique {
+
+constexpr int kLongueurNom = 16;
+constexpr int kLongueurDescription = 50;
+constexpr int kLongueurEntree = 90;      // EntreeAttribut
+constexpr int kLongueurLigneSet = 90;    // LigneSet
+constexpr int kLongueurLigneIndex = 146; // LigneIndex
+constexpr int kColonnesIndex = 7;
+
+// One attribute (a column in relational wording):
+//   1-16 name, 21-24 format, 29-31 size, 36 Clé/Index flag, 37 Primaire flag,
+//   40-89 description; every other column blank.
+struct EntreeAttribut {
+  QString nom;          // up to 16
+  QString format;       // 4, as entered ("Char", "Num ", "INT "...)
+  QString taille;       // 3, as held ("30", blank, "0")
+  QString cle = QStringLiteral(" ");       // "*" or " "
+  QString primaire = QStringLiteral(" ");  // "*" or " "
+  QString description;  // up to 50
+
+  static EntreeAttribut depuis(const QString &ligne);
+  QString texte() const;
+};
+
+// The set buffer that DecodeSet fills and EncodeSet reads (SetProprietaire,
+// SetMembre, SetNom, SetX1..SetY3). Coordinates are whole twips.
+struct TamponSet {
+  QString proprietaire;  // 16 characters as held (blank-padded)
+  QString membre;
+  QString nom;
+  qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+// LigneSet: 1-16 owner, 17-32 member, six 6-column numbers from 33
+// (x1 y1 x2 y2 x3 y3), 69-84 set name trimmed, 85-90 blank.
+QString EncodeSet(const TamponSet &set);
+TamponSet DecodeSet(const QString &ligne);
+// A number as a LigneSet column holds it: decimal text without a leading
+// blank, left-aligned, cut to its first 6 characters.
+QString nombreSixColonnes(qint32 valeur);
+
+// One index: 1-16 record, 17-32 index name, seven 16-character columns from
+// 33, 145 unique flag ("1" unique, "0" not), 146 blank.
+struct LigneIndex {
+  QString record;
+  QString nom;
+  std::array<QString, kColonnesIndex> colonnes;
+  QString unique = QStringLiteral("0");  // the character of column 145
+
+  static LigneIndex depuis(const QString &ligne);
+  QString texte() const;
+};
+// Column where index column k (0..6) starts in a LigneIndex.
+constexpr int colonneIndex(int k) { return 33 + 16 * k; }
+
+// The record name of a box caption: the text up to the first carriage
+// return (the whole caption when there is none), trimmed.
+QString nomDeCaption(const QString &caption);
+
+// The colour a set's two lines take from its label's background: black for
+// the canvas grey and the button-face system colour, else the same colour.
+qint32 couleurTrait(qint32 fondLabel);
+
+// A single-precision number as the text exchange file writes a position:
+// at most 7 significant digits, no leading blank, no 0 before the point of a
+// value between -1 and 1 (".5", "-.25").
+QString texteSimple(float valeur);
+
+}  // namespace zo::logique

@@ -1,0 +1,308 @@
+#include "modelemld.h"
+
+#include <cmath>
+
+#include "texte.h"
+
+namespace zo::logique {
+
+QSizeF mesureApprochee(const QString &texte, const Police &police) {
+  const double em = (police.taille > 0 ? police.taille : 8.25) * 20.0;
+  const QStringList lignes = texte.split(QLatin1Char('\r'));
+  qsizetype caracteres = 0;
+  for (const QString &l : lignes) caracteres = std::max(caracteres, l.size());
+  return QSizeF(static_cast<double>(arrondi(static_cast<double>(caracteres) * em * 0.6)),
+                static_cast<double>(arrondi(static_cast<double>(lignes.size()) * em * 1.2)));
+}
+
+QSizeF tailleBoiteNiveau(int niveau) {
+  switch (niveau) {
+    case 2: return QSizeF(1602, 810);
+    case 3: return QSizeF(1922, 972);
+    default: return QSizeF(kLargeurBoite, kHauteurBoite);
+  }
+}
+
+void Commandes::activeCommandesModele() {
+  enregistrer = imprimer = dossier = exporter = genererMCD = genererScript = maquettage = prototype = true;
+}
+
+ModeleMLD::ModeleMLD(const QString &idSession) : IdSession(idSession) {
+  // The templates: a yellow record box in Arial 8.25 bold, a grey set label
+  // with dark blue text, black lines.
+  BoiteRecord modele;
+  modele.Caption = QStringLiteral("Record");
+  modele.police.nom = QStringLiteral("Arial");
+  modele.police.taille = 8.25;
+  modele.police.gras = true;
+  record = {modele};
+  LabelSet label;
+  label.Caption = QStringLiteral("Set");
+  label.police = modele.police;
+  sets = {label};
+  ajusteTaille(sets[0]);
+  trait1 = {Trait{}};
+  trait2 = {Trait{}};
+  InitEditeurMLD();
+  CreeFichierAttributs();
+}
+
+// ---- Attribute swap file ----------------------------------------------------
+
+void ModeleMLD::CreeFichierAttributs() { attributs_.cree(cheminFichierAttributs(IdSession)); }
+
+bool ModeleMLD::RangeAttributsRecord(int i) {
+  const QString lignes = Trim(record[i].Tag);
+  if (!FichierAttributs::tient(lignes) || !attributs_.ecrit(i, lignes)) return false;
+  record[i].Tag.clear();
+  return true;
+}
+
+bool ModeleMLD::ChargeAttributsRecord(int i) {
+  if (!attributs_.estOuvert()) return false;
+  const QString tampon = attributs_.lit(i);
+  if (!tampon.startsWith(QLatin1String("ATT"))) return true;
+  QString reste = tampon.mid(3);
+  if (reste.isEmpty() || reste[0] == QChar(0)) reste.clear();
+  reste = Trim(reste);
+  const qsizetype surplus = reste.size() % kLongueurEntree;
+  if (surplus) reste += QString(kLongueurEntree - surplus, QLatin1Char(' '));
+  record[i].Tag = reste;
+  return true;
+}
+
+// ---- Names ------------------------------------------------------------------
+
+void ModeleMLD::ControleNomRecord() {
+  ResultatNom = 0;
+  const QString cherche = majuscules(Trim(NomNouveau));
+  for (int i = 1; i <= NbRecords; ++i) {
+    if (i == ObjetCourant && TypeObjetCourant == 1) continue;
+    if (majuscules(record[i].nom()) == cherche) ResultatNom = 1;
+  }
+}
+
+void ModeleMLD::RenommeRecordDansSets() {
+  const QString ancien = aLargeur(NomAncien, kLongueurNom);
+  const QString nouveau = aLargeur(NomNouveau, kLongueurNom);
+  for (int k = 1; k <= NbSets; ++k) {
+    DecodeSet(sets[k].Tag);
+    bool change = false;
+    if (aLargeur(tamponSet.proprietaire, kLongueurNom) == ancien) {
+      tamponSet.proprietaire = nouveau;
+      change = true;
+    }
+    if (aLargeur(tamponSet.membre, kLongueurNom) == ancien) {
+      tamponSet.membre = nouveau;
+      change = true;
+    }
+    if (change) sets[k].Tag = EncodeSet();
+  }
+  // The record's index lines follow its new name, so that the next save
+  // still finds their record.
+  QStringList renommees;
+  for (int n = listind.nombre() - 1; n >= 0; --n) {
+    if (aLargeur(listind.at(n), kLongueurNom) != ancien) continue;
+    QString ligne = listind.at(n);
+    placeColonnes(ligne, 1, kLongueurNom, nouveau);
+    renommees.prepend(ligne);
+    listind.retire(n);
+  }
+  for (const QString &ligne : renommees) listind.ajoute(ligne);
+}
+
+QString ModeleMLD::texteNomDejaPris() const {
+  return ModeCodasyl ? QStringLiteral("Un record porte déjà ce nom !") : QStringLiteral("Une table porte déjà ce nom !");
+}
+
+// ---- Boxes ------------------------------------------------------------------
+
+void ModeleMLD::ajusteTaille(BoiteRecord &boite) const {
+  if (!boite.AutoSize || !mesureTexte) return;
+  const QSizeF t = mesureTexte(boite.Caption, boite.police);
+  boite.Width = t.width();
+  boite.Height = t.height();
+}
+
+void ModeleMLD::ajusteTaille(LabelSet &label) const {
+  if (!label.AutoSize || !mesureTexte) return;
+  const QSizeF t = mesureTexte(label.Caption, label.police);
+  label.Width = t.width();
+  label.Height = t.height();
+}
+
+void ModeleMLD::TailleBoiteRecord() {
+  if (NiveauZoom < 1 || NiveauZoom > 3) return;
+  const QSizeF t = tailleBoiteNiveau(NiveauZoom);
+  record[ObjetCourant].Width = t.width();
+  record[ObjetCourant].Height = t.height();
+}
+
+void ModeleMLD::ComposeBoiteRecord() {
+  const int i = ObjetCourant;
+  BoiteRecord &boite = record[i];
+  ChargeAttributsRecord(i);
+  int n = lignesTag(i);
+  if (n == 0) {
+    boite.AutoSize = false;
+    TailleBoiteRecord();
+  } else {
+    // A Max setting that is empty or not a whole number sets no limit.
+    bool entierValide = false;
+    const int max = Trim(MaxLignesBoite).toInt(&entierValide);
+    bool coupe = false;
+    if (entierValide && max >= 0 && n > max) {
+      n = max;
+      coupe = true;
+    }
+    QString caption = boite.nom() + QLatin1Char('\r') + QString(16, QLatin1Char('_'));
+    for (int k = 1; k <= n; ++k) {
+      const QString ligne = Mid(boite.Tag, k * kLongueurEntree - 89, kLongueurEntree);
+      caption += QLatin1Char('\r') + Mid(ligne, 36, 1) + Trim(Mid(ligne, 1, 16));
+    }
+    boite.Tag.clear();
+    if (coupe) caption += QStringLiteral("\r...");
+    boite.Caption = caption;
+    boite.AutoSize = true;
+    ajusteTaille(boite);
+  }
+  RetraceSetsRecord();
+}
+
+void ModeleMLD::placeSet(int k) {
+  LabelSet &label = sets[k];
+  label.Left = tamponSet.x3 - label.Width / 2;
+  label.Top = tamponSet.y3 - label.Height / 2;
+  trait1[k].X1 = tamponSet.x1;
+  trait1[k].Y1 = tamponSet.y1;
+  trait1[k].X2 = tamponSet.x3;
+  trait1[k].Y2 = tamponSet.y3;
+  trait2[k].X1 = tamponSet.x3;
+  trait2[k].Y1 = tamponSet.y3;
+  trait2[k].X2 = tamponSet.x2;
+  trait2[k].Y2 = tamponSet.y2;
+  label.Visible = trait1[k].Visible = trait2[k].Visible = true;
+}
+
+void ModeleMLD::RetraceSetsRecord() {
+  const BoiteRecord &boite = record[ObjetCourant];
+  NomNouveau = boite.nom();
+  const auto cx = static_cast<qint32>(arrondi(boite.Left + boite.Width / 2));
+  const auto cy = static_cast<qint32>(arrondi(boite.Top + boite.Height / 2));
+  const QString nom = Trim(NomNouveau);
+  const auto tend = [this] {
+    if (!LiensTendus) return;
+    tamponSet.x3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.x1) + tamponSet.x2) / 2));
+    tamponSet.y3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.y1) + tamponSet.y2) / 2));
+  };
+  for (int k = 1; k <= NbSets; ++k) {
+    DecodeSet(sets[k].Tag);
+    if (Trim(tamponSet.proprietaire) == nom) {
+      tamponSet.x1 = cx;
+      tamponSet.y1 = cy;
+      tend();
+      sets[k].Tag = EncodeSet();
+      placeSet(k);
+    }
+    if (Trim(tamponSet.membre) == nom) {
+      tamponSet.x2 = cx;
+      tamponSet.y2 = cy;
+      tend();
+      sets[k].Tag = EncodeSet();
+      placeSet(k);
+    }
+  }
+}
+
+void ModeleMLD::ActiveObjets() {
+  for (int i = 1; i <= NbRecords; ++i) record[i].Enabled = !record[i].estSupprime();
+  for (int k = 1; k <= NbSets; ++k) sets[k].Enabled = !sets[k].estSupprime();
+}
+
+// ---- Model ------------------------------------------------------------------
+
+void ModeleMLD::NouveauModeleMLD() {
+  CreeFichierAttributs();
+  cadreVisible = false;
+  record.resize(1);
+  descR.Tag.clear();
+  DescS.Tag.clear();
+  sets.resize(1);
+  trait1.resize(1);
+  trait2.resize(1);
+  listind.vide();
+  cadreVisible = true;
+  InitEditeurMLD();
+}
+
+void ModeleMLD::InitEditeurMLD() {
+  NbSets = 0;
+  NbRecords = 0;
+  NiveauZoom = 1;
+  Echelle = 1.0f;
+  ModeleModifie = false;
+  BoiteRecord &modele = record[0];
+  modele.Width = kLargeurBoite;
+  modele.Height = kHauteurBoite;
+  modele.police.taille = 8.25;
+  modele.Top = 1;
+  modele.Left = 1;
+  sets[0].police.taille = 8.25;
+  ajusteTaille(sets[0]);
+  descR.Caption = QString(kLongueurSelection, QLatin1Char('0'));
+  commandes = Commandes{};
+}
+
+int ModeleMLD::ajouteRecord() {
+  BoiteRecord boite = record[0];
+  boite.Visible = false;
+  boite.Tag.clear();
+  record.append(boite);
+  NbRecords = static_cast<qint16>(record.size() - 1);
+  descR.Tag = aLargeur(descR.Tag, (NbRecords - 1) * kLongueurDescription) + QString(kLongueurDescription, QLatin1Char(' '));
+  // The selection string grows with the model past its first 256 places.
+  if (descR.Caption.size() < NbRecords) descR.Caption = descR.Caption.leftJustified(NbRecords, QLatin1Char('0'));
+  return NbRecords;
+}
+
+int ModeleMLD::ajouteSet() {
+  LabelSet label = sets[0];
+  label.Visible = false;
+  label.Tag.clear();
+  sets.append(label);
+  Trait t1 = trait1[0], t2 = trait2[0];
+  t1.Visible = t2.Visible = false;
+  trait1.append(t1);
+  trait2.append(t2);
+  NbSets = static_cast<qint16>(sets.size() - 1);
+  DescS.Tag = aLargeur(DescS.Tag, (NbSets - 1) * kLongueurDescription) + QString(kLongueurDescription, QLatin1Char(' '));
+  return NbSets;
+}
+
+QString ModeleMLD::descriptionRecord(int i) const {
+  return aLargeur(Mid(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription), kLongueurDescription);
+}
+
+void ModeleMLD::ecritDescriptionRecord(int i, const QString &description) {
+  placeColonnes(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription, description);
+}
+
+QString ModeleMLD::descriptionSet(int k) const {
+  return aLargeur(Mid(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription), kLongueurDescription);
+}
+
+void ModeleMLD::ecritDescriptionSet(int k, const QString &description) {
+  placeColonnes(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription, description);
+}
+
+bool ModeleMLD::estSelectionne(int i) const {
+  return i >= 1 && i <= descR.Caption.size() && descR.Caption[i - 1] == QLatin1Char('1');
+}
+
+void ModeleMLD::marqueSelection(int i, bool selectionne) {
+  if (i < 1) return;
+  if (descR.Caption.size() < i) descR.Caption = descR.Caption.leftJustified(i, QLatin1Char('0'));
+  descR.Caption[i - 1] = selectionne ? QLatin1Char('1') : QLatin1Char('0');
+}
+
+}  // namespace zo::logique

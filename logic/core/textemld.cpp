@@ -1,0 +1,262 @@
+// The logical text exchange file of ZoLogic: REC, SET, ATT and CLE lines of
+// fixed columns, written by ExporteTexteMLD and read, merged into the model
+// in memory, by ImporteTexteMLD.
+
+#include <cmath>
+
+#include "fichiers.h"
+#include "modelemld.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+namespace {
+
+// A position of the REC line: the shown position x Echelle in single
+// precision, in its shortest form, cut to 6 characters.
+QString textePosition(double position, float echelle) {
+  return aLargeur(Left(texteSimple(static_cast<float>(position) * echelle), 6), 6);
+}
+
+// Formats of an ATT line, read upper-cased: the format kept and whether it
+// has a size. Any other format becomes "Char".
+struct Format {
+  const char16_t *lu;
+  const char16_t *garde;
+  bool aTaille;
+};
+constexpr Format kFormats[] = {
+    {u"CHAR", u"Char", true}, {u"NUM ", u"Num ", true}, {u"BOOL", u"Bool", false}, {u"INT ", u"Int ", false},
+    {u"LONG", u"Long", false}, {u"REAL", u"Real", false}, {u"DBL ", u"Dbl ", false}, {u"DATE", u"Date", false},
+};
+
+}  // namespace
+
+bool ModeleMLD::ExporteTexteMLD() {
+  SourisSablier();
+  QByteArray contenu;
+  // REC, SET and ATT lines end with a CR of their own before the line end.
+  const auto ecrit = [&contenu](const QString &ligne, bool crEnPlus) {
+    contenu += versAnsi(ligne);
+    contenu += crEnPlus ? "\r\r\n" : "\r\n";
+  };
+  const auto echec = [this] {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible d'exporter vers le fichier %1").arg(CheminModele), vbExclamation,
+           QStringLiteral("Erreur !"));
+    return false;
+  };
+
+  for (int i = 1; i <= NbRecords; ++i) {
+    const BoiteRecord &boite = record[i];
+    if (!boite.Visible) continue;
+    ecrit(QStringLiteral("REC") + aLargeur(boite.nom(), 16) + descriptionRecord(i) + textePosition(boite.Top, Echelle) +
+              textePosition(boite.Left, Echelle),
+          true);
+  }
+  for (int k = 1; k <= NbSets; ++k) {
+    if (!sets[k].Visible) continue;
+    DecodeSet(sets[k].Tag);
+    ecrit(QStringLiteral("SET") + aLargeur(tamponSet.proprietaire, 16) + aLargeur(tamponSet.membre, 16) +
+              aLargeur(sets[k].Caption, 16) + aLargeur(Trim(descriptionSet(k)), 50),
+          true);
+  }
+  for (int i = 1; i <= NbRecords; ++i) {
+    if (!record[i].Visible) continue;
+    if (!ChargeAttributsRecord(i)) return echec();
+    const QString nom = aLargeur(record[i].nom(), 16);
+    const QString &tag = record[i].Tag;
+    const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
+    for (long long j = 1; j <= m; ++j) {
+      const QString l = aLargeur(Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree), kLongueurEntree);
+      ecrit(QStringLiteral("ATT") + nom + Mid(l, 1, 16) + Mid(l, 40, 50) + Mid(l, 21, 4) + Mid(l, 29, 3) + Mid(l, 36, 2),
+            true);
+    }
+  }
+  for (const QString &ligne : listind.lignes()) {
+    const QString nom = Trim(Left(ligne, 16));
+    for (int i = 1; i <= NbRecords; ++i) {
+      if (record[i].Visible && record[i].nom() == nom) {
+        ecrit(QStringLiteral("CLE") + ligne, false);
+        break;
+      }
+    }
+  }
+
+  if (!ecritFichierSur(CheminModele, contenu)) return echec();
+  SourisNormale();
+  return true;
+}
+
+ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
+  SourisSablier();
+  cadreVisible = false;
+  bool lu = false;
+  const QStringList lignes = litLignesAnsi(CheminModele, &lu);
+  if (!lu) {
+    // Nothing has changed yet: the model stays as it was.
+    cadreVisible = true;
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible de lire le fichier %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
+    return ResultatImport::FichierIllisible;
+  }
+  XPlacement = 100;
+  YPlacement = 100;
+  ModeleModifie = true;
+  AfficheAttributs = false;
+  NumeroLigneImport = 0;
+  recordsPleins_.clear();
+  erreurAttributs_ = false;
+
+  bool erreur = false;
+  for (const QString &ligne : lignes) {
+    LigneImport = ligne;
+    ++NumeroLigneImport;
+    LongueurLigne = static_cast<int>(Trim(LigneImport).size());
+    if (LongueurLigne < 4) continue;
+    const QString tag = Left(LigneImport, 3);
+    if (tag == QLatin1String("REC")) {
+      if (!ImporteLigneREC()) {
+        erreur = true;
+        break;
+      }
+    } else if (tag == QLatin1String("SET")) {
+      ImporteLigneSET();
+    } else if (tag == QLatin1String("ATT")) {
+      ImporteLigneATT();
+    } else if (tag == QLatin1String("CLE")) {
+      listind.ajoute(Mid(LigneImport, 4));
+    }
+  }
+
+  cadreVisible = true;
+  commandes.activeCommandesModele();
+  if (erreur) {
+    // The import stops at the faulty line; what it added so far stays, and
+    // the model, marked modified, can still be saved.
+    SourisNormale();
+    MsgBox(QStringLiteral("Erreur durant l'import à la ligne # ") + QLatin1Char(' ') + entier(NumeroLigneImport),
+           vbCritical, QStringLiteral("Dépassement de capacité"));
+    signaleAttributsRefuses();
+    return ResultatImport::Erreur;
+  }
+  NomFichierMLD();
+  Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
+  SourisNormale();
+  signaleAttributsRefuses();
+  return ResultatImport::Reussi;
+}
+
+void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
+  if (haut != 0 || gauche != 0) return;
+  XPlacement += 300;
+  if (XPlacement > 8000) {
+    XPlacement = 100;
+    YPlacement += 300;
+  }
+  gauche = XPlacement;
+  haut = YPlacement;
+}
+
+bool ModeleMLD::ImporteLigneREC() {
+  NomNouveau = Mid(LigneImport, 4, 16);
+  TypeObjetCourant = 0;
+  ControleNomRecord();
+  if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
+
+  // A position is the leading number of its columns, rounded; it must fit
+  // 16 bits.
+  bool tient = true;
+  const auto position = [&tient](const QString &texte) -> long long {
+    const double v = Val(texte);
+    const long long r = std::isfinite(v) && std::fabs(v) < 1e15 ? arrondi(v) : 1LL << 40;
+    if (r < -32768 || r > 32767) tient = false;
+    return r;
+  };
+  const QString nom = Mid(LigneImport, 4, 16);
+  const QString description = LongueurLigne >= 20 ? Mid(LigneImport, 20, 50) : QString();
+  long long haut = LongueurLigne >= 70 ? position(Mid(LigneImport, 70, 6)) : 0;
+  long long gauche = LongueurLigne > 75 ? position(Mid(LigneImport, 76, 6)) : 0;
+  if (!tient) return false;
+  PlaceRecordImporte(haut, gauche);
+
+  const int i = ajouteRecord();
+  BoiteRecord &boite = record[i];
+  boite.Caption = Trim(nom);
+  boite.Top = static_cast<double>(haut);
+  boite.Left = static_cast<double>(gauche);
+  boite.Height = kHauteurBoite;
+  boite.Width = kLargeurBoite;
+  boite.Visible = true;
+  ecritDescriptionRecord(i, Trim(description));
+  return true;
+}
+
+void ModeleMLD::ImporteLigneSET() {
+  const QString proprietaire = aLargeur(Mid(LigneImport, 4, 16), 16);
+  const QString membre = aLargeur(Mid(LigneImport, 20, 16), 16);
+  for (int k = 1; k <= NbSets; ++k)
+    if (Left(sets[k].Tag, 32) == proprietaire + membre) return;  // the set exists already
+
+  tamponSet.proprietaire = proprietaire;
+  tamponSet.membre = membre;
+  CentreProprietaireSet();
+  if (tamponSet.x1 == 0 && tamponSet.y1 == 0) return;
+  CentreMembreSet();
+  if (tamponSet.x2 == 0 && tamponSet.y2 == 0) return;
+  tamponSet.x3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.x1) + tamponSet.x2) / 2));
+  tamponSet.y3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.y1) + tamponSet.y2) / 2));
+  const QString nom = Mid(LigneImport, 36, 16);
+  const QString description = LongueurLigne > 51 ? Mid(LigneImport, 52, 50) : QString();
+
+  const int k = ajouteSet();
+  tamponSet.nom = Trim(nom);
+  sets[k].Tag = EncodeSet();
+  sets[k].Caption = Trim(nom);
+  ajusteTaille(sets[k]);
+  placeSet(k);
+  ecritDescriptionSet(k, Trim(description));
+}
+
+void ModeleMLD::ImporteLigneATT() {
+  const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
+  const QString nomAttribut = aLargeur(Mid(LigneImport, 20, 16), 16);
+  int i = 1;
+  while (i <= NbRecords && (record[i].estSupprime() || record[i].nom() != nomRecord)) ++i;
+  if (i > NbRecords) return;
+
+  if (!ChargeAttributsRecord(i)) {
+    erreurAttributs_ = true;
+    return;
+  }
+  // An attribute of that name (columns 1-16 of a line) exists already.
+  for (int j = 0; j < lignesTag(i); ++j) {
+    if (record[i].Tag.mid(j * kLongueurEntree, 16) == nomAttribut) {
+      record[i].Tag.clear();
+      return;
+    }
+  }
+  record[i].Tag.clear();
+
+  EntreeAttribut e;
+  e.nom = nomAttribut;
+  e.description = Mid(LigneImport, 36, 50);
+  const QString format = majuscules(aLargeur(Mid(LigneImport, 86, 4), 4));
+  const QString taille = aLargeur(Mid(LigneImport, 90, 3), 3);
+  const QString drapeaux = LongueurLigne > 92 ? aLargeur(Mid(LigneImport, 93, 2), 2) : QStringLiteral("  ");
+  e.cle = drapeaux.left(1);
+  e.primaire = drapeaux.mid(1, 1);
+  const Format *trouve = nullptr;
+  for (const Format &f : kFormats)
+    if (format == QString::fromUtf16(f.lu)) trouve = &f;
+  e.format = trouve ? QString::fromUtf16(trouve->garde) : QStringLiteral("Char");
+  if (!trouve || trouve->aTaille) {
+    const double v = Val(taille);
+    e.taille = (v < 1 || v > 999) ? QStringLiteral("8") : taille;
+  } else {
+    e.taille.clear();
+  }
+  ajouteAttribut(i, e.texte());
+}
+
+}  // namespace zo::logique
