@@ -1,0 +1,125 @@
+#include "etatgenere.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+const QString kMessageNomIncorrect = QStringLiteral("Nom de modèle incorrect");
+const QString kMessageModeleIncomplet =
+    QStringLiteral("Modèle incomplet !") + QLatin1Char('\n') + QStringLiteral("Il manque un identifiant d'individu");
+
+QString nomFichierMLD(const QString &saisi) {
+  const QString nom = Trim(saisi);
+  if (nom.isEmpty()) return {};
+  const int p = static_cast<int>(nom.indexOf(QLatin1Char('.'))) + 1;  // 1-based, 0 when none
+  if (p == 1 || p > 9) return {};
+  if (p == 0) return nom.size() > 8 ? QString() : nom + QStringLiteral(".MLD");
+  if (majuscules(Mid(nom, p)) != QLatin1String(".MLD")) return Left(nom, p) + QStringLiteral("MLD");
+  return nom;
+}
+
+QString nomPropose(const QString &nomModele) {
+  const QString t = Trim(nomModele);
+  return Trim(Left(t, static_cast<int>(t.size()) - 3)) + QStringLiteral("MLD");
+}
+
+QStringList EtatGenere::fichiersMLD(const QString &dossier) {
+  QDir d(dossier);
+  d.setNameFilters({QStringLiteral("*.mld")});
+  d.setFilter(QDir::Files | QDir::Readable);
+  QStringList noms = d.entryList();  // name filters ignore case by default
+  std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) { return compareTexte(a, b) < 0; });
+  return noms;
+}
+
+void EtatGenere::charge(const QString &nomModele, const QString &dossier, const QString &programmeMLD,
+                        bool lanceurDisponible) {
+  programme_ = programmeMLD;
+  ListeRep_Change(dossier);
+  NomExport = nomPropose(nomModele);
+  Coche1Visible = !programmeMLD.isEmpty() || lanceurDisponible;
+  Coche1 = false;
+  commande = {};
+  ferme = false;
+  focusNomExport = false;
+  fichierEcrit.clear();
+}
+
+void EtatGenere::ListeRep_Change(const QString &dossier) {
+  Repertoire = QDir(dossier).absolutePath();
+  ListeFic = fichiersMLD(Repertoire);
+}
+
+void EtatGenere::ListeFic_Click(const QString &nom) { NomExport = nom; }
+
+void EtatGenere::Cmd_Annuler_Click() {
+  commande = {};
+  ferme = true;
+}
+
+void EtatGenere::refuse(const QString &message, const QString &titre) {
+  MsgBox(message, vbExclamation, titre);
+  focusNomExport = true;
+}
+
+void EtatGenere::GenereMLD(const SourceGeneration &modele) {
+  focusNomExport = false;
+  NomExport = Trim(NomExport);
+  if (NomExport.isEmpty()) {
+    focusNomExport = true;
+    return;
+  }
+  const QString nom = nomFichierMLD(NomExport);
+  if (nom.isEmpty()) {
+    refuse(kMessageNomIncorrect, QStringLiteral("Erreur !"));
+    return;
+  }
+  NomExport = nom;
+
+  GenerateurMLD generateur(modele);
+  if (!generateur.identifiantsComplets()) {
+    refuse(kMessageModeleIncomplet, QString());
+    return;
+  }
+
+  // An existing file is found whatever the case of its name, and is the one
+  // replaced: the folder never ends up with two models differing by case.
+  QString chemin = QDir(Repertoire).filePath(NomExport);
+  const QString existant = trouveFichier(chemin);
+  if (QFileInfo::exists(existant)) {
+    const QString question = majuscules(NomExport) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
+                             QStringLiteral("Voulez-vous le remplacer ?");
+    if (MsgBox(question, vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier")) != vbYes) {
+      commande = {};
+      ferme = true;
+      return;
+    }
+    chemin = existant;
+  }
+
+  SourisSablier();
+  commande = {};
+  const QList<FicheMLD> fiches = generateur.genere();
+  // The whole file is written aside and renamed over the old one: a failure
+  // leaves the old file as it was and no partial file.
+  QString erreur;
+  if (!ecritFichierSur(chemin, encodeFichesMLD(fiches), &erreur)) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(chemin) + QLatin1Char('\n') +
+               erreur,
+           vbOKOnly + vbCritical, QStringLiteral("Erreur !"));
+    focusNomExport = true;
+    return;
+  }
+  fichierEcrit = QFileInfo(chemin).absoluteFilePath();
+  if (Coche1 && Coche1Visible) commande = {programme_, fichierEcrit};
+  SourisNormale();
+  ferme = true;
+}
+
+}  // namespace zo::mcd

@@ -1,0 +1,387 @@
+#include "generationmld.h"
+
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+constexpr int kEntree = 90;
+
+// Columns of a property entry (1-based).
+QString nomEntree(const QString &e) { return Mid(e, 1, 16); }
+QString formatEntree(const QString &e) { return Mid(e, 21, 4); }
+QString longueurEntree(const QString &e) { return Mid(e, 29, 3); }
+bool identifiantEntree(const QString &e) { return Mid(e, 36, 1) == QLatin1String("*"); }
+QString descriptionEntree(const QString &e) { return Mid(e, 40, 50); }
+
+QString a16(const QString &s) { return aLargeur(s, 16); }
+
+// A record of the given kind with its reserved areas as the generator
+// leaves them: zero bytes, blanks in the tails of kinds 3 and 4.
+FicheMLD nouvelleFiche(TypeFicheMLD type) {
+  FicheMLD f;
+  f.type = type;
+  f.brut = QByteArray(kLongueurFicheMLD, '\0');
+  if (type == FicheAttribut) f.brut.replace(92, 66, QByteArray(66, ' '));
+  if (type == FicheIndex) f.brut.replace(148, 10, QByteArray(10, ' '));
+  return f;
+}
+
+void presente(FicheMLD &f, const PresentationSource &p) {
+  f.couleurFond = p.fond;
+  f.couleurTexte = p.texte;
+  f.police = p.police;
+  f.gras = p.gras ? -1 : 0;
+  f.italique = p.italique ? -1 : 0;
+  f.taillePolice = p.taille;
+}
+
+// One attribute record from a property entry.
+FicheMLD attribut(const QString &table, const QString &entree, const QString &drapeaux) {
+  FicheMLD f = nouvelleFiche(FicheAttribut);
+  f.nomRecord = table;
+  f.nomAttribut = nomEntree(entree);
+  f.format = formatEntree(entree);
+  f.taille = borne16(arrondi(Val(longueurEntree(entree))));
+  f.cle = drapeaux.left(1);
+  f.primaire = drapeaux.mid(1, 1);
+  f.description = descriptionEntree(entree);
+  return f;
+}
+
+}  // namespace
+
+QStringList entreesProprietes(const QString &proprietes) {
+  QStringList entrees;
+  const int n = static_cast<int>(arrondi(static_cast<double>(proprietes.size()) / kEntree));
+  for (int k = 0; k < n; ++k) entrees << aLargeur(proprietes.mid(k * kEntree, kEntree), kEntree);
+  return entrees;
+}
+
+bool aDesProprietes(const QString &proprietes) { return !entreesProprietes(proprietes).isEmpty(); }
+
+GenerateurMLD::GenerateurMLD(const SourceGeneration &modele) : modele_(modele) {}
+
+qint16 GenerateurMLD::stocke(double v) const {
+  return borne16(arrondi(v * static_cast<double>(modele_.echelle)));
+}
+
+QChar GenerateurMLD::maximum(const LienSource &l) {
+  return l.cardinalite.size() >= 3 ? l.cardinalite.at(2) : QChar();
+}
+
+GenerateurMLD::LiensRelation GenerateurMLD::liensDe(const RelationSource &r) const {
+  LiensRelation lr;
+  const QString nom = Trim(r.nom);
+  for (int k = 0; k < modele_.liens.size(); ++k) {
+    const LienSource &l = modele_.liens[k];
+    if (!l.vivant() || Trim(l.relation) != nom) continue;
+    if (lr.nombre == 0) lr.premier = k;
+    if (lr.nombre == 1) lr.second = k;
+    ++lr.nombre;
+  }
+  return lr;
+}
+
+bool GenerateurMLD::identifiantsComplets() {
+  idents.clear();
+  ListeIdentifiants();
+  int visibles = 0;
+  for (const IndividuSource &i : modele_.individus)
+    if (i.visible) ++visibles;
+  return idents.size() == visibles;
+}
+
+QList<FicheMLD> GenerateurMLD::genere() {
+  fiches.clear();
+  idents.clear();
+  Orig.clear();
+  Dest.clear();
+  migre.clear();
+  ListIx.clear();
+  Dest2.clear();
+  ListIx2.clear();
+  compteurReferences = 0;
+
+  GenereTablesIndividus();
+  GenereReferencesBinaires();
+  GenereTablesRelations();
+  EcritChampsIndividus();
+  Fusion_Dest();
+  PropageIdentifiants();
+  EcritChampsMigres();
+  EcritChampsRelations();
+  EcritIndexIdentifiants();
+  Optim3_ID();
+  return fiches;
+}
+
+void GenerateurMLD::ListeIdentifiants() {
+  for (const IndividuSource &i : modele_.individus) {
+    if (!i.visible) continue;
+    for (const QString &e : entreesProprietes(i.proprietes)) {
+      if (!identifiantEntree(e)) continue;
+      idents << QStringLiteral("ATT") + a16(i.nom) + nomEntree(e) + descriptionEntree(e) + formatEntree(e) +
+                    longueurEntree(e) + QStringLiteral("**");
+      break;
+    }
+  }
+}
+
+void GenerateurMLD::GenereTablesIndividus() {
+  for (const IndividuSource &i : modele_.individus) {
+    if (!i.visible) continue;
+    FicheMLD f = nouvelleFiche(FicheRecord);
+    f.nomRecord = Trim(i.nom);
+    f.haut = stocke(i.haut);
+    f.gauche = stocke(i.gauche);
+    f.description = i.description;
+    presente(f, i.presentation);
+    fiches << f;
+  }
+}
+
+void GenerateurMLD::GenereReferencesBinaires() {
+  for (const RelationSource &r : modele_.relations) {
+    if (!r.visible || aDesProprietes(r.proprietes)) continue;
+    const LiensRelation lr = liensDe(r);
+    if (lr.nombre == 0 || lr.nombre > 2) continue;
+    const LienSource &premier = modele_.liens[lr.premier];
+    const QChar a = maximum(premier);
+    const QChar b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
+    if (a == b) continue;  // a table of its own
+    // A single link whose maximum is 1 has no second individu to reference:
+    // the relation gives nothing.
+    if (lr.nombre == 1) continue;
+    const LienSource &second = modele_.liens[lr.second];
+
+    const bool premierProprietaire = a != QLatin1Char('1') && a != QLatin1Char(')');
+    const LienSource &lienProprietaire = premierProprietaire ? premier : second;
+    const LienSource &lienMembre = premierProprietaire ? second : premier;
+    const QString proprietaire = a16(lienProprietaire.individu);
+    const QString membre = a16(lienMembre.individu);
+
+    FicheMLD f = nouvelleFiche(FicheSet);
+    f.proprietaire = proprietaire;
+    f.membre = membre;
+    f.x1 = stocke(lienProprietaire.x2);
+    f.y1 = stocke(lienProprietaire.y2);
+    f.x2 = stocke(lienMembre.x2);
+    f.y2 = stocke(lienMembre.y2);
+    if (a == QLatin1Char('N')) {
+      f.x3 = stocke(premier.x1);
+      f.y3 = stocke(premier.y1);
+    } else {
+      f.x3 = stocke(r.gauche + r.largeur / 2);
+      f.y3 = stocke(r.haut + r.hauteur / 2);
+    }
+
+    if (a != QLatin1Char(')') && b != QLatin1Char(')')) {
+      MigreIdentifiant(proprietaire, membre);
+    } else {
+      Orig << proprietaire;
+      Dest << membre + proprietaire;
+      ListIx << membre + proprietaire;
+    }
+
+    ++compteurReferences;
+    f.nomSet = r.nom;
+    f.description = r.description;
+    presente(f, r.presentation);
+    fiches << f;
+  }
+}
+
+void GenerateurMLD::GenereTablesRelations() {
+  for (const RelationSource &r : modele_.relations) {
+    if (!r.visible) continue;
+    if (aDesProprietes(r.proprietes)) {
+      EcritTableRelation(r);
+      continue;
+    }
+    const LiensRelation lr = liensDe(r);
+    if (lr.nombre == 0) continue;
+    if (lr.nombre > 2) {
+      EcritTableRelation(r);
+      continue;
+    }
+    const QChar a = maximum(modele_.liens[lr.premier]);
+    const QChar b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
+    if (a == b) EcritTableRelation(r);
+  }
+}
+
+void GenerateurMLD::EcritTableRelation(const RelationSource &r) {
+  FicheMLD f = nouvelleFiche(FicheRecord);
+  f.nomRecord = Trim(r.nom);
+  f.description = r.description;
+  f.haut = stocke(r.haut);
+  f.gauche = stocke(r.gauche);
+  presente(f, r.presentation);
+  fiches << f;
+  EcritReferencesRelation(r);
+}
+
+void GenerateurMLD::EcritReferencesRelation(const RelationSource &r) {
+  const QString nom = Trim(r.nom);
+  for (const LienSource &l : modele_.liens) {
+    if (!l.vivant() || Trim(l.relation) != nom) continue;
+    const int n = ++compteurReferences;
+    FicheMLD f = nouvelleFiche(FicheSet);
+    f.proprietaire = a16(l.individu);
+    f.membre = a16(l.relation);
+    f.x1 = stocke(l.x2);
+    f.y1 = stocke(l.y2);
+    f.x2 = stocke(l.x1);
+    f.y2 = stocke(l.y1);
+    f.x3 = stocke(l.x3);
+    f.y3 = stocke(l.y3);
+    f.nomSet = aLargeur(QStringLiteral("S") + entier(n) + QStringLiteral("_") + a16(l.individu), 16);
+    f.description = majuscules(Trim(l.individu)) + QStringLiteral(" pointe sur ") + majuscules(a16(l.relation));
+    presente(f, l.presentation);
+    fiches << f;
+    MigreIdentifiant(a16(l.individu), a16(l.relation));
+  }
+}
+
+void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString &membre) {
+  for (const QString &d : Dest) {
+    if (Left(d, 16) == proprietaire) {
+      // The owner's identifier is not complete yet: migrate after the
+      // propagation.
+      Dest2 << membre + proprietaire;
+      return;
+    }
+  }
+  const QString nom = Trim(proprietaire);
+  for (const IndividuSource &i : modele_.individus) {
+    if (!i.visible || Trim(i.nom) != nom) continue;
+    for (const QString &e : entreesProprietes(i.proprietes))
+      if (identifiantEntree(e))
+        migre << membre + nomEntree(e) + descriptionEntree(e) + formatEntree(e) + longueurEntree(e) +
+                     QStringLiteral("* ");
+    return;
+  }
+}
+
+void GenerateurMLD::EcritChampsIndividus() {
+  for (const IndividuSource &i : modele_.individus) {
+    if (!i.visible) continue;
+    const QString nom = Trim(i.nom);
+    bool membreRelatif = false;
+    for (const QString &d : Dest)
+      if (Trim(Left(d, 16)) == nom) membreRelatif = true;
+    for (const QString &e : entreesProprietes(i.proprietes)) {
+      QString drapeaux = QStringLiteral("  ");
+      if (identifiantEntree(e)) drapeaux = membreRelatif ? QStringLiteral("* ") : QStringLiteral("**");
+      fiches << attribut(i.nom, e, drapeaux);
+    }
+  }
+}
+
+void GenerateurMLD::Fusion_Dest() {
+  for (const QString &ligne : std::as_const(Dest2)) {
+    Dest << ligne;
+    Orig << Mid(ligne, 17, 16);
+    ListIx2 << ligne;
+  }
+}
+
+void GenerateurMLD::PropageIdentifiants() {
+  idents.clear();
+  ListeIdentifiants();
+
+  const qsizetype longueur = Orig.size();
+  qsizetype p = 0;
+  while (p < longueur) {
+    if (p >= Orig.size()) break;
+    const QString a = a16(Orig[p]);
+    if (Trim(a).isEmpty()) break;
+
+    bool membre = false;
+    for (const QString &d : std::as_const(Dest))
+      if (Left(d, 16) == a) membre = true;
+    if (membre) {
+      // Its own identifier is not complete: it waits (there is no second pass).
+      ++p;
+      continue;
+    }
+
+    for (qsizetype k = 0; k < Dest.size();) {
+      if (Mid(Dest[k], 17, 16) != a) {
+        ++k;
+        continue;
+      }
+      const QString membreDest = Left(Dest[k], 16);
+      const qsizetype presentes = idents.size();
+      for (qsizetype n = 0; n < presentes; ++n) {
+        if (Mid(idents[n], 4, 16) != a) continue;
+        QString copie = idents[n];
+        placeColonnes(copie, 4, 16, membreDest);
+        placeColonnes(copie, 93, 2, QStringLiteral("* "));
+        idents << copie;
+        migre << Mid(copie, 4);
+      }
+      Dest.removeAt(k);
+    }
+    Orig.removeAt(p);
+  }
+}
+
+void GenerateurMLD::EcritChampsMigres() {
+  for (const QString &ligne : std::as_const(migre)) {
+    FicheMLD f = nouvelleFiche(FicheAttribut);
+    f.nomRecord = Mid(ligne, 1, 16);
+    f.nomAttribut = Mid(ligne, 17, 16);
+    f.description = Mid(ligne, 33, 50);
+    f.format = Mid(ligne, 83, 4);
+    f.taille = borne16(arrondi(Val(Mid(ligne, 87, 3))));
+    const QString drapeaux = aLargeur(Mid(ligne, 90, 2), 2);
+    f.cle = drapeaux.left(1);
+    f.primaire = drapeaux.mid(1, 1);
+    fiches << f;
+  }
+}
+
+void GenerateurMLD::EcritChampsRelations() {
+  for (const RelationSource &r : modele_.relations) {
+    if (!r.visible) continue;
+    for (const QString &e : entreesProprietes(r.proprietes)) fiches << attribut(r.nom, e, QStringLiteral("  "));
+  }
+}
+
+void GenerateurMLD::EcritIndexIdentifiants() {
+  for (const QString &ligne : std::as_const(ListIx)) {
+    const QString membre = Left(ligne, 16);
+    FicheMLD f = nouvelleFiche(FicheIndex);
+    f.nomRecord = membre;
+    f.nomIndex = Trim(Left(membre, 14)) + QStringLiteral("ID");
+    f.unique = 1;
+    int colonne = 0;
+    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n)
+      if (Mid(idents[n], 4, 16) == membre && Mid(idents[n], 93, 1) == QLatin1String("*"))
+        f.colonnes[colonne++] = Mid(idents[n], 20, 16);
+    // An index without a column (a member named otherwise than its
+    // individu) would mean nothing to its readers.
+    if (colonne > 0) fiches << f;
+  }
+}
+
+void GenerateurMLD::Optim3_ID() {
+  for (qsizetype m = 0; m < ListIx2.size(); ++m) {
+    const QString membre = Left(ListIx2[m], 16);
+    const QString proprietaire = Mid(ListIx2[m], 17, 16);
+    FicheMLD f = nouvelleFiche(FicheIndex);
+    f.nomRecord = membre;
+    f.nomIndex = Trim(Left(proprietaire, 12)) + QStringLiteral("MG") + entier(m);
+    f.unique = 0;
+    int colonne = 0;
+    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n)
+      if (Mid(idents[n], 4, 16) == proprietaire && Mid(idents[n], 93, 1) == QLatin1String("*"))
+        f.colonnes[colonne++] = Mid(idents[n], 20, 16);
+    if (colonne > 0) fiches << f;
+  }
+}
+
+}  // namespace zo::mcd

@@ -1,0 +1,120 @@
+#pragma once
+// Generation of the logical model (.mld) from the conceptual model: every
+// visible individu becomes a table, each relation a reference between two
+// individus or a table of its own, identifiers migrate as keys, and the
+// relative identifications give unique indexes.
+//
+// The engine reads a snapshot of the model (SourceGeneration: what the
+// generation needs of each object, as the editor shows it) and appends the
+// FicheMLD records in the order of its steps. The steps pass their work to
+// each other through seven lists of fixed-column text lines, kept public so
+// that their contents can be checked.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "fichemld.h"
+
+namespace zo::mcd {
+
+// Colours and font of a box or a label, as the record stores them.
+struct PresentationSource {
+  qint32 fond = 0;
+  qint32 texte = 0;
+  QString police;
+  bool gras = false;
+  bool italique = false;
+  float taille = 0.0f;
+};
+
+// One individu slot. `nom` is the 16-character name of the name array,
+// `description` its 50 characters, `proprietes` the property string as
+// loaded from the work file (90-character entries).
+struct IndividuSource {
+  bool visible = true;
+  QString nom;
+  double haut = 0, gauche = 0;  // shown twips
+  QString description;
+  QString proprietes;
+  PresentationSource presentation;
+};
+
+struct RelationSource {
+  bool visible = true;
+  QString nom;
+  double haut = 0, gauche = 0, largeur = 0, hauteur = 0;  // shown twips
+  QString description;
+  QString proprietes;
+  PresentationSource presentation;  // fond = FillColor
+};
+
+// One link slot: the caption of its label (the cardinality, "XXX" once
+// deleted), the names and points of its link record, and its label's look.
+struct LienSource {
+  QString cardinalite;
+  QString relation, individu;  // 16 characters each
+  qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+  PresentationSource presentation;
+
+  bool vivant() const { return cardinalite != QLatin1String("XXX"); }
+};
+
+struct SourceGeneration {
+  QList<IndividuSource> individus;  // slots 1..NbIndividus, in order
+  QList<RelationSource> relations;
+  QList<LienSource> liens;
+  float echelle = 1.0f;  // shown twips x echelle = stored twips
+};
+
+class GenerateurMLD {
+ public:
+  explicit GenerateurMLD(const SourceGeneration &modele);
+
+  // The identifier check: one `idents` line per visible individu that has
+  // an identifier property. True when every visible individu has one.
+  bool identifiantsComplets();
+
+  // Runs the ten steps in order and returns the records written.
+  QList<FicheMLD> genere();
+
+  // The steps, in the order genere() runs them.
+  void ListeIdentifiants();
+  void GenereTablesIndividus();
+  void GenereReferencesBinaires();
+  void GenereTablesRelations();
+  void EcritChampsIndividus();
+  void Fusion_Dest();
+  void PropageIdentifiants();
+  void EcritChampsMigres();
+  void EcritChampsRelations();
+  void EcritIndexIdentifiants();
+  void Optim3_ID();
+
+  // Work lists (fixed-column lines, in order of insertion).
+  QStringList idents, Orig, Dest, migre, ListIx, Dest2, ListIx2;
+  // The records written so far; their count is the record counter.
+  QList<FicheMLD> fiches;
+  // Numbers the references of this generation, direct ones included.
+  int compteurReferences = 0;
+
+ private:
+  struct LiensRelation {
+    int nombre = 0;
+    int premier = -1, second = -1;  // indexes in modele_.liens
+  };
+  LiensRelation liensDe(const RelationSource &r) const;
+  static QChar maximum(const LienSource &l);
+  qint16 stocke(double v) const;
+  void EcritTableRelation(const RelationSource &r);
+  void EcritReferencesRelation(const RelationSource &r);
+  void MigreIdentifiant(const QString &proprietaire, const QString &membre);
+
+  const SourceGeneration &modele_;
+};
+
+// The 90-character entries of a loaded property string.
+QStringList entreesProprietes(const QString &proprietes);
+bool aDesProprietes(const QString &proprietes);
+
+}  // namespace zo::mcd

@@ -1,0 +1,220 @@
+#include "genere.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTimer>
+
+#include "plateforme.h"
+#include "texte.h"
+#include "twips.h"
+
+namespace zo::mcd {
+
+namespace {
+
+QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect twips, bool creux = false) {
+  auto *p = new QLabel(texte, parent);
+  p->setObjectName(QString::fromLatin1(nom));
+  p->setGeometry(pixels(twips));
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(creux ? QFrame::Sunken : QFrame::Raised);
+  p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  p->setIndent(pixels(60));
+  return p;
+}
+
+const QString kParent = QStringLiteral("..");
+
+}  // namespace
+
+bool Genere::lanceurDisponible(const QString &programmeMLD) {
+  if (!Trim(programmeMLD).isEmpty()) return true;
+  const Commande c = commandeDepuisTexte(QString(), QStringLiteral("zologic"));
+  return !c.estVide() && QFileInfo(c.programme).isExecutable();
+}
+
+Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
+               const QString &programmeMLD, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      modele_(modele) {
+  setObjectName(QStringLiteral("Genere"));
+  setWindowTitle(QStringLiteral("Génération d'un modèle logique"));
+  setModal(true);
+  setFixedSize(pixels(QSize(5400, 3570)));
+  move(pixels(QPoint(2100, 1650)));
+
+  Eti_NomDeFichier = panneau(QStringLiteral("Générer :"), this, "Eti_NomDeFichier", {15, 90, 1305, 345});
+  NomExport = new QLineEdit(this);
+  NomExport->setObjectName(QStringLiteral("NomExport"));
+  NomExport->setGeometry(pixels(QRect(1250, 90, 4100, 345)));
+  NomExport->installEventFilter(this);
+  Eti_Repertoire = panneau(QStringLiteral("&Répertoire:"), this, "Eti_Répertoire", {15, 450, 1305, 315});
+  Repertoire = panneau(QString(), this, "Repertoire", {1245, 450, 4095, 315}, true);
+  Eti_Fichiers = panneau(QStringLiteral("&Fichiers:"), this, "Eti_Fichiers", {120, 825, 1800, 315});
+  ListeFic = new QListWidget(this);
+  ListeFic->setObjectName(QStringLiteral("ListeFic"));
+  ListeFic->setGeometry(pixels(QRect(120, 1160, 1800, 1425)));
+  Eti_Repertoires = panneau(QStringLiteral("Ré&pertoires:"), this, "Eti_Répertoires", {2010, 825, 1800, 315});
+  ListeRep = new QListWidget(this);
+  ListeRep->setObjectName(QStringLiteral("ListeRep"));
+  ListeRep->setGeometry(pixels(QRect(2010, 1160, 1800, 1605)));
+  Eti_Unites = panneau(QStringLiteral("&Unités:"), this, "Eti_Unités", {120, 2805, 1800, 315});
+  ListeDrive = new QComboBox(this);
+  ListeDrive->setObjectName(QStringLiteral("ListeDrive"));
+  ListeDrive->setGeometry(pixels(QRect(120, 3120, 3705, 315)));
+  Cmd_Export = new QPushButton(QStringLiteral("&Générer"), this);
+  Cmd_Export->setObjectName(QStringLiteral("Cmd_Export"));
+  Cmd_Export->setGeometry(pixels(QRect(3930, 1095, 1275, 520)));
+  Cmd_Export->setDefault(true);
+  Coche1 = new QCheckBox(QStringLiteral("&Activer MLD"), this);
+  Coche1->setObjectName(QStringLiteral("Coche1"));
+  Coche1->setGeometry(pixels(QRect(3900, 1660, 1450, 300)));
+  Cmd_Annuler = new QPushButton(QStringLiteral("&Quitter"), this);
+  Cmd_Annuler->setObjectName(QStringLiteral("Cmd_Annuler"));
+  Cmd_Annuler->setGeometry(pixels(QRect(3930, 2160, 1275, 520)));
+
+  // The labels' shortcuts reach the control below or beside them.
+  Eti_Repertoire->setBuddy(ListeRep);
+  Eti_Fichiers->setBuddy(ListeFic);
+  Eti_Repertoires->setBuddy(ListeRep);
+  Eti_Unites->setBuddy(ListeDrive);
+
+  connect(ListeFic, &QListWidget::itemClicked, this, &Genere::ListeFic_Click);
+  connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Genere::ListeFic_DblClick);
+  connect(ListeRep, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    const QString nom = item->data(Qt::UserRole).toString();
+    ListeRep_Change(nom);
+  });
+  connect(ListeDrive, &QComboBox::currentIndexChanged, this, &Genere::ListeDrive_Change);
+  connect(Cmd_Export, &QPushButton::clicked, this, &Genere::Cmd_Export_Click);
+  connect(Cmd_Annuler, &QPushButton::clicked, this, &Genere::Cmd_Annuler_Click);
+
+  // Load
+  etat.charge(nomModele, dossier.isEmpty() ? QDir::currentPath() : dossier, Trim(programmeMLD),
+              lanceurDisponible(programmeMLD));
+  remplitUnites();
+  montreEtat();
+}
+
+CommandeMLD Genere::montre(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
+                           const QString &programmeMLD, QWidget *parent) {
+  Genere dialogue(modele, nomModele, dossier, programmeMLD, parent);
+  dialogue.exec();
+  return dialogue.etat.commande;
+}
+
+void Genere::montreEtat() {
+  NomExport->setText(etat.NomExport);
+  Repertoire->setText(QDir::toNativeSeparators(etat.Repertoire));
+  Coche1->setVisible(etat.Coche1Visible);
+  Coche1->setChecked(etat.Coche1);
+
+  ListeFic->clear();
+  ListeFic->addItems(etat.ListeFic);
+
+  ListeRep->clear();
+  const QDir dossier(etat.Repertoire);
+  if (!dossier.isRoot()) {
+    auto *haut = new QListWidgetItem(kParent, ListeRep);
+    QDir parent(dossier);
+    parent.cdUp();
+    haut->setData(Qt::UserRole, parent.absolutePath());
+  }
+  const QStringList sousDossiers = dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString &nom : sousDossiers) {
+    auto *item = new QListWidgetItem(nom, ListeRep);
+    item->setData(Qt::UserRole, dossier.absoluteFilePath(nom));
+  }
+
+  remplissage_ = true;
+  ListeDrive->setCurrentIndex(uniteDe(etat.Repertoire));
+  remplissage_ = false;
+}
+
+void Genere::remplitUnites() {
+  remplissage_ = true;
+  ListeDrive->clear();
+  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+    if (v.isValid()) ListeDrive->addItem(QDir::toNativeSeparators(v.rootPath()), v.rootPath());
+  remplissage_ = false;
+}
+
+// The unit whose root holds the folder: the longest root that is a prefix.
+int Genere::uniteDe(const QString &dossier) const {
+  int meilleure = -1;
+  qsizetype longueur = -1;
+  for (int k = 0; k < ListeDrive->count(); ++k) {
+    QString racine = ListeDrive->itemData(k).toString();
+    const QString avecBarre = racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/');
+    if ((dossier == racine || dossier.startsWith(avecBarre)) && racine.size() > longueur) {
+      meilleure = k;
+      longueur = racine.size();
+    }
+  }
+  return meilleure;
+}
+
+bool Genere::eventFilter(QObject *objet, QEvent *evenement) {
+  if (objet == NomExport && evenement->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, this, &Genere::NomExport_GotFocus);
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void Genere::NomExport_GotFocus() {
+  NomExport->setSelection(0, static_cast<int>(Trim(NomExport->text()).size()));
+}
+
+void Genere::ListeFic_Click() {
+  if (!ListeFic->currentItem()) return;
+  etat.ListeFic_Click(ListeFic->currentItem()->text());
+  NomExport->setText(etat.NomExport);
+}
+
+void Genere::ListeFic_DblClick() {
+  ListeFic_Click();
+  Cmd_Export_Click();
+}
+
+void Genere::ListeRep_Change(const QString &dossier) {
+  etat.NomExport = NomExport->text();
+  etat.ListeRep_Change(dossier);
+  montreEtat();
+}
+
+void Genere::ListeDrive_Change(int index) {
+  if (remplissage_ || index < 0) return;
+  const QString racine = ListeDrive->itemData(index).toString();
+  const QDir sonde(racine);
+  if (!sonde.exists() || !sonde.isReadable()) {
+    // No medium or no access: back to the unit of the folder shown.
+    QApplication::beep();
+    remplissage_ = true;
+    ListeDrive->setCurrentIndex(uniteDe(etat.Repertoire));
+    remplissage_ = false;
+    return;
+  }
+  ListeRep_Change(racine);
+}
+
+void Genere::Cmd_Export_Click() {
+  etat.NomExport = NomExport->text();
+  etat.Coche1 = Coche1->isChecked();
+  etat.GenereMLD(modele_);
+  NomExport->setText(etat.NomExport);
+  if (etat.ferme) {
+    accept();
+    return;
+  }
+  if (etat.focusNomExport) NomExport->setFocus();
+}
+
+void Genere::Cmd_Annuler_Click() {
+  etat.Cmd_Annuler_Click();
+  reject();
+}
+
+}  // namespace zo::mcd

@@ -1,0 +1,86 @@
+#pragma once
+// Small builders of conceptual models for the generation tests, and a
+// one-line summary of a .mld record that makes a failing comparison readable.
+
+#include <QStringList>
+
+#include "fichemld.h"
+#include "generationmld.h"
+#include "texte.h"
+
+namespace zo::test {
+
+// One 90-character property entry.
+inline QString entree(const QString &nom, const QString &format, int longueur, bool identifiant,
+                      const QString &description = QString()) {
+  QString e(90, QLatin1Char(' '));
+  placeColonnes(e, 1, 16, nom);
+  placeColonnes(e, 21, 4, format);
+  placeColonnes(e, 29, 3, QString::number(longueur));
+  placeColonnes(e, 36, 1, identifiant ? QStringLiteral("*") : QStringLiteral(" "));
+  placeColonnes(e, 40, 50, description);
+  return e;
+}
+
+inline mcd::IndividuSource individu(const QString &nom, const QStringList &entrees, double gauche = 0,
+                                    double haut = 0) {
+  mcd::IndividuSource i;
+  i.nom = aLargeur(nom, 16);
+  i.description = aLargeur(QString(), 50);
+  i.proprietes = entrees.join(QString());
+  i.gauche = gauche;
+  i.haut = haut;
+  return i;
+}
+
+inline mcd::RelationSource relation(const QString &nom, const QStringList &entrees = {}) {
+  mcd::RelationSource r;
+  r.nom = aLargeur(nom, 16);
+  r.description = aLargeur(QString(), 50);
+  r.proprietes = entrees.join(QString());
+  r.largeur = 1335;
+  r.hauteur = 675;
+  return r;
+}
+
+inline mcd::LienSource lien(const QString &relation, const QString &individu, const QString &cardinalite) {
+  mcd::LienSource l;
+  l.relation = aLargeur(relation, 16);
+  l.individu = aLargeur(individu, 16);
+  l.cardinalite = cardinalite;
+  return l;
+}
+
+// kind|fields..., names trimmed, as the driver's mld-dump prints them.
+inline QString resume(const FicheMLD &f) {
+  switch (f.type) {
+    case FicheRecord:
+      return QStringLiteral("1|%1|%2,%3|%4").arg(Trim(f.nomRecord)).arg(f.gauche).arg(f.haut).arg(Trim(f.description));
+    case FicheSet:
+      return QStringLiteral("2|%1>%2|%3,%4|%5,%6|%7,%8|%9|%10")
+          .arg(Trim(f.proprietaire), Trim(f.membre))
+          .arg(f.x1).arg(f.y1).arg(f.x2).arg(f.y2).arg(f.x3).arg(f.y3)
+          .arg(Trim(f.nomSet), Trim(f.description));
+    case FicheAttribut:
+      return QStringLiteral("3|%1|%2|%3|%4|%5%6")
+          .arg(Trim(f.nomRecord), Trim(f.nomAttribut), Trim(f.format))
+          .arg(f.taille)
+          .arg(f.cle, f.primaire);
+    case FicheIndex: {
+      QStringList colonnes;
+      for (const QString &c : f.colonnes)
+        if (!Trim(c).isEmpty()) colonnes << Trim(c);
+      return QStringLiteral("4|%1|%2|%3|%4").arg(Trim(f.nomRecord), Trim(f.nomIndex), colonnes.join(QLatin1Char(','))).arg(f.unique);
+    }
+    default:
+      return QStringLiteral("?%1").arg(f.type);
+  }
+}
+
+inline QStringList resumes(const QList<FicheMLD> &fiches) {
+  QStringList r;
+  for (const FicheMLD &f : fiches) r << resume(f);
+  return r;
+}
+
+}  // namespace zo::test

@@ -1,0 +1,196 @@
+// The generation engine on small models built in memory: what travels where
+// when the order of the relations, the number of identifiers, deleted
+// objects, the zoom or long chains matter.
+
+#include <QTest>
+
+#include "generationmld.h"
+#include "outils.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+QStringList genere(const mcd::SourceGeneration &m) {
+  mcd::GenerateurMLD g(m);
+  return resumes(g.genere());
+}
+
+QString id(const QString &nom) { return entree(nom, QStringLiteral("Num "), 6, true); }
+
+void compare(const QStringList &obtenu, const QStringList &attendu) {
+  if (obtenu != attendu) {
+    qWarning().noquote() << "obtenu:\n  " + obtenu.join(QStringLiteral("\n  "));
+    qWarning().noquote() << "attendu:\n  " + attendu.join(QStringLiteral("\n  "));
+  }
+  QCOMPARE(obtenu, attendu);
+}
+
+}  // namespace
+
+class TstMoteur : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  // A chain of relative identifications A <- B <- C propagates in the one
+  // pass only when the relation naming the first owner comes first.
+  void chainePropageeSeulementProprietaireDAbord_data() {
+    QTest::addColumn<bool>("proprietaireDAbord");
+    QTest::addColumn<QStringList>("fin");
+    QTest::newRow("A-B first") << true
+                               << QStringList{QStringLiteral("3|B|NUM_A|Num|6|* "), QStringLiteral("3|C|NUM_B|Num|6|* "),
+                                              QStringLiteral("3|C|NUM_A|Num|6|* "),
+                                              QStringLiteral("4|B|BID|NUM_A,NUM_B|1"),
+                                              QStringLiteral("4|C|CID|NUM_A,NUM_B,NUM_C|1")};
+    QTest::newRow("B-C first") << false
+                               << QStringList{QStringLiteral("3|B|NUM_A|Num|6|* "),
+                                              QStringLiteral("4|C|CID|NUM_C|1"),
+                                              QStringLiteral("4|B|BID|NUM_A,NUM_B|1")};
+  }
+  void chainePropageeSeulementProprietaireDAbord() {
+    QFETCH(bool, proprietaireDAbord);
+    QFETCH(QStringList, fin);
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("A"), {id(QStringLiteral("NUM_A"))}),
+                   individu(QStringLiteral("B"), {id(QStringLiteral("NUM_B"))}),
+                   individu(QStringLiteral("C"), {id(QStringLiteral("NUM_C"))})};
+    const QList<mcd::LienSource> ab = {lien(QStringLiteral("AB"), QStringLiteral("B"), QStringLiteral("(1)")),
+                                       lien(QStringLiteral("AB"), QStringLiteral("A"), QStringLiteral("1,N"))};
+    const QList<mcd::LienSource> bc = {lien(QStringLiteral("BC"), QStringLiteral("C"), QStringLiteral("(1)")),
+                                       lien(QStringLiteral("BC"), QStringLiteral("B"), QStringLiteral("1,N"))};
+    m.relations = {relation(proprietaireDAbord ? QStringLiteral("AB") : QStringLiteral("BC")),
+                   relation(proprietaireDAbord ? QStringLiteral("BC") : QStringLiteral("AB"))};
+    m.liens = proprietaireDAbord ? ab + bc : bc + ab;
+
+    const QStringList r = genere(m);
+    // The members' own identifiers lose their primary flag either way.
+    QVERIFY(r.contains(QStringLiteral("3|A|NUM_A|Num|6|**")));
+    QVERIFY(r.contains(QStringLiteral("3|B|NUM_B|Num|6|* ")));
+    QVERIFY(r.contains(QStringLiteral("3|C|NUM_C|Num|6|* ")));
+    compare(r.mid(r.indexOf(QStringLiteral("3|C|NUM_C|Num|6|* ")) + 1), fin);
+  }
+
+  // Every identifier of the owner reaches an ordinary member; a relative
+  // identification carries only the first one.
+  void deuxIdentifiantsDuProprietaire() {
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("CLIENT"), {id(QStringLiteral("NUM_CLI")), entree(QStringLiteral("NOM"), QStringLiteral("Char"), 30, false),
+                                                       entree(QStringLiteral("CODE_CLI"), QStringLiteral("Char"), 4, true)}),
+                   individu(QStringLiteral("COMMANDE"), {id(QStringLiteral("NUM_CDE"))}),
+                   individu(QStringLiteral("CARTE"), {id(QStringLiteral("NUM_CARTE"))})};
+    m.relations = {relation(QStringLiteral("PASSER")), relation(QStringLiteral("DETENIR"))};
+    m.liens = {lien(QStringLiteral("PASSER"), QStringLiteral("CLIENT"), QStringLiteral("0,N")),
+               lien(QStringLiteral("PASSER"), QStringLiteral("COMMANDE"), QStringLiteral("1,1")),
+               lien(QStringLiteral("DETENIR"), QStringLiteral("CARTE"), QStringLiteral("(1)")),
+               lien(QStringLiteral("DETENIR"), QStringLiteral("CLIENT"), QStringLiteral("0,N"))};
+    const QStringList r = genere(m);
+    compare(r.mid(r.indexOf(QStringLiteral("3|CARTE|NUM_CARTE|Num|6|* ")) + 1),
+            {QStringLiteral("3|COMMANDE|NUM_CLI|Num|6|* "), QStringLiteral("3|COMMANDE|CODE_CLI|Char|4|* "),
+             QStringLiteral("3|CARTE|NUM_CLI|Num|6|* "), QStringLiteral("4|CARTE|CARTEID|NUM_CLI,NUM_CARTE|1")});
+  }
+
+  // Deleted objects, relations that give nothing and relations that always
+  // make a table, side by side: the reference counter numbers the sets of
+  // the whole run.
+  void tablesEtRelationsSansEffet() {
+    mcd::SourceGeneration m;
+    mcd::IndividuSource supprime = individu(QStringLiteral("<VIEUX"), {});
+    supprime.visible = false;
+    m.individus = {individu(QStringLiteral("P"), {id(QStringLiteral("NUM_P"))}), supprime,
+                   individu(QStringLiteral("Q"), {id(QStringLiteral("NUM_Q"))}),
+                   individu(QStringLiteral("R"), {id(QStringLiteral("NUM_R"))})};
+    mcd::RelationSource cachee = relation(QStringLiteral("<CACHEE"), {entree(QStringLiteral("X"), QStringLiteral("Char"), 1, false)});
+    cachee.visible = false;
+    m.relations = {relation(QStringLiteral("SEULE")),   // one link, maximum 1: nothing
+                   relation(QStringLiteral("VIDE")),    // no link: nothing
+                   cachee,                              // deleted
+                   relation(QStringLiteral("UNIQUE")),  // one link, maximum N: a table
+                   relation(QStringLiteral("TROIS")),   // three links: a table
+                   relation(QStringLiteral("PAIRE"))};  // twice the same individu, equal maxima
+    mcd::LienSource mort = lien(QStringLiteral("PAIRE"), QStringLiteral("Q"), QStringLiteral("XXX"));
+    m.liens = {lien(QStringLiteral("SEULE"), QStringLiteral("P"), QStringLiteral("1,1")),
+               mort,
+               lien(QStringLiteral("UNIQUE"), QStringLiteral("P"), QStringLiteral("0,N")),
+               lien(QStringLiteral("TROIS"), QStringLiteral("P"), QStringLiteral("1,1")),
+               lien(QStringLiteral("TROIS"), QStringLiteral("Q"), QStringLiteral("0,1")),
+               lien(QStringLiteral("TROIS"), QStringLiteral("R"), QStringLiteral("0,N")),
+               lien(QStringLiteral("PAIRE"), QStringLiteral("R"), QStringLiteral("0,N")),
+               lien(QStringLiteral("PAIRE"), QStringLiteral("R"), QStringLiteral("1,N"))};
+    compare(genere(m), {
+        QStringLiteral("1|P|0,0|"), QStringLiteral("1|Q|0,0|"), QStringLiteral("1|R|0,0|"),
+        QStringLiteral("1|UNIQUE|0,0|"),
+        QStringLiteral("2|P>UNIQUE|0,0|0,0|0,0|S1_P|P pointe sur UNIQUE"),
+        QStringLiteral("1|TROIS|0,0|"),
+        QStringLiteral("2|P>TROIS|0,0|0,0|0,0|S2_P|P pointe sur TROIS"),
+        QStringLiteral("2|Q>TROIS|0,0|0,0|0,0|S3_Q|Q pointe sur TROIS"),
+        QStringLiteral("2|R>TROIS|0,0|0,0|0,0|S4_R|R pointe sur TROIS"),
+        QStringLiteral("1|PAIRE|0,0|"),
+        QStringLiteral("2|R>PAIRE|0,0|0,0|0,0|S5_R|R pointe sur PAIRE"),
+        QStringLiteral("2|R>PAIRE|0,0|0,0|0,0|S6_R|R pointe sur PAIRE"),
+        QStringLiteral("3|P|NUM_P|Num|6|**"), QStringLiteral("3|Q|NUM_Q|Num|6|**"), QStringLiteral("3|R|NUM_R|Num|6|**"),
+        QStringLiteral("3|UNIQUE|NUM_P|Num|6|* "),
+        QStringLiteral("3|TROIS|NUM_P|Num|6|* "), QStringLiteral("3|TROIS|NUM_Q|Num|6|* "), QStringLiteral("3|TROIS|NUM_R|Num|6|* "),
+        QStringLiteral("3|PAIRE|NUM_R|Num|6|* "), QStringLiteral("3|PAIRE|NUM_R|Num|6|* "),
+    });
+  }
+
+  // Positions are stored at zoom level 1: shown x Echelle, halves to even.
+  void positionsStockees_data() {
+    QTest::addColumn<float>("echelle");
+    QTest::addColumn<double>("gauche");
+    QTest::addColumn<int>("gaucheStockee");
+    QTest::addColumn<int>("centreStocke");
+    QTest::newRow("level 1, centre 1667.5") << 1.0f << 1000.0 << 1000 << 1668;
+    QTest::newRow("level 1, centre 1668.5") << 1.0f << 1001.0 << 1001 << 1668;
+    QTest::newRow("level 2") << 0.8333333f << 1200.0 << 1000 << 1556;
+  }
+  void positionsStockees() {
+    QFETCH(float, echelle);
+    QFETCH(double, gauche);
+    QFETCH(int, gaucheStockee);
+    QFETCH(int, centreStocke);
+    mcd::SourceGeneration m;
+    m.echelle = echelle;
+    m.individus = {individu(QStringLiteral("P"), {id(QStringLiteral("NUM_P"))}, gauche, 600),
+                   individu(QStringLiteral("Q"), {id(QStringLiteral("NUM_Q"))})};
+    mcd::RelationSource r = relation(QStringLiteral("R"));
+    r.gauche = gauche;
+    r.haut = 0;
+    r.largeur = 1335;
+    r.hauteur = 675;
+    m.relations = {r};
+    // First link 1,1: the set's bend point is the centre of the relation.
+    m.liens = {lien(QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("1,1")),
+               lien(QStringLiteral("R"), QStringLiteral("Q"), QStringLiteral("0,N"))};
+    m.liens[0].x2 = 1200;
+    m.liens[0].y2 = 601;
+    mcd::GenerateurMLD g(m);
+    const QList<FicheMLD> f = g.genere();
+    QCOMPARE(f[0].gauche, qint16(gaucheStockee));
+    QCOMPARE(f[2].type, qint16(FicheSet));
+    QCOMPARE(f[2].x3, qint16(centreStocke));
+    QCOMPARE(f[2].y3, qint16(arrondi(337.5 * static_cast<double>(echelle))));
+    QCOMPARE(f[2].x2, qint16(arrondi(1200 * static_cast<double>(echelle))));  // the member P's end
+  }
+
+  // Down a chain of nine relative identifications the last member collects
+  // nine identifier lines; its index keeps the last seven listed.
+  void indexDeSeptColonnesAuPlus() {
+    mcd::SourceGeneration m;
+    for (int n = 1; n <= 9; ++n) {
+      m.individus << individu(QStringLiteral("I%1").arg(n), {id(QStringLiteral("N%1").arg(n))});
+      if (n == 1) continue;
+      const QString rel = QStringLiteral("R%1").arg(n);
+      m.relations << relation(rel);
+      m.liens << lien(rel, QStringLiteral("I%1").arg(n), QStringLiteral("(1)"))
+              << lien(rel, QStringLiteral("I%1").arg(n - 1), QStringLiteral("1,N"));
+    }
+    const QStringList r = genere(m);
+    QCOMPARE(r.last(), QStringLiteral("4|I9|I9ID|N1,N2,N3,N4,N5,N6,N7|1"));
+    QCOMPARE(r[r.size() - 2], QStringLiteral("4|I8|I8ID|N1,N2,N3,N4,N5,N6,N7|1"));
+    QCOMPARE(r[r.size() - 3], QStringLiteral("4|I7|I7ID|N1,N2,N3,N4,N5,N6,N7|1"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstMoteur)
+#include "tst_moteur.moc"
