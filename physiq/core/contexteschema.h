@@ -1,0 +1,88 @@
+#pragma once
+// What a schema writer is given: the model's records, the target, the
+// dialog's options, the database name and the work lists; and where it
+// writes: the script's lines, which the driver writes out with CR LF in
+// Windows-1252 once the writer has finished.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "fichemld.h"
+#include "listetriee.h"
+
+namespace zo::physiq {
+
+// The options of the generation dialog a writer reads.
+struct OptionsSchema {
+  std::array<bool, 6> coches{};  // Coche1 to Coche5 at [1]..[5]
+  bool option1 = false;          // Paradox "Version DOS"
+  bool option2 = false;          // Paradox "Version Windows"
+  QString sn;                    // sub-target of SuperNOVA and PowerHouse
+
+  bool coche(int numero) const { return numero >= 1 && numero <= 5 && coches[static_cast<size_t>(numero)]; }
+  // The options as the dialog sets them when the target is picked.
+  static OptionsSchema initiales(const QString &cible);
+};
+
+// One entry of the key item table of the IMAGE and PowerHouse writers.
+struct ItemCle {
+  QString nom;
+  qint16 chemins = 0;
+};
+
+class ContexteSchema {
+ public:
+  ContexteSchema(QList<FicheMLD> fiches, QString cible, OptionsSchema options, QString nomBase);
+
+  const QList<FicheMLD> &fiches() const { return fiches_; }
+  const QString &cible() const { return cible_; }
+  const OptionsSchema &options() const { return options_; }
+  bool Coche(int numero) const { return options_.coche(numero); }
+
+  QString NomBaseSchema;  // six characters at most (see nomBaseSchema)
+  QString NomTravail;     // the writers' 16-character work name
+  ListeTriee Liste;       // column list
+  ListeTriee cles;        // key list
+  QList<ItemCle> ItemsCles;
+
+  // Rebuild the column list and the key list from the model.
+  void LitColonnesSchema();
+  void LitIndexSchema();
+  void VideItemsCles() { ItemsCles.clear(); }
+  // Turns the dialog's busy picture one step.
+  void AnimeProgression() const {
+    if (progression) progression();
+  }
+  std::function<void()> progression;
+
+  // One line of the script (without its line end).
+  void ecrit(const QString &ligne) { lignes_ << ligne; }
+  const QStringList &lignes() const { return lignes_; }
+
+ private:
+  QList<FicheMLD> fiches_;
+  QString cible_;
+  OptionsSchema options_;
+  QStringList lignes_;
+};
+
+// A writer of one target. It writes whole lines through the context, shows
+// nothing and asks nothing; it throws (EchecEcrivain or any standard
+// exception) to report that it failed.
+class EcrivainSchema {
+ public:
+  virtual ~EcrivainSchema() = default;
+  virtual void ecrit(ContexteSchema &contexte) const = 0;
+};
+
+struct EchecEcrivain {
+  QString raison;
+};
+
+// The writer of a target named exactly, or nullptr when there is none.
+const EcrivainSchema *ecrivainPour(const QString &cible);
+
+}  // namespace zo::physiq

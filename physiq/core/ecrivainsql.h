@@ -1,0 +1,39 @@
+#pragma once
+// What the SQL-shaped writers share: the type map from the model's format
+// to the target's column type, and the walk of the table section (per
+// table an optional drop, then "create table", one line a column and the
+// closing lines). Each writer keeps its own texts.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "contexteschema.h"
+#include "lignesschema.h"
+
+namespace zo::physiq {
+
+// Format (exact, four characters) -> column type; "{L}" stands for the
+// column's length. A format not in the table gives no type.
+using TableTypes = QList<QPair<QString, QString>>;
+QString typeColonne(const ColonneSchema &colonne, const TableTypes &types);
+
+struct SectionTables {
+  QString separateur;  // written before each table; none when empty
+  // The drop of a table, from its trimmed upper-cased name.
+  std::function<QString(const QString &table)> suppression;
+  // The lines that open a table, from the table's 16-character name.
+  std::function<QStringList(const QString &table16)> ouverture;
+  // The line of one column, without the "," between columns.
+  std::function<QString(const ColonneSchema &colonne)> colonne;
+  // The lines after the last column.
+  QStringList fermeture;
+};
+
+// Walks the column list (already read): the separator, the drop when
+// `suppressions`, the creation when `creations`.
+void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, bool suppressions, bool creations);
+
+}  // namespace zo::physiq

@@ -1,0 +1,357 @@
+#include "genereschema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "cibles.h"
+#include "fichiers.h"
+#include "listetriee.h"
+#include "plateforme.h"
+#include "preferencesphysique.h"
+#include "texte.h"
+
+namespace zo::physiq {
+
+namespace {
+
+const QString kErreur = QStringLiteral("Erreur !");
+const QString kMotifModeles = QStringLiteral("*.mld");
+const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
+
+// Places of the option boxes in the frame, in twips.
+constexpr int kGaucheCoche = 240, kLargeurCoche = 2700;
+constexpr std::array<int, 6> kHautCoche = {0, 660, 990, 1320, 1650, 1980};
+
+// The part of a path after its last folder separator ("/", or "\" as the
+// models of other systems were named).
+QString apresDossier(const QString &chemin) {
+  const auto i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+  return chemin.mid(i + 1);
+}
+
+QString texte(const char *s) { return QString::fromUtf8(s); }
+
+bool fichierLisible(const QString &chemin) {
+  if (!QFileInfo(chemin).isFile()) return false;
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly);
+}
+
+ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, const OptionsSchema &options,
+                       const QString &nomBase, const std::function<void()> &progression) {
+  ResultatSchema r;
+  if (!descriptionCible(cible)) {
+    r.etat = ResultatSchema::CibleInconnue;
+    return r;
+  }
+  const EcrivainSchema *ecrivain = ecrivainPour(cible);
+  if (!ecrivain) {
+    r.etat = ResultatSchema::SansEcrivain;
+    return r;
+  }
+  ContexteSchema contexte(fiches, cible, options, nomBase);
+  contexte.progression = progression;
+  try {
+    ecrivain->ecrit(contexte);
+  } catch (const EchecEcrivain &e) {
+    r.etat = ResultatSchema::EchecEcrivain;
+    r.raison = e.raison;
+    return r;
+  } catch (const std::exception &e) {
+    r.etat = ResultatSchema::EchecEcrivain;
+    r.raison = QString::fromLocal8Bit(e.what());
+    return r;
+  }
+  r.octets = lignesAnsi(contexte.lignes());
+  return r;
+}
+
+}  // namespace
+
+QString nomModele(const QString &texteModele) {
+  const QString nom = apresDossier(texteModele);
+  const auto point = nom.indexOf(QLatin1Char('.'));
+  return point < 0 ? nom : nom.left(point);
+}
+
+QString nomScriptParDefaut(const QString &texteModele, const QString &cible) {
+  QString nom = nomModele(texteModele);
+  if (Trim(nom).isEmpty()) nom = QStringLiteral("Script");
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d) return Trim(nom);
+  return d->prefixe + majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QLatin1Char('.') + d->extension;
+}
+
+QString nomBaseSchema(const QString &texteModele) {
+  QString nom = Trim(Left(apresDossier(majuscules(Trim(texteModele))), 6));
+  const auto point = nom.indexOf(QLatin1Char('.'));
+  if (point >= 0) nom = nom.left(point);
+  return nom;
+}
+
+NomForce forceExtension(const QString &nom, const QString &extension) {
+  if (extension.isEmpty()) return {nom, false};
+  const auto point = nom.indexOf(QLatin1Char('.'));
+  if (point >= 0) return {nom.left(point + 1) + extension, false};
+  if (nom.size() <= 8) return {nom + QLatin1Char('.') + extension, false};
+  return {nom, true};
+}
+
+ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
+                             const std::function<void()> &progression) {
+  const QString chemin = trouveFichier(cheminModele);
+  bool lu = false;
+  const QList<FicheMLD> fiches = fichierLisible(chemin) ? litFichesMLD(chemin, &lu) : QList<FicheMLD>();
+  if (!lu) {
+    ResultatSchema r;
+    r.etat = ResultatSchema::ModeleIllisible;
+    return r;
+  }
+  return produit(cible, fiches, options, nomBaseSchema(cheminModele), progression);
+}
+
+ModeleGenere::ModeleGenere() {
+  ListeTriee noms;
+  for (const QString &c : ciblesSGBD()) noms.ajoute(c);
+  listeSgbd = noms.lignes();
+  montreModeles();
+  for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
+}
+
+void ModeleGenere::montreModeles() {
+  Etiquette5 = texte("&Modèles :");
+  motifListeFic = kMotifModeles;
+}
+
+void ModeleGenere::montreSchemas() {
+  Etiquette5 = texte("&Schémas :");
+  motifListeFic = kMotifSchemas;
+}
+
+bool ModeleGenere::listeMontreModeles() const { return motifListeFic == kMotifModeles; }
+
+void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier) {
+  Repertoire = dossier;
+  QString cible = cibleSGBD;
+  if (!Trim(ligneCommande).isEmpty()) {
+    modeLigneCommande = true;
+    cheminLigneCommande_ = Trim(ligneCommande);
+    MLD = majuscules(cheminLigneCommande_);
+    etimld = MLD;
+    etimldVisible = true;
+    MLDVisible = false;
+    cible = LitPreferencesPhysique().CibleSGBD;
+  }
+  if (!Trim(cible).isEmpty()) {
+    sgbd = Trim(cible);
+    OptionsCible();
+  }
+  Nom_Script();
+  SourisNormale();
+}
+
+QString ModeleGenere::cheminModele() const {
+  // The command line is shown upper-cased; the file is the one it named.
+  if (modeLigneCommande && egalSansCasse(Trim(MLD), cheminLigneCommande_)) return cheminLigneCommande_;
+  return Trim(MLD);
+}
+
+void ModeleGenere::Nom_Script() { fichier = nomScriptParDefaut(MLD, Trim(sgbd)); }
+
+void ModeleGenere::OptionsCible() {
+  for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
+  Coche[3].left = Coche[1].left;
+  Coche[3].width = Coche[1].width;
+  Option1.visible = false;
+  Option2.visible = false;
+  EtiSNVisible = false;
+  snVisible = false;
+  listeSn.clear();
+  sn.clear();
+
+  if (const DescriptionCible *d = descriptionCible(Trim(sgbd))) {
+    for (const OptionCoche &o : d->coches) {
+      Case &c = Coche[static_cast<size_t>(o.numero)];
+      c.caption = o.libelle;
+      c.valeur = o.initiale;
+      c.visible = true;
+    }
+    if (d->varianteParadox) {
+      Option1 = {texte("Version DOS"), true, true, 300, 990, 2300};
+      Option2 = {texte("Version Windows"), true, false, 300, 1730, 2300};
+      Coche[3].left = 500;
+      Coche[3].width = 2100;
+    }
+    if (!d->sousCibles.isEmpty()) {
+      ListeTriee l;
+      for (const QString &s : d->sousCibles) l.ajoute(s);
+      listeSn = l.lignes();
+      sn = d->sousCibleInitiale;
+      EtiSNVisible = true;
+      snVisible = true;
+    }
+    ExtensionSchema = d->extension;
+  }
+  Nom_Script();
+  ForceExtensionSchema();
+}
+
+void ModeleGenere::ForceExtensionSchema() {
+  const NomForce f = forceExtension(fichier, ExtensionSchema);
+  if (f.incorrect) {
+    MsgBox(texte("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
+  fichier = f.nom;
+}
+
+void ModeleGenere::AnimeProgression() {
+  picImage2 = !picImage2;
+  if (rafraichit) rafraichit();
+}
+
+OptionsSchema ModeleGenere::options() const {
+  OptionsSchema o;
+  for (size_t i = 1; i <= 5; ++i) o.coches[i] = Coche[i].valeur;
+  o.option1 = Option1.valeur;
+  o.option2 = Option2.valeur;
+  o.sn = sn;
+  return o;
+}
+
+void ModeleGenere::MLD_Change(const QString &t) {
+  MLD = t;
+  Nom_Script();
+}
+
+void ModeleGenere::MLD_GotFocus() {
+  montreModeles();
+  focus = Controle::MLD;
+}
+
+void ModeleGenere::fichier_GotFocus() {
+  montreSchemas();
+  focus = Controle::fichier;
+}
+
+void ModeleGenere::sgbd_Click(const QString &t) {
+  sgbd = t;
+  OptionsCible();
+}
+
+void ModeleGenere::Option1_Click() {
+  Option1.valeur = true;
+  Option2.valeur = false;
+  Coche[3].visible = true;
+}
+
+void ModeleGenere::Option2_Click() {
+  Option2.valeur = true;
+  Option1.valeur = false;
+  Coche[3].valeur = false;
+  Coche[3].visible = false;
+}
+
+void ModeleGenere::ListeFic_Click(const QString &nomFichier) {
+  if (listeMontreModeles()) {
+    MLD = Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nomFichier;
+    if (modeLigneCommande) etimld = MLD;
+    montreSchemas();
+    Nom_Script();
+    ForceExtensionSchema();
+    focus = Controle::fichier;
+  } else {
+    fichier = nomFichier;
+    if (!modeLigneCommande) {
+      montreModeles();
+      focus = Controle::MLD;
+    }
+  }
+}
+
+void ModeleGenere::ListeRep_Change(const QString &dossier) {
+  QDir::setCurrent(dossier);
+  Repertoire = dossier;
+}
+
+void ModeleGenere::GenereSchema() {
+  if (Trim(MLD).isEmpty()) {
+    focus = Controle::MLD;
+    return;
+  }
+  if (Trim(fichier).isEmpty()) {
+    focus = Controle::fichier;
+    return;
+  }
+  // A name that begins with "." or a path that ends with a folder.
+  const QString nomSeul = apresDossier(fichier);
+  if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
+    MsgBox(texte("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
+  const QString cible = Trim(sgbd);
+  if (!descriptionCible(cible)) {
+    MsgBox(texte("Choix de SGBD incorrect !"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::sgbd;
+    return;
+  }
+  if (!ecrivainPour(cible)) {
+    MsgBox(texte("Générateur non disponible pour la cible ") + cible, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::sgbd;
+    return;
+  }
+  ForceExtensionSchema();
+  CheminScript = Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + fichier;
+
+  // The model is read before anything else is touched.
+  const QString chemin = trouveFichier(cheminModele());
+  bool lu = false;
+  const QList<FicheMLD> fiches = fichierLisible(chemin) ? litFichesMLD(chemin, &lu) : QList<FicheMLD>();
+  if (!lu) {
+    SourisNormale();
+    MsgBox(texte("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
+
+  if (fichierLisible(CheminScript) &&
+      MsgBox(CheminScript + texte(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             texte("Contrôle fichier")) == vbNo) {
+    focus = Controle::fichier;
+    return;
+  }
+
+  SourisSablier();
+  infoVisible = true;
+  picVisible = true;
+  if (rafraichit) rafraichit();
+  NomBaseSchema = nomBaseSchema(MLD);
+  const ResultatSchema r = produit(cible, fiches, options(), NomBaseSchema, [this] { AnimeProgression(); });
+  QString echec;
+  if (r.etat == ResultatSchema::EchecEcrivain) {
+    echec = texte("Erreur durant la génération du script ") + CheminScript;
+    if (!r.raison.isEmpty()) echec += QLatin1Char('\n') + r.raison;
+  } else if (!ecritFichierSur(CheminScript, r.octets)) {
+    echec = texte("Impossible d'écrire le script ") + CheminScript;
+  }
+  infoVisible = false;
+  picVisible = false;
+  SourisNormale();
+  if (rafraichit) rafraichit();
+
+  if (!echec.isEmpty()) {
+    MsgBox(echec, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::fichier;
+    return;
+  }
+  if (MsgBox(CheminScript + texte(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             texte("Génération script")) == vbYes)
+    lanceCommande(QStringLiteral("notepad.exe"), {Trim(CheminScript)});
+  else
+    ferme = true;
+}
+
+}  // namespace zo::physiq

@@ -1,0 +1,121 @@
+#pragma once
+// The generation dialog's state and its driver GenereSchema, headless: the
+// form mirrors this model, and tests run its handlers without a display.
+// Questions and messages go through the platform layer.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "contexteschema.h"
+
+namespace zo::physiq {
+
+// The model's name from the model box: after the last folder separator,
+// cut before the first ".".
+QString nomModele(const QString &texteModele);
+// The script's default name: target prefix, model name with its first
+// character upper-cased, target extension; the model name alone for an
+// unknown target; "Script" stands for a blank model name.
+QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
+// The database name: the model's file name upper-cased, its first six
+// characters trimmed, cut before a ".".
+QString nomBaseSchema(const QString &texteModele);
+
+// Puts the extension on a script name. `incorrect` when the name has no
+// "." and is longer than 8 characters (it is then left as it is).
+struct NomForce {
+  QString nom;
+  bool incorrect = false;
+};
+NomForce forceExtension(const QString &nom, const QString &extension);
+
+// The headless driver: a model, a target and options in, the script's bytes
+// out (lines ended by CR LF, Windows-1252).
+struct ResultatSchema {
+  enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain };
+  Etat etat = Genere;
+  QString raison;
+  QByteArray octets;
+};
+ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
+                             const std::function<void()> &progression = {});
+
+class ModeleGenere {
+ public:
+  enum class Controle { Aucun, MLD, fichier, sgbd };
+  struct Case {
+    QString caption;
+    bool visible = false;
+    bool valeur = false;
+    int left = 0, top = 0, width = 0;  // twips, inside the frame Cadre1
+  };
+
+  // Controls, as the form shows them.
+  QString MLD;
+  bool MLDVisible = true;
+  QString etimld;
+  bool etimldVisible = false;
+  QString fichier = QStringLiteral("Script.sql");
+  QString Repertoire;
+  QString Etiquette5;
+  QString motifListeFic;
+  QString sgbd;
+  QStringList listeSgbd;        // the combo's items, sorted
+  std::array<Case, 6> Coche{};  // Coche1 to Coche5 at [1]..[5]
+  Case Option1, Option2;
+  bool EtiSNVisible = false;
+  bool snVisible = false;
+  QStringList listeSn;
+  QString sn;
+  bool infoVisible = false;
+  bool picVisible = false;
+  bool picImage2 = false;  // the busy picture shows pic2 (else pic1)
+
+  // State kept while the dialog is open.
+  QString ExtensionSchema;
+  QString NomBaseSchema;
+  QString CheminScript;
+  bool modeLigneCommande = false;
+  Controle focus = Controle::Aucun;
+  bool ferme = false;
+  // Called between steps of a generation so that the form can repaint.
+  std::function<void()> rafraichit;
+
+  ModeleGenere();
+
+  // Loading: `ligneCommande` is the program's command line (empty from the
+  // main window), `cibleSGBD` the program's default target (read again
+  // from the settings in command-line mode), `dossier` the current folder.
+  void Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier);
+
+  void Nom_Script();
+  void OptionsCible();
+  void ForceExtensionSchema();
+  void AnimeProgression();
+  OptionsSchema options() const;
+
+  // Handlers.
+  void MLD_Change(const QString &texte);
+  void MLD_GotFocus();
+  void fichier_GotFocus();
+  void sgbd_Click(const QString &texte);  // a change or a click of the target box
+  void Option1_Click();
+  void Option2_Click();
+  void ListeFic_Click(const QString &nomFichier);
+  void ListeRep_Change(const QString &dossier);
+  void Cmd_Annuler_Click() { ferme = true; }
+  void GenereSchema();
+
+  bool listeMontreModeles() const;
+  QString cheminModele() const;
+
+ private:
+  QString cheminLigneCommande_;
+  void montreModeles();
+  void montreSchemas();
+};
+
+}  // namespace zo::physiq
