@@ -1,0 +1,90 @@
+#include "imprime.h"
+
+#include "twips.h"
+
+namespace zo::mcd {
+
+namespace {
+
+QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect twips, bool creux = false) {
+  auto *p = new QLabel(texte, parent);
+  p->setObjectName(QString::fromLatin1(nom));
+  p->setGeometry(pixels(twips));
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(creux ? QFrame::Sunken : QFrame::Raised);
+  return p;
+}
+
+}  // namespace
+
+Imprime::Imprime(ModeleConceptuel &modele, const QString &maxLignesBoite, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      etat(modele, maxLignesBoite) {
+  setObjectName(QStringLiteral("Imprime"));
+  setWindowTitle(QStringLiteral("Impression du M.C.D."));
+  setModal(true);
+  setFixedSize(pixels(QSize(5520, 2760)));
+  setAutoFillBackground(true);
+  QPalette gris = palette();
+  gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  setPalette(gris);
+
+  Etiquette1 = panneau(QStringLiteral("Vous voulez imprimer le M.C.D. de"), this, "Etiquette1", {120, 120, 5280, 900});
+  Etiquette1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  NomModele = panneau(QString(), Etiquette1, "NomModele", {1560, 420, 2160, 360}, true);
+  NomModele->setAlignment(Qt::AlignCenter);
+  Libel = panneau(QString(), this, "Libel", {120, 1140, 5280, 480});
+  Libel->setIndent(pixels(120));
+  page = panneau(QString(), Libel, "page", {1920, 60, 960, 360}, true);
+  page->setAlignment(Qt::AlignCenter);
+
+  Commande1 = new QPushButton(QStringLiteral("&Imprimer"), this);
+  Commande1->setObjectName(QStringLiteral("Commande1"));
+  Commande1->setGeometry(pixels(QRect(120, 1920, 1680, 480)));
+  Commande1->setDefault(true);
+  connect(Commande1, &QPushButton::clicked, this, &Imprime::Commande1_Click);
+  Commande3 = new QPushButton(QStringLiteral("&Configurer..."), this);
+  Commande3->setObjectName(QStringLiteral("Commande3"));
+  Commande3->setGeometry(pixels(QRect(1920, 1920, 1680, 480)));
+  connect(Commande3, &QPushButton::clicked, this, &Imprime::Commande3_Click);
+  Commande2 = new QPushButton(QStringLiteral("&Quitter"), this);
+  Commande2->setObjectName(QStringLiteral("Commande2"));
+  Commande2->setGeometry(pixels(QRect(3720, 1920, 1680, 480)));
+  connect(Commande2, &QPushButton::clicked, this, &Imprime::Commande2_Click);
+}
+
+void Imprime::charge() {
+  etat.Form_Load();
+  montreEtat();
+}
+
+void Imprime::montre(ModeleConceptuel &modele, const QString &maxLignesBoite, QWidget *parent) {
+  Imprime imprime(modele, maxLignesBoite, parent);
+  if (!imprime.etat.prepare()) return;
+  imprime.charge();
+  imprime.exec();
+}
+
+void Imprime::montreEtat() {
+  NomModele->setText(etat.NomModele);
+  page->setText(etat.page);
+  Libel->setText(etat.Libel);
+  if (etat.ferme && isVisible()) accept();
+}
+
+void Imprime::Commande1_Click() {
+  etat.Commande1_Click();
+  montreEtat();
+}
+
+void Imprime::Commande2_Click() {
+  etat.Commande2_Click();
+  montreEtat();
+}
+
+void Imprime::Commande3_Click() {
+  etat.Commande3_Click();
+  Commande1->setFocus();
+}
+
+}  // namespace zo::mcd
