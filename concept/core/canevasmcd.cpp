@@ -1,0 +1,832 @@
+// The conceptual canvas: drawing routines of the objects and the mouse
+// handlers of the tools, on the store's controls.
+
+#include "canevasmcd.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QSet>
+
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+
+qint32 rond(double v) { return static_cast<qint32>(arrondi(v)); }
+
+bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
+
+}  // namespace
+
+int limiteLignesBoite(const QString &max) {
+  const QString t = Trim(max);
+  if (t.isEmpty()) return -1;
+  for (QChar c : t)
+    if (!c.isDigit()) return -1;
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  return ok ? n : -1;
+}
+
+QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int limite) {
+  const QStringList entrees = decoupeEntrees(proprietes);
+  const int n = static_cast<int>(entrees.size());
+  if (n == 0) return QString();
+  int k = n;
+  const bool coupe = limite >= 0 && limite < n;
+  if (coupe) k = limite;
+  QString texte = Trim(nom) + QLatin1Char('\r') + QString(16, QLatin1Char('_'));
+  for (int j = 0; j < k; ++j)
+    texte += QLatin1Char('\r') + Mid(entrees[j], 36, 1) + Trim(Mid(entrees[j], 1, 16));
+  if (coupe) texte += QStringLiteral("\r...");
+  return texte;
+}
+
+CanevasMCD::CanevasMCD(ModeleConceptuel &modele, EtatDessin &etatDessin) : m(modele), etat(etatDessin) {
+  m.installeVue(this);
+  m.ajusteTaille(m.Cardins[0]);
+}
+
+CanevasMCD::~CanevasMCD() { m.installeVue(nullptr); }
+
+// ---- Measuring -------------------------------------------------------------------
+
+QSizeF CanevasMCD::tailleTexte(const QString &texte, const Controle &c) const {
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return VueModele::tailleTexte(texte, c);
+  // A font sized in twips (20 a point) measures in twips.
+  QFont police(c.FontName);
+  police.setPixelSize(std::max(1, static_cast<int>(arrondi((c.FontSize > 0 ? c.FontSize : 9.0) * 20.0))));
+  police.setBold(c.FontBold);
+  police.setItalic(c.FontItalic);
+  const QFontMetricsF mesure(police);
+  QString t = texte;
+  t.remove(QLatin1Char('\n'));
+  const QStringList lignes = t.split(QLatin1Char('\r'));
+  double largeur = 0;
+  for (const QString &l : lignes) largeur = std::max(largeur, mesure.horizontalAdvance(l));
+  double hauteur = mesure.height() * static_cast<double>(lignes.size());
+  // A border takes one pixel (15 twips) on each side, and the text keeps
+  // one pixel from it.
+  const double bord = c.BorderStyle ? 60 : 0;
+  return {std::ceil(largeur) + bord, std::ceil(hauteur) + bord};
+}
+
+void CanevasMCD::relationPosee(const ModeleConceptuel &, int i) {
+  // The loader prints the name only; the load ends with RedessineRelations.
+  DessineEllipse(i, 0);
+  ImprimeNomRelation(i, 1);
+}
+
+// ---- Stacking and relation drawings ---------------------------------------------------
+
+const QList<CanevasMCD::Place> &CanevasMCD::pile() {
+  QSet<int> presents;
+  QList<Place> gardes;
+  for (const Place &p : std::as_const(pile_)) {
+    const int n = p.type == 1 ? m.NbIndividus : m.NbLiens;
+    if (p.index < 1 || p.index > n) continue;
+    gardes << p;
+    presents.insert(p.type * 100000 + p.index);
+  }
+  for (int i = 1; i <= m.NbIndividus; ++i)
+    if (!presents.contains(100000 + i)) gardes << Place{1, i};
+  for (int i = 1; i <= m.NbLiens; ++i)
+    if (!presents.contains(300000 + i)) gardes << Place{3, i};
+  pile_ = gardes;
+  return pile_;
+}
+
+void CanevasMCD::auPremierPlan(int type, int index) {
+  pile();
+  pile_.removeAll(Place{type, index});
+  pile_ << Place{type, index};
+}
+
+void CanevasMCD::oublie() {
+  pile_.clear();
+  dessinsRelations.clear();
+}
+
+CanevasMCD::DessinRelation CanevasMCD::dessinRelation(int i) const {
+  return i >= 0 && i < dessinsRelations.size() ? dessinsRelations[i] : DessinRelation{};
+}
+
+QPointF CanevasMCD::placeNomRelation(int i) const {
+  const Controle &c = m.Rel[i];
+  if (dessinRelation(i).placeNom == 2) return {150 - c.FontSize, c.Height / 2 - 12 * c.FontSize};
+  return {100, c.Height / 2 - 100};
+}
+
+// ---- Object routines ---------------------------------------------------------------
+
+QSizeF CanevasMCD::tailleBoiteNiveau(int niveau) {
+  switch (niveau) {
+    case 1: return {1335, 675};
+    case 2: return {1602, 810};
+    case 3: return {1922, 972};
+    default: return {};
+  }
+}
+
+void CanevasMCD::TailleBoiteIndividu(int i) {
+  const QSizeF t = tailleBoiteNiveau(m.NiveauZoom);
+  if (t.isEmpty()) return;
+  m.Texte1[i].Width = t.width();
+  m.Texte1[i].Height = t.height();
+}
+
+void CanevasMCD::ComposeBoiteIndividu(int i) {
+  if (i < 1 || i > m.NbIndividus || m.NomsIndividus[i].startsWith(QLatin1Char('<'))) return;
+  Controle &c = m.Texte1[i];
+  m.ChargeProprietesIndividu(i);
+  const QString texte = texteBoiteIndividu(m.NomsIndividus[i], c.Tag, limiteLignesBoite(etat.MaxLignesBoite));
+  c.AutoSize = false;
+  if (texte.isEmpty()) {
+    TailleBoiteIndividu(i);
+    c.Caption = m.NomsIndividus[i];
+  } else {
+    c.Visible = true;
+    c.Caption = texte;
+    c.AutoSize = true;
+    m.ajusteTaille(c);
+  }
+  AncreLiensIndividu(i);
+  c.Tag.clear();
+}
+
+void CanevasMCD::AfficheIndividu(int i) {
+  Controle &c = m.Texte1[i];
+  if (!c.Enabled) return;
+  c.Visible = true;
+  if (m.AfficheProprietes)
+    ComposeBoiteIndividu(i);
+  else
+    c.Caption = m.NomsIndividus[i];
+}
+
+void CanevasMCD::RafraichitIndividus() {
+  for (int i = 1; i <= m.NbIndividus; ++i) AfficheIndividu(i);
+}
+
+void CanevasMCD::MontreProprietes() {
+  for (int i = 1; i <= m.NbIndividus; ++i) ComposeBoiteIndividu(i);
+  m.AfficheProprietes = true;
+}
+
+void CanevasMCD::PremierPlanIndividus() {
+  for (int i = 1; i <= m.NbIndividus; ++i) auPremierPlan(1, i);
+}
+
+void CanevasMCD::DessineEllipse(int i, int epaisseur) {
+  if (i < 0) return;
+  while (dessinsRelations.size() <= i) dessinsRelations << DessinRelation{};
+  dessinsRelations[i] = DessinRelation{epaisseur, 0};
+}
+
+void CanevasMCD::ImprimeNomRelation(int i, int place) {
+  if (i < 0) return;
+  while (dessinsRelations.size() <= i) dessinsRelations << DessinRelation{};
+  dessinsRelations[i].placeNom = place;
+}
+
+void CanevasMCD::RedessineRelations() {
+  for (int i = 1; i <= m.NbRelations; ++i) {
+    if (!m.Rel[i].Enabled) continue;
+    DessineEllipse(i, 1);
+    ImprimeNomRelation(i, 2);
+  }
+}
+
+void CanevasMCD::AncreLiensIndividu(int i) {
+  const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
+  const QString nom = Trim(m.NomsIndividus[i]);
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    if (Trim(m.LienIndividu) != nom) continue;
+    m.LienX2 = centre.x();
+    m.LienY2 = centre.y();
+    m.trait2[k].X2 = m.LienX2;
+    m.trait2[k].Y2 = m.LienY2;
+    m.EcritLien(k);
+  }
+}
+
+namespace {
+
+void cacheLien(ModeleConceptuel &m, int k, bool visible) {
+  m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = visible;
+}
+
+}  // namespace
+
+void CanevasMCD::RetraceLiensIndividu(int i) {
+  const QPointF centre(m.Texte1[i].Left + m.Texte1[i].Width / 2, m.Texte1[i].Top + m.Texte1[i].Height / 2);
+  AfficheIndividu(i);
+  const QString nom = Trim(m.NomsIndividus[i]);
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    if (Trim(m.LienIndividu) != nom) continue;
+    cacheLien(m, k, false);
+    m.LienX2 = rond(centre.x());
+    m.LienY2 = rond(centre.y());
+    if (m.fenetre.M4[8].Checked) {
+      m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
+      m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
+    }
+    m.EcritLien(k);
+    m.centreEtiquette(k);
+    m.placeTraits(k);
+    cacheLien(m, k, true);
+  }
+}
+
+void CanevasMCD::RetraceLiensRelation(int i) {
+  const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
+  const QString nom = Trim(m.NomsRelations[i]);
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    if (Trim(m.LienRelation) != nom) continue;
+    cacheLien(m, k, false);
+    m.LienX1 = centre.x();
+    m.LienY1 = centre.y();
+    if (m.fenetre.M4[8].Checked) {
+      m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
+      m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
+    }
+    m.EcritLien(k);
+    m.centreEtiquette(k);
+    m.placeTraits(k);
+    cacheLien(m, k, true);
+  }
+}
+
+void CanevasMCD::FacteurZoom() {
+  switch (m.NiveauZoom) {
+    case 0: m.Echelle = 2.0f; break;
+    case 1: m.Echelle = 1.0f; break;
+    case 2: m.Echelle = 5.0f / 6.0f; break;
+    case 3: m.Echelle = 25.0f / 36.0f; break;
+    default: break;
+  }
+}
+
+// ---- Tools --------------------------------------------------------------------------
+
+void CanevasMCD::ChoisitOutil(double x, double y) {
+  AnnuleSelection();
+  if (!dans(x, 100, 555) || !dans(y, 105, 2505)) return;
+  if (y > 105 && y <= 585)
+    m.OUTIL = 0;
+  else if (y > 585 && y <= 1065)
+    m.OUTIL = 1;
+  else if (y > 1065 && y <= 1545)
+    m.OUTIL = 2;
+  else if (y > 1545 && y <= 2025)
+    m.OUTIL = 3;
+  else if (y > 2025)
+    m.OUTIL = 4;
+  etat.M3[0].Checked = etat.M3[1].Checked = false;
+  etat.MT[1].Checked = true;
+  for (int k = 2; k <= 5; ++k) etat.MT[k].Checked = false;
+  ElementMenu &toutSelectionner = m.fenetre.M2[6];
+  pointeurCroix = false;
+  switch (outil()) {
+    case 0: toutSelectionner.Enabled = false; break;
+    case 1:
+      etat.MT[1].Checked = false;
+      etat.MT[2].Checked = true;
+      if (m.NiveauZoom != 0) toutSelectionner.Enabled = true;
+      pointeurCroix = true;
+      break;
+    case 2:
+      etat.MT[1].Checked = false;
+      etat.MT[3].Checked = true;
+      etat.M3[1].Checked = true;
+      toutSelectionner.Enabled = false;
+      break;
+    case 3:
+      etat.MT[1].Checked = false;
+      etat.MT[4].Checked = true;
+      etat.M3[0].Checked = true;
+      toutSelectionner.Enabled = false;
+      break;
+    default:
+      etat.MT[1].Checked = false;
+      etat.MT[5].Checked = true;
+      toutSelectionner.Enabled = false;
+      break;
+  }
+}
+
+void CanevasMCD::termineLasso() {
+  if (outil() == 1) AnnuleSelection();
+}
+
+void CanevasMCD::annuleLienEnCours() {
+  if (outil() == 4) CacheTire();
+}
+
+// ---- Palette, menu -----------------------------------------------------------------
+
+void CanevasMCD::Image1_MouseDown(int bouton, double x, double y) {
+  AnnuleSelection();
+  if (outil() == 4) CacheTire();
+  DecalageX = x;
+  DecalageY = y;
+  if (bouton == kBoutonDroit) {
+    TypeGlisse = 0;
+    glisseEnCours = true;
+    return;
+  }
+  ChoisitOutil(DecalageX, DecalageY);
+}
+
+void CanevasMCD::Image1_Click() { ChoisitOutil(DecalageX, DecalageY); }
+
+void CanevasMCD::MT_Click(int k) {
+  if (k < 1 || k > 5) return;
+  ChoisitOutil(330, 345 + 480 * (k - 1));
+}
+
+// ---- Canvas --------------------------------------------------------------------------
+
+void CanevasMCD::cadre_MouseDown(int, double x, double y) {
+  if (outil() != 1 || m.NiveauZoom != 1) return;
+  TypeGlisse = 1;
+  AnnuleSelection();
+  DecalageX = DecalageY = -999;
+  LassoX1 = rond(x);
+  LassoY1 = rond(y);
+  PremierPlanIndividus();
+}
+
+void CanevasMCD::cadre_MouseMove(double x, double y) {
+  if (cacheBulle) cacheBulle();
+  SourisX = x;
+  SourisY = y;
+  if (outil() == 1 && TypeGlisse == 1) TraceLasso(x, y);
+  if (outil() == 4) SuitElastique(x, y);
+}
+
+void CanevasMCD::cadre_MouseUp(int, double x, double y) {
+  if (outil() != 1 || TypeGlisse != 1) return;
+  LassoX2 = rond(x);
+  LassoY2 = rond(y);
+  if (LassoX1 > LassoX2) std::swap(LassoX1, LassoX2);
+  if (LassoY1 > LassoY2) std::swap(LassoY1, LassoY2);
+  TypeGlisse = 0;
+  const auto dansLasso = [this](double px, double py) {
+    return dans(px, LassoX1, LassoX2) && dans(py, LassoY1, LassoY2);
+  };
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    if (dansLasso(m.LienX1, m.LienY1) && dansLasso(m.LienX2, m.LienY2) && dansLasso(m.LienX3, m.LienY3)) {
+      m.ObjetCourant = k;
+      SelectionneLien();
+    }
+  }
+  PremierPlanIndividus();
+  const auto boiteDansLasso = [this](const Controle &c) {
+    return c.Left >= LassoX1 && c.Top >= LassoY1 && c.Left + c.Width <= LassoX2 && c.Top + c.Height <= LassoY2;
+  };
+  for (int i = 1; i <= m.NbIndividus; ++i) {
+    if (!m.Texte1[i].Enabled || !boiteDansLasso(m.Texte1[i])) continue;
+    m.ObjetCourant = i;
+    SelectionneIndividu();
+  }
+  for (int i = 1; i <= m.NbRelations; ++i) {
+    if (!m.Rel[i].Enabled || !boiteDansLasso(m.Rel[i])) continue;
+    m.ObjetCourant = i;
+    SelectionneRelation();
+  }
+  m.fenetre.M2[4].Enabled = NbSelectionnes == 1;
+}
+
+void CanevasMCD::cadre_Click() {
+  switch (outil()) {
+    case 2: CreeIndividu(); break;
+    case 3: CreeRelation(); break;
+    case 4: CacheTire(); break;
+    default: break;
+  }
+}
+
+void CanevasMCD::CreeIndividu() {
+  m.ModeleModifie = true;
+  if (!m.ControleMaxObjets()) return;
+  const int n = m.chargeIndividu();
+  Controle &c = m.Texte1[n];
+  c.Top = SourisY;
+  c.Left = SourisX;
+  m.NomsIndividus[n] = aLargeur(QStringLiteral("Individu") + QString::number(n), kLargeurNom);
+  c.Visible = true;
+  c.Caption = m.NomsIndividus[n];
+  auPremierPlan(1, n);
+  NommeModeleParDefaut(m);
+}
+
+void CanevasMCD::CreeRelation() {
+  m.ModeleModifie = true;
+  if (!m.ControleMaxObjets()) return;
+  const int n = m.chargeRelation();
+  Controle &c = m.Rel[n];
+  c.Top = SourisY;
+  c.Left = SourisX;
+  c.Visible = true;
+  int numero = n;
+  QString nom;
+  for (bool pris = true; pris;) {
+    nom = QStringLiteral("Relation") + QString::number(numero);
+    pris = false;
+    for (int j = 1; j < n && !pris; ++j) pris = Trim(m.NomsRelations[j]) == nom;
+    if (pris) ++numero;
+  }
+  m.NomsRelations[n] = aLargeur(nom, kLargeurNom);
+  DessineEllipse(n, 1);
+  ImprimeNomRelation(n, 1);
+  NommeModeleParDefaut(m);
+}
+
+// ---- Objects ---------------------------------------------------------------------------
+
+void CanevasMCD::demarreGlisse(int type, double x, double y, const Controle &c) {
+  TypeGlisse = type;
+  glisseEnCours = true;
+  DecalageX = x;
+  DecalageY = y;
+  SourisX = c.Left;
+  SourisY = c.Top;
+}
+
+void CanevasMCD::pressePourSelection(int type, int i) {
+  if (m.NiveauZoom > 1) return;
+  AnnuleSelection();
+  TypeSelection = type;
+  ObjetSelectionne = i;
+}
+
+void CanevasMCD::Texte1_MouseDown(int i, int bouton, double x, double y) {
+  m.ObjetCourant = i;
+  switch (outil()) {
+    case 0:
+      if (bouton == kBoutonDroit) {
+        if (menuObjet) menuObjet(1);
+      } else {
+        demarreGlisse(3, x, y, m.Texte1[i]);
+      }
+      break;
+    case 1: pressePourSelection(1, i); break;
+    case 4: {
+      if (EtatLien == 1) break;
+      const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
+      m.LienIndividu = aLargeur(Trim(m.NomsIndividus[i]), kLargeurNom);
+      if (EtatLien == 0) {
+        m.LienX1 = centre.x();
+        m.LienY1 = centre.y();
+        DecalageX = DecalageY = -999;
+        EtatLien = 1;
+      } else {
+        TermineLien(centre.x(), centre.y());
+        RafraichitIndividus();
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void CanevasMCD::Rel_MouseDown(int i, int bouton, double x, double y) {
+  switch (outil()) {
+    case 0:
+      m.ObjetCourant = i;
+      if (bouton == kBoutonDroit) {
+        if (menuObjet) menuObjet(2);
+      } else {
+        demarreGlisse(2, x, y, m.Rel[i]);
+      }
+      break;
+    case 1: pressePourSelection(2, i); break;
+    case 4: {
+      if (EtatLien == 2) break;
+      const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
+      m.LienRelation = m.NomsRelations[i];
+      if (EtatLien == 0) {
+        m.LienX1 = centre.x();
+        m.LienY1 = centre.y();
+        DecalageX = DecalageY = -999;
+        EtatLien = 2;
+      } else {
+        TermineLien(centre.x(), centre.y());
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void CanevasMCD::Cardins_MouseDown(int i, int bouton, double x, double y) {
+  switch (outil()) {
+    case 0:
+      m.ObjetCourant = i;
+      if (bouton == kBoutonDroit) {
+        if (menuObjet) menuObjet(3);
+      } else {
+        demarreGlisse(4, x, y, m.Cardins[i]);
+      }
+      break;
+    case 1: pressePourSelection(3, i); break;
+    default: break;
+  }
+}
+
+void CanevasMCD::Texte1_MouseMove(int i, double x, double y) {
+  if (outil() == 4 && EtatLien == 2) SuitElastique(x + m.Texte1[i].Left, y + m.Texte1[i].Top);
+}
+
+void CanevasMCD::Rel_MouseMove(int i, double x, double y) {
+  if (outil() == 4 && EtatLien == 1) SuitElastique(x + m.Rel[i].Left, y + m.Rel[i].Top);
+}
+
+void CanevasMCD::selectionneParClic(int type, int i) {
+  if (outil() != 1 || m.NiveauZoom > 1) return;
+  if (TypeSelection != type || ObjetSelectionne != i) return;
+  m.ObjetCourant = i;
+  const Controle *c = nullptr;
+  switch (type) {
+    case 1:
+      SelectionneIndividu();
+      c = &m.Texte1[i];
+      break;
+    case 2:
+      SelectionneRelation();
+      c = &m.Rel[i];
+      break;
+    default:
+      SelectionneLien();
+      c = &m.Cardins[i];
+      break;
+  }
+  LassoX1 = rond(c->Left - 10);
+  LassoY1 = rond(c->Top - 10);
+  LassoX2 = rond(LassoX1 + c->Width);
+  LassoY2 = rond(LassoY1 + c->Height);
+  if (type == 3) PremierPlanIndividus();
+  if (m.NiveauZoom != 0) m.fenetre.M2[4].Enabled = true;
+}
+
+void CanevasMCD::Texte1_Click(int i) { selectionneParClic(1, i); }
+void CanevasMCD::Rel_Click(int i) { selectionneParClic(2, i); }
+void CanevasMCD::Cardins_Click(int i) { selectionneParClic(3, i); }
+
+void CanevasMCD::Texte1_DblClick(int i) {
+  if (outil() == 0 && ouvreDialogue) ouvreDialogue(1, i);
+}
+void CanevasMCD::Rel_DblClick(int i) {
+  if (outil() == 0 && ouvreDialogue) ouvreDialogue(2, i);
+}
+void CanevasMCD::Cardins_DblClick(int i) {
+  if (outil() == 0 && ouvreDialogue) ouvreDialogue(3, i);
+}
+
+// ---- Drop ---------------------------------------------------------------------------
+
+QRectF CanevasMCD::rectangleGlisse() const {
+  const auto rect = [](const Controle &c) { return QRectF(c.Left, c.Top, c.Width, c.Height); };
+  const int i = m.ObjetCourant;
+  switch (TypeGlisse) {
+    case 0: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
+    case 2: return i >= 1 && i <= m.NbRelations ? rect(m.Rel[i]) : QRectF();
+    case 3: return i >= 1 && i <= m.NbIndividus ? rect(m.Texte1[i]) : QRectF();
+    case 4: return i >= 1 && i <= m.NbLiens ? rect(m.Cardins[i]) : QRectF();
+    default: return {};
+  }
+}
+
+void CanevasMCD::cadre_DragDrop(double x, double y) {
+  glisseEnCours = false;
+  const int i = m.ObjetCourant;
+  const double gauche = x - DecalageX, haut = y - DecalageY;
+  switch (TypeGlisse) {
+    case 0:
+      Image1Left = gauche;
+      Image1Top = haut;
+      break;
+    case 2:
+      if (i < 1 || i > m.NbRelations) return;
+      m.Rel[i].Left = gauche;
+      m.Rel[i].Top = haut;
+      m.ModeleModifie = true;
+      RetraceLiensRelation(i);
+      break;
+    case 3:
+      if (i < 1 || i > m.NbIndividus) return;
+      m.Texte1[i].Left = gauche;
+      m.Texte1[i].Top = haut;
+      m.ModeleModifie = true;
+      RetraceLiensIndividu(i);
+      break;
+    case 4: {
+      if (i < 1 || i > m.NbLiens) return;
+      m.LitLien(i);
+      m.DecodeLien();
+      m.trait1[i].Visible = m.trait2[i].Visible = false;
+      m.Cardins[i].Left = gauche;
+      m.Cardins[i].Top = haut;
+      m.ModeleModifie = true;
+      const QPoint centre = ModeleConceptuel::centre(m.Cardins[i]);
+      m.LienX3 = centre.x();
+      m.LienY3 = centre.y();
+      m.placeTraits(i);
+      m.trait1[i].Visible = m.trait2[i].Visible = true;
+      m.EcritLien(i);
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- Scrolling ------------------------------------------------------------------------
+
+void CanevasMCD::barreH_Change(int valeur) {
+  if (outil() == 4) CacheTire();
+  Image1Left = Image1Left - m.PositionBarreH + valeur;
+  cadreLeft = 100 - valeur;
+  m.PositionBarreH = valeur;
+  m.fenetre.barreH.Value = valeur;
+}
+
+void CanevasMCD::barreV_Change(int valeur) {
+  if (outil() == 4) CacheTire();
+  Image1Top = Image1Top - m.PositionBarreV + valeur;
+  cadreTop = 100 - valeur;
+  m.PositionBarreV = valeur;
+  m.fenetre.barreV.Value = valeur;
+}
+
+void CanevasMCD::barreH_GotFocus() {
+  if (outil() == 4) CacheTire();
+}
+
+// ---- Rubber band, lasso, links ---------------------------------------------------------
+
+void CanevasMCD::CacheTire() {
+  if (EtatLien == 0) return;
+  tire.Visible = false;
+  EtatLien = 0;
+}
+
+void CanevasMCD::SuitElastique(double x, double y) {
+  if (outil() != 4 || EtatLien == 0) return;
+  if (DecalageX != -999 && DecalageY != -999) {
+    tire.X1 = x;
+    tire.Y1 = y;
+    tire.X2 = m.LienX1;
+    tire.Y2 = m.LienY1;
+    tire.Visible = true;
+  }
+  DecalageX = x;
+  DecalageY = y;
+}
+
+void CanevasMCD::TraceLasso(double x, double y) {
+  if (x > LassoX1) {
+    Lasso.Left = LassoX1;
+    Lasso.Width = x - LassoX1;
+  } else {
+    Lasso.Left = x;
+    Lasso.Width = LassoX1 - x;
+  }
+  if (y > LassoY1) {
+    Lasso.Top = LassoY1;
+    Lasso.Height = y - LassoY1;
+  } else {
+    Lasso.Top = y;
+    Lasso.Height = LassoY1 - y;
+  }
+  Lasso.Visible = true;
+  DecalageX = x;
+  DecalageY = y;
+}
+
+void CanevasMCD::TermineLien(double x, double y) {
+  SuitElastique(x, y);
+  m.ModeleModifie = true;
+  m.LienX2 = rond(x);
+  m.LienY2 = rond(y);
+  if (EtatLien == 1) {
+    std::swap(m.LienX1, m.LienX2);
+    std::swap(m.LienY1, m.LienY2);
+  }
+  if (!m.ControleMaxObjets()) return;
+  EtatLien = 0;
+  const int n = m.chargeLien();
+  Controle &etiquette = m.Cardins[n];
+  m.ajusteTaille(etiquette);
+  etiquette.Left = (m.LienX1 + m.LienX2) / 2.0 - etiquette.Width / 2;
+  etiquette.Top = (m.LienY1 + m.LienY2) / 2.0 - etiquette.Height / 2;
+  const QPoint centre = ModeleConceptuel::centre(etiquette);
+  m.LienX3 = centre.x();
+  m.LienY3 = centre.y();
+  m.placeTraits(n);
+  m.trait1[n].Visible = m.trait2[n].Visible = etiquette.Visible = true;
+  tire.Visible = false;
+  auPremierPlan(3, n);
+  m.EcritLien(n);
+}
+
+// ---- Selection ---------------------------------------------------------------------------
+
+void CanevasMCD::metMarque(QString &marques, int i, QChar valeur) {
+  if (i < 1) return;
+  if (marques.size() < i) marques += QString(i - marques.size(), QLatin1Char('0'));
+  marques[i - 1] = valeur;
+}
+
+bool CanevasMCD::individuMarque(int i) const {
+  return i >= 1 && i <= m.DescI.Caption.size() && m.DescI.Caption[i - 1] == QLatin1Char('1');
+}
+
+bool CanevasMCD::relationMarquee(int i) const {
+  return i >= 1 && i <= m.DescR.Caption.size() && m.DescR.Caption[i - 1] == QLatin1Char('1');
+}
+
+void CanevasMCD::activeCouperCopier(bool actif) {
+  m.fenetre.M2[0].Enabled = m.fenetre.M2[1].Enabled = actif;
+  m.fenetre.st[5].Enabled = m.fenetre.st[6].Enabled = actif;
+}
+
+void CanevasMCD::SelectionneIndividu() {
+  const int i = m.ObjetCourant;
+  ObjetSelectionne = i;
+  TypeSelection = 1;
+  ++NbSelectionnes;
+  metMarque(m.DescI.Caption, i, QLatin1Char('1'));
+  if (m.NiveauZoom != 0) activeCouperCopier(true);
+}
+
+void CanevasMCD::DeselectionneIndividu(int i) {
+  metMarque(m.DescI.Caption, i, QLatin1Char('0'));
+  auPremierPlan(1, i);
+  activeCouperCopier(false);
+}
+
+void CanevasMCD::SelectionneRelation() {
+  const int i = m.ObjetCourant;
+  ObjetSelectionne = i;
+  TypeSelection = 2;
+  DessineEllipse(i, 3);
+  ImprimeNomRelation(i, 1);
+  ++NbSelectionnes;
+  metMarque(m.DescR.Caption, i, QLatin1Char('1'));
+  if (m.NiveauZoom != 0) activeCouperCopier(true);
+}
+
+void CanevasMCD::DeselectionneRelation(int i) {
+  DessineEllipse(i, 1);
+  ImprimeNomRelation(i, 1);
+  metMarque(m.DescR.Caption, i, QLatin1Char('0'));
+  activeCouperCopier(false);
+}
+
+void CanevasMCD::SelectionneLien() {
+  const int i = m.ObjetCourant;
+  ObjetSelectionne = i;
+  TypeSelection = 3;
+  ++NbSelectionnes;
+  auPremierPlan(3, i);
+  m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 2;
+  m.Cardins[i].BorderStyle = 1;
+}
+
+void CanevasMCD::DeselectionneLien(int i) {
+  m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 1;
+  auPremierPlan(3, i);
+  m.Cardins[i].BorderStyle = 0;
+}
+
+void CanevasMCD::AnnuleSelection() {
+  Lasso.Visible = false;
+  LassoX1 = LassoY1 = LassoX2 = LassoY2 = 0;
+  if (NbSelectionnes == 0) return;
+  NbSelectionnes = 0;
+  for (int k = 1; k <= m.NbLiens; ++k)
+    if (m.Cardins[k].BorderStyle != 0 && !m.lienSupprime(k)) DeselectionneLien(k);
+  for (int i = 1; i <= m.NbIndividus; ++i)
+    if (individuMarque(i) && m.Texte1[i].Visible) DeselectionneIndividu(i);
+  for (int i = 1; i <= m.NbRelations; ++i)
+    if (relationMarquee(i) && m.Rel[i].Visible) DeselectionneRelation(i);
+  m.fenetre.M2[4].Enabled = false;
+}
+
+}  // namespace zo::mcd

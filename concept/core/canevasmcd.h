@@ -1,0 +1,193 @@
+#pragma once
+// The conceptual canvas without widgets: how the objects of the store are
+// drawn (box text, ellipses, link routing, stacking) and what the mouse does
+// on the canvas (the five tools, link drawing with its rubber band, click
+// and lasso selection, drag and drop, scrolling).
+//
+// The store (ModeleConceptuel) owns the model; this class owns only what a
+// window would keep beside it: the stacking order of boxes and labels, what
+// is drawn inside each relation box, the palette, the lasso shape and the
+// rubber band, and the mouse state. The window turns Qt's mouse events into
+// the handlers below, named after the control and the event; positions are
+// twips (the canvas's own, or inside the control for a control's event).
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+#include "etatdessin.h"
+#include "modeleconceptuel.h"
+
+namespace zo::mcd {
+
+// Mouse buttons as the handlers receive them.
+enum : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
+
+// The most property lines a box shows for the [Conceptuel] Max text: its
+// whole number, or -1 (no limit) when it is empty or not a whole number.
+int limiteLignesBoite(const QString &max);
+
+// The box text of an individu from its name and property string, cut to
+// `limite` property lines (-1: all) with "..." when cut. Empty when it has
+// no properties (the box then shows its 16-character name).
+QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int limite);
+
+class CanevasMCD : public VueModele {
+ public:
+  CanevasMCD(ModeleConceptuel &modele, EtatDessin &etat);
+  ~CanevasMCD() override;
+
+  ModeleConceptuel &m;
+  EtatDessin &etat;
+
+  // ---- What the window keeps beside the store ---------------------------------
+  // What is drawn inside relation box i: the ellipse's pen width in pixels
+  // (0: none) and where the name is printed (1: x = 100, y = height/2 - 100;
+  // 2: x = 150 - font size, y = height/2 - 12 x font size; 0: nowhere).
+  struct DessinRelation {
+    int epaisseur = 1;
+    int placeNom = 1;
+  };
+  QList<DessinRelation> dessinsRelations;  // by slot
+  DessinRelation dessinRelation(int i) const;
+  // Place of the name inside relation box i, in twips.
+  QPointF placeNomRelation(int i) const;
+
+  // Individu boxes (type 1) and cardinality labels (type 3), bottom to top.
+  // Lines lie under them and relation boxes over them.
+  struct Place {
+    int type;
+    int index;
+    bool operator==(const Place &) const = default;
+  };
+  const QList<Place> &pile();
+  void auPremierPlan(int type, int index);
+  // Forgets the stacking and the relation drawings (a new model).
+  void oublie();
+
+  // The palette Image1 (690 x 2610 twips, a child of the canvas).
+  double Image1Left = 270, Image1Top = 450;
+  static constexpr double kLargeurPalette = 690, kHauteurPalette = 2610;
+  // The canvas's place in its frame Cadre1 (scrolling).
+  double cadreLeft = 100, cadreTop = 100;
+  static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
+  // The lasso shape and the rubber band `tire`.
+  struct Forme {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+  } Lasso;
+  Ligne tire;
+  // The window pointer over the canvas: false arrow, true crosshair.
+  bool pointeurCroix = false;
+
+  // ---- Mouse state ----------------------------------------------------------------
+  double DecalageX = 0, DecalageY = 0;
+  int TypeGlisse = 0;  // 0 palette, 1 lasso, 2 relation, 3 individu box, 4 label
+  double SourisX = 0, SourisY = 0;
+  int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
+  int ObjetSelectionne = 0;
+  int TypeSelection = 0;  // 1 individu, 2 relation, 3 link
+  int NbSelectionnes = 0;
+  int EtatLien = 0;  // 0 none, 1 started on an individu, 2 on a relation
+  // A drag in progress (started by a press; the window follows the mouse
+  // and calls cadre_DragDrop on a drop over the empty canvas, or
+  // abandonneGlisse elsewhere).
+  bool glisseEnCours = false;
+  // The rectangle of the dragged control, in canvas twips.
+  QRectF rectangleGlisse() const;
+  void abandonneGlisse() { glisseEnCours = false; }
+
+  // What the window does for the canvas: pop up a Presentation submenu
+  // (1 individus, 2 relations, 3 links) and open an object's dialog.
+  std::function<void(int)> menuObjet;
+  std::function<void(int type, int index)> ouvreDialogue;
+  // Called when the toolbar tip must be hidden.
+  std::function<void()> cacheBulle;
+
+  // ---- Drawing (VueModele) ---------------------------------------------------------
+  QSizeF tailleTexte(const QString &texte, const Controle &controle) const override;
+  void relationPosee(const ModeleConceptuel &, int i) override;
+  void RedessineRelations(const ModeleConceptuel &) override { RedessineRelations(); }
+
+  // ---- Object routines ------------------------------------------------------------
+  void ComposeBoiteIndividu(int i);
+  void TailleBoiteIndividu(int i);
+  void AfficheIndividu(int i);
+  void RafraichitIndividus();
+  void MontreProprietes();
+  void PremierPlanIndividus();
+  void DessineEllipse(int i, int epaisseur);
+  void ImprimeNomRelation(int i, int place);
+  void RedessineRelations();
+  void AncreLiensIndividu(int i);
+  void RetraceLiensIndividu(int i);
+  void RetraceLiensRelation(int i);
+  void FacteurZoom();
+  // Box size of the zoom level (0 x 0 in the panoramic view: unchanged).
+  static QSizeF tailleBoiteNiveau(int niveau);
+
+  // ---- Tools ------------------------------------------------------------------
+  // Chooses the tool for a palette point (twips inside the palette).
+  void ChoisitOutil(double x, double y);
+  int outil() const { return static_cast<int>(m.OUTIL); }
+
+  // ---- Handlers -------------------------------------------------------------------
+  void Image1_MouseDown(int bouton, double x, double y);
+  void Image1_Click();
+  void MT_Click(int k);
+  void cadre_MouseDown(int bouton, double x, double y);
+  void cadre_MouseMove(double x, double y);
+  void cadre_MouseUp(int bouton, double x, double y);
+  void cadre_Click();
+  void cadre_DragDrop(double x, double y);
+  void Texte1_MouseDown(int i, int bouton, double x, double y);
+  void Rel_MouseDown(int i, int bouton, double x, double y);
+  void Cardins_MouseDown(int i, int bouton, double x, double y);
+  void Texte1_MouseMove(int i, double x, double y);
+  void Rel_MouseMove(int i, double x, double y);
+  void Texte1_Click(int i);
+  void Rel_Click(int i);
+  void Cardins_Click(int i);
+  void Texte1_DblClick(int i);
+  void Rel_DblClick(int i);
+  void Cardins_DblClick(int i);
+  void barreH_Change(int valeur);
+  void barreV_Change(int valeur);
+  void barreH_GotFocus();
+
+  // ---- Routines ---------------------------------------------------------------------
+  void CacheTire();
+  void SuitElastique(double x, double y);
+  void TraceLasso(double x, double y);
+  void TermineLien(double x, double y);
+  void AnnuleSelection();
+  void SelectionneIndividu();
+  void SelectionneRelation();
+  void SelectionneLien();
+  void DeselectionneIndividu(int i);
+  void DeselectionneRelation(int i);
+  void DeselectionneLien(int i);
+  // Ends a lasso selection when the lasso tool is active (the menus).
+  void termineLasso();
+  // What opening a top menu does to a pending link (link tool).
+  void annuleLienEnCours();
+
+  // Selection marks of DescI / DescR.
+  bool individuMarque(int i) const;
+  bool relationMarquee(int i) const;
+
+ private:
+  void CreeIndividu();
+  void CreeRelation();
+  void selectionneParClic(int type, int i);
+  void pressePourSelection(int type, int i);
+  void demarreGlisse(int type, double x, double y, const Controle &c);
+  void metMarque(QString &marques, int i, QChar valeur);
+  void activeCouperCopier(bool actif);
+  void choisitOutilPoint(double x, double y);
+
+  QList<Place> pile_;
+};
+
+}  // namespace zo::mcd

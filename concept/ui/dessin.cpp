@@ -1,0 +1,173 @@
+// Dessin: its controls, how it lays itself out, its loading and quitting.
+
+#include "dessin.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include "cadre.h"
+#include "images.h"
+#include "texte.h"
+#include "twips.h"
+
+namespace zo::mcd {
+
+Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
+    : QMainWindow(parent), canevas(modele, etat) {
+  setObjectName(QStringLiteral("Dessin"));
+  setWindowIcon(iconeSuite());
+  creeControles();
+  creeMenus();
+  canevas.menuObjet = [this](int objet) { menuObjet(objet); };
+  canevas.ouvreDialogue = [this](int type, int index) { ouvreDialogue(type, index); };
+  canevas.cacheBulle = [this] { smart_MouseMove(); };
+  Form_Load(demarrage);
+}
+
+Dessin::~Dessin() = default;
+
+void Dessin::creeControles() {
+  auto *fond = new QWidget(this);
+  fond->setObjectName(QStringLiteral("fond"));
+  setCentralWidget(fond);
+  creeBarre();
+
+  Cadre1 = new QWidget(fond);
+  Cadre1->setObjectName(QStringLiteral("Cadre1"));
+  Cadre1->setAutoFillBackground(true);
+  QPalette gris = Cadre1->palette();
+  gris.setColor(QPalette::Window, QColor(192, 192, 192));
+  Cadre1->setPalette(gris);
+  cadre = new Cadre(canevas, Cadre1);
+  Image1 = cadre->Image1;
+  connect(cadre, &Cadre::change, this, &Dessin::rafraichit);
+
+  barreH = new QScrollBar(Qt::Horizontal, fond);
+  barreH->setObjectName(QStringLiteral("barreH"));
+  barreV = new QScrollBar(Qt::Vertical, fond);
+  barreV->setObjectName(QStringLiteral("barreV"));
+  for (QScrollBar *b : {barreH, barreV}) {
+    b->setSingleStep(100);
+    b->setPageStep(5000);
+    b->setRange(0, 24000);
+    b->installEventFilter(this);
+  }
+  connect(barreH, &QScrollBar::valueChanged, this, &Dessin::barreH_Change);
+  connect(barreV, &QScrollBar::valueChanged, this, &Dessin::barreV_Change);
+
+  CarreNoir = new QLabel(fond);
+  CarreNoir->setObjectName(QStringLiteral("CarreNoir"));
+  CarreNoir->setAutoFillBackground(true);
+  CarreNoir->setPalette(gris);
+}
+
+// Load (the splash shows the window afterwards).
+void Dessin::Form_Load(const DemarrageDessin &demarrage) {
+  setWindowState(Qt::WindowMaximized);
+  resize(1024, 768);
+  etat.FichierAide = demarrage.fichierAide;
+  modele.MaxObjets = demarrage.maxObjets;
+  if (!demarrage.idSession.isEmpty()) modele.IdSession = demarrage.idSession;
+  modele.AfficheProprietes = true;
+  modele.InitEditeur();
+  modele.CreeFichiersTravail();
+  if (!Trim(demarrage.ligneCommande).isEmpty()) {
+    modele.CheminModele = demarrage.ligneCommande;
+    canevas.oublie();
+    modele.ChargeModele();
+  }
+  const bool barre = LitPreferences(etat, modele.fenetre);
+  rafraichit();
+  if (barre) BasculeBarreIcones();
+  Form_Resize();
+  SourisNormale();
+}
+
+void Dessin::resizeEvent(QResizeEvent *evenement) {
+  QMainWindow::resizeEvent(evenement);
+  Form_Resize();
+}
+
+// The scroll bars along the bottom and the right of the client area, the
+// corner square between them, the frame of the canvas above and left of
+// them, below the toolbar when it is shown.
+void Dessin::Form_Resize() {
+  if (isMinimized() || !centralWidget()) return;
+  const int W = centralWidget()->width(), H = centralWidget()->height();
+  const int hauteurH = barreH->sizeHint().height(), largeurV = barreV->sizeHint().width();
+  const int un = pixels(15), cent = pixels(100);
+  const int barre = modele.fenetre.M4[13].Checked ? pixels(480) : 0;
+  smart->setGeometry(0, 0, W, pixels(480));
+  barreH->setGeometry(0, H - hauteurH, std::max(0, W - largeurV), hauteurH);
+  const int hautV = barre;
+  barreV->setGeometry(barreH->width() - un, hautV, largeurV, std::max(0, barreH->y() + un - barre));
+  CarreNoir->setGeometry(barreV->x(), barreH->y(), largeurV + un, hauteurH);
+  Cadre1->setGeometry(-cent, -cent + barre, barreH->width() - un + cent, barreV->height() + cent);
+  for (QWidget *w : {static_cast<QWidget *>(barreH), static_cast<QWidget *>(barreV), static_cast<QWidget *>(CarreNoir)})
+    w->setVisible(true);
+  smart->raise();
+}
+
+void Dessin::barreH_Change(int valeur) {
+  canevas.barreH_Change(valeur);
+  rafraichit();
+}
+
+void Dessin::barreV_Change(int valeur) {
+  canevas.barreV_Change(valeur);
+  rafraichit();
+}
+
+// ---- Questions and quitting --------------------------------------------------------
+
+void Dessin::MessageVuePanoramique() {
+  Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
+                   vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
+}
+
+void Dessin::QuestionEnregistrer() {
+  Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
+                   vbYesNoCancel + vbQuestion);
+  if (Reponse == vbYes)
+    M1_Click(2);
+  else if (Reponse == vbNo)
+    modele.ModeleModifie = false;
+}
+
+bool Dessin::FinSession() {
+  Reponse = vbOK;
+  if (modele.NiveauZoom == 0) MessageVuePanoramique();
+  if (Reponse == vbOK) {
+    if (modele.NiveauZoom != 0 && modele.ModeleModifie)
+      QuestionEnregistrer();
+    else
+      modele.ModeleModifie = false;
+  }
+  if (modele.ModeleModifie) {
+    rafraichit();
+    return false;
+  }
+  modele.SupprimeFichiersTravail();
+  modele.ModeleModifie = false;
+  termine_ = true;
+  if (!dansFinSession_) close();
+  return true;
+}
+
+// Unload: quits through FinSession, or stays open.
+void Dessin::closeEvent(QCloseEvent *evenement) {
+  if (termine_) {
+    evenement->accept();
+    return;
+  }
+  dansFinSession_ = true;
+  const bool fin = FinSession();
+  dansFinSession_ = false;
+  if (fin)
+    evenement->accept();
+  else
+    evenement->ignore();
+}
+
+}  // namespace zo::mcd

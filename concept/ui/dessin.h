@@ -1,0 +1,130 @@
+#pragma once
+// Dessin, the conceptual editor's main window: the menu bar, the toolbar
+// strip `smart` with its buttons st(0..14) and tip `Expl`, the frame
+// `Cadre1` holding the canvas `cadre` and the tool palette, the two scroll
+// bars and the corner square. Its menus and buttons mirror `etat`.
+//
+// The handlers are split by menu over dessin*.cpp files; the items other
+// forms build (edit, options, presentation, dictionary, print, dossier,
+// generation) each have their own slot in their own file.
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+#include <array>
+#include <vector>
+
+#include "canevasmcd.h"
+#include "etatdessin.h"
+#include "modeleconceptuel.h"
+#include "plateforme.h"
+
+namespace zo::mcd {
+
+class Cadre;
+class Palette;
+
+// What the splash hands the main window (Intro's start-up steps).
+struct DemarrageDessin {
+  QString ligneCommande;
+  QString idSession;
+  QString fichierAide;
+  qint16 maxObjets = 75;
+};
+
+class Dessin : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Dessin(const DemarrageDessin &demarrage, QWidget *parent = nullptr);
+  ~Dessin() override;
+
+  // The model (the store owns it), the window state the store does not
+  // hold, and the canvas logic; `rafraichit()` shows them.
+  ModeleConceptuel modele;
+  EtatDessin etat;
+  CanevasMCD canevas;
+  // Answer of the last question box (vbYes, vbNo, vbCancel, vbOK).
+  int Reponse = 0;
+  // The command the File menu starts after a generation (empty: none).
+  Commande CommandeMLD;
+  // True once FinSession has ended the program.
+  bool sessionTerminee() const { return termine_; }
+
+  // Controls.
+  QWidget *smart = nullptr;
+  std::array<QToolButton *, kNbBoutons> st{};
+  QLabel *Expl = nullptr;
+  QScrollBar *barreH = nullptr;
+  QScrollBar *barreV = nullptr;
+  QWidget *Cadre1 = nullptr;
+  Cadre *cadre = nullptr;
+  Palette *Image1 = nullptr;
+  QLabel *CarreNoir = nullptr;
+
+  // Menu actions, mirroring etat.M1, etat.M2...
+  std::vector<QAction *> aM1, aM2, aM3, aM4, aMT, aObj, aMc, aMr, aMl, aM5;
+  QMenu *menuFichier = nullptr, *menuEditer = nullptr, *menuDictionnaire = nullptr, *menuOptions = nullptr,
+        *menuOutils = nullptr, *menuPresentation = nullptr, *menuAide = nullptr;
+  std::array<QMenu *, 4> sousMenusPresentation{};  // obj(1..3)
+
+  // Shows the state on the menus, the buttons, the caption and the canvas.
+  void rafraichit();
+  // The quit routine; true when the program ends.
+  bool FinSession();
+  // The save question; Yes runs the save dialog. Leaves the answer in
+  // Reponse.
+  void QuestionEnregistrer();
+  void MessageVuePanoramique();
+
+ public Q_SLOTS:
+  void M1_Click(int index);
+  void M2_Click(int index);
+  void M3_Click(int index);
+  void M4_Click(int index);
+  void MT_Click(int index);
+  void mc_Click(int index);
+  void mr_Click(int index);
+  void ml_Click(int index);
+  void M5_Click(int index);
+  void st_Click(int index);
+  void st_MouseMove(int index);
+  void smart_MouseMove();
+  void barreH_Change(int valeur);
+  void barreV_Change(int valeur);
+  void Form_Resize();
+  // "&Barre d'icônes": shows or hides the toolbar strip.
+  void BasculeBarreIcones();
+
+ protected:
+  void closeEvent(QCloseEvent *evenement) override;
+  void resizeEvent(QResizeEvent *evenement) override;
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+ private:
+  void creeControles();
+  void creeMenus();
+  void creeBarre();
+  void montreBarre();
+  void Form_Load(const DemarrageDessin &demarrage);
+  // What every top menu does when it opens.
+  void ouvreMenu(QMenu *menu);
+
+  // The items other forms build, each in its own file.
+  void Imprimer();
+  void Dossier();
+  void GenererMLD();
+  void Edition(int index);
+  void Options(int index);
+  void Presentation(int objet, int index);
+  void Dictionnaire(int index);
+  void ouvreDialogue(int type, int index);
+  void menuObjet(int objet);
+
+  bool termine_ = false;
+  bool dansFinSession_ = false;
+};
+
+}  // namespace zo::mcd

@@ -1,0 +1,71 @@
+// The items of Dessin that other forms serve, one slot each: the Edit,
+// Options, Presentation and Dictionary menus, printing, the dossier, the
+// logical model generation, and the dialogs a double-click opens. Each does
+// only the part its menu owns here until its form exists.
+
+#include "cadre.h"
+#include "dessin.h"
+
+namespace zo::mcd {
+
+// "&Editer": cut, copy, paste, delete, select all.
+void Dessin::M2_Click(int index) {
+  Edition(index);
+  rafraichit();
+}
+
+void Dessin::Edition(int) {}
+
+// "&Options". "&Barre d'icônes" is served here: the Barre setting runs it.
+void Dessin::M4_Click(int index) {
+  canevas.termineLasso();
+  canevas.annuleLienEnCours();
+  if (index == 13)
+    BasculeBarreIcones();
+  else
+    Options(index);
+  rafraichit();
+}
+
+void Dessin::Options(int) {}
+
+// "&Présentation" and the right-button menus: colours and fonts of
+// ObjetCourant (0: the template).
+void Dessin::mc_Click(int index) {
+  Presentation(1, index);
+  rafraichit();
+}
+void Dessin::mr_Click(int index) {
+  Presentation(2, index);
+  rafraichit();
+}
+void Dessin::ml_Click(int index) {
+  Presentation(3, index);
+  rafraichit();
+}
+
+void Dessin::Presentation(int, int) {}
+
+// "&Dictionnaire": the lists of individus and relations.
+void Dessin::M3_Click(int index) {
+  canevas.termineLasso();
+  canevas.annuleLienEnCours();
+  Dictionnaire(index);
+  rafraichit();
+}
+
+void Dessin::Dictionnaire(int) {}
+
+// A double-click with the pointer tool: the individu (1), relation (2) or
+// cardinality (3) dialog of the object.
+void Dessin::ouvreDialogue(int, int) {}
+
+// "&Imprimer...", "&Dossier...".
+void Dessin::Imprimer() {}
+void Dessin::Dossier() {}
+
+// "&Générer MLD...": the dialog leaves in CommandeMLD the logical editor to
+// start, or nothing.
+void Dessin::GenererMLD() {}
+
+}  // namespace zo::mcd
