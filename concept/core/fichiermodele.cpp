@@ -1,0 +1,364 @@
+// The .mcd file: the writer SauveModele, the reader ChargeModele with the
+// routines that turn one record into one object, and the model name.
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "couleurs.h"
+#include "modeleconceptuel.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+const QString &titreErreur() {
+  static const QString t = QStringLiteral("Erreur !");
+  return t;
+}
+
+// A shown position as stored: x Echelle in single precision, rounded halves
+// to even, clamped to the 16-bit field.
+qint16 positionStockee(double montree, float echelle) {
+  return borne16(arrondi(static_cast<float>(montree) * echelle));
+}
+// A link coordinate (a 32-bit whole number) x Echelle.
+qint16 coordonneeStockee(qint32 montree, float echelle) {
+  return borne16(arrondi(static_cast<double>(montree) * static_cast<double>(echelle)));
+}
+
+void presentationDepuis(FicheMCD &f, const Controle &c, qint32 fond) {
+  f.couleurFond = fond;
+  f.couleurTexte = c.ForeColor;
+  f.police = c.FontName;
+  f.gras = c.FontBold ? -1 : 0;
+  f.italique = c.FontItalic ? -1 : 0;
+  f.taillePolice = c.FontSize;
+}
+
+// The font of a record, each property on its own; a value the control could
+// not take (no name, a size that is not a size) leaves the template's.
+void appliquePolice(Controle &c, const FicheMCD &f) {
+  const QString nom = Trim(f.police).remove(QChar(0));
+  if (!nom.isEmpty()) c.FontName = nom;
+  c.FontBold = f.gras != 0;
+  c.FontItalic = f.italique != 0;
+  if (std::isfinite(f.taillePolice) && f.taillePolice > 0 && f.taillePolice <= 2048) c.FontSize = f.taillePolice;
+}
+
+// Whether a kind-1 record's version text is 3.3 or later.
+bool versionAcceptee(const QString &version) {
+  qsizetype p = version.indexOf(QLatin1Char('.')) + 1;
+  if (p == 0) p = Trim(version).size();
+  const QByteArray partie = versAnsi(Trim(Mid(version, static_cast<int>(p) - 2)));
+  return partie.compare(QByteArrayLiteral("3.3")) >= 0;
+}
+
+FicheMCD ficheVide(TypeFicheMCD type) {
+  FicheMCD f;
+  f.type = type;
+  return f;
+}
+
+}  // namespace
+
+// ---- Writer ----------------------------------------------------------------------
+
+bool ModeleConceptuel::SauveModele() {
+  SourisSablier();
+  QList<FicheMCD> fiches;
+
+  for (int i = 1; i <= NbIndividus; ++i) {
+    const Controle &c = Texte1[i];
+    if (!c.Visible) continue;
+    FicheMCD f = ficheVide(FicheIndividu);
+    f.nom = Trim(NomsIndividus[i]);
+    f.version = versionZoCase();
+    f.haut = positionStockee(c.Top, Echelle);
+    f.gauche = positionStockee(c.Left, Echelle);
+    f.description = descriptionIndividu(i);
+    presentationDepuis(f, c, c.BackColor);
+    fiches << f;
+  }
+  for (int i = 1; i <= NbRelations; ++i) {
+    const Controle &c = Rel[i];
+    if (!c.Visible) continue;
+    FicheMCD f = ficheVide(FicheRelation);
+    f.nom = NomsRelations[i];
+    f.version = versionZoCase();
+    f.haut = positionStockee(c.Top, Echelle);
+    f.gauche = positionStockee(c.Left, Echelle);
+    f.description = descriptionRelation(i);
+    presentationDepuis(f, c, c.FillColor);
+    fiches << f;
+  }
+  for (int i = 1; i <= NbLiens; ++i) {
+    if (lienSupprime(i)) continue;
+    LitLien(i);
+    DecodeLien();
+    FicheMCD f = ficheVide(FicheLien);
+    f.nomRelation = LienRelation;
+    f.nomIndividu = LienIndividu;
+    f.x1 = coordonneeStockee(LienX1, Echelle);
+    f.y1 = coordonneeStockee(LienY1, Echelle);
+    f.x2 = coordonneeStockee(LienX2, Echelle);
+    f.y2 = coordonneeStockee(LienY2, Echelle);
+    f.x3 = coordonneeStockee(LienX3, Echelle);
+    f.y3 = coordonneeStockee(LienY3, Echelle);
+    f.cardinalite = Cardins[i].Caption;
+    presentationDepuis(f, Cardins[i], Cardins[i].BackColor);
+    fiches << f;
+  }
+  const auto proprietes = [&](bool individus) {
+    const int n = individus ? NbIndividus : NbRelations;
+    for (int i = 1; i <= n; ++i) {
+      Controle &c = individus ? Texte1[i] : Rel[i];
+      if (!c.Visible) continue;
+      if (individus)
+        ChargeProprietesIndividu(i);
+      else
+        ChargeProprietesRelation(i);
+      for (const QString &texte : decoupeEntrees(c.Tag)) {
+        const EntreePropriete e = EntreePropriete::depuisTexte(texte);
+        FicheMCD f = ficheVide(individus ? FicheProprieteIndividu : FicheProprieteRelation);
+        f.proprietaire = individus ? Trim(NomsIndividus[i]) : NomsRelations[i];
+        f.nomPropriete = e.nom;
+        f.format = e.format;
+        f.longueur = borne16(e.valeurLongueur());
+        f.identifiant = individus ? e.identifiant : QStringLiteral(" ");
+        f.description = e.description;
+        fiches << f;
+      }
+      c.Tag.clear();
+    }
+  };
+  proprietes(true);
+  proprietes(false);
+
+  QString erreur;
+  if (!ecritFichierSur(CheminModele, encodeFichesMCD(fiches), &erreur)) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r%1").arg(CheminModele), vbExclamation,
+           titreErreur());
+    return false;
+  }
+  ModeleModifie = false;
+  NomModeleDepuisChemin();
+  fenetre.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
+  SourisNormale();
+  return true;
+}
+
+// ---- Reader ----------------------------------------------------------------------
+
+bool ModeleConceptuel::ChargeModele() {
+  const QString chemin = trouveFichier(CheminModele);
+  QFile fichier(chemin);
+  if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
+    MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
+    SourisNormale();
+    return false;
+  }
+  const QByteArray contenu = fichier.readAll();
+  const bool lu = fichier.error() == QFileDevice::NoError;
+  fichier.close();
+  CheminModele = chemin;
+
+  SourisSablier();
+  AfficheProprietes = false;
+  fenetre.Caption = QStringLiteral("Zo Case Conception");
+  NouveauModele();
+  fenetre.cadreVisible = false;
+  ProprietesNonReprises.clear();
+
+  // Runs by kind: each run reads while the kind is its own; the record that
+  // ends a run starts the next one, and a record past the end has kind 0.
+  const QList<FicheMCD> fiches = decoupeFichesMCD(contenu);
+  qsizetype r = 0;
+  const auto type = [&] { return r < fiches.size() ? fiches[r].type : qint16(0); };
+  bool refuse = false;
+  for (; type() == FicheIndividu; ++r) {
+    EnregObjet = fiches[r];
+    if (!versionAcceptee(EnregObjet.version)) {
+      MsgBox(QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."), vbCritical);
+      ModeleModifie = false;
+      refuse = true;
+      break;
+    }
+    PoseIndividu();
+  }
+  if (!refuse) {
+    for (; type() == FicheRelation; ++r) {
+      EnregObjet = fiches[r];
+      PoseRelation();
+    }
+    for (; type() == FicheLien; ++r) {
+      EnregLien = fiches[r];
+      if (Trim(EnregLien.nomRelation).isEmpty() || Trim(EnregLien.nomIndividu).isEmpty()) continue;
+      CentreIndividuLien();
+      if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
+    }
+    for (; type() == FicheProprieteIndividu; ++r) {
+      EnregPropriete = fiches[r];
+      AjouteProprieteIndividu();
+    }
+    for (; type() == FicheProprieteRelation; ++r) {
+      EnregPropriete = fiches[r];
+      AjouteProprieteRelation();
+    }
+    auto &f = fenetre;
+    f.M4[7].Checked = false;
+    for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = true;
+    for (int k : {2, 3, 4}) f.st[k].Enabled = true;
+    NomModeleDepuisChemin();
+    f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
+  }
+
+  fenetre.cadreVisible = true;
+  vue_->RedessineRelations(*this);
+  SourisNormale();
+  if (!lu) {
+    MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
+    return false;
+  }
+  if (!refuse) signaleProprietesNonReprises();
+  return !refuse;
+}
+
+void ModeleConceptuel::NomModeleDepuisChemin() { NomModele = aLargeur(nomModeleDepuisChemin(CheminModele), 12); }
+
+QString ModeleConceptuel::nomModeleDepuisChemin(const QString &chemin) {
+  const qsizetype separateur = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+  QString nom = chemin.mid(separateur + 1);
+  const qsizetype point = nom.indexOf(QLatin1Char('.'));
+  if (point >= 0) nom.truncate(point);
+  return Left(majuscules(nom + QStringLiteral(".mcd")), 12);
+}
+
+// ---- One record, one object ------------------------------------------------------
+
+bool ModeleConceptuel::PoseIndividu() {
+  if (!ControleMaxObjets()) return false;
+  const int n = chargeIndividu();
+  Controle &c = Texte1[n];
+  NomsIndividus[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
+  c.Top = EnregObjet.haut;
+  c.Left = EnregObjet.gauche;
+  c.Height = 675;
+  c.Width = 1335;
+  c.Visible = true;
+  c.BackColor = EnregObjet.couleurFond;
+  c.ForeColor = EnregObjet.couleurTexte;
+  appliquePolice(c, EnregObjet);
+  c.Caption = NomsIndividus[n];
+  setDescriptionIndividu(n, Trim(EnregObjet.description));
+  return true;
+}
+
+bool ModeleConceptuel::PoseRelation() {
+  if (!ControleMaxObjets()) return false;
+  const int n = chargeRelation();
+  Controle &c = Rel[n];
+  c.Top = EnregObjet.haut;
+  c.Left = EnregObjet.gauche;
+  setDescriptionRelation(n, Trim(EnregObjet.description));
+  NomsRelations[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
+  c.FillColor = EnregObjet.couleurFond;
+  c.ForeColor = EnregObjet.couleurTexte;
+  appliquePolice(c, EnregObjet);
+  c.Visible = true;
+  vue_->relationPosee(*this, n);
+  return true;
+}
+
+int ModeleConceptuel::CentreIndividuLien() {
+  const QString cherche = Trim(EnregLien.nomIndividu);
+  for (int i = 1; i <= NbIndividus; ++i) {
+    if (!egalSansCasse(Trim(NomsIndividus[i]), cherche)) continue;
+    const QPoint p = centre(Texte1[i]);
+    EnregLien.x2 = borne16(p.x());
+    EnregLien.y2 = borne16(p.y());
+    return i;
+  }
+  EnregLien.x2 = EnregLien.y2 = 0;
+  return 0;
+}
+
+bool ModeleConceptuel::PoseLien() {
+  if (!ControleMaxObjets()) return false;
+  const int n = chargeLien();
+  LienRelation = aLargeur(EnregLien.nomRelation, kLargeurNom);
+  LienIndividu = aLargeur(EnregLien.nomIndividu, kLargeurNom);
+  LienX1 = EnregLien.x1;
+  LienY1 = EnregLien.y1;
+  LienX2 = EnregLien.x2;
+  LienY2 = EnregLien.y2;
+  LienX3 = EnregLien.x3 != 0 ? EnregLien.x3 : static_cast<qint32>(arrondi((LienX1 + LienX2) / 2.0));
+  LienY3 = EnregLien.y3 != 0 ? EnregLien.y3 : static_cast<qint32>(arrondi((LienY1 + LienY2) / 2.0));
+  EcritLien(n);
+
+  Controle &etiquette = Cardins[n];
+  etiquette.Caption = EnregLien.cardinalite;
+  const qint32 couleur = couleurTraits(EnregLien.couleurFond);
+  trait1[n].BorderColor = trait2[n].BorderColor = couleur;
+  etiquette.BackColor = EnregLien.couleurFond;
+  etiquette.ForeColor = EnregLien.couleurTexte;
+  appliquePolice(etiquette, EnregLien);
+  ajusteTaille(etiquette);
+  centreEtiquette(n);
+  placeTraits(n);
+  trait1[n].Visible = trait2[n].Visible = etiquette.Visible = true;
+  return true;
+}
+
+bool ModeleConceptuel::ajoutePropriete(bool individu) {
+  const QString proprietaire = Trim(EnregPropriete.proprietaire);
+  const int n = individu ? NbIndividus : NbRelations;
+  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
+  int i = 1;
+  while (i <= n && Trim(noms[i]) != proprietaire) ++i;
+  if (i > n) return false;
+  if (!individu && Trim(EnregPropriete.nomPropriete).isEmpty()) return false;
+
+  EntreePropriete e;
+  e.nom = EnregPropriete.nomPropriete;
+  e.format = EnregPropriete.format;
+  e.longueur = QString::number(EnregPropriete.longueur);
+  e.identifiant = individu ? EnregPropriete.identifiant : QStringLiteral(" ");
+  e.description = EnregPropriete.description;
+
+  Controle &c = individu ? Texte1[i] : Rel[i];
+  if (individu)
+    ChargeProprietesIndividu(i);
+  else
+    ChargeProprietesRelation(i);
+  if (c.Tag.size() / kLongueurEntree >= kEntreesParObjet) {
+    // The record holds 99 entries: say what is left out rather than cut it.
+    ProprietesNonReprises << proprietaire + QLatin1Char('.') + Trim(e.nom);
+    c.Tag.clear();
+    return false;
+  }
+  c.Tag += e.texte();
+  if (individu)
+    RangeProprietesIndividu(i);
+  else
+    RangeProprietesRelation(i);
+  return true;
+}
+
+bool ModeleConceptuel::AjouteProprieteIndividu() { return ajoutePropriete(true); }
+bool ModeleConceptuel::AjouteProprieteRelation() { return ajoutePropriete(false); }
+
+void ModeleConceptuel::signaleProprietesNonReprises() {
+  if (ProprietesNonReprises.isEmpty()) return;
+  constexpr int kMontrees = 20;
+  QString texte = QStringLiteral("Un objet ne peut avoir plus de 99 propriétés.\rPropriétés non reprises :");
+  for (qsizetype k = 0; k < std::min<qsizetype>(kMontrees, ProprietesNonReprises.size()); ++k)
+    texte += QLatin1Char('\r') + ProprietesNonReprises[k];
+  if (ProprietesNonReprises.size() > kMontrees)
+    texte += QStringLiteral("\r... (%1 en tout)").arg(ProprietesNonReprises.size());
+  MsgBox(texte, vbExclamation, QStringLiteral("ATTENTION !"));
+}
+
+}  // namespace zo::mcd

@@ -1,0 +1,495 @@
+// The conceptual model store: controls as data, work files, link records,
+// property strings, the name check, the object limit and the new model.
+
+#include "modeleconceptuel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <atomic>
+
+#include "couleurs.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+std::atomic<int> g_instances{0};
+
+VueModele &vueParDefaut() {
+  static VueModele vue;
+  return vue;
+}
+
+QString blancs(int n) { return QString(n, QLatin1Char(' ')); }
+
+// VB's default label and picture-box text colour (the system button text).
+constexpr qint32 kTexteBouton = static_cast<qint32>(0x80000012);
+
+}  // namespace
+
+// ---- EntreePropriete ------------------------------------------------------
+
+EntreePropriete EntreePropriete::depuisTexte(const QString &entree) {
+  const QString e = aLargeur(entree, kLongueurEntree);
+  return {Mid(e, 1, 16), Mid(e, 21, 4), Mid(e, 29, 3), Mid(e, 36, 1), Mid(e, 40, 50)};
+}
+
+QString EntreePropriete::texte() const {
+  QString e = blancs(kLongueurEntree);
+  placeColonnes(e, 1, 16, nom);
+  placeColonnes(e, 21, 4, format);
+  placeColonnes(e, 29, 3, longueur);
+  placeColonnes(e, 36, 1, identifiant);
+  placeColonnes(e, 40, 50, description);
+  return e;
+}
+
+int EntreePropriete::valeurLongueur() const { return static_cast<int>(arrondi(Val(longueur))); }
+
+QStringList decoupeEntrees(const QString &proprietes) {
+  QStringList entrees;
+  for (qsizetype o = 0; o < proprietes.size(); o += kLongueurEntree)
+    entrees << aLargeur(proprietes.mid(o, kLongueurEntree), kLongueurEntree);
+  return entrees;
+}
+
+// ---- Controls, window state, view ------------------------------------------
+
+Police Controle::police() const {
+  Police p;
+  p.nom = FontName;
+  p.taille = FontSize;
+  p.gras = FontBold;
+  p.italique = FontItalic;
+  return p;
+}
+
+EtatFenetre::EtatFenetre() {
+  const char *const m1[] = {"&Nouveau", "&Ouvrir...", "&Enregistrer...", "-", "&Imprimer...", "&Dossier...", "-",
+                            "E&xporter...", "&Importer...", "-", "&Générer MLD...", "-", "&Quitter"};
+  for (size_t i = 0; i < M1.size(); ++i) M1[i].Caption = QString::fromUtf8(m1[i]);
+  Editer.Caption = QStringLiteral("&Editer");
+  const char *const m2[] = {"&Couper", "Co&pier", "C&oller", "-", "&Effacer", "-", "&Tout sélectionner"};
+  for (size_t i = 0; i < M2.size(); ++i) {
+    M2[i].Caption = QString::fromUtf8(m2[i]);
+    M2[i].Enabled = false;
+  }
+  const char *const m4[] = {"&Zoom avant", "Zoom &arrière", "-", "&Vue panoramique", "-", "&Outils", "-",
+                            "Affiche &propriétés", "&Liens tendus", "&Tendre les liens", "-", "Réa&fficher", "-",
+                            "&Barre d'icônes"};
+  for (size_t i = 0; i < M4.size(); ++i) M4[i].Caption = QString::fromUtf8(m4[i]);
+  M4[5].Checked = M4[7].Checked = M4[8].Checked = true;
+  const char *const bulles[] = {"Nouveau", "Ouvrir", "Enregistrer", "Imprimer", "MLD", "Couper", "Copier", "Coller",
+                                "Zoom avant", "Zoom arrière", "Vue panoramique", "Propriétés", "Efface outils",
+                                "A propos", "Aide"};
+  for (size_t i = 0; i < st.size(); ++i) st[i].Caption = QString::fromUtf8(bulles[i]);
+}
+
+QSizeF VueModele::tailleTexte(const QString &texte, const Controle &controle) const {
+  QString t = texte;
+  t.remove(QLatin1Char('\n'));
+  const QStringList lignes = t.split(QLatin1Char('\r'));
+  qsizetype plusLongue = 0;
+  for (const QString &l : lignes) plusLongue = std::max(plusLongue, l.size());
+  const double taille = controle.FontSize > 0 ? controle.FontSize : 9.0;
+  return {static_cast<double>(plusLongue) * taille * 12.0, static_cast<double>(lignes.size()) * taille * 24.0};
+}
+
+// ---- Construction -----------------------------------------------------------
+
+ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(++g_instances) {
+  // The templates as the main window defines them.
+  Controle individu;
+  individu.Width = 1335;
+  individu.Height = 675;
+  individu.BackColor = 0x0080FFFF;
+  individu.ForeColor = kTexteBouton;
+  individu.FontName = QStringLiteral("MS Sans Serif");
+  individu.FontBold = true;
+  individu.FontSize = 8.25f;
+  individu.BorderStyle = 1;
+  Texte1 = {individu};
+
+  Controle relation;
+  relation.Width = 1515;
+  relation.Height = 510;
+  relation.BackColor = kGrisClair;  // around the ellipse: the canvas grey
+  relation.FillColor = 0x00FFFFFF;
+  relation.ForeColor = kTexteBouton;
+  relation.FontName = QStringLiteral("Arial");
+  relation.FontBold = true;
+  relation.FontSize = 8.25f;
+  Rel = {relation};
+
+  Controle etiquette;
+  etiquette.Caption = QStringLiteral("0,N");
+  etiquette.BackColor = kGrisClair;
+  etiquette.ForeColor = 0x00C00000;
+  etiquette.FontName = QStringLiteral("MS Sans Serif");
+  etiquette.FontBold = true;
+  etiquette.FontSize = 8.25f;
+  etiquette.AutoSize = true;
+  Cardins = {etiquette};
+  trait1 = {Ligne{}};
+  trait2 = {Ligne{}};
+
+  NomsIndividus = {blancs(kLargeurNom)};
+  NomsRelations = {blancs(kLargeurNom)};
+  NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
+  TamponLien = blancs(kLongueurFicheLien);
+  TamponProprietes = blancs(kLongueurFicheProprietes);
+  LienRelation = LienIndividu = blancs(kLargeurNom);
+  MaxObjets = zo::MaxObjets(versionSysteme());
+  CalculeIdSession();
+  InitEditeur();
+}
+
+ModeleConceptuel::~ModeleConceptuel() { SupprimeFichiersTravail(); }
+
+void ModeleConceptuel::installeVue(VueModele *vue) { vue_ = vue ? vue : &vueParDefaut(); }
+
+// ---- Work files ---------------------------------------------------------------
+
+void ModeleConceptuel::CalculeIdSession(const QTime &heure) {
+  const QString h = heure.toString(QStringLiteral("hh:mm:ss"));
+  IdSession = Mid(h, 1, 2) + Mid(h, 4, 2) + Mid(h, 7, 2);
+}
+
+QString ModeleConceptuel::cheminFichierTravail(QChar lettre) const {
+  return QDir(dossierPrive())
+      .filePath(QStringLiteral("~%1%2-%3-%4.tmp")
+                    .arg(lettre)
+                    .arg(IdSession)
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(numeroInstance_));
+}
+
+void ModeleConceptuel::CreeFichiersTravail() {
+  const struct {
+    FichierAcces *fichier;
+    QChar lettre;
+    int longueur;
+  } fichiers[] = {{&fichierIndividus_, QLatin1Char('i'), kLongueurFicheProprietes},
+                  {&fichierRelations_, QLatin1Char('r'), kLongueurFicheProprietes},
+                  {&fichierLiens_, QLatin1Char('l'), kLongueurFicheLien}};
+  for (const auto &f : fichiers) {
+    f.fichier->ferme();
+    const QString chemin = cheminFichierTravail(f.lettre);
+    QFile::remove(chemin);
+    f.fichier->ouvre(chemin, f.longueur);  // a failure shows in the reads and writes that follow
+  }
+}
+
+void ModeleConceptuel::SupprimeFichiersTravail() {
+  for (FichierAcces *f : {&fichierIndividus_, &fichierRelations_, &fichierLiens_}) {
+    const QString chemin = f->chemin();
+    const bool ouvert = f->estOuvert();
+    f->ferme();
+    if (ouvert && !chemin.isEmpty()) QFile::remove(chemin);
+  }
+}
+
+// ---- Link records ---------------------------------------------------------------
+
+void ModeleConceptuel::LitLien(int i) {
+  TamponLien = depuisAnsi(fichierLiens_.lit(i));
+  if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = blancs(kLongueurFicheLien);
+}
+
+QString ModeleConceptuel::DecodeLien() {
+  LienRelation = aLargeur(Mid(TamponLien, 1, 16), kLargeurNom);
+  LienIndividu = aLargeur(Mid(TamponLien, 17, 16), kLargeurNom);
+  const auto coordonnee = [this](int colonne) { return static_cast<qint32>(arrondi(Val(Mid(TamponLien, colonne, 6)))); };
+  LienX1 = coordonnee(33);
+  LienY1 = coordonnee(39);
+  LienX2 = coordonnee(45);
+  LienY2 = coordonnee(51);
+  LienX3 = coordonnee(57);
+  LienY3 = coordonnee(63);
+  return TamponLien;
+}
+
+QString ModeleConceptuel::EcritLien(int i) {
+  QString ligne = blancs(kLongueurFicheLien);
+  placeColonnes(ligne, 1, 16, LienRelation);
+  placeColonnes(ligne, 17, 16, LienIndividu);
+  const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
+  for (int k = 0; k < 6; ++k) placeColonnes(ligne, 33 + 6 * k, 6, QString::number(points[k]));
+  TamponLien = ligne;
+  fichierLiens_.ecrit(i, versAnsi(ligne));
+  return ligne;
+}
+
+void ModeleConceptuel::RenommeIndividuDansLiens() {
+  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+  for (int k = 1; k <= NbLiens; ++k) {
+    LitLien(k);
+    DecodeLien();
+    if (LienIndividu == ancien) {
+      LienIndividu = aLargeur(NomNouveau, kLargeurNom);
+      EcritLien(k);
+    }
+  }
+}
+
+void ModeleConceptuel::RenommeRelationDansLiens() {
+  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+  for (int k = 1; k <= NbLiens; ++k) {
+    LitLien(k);
+    DecodeLien();
+    if (LienRelation == ancien) {
+      LienRelation = aLargeur(NomNouveau, kLargeurNom);
+      EcritLien(k);
+    }
+  }
+}
+
+// ---- Property strings -------------------------------------------------------------
+
+namespace {
+
+// Reads record i of a property work file into `tampon`; on the right prefix
+// the Tag becomes the property string, padded to whole entries.
+void chargeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
+  tampon = depuisAnsi(fichier.lit(i));
+  if (Left(tampon, 3) != prefixe) {
+    tampon = blancs(kLongueurFicheProprietes);
+    return;
+  }
+  QString reste = tampon.mid(3);
+  if (reste.isEmpty() || reste[0] == QChar(0)) {
+    tag.clear();
+    return;
+  }
+  // Only trailing blanks go: a leading blank belongs to the first entry's
+  // columns and must not shift them.
+  reste = RTrim(reste);
+  const qsizetype n = (reste.size() + kLongueurEntree - 1) / kLongueurEntree * kLongueurEntree;
+  tag = aLargeur(reste, static_cast<int>(n));
+}
+
+void rangeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
+  tampon = aLargeur(prefixe + tag, kLongueurFicheProprietes);
+  fichier.ecrit(i, versAnsi(tampon));
+  tag.clear();
+}
+
+}  // namespace
+
+void ModeleConceptuel::ChargeProprietesIndividu(int i) {
+  if (i < 0 || i >= Texte1.size()) return;
+  chargeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), TamponProprietes, Texte1[i].Tag);
+}
+
+void ModeleConceptuel::ChargeProprietesRelation(int i) {
+  if (i < 0 || i >= Rel.size()) return;
+  chargeProprietes(fichierRelations_, i, QStringLiteral("PRR"), TamponProprietes, Rel[i].Tag);
+}
+
+void ModeleConceptuel::RangeProprietesIndividu(int i) {
+  if (i < 0 || i >= Texte1.size()) return;
+  rangeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), TamponProprietes, Texte1[i].Tag);
+}
+
+void ModeleConceptuel::RangeProprietesRelation(int i) {
+  if (i < 0 || i >= Rel.size()) return;
+  rangeProprietes(fichierRelations_, i, QStringLiteral("PRR"), TamponProprietes, Rel[i].Tag);
+}
+
+// ---- Names and the object limit ---------------------------------------------------
+
+void ModeleConceptuel::ControleNomUnique() {
+  const QString nouveau = majuscules(Trim(NomNouveau));
+  ResultatNom = 0;
+  for (int i = 1; i <= NbIndividus; ++i) {
+    if (i == ObjetCourant && TypeObjetCourant == 1) continue;
+    if (majuscules(Trim(NomsIndividus[i])) == nouveau) ResultatNom = 1;
+  }
+  for (int i = 1; i <= NbRelations; ++i) {
+    if (i == ObjetCourant && TypeObjetCourant == 2) continue;
+    if (majuscules(Trim(NomsRelations[i])) == nouveau) ResultatNom = 2;
+  }
+}
+
+bool ModeleConceptuel::ControleMaxObjets() {
+  ++NbObjets;
+  if (NbObjets <= MaxObjets) return true;
+  MsgBox(QStringLiteral("Nombre maximum d'objets atteint !\nModélisez donc par domaines"), vbCritical);
+  --NbObjets;
+  return false;
+}
+
+void ModeleConceptuel::MessageNomTropLong() {
+  MsgBox(QStringLiteral("Un nom d'objet doit être sur\r16 caractères Maximum"), vbExclamation, QStringLiteral("Erreur !"));
+}
+
+void ModeleConceptuel::MessageDescriptionTropLongue() {
+  MsgBox(QStringLiteral("La description doit être sur\r50 caractères Maximum"), vbExclamation, QStringLiteral("Erreur !"));
+}
+
+// ---- New model, initial state ----------------------------------------------------------
+
+void ModeleConceptuel::NouveauModele() {
+  CreeFichiersTravail();
+  fenetre.cadreVisible = false;
+  Texte1.resize(1);
+  NomsIndividus.resize(1);
+  DescI.Tag.clear();
+  Rel.resize(1);
+  NomsRelations.resize(1);
+  DescR.Tag.clear();
+  Cardins.resize(1);
+  trait1.resize(1);
+  trait2.resize(1);
+  fenetre.cadreVisible = true;
+  InitEditeur();
+}
+
+void ModeleConceptuel::InitEditeur() {
+  NbObjets = NbIndividus = NbRelations = NbLiens = 0;
+  NiveauZoom = 1;
+  Echelle = 1;
+  ModeleModifie = false;
+
+  fenetre.barreH.Max = fenetre.barreV.Max = 24000;
+  PositionBarreH = fenetre.barreH.Value;
+  PositionBarreV = fenetre.barreV.Value;
+
+  Texte1[0].Width = 1335;
+  Texte1[0].Height = 675;
+  Texte1[0].FontSize = 9;
+  Texte1[0].Top = 1;
+  Texte1[0].Left = 1;
+  Rel[0].FontSize = 9;
+  Cardins[0].FontSize = 9;
+  ajusteTaille(Cardins[0]);
+
+  DescI.Caption = QString(kLongueurMarques, QLatin1Char('0'));
+  DescR.Caption = QString(kLongueurMarques, QLatin1Char('0'));
+
+  auto &f = fenetre;
+  f.M1[1].Enabled = f.M1[8].Enabled = true;
+  for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = false;
+  for (int k : {2, 3, 4}) f.st[k].Enabled = false;
+  f.Editer.Enabled = true;
+  for (int k : {5, 6, 7}) f.st[k].Enabled = false;
+  f.M4[0].Enabled = f.st[8].Enabled = true;
+  f.M4[1].Enabled = f.st[9].Enabled = false;
+  f.M4[5].Enabled = f.M4[5].Checked = true;
+  f.st[12].Caption = QStringLiteral("Efface outils");
+  f.Image1Visible = true;
+  f.M4[7].Enabled = f.st[11].Enabled = true;
+  f.M4[3].Caption = QStringLiteral("&Vue panoramique");
+  f.st[10].Caption = QStringLiteral("Vue panoramique");
+  f.Caption = QStringLiteral("Zo Case Conception");
+}
+
+void ModeleConceptuel::ActiveObjets() {
+  for (int i = 1; i <= NbIndividus; ++i) Texte1[i].Enabled = true;
+  for (int i = 1; i <= NbRelations; ++i) Rel[i].Enabled = true;
+  for (int i = 1; i <= NbLiens; ++i) Cardins[i].Enabled = true;
+}
+
+// ---- Creating slots ------------------------------------------------------------------
+
+namespace {
+
+// A newly loaded control: a copy of its template, hidden.
+template <typename T>
+T copieModele(const T &modele) {
+  T c = modele;
+  c.Visible = false;
+  return c;
+}
+
+void etendMarques(QString &marques, int n) {
+  if (marques.size() < n) marques += QString(n - marques.size(), QLatin1Char('0'));
+}
+
+}  // namespace
+
+int ModeleConceptuel::chargeIndividu() {
+  const int n = ++NbIndividus;
+  Texte1.append(copieModele(Texte1[0]));
+  NomsIndividus.resize(n + 1, blancs(kLargeurNom));
+  DescI.Tag = aLargeur(DescI.Tag, (n - 1) * kLargeurDescription) + blancs(kLargeurDescription);
+  etendMarques(DescI.Caption, n);
+  return n;
+}
+
+int ModeleConceptuel::chargeRelation() {
+  const int n = ++NbRelations;
+  Rel.append(copieModele(Rel[0]));
+  NomsRelations.resize(n + 1, blancs(kLargeurNom));
+  DescR.Tag = aLargeur(DescR.Tag, (n - 1) * kLargeurDescription) + blancs(kLargeurDescription);
+  etendMarques(DescR.Caption, n);
+  return n;
+}
+
+int ModeleConceptuel::chargeLien() {
+  const int n = ++NbLiens;
+  Cardins.append(copieModele(Cardins[0]));
+  trait1.append(copieModele(trait1[0]));
+  trait2.append(copieModele(trait2[0]));
+  return n;
+}
+
+// ---- Small shared helpers ---------------------------------------------------------------
+
+QString ModeleConceptuel::descriptionIndividu(int i) const {
+  return aLargeur(Mid(DescI.Tag, i * kLargeurDescription - 49, kLargeurDescription), kLargeurDescription);
+}
+
+QString ModeleConceptuel::descriptionRelation(int i) const {
+  return aLargeur(Mid(DescR.Tag, i * kLargeurDescription - 49, kLargeurDescription), kLargeurDescription);
+}
+
+void ModeleConceptuel::setDescriptionIndividu(int i, const QString &description) {
+  if (i < 1 || i > NbIndividus) return;
+  placeColonnes(DescI.Tag, i * kLargeurDescription - 49, kLargeurDescription, description);
+}
+
+void ModeleConceptuel::setDescriptionRelation(int i, const QString &description) {
+  if (i < 1 || i > NbRelations) return;
+  placeColonnes(DescR.Tag, i * kLargeurDescription - 49, kLargeurDescription, description);
+}
+
+bool ModeleConceptuel::lienSupprime(int i) const {
+  return i >= 0 && i < Cardins.size() && Cardins[i].Caption == QLatin1String("XXX");
+}
+
+QPoint ModeleConceptuel::centre(const Controle &c) {
+  return {static_cast<int>(arrondi(c.Left + c.Width / 2)), static_cast<int>(arrondi(c.Top + c.Height / 2))};
+}
+
+qint32 ModeleConceptuel::couleurTraits(qint32 fond) {
+  return fond == kGrisClair || fond == kFaceBouton ? kCouleurNoire : fond;
+}
+
+void ModeleConceptuel::ajusteTaille(Controle &c) const {
+  if (!c.AutoSize) return;
+  const QSizeF taille = vue_->tailleTexte(c.Caption, c);
+  c.Width = taille.width();
+  c.Height = taille.height();
+}
+
+void ModeleConceptuel::centreEtiquette(int n) {
+  Controle &c = Cardins[n];
+  c.Left = LienX3 - c.Width / 2;
+  c.Top = LienY3 - c.Height / 2;
+}
+
+void ModeleConceptuel::placeTraits(int n) {
+  trait1[n].X1 = LienX1;
+  trait1[n].Y1 = LienY1;
+  trait1[n].X2 = LienX3;
+  trait1[n].Y2 = LienY3;
+  trait2[n].X1 = LienX3;
+  trait2[n].Y1 = LienY3;
+  trait2[n].X2 = LienX2;
+  trait2[n].Y2 = LienY2;
+}
+
+}  // namespace zo::mcd

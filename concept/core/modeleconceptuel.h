@@ -1,0 +1,323 @@
+#pragma once
+// The conceptual model of ZoConcept as plain data, without widgets.
+//
+// The editor keeps its model in the controls of its canvas, in two hidden
+// labels and in three work files. This class mirrors them one to one so the
+// canvas only has to draw it and the dialogs only have to edit it:
+//   - Texte1(i)   individu box i (a label),
+//   - Rel(i)      relation i (a picture box holding an ellipse),
+//   - Cardins(i)  the cardinality label of link i, trait1(i)/trait2(i) its two lines,
+//   - DescI/DescR the hidden labels: Tag = descriptions, 50 characters a slot;
+//                 Caption = selection marks, one "0"/"1" a slot,
+//   - NomsIndividus/NomsRelations, the counters, the link buffer, and the
+//     work files holding the property strings and the link records.
+// Element 0 of every control array is the hidden template new objects copy;
+// objects are elements 1 and up, and a deleted object keeps its slot until
+// the next new model or load. Positions and sizes are twips at the current
+// zoom (`NiveauZoom`, `Echelle`), as doubles like the controls' Single values.
+//
+// Routines keep the names they have in the design documents (ChargeModele,
+// LitLien...), take no arguments unless an index is needed, and work on the
+// public state below. Messages and the pointer go through the platform layer.
+
+#include <QList>
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <array>
+
+#include "fichemcd.h"
+#include "fichiers.h"
+#include "plateforme.h"
+
+namespace zo::mcd {
+
+constexpr int kLargeurNom = 16;
+constexpr int kLargeurDescription = 50;
+constexpr int kLongueurEntree = 90;             // one EntreePropriete
+constexpr int kLongueurFicheLien = 70;          // one FicheLien
+constexpr int kLongueurFicheProprietes = 9000;  // a record of the property work files
+constexpr int kEntreesParObjet = 99;            // whole entries after the 3-letter prefix
+constexpr int kLongueurMarques = 256;           // selection strings at their shortest
+constexpr qint32 kCouleurNoire = 0;
+
+// One property (90 characters, 1-based columns): name 1-16, format 21-24
+// ("Char" or "Num "), length 29-31 (digits, left-aligned), identifier flag 36
+// ("*" or blank), description 40-89. The other columns are blank.
+struct EntreePropriete {
+  QString nom;
+  QString format;
+  QString longueur;
+  QString identifiant;
+  QString description;
+
+  static EntreePropriete depuisTexte(const QString &entree);
+  QString texte() const;  // the 90 columns; longer fields are cut
+  int valeurLongueur() const;  // numeric value of the length columns
+};
+// A property string cut into its 90-character entries.
+QStringList decoupeEntrees(const QString &proprietes);
+
+// A label or picture box of the canvas, with the property names the routines use.
+struct Controle {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  qint32 BackColor = 0;  // individu box and cardinality label background
+  qint32 ForeColor = 0;
+  qint32 FillColor = 0;  // relations: the ellipse's interior (the relation's background colour)
+  QString FontName;
+  bool FontBold = false;
+  bool FontItalic = false;
+  float FontSize = 9;
+  bool Visible = false;
+  bool Enabled = true;
+  QString Caption;  // individu: the box text; link: the cardinality ("XXX" once deleted)
+  QString Tag;      // individu, relation: the property string while an operation works on it
+  bool AutoSize = false;  // the control takes the size of its caption
+  int BorderStyle = 0;    // 0 none, 1 single (a selected link's label)
+
+  Police police() const;
+};
+
+// A line of the canvas (trait1, trait2), in twips.
+struct Ligne {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  qint32 BorderColor = kCouleurNoire;
+  int BorderWidth = 1;  // pixels
+  bool Visible = false;
+};
+
+// A hidden label of the picture form: DescI, DescR.
+struct EtiquetteCachee {
+  QString Caption;  // selection marks
+  QString Tag;      // descriptions, 50 characters a slot
+};
+
+// A menu item or toolbar button as the model routines set it.
+struct ElementMenu {
+  QString Caption;
+  bool Enabled = true;
+  bool Checked = false;
+  bool Visible = true;
+};
+
+struct BarreDefilement {
+  int Value = 0;
+  int Max = 0;
+};
+
+// The window state the model routines set: caption, canvas visibility and
+// the states of the commands a new model, a load or an import changes. The
+// menu captions are those of the main window; the window mirrors them.
+struct EtatFenetre {
+  QString Caption;
+  bool cadreVisible = true;   // the canvas `cadre`
+  bool Image1Visible = true;  // the tool palette
+  std::array<ElementMenu, 13> M1;  // "&Fichier"
+  ElementMenu Editer;              // the menu "&Editer" itself
+  std::array<ElementMenu, 7> M2;   // "&Editer" items
+  std::array<ElementMenu, 14> M4;  // "&Options"
+  std::array<ElementMenu, 15> st;  // toolbar buttons (Enabled: posi picture, else nega)
+  BarreDefilement barreH, barreV;
+
+  EtatFenetre();
+};
+
+class ModeleConceptuel;
+
+// What the model routines ask of the canvas that draws the model. The default
+// draws nothing and measures text by an approximation (a character 0.6 em
+// wide, a line 1.2 em high, 20 twips a point), so the store runs headless;
+// the editor window installs a view that measures with the real font.
+class VueModele {
+ public:
+  virtual ~VueModele() = default;
+  // Size in twips an auto-sized control takes for `texte` (lines separated
+  // by CR) in the font of `controle`.
+  virtual QSizeF tailleTexte(const QString &texte, const Controle &controle) const;
+  // The loader has placed relation i: its ellipse and its 16-character name
+  // at x = 100, y = height / 2 - 100 inside the box.
+  virtual void relationPosee(const ModeleConceptuel &, int) {}
+  // Every live relation drawn again with its name.
+  virtual void RedessineRelations(const ModeleConceptuel &) {}
+};
+
+class ModeleConceptuel {
+ public:
+  ModeleConceptuel();
+  ~ModeleConceptuel();  // closes and deletes the work files
+  ModeleConceptuel(const ModeleConceptuel &) = delete;
+  ModeleConceptuel &operator=(const ModeleConceptuel &) = delete;
+
+  // ---- The canvas objects (element 0: template) -------------------------
+  QList<Controle> Texte1;  // individu boxes
+  QList<Controle> Rel;     // relation boxes
+  QList<Controle> Cardins; // cardinality labels
+  QList<Ligne> trait1;     // relation end -> bend point
+  QList<Ligne> trait2;     // bend point -> individu end
+  EtiquetteCachee DescI, DescR;
+  // Names, always 16 characters blank-padded; element 0 unused. A deleted
+  // object's name begins with "<".
+  QList<QString> NomsIndividus, NomsRelations;
+
+  // ---- Counters ------------------------------------------------------------
+  int NbIndividus = 0, NbRelations = 0, NbLiens = 0;  // highest slot in use
+  int NbObjets = 0;   // live objects counted against MaxObjets
+  int MaxObjets = 75;
+
+  // ---- Link buffer (LitLien / DecodeLien / EcritLien) ----------------------
+  QString LienRelation, LienIndividu;  // 16 characters
+  qint32 LienX1 = 0, LienY1 = 0;       // relation end (centre of the relation)
+  qint32 LienX2 = 0, LienY2 = 0;       // individu end (centre of the box)
+  qint32 LienX3 = 0, LienY3 = 0;       // bend point, the label's centre
+  QString TamponLien;                  // the record read or written last (70)
+
+  // ---- Other model state ---------------------------------------------------
+  QString NomModele;     // 12 characters blank-padded, "Sans_Nom" until named
+  QString CheminModele;  // the model, export or import file
+  bool ModeleModifie = false;
+  QString IdSession;     // hhmmss of the start
+  int NiveauZoom = 1;    // 0 panoramic, 1 normal, 2 and 3 zoomed
+  float Echelle = 1;     // shown twips x Echelle = stored twips
+  bool AfficheProprietes = true;
+  float OUTIL = 0;
+  int ObjetCourant = 0, TypeObjetCourant = 0;  // 1 individu, 2 relation
+  QString NomAncien, NomNouveau;
+  int ResultatNom = 0;
+  int PositionBarreH = 0, PositionBarreV = 0;
+  QString TamponProprietes;  // the 9000-character record buffer
+  // Record buffers of the .mcd kinds: kinds 1-2, kind 3, kinds 4-5.
+  FicheMCD EnregObjet, EnregLien, EnregPropriete;
+  EtatFenetre fenetre;
+
+  // ---- Text import state ---------------------------------------------------
+  QString LigneImport;
+  int LongueurLigne = 0;
+  int NumeroLigneImport = 0;
+  double XPlacement = 100, YPlacement = 100;
+  // "OWNER.PROPERTY" of the properties a load or an import could not keep
+  // (an object holds 99 at most); shown to the user at the end.
+  QStringList ProprietesNonReprises;
+
+  // ---- The view --------------------------------------------------------------
+  // Not owned; nullptr gives back the headless default.
+  void installeVue(VueModele *vue);
+  VueModele &vue() const { return *vue_; }
+
+  // ---- Work files ------------------------------------------------------------
+  // IdSession := hhmmss of `heure`.
+  void CalculeIdSession(const QTime &heure = QTime::currentTime());
+  // (Re)creates the three work files empty; errors are ignored.
+  void CreeFichiersTravail();
+  // Closes and deletes them (quit).
+  void SupprimeFichiersTravail();
+  // Path of the work file `lettre` ('i', 'r' or 'l'): in the private work
+  // directory, "~" + lettre + IdSession + "-" + process id + a per-process
+  // number + ".tmp", so two runs never share one.
+  QString cheminFichierTravail(QChar lettre) const;
+
+  // ---- Link records ----------------------------------------------------------
+  void LitLien(int i);
+  QString DecodeLien();
+  QString EcritLien(int i);
+  void RenommeIndividuDansLiens();
+  void RenommeRelationDansLiens();
+
+  // ---- Property strings --------------------------------------------------------
+  void ChargeProprietesIndividu(int i);
+  void ChargeProprietesRelation(int i);
+  void RangeProprietesIndividu(int i);
+  void RangeProprietesRelation(int i);
+
+  // ---- Names and the object limit -------------------------------------------
+  void ControleNomUnique();
+  bool ControleMaxObjets();
+  static void MessageNomTropLong();
+  static void MessageDescriptionTropLongue();
+
+  // ---- New model, initial state ------------------------------------------------
+  void NouveauModele();
+  void InitEditeur();
+  void ActiveObjets();
+
+  // ---- Creating slots --------------------------------------------------------
+  // Loads the next element of the array as a copy of its template (hidden,
+  // like any newly loaded control), raises the counter, grows the name array
+  // and the selection marks, and appends the slot's 50 blank description
+  // characters; returns the new index. The caller has counted the object with
+  // ControleMaxObjets first. Invariant: Texte1.size() == NbIndividus + 1,
+  // DescI.Tag holds 50 characters a slot (likewise for relations and links).
+  int chargeIndividu();
+  int chargeRelation();
+  int chargeLien();  // Cardins(n), trait1(n), trait2(n)
+
+  // ---- Small shared helpers ----------------------------------------------------
+  QString descriptionIndividu(int i) const;  // 50 characters of DescI.Tag
+  QString descriptionRelation(int i) const;
+  void setDescriptionIndividu(int i, const QString &description);  // cut or padded to 50
+  void setDescriptionRelation(int i, const QString &description);
+  bool lienSupprime(int i) const;            // caption "XXX"
+  static QPoint centre(const Controle &c);   // left + width/2, top + height/2, rounded
+  // Line colour of a link whose label has background `fond`: that colour, or
+  // black for light grey and the button-face colour.
+  static qint32 couleurTraits(qint32 fond);
+  // Gives an auto-sized control the size of its caption.
+  void ajusteTaille(Controle &c) const;
+  // Centres Cardins(n) on the bend point LienX3, LienY3.
+  void centreEtiquette(int n);
+  // trait1(n) from the relation end to the bend point, trait2(n) from the bend
+  // point to the individu end, from the link buffer.
+  void placeTraits(int n);
+
+  // ---- The .mcd file -----------------------------------------------------------
+  // Writes the model to CheminModele through a temporary file renamed over it.
+  // On failure tells the user and returns false; the model stays modified.
+  bool SauveModele();
+  // Reads CheminModele into a new model. False when the file is missing, the
+  // model was refused (older version) or could not be read whole.
+  bool ChargeModele();
+  void NomModeleDepuisChemin();
+  // The 12-character upper-cased name of a model path.
+  static QString nomModeleDepuisChemin(const QString &chemin);
+  // One record to one object, from EnregObjet / EnregLien / EnregPropriete.
+  bool PoseIndividu();
+  bool PoseRelation();
+  // Returns the individu found (0: none, and the individu end is 0,0).
+  int CentreIndividuLien();
+  bool PoseLien();
+  bool AjouteProprieteIndividu();
+  bool AjouteProprieteRelation();
+
+  // ---- The text exchange file ----------------------------------------------------
+  // Writes the model as text to CheminModele (replaced through a temporary
+  // file). On failure tells the user and returns false.
+  bool ExporteTexteMCD();
+  // Reads CheminModele into the model. False after an import error: the
+  // message has been shown and the program must end.
+  bool ImporteTexteMCD();
+  // A single-precision position as the export writes it: shortest form, at
+  // most 7 significant digits, no 0 before the point, cut to 6 characters.
+  static QString textePosition(float valeur);
+
+ private:
+  // One line of the import each; false on an import error (a position that
+  // does not fit its 16-bit field).
+  bool LitLigneIND();
+  bool LitLigneREL();
+  void LitLigneROL();
+  void LitLignePRI();
+  void LitLignePRR();
+  void PlaceObjetImporte();
+  bool litLigneObjet(bool individu);
+  void litLignePropriete(bool individu);
+  bool ajoutePropriete(bool individu);
+  void signaleProprietesNonReprises();
+  void ouvreFichiersTravail();
+
+  VueModele *vue_;
+  int numeroInstance_;
+  FichierAcces fichierIndividus_, fichierRelations_, fichierLiens_;
+};
+
+}  // namespace zo::mcd

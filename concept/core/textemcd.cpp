@@ -1,0 +1,294 @@
+// The conceptual text exchange file: one fixed-column line per object,
+// tagged IND, REL, ROL, PRI or PRR, each line ending CR CR LF.
+
+#include <cmath>
+
+#include "fichiers.h"
+#include "modeleconceptuel.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+// Every line of the file: the record, a CR, then the ordinary line end.
+constexpr const char *kFinLigne = "\r\r\n";
+
+}  // namespace
+
+QString ModeleConceptuel::textePosition(float valeur) {
+  if (valeur == 0 || !std::isfinite(valeur)) return QStringLiteral("0");
+  QString s = QString::number(static_cast<double>(valeur), 'g', 7);
+  s.replace(QLatin1Char('e'), QLatin1Char('E'));
+  if (s.startsWith(QLatin1String("0.")))
+    s.remove(0, 1);
+  else if (s.startsWith(QLatin1String("-0.")))
+    s.remove(1, 1);
+  return Left(s, 6);
+}
+
+// ---- Export -----------------------------------------------------------------------
+
+bool ModeleConceptuel::ExporteTexteMCD() {
+  SourisSablier();
+  QByteArray sortie;
+  const auto ecrit = [&sortie](const QString &ligne) {
+    sortie += versAnsi(ligne);
+    sortie += kFinLigne;
+  };
+  const auto position = [this](double montree) {
+    return aLargeur(textePosition(static_cast<float>(montree) * Echelle), 6);
+  };
+
+  for (int i = 1; i <= NbIndividus; ++i)
+    if (Texte1[i].Visible)
+      ecrit(QStringLiteral("IND") + aLargeur(Trim(NomsIndividus[i]), 16) + descriptionIndividu(i) +
+            position(Texte1[i].Top) + position(Texte1[i].Left));
+  for (int i = 1; i <= NbRelations; ++i)
+    if (Rel[i].Visible)
+      ecrit(QStringLiteral("REL") + aLargeur(Trim(NomsRelations[i]), 16) + descriptionRelation(i) +
+            position(Rel[i].Top) + position(Rel[i].Left));
+  for (int i = 1; i <= NbLiens; ++i) {
+    if (lienSupprime(i)) continue;
+    LitLien(i);
+    DecodeLien();
+    ecrit(QStringLiteral("ROL") + Mid(TamponLien, 1, 16) + Mid(TamponLien, 17, 16) + aLargeur(Cardins[i].Caption, 3));
+  }
+  const auto proprietes = [&](bool individus) {
+    const int n = individus ? NbIndividus : NbRelations;
+    for (int i = 1; i <= n; ++i) {
+      Controle &c = individus ? Texte1[i] : Rel[i];
+      if (!c.Visible) continue;
+      if (individus)
+        ChargeProprietesIndividu(i);
+      else
+        ChargeProprietesRelation(i);
+      const QString proprietaire = aLargeur(Trim(individus ? NomsIndividus[i] : NomsRelations[i]), 16);
+      for (const QString &entree : decoupeEntrees(c.Tag)) {
+        QString ligne = (individus ? QStringLiteral("PRI") : QStringLiteral("PRR")) + proprietaire +
+                        Mid(entree, 1, 16) + Mid(entree, 40, 50) + Mid(entree, 21, 4) + Mid(entree, 29, 3);
+        if (individus) ligne += Mid(entree, 36, 1);
+        ecrit(ligne);
+      }
+      c.Tag.clear();
+    }
+  };
+  proprietes(true);
+  proprietes(false);
+
+  QString erreur;
+  const bool ecrit_ = ecritFichierSur(CheminModele, sortie, &erreur);
+  SourisNormale();
+  if (!ecrit_) {
+    MsgBox(QStringLiteral("Impossible d'exporter le modèle dans le fichier\r%1").arg(CheminModele), vbExclamation,
+           QStringLiteral("Erreur !"));
+    return false;
+  }
+  return true;
+}
+
+// ---- Import -----------------------------------------------------------------------
+
+namespace {
+
+// Columns of the line just read, blanks where the line is shorter.
+QString colonnes(const QString &ligne, int debut, int largeur) { return aLargeur(Mid(ligne, debut, largeur), largeur); }
+
+// A position field: its leading number, rounded; false when it does not fit
+// a 16-bit field.
+bool litPosition(const QString &texte, qint16 &position) {
+  const double v = Val(texte);
+  if (!std::isfinite(v)) return false;
+  const long long r = arrondi(v);
+  if (r < -32768 || r > 32767) return false;
+  position = static_cast<qint16>(r);
+  return true;
+}
+
+}  // namespace
+
+bool ModeleConceptuel::ImporteTexteMCD() {
+  SourisSablier();
+  XPlacement = 100;
+  YPlacement = 100;
+  ModeleModifie = true;
+  fenetre.cadreVisible = false;
+  AfficheProprietes = false;
+  fenetre.M4[7].Checked = false;
+  ProprietesNonReprises.clear();
+
+  NumeroLigneImport = 0;
+  QByteArray contenu;
+  bool ok = litFichier(CheminModele, contenu);
+  if (ok) {
+    for (const QString &ligne : decoupeLignes(contenu)) {
+      LigneImport = ligne;
+      ++NumeroLigneImport;
+      LongueurLigne = static_cast<int>(Trim(LigneImport).size());
+      if (LongueurLigne < 3) continue;
+      const QString etiquette = Left(LigneImport, 3);
+      if (etiquette == QLatin1String("IND"))
+        ok = LitLigneIND();
+      else if (etiquette == QLatin1String("REL"))
+        ok = LitLigneREL();
+      else if (etiquette == QLatin1String("ROL"))
+        LitLigneROL();
+      else if (etiquette == QLatin1String("PRI"))
+        LitLignePRI();
+      else if (etiquette == QLatin1String("PRR"))
+        LitLignePRR();
+      if (!ok) break;
+    }
+  }
+  if (!ok) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Erreur durant l'import à la ligne #  %1").arg(NumeroLigneImport), vbCritical,
+           QStringLiteral("Incident !"));
+    return false;
+  }
+
+  vue_->RedessineRelations(*this);
+  auto &f = fenetre;
+  for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = true;
+  for (int k : {2, 3, 4}) f.st[k].Enabled = true;
+  NomModeleDepuisChemin();
+  f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
+  signaleProprietesNonReprises();
+  SourisNormale();
+  return true;
+}
+
+bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
+bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
+
+bool ModeleConceptuel::litLigneObjet(bool individu) {
+  NomNouveau = colonnes(LigneImport, 4, 16);
+  TypeObjetCourant = 0;
+  ControleNomUnique();
+  if (ResultatNom != 0) return true;
+
+  EnregObjet = FicheMCD();
+  EnregObjet.type = individu ? FicheIndividu : FicheRelation;
+  EnregObjet.nom = NomNouveau;
+  EnregObjet.version = versionZoCase();
+  EnregObjet.description = LongueurLigne >= 20 ? colonnes(LigneImport, 20, 50) : QString();
+  if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), EnregObjet.haut)) return false;
+  if (LongueurLigne > 76 && !litPosition(Mid(LigneImport, 76), EnregObjet.gauche)) return false;
+
+  // New objects take the presentation of their template.
+  const Controle &modele = individu ? Texte1[0] : Rel[0];
+  EnregObjet.couleurFond = individu ? modele.BackColor : modele.FillColor;
+  EnregObjet.couleurTexte = modele.ForeColor;
+  EnregObjet.police = modele.FontName;
+  EnregObjet.gras = modele.FontBold ? -1 : 0;
+  EnregObjet.italique = modele.FontItalic ? -1 : 0;
+  EnregObjet.taillePolice = modele.FontSize;
+
+  PlaceObjetImporte();
+  if (individu)
+    PoseIndividu();
+  else
+    PoseRelation();
+  return true;
+}
+
+void ModeleConceptuel::PlaceObjetImporte() {
+  if (EnregObjet.haut != 0 || EnregObjet.gauche != 0) return;
+  XPlacement += 300;
+  if (XPlacement > 8000) {
+    XPlacement = 100;
+    YPlacement += 300;
+  }
+  EnregObjet.gauche = borne16(arrondi(XPlacement));
+  EnregObjet.haut = borne16(arrondi(YPlacement));
+}
+
+void ModeleConceptuel::LitLigneROL() {
+  const QString relation = colonnes(LigneImport, 4, 16);
+  const QString individu = colonnes(LigneImport, 20, 16);
+  const QString paire = relation + individu;
+  for (int k = 1; k <= NbLiens; ++k) {
+    LitLien(k);
+    if (TamponLien.contains(paire)) return;  // the link exists already
+  }
+  int j = 1;
+  while (j <= NbRelations && Trim(NomsRelations[j]) != Trim(relation)) ++j;
+  if (j > NbRelations) return;
+
+  EnregLien = FicheMCD();
+  EnregLien.type = FicheLien;
+  EnregLien.nomRelation = relation;
+  EnregLien.nomIndividu = individu;
+  const int i = CentreIndividuLien();
+  if (i == 0) return;
+  EnregLien.nomIndividu = NomsIndividus[i];
+  const QPoint c = centre(Rel[j]);
+  EnregLien.x1 = borne16(c.x());
+  EnregLien.y1 = borne16(c.y());
+  EnregLien.x3 = EnregLien.y3 = 0;
+
+  const QString cardinalite = colonnes(LigneImport, 36, 3);
+  static const QStringList valides = {QStringLiteral("0,1"), QStringLiteral("0,N"), QStringLiteral("1,1"),
+                                      QStringLiteral("1,N"), QStringLiteral("(1)")};
+  EnregLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
+
+  const Controle &modele = Cardins[0];
+  EnregLien.couleurFond = modele.BackColor;
+  EnregLien.couleurTexte = modele.ForeColor;
+  EnregLien.police = modele.FontName;
+  EnregLien.gras = modele.FontBold ? -1 : 0;
+  EnregLien.italique = modele.FontItalic ? -1 : 0;
+  EnregLien.taillePolice = modele.FontSize;
+  PoseLien();
+}
+
+void ModeleConceptuel::LitLignePRI() { litLignePropriete(true); }
+void ModeleConceptuel::LitLignePRR() { litLignePropriete(false); }
+
+void ModeleConceptuel::litLignePropriete(bool individu) {
+  const QString proprietaire = colonnes(LigneImport, 4, 16);
+  const QString nom = colonnes(LigneImport, 20, 16);
+  if (Trim(nom).isEmpty()) return;
+
+  const int n = individu ? NbIndividus : NbRelations;
+  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
+  int i = 1;
+  while (i <= n && Trim(noms[i]) != Trim(proprietaire)) ++i;
+  if (i > n) return;
+
+  // Already present: an entry whose name columns 1-16 are this name.
+  Controle &c = individu ? Texte1[i] : Rel[i];
+  if (individu)
+    ChargeProprietesIndividu(i);
+  else
+    ChargeProprietesRelation(i);
+  bool present = false;
+  for (const QString &entree : decoupeEntrees(c.Tag))
+    if (Left(entree, 16) == nom) present = true;
+  if (present) {
+    if (individu)
+      RangeProprietesIndividu(i);
+    else
+      RangeProprietesRelation(i);
+    return;
+  }
+  c.Tag.clear();
+
+  EnregPropriete = FicheMCD();
+  EnregPropriete.type = individu ? FicheProprieteIndividu : FicheProprieteRelation;
+  EnregPropriete.proprietaire = proprietaire;
+  EnregPropriete.nomPropriete = nom;
+  EnregPropriete.description = colonnes(LigneImport, 36, 50);
+  const QString format = majuscules(colonnes(LigneImport, 86, 4));
+  EnregPropriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
+  long long longueur = arrondi(Val(Mid(LigneImport, 90, 3)));
+  if (longueur <= 0 || longueur >= 1000) longueur = 8;
+  EnregPropriete.longueur = static_cast<qint16>(longueur);
+  EnregPropriete.identifiant = individu && LongueurLigne > 92 ? Mid(LigneImport, 93, 1) : QStringLiteral(" ");
+  if (individu)
+    AjouteProprieteIndividu();
+  else
+    AjouteProprieteRelation();
+}
+
+}  // namespace zo::mcd
