@@ -1,5 +1,7 @@
 #include "impressionschema.h"
 
+#include <optional>
+
 #include "couleurs.h"
 #include "peintremcd.h"
 #include "plateforme.h"
@@ -26,6 +28,20 @@ qint16 nombrePages(qint32 etendue, int pas, int fenetre) {
 bool surPageX(double x) { return x >= 0 && x <= kFenetrePageX; }
 bool surPageY(double y) { return y >= 0 && y <= kFenetrePageY; }
 
+// How many property lines a box shows: the [Conceptuel] Max setting as a
+// whole number; no limit when it is empty or not a whole number, as on the
+// canvas.
+std::optional<int> limiteBoite(const QString &maxLignesBoite) {
+  const QString t = Trim(maxLignesBoite);
+  if (t.isEmpty()) return std::nullopt;
+  for (QChar c : t)
+    if (!c.isDigit()) return std::nullopt;
+  bool ok = false;
+  const int n = t.toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
 // The step of the "..." line of a cut box, by zoom level.
 int pasPointsSuspension(int niveauZoom) {
   switch (niveauZoom) {
@@ -42,7 +58,7 @@ class PageSchema {
         m_(modele),
         dx_(double(colonne - 1) * kPasPageX),
         dy_(double(ligne - 1) * kPasPageY),
-        limite_(limiteLignesBoite(maxLignesBoite)),
+        limite_(limiteBoite(maxLignesBoite)),
         pas_(pasPointsSuspension(modele.NiveauZoom)) {
     p_.epaisseur(2);
   }
@@ -194,13 +210,6 @@ GrillePages CalculePages(const EtendueSchema &e) {
   g.PagesHauteur = nombrePages(e.EtendueY, kPasPageY, kFenetrePageY);
   g.NbPages = qint16(g.PagesLargeur * g.PagesHauteur);
   return g;
-}
-
-std::optional<int> limiteLignesBoite(const QString &maxLignesBoite) {
-  bool ok = false;
-  const int n = Trim(maxLignesBoite).toInt(&ok);
-  if (!ok) return std::nullopt;
-  return qMax(0, n);
 }
 
 void dessinePageSchema(QPainter &peintre, const QRectF &cible, ModeleConceptuel &modele, int colonne, int ligne,

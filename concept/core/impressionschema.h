@@ -5,7 +5,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <optional>
 
 #include "modeleconceptuel.h"
 
@@ -37,10 +36,6 @@ EtendueSchema EtendueModele(ModeleConceptuel &modele);
 // Enough columns and rows for the windows to reach the extent, so objects at
 // the right or bottom edge land on a page; no page for an empty drawing.
 GrillePages CalculePages(const EtendueSchema &etendue);
-
-// How many property lines a box shows: the [Conceptuel] Max setting taken as
-// a whole number; none (no limit) when it is empty or not a number.
-std::optional<int> limiteLignesBoite(const QString &maxLignesBoite);
 
 // Draws page (colonne, ligne), counted from 1, on `peintre`, whose page
 // window 11904 x 15555 twips fills `cible` (device pixels).

@@ -1,0 +1,226 @@
+// The dossier of a model loaded from a .mcd file: the golden text file, the
+// driver operation, and the form's name checks, overwrite question and
+// printer run.
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "dossiermodele.h"
+#include "environnement.h"
+#include "etatdossier.h"
+#include "modeleconceptuel.h"
+
+using namespace zo;
+using namespace zo::mcd;
+
+namespace {
+
+const QString kDate = QStringLiteral("05-03-2024");
+
+QString fixture(const QString &nom) { return EnvironnementTest::fixture(QStringLiteral("concept_dossier/") + nom); }
+
+bool charge(ModeleConceptuel &m, const QString &chemin) {
+  m.CheminModele = chemin;
+  return m.ChargeModele();
+}
+
+bool lance(const QString &programme, const QStringList &arguments, QString *sortie = nullptr) {
+  QProcess p;
+  p.start(programme, arguments);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+  if (sortie) *sortie = QString::fromUtf8(p.readAllStandardOutput());
+  return true;
+}
+
+}  // namespace
+
+class TstDossierModele : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  // Two individus (one without properties), one relation with a property
+  // and its two links: nine pages of 63 CR LF lines, each ending with a form
+  // feed right after the footer, byte for byte as the golden file.
+  void goldenTextFile() {
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
+    SourceDossierModele source(m);
+    const QByteArray octets = dossierTexte(source, kDate);
+    const QByteArray attendu = EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt")));
+    QVERIFY(!attendu.isEmpty());
+    if (octets != attendu) {
+      int k = 0;
+      while (k < octets.size() && k < attendu.size() && octets[k] == attendu[k]) ++k;
+      QFAIL(qPrintable(QStringLiteral("first difference at byte %1 (line %2)").arg(k).arg(octets.left(k).count('\n') + 1)));
+    }
+    const QList<QByteArray> pages = octets.split('\f');
+    QCOMPARE(pages.size(), 10);
+    QVERIFY(pages.last().isEmpty());
+    for (int p = 0; p < 9; ++p) {
+      QCOMPARE(pages[p].count("\r\n"), 63);
+      QCOMPARE(pages[p].count('\n'), 63);
+      QVERIFY(pages[p].endsWith("Page: " + QByteArray::number(p + 1) + "\r\n"));
+    }
+    // No property string stays in memory after the run.
+    for (int i = 1; i <= m.NbIndividus; ++i) QVERIFY(m.Texte1[i].Tag.isEmpty());
+    for (int i = 1; i <= m.NbRelations; ++i) QVERIFY(m.Rel[i].Tag.isEmpty());
+  }
+
+  void driverWritesTheSameFile() {
+    EnvironnementTest env;
+    const QString driver = QDir(qEnvironmentVariable("ZO_BIN")).filePath(QStringLiteral("../tests/driver/driver"));
+    const QString sortie = env.chemin(QStringLiteral("dossier.txt"));
+    QVERIFY(lance(driver, {QStringLiteral("dossier"), fixture(QStringLiteral("petit.mcd")), sortie, QStringLiteral("--date"), kDate}));
+    QCOMPARE(EnvironnementTest::litOctets(sortie), EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt"))));
+    QVERIFY(!lance(driver, {QStringLiteral("dossier"), fixture(QStringLiteral("petit.mcd")), sortie, QStringLiteral("--date"), QStringLiteral("2024-03-05")}));
+  }
+
+  // Printer mode on opening; "&Fichier" enables the name, "&Imprimante"
+  // the set-up button.
+  void openingStateAndSwitching() {
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    m.NomModele = QStringLiteral("MODELE1.MCD ");
+    EtatDossier etat(m);
+    etat.Form_Load();
+    QCOMPARE(etat.nomdos, QStringLiteral("modele1.wri"));
+    const auto vu = [&] {
+      return QList<bool>{etat.Frame1Enabled, etat.Etiquette2Enabled, etat.nomdosEnabled, etat.Cde_ConfigEnabled};
+    };
+    QCOMPARE(etat.Coche, 0);
+    QCOMPARE(vu(), QList<bool>({false, false, false, true}));
+    etat.Coche_Click(1);
+    QCOMPARE(vu(), QList<bool>({true, true, true, false}));
+    etat.Coche_Click(0);
+    QCOMPARE(vu(), QList<bool>({false, false, false, true}));
+  }
+
+  void nameChecks_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("resultat");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("titre");
+    const QString premier = QStringLiteral("Le premier caractère doit être alphabétique");
+    const QString erreur = QStringLiteral("Erreur !");
+    QTest::newRow("digit alone") << QStringLiteral("1") << QStringLiteral("modele1.wri") << premier << erreur;
+    QTest::newRow("blank alone") << QStringLiteral(" ") << QStringLiteral("modele1.wri") << premier << erreur;
+    QTest::newRow("accented letter alone") << QStringLiteral("é") << QStringLiteral("modele1.wri") << premier << erreur;
+    QTest::newRow("letter alone") << QStringLiteral("b") << QStringLiteral("b") << QString() << QString();
+    QTest::newRow("pasted name with a digit first") << QStringLiteral("1abc.wri") << QStringLiteral("1abc.wri") << QString() << QString();
+    QTest::newRow("12 characters") << QStringLiteral("abcdefgh.wri") << QStringLiteral("abcdefgh.wri") << QString() << QString();
+    QTest::newRow("13 characters") << QStringLiteral("abcdefghi.wri") << QStringLiteral("modele1.wri") << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
+  }
+  void nameChecks() {
+    QFETCH(QString, saisi);
+    QFETCH(QString, resultat);
+    QFETCH(QString, message);
+    QFETCH(QString, titre);
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    m.NomModele = QStringLiteral("MODELE1.MCD ");
+    EtatDossier etat(m);
+    etat.Form_Load();
+    etat.Coche_Click(1);
+    etat.nomdos_GotFocus();
+    etat.nomdos_Change(saisi);
+    QCOMPARE(etat.nomdos, resultat);
+    if (message.isEmpty()) {
+      QVERIFY(env.plateforme().messages.isEmpty());
+      return;
+    }
+    QCOMPARE(env.plateforme().messages.size(), 1);
+    QCOMPARE(env.plateforme().messages[0].texte, message);
+    QCOMPARE(env.plateforme().messages[0].titre, titre);
+    QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(etat.selectionDebut, 0);
+    QCOMPARE(etat.selectionLongueur, 11);
+  }
+
+  // An existing file (found whatever the case of its name) is replaced only
+  // after Yes; No closes the form and leaves it as it was.
+  void existingFileIsReplacedOnlyOnYes() {
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(env.dossier());
+    const QString existant = env.chemin(QStringLiteral("PETIT.WRI"));
+    QVERIFY(EnvironnementTest::ecritOctets(existant, "ancien"));
+
+    EtatDossier non(m);
+    non.dateFixe = QDate(2024, 3, 5);
+    non.Form_Load();
+    non.Coche_Click(1);
+    env.plateforme().reponses.enqueue(vbNo);
+    non.Commande1_Click();
+    QVERIFY(non.ferme);
+    QCOMPARE(env.plateforme().messages.size(), 1);
+    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("PETIT.WRI existe déjà\rVoulez-vous le remplacer ?"));
+    QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Contrôle fichier"));
+    QCOMPARE(env.plateforme().messages[0].style, int(vbYesNo + vbExclamation));
+    QCOMPARE(EnvironnementTest::litOctets(existant), QByteArray("ancien"));
+
+    EtatDossier oui(m);
+    oui.dateFixe = QDate(2024, 3, 5);
+    oui.Form_Load();
+    oui.Coche_Click(1);
+    env.plateforme().reponses.enqueue(vbYes);
+    oui.Commande1_Click();
+    QDir::setCurrent(courant);
+    QVERIFY(oui.ferme);
+    QCOMPARE(EnvironnementTest::litOctets(existant), EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt"))));
+    QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList({QStringLiteral("PETIT.WRI")}));
+  }
+
+  void emptyNameIsAFileFailure() {
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
+    EtatDossier etat(m);
+    etat.Coche_Click(1);
+    etat.nomdos.clear();
+    etat.Commande1_Click();
+    QVERIFY(etat.ferme);
+    QCOMPARE(env.plateforme().messages.size(), 1);
+    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Anomalie sur fichier Dossier"));
+    QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Incident"));
+    QCOMPARE(env.plateforme().messages[0].style, int(vbCritical));
+    QVERIFY(!env.plateforme().sablier);
+  }
+
+  // The printer run through the print dialog: a PDF of nine 59-line pages
+  // with the configured author in the header. Cancelling the dialog prints
+  // nothing and keeps the form open.
+  void printerRunToPdf() {
+    EnvironnementTest env;
+    ModeleConceptuel m;
+    QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
+    EtatDossier annule(m);
+    annule.Form_Load();
+    annule.Commande1_Click();
+    QVERIFY(!annule.ferme);
+    QVERIFY(env.plateforme().messages.isEmpty());
+
+    EtatDossier etat(m);
+    etat.Form_Load();
+    etat.auteur = QStringLiteral("Jean Dupont");
+    etat.dateFixe = QDate(2024, 3, 5);
+    const QString pdf = env.chemin(QStringLiteral("dossier.pdf"));
+    env.plateforme().fichierPdf = pdf;
+    etat.Commande1_Click();
+    QVERIFY(etat.ferme);
+    QCOMPARE(env.plateforme().titresImpression.last(), QStringLiteral("Constitution du dossier"));
+    QString info, texte;
+    QVERIFY2(lance(QStringLiteral("pdfinfo"), {pdf}, &info), "pdfinfo (poppler-utils) is needed");
+    QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("9"));
+    QVERIFY(lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &texte));
+    QVERIFY(texte.contains(QStringLiteral("| Jean Dupont |")));
+    QVERIFY(texte.contains(QStringLiteral("Page: 9")));
+    QVERIFY(texte.contains(QStringLiteral("Quantité commandée")));
+  }
+};
+
+QTEST_MAIN(TstDossierModele)
+#include "tst_dossier_modele.moc"
