@@ -198,8 +198,10 @@ class ModeleMLD {
   QString texteNomDejaPris() const;
 
   // ---- Boxes -------------------------------------------------------------
-  // Rebuilds the caption of record ObjetCourant from its attribute lines
-  // (at most MaxLignesBoite of them, then "...") and re-routes its sets.
+  // Rebuilds the caption of record ObjetCourant, whose caption holds its
+  // name alone, from its attribute lines (at most MaxLignesBoite of them,
+  // then "..."; a Max that is empty or not a whole number sets no limit),
+  // and re-routes its sets.
   void ComposeBoiteRecord();
   // Gives record ObjetCourant the box size of NiveauZoom (level 0: unchanged).
   void TailleBoiteRecord();
@@ -237,7 +239,8 @@ class ModeleMLD {
   bool SauveMLD();
   // Replaces the model by the file CheminModele (a missing file is created
   // empty). False when the file cannot be opened or read: the model is then
-  // empty and unnamed, and the caller decides what the user sees.
+  // empty and unnamed, and the caller decides what the user sees. Attribute
+  // lines that a record's swap record cannot hold are told in one message.
   bool ChargeMLD();
   void NomFichierMLD();
   void CentreProprietaireSet();
@@ -246,8 +249,13 @@ class ModeleMLD {
   // ---- Text exchange file (textemld.cpp) ----------------------------------
   // Writes the model to CheminModele; on failure the user is told and false.
   bool ExporteTexteMLD();
+  // Reussi: the model is named after the file. FichierIllisible: told, and
+  // nothing changed. Erreur: a position beyond 16 bits at line
+  // NumeroLigneImport, told with the stop icon; what was read before stays,
+  // the model is marked modified and the program goes on.
   enum class ResultatImport { Reussi, FichierIllisible, Erreur };
-  // Adds the objects of the text file CheminModele to the model.
+  // Adds the objects of the text file CheminModele to the model (a merge
+  // when the model is not empty).
   ResultatImport ImporteTexteMLD();
   int NumeroLigneImport = 0;
 

@@ -2,6 +2,7 @@
 // fixed columns, written by ExporteTexteMLD and read, merged into the model
 // in memory, by ImporteTexteMLD.
 
+#include <algorithm>
 #include <cmath>
 
 #include "fichiers.h"
@@ -13,9 +14,11 @@ namespace zo::logique {
 namespace {
 
 // A position of the REC line: the shown position x Echelle in single
-// precision, in its shortest form, cut to 6 characters.
+// precision, in its shortest form, cut to 6 characters. It is clamped to
+// 16 bits, as in the .mld, so that the import never refuses it.
 QString textePosition(double position, float echelle) {
-  return aLargeur(Left(texteSimple(static_cast<float>(position) * echelle), 6), 6);
+  const float v = std::clamp(static_cast<float>(position) * echelle, -32768.0f, 32767.0f);
+  return aLargeur(Left(texteSimple(v), 6), 6);
 }
 
 // Formats of an ATT line, read upper-cased: the format kept and whether it

@@ -275,6 +275,20 @@ class TstTexteMLD : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(m.CheminModele), QByteArray());
   }
 
+  void exportClampsAPositionItsImportWouldRefuse() {
+    EnvironnementTest env;
+    ModeleMLD m;
+    charge(m, env, {ficheRecord(QStringLiteral("Loin"), 0, 0)});
+    m.record[1].Top = 40000;
+    m.record[1].Left = -40000;
+    m.CheminModele = env.chemin(QStringLiteral("loin.txt"));
+    QVERIFY(m.ExporteTexteMLD());
+    QCOMPARE(EnvironnementTest::litOctets(m.CheminModele).mid(69, 12), QByteArray("32767 -32768"));
+    ModeleMLD relu;
+    QCOMPARE(importe(relu, m.CheminModele), ModeleMLD::ResultatImport::Reussi);
+    QCOMPARE(QPointF(relu.record[1].Left, relu.record[1].Top), QPointF(-32768, 32767));
+  }
+
   void positionBeyond16BitsStopsTheImportAtItsLine() {
     EnvironnementTest env;
     ModeleMLD m;
