@@ -1,0 +1,86 @@
+#pragma once
+// Small logical models for the schema generator's tests, built record by
+// record and written as .mld files.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "environnement.h"
+#include "fichemld.h"
+
+namespace zo::physiq::essai {
+
+inline FicheMLD table(const QString &nom, const QString &description = QString()) {
+  FicheMLD f;
+  f.type = FicheRecord;
+  f.nomRecord = nom;
+  f.description = description;
+  return f;
+}
+
+// `marques`: "**" key, "* " foreign key, "  " other.
+inline FicheMLD colonne(const QString &table, const QString &nom, const QString &format, qint16 taille,
+                        const QString &marques = QStringLiteral("  "), const QString &description = QString()) {
+  FicheMLD f;
+  f.type = FicheAttribut;
+  f.nomRecord = table;
+  f.nomAttribut = nom;
+  f.format = format;
+  f.taille = taille;
+  f.cle = marques.left(1);
+  f.primaire = marques.mid(1, 1);
+  f.description = description;
+  return f;
+}
+
+inline FicheMLD index(const QString &table, const QString &nom, const QStringList &colonnes, bool unique) {
+  FicheMLD f;
+  f.type = FicheIndex;
+  f.nomRecord = table;
+  f.nomIndex = nom;
+  for (int i = 0; i < colonnes.size() && i < 7; ++i) f.colonnes[static_cast<size_t>(i)] = colonnes[i];
+  f.unique = unique ? 1 : 0;
+  return f;
+}
+
+inline FicheMLD lien(const QString &proprietaire, const QString &membre, const QString &nom) {
+  FicheMLD f;
+  f.type = FicheSet;
+  f.proprietaire = proprietaire;
+  f.membre = membre;
+  f.nomSet = nom;
+  return f;
+}
+
+// Two tables, a migrated key, an added index, date columns, a Num with
+// decimals and one column of each other format. The records come in the
+// order an editor may leave them: tables, columns, a set, then more columns.
+inline QList<FicheMLD> modeleVentes() {
+  const QString Char = QStringLiteral("Char"), Num = QStringLiteral("Num "), Date = QStringLiteral("Date");
+  return {
+      table(QStringLiteral("CLIENT"), QStringLiteral("Les clients")),
+      colonne(QStringLiteral("CLIENT"), QStringLiteral("NUMCLI"), Num, 6, QStringLiteral("**"), QStringLiteral("Numéro du client")),
+      colonne(QStringLiteral("CLIENT"), QStringLiteral("NOM"), Char, 30),
+      colonne(QStringLiteral("CLIENT"), QStringLiteral("Prénom"), Char, 20),
+      colonne(QStringLiteral("CLIENT"), QStringLiteral("DATE_NAIS"), Date, 0),
+      table(QStringLiteral("COMMANDE"), QStringLiteral("Les commandes")),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("NUMCDE"), QStringLiteral("Long"), 0, QStringLiteral("**")),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("DATE_CDE"), Date, 0),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("MONTANT"), Num, 10, QStringLiteral("  "), QStringLiteral("Montant TTC")),
+      lien(QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"), QStringLiteral("PASSE")),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("NUMCLI"), Num, 6, QStringLiteral("* ")),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("QTE"), QStringLiteral("Int "), 0),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("REMISE"), QStringLiteral("Real"), 0),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("POIDS"), QStringLiteral("Dbl "), 0),
+      colonne(QStringLiteral("COMMANDE"), QStringLiteral("PAYEE"), QStringLiteral("Bool"), 0),
+      index(QStringLiteral("COMMANDE"), QStringLiteral("IX_CDE_DATE"), {QStringLiteral("NUMCLI"), QStringLiteral("DATE_CDE")}, false),
+  };
+}
+
+inline QString ecritModele(const QString &chemin, const QList<FicheMLD> &fiches) {
+  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
+  return chemin;
+}
+
+}  // namespace zo::physiq::essai

@@ -1,0 +1,207 @@
+// The schema generator's windows: the settings read at each activation,
+// the icon bar, the default target dialog, the help form, and the start on
+// a model where the generation dialog is the only window.
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "../../physiq/ui/demarrage.h"
+#include "aide.h"
+#include "choix.h"
+#include "genere.h"
+#include "intro.h"
+#include "modeles.h"
+#include "physiq.h"
+#include "profil.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::physiq;
+using namespace zo::physiq::essai;
+
+namespace {
+
+QList<QWidget *> fenetresVisibles() {
+  QList<QWidget *> v;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) v << w;
+  return v;
+}
+
+void fermeTout() {
+  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void ecritPhysique(const QString &cle, const QString &valeur) { EcritCle(QStringLiteral("Physique"), cle, valeur); }
+
+}  // namespace
+
+class TstFenetres : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+
+ private Q_SLOTS:
+  // Scripts are written in the current folder.
+  void initTestCase() { QDir::setCurrent(env_.dossier()); }
+  void init() {
+    QFile::remove(cheminPreferences());
+    env_.plateforme().oublie();
+  }
+  void cleanup() { fermeTout(); }
+
+  void theSettingsAreReadAgainAtEachActivation() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("oracle"));
+    ecritPhysique(QStringLiteral("Barre"), QStringLiteral("Oui"));
+    ecritPhysique(QStringLiteral("Editeur"), QStringLiteral("  /opt/ed  "));
+    Physiq w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zo Case Physique"));
+    QVERIFY(!w.modele.smartVisible);  // hidden until the first activation
+    w.Activate();
+    QCOMPARE(w.modele.CibleSGBD, QStringLiteral("Oracle"));
+    QCOMPARE(w.modele.CommandeEditeur, QStringLiteral("/opt/ed"));
+    QVERIFY(w.M53->isChecked());
+    QVERIFY(!w.smart->isHidden());
+    w.M53->trigger();
+    QVERIFY(w.smart->isHidden() && !w.M53->isChecked());
+    w.Activate();  // back from any dialog: "Oui" shows the bar again
+    QVERIFY(!w.smart->isHidden() && w.M53->isChecked());
+
+    ecritPhysique(QStringLiteral("Barre"), QStringLiteral("oui"));
+    Physiq w2;
+    w2.Activate();
+    QVERIFY(w2.smart->isHidden() && !w2.M53->isChecked());
+    QVERIFY(!w2.M1->isEnabled());
+  }
+
+  void theIconBarShowsTipsAndHidesThemOnClick() {
+    ModelePhysiq m;
+    m.st_MouseMove(1);
+    QVERIFY(m.ExplVisible);
+    QCOMPARE(m.Expl, QString::fromUtf8("Génération script"));
+    m.st_MouseMove(5);
+    QCOMPARE(m.Expl, QStringLiteral("Aide"));
+    m.st_Click();
+    QVERIFY(!m.ExplVisible);
+    m.st_MouseMove(3);
+    m.smart_MouseMove();
+    QVERIFY(!m.ExplVisible);
+  }
+
+  void theDefaultTargetDialogWritesAKnownNamePadded() {
+    Choix c(QStringLiteral("oracle"));
+    QCOMPARE(c.windowTitle(), QString::fromUtf8("Cible par défaut"));
+    QCOMPARE(c.defaut->text(), QStringLiteral("Oracle"));
+    QCOMPARE(c.sgbd->count(), 9);
+    QCOMPARE(c.sgbd->item(5)->text(), QStringLiteral("SuperNOVA"));
+
+    // A name in another case is refused and the previous default comes back.
+    c.defaut->setText(QStringLiteral("mysql"));
+    c.modele.defaut = QStringLiteral("mysql");
+    c.Cmd_OK_Click();
+    QCOMPARE(env_.plateforme().dernierMessage(), QStringLiteral("Choix de SGBD incorrect !"));
+    QCOMPARE(c.defaut->text(), QStringLiteral("Oracle"));
+    QVERIFY(LitCle(QStringLiteral("Physique"), QStringLiteral("Defaut")).isEmpty());
+
+    c.sgbd_Click(c.sgbd->item(5));
+    QCOMPARE(c.defaut->text(), QStringLiteral("SuperNOVA"));
+    c.Cmd_OK_Click();
+    QVERIFY(c.modele.ferme);
+    QVERIFY(EnvironnementTest::litOctets(cheminPreferences()).contains("Defaut=SuperNOVA       \r\n") ||
+            EnvironnementTest::litOctets(cheminPreferences()).contains("Defaut=SuperNOVA       \n"));
+    Physiq w;
+    w.Activate();
+    QCOMPARE(w.modele.CibleSGBD, QStringLiteral("SuperNOVA"));
+
+    // The default is looked up without regard to case; an unknown one
+    // shows "Image"; "&Quitter" writes nothing.
+    QCOMPARE(Choix(QStringLiteral("INFORMIX")).defaut->text(), QStringLiteral("Informix"));
+    Choix autre(QStringLiteral("Sybase"));
+    QCOMPARE(autre.defaut->text(), QStringLiteral("Image"));
+    autre.sgbd_Click(autre.sgbd->item(8));
+    autre.Cmd_Annul_Click();
+    QCOMPARE(LitCle(QStringLiteral("Physique"), QStringLiteral("Defaut")), QStringLiteral("SuperNOVA"));
+
+    // A double click chooses and closes at once.
+    Choix double_{QString()};
+    double_.sgbd_DblClick(double_.sgbd->item(8));
+    QVERIFY(double_.modele.ferme);
+    QCOMPARE(LitCle(QStringLiteral("Physique"), QStringLiteral("Defaut")), QStringLiteral("MySql"));
+  }
+
+  void theHelpFormShowsTheTargetsOnDemand() {
+    Aide a;
+    a.show();
+    QCOMPARE(a.windowTitle(), QStringLiteral("Aide"));
+    QVERIFY(a.sgbd->isHidden());
+    QCOMPARE(a.sgbd->item(0)->text(), QStringLiteral("Image"));
+    QCOMPARE(a.sgbd->item(8)->text(), QStringLiteral("MySql"));
+    QTest::mouseClick(a.Commande1, Qt::LeftButton);
+    QVERIFY(!a.sgbd->isHidden());
+    QTest::mouseClick(a.Commande1, Qt::LeftButton);
+    QVERIFY(a.sgbd->isHidden());
+    QTest::mouseClick(a.Commande1, Qt::LeftButton);
+    QTest::mouseClick(a.a1, Qt::LeftButton);
+    QVERIFY(!a.isVisible());
+    QVERIFY(a.sgbd->isHidden());
+  }
+
+  void startedOnAModelTheGenerationDialogIsTheOnlyWindowAndLeavingItEnds() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("MySql"));
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
+
+    for (const bool parGeneration : {false, true}) {
+      demarreZoPhysiq(modele);
+      const QList<QWidget *> visibles = fenetresVisibles();
+      QPointer<QWidget> seule = visibles.value(0);
+      QCOMPARE(visibles.size(), 1);
+      QVERIFY(!qobject_cast<Intro *>(visibles[0]));
+      QCOMPARE(visibles[0]->windowTitle(), QString::fromUtf8("Zo Case Génération Scripts"));
+      auto *g = visibles[0]->findChild<Genere *>();
+      QVERIFY(g);
+      QVERIFY(g->etimld->isVisibleTo(g) && !g->MLD->isVisibleTo(g));
+      QCOMPARE(g->etimld->text(), majuscules(modele));
+      QCOMPARE(g->sgbd->currentText(), QStringLiteral("MySql"));
+      QCOMPARE(g->fichier->text(), QStringLiteral("MysqlVENTES.sql"));
+      QVERIFY(g->Coche[4]->isVisibleTo(g) && !g->Coche[4]->isChecked() && g->Coche[3]->isChecked());
+
+      if (parGeneration) {
+        env_.plateforme().reponses << vbNo;  // "Voulez-vous le visualiser ?"
+        QTest::mouseClick(g->Cmd_Genere, Qt::LeftButton);
+        QCOMPARE(env_.plateforme().dernierMessage(),
+                 env_.chemin(QStringLiteral("MysqlVENTES.sql")) + QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?"));
+      } else {
+        QTest::mouseClick(g->Cmd_Annuler, Qt::LeftButton);
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(fenetresVisibles().isEmpty());  // the program ends with its last window
+      QVERIFY(!seule);
+    }
+  }
+
+  void fromTheMainWindowTheDialogIsModalAndReturns() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("Oracle"));
+    Physiq w;
+    w.show();
+    w.Activate();
+    bool vu = false;
+    QTimer::singleShot(0, [&vu] {
+      for (QWidget *f : QApplication::topLevelWidgets())
+        if (auto *g = f->findChild<Genere *>(); g && g->window() == f && f->isVisible()) {
+          vu = f->isModal() && g->sgbd->currentText() == QLatin1String("Oracle") && !g->etimld->isVisibleTo(g);
+          QTest::mouseClick(g->Cmd_Annuler, Qt::LeftButton);
+        }
+    });
+    w.M2->trigger();
+    QVERIFY(vu);
+    QVERIFY(w.isVisible());
+  }
+};
+
+QTEST_MAIN(TstFenetres)
+#include "tst_fenetres.moc"

@@ -1,0 +1,213 @@
+// The Oracle and MySQL scripts: golden files of the sales model under every
+// option combination the dialog offers (byte for byte), and the rules that
+// the golden files do not show, on small models.
+//
+// The golden files are tests/fixtures/physiq/ventes/<target>-<options>.sql,
+// the options as 0/1 for Coche1, Coche2... Set ZO_MAJ_GOLDEN=1 to rewrite
+// them after a deliberate change, then read the difference.
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "ecrivainmysql.h"
+#include "fichiers.h"
+#include "genereschema.h"
+#include "modeles.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::physiq;
+using namespace zo::physiq::essai;
+
+namespace {
+
+OptionsSchema options(const QString &bits) {
+  OptionsSchema o;
+  for (int i = 0; i < bits.size(); ++i) o.coches[static_cast<size_t>(i + 1)] = bits[i] == QLatin1Char('1');
+  return o;
+}
+
+QStringList script(const QString &cible, const QList<FicheMLD> &fiches, const QString &bits,
+                   const QString &modele = QStringLiteral("STOCK.MLD")) {
+  static EnvironnementTest env;
+  const QString chemin = ecritModele(env.chemin(modele), fiches);
+  const ResultatSchema r = produitSchema(cible, chemin, options(bits));
+  QStringList lignes = decoupeLignes(r.octets);
+  return lignes;
+}
+
+// The first line where two scripts differ, for a readable failure.
+QString difference(const QByteArray &obtenu, const QByteArray &attendu) {
+  const QStringList a = decoupeLignes(obtenu), b = decoupeLignes(attendu);
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (a.value(i) != b.value(i))
+      return QStringLiteral("line %1:\n got      [%2]\n expected [%3]").arg(i + 1).arg(a.value(i), b.value(i));
+  return QStringLiteral("same lines, different bytes (line ends?)");
+}
+
+}  // namespace
+
+class TstScripts : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+
+  void combinaisons(const QString &cible, int nombre) {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("bits");
+    for (int n = 0; n < (1 << nombre); ++n) {
+      QString bits;
+      for (int i = nombre - 1; i >= 0; --i) bits += (n >> i) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+      QTest::newRow(qPrintable(cible + QLatin1Char('-') + bits)) << cible << bits;
+    }
+  }
+
+  void verifieGolden() {
+    QFETCH(QString, cible);
+    QFETCH(QString, bits);
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
+    const ResultatSchema r = produitSchema(cible, modele, options(bits));
+    QCOMPARE(r.etat, ResultatSchema::Genere);
+    const QString golden = EnvironnementTest::fixture(
+        QStringLiteral("physiq/ventes/%1-%2.sql").arg(minuscules(cible), bits));
+    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) {
+      QDir().mkpath(QFileInfo(golden).path());
+      QVERIFY(EnvironnementTest::ecritOctets(golden, r.octets));
+    }
+    const QByteArray attendu = EnvironnementTest::litOctets(golden);
+    QVERIFY2(!attendu.isEmpty(), qPrintable(golden));
+    QVERIFY2(r.octets == attendu, qPrintable(golden + QLatin1Char('\n') + difference(r.octets, attendu)));
+  }
+
+
+ private Q_SLOTS:
+  void goldenOracleScripts_data() { combinaisons(QStringLiteral("Oracle"), 3); }
+  void goldenOracleScripts() { verifieGolden(); }
+  void goldenMySqlScripts_data() { combinaisons(QStringLiteral("MySql"), 4); }
+  void goldenMySqlScripts() { verifieGolden(); }
+
+  void oracleDefaultScriptOfOneTable() {
+    const QString sep = QStringLiteral("rem ") + QString(55, QLatin1Char('='));
+    const QStringList attendu = {
+        QString::fromUtf8("rem Script Oracle généré par Zo Case Physique"),
+        sep,
+        QStringLiteral("create table CLIENT          "),
+        QStringLiteral("("),
+        QStringLiteral("     NUMCLI               NUMBER(6)  not null,"),
+        QStringLiteral("     NOM                  CHAR(30)"),
+        QStringLiteral(");"),
+        QStringLiteral(" "),
+        sep,
+        QStringLiteral("create unique index CLIENT_PK on CLIENT(NUMCLI asc);"),
+        QStringLiteral(" "),
+        QStringLiteral("rem ================== Index additionnels ================="),
+        sep,
+    };
+    QCOMPARE(script(QStringLiteral("Oracle"),
+                    {colonne(QStringLiteral("Client"), QStringLiteral("NumCli"), QStringLiteral("Num "), 6, QStringLiteral("**")),
+                     colonne(QStringLiteral("Client"), QStringLiteral("Nom"), QStringLiteral("Char"), 30)},
+                    QStringLiteral("110")),
+             attendu);
+  }
+
+  void oracleRules() {
+    const QList<FicheMLD> m = {
+        colonne(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("Char"), 0, QStringLiteral("**")),
+        colonne(QStringLiteral("A"), QStringLiteral("F1"), QStringLiteral("Date"), 9, QStringLiteral("* ")),
+        colonne(QStringLiteral("A"), QStringLiteral("F2"), QStringLiteral("CHAR"), 5, QStringLiteral("* ")),
+        colonne(QStringLiteral("B"), QStringLiteral("K1"), QStringLiteral("Int "), 0, QStringLiteral("**")),
+        colonne(QStringLiteral("B"), QStringLiteral("K2"), QStringLiteral("Bool"), 0, QStringLiteral("**")),
+        colonne(QStringLiteral("B"), QStringLiteral("F"), QStringLiteral("Num "), 3, QStringLiteral("* ")),
+        index(QStringLiteral("B"), QStringLiteral("ix3"), {QStringLiteral("k1"), QString(), QStringLiteral("f"), QStringLiteral("k2")}, true),
+    };
+    const QStringList tout = script(QStringLiteral("Oracle"), m, QStringLiteral("111"));
+    // CHAR(0) is written, a date has no length, an unknown format no type.
+    QVERIFY(tout.contains(QStringLiteral("     K                    CHAR(0)  not null,")));
+    QVERIFY(tout.contains(QStringLiteral("     F1                   DATE  not null,")));
+    QVERIFY(tout.contains(QStringLiteral("     F2                not null")));
+    // Foreign keys count again from 1 in each table; a key of two columns
+    // makes one unique index over both.
+    QVERIFY(tout.contains(QStringLiteral("create index A_FK2 on A(F2 asc);")));
+    QVERIFY(tout.contains(QStringLiteral("create index B_FK1 on B(F asc);")));
+    QVERIFY(tout.contains(QStringLiteral("create unique index B_PK on B(K1 asc, K2 asc);")));
+    QCOMPARE(tout.filter(QStringLiteral("B_PK")).size(), 2);  // its drop and its creation
+    QVERIFY(tout.contains(QStringLiteral("create unique index IX3 on B(K1 asc, F asc, K2 asc);")));
+
+    // Only the drops: each drop index after a separator, no creation.
+    const QStringList drops = script(QStringLiteral("Oracle"), m, QStringLiteral("001"));
+    QVERIFY(drops.filter(QStringLiteral("create")).isEmpty());
+    const auto i = drops.indexOf(QStringLiteral("drop index A_FK1;"));
+    QVERIFY(i > 0);
+    QVERIFY(drops[i - 1].startsWith(QStringLiteral("rem ====")));
+    QVERIFY(drops.contains(QStringLiteral("drop table B;")));
+    QVERIFY(drops.contains(QStringLiteral("drop index IX3;")));
+
+    QCOMPARE(script(QStringLiteral("Oracle"), m, QStringLiteral("000")).size(), 1);  // the banner alone
+    QCOMPARE(script(QStringLiteral("Oracle"), {}, QStringLiteral("110")).size(), 3);
+  }
+
+  void mysqlOnlyDropsDropsTheTablesAndTheDatabase() {
+    const QStringList s = script(QStringLiteral("MySql"), modeleVentes(), QStringLiteral("0001"), QStringLiteral("STOCK.MLD"));
+    const QString sep = QStringLiteral("# ") + QString(55, QLatin1Char('='));
+    QCOMPARE(s, QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("USE STOCK;"),
+                             QStringLiteral(" "), sep, QStringLiteral("DROP TABLE IF EXISTS CLIENT;"), sep,
+                             QStringLiteral("DROP TABLE IF EXISTS COMMANDE;"), QStringLiteral("DROP DATABASE STOCK;")}));
+    QCOMPARE(script(QStringLiteral("MySql"), modeleVentes(), QStringLiteral("0000")),
+             QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("USE STOCK;"),
+                          QStringLiteral(" ")}));
+  }
+
+  // Where the rules give a statement MariaDB refuses, the least change.
+  void mysqlMendsWhatTheServerWouldRefuse() {
+    const QList<FicheMLD> m = {
+        colonne(QStringLiteral("ORDER"), QStringLiteral("NUM"), QStringLiteral("Num "), 1, QStringLiteral("**")),
+        colonne(QStringLiteral("ORDER"), QStringLiteral("LIGNE"), QStringLiteral("Int "), 0, QStringLiteral("**")),
+        colonne(QStringLiteral("ORDER"), QStringLiteral("Desc"), QStringLiteral("Char"), 300),
+        colonne(QStringLiteral("ORDER"), QStringLiteral("TOTAL"), QStringLiteral("Num "), 80),
+        colonne(QStringLiteral("ORDER"), QStringLiteral("NUM-CLI"), QStringLiteral("Num "), 6, QStringLiteral("* ")),
+        index(QStringLiteral("ORDER"), QStringLiteral("vide"), {}, false),
+        index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("desc")}, true),
+    };
+    const QStringList s = script(QStringLiteral("MySql"), m, QStringLiteral("1111"), QStringLiteral("2024.MLD"));
+    QVERIFY(s.contains(QStringLiteral("CREATE DATABASE `2024`;")));
+    QVERIFY(s.contains(QStringLiteral("DROP TABLE IF EXISTS `ORDER`;")));
+    QVERIFY(s.contains(QStringLiteral("CREATE TABLE `ORDER`         ")));
+    QVERIFY(s.contains(QStringLiteral("     NUM                  DECIMAL(1,0)  not null,")));
+    QVERIFY(s.contains(QStringLiteral("     `DESC`               VARCHAR(300),")));
+    QVERIFY(s.contains(QStringLiteral("     TOTAL                DECIMAL(65,2)")));
+    QVERIFY(s.contains(QStringLiteral("     `NUM-CLI`            DECIMAL(6,2)  not null,")));
+    QVERIFY(s.contains(QStringLiteral("CREATE UNIQUE INDEX ORDER_PK ON `ORDER`(NUM asc, LIGNE asc);")));
+    QVERIFY(s.contains(QStringLiteral("CREATE        INDEX ORDER_FK1 ON `ORDER`(`NUM-CLI` asc);")));
+    QVERIFY(s.filter(QStringLiteral("VIDE")).isEmpty());
+    QVERIFY(s.contains(QStringLiteral("CREATE UNIQUE INDEX `KEY` on `ORDER`(`DESC` asc);")));
+
+    QCOMPARE(identifiantMySql(QStringLiteral("CLIENT")), QStringLiteral("CLIENT"));
+    QCOMPARE(identifiantMySql(QString::fromUtf8("PRÊT_À")), QString::fromUtf8("PRÊT_À"));
+    QCOMPARE(identifiantMySql(QStringLiteral("A`B")), QStringLiteral("`A``B`"));
+    QCOMPARE(identifiantMySql(QStringLiteral("select")), QStringLiteral("`select`"));
+  }
+
+  void theDriverWritesTheScriptOfItsOptions() {
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
+    const QString sortie = env_.chemin(QStringLiteral("sortie.sql"));
+    const auto lance = [&](const QStringList &arguments) {
+      QProcess p;
+      p.start(QStringLiteral(ZO_DRIVER), QStringList{QStringLiteral("script")} + arguments);
+      p.waitForFinished(30000);
+      return p.exitCode();
+    };
+    QCOMPARE(lance({QStringLiteral("MySql"), modele, sortie, QStringLiteral("--sans-base"), QStringLiteral("--suppressions")}), 0);
+    QCOMPARE(EnvironnementTest::litOctets(sortie),
+             EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/ventes/mysql-0111.sql"))));
+    QCOMPARE(lance({QStringLiteral("Oracle"), modele, sortie}), 0);
+    QCOMPARE(EnvironnementTest::litOctets(sortie),
+             EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/ventes/oracle-110.sql"))));
+    QCOMPARE(lance({QStringLiteral("Oracle"), modele, sortie, QStringLiteral("--base")}), 2);
+    QCOMPARE(lance({QStringLiteral("oracle"), modele, sortie}), 1);
+    QCOMPARE(lance({QStringLiteral("Oracle"), env_.chemin(QStringLiteral("absent.mld")), sortie}), 1);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstScripts)
+#include "tst_scripts.moc"
