@@ -1,7 +1,6 @@
 #include "impressionschema.h"
 
-#include <optional>
-
+#include "canevasmcd.h"
 #include "couleurs.h"
 #include "peintremcd.h"
 #include "plateforme.h"
@@ -28,20 +27,6 @@ qint16 nombrePages(qint32 etendue, int pas, int fenetre) {
 bool surPageX(double x) { return x >= 0 && x <= kFenetrePageX; }
 bool surPageY(double y) { return y >= 0 && y <= kFenetrePageY; }
 
-// How many property lines a box shows: the [Conceptuel] Max setting as a
-// whole number; no limit when it is empty or not a whole number, as on the
-// canvas.
-std::optional<int> limiteBoite(const QString &maxLignesBoite) {
-  const QString t = Trim(maxLignesBoite);
-  if (t.isEmpty()) return std::nullopt;
-  for (QChar c : t)
-    if (!c.isDigit()) return std::nullopt;
-  bool ok = false;
-  const int n = t.toInt(&ok);
-  if (!ok) return std::nullopt;
-  return n;
-}
-
 // The step of the "..." line of a cut box, by zoom level.
 int pasPointsSuspension(int niveauZoom) {
   switch (niveauZoom) {
@@ -58,7 +43,7 @@ class PageSchema {
         m_(modele),
         dx_(double(colonne - 1) * kPasPageX),
         dy_(double(ligne - 1) * kPasPageY),
-        limite_(limiteBoite(maxLignesBoite)),
+        limite_(limiteLignesBoite(maxLignesBoite)),
         pas_(pasPointsSuspension(modele.NiveauZoom)) {
     p_.epaisseur(2);
   }
@@ -119,8 +104,8 @@ class PageSchema {
     const QStringList entrees = decoupeEntrees(boite.Tag);
     int n = int(entrees.size());
     bool coupee = false;
-    if (limite_ && n > *limite_) {
-      n = qMax(0, *limite_);
+    if (limite_ >= 0 && n > limite_) {
+      n = limite_;
       coupee = true;
     }
     if (n != 0) {
@@ -174,7 +159,7 @@ class PageSchema {
   PeintreMCD p_;
   ModeleConceptuel &m_;
   double dx_, dy_;
-  std::optional<int> limite_;
+  int limite_;  // property lines of a box, -1: all
   int pas_;
 };
 
