@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "plateforme.h"
+#include "sourcegeneration.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -105,6 +106,13 @@ CommandeMLD Genere::montre(const SourceGeneration &modele, const QString &nomMod
   Genere dialogue(modele, nomModele, dossier, programmeMLD, parent);
   dialogue.exec();
   return dialogue.etat.commande;
+}
+
+CommandeMLD Genere::montre(ModeleConceptuel &modele, const QString &programmeMLD, QWidget *parent) {
+  const SourceGeneration source = sourceGeneration(modele);
+  const QString dossier =
+      Trim(modele.CheminModele).isEmpty() ? QString() : QFileInfo(modele.CheminModele).absolutePath();
+  return montre(source, modele.NomModele, dossier, programmeMLD, parent);
 }
 
 void Genere::montreEtat() {

@@ -5,7 +5,7 @@
 // the form only mirrors its state on the controls.
 //
 // Use from the File menu ("&Générer MLD..."):
-//   const zo::mcd::CommandeMLD c = zo::mcd::Genere::montre(source, NomModele, dossier, ProgrammeMLD, this);
+//   const zo::mcd::CommandeMLD c = zo::mcd::Genere::montre(modele, ProgrammeMLD, this);
 //   if (!c.estVide()) { SourisSablier(); zo::lanceCommande(c.programme, {c.fichier}, "zologic"); ... quit }
 
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 
 #include "etatgenere.h"
 #include "generationmld.h"
+#include "modeleconceptuel.h"
 
 namespace zo::mcd {
 
@@ -28,8 +29,10 @@ class Genere : public QDialog {
   Genere(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
          const QString &programmeMLD, QWidget *parent = nullptr);
 
-  // Shows the dialog modal and returns CommandeMLD: empty, or the logical
-  // editor to start on the file just generated.
+  // Shows the dialog modal on the open model, its lists on the model's
+  // folder, and returns CommandeMLD: empty, or the logical editor to start on
+  // the file just generated. The model itself is not changed.
+  static CommandeMLD montre(ModeleConceptuel &modele, const QString &programmeMLD, QWidget *parent = nullptr);
   static CommandeMLD montre(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
                             const QString &programmeMLD, QWidget *parent = nullptr);
   // Whether a logical editor can be started: the MLD setting, or the suite's

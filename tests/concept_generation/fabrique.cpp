@@ -1,0 +1,198 @@
+// Writes the .mcd fixtures of the generation tests with the editor's own
+// store and writer (SauveModele), as the canvas and the dialogs would build
+// them. Run by hand when a fixture changes:
+//   fabrique_fixtures_generation tests/fixtures/concept_generation [--attendus]
+// --attendus also writes each case's expected.mld from the current engine;
+// check them record by record before committing.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+#include "generationmld.h"
+#include "modeleconceptuel.h"
+#include "plateformescriptee.h"
+#include "sourcegeneration.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::mcd;
+
+namespace {
+
+int individu(ModeleConceptuel &m, const QString &nom, double gauche, double haut, const QString &description = {}) {
+  m.ControleMaxObjets();
+  const int n = m.chargeIndividu();
+  m.NomsIndividus[n] = aLargeur(nom, 16);
+  Controle &c = m.Texte1[n];
+  c.Left = gauche;
+  c.Top = haut;
+  c.Visible = true;
+  c.Caption = m.NomsIndividus[n];
+  m.setDescriptionIndividu(n, description);
+  return n;
+}
+
+int relation(ModeleConceptuel &m, const QString &nom, double gauche, double haut, const QString &description = {}) {
+  m.ControleMaxObjets();
+  const int n = m.chargeRelation();
+  m.NomsRelations[n] = aLargeur(nom, 16);
+  Controle &c = m.Rel[n];
+  c.Left = gauche;
+  c.Top = haut;
+  c.Visible = true;
+  m.setDescriptionRelation(n, description);
+  return n;
+}
+
+// A link drawn from relation r to individu i, its label halfway.
+void lien(ModeleConceptuel &m, int r, int i, const QString &cardinalite) {
+  m.ControleMaxObjets();
+  const int n = m.chargeLien();
+  const QPoint cr = ModeleConceptuel::centre(m.Rel[r]);
+  const QPoint ci = ModeleConceptuel::centre(m.Texte1[i]);
+  m.LienRelation = m.NomsRelations[r];
+  m.LienIndividu = m.NomsIndividus[i];
+  m.LienX1 = cr.x();
+  m.LienY1 = cr.y();
+  m.LienX2 = ci.x();
+  m.LienY2 = ci.y();
+  m.LienX3 = static_cast<qint32>(arrondi((cr.x() + ci.x()) / 2.0));
+  m.LienY3 = static_cast<qint32>(arrondi((cr.y() + ci.y()) / 2.0));
+  m.Cardins[n].Caption = cardinalite;
+  m.Cardins[n].Visible = true;
+  m.EcritLien(n);
+}
+
+void propriete(ModeleConceptuel &m, bool deIndividu, int i, const QString &nom, const QString &format,
+               const QString &longueur, bool identifiant, const QString &description = {}) {
+  const EntreePropriete e{nom, format, longueur, identifiant ? QStringLiteral("*") : QStringLiteral(" "), description};
+  Controle &c = deIndividu ? m.Texte1[i] : m.Rel[i];
+  if (deIndividu) m.ChargeProprietesIndividu(i); else m.ChargeProprietesRelation(i);
+  c.Tag += e.texte();
+  if (deIndividu) m.RangeProprietesIndividu(i); else m.RangeProprietesRelation(i);
+}
+
+const QString N = QStringLiteral("Num ");
+const QString C = QStringLiteral("Char");
+
+// CLIENT 0,N - PASSER - 1,1 COMMANDE, and COMMANDE 1,1 - LIVRER - 0,N
+// TRANSPORTEUR (the 1,1 side first: the set's bend point is the relation's
+// centre, 3001 + 1515 / 2 = 3758.5, stored 3758).
+void binaire(ModeleConceptuel &m) {
+  const int client = individu(m, QStringLiteral("CLIENT"), 1001, 1000, QStringLiteral("Personne qui commande"));
+  const int commande = individu(m, QStringLiteral("COMMANDE"), 5000, 1000);
+  const int transporteur = individu(m, QStringLiteral("TRANSPORTEUR"), 5000, 4001);
+  propriete(m, true, client, QStringLiteral("NUM_CLI"), N, QStringLiteral("6"), true, QStringLiteral("Numéro du client"));
+  propriete(m, true, client, QStringLiteral("NOM_CLI"), C, QStringLiteral("30"), false, QStringLiteral("Nom"));
+  propriete(m, true, commande, QStringLiteral("NUM_CDE"), N, QStringLiteral("8"), true);
+  propriete(m, true, commande, QStringLiteral("DATE_CDE"), C, QStringLiteral("10"), false);
+  propriete(m, true, transporteur, QStringLiteral("CODE_TR"), C, QStringLiteral("3"), true);
+  const int passer = relation(m, QStringLiteral("PASSER"), 3000, 1100, QStringLiteral("Un client passe des commandes"));
+  const int livrer = relation(m, QStringLiteral("LIVRER"), 3001, 3000);
+  lien(m, passer, client, QStringLiteral("0,N"));
+  lien(m, passer, commande, QStringLiteral("1,1"));
+  lien(m, livrer, commande, QStringLiteral("1,1"));
+  lien(m, livrer, transporteur, QStringLiteral("0,N"));
+}
+
+// CLIENT 0,N - COMMANDER (QUANTITE) - 1,N PRODUIT.
+void relationTable(ModeleConceptuel &m) {
+  const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
+  const int produit = individu(m, QStringLiteral("PRODUIT"), 6000, 1000);
+  propriete(m, true, client, QStringLiteral("NUM_CLI"), N, QStringLiteral("6"), true);
+  propriete(m, true, produit, QStringLiteral("REF_PRO"), C, QStringLiteral("12"), true, QStringLiteral("Référence"));
+  propriete(m, true, produit, QStringLiteral("LIBELLE"), C, QStringLiteral("40"), false);
+  const int commander = relation(m, QStringLiteral("COMMANDER"), 3500, 2000, QStringLiteral("Lignes de commande"));
+  propriete(m, false, commander, QStringLiteral("QUANTITE"), N, QStringLiteral("4"), false, QStringLiteral("Quantité commandée"));
+  lien(m, commander, client, QStringLiteral("0,N"));
+  lien(m, commander, produit, QStringLiteral("1,N"));
+}
+
+// LIGNE (1) - COMPOSER - 1,N COMMANDE, and LIGNE 1,N - CONCERNER - 0,N
+// PRODUIT: CONCERNER waits for LIGNE's completed identifier.
+void identificationRelative(ModeleConceptuel &m) {
+  const int commande = individu(m, QStringLiteral("COMMANDE"), 1000, 1000);
+  const int ligne = individu(m, QStringLiteral("LIGNE"), 1000, 4000);
+  const int produit = individu(m, QStringLiteral("PRODUIT"), 6000, 4000);
+  propriete(m, true, commande, QStringLiteral("NUM_CDE"), N, QStringLiteral("8"), true);
+  propriete(m, true, ligne, QStringLiteral("NUM_LIG"), N, QStringLiteral("3"), true);
+  propriete(m, true, ligne, QStringLiteral("QTE"), N, QStringLiteral("4"), false);
+  propriete(m, true, produit, QStringLiteral("NUM_PRO"), N, QStringLiteral("6"), true);
+  const int composer = relation(m, QStringLiteral("COMPOSER"), 900, 2500);
+  const int concerner = relation(m, QStringLiteral("CONCERNER"), 3500, 4000);
+  lien(m, composer, ligne, QStringLiteral("(1)"));
+  lien(m, composer, commande, QStringLiteral("1,N"));
+  lien(m, concerner, ligne, QStringLiteral("1,N"));
+  lien(m, concerner, produit, QStringLiteral("0,N"));
+}
+
+// Accented names and descriptions, a 16-character name that the set name
+// cuts, a description past 50 characters.
+void accents(ModeleConceptuel &m) {
+  const int eleve = individu(m, QStringLiteral("Élève"), 1000, 1000,
+                             QStringLiteral("Élève inscrit à l'école, âgé de six à dix-huit ans révolus"));
+  const int etab = individu(m, QStringLiteral("Établissement_sc"), 6000, 1000, QStringLiteral("Collège ou lycée"));
+  propriete(m, true, eleve, QStringLiteral("N°_élève"), N, QStringLiteral("8"), true, QStringLiteral("Numéro national"));
+  propriete(m, true, eleve, QStringLiteral("Prénom"), C, QStringLiteral("30"), false, QStringLiteral("Prénom usuel"));
+  propriete(m, true, etab, QStringLiteral("Code_UAI"), C, QStringLiteral("8"), true, QStringLiteral("Unité administrative immatriculée"));
+  const int inscrire = relation(m, QStringLiteral("Inscrire"), 3500, 2000, QStringLiteral("Inscription d'un élève"));
+  propriete(m, false, inscrire, QStringLiteral("Année"), N, QStringLiteral("4"), false, QStringLiteral("Année scolaire"));
+  lien(m, inscrire, eleve, QStringLiteral("1,N"));
+  lien(m, inscrire, etab, QStringLiteral("0,N"));
+}
+
+// PRODUIT has no identifier property.
+void sansIdentifiant(ModeleConceptuel &m) {
+  const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
+  const int produit = individu(m, QStringLiteral("PRODUIT"), 6000, 1000);
+  propriete(m, true, client, QStringLiteral("NUM_CLI"), N, QStringLiteral("6"), true);
+  propriete(m, true, produit, QStringLiteral("LIBELLE"), C, QStringLiteral("40"), false);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication application(argc, argv);
+  const QStringList arguments = application.arguments().mid(1);
+  if (arguments.isEmpty()) {
+    std::fprintf(stderr, "usage: fabrique_fixtures_generation DOSSIER [--attendus]\n");
+    return 2;
+  }
+  QTemporaryDir temp;
+  qputenv("TEMP", QFile::encodeName(temp.path()));
+  PlateformeScriptee plateforme;
+  Plateforme::installe(&plateforme);
+
+  const QList<std::pair<const char *, std::function<void(ModeleConceptuel &)>>> cas = {
+      {"binaire", binaire},
+      {"relation_table", relationTable},
+      {"identification_relative", identificationRelative},
+      {"accents", accents},
+      {"sans_identifiant", sansIdentifiant}};
+  for (const auto &[nom, construit] : cas) {
+    const QDir dossier(QDir(arguments[0]).filePath(QString::fromLatin1(nom)));
+    QDir().mkpath(dossier.path());
+    {
+      ModeleConceptuel m;
+      m.CreeFichiersTravail();
+      construit(m);
+      m.CheminModele = dossier.filePath(QStringLiteral("model.mcd"));
+      if (!m.SauveModele()) return 1;
+    }
+    if (arguments.contains(QStringLiteral("--attendus")) && QLatin1String(nom) != QLatin1String("sans_identifiant")) {
+      ModeleConceptuel m;
+      m.CreeFichiersTravail();
+      m.CheminModele = dossier.filePath(QStringLiteral("model.mcd"));
+      if (!m.ChargeModele()) return 1;
+      const SourceGeneration source = sourceGeneration(m);
+      GenerateurMLD g(source);
+      QFile f(dossier.filePath(QStringLiteral("expected.mld")));
+      if (!f.open(QIODevice::WriteOnly) || f.write(encodeFichesMLD(g.genere())) < 0) return 1;
+    }
+    std::printf("%s\n", nom);
+  }
+  return 0;
+}

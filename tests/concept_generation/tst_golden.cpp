@@ -1,0 +1,125 @@
+// The main road on .mcd fixtures written by the editor's own writer: load,
+// generate as the dialog does, and compare the .mld with the expected file
+// byte for byte; the same through the driver's mcd2mld.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include "environnement.h"
+#include "etatgenere.h"
+#include "modeleconceptuel.h"
+#include "outils.h"
+#include "sourcegeneration.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+QString fixture(const QString &cas, const QString &fichier) {
+  return EnvironnementTest::fixture(QStringLiteral("concept_generation/%1/%2").arg(cas, fichier));
+}
+
+// Byte comparison that names the first differing record and shows both.
+void compareMLD(const QByteArray &obtenu, const QByteArray &attendu) {
+  if (obtenu == attendu) return;
+  const QStringList a = resumes(decodeFichesMLD(obtenu));
+  const QStringList b = resumes(decodeFichesMLD(attendu));
+  qsizetype o = 0;
+  while (o < std::min(obtenu.size(), attendu.size()) && obtenu[o] == attendu[o]) ++o;
+  qWarning().noquote() << QStringLiteral("first difference in record %1 at offset %2").arg(o / kLongueurFicheMLD + 1).arg(o % kLongueurFicheMLD);
+  qWarning().noquote() << "obtenu:\n  " + a.join(QStringLiteral("\n  "));
+  qWarning().noquote() << "attendu:\n  " + b.join(QStringLiteral("\n  "));
+  QFAIL("the generated .mld differs from the expected one");
+}
+
+}  // namespace
+
+class TstGolden : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void generationDepuisLeModele_data() {
+    QTest::addColumn<QString>("cas");
+    // CLIENT 0,N PASSER 1,1 COMMANDE; COMMANDE 1,1 LIVRER 0,N TRANSPORTEUR.
+    QTest::newRow("binary relations") << "binaire";
+    // CLIENT 0,N COMMANDER(QUANTITE) 1,N PRODUIT.
+    QTest::newRow("relation table") << "relation_table";
+    // LIGNE (1) COMPOSER 1,N COMMANDE; LIGNE 1,N CONCERNER 0,N PRODUIT.
+    QTest::newRow("relative identification") << "identification_relative";
+    QTest::newRow("accents and widths") << "accents";
+  }
+  void generationDepuisLeModele() {
+    QFETCH(QString, cas);
+    EnvironnementTest env;
+    const QString modele = env.chemin(QStringLiteral("Gestion.mcd"));
+    QVERIFY(QFile::copy(fixture(cas, QStringLiteral("model.mcd")), modele));
+
+    mcd::ModeleConceptuel m;
+    m.CheminModele = modele;
+    QVERIFY(m.ChargeModele());
+    mcd::EtatGenere e;
+    e.charge(m.NomModele, env.dossier(), QString(), false);
+    QCOMPARE(e.NomExport, QStringLiteral("GESTION.MLD"));
+    e.GenereMLD(mcd::sourceGeneration(m));
+    QVERIFY2(env.plateforme().messages.isEmpty(), qPrintable(env.plateforme().dernierMessage()));
+    QCOMPARE(e.fichierEcrit, env.chemin(QStringLiteral("GESTION.MLD")));
+    compareMLD(EnvironnementTest::litOctets(e.fichierEcrit), EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));
+    // The model is left as it was: Tags empty between two operations.
+    for (int i = 1; i <= m.NbIndividus; ++i) QVERIFY(m.Texte1[i].Tag.isEmpty());
+    for (int j = 1; j <= m.NbRelations; ++j) QVERIFY(m.Rel[j].Tag.isEmpty());
+    QVERIFY(!m.ModeleModifie);
+  }
+
+  void individuSansIdentifiantRefuse() {
+    EnvironnementTest env;
+    mcd::ModeleConceptuel m;
+    m.CheminModele = fixture(QStringLiteral("sans_identifiant"), QStringLiteral("model.mcd"));
+    QVERIFY(m.ChargeModele());
+    mcd::EtatGenere e;
+    e.charge(m.NomModele, env.dossier(), QString(), false);
+    e.GenereMLD(mcd::sourceGeneration(m));
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Modèle incomplet !\nIl manque un identifiant d'individu"));
+    QVERIFY(e.fichierEcrit.isEmpty() && !e.ferme);
+    QVERIFY(QDir(env.dossier()).entryList({QStringLiteral("*.MLD")}, QDir::Files).isEmpty());
+  }
+
+  // driver mcd2mld MODEL.mcd NAME prints the path written or the refusal.
+  void operationDuDriver_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");  // %1: the model's folder
+    QTest::newRow("written") << "binaire" << "gestion" << 0 << "%1/gestion.MLD";
+    QTest::newRow("name refused") << "binaire" << "gestion123" << 1 << "Nom de modèle incorrect";
+    QTest::newRow("model refused") << "sans_identifiant" << "x" << 1
+                                   << "Modèle incomplet !\nIl manque un identifiant d'individu";
+  }
+  void operationDuDriver() {
+    QFETCH(QString, cas);
+    QFETCH(QString, nom);
+    QFETCH(int, code);
+    QFETCH(QString, sortie);
+    EnvironnementTest env;
+    const QString dossier = env.chemin(QStringLiteral("mes modèles"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString modele = QDir(dossier).filePath(QStringLiteral("Gestion.mcd"));
+    QVERIFY(QFile::copy(fixture(cas, QStringLiteral("model.mcd")), modele));
+
+    QProcess driver;
+    driver.start(QStringLiteral(ZO_DRIVER), {QStringLiteral("mcd2mld"), modele, nom});
+    QVERIFY(driver.waitForFinished(60000));
+    QCOMPARE(driver.exitCode(), code);
+    if (sortie.contains(QStringLiteral("%1"))) sortie = sortie.arg(dossier);
+    QCOMPARE(QString::fromUtf8(driver.readAllStandardOutput()), sortie + QLatin1Char('\n'));
+    if (code == 0)
+      compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.MLD"))),
+                 EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));
+    else
+      QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{QStringLiteral("Gestion.mcd")});
+  }
+};
+
+QTEST_GUILESS_MAIN(TstGolden)
+#include "tst_golden.moc"
