@@ -148,7 +148,10 @@ ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(++
 
 ModeleConceptuel::~ModeleConceptuel() { SupprimeFichiersTravail(); }
 
-void ModeleConceptuel::installeVue(VueModele *vue) { vue_ = vue ? vue : &vueParDefaut(); }
+void ModeleConceptuel::installeVue(VueModele *vue) {
+  vue_ = vue ? vue : &vueParDefaut();
+  ajusteTaille(Cardins[0]);  // the template label measured with the view's fonts
+}
 
 // ---- Work files ---------------------------------------------------------------
 

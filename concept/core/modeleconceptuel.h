@@ -19,6 +19,11 @@
 // Routines keep the names they have in the design documents (ChargeModele,
 // LitLien...), take no arguments unless an index is needed, and work on the
 // public state below. Messages and the pointer go through the platform layer.
+//
+// A new store is the editor's initial state (InitEditeur has run) without
+// work files: the main window's Load runs CreeFichiersTravail once;
+// NouveauModele and ChargeModele create them afresh themselves. The
+// destructor closes and deletes them.
 
 #include <QList>
 #include <QPoint>
@@ -201,7 +206,8 @@ class ModeleConceptuel {
   QStringList ProprietesNonReprises;
 
   // ---- The view --------------------------------------------------------------
-  // Not owned; nullptr gives back the headless default.
+  // Not owned; nullptr gives back the headless default. The template label
+  // Cardins(0) is measured again with the new view.
   void installeVue(VueModele *vue);
   VueModele &vue() const { return *vue_; }
 

@@ -351,6 +351,24 @@ class TstFichierMCD : public QObject {
     QVERIFY(!env.plateforme().sablier);
   }
 
+  void anIndividuAfterTheRelationsEndsTheReading() {
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("desordre.mcd"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        chemin, encodeFichesMCD({objet(FicheIndividu, QStringLiteral("A"), 10, 10),
+                                 objet(FicheRelation, QStringLiteral("R"), 900, 900),
+                                 objet(FicheIndividu, QStringLiteral("B"), 10, 10),
+                                 lien(QStringLiteral("R"), QStringLiteral("A"), {1, 1, 0, 0}, 0),
+                                 propriete(FicheProprieteIndividu, QStringLiteral("A"), QStringLiteral("P"))})));
+    ModeleConceptuel m;
+    m.CheminModele = chemin;
+    QVERIFY(m.ChargeModele());
+    QCOMPARE(noms(m.NomsIndividus, m.NbIndividus), QStringList({QStringLiteral("A")}));
+    QCOMPARE(m.NbRelations, 1);
+    QCOMPARE(m.NbLiens, 0);
+    QVERIFY(construction::proprietes(m, true, 1).isEmpty());
+  }
+
   void versionCheck_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("accepte");
