@@ -1,6 +1,266 @@
+// The MySQL scripts loaded by a real MariaDB server: the test starts its own
+// server in a temporary folder (no network, a private socket), loads each
+// script with the mariadb client in latin1, reads back through
+// information_schema what it created, and stops the server at the end.
+// Every wait has a time limit.
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
+
+#include "genereschema.h"
+#include "modeles.h"
+
+using namespace zo;
+using namespace zo::physiq;
+using namespace zo::physiq::essai;
+
+namespace {
+
+QString programme(const QString &nom) {
+  QString p = QStandardPaths::findExecutable(nom);
+  if (p.isEmpty()) p = QStandardPaths::findExecutable(nom, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
+  return p;
+}
+
+class ServeurMariaDb {
+ public:
+  ~ServeurMariaDb() { arrete(); }
+
+  // Empty when the server runs, else why it does not.
+  QString demarre() {
+    const QString installe = programme(QStringLiteral("mariadb-install-db"));
+    const QString serveur = programme(QStringLiteral("mariadbd"));
+    client_ = programme(QStringLiteral("mariadb"));
+    admin_ = programme(QStringLiteral("mariadb-admin"));
+    if (installe.isEmpty() || serveur.isEmpty() || client_.isEmpty() || admin_.isEmpty())
+      return QStringLiteral("MariaDB introuvable (mariadb-install-db, mariadbd, mariadb, mariadb-admin) : "
+                            "installer les paquets mariadb-server et mariadb-client (scripts/setup.sh)");
+    if (!dossier_.isValid()) return QStringLiteral("dossier temporaire impossible");
+    const QString donnees = dossier_.filePath(QStringLiteral("donnees"));
+    socket_ = dossier_.filePath(QStringLiteral("s.sock"));
+    QStringList utilisateur;
+    if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
+
+    QProcess installation;
+    installation.setProcessChannelMode(QProcess::MergedChannels);
+    installation.start(installe, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                                             QStringLiteral("--auth-root-authentication-method=normal"),
+                                             QStringLiteral("--skip-test-db")} + utilisateur);
+    if (!installation.waitForFinished(180000) || installation.exitCode() != 0) {
+      installation.kill();
+      return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll());
+    }
+
+    serveur_.setProcessChannelMode(QProcess::MergedChannels);
+    serveur_.start(serveur, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                                        QStringLiteral("--socket=") + socket_, QStringLiteral("--skip-networking"),
+                                        QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
+                                        QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log"))} +
+                                utilisateur);
+    if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
+    for (int essai = 0; essai < 300; ++essai) {  // 60 s at most
+      if (serveur_.state() == QProcess::NotRunning)
+        return QStringLiteral("mariadbd s'est arrêté : ") + journal();
+      if (execute(QStringLiteral("SELECT 1;")) == 0) return {};
+      QTest::qWait(200);
+    }
+    return QStringLiteral("mariadbd ne répond pas : ") + journal();
+  }
+
+  void arrete() {
+    if (serveur_.state() == QProcess::NotRunning) return;
+    QProcess arret;
+    arret.start(admin_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                         QStringLiteral("shutdown")});
+    if (!arret.waitForFinished(30000)) arret.kill();
+    if (!serveur_.waitForFinished(30000)) {
+      serveur_.kill();
+      serveur_.waitForFinished(5000);
+    }
+  }
+
+  // Runs SQL (a script's bytes) with the client in latin1; the exit code.
+  int execute(const QByteArray &sql, QString *sortie = nullptr) {
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                           QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")});
+    if (!client.waitForStarted(10000)) return -1;
+    client.write(sql);
+    client.closeWriteChannel();
+    if (!client.waitForFinished(60000)) {
+      client.kill();
+      client.waitForFinished(5000);
+      return -1;
+    }
+    if (sortie) *sortie = QString::fromLatin1(client.readAll());
+    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+  }
+  int execute(const QString &sql) { return execute(sql.toUtf8()); }
+
+  // The rows of a query, one line each, fields joined by "|" (UTF-8).
+  QStringList lignes(const QString &requete) {
+    QProcess client;
+    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                           QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("-N"), QStringLiteral("-B"),
+                           QStringLiteral("-e"), requete});
+    if (!client.waitForFinished(60000)) {
+      client.kill();
+      client.waitForFinished(5000);
+      return {QStringLiteral("(délai dépassé)")};
+    }
+    QStringList l = QString::fromUtf8(client.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &x : l) x.replace(QLatin1Char('\t'), QLatin1Char('|'));
+    return l;
+  }
+
+ private:
+  QString journal() {
+    QFile f(dossier_.filePath(QStringLiteral("erreurs.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)) : QString();
+  }
+
+  QTemporaryDir dossier_;
+  QProcess serveur_;
+  QString socket_, client_, admin_;
+};
+
+QString colonnes(const QString &base) {
+  return QStringLiteral(
+             "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE FROM information_schema.COLUMNS "
+             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, ORDINAL_POSITION")
+      .arg(base);
+}
+
+QString index(const QString &base) {
+  return QStringLiteral(
+             "SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM information_schema.STATISTICS "
+             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")
+      .arg(base);
+}
+
+const QStringList kColonnesVentes = {
+    QStringLiteral("CLIENT|NUMCLI|decimal(6,2)|NO"),     QStringLiteral("CLIENT|NOM|char(30)|YES"),
+    QStringLiteral("CLIENT|PRENOM|char(20)|YES"),        QStringLiteral("CLIENT|DATE_NAIS|date|YES"),
+    QStringLiteral("COMMANDE|NUMCDE|bigint(20)|NO"),     QStringLiteral("COMMANDE|NUMCLI|decimal(6,2)|NO"),
+    QStringLiteral("COMMANDE|DATE_CDE|date|YES"),        QStringLiteral("COMMANDE|MONTANT|decimal(10,2)|YES"),
+    QStringLiteral("COMMANDE|QTE|int(11)|YES"),          QStringLiteral("COMMANDE|REMISE|float|YES"),
+    QStringLiteral("COMMANDE|POIDS|double|YES"),         QStringLiteral("COMMANDE|PAYEE|enum('N','Y')|YES"),
+};
+
+const QStringList kIndexVentes = {
+    QStringLiteral("CLIENT|CLIENT_PK|0|1|NUMCLI"),        QStringLiteral("COMMANDE|COMMANDE_FK1|1|1|NUMCLI"),
+    QStringLiteral("COMMANDE|COMMANDE_PK|0|1|NUMCDE"),    QStringLiteral("COMMANDE|IX_CDE_DATE|1|1|NUMCLI"),
+    QStringLiteral("COMMANDE|IX_CDE_DATE|1|2|DATE_CDE"),
+};
+
+OptionsSchema options(const QString &bits) {
+  OptionsSchema o;
+  for (int i = 0; i < 4; ++i) o.coches[static_cast<size_t>(i + 1)] = bits[i] == QLatin1Char('1');
+  return o;
+}
+
+}  // namespace
+
 class TstMariaDb : public QObject {
   Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  ServeurMariaDb serveur_;
+  QString modele_;
+
+  QByteArray script(const QString &bits) {
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), modele_, options(bits));
+    return r.octets;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    const QString erreur = serveur_.demarre();
+    if (!erreur.isEmpty()) QFAIL(qPrintable(erreur));
+    modele_ = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
+  }
+  void cleanupTestCase() { serveur_.arrete(); }
+
+  void everyOptionCombinationLoadsAndCreatesWhatItSays_data() {
+    QTest::addColumn<QString>("bits");  // base, tables, index, suppressions
+    for (int n = 0; n < 16; ++n) {
+      const QString bits = QStringLiteral("%1").arg(n, 4, 2, QLatin1Char('0'));
+      QTest::newRow(qPrintable(bits)) << bits;
+    }
+  }
+  void everyOptionCombinationLoadsAndCreatesWhatItSays() {
+    QFETCH(QString, bits);
+    const bool base = bits[0] == QLatin1Char('1'), tables = bits[1] == QLatin1Char('1'),
+               index_ = bits[2] == QLatin1Char('1'), suppressions = bits[3] == QLatin1Char('1');
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS VENTES;")), 0);
+    // The state each script expects: its database, and the tables that
+    // the index and drop scripts work on.
+    if (!base) QCOMPARE(serveur_.execute(QStringLiteral("CREATE DATABASE VENTES;")), 0);
+    const bool tablesAvant = !base && !tables && (index_ != suppressions);
+    if (tablesAvant) QCOMPARE(serveur_.execute(script(QStringLiteral("0100"))), 0);
+
+    QString sortie;
+    const int code = serveur_.execute(script(bits), &sortie);
+    if (index_ && !tables && (base || suppressions)) {
+      // These options index tables that the same script has just dropped,
+      // or in a database it has just created: the server refuses them, as
+      // it would refuse the same statements typed by hand.
+      QVERIFY2(code != 0, qPrintable(sortie));
+      return;
+    }
+    QVERIFY2(code == 0, qPrintable(sortie));
+
+    const bool baseSupprimee = suppressions && !base && !tables && !index_;
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='VENTES'")),
+             QStringList{baseSupprimee ? QStringLiteral("0") : QStringLiteral("1")});
+    const QStringList colonnesAttendues = tables || (tablesAvant && !suppressions) ? kColonnesVentes : QStringList();
+    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), colonnesAttendues);
+    QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+
+    if (suppressions && tables && !base) {  // the drops make it re-runnable
+      QVERIFY2(serveur_.execute(script(bits), &sortie) == 0, qPrintable(sortie));
+      QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), kColonnesVentes);
+      QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+    }
+  }
+
+  // Names the server keeps as words of its own, characters it takes only
+  // quoted, lengths past its limits, a key of two columns and an index
+  // without column: the script still loads.
+  void aModelAnyUserCouldDrawLoads() {
+    const QString mld = ecritModele(
+        env_.chemin(QStringLiteral("2024.mld")),
+        {colonne(QStringLiteral("ORDER"), QStringLiteral("NUM"), QStringLiteral("Num "), 1, QStringLiteral("**")),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("LIGNE"), QStringLiteral("Int "), 0, QStringLiteral("**")),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("Desc"), QStringLiteral("Char"), 300),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("TOTAL"), QStringLiteral("Num "), 80),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("NUM-CLI"), QStringLiteral("Num "), 6, QStringLiteral("* ")),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("Prêt_à"), QStringLiteral("Char"), 0),
+         colonne(QStringLiteral("GROUP"), QStringLiteral("KEY"), QStringLiteral("Num "), 0, QStringLiteral("**")),
+         index(QStringLiteral("ORDER"), QStringLiteral("vide"), {}, false),
+         index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("Prêt_à")}, true)});
+    OptionsSchema o = OptionsSchema::initiales(QStringLiteral("MySql"));
+    o.coches[4] = true;
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, o);
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS `2024`;")), 0);
+    QString sortie;
+    QVERIFY2(serveur_.execute(r.octets, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("2024"))),
+             QStringList({QStringLiteral("GROUP|KEY|decimal(10,0)|NO"), QStringLiteral("ORDER|NUM|decimal(1,0)|NO"),
+                          QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(6,2)|NO"),
+                          QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
+                          QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
+    QCOMPARE(serveur_.lignes(index(QStringLiteral("2024"))),
+             QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
+                          QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),
+                          QStringLiteral("ORDER|ORDER_PK|0|2|LIGNE")}));
+  }
 };
+
 QTEST_GUILESS_MAIN(TstMariaDb)
 #include "tst_mariadb.moc"
