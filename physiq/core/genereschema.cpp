@@ -50,21 +50,7 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
     r.etat = ResultatSchema::SansEcrivain;
     return r;
   }
-  ContexteSchema contexte(fiches, cible, options, nomBase);
-  contexte.progression = progression;
-  try {
-    ecrivain->ecrit(contexte);
-  } catch (const EchecEcrivain &e) {
-    r.etat = ResultatSchema::EchecEcrivain;
-    r.raison = e.raison;
-    return r;
-  } catch (const std::exception &e) {
-    r.etat = ResultatSchema::EchecEcrivain;
-    r.raison = QString::fromLocal8Bit(e.what());
-    return r;
-  }
-  r.octets = lignesAnsi(contexte.lignes());
-  return r;
+  return produitAvec(*ecrivain, cible, fiches, options, nomBase, progression);
 }
 
 }  // namespace
@@ -96,6 +82,27 @@ NomForce forceExtension(const QString &nom, const QString &extension) {
   if (point >= 0) return {nom.left(point + 1) + extension, false};
   if (nom.size() <= 8) return {nom + QLatin1Char('.') + extension, false};
   return {nom, true};
+}
+
+ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
+                           const OptionsSchema &options, const QString &nomBase,
+                           const std::function<void()> &progression) {
+  ResultatSchema r;
+  ContexteSchema contexte(fiches, cible, options, nomBase);
+  contexte.progression = progression;
+  try {
+    ecrivain.ecrit(contexte);
+  } catch (const EchecEcrivain &e) {
+    r.etat = ResultatSchema::EchecEcrivain;
+    r.raison = e.raison;
+    return r;
+  } catch (const std::exception &e) {
+    r.etat = ResultatSchema::EchecEcrivain;
+    r.raison = QString::fromLocal8Bit(e.what());
+    return r;
+  }
+  r.octets = lignesAnsi(contexte.lignes());
+  return r;
 }
 
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,

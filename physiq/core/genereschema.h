@@ -42,6 +42,10 @@ struct ResultatSchema {
 };
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression = {});
+// The same with a given writer, on records already read.
+ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
+                           const OptionsSchema &options, const QString &nomBase,
+                           const std::function<void()> &progression = {});
 
 class ModeleGenere {
  public:

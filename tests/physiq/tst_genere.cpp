@@ -249,6 +249,19 @@ class TstGenere : public QObject {
     QVERIFY(!p().sablier);
   }
 
+  void aWriterThatFailsGivesAFailureAndNoScript() {
+    struct EnPanne : EcrivainSchema {
+      void ecrit(ContexteSchema &c) const override {
+        c.ecrit(QStringLiteral("debut"));
+        throw EchecEcrivain{QStringLiteral("disque plein")};
+      }
+    };
+    const ResultatSchema r = produitAvec(EnPanne(), QStringLiteral("Oracle"), modeleVentes(), {}, QStringLiteral("VENTES"));
+    QCOMPARE(r.etat, ResultatSchema::EchecEcrivain);
+    QCOMPARE(r.raison, QStringLiteral("disque plein"));
+    QVERIFY(r.octets.isEmpty());
+  }
+
   void aLongNameWithoutDotIsToldButStillGenerated() {
     ModeleGenere d = dialogue();
     d.fichier = QStringLiteral("SCRIPTLONG");
