@@ -25,7 +25,10 @@ QWidget *fenetreActive() { return QApplication::activeWindow(); }
 int PlateformeQt::message(const QString &texte, int style, const QString &titre) {
   QMessageBox boite(fenetreActive());
   boite.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
-  boite.setText(texte);
+  // The messages break their lines with a lone CR, as the original forms did.
+  QString affiche = texte;
+  affiche.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  boite.setText(affiche);
   switch (style & 0x70) {
     case vbCritical: boite.setIcon(QMessageBox::Critical); break;
     case vbQuestion: boite.setIcon(QMessageBox::Question); break;
