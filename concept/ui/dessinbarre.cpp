@@ -87,7 +87,12 @@ bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
   if (evenement->type() == QEvent::MouseMove) {
     for (int k = 0; k < kNbBoutons; ++k)
       if (objet == st[k]) st_MouseMove(k);
-    if (objet == smart || objet == Expl) smart_MouseMove();
+    // A move a button ignores comes up to the strip: it is still over the
+    // button.
+    const bool surBouton =
+        objet == smart &&
+        qobject_cast<QToolButton *>(smart->childAt(static_cast<QMouseEvent *>(evenement)->position().toPoint()));
+    if ((objet == smart && !surBouton) || objet == Expl) smart_MouseMove();
   }
   return QMainWindow::eventFilter(objet, evenement);
 }

@@ -1,0 +1,341 @@
+// The ZoConcept main window: the command states, quitting with the save
+// question, the panoramic warning, the [Conceptuel] settings, the toolbar
+// tip, the File menu's failures, the tool help, and the start from a
+// command line.
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "aide.h"
+#include "couleurs.h"
+#include "intro.h"
+#include "outilstest.h"
+#include "texte.h"
+#include "twips.h"
+
+using namespace zo;
+using namespace zo::mcd;
+using namespace zo::mcd::test;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?");
+const QString kPanoramique = QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !");
+
+// A one-individu model saved by the store itself.
+void ecritModele(const QString &chemin) {
+  ModeleConceptuel m;
+  EtatDessin etat;
+  CanevasMCD c(m, etat);
+  m.CreeFichiersTravail();
+  c.MT_Click(3);
+  c.cadre_MouseMove(3000, 3000);
+  c.cadre_Click();
+  m.CheminModele = chemin;
+  QVERIFY(m.SauveModele());
+}
+
+// The canvas's individu tool clicked once on the empty canvas.
+void dessineUnIndividu(Dessin &d) {
+  outil(d, 3);
+  clic(d, 3000, 3000);
+}
+
+}  // namespace
+
+class TstDessin : public QObject {
+  Q_OBJECT
+  EnvironnementTest env_;
+
+ private Q_SLOTS:
+  void init() {
+    env_.plateforme().oublie();
+    QFile::remove(cheminPreferences());
+  }
+
+  void commandStates_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("fichier");      // Save, Print, Dossier, Export, Generate with st(2..4)
+    QTest::addColumn<bool>("proprietes");   // "Affiche &propriétés" checked
+    QTest::newRow("empty model at start") << "debut" << false << true;
+    QTest::newRow("after a load") << "charge" << true << false;
+    QTest::newRow("first object of an unnamed model") << "objet" << true << true;
+  }
+  void commandStates() {
+    QFETCH(QString, moment);
+    QFETCH(bool, fichier);
+    QFETCH(bool, proprietes);
+    QString chemin;
+    if (moment == QLatin1String("charge")) {
+      chemin = env_.chemin(QStringLiteral("etat.mcd"));
+      ecritModele(chemin);
+    }
+    auto d = ouvreDessin(chemin);
+    if (moment == QLatin1String("objet")) dessineUnIndividu(*d);
+    const auto actif = [&](int i) { return d->aM1[i]->isEnabled(); };
+    for (int i : {0, 1, 8, 12}) QVERIFY2(actif(i), qPrintable(d->aM1[i]->text()));
+    for (int i : {2, 4, 5, 7, 10}) QVERIFY2(actif(i) == fichier, qPrintable(d->aM1[i]->text()));
+    for (int k : {0, 1, 8, 12}) QVERIFY2(d->st[k]->isEnabled(), qPrintable(QString::number(k)));
+    for (int k : {2, 3, 4}) QCOMPARE(d->st[k]->isEnabled(), fichier);
+    for (int k : {5, 6, 7, 9}) QVERIFY(!d->st[k]->isEnabled());
+    QVERIFY(d->aM4[0]->isEnabled() && !d->aM4[1]->isEnabled());
+    QVERIFY(d->aM4[5]->isEnabled() && d->aM4[5]->isChecked() && d->Image1->isVisible());
+    QVERIFY(d->aM4[7]->isEnabled() && d->st[11]->isEnabled());
+    QCOMPARE(d->aM4[7]->isChecked(), proprietes);
+    QCOMPARE(d->windowTitle(), moment == QLatin1String("debut")   ? QStringLiteral("Zo Case Conception")
+                               : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - ETAT.MCD")
+                                                                   : QStringLiteral("Zo Case Conception - Modele1.mcd"));
+    if (moment == QLatin1String("objet")) {
+      // A second object changes nothing.
+      clic(*d, 6000, 3000);
+      QCOMPARE(Trim(d->modele.NomModele), QStringLiteral("Modele1.mcd"));
+    }
+  }
+
+  // Closing the window (or "&Quitter") with a modified model asks the save
+  // question; each answer does what it says.
+  void quittingAsksToSave_data() {
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("choisitFichier");
+    QTest::addColumn<bool>("parMenu");
+    QTest::addColumn<bool>("termine");
+    QTest::addColumn<bool>("enregistre");
+    QTest::newRow("Yes, then a file") << int(vbYes) << true << false << true << true;
+    QTest::newRow("Yes, then Cancel in the dialog") << int(vbYes) << false << true << false << false;
+    QTest::newRow("No") << int(vbNo) << false << true << true << false;
+    QTest::newRow("Cancel") << int(vbCancel) << false << false << false << false;
+  }
+  void quittingAsksToSave() {
+    QFETCH(int, reponse);
+    QFETCH(bool, choisitFichier);
+    QFETCH(bool, parMenu);
+    QFETCH(bool, termine);
+    QFETCH(bool, enregistre);
+    auto d = ouvreDessin();
+    dessineUnIndividu(*d);
+    const QString travail = d->modele.cheminFichierTravail(QLatin1Char('i'));
+    QVERIFY(QFile::exists(travail));
+    const QString fichier = env_.chemin(QStringLiteral("quitte.mcd"));
+    QFile::remove(fichier);
+    PlateformeScriptee &p = env_.plateforme();
+    p.oublie();
+    p.reponses.enqueue(reponse);
+    if (choisitFichier) p.fichiers.enqueue(fichier);
+    if (parMenu)
+      d->aM1[12]->trigger();
+    else
+      d->close();
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, kQuestion);
+    QCOMPARE(p.messages[0].style, int(vbYesNoCancel + vbQuestion));
+    QCOMPARE(d->sessionTerminee(), termine);
+    QCOMPARE(d->isVisible(), !termine);
+    QCOMPARE(QFile::exists(fichier), enregistre);
+    QCOMPARE(QFile::exists(travail), !termine);  // the work files go with the program
+    QCOMPARE(d->modele.ModeleModifie, !termine);
+  }
+
+  void anUnmodifiedModelQuitsWithoutAQuestion() {
+    auto d = ouvreDessin();
+    d->close();
+    QVERIFY(d->sessionTerminee());
+    QVERIFY(env_.plateforme().messages.isEmpty());
+  }
+
+  void thePanoramicViewRefusesToSave() {
+    {  // Quit: OK ends without saving, Cancel stays.
+      for (const int reponse : {int(vbCancel), int(vbOK)}) {
+        auto d = ouvreDessin();
+        dessineUnIndividu(*d);
+        d->modele.NiveauZoom = 0;
+        env_.plateforme().oublie();
+        env_.plateforme().reponses.enqueue(reponse);
+        d->aM1[12]->trigger();
+        QCOMPARE(env_.plateforme().messages.size(), 1);
+        QCOMPARE(env_.plateforme().messages[0].texte, kPanoramique);
+        QCOMPARE(env_.plateforme().messages[0].style, int(vbOKCancel + vbCritical));
+        QCOMPARE(env_.plateforme().messages[0].titre, QStringLiteral("ATTENTION !"));
+        QCOMPARE(d->sessionTerminee(), reponse == vbOK);
+      }
+    }
+    {  // New: with unsaved changes, the warning only; without, the model is emptied.
+      for (const bool modifie : {true, false}) {
+        auto d = ouvreDessin();
+        dessineUnIndividu(*d);
+        d->modele.ModeleModifie = modifie;
+        d->modele.NiveauZoom = 0;
+        env_.plateforme().oublie();
+        env_.plateforme().reponses.enqueue(vbCancel);
+        d->aM1[0]->trigger();
+        QCOMPARE(env_.plateforme().messages.size(), 1);
+        QCOMPARE(d->modele.NbIndividus, modifie ? 1 : 0);
+        if (!modifie) QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception"));
+      }
+    }
+  }
+
+  void settings_data() {
+    QTest::addColumn<QStringList>("cles");  // key=value lines of [Conceptuel]
+    QTest::addColumn<bool>("tendus");
+    QTest::addColumn<bool>("barre");
+    QTest::addColumn<QString>("mld");
+    QTest::addColumn<QString>("max");
+    QTest::newRow("no keys") << QStringList() << false << false << QString() << QString();
+    QTest::newRow("all set") << QStringList({"Max=4", "Tendu=oui", "MLD=  /opt/zo/zologic  ", "Barre=Oui"}) << true
+                             << true << "/opt/zo/zologic" << "4";
+    QTest::newRow("other values") << QStringList({"Tendu=Non", "Barre=non"}) << false << false << QString()
+                                  << QString();
+  }
+  void settings() {
+    QFETCH(QStringList, cles);
+    QFETCH(bool, tendus);
+    QFETCH(bool, barre);
+    QFETCH(QString, mld);
+    QFETCH(QString, max);
+    for (const QString &c : cles)
+      QVERIFY(EcritCle(QStringLiteral("Conceptuel"), c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1)));
+    auto d = ouvreDessin();
+    QCOMPARE(d->aM4[8]->isChecked(), tendus);
+    QCOMPARE(d->modele.fenetre.M4[8].Checked, tendus);
+    QCOMPARE(d->aM4[13]->isChecked(), barre);
+    QCOMPARE(d->smart->isVisible(), barre);
+    QCOMPARE(d->etat.ProgrammeMLD, mld);
+    QCOMPARE(Trim(d->etat.MaxLignesBoite), max);
+    // The shown toolbar pushes the scroll bar and the canvas frame down.
+    QCOMPARE(d->barreV->y(), barre ? pixels(480) : 0);
+    QCOMPARE(d->Cadre1->y(), (barre ? pixels(480) : 0) - pixels(100));
+    QCOMPARE(d->barreV->y() + d->barreV->height(), d->barreH->y() + pixels(15));
+  }
+
+  void toolbarTip() {
+    EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("Barre"), QStringLiteral("OUI"));
+    auto d = ouvreDessin();
+    const auto survole = [&](int k) {
+      QTest::mouseMove(d->st[k], QPoint(5, 5));
+      return d->Expl->isVisible() ? d->Expl->text() : QString();
+    };
+    QCOMPARE(survole(0), QStringLiteral("Nouveau"));
+    QCOMPARE(survole(8), QStringLiteral("Zoom avant"));
+    QCOMPARE(survole(10), QStringLiteral("Vue panoramique"));
+    QCOMPARE(survole(12), QStringLiteral("Efface outils"));
+    d->modele.fenetre.M4[3].Caption = QStringLiteral("&Vue normale");
+    d->modele.fenetre.M4[5].Checked = false;
+    QCOMPARE(survole(10), QStringLiteral("Vue normale"));
+    QCOMPARE(survole(12), QStringLiteral("Affiche outils"));
+    QTest::mouseMove(d->smart, QPoint(d->smart->width() - 3, 3));
+    QVERIFY(!d->Expl->isVisible());
+    survole(0);
+    QTest::mouseClick(d->st[0], Qt::LeftButton);  // "&Nouveau": hides the tip and runs
+    QVERIFY(!d->Expl->isVisible());
+  }
+
+  void aFailedSaveOrExportKeepsTheModelModified() {
+    auto d = ouvreDessin();
+    dessineUnIndividu(*d);
+    const QString introuvable = env_.chemin(QStringLiteral("absent/dossier/m.mcd"));
+    for (int item : {2, 7}) {
+      env_.plateforme().oublie();
+      env_.plateforme().fichiers.enqueue(introuvable);
+      d->aM1[item]->trigger();
+      QCOMPARE(env_.plateforme().messages.size(), 1);
+      QVERIFY(env_.plateforme().messages[0].texte.contains(introuvable));
+      QVERIFY(d->modele.ModeleModifie);
+      QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - Modele1.mcd"));
+    }
+    // Cancel in a dialog ends the command without a word.
+    env_.plateforme().oublie();
+    d->aM1[2]->trigger();
+    QVERIFY(env_.plateforme().messages.isEmpty());
+    QVERIFY(d->modele.ModeleModifie);
+  }
+
+  void openProposesToSaveFirst() {
+    const QString chemin = env_.chemin(QStringLiteral("autre.mcd"));
+    ecritModele(chemin);
+    auto d = ouvreDessin();
+    dessineUnIndividu(*d);
+    clic(*d, 6000, 3000);
+    env_.plateforme().reponses.enqueue(vbCancel);
+    d->aM1[1]->trigger();
+    QCOMPARE(d->modele.NbIndividus, 2);
+    env_.plateforme().reponses.enqueue(vbNo);
+    env_.plateforme().fichiers.enqueue(chemin);
+    d->aM1[1]->trigger();
+    QCOMPARE(d->modele.NbIndividus, 1);
+    QVERIFY(!d->modele.ModeleModifie);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
+  }
+
+  void anImportErrorEndsTheProgram() {
+    const QString texte = env_.chemin(QStringLiteral("faux.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(texte, "IND" + QByteArray("Client").leftJustified(16 + 50, ' ') +
+                                                      "40000 100   \r\r\n"));
+    auto d = ouvreDessin();
+    env_.plateforme().fichiers.enqueue(texte);
+    d->aM1[8]->trigger();
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QVERIFY(env_.plateforme().messages[0].texte.startsWith(QStringLiteral("Erreur durant l'import")));
+    QVERIFY(d->sessionTerminee());
+    QVERIFY(!d->isVisible());
+  }
+
+  void theToolHelpTexts() {
+    Aide aide;
+    QCOMPARE(aide.windowTitle(), QStringLiteral("Aide Outils"));
+    QCOMPARE(aide.A1->text(), QStringLiteral("&Ok"));
+    const QStringList textes = {
+        QStringLiteral("Zo Case Conception doit vous permettre de dessiner un Modèle Conceptuel de Données selon le "
+                       "formalisme de la méthode Merise."),
+        QStringLiteral("Vous devez choisir dans la boite à outils l'un des icônes correspondant à l'objet que vous "
+                       "voulez définir. (en \"Clickant\" sur l'outil)"),
+        QStringLiteral("Le pointeur vous permet de vous positionner pour sélectionner un objet  afin de le déplacer "
+                       "ou d'enrichir ses propriétés."),
+        QStringLiteral("Vous pouvez aussi sélectionner l'icône \"Individu\" afin de poser des individus dans votre "
+                       "modèle."),
+        QStringLiteral("L'icône \"Relation\" vous permet de dessiner des relations dans votre modèle."),
+        QStringLiteral("Enfin, vous pouvez tirer les liens entre les individus et les relations."),
+        QStringLiteral("En \"Double-Clickant\" sur un objet (Individu, Relation, Lien) vous pourrez accéder à sa "
+                       "description détaillée et ainsi préciser les propriétés, identifiants, cardinalités..."),
+        QStringLiteral("Le lasso vous permet de vous positionner pour sélectionner un ou plusieurs objets afin de "
+                       "couper, copier, supprimer , déplacer ..."),
+    };
+    for (int k = 1; k <= 8; ++k) QCOMPARE(aide.Etiquette[k]->text(), textes[k - 1]);
+    for (int k = 1; k <= 5; ++k) QVERIFY(!aide.Image[k]->pixmap().isNull());
+    // Top to bottom: 1, 2, 3, 8, 4, 5, 6, 7.
+    int haut = -1;
+    for (int k : {1, 2, 3, 8, 4, 5, 6, 7}) {
+      QVERIFY(aide.Etiquette[k]->y() > haut);
+      haut = aide.Etiquette[k]->y();
+    }
+    aide.show();
+    QTest::mouseClick(aide.A1, Qt::LeftButton);
+    QVERIFY(!aide.isVisible());
+  }
+
+  // Started with a model path, the splash is skipped and the window opens
+  // maximised with the model drawn.
+  void startedOnAModelDrawsIt() {
+    const QString chemin = env_.chemin(QStringLiteral("Gestion.mcd"));
+    ecritModele(chemin);
+    demarreZoConcept(chemin);
+    QCoreApplication::processEvents();
+    Dessin *d = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      QVERIFY(!(qobject_cast<Intro *>(w) && w->isVisible()));
+      if (auto *f = qobject_cast<Dessin *>(w); f && f->isVisible()) d = f;
+    }
+    QVERIFY(d);
+    QVERIFY(d->windowState() & Qt::WindowMaximized);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - GESTION.MCD"));
+    QVERIFY(!d->aM4[7]->isChecked());
+    QCOMPARE(d->modele.NbIndividus, 1);
+    const QImage image = d->cadre->grab().toImage();
+    QCOMPARE(image.pixelColor(px(3600, 3500)), couleurWindows(0x0080FFFF));
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+QTEST_MAIN(TstDessin)
+#include "tst_dessin.moc"
