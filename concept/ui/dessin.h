@@ -114,7 +114,7 @@ class Dessin : public QMainWindow {
 
   // The items other forms build, each in its own file.
   void Imprimer();
-  void Dossier();
+  void DossierModele();
   void GenererMLD();
   void Edition(int index);
   void Options(int index);

@@ -3,8 +3,14 @@
 // logical model generation, and the dialogs a double-click opens. Each does
 // only the part its menu owns here until its form exists.
 
+#include <QDir>
+
 #include "cadre.h"
 #include "dessin.h"
+#include "dossier.h"
+#include "genere.h"
+#include "imprime.h"
+#include "sourcegeneration.h"
 
 namespace zo::mcd {
 
@@ -61,11 +67,18 @@ void Dessin::Dictionnaire(int) {}
 void Dessin::ouvreDialogue(int, int) {}
 
 // "&Imprimer...", "&Dossier...".
-void Dessin::Imprimer() {}
-void Dessin::Dossier() {}
+void Dessin::Imprimer() { Imprime::montre(modele, etat.MaxLignesBoite, this); }
+void Dessin::DossierModele() { Dossier::montre(modele, this); }
 
 // "&Générer MLD...": the dialog leaves in CommandeMLD the logical editor to
-// start, or nothing.
-void Dessin::GenererMLD() {}
+// start (the MLD setting, or the suite's zologic) with the generated file's
+// full path as its one argument, or nothing.
+void Dessin::GenererMLD() {
+  const SourceGeneration source = sourceGeneration(modele);
+  const zo::mcd::CommandeMLD c = Genere::montre(source, modele.NomModele, QDir::currentPath(), etat.ProgrammeMLD, this);
+  if (c.estVide()) return;
+  CommandeMLD = commandeDepuisTexte(c.programme, QStringLiteral("zologic"));
+  CommandeMLD.arguments << c.fichier;
+}
 
 }  // namespace zo::mcd

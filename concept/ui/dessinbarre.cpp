@@ -84,6 +84,10 @@ void Dessin::smart_MouseMove() {
 }
 
 bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
+  if (objet == barreH && evenement->type() == QEvent::FocusIn) {
+    canevas.barreH_GotFocus();
+    rafraichit();
+  }
   if (evenement->type() == QEvent::MouseMove) {
     for (int k = 0; k < kNbBoutons; ++k)
       if (objet == st[k]) st_MouseMove(k);

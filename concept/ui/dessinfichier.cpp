@@ -79,7 +79,7 @@ void Dessin::M1_Click(int index) {
       break;
     }
     case 4: Imprimer(); break;
-    case 5: Dossier(); break;
+    case 5: DossierModele(); break;
     case 7: {  // "E&xporter..."
       const QString nom = Trim(modele.NomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt");
       const QString fichier = avecExtension(

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "aide.h"
@@ -311,6 +313,19 @@ class TstDessin : public QObject {
     aide.show();
     QTest::mouseClick(aide.A1, Qt::LeftButton);
     QVERIFY(!aide.isVisible());
+  }
+
+  void theSplashSteps() {
+    const DemarrageDessin d = etapesIntro(QStringLiteral("  "));
+    QVERIFY(d.fichierAide.endsWith(QStringLiteral("/Zomanual.Hlp")));
+    QCOMPARE(d.maxObjets, qint16(1000));  // the default system version 4.0
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(d.idSession).hasMatch());
+    DemarrageDessin demarrage = d;
+    demarrage.idSession = QStringLiteral("123456");
+    Dessin fenetre(demarrage);
+    const QString travail = fenetre.modele.cheminFichierTravail(QLatin1Char('l'));
+    QVERIFY(QFileInfo(travail).fileName().startsWith(QStringLiteral("~l123456")));
+    QVERIFY(QFile::exists(travail));
   }
 
   // Started with a model path, the splash is skipped and the window opens
