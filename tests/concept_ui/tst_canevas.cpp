@@ -384,6 +384,13 @@ class TstCanevas : public QObject {
                           static_cast<int>(arrondi((b.m.LienY1 + b.m.LienY2) / 2.0)));
       QCOMPARE(QPoint(b.m.LienX3, b.m.LienY3), tendus ? milieu : coude);
       QCOMPARE(ModeleConceptuel::centre(b.m.Cardins[1]), QPoint(b.m.LienX3, b.m.LienY3));
+      // A moved relation carries the relation end along.
+      b.c.Rel_MouseDown(r, kBoutonGauche, 15, 15);
+      b.c.cadre_DragDrop(9015, 1015);
+      b.m.LitLien(1);
+      b.m.DecodeLien();
+      QCOMPARE(QPoint(b.m.LienX1, b.m.LienY1), ModeleConceptuel::centre(b.m.Rel[r]));
+      QCOMPARE(QPointF(b.m.trait1[1].X1, b.m.trait1[1].Y1), QPointF(b.m.LienX1, b.m.LienY1));
     }
   }
 
@@ -477,6 +484,13 @@ class TstCanevas : public QObject {
     glisse(*d, 1600, 1600, 1650, 1650);  // onto itself
     QCOMPARE(QPointF(m.Texte1[1].Left, m.Texte1[1].Top), QPointF(1500, 1500));
 
+    // The palette is dragged with the right button.
+    outil(*d, 2);
+    QTest::mousePress(d->Image1, Qt::RightButton, {}, px(300, 300));
+    QTest::mouseMove(d->Image1, px(600, 600));
+    QTest::mouseRelease(d->Image1, Qt::RightButton, {}, px(300, 300) + px(9000, 3000));
+    QCOMPARE(QPointF(d->canevas.Image1Left, d->canevas.Image1Top), QPointF(270 + 9000, 450 + 3000));
+    QCOMPARE(d->canevas.outil(), 1);  // the right button chooses no tool
     const QPoint paletteAvant = d->Image1->mapTo(d.get(), QPoint(0, 0));
     d->barreH->setValue(5000);
     QCOMPARE(d->canevas.cadreLeft, -4900.0);
