@@ -1,0 +1,319 @@
+// Zoom, panoramic view and the display options of the conceptual canvas.
+
+#include "affichagemcd.h"
+
+#include <cmath>
+
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+
+constexpr float kZoomAvant = 1.2f;
+constexpr float kZoomArriere = 0.8333333f;
+constexpr float kEntreePanoramique = 0.5f;
+constexpr float kSortiePanoramique = 2.0f;
+
+bool supprime(const QString &nom) { return nom.startsWith(QLatin1Char('<')); }
+
+// A position or size x the factor, in single precision as the controls
+// hold them.
+double fois(double valeur, float coef) { return static_cast<double>(static_cast<float>(valeur) * coef); }
+
+}  // namespace
+
+OptionsMCD::OptionsMCD(CanevasMCD &canevas) : c(canevas), m(canevas.m) {}
+
+void OptionsMCD::enable(ElementMenu &item, int bouton, bool actif) {
+  item.Enabled = actif;
+  if (bouton >= 0) m.fenetre.st[bouton].Enabled = actif;
+}
+
+void OptionsMCD::depassement() {
+  MsgBox(QStringLiteral("Dépassement de capacité"), vbExclamation, QStringLiteral("Incident"));
+}
+
+void OptionsMCD::patience() {
+  if (montrePatience)
+    montrePatience();
+  else
+    Patience_GotFocus();
+}
+
+// ---- The menu ------------------------------------------------------------------------
+
+void OptionsMCD::M4_Click(int index) {
+  c.termineLasso();
+  c.annuleLienEnCours();
+  EtatFenetre &f = m.fenetre;
+  switch (index) {
+    case 0: zoom(1); break;
+    case 1: zoom(-1); break;
+    case 3:
+      CoefZoom = f.M4[3].Caption == QStringLiteral("&Vue panoramique") ? kEntreePanoramique : kSortiePanoramique;
+      Reponse = TravailPanoramique;
+      patience();
+      f.cadreVisible = true;
+      c.RedessineRelations();
+      break;
+    case 5:
+      f.M4[5].Checked = !f.M4[5].Checked;
+      f.Image1Visible = f.M4[5].Checked;
+      break;
+    case 7:
+      SourisSablier();
+      f.cadreVisible = false;
+      Reponse = TravailProprietes;
+      if (m.NbObjets > 0) patience();
+      f.M4[7].Checked = !f.M4[7].Checked;
+      if (f.M4[8].Checked) M4_Click(9);
+      f.cadreVisible = true;
+      SourisNormale();
+      break;
+    case 8: f.M4[8].Checked = !f.M4[8].Checked; break;
+    case 9:
+      SourisSablier();
+      f.cadreVisible = false;
+      if (m.NbObjets > 0) TendLiens();
+      f.cadreVisible = true;
+      SourisNormale();
+      break;
+    case 11:
+      SourisSablier();
+      RetraceLiens();
+      c.RedessineRelations();
+      c.RafraichitIndividus();
+      SourisNormale();
+      break;
+    default: break;
+  }
+}
+
+void OptionsMCD::zoom(int pas) {
+  // The zooms are off in the panoramic view.
+  if (m.NiveauZoom == 0) return;
+  if (pas > 0) {
+    if (m.NiveauZoom > 2 || (m.NbIndividus == 0 && m.NbRelations == 0)) {
+      EtatMenusZoom();
+      return;
+    }
+    ++m.NiveauZoom;
+    CoefZoom = kZoomAvant;
+    PasPolice = 3;
+  } else {
+    if (m.NiveauZoom < 2) {
+      EtatMenusZoom();
+      return;
+    }
+    --m.NiveauZoom;
+    CoefZoom = kZoomArriere;
+    PasPolice = -3;
+  }
+  Reponse = TravailZoom;
+  patience();
+  m.fenetre.cadreVisible = true;
+  c.RedessineRelations();
+  EtatMenusZoom();
+}
+
+void OptionsMCD::Patience_GotFocus() {
+  SourisSablier();
+  switch (Reponse) {
+    case TravailPanoramique: BasculeVuePanoramique(); break;
+    case TravailProprietes:
+      if (!m.AfficheProprietes)
+        c.MontreProprietes();
+      else
+        CacheProprietes();
+      break;
+    case TravailZoom: AppliqueZoom(); break;
+    default: break;
+  }
+  SourisNormale();
+}
+
+void OptionsMCD::EtatMenusZoom() {
+  EtatFenetre &f = m.fenetre;
+  enable(f.M4[0], 8, true);
+  enable(f.M4[1], 9, true);
+  if (m.NiveauZoom == 1) {
+    enable(f.M4[1], 9, false);
+    enable(f.M4[3], 10, true);
+    if (c.outil() == 1) f.M2[6].Enabled = true;
+  }
+  if (m.NiveauZoom == 3) enable(f.M4[0], 8, false);
+  if (m.NiveauZoom != 1) {
+    for (int k = 0; k <= 2; ++k) enable(f.M2[k], 5 + k, false);
+    f.M2[6].Enabled = false;
+    enable(f.M4[3], 10, false);
+  }
+}
+
+// ---- The jobs ----------------------------------------------------------------------------
+
+void OptionsMCD::changeTaillePolice(Controle &controle) {
+  const float taille = controle.FontSize + PasPolice;
+  if (!std::isfinite(taille) || taille <= 0 || taille > 2048) {
+    depassement();
+    return;
+  }
+  controle.FontSize = taille;
+}
+
+void OptionsMCD::echelonneLien() {
+  for (qint32 *v : {&m.LienX1, &m.LienY1, &m.LienX2, &m.LienY2, &m.LienX3, &m.LienY3})
+    *v = static_cast<qint32>(arrondi(static_cast<double>(*v) * static_cast<double>(CoefZoom)));
+}
+
+void OptionsMCD::AppliqueZoom() {
+  m.fenetre.cadreVisible = false;
+  for (int k = 1; k <= m.NbLiens; ++k) m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = false;
+  c.FacteurZoom();
+
+  for (int i = 0; i <= m.NbIndividus; ++i) {
+    if (i >= 1 && supprime(m.NomsIndividus[i])) continue;
+    Controle &b = m.Texte1[i];
+    b.Visible = false;
+    changeTaillePolice(b);
+    if (!m.AfficheProprietes) {
+      b.Height = fois(b.Height, CoefZoom);
+      b.Width = fois(b.Width, CoefZoom);
+    }
+    b.Top = fois(b.Top, CoefZoom);
+    b.Left = fois(b.Left, CoefZoom);
+    // A box showing its property lines keeps its automatic size, which
+    // follows the new font.
+    m.ajusteTaille(b);
+    if (i >= 1) b.Visible = true;
+  }
+
+  for (int r = 0; r <= m.NbRelations; ++r) {
+    if (r >= 1 && supprime(m.NomsRelations[r])) continue;
+    Controle &b = m.Rel[r];
+    b.Visible = false;
+    changeTaillePolice(b);
+    b.Top = fois(b.Top, CoefZoom);
+    b.Left = fois(b.Left, CoefZoom);
+    b.Width = fois(b.Width, CoefZoom);
+    b.Height = fois(b.Height, CoefZoom);
+    c.DessineEllipse(r, 1);
+    if (r >= 1) b.Visible = true;
+  }
+
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    Controle &e = m.Cardins[k];
+    changeTaillePolice(e);
+    m.ajusteTaille(e);
+    m.LitLien(k);
+    m.DecodeLien();
+    echelonneLien();
+    m.EcritLien(k);
+    m.placeTraits(k);
+    m.centreEtiquette(k);
+    m.trait1[k].Visible = m.trait2[k].Visible = e.Visible = true;
+  }
+}
+
+void OptionsMCD::BasculeVuePanoramique() {
+  EtatFenetre &f = m.fenetre;
+  const bool entree = CoefZoom != kSortiePanoramique;
+  // The commands that open, save or edit are off in the panoramic view.
+  const bool actif = !entree;
+  m.NiveauZoom = entree ? 0 : 1;
+  f.M4[3].Caption = entree ? QStringLiteral("&Vue normale") : QStringLiteral("&Vue panoramique");
+  f.st[10].Caption = f.M4[3].Caption.mid(1);
+  enable(f.M1[1], 1, actif);
+  enable(f.M1[2], 2, actif);
+  enable(f.M1[7], -1, actif);
+  enable(f.M1[10], 4, actif);
+  enable(f.M1[8], -1, actif);
+  f.Editer.Enabled = actif;
+  enable(f.M4[0], 8, actif);
+  if (entree) enable(f.M4[1], 9, false);
+  enable(f.M4[7], 11, actif);
+  f.M4[7].Checked = false;
+
+  f.cadreVisible = false;
+  for (int i = 0; i <= m.NbIndividus; ++i) {
+    Controle &b = m.Texte1[i];
+    b.AutoSize = false;
+    if (i >= 1) b.Caption = m.NomsIndividus[i];
+    b.Top = fois(b.Top, CoefZoom);
+    b.Left = fois(b.Left, CoefZoom);
+    if (entree) {
+      b.Width = fois(1335, CoefZoom);
+      b.Height = fois(675, CoefZoom);
+    } else {
+      b.Width = fois(b.Width, kSortiePanoramique);
+      b.Height = fois(b.Height, kSortiePanoramique);
+    }
+  }
+  for (int r = 0; r <= m.NbRelations; ++r) {
+    Controle &b = m.Rel[r];
+    b.Top = fois(b.Top, CoefZoom);
+    b.Left = fois(b.Left, CoefZoom);
+    if (entree) {
+      b.Width = fois(1335, CoefZoom);
+      b.Height = fois(675, CoefZoom);
+    } else {
+      b.Width = fois(b.Width, kSortiePanoramique);
+      b.Height = fois(b.Height, kSortiePanoramique);
+    }
+    c.DessineEllipse(r, 1);
+  }
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    echelonneLien();
+    m.EcritLien(k);
+    m.placeTraits(k);
+    m.centreEtiquette(k);
+  }
+  if (entree && m.AfficheProprietes) {
+    for (int i = 1; i <= m.NbIndividus; ++i) c.AncreLiensIndividu(i);
+    m.AfficheProprietes = false;
+  }
+  f.cadreVisible = true;
+}
+
+void OptionsMCD::CacheProprietes() {
+  for (int i = 1; i <= m.NbIndividus; ++i) {
+    Controle &b = m.Texte1[i];
+    b.Caption = m.NomsIndividus[i];
+    c.TailleBoiteIndividu(i);
+    b.AutoSize = false;
+    c.AncreLiensIndividu(i);
+  }
+  m.AfficheProprietes = false;
+}
+
+void OptionsMCD::TendLiens() {
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    const Controle &e = m.Cardins[k];
+    m.LienX3 = static_cast<qint32>(arrondi((static_cast<double>(m.LienX1 + m.LienX2) + e.Width) / 2 - 100));
+    m.LienY3 = static_cast<qint32>(arrondi((static_cast<double>(m.LienY1 + m.LienY2) + e.Height) / 2 - 100));
+    m.EcritLien(k);
+    m.placeTraits(k);
+    m.centreEtiquette(k);
+  }
+}
+
+void OptionsMCD::RetraceLiens() {
+  for (int k = 1; k <= m.NbLiens; ++k) {
+    if (m.lienSupprime(k)) continue;
+    m.LitLien(k);
+    m.DecodeLien();
+    m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = false;
+    m.centreEtiquette(k);
+    m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = true;
+  }
+  c.PremierPlanIndividus();
+}
+
+}  // namespace zo::mcd
