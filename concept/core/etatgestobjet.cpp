@@ -1,0 +1,396 @@
+// The individu and relation dialogs: load, property list editing, the
+// checks of every box, and OK writing the object back to the store.
+
+#include "etatgestobjet.h"
+
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+const QString kMessageProprieteUtilisee = QStringLiteral("Nom de propriété déjà utilisé !");
+const QString kMessageFormat = QStringLiteral("Le format doit être Char ou Num");
+const QString kMessageTailleNumerique = QStringLiteral("La taille doit être numérique");
+const QString kMessageTailleBornes = QStringLiteral("La taille doit être comprise entre 1 et 999");
+const QString kMessageIndividuUtilise = QStringLiteral("Un individu porte déjà ce nom !");
+const QString kMessageRelationUtilisee = QStringLiteral("Une relation porte déjà ce nom !");
+const QString kMessageNomObligatoire = QStringLiteral("Saisie obligatoire du nom !");
+const QString kMessageTropDeProprietes =
+    QStringLiteral("Un objet ne peut pas avoir plus de 99 propriétés !\rLa propriété n'est pas ajoutée.");
+const QString kTitreErreur = QStringLiteral("Erreur !");
+
+namespace {
+
+void erreur(const QString &texte) { MsgBox(texte, vbExclamation, kTitreErreur); }
+
+const QString kChar = QStringLiteral("Char");
+const QString kNum = QStringLiteral("Num");
+
+}  // namespace
+
+bool controleNomObjet(ModeleConceptuel &m, bool individu) {
+  if (Trim(m.NomNouveau).isEmpty()) {
+    erreur(kMessageNomObligatoire);
+    m.ResultatNom = 3;
+    return false;
+  }
+  m.TypeObjetCourant = individu ? 1 : 2;
+  m.ControleNomUnique();
+  if (m.ResultatNom == 1) erreur(kMessageIndividuUtilise);
+  if (m.ResultatNom == 2) erreur(kMessageRelationUtilisee);
+  return m.ResultatNom == 0;
+}
+
+EtatGestObjet::EtatGestObjet(ModeleConceptuel &modele, CanevasMCD &canevas, bool estIndividu)
+    : individu(estIndividu), m(modele), canevas_(canevas) {}
+
+// ---- Opening ---------------------------------------------------------------------------
+
+bool EtatGestObjet::charge(int i) {
+  const int n = individu ? m.NbIndividus : m.NbRelations;
+  if (i < 1 || i > n) return false;
+  m.ObjetCourant = i;
+
+  // Load: the property string goes into the list, the Tag is emptied.
+  IdentifiantPresent = 0;
+  QString &tag = individu ? m.Texte1[i].Tag : m.Rel[i].Tag;
+  if (individu)
+    m.ChargeProprietesIndividu(i);
+  else
+    m.ChargeProprietesRelation(i);
+  Listpr = decoupeEntrees(tag);
+  tag.clear();
+  ListprIndex = -1;
+  recalculeIdentifiant();
+  proT.clear();
+  proF = kChar;
+  ProprieteAvantSaisie.clear();
+  TailleAvantSaisie.clear();
+  FormatAvantSaisie = kChar;
+  EntreeEditee = 999;
+  EntreeSelectionnee = -1;
+
+  NomObjet = Trim(individu ? m.NomsIndividus[i] : m.NomsRelations[i]);
+  DescriptionObjet = individu ? m.descriptionIndividu(i) : m.descriptionRelation(i);
+  NomAvantSaisie = NomObjet;
+  return true;
+}
+
+void EtatGestObjet::termine() {
+  if (individu)
+    canevas_.RafraichitIndividus();
+  else
+    canevas_.RedessineRelations();
+}
+
+// ---- The property list ---------------------------------------------------------------
+
+bool EtatGestObjet::estIdentifiant(const QString &entree) { return Mid(entree, 36, 1) == QLatin1String("*"); }
+
+// The identifier box follows the list: an individu holds one identifier at
+// most, so the box is available only while no entry carries the mark.
+void EtatGestObjet::recalculeIdentifiant() {
+  if (!individu) return;
+  IdentifiantPresent = 0;
+  for (const QString &e : std::as_const(Listpr))
+    if (estIdentifiant(e)) IdentifiantPresent = 1;
+  Coche1Enabled = IdentifiantPresent != 1;
+}
+
+void EtatGestObjet::Listpr_Click(int k) {
+  if (k < 0 || k >= Listpr.size()) return;
+  ListprIndex = k;
+  EntreeSelectionnee = EntreeEditee = k;
+  const QString &e = Listpr[k];
+  Propriete = Trim(Mid(e, 1, 16));
+  proF = Trim(Mid(e, 21, 4));
+  proT = Trim(Mid(e, 29, 3));
+  prolib = Trim(Mid(e, 40, 50));
+  ProprieteAvantSaisie = Propriete;
+  FormatAvantSaisie = Mid(e, 21, 4);
+  TailleAvantSaisie = Mid(e, 29, 3);
+  if (individu) {
+    if (estIdentifiant(e)) {
+      Coche1Enabled = true;
+      Coche1 = true;
+      IdentifiantPresent = 1;
+    } else {
+      Coche1 = false;
+      Coche1Enabled = IdentifiantPresent != 1;
+    }
+  }
+  Commande1Enabled = false;
+  Commande2Enabled = Commande3Enabled = true;
+  focus = ChampGest::Propriete;
+}
+
+void EtatGestObjet::Commande6_Click() {
+  Propriete.clear();
+  prolib.clear();
+  proT.clear();
+  proF = kChar;
+  ProprieteAvantSaisie.clear();
+  FormatAvantSaisie = kChar;
+  TailleAvantSaisie.clear();
+  EntreeEditee = 999;
+  if (individu) {
+    Coche1 = false;
+    // Not left as it was: after the identifier entry was clicked the box is
+    // available, and a new entry must not become a second identifier.
+    Coche1Enabled = IdentifiantPresent != 1;
+  }
+  focus = ChampGest::Propriete;
+}
+
+void EtatGestObjet::Commande1_Click() {
+  // The work record holds 99 whole entries; a 100th would be cut when stored.
+  if (Listpr.size() >= kEntreesParObjet) {
+    erreur(kMessageTropDeProprietes);
+    focus = ChampGest::Propriete;
+    return;
+  }
+  if (!controleEntree(true)) return;
+  placeEntree(true);
+}
+
+void EtatGestObjet::Commande2_Click() {
+  if (EntreeSelectionnee < 0 || EntreeSelectionnee >= Listpr.size()) return;
+  if (!controleEntree(false)) return;
+  placeEntree(false);
+}
+
+bool EtatGestObjet::controleEntree(bool ajout) {
+  // 1. Inner blanks of the name become "_".
+  if (!Trim(Propriete).isEmpty()) Propriete = blancsEnSoulignes(Propriete);
+
+  // 2. A name used by another entry. A new entry is none of the list, so
+  // every entry counts; a modified one skips itself.
+  const QString cle = majuscules(Trim(Propriete));
+  for (int k = 0; k < Listpr.size(); ++k) {
+    if (!ajout && k == EntreeEditee) continue;
+    if (majuscules(Trim(Mid(Listpr[k], 1, 16))) == cle) {
+      erreur(kMessageProprieteUtilisee);
+      Propriete = ProprieteAvantSaisie;
+      focus = selection = ChampGest::Propriete;
+      return false;
+    }
+  }
+
+  // 3. Name length.
+  const QString nom = Trim(Propriete);
+  if (nom.isEmpty() || nom.size() > kLargeurNom) {
+    ModeleConceptuel::MessageNomTropLong();
+    Propriete = ProprieteAvantSaisie;
+    focus = ChampGest::Propriete;
+    return false;
+  }
+
+  // 4, 5. Format and digits: a refused value is put back and the entry goes on.
+  controleFormat();
+  controleChiffres();
+
+  // 6. Length 1 to 999.
+  proT = Trim(proT);
+  if (proT.isEmpty() || proT.size() > 3 || Val(proT) == 0) {
+    refuseTaille();
+    return false;
+  }
+  return true;
+}
+
+void EtatGestObjet::placeEntree(bool ajout) {
+  EntreePropriete e{Trim(Propriete), Trim(proF), proT, QString(), prolib};
+  if (individu && Coche1Enabled && Coche1) {
+    // The mark goes on only while no other entry holds it.
+    bool autre = false;
+    for (int k = 0; k < Listpr.size(); ++k)
+      if ((ajout || k != EntreeSelectionnee) && estIdentifiant(Listpr[k])) autre = true;
+    if (!autre) e.identifiant = QStringLiteral("*");
+  }
+  const QString entree = e.texte();
+  if (ajout)
+    Listpr << entree;
+  else
+    Listpr[EntreeSelectionnee] = entree;
+  if (individu) {
+    Coche1 = false;
+    recalculeIdentifiant();
+  }
+  Commande6_Click();
+}
+
+void EtatGestObjet::Commande3_Click() {
+  if (EntreeSelectionnee < 0 || EntreeSelectionnee >= Listpr.size()) return;
+  Listpr.removeAt(EntreeSelectionnee);
+  ListprIndex = -1;
+  if (individu) {
+    recalculeIdentifiant();
+    Coche1 = false;
+  }
+  Commande1Enabled = true;
+  Commande2Enabled = Commande3Enabled = false;
+  focus = ChampGest::Propriete;
+}
+
+void EtatGestObjet::mvt_Click(int k) {
+  const int i = ListprIndex;
+  const int n = static_cast<int>(Listpr.size());
+  int j;
+  if (k == 0) {
+    if (i <= 0 || i >= n) return;
+    j = i - 1;
+  } else {
+    if (i < 0 || i > n - 2) return;
+    j = i + 1;
+  }
+  Listpr.move(i, j);
+  Listpr_Click(j);
+  EntreeEditee = j;
+}
+
+// ---- Inputs ------------------------------------------------------------------------
+
+void EtatGestObjet::Propriete_GotFocus() {
+  selection = ChampGest::Propriete;
+  if (Trim(Propriete).isEmpty()) {
+    Commande1Enabled = true;
+    Commande2Enabled = Commande3Enabled = false;
+  }
+}
+
+void EtatGestObjet::Propriete_Change() {
+  if (Trim(Propriete).size() <= kLargeurNom) return;
+  ModeleConceptuel::MessageNomTropLong();
+  Propriete = ProprieteAvantSaisie;
+  selection = ChampGest::Propriete;
+}
+
+bool EtatGestObjet::controleFormat() {
+  const QString f = Trim(proF);
+  if (f == kChar || f == kNum) return true;
+  erreur(kMessageFormat);
+  proF = FormatAvantSaisie;
+  focus = ChampGest::proF;
+  return false;
+}
+
+void EtatGestObjet::proF_LostFocus() { controleFormat(); }
+
+// Every character of the length must be a digit. Checking them all, not only
+// the last one typed, also refuses a pasted "1a2" or "1 2".
+bool EtatGestObjet::controleChiffres() {
+  const QString t = Trim(proT);
+  for (QChar c : t) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+      erreur(kMessageTailleNumerique);
+      proT = TailleAvantSaisie;
+      focus = ChampGest::proT;
+      return false;
+    }
+  }
+  return true;
+}
+
+void EtatGestObjet::refuseTaille() {
+  erreur(kMessageTailleBornes);
+  proT = TailleAvantSaisie;
+  focus = ChampGest::proT;
+}
+
+void EtatGestObjet::proT_GotFocus() { selection = ChampGest::proT; }
+
+void EtatGestObjet::proT_Change() {
+  if (!controleChiffres()) return;
+  if (proT.size() >= 4) refuseTaille();
+}
+
+void EtatGestObjet::proT_LostFocus() {
+  proT = Trim(proT);
+  if (proT.size() >= 4) refuseTaille();
+}
+
+namespace {
+
+// A description longer than 50 keeps its first 50 characters, trimmed.
+void controleDescription(QString &texte) {
+  if (Trim(texte).size() <= kLargeurDescription) return;
+  ModeleConceptuel::MessageDescriptionTropLongue();
+  texte = Trim(Left(texte, kLargeurDescription));
+}
+
+}  // namespace
+
+void EtatGestObjet::DescriptionObjet_GotFocus() { DescriptionObjet = Trim(DescriptionObjet); }
+void EtatGestObjet::DescriptionObjet_Change() { controleDescription(DescriptionObjet); }
+void EtatGestObjet::prolib_Change() { controleDescription(prolib); }
+
+// ---- The object's name -----------------------------------------------------------------
+
+void EtatGestObjet::NomObjet_GotFocus() {
+  NomAvantSaisie = Trim(NomObjet);
+  selection = ChampGest::NomObjet;
+}
+
+void EtatGestObjet::NomObjet_Change() {
+  if (NomObjet.size() <= kLargeurNom) return;
+  ModeleConceptuel::MessageNomTropLong();
+  NomObjet = NomAvantSaisie;
+  selection = ChampGest::NomObjet;
+}
+
+void EtatGestObjet::NomObjet_LostFocus() {
+  m.NomNouveau = Trim(NomObjet);
+  if (m.NomNouveau.isEmpty()) return;
+  m.NomNouveau = blancsEnSoulignes(m.NomNouveau);
+  if (ControleNom()) NomObjet = m.NomNouveau;
+}
+
+bool EtatGestObjet::ControleNom() {
+  if (controleNomObjet(m, individu)) return true;
+  NomObjet = NomAvantSaisie;
+  focus = selection = ChampGest::NomObjet;
+  return false;
+}
+
+// ---- OK, Quit ------------------------------------------------------------------------
+
+void EtatGestObjet::Commande4_Click() {
+  // The name box's LostFocus has run before the click: blanks are "_".
+  m.NomNouveau = blancsEnSoulignes(NomObjet);
+  if (!ControleNom()) return;
+  NomObjet = m.NomNouveau;
+
+  const int i = m.ObjetCourant;
+  QString &nom = individu ? m.NomsIndividus[i] : m.NomsRelations[i];
+  m.NomAncien = Trim(nom);
+  if (m.NomAncien != m.NomNouveau) {
+    if (individu)
+      m.RenommeIndividuDansLiens();
+    else
+      m.RenommeRelationDansLiens();
+  }
+  nom = aLargeur(m.NomNouveau, kLargeurNom);
+
+  const QString description = Left(DescriptionObjet, kLargeurDescription);
+  if (individu)
+    m.setDescriptionIndividu(i, description);
+  else
+    m.setDescriptionRelation(i, description);
+
+  if (individu) {
+    m.Texte1[i].Tag = Listpr.join(QString());
+    m.RangeProprietesIndividu(i);
+  } else {
+    m.Rel[i].Tag = Listpr.join(QString());
+    m.RangeProprietesRelation(i);
+  }
+  Listpr.clear();
+  ListprIndex = -1;
+  if (individu && m.AfficheProprietes) canevas_.ComposeBoiteIndividu(i);
+  m.ModeleModifie = true;
+  valide = ferme = true;
+}
+
+void EtatGestObjet::Commande5_Click() { ferme = true; }
+
+}  // namespace zo::mcd
