@@ -92,6 +92,10 @@ void EditionMCD::M2_Click(int index) {
       CopieImage();
       SupprimeObjetsSelectionnes();
       c.AnnuleSelection();
+      // Nothing is selected any more: a second Couper must not replace the
+      // buffer that holds the objects just cut with an empty copy.
+      m.fenetre.M2[0].Enabled = m.fenetre.M2[1].Enabled = false;
+      m.fenetre.st[5].Enabled = m.fenetre.st[6].Enabled = false;
       break;
     case 1:
       if (CopieSelection()) CopieImage();

@@ -254,6 +254,7 @@ class TstEdition : public QObject {
     QCOMPARE(s.m.NbObjets, 4);
     QVERIFY(s.m.lienSupprime(1) && s.m.lienSupprime(2) && !s.m.lienSupprime(reste));
     QCOMPARE(s.m.Cardins[reste].BorderStyle, 0);  // unselected again
+    QVERIFY(!s.m.fenetre.M2[0].Enabled && !s.m.fenetre.M2[1].Enabled);  // nothing left to cut
     QVERIFY(s.m.ModeleModifie);
     QCOMPARE(types(tampon()), (QList<int>{1, 3}));
     QCOMPARE(Trim(tampon()[1].nomIndividu), QStringLiteral("Autre"));
