@@ -112,7 +112,9 @@ void GestObjet::creeControles(bool individu) {
     w->installEventFilter(this);
 
   connect(Listpr, &QListWidget::itemClicked, this, &GestObjet::Listpr_Click);
-  connect(Listpr, &QListWidget::currentRowChanged, this, [this](int) { Listpr_Click(); });
+  // A selection made by the user (click or arrow keys); the current row Qt
+  // sets when the list gets the focus selects nothing and is no click.
+  connect(Listpr, &QListWidget::itemSelectionChanged, this, &GestObjet::Listpr_Click);
   connect(Commande1, &QPushButton::clicked, this, &GestObjet::Commande1_Click);
   connect(Commande2, &QPushButton::clicked, this, &GestObjet::Commande2_Click);
   connect(Commande3, &QPushButton::clicked, this, &GestObjet::Commande3_Click);
@@ -144,7 +146,8 @@ void GestObjet::montre(ModeleConceptuel &modele, CanevasMCD &canevas, bool indiv
 void GestObjet::lit() {
   etat.NomObjet = NomObjet->text();
   etat.DescriptionObjet = DescriptionObjet->text();
-  etat.ListprIndex = Listpr->currentRow();
+  const QList<QListWidgetItem *> choisis = Listpr->selectedItems();
+  etat.ListprIndex = choisis.isEmpty() ? -1 : Listpr->row(choisis.first());
   etat.Propriete = Propriete->text();
   etat.proF = proF->currentText();
   etat.proT = proT->text();
@@ -250,7 +253,9 @@ void GestObjet::closeEvent(QCloseEvent *evenement) { evenement->ignore(); }
 // ---- Handlers ----------------------------------------------------------------------------
 
 void GestObjet::Listpr_Click() {
-  const int k = Listpr->currentRow();
+  const QList<QListWidgetItem *> choisis = Listpr->selectedItems();
+  if (choisis.isEmpty()) return;
+  const int k = Listpr->row(choisis.first());
   if (k >= 0) agit([this, k] { etat.Listpr_Click(k); });
 }
 void GestObjet::Commande1_Click() { agit([this] { etat.Commande1_Click(); }); }

@@ -38,7 +38,9 @@ ListeObjets::ListeObjets(ModeleConceptuel &modele, CanevasMCD &canevas, bool ind
 
   NomObjet->installEventFilter(this);
   connect(Liste, &QListWidget::itemClicked, this, &ListeObjets::Liste_Click);
-  connect(Liste, &QListWidget::currentRowChanged, this, [this](int) { Liste_Click(); });
+  // A selection made by the user (click or arrow keys); the current row Qt
+  // sets when the list gets the focus selects nothing and is no click.
+  connect(Liste, &QListWidget::itemSelectionChanged, this, &ListeObjets::Liste_Click);
   connect(NomObjet, &QLineEdit::textEdited, this, &ListeObjets::NomObjet_Change);
   connect(Commande1, &QPushButton::clicked, this, &ListeObjets::Commande1_Click);
   connect(Commande2, &QPushButton::clicked, this, &ListeObjets::Commande2_Click);
@@ -82,7 +84,8 @@ void ListeObjets::agit(const std::function<void()> &handler) {
   if (occupe_ || etat.ferme) return;
   occupe_ = true;
   etat.NomObjet = NomObjet->text();
-  etat.ListeIndex = Liste->currentRow();
+  const QList<QListWidgetItem *> choisis = Liste->selectedItems();
+  etat.ListeIndex = choisis.isEmpty() ? -1 : Liste->row(choisis.first());
   handler();
   montreEtat();
   occupe_ = false;
@@ -100,7 +103,9 @@ bool ListeObjets::eventFilter(QObject *objet, QEvent *evenement) {
 }
 
 void ListeObjets::Liste_Click() {
-  const int k = Liste->currentRow();
+  const QList<QListWidgetItem *> choisis = Liste->selectedItems();
+  if (choisis.isEmpty()) return;
+  const int k = Liste->row(choisis.first());
   if (k >= 0) agit([this, k] { etat.Liste_Click(k); });
 }
 
