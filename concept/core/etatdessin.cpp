@@ -75,7 +75,7 @@ QString captionFenetre(const QString &nomModele) {
 
 void NommeModeleParDefaut(ModeleConceptuel &modele) {
   if (Trim(modele.NomModele) != QStringLiteral("Sans_Nom")) return;
-  modele.NomModele = QStringLiteral("Modele1.mcd");
+  modele.NomModele = aLargeur(QStringLiteral("Modele1.mcd"), 12);
   activeCommandesFichier(modele.fenetre);
   modele.fenetre.Caption = captionFenetre(QStringLiteral("Modele1.mcd"));
 }

@@ -3,14 +3,11 @@
 // logical model generation, and the dialogs a double-click opens. Each does
 // only the part its menu owns here until its form exists.
 
-#include <QDir>
-
 #include "cadre.h"
 #include "dessin.h"
 #include "dossier.h"
 #include "genere.h"
 #include "imprime.h"
-#include "sourcegeneration.h"
 
 namespace zo::mcd {
 
@@ -74,8 +71,7 @@ void Dessin::DossierModele() { Dossier::montre(modele, this); }
 // start (the MLD setting, or the suite's zologic) with the generated file's
 // full path as its one argument, or nothing.
 void Dessin::GenererMLD() {
-  const SourceGeneration source = sourceGeneration(modele);
-  const zo::mcd::CommandeMLD c = Genere::montre(source, modele.NomModele, QDir::currentPath(), etat.ProgrammeMLD, this);
+  const zo::mcd::CommandeMLD c = Genere::montre(modele, etat.ProgrammeMLD, this);
   if (c.estVide()) return;
   CommandeMLD = commandeDepuisTexte(c.programme, QStringLiteral("zologic"));
   CommandeMLD.arguments << c.fichier;

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "aide.h"
 #include "couleurs.h"
+#include "genere.h"
 #include "intro.h"
 #include "outilstest.h"
 #include "texte.h"
@@ -34,6 +36,27 @@ void ecritModele(const QString &chemin) {
   c.MT_Click(3);
   c.cadre_MouseMove(3000, 3000);
   c.cadre_Click();
+  m.CheminModele = chemin;
+  QVERIFY(m.SauveModele());
+}
+
+// A one-individu model with an identifier, ready for generation.
+void ecritModeleIdentifie(const QString &chemin) {
+  ModeleConceptuel m;
+  EtatDessin etat;
+  CanevasMCD c(m, etat);
+  m.CreeFichiersTravail();
+  c.MT_Click(3);
+  c.cadre_MouseMove(3000, 3000);
+  c.cadre_Click();
+  EntreePropriete e;
+  e.nom = QStringLiteral("Numero");
+  e.format = QStringLiteral("Num ");
+  e.longueur = QStringLiteral("6");
+  e.identifiant = QStringLiteral("*");
+  m.ChargeProprietesIndividu(1);
+  m.Texte1[1].Tag += e.texte();
+  m.RangeProprietesIndividu(1);
   m.CheminModele = chemin;
   QVERIFY(m.SauveModele());
 }
@@ -280,6 +303,34 @@ class TstDessin : public QObject {
     QVERIFY(env_.plateforme().messages[0].texte.startsWith(QStringLiteral("Erreur durant l'import")));
     QVERIFY(d->sessionTerminee());
     QVERIFY(!d->isVisible());
+  }
+
+  // A generation with "&Activer MLD" ticked starts the logical editor on
+  // the generated file's full path, then ZoConcept ends and its work files
+  // are gone.
+  void aGenerationThatStartsTheLogicalEditorEndsTheProgram() {
+    EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("MLD"), QStringLiteral("/opt/zo/zologic --vue"));
+    const QString chemin = env_.chemin(QStringLiteral("gestion.mcd"));
+    ecritModeleIdentifie(chemin);
+    auto d = ouvreDessin(chemin);
+    const QString travail = d->modele.cheminFichierTravail(QLatin1Char('i'));
+    bool vu = false;
+    QTimer::singleShot(0, this, [&] {
+      auto *g = qobject_cast<Genere *>(QApplication::activeModalWidget());
+      if (!g) return;
+      vu = true;
+      g->Coche1->setChecked(true);
+      g->Cmd_Export->click();
+    });
+    d->aM1[10]->trigger();
+    QVERIFY(vu);
+    const QString mld = QFileInfo(env_.chemin(QStringLiteral("GESTION.MLD"))).absoluteFilePath();
+    QVERIFY(QFile::exists(mld));
+    QCOMPARE(env_.plateforme().lancements.size(), 1);
+    QCOMPARE(env_.plateforme().lancements[0].programme, QStringLiteral("/opt/zo/zologic"));
+    QCOMPARE(env_.plateforme().lancements[0].arguments, QStringList({QStringLiteral("--vue"), mld}));
+    QVERIFY(d->sessionTerminee());
+    QVERIFY(!QFile::exists(travail));
   }
 
   void theToolHelpTexts() {
