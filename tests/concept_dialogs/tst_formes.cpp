@@ -9,43 +9,13 @@
 #include "fabrique.h"
 #include "gestobjet.h"
 #include "listeobjets.h"
+#include "saisie.h"
 #include "texte.h"
 
 using namespace zo;
 using namespace zo::mcd;
 
-namespace {
-
-// Runs the focus handlers queued by a focus move.
-void suit() {
-  for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
-}
-
-void clic(QWidget *w) {
-  // Near the left edge: an option button only takes clicks on its circle and text.
-  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-  suit();
-}
-
-void focus(QWidget *w) {
-  w->setFocus(Qt::TabFocusReason);
-  suit();
-}
-
-void tape(QWidget *w, const QString &texte) {
-  focus(w);
-  QTest::keyClicks(w, texte);
-  suit();
-}
-
-void montreActif(QDialog &d) {
-  d.show();
-  QApplication::setActiveWindow(&d);
-  QVERIFY(QTest::qWaitForWindowActive(&d));
-  suit();
-}
-
-}  // namespace
+using namespace saisie;
 
 class TstFormes : public QObject {
   Q_OBJECT
@@ -59,7 +29,7 @@ class TstFormes : public QObject {
     x.m.CheminModele = env.chemin(QStringLiteral("clients.mcd"));
 
     GestInd d(x.m, x.canevas, 1);
-    montreActif(d);
+    QVERIFY(montreActif(d));
     QCOMPARE(d.windowTitle(), QStringLiteral("Gestion Individu"));
     QCOMPARE(d.individu->text(), QStringLiteral("CLIENT"));
     QVERIFY(!d.Commande2->isEnabled() && !d.Commande3->isEnabled());
@@ -120,7 +90,7 @@ class TstFormes : public QObject {
     fabrique::relation(x.m, QStringLiteral("FACTURE"));
 
     GestInd d(x.m, x.canevas, 1);
-    montreActif(d);
+    QVERIFY(montreActif(d));
     tape(d.individu, QStringLiteral("_FIDELES_X"));
     QCOMPARE(d.individu->text(), QStringLiteral("CLIENT_FIDELES_X"));
     QVERIFY(env.plateforme().messages.isEmpty());
@@ -174,7 +144,7 @@ class TstFormes : public QObject {
     int actualisations = 0;
     ListInd d(x.m, x.canevas);
     d.apresAction = [&] { ++actualisations; };
-    montreActif(d);
+    QVERIFY(montreActif(d));
     QCOMPARE(d.windowTitle(), QStringLiteral("Individus"));
     QCOMPARE(d.Liste->count(), 2);
     QCOMPARE(d.Liste->item(0)->text(), QStringLiteral("ARTICLE"));
@@ -209,7 +179,7 @@ class TstFormes : public QObject {
     int actualisations = 0;
     cards d(x.m, 1);
     d.apresOption = [&] { ++actualisations; };
-    montreActif(d);
+    QVERIFY(montreActif(d));
     QCOMPARE(d.windowTitle(), QStringLiteral("Cardinalités"));
     QCOMPARE(d.Option[4]->text(), QStringLiteral("Lien identifiant"));
     QVERIFY(d.Option[4]->isChecked());
