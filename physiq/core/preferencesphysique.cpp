@@ -19,6 +19,11 @@ PreferencesPhysique LitPreferencesPhysique() {
   return p;
 }
 
+QString LitMotPasseImage() {
+  const QString mot = Trim(LitCle(kSection, QStringLiteral("MotPasseImage")));
+  return mot.isEmpty() ? QStringLiteral("KLV") : mot;
+}
+
 const QStringList &ModelePhysiq::bulles() {
   static const QStringList b = {QString::fromUtf8("Rétro Analyse"), QString::fromUtf8("Génération script"),
                                 QStringLiteral("Cible"),           QStringLiteral("Voir script"),

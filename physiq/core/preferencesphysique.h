@@ -16,6 +16,10 @@ struct PreferencesPhysique {
 
 PreferencesPhysique LitPreferencesPhysique();
 
+// The password of user class 1 in IMAGE schemas: "MotPasseImage", trimmed;
+// "KLV" when the key is missing or blank.
+QString LitMotPasseImage();
+
 // The main window Physiq: the default target and editor command it holds,
 // the check mark of "&Barre d'icônes", the icon bar and its tip label.
 class ModelePhysiq {

@@ -1,0 +1,123 @@
+#include "clescomposees.h"
+
+#include "lignesschema.h"
+#include "texte.h"
+
+namespace zo::physiq {
+
+namespace {
+
+QString nomItem(const QString &nom) { return SoulignesEnTirets(SansAccents(nom)); }
+
+// The length written in a line: a total of more than three digits keeps its
+// first three.
+QString longueurTrois(int total) { return aLargeur(QString::number(total), 3); }
+
+}  // namespace
+
+QString ligneItem(const FicheMLD &f) {
+  return aLargeur(nomItem(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + aLargeur(f.description, 50) +
+         aLargeur(f.cle, 1) + aLargeur(f.primaire, 1) + QString::number(f.taille);
+}
+
+void ajouteChemin(ContexteSchema &ctx, const QString &nom) {
+  for (ItemCle &item : ctx.ItemsCles)
+    if (egalSansCasse(Trim(item.nom), Trim(nom))) {
+      ++item.chemins;
+      return;
+    }
+  ctx.ItemsCles.append({Trim(nom), 1});
+}
+
+void passeItems(ContexteSchema &ctx, const std::function<void(const FicheMLD &)> &surTable) {
+  ctx.Liste.vide();
+  ctx.VideItemsCles();
+  for (const FicheMLD &f : ctx.fiches()) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheRecord && surTable) surTable(f);
+    if (f.type != FicheAttribut) continue;
+    const QString ligne = ligneItem(f);
+    const QString nom = Left(ligne, 16);
+    bool connu = false;
+    for (const QString &l : ctx.Liste.lignes())
+      if (egalSansCasse(Left(l, 16), nom)) {
+        connu = true;
+        break;
+      }
+    if (!connu) ctx.Liste.ajoute(ligne);
+    if (aLargeur(f.cle, 1) == QLatin1String("*")) {
+      ctx.AnimeProgression();
+      ajouteChemin(ctx, nom);
+    }
+  }
+}
+
+int longueurPartie(const QString &format, const QString &longueur) {
+  int n = 0;
+  if (format == QLatin1String("Char") || format == QLatin1String("Num ")) n = static_cast<int>(Val(longueur));
+  else if (format == QLatin1String("Bool") || format == QLatin1String("Int ")) n = 2;
+  else if (format == QLatin1String("Long") || format == QLatin1String("Real")) n = 4;
+  else if (format == QLatin1String("Dbl ") || format == QLatin1String("Date")) n = 8;
+  if (n % 2 != 0) ++n;
+  return n;
+}
+
+QStringList partiesIndex(const QString &ligneIndex) {
+  QStringList p;
+  for (int i = 0; i < 7; ++i) p << Trim(Mid(ligneIndex, 33 + 16 * i, 16));
+  return p;
+}
+
+int LongueurCleComposee(const QStringList &parties,
+                        const std::function<std::optional<FormatPartie>(const QString &partie)> &cherche) {
+  int total = 0;
+  for (const QString &partie : parties) {
+    if (partie.isEmpty()) break;
+    if (const auto f = cherche(partie)) total += longueurPartie(f->format, f->longueur);
+  }
+  return total;
+}
+
+std::optional<FormatPartie> partieDansTable(const ListeTriee &liste, const QString &table, const QString &partie) {
+  for (const QString &l : liste.lignes()) {
+    const ColonneSchema c = ColonneSchema::depuisLigne(l);
+    if (egalSansCasse(Trim(c.table), Trim(table)) && egalSansCasse(Trim(c.nom), partie))
+      return FormatPartie{c.format, c.longueur};
+  }
+  return std::nullopt;
+}
+
+std::optional<FormatPartie> partieDansItems(const ListeTriee &liste, const QString &partie) {
+  for (const QString &l : liste.lignes())
+    if (egalSansCasse(Trim(Mid(l, 1, 16)), partie))
+      return FormatPartie{aLargeur(Mid(l, 17, 4), 4), Trim(Mid(l, 73, 3))};
+  return std::nullopt;
+}
+
+QString partiesJointes(const QStringList &parties) {
+  QStringList noms;
+  for (const QString &p : parties)
+    if (!p.isEmpty() || noms.isEmpty()) noms << p;
+  return noms.join(QLatin1Char('/'));
+}
+
+QString descriptionCleComposee(const QString &table, const QStringList &parties) {
+  return Left(Trim(table) + QStringLiteral(": ") + partiesJointes(parties), 50);
+}
+
+void AjouteClesComposees(ContexteSchema &ctx) {
+  ctx.LitIndexSchema();
+  int compteur = 0;
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const QString table = Mid(ligne, 1, 16);
+    const QStringList parties = partiesIndex(ligne);
+    const int total = LongueurCleComposee(
+        parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
+    ++compteur;
+    ctx.Liste.ajoute(aLargeur(table, 16) + QLatin1Char('C') + QStringLiteral("%1").arg(compteur, 4, 10, QLatin1Char('0')) +
+                     aLargeur(Mid(ligne, 17, 16), 16) + QStringLiteral("Char") +
+                     aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total));
+  }
+}
+
+}  // namespace zo::physiq

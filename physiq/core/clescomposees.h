@@ -1,0 +1,65 @@
+#pragma once
+// What the IMAGE, PowerHouse, Paradox and SuperNOVA writers share: the item
+// line and the items pass over the model, the search-item table, and the
+// compound keys (one per index of the model) with their byte length.
+//
+// LigneItem (columns from 1):
+//   1-16 item | 17-20 format | 21-70 description | 71-72 key marks | 73- length
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "contexteschema.h"
+
+namespace zo::physiq {
+
+// The item line of an attribute record, its name cleaned ("é" and "è" to
+// "e", then "_" to "-").
+QString ligneItem(const FicheMLD &fiche);
+
+// The items pass: empties `Liste` and `ItemsCles`, then reads the model's
+// records from the first, up to the first of a kind outside 1 to 4. Each
+// attribute adds its item line unless an item of that name is listed (the
+// first record of a name fixes the item), and a key attribute adds a path to
+// its entry of `ItemsCles`. `surTable`, when given, gets each table record.
+void passeItems(ContexteSchema &contexte, const std::function<void(const FicheMLD &)> &surTable = {});
+
+// One more path to the search item of that name, or a new entry of one path.
+void ajouteChemin(ContexteSchema &contexte, const QString &nom);
+
+// The byte length of one part of a compound key: "Char" and "Num " their
+// own length, "Bool" and "Int " 2, "Long" and "Real" 4, "Dbl " and "Date" 8,
+// any other format 0; an odd length is raised by one.
+int longueurPartie(const QString &format, const QString &longueur);
+
+// The seven parts of a LigneIndex, trimmed (blank ones included).
+QStringList partiesIndex(const QString &ligneIndex);
+
+// The compound key's length: the parts from the first up to the first
+// blank one, each looked up by `cherche` (format and length of a part, or
+// nothing when not found: 0).
+struct FormatPartie {
+  QString format;
+  QString longueur;
+};
+int LongueurCleComposee(const QStringList &parties,
+                        const std::function<std::optional<FormatPartie>(const QString &partie)> &cherche);
+// The lookup among the LigneColonne lines of one table.
+std::optional<FormatPartie> partieDansTable(const ListeTriee &liste, const QString &table, const QString &partie);
+// The lookup among the LigneItem lines, any table.
+std::optional<FormatPartie> partieDansItems(const ListeTriee &liste, const QString &partie);
+
+// The first part and the further non-blank ones, joined by "/".
+QString partiesJointes(const QStringList &parties);
+// "TABLE: A/B/C", the table trimmed and the parts joined, kept to 50
+// characters.
+QString descriptionCleComposee(const QString &table, const QStringList &parties);
+
+// Refills `cles` and adds to `Liste` (which holds the columns) one class
+// "C" line per index line: the index as one more key column of type "Char"
+// whose length is the compound key's length.
+void AjouteClesComposees(ContexteSchema &contexte);
+
+}  // namespace zo::physiq

@@ -1,0 +1,93 @@
+#include "ecrivaindbase4.h"
+
+#include "ecrivainsql.h"
+#include "texte.h"
+
+namespace zo::physiq {
+
+namespace {
+
+const QString kBlanc = QStringLiteral(" ");
+
+const TableTypes &typesDBase4() {
+  static const TableTypes t = {{QStringLiteral("Char"), QStringLiteral("     CHAR({L})")},
+                               {QStringLiteral("Num "), QStringLiteral("     DECIMAL({L})")},
+                               {QStringLiteral("Bool"), QStringLiteral("     LOGICAL")},
+                               {QStringLiteral("Int "), QStringLiteral("     SMALLINT")},
+                               {QStringLiteral("Long"), QStringLiteral("     INTEGER")},
+                               {QStringLiteral("Real"), QStringLiteral("     FLOAT(8,2)")},
+                               {QStringLiteral("Dbl "), QStringLiteral("     FLOAT(8,2)")},
+                               {QStringLiteral("Date"), QStringLiteral("     DATE")}};
+  return t;
+}
+
+// A name trimmed, upper-cased and cut to eight characters.
+QString court(const QString &nom) { return Left(majuscules(Trim(nom)), 8); }
+
+QString colonnesAsc(const QStringList &colonnes) {
+  QStringList c;
+  for (const QString &n : colonnes) c << n + QStringLiteral(" asc");
+  return c.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
+  const bool base = ctx.Coche(1), tables = ctx.Coche(2), index = ctx.Coche(3), suppressions = ctx.Coche(4);
+  if (base) ctx.ecrit(QStringLiteral("create database ") + Trim(ctx.NomBaseSchema) + QLatin1Char(';'));
+  ctx.LitColonnesSchema();
+
+  if (tables || suppressions) {
+    SectionTables s;
+    s.suppression = [](const QString &t) { return QStringLiteral("drop table ") + Trim(Left(t, 8)) + QLatin1Char(';'); };
+    s.ouverture = [](const QString &t16) {
+      return QStringList{QStringLiteral("create table ") + majuscules(Left(t16, 8)), QStringLiteral("(")};
+    };
+    s.colonne = [](const ColonneSchema &c) {
+      return QStringLiteral("     ") + majuscules(Left(c.nom, 8)) + typeColonne(c, typesDBase4());
+    };
+    s.fermeture = {QStringLiteral(");"), kBlanc};
+    ecritSectionTables(ctx, s, suppressions, tables);
+  }
+
+  if (!index && !suppressions) return;
+  // A key of several columns makes one unique index over all of them.
+  for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+    const QString t = court(x.table);
+    QStringList colonnes;
+    for (const QString &c : x.colonnes) colonnes << court(c);
+    QString nom, creation;
+    if (x.classe == QLatin1Char('A')) {
+      nom = Trim(Left(t, 6)) + QStringLiteral("PK");
+      creation = QStringLiteral("create unique index ");
+    } else {
+      nom = Trim(Left(t, 5)) + QStringLiteral("FK") + QString::number(x.numero);
+      creation = QStringLiteral("create index ");
+    }
+    if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
+    if (index) {
+      ctx.ecrit(creation + nom + QStringLiteral(" on ") + t + QStringLiteral(" (") + colonnesAsc(colonnes) + QStringLiteral(");"));
+      ctx.ecrit(kBlanc);
+    }
+  }
+
+  ctx.LitIndexSchema();
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const QString nom = majuscules(Trim(Mid(ligne, 17, 8)));
+    QStringList colonnes;
+    for (int i = 0; i < 7; ++i) {
+      const QString c = majuscules(Trim(Mid(ligne, 33 + 16 * i, 8)));
+      if (i == 0 || !c.isEmpty()) colonnes << c;
+    }
+    if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
+    if (index) {
+      ctx.ecrit((Mid(ligne, 145, 1) == QLatin1String("1") ? QStringLiteral("create unique index ")
+                                                          : QStringLiteral("create index ")) +
+                nom + QStringLiteral(" on ") + majuscules(Trim(Mid(ligne, 1, 8))) + QStringLiteral(" (") +
+                colonnesAsc(colonnes) + QStringLiteral(");"));
+      ctx.ecrit(kBlanc);
+    }
+  }
+}
+
+}  // namespace zo::physiq

@@ -1,0 +1,138 @@
+#include "ecrivainhpsql.h"
+
+#include "ecrivainsql.h"
+#include "texte.h"
+
+namespace zo::physiq {
+
+namespace {
+
+const QString kSeparateur = QStringLiteral("/* ") + QString(55, QLatin1Char('=')) + QStringLiteral(" */");
+const QString kBlanc = QStringLiteral(" ");
+
+const TableTypes &typesHpSql() {
+  static const TableTypes t = {
+      {QStringLiteral("Char"), QStringLiteral("CHAR({L})")}, {QStringLiteral("Num "), QStringLiteral("DECIMAL({L})")},
+      {QStringLiteral("Bool"), QStringLiteral("DECIMAL(1)")}, {QStringLiteral("Int "), QStringLiteral("SMALLINT")},
+      {QStringLiteral("Long"), QStringLiteral("INTEGER")},   {QStringLiteral("Real"), QStringLiteral("FLOAT")},
+      {QStringLiteral("Dbl "), QStringLiteral("FLOAT")},     {QStringLiteral("Date"), QStringLiteral("DATE")}};
+  return t;
+}
+
+QString colonnesMajuscules(const QStringList &colonnes) {
+  QStringList c;
+  for (const QString &n : colonnes) c << majuscules(n);
+  return c.join(QStringLiteral(", "));
+}
+
+void ecritLignes(ContexteSchema &ctx, const QStringList &lignes) {
+  for (const QString &l : lignes) ctx.ecrit(l);
+}
+
+}  // namespace
+
+void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
+  const bool tables = ctx.Coche(1), index = ctx.Coche(2), suppressions = ctx.Coche(3), environnement = ctx.Coche(4),
+             dbefile = ctx.Coche(5);
+  const QString n = Trim(ctx.NomBaseSchema);
+  ctx.ecrit(QStringLiteral("SET ECHO ON;"));
+  ctx.ecrit(QString::fromUtf8("/* Script HpSql généré par Zo Case Physique */"));
+  if (!environnement) {
+    ctx.ecrit(kBlanc);
+    ctx.ecrit(QStringLiteral("CONNECT TO 'DB") + n + QStringLiteral("';"));
+  } else {
+    ecritLignes(ctx, {kBlanc,
+                      QStringLiteral("START DBE 'DB") + n + QStringLiteral("' MULTI NEW"),
+                      QStringLiteral("      BUFFER = (240,120),"),
+                      QStringLiteral("      TRANSACTION = 150,"),
+                      QStringLiteral("      DUAL LOG,"),
+                      QStringLiteral("      DBEFILE0 DBEFILE DF") + n,
+                      QStringLiteral("               WITH PAGES = 2400,"),
+                      QStringLiteral("               NAME = 'DF") + n + QStringLiteral("',"),
+                      QStringLiteral("      LOG DBEFILE L1") + n + QStringLiteral(" AND L2") + n,
+                      QStringLiteral("               WITH PAGES = 1200,"),
+                      QStringLiteral("               NAME 'L1") + n + QStringLiteral("' AND 'L2") + n + QStringLiteral("';"),
+                      kBlanc});
+  }
+  if (tables && dbefile) {
+    ecritLignes(ctx, {kBlanc,
+                      QStringLiteral("CREATE DBEFILESET ") + n + QStringLiteral("_FS;"),
+                      kBlanc,
+                      QStringLiteral("       CREATE DBEFILE ") + n + QStringLiteral("_DBE"),
+                      QStringLiteral("              WITH PAGES = 150,"),
+                      QStringLiteral("              NAME = 'FS") + n + QStringLiteral("',"),
+                      QStringLiteral("              TYPE = MIXED;"),
+                      kBlanc,
+                      QStringLiteral("       ADD DBEFILE ") + n + QStringLiteral("_DBE"),
+                      QStringLiteral("       TO DBEFILESET ") + n + QStringLiteral("_FS;"),
+                      kBlanc});
+  }
+  ctx.LitColonnesSchema();
+
+  if (tables || suppressions) {
+    SectionTables s;
+    s.separateur = kSeparateur;
+    s.suppression = [n](const QString &t) { return QStringLiteral("drop table ") + n + QLatin1Char('.') + t + QLatin1Char(';'); };
+    s.ouverture = [n](const QString &t16) {
+      return QStringList{QStringLiteral("create public table ") + n + QLatin1Char('.') + majuscules(t16), QStringLiteral("(")};
+    };
+    s.colonne = [](const ColonneSchema &c) {
+      QString l = QStringLiteral("     ") + majuscules(c.nom);
+      const QString type = typeColonne(c, typesHpSql());
+      if (!type.isEmpty()) l += QStringLiteral("     ") + type;
+      if (c.estCle()) l += QStringLiteral("  not null");
+      return l;
+    };
+    s.fermeture = {dbefile ? QStringLiteral(") IN ") + n + QStringLiteral("_FS;") : QStringLiteral(");"), kBlanc};
+    ecritSectionTables(ctx, s, suppressions, tables);
+  }
+
+  if (index || suppressions) {
+    // A key of several columns makes one unique index over all of them.
+    for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+      const QString t = n + QLatin1Char('.') + majuscules(x.table);
+      const QString nom = x.classe == QLatin1Char('A') ? t + QStringLiteral("_PK")
+                                                         : t + QStringLiteral("_FK") + QString::number(x.numero);
+      ctx.ecrit(kSeparateur);
+      if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
+      if (index) {
+        ctx.ecrit((x.classe == QLatin1Char('A') ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) +
+                  nom + QStringLiteral(" on ") + t + QLatin1Char('(') + colonnesMajuscules(x.colonnes) + QStringLiteral(");"));
+        ctx.ecrit(kBlanc);
+      }
+    }
+    ctx.ecrit(QStringLiteral("/* =================== Index additionnels ================ */"));
+    GenereIndexHpSql(ctx);
+    ctx.ecrit(kSeparateur);
+  }
+
+  // A script that only drops removes the file set as well.
+  if (!tables && suppressions && dbefile) {
+    ecritLignes(ctx, {QStringLiteral("COMMIT WORK;"), kBlanc,
+                      QStringLiteral("REMOVE DBEFILE ") + n + QStringLiteral("_DBE FROM DBEFILESET ") + n + QStringLiteral("_FS;"),
+                      kBlanc, QStringLiteral("COMMIT WORK;"), kBlanc, QStringLiteral("DROP DBEFILE ") + n + QStringLiteral("_DBE;"),
+                      kBlanc, QStringLiteral("COMMIT WORK;"), kBlanc, QStringLiteral("DROP DBEFILESET ") + n + QStringLiteral("_FS;"),
+                      kBlanc});
+  }
+  ctx.ecrit(QStringLiteral("COMMIT WORK;"));
+  ctx.ecrit(QStringLiteral("EXIT;"));
+}
+
+void EcrivainHpSql::GenereIndexHpSql(ContexteSchema &ctx) {
+  const bool index = ctx.Coche(2), suppressions = ctx.Coche(3);
+  const QString n = Trim(ctx.NomBaseSchema);
+  ctx.LitIndexSchema();
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const IndexSchema x = IndexSchema::depuisLigne(ligne);
+    const QString nom = n + QLatin1Char('.') + majuscules(x.nom);
+    if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
+    if (index) {
+      ctx.ecrit((x.unique ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) + nom +
+                QStringLiteral(" on ") + n + QLatin1Char('.') + majuscules(x.table) + QLatin1Char('(') +
+                colonnesMajuscules(x.colonnes) + QStringLiteral(");"));
+      ctx.ecrit(kBlanc);
+    }
+  }
+}
+
+}  // namespace zo::physiq
