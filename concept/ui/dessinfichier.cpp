@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "cadre.h"
 #include "dessin.h"
 #include "texte.h"
 
