@@ -132,6 +132,175 @@ class TstEcrivains : public QObject {
     const QByteArray attendu = EnvironnementTest::litOctets(fichier);
     QVERIFY2(r.octets == attendu, qPrintable(fichier + QLatin1Char('\n') + difference(r.octets, attendu)));
   }
+
+  // Items, masters with their path counts, detail sets with their paths,
+  // and compound lengths, on a model made to show each rule.
+  void imageItemsSetsAndCompoundKeys() {
+    const QString Char = QStringLiteral("Char"), Num = QStringLiteral("Num "), cle = QStringLiteral("**"),
+                  etr = QStringLiteral("* ");
+    const QList<FicheMLD> m = {
+        table(QStringLiteral("A")),
+        colonne(QStringLiteral("A"), QStringLiteral("CODE_ART"), Char, 7, cle, QStringLiteral("premier")),
+        colonne(QStringLiteral("A"), QStringLiteral("LIBELLE"), Char, 300),
+        colonne(QStringLiteral("A"), QStringLiteral("PRIX"), Num, 5),
+        colonne(QStringLiteral("B"), QStringLiteral("CODE_ART"), Num, 3, etr, QStringLiteral("second")),
+        colonne(QStringLiteral("B"), QStringLiteral("numero_de_bon_x"), QStringLiteral("Int "), 0, cle),
+        colonne(QStringLiteral("C"), QStringLiteral("CODE_ART"), Char, 7, etr),
+        colonne(QStringLiteral("C"), QStringLiteral("QTE"), QStringLiteral("Int "), 0),
+        colonne(QStringLiteral("D"), QStringLiteral("NOTE"), QStringLiteral("Memo"), 9),
+        index(QStringLiteral("A"), QStringLiteral("IX_LIB"), {QStringLiteral("LIBELLE"), QStringLiteral("PRIX")}, false),
+        index(QStringLiteral("B"), QStringLiteral("IX_B"), {QStringLiteral("numero_de_bon_x")}, true),
+        index(QStringLiteral("C"), QStringLiteral("IX_C"), {QStringLiteral("QTE"), QStringLiteral("ABSENT")}, false),
+        index(QStringLiteral("D"), QStringLiteral("IX_D"), {QStringLiteral("NOTE")}, false),
+    };
+    const QStringList s = script(QStringLiteral("Image"), m, {});
+    const auto apres = [&](const QString &ligne, int n) { return s.mid(s.indexOf(ligne), n); };
+    // One item a name, typed by its first record; lengths raised to even
+    // and capped at 128; an unknown format has no type.
+    QCOMPARE(apres(QStringLiteral("ITEMS:"), 7),
+             QStringList({QStringLiteral("ITEMS:"), QStringLiteral("CODE-ART        ,     X8; <<premier>>"),
+                          QStringLiteral("LIBELLE         ,     X128; <<>>"), QStringLiteral("NOTE            ,     ; <<>>"),
+                          QStringLiteral("numero-de-bon-x ,     I1; <<>>"), QStringLiteral("PRIX            ,     Z6; <<>>"),
+                          QStringLiteral("QTE             ,     I1; <<>>")}));
+    // Compound items: the parts' byte lengths (300 counts whole), a part not
+    // found counts 0.
+    QVERIFY(s.contains(QStringLiteral("IX-LIB          ,     X306; <<A: LIBELLE/PRIX>>")));
+    QVERIFY(s.contains(QStringLiteral("IX-B            ,     X2; <<B: numero-de-bon-x>>")));
+    QVERIFY(s.contains(QStringLiteral("IX-C            ,     X2; <<C: QTE/ABSENT>>")));
+    QVERIFY(s.contains(QStringLiteral("IX-D            ,     X0; <<D: NOTE>>")));
+    // A key of three tables: one master, three paths; set names are
+    // upper-cased and cut to "A-" and 14 characters, entries keep the case.
+    QCOMPARE(apres(QStringLiteral("SETS:"), 9),
+             QStringList({QStringLiteral("SETS:"), QStringLiteral("NAME:A-CODE-ART,A(1/1);"),
+                          QStringLiteral("ENTRY:CODE-ART(3);"), QStringLiteral("CAPACITY: 101;"), QStringLiteral(" "),
+                          QStringLiteral("NAME:A-NUMERO-DE-BON-,A(1/1);"), QStringLiteral("ENTRY:numero-de-bon-x(1);"),
+                          QStringLiteral("CAPACITY: 101;"), QStringLiteral(" ")}));
+    QCOMPARE(apres(QStringLiteral("NAME:A,D(1/1);"), 6),
+             QStringList({QStringLiteral("NAME:A,D(1/1);"), QStringLiteral("ENTRY:CODE-ART(A-CODE-ART),"),
+                          QStringLiteral("      IX-LIB(A-IX-LIB),"), QStringLiteral("      LIBELLE,"),
+                          QStringLiteral("      PRIX;"), QStringLiteral("CAPACITY: 101;")}));
+    // A table whose columns are all keys gets its compound paths last; one
+    // without key column opens its list with them.
+    QCOMPARE(apres(QStringLiteral("NAME:B,D(1/1);"), 5),
+             QStringList({QStringLiteral("NAME:B,D(1/1);"), QStringLiteral("ENTRY:numero-de-bon-x(A-NUMERO-DE-BON-),"),
+                          QStringLiteral("      CODE-ART(A-CODE-ART),"), QStringLiteral("      IX-B(A-IX-B);"),
+                          QStringLiteral("CAPACITY: 101;")}));
+    QCOMPARE(apres(QStringLiteral("NAME:C,D(1/1);"), 4),
+             QStringList({QStringLiteral("NAME:C,D(1/1);"), QStringLiteral("ENTRY:CODE-ART(A-CODE-ART),"),
+                          QStringLiteral("      IX-C(A-IX-C),"), QStringLiteral("      QTE;")}));
+    QCOMPARE(apres(QStringLiteral("NAME:D,D(1/1);"), 3),
+             QStringList({QStringLiteral("NAME:D,D(1/1);"), QStringLiteral("ENTRY:IX-D(A-IX-D),"), QStringLiteral("      NOTE;")}));
+    QCOMPARE(s.last(), QStringLiteral("END."));
+
+    // A model without attributes: the head, empty sections and "END.".
+    const QStringList vide = script(QStringLiteral("Image"), {table(QStringLiteral("A"))}, {});
+    QCOMPARE(vide.mid(vide.indexOf(QStringLiteral("ITEMS:"))),
+             QStringList({QStringLiteral("ITEMS:"), QStringLiteral(" "), QStringLiteral("$PAGE"), QStringLiteral("SETS:"),
+                          QStringLiteral("END.")}));
+  }
+
+  void imagePasswordComesFromTheSettings() {
+    const QList<FicheMLD> m = {colonne(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("Int "), 0)};
+    QCOMPARE(script(QStringLiteral("Image"), m, {}).value(3), QStringLiteral("1   KLV;"));
+    EcritCle(QStringLiteral("Physique"), QStringLiteral("MotPasseImage"), QStringLiteral("   "));
+    QCOMPARE(script(QStringLiteral("Image"), m, {}).value(3), QStringLiteral("1   KLV;"));
+    EcritCle(QStringLiteral("Physique"), QStringLiteral("MotPasseImage"), QStringLiteral(" Secret9 "));
+    QCOMPARE(script(QStringLiteral("Image"), m, {}).value(3), QStringLiteral("1   Secret9;"));
+  }
+
+  // A key of two columns: one unique index over both, dropped once, where
+  // the rules give two statements of one name.
+  void compositeIdentifierGivesOneUniqueIndex_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QString>("suppression");
+    QTest::addColumn<QString>("creation");
+    QTest::newRow("Informix") << "Informix" << "0011" << "drop index T_PK;" << "create unique index T_PK on T (K1 asc, K2 asc);";
+    QTest::newRow("HpSql") << "HpSql" << "011" << "drop index STOCK.T_PK;"
+                           << "create unique index STOCK.T_PK on STOCK.T(K1, K2);";
+    QTest::newRow("dBase4") << "dBase4" << "0011" << "drop index TPK;" << "create unique index TPK on T (K1 asc, K2 asc);";
+  }
+  void compositeIdentifierGivesOneUniqueIndex() {
+    QFETCH(QString, cible);
+    QFETCH(QString, bits);
+    QFETCH(QString, suppression);
+    QFETCH(QString, creation);
+    const QList<FicheMLD> m = {colonne(QStringLiteral("T"), QStringLiteral("K1"), QStringLiteral("Int "), 0, QStringLiteral("**")),
+                               colonne(QStringLiteral("T"), QStringLiteral("K2"), QStringLiteral("Char"), 4, QStringLiteral("**")),
+                               colonne(QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("Char"), 4)};
+    const QStringList s = script(cible, m, options(cible, bits));
+    QCOMPARE(s.filter(QStringLiteral("_PK")).size() + s.filter(QStringLiteral("TPK")).size(), 2);
+    QVERIFY(s.contains(suppression));
+    QVERIFY(s.contains(creation));
+  }
+
+  void paradoxSuperNovaAndPowerHouseRules() {
+    const QList<FicheMLD> m = {
+        table(QStringLiteral("FOURNISSEURS")),
+        table(QStringLiteral("SANS_COLONNE"), QStringLiteral("vide")),
+        colonne(QStringLiteral("FOURNISSEURS"), QStringLiteral("NUM"), QStringLiteral("Num "), 4, QStringLiteral("**")),
+        colonne(QStringLiteral("FOURNISSEURS"), QStringLiteral("Note"), QStringLiteral("Memo"), 0),
+        colonne(QStringLiteral("FOURNISSEURS_2"), QStringLiteral("NUM"), QStringLiteral("Num "), 4),
+        colonne(QStringLiteral("FOURNISSEURS_2"), QStringLiteral("CODE"), QStringLiteral("Char"), 3),
+    };
+    // Paradox: eight characters of table name, a table without key has an
+    // empty key line, a format without type keeps both quotation marks.
+    OptionsSchema windows = OptionsSchema::initiales(QStringLiteral("Paradox"));
+    windows.option1 = false;
+    windows.option2 = true;
+    const QStringList pdx = script(QStringLiteral("Paradox"), m, windows);
+    QCOMPARE(pdx.filter(QStringLiteral("tbl = create \"FOURNISS\"")).size(), 2);
+    QVERIFY(pdx.contains(QStringLiteral("   key \"NUM\"  ")));
+    QVERIFY(pdx.contains(QStringLiteral("   key ")));
+    QVERIFY(pdx.contains(aLargeur(QStringLiteral("     \"Note\""), 40) + QStringLiteral("   :   \"\"")));
+
+    // SuperNOVA: one field a name, typed by its first line (a key there);
+    // any sub-target it does not know is stored as "cat".
+    OptionsSchema sn = OptionsSchema::initiales(QStringLiteral("SuperNOVA"));
+    sn.sn = QStringLiteral("ascii");
+    const QStringList nova = script(QStringLiteral("SuperNOVA"), m, sn);
+    QVERIFY(nova.contains(QStringLiteral("TABLE FOURNISSEURS_2 TYPE=cat")));
+    QCOMPARE(nova.filter(QStringLiteral("FIELD NUM ")), QStringList{QStringLiteral("FIELD NUM               fixed(4) FMT=nnnn")});
+    QVERIFY(nova.contains(QStringLiteral("FIELD Note              ")));
+
+    // PowerHouse: a table without columns has its FILE and no RECORD; a
+    // sub-target other than "RMS" is an IMAGE database.
+    OptionsSchema ph = OptionsSchema::initiales(QStringLiteral("PowerHouse"));
+    ph.sn = QStringLiteral("rms");
+    const QStringList power = script(QStringLiteral("PowerHouse"), m, ph);
+    QVERIFY(power.contains(QStringLiteral("     DESCRIPTION \"vide\"")));
+    QVERIFY(power.filter(QStringLiteral("SANS-COLONNE")).size() == 1);
+    QCOMPARE(power.last(), QStringLiteral("BUILD"));
+    QVERIFY(power.contains(QStringLiteral("ITEM NUM              KEY LINKS TO K-NUM")));
+  }
+
+  void theDriverWritesTheseTargetsToo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("image") << QStringList{QStringLiteral("Image")} << "image-base.src";
+    QTest::newRow("hpsql") << QStringList{QStringLiteral("HpSql"), QStringLiteral("--environnement"), QStringLiteral("--dbefile"),
+                                          QStringLiteral("--sans-index")}
+                           << "hpsql-10011.sql";
+    QTest::newRow("informix") << QStringList{QStringLiteral("Informix"), QStringLiteral("--suppressions")} << "informix-1111.sql";
+    QTest::newRow("dbase4") << QStringList{QStringLiteral("dBase4"), QStringLiteral("--sans-base")} << "dbase4-0110.prs";
+    QTest::newRow("paradox") << QStringList{QStringLiteral("Paradox"), QStringLiteral("--transformer")} << "paradox-dos-transformer.sc";
+    QTest::newRow("paradox windows") << QStringList{QStringLiteral("Paradox"), QStringLiteral("--windows")} << "paradox-windows.sc";
+    QTest::newRow("supernova") << QStringList{QStringLiteral("SuperNOVA"), QStringLiteral("--sn=Teradata")} << "supernova-teradata.lgc";
+    QTest::newRow("powerhouse") << QStringList{QStringLiteral("PowerHouse"), QStringLiteral("--sn=RMS")} << "powerhouse-rms.ph";
+  }
+  void theDriverWritesTheseTargetsToo() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, attendu);
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("commandes.mld")), modeleLignes());
+    const QString sortie = env_.chemin(QStringLiteral("sortie.txt"));
+    QFile::remove(sortie);
+    QProcess p;
+    p.start(QStringLiteral(ZO_DRIVER), QStringList{QStringLiteral("script"), arguments.first(), modele, sortie} + arguments.mid(1));
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(EnvironnementTest::litOctets(sortie),
+             EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + attendu)));
+  }
 };
 
 QTEST_GUILESS_MAIN(TstEcrivains)
