@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "cadre.h"
+#include "patience.h"
 #include "images.h"
 #include "texte.h"
 #include "twips.h"
@@ -14,7 +15,7 @@
 namespace zo::mcd {
 
 Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
-    : QMainWindow(parent), canevas(modele, etat) {
+    : QMainWindow(parent), canevas(modele, etat), edition(canevas), options(canevas) {
   setObjectName(QStringLiteral("Dessin"));
   setWindowIcon(iconeSuite());
   creeControles();
@@ -22,6 +23,8 @@ Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
   canevas.menuObjet = [this](int objet) { menuObjet(objet); };
   canevas.ouvreDialogue = [this](int type, int index) { ouvreDialogue(type, index); };
   canevas.cacheBulle = [this] { smart_MouseMove(); };
+  edition.PixelsParTwip = pixelsParTwip();
+  options.montrePatience = [this] { Patience::montre(options, this); };
   Form_Load(demarrage);
 }
 
@@ -77,6 +80,8 @@ void Dessin::Form_Load(const DemarrageDessin &demarrage) {
     canevas.oublie();
     modele.ChargeModele();
   }
+  // A copy left by an earlier run of the editor can be pasted.
+  if (EditionMCD::tamponDisponible()) modele.fenetre.M2[2].Enabled = true;
   const bool barre = LitPreferences(etat, modele.fenetre);
   rafraichit();
   if (barre) BasculeBarreIcones();

@@ -17,7 +17,9 @@
 #include <array>
 #include <vector>
 
+#include "affichagemcd.h"
 #include "canevasmcd.h"
+#include "editionmcd.h"
 #include "etatdessin.h"
 #include "modeleconceptuel.h"
 #include "plateforme.h"
@@ -46,6 +48,10 @@ class Dessin : public QMainWindow {
   ModeleConceptuel modele;
   EtatDessin etat;
   CanevasMCD canevas;
+  // The Edit menu (copy buffer, clipboard picture) and the Options menu
+  // (zoom, panoramic view, display options) on the canvas.
+  EditionMCD edition;
+  OptionsMCD options;
   // Answer of the last question box (vbYes, vbNo, vbCancel, vbOK).
   int Reponse = 0;
   // The command the File menu starts after a generation (empty: none).

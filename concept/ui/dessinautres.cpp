@@ -8,6 +8,8 @@
 #include "dossier.h"
 #include "genere.h"
 #include "imprime.h"
+#include "presentationmcd.h"
+#include "twips.h"
 
 namespace zo::mcd {
 
@@ -17,7 +19,12 @@ void Dessin::M2_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Edition(int) {}
+void Dessin::Edition(int index) {
+  // "&Tout sélectionner" selects the window's rectangle, in twips.
+  edition.LargeurFenetre = width() / pixelsParTwip();
+  edition.HauteurFenetre = height() / pixelsParTwip();
+  edition.M2_Click(index);
+}
 
 // "&Options". "&Barre d'icônes" is served here: the Barre setting runs it.
 void Dessin::M4_Click(int index) {
@@ -30,7 +37,17 @@ void Dessin::M4_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Options(int) {}
+void Dessin::Options(int index) {
+  options.M4_Click(index);
+  if (index == 11) {
+    // "Réa&fficher": the corner square and the scroll bars repaint.
+    for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
+                       static_cast<QWidget *>(barreV)}) {
+      w->hide();
+      w->show();
+    }
+  }
+}
 
 // "&Présentation" and the right-button menus: colours and fonts of
 // ObjetCourant (0: the template).
@@ -47,7 +64,7 @@ void Dessin::ml_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Presentation(int, int) {}
+void Dessin::Presentation(int objet, int index) { zo::mcd::Presentation(canevas, objet, index); }
 
 // "&Dictionnaire": the lists of individus and relations.
 void Dessin::M3_Click(int index) {
@@ -57,11 +74,7 @@ void Dessin::M3_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Dictionnaire(int) {}
-
-// A double-click with the pointer tool: the individu (1), relation (2) or
-// cardinality (3) dialog of the object.
-void Dessin::ouvreDialogue(int, int) {}
+// Dictionnaire and ouvreDialogue (the object dialogs): dessindialogues.cpp.
 
 // "&Imprimer...", "&Dossier...".
 void Dessin::Imprimer() { Imprime::montre(modele, etat.MaxLignesBoite, this); }
