@@ -13,6 +13,7 @@
 #include "genere.h"
 #include "plateforme.h"
 #include "texte.h"
+#include "voirfic.h"
 
 namespace zo::physiq {
 
@@ -162,16 +163,8 @@ void Physiq::M51_Click() {
 }
 
 void Physiq::M52_Click() {
-  // Picks a script and opens it in the editor of the settings (the
-  // system's text editor when none is set).
-  const QString script = Plateforme::instance().dialogueOuvrir(
-      QStringLiteral("Visualisation script Zo Case"),
-      QStringLiteral("Scripts (*.txt *.sql *.src *.sc *.lgc *.ph *.prs);;Tous (*)"), QDir::currentPath());
-  if (!script.isEmpty()) {
-    const QString editeur = modele.CommandeEditeur.isEmpty() ? QStringLiteral("notepad.exe") : modele.CommandeEditeur;
-    if (!lanceCommande(editeur, {script}))
-      MsgBox(QStringLiteral("Fichier script inexistant !"), vbOKOnly + vbExclamation, QStringLiteral("Erreur !"));
-  }
+  VoirFic voir(modele.CommandeEditeur, this);
+  voir.exec();
   retour();
 }
 
