@@ -1,11 +1,54 @@
-// The forms of the canvas commands, offscreen: the wait form Patience.
+// The canvas commands in the ZoConcept window, offscreen: the wait form
+// Patience, colours drawn and saved, copy in one window and paste in the
+// next, zoom and the panoramic view as the canvas shows them.
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
+#include "cadre.h"
+#include "couleurs.h"
+#include "demarrage.h"
+#include "dessin.h"
 #include "patience.h"
 #include "session.h"
+
+namespace {
+
+using namespace zo::mcd;
+
+QPoint px(double x, double y) { return Cadre::enPixels(QPointF(x, y)).toPoint(); }
+
+std::unique_ptr<Dessin> ouvreDessin(const QString &ligneCommande = QString()) {
+  auto d = std::make_unique<Dessin>(etapesIntro(ligneCommande));
+  d->show();
+  QCoreApplication::processEvents();
+  return d;
+}
+
+void attend() { QTest::qWait(QApplication::doubleClickInterval() + 20); }
+
+// A click on the canvas at canvas twips.
+void clic(Dessin &d, double x, double y) {
+  QTest::mouseMove(d.cadre, px(x, y));
+  QTest::mouseClick(d.cadre, Qt::LeftButton, {}, px(x, y));
+  attend();
+}
+
+// Tool k of the palette (1 pointer, 2 lasso, 3 individu, 4 relation, 5 link).
+void outil(Dessin &d, int k) {
+  QTest::mouseClick(d.Image1, Qt::LeftButton, {}, px(330, 345 + 480 * (k - 1)));
+  attend();
+}
+
+QColor pixelCanevas(Dessin &d, double x, double y) { return d.cadre->grab().toImage().pixelColor(px(x, y)); }
+// A pixel of the window's client area, at twips from its top left corner.
+QColor pixelFenetre(Dessin &d, double x, double y) {
+  return d.centralWidget()->grab().toImage().pixelColor(px(x, y));
+}
+
+}  // namespace
 
 using namespace zo;
 using namespace zo::mcd;
@@ -40,6 +83,114 @@ class TstFenetre : public QObject {
     QCOMPARE(texte, QStringLiteral("Travail en cours..."));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!env_.plateforme().sablier);
+  }
+
+  // "Couleur de fond..." of "&Individus" from the menu bar colours the
+  // template: the next individu is drawn in it and saved with it.
+  void individuColourIsDrawnAndSaved() {
+    auto d = ouvreDessin();
+    outil(*d, 3);
+    clic(*d, 6000, 1500);
+    Q_EMIT d->menuPresentation->aboutToShow();
+    QCOMPARE(d->modele.ObjetCourant, 0);
+    env_.plateforme().couleurs.enqueue(0x000000FF);
+    d->aMc[1]->trigger();
+    clic(*d, 1500, 1500);
+    QCOMPARE(d->modele.Texte1[2].BackColor, qint32(0x000000FF));
+    QCOMPARE(d->modele.Texte1[1].BackColor, qint32(0x0080FFFF));
+    QCOMPARE(pixelCanevas(*d, 2700, 2100), QColor(255, 0, 0));
+    QCOMPARE(pixelCanevas(*d, 7200, 2100), couleurWindows(0x0080FFFF));
+
+    const QString chemin = env_.chemin(QStringLiteral("couleur.mcd"));
+    env_.plateforme().fichiers.enqueue(chemin);
+    d->aM1[2]->trigger();
+    const QList<FicheMCD> fiches = decoupeFichesMCD(EnvironnementTest::litOctets(chemin));
+    QCOMPARE(fiches.size(), 2);
+    QCOMPARE(fiches[1].couleurFond, qint32(0x000000FF));
+  }
+
+  // Copy in one window, quit, open the model in the next window: the paste
+  // is offered at once and brings the objects back renamed, with their link;
+  // the clipboard got a picture of the selection.
+  void copyInOneWindowPasteInTheNext() {
+    const QString chemin = env_.chemin(QStringLiteral("deux.mcd"));
+    {
+      auto a = ouvreDessin();
+      outil(*a, 3);
+      clic(*a, 1500, 1500);
+      outil(*a, 4);
+      clic(*a, 4500, 1500);
+      outil(*a, 5);
+      clic(*a, 1800, 1800);
+      clic(*a, 5000, 1700);
+      QCOMPARE(a->modele.NbLiens, 1);
+      env_.plateforme().fichiers.enqueue(chemin);
+      a->aM1[2]->trigger();
+      QVERIFY(!a->modele.ModeleModifie);
+      outil(*a, 2);
+      QVERIFY(a->aM2[6]->isEnabled());
+      a->aM2[6]->trigger();
+      QVERIFY(a->aM2[1]->isEnabled());
+      a->aM2[1]->trigger();
+      const QImage image = env_.plateforme().presseParpier;
+      QCOMPARE(image.size(), a->size());
+      QVERIFY(a->aM2[2]->isEnabled() && a->st[7]->isEnabled());
+      a->close();
+      QVERIFY(a->sessionTerminee());
+    }
+    auto b = ouvreDessin(chemin);
+    QVERIFY(b->aM2[2]->isEnabled());
+    QVERIFY(!b->st[7]->isEnabled());
+    b->aM2[2]->trigger();
+    ModeleConceptuel &m = b->modele;
+    QCOMPARE(m.NbIndividus, 2);
+    QCOMPARE(Trim(m.NomsIndividus[2]), QStringLiteral("Individu11"));
+    QCOMPARE(Trim(m.NomsRelations[2]), QStringLiteral("Relation11"));
+    QCOMPARE(m.NbLiens, 2);
+    m.LitLien(2);
+    m.DecodeLien();
+    QCOMPARE(Trim(m.LienRelation), QStringLiteral("Relation11"));
+    QCOMPARE(Trim(m.LienIndividu), QStringLiteral("Individu11"));
+    QCOMPARE(QPointF(m.Texte1[2].Left, m.Texte1[2].Top), QPointF(m.Texte1[1].Left, m.Texte1[1].Top));
+    QVERIFY(m.ModeleModifie);
+    QVERIFY(b->windowTitle().endsWith(QStringLiteral("DEUX.MCD")));
+  }
+
+  // Zoom in and out through the menu, as the canvas draws it; the
+  // panoramic view brings a far object into the window, and leaving it puts
+  // it back.
+  void zoomAndPanoramicAsDrawn() {
+    auto d = ouvreDessin();
+    outil(*d, 3);
+    clic(*d, 1500, 1500);
+    clic(*d, 20000, 15000);
+    const QPointF loin(d->modele.Texte1[2].Left, d->modele.Texte1[2].Top);
+    outil(*d, 1);
+    const QColor jaune = couleurWindows(0x0080FFFF), gris = couleurWindows(kGrisClair);
+    QCOMPARE(pixelCanevas(*d, 2600, 2050), jaune);
+
+    d->aM4[0]->trigger();
+    QCOMPARE(d->modele.NiveauZoom, 2);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(pixelCanevas(*d, 1700, 1700), gris);
+    QCOMPARE(pixelCanevas(*d, 2900, 2400), jaune);
+    QVERIFY(!d->aM4[3]->isEnabled());
+    d->aM4[1]->trigger();
+    QCOMPARE(d->modele.NiveauZoom, 1);
+    QCOMPARE(pixelCanevas(*d, 2600, 2050), jaune);
+    QCOMPARE(pixelCanevas(*d, 2900, 2400), gris);
+
+    QCOMPARE(pixelFenetre(*d, 10600, 7800), gris);
+    d->aM4[3]->trigger();
+    QCOMPARE(d->aM4[3]->text(), QStringLiteral("&Vue normale"));
+    QCOMPARE(bulle(d->modele.fenetre, 10), QStringLiteral("Vue normale"));
+    QVERIFY(!d->aM1[2]->isEnabled() && !d->menuEditer->menuAction()->isEnabled());
+    QCOMPARE(pixelFenetre(*d, 10600, 7800), jaune);
+    d->aM4[3]->trigger();
+    QCOMPARE(d->aM4[3]->text(), QStringLiteral("&Vue panoramique"));
+    QCOMPARE(QPointF(d->modele.Texte1[2].Left, d->modele.Texte1[2].Top), loin);
+    QCOMPARE(pixelFenetre(*d, 10600, 7800), gris);
+    d->modele.ModeleModifie = false;
   }
 };
 
