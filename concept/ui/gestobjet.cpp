@@ -47,7 +47,7 @@ GestObjet::GestObjet(ModeleConceptuel &modele, CanevasMCD &canevas, bool individ
   setObjectName(individu ? QStringLiteral("GestInd") : QStringLiteral("GestRel"));
   setWindowTitle(individu ? QStringLiteral("Gestion Individu") : QStringLiteral("Gestion Relation"));
   setModal(true);
-  setFixedSize(pixels(QSize(11400, 7020)));
+  setFixedSize(pixels(QSize(11400, 6420)));
   creeControles(individu);
 
   // Load
@@ -64,7 +64,7 @@ void GestObjet::creeControles(bool individu) {
   Etiquette5 = etiquette(this, "Etiquette5", QStringLiteral("Description :"), {120, 570, 1950, 300});
   DescriptionObjet = cree<QLineEdit>(this, individu ? "indlib" : "rellib", {2100, 540, 6000, 330});
 
-  Cadre1 = cree<QGroupBox>(this, "Cadre1", {120, 1020, 11160, 5220});
+  Cadre1 = cree<QGroupBox>(this, "Cadre1", {120, 1020, 11160, 4620});
   Cadre1->setTitle(QStringLiteral("Propriétés"));
   Listpr = cree<QListWidget>(Cadre1, "Listpr", {120, 300, 10200, 2280});
   QFont fixe;
@@ -93,12 +93,12 @@ void GestObjet::creeControles(bool individu) {
   }
   prolib = cree<QLineEdit>(Cadre1, "prolib", {120, 3420, 8040, 330});
 
-  Commande1 = bouton(Cadre1, "Commande1", QStringLiteral("A&jouter"), {120, 4500, 1275, 420});
-  Commande2 = bouton(Cadre1, "Commande2", QStringLiteral("&Modifier"), {1515, 4500, 1275, 420});
-  Commande3 = bouton(Cadre1, "Commande3", QStringLiteral("&Supprimer"), {2910, 4500, 1275, 420});
-  Commande6 = bouton(Cadre1, "Commande6", QStringLiteral("&Nouveau"), {4305, 4500, 1275, 420});
-  Commande4 = bouton(this, "Commande4", QStringLiteral("&OK"), {8520, 6420, 1275, 420});
-  Commande5 = bouton(this, "Commande5", QStringLiteral("&Quitter"), {9900, 6420, 1275, 420});
+  Commande1 = bouton(Cadre1, "Commande1", QStringLiteral("A&jouter"), {120, 3960, 1275, 420});
+  Commande2 = bouton(Cadre1, "Commande2", QStringLiteral("&Modifier"), {1515, 3960, 1275, 420});
+  Commande3 = bouton(Cadre1, "Commande3", QStringLiteral("&Supprimer"), {2910, 3960, 1275, 420});
+  Commande6 = bouton(Cadre1, "Commande6", QStringLiteral("&Nouveau"), {4305, 3960, 1275, 420});
+  Commande4 = bouton(this, "Commande4", QStringLiteral("&OK"), {8520, 5820, 1275, 420});
+  Commande5 = bouton(this, "Commande5", QStringLiteral("&Quitter"), {9900, 5820, 1275, 420});
 
   Etiquette1->setBuddy(NomObjet);
   Etiquette5->setBuddy(DescriptionObjet);
