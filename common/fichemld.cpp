@@ -1,70 +1,14 @@
 #include "fichemld.h"
 
 #include <QSet>
-#include <cstring>
 
 #include "fichiers.h"
+#include "champsbinaires.h"
 #include "texte.h"
 
 namespace zo {
 
-namespace {
-
-// Little-endian fields at fixed offsets, independent of the host.
-qint16 lit16(const QByteArray &b, int o) {
-  return static_cast<qint16>(static_cast<quint8>(b[o]) | (static_cast<quint8>(b[o + 1]) << 8));
-}
-qint32 lit32(const QByteArray &b, int o) {
-  quint32 v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<quint8>(b[o + i]);
-  return static_cast<qint32>(v);
-}
-float litFloat(const QByteArray &b, int o) {
-  const quint32 v = static_cast<quint32>(lit32(b, o));
-  float f;
-  std::memcpy(&f, &v, 4);
-  return f;
-}
-QString litTexte(const QByteArray &b, int o, int largeur) { return depuisAnsi(b.mid(o, largeur)); }
-
-void ecrit16(QByteArray &b, int o, qint16 v) {
-  const auto u = static_cast<quint16>(v);
-  b[o] = static_cast<char>(u & 0xFF);
-  b[o + 1] = static_cast<char>(u >> 8);
-}
-void ecrit32(QByteArray &b, int o, qint32 v) {
-  auto u = static_cast<quint32>(v);
-  for (int i = 0; i < 4; ++i, u >>= 8) b[o + i] = static_cast<char>(u & 0xFF);
-}
-void ecritFloat(QByteArray &b, int o, float f) {
-  quint32 v;
-  std::memcpy(&v, &f, 4);
-  ecrit32(b, o, static_cast<qint32>(v));
-}
-void ecritTexte(QByteArray &b, int o, int largeur, const QString &s) {
-  const QByteArray t = versAnsi(aLargeur(s, largeur));
-  for (int i = 0; i < largeur; ++i) b[o + i] = t[i];
-}
-
-// Presentation fields shared by kinds 1 and 2 (offsets 112-157).
-void litPresentation(FicheMLD &f, const QByteArray &b) {
-  f.couleurFond = lit32(b, 112);
-  f.couleurTexte = lit32(b, 116);
-  f.police = litTexte(b, 120, 30);
-  f.gras = lit16(b, 150);
-  f.italique = lit16(b, 152);
-  f.taillePolice = litFloat(b, 154);
-}
-void ecritPresentation(const FicheMLD &f, QByteArray &b) {
-  ecrit32(b, 112, f.couleurFond);
-  ecrit32(b, 116, f.couleurTexte);
-  ecritTexte(b, 120, 30, f.police);
-  ecrit16(b, 150, f.gras);
-  ecrit16(b, 152, f.italique);
-  ecritFloat(b, 154, f.taillePolice);
-}
-
-}  // namespace
+using namespace champs;
 
 FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
   QByteArray b = octets.left(kLongueurFicheMLD);
@@ -78,7 +22,7 @@ FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
       f.haut = lit16(b, 34);
       f.gauche = lit16(b, 36);
       f.description = litTexte(b, 42, 50);
-      litPresentation(f, b);
+      litPresentation(f, b, 112);
       break;
     case FicheSet:
       f.proprietaire = litTexte(b, 2, 16);
@@ -91,7 +35,7 @@ FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
       f.y3 = lit16(b, 44);
       f.nomSet = litTexte(b, 46, 16);
       f.description = litTexte(b, 62, 50);
-      litPresentation(f, b);
+      litPresentation(f, b, 112);
       break;
     case FicheAttribut:
       f.nomRecord = litTexte(b, 2, 16);
@@ -123,7 +67,7 @@ QByteArray FicheMLD::versOctets() const {
       ecrit16(b, 34, haut);
       ecrit16(b, 36, gauche);
       ecritTexte(b, 42, 50, description);
-      ecritPresentation(*this, b);
+      ecritPresentation(*this, b, 112);
       break;
     case FicheSet:
       ecritTexte(b, 2, 16, proprietaire);
@@ -136,7 +80,7 @@ QByteArray FicheMLD::versOctets() const {
       ecrit16(b, 44, y3);
       ecritTexte(b, 46, 16, nomSet);
       ecritTexte(b, 62, 50, description);
-      ecritPresentation(*this, b);
+      ecritPresentation(*this, b, 112);
       break;
     case FicheAttribut:
       ecritTexte(b, 2, 16, nomRecord);

@@ -1,66 +1,12 @@
 #include "fichemcd.h"
 
-#include <cstring>
 
+#include "champsbinaires.h"
 #include "texte.h"
 
 namespace zo::mcd {
 
-namespace {
-
-qint16 lit16(const QByteArray &b, int o) {
-  return static_cast<qint16>(static_cast<quint8>(b[o]) | (static_cast<quint8>(b[o + 1]) << 8));
-}
-qint32 lit32(const QByteArray &b, int o) {
-  quint32 v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<quint8>(b[o + i]);
-  return static_cast<qint32>(v);
-}
-float litFloat(const QByteArray &b, int o) {
-  const quint32 v = static_cast<quint32>(lit32(b, o));
-  float f;
-  std::memcpy(&f, &v, 4);
-  return f;
-}
-QString litTexte(const QByteArray &b, int o, int largeur) { return depuisAnsi(b.mid(o, largeur)); }
-
-void ecrit16(QByteArray &b, int o, qint16 v) {
-  const auto u = static_cast<quint16>(v);
-  b[o] = static_cast<char>(u & 0xFF);
-  b[o + 1] = static_cast<char>(u >> 8);
-}
-void ecrit32(QByteArray &b, int o, qint32 v) {
-  auto u = static_cast<quint32>(v);
-  for (int i = 0; i < 4; ++i, u >>= 8) b[o + i] = static_cast<char>(u & 0xFF);
-}
-void ecritFloat(QByteArray &b, int o, float f) {
-  quint32 v;
-  std::memcpy(&v, &f, 4);
-  ecrit32(b, o, static_cast<qint32>(v));
-}
-void ecritTexte(QByteArray &b, int o, int largeur, const QString &s) {
-  const QByteArray t = versAnsi(aLargeur(s, largeur));
-  for (int i = 0; i < largeur; ++i) b[o + i] = t[i];
-}
-
-void litPresentation(FicheMCD &f, const QByteArray &b) {
-  f.couleurFond = lit32(b, 99);
-  f.couleurTexte = lit32(b, 103);
-  f.police = litTexte(b, 107, 30);
-  f.gras = lit16(b, 137);
-  f.italique = lit16(b, 139);
-  f.taillePolice = litFloat(b, 141);
-}
-void ecritPresentation(const FicheMCD &f, QByteArray &b) {
-  ecrit32(b, 99, f.couleurFond);
-  ecrit32(b, 103, f.couleurTexte);
-  ecritTexte(b, 107, 30, f.police);
-  ecrit16(b, 137, f.gras);
-  ecrit16(b, 139, f.italique);
-  ecritFloat(b, 141, f.taillePolice);
-}
-
-}  // namespace
+using namespace champs;
 
 FicheMCD FicheMCD::depuisOctets(const QByteArray &octets) {
   QByteArray b = octets.left(kLongueurFicheMCD);
@@ -76,7 +22,7 @@ FicheMCD FicheMCD::depuisOctets(const QByteArray &octets) {
       f.haut = lit16(b, 34);
       f.gauche = lit16(b, 36);
       f.description = litTexte(b, 42, 50);
-      litPresentation(f, b);
+      litPresentation(f, b, 99);
       break;
     case FicheLien:
       f.nomRelation = litTexte(b, 2, 16);
@@ -88,7 +34,7 @@ FicheMCD FicheMCD::depuisOctets(const QByteArray &octets) {
       f.x3 = lit16(b, 42);
       f.y3 = lit16(b, 44);
       f.cardinalite = litTexte(b, 46, 3);
-      litPresentation(f, b);
+      litPresentation(f, b, 99);
       break;
     case FicheProprieteIndividu:
     case FicheProprieteRelation:
@@ -116,7 +62,7 @@ QByteArray FicheMCD::versOctets() const {
       ecrit16(b, 34, haut);
       ecrit16(b, 36, gauche);
       ecritTexte(b, 42, 50, description);
-      ecritPresentation(*this, b);
+      ecritPresentation(*this, b, 99);
       break;
     case FicheLien:
       ecritTexte(b, 2, 16, nomRelation);
@@ -128,7 +74,7 @@ QByteArray FicheMCD::versOctets() const {
       ecrit16(b, 42, x3);
       ecrit16(b, 44, y3);
       ecritTexte(b, 46, 3, cardinalite);
-      ecritPresentation(*this, b);
+      ecritPresentation(*this, b, 99);
       break;
     case FicheProprieteIndividu:
     case FicheProprieteRelation:

@@ -144,13 +144,16 @@ bool ModeleConceptuel::ImporteTexteMCD() {
     SourisNormale();
     MsgBox(QStringLiteral("Erreur durant l'import à la ligne #  %1").arg(NumeroLigneImport), vbCritical,
            QStringLiteral("Incident !"));
-    return false;
   }
 
+  // After an error the import stops at the faulty line, but what was read
+  // and the model it was merged into stay, marked modified and ready to be
+  // saved: ending the program here would lose the user's unsaved work.
   vue_->RedessineRelations(*this);
   auto &f = fenetre;
   for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = true;
   for (int k : {2, 3, 4}) f.st[k].Enabled = true;
+  if (!ok) return false;
   NomModeleDepuisChemin();
   f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
   signaleProprietesNonReprises();

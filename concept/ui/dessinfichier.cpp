@@ -125,13 +125,8 @@ void Dessin::M1_Click(int index) {
           modele.NouveauModele();
         }
         modele.ModeleModifie = false;
-        if (!modele.ImporteTexteMCD()) {
-          // An import error ends the program at once, without a question.
-          modele.SupprimeFichiersTravail();
-          termine_ = true;
-          close();
-          return;
-        }
+        // An import error has been told; what was read stays, marked modified.
+        modele.ImporteTexteMCD();
       }
       modele.ActiveObjets();
       modele.fenetre.cadreVisible = true;

@@ -292,17 +292,25 @@ class TstDessin : public QObject {
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
   }
 
-  void anImportErrorEndsTheProgram() {
+  // An import error stops the import at its line but keeps the program, the
+  // model it was merged into and what was read, all marked modified.
+  void anImportErrorKeepsTheWorkAndTheProgram() {
     const QString texte = env_.chemin(QStringLiteral("faux.txt"));
-    QVERIFY(EnvironnementTest::ecritOctets(texte, "IND" + QByteArray("Client").leftJustified(16 + 50, ' ') +
-                                                      "40000 100   \r\r\n"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        texte, "IND" + QByteArray("Lu").leftJustified(16 + 50, ' ') + "100   100   \r\r\n" + "IND" +
+                   QByteArray("Client").leftJustified(16 + 50, ' ') + "40000 100   \r\r\n"));
     auto d = ouvreDessin();
+    dessineUnIndividu(*d);
+    QVERIFY(d->modele.ModeleModifie);
+    env_.plateforme().reponses.enqueue(vbYes);  // merge with the model in progress
     env_.plateforme().fichiers.enqueue(texte);
     d->aM1[8]->trigger();
-    QCOMPARE(env_.plateforme().messages.size(), 1);
-    QVERIFY(env_.plateforme().messages[0].texte.startsWith(QStringLiteral("Erreur durant l'import")));
-    QVERIFY(d->sessionTerminee());
-    QVERIFY(!d->isVisible());
+    QCOMPARE(env_.plateforme().messages.size(), 2);
+    QCOMPARE(env_.plateforme().messages[1].texte, QStringLiteral("Erreur durant l'import à la ligne #  3"));  // CR CR LF: a blank line between
+    QVERIFY(!d->sessionTerminee());
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->modele.NbIndividus, 2);
+    QVERIFY(d->modele.ModeleModifie);
   }
 
   // A generation with "&Activer MLD" ticked starts the logical editor on

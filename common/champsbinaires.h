@@ -1,0 +1,70 @@
+#pragma once
+// Fixed-offset fields of the binary model records (.mcd, .mld and the copy
+// buffers): little-endian integers and floats, and Windows-1252 text padded
+// with blanks, independent of the host.
+
+#include <QByteArray>
+#include <QString>
+#include <cstring>
+
+#include "texte.h"
+
+namespace zo::champs {
+
+inline qint16 lit16(const QByteArray &b, int o) {
+  return static_cast<qint16>(static_cast<quint8>(b[o]) | (static_cast<quint8>(b[o + 1]) << 8));
+}
+inline qint32 lit32(const QByteArray &b, int o) {
+  quint32 v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<quint8>(b[o + i]);
+  return static_cast<qint32>(v);
+}
+inline float litFloat(const QByteArray &b, int o) {
+  const quint32 v = static_cast<quint32>(lit32(b, o));
+  float f;
+  std::memcpy(&f, &v, 4);
+  return f;
+}
+inline QString litTexte(const QByteArray &b, int o, int largeur) { return depuisAnsi(b.mid(o, largeur)); }
+
+inline void ecrit16(QByteArray &b, int o, qint16 v) {
+  const auto u = static_cast<quint16>(v);
+  b[o] = static_cast<char>(u & 0xFF);
+  b[o + 1] = static_cast<char>(u >> 8);
+}
+inline void ecrit32(QByteArray &b, int o, qint32 v) {
+  auto u = static_cast<quint32>(v);
+  for (int i = 0; i < 4; ++i, u >>= 8) b[o + i] = static_cast<char>(u & 0xFF);
+}
+inline void ecritFloat(QByteArray &b, int o, float f) {
+  quint32 v;
+  std::memcpy(&v, &f, 4);
+  ecrit32(b, o, static_cast<qint32>(v));
+}
+inline void ecritTexte(QByteArray &b, int o, int largeur, const QString &s) {
+  const QByteArray t = versAnsi(aLargeur(s, largeur));
+  for (int i = 0; i < largeur; ++i) b[o + i] = t[i];
+}
+
+// The presentation block both record kinds end with, from offset `base`:
+// background and text colour, font name (30), bold, italic, font size.
+template <typename Fiche>
+void litPresentation(Fiche &f, const QByteArray &b, int base) {
+  f.couleurFond = lit32(b, base);
+  f.couleurTexte = lit32(b, base + 4);
+  f.police = litTexte(b, base + 8, 30);
+  f.gras = lit16(b, base + 38);
+  f.italique = lit16(b, base + 40);
+  f.taillePolice = litFloat(b, base + 42);
+}
+template <typename Fiche>
+void ecritPresentation(const Fiche &f, QByteArray &b, int base) {
+  ecrit32(b, base, f.couleurFond);
+  ecrit32(b, base + 4, f.couleurTexte);
+  ecritTexte(b, base + 8, 30, f.police);
+  ecrit16(b, base + 38, f.gras);
+  ecrit16(b, base + 40, f.italique);
+  ecritFloat(b, base + 42, f.taillePolice);
+}
+
+}  // namespace zo::champs
