@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include "controles.h"
 #include "twips.h"
 
 namespace zo {
@@ -14,12 +15,6 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
-QLabel *etiquette(const QString &texte, QWidget *parent, QRect twips, const char *nom) {
-  auto *l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->setGeometry(pixels(twips));
-  return l;
-}
 
 }  // namespace
 
@@ -30,29 +25,25 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   setWindowTitle(caption());
   setFixedSize(pixels(QSize(7400, 4900)));
 
-  Etiquette1 = etiquette(QStringLiteral("Fichier script:"), this, {120, 150, 1500, 255}, "Etiquette1");
+  Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("Fichier script:"), {120, 150, 1500, 255});
   Fichier = new QLineEdit(this);
   Fichier->setObjectName(QStringLiteral("Fichier"));
   Fichier->setGeometry(pixels(QRect(1700, 120, 5550, 315)));
-  Etiquette2 = etiquette(t("&Répertoire:"), this, {120, 550, 1500, 255}, "Etiquette2");
-  Repertoire = new QLabel(this);
-  Repertoire->setObjectName(QStringLiteral("Repertoire"));
-  Repertoire->setFrameShape(QFrame::Panel);
-  Repertoire->setFrameShadow(QFrame::Sunken);
-  Repertoire->setGeometry(pixels(QRect(1700, 520, 5550, 300)));
+  Etiquette2 = etiquette(this, "Etiquette2", t("&Répertoire:"), {120, 550, 1500, 255});
+  Repertoire = panneau(this, "Repertoire", QString(), {1700, 520, 5550, 300}, true);
 
-  Etiquette3 = etiquette(QStringLiteral("&Fichiers:"), this, {120, 950, 2400, 255}, "Etiquette3");
+  Etiquette3 = etiquette(this, "Etiquette3", QStringLiteral("&Fichiers:"), {120, 950, 2400, 255});
   ListeFic = new QListWidget(this);
   ListeFic->setObjectName(QStringLiteral("ListeFic"));
   ListeFic->setGeometry(pixels(QRect(120, 1200, 2500, 2900)));
   Etiquette3->setBuddy(ListeFic);
-  Etiquette4 = etiquette(t("Ré&pertoires:"), this, {2760, 950, 2300, 255}, "Etiquette4");
+  Etiquette4 = etiquette(this, "Etiquette4", t("Ré&pertoires:"), {2760, 950, 2300, 255});
   ListeRep = new QListWidget(this);
   ListeRep->setObjectName(QStringLiteral("ListeRep"));
   ListeRep->setGeometry(pixels(QRect(2760, 1200, 2300, 2100)));
   Etiquette4->setBuddy(ListeRep);
   Etiquette2->setBuddy(ListeRep);
-  Etiquette5 = etiquette(t("&Unités:"), this, {2760, 3450, 2300, 255}, "Etiquette5");
+  Etiquette5 = etiquette(this, "Etiquette5", t("&Unités:"), {2760, 3450, 2300, 255});
   Drive = new QComboBox(this);
   Drive->setObjectName(QStringLiteral("Drive"));
   Drive->setGeometry(pixels(QRect(2760, 3700, 2300, 315)));

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QStyle>
 
+#include "controles.h"
 #include "apropos.h"
 #include "twips.h"
 
@@ -10,12 +11,9 @@ namespace zo::mcd {
 
 namespace {
 
+// The dossier's panels centre their text.
 QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect twips) {
-  auto *p = new QLabel(texte, parent);
-  p->setObjectName(QString::fromLatin1(nom));
-  p->setGeometry(pixels(twips));
-  p->setFrameShape(QFrame::Panel);
-  p->setFrameShadow(QFrame::Raised);
+  auto *p = zo::panneau(parent, nom, texte, twips);
   p->setAlignment(Qt::AlignCenter);
   return p;
 }

@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include "controles.h"
 #include "plateforme.h"
 #include "sourcegeneration.h"
 #include "texte.h"
@@ -16,12 +17,9 @@ namespace zo::mcd {
 
 namespace {
 
+// The dialog's panels show their text from the left, a little indented.
 QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect twips, bool creux = false) {
-  auto *p = new QLabel(texte, parent);
-  p->setObjectName(QString::fromLatin1(nom));
-  p->setGeometry(pixels(twips));
-  p->setFrameShape(QFrame::Panel);
-  p->setFrameShadow(creux ? QFrame::Sunken : QFrame::Raised);
+  auto *p = zo::panneau(parent, nom, texte, twips, creux);
   p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   p->setIndent(pixels(60));
   return p;

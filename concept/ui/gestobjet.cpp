@@ -4,25 +4,12 @@
 #include <QFocusEvent>
 #include <QSignalBlocker>
 
+#include "controles.h"
 #include "twips.h"
 
 namespace zo::mcd {
 
 namespace {
-
-template <typename T>
-T *cree(QWidget *parent, const char *nom, QRect twips) {
-  auto *w = new T(parent);
-  w->setObjectName(QString::fromLatin1(nom));
-  w->setGeometry(pixels(twips));
-  return w;
-}
-
-QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips) {
-  auto *l = cree<QLabel>(parent, nom, twips);
-  l->setText(texte);
-  return l;
-}
 
 QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRect twips) {
   auto *b = cree<QPushButton>(parent, nom, twips);

@@ -1,19 +1,12 @@
 #include "imprime.h"
 
+#include "controles.h"
 #include "twips.h"
 
 namespace zo::mcd {
 
 namespace {
 
-QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect twips, bool creux = false) {
-  auto *p = new QLabel(texte, parent);
-  p->setObjectName(QString::fromLatin1(nom));
-  p->setGeometry(pixels(twips));
-  p->setFrameShape(QFrame::Panel);
-  p->setFrameShadow(creux ? QFrame::Sunken : QFrame::Raised);
-  return p;
-}
 
 }  // namespace
 
@@ -29,13 +22,13 @@ Imprime::Imprime(ModeleConceptuel &modele, const QString &maxLignesBoite, QWidge
   gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(gris);
 
-  Etiquette1 = panneau(QStringLiteral("Vous voulez imprimer le M.C.D. de"), this, "Etiquette1", {120, 120, 5280, 900});
+  Etiquette1 = panneau(this, "Etiquette1", QStringLiteral("Vous voulez imprimer le M.C.D. de"), {120, 120, 5280, 900});
   Etiquette1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  NomModele = panneau(QString(), Etiquette1, "NomModele", {1560, 420, 2160, 360}, true);
+  NomModele = panneau(Etiquette1, "NomModele", QString(), {1560, 420, 2160, 360}, true);
   NomModele->setAlignment(Qt::AlignCenter);
-  Libel = panneau(QString(), this, "Libel", {120, 1140, 5280, 480});
+  Libel = panneau(this, "Libel", QString(), {120, 1140, 5280, 480});
   Libel->setIndent(pixels(120));
-  page = panneau(QString(), Libel, "page", {1920, 60, 960, 360}, true);
+  page = panneau(Libel, "page", QString(), {1920, 60, 960, 360}, true);
   page->setAlignment(Qt::AlignCenter);
 
   Commande1 = new QPushButton(QStringLiteral("&Imprimer"), this);

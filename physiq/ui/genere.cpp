@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "controles.h"
 #include "images.h"
 #include "twips.h"
 
@@ -17,21 +18,7 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
-QLabel *etiquette(const QString &texte, QWidget *parent, QRect twips, const char *nom) {
-  auto *l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->setGeometry(pixels(twips));
-  return l;
-}
 
-QLabel *panneau(QWidget *parent, QRect twips, const char *nom) {
-  auto *l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setGeometry(pixels(twips));
-  return l;
-}
 
 // The two images of the busy picture: a dial whose hand turns a quarter.
 QPixmap imageOccupe(bool seconde) {
@@ -55,30 +42,30 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   setWindowTitle(caption());
   setFixedSize(pixels(QSize(9000, 4800)));
 
-  Etiquette2 = etiquette(t("Modèle Logique :"), this, {120, 150, 1500, 255}, "Etiquette2");
+  Etiquette2 = etiquette(this, "Etiquette2", t("Modèle Logique :"), {120, 150, 1500, 255});
   MLD = new QLineEdit(this);
   MLD->setObjectName(QStringLiteral("MLD"));
   MLD->setGeometry(pixels(QRect(1700, 120, 7150, 315)));
-  etimld = panneau(this, {1700, 120, 7150, 315}, "etimld");
+  etimld = panneau(this, "etimld", QString(), {1700, 120, 7150, 315}, true);
   etimld->hide();
-  Etiquette3 = etiquette(t("Schéma généré :"), this, {120, 550, 1500, 255}, "Etiquette3");
+  Etiquette3 = etiquette(this, "Etiquette3", t("Schéma généré :"), {120, 550, 1500, 255});
   fichier = new QLineEdit(this);
   fichier->setObjectName(QStringLiteral("fichier"));
   fichier->setGeometry(pixels(QRect(1700, 520, 2600, 315)));
-  Etiquette4 = etiquette(t("&Répertoire:"), this, {120, 950, 1500, 255}, "Etiquette4");
-  Repertoire = panneau(this, {1700, 920, 7150, 300}, "Repertoire");
+  Etiquette4 = etiquette(this, "Etiquette4", t("&Répertoire:"), {120, 950, 1500, 255});
+  Repertoire = panneau(this, "Repertoire", QString(), {1700, 920, 7150, 300}, true);
 
-  Etiquette5 = etiquette(QString(), this, {120, 1350, 2400, 255}, "Etiquette5");
+  Etiquette5 = etiquette(this, "Etiquette5", QString(), {120, 1350, 2400, 255});
   ListeFic = new QListWidget(this);
   ListeFic->setObjectName(QStringLiteral("ListeFic"));
   ListeFic->setGeometry(pixels(QRect(120, 1600, 2500, 2300)));
   Etiquette5->setBuddy(ListeFic);
-  Etiquette6 = etiquette(t("&Ré&pertoires:"), this, {2760, 1350, 2300, 255}, "Etiquette6");
+  Etiquette6 = etiquette(this, "Etiquette6", t("&Ré&pertoires:"), {2760, 1350, 2300, 255});
   ListeRep = new QListWidget(this);
   ListeRep->setObjectName(QStringLiteral("ListeRep"));
   ListeRep->setGeometry(pixels(QRect(2760, 1600, 2300, 1600)));
   Etiquette6->setBuddy(ListeRep);
-  Etiquette7 = etiquette(t("&Unités:"), this, {2760, 3300, 2300, 255}, "Etiquette7");
+  Etiquette7 = etiquette(this, "Etiquette7", t("&Unités:"), {2760, 3300, 2300, 255});
   Drive = new QComboBox(this);
   Drive->setObjectName(QStringLiteral("Drive"));
   Drive->setGeometry(pixels(QRect(2760, 3560, 2300, 315)));
@@ -89,14 +76,14 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   Cadre1 = new QGroupBox(QStringLiteral("Options"), this);
   Cadre1->setObjectName(QStringLiteral("Cadre1"));
   Cadre1->setGeometry(pixels(QRect(5200, 1350, 3650, 2550)));
-  Etiquette1 = etiquette(QStringLiteral("Cible :"), Cadre1, {240, 330, 800, 255}, "Etiquette1");
+  Etiquette1 = etiquette(Cadre1, "Etiquette1", QStringLiteral("Cible :"), {240, 330, 800, 255});
   sgbd = new QComboBox(Cadre1);
   sgbd->setObjectName(QStringLiteral("sgbd"));
   sgbd->setEditable(true);
   sgbd->setInsertPolicy(QComboBox::NoInsert);
   sgbd->setGeometry(pixels(QRect(1100, 300, 2300, 315)));
   sgbd->addItems(modele.listeSgbd);
-  EtiSN = etiquette(t("Gestion de données :"), Cadre1, {240, 700, 2300, 255}, "EtiSN");
+  EtiSN = etiquette(Cadre1, "EtiSN", t("Gestion de données :"), {240, 700, 2300, 255});
   EtiSN->hide();
   sn = new QComboBox(Cadre1);
   sn->setObjectName(QStringLiteral("sn"));
@@ -116,7 +103,7 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   Option2->setObjectName(QStringLiteral("Option2"));
   Option2->hide();
 
-  info = panneau(this, {120, 4050, 5000, 400}, "info");
+  info = panneau(this, "info", QString(), {120, 4050, 5000, 400}, true);
   info->setText(QStringLiteral("Analyse MLD en cours..."));
   info->setAlignment(Qt::AlignCenter);
   info->hide();

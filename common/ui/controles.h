@@ -1,0 +1,26 @@
+#pragma once
+// Small builders for the controls of a form: each gets its object name (the
+// control's name in the forms) and its geometry in twips.
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "twips.h"
+
+namespace zo {
+
+template <typename T>
+T *cree(QWidget *parent, const char *nom, QRect twips) {
+  auto *w = new T(parent);
+  w->setObjectName(QString::fromLatin1(nom));
+  w->setGeometry(pixels(twips));
+  return w;
+}
+
+QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips);
+// A 3D panel: a label in a raised frame, or a sunken one.
+QLabel *panneau(QWidget *parent, const char *nom, const QString &texte, QRect twips, bool creux = false);
+
+}  // namespace zo
