@@ -25,9 +25,7 @@ const TableTypes &typesDBase4() {
 QString court(const QString &nom) { return Left(majuscules(Trim(nom)), 8); }
 
 QString colonnesAsc(const QStringList &colonnes) {
-  QStringList c;
-  for (const QString &n : colonnes) c << n + QStringLiteral(" asc");
-  return c.join(QStringLiteral(", "));
+  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return n; });
 }
 
 }  // namespace

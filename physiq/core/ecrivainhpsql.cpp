@@ -20,9 +20,7 @@ const TableTypes &typesHpSql() {
 }
 
 QString colonnesMajuscules(const QStringList &colonnes) {
-  QStringList c;
-  for (const QString &n : colonnes) c << majuscules(n);
-  return c.join(QStringLiteral(", "));
+  return listeColonnes(colonnes, QString(), [](const QString &n) { return majuscules(n); });
 }
 
 void ecritLignes(ContexteSchema &ctx, const QStringList &lignes) {

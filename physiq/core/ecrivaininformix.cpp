@@ -19,9 +19,7 @@ const TableTypes &typesInformix() {
 }
 
 QString colonnesAsc(const QStringList &colonnes) {
-  QStringList c;
-  for (const QString &n : colonnes) c << majuscules(n) + QStringLiteral(" asc");
-  return c.join(QStringLiteral(", "));
+  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return majuscules(n); });
 }
 
 }  // namespace

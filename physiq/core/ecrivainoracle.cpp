@@ -20,9 +20,7 @@ const TableTypes &typesOracle() {
 
 // "A asc, B asc" for the columns of an index, upper-cased.
 QString colonnesAsc(const QStringList &colonnes) {
-  QStringList c;
-  for (const QString &n : colonnes) c << majuscules(n) + QStringLiteral(" asc");
-  return c.join(QStringLiteral(", "));
+  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return majuscules(n); });
 }
 
 }  // namespace

@@ -31,4 +31,11 @@ void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, 
   }
 }
 
+QString listeColonnes(const QStringList &colonnes, const QString &suffixe,
+                      const std::function<QString(const QString &)> &forme) {
+  QStringList c;
+  for (const QString &n : colonnes) c << forme(n) + suffixe;
+  return c.join(QStringLiteral(", "));
+}
+
 }  // namespace zo::physiq

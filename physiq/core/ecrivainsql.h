@@ -20,6 +20,11 @@ namespace zo::physiq {
 using TableTypes = QList<QPair<QString, QString>>;
 QString typeColonne(const ColonneSchema &colonne, const TableTypes &types);
 
+// The columns of an index for its statement: each name as `forme` gives it,
+// followed by `suffixe` (" asc" or nothing), joined by ", ".
+QString listeColonnes(const QStringList &colonnes, const QString &suffixe,
+                      const std::function<QString(const QString &)> &forme);
+
 struct SectionTables {
   QString separateur;  // written before each table; none when empty
   // The drop of a table, from its trimmed upper-cased name.
