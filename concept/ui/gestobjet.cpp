@@ -1,6 +1,7 @@
 #include "gestobjet.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QSignalBlocker>
 
@@ -72,6 +73,9 @@ void GestObjet::creeControles(bool individu) {
   proF = cree<QComboBox>(Cadre1, "proF", {2400, 2970, 1350, 330});
   proF->setEditable(true);
   proF->setInsertPolicy(QComboBox::NoInsert);
+  // The format must be typed with its case: a case-sensitive completer also
+  // keeps the combo box from turning "char" into "Char" on leaving it.
+  proF->completer()->setCaseSensitivity(Qt::CaseSensitive);
   Etiquette4 = etiquette(Cadre1, "Etiquette4", QStringLiteral("Taille"), {3900, 2700, 900, 270});
   proT = cree<QLineEdit>(Cadre1, "proT", {3900, 2970, 900, 330});
   if (individu) {

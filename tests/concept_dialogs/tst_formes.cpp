@@ -123,6 +123,34 @@ class TstFormes : public QObject {
     QVERIFY(!x.m.ModeleModifie);
   }
 
+  // The format is checked with its case as the focus leaves the combo box:
+  // the box must not complete "num" into "Num" on its own.
+  void formatBoxRefusesAWrongCaseOnLeaving() {
+    EnvironnementTest env;
+    fabrique::Modele x;
+    fabrique::individu(x.m, QStringLiteral("CLIENT"));
+    GestInd d(x.m, x.canevas, 1);
+    QVERIFY(montreActif(d));
+    const struct {
+      const char *tape;
+      bool refuse;
+      const char *reste;
+    } cas[] = {{"char", true, "Char"}, {"num", true, "Char"}, {"Num", false, "Num"}};
+    for (const auto &c : cas) {
+      env.plateforme().oublie();
+      focus(d.proF);
+      d.proF->lineEdit()->selectAll();
+      QTest::keyClicks(d.proF->lineEdit(), QString::fromLatin1(c.tape));
+      focus(d.proT);
+      const auto &messages = env.plateforme().messages;
+      QCOMPARE(messages.size(), c.refuse ? 1 : 0);
+      if (c.refuse) QCOMPARE(messages[0].texte, QStringLiteral("Le format doit être Char ou Num"));
+      QCOMPARE(d.proF->currentText(), QString::fromLatin1(c.reste));
+      QCOMPARE(QApplication::focusWidget(), c.refuse ? static_cast<QWidget *>(d.proF) : d.proT);
+    }
+    clic(d.Commande5);
+  }
+
   void relationDialogHasNoIdentifier() {
     EnvironnementTest env;
     fabrique::Modele x;
