@@ -82,7 +82,7 @@ bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
     return false;
   }
   record[i].Tag += ligne;
-  if (!FichierAttributs::tient(Trim(record[i].Tag))) {
+  if (!FichierAttributs::tient(RTrim(record[i].Tag))) {
     record[i].Tag.clear();
     if (!recordsPleins_.contains(record[i].nom())) recordsPleins_ << record[i].nom();
     return false;

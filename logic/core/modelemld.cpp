@@ -52,7 +52,9 @@ ModeleMLD::ModeleMLD(const QString &idSession) : IdSession(idSession) {
 void ModeleMLD::CreeFichierAttributs() { attributs_.cree(cheminFichierAttributs(IdSession)); }
 
 bool ModeleMLD::RangeAttributsRecord(int i) {
-  const QString lignes = Trim(record[i].Tag);
+  // Trailing blanks only: a leading blank (a first attribute without a name)
+  // belongs to the first line's columns.
+  const QString lignes = RTrim(record[i].Tag);
   if (!FichierAttributs::tient(lignes) || !attributs_.ecrit(i, lignes)) return false;
   record[i].Tag.clear();
   return true;
@@ -64,7 +66,7 @@ bool ModeleMLD::ChargeAttributsRecord(int i) {
   if (!tampon.startsWith(QLatin1String("ATT"))) return true;
   QString reste = tampon.mid(3);
   if (reste.isEmpty() || reste[0] == QChar(0)) reste.clear();
-  reste = Trim(reste);
+  reste = RTrim(reste);
   const qsizetype surplus = reste.size() % kLongueurEntree;
   if (surplus) reste += QString(kLongueurEntree - surplus, QLatin1Char(' '));
   record[i].Tag = reste;

@@ -59,6 +59,14 @@ class TstModeleMLD : public QObject {
     QVERIFY(m.ChargeAttributsRecord(i));
     QCOMPARE(m.record[i].Tag, ligne);
 
+    // Only trailing blanks are dropped: a first line with a blank name (an
+    // import or a file can bring one) keeps every line in its columns.
+    const QString sansNom = entree(QString(), QStringLiteral("Char"), QStringLiteral("8"), QStringLiteral("  "));
+    m.record[i].Tag = sansNom + ligne;
+    QVERIFY(m.RangeAttributsRecord(i));
+    QVERIFY(m.ChargeAttributsRecord(i));
+    QCOMPARE(m.record[i].Tag, sansNom + ligne);
+
     // A record never written stands for no attributes and leaves the Tag.
     m.record[vierge].Tag = QStringLiteral("tel quel");
     QVERIFY(m.ChargeAttributsRecord(vierge));
