@@ -201,11 +201,13 @@ bool EtatGestObjet::controleEntree(bool ajout) {
 void EtatGestObjet::placeEntree(bool ajout) {
   EntreePropriete e{Trim(Propriete), Trim(proF), proT, QString(), prolib};
   if (individu && Coche1Enabled && Coche1) {
-    // The mark goes on only while no other entry holds it.
+    // A new mark goes on only while no other entry holds it; an entry that
+    // already carries it keeps it (a loaded model may mark several).
     bool autre = false;
     for (int k = 0; k < Listpr.size(); ++k)
       if ((ajout || k != EntreeSelectionnee) && estIdentifiant(Listpr[k])) autre = true;
-    if (!autre) e.identifiant = QStringLiteral("*");
+    const bool dejaMarquee = !ajout && estIdentifiant(Listpr[EntreeSelectionnee]);
+    if (!autre || dejaMarquee) e.identifiant = QStringLiteral("*");
   }
   const QString entree = e.texte();
   if (ajout)

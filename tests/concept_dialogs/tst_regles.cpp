@@ -293,6 +293,33 @@ class TstRegles : public QObject {
     QVERIFY(env.plateforme().messages.isEmpty());
   }
 
+  // A loaded model may mark several identifiers: modifying one that keeps
+  // its tick keeps its mark; unticking it removes only that mark.
+  void modifiedIdentifierKeepsItsMarkBesideAnother() {
+    EnvironnementTest env;
+    Exemple x;
+    const QString etoile = QStringLiteral("*");
+    fabrique::proprietes(x.m, true, 2, {prop(QStringLiteral("A"), QStringLiteral("Char"), QStringLiteral("5"), etoile),
+                                        prop(QStringLiteral("B"), QStringLiteral("Char"), QStringLiteral("5"), etoile),
+                                        prop(QStringLiteral("C"))});
+    EtatGestObjet e(x.m, x.canevas, true);
+    e.charge(2);
+    e.Listpr_Click(1);
+    QVERIFY(e.Coche1Enabled && e.Coche1);
+    e.proT = QStringLiteral("12");
+    e.Commande2_Click();
+    QCOMPARE(e.Listpr[1], prop(QStringLiteral("B"), QStringLiteral("Char"), QStringLiteral("12"), etoile).texte());
+    QCOMPARE(Mid(e.Listpr[0], 36, 1), etoile);
+
+    e.Listpr_Click(1);
+    e.Coche1 = false;
+    e.Commande2_Click();
+    QCOMPARE(Mid(e.Listpr[1], 36, 1), QStringLiteral(" "));
+    QCOMPARE(Mid(e.Listpr[0], 36, 1), etoile);
+    QVERIFY(!e.Coche1Enabled);
+    QVERIFY(env.plateforme().messages.isEmpty());
+  }
+
   void relationEntriesNeverCarryTheMark() {
     EnvironnementTest env;
     Exemple x;
