@@ -70,6 +70,98 @@ class TstMoteur : public QObject {
     compare(r.mid(r.indexOf(QStringLiteral("3|C|NUM_C|Num|6|* ")) + 1), fin);
   }
 
+  // A relation without properties between P (first link) and Q (second
+  // link): which side owns the reference follows from the first link's
+  // maximum alone, even for 1,1 against (1); the bend point is the first
+  // link's relation end when that maximum is N, else the relation's centre.
+  void referenceBinaire_data() {
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QString>("seconde");
+    QTest::addColumn<QStringList>("attendu");
+    const QString tables = QStringLiteral("1|P|0,0|;1|Q|0,0|;");
+    const QString pVersQ = QStringLiteral("2|P>Q|200,210|400,410|100,110|R|;");
+    const QString qVersP = QStringLiteral("2|Q>P|400,410|200,210|1668,2338|R|;");
+    const auto cas = [&](const char *nom, const char *a, const char *b, const QString &lignes) {
+      QTest::newRow(nom) << QString::fromLatin1(a) << QString::fromLatin1(b) << lignes.split(QLatin1Char(';'));
+    };
+    cas("N 1", "0,N", "1,1", tables + pVersQ + "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|Q|NUM_P|Num|6|* ");
+    cas("N (1)", "1,N", "(1)", tables + pVersQ +
+        "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|* ;3|Q|NUM_P|Num|6|* ;4|Q|QID|NUM_P,NUM_Q|1");
+    cas("1 N", "0,1", "0,N", tables + qVersP + "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ");
+    cas("(1) N", "(1)", "0,N", tables + qVersP +
+        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+    cas("1 (1)", "1,1", "(1)", tables + qVersP +
+        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+    cas("(1) 1", "(1)", "0,1", tables + qVersP +
+        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+    // Equal maxima: a table of its own, with one set per link.
+    cas("1 1", "1,1", "0,1", tables + "1|R|1000,2000|;2|P>R|200,210|100,110|300,310|S1_P|P pointe sur R;"
+        "2|Q>R|400,410|100,110|500,510|S2_Q|Q pointe sur R;"
+        "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|R|NUM_P|Num|6|* ;3|R|NUM_Q|Num|6|* ");
+  }
+  void referenceBinaire() {
+    QFETCH(QString, premiere);
+    QFETCH(QString, seconde);
+    QFETCH(QStringList, attendu);
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("P"), {id(QStringLiteral("NUM_P"))}),
+                   individu(QStringLiteral("Q"), {id(QStringLiteral("NUM_Q"))})};
+    mcd::RelationSource r = relation(QStringLiteral("R"));
+    r.gauche = 1000;  // centre 1667.5, 2337.5
+    r.haut = 2000;
+    m.relations = {r};
+    mcd::LienSource f = lien(QStringLiteral("R"), QStringLiteral("P"), premiere);
+    mcd::LienSource s = lien(QStringLiteral("R"), QStringLiteral("Q"), seconde);
+    f.x1 = s.x1 = 100;
+    f.y1 = s.y1 = 110;
+    f.x2 = 200;
+    f.y2 = 210;
+    f.x3 = 300;
+    f.y3 = 310;
+    s.x2 = 400;
+    s.y2 = 410;
+    s.x3 = 500;
+    s.y3 = 510;
+    m.liens = {f, s};
+    compare(genere(m), attendu);
+  }
+
+  // Deferred migrations: each gets an index named after the first 12
+  // characters of its owner and numbered over the whole list; a unique
+  // index takes the first 14 characters of its member. A migration from an
+  // owner whose relative identification comes later in the relations does
+  // not wait: it carries the owner's own identifier only.
+  void migrationsDifferees() {
+    const QString ligne = QStringLiteral("LIGNE_DE_FACTURE");  // 16 characters
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("PERE"), {id(QStringLiteral("NUM_PERE"))}),
+                   individu(ligne, {id(QStringLiteral("NUM_LIG"))}),
+                   individu(QStringLiteral("B"), {id(QStringLiteral("NUM_B"))}),
+                   individu(QStringLiteral("P"), {id(QStringLiteral("NUM_P"))})};
+    m.relations = {relation(QStringLiteral("AVANT")), relation(QStringLiteral("R1")), relation(QStringLiteral("R2")),
+                   relation(QStringLiteral("T1")), relation(QStringLiteral("T2"))};
+    m.liens = {lien(QStringLiteral("AVANT"), QStringLiteral("P"), QStringLiteral("1,1")),
+               lien(QStringLiteral("AVANT"), ligne, QStringLiteral("0,N")),
+               lien(QStringLiteral("R1"), ligne, QStringLiteral("(1)")),
+               lien(QStringLiteral("R1"), QStringLiteral("PERE"), QStringLiteral("1,N")),
+               lien(QStringLiteral("R2"), QStringLiteral("B"), QStringLiteral("(1)")),
+               lien(QStringLiteral("R2"), QStringLiteral("PERE"), QStringLiteral("0,N")),
+               lien(QStringLiteral("T1"), ligne, QStringLiteral("0,N")),
+               lien(QStringLiteral("T1"), QStringLiteral("P"), QStringLiteral("0,N")),
+               lien(QStringLiteral("T2"), QStringLiteral("B"), QStringLiteral("1,N")),
+               lien(QStringLiteral("T2"), QStringLiteral("P"), QStringLiteral("1,N"))};
+    const QStringList r = genere(m);
+    compare(r.mid(r.indexOf(QStringLiteral("3|P|NUM_P|Num|6|**")) + 1),
+            {QStringLiteral("3|P|NUM_LIG|Num|6|* "), QStringLiteral("3|T1|NUM_P|Num|6|* "),
+             QStringLiteral("3|T2|NUM_P|Num|6|* "), QStringLiteral("3|LIGNE_DE_FACTURE|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|B|NUM_PERE|Num|6|* "), QStringLiteral("3|T1|NUM_LIG|Num|6|* "),
+             QStringLiteral("3|T1|NUM_PERE|Num|6|* "), QStringLiteral("3|T2|NUM_B|Num|6|* "),
+             QStringLiteral("3|T2|NUM_PERE|Num|6|* "),
+             QStringLiteral("4|LIGNE_DE_FACTURE|LIGNE_DE_FACTUID|NUM_PERE,NUM_LIG|1"),
+             QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"),
+             QStringLiteral("4|T1|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG1|NUM_PERE,NUM_B|0")});
+  }
+
   // Every identifier of the owner reaches an ordinary member; a relative
   // identification carries only the first one.
   void deuxIdentifiantsDuProprietaire() {
