@@ -262,7 +262,8 @@ bool ModeleConceptuel::PoseRelation() {
   Controle &c = Rel[n];
   c.Top = EnregObjet.haut;
   c.Left = EnregObjet.gauche;
-  setDescriptionRelation(n, Trim(EnregObjet.description));
+  // A relation takes its 50 characters as they stand (an individu's are trimmed).
+  setDescriptionRelation(n, EnregObjet.description);
   NomsRelations[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
   c.FillColor = EnregObjet.couleurFond;
   c.ForeColor = EnregObjet.couleurTexte;

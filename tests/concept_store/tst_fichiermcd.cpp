@@ -269,9 +269,14 @@ class TstFichierMCD : public QObject {
           FicheMCD b = objet(FicheIndividu, QStringLiteral("B"), 3000, 4000);
           b.police = QStringLiteral("Police Inconnue");
           b.taillePolice = 0;  // refused by the box: it keeps the template's size
+          b.description = QStringLiteral("  en retrait");
           return b;
         }(),
-        objet(FicheRelation, QStringLiteral("R"), 2000, 2000),
+        [] {
+          FicheMCD r = objet(FicheRelation, QStringLiteral("R"), 2000, 2000);
+          r.description = QStringLiteral("  en retrait");
+          return r;
+        }(),
         lien(QStringLiteral("R"), QStringLiteral("A"), {2757, 2255, 0, 0}, kGrisClair),
         lien(QStringLiteral("R"), QStringLiteral("MISSING"), {1, 1, 1, 1}, 0),
         lien(QString(), QStringLiteral("A"), {1, 1, 1, 1}, 0),
@@ -305,6 +310,9 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.descriptionIndividu(1), aLargeur(QStringLiteral("Description de A"), 50));
     QCOMPARE(m.Texte1[2].FontName, QStringLiteral("Police Inconnue"));
     QCOMPARE(m.Texte1[2].FontSize, 9.0f);
+    // An individu's description is trimmed; a relation's keeps its 50 characters.
+    QCOMPARE(m.descriptionIndividu(2), aLargeur(QStringLiteral("en retrait"), 50));
+    QCOMPARE(m.descriptionRelation(1), aLargeur(QStringLiteral("  en retrait"), 50));
     QCOMPARE(m.Rel[1].FillColor, 0x00FFFF80);
     QCOMPARE(m.Rel[1].Width, 1515.0);
 
