@@ -1,5 +1,6 @@
 #include "modelemld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "texte.h"
@@ -149,12 +150,13 @@ void ModeleMLD::ComposeBoiteRecord() {
     boite.AutoSize = false;
     TailleBoiteRecord();
   } else {
-    // A Max setting that is empty or not a whole number sets no limit.
+    // A Max setting that is empty or not a whole number sets no limit; a
+    // negative one shows no line, as 0 does.
     bool entierValide = false;
     const int max = Trim(MaxLignesBoite).toInt(&entierValide);
     bool coupe = false;
-    if (entierValide && max >= 0 && n > max) {
-      n = max;
+    if (entierValide && n > max) {
+      n = std::max(max, 0);
       coupe = true;
     }
     QString caption = boite.nom() + QLatin1Char('\r') + QString(16, QLatin1Char('_'));

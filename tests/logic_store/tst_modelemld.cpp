@@ -184,6 +184,7 @@ class TstModeleMLD : public QObject {
     QTest::newRow("Max empty: no limit") << QString() << 4 << tete + QStringLiteral("\r*A1\r A2\r A3\r A4");
     QTest::newRow("Max not a whole number") << QStringLiteral("deux") << 2 << tete + QStringLiteral("\r*A1\r A2");
     QTest::newRow("Max 0") << QStringLiteral("0") << 2 << tete + QStringLiteral("\r...");
+    QTest::newRow("Max negative: as 0") << QStringLiteral("-2") << 2 << tete + QStringLiteral("\r...");
   }
   void composeBoiteRecord() {
     QFETCH(QString, max);
