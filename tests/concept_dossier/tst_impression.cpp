@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -244,6 +245,40 @@ class TstImpression : public QObject {
     QVERIFY(texte.contains(QStringLiteral("RELATIONTRESLON")));
     QVERIFY(!texte.contains(QStringLiteral("RELATIONTRESLONG")));
     QVERIFY(texte.contains(QStringLiteral("PASSERELLE")));
+  }
+
+  // The property lines of a box against the Max setting: no limit, a limit
+  // the box just fits (not cut), and Max 0 (the name and its rule only, with
+  // neither property lines nor "...").
+  void propertyLinesAgainstMax_data() {
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QStringList>("presents");
+    QTest::addColumn<QStringList>("absents");
+    const QString dots = QStringLiteral("...");
+    QTest::newRow("no limit") << QString() << QStringList({QStringLiteral("*NUMERO"), QStringLiteral("NOM")}) << QStringList({dots});
+    QTest::newRow("exactly fits") << QStringLiteral("2") << QStringList({QStringLiteral("*NUMERO"), QStringLiteral("NOM")}) << QStringList({dots});
+    QTest::newRow("max 0") << QStringLiteral("0") << QStringList({QStringLiteral("CLIENT")})
+                           << QStringList({QStringLiteral("NUMERO"), QStringLiteral("NOM"), dots});
+  }
+  void propertyLinesAgainstMax() {
+    QFETCH(QString, max);
+    QFETCH(QStringList, presents);
+    QFETCH(QStringList, absents);
+    EnvironnementTest env;
+    ModeleTest t;
+    t.individu(QStringLiteral("CLIENT"), 600, 600, kRouge);
+    t.propriete(QStringLiteral("CLIENT"), QStringLiteral("NUMERO"), true);
+    t.propriete(QStringLiteral("CLIENT"), QStringLiteral("NOM"), false);
+    const QString pdf = env.chemin(QStringLiteral("boite.pdf"));
+    {
+      QPdfWriter ecrivain(pdf);
+      QVERIFY(ImprimeSchema(t.m, CalculePages(EtendueModele(t.m)), &ecrivain, max));
+    }
+    QVERIFY(t.m.Texte1[1].Tag.isEmpty());
+    QString texte;
+    QVERIFY2(lance(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &texte), "pdftotext (poppler-utils) is needed");
+    for (const QString &p : presents) QVERIFY2(texte.contains(p), qPrintable(p + QStringLiteral(" missing from: ") + texte));
+    for (const QString &a : absents) QVERIFY2(!texte.contains(a), qPrintable(a + QStringLiteral(" printed in: ") + texte));
   }
 
   // A printer that refuses the document is told once, and nothing prints.
