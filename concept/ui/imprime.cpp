@@ -5,11 +5,6 @@
 
 namespace zo::mcd {
 
-namespace {
-
-
-}  // namespace
-
 Imprime::Imprime(ModeleConceptuel &modele, const QString &maxLignesBoite, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       etat(modele, maxLignesBoite) {
