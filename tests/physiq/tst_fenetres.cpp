@@ -184,6 +184,24 @@ class TstFenetres : public QObject {
     }
   }
 
+  void aCommandLineOfBlanksWaitsOnTheSplashThenOpensTheMainWindow() {
+    ecritPhysique(QStringLiteral("Barre"), QStringLiteral("Oui"));
+    demarreZoPhysiq(QStringLiteral("   "));
+    QList<QWidget *> visibles = fenetresVisibles();
+    QCOMPARE(visibles.size(), 1);
+    auto *intro = qobject_cast<Intro *>(visibles[0]);
+    QVERIFY(intro);
+    QTest::mouseClick(intro->Commande1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    visibles = fenetresVisibles();
+    QCOMPARE(visibles.size(), 1);
+    auto *w = qobject_cast<Physiq *>(visibles[0]);
+    QVERIFY(w);
+    QVERIFY(w->isMaximized());
+    QVERIFY(!w->smart->isHidden());  // the settings were read when it opened
+    QVERIFY(!env_.plateforme().sablier);
+  }
+
   void fromTheMainWindowTheDialogIsModalAndReturns() {
     ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("Oracle"));
     Physiq w;
