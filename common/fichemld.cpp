@@ -103,6 +103,16 @@ QByteArray FicheMLD::versOctets() const {
   return b;
 }
 
+QString formatCanonique(const QString &format) {
+  static const QStringList formats = {QStringLiteral("Char"), QStringLiteral("Num "), QStringLiteral("Bool"),
+                                      QStringLiteral("Int "), QStringLiteral("Long"), QStringLiteral("Real"),
+                                      QStringLiteral("Dbl "), QStringLiteral("Date")};
+  const QString f = aLargeur(format, 4);
+  for (const QString &connu : formats)
+    if (egalSansCasse(f, connu)) return connu;
+  return f;
+}
+
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets) {
   QList<FicheMLD> fiches;
   for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {

@@ -49,6 +49,12 @@ struct FicheMLD {
   QByteArray versOctets() const;
 };
 
+// An attribute's format in the spelling the writers know ("Char", "Num ",
+// "Bool", "Int ", "Long", "Real", "Dbl ", "Date"): the file may hold it in
+// any letter case, and readers compare it without regard to case. Another
+// text comes back as it is, cut or padded to four characters.
+QString formatCanonique(const QString &format);
+
 // Decodes a .mld file's bytes: file records in order from the first, up to
 // the first whose kind is not 1 to 4, or the end. A trailing fragment shorter
 // than one record is ignored.

@@ -46,7 +46,7 @@ QString ligneColonne(const FicheMLD &f, int numero, const QString &cible) {
   if (marques == QLatin1String("**")) classe = QLatin1Char('A');
   else if (marques == QLatin1String("* ")) classe = QLatin1Char('B');
   return aLargeur(nettoieNom(f.nomRecord, cible), 16) + classe + QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')) +
-         aLargeur(nettoieNom(f.nomAttribut, cible), 16) + aLargeur(f.format, 4) + aLargeur(f.description, 50) + marques +
+         aLargeur(nettoieNom(f.nomAttribut, cible), 16) + formatCanonique(f.format) + aLargeur(f.description, 50) + marques +
          QString::number(f.taille);
 }
 

@@ -130,6 +130,14 @@ class TstFicheMLD : public QObject {
     QCOMPARE(noms, (QStringList{QStringLiteral("CLIENT"), QStringLiteral("NUM"), QStringLiteral("BLANCS")}));
   }
 
+  void formatsAreReadWithoutRegardToCase() {
+    QCOMPARE(formatCanonique(QStringLiteral("CHAR")), QStringLiteral("Char"));
+    QCOMPARE(formatCanonique(QStringLiteral("num")), QStringLiteral("Num "));
+    QCOMPARE(formatCanonique(QStringLiteral("dBl ")), QStringLiteral("Dbl "));
+    QCOMPARE(formatCanonique(QStringLiteral("Text")), QStringLiteral("Text"));
+    QCOMPARE(formatCanonique(QStringLiteral("X")), QStringLiteral("X   "));
+  }
+
   void emptyAndZeroKindFilesReadAsEmptyModels() {
     QVERIFY(decodeFichesMLD(QByteArray()).isEmpty());
     QVERIFY(decodeFichesMLD(QByteArray(158 * 3, '\0')).isEmpty());

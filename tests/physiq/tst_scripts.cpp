@@ -122,10 +122,11 @@ class TstScripts : public QObject {
         index(QStringLiteral("B"), QStringLiteral("ix3"), {QStringLiteral("k1"), QString(), QStringLiteral("f"), QStringLiteral("k2")}, true),
     };
     const QStringList tout = script(QStringLiteral("Oracle"), m, QStringLiteral("111"));
-    // CHAR(0) is written, a date has no length, an unknown format no type.
+    // CHAR(0) is written, a date has no length, a format is read without
+    // regard to case.
     QVERIFY(tout.contains(QStringLiteral("     K                    CHAR(0)  not null,")));
     QVERIFY(tout.contains(QStringLiteral("     F1                   DATE  not null,")));
-    QVERIFY(tout.contains(QStringLiteral("     F2                not null")));
+    QVERIFY(tout.contains(QStringLiteral("     F2                   CHAR(5)  not null")));
     // Foreign keys count again from 1 in each table; a key of two columns
     // makes one unique index over both.
     QVERIFY(tout.contains(QStringLiteral("create index A_FK2 on A(F2 asc);")));
