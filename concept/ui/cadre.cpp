@@ -185,7 +185,14 @@ void Cadre::Click(const Touche &t) {
 
 void Cadre::mousePressEvent(QMouseEvent *e) {
   const int bouton = boutonVB(e->button());
-  if (!bouton || presse_) return;
+  // A second button pressed while one is held is ignored. The release of
+  // an earlier press may never have come here (it went to the menu or the
+  // dialog the press opened): a new press starts afresh.
+  if (!bouton || (e->buttons() & ~e->button())) return;
+  if (glisse_) {
+    glisse_ = false;
+    c_.abandonneGlisse();
+  }
   const QPointF p = enTwips(e->position());
   const Touche t = toucheA(p);
   // The mouse moved to the point it presses.
@@ -207,7 +214,9 @@ void Cadre::mouseMoveEvent(QMouseEvent *e) {
     suitGlisse(p);
     return;
   }
-  MouseMove(presse_ ? capture_ : toucheA(p), p);
+  // While a button is held, the control it pressed gets the moves.
+  const bool tenu = presse_ && e->buttons() != Qt::NoButton;
+  MouseMove(tenu ? capture_ : toucheA(p), p);
   Q_EMIT change();
 }
 

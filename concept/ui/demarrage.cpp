@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTime>
 
+#include "canevasmcd.h"
 #include "dessin.h"
 #include "intro.h"
 #include "plateforme.h"
@@ -31,6 +32,7 @@ Dessin *DemarrageEditeur(const DemarrageDessin &demarrage) {
 }  // namespace zo::mcd
 
 void demarreZoConcept(const QString &ligneCommande) {
+  zo::mcd::installePolicesDeRemplacement();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Conception");
   reglages.tailleTwips = QSize(6585, 4770);

@@ -44,7 +44,10 @@ void Dessin::creeBarre() {
 void Dessin::montreBarre() {
   for (int k = 0; k < kNbBoutons; ++k) {
     QToolButton *b = st[k];
-    const bool actif = modele.fenetre.st[k].Enabled;
+    // Cut, copy and paste are off with the menu "&Editer" (the panoramic
+    // view), whatever their own state.
+    const bool edition = k >= 5 && k <= 7;
+    const bool actif = modele.fenetre.st[k].Enabled && (!edition || modele.fenetre.Editer.Enabled);
     if (b->isEnabled() != actif || b->icon().isNull()) {
       b->setEnabled(actif);
       QIcon icone;

@@ -108,6 +108,11 @@ void Dessin::rafraichit() {
   montre(aM1, f.M1);
   menuEditer->menuAction()->setEnabled(f.Editer.Enabled);
   montre(aM2, f.M2);
+  // While the menu is off (the panoramic view), so are its items: their
+  // shortcuts would otherwise still cut, copy or paste.
+  if (!f.Editer.Enabled)
+    for (QAction *a : aM2)
+      if (a) a->setEnabled(false);
   montre(aM3, etat.M3);
   montre(aM4, f.M4);
   montre(aMT, etat.MT);

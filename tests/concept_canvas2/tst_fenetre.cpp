@@ -156,6 +156,38 @@ class TstFenetre : public QObject {
     QVERIFY(b->windowTitle().endsWith(QStringLiteral("DEUX.MCD")));
   }
 
+  // The panoramic view turns the menu "&Editer" off: a copy made before
+  // cannot be pasted there, neither by its shortcut nor by the toolbar;
+  // back in the normal view Ctrl+V pastes again.
+  void thePanoramicViewPastesNothing() {
+    auto d = ouvreDessin();
+    // Shortcuts work in the active window; the wait form takes it away.
+    const auto active = [&] {
+      d->activateWindow();
+      return QTest::qWaitForWindowActive(d.get());
+    };
+    outil(*d, 3);
+    clic(*d, 1500, 1500);
+    outil(*d, 2);
+    d->aM2[6]->trigger();
+    d->aM2[1]->trigger();
+    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
+    d->aM4[3]->trigger();
+    QCOMPARE(d->modele.NiveauZoom, 0);
+    QVERIFY(!d->aM2[2]->isEnabled() && !d->st[7]->isEnabled());
+    QVERIFY(active());
+    QTest::keyClick(d.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(d->st[7], Qt::LeftButton);
+    QCOMPARE(d->modele.NbIndividus, 1);
+    d->aM4[3]->trigger();
+    QCOMPARE(d->modele.NiveauZoom, 1);
+    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
+    QVERIFY(active());
+    QTest::keyClick(d.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d->modele.NbIndividus, 2);
+    d->modele.ModeleModifie = false;
+  }
+
   // Zoom in and out through the menu, as the canvas draws it; the
   // panoramic view brings a far object into the window, and leaving it puts
   // it back.

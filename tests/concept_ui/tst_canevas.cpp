@@ -2,6 +2,9 @@
 // links and their rubber band, moving with links following, click and lasso
 // selection, scrolling, and a drawing saved and read back.
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QMenu>
 #include <QTest>
 
 #include "couleurs.h"
@@ -407,6 +410,43 @@ class TstCanevas : public QObject {
     QCOMPARE(menus, QList<int>({1, 2, 3}));
     QCOMPARE(b.m.ObjetCourant, 1);
     QVERIFY(!b.c.glisseEnCours);
+  }
+
+  // After the right-button menu (which took the release of its press), the
+  // next click on the canvas is not lost.
+  void aClickAfterTheRightButtonMenuIsNotLost() {
+    auto d = ouvreDessin();
+    outil(*d, 3);
+    clic(*d, 1500, 1500);
+    outil(*d, 1);
+    QTest::mousePress(d->cadre, Qt::RightButton, {}, px(1600, 1600));
+    QMenu *menu = d->sousMenusPresentation[1];
+    QVERIFY(menu->isVisible());
+    QTest::mouseRelease(menu, Qt::RightButton, {}, QPoint(-5, -5));
+    menu->close();
+    outil(*d, 3);
+    clic(*d, 6000, 4500);
+    QCOMPARE(d->modele.NbIndividus, 2);
+    QCOMPARE(QPointF(d->modele.Texte1[2].Left, d->modele.Texte1[2].Top), QPointF(6000, 4500));
+  }
+
+  // "MS Sans Serif" is drawn in a narrower stand-in when one is installed:
+  // an eleven-letter name fits a box of the default width, inside its
+  // border and margin.
+  void elevenLettersFitADefaultBox() {
+    Banc b;
+    bool remplacant = false;
+    for (const char *f : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow"})
+      remplacant = remplacant || QFontDatabase::hasFamily(QString::fromLatin1(f));
+    if (!remplacant) QSKIP("no narrow sans face installed");
+    // The box font as the canvas draws it, 20 twips a point; the text
+    // starts 30 twips in and the right border takes 15.
+    const Controle &boite = b.m.Texte1[0];
+    QFont police(boite.FontName);
+    police.setPixelSize(qRound(boite.FontSize * 20));
+    police.setBold(boite.FontBold);
+    const double encre = QFontMetricsF(police).tightBoundingRect(QStringLiteral("FOURNISSEUR")).right();
+    QVERIFY2(30 + encre <= boite.Width - 15, qPrintable(QString::number(encre)));
   }
 
   void boxText_data() {
