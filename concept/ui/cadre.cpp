@@ -261,7 +261,11 @@ void Cadre::suitGlisse(const QPointF &p) {
 void Cadre::lache(const QPointF &p) {
   glisse_ = false;
   const QRectF surface(0, 0, CanevasMCD::kLargeurCadre, CanevasMCD::kHauteurCadre);
-  if (surface.contains(p) && toucheA(p).type == 0)
+  // The scroll bars, their corner square and the toolbar lie over the
+  // canvas: a drop there is not on it.
+  const QWidget *dessus = window()->childAt(mapTo(window(), enPixels(p).toPoint()));
+  const bool montre = dessus == this || (dessus && isAncestorOf(dessus));
+  if (montre && surface.contains(p) && toucheA(p).type == 0)
     c_.cadre_DragDrop(p.x(), p.y());
   else
     c_.abandonneGlisse();

@@ -523,6 +523,14 @@ class TstCanevas : public QObject {
     QCOMPARE(QPointF(m.Texte1[1].Left, m.Texte1[1].Top), QPointF(1500, 1500));
     glisse(*d, 1600, 1600, 1650, 1650);  // onto itself
     QCOMPARE(QPointF(m.Texte1[1].Left, m.Texte1[1].Top), QPointF(1500, 1500));
+    // Onto the horizontal scroll bar, which lies over the canvas.
+    const QPointF barre = Cadre::enTwips(d->cadre->mapFrom(d.get(), d->barreH->mapTo(d.get(), QPoint(60, 5))));
+    QVERIFY(barre.y() > 1600 && barre.y() < CanevasMCD::kHauteurCadre);
+    glisse(*d, 1600, 1600, barre.x(), barre.y());
+    QCOMPARE(QPointF(m.Texte1[1].Left, m.Texte1[1].Top), QPointF(1500, 1500));
+    glisse(*d, 1600, 1600, 1600, barre.y() - 1000);  // just above it: the box moves
+    QVERIFY(qAbs(m.Texte1[1].Top - (barre.y() - 1100)) <= 15);  // pixel rounding
+    glisse(*d, 1600, barre.y() - 1000, 1600, 1600);
 
     // The palette is dragged with the right button.
     outil(*d, 2);
