@@ -41,15 +41,6 @@ FicheMCD fiche(TypeFicheMCD type) {
   return f;
 }
 
-void presentation(FicheMCD &f, const Controle &c, qint32 fond) {
-  f.couleurFond = fond;
-  f.couleurTexte = c.ForeColor;
-  f.police = c.FontName;
-  f.gras = c.FontBold ? -1 : 0;
-  f.italique = c.FontItalic ? -1 : 0;
-  f.taillePolice = c.FontSize;
-}
-
 // The font of a record, each value the control can take.
 void policeDe(Controle &c, const FicheMCD &f) {
   Police p;
@@ -235,7 +226,7 @@ QList<FicheMCD> EditionMCD::fichesSelection() {
     f.haut = relatif(b.Top, e, c.LassoY1);
     f.gauche = relatif(b.Left, e, c.LassoX1);
     f.description = m.descriptionIndividu(i);
-    presentation(f, b, b.BackColor);
+    presentationDepuis(f, b, b.BackColor);
     fiches << f;
     individus << i;
   }
@@ -248,7 +239,7 @@ QList<FicheMCD> EditionMCD::fichesSelection() {
     f.haut = relatif(r.Top, e, c.LassoY1);
     f.gauche = relatif(r.Left, e, c.LassoX1);
     f.description = m.descriptionRelation(i);
-    presentation(f, r, r.FillColor);
+    presentationDepuis(f, r, r.FillColor);
     fiches << f;
     relations << i;
   }
@@ -268,7 +259,7 @@ QList<FicheMCD> EditionMCD::fichesSelection() {
     f.x3 = relatif(m.LienX3, e, c.LassoX1);
     f.y3 = relatif(m.LienY3, e, c.LassoY1);
     f.cardinalite = etiquette.Caption;
-    presentation(f, etiquette, etiquette.BackColor);
+    presentationDepuis(f, etiquette, etiquette.BackColor);
     fiches << f;
   }
   for (int i : individus) {

@@ -28,15 +28,6 @@ qint16 coordonneeStockee(qint32 montree, float echelle) {
   return borne16(arrondi(static_cast<double>(montree) * static_cast<double>(echelle)));
 }
 
-void presentationDepuis(FicheMCD &f, const Controle &c, qint32 fond) {
-  f.couleurFond = fond;
-  f.couleurTexte = c.ForeColor;
-  f.police = c.FontName;
-  f.gras = c.FontBold ? -1 : 0;
-  f.italique = c.FontItalic ? -1 : 0;
-  f.taillePolice = c.FontSize;
-}
-
 // The font of a record, each property on its own; a value the control could
 // not take (no name, a size that is not a size) leaves the template's.
 void appliquePolice(Controle &c, const FicheMCD &f) {
@@ -62,6 +53,15 @@ FicheMCD ficheVide(TypeFicheMCD type) {
 }
 
 }  // namespace
+
+void presentationDepuis(FicheMCD &f, const Controle &c, qint32 fond) {
+  f.couleurFond = fond;
+  f.couleurTexte = c.ForeColor;
+  f.police = c.FontName;
+  f.gras = c.FontBold ? -1 : 0;
+  f.italique = c.FontItalic ? -1 : 0;
+  f.taillePolice = c.FontSize;
+}
 
 // ---- Writer ----------------------------------------------------------------------
 

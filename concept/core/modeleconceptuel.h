@@ -85,6 +85,9 @@ struct Controle {
   Police police() const;
 };
 
+// A record's presentation fields (colours, font) from a control.
+void presentationDepuis(FicheMCD &f, const Controle &c, qint32 fond);
+
 // A line of the canvas (trait1, trait2), in twips.
 struct Ligne {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
