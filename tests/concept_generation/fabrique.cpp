@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "constructionmcd.h"
 #include "generationmld.h"
 #include "modeleconceptuel.h"
 #include "plateformescriptee.h"
@@ -22,57 +23,14 @@ using namespace zo::mcd;
 
 namespace {
 
-int individu(ModeleConceptuel &m, const QString &nom, double gauche, double haut, const QString &description = {}) {
-  m.ControleMaxObjets();
-  const int n = m.chargeIndividu();
-  m.NomsIndividus[n] = aLargeur(nom, 16);
-  Controle &c = m.Texte1[n];
-  c.Left = gauche;
-  c.Top = haut;
-  c.Visible = true;
-  c.Caption = m.NomsIndividus[n];
-  m.setDescriptionIndividu(n, description);
-  return n;
-}
-
-int relation(ModeleConceptuel &m, const QString &nom, double gauche, double haut, const QString &description = {}) {
-  m.ControleMaxObjets();
-  const int n = m.chargeRelation();
-  m.NomsRelations[n] = aLargeur(nom, 16);
-  Controle &c = m.Rel[n];
-  c.Left = gauche;
-  c.Top = haut;
-  c.Visible = true;
-  m.setDescriptionRelation(n, description);
-  return n;
-}
-
-// A link drawn from relation r to individu i, its label halfway.
-void lien(ModeleConceptuel &m, int r, int i, const QString &cardinalite) {
-  m.ControleMaxObjets();
-  const int n = m.chargeLien();
-  const QPoint cr = ModeleConceptuel::centre(m.Rel[r]);
-  const QPoint ci = ModeleConceptuel::centre(m.Texte1[i]);
-  m.LienRelation = m.NomsRelations[r];
-  m.LienIndividu = m.NomsIndividus[i];
-  m.LienX1 = cr.x();
-  m.LienY1 = cr.y();
-  m.LienX2 = ci.x();
-  m.LienY2 = ci.y();
-  m.LienX3 = static_cast<qint32>(arrondi((cr.x() + ci.x()) / 2.0));
-  m.LienY3 = static_cast<qint32>(arrondi((cr.y() + ci.y()) / 2.0));
-  m.Cardins[n].Caption = cardinalite;
-  m.Cardins[n].Visible = true;
-  m.EcritLien(n);
-}
+using construction::individu;
+using construction::lien;
+using construction::relation;
 
 void propriete(ModeleConceptuel &m, bool deIndividu, int i, const QString &nom, const QString &format,
                const QString &longueur, bool identifiant, const QString &description = {}) {
-  const EntreePropriete e{nom, format, longueur, identifiant ? QStringLiteral("*") : QStringLiteral(" "), description};
-  Controle &c = deIndividu ? m.Texte1[i] : m.Rel[i];
-  if (deIndividu) m.ChargeProprietesIndividu(i); else m.ChargeProprietesRelation(i);
-  c.Tag += e.texte();
-  if (deIndividu) m.RangeProprietesIndividu(i); else m.RangeProprietesRelation(i);
+  construction::propriete(m, deIndividu, i, nom, format, longueur, identifiant ? QStringLiteral("*") : QStringLiteral(" "),
+                          description);
 }
 
 const QString N = QStringLiteral("Num ");

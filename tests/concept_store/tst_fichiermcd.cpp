@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <cstring>
 
-#include "construction.h"
+#include "constructionmcd.h"
 #include "couleurs.h"
 #include "environnement.h"
 #include "modeleconceptuel.h"

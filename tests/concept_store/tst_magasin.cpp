@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "construction.h"
+#include "constructionmcd.h"
 #include "environnement.h"
 #include "modeleconceptuel.h"
 #include "texte.h"

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "construction.h"
+#include "constructionmcd.h"
 #include "environnement.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
