@@ -110,16 +110,9 @@ bool ModeleConceptuel::SauveModele() {
     presentationDepuis(f, Cardins[i], Cardins[i].BackColor);
     fiches << f;
   }
-  const auto proprietes = [&](bool individus) {
-    const int n = individus ? NbIndividus : NbRelations;
-    for (int i = 1; i <= n; ++i) {
-      Controle &c = individus ? Texte1[i] : Rel[i];
-      if (!c.Visible) continue;
-      if (individus)
-        ChargeProprietesIndividu(i);
-      else
-        ChargeProprietesRelation(i);
-      for (const QString &texte : decoupeEntrees(c.Tag)) {
+  for (const bool individus : {true, false}) {
+    parcourtProprietes(individus, [&](int i, const QStringList &entrees) {
+      for (const QString &texte : entrees) {
         const EntreePropriete e = EntreePropriete::depuisTexte(texte);
         FicheMCD f = ficheVide(individus ? FicheProprieteIndividu : FicheProprieteRelation);
         f.proprietaire = individus ? Trim(NomsIndividus[i]) : NomsRelations[i];
@@ -130,11 +123,8 @@ bool ModeleConceptuel::SauveModele() {
         f.description = e.description;
         fiches << f;
       }
-      c.Tag.clear();
-    }
-  };
-  proprietes(true);
-  proprietes(false);
+    });
+  }
 
   QString erreur;
   if (!ecritFichierSur(CheminModele, encodeFichesMCD(fiches), &erreur)) {

@@ -281,6 +281,21 @@ void rangeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QStri
 
 }  // namespace
 
+void ModeleConceptuel::parcourtProprietes(bool individus,
+                                           const std::function<void(int i, const QStringList &entrees)> &action) {
+  const int n = individus ? NbIndividus : NbRelations;
+  for (int i = 1; i <= n; ++i) {
+    Controle &c = individus ? Texte1[i] : Rel[i];
+    if (!c.Visible) continue;
+    if (individus)
+      ChargeProprietesIndividu(i);
+    else
+      ChargeProprietesRelation(i);
+    action(i, decoupeEntrees(c.Tag));
+    c.Tag.clear();
+  }
+}
+
 void ModeleConceptuel::ChargeProprietesIndividu(int i) {
   if (i < 0 || i >= Texte1.size()) return;
   chargeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), TamponProprietes, Texte1[i].Tag);

@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QTime>
 #include <array>
+#include <functional>
 
 #include "fichemcd.h"
 #include "fichiers.h"
@@ -238,6 +239,9 @@ class ModeleConceptuel {
   void ChargeProprietesRelation(int i);
   void RangeProprietesIndividu(int i);
   void RangeProprietesRelation(int i);
+  // For each visible individu (or relation) in order: loads its property
+  // entries, hands them to `action`, then empties its Tag again.
+  void parcourtProprietes(bool individus, const std::function<void(int i, const QStringList &entrees)> &action);
 
   // ---- Names and the object limit -------------------------------------------
   void ControleNomUnique();

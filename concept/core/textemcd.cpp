@@ -54,27 +54,17 @@ bool ModeleConceptuel::ExporteTexteMCD() {
     DecodeLien();
     ecrit(QStringLiteral("ROL") + Mid(TamponLien, 1, 16) + Mid(TamponLien, 17, 16) + aLargeur(Cardins[i].Caption, 3));
   }
-  const auto proprietes = [&](bool individus) {
-    const int n = individus ? NbIndividus : NbRelations;
-    for (int i = 1; i <= n; ++i) {
-      Controle &c = individus ? Texte1[i] : Rel[i];
-      if (!c.Visible) continue;
-      if (individus)
-        ChargeProprietesIndividu(i);
-      else
-        ChargeProprietesRelation(i);
+  for (const bool individus : {true, false}) {
+    parcourtProprietes(individus, [&](int i, const QStringList &entrees) {
       const QString proprietaire = aLargeur(Trim(individus ? NomsIndividus[i] : NomsRelations[i]), 16);
-      for (const QString &entree : decoupeEntrees(c.Tag)) {
+      for (const QString &entree : entrees) {
         QString ligne = (individus ? QStringLiteral("PRI") : QStringLiteral("PRR")) + proprietaire +
                         Mid(entree, 1, 16) + Mid(entree, 40, 50) + Mid(entree, 21, 4) + Mid(entree, 29, 3);
         if (individus) ligne += Mid(entree, 36, 1);
         ecrit(ligne);
       }
-      c.Tag.clear();
-    }
-  };
-  proprietes(true);
-  proprietes(false);
+    });
+  }
 
   QString erreur;
   const bool ecrit_ = ecritFichierSur(CheminModele, sortie, &erreur);
