@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,25 @@ namespace zo {
 namespace {
 
 QWidget *fenetreActive() { return QApplication::activeWindow(); }
+
+// A box without a Cancel button and with more than one button (Yes/No,
+// Abort/Retry/Ignore) ignores Escape and its close box: the answer is always
+// a button the user pressed. Qt would otherwise take No (or Abort) for Escape.
+class SansEchappement : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evenement)->key() == Qt::Key_Escape)
+      return true;
+    if (evenement->type() == QEvent::Close) {
+      evenement->ignore();
+      return true;
+    }
+    return QObject::eventFilter(objet, evenement);
+  }
+};
 
 }  // namespace
 
@@ -59,7 +79,10 @@ int PlateformeQt::message(const QString &texte, int style, const QString &titre)
   QList<QAbstractButton *> crees;
   for (const Bouton &b : boutons) crees << boite.addButton(QString::fromUtf8(b.texte), b.role);
   boite.setDefaultButton(qobject_cast<QPushButton *>(crees.first()));
-  if (style & 7) boite.setEscapeButton(crees.last());
+  // Escape answers Cancel where there is one, and OK in a box with OK alone.
+  SansEchappement sansEchappement;
+  if (boutons.last().reponse == vbCancel || boutons.size() == 1) boite.setEscapeButton(crees.last());
+  else boite.installEventFilter(&sansEchappement);
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   boite.exec();
   QApplication::restoreOverrideCursor();

@@ -1,0 +1,130 @@
+// The Qt message box of the platform layer: icon, buttons in French, the
+// answer that comes back, and what Escape and the close box do.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "plateformeqt.h"
+
+using namespace zo;
+
+namespace {
+
+// Runs `geste` on the message box once it is shown, then returns MsgBox's
+// answer. The box is still open after the gesture when `ouverte` is set.
+int repond(int style, const std::function<void(QMessageBox *)> &geste, QStringList *boutons = nullptr,
+           QMessageBox::Icon *icone = nullptr, bool *ouverte = nullptr) {
+  QTimer::singleShot(0, [&] {
+    auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QVERIFY(boite);
+    if (boutons)
+      for (QAbstractButton *b : boite->buttons()) *boutons << b->text();
+    if (icone) *icone = boite->icon();
+    geste(boite);
+    if (ouverte) *ouverte = boite->isVisible();
+    // A gesture the box ignored: leave it by its last button.
+    if (boite->isVisible()) boite->buttons().constLast()->click();
+  });
+  return Plateforme::instance().message(QStringLiteral("Question ?"), style, QStringLiteral("ATTENTION !"));
+}
+
+void echap(QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }
+
+std::function<void(QMessageBox *)> clique(const QString &texte) {
+  return [texte](QMessageBox *b) {
+    for (QAbstractButton *bouton : b->buttons())
+      if (bouton->text() == texte) return bouton->click();
+    QFAIL("button not found");
+  };
+}
+
+}  // namespace
+
+class TstPlateformeQt : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() { installePlateformeQt(); }
+
+  void buttonsAndIconsAreTheRequestedOnes_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("boutons");
+    QTest::addColumn<int>("icone");
+    QTest::newRow("OK, exclamation") << int(vbOKOnly + vbExclamation) << QStringList{QStringLiteral("OK")} << int(QMessageBox::Warning);
+    QTest::newRow("OK/Cancel, information") << int(vbOKCancel + vbInformation)
+                                            << QStringList{QStringLiteral("OK"), QStringLiteral("Annuler")} << int(QMessageBox::Information);
+    QTest::newRow("Yes/No/Cancel, question")
+        << int(vbYesNoCancel + vbQuestion) << QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")}
+        << int(QMessageBox::Question);
+    QTest::newRow("Yes/No, stop") << int(vbYesNo + vbCritical) << QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non")}
+                                  << int(QMessageBox::Critical);
+    QTest::newRow("Abort/Retry/Ignore") << int(vbAbortRetryIgnore)
+                                        << QStringList{QStringLiteral("&Abandonner"), QStringLiteral("&Réessayer"), QStringLiteral("&Ignorer")}
+                                        << int(QMessageBox::NoIcon);
+    QTest::newRow("Retry/Cancel") << int(vbRetryCancel) << QStringList{QStringLiteral("&Réessayer"), QStringLiteral("Annuler")}
+                                  << int(QMessageBox::NoIcon);
+  }
+  void buttonsAndIconsAreTheRequestedOnes() {
+    QFETCH(int, style);
+    QFETCH(QStringList, boutons);
+    QFETCH(int, icone);
+    QStringList vus;
+    QMessageBox::Icon vue = QMessageBox::NoIcon;
+    repond(style, [](QMessageBox *) {}, &vus, &vue);
+    vus.sort();
+    boutons.sort();
+    QCOMPARE(vus, boutons);
+    QCOMPARE(int(vue), icone);
+  }
+
+  void theButtonPressedComesBack_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("Oui") << int(vbYesNo) << QStringLiteral("&Oui") << int(vbYes);
+    QTest::newRow("Non") << int(vbYesNoCancel) << QStringLiteral("&Non") << int(vbNo);
+    QTest::newRow("Annuler") << int(vbYesNoCancel) << QStringLiteral("Annuler") << int(vbCancel);
+    QTest::newRow("Ignorer") << int(vbAbortRetryIgnore) << QStringLiteral("&Ignorer") << int(vbIgnore);
+    QTest::newRow("OK") << int(vbOKCancel) << QStringLiteral("OK") << int(vbOK);
+  }
+  void theButtonPressedComesBack() {
+    QFETCH(int, style);
+    QFETCH(QString, bouton);
+    QFETCH(int, reponse);
+    QCOMPARE(repond(style, clique(bouton)), reponse);
+  }
+
+  // Escape is Cancel where the box has one, OK where OK is alone, and does
+  // nothing on a Yes/No or Abort/Retry/Ignore box (nor does its close box).
+  void escapeAnswersCancelOrOkOnly_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("ignore");
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("OK") << int(vbOKOnly) << false << int(vbOK);
+    QTest::newRow("OK/Cancel") << int(vbOKCancel) << false << int(vbCancel);
+    QTest::newRow("Yes/No/Cancel") << int(vbYesNoCancel) << false << int(vbCancel);
+    QTest::newRow("Retry/Cancel") << int(vbRetryCancel) << false << int(vbCancel);
+    QTest::newRow("Yes/No") << int(vbYesNo) << true << 0;
+    QTest::newRow("Abort/Retry/Ignore") << int(vbAbortRetryIgnore) << true << 0;
+  }
+  void escapeAnswersCancelOrOkOnly() {
+    QFETCH(int, style);
+    QFETCH(bool, ignore);
+    QFETCH(int, reponse);
+    bool ouverte = false;
+    const int obtenue = repond(style, echap, nullptr, nullptr, &ouverte);
+    QCOMPARE(ouverte, ignore);
+    if (!ignore) {
+      QCOMPARE(obtenue, reponse);
+      return;
+    }
+    repond(style, [](QMessageBox *b) { b->close(); }, nullptr, nullptr, &ouverte);
+    QVERIFY(ouverte);
+  }
+};
+
+QTEST_MAIN(TstPlateformeQt)
+#include "tst_plateformeqt.moc"
