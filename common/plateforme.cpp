@@ -60,26 +60,37 @@ QString dossierWindows() {
   return windir.isEmpty() ? dossierParametres() : windir;
 }
 
-QString dossierPrive() {
-  const QString chemin = QDir(dossierTemp()).filePath(QStringLiteral("zocase-%1").arg(getuid()));
-  const QByteArray local = QFile::encodeName(chemin);
+namespace {
+
+bool estDossierAMoi(const QByteArray &chemin) {
   struct stat st {};
-  if (lstat(local.constData(), &st) != 0) {
-    QDir().mkpath(dossierTemp());
-    mkdir(local.constData(), 0700);
-  } else if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
-    // Someone else's file or link under that name: fall back to a fresh
-    // directory of our own rather than writing into it.
-    static QString repli;
-    if (repli.isEmpty()) {
-      QByteArray modele = QFile::encodeName(QDir(dossierTemp()).filePath(QStringLiteral("zocase-XXXXXX")));
-      if (mkdtemp(modele.data())) repli = QFile::decodeName(modele);
-    }
-    return repli;
-  } else if ((st.st_mode & 0777) != 0700) {
+  return lstat(chemin.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+}  // namespace
+
+QString dossierPrive() {
+  const QString temp = dossierTemp();
+  const QString chemin = QDir(temp).filePath(QStringLiteral("zocase-%1").arg(getuid()));
+  const QByteArray local = QFile::encodeName(chemin);
+  QDir().mkpath(temp);
+  // Create first, then look at what is there: a name planted by someone else
+  // between a look and a creation is never taken for ours.
+  mkdir(local.constData(), 0700);
+  if (estDossierAMoi(local)) {
     chmod(local.constData(), 0700);
+    return chemin;
   }
-  return chemin;
+  // Someone else's file, folder or link under that name: a fresh directory
+  // of our own instead, one for the run.
+  static QString tempRepli, repli;
+  if (repli.isEmpty() || tempRepli != temp || !estDossierAMoi(QFile::encodeName(repli))) {
+    repli.clear();
+    tempRepli = temp;
+    QByteArray modele = QFile::encodeName(QDir(temp).filePath(QStringLiteral("zocase-XXXXXX")));
+    if (mkdtemp(modele.data())) repli = QFile::decodeName(modele);
+  }
+  return repli;
 }
 
 Commande editeurTexte() {

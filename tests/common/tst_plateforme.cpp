@@ -11,6 +11,7 @@
 #include "profil.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zo;
 
@@ -43,6 +44,31 @@ class TstPlateforme : public QObject {
     QCOMPARE(stat(QFile::encodeName(d).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0700);
     QCOMPARE(dossierPrive(), d);
+  }
+
+  // A file or a link planted under the directory's name is never used: the
+  // work goes to a fresh directory of ours instead.
+  void aPlantedNameIsNotTakenForThePrivateDirectory_data() {
+    QTest::addColumn<bool>("lien");
+    QTest::newRow("file") << false;
+    QTest::newRow("link to another folder") << true;
+  }
+  void aPlantedNameIsNotTakenForThePrivateDirectory() {
+    QFETCH(bool, lien);
+    EnvironnementTest env;
+    const QString nom = env.chemin(QStringLiteral("temp/zocase-%1").arg(getuid()));
+    const QString ailleurs = env.chemin(QStringLiteral("ailleurs"));
+    QVERIFY(QDir().mkpath(ailleurs));
+    QVERIFY(lien ? QFile::link(ailleurs, nom) : EnvironnementTest::ecritOctets(nom, "piege"));
+    const QString d = dossierPrive();
+    QVERIFY(!d.isEmpty());
+    QVERIFY(d != nom);
+    QVERIFY(QFileInfo(d).isDir() && !QFileInfo(d).isSymLink());
+    struct stat st {};
+    QCOMPARE(lstat(QFile::encodeName(d).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QCOMPARE(dossierPrive(), d);
+    QVERIFY(QDir(ailleurs).isEmpty());
   }
 
   void commandsAreSplitWithoutAShell() {
