@@ -139,9 +139,12 @@ QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches) {
         lus.insert(Trim(f.nomRecord));
         gardees << f;
         break;
-      case FicheSet:
-        if (lus.contains(Trim(f.proprietaire)) && lus.contains(Trim(f.membre))) gardees << f;
+      case FicheSet: {
+        // A set needs both its ends: a blank name is never one.
+        const QString proprietaire = Trim(f.proprietaire), membre = Trim(f.membre);
+        if (!proprietaire.isEmpty() && !membre.isEmpty() && lus.contains(proprietaire) && lus.contains(membre)) gardees << f;
         break;
+      }
       default:
         if (lus.contains(Trim(f.nomRecord))) gardees << f;
         break;

@@ -62,7 +62,8 @@ QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
 // The same from a file (found case-insensitively); ok=false when unreadable.
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
 // Drops the kind-2, 3 and 4 records naming a record (trimmed, exact case)
-// whose kind-1 record has not come before them.
+// whose kind-1 record has not come before them, and the sets with a blank
+// owner or member.
 QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches);
 QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches);
 

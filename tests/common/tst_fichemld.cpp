@@ -107,15 +107,82 @@ class TstFicheMLD : public QObject {
     QCOMPARE(a.mid(40, 2), QByteArray("**"));
   }
 
+  // Bytes laid out by hand at the offsets of the format, not by the encoder.
+  void handBuiltSetAndIndexDecodeAtTheirOffsets() {
+    const auto place16 = [](QByteArray &b, int o, qint16 v) { qToLittleEndian(v, b.data() + o); };
+    QByteArray set(kLongueurFicheMLD, ' ');
+    place16(set, 0, 2);
+    set.replace(2, 6, "CLASSE");
+    set.replace(18, 5, "\xC9L\xC8VE");
+    const qint16 coords[] = {-5, 32767, 100, 200, -300, 400};
+    for (int i = 0; i < 6; ++i) place16(set, 34 + 2 * i, coords[i]);
+    set.replace(46, 7, "inscrit");
+    set.replace(62, 5, "\x8Cuvre");
+    qToLittleEndian<qint32>(0x00C0C0C0, set.data() + 112);
+    qToLittleEndian<qint32>(0x00FFFFFF, set.data() + 116);
+    set.replace(120, 5, "Arial");
+    place16(set, 150, 0);
+    place16(set, 152, -1);
+    qToLittleEndian<float>(8.25f, set.data() + 154);
+    const FicheMLD s = FicheMLD::depuisOctets(set);
+    QCOMPARE(s.type, qint16(FicheSet));
+    QCOMPARE(Trim(s.proprietaire), QStringLiteral("CLASSE"));
+    QCOMPARE(Trim(s.membre), QStringLiteral("ÉLÈVE"));
+    QCOMPARE((QList<qint16>{s.x1, s.y1, s.x2, s.y2, s.x3, s.y3}), (QList<qint16>{-5, 32767, 100, 200, -300, 400}));
+    QCOMPARE(Trim(s.nomSet), QStringLiteral("inscrit"));
+    QCOMPARE(Trim(s.description), QStringLiteral("Œuvre"));
+    QCOMPARE(s.couleurFond, 0x00C0C0C0);
+    QCOMPARE(s.couleurTexte, 0x00FFFFFF);
+    QCOMPARE(Trim(s.police), QStringLiteral("Arial"));
+    QCOMPARE(s.italique, qint16(-1));
+    QCOMPARE(s.taillePolice, 8.25f);
+    QCOMPARE(s.versOctets(), set);
+
+    QByteArray index(kLongueurFicheMLD, ' ');
+    place16(index, 0, 4);
+    index.replace(2, 6, "CLIENT");
+    index.replace(18, 6, "IX_NOM");
+    for (int i = 0; i < 7; ++i) index.replace(34 + 16 * i, 4, QByteArray("COL") + char('1' + i));
+    place16(index, 146, 1);
+    const FicheMLD x = FicheMLD::depuisOctets(index);
+    QCOMPARE(Trim(x.nomRecord), QStringLiteral("CLIENT"));
+    QCOMPARE(Trim(x.nomIndex), QStringLiteral("IX_NOM"));
+    for (int i = 0; i < 7; ++i) QCOMPARE(Trim(x.colonnes[i]), QStringLiteral("COL%1").arg(i + 1));
+    QCOMPARE(x.unique, qint16(1));
+    QCOMPARE(x.versOctets(), index);
+  }
+
   void readingStopsAtTheFirstUnknownKindAndDropsEarlyReferences() {
     FicheMLD cinq;
     cinq.type = 5;
+    const auto set = [](const QString &proprietaire, const QString &membre, const QString &nom) {
+      FicheMLD f;
+      f.type = FicheSet;
+      f.proprietaire = proprietaire;
+      f.membre = membre;
+      f.nomSet = nom;
+      return f;
+    };
+    const auto index = [](const QString &rec, const QString &nom) {
+      FicheMLD f;
+      f.type = FicheIndex;
+      f.nomRecord = rec;
+      f.nomIndex = nom;
+      return f;
+    };
     const QList<FicheMLD> fichier = {
         attribut(QStringLiteral("CLIENT"), QStringLiteral("AVANT")),  // before its record: dropped
+        index(QStringLiteral("CLIENT"), QStringLiteral("IX_AVANT")),   // dropped too
         record(QStringLiteral("CLIENT"), 0, 0),
+        set(QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"), QStringLiteral("S_AVANT")),  // member not read yet
+        record(QStringLiteral("COMMANDE"), 0, 0),
+        set(QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"), QStringLiteral("PASSE")),
+        record(QString(), 0, 0),
+        set(QString(), QStringLiteral("COMMANDE"), QStringLiteral("S_BLANC")),  // blank owner: dropped
         attribut(QStringLiteral("CLIENT"), QStringLiteral("NUM")),
         attribut(QStringLiteral("client"), QStringLiteral("CASSE")),  // exact case only: dropped
         attribut(QStringLiteral("  CLIENT"), QStringLiteral("BLANCS")),
+        index(QStringLiteral("COMMANDE"), QStringLiteral("IX_DATE")),
         cinq,
         record(QStringLiteral("APRES"), 0, 0),
     };
@@ -123,11 +190,17 @@ class TstFicheMLD : public QObject {
     octets += QByteArray(40, '\x01');  // a truncated tail is ignored too
 
     const QList<FicheMLD> lues = decodeFichesMLD(octets);
-    QCOMPARE(lues.size(), 5);
-    const QList<FicheMLD> gardees = filtreReferencesMLD(lues);
+    QCOMPARE(lues.size(), 12);
     QStringList noms;
-    for (const FicheMLD &f : gardees) noms << Trim(f.type == FicheRecord ? f.nomRecord : f.nomAttribut);
-    QCOMPARE(noms, (QStringList{QStringLiteral("CLIENT"), QStringLiteral("NUM"), QStringLiteral("BLANCS")}));
+    for (const FicheMLD &f : filtreReferencesMLD(lues)) {
+      const QString nom = f.type == FicheRecord ? f.nomRecord
+                          : f.type == FicheSet  ? f.nomSet
+                          : f.type == FicheIndex ? f.nomIndex
+                                                 : f.nomAttribut;
+      noms << Trim(nom);
+    }
+    QCOMPARE(noms, (QStringList{QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"), QStringLiteral("PASSE"), QString(),
+                                QStringLiteral("NUM"), QStringLiteral("BLANCS"), QStringLiteral("IX_DATE")}));
   }
 
   void formatsAreReadWithoutRegardToCase() {
