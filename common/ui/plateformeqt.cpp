@@ -91,10 +91,14 @@ int PlateformeQt::message(const QString &texte, int style, const QString &titre)
 }
 
 std::optional<QString> PlateformeQt::saisie(const QString &invite, const QString &titre, const QString &defaut) {
-  bool ok = false;
-  const QString texte = QInputDialog::getText(fenetreActive(), titre, invite, QLineEdit::Normal, defaut, &ok);
-  if (!ok) return std::nullopt;
-  return texte;
+  QInputDialog boite(fenetreActive());
+  boite.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
+  boite.setLabelText(invite);
+  boite.setTextValue(defaut);
+  boite.setOkButtonText(QStringLiteral("OK"));
+  boite.setCancelButtonText(QStringLiteral("Annuler"));
+  if (boite.exec() != QDialog::Accepted) return std::nullopt;
+  return boite.textValue();
 }
 
 QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {

@@ -2,6 +2,7 @@
 // answer that comes back, and what Escape and the close box do.
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -123,6 +124,25 @@ class TstPlateformeQt : public QObject {
     }
     repond(style, [](QMessageBox *b) { b->close(); }, nullptr, nullptr, &ouverte);
     QVERIFY(ouverte);
+  }
+
+  // The input box: French buttons, the text typed on OK, nothing on Annuler.
+  void theInputBoxGivesTheTextOrNothing() {
+    for (const bool ok : {true, false}) {
+      QStringList boutons;
+      QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        for (QPushButton *b : boite->findChildren<QPushButton *>()) boutons << b->text();
+        boite->setTextValue(QStringLiteral("CLIENT"));
+        for (QPushButton *b : boite->findChildren<QPushButton *>())
+          if (b->text() == (ok ? QStringLiteral("OK") : QStringLiteral("Annuler"))) b->click();
+      });
+      const auto texte = Plateforme::instance().saisie(QStringLiteral("Nom ?"), QStringLiteral("Saisie"), QStringLiteral("défaut"));
+      boutons.sort();
+      QCOMPARE(boutons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+      QCOMPARE(texte, ok ? std::optional<QString>(QStringLiteral("CLIENT")) : std::nullopt);
+    }
   }
 };
 
