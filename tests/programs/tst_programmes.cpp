@@ -3,6 +3,8 @@
 // for its button or Escape; the launcher always waits.
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +121,36 @@ class TstProgrammes : public QObject {
     demarreZoPrefer(QStringLiteral("5"));
     QVERIFY(!introVisible());
     QVERIFY(fenetrePrincipale());
+  }
+
+  // The built executables themselves start and keep running (splash or main
+  // window waiting for the user) rather than failing at once.
+  void theExecutablesStartAndRun_data() {
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("argument");
+    const QString mld = env_.chemin(QStringLiteral("m.mld"));
+    QTest::newRow("zocase") << QStringLiteral("zocase") << QString();
+    QTest::newRow("zoconcept") << QStringLiteral("zoconcept") << QString();
+    QTest::newRow("zologic") << QStringLiteral("zologic") << mld;
+    QTest::newRow("zophysiq") << QStringLiteral("zophysiq") << QString();
+    QTest::newRow("zomaq") << QStringLiteral("zomaq") << QString();
+    QTest::newRow("zoproto") << QStringLiteral("zoproto") << QString();
+    QTest::newRow("zoweb") << QStringLiteral("zoweb") << mld;
+    QTest::newRow("zoprefer") << QStringLiteral("zoprefer") << QStringLiteral("5");
+  }
+  void theExecutablesStartAndRun() {
+    QFETCH(QString, programme);
+    QFETCH(QString, argument);
+    const QString dossier = qEnvironmentVariable("ZO_BIN");
+    if (dossier.isEmpty()) QSKIP("ZO_BIN is not set");
+    QProcess p;
+    p.setProgram(QDir(dossier).filePath(programme));
+    if (!argument.isEmpty()) p.setArguments({argument});
+    p.start();
+    QVERIFY2(p.waitForStarted(5000), qPrintable(p.errorString()));
+    QVERIFY2(!p.waitForFinished(1000), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
+    p.kill();
+    p.waitForFinished(5000);
   }
 
   void theAboutBoxShowsTheVersionAndClosesWithItsButtonOnly() {
