@@ -1,7 +1,10 @@
 #include "programme.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include "images.h"
 #include "plateformeqt.h"
@@ -19,6 +22,12 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   QApplication::setApplicationName(nom);
   QApplication::setOrganizationName(QStringLiteral("zocase"));
   QApplication::setWindowIcon(iconeSuite());
+  // The desktop's own dialogs (files, colours, fonts, printing) in French,
+  // like the rest of the suite.
+  QTranslator traductionQt;
+  if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&traductionQt);
   installePlateformeQt();
   demarre(ligneCommande(argc, argv));
   return QApplication::exec();
