@@ -145,6 +145,7 @@ class TstTexteMLD : public QObject {
     QTest::newRow("char, size 0") << a(QStringLiteral("char"), QStringLiteral("0")) << "Char" << "8  " << "* ";
     QTest::newRow("char, negative size") << a(QStringLiteral("char"), QStringLiteral("-5")) << "Char" << "8  " << "* ";
     QTest::newRow("char, size not a number") << a(QStringLiteral("CHAR"), QStringLiteral("abc")) << "Char" << "8  " << "* ";
+    QTest::newRow("num, size 0") << a(QStringLiteral("num "), QStringLiteral("0")) << "Num " << "8  " << "* ";
     QTest::newRow("num, size 999") << a(QStringLiteral("NUM "), QStringLiteral("999")) << "Num " << "999" << "* ";
     QTest::newRow("int with a size") << a(QStringLiteral("int "), QStringLiteral("10")) << "Int " << "   " << "* ";
     QTest::newRow("bool") << a(QStringLiteral("Bool"), QStringLiteral("0")) << "Bool" << "   " << "* ";

@@ -1,0 +1,143 @@
+// The driver's mld2txt, txt2mld and mld-resave on a small model, run as an
+// outside check runs them.
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include "environnement.h"
+#include "outilsmld.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+struct Resultat {
+  int code = -1;
+  QString erreurs;
+};
+
+Resultat lance(const QStringList &arguments) {
+  QProcess p;
+  p.start(QStringLiteral(ZO_DRIVER), arguments);
+  if (!p.waitForFinished(60000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A fixed-width field of the text exchange file.
+QByteArray c(const char *texte, int largeur) { return QByteArray(texte).leftJustified(largeur, ' ', true); }
+
+// Two records (one attribute line placed before its record), a set, five
+// attributes and an index of two columns.
+QList<FicheMLD> modele() {
+  return {ficheAttribut(QStringLiteral("Client"), QStringLiteral("TROP_TOT")),
+          ficheRecord(QStringLiteral("Client"), 100, 250, QStringLiteral("Les clients")),
+          ficheRecord(QStringLiteral("Commande"), 1000, 3000),
+          ficheSet(QStringLiteral("Client"), QStringLiteral("Commande"), QStringLiteral("passe"), 2293, 888, 0x00C0C0C0,
+                   QStringLiteral("Un client passe des commandes")),
+          ficheAttribut(QStringLiteral("Client"), QStringLiteral("NUM"), QStringLiteral("Num "), 6, QStringLiteral("**"),
+                        QStringLiteral("Numéro")),
+          ficheAttribut(QStringLiteral("Client"), QStringLiteral("NOM"), QStringLiteral("Char"), 30),
+          ficheAttribut(QStringLiteral("Commande"), QStringLiteral("NUM_CDE"), QStringLiteral("Num "), 8, QStringLiteral("**")),
+          ficheAttribut(QStringLiteral("Commande"), QStringLiteral("NUM"), QStringLiteral("Num "), 6, QStringLiteral("* ")),
+          ficheAttribut(QStringLiteral("Commande"), QStringLiteral("LIVRE"), QStringLiteral("Bool"), 0),
+          ficheIndex(QStringLiteral("Commande"), QStringLiteral("IX_CDE"), {QStringLiteral("NUM_CDE"), QStringLiteral("NUM")}, 1)};
+}
+
+}  // namespace
+
+class TstDriverLogique : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void theThreeOperationsRunWithoutADisplay() {
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("source.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(source, encodeFichesMLD(modele())));
+
+    // mld-resave: loaded and saved by the editor's store, kinds in turn,
+    // the set's ends recomputed from its boxes.
+    const QString resauve = env.chemin(QStringLiteral("resauve.mld"));
+    Resultat r = lance({QStringLiteral("mld-resave"), source, resauve});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QStringList attendu = {
+        QStringLiteral("REC Client 100,250 [Les clients]"),
+        QStringLiteral("REC Commande 1000,3000 []"),
+        QStringLiteral("SET Client>Commande passe (918,438)(3668,1338)(2293,888) [Un client passe des commandes]"),
+        QStringLiteral("ATT Client.NUM Num  6 <**> [Numéro]"),
+        QStringLiteral("ATT Client.NOM Char 30 <  > []"),
+        QStringLiteral("ATT Commande.NUM_CDE Num  8 <**> []"),
+        QStringLiteral("ATT Commande.NUM Num  6 <* > []"),
+        QStringLiteral("ATT Commande.LIVRE Bool 0 <  > []"),
+        QStringLiteral("CLE Commande.IX_CDE (NUM_CDE,NUM) 1"),
+    };
+    QCOMPARE(decrit(litFichesMLD(resauve), false), attendu);
+
+    // mld2txt: the exact bytes, CR CR LF after REC, SET and ATT lines.
+    const QString texte = env.chemin(QStringLiteral("modele.txt"));
+    r = lance({QStringLiteral("mld2txt"), source, texte});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QByteArray fin = "\r\r\n";
+    const QByteArray octets =
+        "REC" + c("Client", 16) + c("Les clients", 50) + c("100", 6) + c("250", 6) + fin +
+        "REC" + c("Commande", 16) + c("", 50) + c("1000", 6) + c("3000", 6) + fin +
+        "SET" + c("Client", 16) + c("Commande", 16) + c("passe", 16) + c("Un client passe des commandes", 50) + fin +
+        "ATT" + c("Client", 16) + c("NUM", 16) + c("Num\xe9ro", 50) + "Num 6  **" + fin +
+        "ATT" + c("Client", 16) + c("NOM", 16) + c("", 50) + "Char30   " + fin +
+        "ATT" + c("Commande", 16) + c("NUM_CDE", 16) + c("", 50) + "Num 8  **" + fin +
+        "ATT" + c("Commande", 16) + c("NUM", 16) + c("", 50) + "Num 6  * " + fin +
+        "ATT" + c("Commande", 16) + c("LIVRE", 16) + c("", 50) + "Bool0    " + fin +
+        "CLE" + c("Commande", 16) + c("IX_CDE", 16) + c("NUM_CDE", 16) + c("NUM", 16) + QByteArray(5 * 16, ' ') + "1 \r\n";
+    QCOMPARE(EnvironnementTest::litOctets(texte), octets);
+
+    // txt2mld: the text back into a new model gives the same model (the
+    // import puts the bend point halfway between the two boxes).
+    const QString relu = env.chemin(QStringLiteral("relu.mld"));
+    r = lance({QStringLiteral("txt2mld"), texte, relu});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(decrit(litFichesMLD(relu), false), attendu);
+  }
+
+  void failuresGiveTheMessageAndANonZeroCode() {
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("source.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(source, encodeFichesMLD(modele())));
+    const QString sortie = env.chemin(QStringLiteral("sortie"));
+
+    // A missing model is not created as an empty one.
+    for (const QString &operation : {QStringLiteral("mld2txt"), QStringLiteral("mld-resave")}) {
+      const Resultat r = lance({operation, env.chemin(QStringLiteral("absent.mld")), sortie});
+      QCOMPARE(r.code, 1);
+      QVERIFY2(r.erreurs.contains(QStringLiteral("absent.mld")), qPrintable(r.erreurs));
+      QVERIFY(!QFile::exists(env.chemin(QStringLiteral("absent.mld"))));
+      QVERIFY(!QFile::exists(sortie));
+    }
+
+    Resultat r = lance({QStringLiteral("mld-resave"), source, env.chemin(QStringLiteral("absent/x.mld"))});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Impossible d'enregistrer le fichier")), qPrintable(r.erreurs));
+
+    r = lance({QStringLiteral("mld2txt"), source, env.chemin(QStringLiteral("absent/x.txt"))});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Impossible d'exporter vers le fichier")), qPrintable(r.erreurs));
+
+    // An import stopped at its line saves nothing.
+    const QString mauvais = env.chemin(QStringLiteral("mauvais.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(mauvais, "REC" + c("A", 16) + c("", 50) + c("10", 6) + c("10", 6) + "\r\r\n" +
+                                                        "REC" + c("B", 16) + c("", 50) + c("40000", 6) + c("10", 6) + "\r\r\n"));
+    r = lance({QStringLiteral("txt2mld"), mauvais, sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Erreur durant l'import à la ligne #  3")), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(sortie));
+
+    r = lance({QStringLiteral("txt2mld"), env.chemin(QStringLiteral("absent.txt")), sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(sortie));
+
+    for (const QString &operation : {QStringLiteral("mld2txt"), QStringLiteral("txt2mld"), QStringLiteral("mld-resave")})
+      QCOMPARE(lance({operation, source}).code, 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstDriverLogique)
+#include "tst_driver.moc"
