@@ -17,19 +17,21 @@ using namespace zo::mcd;
 
 namespace {
 
-// Splits a text-file dossier into pages of lines, checking that every line
-// ends in CR LF and that every page ends with a form feed.
-QList<QStringList> pagesTexte(const QByteArray &octets) {
+// Splits a text-file dossier into pages of lines; a line that does not end
+// in CR LF, or a page that does not end with a form feed, is listed in
+// `defauts`.
+QList<QStringList> pagesTexte(const QByteArray &octets, QStringList &defauts) {
   QList<QStringList> pages;
   const QList<QByteArray> morceaux = octets.split('\f');
-  if (!octets.endsWith('\f')) qWarning("the last page does not end with a form feed");
+  if (!octets.endsWith('\f')) defauts << QStringLiteral("the last page does not end with a form feed");
   for (int p = 0; p + 1 < morceaux.size(); ++p) {
     QByteArray page = morceaux[p];
-    if (!page.endsWith("\r\n")) qWarning("page %d does not end with CR LF before its form feed", p + 1);
+    if (!page.endsWith("\r\n")) defauts << QStringLiteral("page %1 does not end with CR LF before its form feed").arg(p + 1);
     const auto brutes = page.split('\n');
     QStringList lignes;
     for (int k = 0; k + 1 < brutes.size(); ++k) {
-      if (!brutes[k].endsWith('\r') || brutes[k].chopped(1).contains('\r')) qWarning("bad line end on page %d", p + 1);
+      if (!brutes[k].endsWith('\r') || brutes[k].chopped(1).contains('\r'))
+        defauts << QStringLiteral("bad line end on page %1, line %2").arg(p + 1).arg(k + 1);
       lignes << depuisAnsi(brutes[k].chopped(1));
     }
     pages << lignes;
@@ -78,8 +80,9 @@ SourceMemoire modele(int individus, int proprietes, int relations, int propriete
   return s;
 }
 
-QList<QStringList> redige(SourceDossier &source, bool fichier) {
-  if (fichier) return pagesTexte(dossierTexte(source, QStringLiteral("05-03-2024")));
+QList<QStringList> redige(SourceDossier &source, bool fichier, QStringList *defauts = nullptr) {
+  QStringList ignores;
+  if (fichier) return pagesTexte(dossierTexte(source, QStringLiteral("05-03-2024")), defauts ? *defauts : ignores);
   SortiePages sortie;
   RedactionDossier r(kDossierImprimante, source, sortie, QStringLiteral("Jean Dupont"));
   r.redige(QStringLiteral("05-03-2024"));
@@ -136,7 +139,9 @@ class TstDossier : public QObject {
     QFETCH(int, pageVide);
     QFETCH(QString, absent);
     SourceMemoire s = modele(individus, proprietes, relations, proprietesRelation, 0);
-    const auto resultat = redige(s, fichier);
+    QStringList defauts;
+    const auto resultat = redige(s, fichier, &defauts);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(u'\n')));
     QCOMPARE(resultat.size(), pages);
     const int lignes = fichier ? 63 : 59;
     for (int p = 0; p < resultat.size(); ++p) {
@@ -166,7 +171,9 @@ class TstDossier : public QObject {
     QFETCH(int, liens);
     QFETCH(int, lignes);
     SourceMemoire s = modele(1, 0, 1, 0, liens);
-    const auto pages = redige(s, fichier);
+    QStringList defauts;
+    const auto pages = redige(s, fichier, &defauts);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(u'\n')));
     QCOMPARE(pages.size(), 7);
     QCOMPARE(pages.last().size(), lignes);
     int rangsLien = 0;

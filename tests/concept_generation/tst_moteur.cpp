@@ -226,6 +226,26 @@ class TstMoteur : public QObject {
     });
   }
 
+  // A second run of the same generator starts its lists and its reference
+  // counter afresh: one model always gives the same records.
+  void uneSecondeGenerationDonneLesMemesFiches() {
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("COMMANDE"), {id(QStringLiteral("NUM_CDE"))}),
+                   individu(QStringLiteral("LIGNE"), {id(QStringLiteral("NUM_LIG"))}),
+                   individu(QStringLiteral("PRODUIT"), {id(QStringLiteral("NUM_PRO"))})};
+    m.relations = {relation(QStringLiteral("COMPOSER")), relation(QStringLiteral("CONCERNER"))};
+    m.liens = {lien(QStringLiteral("COMPOSER"), QStringLiteral("LIGNE"), QStringLiteral("(1)")),
+               lien(QStringLiteral("COMPOSER"), QStringLiteral("COMMANDE"), QStringLiteral("1,N")),
+               lien(QStringLiteral("CONCERNER"), QStringLiteral("LIGNE"), QStringLiteral("1,N")),
+               lien(QStringLiteral("CONCERNER"), QStringLiteral("PRODUIT"), QStringLiteral("0,N"))};
+    mcd::GenerateurMLD g(m);
+    const QByteArray premiere = encodeFichesMLD(g.genere());
+    const QStringList resume = resumes(decodeFichesMLD(premiere));
+    QVERIFY(resume.contains(QStringLiteral("2|PRODUIT>CONCERNER|0,0|0,0|0,0|S3_PRODUIT|PRODUIT pointe sur CONCERNER")));
+    QVERIFY(resume.contains(QStringLiteral("4|CONCERNER|LIGNEMG0|NUM_CDE,NUM_LIG|0")));
+    QCOMPARE(encodeFichesMLD(g.genere()), premiere);
+  }
+
   // Positions are stored at zoom level 1: shown x Echelle, halves to even.
   void positionsStockees_data() {
     QTest::addColumn<float>("echelle");

@@ -377,6 +377,31 @@ class TstFichierMCD : public QObject {
     QVERIFY(construction::proprietes(m, true, 1).isEmpty());
   }
 
+  // Both names must be non-blank: a blank name is dropped even when an
+  // object of the model bears that blank name.
+  void aLinkWithABlankNameIsDropped() {
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("blancs.mcd"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        chemin, encodeFichesMCD({objet(FicheIndividu, QStringLiteral("A"), 10, 10),
+                                 objet(FicheIndividu, QStringLiteral("  "), 900, 900),
+                                 objet(FicheRelation, QStringLiteral("R"), 900, 900),
+                                 objet(FicheRelation, QStringLiteral("  "), 1800, 1800),
+                                 lien(QStringLiteral("R"), QStringLiteral("  "), {1, 1, 0, 0}, 0),
+                                 lien(QStringLiteral("  "), QStringLiteral("A"), {1, 1, 0, 0}, 0),
+                                 lien(QStringLiteral("R"), QStringLiteral("A"), {1, 1, 0, 0}, 0)})));
+    ModeleConceptuel m;
+    m.CheminModele = chemin;
+    QVERIFY(m.ChargeModele());
+    QCOMPARE(m.NbIndividus, 2);
+    QCOMPARE(m.NbRelations, 2);
+    QCOMPARE(m.NbLiens, 1);
+    m.LitLien(1);
+    m.DecodeLien();
+    QCOMPARE(Trim(m.LienRelation), QStringLiteral("R"));
+    QCOMPARE(Trim(m.LienIndividu), QStringLiteral("A"));
+  }
+
   void versionCheck_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("accepte");

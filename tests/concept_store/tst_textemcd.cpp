@@ -160,6 +160,16 @@ class TstTexteMCD : public QObject {
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
     QVERIFY(!env.plateforme().sablier);
+
+    // A name so long that no temporary file can sit beside it: the old file
+    // stays whole instead of being emptied first.
+    const QString ancien = env.chemin(QString(250, QLatin1Char('t')) + QStringLiteral(".txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(ancien, "ANCIEN"));
+    construction::individu(m, QStringLiteral("A"), 0, 0);
+    m.CheminModele = ancien;
+    QVERIFY(!m.ExporteTexteMCD());
+    QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN"));
+    QCOMPARE(env.plateforme().messages.size(), 2);
   }
 
   void objectsWithoutPositionFillTheGrid() {
