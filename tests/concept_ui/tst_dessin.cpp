@@ -14,7 +14,9 @@
 #include "couleurs.h"
 #include "genere.h"
 #include "intro.h"
+#include "fichemcd.h"
 #include "outilstest.h"
+#include "programme.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -154,9 +156,15 @@ class TstDessin : public QObject {
     QCOMPARE(p.messages.size(), 1);
     QCOMPARE(p.messages[0].texte, kQuestion);
     QCOMPARE(p.messages[0].style, int(vbYesNoCancel + vbQuestion));
+    QCOMPARE(p.messages[0].titre, QString());  // the default title
     QCOMPARE(d->sessionTerminee(), termine);
     QCOMPARE(d->isVisible(), !termine);
     QCOMPARE(QFile::exists(fichier), enregistre);
+    if (enregistre) {  // the drawn individu is in the file
+      const QList<FicheMCD> fiches = decoupeFichesMCD(EnvironnementTest::litOctets(fichier));
+      QCOMPARE(fiches.size(), 1);
+      QCOMPARE(Trim(fiches[0].nom), QStringLiteral("Individu1"));
+    }
     QCOMPARE(QFile::exists(travail), !termine);  // the work files go with the program
     QCOMPARE(d->modele.ModeleModifie, !termine);
   }
@@ -388,12 +396,33 @@ class TstDessin : public QObject {
   }
 
   // Started with a model path, the splash is skipped and the window opens
-  // maximised with the model drawn.
+  // maximised with the model drawn. The arguments go through the same
+  // joining as the program's main(): a relative path, and a path with a
+  // blank given unquoted as two arguments.
+  void startedOnAModelDrawsIt_data() {
+    QTest::addColumn<QString>("dossier");    // under the test directory
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("relatif");       // run from the test directory
+    QTest::newRow("absolute path") << "modeles" << QStringList{"<dir>/modeles/Gestion.mcd"} << false;
+    QTest::newRow("relative path") << "path/to" << QStringList{"path/to/Gestion.mcd"} << true;
+    QTest::newRow("blank, two arguments") << "mes modeles" << QStringList{"<dir>/mes", "modeles/Gestion.mcd"} << false;
+  }
   void startedOnAModelDrawsIt() {
-    const QString chemin = env_.chemin(QStringLiteral("Gestion.mcd"));
-    ecritModele(chemin);
-    demarreZoConcept(chemin);
+    QFETCH(QString, dossier);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, relatif);
+    const QString racine = QFileInfo(env_.chemin(QStringLiteral("x"))).absolutePath();
+    QVERIFY(QDir().mkpath(racine + QLatin1Char('/') + dossier));
+    ecritModele(racine + QLatin1Char('/') + dossier + QStringLiteral("/Gestion.mcd"));
+    const QString courant = QDir::currentPath();
+    if (relatif) QVERIFY(QDir::setCurrent(racine));
+    QList<QByteArray> octets{"zoconcept"};
+    for (const QString &a : arguments) octets << QString(a).replace(QStringLiteral("<dir>"), racine).toLocal8Bit();
+    QList<char *> argv;
+    for (QByteArray &o : octets) argv << o.data();
+    demarreZoConcept(ligneCommande(int(argv.size()), argv.data()));
     QCoreApplication::processEvents();
+    QDir::setCurrent(courant);
     Dessin *d = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
       QVERIFY(!(qobject_cast<Intro *>(w) && w->isVisible()));
@@ -403,6 +432,7 @@ class TstDessin : public QObject {
     QVERIFY(d->windowState() & Qt::WindowMaximized);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - GESTION.MCD"));
     QVERIFY(!d->aM4[7]->isChecked());
+    QVERIFY(env_.plateforme().messages.isEmpty());
     QCOMPARE(d->modele.NbIndividus, 1);
     const QImage image = d->cadre->grab().toImage();
     QCOMPARE(image.pixelColor(px(3600, 3500)), couleurWindows(0x0080FFFF));
