@@ -145,6 +145,10 @@ class TstDessinDialogues : public QObject {
     const QString chemin = env_.chemin(QStringLiteral("card.mcd"));
     ecritExemple(chemin);
     auto d = ouvreDessin(chemin);
+    // The canvas around the label's centre, where its text is drawn.
+    const QPoint milieu = centre(d->modele.Cardins[2]);
+    const QRect zone(milieu - QPoint(30, 10), QSize(60, 20));
+    QList<QImage> dessins{d->cadre->grab(zone).toImage()};
     for (const int k : {0, 1, 2, 3, 4}) {
       const bool ouvert = doubleClic<cards>(*d, centre(d->modele.Cardins[2]), [&](cards &c) {
         clic(c.Option[k]);
@@ -159,7 +163,13 @@ class TstDessinDialogues : public QObject {
       QCOMPARE(liens.size(), 2);
       QCOMPARE(liens[0].cardinalite, QStringLiteral("0,N"));
       QCOMPARE(liens[1].cardinalite, kCardinalites[k]);
+      // Drawn: the label's picture differs from every one before it ("1,1"
+      // at the start, then each choice).
+      const QImage dessin = d->cadre->grab(zone).toImage();
+      if (k != 2) QVERIFY2(!dessins.contains(dessin), qPrintable(kCardinalites[k]));
+      dessins << dessin;
     }
+    QCOMPARE(dessins[3], dessins[0]);  // "1,1" again looks as it did
 
     d->MT_Click(5);
     QCOMPARE(int(d->modele.OUTIL), 4);

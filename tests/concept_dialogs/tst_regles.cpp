@@ -152,6 +152,58 @@ class TstRegles : public QObject {
     QVERIFY(!x.m.ModeleModifie);
   }
 
+  // The relation dialog's name box: the same refusals against individus and
+  // the other relations, its own name in another case accepted.
+  void relationDialogNameChecks_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("17th character") << int(NomChange) << QStringLiteral("COMMANDE_PASSEE_X") << kNomTropLong;
+    QTest::newRow("name of an individu") << int(NomPerte) << QStringLiteral("client")
+                                         << QStringLiteral("Un individu porte déjà ce nom !");
+    QTest::newRow("name of another relation") << int(NomPerte) << QStringLiteral("Facture")
+                                              << QStringLiteral("Une relation porte déjà ce nom !");
+    QTest::newRow("individu name on OK") << int(NomOK) << QStringLiteral("ARTICLE")
+                                         << QStringLiteral("Un individu porte déjà ce nom !");
+    QTest::newRow("description of 51") << int(DescChange) << QString(51, QLatin1Char('d')) << kDescriptionTropLongue;
+    QTest::newRow("own name, other case") << int(NomOK) << QStringLiteral("passe") << QString();
+  }
+  void relationDialogNameChecks() {
+    QFETCH(int, action);
+    QFETCH(QString, saisie);
+    QFETCH(QString, message);
+    EnvironnementTest env;
+    Exemple x;
+    EtatGestObjet e(x.m, x.canevas, false);
+    QVERIFY(e.charge(1));
+    QCOMPARE(e.NomObjet, QStringLiteral("PASSE"));
+    e.NomObjet_GotFocus();
+    switch (action) {
+      case NomChange: e.NomObjet = saisie; e.NomObjet_Change(); break;
+      case NomPerte: e.NomObjet = saisie; e.NomObjet_LostFocus(); break;
+      case NomOK: e.NomObjet = saisie; e.Commande4_Click(); break;
+      default: e.DescriptionObjet = saisie; e.DescriptionObjet_Change(); break;
+    }
+    const auto &messages = env.plateforme().messages;
+    if (message.isEmpty()) {
+      QVERIFY(messages.isEmpty());
+      QVERIFY(e.ferme);
+      QCOMPARE(x.m.NomsRelations[1], aLargeur(saisie, 16));
+      QCOMPARE(fabrique::nomsLien(x.m, 1).first, saisie);
+      return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].texte, message);
+    QCOMPARE(messages[0].titre, QStringLiteral("Erreur !"));
+    if (action == DescChange)
+      QCOMPARE(e.DescriptionObjet, QString(50, QLatin1Char('d')));
+    else
+      QCOMPARE(e.NomObjet, QStringLiteral("PASSE"));
+    QVERIFY(!e.ferme);
+    QCOMPARE(x.m.NomsRelations[1], aLargeur(QStringLiteral("PASSE"), 16));
+    QCOMPARE(fabrique::nomsLien(x.m, 1).first, QStringLiteral("PASSE"));
+  }
+
   // A failed format or digit check puts the value back and the entry goes
   // on with it; two refusals in one click give two messages.
   void formatAndDigitRefusalsLetTheEntryGoOn() {
