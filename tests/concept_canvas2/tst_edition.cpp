@@ -302,6 +302,21 @@ class TstEdition : public QObject {
     QCOMPARE(Trim(t.m.NomModele), QStringLiteral("Modele1.mcd"));
     QVERIFY(!env_.plateforme().sablier);
 
+    // Stopped at the link: the pasted relation is still drawn with its
+    // name, nothing stays selected.
+    Session u;
+    u.m.MaxObjets = 3;
+    env_.plateforme().oublie();
+    u.edition.M2_Click(2);
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(u.m.NbObjets, 3);
+    QCOMPARE(u.m.NbRelations, 1);
+    QCOMPARE(u.m.NbLiens, 0);
+    QCOMPARE(u.c.dessinRelation(1).placeNom, 2);
+    QCOMPARE(u.c.NbSelectionnes, 0);
+    QVERIFY(u.m.ModeleModifie);
+    QVERIFY(!env_.plateforme().sablier);
+
     // Only a link whose relation is not pasted: skipped before counting.
     env_.plateforme().oublie();
     s.selectionne(3, 1);

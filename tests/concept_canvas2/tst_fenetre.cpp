@@ -109,6 +109,49 @@ class TstFenetre : public QObject {
     QCOMPARE(fiches[1].couleurFond, qint32(0x000000FF));
   }
 
+  // A deletion by "&Effacer" or "&Couper" in a saved model marks it
+  // modified: closing the window asks the save question, and Cancel keeps
+  // the window open.
+  void aDeletionMakesQuittingAsk_data() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("&Effacer") << 4;
+    QTest::newRow("&Couper") << 0;
+  }
+  void aDeletionMakesQuittingAsk() {
+    QFETCH(int, item);
+    const QString chemin = env_.chemin(QStringLiteral("efface.mcd"));
+    {
+      Session s;
+      s.individu(QStringLiteral("Client"), 1500, 1500);
+      s.m.CheminModele = chemin;
+      QVERIFY(s.m.SauveModele());
+    }
+    auto d = ouvreDessin(chemin);
+    QCOMPARE(d->modele.NbObjets, 1);
+    QVERIFY(!d->modele.ModeleModifie);
+    // A lasso around the box selects it alone.
+    d->MT_Click(2);
+    QTest::mousePress(d->cadre, Qt::LeftButton, {}, px(1000, 1000));
+    QTest::mouseMove(d->cadre, px(2000, 1800));
+    QTest::mouseMove(d->cadre, px(3200, 2500));
+    QTest::mouseRelease(d->cadre, Qt::LeftButton, {}, px(3200, 2500));
+    QCOMPARE(d->canevas.NbSelectionnes, 1);
+    QVERIFY(d->aM2[item]->isEnabled());
+    d->aM2[item]->trigger();
+    QCOMPARE(d->modele.NbObjets, 0);
+    QVERIFY(d->modele.ModeleModifie);
+
+    env_.plateforme().oublie();
+    env_.plateforme().reponses.enqueue(vbCancel);
+    d->close();
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte,
+             QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"));
+    QVERIFY(!d->sessionTerminee());
+    QVERIFY(d->isVisible());
+    d->modele.ModeleModifie = false;
+  }
+
   // Copy in one window, quit, open the model in the next window: the paste
   // is offered at once and brings the objects back renamed, with their link;
   // the clipboard got a picture of the selection.
