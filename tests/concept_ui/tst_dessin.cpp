@@ -326,7 +326,9 @@ class TstDessin : public QObject {
   // are gone.
   void aGenerationThatStartsTheLogicalEditorEndsTheProgram() {
     EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("MLD"), QStringLiteral("/opt/zo/zologic --vue"));
-    const QString chemin = env_.chemin(QStringLiteral("gestion.mcd"));
+    // A folder with a blank: the path still goes as one argument.
+    QVERIFY(QDir().mkpath(env_.chemin(QStringLiteral("mes modeles"))));
+    const QString chemin = env_.chemin(QStringLiteral("mes modeles/gestion.mcd"));
     ecritModeleIdentifie(chemin);
     auto d = ouvreDessin(chemin);
     const QString travail = d->modele.cheminFichierTravail(QLatin1Char('i'));
@@ -340,7 +342,7 @@ class TstDessin : public QObject {
     });
     d->aM1[10]->trigger();
     QVERIFY(vu);
-    const QString mld = QFileInfo(env_.chemin(QStringLiteral("GESTION.MLD"))).absoluteFilePath();
+    const QString mld = QFileInfo(env_.chemin(QStringLiteral("mes modeles/GESTION.MLD"))).absoluteFilePath();
     QVERIFY(QFile::exists(mld));
     QCOMPARE(env_.plateforme().lancements.size(), 1);
     QCOMPARE(env_.plateforme().lancements[0].programme, QStringLiteral("/opt/zo/zologic"));
