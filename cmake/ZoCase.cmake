@@ -27,6 +27,6 @@ function(zo_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test zotestsupport ${ZT_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;ZO_BIN=${CMAKE_BINARY_DIR}/bin"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;ZO_BIN=${CMAKE_BINARY_DIR}/bin;ZO_DRIVER=${CMAKE_BINARY_DIR}/tests/driver/driver"
     TIMEOUT 600)
 endfunction()

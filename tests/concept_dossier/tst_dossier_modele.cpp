@@ -3,7 +3,6 @@
 // printer run.
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -27,11 +26,7 @@ bool charge(ModeleConceptuel &m, const QString &chemin) {
 }
 
 bool lance(const QString &programme, const QStringList &arguments, QString *sortie = nullptr) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
-  if (sortie) *sortie = QString::fromUtf8(p.readAllStandardOutput());
-  return true;
+  return zo::EnvironnementTest::lanceProgramme(programme, arguments, sortie);
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ class TstDossierModele : public QObject {
 
   void driverWritesTheSameFile() {
     EnvironnementTest env;
-    const QString driver = QDir(qEnvironmentVariable("ZO_BIN")).filePath(QStringLiteral("../tests/driver/driver"));
+    const QString driver = qEnvironmentVariable("ZO_DRIVER");
     const QString sortie = env.chemin(QStringLiteral("dossier.txt"));
     QVERIFY(lance(driver, {QStringLiteral("dossier"), fixture(QStringLiteral("petit.mcd")), sortie, QStringLiteral("--date"), kDate}));
     QCOMPARE(EnvironnementTest::litOctets(sortie), EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt"))));

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -53,11 +52,7 @@ QImage page(ModeleConceptuel &m, int c, int r, const QString &max = QString()) {
 
 // Runs a poppler tool; false when it is missing or fails.
 bool lance(const QString &programme, const QStringList &arguments, QString *sortie = nullptr) {
-  QProcess p;
-  p.start(programme, arguments);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
-  if (sortie) *sortie = QString::fromUtf8(p.readAllStandardOutput());
-  return true;
+  return zo::EnvironnementTest::lanceProgramme(programme, arguments, sortie);
 }
 
 }  // namespace

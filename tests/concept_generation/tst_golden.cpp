@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include "environnement.h"
@@ -107,12 +106,10 @@ class TstGolden : public QObject {
     const QString modele = QDir(dossier).filePath(QStringLiteral("Gestion.mcd"));
     QVERIFY(QFile::copy(fixture(cas, QStringLiteral("model.mcd")), modele));
 
-    QProcess driver;
-    driver.start(QStringLiteral(ZO_DRIVER), {QStringLiteral("mcd2mld"), modele, nom});
-    QVERIFY(driver.waitForFinished(60000));
-    QCOMPARE(driver.exitCode(), code);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("mcd2mld"), modele, nom});
+    QCOMPARE(r.code, code);
     if (sortie.contains(QStringLiteral("%1"))) sortie = sortie.arg(dossier);
-    QCOMPARE(QString::fromUtf8(driver.readAllStandardOutput()), sortie + QLatin1Char('\n'));
+    QCOMPARE(r.sortie, sortie + QLatin1Char('\n'));
     if (code == 0)
       compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.MLD"))),
                  EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));

@@ -1,7 +1,6 @@
 // The driver's mcd2txt, txt2mcd and mcd-resave on the fixture model, as an
 // outside check runs them.
 
-#include <QProcess>
 #include <QTest>
 
 #include "environnement.h"
@@ -10,17 +9,8 @@ using zo::EnvironnementTest;
 
 namespace {
 
-struct Resultat {
-  int code = -1;
-  QString erreurs;
-};
-
-Resultat lance(const QStringList &arguments) {
-  QProcess p;
-  p.start(QStringLiteral(ZO_DRIVER), arguments);
-  if (!p.waitForFinished(60000)) return {};
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
-}
+using Resultat = zo::EnvironnementTest::ResultatDriver;
+Resultat lance(const QStringList &arguments) { return zo::EnvironnementTest::lanceDriver(arguments); }
 
 QString fixture(const char *nom) { return EnvironnementTest::fixture(QStringLiteral("concept_store/") + QLatin1String(nom)); }
 

@@ -2,7 +2,6 @@
 // outside check runs them.
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include "environnement.h"
@@ -13,17 +12,8 @@ using namespace zo::test;
 
 namespace {
 
-struct Resultat {
-  int code = -1;
-  QString erreurs;
-};
-
-Resultat lance(const QStringList &arguments) {
-  QProcess p;
-  p.start(QStringLiteral(ZO_DRIVER), arguments);
-  if (!p.waitForFinished(60000)) return {};
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
-}
+using Resultat = zo::EnvironnementTest::ResultatDriver;
+Resultat lance(const QStringList &arguments) { return zo::EnvironnementTest::lanceDriver(arguments); }
 
 // A fixed-width field of the text exchange file.
 QByteArray c(const char *texte, int largeur) { return QByteArray(texte).leftJustified(largeur, ' ', true); }

@@ -294,10 +294,9 @@ class TstEcrivains : public QObject {
     const QString modele = ecritModele(env_.chemin(QStringLiteral("commandes.mld")), modeleLignes());
     const QString sortie = env_.chemin(QStringLiteral("sortie.txt"));
     QFile::remove(sortie);
-    QProcess p;
-    p.start(QStringLiteral(ZO_DRIVER), QStringList{QStringLiteral("script"), arguments.first(), modele, sortie} + arguments.mid(1));
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
+    const auto r = EnvironnementTest::lanceDriver(QStringList{QStringLiteral("script"), arguments.first(), modele, sortie} +
+                                                  arguments.mid(1));
+    QCOMPARE(r.code, 0);
     QCOMPARE(EnvironnementTest::litOctets(sortie),
              EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + attendu)));
   }

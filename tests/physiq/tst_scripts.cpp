@@ -193,10 +193,7 @@ class TstScripts : public QObject {
     const QString modele = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
     const QString sortie = env_.chemin(QStringLiteral("sortie.sql"));
     const auto lance = [&](const QStringList &arguments) {
-      QProcess p;
-      p.start(QStringLiteral(ZO_DRIVER), QStringList{QStringLiteral("script")} + arguments);
-      p.waitForFinished(30000);
-      return p.exitCode();
+      return EnvironnementTest::lanceDriver(QStringList{QStringLiteral("script")} + arguments).code;
     };
     QCOMPARE(lance({QStringLiteral("MySql"), modele, sortie, QStringLiteral("--sans-base"), QStringLiteral("--suppressions")}), 0);
     QCOMPARE(EnvironnementTest::litOctets(sortie),

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace zo {
 
@@ -29,6 +30,22 @@ QByteArray EnvironnementTest::litOctets(const QString &chemin) {
 bool EnvironnementTest::ecritOctets(const QString &chemin, const QByteArray &octets) {
   QFile f(chemin);
   return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+EnvironnementTest::ResultatDriver EnvironnementTest::lanceDriver(const QStringList &arguments) {
+  QProcess p;
+  p.start(qEnvironmentVariable("ZO_DRIVER"), arguments);
+  if (!p.waitForFinished(60000)) return {};
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+bool EnvironnementTest::lanceProgramme(const QString &programme, const QStringList &arguments, QString *sortie) {
+  QProcess p;
+  p.start(programme, arguments);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+  if (sortie) *sortie = QString::fromUtf8(p.readAllStandardOutput());
+  return true;
 }
 
 }  // namespace zo

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,6 +25,17 @@ class EnvironnementTest {
   static QString fixture(const QString &nom);
   static QByteArray litOctets(const QString &chemin);
   static bool ecritOctets(const QString &chemin, const QByteArray &octets);
+
+  // Runs tests/driver as an outside check does (its path in ZO_DRIVER).
+  struct ResultatDriver {
+    int code = -1;  // -1: did not start, crashed or timed out
+    QString sortie;
+    QString erreurs;
+  };
+  static ResultatDriver lanceDriver(const QStringList &arguments);
+  // Runs a program of this machine (pdftoppm...): true when it ran and
+  // exited with 0; its standard output in `sortie` when given.
+  static bool lanceProgramme(const QString &programme, const QStringList &arguments, QString *sortie = nullptr);
 
  private:
   QTemporaryDir dir_;
