@@ -8,6 +8,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "fichesmld.h"
 
 namespace zo::physiq::essai {
 
@@ -22,26 +23,11 @@ inline FicheMLD table(const QString &nom, const QString &description = QString()
 // `marques`: "**" key, "* " foreign key, "  " other.
 inline FicheMLD colonne(const QString &table, const QString &nom, const QString &format, qint16 taille,
                         const QString &marques = QStringLiteral("  "), const QString &description = QString()) {
-  FicheMLD f;
-  f.type = FicheAttribut;
-  f.nomRecord = table;
-  f.nomAttribut = nom;
-  f.format = format;
-  f.taille = taille;
-  f.cle = marques.left(1);
-  f.primaire = marques.mid(1, 1);
-  f.description = description;
-  return f;
+  return zo::test::ficheAttribut(table, nom, format, taille, marques, description);
 }
 
 inline FicheMLD index(const QString &table, const QString &nom, const QStringList &colonnes, bool unique) {
-  FicheMLD f;
-  f.type = FicheIndex;
-  f.nomRecord = table;
-  f.nomIndex = nom;
-  for (int i = 0; i < colonnes.size() && i < 7; ++i) f.colonnes[static_cast<size_t>(i)] = colonnes[i];
-  f.unique = unique ? 1 : 0;
-  return f;
+  return zo::test::ficheIndex(table, nom, colonnes, unique ? 1 : 0);
 }
 
 inline FicheMLD lien(const QString &proprietaire, const QString &membre, const QString &nom) {
