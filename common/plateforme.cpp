@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <atomic>
 
 #include "plateformescriptee.h"
 #include "profil.h"
@@ -91,6 +92,22 @@ QString dossierPrive() {
     if (mkdtemp(modele.data())) repli = QFile::decodeName(modele);
   }
   return repli;
+}
+
+QString idSession(const QTime &heure) { return heure.toString(QStringLiteral("hhmmss")); }
+
+QString cheminFichierTravail(QChar lettre, const QString &idSession, int numero) {
+  return QDir(dossierPrive())
+      .filePath(QStringLiteral("~%1%2-%3-%4.tmp")
+                    .arg(lettre)
+                    .arg(idSession)
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(numero));
+}
+
+int numeroTravail() {
+  static std::atomic<int> compteur{0};
+  return ++compteur;
 }
 
 Commande editeurTexte() {

@@ -7,6 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,16 @@ QString dossierTemp();
 QString dossierWindows();
 // The user's private work directory under TEMP, created with mode 0700.
 QString dossierPrive();
+
+// The id of a run's work files: the time of day as hhmmss.
+QString idSession(const QTime &heure = QTime::currentTime());
+// A work file of this run in the private directory,
+// "~<lettre><idSession>-<pid>-<numero>.tmp": the process id keeps two
+// instances started in the same second apart, the number two stores of one
+// process (take it from numeroTravail()).
+QString cheminFichierTravail(QChar lettre, const QString &idSession, int numero);
+// A number no other store of this process has had.
+int numeroTravail();
 
 // Turns a command text from a settings file into a Commande: split like a
 // command line, "notepad.exe", "edit.com" and "write.exe" mapped to this

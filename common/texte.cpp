@@ -182,6 +182,15 @@ qint16 borne16(long long v) {
   return static_cast<qint16>(v);
 }
 
+QString nombreCourt(float valeur) {
+  if (valeur == 0.0f || !std::isfinite(valeur)) return QStringLiteral("0");
+  QString t = QString::number(static_cast<double>(valeur), 'g', 7);
+  t.replace(QLatin1Char('e'), QLatin1Char('E'));
+  if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
+  else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
+  return t;
+}
+
 QString entier(long long v) { return QString::number(v); }
 
 }  // namespace zo

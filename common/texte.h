@@ -51,6 +51,10 @@ double Val(const QString &s);
 long long arrondi(double v);
 // Clamps to a 16-bit field.
 qint16 borne16(long long v);
+// A number in its shortest form, as the text exchange files write positions:
+// at most 7 significant digits, "E" for an exponent, no "0" before the point
+// (".5", "-.25"); 0 and a value that is not finite give "0".
+QString nombreCourt(float valeur);
 // VB's Str$ of a whole number without the leading blank.
 QString entier(long long v);
 

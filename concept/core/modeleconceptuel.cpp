@@ -3,10 +3,7 @@
 
 #include "modeleconceptuel.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <atomic>
 
 #include "couleurs.h"
 #include "texte.h"
@@ -14,8 +11,6 @@
 namespace zo::mcd {
 
 namespace {
-
-std::atomic<int> g_instances{0};
 
 VueModele &vueParDefaut() {
   static VueModele vue;
@@ -99,7 +94,7 @@ QSizeF VueModele::tailleTexte(const QString &texte, const Controle &controle) co
 
 // ---- Construction -----------------------------------------------------------
 
-ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(++g_instances) {
+ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(numeroTravail()) {
   // The templates as the main window defines them.
   Controle individu;
   individu.Width = 1335;
@@ -155,18 +150,10 @@ void ModeleConceptuel::installeVue(VueModele *vue) {
 
 // ---- Work files ---------------------------------------------------------------
 
-void ModeleConceptuel::CalculeIdSession(const QTime &heure) {
-  const QString h = heure.toString(QStringLiteral("hh:mm:ss"));
-  IdSession = Mid(h, 1, 2) + Mid(h, 4, 2) + Mid(h, 7, 2);
-}
+void ModeleConceptuel::CalculeIdSession(const QTime &heure) { IdSession = idSession(heure); }
 
 QString ModeleConceptuel::cheminFichierTravail(QChar lettre) const {
-  return QDir(dossierPrive())
-      .filePath(QStringLiteral("~%1%2-%3-%4.tmp")
-                    .arg(lettre)
-                    .arg(IdSession)
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(numeroInstance_));
+  return zo::cheminFichierTravail(lettre, IdSession, numeroInstance_);
 }
 
 void ModeleConceptuel::CreeFichiersTravail() {

@@ -16,16 +16,7 @@ constexpr const char *kFinLigne = "\r\r\n";
 
 }  // namespace
 
-QString ModeleConceptuel::textePosition(float valeur) {
-  if (valeur == 0 || !std::isfinite(valeur)) return QStringLiteral("0");
-  QString s = QString::number(static_cast<double>(valeur), 'g', 7);
-  s.replace(QLatin1Char('e'), QLatin1Char('E'));
-  if (s.startsWith(QLatin1String("0.")))
-    s.remove(0, 1);
-  else if (s.startsWith(QLatin1String("-0.")))
-    s.remove(1, 1);
-  return Left(s, 6);
-}
+QString ModeleConceptuel::textePosition(float valeur) { return Left(nombreCourt(valeur), 6); }
 
 // ---- Export -----------------------------------------------------------------------
 

@@ -1,10 +1,6 @@
 #include "fichierattributs.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTime>
-#include <atomic>
 
 #include "plateforme.h"
 #include "texte.h"
@@ -31,18 +27,5 @@ bool FichierAttributs::ecrit(int i, const QString &lignes) {
   if (!tient(lignes)) return false;
   return fichier_.ecrit(i, versAnsi(aLargeur(QStringLiteral("ATT") + lignes, kLongueurFicheAttributs)));
 }
-
-QString cheminFichierAttributs(const QString &idSession) {
-  // Several stores may live in one process (tests, the driver): each gets
-  // its own number after the process id.
-  static std::atomic<int> compteur{0};
-  return QDir(dossierPrive())
-      .filePath(QStringLiteral("~a%1-%2-%3.tmp")
-                    .arg(idSession)
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(++compteur));
-}
-
-QString calculeIdSession() { return QTime::currentTime().toString(QStringLiteral("hhmmss")); }
 
 }  // namespace zo::logique

@@ -43,10 +43,5 @@ class FichierAttributs {
   QString chemin_;
 };
 
-// A swap file name of this run: "~a" + IdSession + "-" + process id + "-" +
-// a number of its own + ".tmp" in the private work directory.
-QString cheminFichierAttributs(const QString &idSession);
-// hhmmss of the time of day, the id of a run's work files.
-QString calculeIdSession();
 
 }  // namespace zo::logique

@@ -79,13 +79,4 @@ qint32 couleurTrait(qint32 fondLabel) {
   return (fondLabel == kGrisClair || fondLabel == kFaceBouton) ? 0 : fondLabel;
 }
 
-QString texteSimple(float valeur) {
-  if (valeur == 0.0f) return QStringLiteral("0");
-  QString t = QString::number(static_cast<double>(valeur), 'g', 7);
-  t.replace(QLatin1Char('e'), QLatin1Char('E'));
-  if (t.startsWith(QLatin1String("0."))) t.remove(0, 1);
-  else if (t.startsWith(QLatin1String("-0."))) t.remove(1, 1);
-  return t;
-}
-
 }  // namespace zo::logique

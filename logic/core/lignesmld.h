@@ -70,9 +70,4 @@ QString nomDeCaption(const QString &caption);
 // the canvas grey and the button-face system colour, else the same colour.
 qint32 couleurTrait(qint32 fondLabel);
 
-// A single-precision number as the text exchange file writes a position:
-// at most 7 significant digits, no leading blank, no 0 before the point of a
-// value between -1 and 1 (".5", "-.25").
-QString texteSimple(float valeur);
-
 }  // namespace zo::logique

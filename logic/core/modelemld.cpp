@@ -50,7 +50,7 @@ ModeleMLD::ModeleMLD(const QString &idSession) : IdSession(idSession) {
 
 // ---- Attribute swap file ----------------------------------------------------
 
-void ModeleMLD::CreeFichierAttributs() { attributs_.cree(cheminFichierAttributs(IdSession)); }
+void ModeleMLD::CreeFichierAttributs() { attributs_.cree(cheminFichierTravail(QLatin1Char('a'), IdSession, numeroTravail())); }
 
 bool ModeleMLD::RangeAttributsRecord(int i) {
   // Trailing blanks only: a leading blank (a first attribute without a name)

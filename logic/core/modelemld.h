@@ -130,7 +130,7 @@ class ModeleMLD {
  public:
   // An empty model (InitEditeurMLD) with its swap file created, as the main
   // window holds it after its Load.
-  explicit ModeleMLD(const QString &idSession = calculeIdSession());
+  explicit ModeleMLD(const QString &idSession = zo::idSession());
   ~ModeleMLD() = default;
   ModeleMLD(const ModeleMLD &) = delete;
   ModeleMLD &operator=(const ModeleMLD &) = delete;

@@ -18,7 +18,7 @@ namespace {
 // 16 bits, as in the .mld, so that the import never refuses it.
 QString textePosition(double position, float echelle) {
   const float v = std::clamp(static_cast<float>(position) * echelle, -32768.0f, 32767.0f);
-  return aLargeur(Left(texteSimple(v), 6), 6);
+  return aLargeur(Left(nombreCourt(v), 6), 6);
 }
 
 // Formats of an ATT line, read upper-cased: the format kept and whether it
