@@ -112,6 +112,18 @@ QStringList litLignesAnsi(const QString &chemin, bool *ok) {
   return lu ? decoupeLignes(contenu) : QStringList();
 }
 
+QString nomSansDossier(const QString &chemin) {
+  const qsizetype separateur = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+  return chemin.mid(separateur + 1);
+}
+
+QString nomCourtFichier(const QString &chemin, const QString &extension) {
+  QString nom = nomSansDossier(chemin);
+  const qsizetype point = nom.indexOf(QLatin1Char('.'));
+  if (point >= 0) nom.truncate(point);
+  return Left(majuscules(nom + extension), 12);
+}
+
 QString trouveFichier(const QString &chemin) {
   if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
   const QFileInfo info(chemin);

@@ -55,6 +55,14 @@ QStringList decoupeLignes(const QByteArray &octets);
 QStringList litLignesAnsi(const QString &chemin, bool *ok = nullptr);
 bool litFichier(const QString &chemin, QByteArray &contenu);
 
+// The part of a path after its last folder separator: "/", or "\" as the
+// model paths of other systems are written.
+QString nomSansDossier(const QString &chemin);
+// The short model name the windows show: the file name without folders, cut
+// at its first dot, followed by `extension` (".mcd"), upper-cased, at most
+// 12 characters.
+QString nomCourtFichier(const QString &chemin, const QString &extension);
+
 // The existing file that `chemin` names, found without regard to case in its
 // folder when the exact name does not exist; `chemin` itself otherwise.
 QString trouveFichier(const QString &chemin);

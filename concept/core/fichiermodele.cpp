@@ -219,11 +219,7 @@ bool ModeleConceptuel::ChargeModele() {
 void ModeleConceptuel::NomModeleDepuisChemin() { NomModele = aLargeur(nomModeleDepuisChemin(CheminModele), 12); }
 
 QString ModeleConceptuel::nomModeleDepuisChemin(const QString &chemin) {
-  const qsizetype separateur = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-  QString nom = chemin.mid(separateur + 1);
-  const qsizetype point = nom.indexOf(QLatin1Char('.'));
-  if (point >= 0) nom.truncate(point);
-  return Left(majuscules(nom + QStringLiteral(".mcd")), 12);
+  return nomCourtFichier(chemin, QStringLiteral(".mcd"));
 }
 
 // ---- One record, one object ------------------------------------------------------

@@ -67,13 +67,7 @@ void ModeleMLD::CentreMembreSet() { centreRecord(tamponSet.membre, tamponSet.x2,
 void ModeleMLD::NomFichierMLD() {
   // Folders go first ("\" and "/" both separate them), then the name is cut
   // at its first dot. A name without a dot keeps the whole of it.
-  QString t = CheminModele;
-  const qsizetype separateur = std::max(t.lastIndexOf(QLatin1Char('\\')), t.lastIndexOf(QLatin1Char('/')));
-  t = t.mid(separateur + 1);
-  const qsizetype point = t.indexOf(QLatin1Char('.'));
-  if (point >= 0) t = t.left(point);
-  t += QStringLiteral(".mld");
-  NomModele = aLargeur(majuscules(t), 12);
+  NomModele = aLargeur(nomCourtFichier(CheminModele, QStringLiteral(".mld")), 12);
 }
 
 bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {

@@ -23,13 +23,6 @@ const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs"
 constexpr int kGaucheCoche = 240, kLargeurCoche = 2700;
 constexpr std::array<int, 6> kHautCoche = {0, 660, 990, 1320, 1650, 1980};
 
-// The part of a path after its last folder separator ("/", or "\" as the
-// models of other systems were named).
-QString apresDossier(const QString &chemin) {
-  const auto i = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-  return chemin.mid(i + 1);
-}
-
 QString texte(const char *s) { return QString::fromUtf8(s); }
 
 bool fichierLisible(const QString &chemin) {
@@ -56,7 +49,7 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
 }  // namespace
 
 QString nomModele(const QString &texteModele) {
-  const QString nom = apresDossier(texteModele);
+  const QString nom = nomSansDossier(texteModele);
   const auto point = nom.indexOf(QLatin1Char('.'));
   return point < 0 ? nom : nom.left(point);
 }
@@ -70,7 +63,7 @@ QString nomScriptParDefaut(const QString &texteModele, const QString &cible) {
 }
 
 QString nomBaseSchema(const QString &texteModele) {
-  QString nom = Trim(Left(apresDossier(majuscules(Trim(texteModele))), 6));
+  QString nom = Trim(Left(nomSansDossier(majuscules(Trim(texteModele))), 6));
   const auto point = nom.indexOf(QLatin1Char('.'));
   if (point >= 0) nom = nom.left(point);
   return nom;
@@ -293,7 +286,7 @@ void ModeleGenere::GenereSchema() {
     return;
   }
   // A name that begins with "." or a path that ends with a folder.
-  const QString nomSeul = apresDossier(fichier);
+  const QString nomSeul = nomSansDossier(fichier);
   if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
     MsgBox(texte("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
