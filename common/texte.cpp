@@ -119,6 +119,8 @@ QString RTrim(const QString &s) {
 
 QString Trim(const QString &s) { return LTrim(RTrim(s)); }
 
+QString Space(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
 QString aLargeur(const QString &s, int largeur) {
   if (largeur <= 0) return {};
   if (s.size() >= largeur) return s.left(largeur);

@@ -35,6 +35,8 @@ QString Right(const QString &s, int n);
 QString Trim(const QString &s);   // blanks only, both ends
 QString LTrim(const QString &s);
 QString RTrim(const QString &s);
+// VB's Space$: `n` blanks (none when n <= 0).
+QString Space(int n);
 // Cut to `largeur` characters or pad with blanks on the right.
 QString aLargeur(const QString &s, int largeur);
 // Pad with blanks on the left (numbers right-aligned in a column).

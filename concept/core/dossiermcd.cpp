@@ -7,11 +7,9 @@ namespace zo::mcd {
 
 namespace {
 
-QString blancs(int n) { return QString(qMax(0, n), QLatin1Char(' ')); }
-
 // Text padded on the right to `largeur`; a longer text is kept whole.
 QString remplit(const QString &texte, int largeur) {
-  return texte.size() >= largeur ? texte : texte + blancs(largeur - int(texte.size()));
+  return texte.size() >= largeur ? texte : texte + Space(largeur - int(texte.size()));
 }
 
 const QString kMotIndividu = QStringLiteral("Individu");
@@ -56,7 +54,7 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
 // ---- table geometry ----
 
 QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) const {
-  QString ligne = blancs(t.marge) + QLatin1Char('|');
+  QString ligne = Space(t.marge) + QLatin1Char('|');
   for (int k = 0; k < t.largeurs.size(); ++k) {
     ligne += remplit(k < cellules.size() ? cellules[k] : QString(), t.largeurs[k]);
     ligne += QLatin1Char('|');
@@ -67,7 +65,7 @@ QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) 
 QString RedactionDossier::regleHaute(const Tableau &t) const {
   int interieur = int(t.largeurs.size()) - 1;
   for (int l : t.largeurs) interieur += l;
-  return blancs(t.marge + 1) + QString(interieur, QLatin1Char('_'));
+  return Space(t.marge + 1) + QString(interieur, QLatin1Char('_'));
 }
 
 QString RedactionDossier::espace(const Tableau &t) const { return rangee(t, {}); }
@@ -104,7 +102,7 @@ void RedactionDossier::EnTeteDossier() {
     t.largeurs[0] = int(auteur.size());
     ecrit(rangee(t, {auteur, QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())}));
   }
-  ecrit(rangee(enTete_, {QStringLiteral(" Conception "), blancs(v_.blancsTitre) + TitrePage + blancs(v_.blancsTitre)}));
+  ecrit(rangee(enTete_, {QStringLiteral(" Conception "), Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre)}));
   ecrit(rangee(enTete_, {QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')}));
   ecrit(trait(enTete_));
   ecrit(QStringLiteral(" "));
@@ -112,7 +110,7 @@ void RedactionDossier::EnTeteDossier() {
 }
 
 void RedactionDossier::piedDePage() {
-  ecrit(blancs(v_.blancsPied) + QStringLiteral("Page: ") + QString::number(NumeroPage));
+  ecrit(Space(v_.blancsPied) + QStringLiteral("Page: ") + QString::number(NumeroPage));
   sortie_.finPage();
 }
 
@@ -143,9 +141,9 @@ void RedactionDossier::PagesTitre() {
 
   page(QStringLiteral("      Dossier Conceptuel      "), [&] {
     espaces(20);
-    ecrit(cadre(blancs(v_.blancsDossierDu) + QStringLiteral("Dossier du modèle")));
+    ecrit(cadre(Space(v_.blancsDossierDu) + QStringLiteral("Dossier du modèle")));
     espaces(1);
-    ecrit(cadre(blancs(v_.blancsNomCouverture) + majuscules(nomCourtModele(source_.nomModele()))));
+    ecrit(cadre(Space(v_.blancsNomCouverture) + majuscules(nomCourtModele(source_.nomModele()))));
     espaces(v_.rangsCouverture);
   });
 
@@ -156,7 +154,7 @@ void RedactionDossier::PagesTitre() {
         QStringLiteral("5) Description des relations"), QStringLiteral("6) Description des liens    ")};
     espaces(14);
     for (int k = 0; k < articles.size(); ++k) {
-      ecrit(cadre(blancs(v_.blancsSommaire) + articles[k]));
+      ecrit(cadre(Space(v_.blancsSommaire) + articles[k]));
       if (k < 5) espaces(1);
     }
     espaces(v_.rangsSommaire);
@@ -171,8 +169,8 @@ void RedactionDossier::enTeteObjets(const QString &mot) {
   NouvellePage();
   ecrit(regleHaute(objets_));
   ecrit(espace(objets_));
-  ecrit(rangee(objets_, {blancs(v_.blancsMotObjet) + mot + blancs(v_.blancsMotObjet),
-                         blancs(23) + QStringLiteral("Description") + blancs(23)}));
+  ecrit(rangee(objets_, {Space(v_.blancsMotObjet) + mot + Space(v_.blancsMotObjet),
+                         Space(23) + QStringLiteral("Description") + Space(23)}));
   ecrit(trait(objets_));
   LignesPage += 4;
 }
@@ -181,8 +179,8 @@ void RedactionDossier::EnTeteIndividus() { enTeteObjets(kMotIndividu); }
 void RedactionDossier::EnTeteRelations() { enTeteObjets(kMotRelation); }
 
 QString RedactionDossier::rangeeObjet(const QString &nom, const QString &description) const {
-  return rangee(objets_, {blancs(v_.blancsNom) + aLargeur(nom, 16) + blancs(v_.blancsNom),
-                          blancs(4) + aLargeur(description, 50)});
+  return rangee(objets_, {Space(v_.blancsNom) + aLargeur(nom, 16) + Space(v_.blancsNom),
+                          Space(4) + aLargeur(description, 50)});
 }
 
 // The block that names the object on its description or links page.
@@ -221,7 +219,7 @@ void RedactionDossier::EnTeteProprietesIndividu() {
   const Tableau &t = proprietesIndividu_;
   ecrit(regleHaute(t));
   ecrit(rangee(t, {QStringLiteral("    propriété   "),
-                   blancs(v_.avantDescription) + QStringLiteral("Description") + blancs(v_.apresDescription),
+                   Space(v_.avantDescription) + QStringLiteral("Description") + Space(v_.apresDescription),
                    QStringLiteral("Type"), QStringLiteral(" lg"), QStringLiteral("i")}));
   ecrit(rangee(t, {QString(), QString(), QString(), QString(), QStringLiteral("d")}));
   ecrit(trait(t));
@@ -232,7 +230,7 @@ void RedactionDossier::EnTeteProprietesRelation() {
   const Tableau &t = proprietesRelation_;
   ecrit(regleHaute(t));
   ecrit(rangee(t, {QStringLiteral("    propriété   "),
-                   blancs(v_.avantDescription) + QStringLiteral("Description") + blancs(v_.apresDescription),
+                   Space(v_.avantDescription) + QStringLiteral("Description") + Space(v_.apresDescription),
                    QStringLiteral("Type"), QStringLiteral(" lg")}));
   ecrit(espace(t));
   ecrit(trait(t));
@@ -305,7 +303,7 @@ void RedactionDossier::DescriptionLiens() {
     ecrit(regleHaute(t));
     ecrit(espace(t));
     ecrit(rangee(t, {QStringLiteral("     Individu     "),
-                     blancs(v_.avantDescriptionLiens) + QStringLiteral("Description") + blancs(v_.apresDescriptionLiens),
+                     Space(v_.avantDescriptionLiens) + QStringLiteral("Description") + Space(v_.apresDescriptionLiens),
                      QStringLiteral("Card.")}));
     ecrit(trait(t));
     LignesPage += 8;

@@ -17,8 +17,6 @@ VueModele &vueParDefaut() {
   return vue;
 }
 
-QString blancs(int n) { return QString(n, QLatin1Char(' ')); }
-
 // VB's default label and picture-box text colour (the system button text).
 constexpr qint32 kTexteBouton = static_cast<qint32>(0x80000012);
 
@@ -32,7 +30,7 @@ EntreePropriete EntreePropriete::depuisTexte(const QString &entree) {
 }
 
 QString EntreePropriete::texte() const {
-  QString e = blancs(kLongueurEntree);
+  QString e = Space(kLongueurEntree);
   placeColonnes(e, 1, 16, nom);
   placeColonnes(e, 21, 4, format);
   placeColonnes(e, 29, 3, longueur);
@@ -130,12 +128,12 @@ ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(nu
   trait1 = {Ligne{}};
   trait2 = {Ligne{}};
 
-  NomsIndividus = {blancs(kLargeurNom)};
-  NomsRelations = {blancs(kLargeurNom)};
+  NomsIndividus = {Space(kLargeurNom)};
+  NomsRelations = {Space(kLargeurNom)};
   NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
-  TamponLien = blancs(kLongueurFicheLien);
-  TamponProprietes = blancs(kLongueurFicheProprietes);
-  LienRelation = LienIndividu = blancs(kLargeurNom);
+  TamponLien = Space(kLongueurFicheLien);
+  TamponProprietes = Space(kLongueurFicheProprietes);
+  LienRelation = LienIndividu = Space(kLargeurNom);
   MaxObjets = zo::MaxObjets(versionSysteme());
   CalculeIdSession();
   InitEditeur();
@@ -185,7 +183,7 @@ void ModeleConceptuel::SupprimeFichiersTravail() {
 
 void ModeleConceptuel::LitLien(int i) {
   TamponLien = depuisAnsi(fichierLiens_.lit(i));
-  if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = blancs(kLongueurFicheLien);
+  if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = Space(kLongueurFicheLien);
 }
 
 QString ModeleConceptuel::DecodeLien() {
@@ -202,7 +200,7 @@ QString ModeleConceptuel::DecodeLien() {
 }
 
 QString ModeleConceptuel::EcritLien(int i) {
-  QString ligne = blancs(kLongueurFicheLien);
+  QString ligne = Space(kLongueurFicheLien);
   placeColonnes(ligne, 1, 16, LienRelation);
   placeColonnes(ligne, 17, 16, LienIndividu);
   const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
@@ -245,7 +243,7 @@ namespace {
 void chargeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
   tampon = depuisAnsi(fichier.lit(i));
   if (Left(tampon, 3) != prefixe) {
-    tampon = blancs(kLongueurFicheProprietes);
+    tampon = Space(kLongueurFicheProprietes);
     return;
   }
   QString reste = tampon.mid(3);
@@ -418,8 +416,8 @@ void etendMarques(QString &marques, int n) {
 int ModeleConceptuel::chargeIndividu() {
   const int n = ++NbIndividus;
   Texte1.append(copieModele(Texte1[0]));
-  NomsIndividus.resize(n + 1, blancs(kLargeurNom));
-  DescI.Tag = aLargeur(DescI.Tag, (n - 1) * kLargeurDescription) + blancs(kLargeurDescription);
+  NomsIndividus.resize(n + 1, Space(kLargeurNom));
+  DescI.Tag = aLargeur(DescI.Tag, (n - 1) * kLargeurDescription) + Space(kLargeurDescription);
   etendMarques(DescI.Caption, n);
   return n;
 }
@@ -427,8 +425,8 @@ int ModeleConceptuel::chargeIndividu() {
 int ModeleConceptuel::chargeRelation() {
   const int n = ++NbRelations;
   Rel.append(copieModele(Rel[0]));
-  NomsRelations.resize(n + 1, blancs(kLargeurNom));
-  DescR.Tag = aLargeur(DescR.Tag, (n - 1) * kLargeurDescription) + blancs(kLargeurDescription);
+  NomsRelations.resize(n + 1, Space(kLargeurNom));
+  DescR.Tag = aLargeur(DescR.Tag, (n - 1) * kLargeurDescription) + Space(kLargeurDescription);
   etendMarques(DescR.Caption, n);
   return n;
 }
