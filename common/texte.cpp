@@ -132,6 +132,8 @@ QString aDroite(const QString &s, int largeur) {
   return QString(largeur - s.size(), QLatin1Char(' ')) + s;
 }
 
+QString Champ(const QString &ligne, int debut, int largeur) { return aLargeur(Mid(ligne, debut, largeur), largeur); }
+
 void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur) {
   const int fin = debut - 1 + largeur;
   if (ligne.size() < fin) ligne = aLargeur(ligne, fin);

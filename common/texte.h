@@ -41,6 +41,9 @@ QString Space(int n);
 QString aLargeur(const QString &s, int largeur);
 // Pad with blanks on the left (numbers right-aligned in a column).
 QString aDroite(const QString &s, int largeur);
+// Columns debut..debut+largeur-1 of a fixed-column line, padded with blanks
+// where the line is shorter: a field always has its width.
+QString Champ(const QString &ligne, int debut, int largeur);
 // Replaces columns debut..debut+largeur-1 of a line (padded as needed).
 void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur);
 // Inner blanks of a typed name become "_" (outer blanks are trimmed).

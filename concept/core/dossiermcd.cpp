@@ -313,7 +313,7 @@ void RedactionDossier::DescriptionLiens() {
       if (cardinalite == QStringLiteral("XXX")) continue;
       const QString lien = source_.lienLu(k);
       if (Trim(Mid(lien, 1, 16)) != relation) continue;
-      const QString individu = aLargeur(Mid(lien, 17, 16), 16);
+      const QString individu = Champ(lien, 17, 16);
       const QString cherche = Trim(individu);
       for (int i = 1; i <= source_.nbIndividus(); ++i) {
         if (Trim(source_.nomIndividu(i)) != cherche) continue;

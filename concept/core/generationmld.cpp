@@ -337,7 +337,7 @@ void GenerateurMLD::EcritChampsMigres() {
     f.description = Mid(ligne, 33, 50);
     f.format = Mid(ligne, 83, 4);
     f.taille = borne16(arrondi(Val(Mid(ligne, 87, 3))));
-    const QString drapeaux = aLargeur(Mid(ligne, 90, 2), 2);
+    const QString drapeaux = Champ(ligne, 90, 2);
     f.cle = drapeaux.left(1);
     f.primaire = drapeaux.mid(1, 1);
     fiches << f;

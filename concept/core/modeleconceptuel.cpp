@@ -187,8 +187,8 @@ void ModeleConceptuel::LitLien(int i) {
 }
 
 QString ModeleConceptuel::DecodeLien() {
-  LienRelation = aLargeur(Mid(TamponLien, 1, 16), kLargeurNom);
-  LienIndividu = aLargeur(Mid(TamponLien, 17, 16), kLargeurNom);
+  LienRelation = Champ(TamponLien, 1, kLargeurNom);
+  LienIndividu = Champ(TamponLien, 17, kLargeurNom);
   const auto coordonnee = [this](int colonne) { return static_cast<qint32>(arrondi(Val(Mid(TamponLien, colonne, 6)))); };
   LienX1 = coordonnee(33);
   LienY1 = coordonnee(39);
@@ -442,11 +442,11 @@ int ModeleConceptuel::chargeLien() {
 // ---- Small shared helpers ---------------------------------------------------------------
 
 QString ModeleConceptuel::descriptionIndividu(int i) const {
-  return aLargeur(Mid(DescI.Tag, i * kLargeurDescription - 49, kLargeurDescription), kLargeurDescription);
+  return Champ(DescI.Tag, i * kLargeurDescription - 49, kLargeurDescription);
 }
 
 QString ModeleConceptuel::descriptionRelation(int i) const {
-  return aLargeur(Mid(DescR.Tag, i * kLargeurDescription - 49, kLargeurDescription), kLargeurDescription);
+  return Champ(DescR.Tag, i * kLargeurDescription - 49, kLargeurDescription);
 }
 
 void ModeleConceptuel::setDescriptionIndividu(int i, const QString &description) {

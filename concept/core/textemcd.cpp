@@ -72,9 +72,6 @@ bool ModeleConceptuel::ExporteTexteMCD() {
 
 namespace {
 
-// Columns of the line just read, blanks where the line is shorter.
-QString colonnes(const QString &ligne, int debut, int largeur) { return aLargeur(Mid(ligne, debut, largeur), largeur); }
-
 // A position field: its leading number, rounded; false when it does not fit
 // a 16-bit field.
 bool litPosition(const QString &texte, qint16 &position) {
@@ -146,7 +143,7 @@ bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
 bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
 
 bool ModeleConceptuel::litLigneObjet(bool individu) {
-  NomNouveau = colonnes(LigneImport, 4, 16);
+  NomNouveau = Champ(LigneImport, 4, 16);
   TypeObjetCourant = 0;
   ControleNomUnique();
   if (ResultatNom != 0) return true;
@@ -155,7 +152,7 @@ bool ModeleConceptuel::litLigneObjet(bool individu) {
   EnregObjet.type = individu ? FicheIndividu : FicheRelation;
   EnregObjet.nom = NomNouveau;
   EnregObjet.version = versionZoCase();
-  EnregObjet.description = LongueurLigne >= 20 ? colonnes(LigneImport, 20, 50) : QString();
+  EnregObjet.description = LongueurLigne >= 20 ? Champ(LigneImport, 20, 50) : QString();
   if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), EnregObjet.haut)) return false;
   if (LongueurLigne > 76 && !litPosition(Mid(LigneImport, 76), EnregObjet.gauche)) return false;
 
@@ -188,8 +185,8 @@ void ModeleConceptuel::PlaceObjetImporte() {
 }
 
 void ModeleConceptuel::LitLigneROL() {
-  const QString relation = colonnes(LigneImport, 4, 16);
-  const QString individu = colonnes(LigneImport, 20, 16);
+  const QString relation = Champ(LigneImport, 4, 16);
+  const QString individu = Champ(LigneImport, 20, 16);
   const QString paire = relation + individu;
   for (int k = 1; k <= NbLiens; ++k) {
     LitLien(k);
@@ -211,7 +208,7 @@ void ModeleConceptuel::LitLigneROL() {
   EnregLien.y1 = borne16(c.y());
   EnregLien.x3 = EnregLien.y3 = 0;
 
-  const QString cardinalite = colonnes(LigneImport, 36, 3);
+  const QString cardinalite = Champ(LigneImport, 36, 3);
   static const QStringList valides = {QStringLiteral("0,1"), QStringLiteral("0,N"), QStringLiteral("1,1"),
                                       QStringLiteral("1,N"), QStringLiteral("(1)")};
   EnregLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
@@ -230,8 +227,8 @@ void ModeleConceptuel::LitLignePRI() { litLignePropriete(true); }
 void ModeleConceptuel::LitLignePRR() { litLignePropriete(false); }
 
 void ModeleConceptuel::litLignePropriete(bool individu) {
-  const QString proprietaire = colonnes(LigneImport, 4, 16);
-  const QString nom = colonnes(LigneImport, 20, 16);
+  const QString proprietaire = Champ(LigneImport, 4, 16);
+  const QString nom = Champ(LigneImport, 20, 16);
   if (Trim(nom).isEmpty()) return;
 
   const int n = individu ? NbIndividus : NbRelations;
@@ -262,8 +259,8 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
   EnregPropriete.type = individu ? FicheProprieteIndividu : FicheProprieteRelation;
   EnregPropriete.proprietaire = proprietaire;
   EnregPropriete.nomPropriete = nom;
-  EnregPropriete.description = colonnes(LigneImport, 36, 50);
-  const QString format = majuscules(colonnes(LigneImport, 86, 4));
+  EnregPropriete.description = Champ(LigneImport, 36, 50);
+  const QString format = majuscules(Champ(LigneImport, 86, 4));
   EnregPropriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
   long long longueur = arrondi(Val(Mid(LigneImport, 90, 3)));
   if (longueur <= 0 || longueur >= 1000) longueur = 8;

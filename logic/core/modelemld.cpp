@@ -284,7 +284,7 @@ int ModeleMLD::ajouteSet() {
 }
 
 QString ModeleMLD::descriptionRecord(int i) const {
-  return aLargeur(Mid(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription), kLongueurDescription);
+  return Champ(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionRecord(int i, const QString &description) {
@@ -292,7 +292,7 @@ void ModeleMLD::ecritDescriptionRecord(int i, const QString &description) {
 }
 
 QString ModeleMLD::descriptionSet(int k) const {
-  return aLargeur(Mid(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription), kLongueurDescription);
+  return Champ(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionSet(int k, const QString &description) {

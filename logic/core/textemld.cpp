@@ -71,7 +71,7 @@ bool ModeleMLD::ExporteTexteMLD() {
     const QString &tag = record[i].Tag;
     const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
     for (long long j = 1; j <= m; ++j) {
-      const QString l = aLargeur(Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree), kLongueurEntree);
+      const QString l = Champ(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree);
       ecrit(QStringLiteral("ATT") + nom + Mid(l, 1, 16) + Mid(l, 40, 50) + Mid(l, 21, 4) + Mid(l, 29, 3) + Mid(l, 36, 2),
             true);
     }
@@ -196,8 +196,8 @@ bool ModeleMLD::ImporteLigneREC() {
 }
 
 void ModeleMLD::ImporteLigneSET() {
-  const QString proprietaire = aLargeur(Mid(LigneImport, 4, 16), 16);
-  const QString membre = aLargeur(Mid(LigneImport, 20, 16), 16);
+  const QString proprietaire = Champ(LigneImport, 4, 16);
+  const QString membre = Champ(LigneImport, 20, 16);
   for (int k = 1; k <= NbSets; ++k)
     if (Left(sets[k].Tag, 32) == proprietaire + membre) return;  // the set exists already
 
@@ -223,7 +223,7 @@ void ModeleMLD::ImporteLigneSET() {
 
 void ModeleMLD::ImporteLigneATT() {
   const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
-  const QString nomAttribut = aLargeur(Mid(LigneImport, 20, 16), 16);
+  const QString nomAttribut = Champ(LigneImport, 20, 16);
   int i = 1;
   while (i <= NbRecords && (record[i].estSupprime() || record[i].nom() != nomRecord)) ++i;
   if (i > NbRecords) return;
@@ -244,9 +244,9 @@ void ModeleMLD::ImporteLigneATT() {
   EntreeAttribut e;
   e.nom = nomAttribut;
   e.description = Mid(LigneImport, 36, 50);
-  const QString format = majuscules(aLargeur(Mid(LigneImport, 86, 4), 4));
-  const QString taille = aLargeur(Mid(LigneImport, 90, 3), 3);
-  const QString drapeaux = LongueurLigne > 92 ? aLargeur(Mid(LigneImport, 93, 2), 2) : QStringLiteral("  ");
+  const QString format = majuscules(Champ(LigneImport, 86, 4));
+  const QString taille = Champ(LigneImport, 90, 3);
+  const QString drapeaux = LongueurLigne > 92 ? Champ(LigneImport, 93, 2) : QStringLiteral("  ");
   e.cle = drapeaux.left(1);
   e.primaire = drapeaux.mid(1, 1);
   const Format *trouve = nullptr;

@@ -90,7 +90,7 @@ std::optional<FormatPartie> partieDansTable(const ListeTriee &liste, const QStri
 std::optional<FormatPartie> partieDansItems(const ListeTriee &liste, const QString &partie) {
   for (const QString &l : liste.lignes())
     if (egalSansCasse(Trim(Mid(l, 1, 16)), partie))
-      return FormatPartie{aLargeur(Mid(l, 17, 4), 4), Trim(Mid(l, 73, 3))};
+      return FormatPartie{Champ(l, 17, 4), Trim(Mid(l, 73, 3))};
   return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ void AjouteClesComposees(ContexteSchema &ctx) {
         parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
     ++compteur;
     ctx.Liste.ajoute(aLargeur(table, 16) + QLatin1Char('C') + QStringLiteral("%1").arg(compteur, 4, 10, QLatin1Char('0')) +
-                     aLargeur(Mid(ligne, 17, 16), 16) + QStringLiteral("Char") +
+                     Champ(ligne, 17, 16) + QStringLiteral("Char") +
                      aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total));
   }
 }

@@ -49,7 +49,7 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
   // Items: one per distinct attribute name, in order of name.
   passeItems(ctx);
   for (const QString &l : ctx.Liste.lignes())
-    ctx.ecrit(aLargeur(Mid(l, 1, 16), 16) + QStringLiteral(",     ") + typeImage(aLargeur(Mid(l, 17, 4), 4), Trim(Mid(l, 73, 3))) +
+    ctx.ecrit(Champ(l, 1, 16) + QStringLiteral(",     ") + typeImage(Champ(l, 17, 4), Trim(Mid(l, 73, 3))) +
               QStringLiteral("; <<") + Trim(Mid(l, 21, 50)) + QStringLiteral(">>"));
   ctx.LitIndexSchema();
   ctx.LitColonnesSchema();
@@ -116,7 +116,7 @@ void EcrivainImage::GenereItemsComposes(ContexteSchema &ctx) {
     const QStringList parties = partiesIndex(l);
     const int total =
         LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
-    ctx.ecrit(aLargeur(Mid(l, 17, 16), 16) + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
+    ctx.ecrit(Champ(l, 17, 16) + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
               Trim(table) + QStringLiteral(": ") + partiesJointes(parties) + QStringLiteral(">>"));
   }
 }

@@ -39,7 +39,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
   for (const QString &l : ctx.cles.lignes()) {
     const QString table = Mid(l, 1, 16);
-    const QString index = aLargeur(Mid(l, 17, 16), 16);
+    const QString index = Champ(l, 17, 16);
     const QStringList parties = partiesIndex(l);
     const int total = LongueurCleComposee(parties, [&](const QString &p) { return partieDansItems(ctx.Liste, p); });
     ctx.Liste.ajoute(index + QStringLiteral("Char") + aLargeur(descriptionCleComposee(table, parties), 50) +
@@ -70,9 +70,9 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
 
   // Elements, in order of name.
   for (const QString &l : ctx.Liste.lignes()) {
-    const QString nom = aLargeur(Mid(l, 1, 16), 16);
+    const QString nom = Champ(l, 1, 16);
     ctx.ecrit(suite(QStringLiteral("ELEMENT ") + nom + QStringLiteral("    ") +
-                    typeElement(aLargeur(Mid(l, 17, 4), 4), Trim(Mid(l, 73, 3)), rms)));
+                    typeElement(Champ(l, 17, 4), Trim(Mid(l, 73, 3)), rms)));
     if (nom.contains(QLatin1Char('-'))) {
       ctx.NomTravail = nom;
       TiretsEnEspaces(ctx.NomTravail);

@@ -81,13 +81,13 @@ void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &c
 
 ColonneSchema ColonneSchema::depuisLigne(const QString &ligne) {
   ColonneSchema c;
-  c.table = aLargeur(Mid(ligne, 1, 16), 16);
+  c.table = Champ(ligne, 1, 16);
   c.classe = ligne.size() >= 17 ? ligne.at(16) : QLatin1Char(' ');
   c.numero = Mid(ligne, 18, 4);
-  c.nom = aLargeur(Mid(ligne, 22, 16), 16);
-  c.format = aLargeur(Mid(ligne, 38, 4), 4);
-  c.description = aLargeur(Mid(ligne, 42, 50), 50);
-  c.marques = aLargeur(Mid(ligne, 92, 2), 2);
+  c.nom = Champ(ligne, 22, 16);
+  c.format = Champ(ligne, 38, 4);
+  c.description = Champ(ligne, 42, 50);
+  c.marques = Champ(ligne, 92, 2);
   c.longueur = Trim(Mid(ligne, 94, 3));
   return c;
 }
