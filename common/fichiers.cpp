@@ -17,13 +17,6 @@ bool FichierAcces::ouvre(const QString &chemin, int longueurFiche) {
   return fichier_.open(QIODevice::ReadWrite);
 }
 
-bool FichierAcces::ouvreLecture(const QString &chemin, int longueurFiche) {
-  ferme();
-  longueur_ = longueurFiche;
-  fichier_.setFileName(chemin);
-  return fichier_.open(QIODevice::ReadOnly);
-}
-
 void FichierAcces::ferme() {
   if (fichier_.isOpen()) fichier_.close();
 }
@@ -77,10 +70,6 @@ QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
     b += finLigne;
   }
   return b;
-}
-
-bool ecritLignesAnsi(const QString &chemin, const QStringList &lignes, QString *erreur) {
-  return ecritFichierSur(chemin, lignesAnsi(lignes), erreur);
 }
 
 QStringList decoupeLignes(const QByteArray &octets) {

@@ -21,8 +21,6 @@ class FichierAcces {
 
   // Opens for reading and writing, creating the file when it is missing.
   bool ouvre(const QString &chemin, int longueurFiche);
-  // Opens an existing file read-only.
-  bool ouvreLecture(const QString &chemin, int longueurFiche);
   void ferme();
   bool estOuvert() const { return fichier_.isOpen(); }
   // Empties the file (the records written afterwards start at 1).
@@ -47,7 +45,6 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
 
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");
-bool ecritLignesAnsi(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
 
 // Splits Windows-1252 bytes into lines ending in CR LF, a lone CR or a lone LF.
 QStringList decoupeLignes(const QByteArray &octets);

@@ -189,7 +189,6 @@ class CanevasMCD : public VueModele {
   void demarreGlisse(int type, double x, double y, const Controle &c);
   void metMarque(QString &marques, int i, QChar valeur);
   void activeCouperCopier(bool actif);
-  void choisitOutilPoint(double x, double y);
 
   QList<Place> pile_;
 };

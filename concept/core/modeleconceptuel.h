@@ -326,7 +326,6 @@ class ModeleConceptuel {
   void litLignePropriete(bool individu);
   bool ajoutePropriete(bool individu);
   void signaleProprietesNonReprises();
-  void ouvreFichiersTravail();
 
   VueModele *vue_;
   int numeroInstance_;

@@ -181,7 +181,6 @@ class ModeleMLD {
   bool ChargeAttributsRecord(int i);
   // Number of attribute lines in the Tag of record(i).
   int lignesTag(int i) const { return static_cast<int>(record[i].Tag.size() / kLongueurEntree); }
-  FichierAttributs &fichierAttributs() { return attributs_; }
 
   // ---- LigneSet through the set buffer ------------------------------------
   void DecodeSet(const QString &ligne) { tamponSet = logique::DecodeSet(ligne); }
