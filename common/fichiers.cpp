@@ -88,7 +88,9 @@ QStringList decoupeLignes(const QByteArray &octets) {
 }
 
 bool litFichier(const QString &chemin, QByteArray &contenu) {
-  QFile f(trouveFichier(chemin));
+  const QString trouve = trouveFichier(chemin);
+  if (!QFileInfo(trouve).isFile()) return false;  // a folder is no file to read
+  QFile f(trouve);
   if (!f.open(QIODevice::ReadOnly)) return false;
   contenu = f.readAll();
   return true;

@@ -100,9 +100,8 @@ ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible,
 
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression) {
-  const QString chemin = trouveFichier(cheminModele);
-  bool lu = false;
-  const QList<FicheMLD> fiches = fichierLisible(chemin) ? litFichesMLD(chemin, &lu) : QList<FicheMLD>();
+  bool lu = false;  // the model is found whatever the case of its name
+  const QList<FicheMLD> fiches = litFichesMLD(cheminModele, &lu);
   if (!lu) {
     ResultatSchema r;
     r.etat = ResultatSchema::ModeleIllisible;
@@ -307,9 +306,8 @@ void ModeleGenere::GenereSchema() {
   CheminScript = Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + fichier;
 
   // The model is read before anything else is touched.
-  const QString chemin = trouveFichier(cheminModele());
-  bool lu = false;
-  const QList<FicheMLD> fiches = fichierLisible(chemin) ? litFichesMLD(chemin, &lu) : QList<FicheMLD>();
+  bool lu = false;  // the model is found whatever the case of its name
+  const QList<FicheMLD> fiches = litFichesMLD(cheminModele(), &lu);
   if (!lu) {
     SourisNormale();
     MsgBox(texte("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
