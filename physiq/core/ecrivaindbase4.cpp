@@ -24,7 +24,8 @@ const TableTypes &typesDBase4() {
 // A name trimmed, upper-cased and cut to eight characters.
 QString court(const QString &nom) { return Left(majuscules(Trim(nom)), 8); }
 
-QString colonnesAsc(const QStringList &colonnes) {
+// "A asc, B asc" with the names as they stand.
+QString colonnesAscTelles(const QStringList &colonnes) {
   return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return n; });
 }
 
@@ -64,7 +65,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
     }
     if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
     if (index) {
-      ctx.ecrit(creation + nom + QStringLiteral(" on ") + t + QStringLiteral(" (") + colonnesAsc(colonnes) + QStringLiteral(");"));
+      ctx.ecrit(creation + nom + QStringLiteral(" on ") + t + QStringLiteral(" (") + colonnesAscTelles(colonnes) + QStringLiteral(");"));
       ctx.ecrit(kBlanc);
     }
   }
@@ -82,7 +83,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
       ctx.ecrit((Mid(ligne, 145, 1) == QLatin1String("1") ? QStringLiteral("create unique index ")
                                                           : QStringLiteral("create index ")) +
                 nom + QStringLiteral(" on ") + majuscules(Trim(Mid(ligne, 1, 8))) + QStringLiteral(" (") +
-                colonnesAsc(colonnes) + QStringLiteral(");"));
+                colonnesAscTelles(colonnes) + QStringLiteral(");"));
       ctx.ecrit(kBlanc);
     }
   }

@@ -18,10 +18,6 @@ const TableTypes &typesInformix() {
   return t;
 }
 
-QString colonnesAsc(const QStringList &colonnes) {
-  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return majuscules(n); });
-}
-
 }  // namespace
 
 void EcrivainInformix::ecrit(ContexteSchema &ctx) const {

@@ -87,7 +87,8 @@ QString typeMySql(const ColonneSchema &c) {
   return typeColonne(c, types);
 }
 
-QString colonnesAsc(const QStringList &colonnes) {
+// "A asc, B asc" with the names MariaDB accepts, blank slots skipped.
+QString colonnesAscMySql(const QStringList &colonnes) {
   QStringList c;
   for (const QString &n : colonnes)
     if (!Trim(n).isEmpty()) c << nom(n) + QStringLiteral(" asc");
@@ -139,17 +140,17 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
       ctx.ecrit(kSeparateur);
       if (x.classe == QLatin1Char('A'))
         ctx.ecrit(QStringLiteral("CREATE UNIQUE INDEX ") + identifiantMySql(t + QStringLiteral("_PK")) + QStringLiteral(" ON ") +
-                  identifiantMySql(t) + QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");"));
+                  identifiantMySql(t) + QLatin1Char('(') + colonnesAscMySql(x.colonnes) + QStringLiteral(");"));
       else
         ctx.ecrit(QStringLiteral("CREATE        INDEX ") + identifiantMySql(t + QStringLiteral("_FK") + QString::number(x.numero)) +
-                  QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");"));
+                  QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') + colonnesAscMySql(x.colonnes) + QStringLiteral(");"));
       ctx.ecrit(QStringLiteral(" "));
     }
     ctx.ecrit(QStringLiteral("# ================== Index additionnels ================="));
     ctx.LitIndexSchema();
     for (const QString &ligne : ctx.cles.lignes()) {
       const IndexSchema x = IndexSchema::depuisLigne(ligne);
-      const QString colonnes = colonnesAsc(x.colonnes);
+      const QString colonnes = colonnesAscMySql(x.colonnes);
       // An index without any column would be refused: it is left out.
       if (colonnes.isEmpty()) continue;
       ctx.ecrit((x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) + nom(x.nom) +

@@ -18,11 +18,6 @@ const TableTypes &typesOracle() {
   return t;
 }
 
-// "A asc, B asc" for the columns of an index, upper-cased.
-QString colonnesAsc(const QStringList &colonnes) {
-  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return majuscules(n); });
-}
-
 }  // namespace
 
 void EcrivainOracle::ecrit(ContexteSchema &ctx) const {

@@ -38,4 +38,8 @@ QString listeColonnes(const QStringList &colonnes, const QString &suffixe,
   return c.join(QStringLiteral(", "));
 }
 
+QString colonnesAsc(const QStringList &colonnes) {
+  return listeColonnes(colonnes, QStringLiteral(" asc"), [](const QString &n) { return majuscules(n); });
+}
+
 }  // namespace zo::physiq

@@ -25,6 +25,9 @@ QString typeColonne(const ColonneSchema &colonne, const TableTypes &types);
 QString listeColonnes(const QStringList &colonnes, const QString &suffixe,
                       const std::function<QString(const QString &)> &forme);
 
+// "A asc, B asc": the columns of an index, upper-cased.
+QString colonnesAsc(const QStringList &colonnes);
+
 struct SectionTables {
   QString separateur;  // written before each table; none when empty
   // The drop of a table, from its trimmed upper-cased name.
