@@ -493,32 +493,36 @@ void CanevasMCD::pressePourSelection(int type, int i) {
   ObjetSelectionne = i;
 }
 
+void CanevasMCD::pressePointeur(int menu, int glisse, int bouton, double x, double y, const Controle &c) {
+  if (bouton == kBoutonDroit) {
+    if (menuObjet) menuObjet(menu);
+  } else {
+    demarreGlisse(glisse, x, y, c);
+  }
+}
+
+bool CanevasMCD::pressePourLien(int extremite, QPoint centre) {
+  if (EtatLien == 0) {
+    m.LienX1 = centre.x();
+    m.LienY1 = centre.y();
+    DecalageX = DecalageY = -999;
+    EtatLien = extremite;
+    return false;
+  }
+  TermineLien(centre.x(), centre.y());
+  return true;
+}
+
 void CanevasMCD::Texte1_MouseDown(int i, int bouton, double x, double y) {
   m.ObjetCourant = i;
   switch (outil()) {
-    case 0:
-      if (bouton == kBoutonDroit) {
-        if (menuObjet) menuObjet(1);
-      } else {
-        demarreGlisse(3, x, y, m.Texte1[i]);
-      }
-      break;
+    case 0: pressePointeur(1, 3, bouton, x, y, m.Texte1[i]); break;
     case 1: pressePourSelection(1, i); break;
-    case 4: {
+    case 4:
       if (EtatLien == 1) break;
-      const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
       m.LienIndividu = aLargeur(Trim(m.NomsIndividus[i]), kLargeurNom);
-      if (EtatLien == 0) {
-        m.LienX1 = centre.x();
-        m.LienY1 = centre.y();
-        DecalageX = DecalageY = -999;
-        EtatLien = 1;
-      } else {
-        TermineLien(centre.x(), centre.y());
-        RafraichitIndividus();
-      }
+      if (pressePourLien(1, ModeleConceptuel::centre(m.Texte1[i]))) RafraichitIndividus();
       break;
-    }
     default: break;
   }
 }
@@ -527,27 +531,14 @@ void CanevasMCD::Rel_MouseDown(int i, int bouton, double x, double y) {
   switch (outil()) {
     case 0:
       m.ObjetCourant = i;
-      if (bouton == kBoutonDroit) {
-        if (menuObjet) menuObjet(2);
-      } else {
-        demarreGlisse(2, x, y, m.Rel[i]);
-      }
+      pressePointeur(2, 2, bouton, x, y, m.Rel[i]);
       break;
     case 1: pressePourSelection(2, i); break;
-    case 4: {
+    case 4:
       if (EtatLien == 2) break;
-      const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
       m.LienRelation = m.NomsRelations[i];
-      if (EtatLien == 0) {
-        m.LienX1 = centre.x();
-        m.LienY1 = centre.y();
-        DecalageX = DecalageY = -999;
-        EtatLien = 2;
-      } else {
-        TermineLien(centre.x(), centre.y());
-      }
+      pressePourLien(2, ModeleConceptuel::centre(m.Rel[i]));
       break;
-    }
     default: break;
   }
 }
@@ -556,11 +547,7 @@ void CanevasMCD::Cardins_MouseDown(int i, int bouton, double x, double y) {
   switch (outil()) {
     case 0:
       m.ObjetCourant = i;
-      if (bouton == kBoutonDroit) {
-        if (menuObjet) menuObjet(3);
-      } else {
-        demarreGlisse(4, x, y, m.Cardins[i]);
-      }
+      pressePointeur(3, 4, bouton, x, y, m.Cardins[i]);
       break;
     case 1: pressePourSelection(3, i); break;
     default: break;

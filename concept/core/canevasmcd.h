@@ -187,6 +187,11 @@ class CanevasMCD : public VueModele {
   void selectionneParClic(int type, int i);
   void pressePourSelection(int type, int i);
   void demarreGlisse(int type, double x, double y, const Controle &c);
+  // The pointer tool on an object: its right-button menu, or a drag.
+  void pressePointeur(int menu, int glisse, int bouton, double x, double y, const Controle &c);
+  // The link tool on one end of a link (1 individu, 2 relation): starts the
+  // rubber band from its centre, or ends the link there; true when ended.
+  bool pressePourLien(int extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
   void activeCouperCopier(bool actif);
 
