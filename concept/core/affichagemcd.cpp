@@ -236,31 +236,28 @@ void OptionsMCD::BasculeVuePanoramique() {
   f.M4[7].Checked = false;
 
   f.cadreVisible = false;
+  // A box moves with the zoom factor; entering, it takes the default box size
+  // at that factor, leaving, its size grows back.
+  const auto placePanoramique = [this](Controle &b, bool entree) {
+    b.Top = fois(b.Top, CoefZoom);
+    b.Left = fois(b.Left, CoefZoom);
+    if (entree) {
+      b.Width = fois(1335, CoefZoom);
+      b.Height = fois(675, CoefZoom);
+    } else {
+      b.Width = fois(b.Width, kSortiePanoramique);
+      b.Height = fois(b.Height, kSortiePanoramique);
+    }
+  };
   for (int i = 0; i <= m.NbIndividus; ++i) {
     Controle &b = m.Texte1[i];
     b.AutoSize = false;
     if (i >= 1) b.Caption = m.NomsIndividus[i];
-    b.Top = fois(b.Top, CoefZoom);
-    b.Left = fois(b.Left, CoefZoom);
-    if (entree) {
-      b.Width = fois(1335, CoefZoom);
-      b.Height = fois(675, CoefZoom);
-    } else {
-      b.Width = fois(b.Width, kSortiePanoramique);
-      b.Height = fois(b.Height, kSortiePanoramique);
-    }
+    placePanoramique(b, entree);
   }
   for (int r = 0; r <= m.NbRelations; ++r) {
     Controle &b = m.Rel[r];
-    b.Top = fois(b.Top, CoefZoom);
-    b.Left = fois(b.Left, CoefZoom);
-    if (entree) {
-      b.Width = fois(1335, CoefZoom);
-      b.Height = fois(675, CoefZoom);
-    } else {
-      b.Width = fois(b.Width, kSortiePanoramique);
-      b.Height = fois(b.Height, kSortiePanoramique);
-    }
+    placePanoramique(b, entree);
     c.DessineEllipse(r, 1);
   }
   for (int k = 1; k <= m.NbLiens; ++k) {
