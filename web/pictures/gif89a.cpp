@@ -1,5 +1,6 @@
 #include "gif89a.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zo::web::gif {
