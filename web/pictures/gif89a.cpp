@@ -55,12 +55,13 @@ std::vector<std::uint8_t> codeLZW(const std::vector<std::uint8_t> &pixels, int t
     bits.ecrit(code, largeur);
     if (suivant >= (1 << largeur) && largeur < 12) ++largeur;
   };
+  for (const std::uint8_t p : pixels)
+    if (p >= effacement) throw std::invalid_argument("index de pixel hors de la table");
   emet(effacement);
   if (!pixels.empty()) {
     int prefixe = pixels[0];
     for (size_t i = 1; i < pixels.size(); ++i) {
       const int octet = pixels[i];
-      if (octet >= effacement) throw std::invalid_argument("index de pixel hors de la table");
       std::uint16_t &entree = dictionnaire[static_cast<size_t>(prefixe) * 256 + static_cast<size_t>(octet)];
       if (entree != 0) {
         prefixe = entree;
@@ -81,7 +82,6 @@ std::vector<std::uint8_t> encode(const ImageIndexee &image) {
   if (entrees != 16 && entrees != 256) throw std::invalid_argument("table de 16 ou 256 couleurs attendue");
   if (image.pixels.size() != static_cast<size_t>(image.largeur) * static_cast<size_t>(image.hauteur))
     throw std::invalid_argument("nombre de pixels différent de la taille");
-  if (!image.pixels.empty() && image.pixels[0] >= entrees) throw std::invalid_argument("index de pixel hors de la table");
   const int tailleMin = entrees == 16 ? 4 : 8;
 
   std::vector<std::uint8_t> f = {'G', 'I', 'F', '8', '9', 'a'};
