@@ -329,6 +329,7 @@ void AcMaq::M1_Click(int index) {
         if (etat.modele.Parametres.graphique() && apercu) apercu->close();
       }
       modal(f.AcMen1, true);
+      SourisNormale();
       break;
     case 3: modal(f.acspecif, true); break;
     case 5: montreNonModal(acrep, f.acrep); break;

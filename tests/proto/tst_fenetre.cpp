@@ -172,6 +172,51 @@ class TstFenetreProto : public QObject {
     delete f;
   }
 
+  void generationWindowsPlugIn() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    prepare(env.dossier(), false);
+    int definitions = 0, creations = 0;
+    QPointer<QWidget> generation;
+    fenetresAtelier().acrep = [&generation, &creations](AcMaq &) {
+      ++creations;
+      return generation = new QWidget;
+    };
+    fenetresAtelier().AcDeb = [&definitions](AcMaq &) { ++definitions; };
+    QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("stock.mld")));
+    QVERIFY(f);
+    QVERIFY(f->M1[5]->isEnabled() && f->st[8]->isEnabled());
+    QVERIFY(f->modele().ModeleSauve);
+    f->st_Click(8);
+    QVERIFY(generation && generation->isVisible());
+    f->st_Click(8);  // shown again, not made twice
+    QCOMPARE(creations, 1);
+    // A definition dialog counts as a change.
+    f->M1[1]->trigger();
+    QCOMPARE(definitions, 1);
+    QVERIFY(!f->modele().ModeleSauve);
+    f->M1[2]->trigger();  // the menu bar dialog is not there: nothing opens
+    QVERIFY(!env.plateforme().sablier);
+
+    // The message window follows the main window and closes with it.
+    auto *messages = new QWidget;
+    f->acmess = messages;
+    f->modele().MessagesCharges = true;
+    messages->show();
+    f->show();
+    f->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!messages->isVisible());
+    f->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(messages->isVisible());
+    f->modele().ModeleSauve = true;
+    QVERIFY(f->close());
+    QVERIFY(!messages->isVisible());
+    QVERIFY(!generation->isVisible());
+    delete messages;
+    delete generation;
+    fenetresAtelier() = {};
+  }
+
   void theWindowIsAStripAcrossTheScreen() {
     EnvironnementTest env;
     GardeDossier garde;
