@@ -4,7 +4,6 @@
 #include <QGroupBox>
 
 #include "controles.h"
-#include "couleurs.h"
 #include "prefer.h"
 #include "texte.h"
 
@@ -18,10 +17,8 @@ QByteArray nomIndexe(const char *nom, int p) { return QStringLiteral("%1(%2)").a
 
 void Prefer::creePagePrototype(QWidget *page) {
   SSTab2 = cree<QTabWidget>(page, "SSTab2", {90, 0, 6870, 4000});
-  Police p;
-  p.taille = 9.75;
-  p.gras = true;
-  SSTab2->tabBar()->setFont(versQFont(p));
+  SSTab2->tabBar()->setFont(policePages(9.75));
+  SSTab2->setUsesScrollButtons(false);  // the three captions share the row
   const QStringList captions = {QStringLiteral("Visual Basic 3"), QStringLiteral("Visual Basic 4 (16 bits)"),
                                 QStringLiteral("Visual Basic 4 (32 bits)")};
   for (int v = 0; v < 3; ++v) {
@@ -86,9 +83,11 @@ void Prefer::creeSousPageVB(QWidget *page, int p) {
     parent = cadre;
     labels = {QStringLiteral("Dialog :"), QStringLiteral("Crystal :"), QStringLiteral("3D :"), QStringLiteral("Mask :"),
               QStringLiteral("Grille :")};
-    largeurs = {675, 705, 375, 585, 570};
+    // Widened from 375-705 twips so that the captions show whole in the
+    // substitute font.
+    largeurs = {780, 780, 780, 780, 780};
     premierLabel = {75, 345, 0, 240};
-    premiereBoite = {810, 315, 5800, 285};
+    premiereBoite = {900, 315, 5710, 285};
   }
   const char *boites[] = {"ProDial", "ProCryst", "Pro3D", "ProMask", "ProGrid"};
   QString *valeurs[] = {&v.ProDial, &v.ProCryst, &v.Pro3D, &v.ProMask, &v.ProGrid};

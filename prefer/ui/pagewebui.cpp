@@ -53,10 +53,10 @@ void Prefer::creePageWeb(QWidget *page) {
 
 void Prefer::creeErgonomie(QWidget *page) {
   PageWeb &w = modele.web;
-  panneau(page, "Panel3D30", QStringLiteral("Longueur totale en Affichage :"), {120, 120, 3300, 240});
-  Text1 = boite(page, "Text1", {3480, 105, 500, 285}, &w.Text1, 2);
-  panneau(page, "Panel3D31", QStringLiteral("Nombre d'items détails en Consultation :"), {120, 450, 3300, 240});
-  Text2 = boite(page, "Text2", {3480, 435, 500, 285}, &w.Text2, 2);
+  panneau(page, "Panel3D30", QStringLiteral("Longueur totale en Affichage :"), {120, 120, 3500, 240});
+  Text1 = boite(page, "Text1", {3700, 105, 500, 285}, &w.Text1, 2);
+  panneau(page, "Panel3D31", QStringLiteral("Nombre d'items détails en Consultation :"), {120, 450, 3500, 240});
+  Text2 = boite(page, "Text2", {3700, 435, 500, 285}, &w.Text2, 2);
 
   const QStringList couleurs = {QStringLiteral("Couleur Thème :"), QStringLiteral("Couleur Menu :"),
                                 QStringLiteral("Couleur Fond :"), QStringLiteral("Couleur Textes :")};
@@ -77,8 +77,8 @@ void Prefer::creeErgonomie(QWidget *page) {
   const auto lignePolice = [&](int haut, const char *panneauNom, const QString &texte, const char *combo,
                                QString *valeur, const char *gras, bool *estGras, const char *ex, QComboBox *&c,
                                QCheckBox *&g, QLabel *&e) {
-    panneau(page, panneauNom, texte, {120, haut, 1500, 240});
-    c = cree<QComboBox>(page, combo, {1680, haut - 30, 2400, 315});
+    panneau(page, panneauNom, texte, {120, haut, 1700, 240});
+    c = cree<QComboBox>(page, combo, {1900, haut - 30, 2200, 315});
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     combos_.emplace_back(c, valeur);
@@ -90,23 +90,23 @@ void Prefer::creeErgonomie(QWidget *page) {
   lignePolice(2010, "Panel3D37", QStringLiteral("Police Titres :"), "Combo2", &w.Combo2, "Gras2", &w.Gras2, "Ex2",
               Combo2, Gras2, Ex2);
 
-  panneau(page, "Panel3D38", QStringLiteral("Colonne \"Photo\" :"), {120, 2460, 1500, 240});
-  Photo = boite(page, "Photo", {1680, 2430, 2400, 285}, &w.Photo);
-  panneau(page, "Panel3D39", QStringLiteral("Photo affichée :"), {120, 2790, 1500, 240});
-  QWidget *typPhoto = porteur(page, "TypPhoto", {1680, 2790, 5000, 240});
+  panneau(page, "Panel3D38", QStringLiteral("Colonne \"Photo\" :"), {120, 2460, 1700, 240});
+  Photo = boite(page, "Photo", {1900, 2430, 2200, 285}, &w.Photo);
+  panneau(page, "Panel3D39", QStringLiteral("Photo affichée :"), {120, 2790, 1700, 240});
+  QWidget *typPhoto = porteur(page, "TypPhoto", {1900, 2790, 4800, 240});
   TypPhoto[0] = option(typPhoto, "TypPhoto(0)", QStringLiteral("dans la page"), {0, 0, 1800, 240});
   TypPhoto[1] = option(typPhoto, "TypPhoto(1)", QStringLiteral("dans une autre fenêtre"), {1900, 0, 3000, 240});
   groupe({TypPhoto[0], TypPhoto[1]}, &w.TypPhoto);
-  endroit = cree<QFrame>(page, "endroit", {1680, 3090, 5000, 270});
+  endroit = cree<QFrame>(page, "endroit", {1900, 3090, 4800, 270});
   etiquette(endroit, "Symbole", QStringLiteral("\u21B3"), {60, 0, 240, 270});
   Cote[0] = option(endroit, "Coté(0)", QStringLiteral("à gauche"), {360, 15, 1400, 240});
   Cote[1] = option(endroit, "Coté(1)", QStringLiteral("à droite"), {1900, 15, 1400, 240});
   Cote[2] = option(endroit, "Coté(2)", QStringLiteral("alterné"), {3400, 15, 1400, 240});
   groupe({Cote[0], Cote[1], Cote[2]}, &w.Cote);
 
-  panneau(page, "Panel3D40", QStringLiteral("Présentation :"), {120, 3510, 1500, 240});
-  Picture1 = cree<QLabel>(page, "Picture1", {1680, 3420, 450, 405});
-  QWidget *present = porteur(page, "Present", {2280, 3510, 3600, 240});
+  panneau(page, "Panel3D40", QStringLiteral("Présentation :"), {120, 3510, 1700, 240});
+  Picture1 = cree<QLabel>(page, "Picture1", {1900, 3420, 450, 405});
+  QWidget *present = porteur(page, "Present", {2500, 3510, 3600, 240});
   Present[1] = option(present, "Present(1)", QStringLiteral("Vertical"), {0, 0, 1500, 240});
   Present[0] = option(present, "Present(0)", QStringLiteral("Horizontal"), {1700, 0, 1700, 240});
   groupe({Present[0], Present[1]}, &w.Present);

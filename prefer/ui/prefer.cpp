@@ -18,14 +18,19 @@ namespace {
 // row included; the page widgets start under that row.
 constexpr int kRangeeOnglets = 360;
 
-QFont policePages(double taille = 8.25) {
+}  // namespace
+
+QFont policePages(double taille) {
   Police p;
   p.taille = taille;
   p.gras = true;
-  return versQFont(p);
+  QFont f = versQFont(p);
+  // Without "MS Sans Serif", a font of about its width keeps the captions
+  // inside the places the pages give them.
+  f.setFamilies({p.nom, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  return f;
 }
-
-}  // namespace
 
 Prefer *Prefer::ouvre(const QString &ligneCommande) {
   auto *fenetre = new Prefer;

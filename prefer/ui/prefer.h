@@ -22,6 +22,9 @@
 
 namespace zo::prefer {
 
+// The pages' font: "MS Sans Serif" bold, or the closest this machine has.
+QFont policePages(double taille = 8.25);
+
 class Prefer : public QMainWindow {
   Q_OBJECT
  public:
