@@ -63,9 +63,7 @@ void Prefer::creeSousPageVB(QWidget *page, int p) {
   std::array<int, 5> largeurs{};
   QRect premierLabel, premiereBoite;  // the first row; each next one 330 twips lower
   if (p == 0) {
-    auto *SSPanel1 = cree<QFrame>(page, "SSPanel1", {165, 1800, 6300, 360});
-    SSPanel1->setFrameShape(QFrame::Panel);
-    SSPanel1->setFrameShadow(QFrame::Raised);
+    QFrame *SSPanel1 = cadreRelief(page, "SSPanel1", {165, 1800, 6300, 360});
     panneau(SSPanel1, "SSPanel3", QStringLiteral("Visual Basic"), {60, 60, 1365, 285});
     ProVBF = option(SSPanel1, "ProVBF", QStringLiteral("\"Français\" : "), {1480, 75, 1590, 225});
     ProVBE = option(SSPanel1, "ProVBE", QStringLiteral("\"Anglais\" : "), {3480, 75, 1860, 225});

@@ -146,15 +146,30 @@ QToolButton *Prefer::parcours(QWidget *parent, int i, QRect twips) {
 
 // ---- Pages 0, 1 and 2 ----------------------------------------------------------------------
 
+// The first rows of pages 0 and 1: the largest count shown, taut links and
+// the icon bar.
+void Prefer::lignesAffichage(QWidget *page, const char *panneauNom, const QString &texte, Affichage a) {
+  const int h = kRangeeOnglets;
+  panneau(page, panneauNom, texte, {300, 900 - h, 3690, 240});
+  *a.max = boite(page, a.maxNom, {4020, 885 - h, 675, 285}, a.valeurMax, 2);
+  *a.tendu = coche(page, a.tenduNom, aLargeur(QStringLiteral("Liens tendus :"), 54), {300, 1290 - h, 3915, 225},
+                   a.valeurTendu);
+  *a.barre = coche(page, a.barreNom, aLargeur(QStringLiteral("Barre d'icônes :"), 54), {300, 1680 - h, 3915, 225},
+                   a.valeurBarre);
+}
+
+QFrame *Prefer::cadreRelief(QWidget *parent, const char *nom, QRect twips) {
+  auto *cadre = cree<QFrame>(parent, nom, twips);
+  cadre->setFrameShape(QFrame::Panel);
+  cadre->setFrameShadow(QFrame::Raised);
+  return cadre;
+}
+
 void Prefer::creePageConception(QWidget *page) {
   const int h = kRangeeOnglets;
   auto &p = modele.conceptuel;
-  panneau(page, "Panel3D1", QStringLiteral("Nombre maximun de propriétés affichées :"), {300, 900 - h, 3690, 240});
-  MCDMAX = boite(page, "MCDMAX", {4020, 885 - h, 675, 285}, &p.MCDMAX, 2);
-  MCDTENDU = coche(page, "MCDTENDU", aLargeur(QStringLiteral("Liens tendus :"), 54), {300, 1290 - h, 3915, 225},
-                   &p.MCDTENDU);
-  McdBarre = coche(page, "McdBarre", aLargeur(QStringLiteral("Barre d'icônes :"), 54), {300, 1680 - h, 3915, 225},
-                   &p.McdBarre);
+  lignesAffichage(page, "Panel3D1", QStringLiteral("Nombre maximun de propriétés affichées :"),
+                  {"MCDMAX", &MCDMAX, &p.MCDMAX, "MCDTENDU", &MCDTENDU, &p.MCDTENDU, "McdBarre", &McdBarre, &p.McdBarre});
   panneau(page, "Panel3D2", QStringLiteral("Chemin module MLD :"), {375, 2505 - h, 2070, 240});
   mcdmld = boite(page, "mcdmld", {2700, 2520 - h, 3795, 285}, &p.mcdmld);
   parcours(page, 0, {6540, 2520 - h, 300, 300});
@@ -163,15 +178,9 @@ void Prefer::creePageConception(QWidget *page) {
 void Prefer::creePageLogique(QWidget *page) {
   const int h = kRangeeOnglets;
   auto &p = modele.logique;
-  panneau(page, "Panel3D4", QStringLiteral("Nombre maximun de colonnes affichées :"), {300, 900 - h, 3690, 240});
-  MldMax = boite(page, "MldMax", {4020, 885 - h, 675, 285}, &p.MldMax, 2);
-  MldTendu = coche(page, "MldTendu", aLargeur(QStringLiteral("Liens tendus :"), 54), {300, 1290 - h, 3915, 225},
-                   &p.MldTendu);
-  MldBarre = coche(page, "MldBarre", aLargeur(QStringLiteral("Barre d'icônes :"), 54), {300, 1680 - h, 3915, 225},
-                   &p.MldBarre);
-  auto *SSPanel2 = cree<QFrame>(page, "SSPanel2", {360, 1980 - h, 6405, 405});
-  SSPanel2->setFrameShape(QFrame::Panel);
-  SSPanel2->setFrameShadow(QFrame::Raised);
+  lignesAffichage(page, "Panel3D4", QStringLiteral("Nombre maximun de colonnes affichées :"),
+                  {"MldMax", &MldMax, &p.MldMax, "MldTendu", &MldTendu, &p.MldTendu, "MldBarre", &MldBarre, &p.MldBarre});
+  QFrame *SSPanel2 = cadreRelief(page, "SSPanel2", {360, 1980 - h, 6405, 405});
   MldRela = option(SSPanel2, "MldRela", QStringLiteral("Modèle Relationnel :") + Space(5), {90, 75, 2385, 255});
   MldCoda = option(SSPanel2, "MldCoda", QStringLiteral("Modèle Codasyl :") + Space(5), {3015, 75, 2385, 255});
   groupe({MldRela, MldCoda}, &p.Modele);

@@ -121,6 +121,20 @@ class Prefer : public QMainWindow {
   void relieEvenementsWeb();
   void appliqueHauteurs();
 
+  struct Affichage {
+    const char *maxNom;
+    QLineEdit **max;
+    QString *valeurMax;
+    const char *tenduNom;
+    QCheckBox **tendu;
+    bool *valeurTendu;
+    const char *barreNom;
+    QCheckBox **barre;
+    bool *valeurBarre;
+  };
+  void lignesAffichage(QWidget *page, const char *panneauNom, const QString &texte, Affichage a);
+  QFrame *cadreRelief(QWidget *parent, const char *nom, QRect twips);
+
   // The control's geometry in twips within its page.
   QLineEdit *boite(QWidget *parent, const char *nom, QRect twips, QString *valeur, int longueur = 0);
   QCheckBox *coche(QWidget *parent, const char *nom, const QString &texte, QRect twips, bool *valeur);
