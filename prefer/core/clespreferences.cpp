@@ -59,7 +59,7 @@ void litCle(const QString &section, const Cle<Page> &c, Page &page) {
 }
 
 template <class Page>
-void ecritCle(const QString &section, const Cle<Page> &c, const Page &page) {
+bool ecritCle(const QString &section, const Cle<Page> &c, const Page &page) {
   QString v;
   switch (c.genre) {
     case Genre::Texte:
@@ -67,16 +67,19 @@ void ecritCle(const QString &section, const Cle<Page> &c, const Page &page) {
     case Genre::OuiNon: v = page.*c.coche ? kOui : kNon; break;
     case Genre::Option: v = c.groupe->options.value(page.*c.option).ecrit; break;
   }
-  EcritCle(section, c.nom, v);  // a failed write is not reported
+  return EcritCle(section, c.nom, v);
 }
 
 template <class Page>
 void litSection(const QString &section, const QList<Cle<Page>> &table, Page &page) {
   for (const auto &c : table) litCle(section, c, page);
 }
+// Writes every key, also after one that failed; true when all were written.
 template <class Page>
-void ecritSection(const QString &section, const QList<Cle<Page>> &table, const Page &page) {
-  for (const auto &c : table) ecritCle(section, c, page);
+bool ecritSection(const QString &section, const QList<Cle<Page>> &table, const Page &page) {
+  bool ok = true;
+  for (const auto &c : table) ok = ecritCle(section, c, page) && ok;
+  return ok;
 }
 
 // ---- [Conceptuel] and [Logique] ----------------------------------------------------
@@ -241,9 +244,9 @@ QString nomRoutine(Routine r) {
 }
 
 void LitConceptuel(PageConceptuel &page) { litSection(kConceptuel, tableConceptuel(), page); }
-void EcritConceptuel(const PageConceptuel &page) { ecritSection(kConceptuel, tableConceptuel(), page); }
+bool EcritConceptuel(const PageConceptuel &page) { return ecritSection(kConceptuel, tableConceptuel(), page); }
 void LitLogique(PageLogique &page) { litSection(kLogique, tableLogique(), page); }
-void EcritLogique(const PageLogique &page) { ecritSection(kLogique, tableLogique(), page); }
+bool EcritLogique(const PageLogique &page) { return ecritSection(kLogique, tableLogique(), page); }
 
 const QStringList &ciblesSGBD() {
   static const QStringList c = {
@@ -261,7 +264,7 @@ void RemplitCibles(PagePhysique &page) {
   page.listePhySGBD = liste.lignes();
 }
 void LitPhysique(PagePhysique &page) { litSection(kPhysique, tablePhysique(), page); }
-void EcritPhysique(const PagePhysique &page) { ecritSection(kPhysique, tablePhysique(), page); }
+bool EcritPhysique(const PagePhysique &page) { return ecritSection(kPhysique, tablePhysique(), page); }
 
 QString sectionVB(int p) {
   static const QStringList s = {QStringLiteral("Visual"), QStringLiteral("VB4-16"), QStringLiteral("VB4-32")};
@@ -273,11 +276,13 @@ void LitVB(std::array<PageVB, 3> &pages, int p) {
     if (c.nom != kLangue || p == 0) litCle(sectionVB(p), c, pages[p]);
 }
 
-void EcritVB(const std::array<PageVB, 3> &pages, int p) {
+bool EcritVB(const std::array<PageVB, 3> &pages, int p) {
+  bool ok = true;
   for (const auto &c : tableVB()) {
-    if (c.nom != kLangue) ecritCle(sectionVB(p), c, pages[p]);
-    else if (p != 1) ecritCle(sectionVB(p), c, pages[0]);  // VB4-32 takes page 0's language
+    if (c.nom != kLangue) ok = ecritCle(sectionVB(p), c, pages[p]) && ok;
+    else if (p != 1) ok = ecritCle(sectionVB(p), c, pages[0]) && ok;  // VB4-32 takes page 0's language
   }
+  return ok;
 }
 
 void litClesWeb(PageWeb &page) {
@@ -285,9 +290,9 @@ void litClesWeb(PageWeb &page) {
   litSection(kBoutique, tableBoutique(), page);
 }
 
-void ecritClesWeb(const PageWeb &page) {
-  ecritSection(kWeb, tableWeb(), page);
-  ecritSection(kBoutique, tableBoutique(), page);
+bool ecritClesWeb(const PageWeb &page) {
+  const bool web = ecritSection(kWeb, tableWeb(), page);
+  return ecritSection(kBoutique, tableBoutique(), page) && web;
 }
 
 }  // namespace zo::prefer

@@ -2,7 +2,8 @@
 // The key tables of zoc.ini: for each section, its keys in the order the
 // pages read and write them, the kind of each value and the control that
 // holds it. One reader and one writer walk every table, one LitCle or
-// EcritCle per key.
+// EcritCle per key. A writer writes every key and tells whether all were
+// written.
 
 #include <QList>
 #include <QString>
@@ -47,26 +48,26 @@ enum class Routine {
 QString nomRoutine(Routine r);
 
 void LitConceptuel(PageConceptuel &page);
-void EcritConceptuel(const PageConceptuel &page);
+bool EcritConceptuel(const PageConceptuel &page);
 void LitLogique(PageLogique &page);
-void EcritLogique(const PageLogique &page);
+bool EcritLogique(const PageLogique &page);
 
 // The nine target systems, in the order RemplitCibles adds them.
 const QStringList &ciblesSGBD();
 // Adds the nine names to the sorted list, without clearing it first.
 void RemplitCibles(PagePhysique &page);
 void LitPhysique(PagePhysique &page);
-void EcritPhysique(const PagePhysique &page);
+bool EcritPhysique(const PagePhysique &page);
 
 // The three Visual Basic pages, p = 0 [Visual], 1 [VB4-16], 2 [VB4-32].
 // Only page 0 reads `Langue`; pages 0 and 2 write page 0's choice.
 void LitVB(std::array<PageVB, 3> &pages, int p);
-void EcritVB(const std::array<PageVB, 3> &pages, int p);
+bool EcritVB(const std::array<PageVB, 3> &pages, int p);
 QString sectionVB(int p);
 
 // The 36 keys of [Web] and [Boutique], read into the page's values and
 // written from them (the events of the page are in pageweb.h).
 void litClesWeb(PageWeb &page);
-void ecritClesWeb(const PageWeb &page);
+bool ecritClesWeb(const PageWeb &page);
 
 }  // namespace zo::prefer

@@ -4,6 +4,7 @@
 
 #include "pageweb.h"
 #include "plateforme.h"
+#include "profil.h"
 
 namespace zo::prefer {
 
@@ -47,6 +48,8 @@ QString cheminCommeCommande(const QString &chemin) {
   return QLatin1Char('"') + c + QLatin1Char('"');
 }
 
+const QString kMessageNonEnregistre = QStringLiteral("Impossible d'enregistrer les préférences dans ");
+
 ModelePrefer::ModelePrefer() : polices(policesEcran) {}
 
 bool ModelePrefer::Form_Load(const QString &ligneCommande) {
@@ -69,8 +72,13 @@ bool ModelePrefer::Form_Load(const QString &ligneCommande) {
 
 void ModelePrefer::Command3D1_Click() {
   SourisSablier();
-  for (Routine r : plan.ecritures) execute(r);
+  bool ok = true;
+  for (Routine r : plan.ecritures) ok = execute(r) && ok;
   SourisNormale();
+  if (!ok) {
+    MsgBox(kMessageNonEnregistre + cheminPreferences(), vbExclamation, QStringLiteral("Erreur !"));
+    return;
+  }
   termine = true;
 }
 
@@ -119,24 +127,25 @@ void ModelePrefer::SSCommand_Click(int i) {
   texte = CouleurVersHexa(*choisie);
 }
 
-void ModelePrefer::execute(Routine r) {
+bool ModelePrefer::execute(Routine r) {
   switch (r) {
-    case Routine::LitConceptuel: LitConceptuel(conceptuel); break;
-    case Routine::LitLogique: LitLogique(logique); break;
-    case Routine::RemplitCibles: RemplitCibles(physique); break;
-    case Routine::LitPhysique: LitPhysique(physique); break;
-    case Routine::LitVisual: LitVB(pro, 0); break;
-    case Routine::LitVB416: LitVB(pro, 1); break;
-    case Routine::LitVB432: LitVB(pro, 2); break;
-    case Routine::LitWeb: LitWeb(web, polices ? polices() : QStringList()); break;
-    case Routine::EcritConceptuel: EcritConceptuel(conceptuel); break;
-    case Routine::EcritLogique: EcritLogique(logique); break;
-    case Routine::EcritPhysique: EcritPhysique(physique); break;
-    case Routine::EcritVisual: EcritVB(pro, 0); break;
-    case Routine::EcritVB416: EcritVB(pro, 1); break;
-    case Routine::EcritVB432: EcritVB(pro, 2); break;
-    case Routine::EcritWeb: EcritWeb(web); break;
+    case Routine::LitConceptuel: LitConceptuel(conceptuel); return true;
+    case Routine::LitLogique: LitLogique(logique); return true;
+    case Routine::RemplitCibles: RemplitCibles(physique); return true;
+    case Routine::LitPhysique: LitPhysique(physique); return true;
+    case Routine::LitVisual: LitVB(pro, 0); return true;
+    case Routine::LitVB416: LitVB(pro, 1); return true;
+    case Routine::LitVB432: LitVB(pro, 2); return true;
+    case Routine::LitWeb: LitWeb(web, polices ? polices() : QStringList()); return true;
+    case Routine::EcritConceptuel: return EcritConceptuel(conceptuel);
+    case Routine::EcritLogique: return EcritLogique(logique);
+    case Routine::EcritPhysique: return EcritPhysique(physique);
+    case Routine::EcritVisual: return EcritVB(pro, 0);
+    case Routine::EcritVB416: return EcritVB(pro, 1);
+    case Routine::EcritVB432: return EcritVB(pro, 2);
+    case Routine::EcritWeb: return EcritWeb(web);
   }
+  return true;
 }
 
 }  // namespace zo::prefer

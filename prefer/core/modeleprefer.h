@@ -52,7 +52,9 @@ class ModelePrefer {
   // The form's load: the plan, then the loads of the pages shown. A page
   // number outside 0 to 5 shows the refusal and ends the program; false then.
   bool Form_Load(const QString &ligneCommande);
-  void Command3D1_Click();  // "Mettre à &jour": the saves, then the end
+  // "Mettre à &jour": the saves, then the end. When a key cannot be written
+  // the message names the file and the window stays open.
+  void Command3D1_Click();
   void Command3D2_Click();  // "&Abandonner" and the close box
   void SSTab1_Click(int page);
   // Browse button i: the chosen program's path into its box.
@@ -62,8 +64,12 @@ class ModelePrefer {
 
   // The box a browse button fills.
   QString &boiteParc(int i);
-  void execute(Routine r);
+  // Runs a routine; false when a save could not write every key.
+  bool execute(Routine r);
 };
+
+extern const QString kMessageNonEnregistre;  // "Impossible d'enregistrer les préférences dans "
+
 
 // A chosen path as a command: put between double quotes when it holds a
 // blank or a quote, so that it still names one program.

@@ -32,9 +32,9 @@ void LitWeb(PageWeb &page, const QStringList &polices) {
   TabPrt_Change(page);
 }
 
-void EcritWeb(PageWeb &page) {
+bool EcritWeb(PageWeb &page) {
   if (page.TypPhoto != 0) page.Cote = 0;
-  ecritClesWeb(page);
+  return ecritClesWeb(page);
 }
 
 void Combo1_Click(PageWeb &page) { metPolice(page.Ex1, page.Combo1, page.Gras1); }

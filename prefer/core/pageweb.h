@@ -17,7 +17,7 @@ QStringList policesEcran();
 // `polices` (kept sorted) and leaves the page as its events would.
 void LitWeb(PageWeb &page, const QStringList &polices);
 // Writes the 36 keys; "dans une autre fenêtre" first selects "à gauche".
-void EcritWeb(PageWeb &page);
+bool EcritWeb(PageWeb &page);
 
 void Combo1_Click(PageWeb &page);
 void Combo2_Click(PageWeb &page);

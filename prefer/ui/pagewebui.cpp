@@ -74,14 +74,12 @@ void Prefer::creeErgonomie(QWidget *page) {
     connect(SSCommand[i], &QToolButton::clicked, this, [this, i] { SSCommand_Click(i); });
   }
 
-  const auto lignePolice = [&](int haut, const char *panneauNom, const QString &texte, const char *combo,
+  const auto lignePolice = [&](int haut, const char *panneauNom, const QString &texte, const char *nomCombo,
                                QString *valeur, const char *gras, bool *estGras, const char *ex, QComboBox *&c,
                                QCheckBox *&g, QLabel *&e) {
     panneau(page, panneauNom, texte, {120, haut, 1700, 240});
-    c = cree<QComboBox>(page, combo, {1900, haut - 30, 2200, 315});
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    combos_.emplace_back(c, valeur);
+    c = cree<QComboBox>(page, nomCombo, {1900, haut - 30, 2200, 315});
+    combo(c, valeur);
     g = coche(page, gras, QStringLiteral("Gras"), {4200, haut, 800, 240}, estGras);
     e = echantillon(page, ex, {5100, haut - 90, 1600, 400});
   };

@@ -1,6 +1,7 @@
 #include "prefer.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -133,6 +134,15 @@ QRadioButton *Prefer::option(QWidget *parent, const char *nom, const QString &te
   return o;
 }
 
+void Prefer::combo(QComboBox *c, QString *valeur) {
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  // A name is saved as typed: a case-sensitive completer keeps "oracle"
+  // from becoming "Oracle".
+  c->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  combos_.emplace_back(c, valeur);
+}
+
 void Prefer::groupe(const QList<QRadioButton *> &options, int *valeur) { groupes_.emplace_back(options, valeur); }
 
 QToolButton *Prefer::parcours(QWidget *parent, int i, QRect twips) {
@@ -200,9 +210,7 @@ void Prefer::creePagePhysique(QWidget *page) {
   auto &p = modele.physique;
   etiquette(page, "Label1", QStringLiteral("SGBD par défaut :"), {300, 630 - h, 2400, 285});
   PhySGBD = cree<QComboBox>(page, "PhySGBD", {2800, 600 - h, 2505, 315});
-  PhySGBD->setEditable(true);
-  PhySGBD->setInsertPolicy(QComboBox::NoInsert);
-  combos_.emplace_back(PhySGBD, &p.PhySGBD);
+  combo(PhySGBD, &p.PhySGBD);
   PhyBarre = coche(page, "PhyBarre", aLargeur(QStringLiteral("Barre d'icônes :"), 40), {300, 1050 - h, 2685, 225},
                    &p.PhyBarre);
   etiquette(page, "Label2", QStringLiteral("Chemin module Editeur :"), {300, 1545 - h, 2400, 285});
@@ -248,6 +256,7 @@ void Prefer::lit() {
 void Prefer::Command3D1_Click() {
   lit();
   modele.Command3D1_Click();
+  if (!modele.termine) return;  // not saved: the user may try again or leave
   fini_ = true;
   close();
 }

@@ -140,6 +140,8 @@ class Prefer : public QMainWindow {
   QCheckBox *coche(QWidget *parent, const char *nom, const QString &texte, QRect twips, bool *valeur);
   QRadioButton *option(QWidget *parent, const char *nom, const QString &texte, QRect twips);
   void groupe(const QList<QRadioButton *> &options, int *valeur);
+  // An editable combo box whose text is the value.
+  void combo(QComboBox *c, QString *valeur);
   QToolButton *parcours(QWidget *parent, int i, QRect twips);
 
   // Model -> controls, and the user's changes back.

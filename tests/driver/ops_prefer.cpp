@@ -4,6 +4,7 @@
 #include "couleurhexa.h"
 #include "driver.h"
 #include "modeleprefer.h"
+#include "profil.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using namespace zo::prefer;
     });
 
 [[maybe_unused]] const bool preferSave = zo::driver::enregistre(
-    "prefer-save", "[ARG]  (opens the pages of zoprefer ARG and saves them unchanged)",
+    "prefer-save", "[ARG]  (opens the pages of zoprefer ARG and saves them unchanged; exit 1 when refused or not written)",
     [](const QStringList &a, QTextStream &, QTextStream &err) {
       ModelePrefer m;
       m.polices = [] { return QStringList(); };  // the fonts change nothing that is saved
@@ -35,6 +36,10 @@ using namespace zo::prefer;
         return 1;
       }
       m.Command3D1_Click();
+      if (!m.termine) {
+        err << kMessageNonEnregistre << zo::cheminPreferences() << '\n';
+        return 1;
+      }
       return 0;
     });
 

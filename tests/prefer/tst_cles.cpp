@@ -1,6 +1,7 @@
 // The preferences editor without its window: values read then saved, the
 // start-up plan, the colour and browse buttons and the Web page's rules.
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -67,6 +68,10 @@ class TstCles : public QObject {
     QTest::newRow("another window, left") << autreFenetre << "5" << "Web" << "CotéPhoto" << "Gauche";
     QTest::newRow("alterne in the page") << QByteArray("[Web]\r\nTypePhoto=page\r\nCot\xE9Photo=alterne\r\n") << "5"
                                          << "Web" << "CotéPhoto" << "Alterné";
+    QTest::newRow("alterné in lower case") << QByteArray("[Web]\r\nTypePhoto=PAGE\r\nCot\xE9Photo=altern\xE9\r\n")
+                                           << "5" << "Web" << "CotéPhoto" << "Alterné";
+    QTest::newRow("key and section in lower case")
+        << QByteArray("[web]\r\ntypephoto=Page\r\ncot\xE9photo=Droite\r\n") << "5" << "Web" << "CotéPhoto" << "Droite";
     QTest::newRow("vertical") << QByteArray("[Web]\r\nSens=vertical\r\n") << "5" << "Web" << "Sens" << "Vertical";
     QTest::newRow("panier") << QByteArray("[Boutique]\r\nImage=panier\r\n") << "5" << "Boutique" << "Image"
                             << "Panier";
@@ -89,6 +94,22 @@ class TstCles : public QObject {
     m.Command3D1_Click();
     QVERIFY(m.termine);
     QCOMPARE(LitProfil(cheminPreferences(), section, cle), ecrit);
+  }
+
+  // A save that cannot write zoc.ini says so, naming the file, and the
+  // window stays open.
+  void aFailedSaveIsToldAndTheWindowStays() {
+    EnvironnementTest env;
+    QVERIFY(QDir().mkpath(cheminPreferences()));  // a folder where the file should be
+    ModelePrefer m;
+    ouvre(m, QStringLiteral("0"));
+    m.Command3D1_Click();
+    QVERIFY(!m.termine);
+    QCOMPARE(env.plateforme().dernierMessage(),
+             QStringLiteral("Impossible d'enregistrer les préférences dans ") + cheminPreferences());
+    QCOMPARE(env.plateforme().messages.last().style, int(vbExclamation));
+    QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
+    QVERIFY(!env.plateforme().sablier);
   }
 
   void thePageNumberIsRoundedAndChecked_data() {

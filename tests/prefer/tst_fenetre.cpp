@@ -154,6 +154,18 @@ class TstFenetre : public QObject {
     QCOMPARE(QFile::permissions(cheminPreferences()) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
 
+  void aTargetTypedInOtherCaseIsSavedAsTyped() {
+    EnvironnementTest env;
+    Prefer *f = Prefer::ouvre(QStringLiteral("2"));
+    QVERIFY(f);
+    QCOMPARE(f->PhySGBD->count(), 9);
+    QVERIFY(f->PhySGBD->currentText().isEmpty());
+    QTest::keyClicks(f->PhySGBD->lineEdit(), QStringLiteral("oracle"));
+    QTest::mouseClick(f->Command3D1, Qt::LeftButton);
+    QCOMPARE(EnvironnementTest::litOctets(cheminPreferences()),
+             QByteArray("[Physique]\r\nDefaut=oracle\r\nBarre=Non\r\nEditeur=\r\n"));
+  }
+
   void abandoningLeavesTheFileByteForByte() {
     EnvironnementTest env;
     QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("prefer/main.ini")), cheminPreferences()));

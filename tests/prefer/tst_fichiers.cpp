@@ -80,6 +80,7 @@ class TstFichiers : public QObject {
                                       << "0 1 2 3" << base + QStringList{QStringLiteral("Physique")};
     QTest::newRow("Données") << "" << QByteArray("Donn\xE9" "es") << titre + QStringLiteral(" - Modèles de Données")
                              << "0 1 3" << base;
+    QTest::newRow("none") << "" << QByteArray() << titre + QStringLiteral(" - Modèles de Données") << "0 1 3" << base;
     QTest::newRow("letters, no zocase.ini") << "abc" << QByteArray() << titre + QStringLiteral(" - Modèles de Données")
                                             << "0 1 3" << base;
   }
