@@ -40,9 +40,11 @@ Prefer *Prefer::ouvre(const QString &ligneCommande) {
     return nullptr;
   }
   fenetre->setWindowTitle(fenetre->modele.plan.caption);
-  for (int p = 0; p < 6; ++p) fenetre->SSTab1->setTabVisible(p, fenetre->modele.plan.pages[p]);
   {
+    // Hiding the selected page moves the selection: no page change of the
+    // user's, so no click.
     const QSignalBlocker b(fenetre->SSTab1);
+    for (int p = 0; p < 6; ++p) fenetre->SSTab1->setTabVisible(p, fenetre->modele.plan.pages[p]);
     fenetre->SSTab1->setCurrentIndex(fenetre->modele.SSTab1);
   }
   fenetre->appliqueHauteurs();

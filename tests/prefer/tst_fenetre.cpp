@@ -60,6 +60,8 @@ class TstFenetre : public QObject {
     QCOMPARE(ongletsVisibles(f->SSTab1), QStringList({"Conception", "Logique", "Maquettage", "Prototype"}));
     QVERIFY(f->SSTab1->isTabVisible(f->SSTab1->currentIndex()));
     QCOMPARE(f->SSTab2->tabText(f->SSTab2->currentIndex()), QStringLiteral("Visual Basic 4 (32 bits)"));
+    QCOMPARE(f->SSTab2->height(), pixels(4880));
+    QVERIFY(!f->modele.hauteurSSTab3);  // the hidden Web page was never selected
     QVERIFY(f->ProVBF->isChecked());
     QVERIFY(f->MldRela->isChecked());
   }
