@@ -225,6 +225,37 @@ class TstReverseOracle : public QObject {
              QStringList({"REC T", "ATT T.A Date "}));
   }
 
+  void theDriverPrintsQuestionsAndRefusals() {
+    const QString script = env_.chemin(QStringLiteral("d.sql"));
+    EnvironnementTest::ecritOctets(script, "create table T (\nA DATE,\nB DATE\n);\ncreate index T_K on T(A, B);\n");
+    const QString sortie = env_.chemin(QStringLiteral("d.txt"));
+    EnvironnementTest::ecritOctets(sortie, "ancien");
+
+    auto r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script, sortie,
+                                             QStringLiteral("--preciser"), QStringLiteral("--reponses=ONA")});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.sortie, u("Contrôle fichier: %1 existe déjà Voulez-vous le remplacer ?\n"
+                         "Table T: la colonne A est-elle clé primaire ?\nTable T: la colonne B est-elle clé primaire ?\n")
+                           .arg(sortie));
+    QCOMPARE(EnvironnementTest::litOctets(sortie), QByteArray("ancien"));
+
+    r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("oracle"), script, sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.erreurs.contains(u("Zo Case Physique: Non disponible dans cette version !")));
+    r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script + QLatin1Char('x'), sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.erreurs.contains(u("Erreur !: Schéma source inexistant !")));
+    QVERIFY(r.sortie.isEmpty());
+
+    r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script,
+                                        env_.chemin(QStringLiteral("NEUF.DAT")), QStringLiteral("--sans-preciser")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, u("Génération script: %1 est généré. Voulez-vous le visualiser ?\n%1\n")
+                           .arg(env_.chemin(QStringLiteral("NEUF.TXT"))));
+    QCOMPARE(resume(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("NEUF.TXT")))),
+             QStringList({"REC T", "ATT T.A Date * ", "ATT T.B Date * "}));
+  }
+
   // script -> reverse -> txt2mld -> script, with the real driver.
   void theRoundTripKeepsTablesColumnsAndKeys_data() {
     QTest::addColumn<QStringList>("options");
