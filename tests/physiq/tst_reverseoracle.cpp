@@ -67,13 +67,6 @@ QStringList resume(const QByteArray &octets) {
   return r;
 }
 
-QString difference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QStringList a = decoupeLignes(obtenu), b = decoupeLignes(attendu);
-  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return QStringLiteral("line %1:\n got      [%2]\n expected [%3]").arg(i + 1).arg(a.value(i), b.value(i));
-  return QStringLiteral("same lines, different bytes (line ends?)");
-}
 
 // Lines of the driver's standard error that are not Qt's own notices.
 QString erreurs(const QString &sortie) {
