@@ -25,7 +25,24 @@ QString ContexteReverse::tampon(const QString &texte) { return aLargeur(texte, k
 
 QString ContexteReverse::litLigne() {
   if (finSource()) return tampon(QString());
-  return tampon(lignes_.at(suivante_++));
+  const QString ligne = lignes_.at(suivante_++).mid(debut_);
+  debut_ = 0;
+  return tampon(ligne);
+}
+
+QString ContexteReverse::litChamp() {
+  if (finSource()) return {};
+  const QString &ligne = lignes_.at(suivante_);
+  const qsizetype virgule = ligne.indexOf(QLatin1Char(','), debut_);
+  if (virgule >= 0) {
+    const QString champ = ligne.mid(debut_, virgule - debut_);
+    debut_ = virgule + 1;
+    return champ;
+  }
+  const QString champ = ligne.mid(debut_);
+  ++suivante_;
+  debut_ = 0;
+  return champ;
 }
 
 void ContexteReverse::ecritLigne(const QString &ligne) { sortie_ << ligne + kCR; }
@@ -53,16 +70,13 @@ void ContexteReverse::ecritATT(const QString &record, const QString &attribut, c
 
 void ContexteReverse::EcritColonnesJointures() {
   info(QStringLiteral("Analyse des colonnes..."));
-  // A marked line keeps its place, as an item changed in a sorted list box
-  // does: no line is added from here on, so a plain copy is walked.
-  QStringList lignes = Liste.lignes();
   long long compteur = 0;
-  for (qsizetype i = 0; i < lignes.size(); ++i) {
-    const QString ligne = lignes.at(i);
+  for (int i = 0; i < Liste.nombre(); ++i) {
+    const QString ligne = Liste.at(i);
     if (ligne.startsWith(QLatin1Char('A'))) {
       const QString colonne = nomColonne(ligne);
-      for (qsizetype j = 0; j < lignes.size(); ++j) {
-        QString &autre = lignes[j];
+      for (int j = 0; j < Liste.nombre(); ++j) {
+        const QString autre = Liste.at(j);
         if (autre.startsWith(QLatin1Char('A')) || nomColonne(autre) != colonne) continue;
         ++compteur;
         Ligne.proprietaire = recordColonne(ligne);
@@ -70,10 +84,11 @@ void ContexteReverse::EcritColonnesJointures() {
         Ligne.nomSet = Left(Trim(recordColonne(autre)) + entier(compteur), 16);
         Ligne.description = QStringLiteral("Jointure sur ") + colonne;
         EcritLigneSET();
-        autre = RTrim(aLargeur(autre, 93) + QLatin1Char('*') + Mid(autre, 95));
+        // The joined column is marked where it stands in the list.
+        Liste.modifie(j, RTrim(aLargeur(autre, 93) + QLatin1Char('*') + Mid(autre, 95)));
       }
     }
-    ecritLigne(Mid(lignes.at(i), 2));
+    ecritLigne(Mid(Liste.at(i), 2));
   }
 }
 

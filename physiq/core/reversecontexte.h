@@ -74,8 +74,11 @@ class ContexteReverse {
   // The source, line by line.
   bool finSource() const { return suivante_ >= lignes_.size(); }
   // The next line in the buffer: padded with blanks or cut to 256
-  // characters. Past the end, a blank buffer.
+  // characters. Past the end, a blank buffer. After litChamp(), the rest of
+  // the line it stopped in.
   QString litLigne();
+  // The next field, fields being separated by commas and line ends.
+  QString litChamp();
   // A value put back into the buffer.
   static QString tampon(const QString &texte);
 
@@ -127,6 +130,7 @@ class ContexteReverse {
   QuestionsReverse questions_;
   QStringList lignes_;
   qsizetype suivante_ = 0;
+  qsizetype debut_ = 0;  // what litChamp() has taken of the next line
   QStringList sortie_;
 };
 

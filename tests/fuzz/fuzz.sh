@@ -14,6 +14,10 @@ mkdir -p "$build"
 # reader name, ZO_FAMILLE, ZO_VERSION, seed files (globs under tests/fixtures)
 cibles=(
   "oracle Oracle dos physiq/ventes/oracle-*.sql"
+  "paradox-dos Paradox dos physiq/lignes/paradox-*.sc"
+  "paradox-windows Paradox windows physiq/lignes/paradox-*.sc"
+  "supernova SuperNOVA dos physiq/lignes/supernova-*.lgc"
+  "image Image dos physiq/lignes/image-*.src"
 )
 
 compilateur=$(command -v clang++ || command -v clang++-14 || true)
