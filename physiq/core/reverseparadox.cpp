@@ -132,6 +132,9 @@ void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
   while (!ctx.finSource()) {
     const QString tete = ctx.litLigne();
     if (ignoree(tete) || !contient(tete, QStringLiteral("CREATE "), true)) continue;
+    // An ENDCREATE left by a table that a bad type letter ended is no head
+    // of a table without a name.
+    if (contient(tete, QStringLiteral("ENDCREATE "), true)) continue;
     teteTable(ctx, tete);
     const QString table = ctx.RecordCourant;
     while (!ctx.finSource()) {

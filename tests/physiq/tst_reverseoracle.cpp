@@ -14,8 +14,7 @@
 #include "environnement.h"
 #include "fichiers.h"
 #include "modeles.h"
-#include "plateforme.h"
-#include "reverselecteurs.h"
+#include "lectures.h"
 #include "texte.h"
 
 using namespace zo;
@@ -26,54 +25,12 @@ namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-struct Lecture {
-  ResultatReverse resultat;
-  QStringList questions;  // "title | text"
-};
-
 // Reads an Oracle script; `reponses` answers the questions (O Yes, N No,
 // A Cancel; Yes when used up).
-Lecture lit(const QByteArray &script, bool preciser = false, QString reponses = {}) {
-  Lecture l;
+Lecture lit(const QByteArray &script, bool preciser = false, const QString &reponses = {}) {
   OptionsReverse o;
   o.Coche2 = preciser;
-  l.resultat = produitReverse(*lecteurReverse(QStringLiteral("Oracle"), true), script, o,
-                              {[&](const QString &texte, const QString &titre) {
-                                 l.questions << titre + QStringLiteral(" | ") + texte;
-                                 const QChar r = reponses.isEmpty() ? QLatin1Char('O') : reponses[0];
-                                 reponses.remove(0, 1);
-                                 return r == QLatin1Char('O') ? vbYes : r == QLatin1Char('N') ? vbNo : vbCancel;
-                               },
-                               {}});
-  return l;
-}
-
-// The output in short: "REC T", "ATT T.C Fmt size marks", "SET O>M name".
-// Every line must end with CR CR LF.
-QStringList resume(const QByteArray &octets) {
-  QStringList r;
-  for (const QByteArray &b : octets.split('\n')) {
-    if (b.isEmpty()) continue;
-    if (!b.endsWith("\r\r")) return {QStringLiteral("bad line end: ") + QString::fromLatin1(b)};
-    const QString l = depuisAnsi(b.chopped(2));
-    const QString tag = Left(l, 3);
-    if (tag == QLatin1String("REC")) r << QStringLiteral("REC ") + Trim(Mid(l, 4, 16));
-    else if (tag == QLatin1String("ATT"))
-      r << QStringLiteral("ATT %1.%2 %3 %4").arg(Trim(Mid(l, 4, 16)), Trim(Mid(l, 20, 16)), Trim(Mid(l, 86, 7)), Mid(l, 93));
-    else if (tag == QLatin1String("SET"))
-      r << QStringLiteral("SET %1>%2 %3").arg(Trim(Mid(l, 4, 16)), Trim(Mid(l, 20, 16)), Trim(Mid(l, 36, 16)));
-    else r << l;
-  }
-  return r;
-}
-
-
-// Lines of the driver's standard error that are not Qt's own notices.
-QString erreurs(const QString &sortie) {
-  QStringList l;
-  for (const QString &s : sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    if (!s.startsWith(QLatin1String("QStandardPaths"))) l << s;
-  return l.join(QLatin1Char('\n'));
+  return essai::lit(QStringLiteral("Oracle"), script, o, reponses);
 }
 
 }  // namespace
@@ -112,8 +69,8 @@ class TstReverseOracle : public QObject {
                           "ATT COMMANDE.DATE_CDE Date * ", "ATT COMMANDE.NUMCLI Num 6 * * ", "ATT CLIENT.DATE_NAIS Date ",
                           "ATT CLIENT.NOM Char30 ", "ATT CLIENT.PRENOM Char20 ", "ATT COMMANDE.MONTANT Num 10 ",
                           "ATT COMMANDE.PAYEE Num 1 ", "ATT COMMANDE.POIDS Dbl ", "ATT COMMANDE.QTE Int ",
-                          "ATT COMMANDE.REMISE Dbl ", "SET CLIENT>COMMANDE COMMANDE_FK1",
-                          "SET CLIENT>COMMANDE IX_CDE_DATE"}));
+                          "ATT COMMANDE.REMISE Dbl ", "SET CLIENT>COMMANDE COMMANDE_FK1 CLIENT pointe sur COMMANDE",
+                          "SET CLIENT>COMMANDE IX_CDE_DATE CLIENT pointe sur COMMANDE"}));
     // The REC and SET lines whole.
     const QStringList lignes = decoupeLignes(l.resultat.octets);
     QCOMPARE(lignes.first(), QStringLiteral("RECCLIENT          Table CLIENT") + Space(38));
@@ -282,7 +239,7 @@ class TstReverseOracle : public QObject {
       textes[tour] = r.sortie;
       const auto i = EnvironnementTest::lanceDriver({QStringLiteral("txt2mld"), fichier("r" + n + ".txt"),
                                                      fichier("m" + QString::number(tour + 1) + ".mld")});
-      QVERIFY2(i.code == 0 && erreurs(i.erreurs).isEmpty(), qPrintable(i.erreurs));
+      QVERIFY2(i.code == 0 && erreursDriver(i.erreurs).isEmpty(), qPrintable(i.erreurs));
     }
     QCOMPARE(textes[0].count(u("est-elle clé primaire ?")), options.isEmpty() ? 0 : 3);
 
