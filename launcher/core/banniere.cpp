@@ -18,8 +18,8 @@ int paireDe(Atelier atelier) {
 }
 
 int chargeBanniere() {
-  lanceur().Edition = LitEdition();
-  return paireDe(atelierDe(lanceur().Edition));
+  etatLanceur().Edition = LitEdition();
+  return paireDe(atelierDe(etatLanceur().Edition));
 }
 
 }  // namespace zo::lanceur

@@ -12,7 +12,7 @@ const std::array<ChoixEdition, 4> kChoixCase = {{
 }};
 
 void EtatQuelCase::Load() {
-  const Atelier a = atelierDe(lanceur().Edition);
+  const Atelier a = atelierDe(etatLanceur().Edition);
   ChoixCase = 3;
   for (int i = 0; i < 4; ++i)
     if (kChoixCase[i].atelier == a) ChoixCase = i;

@@ -48,7 +48,7 @@ EtatZocase::EtatZocase() {
 
 void EtatZocase::Load() {
   LitModules();
-  AppliqueEdition(atelierDe(lanceur().Edition));
+  AppliqueEdition(atelierDe(etatLanceur().Edition));
   montreModele();
   ExplicVisible = false;
 }
@@ -72,7 +72,7 @@ void EtatZocase::AppliqueEdition(Atelier atelier) {
 
 void EtatZocase::montreModele() {
   Caption = CaptionEdition;
-  const QString modele = Trim(lanceur().ModeleCourant);
+  const QString modele = Trim(etatLanceur().ModeleCourant);
   if (!modele.isEmpty()) Caption += QStringLiteral(" [") + majuscules(modele) + QLatin1Char(']');
 }
 

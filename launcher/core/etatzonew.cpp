@@ -11,8 +11,8 @@ namespace zo::lanceur {
 
 void EtatZoNew::Load() {
   Dir1 = QDir::currentPath();
-  if (Trim(lanceur().ModeleCourant).isEmpty()) Construit_Nom();
-  else Text1 = lanceur().ModeleCourant;
+  if (Trim(etatLanceur().ModeleCourant).isEmpty()) Construit_Nom();
+  else Text1 = etatLanceur().ModeleCourant;
 }
 
 void EtatZoNew::Construit_Nom() {
@@ -41,7 +41,7 @@ void EtatZoNew::SSCommand1_Click() {
 }
 
 void EtatZoNew::SSCommand2_Click(EtatZocase *barre) {
-  lanceur().ModeleCourant = Trim(Text1);
+  etatLanceur().ModeleCourant = Trim(Text1);
   if (barre) barre->montreModele();
 }
 

@@ -20,7 +20,7 @@ namespace {
 // Starts Programmes(Num) with its arguments; a failure is told with the
 // command that could not run.
 bool demarre(int Num, const QStringList &arguments) {
-  Commande c = commandeDepuisTexte(lanceur().Programmes[Num], QString::fromLatin1(kProgrammes[Num].executable));
+  Commande c = commandeDepuisTexte(etatLanceur().Programmes[Num], QString::fromLatin1(kProgrammes[Num].executable));
   c.arguments += arguments;
   if (!c.estVide() && Plateforme::instance().lance(c)) return true;
   const QString ligne = (QStringList{c.programme} + c.arguments).join(QLatin1Char(' '));
@@ -52,7 +52,7 @@ ProgrammeALancer programmeALancer(int Num) {
 bool Lance(EtatZocase &barre, int Num) {
   if (Num < 1 || Num > 6) return false;
   const QString Modl = QString::fromLatin1(programmeALancer(Num).Modl);
-  EtatLanceur &e = lanceur();
+  EtatLanceur &e = etatLanceur();
   if (Trim(e.ModeleCourant).isEmpty()) {
     if (!ChoisitModele(barre, Modl, QString::fromUtf8(programmeALancer(Num).Titre))) return false;
     const QString fichier = trouveFichier(e.ModeleCourant + QLatin1Char('.') + Modl);
@@ -84,7 +84,7 @@ bool ChoisitModele(EtatZocase &barre, const QString &Modl, const QString &Titre)
   const QString choisi =
       Plateforme::instance().dialogueOuvrir(Titre, filtreModele(Modl, Modl), QDir::currentPath());
   if (choisi.isEmpty()) return false;
-  lanceur().ModeleCourant = sansExtension(choisi);
+  etatLanceur().ModeleCourant = sansExtension(choisi);
   barre.montreModele();
   return true;
 }

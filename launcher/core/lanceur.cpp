@@ -5,7 +5,7 @@
 
 namespace zo::lanceur {
 
-EtatLanceur &lanceur() {
+EtatLanceur &etatLanceur() {
   static EtatLanceur etat;
   return etat;
 }
@@ -22,7 +22,7 @@ const std::array<ProgrammeSuite, 8> kProgrammes = {{
 }};
 
 void LitModules() {
-  EtatLanceur &e = lanceur();
+  EtatLanceur &e = etatLanceur();
   for (int i = 1; i <= 7; ++i) e.Programmes[i] = LitModule(QString::fromLatin1(kProgrammes[i].cle));
   e.Edition = LitEdition();
 }

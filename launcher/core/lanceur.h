@@ -19,7 +19,7 @@ struct EtatLanceur {
 };
 
 // The launcher's one state.
-EtatLanceur &lanceur();
+EtatLanceur &etatLanceur();
 
 // The keys of the program commands and the program of the suite that each
 // starts when its key is missing or empty, indexes 1 to 7.

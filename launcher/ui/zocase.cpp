@@ -166,6 +166,9 @@ bool Zocase::eventFilter(QObject *objet, QEvent *evenement) {
       etat.Cde_MouseMove(static_cast<int>(k - Cde.begin()));
       affiche();
       Explic->repaint();
+      // A move the button ignores would reach the panel, which hides the
+      // label again.
+      return static_cast<QMouseEvent *>(evenement)->buttons() == Qt::NoButton;
     } else if (etat.ExplicVisible) {
       etat.cacheExplic();
       affiche();

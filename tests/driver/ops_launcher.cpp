@@ -43,7 +43,7 @@ using namespace zo::lanceur;
       auto *plateforme = dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance());
       EtatZocase barre;
       barre.Load();
-      lanceur().ModeleCourant = a[1];
+      etatLanceur().ModeleCourant = a[1];
       const bool lance = num == 7 ? LancePreferences() : Lance(barre, num);
       if (plateforme) {
         for (const auto &m : plateforme->messages) err << m.texte << '\n';
