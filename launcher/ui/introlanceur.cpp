@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "banniere.h"
+#include "controles.h"
 #include "cycle.h"
 #include "images.h"
 #include "plateforme.h"
@@ -42,11 +43,7 @@ Intro::Intro(QWidget *parent) : zo::Intro(reglages(), [] { ouvreZocase(); }, par
       const bool ombre = n % 2 == 0;
       auto *l = new QLabel(QString::fromUtf8(p.texte), this);
       l->setObjectName(QStringLiteral("Label%1").arg(n));
-      QFont police(QStringLiteral("Comic Sans MS"));
-      police.setPointSizeF(p.taillePolice);
-      police.setBold(true);
-      police.setItalic(true);
-      l->setFont(police);
+      l->setFont(police(QStringLiteral("Comic Sans MS"), p.taillePolice, true, true));
       l->setStyleSheet(ombre ? QStringLiteral("color: rgb(128,0,0); background: transparent;")
                              : QStringLiteral("color: rgb(0,0,255); background: transparent;"));
       l->setGeometry(QRect(pixels(kHorsForme), pixels(ombre ? p.tailleOmbre : p.tailleTexte)));

@@ -6,17 +6,6 @@
 
 namespace zo::lanceur {
 
-namespace {
-
-QFont policeComic(double taille) {
-  QFont f(QStringLiteral("Comic Sans MS"));
-  f.setPointSizeF(taille);
-  f.setBold(true);
-  return f;
-}
-
-}  // namespace
-
 QuelCase::QuelCase(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
@@ -26,16 +15,13 @@ QuelCase::QuelCase(QWidget *parent)
   setWindowIcon(iconeSuite());
   setFixedSize(pixels(QSize(5970, 4890)));
   move(pixels(QPoint(1830, 1890)));
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
-  setFont(police);
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
   Picture1 = cree<QLabel>(this, "Picture1", {280, 195, 480, 480});
   Picture1->setPixmap(iconeSuite().pixmap(Picture1->size()));
   SSPanel1 = panneau(this, "SSPanel1", QStringLiteral("Choix de l'atelier Zo Case"), {915, 120, 4770, 600});
   SSPanel1->setAlignment(Qt::AlignCenter);
-  SSPanel1->setFont(policeComic(14.25));
+  SSPanel1->setFont(police(QStringLiteral("Comic Sans MS"), 14.25));
   SSPanel2 = cree<QFrame>(this, "SSPanel2", {285, 795, 5430, 3045});
   SSPanel2->setFrameShape(QFrame::Panel);
   SSPanel2->setFrameShadow(QFrame::Raised);
@@ -49,12 +35,12 @@ QuelCase::QuelCase(QWidget *parent)
     auto *option = cree<QRadioButton>(SSPanel2, "", {120, places[i].hautOption, 1005, 300});
     option->setObjectName(QStringLiteral("ChoixCase%1").arg(i));
     option->setText(QString::fromUtf8(kChoixCase[i].valeur));
-    option->setFont(policeComic(9.75));
+    option->setFont(police(QStringLiteral("Comic Sans MS"), 9.75));
     ChoixCase[i] = option;
     QLabel *description = panneau(SSPanel2, places[i].nomPanneau, QString::fromUtf8(kChoixCase[i].description),
                                   {1305, places[i].hautPanneau, 3975, 600});
     description->setAlignment(Qt::AlignCenter);
-    description->setFont(policeComic(9.75));
+    description->setFont(police(QStringLiteral("Comic Sans MS"), 9.75));
   }
 
   Command3 = cree<QPushButton>(this, "Command3", {1395, 4000, 1500, 600});

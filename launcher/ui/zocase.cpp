@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "apropos.h"
+#include "controles.h"
 #include "cycle.h"
 #include "imagesbarre.h"
 #include "lance.h"
@@ -20,10 +21,7 @@ Zocase::Zocase(QWidget *parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Zocase"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
-  setFont(police);
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
   auto *fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("fond"));

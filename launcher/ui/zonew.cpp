@@ -14,10 +14,7 @@ ZoNew::ZoNew(EtatZocase *barre, QWidget *parent)
   setWindowIcon(iconeSuite());
   setModal(true);
   setFixedSize(pixels(QSize(6675, 2355)));
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
-  setFont(police);
+  setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
   SSPanel1 = cree<QFrame>(this, "SSPanel1", {240, 120, 6165, 1560});
   SSPanel1->setFrameShape(QFrame::Panel);

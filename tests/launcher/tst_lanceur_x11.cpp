@@ -93,6 +93,33 @@ class TstLanceurX11 : public QObject {
     }
   }
 
+  // A menu item of the bar by its keys: Alt and the title's letter, then,
+  // once the menu is up (one more window of zocase), the item's letter.
+  bool menu(const QString &barre, const QString &titre, const QString &element) {
+    const QString pid = QString::number(zocase_.processId());
+    const auto nombre = [&] {
+      return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+          .size();
+    };
+    const qsizetype avant = nombre();
+    for (int essai = 0; essai < 3; ++essai) {
+      touches(barre, {QStringLiteral("alt+") + titre});
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < 4000) {
+        if (nombre() > avant) {
+          // The popup has the keyboard: no new focus, which could close it.
+          xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), element});
+          return true;
+        }
+        QTest::qWait(100);
+      }
+      touches(barre, {QStringLiteral("Escape")});
+    }
+    return false;
+  }
+
   // The command line of the process that owns a window.
   QStringList ligneDuProcessus(const QString &fenetre) {
     const qint64 pid = xdotool({QStringLiteral("getwindowpid"), fenetre}).toLongLong();
@@ -169,7 +196,7 @@ class TstLanceurX11 : public QObject {
 
     // "&Nouveau...": the name typed over the selected NEWMOD.
     QTest::qWait(300);
-    touches(barre, {QStringLiteral("alt+m"), QStringLiteral("n")});
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("n")));
     const QString nouveau = attendFenetre(QStringLiteral("^Nouveau modèle$"));
     QVERIFY2(!nouveau.isEmpty(), "no new model dialog");
     QTest::qWait(300);
@@ -188,7 +215,7 @@ class TstLanceurX11 : public QObject {
     QCOMPARE(caption, QStringLiteral("Zo Case [") + majuscules(stock) + QLatin1Char(']'));
 
     // "&Conception...": zoconcept on the new empty model, given its full path.
-    touches(barre, {QStringLiteral("alt+m"), QStringLiteral("c")});
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("c")));
     const QString conception = attendFenetre(QStringLiteral("^Zo Case Conception"));
     QVERIFY2(!conception.isEmpty(), "no zoconcept window");
     QCOMPARE(ligneDuProcessus(conception).mid(1), QStringList{stock + QStringLiteral(".MCD")});
@@ -199,7 +226,7 @@ class TstLanceurX11 : public QObject {
     const QByteArray mld = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/expected.mld")));
     QVERIFY(!mld.isEmpty());
     QVERIFY(EnvironnementTest::ecritOctets(stock + QStringLiteral(".mld"), mld));
-    touches(barre, {QStringLiteral("alt+m"), QStringLiteral("p")});
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("p")));
     const QString physique = attendFenetre(QStringLiteral("^Zo Case Génération Scripts$"));
     QVERIFY2(!physique.isEmpty(), "no zophysiq generation dialog");
     QCOMPARE(ligneDuProcessus(physique).mid(1), QStringList{stock + QStringLiteral(".mld")});
