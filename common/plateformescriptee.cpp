@@ -21,11 +21,13 @@ std::optional<QString> PlateformeScriptee::saisie(const QString &, const QString
   return defaut;
 }
 
-QString PlateformeScriptee::dialogueOuvrir(const QString &, const QString &, const QString &) {
+QString PlateformeScriptee::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
+  dialogues << Dialogue{titre, filtre, dossier};
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-QString PlateformeScriptee::dialogueEnregistrer(const QString &, const QString &, const QString &) {
+QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) {
+  dialogues << Dialogue{titre, filtre, propose};
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
@@ -74,6 +76,7 @@ void PlateformeScriptee::oublie() {
   messages.clear();
   lancements.clear();
   titresImpression.clear();
+  dialogues.clear();
 }
 
 }  // namespace zo

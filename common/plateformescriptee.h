@@ -21,6 +21,13 @@ class PlateformeScriptee : public Plateforme {
   QList<Message> messages;
   QList<Commande> lancements;
   QList<QString> titresImpression;
+  // The open and save dialogs shown: title, filter and folder.
+  struct Dialogue {
+    QString titre;
+    QString filtre;
+    QString dossier;
+  };
+  QList<Dialogue> dialogues;
   QImage presseParpier;
   bool sablier = false;
   int changementsPointeur = 0;
