@@ -1,6 +1,6 @@
 #include "cadre.h"
 
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "couleurs.h"
@@ -10,15 +10,6 @@
 namespace zo::logique {
 
 namespace {
-
-int boutonVB(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return kBoutonGauche;
-    case Qt::RightButton: return kBoutonDroit;
-    case Qt::MiddleButton: return kBoutonMilieu;
-    default: return 0;
-  }
-}
 
 QPen plume(qint32 valeur, int pixels, Qt::PenStyle style = Qt::SolidLine) {
   QPen p(couleurWindows(valeur), std::max(1, pixels), style);
@@ -80,55 +71,30 @@ QSizeF mesureTexteEcran(const QString &texte, const Police &p) {
 
 // ---- Palette --------------------------------------------------------------------
 
-Palette::Palette(CanevasMLD &canevas, QWidget *parent) : QWidget(parent), c_(canevas) {
-  setObjectName(QStringLiteral("Image1"));
-  resize(pixels(QSize(static_cast<int>(CanevasMLD::kLargeurPalette), static_cast<int>(CanevasMLD::kHauteurPalette))));
-}
+Palette::Palette(CanevasMLD &canevas, QWidget *parent)
+    : PaletteSouris(QSize(static_cast<int>(CanevasMLD::kLargeurPalette), static_cast<int>(CanevasMLD::kHauteurPalette)),
+                    parent),
+      c_(canevas) {}
 
 void Palette::paintEvent(QPaintEvent *) {
   QPainter g(this);
   g.drawPixmap(rect(), imagePalette(c_.outil()));
 }
 
-void Palette::mousePressEvent(QMouseEvent *e) {
-  const int bouton = boutonVB(e->button());
-  if (!bouton) return;
-  const QPointF p = Cadre::enTwips(e->position());
-  presse_ = true;
-  c_.Image1_MouseDown(bouton, p.x(), p.y());
-  Q_EMIT change();
-}
-
-void Palette::mouseMoveEvent(QMouseEvent *e) {
-  if (c_.glisseEnCours)
-    if (auto *cadre = qobject_cast<Cadre *>(parentWidget()))
-      cadre->suitGlisse(Cadre::enTwips(mapToParent(e->position())));
-}
-
-void Palette::mouseReleaseEvent(QMouseEvent *e) {
-  if (!presse_) return;
-  presse_ = false;
-  if (c_.glisseEnCours) {
-    if (auto *cadre = qobject_cast<Cadre *>(parentWidget())) cadre->lache(Cadre::enTwips(mapToParent(e->position())));
-  } else if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-    c_.Image1_Click();
-  }
-  Q_EMIT change();
-}
+void Palette::MouseDown(int bouton, const QPointF &p) { c_.Image1_MouseDown(bouton, p.x(), p.y()); }
+void Palette::Click() { c_.Image1_Click(); }
+bool Palette::glisseEnCours() const { return c_.glisseEnCours; }
 
 // ---- Canvas ---------------------------------------------------------------------
 
-Cadre::Cadre(CanevasMLD &canevas, QWidget *parent) : QWidget(parent), c_(canevas) {
-  setObjectName(QStringLiteral("cadre"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);
-  resize(pixels(QSize(static_cast<int>(CanevasMLD::kLargeurCadre), static_cast<int>(CanevasMLD::kHauteurCadre))));
+Cadre::Cadre(CanevasMLD &canevas, QWidget *parent)
+    : CadreSouris(QSize(static_cast<int>(CanevasMLD::kLargeurCadre), static_cast<int>(CanevasMLD::kHauteurCadre)),
+                  parent),
+      c_(canevas) {
   Image1 = new Palette(canevas, this);
+  palette_ = Image1;
   connect(Image1, &Palette::change, this, &Cadre::change);
 }
-
-QPointF Cadre::enTwips(const QPointF &p) { return p / pixelsParTwip(); }
-QPointF Cadre::enPixels(const QPointF &t) { return t * pixelsParTwip(); }
 
 Touche Cadre::toucheA(const QPointF &p) const {
   const ModeleMLD &m = c_.m;
@@ -146,11 +112,11 @@ Touche Cadre::toucheA(const QPointF &p) const {
   return {};
 }
 
-QPointF Cadre::local(const Touche &t, const QPointF &p) const {
+QPointF Cadre::coin(const Touche &t) const {
   switch (t.type) {
-    case 1: return p - QPointF(c_.m.record[t.index].Left, c_.m.record[t.index].Top);
-    case 2: return p - QPointF(c_.m.sets[t.index].Left, c_.m.sets[t.index].Top);
-    default: return p;
+    case 1: return {c_.m.record[t.index].Left, c_.m.record[t.index].Top};
+    case 2: return {c_.m.sets[t.index].Left, c_.m.sets[t.index].Top};
+    default: return {};
   }
 }
 
@@ -164,115 +130,39 @@ void Cadre::actualise() {
   update();
 }
 
-void Cadre::MouseMove(const Touche &t, const QPointF &p) {
-  const QPointF l = local(t, p);
-  switch (t.type) {
-    case 0:
-      c_.cadre_MouseMove(p.x(), p.y());
-      dernierPoint_ = p;
-      break;
-    case 1: c_.record_MouseMove(t.index, l.x(), l.y()); break;
-    default: break;
-  }
-}
-
-void Cadre::mousePressEvent(QMouseEvent *e) {
-  const int bouton = boutonVB(e->button());
-  // A second button pressed while one is held is ignored; the release of
-  // an earlier press that went to a menu or dialog never came: start afresh.
-  if (!bouton || (e->buttons() & ~e->button())) return;
-  if (glisse_) {
-    glisse_ = false;
-    c_.abandonneGlisse();
-  }
-  const QPointF p = enTwips(e->position());
-  const Touche t = toucheA(p);
-  // The mouse moved to the point it presses.
-  if (t.type == 0 && p != dernierPoint_) MouseMove(t, p);
-  capture_ = t;
-  presse_ = true;
-  doubleClic_ = false;
-  const QPointF l = local(t, p);
+void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
   switch (t.type) {
     case 0: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
     case 1: c_.record_MouseDown(t.index, bouton, l.x(), l.y()); break;
     case 2: c_.sets_MouseDown(t.index, bouton, l.x(), l.y()); break;
     default: break;
   }
-  if (c_.glisseEnCours) {
-    glisse_ = true;
-    pointGlisse_ = p;
-    // A box dragged with the lasso tool is over itself at once.
-    if (t.type == 1 && c_.TypeGlisse == 2) c_.record_DragOver(t.index);
-  }
-  Q_EMIT change();
 }
 
-void Cadre::mouseMoveEvent(QMouseEvent *e) {
-  const QPointF p = enTwips(e->position());
-  if (glisse_) {
-    suitGlisse(p);
-    return;
-  }
-  // While a button is held, the control it pressed gets the moves.
-  const bool tenu = presse_ && e->buttons() != Qt::NoButton;
-  MouseMove(tenu ? capture_ : toucheA(p), p);
-  Q_EMIT change();
+void Cadre::MouseMove(const Touche &t, const QPointF &p, const QPointF &l) {
+  if (t.type == 0)
+    c_.cadre_MouseMove(p.x(), p.y());
+  else if (t.type == 1)
+    c_.record_MouseMove(t.index, l.x(), l.y());
 }
 
-void Cadre::mouseReleaseEvent(QMouseEvent *e) {
-  const QPointF p = enTwips(e->position());
-  if (glisse_) {
-    presse_ = false;
-    lache(p);
-    // A press and release on one label without a move is its Click.
-    if (capture_.type == 2 && !doubleClic_ && e->button() == Qt::LeftButton && toucheA(p) == capture_)
-      c_.sets_Click(capture_.index);
-    Q_EMIT change();
-    return;
-  }
-  if (!presse_) return;
-  presse_ = false;
-  const int bouton = boutonVB(e->button());
-  if (capture_.type == 0) c_.cadre_MouseUp(bouton, p.x(), p.y());
-  if (!doubleClic_ && bouton == kBoutonGauche && toucheA(p) == capture_) {
-    if (capture_.type == 0)
-      c_.cadre_Click();
-    else if (capture_.type == 2)
-      c_.sets_Click(capture_.index);
-  }
-  Q_EMIT change();
+void Cadre::MouseUp(const Touche &t, int bouton, const QPointF &p) {
+  if (t.type == 0) c_.cadre_MouseUp(bouton, p.x(), p.y());
 }
 
-void Cadre::mouseDoubleClickEvent(QMouseEvent *e) {
-  if (e->button() != Qt::LeftButton) return;
-  const QPointF p = enTwips(e->position());
-  const Touche t = toucheA(p);
-  capture_ = t;
-  presse_ = true;
-  doubleClic_ = true;
+void Cadre::Click(const Touche &t) {
+  if (t.type == 0)
+    c_.cadre_Click();
+  else if (t.type == 2)
+    c_.sets_Click(t.index);
+}
+
+void Cadre::DblClick(const Touche &t) {
   if (t.type == 1) c_.record_DblClick(t.index);
-  Q_EMIT change();
 }
 
-void Cadre::suitGlisse(const QPointF &p) {
-  pointGlisse_ = p;
-  glisse_ = true;
-  update();
-}
-
-void Cadre::lache(const QPointF &p) {
-  glisse_ = false;
-  const QRectF surface(0, 0, CanevasMLD::kLargeurCadre, CanevasMLD::kHauteurCadre);
-  // The scroll bars, their corner square and the toolbar lie over the
-  // canvas: a drop there is not on it.
-  const QWidget *dessus = window()->childAt(mapTo(window(), enPixels(p).toPoint()));
-  const bool montre = dessus == this || (dessus && isAncestorOf(dessus) && dessus != Image1);
-  if (montre && surface.contains(p) && toucheA(p).type == 0)
-    c_.cadre_DragDrop(p.x(), p.y());
-  else
-    c_.abandonneGlisse();
-  update();
+void Cadre::glisseCommence(const Touche &t) {
+  if (t.type == 1 && c_.TypeGlisse == 2) c_.record_DragOver(t.index);
 }
 
 // ---- Drawing -------------------------------------------------------------------------
