@@ -2,8 +2,6 @@
 
 #include "canevasmld.h"
 
-#include <QSet>
-
 #include "texte.h"
 
 namespace zo::logique {
@@ -34,27 +32,10 @@ CanevasMLD::CanevasMLD(ModeleMLD &modele, EtatDessin &etatDessin) : m(modele), e
 
 // ---- Stacking ---------------------------------------------------------------------
 
-const QList<CanevasMLD::Place> &CanevasMLD::pile() {
-  QSet<int> presents;
-  QList<Place> gardes;
-  for (const Place &p : std::as_const(pile_)) {
-    const int n = p.type == 1 ? m.NbRecords : m.NbSets;
-    if (p.index < 1 || p.index > n) continue;
-    gardes << p;
-    presents.insert(p.type * 100000 + p.index);
-  }
-  for (int i = 1; i <= m.NbRecords; ++i)
-    if (!presents.contains(100000 + i)) gardes << Place{1, i};
-  for (int k = 1; k <= m.NbSets; ++k)
-    if (!presents.contains(200000 + k)) gardes << Place{2, k};
-  pile_ = gardes;
-  return pile_;
-}
+const QList<CanevasMLD::Place> &CanevasMLD::pile() { return pile_.ordre({{1, m.NbRecords}, {2, m.NbSets}}); }
 
 void CanevasMLD::auPremierPlan(int type, int index) {
-  pile();
-  pile_.removeAll(Place{type, index});
-  pile_ << Place{type, index};
+  pile_.auPremierPlan({type, index}, {{1, m.NbRecords}, {2, m.NbSets}});
 }
 
 void CanevasMLD::PremierPlanObjets() {

@@ -18,6 +18,7 @@
 
 #include "etatdessinmld.h"
 #include "modelemld.h"
+#include "pilecontroles.h"
 
 namespace zo::logique {
 
@@ -37,15 +38,11 @@ class CanevasMLD {
   // ---- What the window keeps beside the store ---------------------------------
   // Record boxes (type 1) and set labels (type 2), bottom to top. Lines lie
   // under them, selection frames under everything.
-  struct Place {
-    int type;
-    int index;
-    bool operator==(const Place &) const = default;
-  };
+  using Place = PileControles::Place;
   const QList<Place> &pile();
   void auPremierPlan(int type, int index);
   // Forgets the stacking (a new model or a load).
-  void oublie() { pile_.clear(); }
+  void oublie() { pile_.oublie(); }
   // Every set label, then every record box, to the front.
   void PremierPlanObjets();
 
@@ -147,7 +144,7 @@ class CanevasMLD {
   QString ligneMigree(int proprietaire);
   void recompose(int i);
 
-  QList<Place> pile_;
+  PileControles pile_;
 };
 
 }  // namespace zo::logique
