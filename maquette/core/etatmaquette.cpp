@@ -9,6 +9,18 @@
 
 namespace zo::maq {
 
+QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
+                          const QString &description) {
+  QString ligne = Space(80);
+  placeColonnes(ligne, 1, 16, nom);
+  placeColonnes(ligne, 17, 4, format);
+  // The size's decimal text over at most three characters: 1000 keeps "100".
+  placeColonnes(ligne, 21, 3, entier(taille));
+  placeColonnes(ligne, 24, 2, marque);
+  placeColonnes(ligne, 26, 50, description);
+  return ligne;
+}
+
 QString nomColonne(const QString &ligneInfo) { return Champ(ligneInfo, 1, 16); }
 QString formatColonne(const QString &ligneInfo) { return majuscules(Trim(Champ(ligneInfo, 17, 4))); }
 QString marqueCle(const QString &ligneInfo) { return Champ(ligneInfo, 24, 2); }
@@ -67,15 +79,9 @@ bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
   for (const FicheMLD &f : litModele(CheminModele)) {
     if (f.type != FicheAttribut) continue;
     const QString marque = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-    if (Trim(f.nomRecord) == table) {
-      QString ligne = Space(80);
-      placeColonnes(ligne, 1, 16, f.nomAttribut);
-      placeColonnes(ligne, 17, 4, f.format);
-      placeColonnes(ligne, 21, 3, entier(f.taille));
-      placeColonnes(ligne, 24, 2, marque);
-      placeColonnes(ligne, 26, 50, f.description);
-      infos << ligne;
-    } else if (marque == QLatin1String("**")) {
+    if (Trim(f.nomRecord) == table)
+      infos << construitLigneInfo(f.nomAttribut, f.format, f.taille, marque, f.description);
+    else if (marque == QLatin1String("**")) {
       cles << aLargeur(f.nomRecord, 16) + aLargeur(f.nomAttribut, 16);
     }
   }

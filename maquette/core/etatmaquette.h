@@ -12,6 +12,8 @@ namespace zo::maq {
 // LigneInfo, the 80-character column line:
 //   1-16 column name, 17-20 format, 21-23 declared size, 24-25 key mark,
 //   26-75 description, 76-80 blanks.
+QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
+                          const QString &description = QString());
 QString nomColonne(const QString &ligneInfo);         // 1-16, as stored
 QString formatColonne(const QString &ligneInfo);      // 17-20, trimmed and upper-cased
 QString marqueCle(const QString &ligneInfo);          // 24-25, as stored
