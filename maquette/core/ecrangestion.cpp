@@ -1,5 +1,6 @@
 #include "ecrangestion.h"
 
+#include "controlessaisie.h"
 #include "etatmaquette.h"
 #include "texte.h"
 
@@ -156,6 +157,12 @@ void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringLi
       c.coche = v.coche;
       c.texte = c.type == TypeControle::Coche ? QString() : v.texte;
       if (c.type == TypeControle::Champ) c.texte = Trim(c.texte);
+      // Loading a value is a change of the text: an identifier (or a text
+      // reference) shows in upper case.
+      if (mode == QLatin1Char('M') && (c.type == TypeControle::Champ || c.type == TypeControle::Ref)) {
+        bool invalide = false;
+        c.texte = ControleSaisie(info, c.texte, QString(), invalide, c.type == TypeControle::Ref).texte;
+      }
     }
     if (c.type == TypeControle::Ref) c.entrees = RemplitReferences(info, cles);
   }
