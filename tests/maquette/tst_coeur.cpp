@@ -267,6 +267,17 @@ class TstCoeur : public QObject {
     QCOMPARE(e.largeurCadre, barre >= 0 ? 8880 : 9090);
   }
 
+  void rowsPastTheFrameGetATallerOne() {
+    QStringList infos;
+    for (int k = 1; k <= 190; ++k) infos << info(QStringLiteral("C%1").arg(k), QStringLiteral("Char"), 10);
+    const EcranGestion e = disposeEcran(infos, QLatin1Char('C'), QStringLiteral("T"));
+    // Row 95 stands at 94 x 345 + 340 = 32770.
+    QCOMPARE(e.controles.last().rect.y(), 32770);
+    QVERIFY(e.hauteurCadre >= 32770 + 320);
+    QVERIFY(e.barreVisible);
+    QCOMPARE(e.barreMax, 33770);
+  }
+
   void widthsAndKindsPerMode_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("taille");
