@@ -77,6 +77,7 @@ void Acces::done(int resultat) {
     if (!selection.reecrit(&erreur)) MsgBox(erreur, vbExclamation, QStringLiteral("Erreur !"));
   }
   QDialog::done(resultat);
+  if (testAttribute(Qt::WA_DeleteOnClose)) deleteLater();
 }
 
 }  // namespace zo::maq

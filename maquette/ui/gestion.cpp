@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -100,7 +101,9 @@ void Gestion::ConstruitEcran() {
   for (const ControleColonne &c : ecran.controles) creeControle(c);
 
   // The form's size as laid out, less its caption and menu bar.
-  const QSize client = pixels(ecran.rectForme.size() - QSize(120, 690));
+  QSize client = pixels(ecran.rectForme.size() - QSize(120, 690));
+  // A form taller than the screen is cut to it; the scroll bar reaches the rest.
+  if (const QScreen *s = screen()) client.setHeight(qMin(client.height(), s->availableGeometry().height() - 80));
   zone->setFixedSize(client.expandedTo(QSize(1, 1)));
   if (ecran.barreVisible) {
     barre->setGeometry(pixels(kLargeurCadreBarre), 0, pixels(255), client.height());
@@ -325,10 +328,12 @@ void Gestion::cd_imp_Click() {
 }
 
 void Gestion::fermeSelection() {
+  if (fermeture_) return;
   fermeture_ = true;
   if (acces_) {
     acces_->montreListes();
-    acces_->close();
+    // Hidden while the record screen is open: ended rather than closed.
+    acces_->done(QDialog::Accepted);
   }
 }
 
