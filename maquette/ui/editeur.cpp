@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -127,14 +126,12 @@ void Editeur::M_Quitter_Click() {
   accept();
 }
 
-void Editeur::closeEvent(QCloseEvent *evenement) {
-  // The close box acts as "&Quitter".
+void Editeur::reject() {
   if (!quitte_) {
-    evenement->ignore();
     M_Quitter_Click();
     return;
   }
-  QDialog::closeEvent(evenement);
+  QDialog::reject();
 }
 
 void Editeur::M_Couper_Click() {

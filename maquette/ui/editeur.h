@@ -42,7 +42,8 @@ class Editeur : public QDialog {
 
  protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
-  void closeEvent(QCloseEvent *evenement) override;
+  // The close box and Escape act as "&Quitter".
+  void reject() override;
   void resizeEvent(QResizeEvent *evenement) override;
 
  private:

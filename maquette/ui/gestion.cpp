@@ -1,6 +1,5 @@
 #include "gestion.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -290,7 +289,6 @@ void Gestion::cd_valider_Click() {
   if (mode == QLatin1Char('I')) return;
   if (mode == QLatin1Char('S')) {
     if (acces_) acces_->selection.supprime(etat_.IndexFiche);
-    fermeSelection();
     close();
     return;
   }
@@ -305,7 +303,6 @@ void Gestion::cd_valider_Click() {
   const QString ligne = ligneFiche(etat_.infos, valeurs);
   if (mode == QLatin1Char('M')) {
     if (acces_) acces_->selection.remplace(etat_.IndexFiche, ligne);
-    fermeSelection();
     close();
     return;
   }
@@ -337,15 +334,12 @@ void Gestion::fermeSelection() {
   }
 }
 
-void Gestion::cd_sortir_Click() {
-  fermeSelection();
-  close();
-}
+void Gestion::cd_sortir_Click() { close(); }
 
-void Gestion::closeEvent(QCloseEvent *evenement) {
+void Gestion::done(int resultat) {
   // The close box acts as "&Quitter".
   fermeSelection();
-  QDialog::closeEvent(evenement);
+  QDialog::done(resultat);
 }
 
 void Gestion::barre_Change(int valeur) {

@@ -60,7 +60,9 @@ class Gestion : public QDialog {
 
  protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
-  void closeEvent(QCloseEvent *evenement) override;
+  // Every ending (Quitter, Valider, the close box, Escape) ends the
+  // selection screen first.
+  void done(int resultat) override;
 
  private:
   // ConstruitEcran

@@ -56,10 +56,12 @@ void Tables::valider_Click() {
   accept();
 }
 
-void Tables::quitter_Click() {
+void Tables::quitter_Click() { reject(); }
+
+void Tables::reject() {
   etat_.ResultatTables = 0;
   etat_.NomTable.clear();
-  reject();
+  QDialog::reject();
 }
 
 }  // namespace zo::maq

@@ -27,6 +27,8 @@ class Tables : public QDialog {
   void table_DblClick();
   void valider_Click();
   void quitter_Click();
+  // The close box and Escape act as "&Quitter".
+  void reject() override;
 
  private:
   // ChargeListeTables

@@ -212,8 +212,8 @@ class TstFenetres : public QObject {
     QVERIFY(!g->cd_valider->isVisible());
     QVERIFY(g->aff.contains(1) && g->aff.contains(2) && g->Coche.contains(3) && g->aff.contains(4));
     QCOMPARE(g->aff[2]->text(), QStringLiteral("ZOE                 "));
-    // The close box acts as Quitter: the selection closes and rewrites.
-    g->close();
+    // Escape acts as Quitter: the selection closes and rewrites.
+    QTest::keyClick(g, Qt::Key_Escape);
     attend();
     QVERIFY(!visible<Acces>());
     QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("client.maq"))),
@@ -331,9 +331,6 @@ class TstFenetres : public QObject {
     QCOMPARE(p().imagesImprimees.size(), 1);
     QCOMPARE(p().imagesImprimees[0].size(), g.size());
     QCOMPARE(p().titresImpression, QStringList({g.windowTitle()}));
-    QString sortie;
-    QVERIFY(EnvironnementTest::lanceProgramme(QStringLiteral("pdfinfo"), {p().fichierPdf}, &sortie) ||
-            EnvironnementTest::lanceProgramme(QStringLiteral("pdftoppm"), {QStringLiteral("-v")}));
     QVERIFY(EnvironnementTest::lanceProgramme(QStringLiteral("pdftoppm"),
                                               {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
                                                p().fichierPdf, env_.chemin(QStringLiteral("page"))}));
@@ -439,7 +436,19 @@ class TstFenetres : public QObject {
     QCOMPARE(p().messages.last().titre, QStringLiteral("Erreur !"));
     QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN\r\n"));
 
-    // Unchanged text: the close box closes at once.
+    // The close box and Escape act as Quitter: a changed text is asked
+    // about first; an unchanged one closes at once.
+    QTest::keyClicks(e.Texte1, QStringLiteral("Y"));
+    p().oublie();
+    p().reponses.enqueue(vbCancel);
+    e.close();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Enregistrer maintenant ?"));
+    QVERIFY(e.isVisible());
+    p().reponses.enqueue(vbCancel);
+    QTest::keyClick(&e, Qt::Key_Escape);
+    QCOMPARE(p().messages.size(), 2);
+    QVERIFY(e.isVisible());
+    etat.TexteModifie = false;
     e.close();
     QVERIFY(!e.isVisible());
   }
