@@ -15,6 +15,7 @@ class PlateformeQt : public Plateforme {
   std::optional<qint32> dialogueCouleur(qint32 initiale) override;
   std::optional<Police> dialoguePolice(const Police &initiale) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
