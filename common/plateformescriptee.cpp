@@ -72,11 +72,24 @@ bool PlateformeScriptee::lance(const Commande &commande) {
 
 void PlateformeScriptee::copieImage(const QImage &image) { presseParpier = image; }
 
+bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre) {
+  titresImpression << titre;
+  imagesImprimees << image;
+  if (fichierPdf.isEmpty()) return true;
+  QPdfWriter pdf(fichierPdf);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setResolution(300);
+  peintImagePage(pdf, image);
+  return true;
+}
+
 void PlateformeScriptee::oublie() {
   messages.clear();
   lancements.clear();
   titresImpression.clear();
   dialogues.clear();
+  imagesImprimees.clear();
+  bips = 0;
 }
 
 }  // namespace zo

@@ -29,6 +29,8 @@ class PlateformeScriptee : public Plateforme {
   };
   QList<Dialogue> dialogues;
   QImage presseParpier;
+  QList<QImage> imagesImprimees;  // window images printed, in order
+  int bips = 0;
   bool sablier = false;
   int changementsPointeur = 0;
 
@@ -58,6 +60,9 @@ class PlateformeScriptee : public Plateforme {
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
+  // Records the image; also writes it to fichierPdf when set.
+  bool imprimeImage(const QImage &image, const QString &titre) override;
+  void bip() override { ++bips; }
 
   // The text of the last message, or empty.
   QString dernierMessage() const { return messages.isEmpty() ? QString() : messages.last().texte; }
