@@ -103,7 +103,9 @@ void chargeTransaction(SaisieTransaction &s, const QString &fiche, ModeleTraitem
   metMulti(s, f.multiLignes);
   s.listcles = f.multiLignes ? f.listeCles : QString();
   s.listclesVisible = f.multiLignes;
-  s.cadreEnchainementsVisible = !f.multiLignes;
+  // A multi-line screen calls no other; otherwise the frame stays as the
+  // type left it.
+  if (f.multiLignes) s.cadreEnchainementsVisible = false;
   metMaitre(s, f.appelant);
   s.sousprog = f.appelant ? f.programmeAppele : QString();
   s.sousprogEnabled = f.appelant;
