@@ -18,16 +18,16 @@ AcDeb::AcDeb(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(par
   for (int i = 0; i < 3; ++i) {
     OptVb[size_t(i)] = cree<QRadioButton>(Cadre1, noms[i], {240 + 1920 * i, 420, 1800, 330});
     OptVb[size_t(i)]->setText(libelles[i]);
-    connect(OptVb[size_t(i)], &QRadioButton::clicked, this, [this, i] { agit([this, i] { etat.OptVb_Click(i); }); });
+    surClic(OptVb[size_t(i)], [this, i] { etat.OptVb_Click(i); });
   }
   Commande1 = bouton(this, "Commande1", QStringLiteral("&Valider"), {3360, 2640, 1275, 420});
   Commande2 = bouton(this, "Commande2", QStringLiteral("&Quitter"), {4845, 2640, 1275, 420});
   Panneau1->setBuddy(nomapp);
   Panneau2->setBuddy(titapp);
-  connect(nomapp, &QLineEdit::textEdited, this, [this] { agit([this] { etat.nomapp_Change(); }); });
-  connect(titapp, &QLineEdit::textEdited, this, [this] { agit([this] { etat.titapp_Change(); }); });
-  connect(Commande1, &QPushButton::clicked, this, [this] { agit([this] { etat.Commande1_Click(); }); });
-  connect(Commande2, &QPushButton::clicked, this, [this] { agit([this] { etat.Commande2_Click(); }); });
+  surFrappe(nomapp, [this] { etat.nomapp_Change(); });
+  surFrappe(titapp, [this] { etat.titapp_Change(); });
+  surClic(Commande1, [this] { etat.Commande1_Click(); });
+  surClic(Commande2, [this] { etat.Commande2_Click(); });
   surveilleFocus({nomapp, titapp});
   montreEtat();
 }

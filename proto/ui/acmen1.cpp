@@ -27,27 +27,24 @@ AcMen1::AcMen1(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(p
   Etiquette1->setBuddy(TitMenu);
   Etiquette2->setBuddy(IntMenu);
 
-  connect(Menu, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-    const int k = Menu->row(i);
-    agit([this, k] { etat.Menu_Click(k); });
-  });
+  surLigne(Menu, [this](int k) { etat.Menu_Click(k); });
   connect(Menu, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
     const int k = Menu->row(i);
     agit([this, k] { etat.Menu_DblClick(k); });
     ouvreSousMenu();
   });
-  connect(TitMenu, &QLineEdit::textEdited, this, [this] { agit([this] { etat.TitMenu_Change(); }); });
-  connect(IntMenu, &QLineEdit::textEdited, this, [this] { agit([this] { etat.IntMenu_Change(); }); });
-  connect(Cde_Ajout, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Ajout_Click(); }); });
-  connect(Cde_Mod, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Mod_Click(); }); });
-  connect(Cde_Sup, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Sup_Click(); }); });
-  connect(Cde_Nouv, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Nouv_Click(); }); });
+  surFrappe(TitMenu, [this] { etat.TitMenu_Change(); });
+  surFrappe(IntMenu, [this] { etat.IntMenu_Change(); });
+  surClic(Cde_Ajout, [this] { etat.Cde_Ajout_Click(); });
+  surClic(Cde_Mod, [this] { etat.Cde_Mod_Click(); });
+  surClic(Cde_Sup, [this] { etat.Cde_Sup_Click(); });
+  surClic(Cde_Nouv, [this] { etat.Cde_Nouv_Click(); });
   connect(Cde_Men, &QPushButton::clicked, this, [this] {
     agit([this] { etat.Cde_Men_Click(); });
     ouvreSousMenu();
   });
-  connect(Cde_OK, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_OK_Click(); }); });
-  connect(Cde_Fin, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Fin_Click(); }); });
+  surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
+  surClic(Cde_Fin, [this] { etat.Cde_Fin_Click(); });
   surveilleFocus({TitMenu, IntMenu});
   montreEtat();
 }

@@ -33,7 +33,7 @@ AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *par
     const QByteArray nom = "Option" + QByteArray::number(i + 1);
     Option[size_t(i)] = cree<QRadioButton>(Cadre2, nom.constData(), {240, 300 + 390 * i, 2280, 330});
     Option[size_t(i)]->setText(kTypesTransaction[size_t(i)].libelle);
-    connect(Option[size_t(i)], &QRadioButton::clicked, this, [this, i] { agit([this, i] { etat.Option_Click(i); }); });
+    surClic(Option[size_t(i)], [this, i] { etat.Option_Click(i); });
   }
   Cadre3 = cadre(Cadre1, "Cadre3", QStringLiteral("Options"), {2880, 3720, 4200, 1920});
   TroisD = cree<QCheckBox>(Cadre3, "TroisD", {240, 300, 3600, 330});
@@ -56,25 +56,22 @@ AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *par
   Cde_Chps = bouton(Cadre1, "Cde_Chps", QStringLiteral("Ajout &champs..."), {5700, 5880, 1800, 420});
   Cde_OK = bouton(this, "Cde_OK", QStringLiteral("&Retour au menu principal"), {8640, 7320, 3000, 420});
 
-  connect(Menu, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-    const int k = Menu->row(i);
-    agit([this, k] { etat.Menu_Click(k); });
-  });
-  connect(TitMenu, &QLineEdit::textEdited, this, [this] { agit([this] { etat.TitMenu_Change(); }); });
-  connect(IntMenu, &QLineEdit::textEdited, this, [this] { agit([this] { etat.IntMenu_Change(); }); });
-  connect(table->lineEdit(), &QLineEdit::textEdited, this, [this] { agit([this] { etat.table_Change(); }); });
+  surLigne(Menu, [this](int k) { etat.Menu_Click(k); });
+  surFrappe(TitMenu, [this] { etat.TitMenu_Change(); });
+  surFrappe(IntMenu, [this] { etat.IntMenu_Change(); });
+  surFrappe(table->lineEdit(), [this] { etat.table_Change(); });
   connect(table, &QComboBox::activated, this, [this] { agit([this] { etat.table_Change(); }); });
-  connect(multi, &QCheckBox::clicked, this, [this] { agit([this] { etat.multi_Click(); }); });
-  connect(maitre, &QCheckBox::clicked, this, [this] { agit([this] { etat.maitre_Click(); }); });
-  connect(Cde_Ajout, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Ajout_Click(); }); });
-  connect(Cde_Mod, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Mod_Click(); }); });
-  connect(Cde_Sup, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Sup_Click(); }); });
-  connect(Cde_Nouv, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Nouv_Click(); }); });
+  surClic(multi, [this] { etat.multi_Click(); });
+  surClic(maitre, [this] { etat.maitre_Click(); });
+  surClic(Cde_Ajout, [this] { etat.Cde_Ajout_Click(); });
+  surClic(Cde_Mod, [this] { etat.Cde_Mod_Click(); });
+  surClic(Cde_Sup, [this] { etat.Cde_Sup_Click(); });
+  surClic(Cde_Nouv, [this] { etat.Cde_Nouv_Click(); });
   connect(Cde_Chps, &QPushButton::clicked, this, [this] {
     agit([this] { etat.Cde_Chps_Click(); });
     ouvreAjoutChamps();
   });
-  connect(Cde_OK, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_OK_Click(); }); });
+  surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
   surveilleFocus({TitMenu, IntMenu});
   montreEtat();
 }

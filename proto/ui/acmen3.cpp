@@ -29,17 +29,14 @@ AcMen3::AcMen3(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(p
   Etiquette1->setBuddy(NomChp);
   Etiquette2->setBuddy(typchp);
 
-  connect(chps, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
-    const int k = chps->row(i);
-    agit([this, k] { etat.chps_Click(k); });
-  });
+  surLigne(chps, [this](int k) { etat.chps_Click(k); });
   connect(typchp, &QComboBox::activated, this, [this] { agit([this] { etat.typchp_Click(); }); });
-  connect(Cde_Ajout, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Ajout_Click(); }); });
-  connect(Cde_Mod, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Mod_Click(); }); });
-  connect(Cde_Sup, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Sup_Click(); }); });
-  connect(Cde_Nouv, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Nouv_Click(); }); });
-  connect(Cde_OK, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_OK_Click(); }); });
-  connect(Cde_Fin, &QPushButton::clicked, this, [this] { agit([this] { etat.Cde_Fin_Click(); }); });
+  surClic(Cde_Ajout, [this] { etat.Cde_Ajout_Click(); });
+  surClic(Cde_Mod, [this] { etat.Cde_Mod_Click(); });
+  surClic(Cde_Sup, [this] { etat.Cde_Sup_Click(); });
+  surClic(Cde_Nouv, [this] { etat.Cde_Nouv_Click(); });
+  surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
+  surClic(Cde_Fin, [this] { etat.Cde_Fin_Click(); });
   surveilleFocus({NomChp, lg});
   montreEtat();
 }

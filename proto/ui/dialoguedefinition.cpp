@@ -36,6 +36,21 @@ void DialogueDefinition::appliqueSuite() {
   }
 }
 
+void DialogueDefinition::surClic(QAbstractButton *bouton, const std::function<void()> &handler) {
+  connect(bouton, &QAbstractButton::clicked, this, [this, handler] { agit(handler); });
+}
+
+void DialogueDefinition::surLigne(QListWidget *liste, const std::function<void(int)> &handler) {
+  connect(liste, &QListWidget::itemClicked, this, [this, liste, handler](QListWidgetItem *i) {
+    const int k = liste->row(i);
+    agit([handler, k] { handler(k); });
+  });
+}
+
+void DialogueDefinition::surFrappe(QLineEdit *boite, const std::function<void()> &handler) {
+  connect(boite, &QLineEdit::textEdited, this, [this, handler] { agit(handler); });
+}
+
 void DialogueDefinition::surveilleFocus(std::initializer_list<QWidget *> controles) {
   for (QWidget *w : controles) {
     w->installEventFilter(this);

@@ -6,6 +6,7 @@
 // is over; the focus and the selection a handler asks for are given; lists
 // of lines use a fixed-pitch font under their column headings.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -38,6 +39,11 @@ class DialogueDefinition : public QDialog {
   virtual void focusEntre(QObject *objet) = 0;
   // Gives the focus and selects the text the last handler asked for.
   void appliqueSuite();
+  // The handler a user's action on a control runs: a click on a button, a
+  // click on a line (with its row), a change typed into a box.
+  void surClic(QAbstractButton *bouton, const std::function<void()> &handler);
+  void surLigne(QListWidget *liste, const std::function<void(int)> &handler);
+  void surFrappe(QLineEdit *boite, const std::function<void()> &handler);
   // Watches the focus of these controls (focusEntre).
   void surveilleFocus(std::initializer_list<QWidget *> controles);
   bool eventFilter(QObject *objet, QEvent *evenement) override;
