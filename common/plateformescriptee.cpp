@@ -29,11 +29,14 @@ QString PlateformeScriptee::dialogueEnregistrer(const QString &, const QString &
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32) {
+std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32, const QString &titre) {
+  titresDialogues << titre;
   return couleurs.isEmpty() ? std::nullopt : couleurs.dequeue();
 }
 
-std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &) {
+std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &initiale, const QString &titre) {
+  titresDialogues << titre;
+  policesProposees << initiale;
   return polices.isEmpty() ? std::nullopt : polices.dequeue();
 }
 
@@ -63,6 +66,8 @@ void PlateformeScriptee::oublie() {
   messages.clear();
   lancements.clear();
   titresImpression.clear();
+  titresDialogues.clear();
+  policesProposees.clear();
 }
 
 }  // namespace zo

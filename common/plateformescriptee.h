@@ -21,6 +21,8 @@ class PlateformeScriptee : public Plateforme {
   QList<Message> messages;
   QList<Commande> lancements;
   QList<QString> titresImpression;
+  QList<QString> titresDialogues;   // colour and font dialogs, in turn
+  QList<Police> policesProposees;   // what each font dialog opened on
   QImage presseParpier;
   bool sablier = false;
   int changementsPointeur = 0;
@@ -41,8 +43,8 @@ class PlateformeScriptee : public Plateforme {
   std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
   QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
   QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
-  std::optional<qint32> dialogueCouleur(qint32 initiale) override;
-  std::optional<Police> dialoguePolice(const Police &initiale) override;
+  std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
+  std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
