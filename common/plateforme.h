@@ -56,8 +56,11 @@ class Plateforme {
   // was in `initiale`, the name included.
   virtual std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) = 0;
   // The print dialog; returns the device to paint the pages on (a printer,
-  // or a PDF file chosen there), or nullptr when cancelled.
-  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) = 0;
+  // or a PDF file chosen there), or nullptr when cancelled. `pdfPropose`,
+  // when given, names the document and is the PDF file offered when no
+  // printer is installed.
+  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre,
+                                                                const QString &pdfPropose = QString()) = 0;
   // Hourglass (true) or normal pointer.
   virtual void pointeur(bool sablier) = 0;
   // Starts a program; false when it could not be started.

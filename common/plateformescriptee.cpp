@@ -40,8 +40,9 @@ std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &initiale,
   return polices.isEmpty() ? std::nullopt : polices.dequeue();
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre) {
+std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   titresImpression << titre;
+  pdfProposes << pdfPropose;
   if (fichierPdf.isEmpty()) return nullptr;
   auto pdf = std::make_unique<QPdfWriter>(fichierPdf);
   pdf->setPageSize(QPageSize(QPageSize::A4));
@@ -68,6 +69,7 @@ void PlateformeScriptee::oublie() {
   titresImpression.clear();
   titresDialogues.clear();
   policesProposees.clear();
+  pdfProposes.clear();
 }
 
 }  // namespace zo

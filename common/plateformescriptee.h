@@ -23,6 +23,7 @@ class PlateformeScriptee : public Plateforme {
   QList<QString> titresImpression;
   QList<QString> titresDialogues;   // colour and font dialogs, in turn
   QList<Police> policesProposees;   // what each font dialog opened on
+  QList<QString> pdfProposes;       // the PDF file each print dialog offered
   QImage presseParpier;
   bool sablier = false;
   int changementsPointeur = 0;
@@ -45,7 +46,7 @@ class PlateformeScriptee : public Plateforme {
   QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;

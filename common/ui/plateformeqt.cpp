@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 
@@ -126,9 +128,14 @@ std::optional<Police> PlateformeQt::dialoguePolice(const Police &initiale, const
   return policeChoisie(initiale, montree, dialogue.selectedFont());
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre) {
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
   imprimante->setDocName(titre);
+  if (!pdfPropose.isEmpty()) {
+    imprimante->setDocName(QFileInfo(pdfPropose).completeBaseName());
+    // Qt would derive the file from the document name, cut at a dot.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) imprimante->setOutputFileName(pdfPropose);
+  }
   QPrintDialog dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   if (dialogue.exec() != QDialog::Accepted) return nullptr;

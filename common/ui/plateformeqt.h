@@ -14,7 +14,7 @@ class PlateformeQt : public Plateforme {
   QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;

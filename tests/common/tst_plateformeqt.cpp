@@ -2,6 +2,9 @@
 // answer that comes back, and what Escape and the close box do.
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinterInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -212,6 +215,23 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(choisie->gras, gras);
     QCOMPARE(choisie->italique, italique);
     QVERIFY(!choisie->souligne && !choisie->barre);
+  }
+
+  // Without a printer the dialog prints to a PDF file: the one proposed.
+  void thePrintDialogOffersTheProposedPdf() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    QString offert, titre;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      titre = dialogue->windowTitle();
+      if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"))) offert = nom->text();
+      dialogue->reject();
+    });
+    const QString pdf = QDir::temp().filePath(QStringLiteral("Ventes.pdf"));
+    QVERIFY(!Plateforme::instance().dialogueImpression(QStringLiteral("Impression du M.C.D."), pdf));
+    QCOMPARE(titre, QStringLiteral("Impression du M.C.D."));
+    QCOMPARE(offert, pdf);
   }
 };
 
