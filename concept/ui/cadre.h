@@ -70,6 +70,9 @@ class Cadre : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent *evenement) override;
 
  private:
+  // Pixels from a framed box's edge to its text: the border and one blank.
+  static constexpr int kMargeBoite = 2;
+  void peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite);
   void MouseDown(const Touche &t, int bouton, const QPointF &p);
   void MouseMove(const Touche &t, const QPointF &p);
   void MouseUp(const Touche &t, int bouton, const QPointF &p);
