@@ -44,6 +44,18 @@ void outil(Dessin &d, int k) {
   attend();
 }
 
+// The window opened on a saved model of one individu "Client"; null when
+// the model could not be saved.
+std::unique_ptr<Dessin> ouvreModeleClient(const QString &chemin) {
+  {
+    zo::mcd::test::Session s;
+    s.individu(QStringLiteral("Client"), 1500, 1500);
+    s.m.CheminModele = chemin;
+    if (!s.m.SauveModele()) return nullptr;
+  }
+  return ouvreDessin(chemin);
+}
+
 QColor pixelCanevas(Dessin &d, double x, double y) { return d.cadre->grab().toImage().pixelColor(px(x, y)); }
 // A pixel of the window's client area, at twips from its top left corner.
 QColor pixelFenetre(Dessin &d, double x, double y) {
@@ -121,14 +133,8 @@ class TstFenetre : public QObject {
   }
   void aColourOnAnObjectMakesQuittingAsk() {
     QFETCH(bool, surObjet);
-    const QString chemin = env_.chemin(QStringLiteral("presente.mcd"));
-    {
-      Session s;
-      s.individu(QStringLiteral("Client"), 1500, 1500);
-      s.m.CheminModele = chemin;
-      QVERIFY(s.m.SauveModele());
-    }
-    auto d = ouvreDessin(chemin);
+    auto d = ouvreModeleClient(env_.chemin(QStringLiteral("presente.mcd")));
+    QVERIFY(d);
     QVERIFY(!d->modele.ModeleModifie);
     if (surObjet) {
       QTest::mousePress(d->cadre, Qt::RightButton, {}, px(1600, 1600));
@@ -232,14 +238,8 @@ class TstFenetre : public QObject {
   }
   void aDeletionMakesQuittingAsk() {
     QFETCH(int, item);
-    const QString chemin = env_.chemin(QStringLiteral("efface.mcd"));
-    {
-      Session s;
-      s.individu(QStringLiteral("Client"), 1500, 1500);
-      s.m.CheminModele = chemin;
-      QVERIFY(s.m.SauveModele());
-    }
-    auto d = ouvreDessin(chemin);
+    auto d = ouvreModeleClient(env_.chemin(QStringLiteral("efface.mcd")));
+    QVERIFY(d);
     QCOMPARE(d->modele.NbObjets, 1);
     QVERIFY(!d->modele.ModeleModifie);
     // A lasso around the box selects it alone.
