@@ -30,6 +30,10 @@ Plateforme &Plateforme::instance() {
 
 void Plateforme::installe(Plateforme *plateforme) { g_plateforme = plateforme; }
 
+std::unique_ptr<QPagedPaintDevice> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &) {
+  return dialogueImpression(titre);
+}
+
 int MsgBox(const QString &texte, int style, const QString &titre) {
   return Plateforme::instance().message(texte, style, titre);
 }

@@ -30,6 +30,15 @@ struct Police {
 };
 
 // A program to start: the executable and its own arguments, never a shell.
+// A page range of the print dialog: the pages offered (premiere..derniere)
+// and the ones chosen (de..a), preset by the caller.
+struct PagesImpression {
+  int premiere = 1;
+  int derniere = 1;
+  int de = 1;
+  int a = 1;
+};
+
 struct Commande {
   QString programme;
   QStringList arguments;
@@ -61,6 +70,10 @@ class Plateforme {
   // printer is installed.
   virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre,
                                                                 const QString &pdfPropose = QString()) = 0;
+  // The print dialog with a page range: `pages` comes in preset and goes out
+  // with the range chosen (within premiere..derniere). Without a range of its
+  // own a platform offers the plain dialog and keeps the preset.
+  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages);
   // Hourglass (true) or normal pointer.
   virtual void pointeur(bool sablier) = 0;
   // Starts a program; false when it could not be started.

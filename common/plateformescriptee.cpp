@@ -51,6 +51,17 @@ std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const 
   return pdf;
 }
 
+std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpressionPages(const QString &titre,
+                                                                          PagesImpression &pages) {
+  auto appareil = dialogueImpression(titre);
+  if (appareil && !pagesImpression.isEmpty()) {
+    const auto [de, a] = pagesImpression.dequeue();
+    pages.de = qBound(pages.premiere, de, pages.derniere);
+    pages.a = qBound(pages.de, a, pages.derniere);
+  }
+  return appareil;
+}
+
 void PlateformeScriptee::pointeur(bool s) {
   sablier = s;
   ++changementsPointeur;

@@ -37,6 +37,9 @@ class PlateformeScriptee : public Plateforme {
   QQueue<std::optional<Police>> polices;
   // When set, the print dialog "chooses" a PDF file of this path.
   QString fichierPdf;
+  // Page ranges the print dialog "chooses" (de, a); an empty queue keeps
+  // the preset range.
+  QQueue<std::pair<int, int>> pagesImpression;
   // When false, lance() reports failure (a program that cannot start).
   bool lancementReussi = true;
 
@@ -47,6 +50,7 @@ class PlateformeScriptee : public Plateforme {
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;

@@ -142,6 +142,27 @@ std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QStrin
   return imprimante;
 }
 
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const QString &titre, PagesImpression &pages) {
+  auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  imprimante->setDocName(titre);
+  imprimante->setFromTo(pages.de, pages.a);
+  QPrintDialog dialogue(imprimante.get(), fenetreActive());
+  dialogue.setWindowTitle(titre);
+  dialogue.setMinMax(pages.premiere, pages.derniere);
+  dialogue.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialogue.exec() != QDialog::Accepted) return nullptr;
+  if (imprimante->printRange() == QPrinter::PageRange) {
+    pages.de = qBound(pages.premiere, imprimante->fromPage(), pages.derniere);
+    pages.a = qBound(pages.de, imprimante->toPage(), pages.derniere);
+  } else {
+    pages.de = pages.premiere;
+    pages.a = pages.derniere;
+  }
+  return imprimante;
+}
+
 void PlateformeQt::pointeur(bool sablier) {
   if (sablier && !sablier_) QApplication::setOverrideCursor(Qt::WaitCursor);
   if (!sablier && sablier_) QApplication::restoreOverrideCursor();

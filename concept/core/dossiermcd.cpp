@@ -1,6 +1,7 @@
 #include "dossiermcd.h"
 
 #include "fichiers.h"
+#include "impressionlignes.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -369,6 +370,31 @@ bool ecritDossierTexte(const QString &chemin, SourceDossier &source, const QStri
     return false;
   }
   return ecritFichierSur(chemin, dossierTexte(source, date), erreur);
+}
+
+namespace {
+// The dossier's lines on the fixed-pitch line printer.
+class SortieImprimanteDossier : public SortieDossier {
+ public:
+  explicit SortieImprimanteDossier(ImprimanteLignes &imprimante) : imprimante_(imprimante) {}
+  void ligne(const QString &texte) override { imprimante_.ligne(texte); }
+  void finPage() override { imprimante_.finPage(); }
+
+ private:
+  ImprimanteLignes &imprimante_;
+};
+}  // namespace
+
+bool imprimeDossier(QPagedPaintDevice *appareil, SourceDossier &source, const QString &date, const QString &auteur) {
+  // The widest line is the header's third one, whose first cell holds the
+  // author's name.
+  const int colonnes = qMax(80, int(auteur.size()) + 68);
+  ImprimanteLignes imprimante(appareil, kDossierImprimante.lignesPage, colonnes);
+  if (!imprimante.commence()) return false;
+  SortieImprimanteDossier sortie(imprimante);
+  RedactionDossier redaction(kDossierImprimante, source, sortie, auteur);
+  redaction.redige(date);
+  return imprimante.termine();
 }
 
 }  // namespace zo::mcd

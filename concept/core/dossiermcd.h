@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 
@@ -163,5 +164,8 @@ QByteArray dossierTexte(SourceDossier &source, const QString &date);
 // Writes the text-file dossier to `chemin` through a temporary file renamed
 // over it, so a failure never leaves the old file deleted or half-written.
 bool ecritDossierTexte(const QString &chemin, SourceDossier &source, const QString &date, QString *erreur = nullptr);
+// The printer run of the dossier on `appareil`: false when the device
+// refused the document or a page.
+bool imprimeDossier(QPagedPaintDevice *appareil, SourceDossier &source, const QString &date, const QString &auteur);
 
 }  // namespace zo::mcd

@@ -4,7 +4,6 @@
 
 #include "dossiermodele.h"
 #include "fichiers.h"
-#include "impressionlignes.h"
 #include "plateforme.h"
 #include "texte.h"
 

@@ -1,6 +1,8 @@
 #include "demarrage.h"
 
-#include "fenetreprovisoire.h"
+#include <QCoreApplication>
+
+#include "acmaq.h"
 #include "intro.h"
 #include "plateforme.h"
 
@@ -9,9 +11,12 @@ void demarreZoProto(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer...");
-  auto *intro = new zo::Intro(reglages, [] {
+  auto *intro = new zo::Intro(reglages, [ligneCommande] {
     zo::SourisSablier();
-    zo::fenetreProvisoire(QStringLiteral("Zo Case Prototype"));
+    // No model found: the message has been shown, the program ends without
+    // a window.
+    if (!zo::proto::DemarrageAtelier(ligneCommande))
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
   });
   intro->demarre(ligneCommande);
 }

@@ -69,7 +69,11 @@ class TstProgrammes : public QObject {
     QTest::newRow("zologic") << Demarre(demarreZoLogic) << QStringLiteral("Zo Case Logique") << env_.chemin(QStringLiteral("m.mld"));
     QTest::newRow("zophysiq") << Demarre(demarreZoPhysiq) << QStringLiteral("Zo Case Physique") << env_.chemin(QStringLiteral("m.mld"));
     QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("Zo Case Maquettage") << env_.chemin(QStringLiteral("m.mld"));
-    QTest::newRow("zoproto") << Demarre(demarreZoProto) << QStringLiteral("Zo Case Prototype") << env_.chemin(QStringLiteral("m.mld"));
+    // The workbench ends at once when neither the model nor its processing
+    // model exists: it gets an empty model, as the launcher creates one.
+    const QString vide = env_.chemin(QStringLiteral("vide.mld"));
+    EnvironnementTest::ecritOctets(vide, {});
+    QTest::newRow("zoproto") << Demarre(demarreZoProto) << QStringLiteral("Zo Case Prototype") << vide;
     QTest::newRow("zoweb") << Demarre(demarreZoWeb) << QStringLiteral("Zo Case Web") << env_.chemin(QStringLiteral("m.mld"));
   }
 

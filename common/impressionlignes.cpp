@@ -2,16 +2,16 @@
 
 #include <QFontMetricsF>
 
-namespace zo::mcd {
+namespace zo {
 
-SortieImprimanteDossier::SortieImprimanteDossier(QPagedPaintDevice *appareil, int lignesPage, int colonnes)
+ImprimanteLignes::ImprimanteLignes(QPagedPaintDevice *appareil, int lignesPage, int colonnes)
     : appareil_(appareil), lignesPage_(qMax(1, lignesPage)), colonnes_(qMax(1, colonnes)) {}
 
-SortieImprimanteDossier::~SortieImprimanteDossier() {
+ImprimanteLignes::~ImprimanteLignes() {
   if (peintre_.isActive()) peintre_.end();
 }
 
-bool SortieImprimanteDossier::commence() {
+bool ImprimanteLignes::commence() {
   if (!appareil_ || !peintre_.begin(appareil_)) return false;
   // The layout counts characters: a fixed-pitch font, as large as the page
   // allows for its lines and columns.
@@ -40,13 +40,12 @@ bool SortieImprimanteDossier::commence() {
   return true;
 }
 
-void SortieImprimanteDossier::ligne(const QString &texte) {
+void ImprimanteLignes::ligne(const QString &texte) {
   if (!peintre_.isActive()) {
     echec_ = true;
     return;
   }
-  // A page longer than the sheet (a links page with many links) runs on to
-  // the next sheet.
+  // A page longer than the sheet runs on to the next sheet.
   if (pageEnAttente_ || ligne_ >= lignesPage_) {
     if (!appareil_->newPage()) echec_ = true;
     ++pages_;
@@ -57,22 +56,11 @@ void SortieImprimanteDossier::ligne(const QString &texte) {
   ++ligne_;
 }
 
-void SortieImprimanteDossier::finPage() { pageEnAttente_ = true; }
+void ImprimanteLignes::finPage() { pageEnAttente_ = true; }
 
-bool SortieImprimanteDossier::termine() {
+bool ImprimanteLignes::termine() {
   if (peintre_.isActive() && !peintre_.end()) echec_ = true;
   return !echec_;
 }
 
-bool imprimeDossier(QPagedPaintDevice *appareil, SourceDossier &source, const QString &date, const QString &auteur) {
-  // The widest line is the header's third one, whose first cell holds the
-  // author's name.
-  const int colonnes = qMax(80, int(auteur.size()) + 68);
-  SortieImprimanteDossier sortie(appareil, kDossierImprimante.lignesPage, colonnes);
-  if (!sortie.commence()) return false;
-  RedactionDossier redaction(kDossierImprimante, source, sortie, auteur);
-  redaction.redige(date);
-  return sortie.termine();
-}
-
-}  // namespace zo::mcd
+}  // namespace zo

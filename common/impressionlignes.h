@@ -1,26 +1,29 @@
 #pragma once
 // Lines of fixed-pitch text printed page by page on a paged device (a
-// printer, or a PDF file): the printed form of the documentation dossier.
+// printer, or a PDF file): the printed form of the documentation dossier and
+// of the processing dictionary.
 
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "dossiermcd.h"
+namespace zo {
 
-namespace zo::mcd {
-
-class SortieImprimanteDossier : public SortieDossier {
+class ImprimanteLignes {
  public:
   // `lignesPage` lines and about `colonnes` characters must fit a page: the
   // font is sized for that.
-  SortieImprimanteDossier(QPagedPaintDevice *appareil, int lignesPage, int colonnes = 80);
-  ~SortieImprimanteDossier() override;
+  ImprimanteLignes(QPagedPaintDevice *appareil, int lignesPage, int colonnes = 80);
+  ~ImprimanteLignes();
+  ImprimanteLignes(const ImprimanteLignes &) = delete;
+  ImprimanteLignes &operator=(const ImprimanteLignes &) = delete;
 
   // Starts the print document; false when the device refuses it.
   bool commence();
-  void ligne(const QString &texte) override;
-  void finPage() override;
+  // Prints a line; a line past the sheet's last one goes on the next sheet.
+  void ligne(const QString &texte);
+  // The page ends: the next line starts a new sheet.
+  void finPage();
   // Ends the print document; false when a page could not be started or the
   // device reported a failure.
   bool termine();
@@ -41,8 +44,4 @@ class SortieImprimanteDossier : public SortieDossier {
   bool echec_ = false;
 };
 
-// The printer run of the dossier on `appareil`: false when the device
-// refused the document or a page.
-bool imprimeDossier(QPagedPaintDevice *appareil, SourceDossier &source, const QString &date, const QString &auteur);
-
-}  // namespace zo::mcd
+}  // namespace zo

@@ -1,0 +1,116 @@
+#include "dictionnaire.h"
+
+#include <QDate>
+
+#include "chemins.h"
+#include "impressionlignes.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+namespace {
+
+// The lines of the fixed parts, 78 characters each (the footer's page line
+// aside).
+const QString kFilet = QString(44, QLatin1Char('_'));
+const QString kBlancs = Space(44);
+
+class SortieTexte : public SortieDictionnaire {
+ public:
+  void ligne(const QString &texte) override {
+    octets += versAnsi(texte);
+    octets += "\r\n";
+  }
+  void nouvellePage() override { octets += '\f'; }
+  QByteArray octets;
+};
+
+class SortieImprimante : public SortieDictionnaire {
+ public:
+  explicit SortieImprimante(ImprimanteLignes &imprimante) : imprimante_(imprimante) {}
+  void ligne(const QString &texte) override { imprimante_.ligne(texte); }
+  void nouvellePage() override { imprimante_.finPage(); }
+
+ private:
+  ImprimanteLignes &imprimante_;
+};
+
+}  // namespace
+
+ImpressionDictionnaire::ImpressionDictionnaire(const ModeleTraitement &modele, SortieDictionnaire &sortie,
+                                               const QString &date)
+    : m_(modele), sortie_(sortie), date_(date) {}
+
+void ImpressionDictionnaire::ImprimeEntete() {
+  if (PageDictionnaire != 0) sortie_.nouvellePage();
+  // The model's name has 13 places in its box: a longer one is cut so the
+  // box stays closed.
+  const QString nom = aLargeur(ExtraitNomFichier(m_.CheminMPT), 13);
+  sortie_.ligne(QStringLiteral(" _____________ ") + kFilet + QStringLiteral(" _________________ "));
+  sortie_.ligne(QStringLiteral("|             |") + kBlancs + QStringLiteral("|                 |"));
+  sortie_.ligne(QStringLiteral("|   Zo Case   |") + kBlancs + QStringLiteral("|    ") + nom + QStringLiteral("|"));
+  sortie_.ligne(QStringLiteral("|             |") + Space(8) + QStringLiteral("Dictionnaire des traitements") + Space(8) +
+                QStringLiteral("|                 |"));
+  sortie_.ligne(QStringLiteral("|   Physique  |") + kBlancs + QStringLiteral("|    ") + aLargeur(date_, 10) +
+                QStringLiteral("   |"));
+  sortie_.ligne(QStringLiteral("|_____________|") + kFilet + QStringLiteral("|_________________|"));
+  sortie_.ligne(QStringLiteral(" ___________________ ") + QString(56, QLatin1Char('_')) + QStringLiteral(" "));
+  sortie_.ligne(QStringLiteral("|                   |") + Space(56) + QStringLiteral("|"));
+  sortie_.ligne(QStringLiteral("|       Menu        |                        Intitulé                        |"));
+  sortie_.ligne(QStringLiteral("|___________________|") + QString(56, QLatin1Char('_')) + QStringLiteral("|"));
+}
+
+void ImpressionDictionnaire::ImprimeEnteteTableau() {
+  sortie_.ligne(QStringLiteral("|___________________|________________________________________________________|"));
+  sortie_.ligne(QStringLiteral(" _________________ _________________________________ _______ ________________ "));
+  sortie_.ligne(QStringLiteral("|                 |                                 |       |                |"));
+  sortie_.ligne(QStringLiteral("|   Sous-menu     |             Intitulé            |  Type |      Table     |"));
+  sortie_.ligne(QStringLiteral("|_________________|_________________________________|_______|________________|"));
+}
+
+void ImpressionDictionnaire::ImprimePied() {
+  sortie_.ligne(QStringLiteral("|_________________|_________________________________|_______|________________|"));
+  sortie_.ligne(Space(65) + QStringLiteral("Page: ") + QString::number(PageDictionnaire));
+}
+
+void ImpressionDictionnaire::ImprimeDictionnaire(int premiere, int derniere) {
+  PageDictionnaire = 0;
+  for (int i = 0; i < m_.menus.nombre(); ++i) {
+    const int page = i + 1;
+    if (page < premiere || page > derniere) continue;
+    ImprimeEntete();
+    const QString menu = m_.menus.at(i);
+    sortie_.ligne(QStringLiteral("| ") + aLargeur(Champ(menu, 1, 16), 17) + QStringLiteral(" | ") +
+                  aLargeur(Trim(Mid(menu, 18)), 54) + QStringLiteral(" |"));
+    ImprimeEnteteTableau();
+    for (int t : m_.transactionsDuMenu(i)) {
+      const QString s = m_.sousmenus.at(t);
+      sortie_.ligne(QStringLiteral("|") + Champ(s, 4, 17) + QStringLiteral("|") + Champ(s, 21, 32) +
+                    QStringLiteral(" |") + Champ(s, 53, 7) + QStringLiteral("|") + aLargeur(Trim(Champ(s, 61, 16)), 16) +
+                    QStringLiteral("|"));
+    }
+    PageDictionnaire = page;
+    ImprimePied();
+  }
+}
+
+QByteArray dictionnaireTexte(const ModeleTraitement &modele, int premiere, int derniere, const QString &date) {
+  SortieTexte sortie;
+  ImpressionDictionnaire(modele, sortie, date).ImprimeDictionnaire(premiere, derniere);
+  return sortie.octets;
+}
+
+bool imprimeDictionnaire(QPagedPaintDevice *appareil, const ModeleTraitement &modele, int premiere, int derniere,
+                         const QString &date) {
+  // 66 lines of 80 columns: a page and its header box fit a sheet; a menu
+  // with more transactions runs on to the next sheet.
+  ImprimanteLignes imprimante(appareil, 66, 80);
+  if (!imprimante.commence()) return false;
+  SortieImprimante sortie(imprimante);
+  ImpressionDictionnaire(modele, sortie, date).ImprimeDictionnaire(premiere, derniere);
+  return imprimante.termine();
+}
+
+QString dateDictionnaire() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace zo::proto

@@ -1,0 +1,205 @@
+#include "etatacmaq.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "chemins.h"
+#include "dictionnaire.h"
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Zo Case Prototype");
+
+bool lisible(const QString &chemin) {
+  const QFileInfo info(trouveFichier(chemin));
+  return info.isFile() && info.isReadable();
+}
+
+void fichierMPTInexistant() {
+  SourisNormale();
+  MsgBox(QStringLiteral("Fichier MPT inexistant !"), vbExclamation, QStringLiteral("Erreur !"));
+}
+
+}  // namespace
+
+const std::array<QString, 11> EtatAcMaq::kBulles = {
+    QStringLiteral("Ouvrir MLD"),     QStringLiteral("Base Access"),    QStringLiteral("Ouvrir MPT"),
+    QStringLiteral("Enregistrer"),    QStringLiteral("Imprimer"),       QStringLiteral("Générique"),
+    QStringLiteral("Menu principal"), QStringLiteral("Spécifications"), QStringLiteral("Générer VB"),
+    QStringLiteral("A propos"),       QStringLiteral("Aide")};
+
+EtatAcMaq::EtatAcMaq() {
+  for (int i : {2, 5, 7}) M0[size_t(i)].Enabled = false;
+  for (int i : {1, 2, 3, 5}) M1[size_t(i)].Enabled = false;
+  M2[2].Visible = false;
+  for (int k : {1, 3, 4, 5, 6, 7, 8}) st[size_t(k)].Enabled = false;
+}
+
+bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
+  modele.VersionCible = QStringLiteral("432");
+  modele.ChargeParametres();
+  modele.GrapheCharge = false;
+  modele.MessagesCharges = false;
+  modele.RepertoireInitial = QDir::currentPath();
+  modele.ModeleSauve = true;
+  if (!Trim(ligneCommande).isEmpty() && !OuvreModeleCommande(ligneCommande)) return false;
+  // The model's name shows in the caption only after a later open or save.
+  modele.Caption = kCaption;
+  SourisNormale();
+  return true;
+}
+
+bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
+  // Trailing blanks are no part of the name; the model's folder becomes the
+  // current one, where its bare names are found.
+  const QString chemin = entreDansDossier(RTrim(ligneCommande));
+  modele.CheminModele = chemin;
+  modele.CheminMPT = cheminMPTCommande(chemin);
+  if (lisible(modele.CheminMPT)) {
+    if (modele.ChargeMPT()) ActiveCommandesModele();
+    return true;
+  }
+  if (lisible(modele.CheminModele)) {
+    OuvreModeleLogique();
+    return true;
+  }
+  SourisNormale();
+  MsgBox(QStringLiteral("Modèle Logique non trouvé"), vbOKOnly | vbCritical);
+  return false;
+}
+
+bool EtatAcMaq::OuvreModeleLogique() {
+  ModeleTraitement &m = modele;
+  if (!lisible(m.CheminModele)) {
+    fichierMPTInexistant();
+    return false;
+  }
+  SourisSablier();
+  if (!m.LitMLD()) {
+    fichierMPTInexistant();
+    return false;
+  }
+  const QString chemin = Trim(m.CheminModele);
+  m.CheminMPT = chemin.left(qMax(0, int(chemin.size()) - 4)) + QStringLiteral(".MPT");
+  NomFichierSeul(m.CheminModele);
+  m.Caption = kCaption + QLatin1Char(' ') + majuscules(m.CheminModele);
+  QString base;
+  if (!baseAvant(m.CheminModele, QStringLiteral(".mld"), base)) {
+    fichierMPTInexistant();
+    return false;
+  }
+  // The names of a processing model already held give way; its menus,
+  // transactions, fields and attachments stay.
+  m.NomProjet = base;
+  m.NomBaseAccess = base + QStringLiteral(".mdb");
+  m.NomAppli = base;
+  m.TitreAppli = QStringLiteral("Application ") + majuscules(base);
+  ActiveCommandesModele();
+  if (m.Parametres.graphique() && m.reconstruitMenusApercu) m.reconstruitMenusApercu();
+  SourisNormale();
+  return true;
+}
+
+void EtatAcMaq::ActiveCommandesModele() {
+  for (int i : {2, 5, 7}) M0[size_t(i)].Enabled = true;
+  for (int i : {1, 2, 3, 5}) M1[size_t(i)].Enabled = true;
+  for (int k : {1, 3, 4, 5, 6, 7, 8}) st[size_t(k)].Enabled = true;
+}
+
+void EtatAcMaq::OuvrirMLD() {
+  if (DemandeSauvegarde() == 2) return;
+  const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MLD"),
+                                                               QStringLiteral("M.L.D. (*.mld)"), QDir::currentPath());
+  if (choisi.isEmpty()) return;
+  modele.CheminModele = entreDansDossier(choisi);
+  OuvreModeleLogique();
+  // The processing model of the new logical model has not been saved.
+  modele.ModeleSauve = false;
+}
+
+void EtatAcMaq::OuvrirMPT() {
+  if (DemandeSauvegarde() == 2) return;
+  const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MPT"),
+                                                               QStringLiteral("M.P.T. (*.mpt)"), QDir::currentPath());
+  if (choisi.isEmpty()) return;
+  modele.CheminMPT = entreDansDossier(choisi);
+  if (modele.ChargeMPT()) ActiveCommandesModele();
+  modele.ModeleSauve = true;
+}
+
+void EtatAcMaq::EnregistrerMPT() {
+  QString propose = QStringLiteral("*.mpt");
+  if (!modele.CheminMPT.isEmpty()) {
+    NomFichierSeul(modele.CheminMPT);
+    propose = modele.CheminMPT;
+  }
+  const QString choisi = Plateforme::instance().dialogueEnregistrer(
+      QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"), QDir::current().filePath(propose));
+  if (choisi.isEmpty()) return;
+  modele.CheminMPT = entreDansDossier(choisi);
+  modele.SauveMPT();
+}
+
+void EtatAcMaq::Imprimer() {
+  const int nombre = modele.menus.nombre();
+  PagesImpression pages{1, qMax(1, nombre), 1, qMax(1, nombre)};
+  auto appareil = Plateforme::instance().dialogueImpressionPages(QStringLiteral("Imprimer dossier"), pages);
+  if (!appareil) return;
+  SourisSablier();
+  // A printer error ends the printing without a message.
+  imprimeDictionnaire(appareil.get(), modele, pages.de, pages.a, dateDictionnaire());
+  appareil.reset();
+  SourisNormale();
+}
+
+void EtatAcMaq::Editeur() { lanceCommande(modele.Parametres.Editeur, {}); }
+void EtatAcMaq::Compilateur() { lanceCommande(modele.Parametres.Compilateur, {}); }
+void EtatAcMaq::Report() { lanceCommande(modele.Parametres.Report, {}); }
+
+void EtatAcMaq::AideZoCase() {
+  lanceCommande(QStringLiteral("winhelp.exe"),
+                {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zocase.Hlp"))});
+}
+
+int EtatAcMaq::DemandeSauvegarde() {
+  if (modele.ModeleSauve) return 0;
+  const int reponse =
+      MsgBox(QStringLiteral("Vous n'avez pas enregistré\nvotre modèle de traitement.\nEnregistrer maintenant ?"),
+             vbYesNoCancel | vbQuestion);
+  if (reponse == vbYes) {
+    EnregistrerMPT();
+    return modele.ModeleSauve ? vbYes : 2;
+  }
+  return reponse == vbNo ? 0 : 2;
+}
+
+bool EtatAcMaq::FermeAtelier() {
+  if (DemandeSauvegarde() == 2) return false;
+  modele.ModeleSauve = true;
+  if (!modele.RepertoireInitial.isEmpty()) QDir::setCurrent(modele.RepertoireInitial);
+  if (modele.GrapheCharge && fermeApercu) fermeApercu();
+  if (modele.MessagesCharges && fermeMessages) fermeMessages();
+  return true;
+}
+
+void EtatAcMaq::st_MouseMove(int bouton) {
+  if (bouton < 0 || bouton >= int(kBulles.size())) return;
+  Expl = kBulles[size_t(bouton)];
+  ExplVisible = true;
+}
+
+void EtatAcMaq::fond_MouseMove() { ExplVisible = false; }
+
+void EtatAcMaq::st_Click() { ExplVisible = false; }
+
+void EtatAcMaq::fond_Click() {
+  if (modele.Parametres.debug()) listesVisibles = !listesVisibles;
+}
+
+}  // namespace zo::proto

@@ -1,0 +1,122 @@
+// The processing model file (.mpt): tagged text lines, Windows-1252, CR LF.
+
+#include <QFileInfo>
+
+#include "chemins.h"
+#include "fichiers.h"
+#include "modeletraitement.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+namespace {
+
+const QString kTagModele = QStringLiteral("MODELE =");
+const QString kTagAppli = QStringLiteral("APPLI  =");
+const QString kTagVersion = QStringLiteral("VERSION=");
+const QString kTagMenu = QStringLiteral("MENU   =");
+const QString kTagSousMenu = QStringLiteral("S/MENU =");
+const QString kTagChamp = QStringLiteral("CHAMP  =");
+const QString kTagAttache = QStringLiteral("ATTACHE=");
+const QString kTagTable = QStringLiteral("TABLE=");
+const QString kTagIndex = QStringLiteral("INDEX=");
+
+void modeleInexistant() {
+  SourisNormale();
+  MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, QStringLiteral("Erreur !"));
+}
+
+}  // namespace
+
+QByteArray ModeleTraitement::texteMPT() const {
+  QStringList lignes;
+  lignes << kTagModele + CheminModele;
+  lignes << kTagAppli + RTrim(aLargeur(NomAppli, 16) + Left(TitreAppli, 30));
+  lignes << kTagVersion + Trim(VersionCible);
+  auto groupe = [&lignes](const QString &tag, const ListeLignes &liste) {
+    for (const QString &l : liste.lignes()) lignes << tag + Trim(l);
+  };
+  groupe(kTagMenu, menus);
+  groupe(kTagSousMenu, sousmenus);
+  groupe(kTagChamp, adds);
+  groupe(kTagAttache, att);
+  groupe(kTagTable, Liste);
+  groupe(kTagIndex, id);
+  return lignesAnsi(lignes);
+}
+
+bool ModeleTraitement::EtablitNomsDerives() {
+  NomFichierSeul(CheminModele);
+  NomFichierSeul(CheminMPT);
+  QString base;
+  bool ok = baseAvant(CheminModele, QStringLiteral(".mld"), base);
+  NomBaseAccess = (ok ? base : minuscules(CheminModele)) + QStringLiteral(".mdb");
+  const bool okProjet = baseAvant(CheminMPT, QStringLiteral(".mpt"), base);
+  NomProjet = okProjet ? base : minuscules(CheminMPT);
+  Caption = QStringLiteral("Zo Case Prototype ") + majuscules(CheminMPT);
+  return ok && okProjet;
+}
+
+bool ModeleTraitement::SauveMPT() {
+  SourisSablier();
+  // A save replaces the file of that name whatever its letter case, so that
+  // STOCK.MPT never lands beside stock.mpt.
+  const QString chemin = trouveFichier(CheminMPT);
+  QString erreur;
+  if (Trim(CheminMPT).isEmpty() || QFileInfo(chemin).isDir() || !ecritFichierSur(chemin, texteMPT(), &erreur)) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible d'enregistrer le modèle de traitement\n%1").arg(CheminMPT), vbExclamation,
+           QStringLiteral("Erreur !"));
+    return false;
+  }
+  // A file name without ".mpt" still names the project by its whole name.
+  EtablitNomsDerives();
+  CheminMPT = majuscules(CheminMPT);
+  ModeleSauve = true;
+  SourisNormale();
+  return true;
+}
+
+bool ModeleTraitement::ChargeMPT() {
+  bool lisible = false;
+  const QStringList lignes = litLignesAnsi(trouveFichier(CheminMPT), &lisible);
+  if (!lisible) {
+    modeleInexistant();
+    return false;
+  }
+  SourisSablier();
+  for (ListeLignes *liste : {&Liste, &id, &attrs, &menus, &sousmenus, &adds, &att}) liste->vide();
+  for (const QString &ligne : lignes) {
+    const QString tag = majuscules(Left(ligne, 8));
+    const QString reste = Mid(ligne, 9);
+    if (tag == kTagModele) {
+      CheminModele = reste;
+    } else if (tag == kTagAppli) {
+      NomAppli = Mid(ligne, 9, 16);
+      TitreAppli = Mid(ligne, 25);
+    } else if (tag == kTagVersion) {
+      VersionCible = aLargeur(Mid(ligne, 9, 3), 3);
+    } else if (tag == kTagMenu) {
+      menus.ajoute(reste);
+    } else if (tag == kTagSousMenu) {
+      sousmenus.ajoute(reste);
+    } else if (tag == kTagChamp) {
+      adds.ajoute(reste);
+    } else if (tag == kTagAttache) {
+      att.ajoute(reste);
+    }
+  }
+  if (Parametres.graphique() && reconstruitMenusApercu) reconstruitMenusApercu();
+  // The logical model is a bare file name now: it is looked for in the
+  // current folder, the processing model's.
+  if (!EtablitNomsDerives() || !LitMLD()) {
+    modeleInexistant();
+    return false;
+  }
+  ChargeParametres();
+  SourisNormale();
+  return true;
+}
+
+}  // namespace zo::proto

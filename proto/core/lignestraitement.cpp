@@ -1,0 +1,112 @@
+#include "lignestraitement.h"
+
+#include "texte.h"
+
+namespace zo::proto {
+
+namespace {
+QString croix(bool coche) { return coche ? QStringLiteral("X") : QStringLiteral(" "); }
+bool estCroix(const QString &ligne, int colonne) { return Champ(ligne, colonne, 1) == QLatin1String("X"); }
+}  // namespace
+
+LigneMenu LigneMenu::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, kLargeurTitre), Champ(ligne, 18, kLargeurIntitule)};
+}
+
+QString LigneMenu::texte(int largeur) const {
+  return aLargeur(aLargeur(titre, kLargeurTitre) + QLatin1Char(' ') + aLargeur(intitule, kLargeurIntitule), largeur);
+}
+
+// FicheTransaction columns: title 1-16, blank, label 18-47, two blanks,
+// screen kind 50-56, blank, table 58-73, blank, flags 75-78 (3-D, multi-line,
+// sub-program, calling program), called program 79-94, key list 95-110,
+// blanks up to 120.
+FicheTransaction FicheTransaction::depuisTexte(const QString &f) {
+  FicheTransaction t;
+  t.titre = Champ(f, 1, 16);
+  t.intitule = Champ(f, 18, 30);
+  t.typeEcran = Champ(f, 50, 7);
+  t.table = Champ(f, 58, 16);
+  t.ergonomie3D = estCroix(f, 75);
+  t.multiLignes = estCroix(f, 76);
+  t.sousProgramme = estCroix(f, 77);
+  t.appelant = estCroix(f, 78);
+  t.programmeAppele = Champ(f, 79, 16);
+  t.listeCles = Champ(f, 95, 16);
+  return t;
+}
+
+QString FicheTransaction::texte() const {
+  QString f = aLargeur(titre, 16) + Space(1) + aLargeur(intitule, 30) + Space(2) + aLargeur(typeEcran, 7) + Space(1) +
+              aLargeur(table, 16) + Space(1) + croix(ergonomie3D) + croix(multiLignes) + croix(sousProgramme) +
+              croix(appelant) + aLargeur(programmeAppele, 16) + aLargeur(listeCles, 16);
+  return aLargeur(f, kLongueurFicheTransaction);
+}
+
+bool FicheTransaction::estGestion() const { return majuscules(Left(typeEcran, 4)) == QLatin1String("GEST"); }
+bool FicheTransaction::estRequete() const { return majuscules(Left(typeEcran, 4)) == QLatin1String("REQU"); }
+bool FicheTransaction::estEdition() const { return majuscules(Left(typeEcran, 4)) == QLatin1String("EDIT"); }
+
+LigneSousMenu LigneSousMenu::depuisTexte(const QString &ligne) {
+  return {int(Val(Champ(ligne, 1, 3))), FicheTransaction::depuisTexte(Mid(ligne, 4))};
+}
+
+QString LigneSousMenu::texte() const { return champNumero(numeroMenu) + transaction.texte(); }
+
+QString LigneSousMenu::champNumero(int numero) {
+  // The whole number always, left-justified: a number of four digits or
+  // more widens the field rather than losing a digit.
+  const QString n = QString::number(numero);
+  return n.size() >= 3 ? n : aLargeur(n, 3);
+}
+
+bool LigneSousMenu::appartientAuMenu(const QString &ligne, int numero) {
+  return Trim(Left(ligne, 3)) == QString::number(numero);
+}
+
+LigneChamp LigneChamp::depuisTexte(const QString &l) {
+  return {Champ(l, 1, 16), Champ(l, 17, 16), Champ(l, 34, 4), Champ(l, 39, 3)};
+}
+
+QString LigneChamp::texte() const {
+  return aLargeur(aLargeur(transaction, 16) + aLargeur(nom, 16) + Space(1) + aLargeur(type, 4) + Space(1) +
+                      aLargeur(longueur, 3),
+                  50);
+}
+
+LigneAttache LigneAttache::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 26), Champ(l, 43, 26)}; }
+
+QString LigneAttache::texte() const { return aLargeur(transaction, 16) + aLargeur(sub, 26) + aLargeur(evenement, 26); }
+
+LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
+  return {Champ(l, 1, 16), Champ(l, 17, 4), Champ(l, 21, 16), Champ(l, 37, 50),
+          Champ(l, 87, 4), Champ(l, 91, 3), Champ(l, 94, 2)};
+}
+
+QString LigneAttribut::texte() const {
+  return aLargeur(table, 16) + aLargeur(genre, 4) + aLargeur(nom, 16) + aLargeur(description, 50) + aLargeur(format, 4) +
+         aLargeur(taille, 3) + aLargeur(cles, 2);
+}
+
+LigneIdentifiant LigneIdentifiant::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 16)}; }
+
+QString LigneIdentifiant::texte() const { return aLargeur(table, 16) + aLargeur(attribut, 16); }
+
+LigneIndex LigneIndex::depuisTexte(const QString &l) {
+  LigneIndex i;
+  i.table = Champ(l, 1, 16);
+  i.nom = Champ(l, 17, 16);
+  for (int k = 0; k < 7; ++k) i.colonnes[size_t(k)] = Champ(l, 33 + 16 * k, 16);
+  i.unique = Trim(Mid(l, 145));
+  return i;
+}
+
+QString LigneIndex::texte() const {
+  QString l = aLargeur(table, 16) + aLargeur(nom, 16);
+  for (const QString &c : colonnes) l += aLargeur(c, 16);
+  return l + unique;
+}
+
+bool LigneIndex::estUnique() const { return unique == QLatin1String("1"); }
+
+}  // namespace zo::proto

@@ -1,0 +1,118 @@
+#include "modeletraitement.h"
+
+#include <QSet>
+
+#include "fichemld.h"
+#include "profil.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+QList<int> ModeleTraitement::transactionsDuMenu(int numero) const {
+  QList<int> positions;
+  for (int i = 0; i < sousmenus.nombre(); ++i)
+    if (LigneSousMenu::appartientAuMenu(sousmenus.at(i), numero)) positions << i;
+  return positions;
+}
+
+int ModeleTraitement::chercheTransaction(const QString &titre) const {
+  const QString cherche = majuscules(Trim(titre));
+  for (int i = 0; i < sousmenus.nombre(); ++i)
+    if (majuscules(Trim(Champ(sousmenus.at(i), 4, 16))) == cherche) return i;
+  return -1;
+}
+
+namespace {
+
+// The kind of an ordinary attribute: "C" and its number in three digits up to
+// 999. Further numbers keep file order in the same four columns with a
+// letter that sorts after the digits: C999 < CA00 < CA99 < CB00 ... < CZ99.
+QString genreOrdinaire(int numero) {
+  if (numero <= 999) return QStringLiteral("C%1").arg(numero, 3, 10, QLatin1Char('0'));
+  const int reste = qMin(numero - 1000, 26 * 100 - 1);
+  return QStringLiteral("C%1%2").arg(QChar(u'A' + reste / 100)).arg(reste % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+bool ModeleTraitement::LitMLD() {
+  Liste.vide();
+  id.vide();
+  attrs.vide();
+  indx.vide();
+  bool ok = false;
+  // Every record of kinds 1 to 4 counts, whether or not its table's kind-1
+  // record came first: references are not read here.
+  const QList<FicheMLD> fiches = litFichesMLD(CheminModele, &ok);
+  if (!ok) return false;
+  QSet<QString> tablesIdentifiees;  // trimmed, letter case kept
+  int ordinaires = 0;
+  for (const FicheMLD &f : fiches) {
+    switch (f.type) {
+      case FicheRecord: Liste.ajoute(aLargeur(f.nomRecord, 16)); break;
+      case FicheAttribut: {
+        const QString marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+        if (marques == QLatin1String("**")) {
+          const QString table = Trim(f.nomRecord);
+          if (!tablesIdentifiees.contains(table)) {
+            tablesIdentifiees.insert(table);
+            id.ajoute(LigneIdentifiant{f.nomRecord, f.nomAttribut}.texte());
+          }
+        }
+        QString genre;
+        if (marques == QLatin1String("**"))
+          genre = QStringLiteral("A   ");
+        else if (marques == QLatin1String("* "))
+          genre = QStringLiteral("B   ");
+        else
+          genre = genreOrdinaire(++ordinaires);
+        attrs.ajoute(LigneAttribut{f.nomRecord, genre, f.nomAttribut, f.description, f.format,
+                                   Left(entier(f.taille), 3), marques}
+                         .texte());
+        break;
+      }
+      case FicheIndex: {
+        LigneIndex ligne;
+        ligne.table = f.nomRecord;
+        ligne.nom = f.nomIndex;
+        ligne.colonnes = f.colonnes;
+        ligne.unique = entier(f.unique);
+        indx.ajoute(ligne.texte());
+        break;
+      }
+      default: break;  // kind 2: references are not read
+    }
+  }
+  return true;
+}
+
+void ModeleTraitement::ChargeParametres() {
+  QString section = QStringLiteral("Visual");
+  if (VersionCible == QLatin1String("416"))
+    section = QStringLiteral("Vb4-16");
+  else if (VersionCible == QLatin1String("432"))
+    section = QStringLiteral("Vb4-32");
+  else
+    VersionCible = QStringLiteral("300");
+  const QString fichier = cheminPreferences();
+  auto lit = [&](const char *cle) { return LitProfil(fichier, section, QString::fromLatin1(cle)); };
+  auto racine = [&](const char *cle) {
+    const QString valeur = lit(cle);
+    return valeur.isEmpty() ? QStringLiteral(" ") : valeur.left(1);
+  };
+  ParametresCible &p = Parametres;
+  p.Editeur = lit("Editeur");
+  p.Compilateur = lit("Compilateur");
+  p.Report = lit("Report");
+  p.Debug = majuscules(lit("Debug"));
+  p.Racine1 = racine("Racine1");
+  p.Racine2 = racine("Racine2");
+  p.Racine3 = racine("Racine3");
+  p.Racine4 = racine("Racine4");
+  // The Visual Basic 4 sections hold no language: the one read from
+  // section Visual stays.
+  if (section == QLatin1String("Visual")) p.Langue = lit("Langue");
+  p.Graphique = majuscules(lit("Graphique"));
+}
+
+}  // namespace zo::proto

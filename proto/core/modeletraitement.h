@@ -1,0 +1,129 @@
+#pragma once
+// The processing model of ZoProto as plain data: the nine lists of
+// fixed-column lines the main window AcMaq owns, and the program-wide values
+// of the workbench.
+//
+// Every window and generator reads and writes these lines by column
+// (lignestraitement.h names the columns). Sorted lists place a line by
+// zo::ListeTriee's order, as a sorted list box did:
+//   menus      LigneMenu, in order: the 0-based position is the menu number
+//   sousmenus  LigneSousMenu, sorted: grouped by number text, then title
+//   adds       LigneChamp, sorted
+//   att        LigneAttache, in order
+//   Liste      table names (16) of the logical model, file order
+//   id         LigneIdentifiant, one per table with an identifier
+//   attrs      LigneAttribut, sorted
+//   indx       LigneIndex, file order
+//   champs     LigneAttribut, sorted: a work list of one table's lines
+//
+// Routines keep their design names (LitMLD, SauveMPT, ChargeMPT,
+// ChargeParametres); messages and the pointer go through the platform layer.
+
+#include <QString>
+#include <functional>
+
+#include "lignestraitement.h"
+#include "listelignes.h"
+
+namespace zo::proto {
+
+// The settings of the target version's section of zoc.ini.
+struct ParametresCible {
+  QString Editeur;
+  QString Compilateur;
+  QString Report;
+  QString Debug;      // upper-cased
+  QString Racine1 = QStringLiteral(" ");  // one character, a blank when empty
+  QString Racine2 = QStringLiteral(" ");
+  QString Racine3 = QStringLiteral(" ");
+  QString Racine4 = QStringLiteral(" ");
+  QString Langue;     // section Visual only
+  QString Graphique;  // upper-cased
+
+  bool debug() const { return Debug == QLatin1String("OUI"); }
+  bool graphique() const { return Graphique == QLatin1String("OUI"); }
+};
+
+class ModeleTraitement {
+ public:
+  // ---- The nine lists ---------------------------------------------------
+  ListeLignes menus{false};
+  ListeLignes sousmenus{true};
+  ListeLignes adds{true};
+  ListeLignes att{false};
+  ListeLignes Liste{false};
+  ListeLignes id{false};
+  ListeLignes attrs{true};
+  ListeLignes indx{false};
+  ListeLignes champs{true};
+
+  // ---- Typed reading of a line at a position ------------------------------
+  LigneMenu menu(int position) const { return LigneMenu::depuisTexte(menus.at(position)); }
+  LigneSousMenu sousMenu(int position) const { return LigneSousMenu::depuisTexte(sousmenus.at(position)); }
+  LigneChamp champAjoute(int position) const { return LigneChamp::depuisTexte(adds.at(position)); }
+  LigneAttache attache(int position) const { return LigneAttache::depuisTexte(att.at(position)); }
+  QString table(int position) const { return Liste.at(position); }
+  LigneIdentifiant identifiant(int position) const { return LigneIdentifiant::depuisTexte(id.at(position)); }
+  LigneAttribut attribut(int position) const { return LigneAttribut::depuisTexte(attrs.at(position)); }
+  LigneIndex index(int position) const { return LigneIndex::depuisTexte(indx.at(position)); }
+  LigneAttribut champ(int position) const { return LigneAttribut::depuisTexte(champs.at(position)); }
+  // Positions in `sousmenus` of the transactions of menu `numero`, in the
+  // list's order.
+  QList<int> transactionsDuMenu(int numero) const;
+  // Position in `sousmenus` of the transaction titled `titre` (trimmed,
+  // without regard to case), or -1.
+  int chercheTransaction(const QString &titre) const;
+
+  // ---- Program-wide values ---------------------------------------------------
+  QString VersionCible = QStringLiteral("432");  // "300", "416" or "432"
+  QString NomAppli;
+  QString TitreAppli;
+  QString CheminModele;  // the logical model; its file name once read
+  QString CheminMPT;     // the processing model file
+  QString NomProjet;     // names every generated file
+  QString NomBaseAccess;
+  ParametresCible Parametres;
+  bool ModeleSauve = true;
+  QString RepertoireInitial;
+  QString NumeroMenuCourant;
+  int IndexMenuCourant = 999;
+  QString TitreTransactionCourante;
+  QString TableTransactionCourante;
+  QString FichierSpecCourant;
+  int IndexTransaction = 0;
+  int IndexChamp = 0;
+  bool GrapheCharge = false;
+  bool MessagesCharges = false;
+  // The main window's caption, which reading and writing the file set.
+  QString Caption = QStringLiteral("Zo Case Prototype");
+
+  // The preview window rebuilds its menus from the model (set by the window
+  // when it exists); called after a read when Graphique is "OUI".
+  std::function<void()> reconstruitMenusApercu;
+
+  // ---- Routines ----------------------------------------------------------------
+  // Reads the logical model named by CheminModele (found without regard to
+  // case) into Liste, id, attrs and indx. No message: false when the file
+  // cannot be read, for the caller to report.
+  bool LitMLD();
+  // Loads the section of VersionCible; a version other than "300", "416" and
+  // "432" becomes "300".
+  void ChargeParametres();
+  // Writes the file named by CheminMPT through a temporary file renamed over
+  // it (an existing file whose name differs only in case is the one
+  // replaced), then sets the derived names and marks the model saved. A
+  // failure says so, naming the file, and leaves everything else as it was.
+  bool SauveMPT();
+  // Reads the file named by CheminMPT, then the logical model, sets the
+  // derived names and loads the target's settings. Reports its failures
+  // ("Modèle inexistant !"); what was read until then stays.
+  bool ChargeMPT();
+  // The derived names after a read or write: CheminModele and CheminMPT
+  // reduced to file names, NomBaseAccess, NomProjet and the caption. False
+  // when a name lacks its extension.
+  bool EtablitNomsDerives();
+  // The .mpt file's bytes as SauveMPT writes them.
+  QByteArray texteMPT() const;
+};
+
+}  // namespace zo::proto

@@ -1,0 +1,398 @@
+#include "acmaq.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "acaide.h"
+#include "apropos.h"
+#include "plateforme.h"
+#include "twips.h"
+
+namespace zo::proto {
+
+FenetresAtelier &fenetresAtelier() {
+  static FenetresAtelier fenetres;
+  return fenetres;
+}
+
+namespace {
+
+// The toolbar's pictures: a glyph on a tile coloured by group (files,
+// definitions, generation, help); the disabled look is greyed.
+QIcon imageBouton(int bouton) {
+  static const char *const glyphes[11] = {"L", "A", "O", "E", "I", "G", "M", "S", "VB", "i", "?"};
+  const QColor couleurs[4] = {QColor(0, 70, 160), QColor(0, 120, 60), QColor(170, 80, 0), QColor(90, 90, 90)};
+  const int groupe = bouton <= 4 ? 0 : bouton <= 7 ? 1 : bouton == 8 ? 2 : 3;
+  QIcon icone;
+  for (bool actif : {true, false}) {
+    QPixmap image(24, 24);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(actif ? couleurs[groupe] : QColor(200, 200, 200));
+    p.setPen(actif ? couleurs[groupe].darker() : QColor(160, 160, 160));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+    QFont police = p.font();
+    police.setBold(true);
+    police.setPixelSize(bouton == 8 ? 10 : 13);
+    p.setFont(police);
+    p.setPen(actif ? Qt::white : QColor(240, 240, 240));
+    p.drawText(image.rect(), Qt::AlignCenter, QString::fromLatin1(glyphes[bouton]));
+    p.end();
+    icone.addPixmap(image, actif ? QIcon::Normal : QIcon::Disabled);
+  }
+  return icone;
+}
+
+}  // namespace
+
+AcMaq::AcMaq(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("AcMaq"));
+  setWindowTitle(QStringLiteral("Zo Case Prototype"));
+  auto *fond = new QWidget(this);
+  fond->setObjectName(QStringLiteral("fond"));
+  setCentralWidget(fond);
+
+  QMenuBar *menus = menuBar();
+  auto item = [this](QMenu *menu, const char *texte, QKeyCombination raccourci = {}) {
+    QAction *a = menu->addAction(QString::fromUtf8(texte));
+    if (raccourci != QKeyCombination()) a->setShortcut(QKeySequence(raccourci));
+    return a;
+  };
+  menuM0 = menus->addMenu(QStringLiteral("&Fichiers"));
+  menuM0->setObjectName(QStringLiteral("M0"));
+  M0[1] = item(menuM0, "Ouvrir &MLD...");
+  M0[2] = item(menuM0, "&Générer base Access...");
+  menuM0->addSeparator();
+  M0[4] = item(menuM0, "&Ouvrir MPT...");
+  M0[5] = item(menuM0, "&Enregistrer MPT...");
+  menuM0->addSeparator();
+  M0[7] = item(menuM0, "&Imprimer...");
+  menuM0->addSeparator();
+  M0[9] = item(menuM0, "&Quitter");
+  menuM1 = menus->addMenu(QStringLiteral("&Traitement"));
+  menuM1->setObjectName(QStringLiteral("M1"));
+  M1[1] = item(menuM1, "&Générique application...", Qt::CTRL | Qt::Key_P);
+  M1[2] = item(menuM1, "&Menu principal...", Qt::CTRL | Qt::Key_M);
+  M1[3] = item(menuM1, "&Spécifications...", Qt::CTRL | Qt::Key_S);
+  menuM1->addSeparator();
+  M1[5] = item(menuM1, "&Lancer la génération...", Qt::CTRL | Qt::Key_G);
+  menuM4 = menus->addMenu(QStringLiteral("&Utilitaires"));
+  menuM4->setObjectName(QStringLiteral("M4"));
+  M4[1] = item(menuM4, "&Editeur...", Qt::CTRL | Qt::Key_E);
+  menuM4->addSeparator();
+  M4[3] = item(menuM4, "&Compilateur...", Qt::CTRL | Qt::Key_K);
+  menuM4->addSeparator();
+  M4[5] = item(menuM4, "&Report...", Qt::CTRL | Qt::Key_R);
+  menuM4->addSeparator();
+  M4[7] = item(menuM4, "&Suppression programmes...");
+  menuM2 = menus->addMenu(QStringLiteral("&?"));
+  menuM2->setObjectName(QStringLiteral("M2"));
+  M2[1] = item(menuM2, "Aide &démarche...");
+  M2[2] = item(menuM2, "&Aide Zo Case...");
+  menuM2->addSeparator();
+  M2[4] = item(menuM2, "A &propos...");
+  auto relie = [this](auto &items, const char *prefixe, void (AcMaq::*clic)(int)) {
+    for (int i = 0; i < int(items.size()); ++i)
+      if (QAction *a = items[size_t(i)]) {
+        a->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefixe)).arg(i));
+        connect(a, &QAction::triggered, this, [this, clic, i] { (this->*clic)(i); });
+      }
+  };
+  relie(M0, "M0", &AcMaq::M0_Click);
+  relie(M1, "M1", &AcMaq::M1_Click);
+  relie(M4, "M4", &AcMaq::M4_Click);
+  relie(M2, "M2", &AcMaq::M2_Click);
+
+  barre = new QToolBar(this);
+  barre->setObjectName(QStringLiteral("barre"));
+  barre->setMovable(false);
+  barre->setFloatable(false);
+  barre->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, barre);
+  for (int k = 0; k < 11; ++k) {
+    if (k == 5 || k == 8 || k == 9) barre->addSeparator();
+    st[size_t(k)] = new QToolButton(barre);
+    st[size_t(k)]->setObjectName(QStringLiteral("st%1").arg(k));
+    st[size_t(k)]->setIcon(imageBouton(k));
+    st[size_t(k)]->setAutoRaise(true);
+    st[size_t(k)]->installEventFilter(this);
+    barre->addWidget(st[size_t(k)]);
+    connect(st[size_t(k)], &QToolButton::clicked, this, [this, k] { st_Click(k); });
+  }
+  auto *ressort = new QWidget(barre);
+  ressort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  barre->addWidget(ressort);
+  Expl = new QLabel(barre);
+  Expl->setObjectName(QStringLiteral("Expl"));
+  Expl->setStyleSheet(QStringLiteral("color: black; background: rgb(255,255,0); border: 1px solid black; padding: 1px 4px;"));
+  barre->addWidget(Expl);
+  barre->installEventFilter(this);
+  barre->setMouseTracking(true);
+
+  // Debug view: the store's lists over the window's surface.
+  auto *grille = new QGridLayout(fond);
+  const char *const noms[9] = {"menus", "sousmenus", "id", "Liste", "indx", "champs", "attrs", "adds", "att"};
+  const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (int i = 0; i < 9; ++i) {
+    listes[size_t(i)] = new QListWidget(fond);
+    listes[size_t(i)]->setObjectName(QString::fromLatin1(noms[i]));
+    listes[size_t(i)]->setFont(fixe);
+    listes[size_t(i)]->hide();
+    grille->addWidget(listes[size_t(i)], i / 3, i % 3);
+  }
+  fond->setMouseTracking(true);
+  fond->installEventFilter(this);
+
+  etat.fermeApercu = [this] {
+    if (apercu) apercu->close();
+  };
+  etat.fermeMessages = [this] {
+    if (acmess) acmess->close();
+  };
+  synchronise();
+}
+
+bool AcMaq::Form_Load(const QString &ligneCommande) {
+  const bool ok = etat.Form_Load(ligneCommande);
+  synchronise();
+  return ok;
+}
+
+void AcMaq::synchronise() {
+  const FenetresAtelier &f = fenetresAtelier();
+  setWindowTitle(etat.modele.Caption);
+  auto applique = [](auto &actions, const auto &etats) {
+    for (size_t i = 0; i < actions.size(); ++i)
+      if (actions[i]) {
+        actions[i]->setEnabled(etats[i].Enabled);
+        actions[i]->setVisible(etats[i].Visible);
+      }
+  };
+  applique(M0, etat.M0);
+  applique(M1, etat.M1);
+  applique(M4, etat.M4);
+  applique(M2, etat.M2);
+  // The generation windows come with their own work: until then their
+  // commands stay disabled.
+  if (!f.acgen) M0[2]->setEnabled(false);
+  if (!f.acrep) M1[5]->setEnabled(false);
+  if (!f.acsupp) M4[7]->setEnabled(false);
+  for (size_t k = 0; k < st.size(); ++k) st[k]->setEnabled(etat.st[k].Enabled);
+  if (!f.acgen) st[1]->setEnabled(false);
+  if (!f.acrep) st[8]->setEnabled(false);
+  Expl->setText(etat.Expl);
+  for (QAction *a : barre->actions())
+    if (barre->widgetForAction(a) == Expl) a->setVisible(etat.ExplVisible);
+  const bool montre = etat.listesVisibles && etat.modele.Parametres.debug();
+  if (montre) remplitListes();
+  for (QListWidget *l : listes) l->setVisible(montre);
+}
+
+void AcMaq::remplitListes() {
+  const ModeleTraitement &m = etat.modele;
+  const ListeLignes *sources[9] = {&m.menus, &m.sousmenus, &m.id, &m.Liste, &m.indx, &m.champs, &m.attrs, &m.adds, &m.att};
+  for (int i = 0; i < 9; ++i) {
+    listes[size_t(i)]->clear();
+    listes[size_t(i)]->addItems(sources[i]->lignes());
+  }
+}
+
+void AcMaq::placeBandeau() {
+  if (etat.modele.Parametres.debug() || placement_ || windowState() != Qt::WindowNoState) return;
+  QScreen *ecran = screen();
+  if (!ecran) return;
+  placement_ = true;
+  const QRect zone = ecran->availableGeometry();
+  // The frame's own margins, so that the frame itself fills the strip.
+  const QMargins cadre(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const int hauteur = qMax(pixels(1170) - cadre.top() - cadre.bottom(),
+                           menuBar()->sizeHint().height() + barre->sizeHint().height());
+  const QRect cible(zone.left() + cadre.left(), zone.top() + cadre.top(), zone.width() - cadre.left() - cadre.right(),
+                    hauteur);
+  if (geometry() != cible) setGeometry(cible);
+  placement_ = false;
+}
+
+void AcMaq::resizeEvent(QResizeEvent *evenement) {
+  QMainWindow::resizeEvent(evenement);
+  if (etat.modele.Parametres.debug() || windowState() != Qt::WindowNoState) return;
+  placeBandeau();
+  // The preview and the message windows come back with the strip.
+  for (QWidget *w : {apercu.data(), acmess.data()})
+    if (w && w->isHidden()) w->show();
+}
+
+void AcMaq::changeEvent(QEvent *evenement) {
+  QMainWindow::changeEvent(evenement);
+  if (evenement->type() != QEvent::WindowStateChange || etat.modele.Parametres.debug()) return;
+  if (windowState() & Qt::WindowMinimized) {
+    for (QWidget *w : {apercu.data(), acmess.data()})
+      if (w) w->hide();
+  } else if (windowState() & Qt::WindowMaximized) {
+    // A maximised window goes back to the strip.
+    QTimer::singleShot(0, this, [this] {
+      showNormal();
+      placeBandeau();
+    });
+  } else {
+    for (QWidget *w : {apercu.data(), acmess.data()})
+      if (w && w->isHidden()) w->show();
+    placeBandeau();
+  }
+}
+
+bool AcMaq::eventFilter(QObject *objet, QEvent *evenement) {
+  const auto type = evenement->type();
+  for (int k = 0; k < 11; ++k)
+    if (objet == st[size_t(k)]) {
+      if (type == QEvent::Enter) {
+        etat.st_MouseMove(k);
+        synchronise();
+        Expl->raise();
+      }
+      return QMainWindow::eventFilter(objet, evenement);
+    }
+  if (objet == barre || objet == centralWidget()) {
+    if (type == QEvent::MouseMove && etat.ExplVisible) {
+      etat.fond_MouseMove();
+      synchronise();
+    } else if (type == QEvent::MouseButtonPress && objet == centralWidget()) {
+      etat.fond_Click();
+      synchronise();
+    }
+  }
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
+void AcMaq::closeEvent(QCloseEvent *evenement) {
+  if (!etat.FermeAtelier()) {
+    evenement->ignore();
+    synchronise();
+    return;
+  }
+  for (QWidget *w : {acgen.data(), acrep.data(), apercu.data(), acmess.data()})
+    if (w) w->close();
+  evenement->accept();
+  QCoreApplication::quit();
+}
+
+void AcMaq::montreNonModal(QPointer<QWidget> &fenetre, const std::function<QWidget *(AcMaq &)> &fabrique) {
+  if (!fabrique) return;
+  if (!fenetre) fenetre = fabrique(*this);
+  if (!fenetre) return;
+  fenetre->show();
+  fenetre->raise();
+  fenetre->activateWindow();
+}
+
+void AcMaq::modal(const std::function<void(AcMaq &)> &fenetre, bool definition) {
+  if (!fenetre) return;
+  if (definition) {
+    // Opening a definition dialog counts as a change of the model.
+    etat.modele.ModeleSauve = false;
+  }
+  fenetre(*this);
+  if (definition && etat.modele.Parametres.graphique() && etat.modele.reconstruitMenusApercu)
+    etat.modele.reconstruitMenusApercu();
+  synchronise();
+}
+
+void AcMaq::M0_Click(int index) {
+  switch (index) {
+    case 1: etat.OuvrirMLD(); break;
+    case 2: montreNonModal(acgen, fenetresAtelier().acgen); break;
+    case 4: etat.OuvrirMPT(); break;
+    case 5: etat.EnregistrerMPT(); break;
+    case 7: etat.Imprimer(); break;
+    case 9: close(); return;
+    default: break;
+  }
+  synchronise();
+}
+
+void AcMaq::M1_Click(int index) {
+  const FenetresAtelier &f = fenetresAtelier();
+  switch (index) {
+    case 1: modal(f.AcDeb, true); break;
+    case 2:
+      if (f.AcMen1) {
+        SourisSablier();
+        // The preview shows the menus again once the menu bar is edited.
+        if (etat.modele.Parametres.graphique() && apercu) apercu->close();
+      }
+      modal(f.AcMen1, true);
+      SourisNormale();
+      break;
+    case 3: modal(f.acspecif, true); break;
+    case 5: montreNonModal(acrep, f.acrep); break;
+    default: break;
+  }
+  synchronise();
+}
+
+void AcMaq::M4_Click(int index) {
+  switch (index) {
+    case 1: etat.Editeur(); break;
+    case 3: etat.Compilateur(); break;
+    case 5: etat.Report(); break;
+    case 7: modal(fenetresAtelier().acsupp, false); break;
+    default: break;
+  }
+}
+
+void AcMaq::M2_Click(int index) {
+  switch (index) {
+    case 1: {
+      AcAide aide(this);
+      aide.exec();
+      break;
+    }
+    case 2: etat.AideZoCase(); break;
+    case 4: Apropos::montre(this); break;
+    default: break;
+  }
+}
+
+void AcMaq::st_Click(int index) {
+  etat.st_Click();
+  synchronise();
+  if (!st[size_t(index)]->isEnabled()) return;
+  switch (index) {
+    case 0: M0_Click(1); break;
+    case 1: M0_Click(2); break;
+    case 2: M0_Click(4); break;
+    case 3: M0_Click(5); break;
+    case 4: M0_Click(7); break;
+    case 5: M1_Click(1); break;
+    case 6: M1_Click(2); break;
+    case 7: M1_Click(3); break;
+    case 8: M1_Click(5); break;
+    case 9: M2_Click(4); break;
+    case 10: M2_Click(1); break;
+    default: break;
+  }
+}
+
+AcMaq *DemarrageAtelier(const QString &ligneCommande) {
+  auto *fenetre = new AcMaq;
+  fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  if (!fenetre->Form_Load(ligneCommande)) {
+    delete fenetre;
+    return nullptr;
+  }
+  if (fenetre->etat.modele.Parametres.debug())
+    fenetre->resize(pixels(QSize(12000, 8000)));
+  fenetre->show();
+  fenetre->placeBandeau();
+  return fenetre;
+}
+
+}  // namespace zo::proto

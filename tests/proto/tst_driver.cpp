@@ -1,0 +1,188 @@
+// The workbench's driver operations run as outside checks run them, and the
+// printed dictionary: golden text, a page range, and a PDF whose text holds
+// the same lines.
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "etatacmaq.h"
+#include "outilsproto.h"
+#include "profil.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::proto;
+using namespace zo::test;
+
+namespace {
+
+using Resultat = EnvironnementTest::ResultatDriver;
+Resultat lance(const QStringList &arguments) { return EnvironnementTest::lanceDriver(arguments); }
+
+// The dictionary fixture (12 menus over the stock model) copied beside its
+// logical model.
+QString prepareDictionnaire(EnvironnementTest &env) {
+  const QString mpt = env.chemin(QStringLiteral("dictionnaire.mpt"));
+  QFile::copy(EnvironnementTest::fixture(QStringLiteral("proto/dictionnaire.mpt")), mpt);
+  ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock());
+  return mpt;
+}
+
+// The first line where two texts differ, for failure messages.
+QByteArray premiereDifference(const QByteArray &obtenu, const QByteArray &attendu) {
+  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
+  for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+    if (a.value(i) != b.value(i)) return "line " + QByteArray::number(i + 1) + ": [" + a.value(i) + "] != [" + b.value(i) + "]";
+  return {};
+}
+
+}  // namespace
+
+class TstDriverProto : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void mldTraitementListsTheFourLists() {
+    EnvironnementTest env;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
+    const Resultat r = lance({QStringLiteral("mld-traitement"), env.chemin(QStringLiteral("stock.mld"))});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString desc = aLargeur(QStringLiteral("Référence"), 50);
+    const QStringList attendu = {
+        QStringLiteral("Liste|ARTICLE         "),
+        QStringLiteral("Liste|FAMILLE         "),
+        QStringLiteral("id|ARTICLE         REF             "),
+        QStringLiteral("id|FAMILLE         CODE            "),
+        QStringLiteral("attrs|ARTICLE         A   REF             ") + desc + QStringLiteral("Char8  **"),
+        QStringLiteral("attrs|ARTICLE         B   FAM             ") + Space(50) + QStringLiteral("Char4  * "),
+        QStringLiteral("attrs|ARTICLE         C001LIBELLE         ") + Space(50) + QStringLiteral("Char30   "),
+        QStringLiteral("attrs|ARTICLE         C002PRIX            ") + Space(50) + QStringLiteral("Num 9    "),
+        QStringLiteral("attrs|FAMILLE         A   CODE            ") + Space(50) + QStringLiteral("Char4  **"),
+        QStringLiteral("attrs|FAMILLE         C003NOM             ") + Space(50) + QStringLiteral("Char20   "),
+        QStringLiteral("indx|ARTICLE         IX_FAM          FAM             ") + Space(96) + QStringLiteral("0"),
+    };
+    QCOMPARE(lignes, attendu);
+    QCOMPARE(lance({QStringLiteral("mld-traitement"), env.chemin(QStringLiteral("absent.mld"))}).code, 1);
+  }
+
+  void mld2mptAndMptResave() {
+    EnvironnementTest env;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
+    Resultat r = lance({QStringLiteral("mld2mpt"), env.chemin(QStringLiteral("stock.mld")), env.chemin(QStringLiteral("neuf.mpt"))});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype NEUF.MPT\n"));
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("neuf.mpt"))),
+             QByteArray("MODELE =stock.mld\r\nAPPLI  =stock           Application STOCK\r\nVERSION=432\r\n"
+                        "TABLE=ARTICLE\r\nTABLE=FAMILLE\r\nINDEX=ARTICLE         REF\r\nINDEX=FAMILLE         CODE\r\n"));
+
+    // A file the workbench wrote comes back byte for byte.
+    const QString mpt = prepareDictionnaire(env);
+    r = lance({QStringLiteral("mpt-resave"), mpt, env.chemin(QStringLiteral("copie.mpt"))});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype COPIE.MPT\n"));
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("copie.mpt"))), EnvironnementTest::litOctets(mpt));
+
+    // Without its logical model the file is refused, and nothing is written.
+    QFile::remove(env.chemin(QStringLiteral("stock.mld")));
+    r = lance({QStringLiteral("mpt-resave"), mpt, env.chemin(QStringLiteral("rate.mpt"))});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.sortie, QStringLiteral("Modèle inexistant !\n"));
+    QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("rate.mpt"))));
+  }
+
+  void targetSettingsPerVersion() {
+    EnvironnementTest env;
+    const QString ini = cheminPreferences();
+    QVERIFY(EnvironnementTest::ecritOctets(
+        ini, versAnsi(QStringLiteral("[Visual]\r\nEditeur=notepad.exe\r\nRacine1=\r\nRacine2=Req\r\nRacine3=S\r\n"
+                                     "Langue=Français\r\nGraphique=oui\r\nDebug=non\r\n"
+                                     "[VB4-32]\r\nEditeur=kate --new\r\nCompilateur=vb32.exe /make\r\nRacine1=Gest\r\n"
+                                     "Racine4=E\r\nGraphique=Non\r\nDebug=Oui\r\nLangue=Anglais\r\n"))));
+    const Resultat r = lance({QStringLiteral("proto-parametres"), QStringLiteral("999"), QStringLiteral("432"),
+                              QStringLiteral("416")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString attendu = QStringLiteral(
+        // "999" reads section Visual and becomes "300".
+        "VersionCible=300\nEditeur=notepad.exe\nCompilateur=\nReport=\nDebug=NON\nRacine1= \nRacine2=R\nRacine3=S\n"
+        "Racine4= \nLangue=Français\nGraphique=OUI\n"
+        // 432 keeps the language read from Visual.
+        "VersionCible=432\nEditeur=kate --new\nCompilateur=vb32.exe /make\nReport=\nDebug=OUI\nRacine1=G\nRacine2= \n"
+        "Racine3= \nRacine4=E\nLangue=Français\nGraphique=NON\n"
+        // A section that is not there reads empty.
+        "VersionCible=416\nEditeur=\nCompilateur=\nReport=\nDebug=\nRacine1= \nRacine2= \nRacine3= \nRacine4= \n"
+        "Langue=Français\nGraphique=\n");
+    QCOMPARE(r.sortie, attendu);
+  }
+
+  void dictionaryIsPrintedAsText() {
+    EnvironnementTest env;
+    const QString mpt = prepareDictionnaire(env);
+    const QString sortie = env.chemin(QStringLiteral("dictionnaire.txt"));
+    Resultat r = lance({QStringLiteral("mpt-dictionnaire"), mpt, sortie, QStringLiteral("--date"), QStringLiteral("14/12/2026")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QByteArray obtenu = EnvironnementTest::litOctets(sortie);
+    const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("proto/dictionnaire.txt")));
+    QVERIFY2(obtenu == attendu, premiereDifference(obtenu, attendu).constData());
+
+    // Every line of the pages is 78 characters, but the page number's.
+    const QList<QByteArray> lignes = obtenu.split('\n');
+    for (const QByteArray &l : lignes) {
+      const QByteArray ligne = l.startsWith('\f') ? l.mid(1) : l;
+      if (ligne.isEmpty() || ligne.trimmed().startsWith("Page: ")) continue;
+      QVERIFY2(ligne.size() == 79 && ligne.endsWith('\r'), ligne.constData());
+    }
+    QCOMPARE(obtenu.count('\f'), 11);
+
+    // Pages 2 to 3: the second and third menus, numbered 2 and 3, the first
+    // page without a page break.
+    r = lance({QStringLiteral("mpt-dictionnaire"), mpt, sortie, QStringLiteral("--date"), QStringLiteral("14/12/2026"),
+               QStringLiteral("--pages"), QStringLiteral("2-3")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QByteArray pages = EnvironnementTest::litOctets(sortie);
+    const QList<QByteArray> feuilles = pages.split('\f');
+    QCOMPARE(feuilles.size(), 2);
+    QVERIFY(!pages.startsWith('\f'));
+    QVERIFY(feuilles[0].contains("| Ventes            | Gestion commerciale"));
+    QVERIFY(feuilles[0].contains("|COMMANDES        |Saisie des commandes             |Gestion|ARTICLE         |"));
+    QVERIFY(feuilles[0].endsWith(Space(65).toLatin1() + "Page: 2\r\n"));
+    QVERIFY(feuilles[1].contains("| Achats            | Approvisionnement"));
+    QVERIFY(feuilles[1].endsWith("Page: 3\r\n"));
+    // The transactions of menu 10 are on page 11 only.
+    const QList<QByteArray> toutes = obtenu.split('\f');
+    for (int page = 0; page < toutes.size(); ++page)
+      QCOMPARE(toutes[page].contains("|ETAT_STOCK"), page == 10);
+  }
+
+  void dictionaryIsPrintedToPdf() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    const QString mpt = prepareDictionnaire(env);
+    EtatAcMaq etat;
+    QVERIFY(etat.Form_Load(mpt));
+    QVERIFY(etat.M0[7].Enabled);
+    env.plateforme().fichierPdf = env.chemin(QStringLiteral("dictionnaire.pdf"));
+    env.plateforme().pagesImpression.enqueue({2, 3});
+    etat.Imprimer();
+    QCOMPARE(env.plateforme().titresImpression, QStringList{QStringLiteral("Imprimer dossier")});
+    QVERIFY(!env.plateforme().sablier);
+    QString texte;
+    QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), env.plateforme().fichierPdf, QStringLiteral("-")}, &texte),
+             "pdftotext (poppler-utils) is needed");
+    const QStringList feuilles = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(feuilles.size(), 2);
+    const QStringList attendues = {
+        QStringLiteral("|   Zo Case   |"), QStringLiteral("dictionnaire"), QStringLiteral("Dictionnaire des traitements"),
+        QStringLiteral("| Ventes            | Gestion commerciale"),
+        QStringLiteral("|COMMANDES        |Saisie des commandes             |Gestion|ARTICLE         |"),
+        QStringLiteral("Page: 2")};
+    for (const QString &l : attendues) QVERIFY2(feuilles[0].contains(l), qPrintable(l + QStringLiteral("\n") + feuilles[0]));
+    QVERIFY(feuilles[1].contains(QStringLiteral("| Achats            | Approvisionnement")));
+    QVERIFY(feuilles[1].contains(QStringLiteral("Page: 3")));
+    QVERIFY(!texte.contains(QStringLiteral("Fichiers")));
+  }
+};
+
+QTEST_MAIN(TstDriverProto)
+#include "tst_driver.moc"
