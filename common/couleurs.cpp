@@ -1,5 +1,6 @@
 #include "couleurs.h"
 
+#include <QFontInfo>
 #include <array>
 
 namespace zo {
@@ -61,6 +62,27 @@ QFont versQFont(const Police &police) {
   f.setUnderline(police.souligne);
   f.setStrikeOut(police.barre);
   return f;
+}
+
+QFont policeAffichable(const Police &police) {
+  QFont f = versQFont(police);
+  const QFontInfo info(f);
+  f.setFamily(info.family());
+  // The dialog matches styles by name ("Book", "Bold Oblique"...), not by
+  // weight and slant.
+  f.setStyleName(info.styleName());
+  return f;
+}
+
+Police policeChoisie(const Police &initiale, const QFont &montree, const QFont &choisie) {
+  Police p = initiale;
+  if (choisie.family() != montree.family()) p.nom = choisie.family();
+  if (choisie.pointSizeF() != montree.pointSizeF()) p.taille = choisie.pointSizeF();
+  if (choisie.bold() != montree.bold()) p.gras = choisie.bold();
+  if (choisie.italic() != montree.italic()) p.italique = choisie.italic();
+  if (choisie.underline() != montree.underline()) p.souligne = choisie.underline();
+  if (choisie.strikeOut() != montree.strikeOut()) p.barre = choisie.strikeOut();
+  return p;
 }
 
 Police depuisQFont(const QFont &font) {

@@ -24,5 +24,13 @@ constexpr qint32 kTexteFenetre = static_cast<qint32>(0x80000008);
 // with a similar installed font).
 QFont versQFont(const Police &police);
 Police depuisQFont(const QFont &font);
+// The font with the family that draws it on this machine: a font dialog
+// lists installed families only and would otherwise fall back to another
+// family without the bold and italic.
+QFont policeAffichable(const Police &police);
+// The font a dialog opened on `montree` (the dialog's view of `initiale`)
+// gives back as `choisie`: each value the user changed is taken from
+// `choisie`, every other one stays as in `initiale`.
+Police policeChoisie(const Police &initiale, const QFont &montree, const QFont &choisie);
 
 }  // namespace zo

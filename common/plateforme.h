@@ -57,12 +57,19 @@ class Plateforme {
   // ("Modèles (*.mcd);;Tous (*)").
   virtual QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) = 0;
   virtual QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) = 0;
-  // Colour as a Windows colour value (red + 256 green + 65536 blue).
-  virtual std::optional<qint32> dialogueCouleur(qint32 initiale) = 0;
-  virtual std::optional<Police> dialoguePolice(const Police &initiale) = 0;
+  // Colour as a Windows colour value (red + 256 green + 65536 blue). An
+  // empty title leaves the dialog's own.
+  virtual std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) = 0;
+  // Opens on `initiale` (a font this machine lacks shown through its
+  // stand-in); on OK, each value the user left as shown comes back as it
+  // was in `initiale`, the name included.
+  virtual std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) = 0;
   // The print dialog; returns the device to paint the pages on (a printer,
-  // or a PDF file chosen there), or nullptr when cancelled.
-  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) = 0;
+  // or a PDF file chosen there), or nullptr when cancelled. `pdfPropose`,
+  // when given, names the document and is the PDF file offered when no
+  // printer is installed.
+  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre,
+                                                                const QString &pdfPropose = QString()) = 0;
   // The print dialog with a page range: `pages` comes in preset and goes out
   // with the range chosen (within premiere..derniere). Without a range of its
   // own a platform offers the plain dialog and keeps the preset.

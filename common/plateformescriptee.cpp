@@ -31,16 +31,20 @@ QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QStr
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32) {
+std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32, const QString &titre) {
+  titresDialogues << titre;
   return couleurs.isEmpty() ? std::nullopt : couleurs.dequeue();
 }
 
-std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &) {
+std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &initiale, const QString &titre) {
+  titresDialogues << titre;
+  policesProposees << initiale;
   return polices.isEmpty() ? std::nullopt : polices.dequeue();
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre) {
+std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   titresImpression << titre;
+  pdfProposes << pdfPropose;
   if (fichierPdf.isEmpty()) return nullptr;
   auto pdf = std::make_unique<QPdfWriter>(fichierPdf);
   pdf->setPageSize(QPageSize(QPageSize::A4));
@@ -90,6 +94,9 @@ void PlateformeScriptee::oublie() {
   dialogues.clear();
   imagesImprimees.clear();
   bips = 0;
+  titresDialogues.clear();
+  policesProposees.clear();
+  pdfProposes.clear();
 }
 
 }  // namespace zo

@@ -176,8 +176,14 @@ double Val(const QString &s) {
 }
 
 long long arrondi(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<long long>(std::nearbyint(v));
+  if (std::isnan(v)) return 0;
+  // 2^63 is exact in a double; values beyond the range of long long are
+  // clamped, since converting them is undefined.
+  constexpr double limite = 9223372036854775808.0;
+  const double r = std::nearbyint(v);
+  if (r >= limite) return std::numeric_limits<long long>::max();
+  if (r < -limite) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(r);
 }
 
 qint16 borne16(long long v) {

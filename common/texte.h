@@ -52,7 +52,9 @@ QString blancsEnSoulignes(const QString &nom);
 // VB's Val: the leading number of a text; blanks are skipped, a text that
 // does not start with a number gives 0.
 double Val(const QString &s);
-// Rounds to the nearest whole number, halves to the even neighbour.
+// Rounds to the nearest whole number, halves to the even neighbour. NaN
+// gives 0; beyond the range of long long (infinities included) the value is
+// clamped to its nearest end.
 long long arrondi(double v);
 // Clamps to a 16-bit field.
 qint16 borne16(long long v);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -111,22 +112,31 @@ QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &f
   return QFileDialog::getSaveFileName(fenetreActive(), titre, propose, filtre);
 }
 
-std::optional<qint32> PlateformeQt::dialogueCouleur(qint32 initiale) {
-  const QColor c = QColorDialog::getColor(couleurWindows(initiale), fenetreActive());
+std::optional<qint32> PlateformeQt::dialogueCouleur(qint32 initiale, const QString &titre) {
+  const QColor c = QColorDialog::getColor(couleurWindows(initiale), fenetreActive(), titre);
   if (!c.isValid()) return std::nullopt;
   return valeurWindows(c);
 }
 
-std::optional<Police> PlateformeQt::dialoguePolice(const Police &initiale) {
-  bool ok = false;
-  const QFont choisie = QFontDialog::getFont(&ok, versQFont(initiale), fenetreActive());
-  if (!ok) return std::nullopt;
-  return depuisQFont(choisie);
+std::optional<Police> PlateformeQt::dialoguePolice(const Police &initiale, const QString &titre) {
+  QFontDialog dialogue(fenetreActive());
+  if (!titre.isEmpty()) dialogue.setWindowTitle(titre);
+  dialogue.setCurrentFont(policeAffichable(initiale));
+  // What the dialog shows once it has matched the font to its lists: the
+  // values the user leaves as shown are taken back from `initiale`.
+  const QFont montree = dialogue.currentFont();
+  if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+  return policeChoisie(initiale, montree, dialogue.selectedFont());
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre) {
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
   imprimante->setDocName(titre);
+  if (!pdfPropose.isEmpty()) {
+    imprimante->setDocName(QFileInfo(pdfPropose).completeBaseName());
+    // Qt would derive the file from the document name, cut at a dot.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) imprimante->setOutputFileName(pdfPropose);
+  }
   QPrintDialog dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   if (dialogue.exec() != QDialog::Accepted) return nullptr;

@@ -12,9 +12,9 @@ class PlateformeQt : public Plateforme {
   std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
   QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
   QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
-  std::optional<qint32> dialogueCouleur(qint32 initiale) override;
-  std::optional<Police> dialoguePolice(const Police &initiale) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre) override;
+  std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
+  std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;

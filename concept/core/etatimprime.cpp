@@ -1,6 +1,10 @@
 #include "etatimprime.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "plateforme.h"
+#include "texte.h"
 
 namespace zo::mcd {
 
@@ -25,15 +29,28 @@ void EtatImprime::Form_Load() {
   if (grille.NbPages > 1) Libel += QLatin1Char('s');
 }
 
+QString EtatImprime::pdfPropose() const {
+  const QString chemin = Trim(m_.CheminModele);
+  if (!chemin.isEmpty()) {
+    const QFileInfo fichier(chemin);
+    return fichier.dir().filePath(fichier.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  QString nom = Trim(m_.NomModele);
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+  if (point > 0) nom.truncate(point);
+  if (nom.isEmpty()) nom = QStringLiteral("modele");
+  return QDir::current().filePath(nom + QStringLiteral(".pdf"));
+}
+
 void EtatImprime::Commande3_Click() {
-  auto choisie = Plateforme::instance().dialogueImpression(kTitre);
+  auto choisie = Plateforme::instance().dialogueImpression(kTitre, pdfPropose());
   if (choisie) imprimante = std::move(choisie);
 }
 
 void EtatImprime::Commande1_Click() {
   // With no printer chosen yet, the print dialog chooses one (or a PDF
   // file); cancelling it prints nothing and leaves the form open.
-  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre);
+  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre, pdfPropose());
   if (!imprimante) return;
   ImprimeSchema(m_, grille, imprimante.get(), maxLignesBoite_);
   imprimante.reset();

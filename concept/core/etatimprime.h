@@ -37,6 +37,9 @@ class EtatImprime {
   void Commande1_Click();
   void Commande2_Click();
   void Commande3_Click();
+  // The PDF file the print dialog offers when there is no printer: the
+  // model's own name with ".pdf", beside the model file.
+  QString pdfPropose() const;
 
  private:
   ModeleConceptuel &m_;

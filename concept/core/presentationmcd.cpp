@@ -32,6 +32,12 @@ Controle *controleCourant(ModeleConceptuel &m, int objet) {
   return i >= 0 && i < tableau->size() ? &(*tableau)[i] : nullptr;
 }
 
+// What the model file keeps of a control's presentation.
+bool memePresentation(const Controle &a, const Controle &b) {
+  return a.BackColor == b.BackColor && a.ForeColor == b.ForeColor && a.FillColor == b.FillColor &&
+         a.FontName == b.FontName && a.FontBold == b.FontBold && a.FontItalic == b.FontItalic && a.FontSize == b.FontSize;
+}
+
 void appliqueItem(CanevasMCD &canevas, int objet, int item, Controle &c) {
   ModeleConceptuel &m = canevas.m;
   const int i = m.ObjetCourant;
@@ -39,7 +45,7 @@ void appliqueItem(CanevasMCD &canevas, int objet, int item, Controle &c) {
   switch (item) {
     case CouleurDeFond: {
       const qint32 actuelle = objet == PresentationRelations ? c.FillColor : c.BackColor;
-      const std::optional<qint32> choisie = p.dialogueCouleur(actuelle);
+      const std::optional<qint32> choisie = p.dialogueCouleur(actuelle, QStringLiteral("Couleur de fond"));
       if (!choisie) return;
       if (objet == PresentationIndividus) {
         c.BackColor = *choisie;
@@ -54,13 +60,13 @@ void appliqueItem(CanevasMCD &canevas, int objet, int item, Controle &c) {
       break;
     }
     case CouleurDuTexte: {
-      const std::optional<qint32> choisie = p.dialogueCouleur(c.ForeColor);
+      const std::optional<qint32> choisie = p.dialogueCouleur(c.ForeColor, QStringLiteral("Couleur du texte"));
       if (!choisie) return;
       c.ForeColor = *choisie;
       break;
     }
     case PolicePresentation: {
-      const std::optional<Police> choisie = p.dialoguePolice(c.police());
+      const std::optional<Police> choisie = p.dialoguePolice(c.police(), QStringLiteral("Police"));
       if (!choisie) return;
       appliquePoliceChoisie(c, *choisie);
       // An auto-sized box or label takes the size of its text in the new
@@ -76,7 +82,14 @@ void appliqueItem(CanevasMCD &canevas, int objet, int item, Controle &c) {
 
 void Presentation(CanevasMCD &canevas, int objet, int item) {
   SourisSablier();
-  if (Controle *c = controleCourant(canevas.m, objet)) appliqueItem(canevas, objet, item, *c);
+  ModeleConceptuel &m = canevas.m;
+  if (Controle *c = controleCourant(m, objet)) {
+    const Controle avant = *c;
+    appliqueItem(canevas, objet, item, *c);
+    // A change on an object is part of the model and must not be lost
+    // without a word; the templates are not saved with it.
+    if (m.ObjetCourant != 0 && !memePresentation(avant, *c)) m.ModeleModifie = true;
+  }
   // Every relation shows its name again in its current colour and font,
   // also after Cancel.
   if (objet == PresentationRelations) canevas.RedessineRelations();

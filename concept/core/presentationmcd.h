@@ -14,8 +14,8 @@ enum ObjetPresentation : int { PresentationIndividus = 1, PresentationRelations 
 enum ItemPresentation : int { CouleurDeFond = 1, CouleurDuTexte = 2, PolicePresentation = 3 };
 
 // The Click of mc(item), mr(item) or ml(item): `objet` says which submenu.
-// Cancel in a dialog changes nothing; the model is not marked as modified
-// (colours and fonts alone do not ask for a save).
+// Cancel in a dialog changes nothing. A change on an object marks the model
+// as modified; a change of a template does not (templates are not saved).
 void Presentation(CanevasMCD &canevas, int objet, int item);
 
 // The font values of `choisie` the control can take, each on its own: a

@@ -152,6 +152,34 @@ void Cadre::DblClick(const Touche &t) {
 
 // ---- Drawing -------------------------------------------------------------------------
 
+// A box or a label is filled and framed on whole pixels, so that its fill,
+// its border and its text margins agree to the pixel whatever its twips. A
+// box's border is its outermost pixels and its text keeps a margin inside
+// it; a selected label keeps its text where it was and is framed just
+// outside it.
+void Cadre::peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite) {
+  const double s = pixelsParTwip();
+  const QRectF r = rectangle(c);
+  const QPoint hautGauche(qRound(r.left() * s), qRound(r.top() * s));
+  const QRect p(hautGauche, QPoint(qRound(r.right() * s), qRound(r.bottom() * s)) - QPoint(1, 1));
+  const bool cadre = c.BorderStyle != 0;
+  const QPoint marge = boite && cadre ? QPoint(kMargeBoite, kMargeBoite / 2) : QPoint();
+  g.save();
+  const QTransform twips = g.transform();
+  g.resetTransform();
+  g.setClipRect(cadre && !boite ? p.adjusted(-1, -1, 1, 1) : p, Qt::IntersectClip);
+  g.fillRect(p, couleur(c.BackColor));
+  if (cadre) {
+    g.setPen(plume(0, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(boite ? p.adjusted(0, 0, -1, -1) : p.adjusted(-1, -1, 0, 0));
+    if (boite) g.setClipRect(p.adjusted(1, 1, -1, -1), Qt::IntersectClip);  // letters never over the border
+  }
+  g.setTransform(twips);
+  texte(g, QPointF(hautGauche + marge) / s, c.Caption, c);
+  g.restore();
+}
+
 void Cadre::paintEvent(QPaintEvent *e) {
   const ModeleConceptuel &m = c_.m;
   QPainter g(this);
@@ -182,19 +210,7 @@ void Cadre::paintEvent(QPaintEvent *e) {
   // Boxes and labels, in their stacking order.
   for (const CanevasMCD::Place &o : c_.pile()) {
     const Controle &c = o.type == 1 ? m.Texte1[o.index] : m.Cardins[o.index];
-    if (!c.Visible) continue;
-    const QRectF r = rectangle(c);
-    g.save();
-    g.setClipRect(r, Qt::IntersectClip);
-    g.fillRect(r, couleur(c.BackColor));
-    const double marge = c.BorderStyle ? 30 : 0;
-    texte(g, r.topLeft() + QPointF(marge, marge / 2), c.Caption, c);
-    if (c.BorderStyle) {
-      g.setPen(plume(0, 1));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(r.adjusted(0, 0, -15, -15));
-    }
-    g.restore();
+    if (c.Visible) peintBoiteOuEtiquette(g, c, o.type == 1);
   }
 
   // The lasso and the rubber band.
@@ -216,7 +232,8 @@ void Cadre::paintEvent(QPaintEvent *e) {
     const QRectF r = rectangle(c);
     g.save();
     g.setClipRect(r, Qt::IntersectClip);
-    g.fillRect(r, couleur(c.BackColor));
+    // Only the ellipse is painted: the corners of the relation's box leave
+    // the boxes and links beneath it visible.
     const CanevasMCD::DessinRelation d = c_.dessinRelation(i);
     if (d.epaisseur > 0) {
       const double hw = std::floor(c.Width / 2), hh = std::floor(c.Height / 2);

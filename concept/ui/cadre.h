@@ -52,6 +52,10 @@ class Cadre : public CadreSouris {
   void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
 
  private:
+  // Pixels from a framed box's edge to its text: the border and one blank.
+  static constexpr int kMargeBoite = 2;
+  void peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite);
+
   CanevasMCD &c_;
 };
 

@@ -41,6 +41,10 @@ GestObjet::GestObjet(ModeleConceptuel &modele, CanevasMCD &canevas, bool individ
   // Load
   etat.charge(i);
   proF->addItems({QStringLiteral("Char"), QStringLiteral("Num")});
+  // The dialog opens in its name box, the whole name selected, as the box
+  // is on getting the focus (the window's own activation does not run it).
+  etat.NomObjet_GotFocus();
+  etat.focus = ChampGest::NomObjet;
   montreEtat();
 }
 

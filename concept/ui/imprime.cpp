@@ -1,5 +1,8 @@
 #include "imprime.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "controles.h"
 #include "twips.h"
 
@@ -57,7 +60,27 @@ void Imprime::montreEtat() {
   NomModele->setText(etat.NomModele);
   page->setText(etat.page);
   Libel->setText(etat.Libel);
+  placePage();
   if (etat.ferme && isVisible()) accept();
+}
+
+// The page count sits in the blank gap of the caption, measured in the
+// caption's own font: a font wider than the one the gap was made for would
+// otherwise put the panel over the end of "comprend" or the start of "page".
+void Imprime::placePage() {
+  const QString texte = Libel->text();
+  const int debutBlanc = static_cast<int>(texte.indexOf(QLatin1Char(' '), texte.indexOf(QStringLiteral("comprend"))));
+  if (debutBlanc < 0) return;
+  int finBlanc = debutBlanc;
+  while (finBlanc < texte.size() && texte[finBlanc] == QLatin1Char(' ')) ++finBlanc;
+  const QFontMetrics fm(Libel->font());
+  const int origine = Libel->contentsRect().left() + Libel->indent();
+  const int espace = fm.horizontalAdvance(QLatin1Char(' '));
+  const int gauche = origine + fm.horizontalAdvance(texte.left(debutBlanc)) + espace;
+  const int droite = origine + fm.horizontalAdvance(texte.left(finBlanc)) - espace;
+  const int largeur = std::min(pixels(960), droite - gauche);
+  if (largeur <= 0) return;
+  page->setGeometry(gauche + (droite - gauche - largeur) / 2, page->y(), largeur, page->height());
 }
 
 void Imprime::Commande1_Click() {

@@ -44,6 +44,7 @@ class Imprime : public QDialog {
 
  private:
   void montreEtat();
+  void placePage();
 };
 
 }  // namespace zo::mcd

@@ -123,6 +123,17 @@ bool ModeleMLD::ChargeMLD() {
   }
   QByteArray octets;
   if (!litFichier(chemin, octets)) return abandonne();
+  const QList<FicheMLD> fiches = decodeFichesMLD(octets);
+  int nbRecords = 0, nbSets = 0;
+  for (const FicheMLD &f : fiches) {
+    if (f.type == FicheRecord) ++nbRecords;
+    if (f.type == FicheSet) ++nbSets;
+  }
+  if (!tientDansLesCompteurs(nbRecords, nbSets)) {
+    abandonne();
+    signaleTropDObjets();
+    return false;
+  }
 
   recordsPleins_.clear();
   erreurAttributs_ = false;
@@ -133,7 +144,7 @@ bool ModeleMLD::ChargeMLD() {
     return 0;
   };
 
-  for (const FicheMLD &f : decodeFichesMLD(octets)) {
+  for (const FicheMLD &f : fiches) {
     switch (f.type) {
       case FicheRecord: {
         const int i = ajouteRecord();

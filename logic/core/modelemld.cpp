@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "texte.h"
 
@@ -255,6 +256,15 @@ void ModeleMLD::InitEditeurMLD() {
   ajusteTaille(sets[0]);
   descR.Caption = QString(kLongueurSelection, QLatin1Char('0'));
   commandes = Commandes{};
+}
+
+bool ModeleMLD::tientDansLesCompteurs(long long recordsEnPlus, long long setsEnPlus) const {
+  constexpr long long maximum = std::numeric_limits<qint16>::max();
+  return NbRecords + recordsEnPlus <= maximum && NbSets + setsEnPlus <= maximum;
+}
+
+void ModeleMLD::signaleTropDObjets() const {
+  MsgBox(QString::fromUtf16(kTropDObjets).arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
 }
 
 int ModeleMLD::ajouteRecord() {

@@ -34,6 +34,8 @@ constexpr double kLargeurBoite = 1335;
 constexpr double kHauteurBoite = 675;
 // Number of characters of the first selection string.
 constexpr int kLongueurSelection = 256;
+// Told when a file holds more records or sets than the model can count.
+inline constexpr char16_t kTropDObjets[] = u"Le modèle contient trop d'objets : %1";
 
 constexpr qint32 kFondRecord = 0x0080FFFF;
 constexpr qint32 kTexteBouton = static_cast<qint32>(0x80000012);
@@ -241,8 +243,10 @@ class ModeleMLD {
   bool SauveMLD();
   // Replaces the model by the file CheminModele (a missing file is created
   // empty). False when the file cannot be opened or read: the model is then
-  // empty and unnamed, and the caller decides what the user sees. Attribute
-  // lines that a record's swap record cannot hold are told in one message.
+  // empty and unnamed, and the caller decides what the user sees. A file with
+  // more records or sets than the counters hold is refused the same way,
+  // after the message kTropDObjets naming it. Attribute lines that a
+  // record's swap record cannot hold are told in one message.
   bool ChargeMLD();
   void NomFichierMLD();
   void CentreProprietaireSet();
@@ -252,7 +256,8 @@ class ModeleMLD {
   // Writes the model to CheminModele; on failure the user is told and false.
   bool ExporteTexteMLD();
   // Reussi: the model is named after the file. FichierIllisible: told, and
-  // nothing changed. Erreur: a position beyond 16 bits at line
+  // nothing changed; so is a file whose records or sets would take the
+  // model beyond what the counters hold (kTropDObjets). Erreur: a position beyond 16 bits at line
   // NumeroLigneImport, told with the stop icon; what was read before stays,
   // the model is marked modified and the program goes on.
   enum class ResultatImport { Reussi, FichierIllisible, Erreur };
@@ -282,6 +287,13 @@ class ModeleMLD {
   void ImporteLigneSET();
   void ImporteLigneATT();
   void PlaceRecordImporte(long long &haut, long long &gauche);
+
+  // Whether the model can take that many more records and sets: NbRecords
+  // and NbSets are 16-bit and index the control arrays.
+  bool tientDansLesCompteurs(long long recordsEnPlus, long long setsEnPlus) const;
+  void signaleTropDObjets() const;
+  long long nouveauxRecords(const QStringList &lignes) const;
+  long long nouveauxSets(const QStringList &lignes) const;
 
   QStringList recordsPleins_;
   bool erreurAttributs_ = false;

@@ -2,6 +2,7 @@
 // fixed columns, written by ExporteTexteMLD and read, merged into the model
 // in memory, by ImporteTexteMLD.
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +34,42 @@ constexpr Format kFormats[] = {
     {u"LONG", u"Long", false}, {u"REAL", u"Real", false}, {u"DBL ", u"Dbl ", false}, {u"DATE", u"Date", false},
 };
 
+// A line of that type, as the import loop takes it.
+bool estLigne(const QString &ligne, QLatin1String type) { return Trim(ligne).size() >= 4 && Left(ligne, 3) == type; }
+
 }  // namespace
+
+// At most how many records the REC lines add: the names not yet in the
+// model, each counted once, compared as ControleNomRecord compares them.
+long long ModeleMLD::nouveauxRecords(const QStringList &lignes) const {
+  QSet<QString> noms;
+  for (int i = 1; i <= NbRecords; ++i) noms.insert(majuscules(record[i].nom()));
+  long long nouveaux = 0;
+  for (const QString &ligne : lignes) {
+    if (!estLigne(ligne, QLatin1String("REC"))) continue;
+    const QString nom = majuscules(Trim(Mid(ligne, 4, 16)));
+    if (noms.contains(nom)) continue;
+    noms.insert(nom);
+    ++nouveaux;
+  }
+  return nouveaux;
+}
+
+// At most how many sets the SET lines add: the owner and member pairs not
+// yet in the model, each counted once.
+long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
+  QSet<QString> paires;
+  for (int k = 1; k <= NbSets; ++k) paires.insert(Left(sets[k].Tag, 2 * kLongueurNom));
+  long long nouveaux = 0;
+  for (const QString &ligne : lignes) {
+    if (!estLigne(ligne, QLatin1String("SET"))) continue;
+    const QString paire = Champ(ligne, 4, kLongueurNom) + Champ(ligne, 20, kLongueurNom);
+    if (paires.contains(paire)) continue;
+    paires.insert(paire);
+    ++nouveaux;
+  }
+  return nouveaux;
+}
 
 bool ModeleMLD::ExporteTexteMLD() {
   SourisSablier();
@@ -101,6 +137,12 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     cadreVisible = true;
     SourisNormale();
     MsgBox(QStringLiteral("Impossible de lire le fichier %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
+    return ResultatImport::FichierIllisible;
+  }
+  if (!tientDansLesCompteurs(nouveauxRecords(lignes), nouveauxSets(lignes))) {
+    cadreVisible = true;
+    SourisNormale();
+    signaleTropDObjets();
     return ResultatImport::FichierIllisible;
   }
   XPlacement = 100;

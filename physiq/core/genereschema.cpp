@@ -347,9 +347,23 @@ void ModeleGenere::GenereSchema() {
   }
   if (MsgBox(CheminScript + texte(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
              texte("Génération script")) == vbYes)
-    lanceCommande(QStringLiteral("notepad.exe"), {Trim(CheminScript)});
+    VisualiseScript();
   else
     ferme = true;
+}
+
+void ModeleGenere::VisualiseScript() {
+  const QString chemin = Trim(CheminScript);
+  Commande editeur = commandeDepuisTexte(QStringLiteral("notepad.exe"));
+  editeur.arguments << chemin;
+  Plateforme &p = Plateforme::instance();
+  if (p.lance(editeur)) return;
+  // The editor of the environment may be missing: the desktop's own opener
+  // then shows the script.
+  const Commande bureau{QStringLiteral("xdg-open"), {chemin}};
+  if (editeur.programme != bureau.programme && p.lance(bureau)) return;
+  MsgBox(texte("Impossible de lancer le programme %1 pour visualiser %2").arg(editeur.programme, chemin),
+         vbOKOnly + vbExclamation, kErreur);
 }
 
 }  // namespace zo::physiq

@@ -112,6 +112,9 @@ class ModeleGenere {
   void ListeRep_Change(const QString &dossier);
   void Cmd_Annuler_Click() { ferme = true; }
   void GenereSchema();
+  // Opens the generated script in the text editor, else in the desktop's
+  // opener; when neither starts, the user is told which program failed.
+  void VisualiseScript();
 
   bool listeMontreModeles() const;
   QString cheminModele() const;

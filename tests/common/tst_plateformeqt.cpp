@@ -2,6 +2,10 @@
 // answer that comes back, and what Escape and the close box do.
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,6 +147,91 @@ class TstPlateformeQt : public QObject {
       QCOMPARE(boutons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
       QCOMPARE(texte, ok ? std::optional<QString>(QStringLiteral("CLIENT")) : std::nullopt);
     }
+  }
+
+  // The colour and font dialogs carry the title they are given.
+  void colourAndFontDialogsShowTheirTitle() {
+    QStringList titres;
+    const auto ferme = [&titres] {
+      QTimer::singleShot(0, [&titres] {
+        auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        titres << dialogue->windowTitle();
+        dialogue->reject();
+      });
+    };
+    ferme();
+    QCOMPARE(Plateforme::instance().dialogueCouleur(0x00FF, QStringLiteral("Couleur de fond")), std::nullopt);
+    ferme();
+    QCOMPARE(Plateforme::instance().dialoguePolice(Police{}, QStringLiteral("Police")).has_value(), false);
+    QCOMPARE(titres, (QStringList{QStringLiteral("Couleur de fond"), QStringLiteral("Police")}));
+  }
+
+  // The font dialog opens on the font's own bold and italic, a family this
+  // machine lacks being shown through its stand-in; OK gives back every value
+  // the user left as it was (the stored name included) and the one changed.
+  void theFontDialogKeepsWhatTheUserLeaves_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<double>("taille");
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<bool>("italique");
+    QTest::addColumn<double>("nouvelleTaille");  // 0: OK without a change
+    for (const double nouvelle : {0.0, 14.0}) {
+      const char *geste = nouvelle > 0 ? "size changed" : "no change";
+      QTest::addRow("MS Sans Serif bold, %s", geste) << QStringLiteral("MS Sans Serif") << 8.25 << true << false << nouvelle;
+      QTest::addRow("Arial bold italic, %s", geste) << QStringLiteral("Arial") << 10.0 << true << true << nouvelle;
+      QTest::addRow("DejaVu Sans, %s", geste) << QStringLiteral("DejaVu Sans") << 9.0 << false << false << nouvelle;
+    }
+  }
+  void theFontDialogKeepsWhatTheUserLeaves() {
+    QFETCH(QString, nom);
+    QFETCH(double, taille);
+    QFETCH(bool, gras);
+    QFETCH(bool, italique);
+    QFETCH(double, nouvelleTaille);
+    Police initiale;
+    initiale.nom = nom;
+    initiale.taille = taille;
+    initiale.gras = gras;
+    initiale.italique = italique;
+    QFont montree;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      montree = dialogue->currentFont();
+      if (nouvelleTaille > 0) {
+        QFont f = montree;
+        f.setPointSizeF(nouvelleTaille);
+        dialogue->setCurrentFont(f);
+      }
+      dialogue->accept();
+    });
+    const std::optional<Police> choisie = Plateforme::instance().dialoguePolice(initiale, QStringLiteral("Police"));
+    QCOMPARE(montree.bold(), gras);
+    QCOMPARE(montree.italic(), italique);
+    QVERIFY(choisie.has_value());
+    QCOMPARE(choisie->nom, nom);
+    QCOMPARE(choisie->taille, nouvelleTaille > 0 ? nouvelleTaille : taille);
+    QCOMPARE(choisie->gras, gras);
+    QCOMPARE(choisie->italique, italique);
+    QVERIFY(!choisie->souligne && !choisie->barre);
+  }
+
+  // Without a printer the dialog prints to a PDF file: the one proposed.
+  void thePrintDialogOffersTheProposedPdf() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    QString offert, titre;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      titre = dialogue->windowTitle();
+      if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"))) offert = nom->text();
+      dialogue->reject();
+    });
+    const QString pdf = QDir::temp().filePath(QStringLiteral("Ventes.pdf"));
+    QVERIFY(!Plateforme::instance().dialogueImpression(QStringLiteral("Impression du M.C.D."), pdf));
+    QCOMPARE(titre, QStringLiteral("Impression du M.C.D."));
+    QCOMPARE(offert, pdf);
   }
 };
 

@@ -2,6 +2,7 @@
 // rounding and the sorted list.
 
 #include <QTest>
+#include <limits>
 
 #include "listetriee.h"
 #include "texte.h"
@@ -113,6 +114,21 @@ class TstTexte : public QObject {
     QCOMPARE(arrondi(1200 * 0.8333333), 1000LL);
     QCOMPARE(borne16(40000), qint16(32767));
     QCOMPARE(borne16(-40000), qint16(-32768));
+  }
+
+  // Values a damaged file can carry (a position of "1E20"): no undefined
+  // conversion, the ends of the range instead, and NaN as 0.
+  void roundingClampsValuesBeyondLongLong() {
+    constexpr long long haut = std::numeric_limits<long long>::max(), bas = std::numeric_limits<long long>::min();
+    QCOMPARE(arrondi(1e20), haut);
+    QCOMPARE(arrondi(-1e20), bas);
+    QCOMPARE(arrondi(9223372036854775808.0), haut);
+    QCOMPARE(arrondi(-9223372036854775808.0), bas);
+    QCOMPARE(arrondi(std::numeric_limits<double>::infinity()), haut);
+    QCOMPARE(arrondi(-std::numeric_limits<double>::infinity()), bas);
+    QCOMPARE(arrondi(std::numeric_limits<double>::quiet_NaN()), 0LL);
+    QCOMPARE(arrondi(4611686018427387904.0), 4611686018427387904LL);
+    QCOMPARE(borne16(arrondi(1e20)), qint16(32767));
   }
 
   void sortedListKeepsOrderAndInsertsAfterEquals() {

@@ -3,6 +3,7 @@
 // next, zoom and the panoramic view as the canvas shows them.
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "demarrage.h"
 #include "dessin.h"
 #include "patience.h"
+#include "plateformeqt.h"
 #include "session.h"
 
 namespace {
@@ -40,6 +42,18 @@ void clic(Dessin &d, double x, double y) {
 void outil(Dessin &d, int k) {
   QTest::mouseClick(d.Image1, Qt::LeftButton, {}, px(330, 345 + 480 * (k - 1)));
   attend();
+}
+
+// The window opened on a saved model of one individu "Client"; null when
+// the model could not be saved.
+std::unique_ptr<Dessin> ouvreModeleClient(const QString &chemin) {
+  {
+    zo::mcd::test::Session s;
+    s.individu(QStringLiteral("Client"), 1500, 1500);
+    s.m.CheminModele = chemin;
+    if (!s.m.SauveModele()) return nullptr;
+  }
+  return ouvreDessin(chemin);
 }
 
 QColor pixelCanevas(Dessin &d, double x, double y) { return d.cadre->grab().toImage().pixelColor(px(x, y)); }
@@ -109,6 +123,111 @@ class TstFenetre : public QObject {
     QCOMPARE(fiches[1].couleurFond, qint32(0x000000FF));
   }
 
+  // A background colour chosen for an object (right-button menu) is a
+  // change of the model: "&Quitter" asks the save question. Chosen for the
+  // template (menu bar), it is not saved with the model and asks nothing.
+  void aColourOnAnObjectMakesQuittingAsk_data() {
+    QTest::addColumn<bool>("surObjet");
+    QTest::newRow("on the individu") << true;
+    QTest::newRow("on the template") << false;
+  }
+  void aColourOnAnObjectMakesQuittingAsk() {
+    QFETCH(bool, surObjet);
+    auto d = ouvreModeleClient(env_.chemin(QStringLiteral("presente.mcd")));
+    QVERIFY(d);
+    QVERIFY(!d->modele.ModeleModifie);
+    if (surObjet) {
+      QTest::mousePress(d->cadre, Qt::RightButton, {}, px(1600, 1600));
+      QVERIFY(d->sousMenusPresentation[1]->isVisible());
+      d->sousMenusPresentation[1]->close();
+      QCOMPARE(d->modele.ObjetCourant, 1);
+    } else {
+      Q_EMIT d->menuPresentation->aboutToShow();
+      QCOMPARE(d->modele.ObjetCourant, 0);
+    }
+    env_.plateforme().couleurs.enqueue(0x000000FF);
+    d->aMc[1]->trigger();
+    QCOMPARE(d->modele.Texte1[surObjet ? 1 : 0].BackColor, qint32(0x000000FF));
+
+    env_.plateforme().oublie();
+    env_.plateforme().reponses.enqueue(vbCancel);
+    d->aM1[12]->trigger();
+    if (surObjet) {
+      QCOMPARE(env_.plateforme().messages.size(), 1);
+      QCOMPARE(env_.plateforme().messages[0].texte,
+               QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"));
+      QVERIFY(!d->sessionTerminee());
+    } else {
+      QVERIFY(env_.plateforme().messages.isEmpty());
+      QVERIFY(d->sessionTerminee());
+    }
+  }
+
+  // The desktop's font dialog on a bold "MS Sans Serif" box and a bold
+  // italic "Arial" relation (families this machine may lack): OK without a
+  // change saves the same bytes; a new size alone keeps the name, bold and
+  // italic.
+  void theFontDialogKeepsTheObjectsFont() {
+    const QString avant = env_.chemin(QStringLiteral("avant.mcd"));
+    const QString apres = env_.chemin(QStringLiteral("apres.mcd"));
+    {
+      Session s;
+      const int i = s.individu(QStringLiteral("Client"), 1500, 1500);
+      const int r = s.relation(QStringLiteral("Passe"), 5000, 1500);
+      Controle &boite = s.m.Texte1[i];
+      boite.FontName = QStringLiteral("MS Sans Serif");
+      boite.FontBold = true;
+      boite.FontItalic = false;
+      boite.FontSize = 8.25f;
+      Controle &relation = s.m.Rel[r];
+      relation.FontName = QStringLiteral("Arial");
+      relation.FontBold = true;
+      relation.FontItalic = true;
+      relation.FontSize = 10;
+      s.m.CheminModele = avant;
+      QVERIFY(s.m.SauveModele());
+    }
+    Session s;
+    s.m.CheminModele = avant;
+    QVERIFY(s.m.ChargeModele());
+    installePlateformeQt();
+    // OK in the dialog, after setting the size when one is given.
+    const auto repond = [](double taille) {
+      QTimer::singleShot(0, [taille] {
+        auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        if (taille > 0) {
+          QFont f = dialogue->currentFont();
+          f.setPointSizeF(taille);
+          dialogue->setCurrentFont(f);
+        }
+        dialogue->accept();
+      });
+    };
+    s.m.ObjetCourant = 1;
+    repond(0);
+    Presentation(s.c, PresentationIndividus, PolicePresentation);
+    repond(0);
+    Presentation(s.c, PresentationRelations, PolicePresentation);
+    s.m.CheminModele = apres;
+    const bool sauve = s.m.SauveModele();
+    repond(14);
+    Presentation(s.c, PresentationIndividus, PolicePresentation);
+    repond(12);
+    Presentation(s.c, PresentationRelations, PolicePresentation);
+    Plateforme::installe(&env_.plateforme());
+    QVERIFY(sauve);
+    QCOMPARE(EnvironnementTest::litOctets(apres), EnvironnementTest::litOctets(avant));
+    const Controle &boite = s.m.Texte1[1];
+    QCOMPARE(boite.FontName, QStringLiteral("MS Sans Serif"));
+    QVERIFY(boite.FontBold && !boite.FontItalic);
+    QCOMPARE(boite.FontSize, 14.0f);
+    const Controle &relation = s.m.Rel[1];
+    QCOMPARE(relation.FontName, QStringLiteral("Arial"));
+    QVERIFY(relation.FontBold && relation.FontItalic);
+    QCOMPARE(relation.FontSize, 12.0f);
+  }
+
   // A deletion by "&Effacer" or "&Couper" in a saved model marks it
   // modified: closing the window asks the save question, and Cancel keeps
   // the window open.
@@ -119,14 +238,8 @@ class TstFenetre : public QObject {
   }
   void aDeletionMakesQuittingAsk() {
     QFETCH(int, item);
-    const QString chemin = env_.chemin(QStringLiteral("efface.mcd"));
-    {
-      Session s;
-      s.individu(QStringLiteral("Client"), 1500, 1500);
-      s.m.CheminModele = chemin;
-      QVERIFY(s.m.SauveModele());
-    }
-    auto d = ouvreDessin(chemin);
+    auto d = ouvreModeleClient(env_.chemin(QStringLiteral("efface.mcd")));
+    QVERIFY(d);
     QCOMPARE(d->modele.NbObjets, 1);
     QVERIFY(!d->modele.ModeleModifie);
     // A lasso around the box selects it alone.

@@ -57,14 +57,58 @@ class TstPresentation : public QObject {
     Session s;
     const int k = s.lien(s.relation(QStringLiteral("R"), 3000, 1000), s.individu(QStringLiteral("I"), 100, 100));
     s.m.ModeleModifie = false;
+    const qint32 avant = s.m.Cardins[k].BackColor;
     choisit(s, 3, k);
     env_.plateforme().couleurs.enqueue(choisie);
     Presentation(s.c, PresentationLiens, CouleurDeFond);
     QCOMPARE(s.m.Cardins[k].BackColor, choisie);
     QCOMPARE(s.m.trait1[k].BorderColor, traits);
     QCOMPARE(s.m.trait2[k].BorderColor, traits);
-    QVERIFY(!s.m.ModeleModifie);
+    QCOMPARE(s.m.ModeleModifie, choisie != avant);  // a change on an object is a change of the model
     QVERIFY(!env_.plateforme().sablier);
+  }
+
+  // Every item opens its dialog with its own title, for every kind; the
+  // font dialog opens on the object's font. Only a change on an object
+  // marks the model: Cancel, a value chosen as it was, or a template change
+  // leave ModeleModifie as it was.
+  void dialogTitlesAndWhatMarksTheModel() {
+    Session s;
+    const int r = s.relation(QStringLiteral("R"), 3000, 1000);
+    const int k = s.lien(r, s.individu(QStringLiteral("I"), 100, 100));
+    const QStringList titres = {QStringLiteral("Couleur de fond"), QStringLiteral("Couleur du texte"), QStringLiteral("Police")};
+    PlateformeScriptee &p = env_.plateforme();
+    for (const int type : {1, 2, 3}) {
+      choisit(s, type, type == 2 ? r : type == 3 ? k : 1);
+      const QList<Controle> &tableau = type == 1 ? s.m.Texte1 : type == 2 ? s.m.Rel : s.m.Cardins;
+      const Controle &c = tableau[s.m.ObjetCourant];
+      p.oublie();
+      s.m.ModeleModifie = false;
+      for (const int item : {1, 2, 3}) Presentation(s.c, type, item);  // all cancelled
+      QCOMPARE(p.titresDialogues, titres);
+      QCOMPARE(p.policesProposees.size(), 1);
+      QCOMPARE(p.policesProposees[0].nom, c.FontName);
+      QCOMPARE(p.policesProposees[0].taille, double(c.FontSize));
+      QVERIFY(!s.m.ModeleModifie);
+      p.couleurs << (type == 2 ? c.FillColor : c.BackColor) << c.ForeColor;
+      p.polices << c.police();
+      for (const int item : {1, 2, 3}) Presentation(s.c, type, item);  // the same values again
+      QVERIFY2(!s.m.ModeleModifie, qPrintable(QString::number(type)));
+      p.couleurs << qint32(0x00123456);
+      Presentation(s.c, type, CouleurDuTexte);
+      QVERIFY2(s.m.ModeleModifie, qPrintable(QString::number(type)));
+    }
+    s.m.ModeleModifie = false;
+    s.m.ObjetCourant = 0;
+    Police grande;
+    grande.taille = 20;
+    p.couleurs << kRouge;
+    p.polices << grande;
+    Presentation(s.c, PresentationRelations, CouleurDeFond);
+    Presentation(s.c, PresentationIndividus, PolicePresentation);
+    QCOMPARE(s.m.Rel[0].FillColor, kRouge);
+    QCOMPARE(s.m.Texte1[0].FontSize, 20.0f);
+    QVERIFY(!s.m.ModeleModifie);
   }
 
   // From the menu bar the commands change the template: the next object

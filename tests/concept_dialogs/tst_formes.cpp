@@ -80,6 +80,27 @@ class TstFormes : public QObject {
                                   QStringLiteral("CLIENT|ville|Char|25| |")}));
   }
 
+  // Both dialogs open in the name box with the whole name selected: typing
+  // replaces it.
+  void dialogsOpenWithTheWholeNameSelected() {
+    EnvironnementTest env;
+    fabrique::Modele x;
+    fabrique::individu(x.m, QStringLiteral("CLIENT"));
+    fabrique::relation(x.m, QStringLiteral("FACTURE"));
+    GestInd ind(x.m, x.canevas, 1);
+    GestRel rel(x.m, x.canevas, 1);
+    for (const auto &[d, nom] : {std::pair<GestObjet *, QString>{&ind, QStringLiteral("CLIENT")},
+                                 std::pair<GestObjet *, QString>{&rel, QStringLiteral("FACTURE")}}) {
+      QVERIFY(montreActif(*d));
+      QCOMPARE(QApplication::focusWidget(), d->NomObjet);
+      QCOMPARE(d->NomObjet->selectedText(), nom);
+      QTest::keyClicks(d->NomObjet, QStringLiteral("Neuf"));
+      suit();
+      QCOMPARE(d->NomObjet->text(), QStringLiteral("Neuf"));
+      clic(d->Commande5);
+    }
+  }
+
   // The name box through its focus events: the 17th character puts back
   // the whole name it had on getting the focus; leaving it with a relation's
   // name refuses it and brings the focus back; "Quitter" writes nothing.
@@ -91,6 +112,7 @@ class TstFormes : public QObject {
 
     GestInd d(x.m, x.canevas, 1);
     QVERIFY(montreActif(d));
+    QTest::keyClick(d.individu, Qt::Key_End);
     tape(d.individu, QStringLiteral("_FIDELES_X"));
     QCOMPARE(d.individu->text(), QStringLiteral("CLIENT_FIDELES_X"));
     QVERIFY(env.plateforme().messages.isEmpty());

@@ -1,5 +1,6 @@
 // The forms Dossier and Imprime mirror their state on their controls.
 
+#include <QDir>
 #include <QTest>
 
 #include "dossier.h"
@@ -53,6 +54,42 @@ class TstFormulaires : public QObject {
     QCOMPARE(f.NomModele->text(), QStringLiteral("LARGE.MCD   "));
     QCOMPARE(f.page->text(), QStringLiteral(" 2"));
     QCOMPARE(f.Libel->text(), QStringLiteral("Ce modèle comprend              pages"));
+
+    // Every pixel of the caption's letters is still drawn with the page
+    // panel in its gap (the same caption without the panel as reference).
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.page->hide();
+    const QImage reference = f.Libel->grab().toImage();
+    f.page->show();
+    const QImage vue = f.Libel->grab().toImage();
+    const QColor fond = reference.pixelColor(f.Libel->width() - 4, f.Libel->height() / 2);
+    int lettres = 0;
+    for (int y = f.page->y(); y < f.page->y() + f.page->height(); ++y) {
+      for (int x = f.Libel->contentsRect().left() + 2; x < f.Libel->contentsRect().right() - 2; ++x) {
+        const QColor c = reference.pixelColor(x, y);
+        if (qGray(c.rgb()) >= 128 || c == fond) continue;  // not ink
+        ++lettres;
+        QVERIFY2(vue.pixelColor(x, y) == c, qPrintable(QStringLiteral("letter pixel covered at %1,%2").arg(x).arg(y)));
+      }
+    }
+    QVERIFY(lettres > 50);
+    QVERIFY(f.page->geometry().width() > f.page->fontMetrics().horizontalAdvance(f.page->text()));
+  }
+
+  // With no printer, the print dialog offers the model's own name with
+  // ".pdf" beside the model, never the form's title cut at a dot.
+  void printDialogOffersTheModelsName() {
+    EnvironnementTest env;
+    ModeleTest t;
+    t.individu(QStringLiteral("A"), 600, 600, 0x00FFFFFF);
+    EtatImprime etat(t.m, QString());
+    QCOMPARE(etat.pdfPropose(), QDir::current().filePath(QStringLiteral("LARGE.pdf")));
+    t.m.CheminModele = env.chemin(QStringLiteral("Ventes.v2.mcd"));
+    QVERIFY(etat.prepare());
+    etat.Commande3_Click();
+    QCOMPARE(env.plateforme().pdfProposes, QStringList({env.chemin(QStringLiteral("Ventes.v2.pdf"))}));
+    QCOMPARE(env.plateforme().titresImpression, QStringList({QStringLiteral("Impression du M.C.D.")}));
   }
 };
 

@@ -29,6 +29,7 @@ bool existe(const QString &chemin) { return QFileInfo::exists(zo::trouveFichier(
 bool charge(ModeleMLD &m, const QString &chemin, QTextStream &err) {
   m.CheminModele = chemin;
   if (!existe(chemin) || !m.ChargeMLD()) {
+    afficheMessages(err);
     err << "Fichier illisible : " << chemin << '\n';
     return false;
   }

@@ -127,6 +127,42 @@ class TstDriverLogique : public QObject {
     for (const QString &operation : {QStringLiteral("mld2txt"), QStringLiteral("txt2mld"), QStringLiteral("mld-resave")})
       QCOMPARE(lance({operation, source}).code, 2);
   }
+
+  // Counts beyond what the model's 16-bit counters hold: the three
+  // operations refuse the file with the message naming it, write nothing and
+  // end normally.
+  void tooManyRecordsOrSetsAreRefused_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("contenu");
+    constexpr int n = 32768;
+    QList<FicheMLD> records, sets = {ficheRecord(QStringLiteral("A"), 10, 10), ficheRecord(QStringLiteral("B"), 10, 2000)};
+    QByteArray lignesREC, lignesSET = "REC" + c("A", 16) + "\r\n";
+    for (int i = 0; i < n; ++i) {
+      const QByteArray nom = "R" + QByteArray::number(i);
+      records << ficheRecord(QString::fromLatin1(nom), 10, 10);
+      sets << ficheSet(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("s%1").arg(i), 900, 10);
+      lignesREC += "REC" + c(nom.constData(), 16) + "\r\n";
+      lignesSET += "SET" + c("A", 16) + c(nom.constData(), 16) + c("s", 16) + "\r\n";
+    }
+    for (const char *operation : {"mld2txt", "mld-resave"}) {
+      QTest::addRow("%s, %d records", operation, n) << QString::fromLatin1(operation) << encodeFichesMLD(records);
+      QTest::addRow("%s, 2 records and %d sets", operation, n) << QString::fromLatin1(operation) << encodeFichesMLD(sets);
+    }
+    QTest::addRow("txt2mld, %d REC lines", n) << QStringLiteral("txt2mld") << lignesREC;
+    QTest::addRow("txt2mld, %d SET lines", n) << QStringLiteral("txt2mld") << lignesSET;
+  }
+  void tooManyRecordsOrSetsAreRefused() {
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, contenu);
+    EnvironnementTest env;
+    const QString source = env.chemin(QStringLiteral("grand.src"));
+    const QString sortie = env.chemin(QStringLiteral("sortie"));
+    QVERIFY(EnvironnementTest::ecritOctets(source, contenu));
+    const Resultat r = lance({operation, source, sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Le modèle contient trop d'objets : ") + source), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(sortie));
+  }
 };
 
 QTEST_GUILESS_MAIN(TstDriverLogique)

@@ -202,6 +202,21 @@ class TstGenere : public QObject {
     QVERIFY(!d.ferme);
     QVERIFY(!p().sablier);
     QVERIFY(!d.infoVisible && !d.picVisible);
+    QCOMPARE(p().messages.size(), 2);  // nothing told after the question
+
+    // An editor that cannot start: the desktop's opener is tried, and when
+    // that fails too the user is told which program did not start.
+    p().oublie();
+    p().lancementReussi = false;
+    p().reponses << vbYes << vbYes;
+    d.GenereSchema();
+    p().lancementReussi = true;
+    QCOMPARE(p().lancements.size(), 2);
+    QCOMPARE(p().lancements[1].programme, QStringLiteral("xdg-open"));
+    QCOMPARE(p().lancements[1].arguments, QStringList({script}));
+    QCOMPARE(textes().last(), QString::fromUtf8("Impossible de lancer le programme editeur-essai pour visualiser ") + script);
+    QCOMPARE(p().messages.last().style, vbOKOnly + vbExclamation);
+    QVERIFY(!d.ferme);
   }
 
   void badNamesTargetsAndModelsStopBeforeAnythingIsWritten() {

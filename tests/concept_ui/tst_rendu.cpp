@@ -1,0 +1,165 @@
+// How the canvas paints its objects, read back from its pixels: a relation
+// paints its ellipse only, a selected label keeps its whole text inside its
+// frame, and a box with property lines keeps a margin inside its border.
+
+#include <QTest>
+#include <functional>
+
+#include "couleurs.h"
+#include "outilstest.h"
+
+using namespace zo;
+using namespace zo::mcd;
+using namespace zo::mcd::test;
+
+namespace {
+
+QImage rendu(Dessin &d) {
+  d.cadre->update();
+  return d.cadre->grab().toImage();
+}
+
+int individu(Dessin &d, double x, double y) {
+  d.canevas.MT_Click(3);
+  d.canevas.cadre_MouseMove(x, y);
+  d.canevas.cadre_Click();
+  return d.modele.NbIndividus;
+}
+
+int relation(Dessin &d, double x, double y) {
+  d.canevas.MT_Click(4);
+  d.canevas.cadre_MouseMove(x, y);
+  d.canevas.cadre_Click();
+  return d.modele.NbRelations;
+}
+
+// The pixels of `image` inside the twips rectangle `r` for which `garde` holds.
+QList<QPoint> pixelsDe(const QImage &image, const QRectF &r, const std::function<bool(QPoint)> &garde) {
+  QList<QPoint> points;
+  const QRect p = QRectF(px(r.left(), r.top()), px(r.right(), r.bottom())).toRect() & image.rect();
+  for (int y = p.top(); y <= p.bottom(); ++y)
+    for (int x = p.left(); x <= p.right(); ++x)
+      if (garde(QPoint(x, y))) points << QPoint(x, y);
+  return points;
+}
+
+bool encre(const QColor &c, const QColor &fond) { return c != fond && qGray(c.rgb()) < 160; }
+
+}  // namespace
+
+class TstRendu : public QObject {
+  Q_OBJECT
+  EnvironnementTest env_;
+
+ private Q_SLOTS:
+  void init() { env_.plateforme().oublie(); }
+
+  // A relation drawn over a box leaves the box's pixels outside its
+  // ellipse as they were.
+  void aRelationPaintsOnlyItsEllipse() {
+    auto d = ouvreDessin();
+    individu(*d, 1500, 1500);
+    const QImage avant = rendu(*d);
+    const int r = relation(*d, 2300, 1650);
+    const QImage apres = rendu(*d);
+    const Controle &c = d->modele.Rel[r];
+    const QPointF centre(c.Left + c.Width / 2, c.Top + c.Height / 2);
+    // The ellipse with a margin of two pixels for its outline.
+    const double rx = c.Width / 2 - 30 + 30, ry = (c.Width / 2 - 30) * (c.Height / 2) / (c.Width / 2) + 30;
+    int compares = 0;
+    for (const QPoint &p : pixelsDe(apres, QRectF(c.Left, c.Top, c.Width, c.Height), [&](QPoint p) {
+           const QPointF t = Cadre::enTwips(p);
+           const double dx = (t.x() - centre.x()) / rx, dy = (t.y() - centre.y()) / ry;
+           return dx * dx + dy * dy > 1;
+         })) {
+      ++compares;
+      QVERIFY2(apres.pixelColor(p) == avant.pixelColor(p),
+               qPrintable(QStringLiteral("pixel %1,%2 changed").arg(p.x()).arg(p.y())));
+    }
+    QVERIFY(compares > 100);
+    // The box's yellow is still seen beside the ellipse, inside the relation's box.
+    QCOMPARE(apres.pixelColor(px(2330, 1680)), couleurWindows(0x0080FFFF));
+  }
+
+  // A selected "1,N" label is framed outside its text: every pixel of its
+  // text, unselected, is still drawn once it is selected.
+  void aSelectedLabelShowsItsWholeText() {
+    auto d = ouvreDessin();
+    const int i = individu(*d, 1500, 3000);
+    const int r = relation(*d, 6000, 1000);
+    d->canevas.MT_Click(5);
+    d->canevas.Rel_MouseDown(r, kBoutonGauche, 10, 10);
+    d->canevas.Texte1_MouseDown(i, kBoutonGauche, 10, 10);
+    const int k = d->modele.NbLiens;
+    QCOMPARE(k, 1);
+    Controle &etiquette = d->modele.Cardins[k];
+    etiquette.Caption = QStringLiteral("1,N");
+    d->modele.ajusteTaille(etiquette);
+    const QRectF cadre(etiquette.Left - 60, etiquette.Top - 60, etiquette.Width + 120, etiquette.Height + 120);
+    const QImage seule = rendu(*d);
+    const QColor fond = couleurWindows(etiquette.BackColor);
+    d->canevas.MT_Click(2);
+    d->canevas.Cardins_MouseDown(k, kBoutonGauche, 5, 5);
+    d->canevas.Cardins_Click(k);
+    QCOMPARE(etiquette.BorderStyle, 1);
+    const QImage choisie = rendu(*d);
+    const QList<QPoint> texte = pixelsDe(seule, cadre, [&](QPoint p) { return encre(seule.pixelColor(p), fond); });
+    QVERIFY(texte.size() > 10);
+    for (const QPoint &p : texte)
+      QVERIFY2(choisie.pixelColor(p) == seule.pixelColor(p), qPrintable(QStringLiteral("text pixel %1,%2 lost").arg(p.x()).arg(p.y())));
+    // And a frame is drawn around it.
+    QVERIFY(pixelsDe(choisie, cadre, [&](QPoint p) { return choisie.pixelColor(p) != seule.pixelColor(p); }).size() > 10);
+  }
+
+  // A box showing its property lines: its fill stays inside its border, and
+  // its widest line keeps the same margin from the right border as the text
+  // from the left one.
+  void aBoxWithPropertiesKeepsItsMargins() {
+    auto d = ouvreDessin();
+    const int i = individu(*d, 1500, 1500);
+    ModeleConceptuel &m = d->modele;
+    m.ChargeProprietesIndividu(i);
+    for (const char *nom : {"Numero_client", "WWWWWWWWWWWWWWWW", "ville"}) {
+      EntreePropriete e;
+      e.nom = QString::fromLatin1(nom);
+      e.format = QStringLiteral("Char");
+      e.longueur = QStringLiteral("10");
+      e.identifiant = QStringLiteral(" ");
+      m.Texte1[i].Tag += e.texte();
+    }
+    m.RangeProprietesIndividu(i);
+    m.AfficheProprietes = true;
+    d->canevas.AfficheIndividu(i);
+    const Controle &c = m.Texte1[i];
+    QVERIFY(c.AutoSize);
+    const QImage image = rendu(*d);
+    const QColor jaune = couleurWindows(c.BackColor), gris = couleurWindows(kGrisClair);
+    const QPoint coin = px(c.Left, c.Top);
+    // Along a row through the lines and a column through the box: the
+    // canvas grey, then the border, never the fill, at each end.
+    const int y = px(0, c.Top + c.Height * 0.6).y(), x = px(c.Left + c.Width / 2, 0).x();
+    int gauche = coin.x() - 3, droite = px(c.Left + c.Width, 0).x() + 3, bas = px(0, c.Top + c.Height).y() + 3;
+    while (image.pixelColor(gauche, y) == gris) ++gauche;
+    while (image.pixelColor(droite, y) == gris) --droite;
+    while (image.pixelColor(x, bas) == gris) --bas;
+    QVERIFY2(image.pixelColor(gauche, y) != jaune, "fill outside the left border");
+    QVERIFY2(image.pixelColor(droite, y) != jaune, "fill outside the right border");
+    QVERIFY2(image.pixelColor(x, bas) != jaune, "fill outside the bottom border");
+    // The margins between the border and the nearest letter, on the box's rows.
+    int margeGauche = 1000, margeDroite = 1000;
+    for (int ligne = px(0, c.Top).y() + 2; ligne < bas - 1; ++ligne) {
+      int a = gauche + 1, b = droite - 1;
+      while (a < droite && image.pixelColor(a, ligne) == jaune) ++a;
+      while (b > gauche && image.pixelColor(b, ligne) == jaune) --b;
+      if (a >= droite - 1) continue;  // a row without text
+      margeGauche = std::min(margeGauche, a - gauche - 1);
+      margeDroite = std::min(margeDroite, droite - b - 1);
+    }
+    QVERIFY2(margeDroite >= 1, qPrintable(QStringLiteral("right margin %1").arg(margeDroite)));
+    QVERIFY2(qAbs(margeDroite - margeGauche) <= 1,
+             qPrintable(QStringLiteral("margins %1 and %2").arg(margeGauche).arg(margeDroite)));
+  }
+};
+
+QTEST_MAIN(TstRendu)
+#include "tst_rendu.moc"
