@@ -140,8 +140,16 @@ bool FrmWeb::event(QEvent *evenement) {
 bool FrmWeb::eventFilter(QObject *objet, QEvent *evenement) {
   if (evenement->type() == QEvent::MouseMove) {
     const auto i = std::find(St.begin(), St.end(), objet);
-    if (i != St.end()) etat.St_MouseMove(static_cast<int>(i - St.begin()));
-    else if (objet == smart || objet == zone->viewport()) etat.smart_MouseMove();
+    if (i != St.end()) {
+      etat.St_MouseMove(static_cast<int>(i - St.begin()));
+    } else if (objet == smart) {
+      // A move over a button also reaches the bar behind it: only the bar
+      // itself hides the hint.
+      const QWidget *dessous = smart->childAt(static_cast<QMouseEvent *>(evenement)->position().toPoint());
+      if (std::find(St.begin(), St.end(), dessous) == St.end()) etat.smart_MouseMove();
+    } else if (objet == zone->viewport()) {
+      etat.smart_MouseMove();
+    }
     synchronise();
   }
   return QMainWindow::eventFilter(objet, evenement);
