@@ -209,10 +209,12 @@ class TstFenetres : public QObject {
   }
 
   void theViewerRunsTheWebEditor() {
-    EcritCle(QStringLiteral("Web"), QStringLiteral("Editeur"), QStringLiteral(" /opt/mon-editeur -n "));
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Editeur"), QStringLiteral("/opt/ancien"));
     QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie_).filePath(QStringLiteral("mon script.sql")), "x"));
     FrmWeb w{QString()};
     w.M11->trigger();
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Editeur"), QStringLiteral(" /opt/mon-editeur -n "));
+    w.St_Click(1);  // shown again: the editor read again
     auto *v = qobject_cast<VoirFic *>(w.enfant(QStringLiteral("VoirFic")));
     QVERIFY(v);
     QCOMPARE(v->windowTitle(), u("Visualisation script Zo Case"));

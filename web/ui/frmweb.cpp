@@ -160,13 +160,12 @@ QWidget *FrmWeb::enfant(const QString &nom) const {
   return f ? f->widget() : nullptr;
 }
 
-QWidget *FrmWeb::montre(const QString &nom, const std::function<QWidget *()> &cree) {
+QWidget *FrmWeb::montre(const QString &nom, const std::function<QWidget *()> &cree, Qt::WindowFlags boutons) {
   QPointer<QMdiSubWindow> &fenetre = enfants_[nom];
   if (!fenetre) {
     QWidget *w = cree();
     fenetre = zone->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                        Qt::WindowMinimizeButtonHint);
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | boutons);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->setWindowTitle(w->windowTitle());
     fenetre->move(0, 0);
@@ -196,31 +195,36 @@ QWidget *creeGenerateur(const GenPHP::Reglages &r, const QString &CheminModele) 
 
 }  // namespace
 
+void FrmWeb::ouvreGenerateur(const GenPHP::Reglages &r) {
+  const Qt::WindowFlags boutons =
+      Qt::WindowMinimizeButtonHint | (r.maximise ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags());
+  montre(r.nom, [this, r] { return creeGenerateur(r, etat.CheminModele); }, boutons);
+}
+
 void FrmWeb::M0_Click() { Activate(); }
 
 void FrmWeb::m21_Click() {
   Activate();
-  const GenPHP::Reglages r = GenPHP::reglagesGenPHP();
-  montre(r.nom, [this, r] { return creeGenerateur(r, etat.CheminModele); });
+  ouvreGenerateur(GenPHP::reglagesGenPHP());
 }
 
 void FrmWeb::m22_Click() {
   Activate();
   if (!m22->isEnabled()) return;
-  const GenPHP::Reglages r = GenPHP::reglagesGenREQ();
-  montre(r.nom, [this, r] { return creeGenerateur(r, etat.CheminModele); });
+  ouvreGenerateur(GenPHP::reglagesGenREQ());
 }
 
 void FrmWeb::m23_Click() {
   Activate();
   if (!m23->isEnabled()) return;
-  const GenPHP::Reglages r = GenPHP::reglagesGenBOUT();
-  montre(r.nom, [this, r] { return creeGenerateur(r, etat.CheminModele); });
+  ouvreGenerateur(GenPHP::reglagesGenBOUT());
 }
 
 void FrmWeb::M11_Click() {
   Activate();
-  montre(QStringLiteral("VoirFic"), [this] { return new VoirFic(etat.preferences.Editeur); });
+  auto *v = qobject_cast<VoirFic *>(montre(QStringLiteral("VoirFic"), [this] { return new VoirFic(etat.preferences.Editeur); }));
+  // Shown again, it runs the editor of the preferences just read.
+  if (v) v->modele.changeEditeur(etat.preferences.Editeur);
 }
 
 void FrmWeb::M12_Click() {
@@ -237,7 +241,7 @@ void FrmWeb::M31_Click() {
       if (QWidget *f = a->parentWidget()) f->close();
     });
     return a;
-  });
+  }, Qt::WindowFlags());
 }
 
 void FrmWeb::M32_Click() {

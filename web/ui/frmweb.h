@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "etatfrmweb.h"
+#include "genphp.h"
 
 namespace zo::web {
 
@@ -71,7 +72,10 @@ class FrmWeb : public QMainWindow {
   void synchronise();
   // Shows the child of that name, made by `cree` when it is not open yet;
   // an open one is brought to the front.
-  QWidget *montre(const QString &nom, const std::function<QWidget *()> &cree);
+  // `boutons`: the minimise and maximise boxes of its window.
+  QWidget *montre(const QString &nom, const std::function<QWidget *()> &cree,
+                  Qt::WindowFlags boutons = Qt::WindowMinimizeButtonHint);
+  void ouvreGenerateur(const GenPHP::Reglages &r);
   QMap<QString, QPointer<QMdiSubWindow>> enfants_;
 };
 

@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 
 #include "controles.h"
+#include "images.h"
 #include "twips.h"
 
 namespace zo::web {
@@ -15,19 +16,6 @@ namespace zo::web {
 namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
-
-// The two frames of the busy picture: a dial whose hand turns a quarter.
-QPixmap imageOccupe(bool seconde) {
-  QPixmap p(32, 32);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setRenderHint(QPainter::Antialiasing);
-  g.setPen(QPen(Qt::darkBlue, 2));
-  g.setBrush(QColor(255, 255, 192));
-  g.drawEllipse(3, 3, 26, 26);
-  g.drawLine(16, 16, seconde ? 27 : 16, seconde ? 16 : 5);
-  return p;
-}
 
 // The pictures of Tout_Supp: a bin, red when pages can be deleted.
 QPixmap imageCorbeille(bool active) {
