@@ -38,6 +38,9 @@ class ModeleVoirFic {
   void Cmd_Voir_Click();
   void Cmd_Annuler_Click() { ferme = true; }
 
+  // The user's editor command read again from the settings.
+  void changeEditeur(const QString &commandeEditeur) { commandeEditeur_ = commandeEditeur; }
+
   // The command text of the chosen option, before the file.
   QString commande() const;
 

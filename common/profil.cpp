@@ -162,4 +162,9 @@ bool EcritModule(const QString &cle, const QString &valeur) {
 
 bool estOui(const QString &valeur) { return majuscules(valeur) == QLatin1String("OUI"); }
 
+QString nomAuteur() {
+  const QString nom = Trim(LitProfil(cheminModules(), QStringLiteral("Systeme"), QStringLiteral("Auteur")));
+  return nom.isEmpty() ? QStringLiteral("Zo Case") : nom;
+}
+
 }  // namespace zo

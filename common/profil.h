@@ -35,6 +35,10 @@ bool EcritCle(const QString &section, const QString &cle, const QString &valeur)
 QString LitModule(const QString &cle);
 bool EcritModule(const QString &cle, const QString &valeur);
 
+// The maker's name the about box and the generated pages show:
+// zocase.ini [Systeme] Auteur, "Zo Case" when blank.
+QString nomAuteur();
+
 // A yes/no value: true when the value, upper-cased, is "OUI".
 bool estOui(const QString &valeur);
 

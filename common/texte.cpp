@@ -203,4 +203,17 @@ QString nombreCourt(float valeur) {
 
 QString entier(long long v) { return QString::number(v); }
 
+QString remplaceDix(QString texte, QChar de, QChar vers) {
+  for (int fois = 0; fois < 10; ++fois) {
+    const auto i = texte.indexOf(de);
+    if (i < 0) break;
+    texte[i] = vers;
+  }
+  return texte;
+}
+
+QString SansAccents(const QString &texte) {
+  return remplaceDix(remplaceDix(texte, QChar(0xE9), QLatin1Char('e')), QChar(0xE8), QLatin1Char('e'));
+}
+
 }  // namespace zo

@@ -65,4 +65,10 @@ QString nombreCourt(float valeur);
 // VB's Str$ of a whole number without the leading blank.
 QString entier(long long v);
 
+// Replaces the first remaining `de` by `vers`, at most ten times, as the
+// name cleaners of the generators do.
+QString remplaceDix(QString texte, QChar de, QChar vers);
+// "é" then "è" become "e", at most ten of each; every other letter stays.
+QString SansAccents(const QString &texte);
+
 }  // namespace zo

@@ -11,11 +11,6 @@
 
 namespace zo {
 
-QString nomAuteur() {
-  const QString nom = Trim(LitProfil(cheminModules(), QStringLiteral("Systeme"), QStringLiteral("Auteur")));
-  return nom.isEmpty() ? QStringLiteral("Zo Case") : nom;
-}
-
 Apropos::Apropos(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Apropos"));

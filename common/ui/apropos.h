@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "profil.h"  // nomAuteur()
+
 namespace zo {
 
 class Apropos : public QDialog {
@@ -31,8 +33,5 @@ class Apropos : public QDialog {
  private:
   bool fermable_ = false;
 };
-
-// The maker's name the about box shows: zocase.ini [Systeme] Auteur.
-QString nomAuteur();
 
 }  // namespace zo

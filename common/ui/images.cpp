@@ -57,4 +57,16 @@ QIcon iconeSuite() {
   return QIcon(p);
 }
 
+QPixmap imageOccupe(bool seconde) {
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QPen(Qt::darkBlue, 2));
+  g.setBrush(QColor(255, 255, 192));
+  g.drawEllipse(3, 3, 26, 26);
+  g.drawLine(16, 16, seconde ? 27 : 16, seconde ? 16 : 5);
+  return p;
+}
+
 }  // namespace zo

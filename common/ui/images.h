@@ -11,5 +11,8 @@ namespace zo {
 QPixmap banniere(const QString &texte, QSize taille);
 QPixmap vignette(QSize taille);
 QIcon iconeSuite();
+// The two frames of a generator's busy picture: a dial whose hand turns a
+// quarter between them.
+QPixmap imageOccupe(bool seconde);
 
 }  // namespace zo

@@ -81,7 +81,7 @@ int PlateformeQt::message(const QString &texte, int style, const QString &titre)
   }
   QList<QAbstractButton *> crees;
   for (const Bouton &b : boutons) crees << boite.addButton(QString::fromUtf8(b.texte), b.role);
-  boite.setDefaultButton(qobject_cast<QPushButton *>(crees.first()));
+  boite.setDefaultButton(qobject_cast<QPushButton *>((style & vbDefaultButton2) && crees.size() > 1 ? crees[1] : crees.first()));
   // Escape answers Cancel where there is one, and OK in a box with OK alone.
   SansEchappement sansEchappement;
   if (boutons.last().reponse == vbCancel || boutons.size() == 1) boite.setEscapeButton(crees.last());

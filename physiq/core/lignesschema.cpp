@@ -6,16 +6,6 @@ namespace zo::physiq {
 
 namespace {
 
-// Replaces the first remaining occurrence, at most ten times.
-QString remplaceDix(QString texte, QChar de, QChar vers) {
-  for (int fois = 0; fois < 10; ++fois) {
-    const auto i = texte.indexOf(de);
-    if (i < 0) break;
-    texte[i] = vers;
-  }
-  return texte;
-}
-
 QString nettoieNom(const QString &nom, const QString &cible) {
   QString n = SansAccents(nom);
   if (cibleSansSoulignes(cible)) n = SoulignesEnTirets(n);
@@ -23,10 +13,6 @@ QString nettoieNom(const QString &nom, const QString &cible) {
 }
 
 }  // namespace
-
-QString SansAccents(const QString &texte) {
-  return remplaceDix(remplaceDix(texte, QChar(0xE9), QLatin1Char('e')), QChar(0xE8), QLatin1Char('e'));
-}
 
 QString SoulignesEnTirets(const QString &texte) { return remplaceDix(texte, QLatin1Char('_'), QLatin1Char('-')); }
 

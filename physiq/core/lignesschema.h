@@ -17,11 +17,10 @@
 
 #include "fichemld.h"
 #include "listetriee.h"
+#include "texte.h"
 
 namespace zo::physiq {
 
-// "é" then "è" become "e", at most ten of each.
-QString SansAccents(const QString &texte);
 // "_" becomes "-", at most ten.
 QString SoulignesEnTirets(const QString &texte);
 // In place, at most ten: "-" to a blank, and "_" to a blank.

@@ -1,5 +1,5 @@
 #pragma once
-// Builders of .mld attribute and index records for the tests.
+// Builders of .mld record, attribute and index records for the tests.
 
 #include <QString>
 #include <QStringList>
@@ -7,6 +7,14 @@
 #include "fichemld.h"
 
 namespace zo::test {
+
+inline FicheMLD ficheRecord(const QString &nom, const QString &description = {}) {
+  FicheMLD f;
+  f.type = FicheRecord;
+  f.nomRecord = nom;
+  f.description = description;
+  return f;
+}
 
 inline FicheMLD ficheAttribut(const QString &record, const QString &nom, const QString &format = QStringLiteral("Char"),
                               qint16 taille = 10, const QString &drapeaux = QStringLiteral("  "),

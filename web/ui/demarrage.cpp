@@ -1,6 +1,6 @@
 #include "demarrage.h"
 
-#include "fenetreprovisoire.h"
+#include "frmweb.h"
 #include "intro.h"
 #include "plateforme.h"
 
@@ -9,9 +9,14 @@ void demarreZoWeb(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Web");
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [] {
+  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+    // OuvreFenetreWeb
     zo::SourisSablier();
-    zo::fenetreProvisoire(QStringLiteral("Zo Case Web"));
+    auto *fenetre = new zo::web::FrmWeb(ligneCommande.trimmed());
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->showMaximized();
+    zo::SourisNormale();
+    fenetre->Activate();
   });
   intro->demarre(ligneCommande);
 }

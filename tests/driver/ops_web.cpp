@@ -1,0 +1,65 @@
+// Driver operations of the web generator: the Web preferences as read, the
+// work lists read from a model, and the site index page of a folder.
+
+#include <QDir>
+
+#include "driver.h"
+#include "fragments.h"
+#include "listesmodele.h"
+#include "preferencesweb.h"
+
+namespace {
+
+using namespace zo::web;
+
+[[maybe_unused]] const bool prefs = zo::driver::enregistre(
+    "web-prefs", "[MODEL_PATH]  (the Web preferences as read, one key=value a line, then NomBase= of MODEL_PATH)",
+    [](const QStringList &a, QTextStream &out, QTextStream &) {
+      for (const QString &l : lignesPreferences(LitPreferencesWeb())) out << l << '\n';
+      if (!a.isEmpty()) out << "NomBase=" << NomModeleWeb(a[0]) << '\n';
+      return 0;
+    });
+
+[[maybe_unused]] const bool listes = zo::driver::enregistre(
+    "web-lists", "MODEL.mld  (the lists Liste, Libels and tables of the PHP generators)",
+    [](const QStringList &a, QTextStream &out, QTextStream &err) {
+      if (a.size() != 1) {
+        err << "usage: driver web-lists MODEL.mld\n";
+        return 2;
+      }
+      ListesModele l;
+      if (!LitModeleMLD(a[0], l)) {
+        err << "cannot read " << a[0] << '\n';
+        return 1;
+      }
+      ClasseCles(l);
+      out << "[Liste]\n";
+      for (const QString &ligne : l.Liste.lignes()) out << ligne << '\n';
+      out << "[Libels]\n";
+      for (const QString &ligne : l.Libels.lignes()) out << ligne << '\n';
+      out << "[tables]\n";
+      for (const QString &ligne : l.tables) out << ligne << '\n';
+      return 0;
+    });
+
+[[maybe_unused]] const bool index = zo::driver::enregistre(
+    "web-index", "FOLDER MODEL_PATH  (writes FOLDER/index.php3 for the sites the folder holds)",
+    [](const QStringList &a, QTextStream &, QTextStream &err) {
+      if (a.size() != 2) {
+        err << "usage: driver web-index FOLDER MODEL_PATH\n";
+        return 2;
+      }
+      const QString nomBase = NomModeleWeb(a[1]);
+      if (nomBase.isEmpty()) {
+        err << messageNomIncorrect() << '\n';
+        return 1;
+      }
+      QString erreur;
+      if (!GenereIndex(a[0], nomBase, LitPreferencesWeb(), &erreur)) {
+        err << erreur << '\n';
+        return 1;
+      }
+      return 0;
+    });
+
+}  // namespace

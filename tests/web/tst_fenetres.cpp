@@ -1,0 +1,247 @@
+// The web generator's windows: the start with and without a model, the icon
+// bar and its hint, the generator dialog's two sides and page deletion, the
+// preferences program and the script viewer's own editor.
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "../../web/ui/demarrage.h"
+#include "apropos.h"
+#include "environnement.h"
+#include "frmweb.h"
+#include "genphp.h"
+#include "intro.h"
+#include "profil.h"
+#include "voirfic.h"
+
+using namespace zo;
+using namespace zo::web;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+template <typename T>
+T *visible() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+void fermeTout() {
+  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void bouge(QWidget *w) {
+  QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+class TstFenetres : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  QString sortie_;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    sortie_ = env_.chemin(QStringLiteral("sortie"));
+    QDir().mkpath(sortie_);
+  }
+  void init() {
+    QDir::setCurrent(sortie_);
+    QFile::remove(cheminPreferences());
+    QFile::remove(cheminModules());
+    env_.plateforme().oublie();
+  }
+  void cleanup() { fermeTout(); }
+
+  void aCommandLineSkipsTheSplash() {
+    const QString modele = env_.chemin(QStringLiteral("modeles/Ventes.mld"));
+    demarreZoWeb(QStringLiteral("   ") + modele + QStringLiteral("  "));
+    QVERIFY(!visible<Intro>());
+    auto *w = visible<FrmWeb>();
+    QVERIFY(w);
+    QVERIFY(w->isMaximized());
+    QCOMPARE(w->windowTitle(), u("Zo Case Web"));
+    QCOMPARE(w->etat.CheminModele, modele);
+    w->m21->trigger();
+    auto *g = qobject_cast<GenPHP *>(w->enfant(QStringLiteral("GenPHP")));
+    QVERIFY(g);
+    QCOMPARE(g->MLD->text(), modele);
+    QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
+    QVERIFY(!g->Cmd_Genere->isEnabled());
+    QVERIFY(!w->M0->isEnabled() && !w->St[0]->isEnabled() && !w->m22->isEnabled() && !w->m23->isEnabled());
+  }
+
+  void withoutOneTheSplashWaitsForItsButtonOrEscape() {
+    for (const bool echap : {false, true}) {
+      demarreZoWeb(QStringLiteral("  "));
+      auto *intro = visible<Intro>();
+      QVERIFY(intro);
+      QVERIFY(!visible<FrmWeb>());
+      QTest::keyClick(intro->Commande1, Qt::Key_A);
+      QVERIFY(!visible<FrmWeb>());
+      if (echap) QTest::keyClick(intro->Commande1, Qt::Key_Escape);
+      else intro->Commande1->click();
+      QCoreApplication::processEvents();
+      QVERIFY(!visible<Intro>());
+      auto *w = visible<FrmWeb>();
+      QVERIFY(w);
+      QVERIFY(w->etat.CheminModele.isEmpty());
+      w->m21->trigger();
+      QVERIFY(qobject_cast<GenPHP *>(w->enfant(QStringLiteral("GenPHP")))->MLD->text().isEmpty());
+      fermeTout();
+    }
+  }
+
+  void theBarFollowsBarreAndComesBackAtTheNextDialog() {
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Barre"), QStringLiteral("oui"));
+    {
+      FrmWeb w{QString()};
+      w.Activate();
+      QVERIFY(w.smart->isHidden() && !w.M12->isChecked());
+    }
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Barre"), QStringLiteral("Oui"));
+    FrmWeb w{QString()};
+    w.show();
+    w.Activate();
+    QVERIFY(!w.smart->isHidden() && w.M12->isChecked());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(w.smart->isHidden() && !w.M12->isChecked());
+    w.m21->trigger();
+    QVERIFY(!w.smart->isHidden() && w.M12->isChecked());
+    QWidget *premier = w.enfant(QStringLiteral("GenPHP"));
+    w.m21->trigger();  // shown again, not loaded again
+    QCOMPARE(w.enfant(QStringLiteral("GenPHP")), premier);
+    QCOMPARE(w.zone->subWindowList().size(), 1);
+  }
+
+  void theHintShowsOverAButtonOnly() {
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Barre"), QStringLiteral("Oui"));
+    FrmWeb w{QString()};
+    w.show();
+    w.Activate();
+    QVERIFY(w.Expl->isHidden());
+    bouge(w.St[2]);
+    QVERIFY(!w.Expl->isHidden());
+    QCOMPARE(w.Expl->text(), u("Génération PHP"));
+    bouge(w.smart);
+    QVERIFY(w.Expl->isHidden());
+    bouge(w.St[5]);
+    QCOMPARE(w.Expl->text(), u("Préférences"));
+    bouge(w.zone->viewport());
+    QVERIFY(w.Expl->isHidden());
+  }
+
+  void theDialogOpensOnTheModelFolderAndTheCurrentFolder() {
+    const QString modeles = env_.chemin(QStringLiteral("modeles"));
+    QDir().mkpath(modeles);
+    QVERIFY(EnvironnementTest::ecritOctets(modeles + QStringLiteral("/Ventes.mld"), QByteArray()));
+    QVERIFY(EnvironnementTest::ecritOctets(modeles + QStringLiteral("/Stock.mld"), QByteArray()));
+    GenPHP g(GenPHP::reglagesGenPHP(), modeles + QStringLiteral("/Ventes.mld"));
+    QCOMPARE(g.etat.dossierModele, QDir(modeles).absolutePath());
+    QCOMPARE(g.ListeFic->count(), 2);
+    QCOMPARE(g.etat.Repertoire, QDir(sortie_).absolutePath());
+    QCOMPARE(QDir::currentPath(), QDir(sortie_).absolutePath());
+    // A path without a folder leaves both sides as they are.
+    g.MLD->setText(QStringLiteral("ventes.mld"));
+    QCOMPARE(g.etat.dossierModele, QDir(modeles).absolutePath());
+    g.ListeFic_Click(g.ListeFic->item(0));
+    QCOMPARE(g.MLD->text(), QDir(modeles).absolutePath() + QStringLiteral("/Stock.mld"));
+    QCOMPARE(g.etat.Repertoire, QDir(sortie_).absolutePath());
+  }
+
+  void selectedPagesAreDeletedAfterYesOnly() {
+    const QString dossier = env_.chemin(QStringLiteral("pages"));
+    QDir().mkpath(dossier);
+    GenPHP g(GenPHP::reglagesGenPHP(), QString());
+    g.etat.Dir1_Change(dossier);
+    g.synchronise();
+    QVERIFY(g.Tout_Supp->isHidden());
+    const QStringList noms = {u("a.php3"), u("b.htm"), u("c.php3"), u("d.html"), u("note.txt")};
+    for (const QString &n : noms) QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(n), "x"));
+    g.etat.Dir1_Change(dossier);
+    g.synchronise();
+    QCOMPARE(g.File1->count(), 4);
+    QVERIFY(!g.Tout_Supp->isHidden() && !g.Tout_Supp->isEnabled());
+    const auto choisit = [&g] {
+      for (int i : {0, 1, 2}) g.File1->item(i)->setSelected(true);
+    };
+    choisit();
+    QVERIFY(g.Tout_Supp->isEnabled());
+    env_.plateforme().reponses.enqueue(vbNo);
+    g.Tout_Supp->click();
+    QCOMPARE(QDir(dossier).entryList(QDir::Files).size(), 5);
+    QCOMPARE(env_.plateforme().messages.last().texte, u("Voulez-vous supprimer ces pages ?"));
+    QCOMPARE(env_.plateforme().messages.last().style, int(vbYesNo + vbDefaultButton2));
+    choisit();
+    env_.plateforme().reponses.enqueue(vbYes);
+    g.Tout_Supp->click();
+    QCOMPARE(QDir(dossier).entryList(QDir::Files, QDir::Name), (QStringList{u("d.html"), u("note.txt")}));
+    QCOMPARE(g.File1->count(), 1);
+    QVERIFY(!g.Tout_Supp->isEnabled());
+  }
+
+  void preferencesProgramStartsWithFive() {
+    FrmWeb w{QString()};
+    w.Activate();
+    w.m13->trigger();
+    QCOMPARE(env_.plateforme().lancements.size(), 1);
+    QVERIFY(env_.plateforme().lancements[0].programme.endsWith(QStringLiteral("/zoprefer")));
+    QCOMPARE(env_.plateforme().lancements[0].arguments, QStringList{QStringLiteral("5")});
+    EcritModule(QStringLiteral("Preference"), QStringLiteral("/opt/prefs --vite"));
+    w.Activate();
+    env_.plateforme().lancementReussi = false;
+    w.St_Click(5);
+    env_.plateforme().lancementReussi = true;
+    QCOMPARE(env_.plateforme().lancements.last().programme, QStringLiteral("/opt/prefs"));
+    QCOMPARE(env_.plateforme().lancements.last().arguments, (QStringList{QStringLiteral("--vite"), QStringLiteral("5")}));
+    QVERIFY(!env_.plateforme().messages.isEmpty());  // told, and the program goes on
+  }
+
+  void theViewerRunsTheWebEditor() {
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Editeur"), QStringLiteral("/opt/ancien"));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie_).filePath(QStringLiteral("mon script.sql")), "x"));
+    FrmWeb w{QString()};
+    w.M11->trigger();
+    EcritCle(QStringLiteral("Web"), QStringLiteral("Editeur"), QStringLiteral(" /opt/mon-editeur -n "));
+    w.St_Click(1);  // shown again: the editor read again
+    auto *v = qobject_cast<VoirFic *>(w.enfant(QStringLiteral("VoirFic")));
+    QVERIFY(v);
+    QCOMPARE(v->windowTitle(), u("Visualisation script Zo Case"));
+    v->Fichier->setText(QStringLiteral("mon script.sql"));
+    v->modele.Fichier = QStringLiteral("mon script.sql");
+    v->Cmd_Voir_Click();
+    QCOMPARE(env_.plateforme().lancements.size(), 1);
+    QCOMPARE(env_.plateforme().lancements[0].programme, QStringLiteral("/opt/mon-editeur"));
+    QCOMPARE(env_.plateforme().lancements[0].arguments,
+             (QStringList{QStringLiteral("-n"), QDir(sortie_).absoluteFilePath(QStringLiteral("mon script.sql"))}));
+  }
+
+  void helpAndAboutAreChildren() {
+    FrmWeb w{QString()};
+    w.show();
+    w.M31->trigger();
+    w.M32->trigger();
+    QCOMPARE(w.zone->subWindowList().size(), 2);
+    auto *a = qobject_cast<Apropos *>(w.enfant(QStringLiteral("Apropos")));
+    QVERIFY(a);
+    QCOMPARE(a->version->text(), u("Zo Case 4.0"));
+    a->Commande1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.enfant(QStringLiteral("Apropos")));
+    QCOMPARE(w.zone->subWindowList().size(), 1);
+  }
+};
+
+QTEST_MAIN(TstFenetres)
+#include "tst_fenetres.moc"

@@ -1,0 +1,317 @@
+// The web generator's headless pieces: the Web preferences as derived,
+// NomBase, the work lists read from a model (golden output of web-lists),
+// the shared page fragments and the site index page (golden bytes).
+
+#include <QDir>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "fichesmld.h"
+#include "fichiers.h"
+#include "fragments.h"
+#include "listesmodele.h"
+#include "preferencesweb.h"
+#include "profil.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::web;
+using zo::test::ficheAttribut;
+using zo::test::ficheRecord;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString dossierAttendus() { return EnvironnementTest::fixture(QStringLiteral("web")); }
+
+// Compares with a golden file; a failure names the case and the first line
+// that differs. ZO_REGENERE=1 rewrites the golden file instead.
+void compareDore(const QByteArray &obtenu, const QString &nom) {
+  const QString chemin = QDir(dossierAttendus()).filePath(nom);
+  if (qEnvironmentVariableIsSet("ZO_REGENERE")) QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
+  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
+  if (obtenu == attendu) return;
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i) {
+    const QByteArray la = a.value(i), lo = o.value(i);
+    if (la != lo)
+      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
+                           .arg(nom)
+                           .arg(i + 1)
+                           .arg(QString::fromLatin1(la), QString::fromLatin1(lo))));
+  }
+  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
+}
+
+// The models of the work-list cases.
+QList<FicheMLD> modele(const QString &cas) {
+  if (cas == QLatin1String("client-commande"))
+    return {ficheRecord(QStringLiteral("client"), QStringLiteral("Les clients")),
+            ficheRecord(QStringLiteral("commande"), QStringLiteral("Les commandes")),
+            ficheAttribut(QStringLiteral("client"), QStringLiteral("num_cli"), QStringLiteral("Long"), 4, QStringLiteral("**")),
+            ficheAttribut(QStringLiteral("client"), QStringLiteral("nom"), QStringLiteral("Char"), 30),
+            ficheAttribut(QStringLiteral("client"), QStringLiteral("num_cde"), QStringLiteral("Long"), 4, QStringLiteral("* ")),
+            ficheAttribut(QStringLiteral("client"), QStringLiteral("ref_vendeur"), QStringLiteral("Char"), 8, QStringLiteral("* ")),
+            ficheAttribut(QStringLiteral("commande"), QStringLiteral("num_cde"), QStringLiteral("Long"), 4, QStringLiteral("**")),
+            ficheAttribut(QStringLiteral("commande"), QStringLiteral("date_cde"), QStringLiteral("DATE"), 0),
+            ficheAttribut(QStringLiteral("commande"), QStringLiteral("montant"), QStringLiteral("num "), 8)};
+  if (cas == QLatin1String("sans-colonnes"))
+    return {ficheRecord(QStringLiteral("vide"), QStringLiteral("Sans colonnes")), ficheRecord(QStringLiteral("article")),
+            ficheAttribut(QStringLiteral("article"), QStringLiteral("code"), QStringLiteral("Char"), 6, QStringLiteral("**"))};
+  if (cas == QLatin1String("eleve"))
+    return {ficheRecord(u("Élève"), u("Les élèves")),
+            ficheAttribut(u("Élève"), u("Matière"), QStringLiteral("Char"), 20, QStringLiteral("**")),
+            ficheAttribut(u("Élève"), u("Né_le"), QStringLiteral("Date"), 0)};
+  if (cas == QLatin1String("ordre-replie"))
+    // "eca" sorts before "èbe" in Libels, but after "ebe" once folded.
+    return {ficheRecord(u("èbe"), QStringLiteral("Table ebe")), ficheRecord(QStringLiteral("eca"), QStringLiteral("Table eca")),
+            ficheAttribut(u("èbe"), QStringLiteral("id_ebe"), QStringLiteral("Int "), 4, QStringLiteral("**")),
+            ficheAttribut(QStringLiteral("eca"), QStringLiteral("id_eca"), QStringLiteral("Int "), 4, QStringLiteral("**")),
+            ficheAttribut(QStringLiteral("eca"), QStringLiteral("id_ebe"), QStringLiteral("Int "), 4, QStringLiteral("* "))};
+  if (cas == QLatin1String("premier-autre")) {
+    FicheMLD autre;
+    autre.type = 9;
+    return {autre, ficheRecord(QStringLiteral("client")),
+            ficheAttribut(QStringLiteral("client"), QStringLiteral("num_cli"), QStringLiteral("Long"), 4, QStringLiteral("**"))};
+  }
+  return {};
+}
+
+const char *const kCasListes[] = {"client-commande", "sans-colonnes", "eleve", "ordre-replie", "premier-autre"};
+
+PreferencesWeb preferencesEssai() {
+  PreferencesWeb p;
+  p.Police = QStringLiteral("Arial");
+  p.PoliceGras = QStringLiteral("Bold");
+  p.PoliceTitres = QStringLiteral("Verdana");
+  p.Couleur = QStringLiteral("336699");
+  p.CouleurMenu = QStringLiteral("FFFFCC");
+  p.CouleurTextes = QStringLiteral("000080");
+  return p;
+}
+
+}  // namespace
+
+class TstNoyau : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+
+  void ecritWeb(const char *cle, const QString &valeur) { QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur)); }
+
+ private Q_SLOTS:
+  void init() {
+    QFile::remove(cheminPreferences());
+    QFile::remove(cheminModules());
+    env_.plateforme().oublie();
+  }
+
+  void preferencesAreDerivedAsStored_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("ligne");
+    const auto r = [](const char *nom, const char *section, const char *cle, const QString &stocke, const QString &ligne) {
+      QTest::newRow(nom) << u(section) << u(cle) << stocke << ligne;
+    };
+    r("Barre exact", "Web", "Barre", u("Oui"), u("Barre=true"));
+    r("Barre lower", "Web", "Barre", u("oui"), u("Barre=false"));
+    r("Barre upper", "Web", "Barre", u("OUI"), u("Barre=false"));
+    r("PoliceGras oui", "Web", "PoliceGras", u("oui"), u("PoliceGras=Bold"));
+    r("PoliceGras Oui blank", "Web", "PoliceGras", u("Oui "), u("PoliceGras=Bold"));
+    r("TitresGras non", "Web", "TitresGras", u("Non"), u("TitresGras=Normal"));
+    r("Cote Alterne accent", "Web", "CotéPhoto", u("Alterné"), u("CotéPhoto=alterne"));
+    r("Cote alterne", "Web", "CotéPhoto", u("alterne"), u("CotéPhoto=alterne"));
+    r("Cote Droite", "Web", "CotéPhoto", u("Droite"), u("CotéPhoto=droite"));
+    r("Cote other", "Web", "CotéPhoto", u("Haut"), u("CotéPhoto=gauche"));
+    r("TypePhoto Page", "Web", "TypePhoto", u("page"), u("TypePhoto=true"));
+    r("TypePhoto Fenetre", "Web", "TypePhoto", u("Fenêtre"), u("TypePhoto=false"));
+    r("Utilisateurs kept", "Web", "Utilisateurs", u(" non "), u("Utilisateurs=non"));
+    r("Compteurs", "Web", "Compteurs", u("Oui"), u("Compteurs=true"));
+    r("long value cut", "Web", "Police", QString(300, QLatin1Char('x')), u("Police=") + QString(254, QLatin1Char('x')));
+    r("Conditions upper", "Boutique", "Conditions", u("bouton"), u("Conditions=BOUTON"));
+    r("MultiLibel", "Boutique", "MultiLibel", u("oui"), u("MultiLibel=true"));
+    r("seller line", "Boutique", "adresse2", u(" 12 rue Vieille "), u("adresse2=12 rue Vieille"));
+  }
+  void preferencesAreDerivedAsStored() {
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, stocke);
+    QFETCH(QString, ligne);
+    QVERIFY(EcritCle(section, cle, stocke));
+    const QStringList lignes = lignesPreferences(LitPreferencesWeb());
+    QVERIFY2(lignes.contains(ligne), qPrintable(lignes.join(QLatin1Char('|'))));
+  }
+
+  // The key CotéPhoto is found in a file written in Windows-1252; with no
+  // file every value is empty and the command is the suite's own " 5".
+  void webPrefsPrintsEveryValueInOrder() {
+    QDir().mkpath(dossierParametres());
+    QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), QByteArray("[Web]\r\nCot\xE9Photo=Altern\xE9\r\n")));
+    auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-prefs"), QStringLiteral("C:\\MODELES\\VENTES.V2.MLD")});
+    QCOMPARE(r.code, 0);
+    QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), 38);
+    QCOMPARE(lignes[0], u("Barre=false"));
+    QCOMPARE(lignes[10], u("CotéPhoto=alterne"));
+    QCOMPARE(lignes[18], u("PoliceGras=Normal"));
+    QCOMPARE(lignes[32], u("societe="));
+    QCOMPARE(lignes[36], u("Preference= 5"));
+    QCOMPARE(lignes[37], u("NomBase=ventes"));
+
+    QFile::remove(cheminPreferences());
+    QVERIFY(EcritModule(QStringLiteral("Preference"), QStringLiteral("/opt/zoprefer -x")));
+    r = EnvironnementTest::lanceDriver({QStringLiteral("web-prefs")});
+    lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), 37);
+    QCOMPARE(lignes[10], u("CotéPhoto=gauche"));
+    QCOMPARE(lignes.last(), u("Preference=/opt/zoprefer -x 5"));
+  }
+
+  void nomModeleWeb_data() {
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("nomBase");
+    QTest::newRow("backslashes") << u("C:\\ZOCASE\\VENTES.MLD") << u("ventes");
+    QTest::newRow("slashes") << u("/home/moi/modeles/Ventes.mld") << u("ventes");
+    QTest::newRow("mixed") << u("/home/moi\\a/VENTES.MLD") << u("ventes");
+    QTest::newRow("two dots") << u("/m/VENTES.V2.MLD") << u("ventes");
+    QTest::newRow("no dot") << u("/m/VENTES") << u("zocase");
+    QTest::newRow("trailing backslash") << u("C:\\m.d\\") << u("zocase");
+    QTest::newRow("trailing slash") << u("/m.d/") << u("zocase");
+    QTest::newRow("drive letter") << u("C:VENTES.MLD") << u("c:ventes");
+    QTest::newRow("leading dot") << u("/m/.mld") << QString();
+  }
+  void nomModeleWeb() {
+    QFETCH(QString, chemin);
+    QFETCH(QString, nomBase);
+    QCOMPARE(NomModeleWeb(chemin), nomBase);
+  }
+
+  void emptyNomBaseIsRefusedBeforeWriting() {
+    QVERIFY(verifieNomBase(QStringLiteral("ventes")));
+    QVERIFY(env_.plateforme().messages.isEmpty());
+    QVERIFY(!verifieNomBase(QString()));
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, u("Nom de modèle incorrect"));
+    QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
+    QDir().mkpath(env_.chemin(QStringLiteral("point")));
+    const auto r = EnvironnementTest::lanceDriver(
+        {QStringLiteral("web-index"), env_.chemin(QStringLiteral("point")), QStringLiteral("/m/.mld")});
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(env_.chemin(QStringLiteral("point/index.php3"))));
+  }
+
+  void normaliseNom_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("accents") << u("Élève") << u("éleve");
+    QTest::newRow("grave") << u("Matière") << u("matiere");
+    QTest::newRow("others stay") << u("Àçê") << u("àçê");
+    QTest::newRow("eleventh stays") << QString(11, QChar(0xE9)) << QString(10, QLatin1Char('e')) + QChar(0xE9);
+  }
+  void normaliseNom() {
+    QFETCH(QString, nom);
+    QFETCH(QString, attendu);
+    QCOMPARE(NormaliseNom(nom), attendu);
+  }
+
+  void webListsGolden_data() {
+    QTest::addColumn<QString>("cas");
+    for (const char *cas : kCasListes) QTest::newRow(cas) << u(cas);
+  }
+  void webListsGolden() {
+    QFETCH(QString, cas);
+    const QString mld = env_.chemin(cas + QStringLiteral(".mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(mld, encodeFichesMLD(modele(cas))));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-lists"), mld});
+    QCOMPARE(r.code, 0);
+    compareDore(r.sortie.toUtf8(), QStringLiteral("lists/") + cas + QStringLiteral(".txt"));
+  }
+
+  // Descriptions follow their table by folded name, even where the two
+  // lists order the tables differently or a column has no table record.
+  void descriptionsArePairedByName() {
+    ListesModele l;
+    QList<FicheMLD> fiches = modele(QStringLiteral("ordre-replie"));
+    fiches << ficheAttribut(QStringLiteral("aaa"), QStringLiteral("x"), QStringLiteral("Int "), 4, QStringLiteral("**"));
+    LitModeleMLD(fiches, l);
+    ClasseCles(l);
+    QCOMPARE(l.tables.size(), 3);
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), QString());
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[1], 16))), u("Table ebe"));
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[2], 16))), u("Table eca"));
+    LitModeleMLD(modele(QStringLiteral("eleve")), l);
+    ClasseCles(l);
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), u("Les élèves"));
+  }
+
+  void cumuleLargeur_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<double>("largeur");
+    QTest::newRow("Date 0") << u("Date") << 0 << 10.0;
+    QTest::newRow("Num 5") << u("Num ") << 5 << 7.0;
+    QTest::newRow("DATE upper") << u("DATE") << 3 << 13.0;
+    QTest::newRow("Char 30") << u("Char") << 30 << 30.0;
+    QTest::newRow("Bool 1") << u("Bool") << 1 << 1.0;
+  }
+  void cumuleLargeur() {
+    QFETCH(QString, format);
+    QFETCH(int, taille);
+    QFETCH(double, largeur);
+    ListesModele l;
+    LitModeleMLD({ficheRecord(QStringLiteral("t")),
+                  ficheAttribut(QStringLiteral("t"), QStringLiteral("c"), format, static_cast<qint16>(taille), QStringLiteral("**"))},
+                 l);
+    double LargeurLigne = 1;
+    CumuleLargeur(l.Liste, 0, LargeurLigne);
+    QCOMPARE(LargeurLigne, 1 + largeur);
+  }
+
+  void fragmentsGolden_data() {
+    QTest::addColumn<QString>("nom");
+    for (const char *n : {"style.txt", "style-normal.txt", "style-boutique.txt", "script-images.txt", "select-operateur.txt"})
+      QTest::newRow(n) << u(n);
+  }
+  void fragmentsGolden() {
+    QFETCH(QString, nom);
+    PreferencesWeb p = preferencesEssai();
+    QStringList page{QStringLiteral("<HEAD>")};
+    if (nom == QLatin1String("style.txt")) EcritStyle(page, p);
+    if (nom == QLatin1String("style-normal.txt")) EcritStyle(page, PreferencesWeb{});
+    if (nom == QLatin1String("style-boutique.txt")) EcritStyleBoutique(page, p);
+    if (nom == QLatin1String("script-images.txt")) EcritScriptImages(page);
+    if (nom == QLatin1String("select-operateur.txt")) EcritSelectOperateur(page, QStringLiteral("prix"));
+    page << QStringLiteral("</HEAD>");
+    compareDore(lignesAnsi(page), QStringLiteral("fragments/") + nom);
+  }
+
+  // The index links the sites the folder holds, in a fixed order, under the
+  // names the files have there.
+  void indexGolden_data() {
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("dore");
+    QTest::newRow("gestion alone") << QStringList{u("gestion.php3")} << u("index-gestion.php3");
+    QTest::newRow("gestion and Consult") << QStringList{u("Consult.php3"), u("gestion.php3")} << u("index-gestion-consult.php3");
+  }
+  void indexGolden() {
+    QFETCH(QStringList, pages);
+    QFETCH(QString, dore);
+    const QString dossier = env_.chemin(dore + QStringLiteral(".d"));
+    QDir().mkpath(dossier);
+    for (const QString &p : pages) QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(p), "<?php ?>\r\n"));
+    const std::pair<const char *, const char *> valeurs[] = {{"Police", "Arial"},        {"PoliceGras", "Oui"},
+                                                             {"PoliceTitres", "Verdana"}, {"Couleur", "336699"},
+                                                             {"CouleurMenu", "FFFFCC"},   {"CouleurTextes", "000080"}};
+    for (const auto &[cle, valeur] : valeurs) ecritWeb(cle, u(valeur));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-index"), dossier, u("/modeles/Ventes.mld")});
+    QCOMPARE(r.code, 0);
+    compareDore(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("index.php3"))), dore);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstNoyau)
+#include "tst_noyau.moc"

@@ -1,0 +1,35 @@
+#pragma once
+// The blocks every generated page shares, appended to the page its caller
+// is building (one QString per line), and the site index page.
+
+#include <QString>
+#include <QStringList>
+
+#include "preferencesweb.h"
+
+namespace zo::web {
+
+// The first line of every generated page: the page's code page.
+QString ligneEnTeteCharset();
+
+// The style block, 12 lines: eight rules in the preferences' font.
+void EcritStyle(QStringList &page, const PreferencesWeb &p);
+// The same with a fixed cell font (the shop's order form).
+void EcritStyleBoutique(QStringList &page, const PreferencesWeb &p);
+// The roll-over script of the shop buttons im1 and im2, 36 lines.
+void EcritScriptImages(QStringList &page);
+// The comparison chooser "sel<colonne>" of a search page, five PHP lines.
+void EcritSelectOperateur(QStringList &page, const QString &colonne);
+
+// Writes a page: Windows-1252, CR LF, replaced safely. False (with the
+// reason in `erreur`) when it cannot be written.
+bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
+
+// The lines of "index.php3" for the output folder: one link per site whose
+// entry page the folder holds (found without regard to case, linked under
+// its own name).
+QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p);
+// Writes "index.php3" into the output folder.
+bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur = nullptr);
+
+}  // namespace zo::web

@@ -1,0 +1,112 @@
+#include "listesmodele.h"
+
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString numero(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// A table name folded whole: Libels keeps "élève" where Liste has "éleve"
+// (the stored "É" was lower-cased after the folding), so both sides are
+// lower-cased first, then folded.
+QString nomReplie(const QString &nom) { return SansAccents(minuscules(Trim(nom))); }
+
+}  // namespace
+
+QString NormaliseNom(const QString &nom) { return minuscules(SansAccents(nom)); }
+
+void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression) {
+  listes.Liste.vide();
+  listes.Libels.vide();
+  // Table name as stored -> first table record, for the key lines.
+  QStringList nomsStockes;
+  int compte = 0;
+  for (const FicheMLD &f : fiches) {
+    if (f.type == FicheRecord) {
+      const QString nom = Trim(f.nomRecord);
+      listes.Libels.ajoute(aLargeur(minuscules(nom), 16) + aLargeur(f.description, 50));
+      nomsStockes << nom;
+    } else if (f.type == FicheAttribut) {
+      const QString drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+      QChar classe = QLatin1Char('D');
+      if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
+      else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
+      // Formats are compared without regard to case: "DATE" is a date.
+      listes.Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(++compte) +
+                          aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) + drapeaux +
+                          QString::number(f.taille));
+      if (classe == QLatin1Char('A') && progression) progression();
+    } else if (f.type != FicheSet && f.type != FicheIndex) {
+      break;
+    }
+  }
+  // One zocase_cpt line per table, in the order of Libels; the name is the
+  // table record's own, folded like its column lines.
+  for (const QString &ligne : listes.Libels.lignes()) {
+    const QString minuscule = Trim(Left(ligne, 16));
+    QString stocke = minuscule;
+    for (const QString &n : nomsStockes)
+      if (minuscules(n) == minuscule) {
+        stocke = n;
+        break;
+      }
+    listes.Liste.ajoute(aLargeur(NormaliseNom(stocke), 16) + QLatin1Char('D') + numero(++compte) +
+                        aLargeur(QStringLiteral("zocase_cpt"), 16) + QStringLiteral("Int   8    "));
+  }
+}
+
+bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::function<void()> &progression) {
+  bool ok = false;
+  const QList<FicheMLD> fiches = litFichesMLD(chemin, &ok);
+  LitModeleMLD(ok ? fiches : QList<FicheMLD>{}, listes, progression);
+  return ok;
+}
+
+void ClasseCles(ListesModele &listes) {
+  listes.tables.clear();
+  QString precedente;
+  for (int i = 0; i < listes.Liste.nombre(); ++i) {
+    const QString &ligne = listes.Liste.at(i);
+    const QString table = Left(ligne, 16);
+    if (i == 0 || table != precedente)
+      listes.tables << minuscules(table) + minuscules(Champ(ligne, 22, 16));
+    precedente = table;
+  }
+  QStringList cles;
+  for (const QString &t : listes.tables) cles << Champ(t, 17, 16).remove(QLatin1Char(' '));
+  // A replaced line moves to its place; the walk goes on with the line now
+  // at the old place, so none is skipped (one seen again is no longer "C").
+  int i = 0;
+  while (i < listes.Liste.nombre()) {
+    const QString ligne = listes.Liste.at(i);
+    if (Champ(ligne, 17, 1) != QLatin1String("C")) {
+      ++i;
+      continue;
+    }
+    const QString colonne = Champ(ligne, 22, 16).remove(QLatin1Char(' '));
+    const QChar classe = cles.contains(colonne) ? QLatin1Char('B') : QLatin1Char('D');
+    const int nouvelle = listes.Liste.remplace(i, Left(ligne, 16) + classe + ligne.mid(17));
+    if (nouvelle == i) ++i;
+  }
+}
+
+QString libelleTable(const ListesModele &listes, const QString &nomTable) {
+  const QString cherche = nomReplie(nomTable);
+  for (const QString &ligne : listes.Libels.lignes())
+    if (nomReplie(Left(ligne, 16)) == cherche) return Champ(ligne, 17, 50);
+  return Space(50);
+}
+
+void CumuleLargeur(const ListeTriee &Liste, int IndexLigne, double &LargeurLigne) {
+  if (IndexLigne < 0 || IndexLigne >= Liste.nombre()) return;
+  const QString &ligne = Liste.at(IndexLigne);
+  double largeur = Val(ligne.mid(43).remove(QLatin1Char(' ')));
+  const QString format = formatCanonique(Champ(ligne, 38, 4));
+  if (format == QLatin1String("Num ")) largeur += 2;
+  else if (format == QLatin1String("Date")) largeur += 10;
+  LargeurLigne += largeur;
+}
+
+}  // namespace zo::web

@@ -1,0 +1,53 @@
+#pragma once
+// The work lists of the PHP generators, read from a .mld model:
+//
+// Liste (sorted), one LigneColonneWeb per column and one key line per table:
+//   1-16 table (NormaliseNom) | 17 class A identifier, B foreign key,
+//   C migrated key not yet matched, D other | 18-21 number | 22-37 column
+//   (NormaliseNom) | 38-41 format | 42-43 key flags | 44- size
+// Libels (sorted), one LigneLibelleTable per table record:
+//   1-16 table name, lower case | 17-66 description
+// tables, one LigneIdentifiant per table of Liste, in the order of Liste:
+//   1-16 table | 17-32 its key column, lower case
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "fichemld.h"
+#include "listetriee.h"
+
+namespace zo::web {
+
+struct ListesModele {
+  ListeTriee Liste;
+  ListeTriee Libels;
+  QStringList tables;
+};
+
+// "é" and "è" folded to "e" (at most ten of each), then lower case.
+QString NormaliseNom(const QString &nom);
+
+// Refills Liste and Libels from the model's records, up to the first record
+// of a kind other than 1 to 4. `progression` turns the busy picture, once
+// per identifier column.
+void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression = {});
+// The same from the model file; false when it cannot be read (the lists
+// are then empty).
+bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::function<void()> &progression = {});
+
+// Refills tables from Liste and turns every class "C" line into "B" (its
+// column is some table's key column) or "D".
+void ClasseCles(ListesModele &listes);
+
+// The description of a table of `tables`, paired by folded name (not by
+// position, which a table without a table record or a name with "è" would
+// shift); blanks when the table has no table record.
+QString libelleTable(const ListesModele &listes, const QString &nomTable);
+
+// Adds the display width of line `IndexLigne` of Liste to LargeurLigne: its
+// size, plus 2 for a "Num " column and 10 for a "Date" one.
+void CumuleLargeur(const ListeTriee &Liste, int IndexLigne, double &LargeurLigne);
+
+}  // namespace zo::web
