@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 
 #include "acmaq.h"
+#include "fenetresbase.h"
 #include "intro.h"
 #include "plateforme.h"
 
 void demarreZoProto(const QString &ligneCommande) {
+  zo::proto::brancheFenetresBase();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);
