@@ -90,44 +90,18 @@ void Acsupp::litSelections() {
   litListe(intlist, etat.intlist);
 }
 
-void Acsupp::apres() {
+void Acsupp::gere(void (EtatAcsupp::*gestionnaire)()) {
+  litSelections();
+  (etat.*gestionnaire)();
   montreEtat();
   if (etat.ferme) accept();
 }
 
-void Acsupp::faclist_Click() {
-  litSelections();
-  etat.faclist_Click();
-  apres();
-}
-
-void Acsupp::intlist_Click() {
-  litSelections();
-  etat.intlist_Click();
-  apres();
-}
-
-void Acsupp::Cde_Ajout_Click() {
-  litSelections();
-  etat.Cde_Ajout_Click();
-  apres();
-}
-
-void Acsupp::Cde_Enleve_Click() {
-  litSelections();
-  etat.Cde_Enleve_Click();
-  apres();
-}
-
-void Acsupp::Cde_Inter_Click() {
-  litSelections();
-  etat.Cde_Inter_Click();
-  apres();
-}
-
-void Acsupp::Cde_Quit_Click() {
-  etat.Cde_Quit_Click();
-  apres();
-}
+void Acsupp::faclist_Click() { gere(&EtatAcsupp::faclist_Click); }
+void Acsupp::intlist_Click() { gere(&EtatAcsupp::intlist_Click); }
+void Acsupp::Cde_Ajout_Click() { gere(&EtatAcsupp::Cde_Ajout_Click); }
+void Acsupp::Cde_Enleve_Click() { gere(&EtatAcsupp::Cde_Enleve_Click); }
+void Acsupp::Cde_Inter_Click() { gere(&EtatAcsupp::Cde_Inter_Click); }
+void Acsupp::Cde_Quit_Click() { gere(&EtatAcsupp::Cde_Quit_Click); }
 
 }  // namespace zo::proto

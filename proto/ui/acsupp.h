@@ -37,7 +37,8 @@ class Acsupp : public QDialog {
 
  private:
   void litSelections();
-  void apres();
+  // Copies the selections in, runs a handler, shows the state again.
+  void gere(void (EtatAcsupp::*gestionnaire)());
 };
 
 }  // namespace zo::proto
