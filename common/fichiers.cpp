@@ -45,9 +45,9 @@ qint64 FichierAcces::nombre() const {
   return fichier_.isOpen() ? fichier_.size() / longueur_ : 0;
 }
 
-bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur) {
+bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur, QFileDevice::Permissions droits) {
   QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) {
+  if (!f.open(QIODevice::WriteOnly) || (droits && !f.setPermissions(droits))) {
     if (erreur) *erreur = f.errorString();
     return false;
   }

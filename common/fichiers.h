@@ -40,8 +40,10 @@ class FichierAcces {
 
 // Replaces `chemin` by `contenu` through a temporary file in the same folder
 // and a rename, so the old file stays whole when anything fails. On failure
-// returns false and fills `erreur` when given.
-bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
+// returns false and fills `erreur` when given. When `droits` is given, the
+// new file gets them before it takes the old one's place.
+bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr,
+                     QFileDevice::Permissions droits = {});
 
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");

@@ -18,6 +18,9 @@ class ListeTriee {
   const QString &at(int index) const { return lignes_.at(index); }
   // Replaces a line and moves it to its new place; returns the new index.
   int remplace(int index, const QString &ligne);
+  // Replaces a line where it stands, as setting an item of a sorted list
+  // box does: the line keeps its place whatever its new text.
+  void modifie(int index, const QString &ligne) { lignes_[index] = ligne; }
   const QStringList &lignes() const { return lignes_; }
   // Index of the first line equal to `ligne` (compareTexte), or -1.
   int cherche(const QString &ligne) const;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
@@ -146,6 +147,17 @@ bool lanceCommande(const QString &texte, const QStringList &arguments, const QSt
   if (c.estVide()) return false;
   c.arguments += arguments;
   return Plateforme::instance().lance(c);
+}
+
+void peintImagePage(QPagedPaintDevice &device, const QImage &image) {
+  QPainter peintre(&device);
+  const QRect page = peintre.viewport();
+  // The image keeps its size on paper at 96 pixels to the inch.
+  const double echelle = device.logicalDpiX() / 96.0;
+  QSizeF taille(image.width() * echelle, image.height() * device.logicalDpiY() / 96.0);
+  if (taille.width() > page.width() || taille.height() > page.height())
+    taille.scale(page.size(), Qt::KeepAspectRatio);
+  peintre.drawImage(QRectF(QPointF(0, 0), taille), image);
 }
 
 }  // namespace zo

@@ -72,11 +72,20 @@ class Plateforme {
   // Starts a program; false when it could not be started.
   virtual bool lance(const Commande &commande) = 0;
   virtual void copieImage(const QImage &image) = 0;
+  // Prints the image of a window as shown, one page; with no printer the
+  // page goes to a PDF file the user names. False when nothing was printed.
+  virtual bool imprimeImage(const QImage &image, const QString &titre) = 0;
+  // The system's warning sound.
+  virtual void bip() = 0;
 
   static Plateforme &instance();
   // Installs the platform used from now on (owned by the caller).
   static void installe(Plateforme *plateforme);
 };
+
+// Paints a window's image on the page of `device`, from its top left corner,
+// scaled down to the page when wider or taller.
+void peintImagePage(QPagedPaintDevice &device, const QImage &image);
 
 // Shorthands the forms and cores call.
 int MsgBox(const QString &texte, int style = vbOKOnly, const QString &titre = QString());

@@ -21,11 +21,13 @@ std::optional<QString> PlateformeScriptee::saisie(const QString &, const QString
   return defaut;
 }
 
-QString PlateformeScriptee::dialogueOuvrir(const QString &, const QString &, const QString &) {
+QString PlateformeScriptee::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
+  dialogues << Dialogue{titre, filtre, dossier};
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-QString PlateformeScriptee::dialogueEnregistrer(const QString &, const QString &, const QString &) {
+QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) {
+  dialogues << Dialogue{titre, filtre, propose};
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
@@ -70,10 +72,24 @@ bool PlateformeScriptee::lance(const Commande &commande) {
 
 void PlateformeScriptee::copieImage(const QImage &image) { presseParpier = image; }
 
+bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre) {
+  titresImpression << titre;
+  imagesImprimees << image;
+  if (fichierPdf.isEmpty()) return true;
+  QPdfWriter pdf(fichierPdf);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setResolution(300);
+  peintImagePage(pdf, image);
+  return true;
+}
+
 void PlateformeScriptee::oublie() {
   messages.clear();
   lancements.clear();
   titresImpression.clear();
+  dialogues.clear();
+  imagesImprimees.clear();
+  bips = 0;
 }
 
 }  // namespace zo

@@ -21,7 +21,16 @@ class PlateformeScriptee : public Plateforme {
   QList<Message> messages;
   QList<Commande> lancements;
   QList<QString> titresImpression;
+  // The open and save dialogs shown: title, filter and folder.
+  struct Dialogue {
+    QString titre;
+    QString filtre;
+    QString dossier;
+  };
+  QList<Dialogue> dialogues;
   QImage presseParpier;
+  QList<QImage> imagesImprimees;  // window images printed, in order
+  int bips = 0;
   bool sablier = false;
   int changementsPointeur = 0;
 
@@ -51,6 +60,9 @@ class PlateformeScriptee : public Plateforme {
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
+  // Records the image; also writes it to fichierPdf when set.
+  bool imprimeImage(const QImage &image, const QString &titre) override;
+  void bip() override { ++bips; }
 
   // The text of the last message, or empty.
   QString dernierMessage() const { return messages.isEmpty() ? QString() : messages.last().texte; }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "fichiers.h"
@@ -124,8 +125,14 @@ bool EcritProfil(const QString &fichier, const QString &section, const QString &
 
   QByteArray sortie;
   for (const Ligne &l : lignes) sortie += l.texte + l.fin;
-  QDir().mkpath(QFileInfo(chemin).absolutePath());
-  return ecritFichierSur(chemin, sortie);
+  // The settings folder and zoc.ini (which holds the MySQL password of the
+  // generated sites) are the user's alone.
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  if (!QFileInfo::exists(dossier) && QDir().mkpath(dossier))
+    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const bool prive = QFileInfo(chemin).absoluteFilePath() == QFileInfo(trouveFichier(cheminPreferences())).absoluteFilePath();
+  return ecritFichierSur(chemin, sortie, nullptr,
+                         prive ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
 }
 
 QString dossierParametres() {

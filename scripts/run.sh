@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it: the conceptual editor, until the
-# launcher's window is built.
+# Builds the suite and starts it: the launcher zocase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-exec build/bin/zoconcept "$@"
+exec build/bin/zocase "$@"

@@ -2,6 +2,14 @@
 
 namespace zo {
 
+QFont police(const QString &nom, double taille, bool gras, bool italique) {
+  QFont f(nom);
+  f.setPointSizeF(taille);
+  f.setBold(gras);
+  f.setItalic(italique);
+  return f;
+}
+
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips) {
   auto *l = cree<QLabel>(parent, nom, twips);
   l->setText(texte);

@@ -2,6 +2,7 @@
 // Small builders for the controls of a form: each gets its object name (the
 // control's name in the forms) and its geometry in twips.
 
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -18,6 +19,9 @@ T *cree(QWidget *parent, const char *nom, QRect twips) {
   w->setGeometry(pixels(twips));
   return w;
 }
+
+// A font as the forms give it: name, size in points, bold, italic.
+QFont police(const QString &nom, double taille, bool gras = true, bool italique = false);
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips);
 // A 3D panel: a label in a raised frame, or a sunken one.

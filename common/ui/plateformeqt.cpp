@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 
 #include "couleurs.h"
+#include "texte.h"
 
 namespace zo {
 
@@ -164,6 +166,23 @@ bool PlateformeQt::lance(const Commande &commande) {
 }
 
 void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->setImage(image); }
+
+bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre) {
+  QPrinter imprimante(QPrinter::HighResolution);
+  imprimante.setDocName(titre);
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer on this machine: the page goes to a PDF file.
+    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), Trim(titre) + QStringLiteral(".pdf"));
+    if (chemin.isEmpty()) return false;
+    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) chemin += QStringLiteral(".pdf");
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(chemin);
+  }
+  peintImagePage(imprimante, image);
+  return true;
+}
+
+void PlateformeQt::bip() { QApplication::beep(); }
 
 void installePlateformeQt() {
   static PlateformeQt plateforme;

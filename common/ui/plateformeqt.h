@@ -19,6 +19,8 @@ class PlateformeQt : public Plateforme {
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
+  bool imprimeImage(const QImage &image, const QString &titre) override;
+  void bip() override;
 
  private:
   bool sablier_ = false;

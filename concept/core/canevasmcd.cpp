@@ -99,31 +99,14 @@ void CanevasMCD::relationPosee(const ModeleConceptuel &, int i) {
 
 // ---- Stacking and relation drawings ---------------------------------------------------
 
-const QList<CanevasMCD::Place> &CanevasMCD::pile() {
-  QSet<int> presents;
-  QList<Place> gardes;
-  for (const Place &p : std::as_const(pile_)) {
-    const int n = p.type == 1 ? m.NbIndividus : m.NbLiens;
-    if (p.index < 1 || p.index > n) continue;
-    gardes << p;
-    presents.insert(p.type * 100000 + p.index);
-  }
-  for (int i = 1; i <= m.NbIndividus; ++i)
-    if (!presents.contains(100000 + i)) gardes << Place{1, i};
-  for (int i = 1; i <= m.NbLiens; ++i)
-    if (!presents.contains(300000 + i)) gardes << Place{3, i};
-  pile_ = gardes;
-  return pile_;
-}
+const QList<CanevasMCD::Place> &CanevasMCD::pile() { return pile_.ordre({{1, m.NbIndividus}, {3, m.NbLiens}}); }
 
 void CanevasMCD::auPremierPlan(int type, int index) {
-  pile();
-  pile_.removeAll(Place{type, index});
-  pile_ << Place{type, index};
+  pile_.auPremierPlan({type, index}, {{1, m.NbIndividus}, {3, m.NbLiens}});
 }
 
 void CanevasMCD::oublie() {
-  pile_.clear();
+  pile_.oublie();
   dessinsRelations.clear();
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "etatdessin.h"
+#include "pilecontroles.h"
 #include "modeleconceptuel.h"
 
 namespace zo::mcd {
@@ -60,11 +61,7 @@ class CanevasMCD : public VueModele {
 
   // Individu boxes (type 1) and cardinality labels (type 3), bottom to top.
   // Lines lie under them and relation boxes over them.
-  struct Place {
-    int type;
-    int index;
-    bool operator==(const Place &) const = default;
-  };
+  using Place = PileControles::Place;
   const QList<Place> &pile();
   void auPremierPlan(int type, int index);
   // Forgets the stacking and the relation drawings (a new model).
@@ -195,7 +192,7 @@ class CanevasMCD : public VueModele {
   void metMarque(QString &marques, int i, QChar valeur);
   void activeCouperCopier(bool actif);
 
-  QList<Place> pile_;
+  PileControles pile_;
 };
 
 }  // namespace zo::mcd

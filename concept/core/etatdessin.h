@@ -14,8 +14,6 @@
 
 namespace zo::mcd {
 
-using MenuDessin = std::vector<ElementMenu>;
-
 constexpr int kNbBoutons = 15;  // st(0)..st(14)
 
 // The command each toolbar button runs: the menu ('1' M1, '2' M2, '4' M4,

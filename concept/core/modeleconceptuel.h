@@ -34,6 +34,7 @@
 #include <array>
 #include <functional>
 
+#include "elementmenu.h"
 #include "fichemcd.h"
 #include "fichiers.h"
 #include "plateforme.h"
@@ -101,14 +102,6 @@ struct Ligne {
 struct EtiquetteCachee {
   QString Caption;  // selection marks
   QString Tag;      // descriptions, 50 characters a slot
-};
-
-// A menu item or toolbar button as the model routines set it.
-struct ElementMenu {
-  QString Caption;
-  bool Enabled = true;
-  bool Checked = false;
-  bool Visible = true;
 };
 
 struct BarreDefilement {

@@ -2,23 +2,17 @@
 // The tool help form "Aide Outils": eight fixed texts, the pictures of the
 // five tools, and its button.
 
-#include <QDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <array>
+#include "aideoutils.h"
 
 namespace zo::mcd {
 
-class Aide : public QDialog {
+class Aide : public AideOutils {
   Q_OBJECT
  public:
   explicit Aide(QWidget *parent = nullptr);
 
-  // Etiquette1..Etiquette8 (element 0 unused), as the form numbers them.
-  std::array<QLabel *, 9> Etiquette{};
-  // Image1 pointer, Image2 individu, Image3 relation, Image4 link, Image5
-  // lasso (element 0 unused).
-  std::array<QLabel *, 6> Image{};
+  // Etiquette1..Etiquette8 and Image1 pointer, Image2 individu, Image3
+  // relation, Image4 link, Image5 lasso (AideOutils), and the button.
   QPushButton *A1 = nullptr;
 
   // Shows the form modal.

@@ -12,15 +12,6 @@ namespace zo::mcd {
 
 namespace {
 
-int boutonVB(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return kBoutonGauche;
-    case Qt::RightButton: return kBoutonDroit;
-    case Qt::MiddleButton: return kBoutonMilieu;
-    default: return 0;
-  }
-}
-
 QColor couleur(qint32 valeur) { return couleurWindows(valeur); }
 
 // A font sized in twips (20 a point), as the canvas measures it.
@@ -58,55 +49,27 @@ QRectF rectangle(const Controle &c) { return {c.Left, c.Top, c.Width, c.Height};
 
 // ---- Palette --------------------------------------------------------------------
 
-Palette::Palette(CanevasMCD &canevas, QWidget *parent) : QWidget(parent), c_(canevas) {
-  setObjectName(QStringLiteral("Image1"));
-  resize(pixels(QSize(690, 2610)));
-}
+Palette::Palette(CanevasMCD &canevas, QWidget *parent) : PaletteSouris(QSize(690, 2610), parent), c_(canevas) {}
 
 void Palette::paintEvent(QPaintEvent *) {
   QPainter g(this);
   g.drawPixmap(rect(), imagePalette(c_.outil()));
 }
 
-void Palette::mousePressEvent(QMouseEvent *e) {
-  const int bouton = boutonVB(e->button());
-  if (!bouton) return;
-  const QPointF p = Cadre::enTwips(e->position());
-  presse_ = true;
-  c_.Image1_MouseDown(bouton, p.x(), p.y());
-  Q_EMIT change();
-}
-
-void Palette::mouseMoveEvent(QMouseEvent *e) {
-  if (c_.glisseEnCours)
-    if (auto *cadre = qobject_cast<Cadre *>(parentWidget()))
-      cadre->suitGlisse(Cadre::enTwips(mapToParent(e->position())));
-}
-
-void Palette::mouseReleaseEvent(QMouseEvent *e) {
-  if (!presse_) return;
-  presse_ = false;
-  if (c_.glisseEnCours) {
-    if (auto *cadre = qobject_cast<Cadre *>(parentWidget())) cadre->lache(Cadre::enTwips(mapToParent(e->position())));
-  } else if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-    c_.Image1_Click();
-  }
-  Q_EMIT change();
-}
+void Palette::MouseDown(int bouton, const QPointF &p) { c_.Image1_MouseDown(bouton, p.x(), p.y()); }
+void Palette::Click() { c_.Image1_Click(); }
+bool Palette::glisseEnCours() const { return c_.glisseEnCours; }
 
 // ---- Canvas ---------------------------------------------------------------------
 
-Cadre::Cadre(CanevasMCD &canevas, QWidget *parent) : QWidget(parent), c_(canevas) {
-  setObjectName(QStringLiteral("cadre"));
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setMouseTracking(true);
-  resize(pixels(QSize(static_cast<int>(CanevasMCD::kLargeurCadre), static_cast<int>(CanevasMCD::kHauteurCadre))));
+Cadre::Cadre(CanevasMCD &canevas, QWidget *parent)
+    : CadreSouris(QSize(static_cast<int>(CanevasMCD::kLargeurCadre), static_cast<int>(CanevasMCD::kHauteurCadre)),
+                  parent),
+      c_(canevas) {
   Image1 = new Palette(canevas, this);
+  palette_ = Image1;
   connect(Image1, &Palette::change, this, &Cadre::change);
 }
-
-QPointF Cadre::enTwips(const QPointF &p) { return p / pixelsParTwip(); }
-QPointF Cadre::enPixels(const QPointF &t) { return t * pixelsParTwip(); }
 
 Touche Cadre::toucheA(const QPointF &p) const {
   const ModeleConceptuel &m = c_.m;
@@ -123,13 +86,13 @@ Touche Cadre::toucheA(const QPointF &p) const {
   return {};
 }
 
-QPointF Cadre::local(const Touche &t, const QPointF &p) const {
+QPointF Cadre::coin(const Touche &t) const {
   const ModeleConceptuel &m = c_.m;
   switch (t.type) {
-    case 1: return p - QPointF(m.Texte1[t.index].Left, m.Texte1[t.index].Top);
-    case 2: return p - QPointF(m.Rel[t.index].Left, m.Rel[t.index].Top);
-    case 3: return p - QPointF(m.Cardins[t.index].Left, m.Cardins[t.index].Top);
-    default: return p;
+    case 1: return {m.Texte1[t.index].Left, m.Texte1[t.index].Top};
+    case 2: return {m.Rel[t.index].Left, m.Rel[t.index].Top};
+    case 3: return {m.Cardins[t.index].Left, m.Cardins[t.index].Top};
+    default: return {};
   }
 }
 
@@ -145,8 +108,7 @@ void Cadre::actualise() {
 
 // ---- Events to handlers -------------------------------------------------------------
 
-void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p) {
-  const QPointF l = local(t, p);
+void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
   switch (t.type) {
     case 0: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
     case 1: c_.Texte1_MouseDown(t.index, bouton, l.x(), l.y()); break;
@@ -156,13 +118,9 @@ void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p) {
   }
 }
 
-void Cadre::MouseMove(const Touche &t, const QPointF &p) {
-  const QPointF l = local(t, p);
+void Cadre::MouseMove(const Touche &t, const QPointF &p, const QPointF &l) {
   switch (t.type) {
-    case 0:
-      c_.cadre_MouseMove(p.x(), p.y());
-      dernierPoint_ = p;
-      break;
+    case 0: c_.cadre_MouseMove(p.x(), p.y()); break;
     case 1: c_.Texte1_MouseMove(t.index, l.x(), l.y()); break;
     case 2: c_.Rel_MouseMove(t.index, l.x(), l.y()); break;
     default: break;
@@ -183,93 +141,13 @@ void Cadre::Click(const Touche &t) {
   }
 }
 
-void Cadre::mousePressEvent(QMouseEvent *e) {
-  const int bouton = boutonVB(e->button());
-  // A second button pressed while one is held is ignored. The release of
-  // an earlier press may never have come here (it went to the menu or the
-  // dialog the press opened): a new press starts afresh.
-  if (!bouton || (e->buttons() & ~e->button())) return;
-  if (glisse_) {
-    glisse_ = false;
-    c_.abandonneGlisse();
-  }
-  const QPointF p = enTwips(e->position());
-  const Touche t = toucheA(p);
-  // The mouse moved to the point it presses.
-  if (t.type == 0 && p != dernierPoint_) MouseMove(t, p);
-  capture_ = t;
-  presse_ = true;
-  doubleClic_ = false;
-  MouseDown(t, bouton, p);
-  if (c_.glisseEnCours) {
-    glisse_ = true;
-    pointGlisse_ = p;
-  }
-  Q_EMIT change();
-}
-
-void Cadre::mouseMoveEvent(QMouseEvent *e) {
-  const QPointF p = enTwips(e->position());
-  if (glisse_) {
-    suitGlisse(p);
-    return;
-  }
-  // While a button is held, the control it pressed gets the moves.
-  const bool tenu = presse_ && e->buttons() != Qt::NoButton;
-  MouseMove(tenu ? capture_ : toucheA(p), p);
-  Q_EMIT change();
-}
-
-void Cadre::mouseReleaseEvent(QMouseEvent *e) {
-  const QPointF p = enTwips(e->position());
-  if (glisse_) {
-    presse_ = false;
-    lache(p);
-    Q_EMIT change();
-    return;
-  }
-  if (!presse_) return;
-  presse_ = false;
-  const int bouton = boutonVB(e->button());
-  MouseUp(capture_, bouton, p);
-  if (!doubleClic_ && bouton == kBoutonGauche && toucheA(p) == capture_) Click(capture_);
-  Q_EMIT change();
-}
-
-void Cadre::mouseDoubleClickEvent(QMouseEvent *e) {
-  if (e->button() != Qt::LeftButton) return;
-  const QPointF p = enTwips(e->position());
-  const Touche t = toucheA(p);
-  capture_ = t;
-  presse_ = true;
-  doubleClic_ = true;
+void Cadre::DblClick(const Touche &t) {
   switch (t.type) {
     case 1: c_.Texte1_DblClick(t.index); break;
     case 2: c_.Rel_DblClick(t.index); break;
     case 3: c_.Cardins_DblClick(t.index); break;
     default: break;
   }
-  Q_EMIT change();
-}
-
-void Cadre::suitGlisse(const QPointF &p) {
-  pointGlisse_ = p;
-  glisse_ = true;
-  update();
-}
-
-void Cadre::lache(const QPointF &p) {
-  glisse_ = false;
-  const QRectF surface(0, 0, CanevasMCD::kLargeurCadre, CanevasMCD::kHauteurCadre);
-  // The scroll bars, their corner square and the toolbar lie over the
-  // canvas: a drop there is not on it.
-  const QWidget *dessus = window()->childAt(mapTo(window(), enPixels(p).toPoint()));
-  const bool montre = dessus == this || (dessus && isAncestorOf(dessus));
-  if (montre && surface.contains(p) && toucheA(p).type == 0)
-    c_.cadre_DragDrop(p.x(), p.y());
-  else
-    c_.abandonneGlisse();
-  update();
 }
 
 // ---- Drawing -------------------------------------------------------------------------

@@ -1,11 +1,8 @@
 #include "demarrage.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTime>
-
 #include "canevasmcd.h"
 #include "dessin.h"
+#include "etapesintro.h"
 #include "intro.h"
 #include "plateforme.h"
 
@@ -13,21 +10,12 @@ namespace zo::mcd {
 
 DemarrageDessin etapesIntro(const QString &ligneCommande) {
   DemarrageDessin d;
-  d.ligneCommande = ligneCommande;
-  // The work file names of this run depend on the session id.
-  d.idSession = QTime::currentTime().toString(QStringLiteral("hhmmss"));
-  d.fichierAide = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zomanual.Hlp"));
+  static_cast<EtapesIntro &>(d) = zo::etapesDemarrage(ligneCommande);
   d.maxObjets = MaxObjets(versionSysteme());
   return d;
 }
 
-Dessin *DemarrageEditeur(const DemarrageDessin &demarrage) {
-  SourisSablier();
-  auto *dessin = new Dessin(demarrage);
-  dessin->setAttribute(Qt::WA_DeleteOnClose);
-  dessin->showMaximized();
-  return dessin;
-}
+Dessin *DemarrageEditeur(const DemarrageDessin &demarrage) { return ouvreFenetreEditeur<Dessin>(demarrage); }
 
 }  // namespace zo::mcd
 

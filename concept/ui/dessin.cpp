@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "cadre.h"
+#include "cadrefenetre.h"
 #include "patience.h"
 #include "images.h"
 #include "texte.h"
@@ -36,33 +37,16 @@ void Dessin::creeControles() {
   setCentralWidget(fond);
   creeBarre();
 
-  Cadre1 = new QWidget(fond);
-  Cadre1->setObjectName(QStringLiteral("Cadre1"));
-  Cadre1->setAutoFillBackground(true);
-  QPalette gris = Cadre1->palette();
-  gris.setColor(QPalette::Window, QColor(192, 192, 192));
-  Cadre1->setPalette(gris);
+  const CadreFenetre f = CadreFenetre::cree(fond, this, QColor(192, 192, 192));
+  Cadre1 = f.Cadre1;
+  barreH = f.barreH;
+  barreV = f.barreV;
+  CarreNoir = f.CarreNoir;
   cadre = new Cadre(canevas, Cadre1);
   Image1 = cadre->Image1;
   connect(cadre, &Cadre::change, this, &Dessin::rafraichit);
-
-  barreH = new QScrollBar(Qt::Horizontal, fond);
-  barreH->setObjectName(QStringLiteral("barreH"));
-  barreV = new QScrollBar(Qt::Vertical, fond);
-  barreV->setObjectName(QStringLiteral("barreV"));
-  for (QScrollBar *b : {barreH, barreV}) {
-    b->setSingleStep(100);
-    b->setPageStep(5000);
-    b->setRange(0, 24000);
-    b->installEventFilter(this);
-  }
   connect(barreH, &QScrollBar::valueChanged, this, &Dessin::barreH_Change);
   connect(barreV, &QScrollBar::valueChanged, this, &Dessin::barreV_Change);
-
-  CarreNoir = new QLabel(fond);
-  CarreNoir->setObjectName(QStringLiteral("CarreNoir"));
-  CarreNoir->setAutoFillBackground(true);
-  CarreNoir->setPalette(gris);
 }
 
 // Load (the splash shows the window afterwards).
@@ -99,19 +83,7 @@ void Dessin::resizeEvent(QResizeEvent *evenement) {
 // them, below the toolbar when it is shown.
 void Dessin::Form_Resize() {
   if (isMinimized() || !centralWidget()) return;
-  const int W = centralWidget()->width(), H = centralWidget()->height();
-  const int hauteurH = barreH->sizeHint().height(), largeurV = barreV->sizeHint().width();
-  const int un = pixels(15), cent = pixels(100);
-  const int barre = modele.fenetre.M4[13].Checked ? pixels(480) : 0;
-  smart->setGeometry(0, 0, W, pixels(480));
-  barreH->setGeometry(0, H - hauteurH, std::max(0, W - largeurV), hauteurH);
-  const int hautV = barre;
-  barreV->setGeometry(barreH->width() - un, hautV, largeurV, std::max(0, barreH->y() + un - barre));
-  CarreNoir->setGeometry(barreV->x(), barreH->y(), largeurV + un, hauteurH);
-  Cadre1->setGeometry(-cent, -cent + barre, barreH->width() - un + cent, barreV->height() + cent);
-  for (QWidget *w : {static_cast<QWidget *>(barreH), static_cast<QWidget *>(barreV), static_cast<QWidget *>(CarreNoir)})
-    w->setVisible(true);
-  smart->raise();
+  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, modele.fenetre.M4[13].Checked);
 }
 
 void Dessin::barreH_Change(int valeur) {

@@ -20,6 +20,7 @@
 #include "affichagemcd.h"
 #include "canevasmcd.h"
 #include "editionmcd.h"
+#include "etapesintro.h"
 #include "etatdessin.h"
 #include "modeleconceptuel.h"
 #include "plateforme.h"
@@ -30,10 +31,7 @@ class Cadre;
 class Palette;
 
 // What the splash hands the main window (Intro's start-up steps).
-struct DemarrageDessin {
-  QString ligneCommande;
-  QString idSession;
-  QString fichierAide;
+struct DemarrageDessin : EtapesIntro {
   qint16 maxObjets = 75;
 };
 

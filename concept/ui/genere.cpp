@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTimer>
 
 #include "controles.h"
+#include "listesdossiers.h"
 #include "plateforme.h"
 #include "sourcegeneration.h"
 #include "texte.h"
@@ -24,8 +24,6 @@ QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect tw
   p->setIndent(pixels(60));
   return p;
 }
-
-const QString kParent = QStringLiteral("..");
 
 }  // namespace
 
@@ -122,46 +120,17 @@ void Genere::montreEtat() {
   ListeFic->clear();
   ListeFic->addItems(etat.ListeFic);
 
-  ListeRep->clear();
-  const QDir dossier(etat.Repertoire);
-  if (!dossier.isRoot()) {
-    auto *haut = new QListWidgetItem(kParent, ListeRep);
-    QDir parent(dossier);
-    parent.cdUp();
-    haut->setData(Qt::UserRole, parent.absolutePath());
-  }
-  const QStringList sousDossiers = dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString &nom : sousDossiers) {
-    auto *item = new QListWidgetItem(nom, ListeRep);
-    item->setData(Qt::UserRole, dossier.absoluteFilePath(nom));
-  }
+  remplitDossiers(ListeRep, etat.Repertoire);
 
   remplissage_ = true;
-  ListeDrive->setCurrentIndex(uniteDe(etat.Repertoire));
+  ListeDrive->setCurrentIndex(uniteDe(ListeDrive, etat.Repertoire));
   remplissage_ = false;
 }
 
 void Genere::remplitUnites() {
   remplissage_ = true;
-  ListeDrive->clear();
-  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-    if (v.isValid()) ListeDrive->addItem(QDir::toNativeSeparators(v.rootPath()), v.rootPath());
+  zo::remplitUnites(ListeDrive);
   remplissage_ = false;
-}
-
-// The unit whose root holds the folder: the longest root that is a prefix.
-int Genere::uniteDe(const QString &dossier) const {
-  int meilleure = -1;
-  qsizetype longueur = -1;
-  for (int k = 0; k < ListeDrive->count(); ++k) {
-    QString racine = ListeDrive->itemData(k).toString();
-    const QString avecBarre = racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/');
-    if ((dossier == racine || dossier.startsWith(avecBarre)) && racine.size() > longueur) {
-      meilleure = k;
-      longueur = racine.size();
-    }
-  }
-  return meilleure;
 }
 
 bool Genere::eventFilter(QObject *objet, QEvent *evenement) {
@@ -194,12 +163,11 @@ void Genere::ListeRep_Change(const QString &dossier) {
 void Genere::ListeDrive_Change(int index) {
   if (remplissage_ || index < 0) return;
   const QString racine = ListeDrive->itemData(index).toString();
-  const QDir sonde(racine);
-  if (!sonde.exists() || !sonde.isReadable()) {
+  if (!uniteLisible(racine)) {
     // No medium or no access: back to the unit of the folder shown.
     QApplication::beep();
     remplissage_ = true;
-    ListeDrive->setCurrentIndex(uniteDe(etat.Repertoire));
+    ListeDrive->setCurrentIndex(uniteDe(ListeDrive, etat.Repertoire));
     remplissage_ = false;
     return;
   }

@@ -70,7 +70,6 @@ class Genere : public QDialog {
  private:
   void montreEtat();
   void remplitUnites();
-  int uniteDe(const QString &dossier) const;
 
   const SourceGeneration &modele_;
   bool remplissage_ = false;

@@ -2,5 +2,5 @@
 
 #include <QString>
 
-// Starts zocase on its command line: the splash, then the main window.
+// Starts zocase: its splash waits for the user whatever the command line.
 void demarreZocase(const QString &ligneCommande);

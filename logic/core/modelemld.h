@@ -179,6 +179,9 @@ class ModeleMLD {
   // lines. A record never written leaves the Tag as it is. False when the
   // swap file is not open.
   bool ChargeAttributsRecord(int i);
+  // Closes and deletes the swap file (the quit routine).
+  void SupprimeFichierAttributs() { attributs_.supprime(); }
+  QString cheminFichierAttributs() const { return attributs_.chemin(); }
   // Number of attribute lines in the Tag of record(i).
   int lignesTag(int i) const { return static_cast<int>(record[i].Tag.size() / kLongueurEntree); }
 

@@ -1,17 +1,24 @@
 #include "demarrage.h"
 
-#include "fenetreprovisoire.h"
+#include "cadre.h"
+#include "dessin.h"
+#include "etapesintro.h"
 #include "intro.h"
-#include "plateforme.h"
+
+namespace zo::logique {
+
+Dessin *DemarrageEditeur(const EtapesIntro &demarrage) { return ouvreFenetreEditeur<Dessin>(demarrage); }
+
+}  // namespace zo::logique
 
 void demarreZoLogic(const QString &ligneCommande) {
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Logique");
   reglages.tailleTwips = QSize(6570, 4800);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [] {
-    zo::SourisSablier();
-    zo::fenetreProvisoire(QStringLiteral("Zo Case Logique"));
-  });
+  // The splash's steps: the session id, the help file; NomModele starts
+  // as "Sans_Nom" with the store.
+  const zo::EtapesIntro demarrage = zo::etapesDemarrage(ligneCommande);
+  auto *intro = new zo::Intro(reglages, [demarrage] { zo::logique::DemarrageEditeur(demarrage); });
   intro->demarre(ligneCommande);
 }

@@ -1,17 +1,23 @@
 #include "demarrage.h"
 
-#include "fenetreprovisoire.h"
 #include "intro.h"
+#include "maquette.h"
 #include "plateforme.h"
+#include "texte.h"
 
 void demarreZoMaq(const QString &ligneCommande) {
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Maquettage");
   reglages.tailleTwips = QSize(6600, 4785);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [] {
+  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+    // OuvreFenetreMaquette
     zo::SourisSablier();
-    zo::fenetreProvisoire(QStringLiteral("Zo Case Maquettage"));
+    auto *maquette = new zo::maq::Maquette(ligneCommande);
+    maquette->setAttribute(Qt::WA_DeleteOnClose);
+    maquette->show();
+    // Started on a model: the table list at once.
+    if (!zo::Trim(ligneCommande).isEmpty()) maquette->TransactionsMaquette();
   });
   intro->demarre(ligneCommande);
 }

@@ -12,6 +12,7 @@
 #include "choix.h"
 #include "genere.h"
 #include "plateforme.h"
+#include "reverse.h"
 #include "texte.h"
 #include "voirfic.h"
 
@@ -50,8 +51,6 @@ Physiq::Physiq(QWidget *parent) : QMainWindow(parent) {
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));
   M4->setObjectName(QStringLiteral("M4"));
-  // Reverse engineering is not part of this program yet.
-  M1->setEnabled(false);
 
   smart = new QToolBar(this);
   smart->setObjectName(QStringLiteral("smart"));
@@ -70,7 +69,6 @@ Physiq::Physiq(QWidget *parent) : QMainWindow(parent) {
     smart->addWidget(st[i]);
     connect(st[i], &QToolButton::clicked, this, [this, i] { st_Click(i); });
   }
-  st[0]->setEnabled(false);
   auto *ressort = new QWidget(smart);
   ressort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   smart->addWidget(ressort);
@@ -149,7 +147,11 @@ void Physiq::st_Click(int index) {
   }
 }
 
-void Physiq::M1_Click() {}
+void Physiq::M1_Click() {
+  Reverse reverse(modele.CibleSGBD, this);
+  reverse.exec();
+  retour();
+}
 
 void Physiq::M2_Click() {
   montreGenereModal(this, modele.CibleSGBD);

@@ -2,5 +2,6 @@
 
 #include <QString>
 
-// Starts zoprefer on its command line: the splash, then the main window.
+// Starts zoprefer on its command line: its window, on the page named or the
+// pages of the edition.
 void demarreZoPrefer(const QString &ligneCommande);

@@ -91,6 +91,9 @@ class ModeleTraitement {
   QString TitreTransactionCourante;
   QString TableTransactionCourante;
   QString FichierSpecCourant;
+  // The transaction whose added fields the added fields dialog edits.
+  QString TitreAjoutChamps;
+  QString LibelleAjoutChamps;
   int IndexTransaction = 0;
   int IndexChamp = 0;
   bool GrapheCharge = false;

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 
 #include "acmaq.h"
+#include "dialoguesatelier.h"
 #include "fenetresbase.h"
 #include "intro.h"
 #include "plateforme.h"
 
 void demarreZoProto(const QString &ligneCommande) {
+  zo::proto::installeDialoguesDefinition();
   zo::proto::brancheFenetresBase();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");

@@ -1,6 +1,7 @@
 // The settings layer: profile-string reads and writes on zoc.ini and
 // zocase.ini.
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -78,6 +79,25 @@ class TstProfil : public QObject {
     QVERIFY(EcritModule(QStringLiteral("Genere"), QStringLiteral("Web")));
     QCOMPARE(LitModule(QStringLiteral("genere")), QStringLiteral("Web"));
     QCOMPARE(EnvironnementTest::litOctets(cheminModules()), QByteArray("[Modules]\r\nGenere=Web\r\n"));
+  }
+
+  // zoc.ini holds the MySQL password of the generated sites: every write
+  // leaves it owner-only, and a settings folder the layer creates is too.
+  void thePreferencesFileIsWrittenOwnerOnly() {
+    EnvironnementTest env;
+    const QString dossier = env.chemin(QStringLiteral("neuf/zocase"));
+    qputenv("ZOCASE_CONFIG", QFile::encodeName(dossier));
+    const auto proprietaire = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("mysql_pwd"), QStringLiteral("secret")));
+    QCOMPARE(QFile::permissions(dossier) & 0x7077, proprietaire | QFileDevice::ExeOwner);
+    QCOMPARE(QFile::permissions(cheminPreferences()) & 0x7077, proprietaire);
+    // A file made readable by others, under a name in other letter case, is
+    // brought back to owner-only by the next write of any key.
+    QVERIFY(QFile::rename(cheminPreferences(), QDir(dossier).filePath(QStringLiteral("ZOC.INI"))));
+    QVERIFY(QFile::setPermissions(QDir(dossier).filePath(QStringLiteral("ZOC.INI")), proprietaire | QFileDevice::ReadOther));
+    QVERIFY(EcritCle(QStringLiteral("Physique"), QStringLiteral("Defaut"), QStringLiteral("Oracle")));
+    QCOMPARE(QFile::permissions(QDir(dossier).filePath(QStringLiteral("ZOC.INI"))) & 0x7077, proprietaire);
+    QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("mysql_pwd")), QStringLiteral("secret"));
   }
 
   void yesNoValues_data() {

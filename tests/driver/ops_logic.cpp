@@ -1,12 +1,15 @@
 // Driver operations on the logical model: .mld to text exchange file and
-// back, and a .mld loaded and saved again by the logical editor's store.
+// back, a .mld loaded and saved again by the logical editor's store, and a
+// set drawn between two records as the canvas's set tool draws it.
 
 #include <QFileInfo>
 
+#include "canevasmld.h"
 #include "driver.h"
 #include "fichiers.h"
 #include "modelemld.h"
 #include "plateformescriptee.h"
+#include "texte.h"
 
 namespace {
 
@@ -80,6 +83,48 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &err) {
       ModeleMLD m;
       if (!charge(m, a[0], err)) return 1;
       return sauve(m, a[1], err) ? 0 : 1;
+    });
+
+// The first live record bearing a name (any letter case), or 0.
+int recordNomme(const ModeleMLD &m, const QString &nom) {
+  for (int i = 1; i <= m.NbRecords; ++i)
+    if (m.record[i].Enabled && !m.record[i].estSupprime() && zo::egalSansCasse(m.record[i].nom(), zo::Trim(nom)))
+      return i;
+  return 0;
+}
+
+[[maybe_unused]] const bool mldSet = zo::driver::enregistre(
+    "mld-set", "MODEL.mld OWNER MEMBER OUT.mld  (draws a set from OWNER to MEMBER with the set tool and saves)",
+    [](const QStringList &a, QTextStream &, QTextStream &err) {
+      if (a.size() != 4) {
+        err << "usage: driver mld-set MODEL.mld OWNER MEMBER OUT.mld\n";
+        return 2;
+      }
+      ModeleMLD m;
+      if (!charge(m, a[0], err)) return 1;
+      const int proprietaire = recordNomme(m, a[1]), membre = recordNomme(m, a[2]);
+      for (const auto &[i, nom] : {std::pair{proprietaire, a[1]}, std::pair{membre, a[2]}}) {
+        if (i == 0) {
+          err << "Record inconnu : " << nom << '\n';
+          return 1;
+        }
+      }
+      if (proprietaire == membre) {
+        err << "Un set relie deux records différents.\n";
+        return 1;
+      }
+      zo::logique::EtatDessin etat(m);
+      zo::logique::CanevasMLD canevas(m, etat);
+      m.OUTIL = zo::logique::kOutilSet;
+      const int avant = m.NbSets;
+      // A press on each box, at its centre, as the set tool takes them.
+      for (int i : {proprietaire, membre})
+        canevas.record_MouseDown(i, zo::logique::kBoutonGauche, m.record[i].Width / 2, m.record[i].Height / 2);
+      if (m.NbSets == avant) {
+        err << "Ces deux records sont déjà reliés : aucun set créé.\n";
+        return 1;
+      }
+      return sauve(m, a[3], err) ? 0 : 1;
     });
 
 }  // namespace

@@ -55,14 +55,6 @@ OptionsSchema options(const QString &cible, const QString &variante) {
   return o;
 }
 
-// The first line where two scripts differ, for a readable failure.
-QString difference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QStringList a = decoupeLignes(obtenu), b = decoupeLignes(attendu);
-  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return QStringLiteral("line %1:\n got      [%2]\n expected [%3]").arg(i + 1).arg(a.value(i), b.value(i));
-  return QStringLiteral("same lines, different bytes (line ends?)");
-}
 
 QString golden(const QString &cible, const QString &variante, const QString &extension) {
   return EnvironnementTest::fixture(

@@ -76,7 +76,7 @@ class TstFenetres : public QObject {
     Physiq w2;
     w2.Activate();
     QVERIFY(w2.smart->isHidden() && !w2.M53->isChecked());
-    QVERIFY(!w2.M1->isEnabled());
+    QVERIFY(w2.M1->isEnabled() && w2.st[0]->isEnabled());
   }
 
   void theIconBarShowsTipsAndHidesThemOnClick() {

@@ -1,0 +1,598 @@
+// The logical canvas: tools, selection, drag and drop, records and sets.
+
+#include "canevasmld.h"
+
+#include "texte.h"
+
+namespace zo::logique {
+
+namespace {
+
+qint32 rond(double v) { return static_cast<qint32>(arrondi(v)); }
+
+bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
+
+QString nom16(const QString &nom) { return aLargeur(nom, kLongueurNom); }
+
+// The owner or member field of a deleted set: ">" and the first 15
+// characters, so that it matches no record any more.
+QString nomSupprime(const QString &nom) { return nom16(QStringLiteral(">") + nom16(nom).left(kLongueurNom - 1)); }
+
+// Whether an attribute text holds, at the start of one of its lines, the
+// given text.
+qsizetype debutDeLigne(const QString &texte, const QString &cherche) {
+  for (qsizetype p = 0; p + cherche.size() <= texte.size(); p += kLongueurEntree)
+    if (QStringView(texte).mid(p, cherche.size()) == cherche) return p;
+  return -1;
+}
+
+}  // namespace
+
+CanevasMLD::CanevasMLD(ModeleMLD &modele, EtatDessin &etatDessin) : m(modele), etat(etatDessin) {}
+
+// ---- Stacking ---------------------------------------------------------------------
+
+const QList<CanevasMLD::Place> &CanevasMLD::pile() { return pile_.ordre({{1, m.NbRecords}, {2, m.NbSets}}); }
+
+void CanevasMLD::auPremierPlan(int type, int index) {
+  pile_.auPremierPlan({type, index}, {{1, m.NbRecords}, {2, m.NbSets}});
+}
+
+void CanevasMLD::PremierPlanObjets() {
+  for (int k = 1; k <= m.NbSets; ++k) auPremierPlan(2, k);
+  for (int i = 1; i <= m.NbRecords; ++i) auPremierPlan(1, i);
+}
+
+// ---- Tools ---------------------------------------------------------------------------
+
+void CanevasMLD::ChoisitOutil(double x, double y) {
+  AnnuleSelection();
+  if (!dans(x, 100, 555) || !dans(y, 105, 2025)) return;
+  // The band whose lower limit y exceeds; a point on y = 105 keeps the tool.
+  if (y > 1545)
+    m.OUTIL = kOutilSet;
+  else if (y > 1065)
+    m.OUTIL = kOutilRecord;
+  else if (y > 585)
+    m.OUTIL = kLasso;
+  else if (y > 105)
+    m.OUTIL = kPointeur;
+  etat.m3[0].Checked = etat.m3[1].Checked = false;
+  etat.MT[1].Checked = true;
+  for (int k = 2; k <= 4; ++k) etat.MT[k].Checked = false;
+  ElementMenu &toutSelectionner = etat.M2[6];
+  pointeurCroix = false;
+  toutSelectionner.Enabled = false;
+  switch (outil()) {
+    case kLasso:
+      etat.MT[1].Checked = false;
+      etat.MT[2].Checked = true;
+      if (m.NiveauZoom != 0) toutSelectionner.Enabled = true;
+      pointeurCroix = true;
+      break;
+    case kOutilRecord:
+      etat.MT[1].Checked = false;
+      etat.MT[3].Checked = true;
+      etat.m3[0].Checked = true;
+      break;
+    case kOutilSet:
+      etat.MT[1].Checked = false;
+      etat.MT[4].Checked = true;
+      etat.m3[1].Checked = true;
+      break;
+    default: break;
+  }
+}
+
+void CanevasMLD::termineLasso() {
+  if (outil() == kLasso) AnnuleSelection();
+}
+
+void CanevasMLD::annuleSetEnCours() {
+  if (outil() == kOutilSet) CacheTire();
+}
+
+// ---- Palette, menu ----------------------------------------------------------------------
+
+void CanevasMLD::Image1_MouseDown(int bouton, double x, double y) {
+  AnnuleSelection();
+  if (outil() == kOutilSet) CacheTire();
+  DecalageX = x;
+  DecalageY = y;
+  if (bouton == kBoutonDroit) {
+    TypeGlisse = 0;
+    glisseEnCours = true;
+    return;
+  }
+  ChoisitOutil(DecalageX, DecalageY);
+}
+
+void CanevasMLD::Image1_Click() { ChoisitOutil(DecalageX, DecalageY); }
+
+void CanevasMLD::MT_Click(int k) {
+  static constexpr int kHauteurs[] = {110, 600, 1100, 1600};
+  if (k < 1 || k > 4) return;
+  ChoisitOutil(330, kHauteurs[k - 1]);
+}
+
+// ---- Canvas -------------------------------------------------------------------------------
+
+void CanevasMLD::cadre_MouseDown(int, double x, double y) {
+  if (outil() != kLasso || m.NiveauZoom != 1) return;
+  TypeGlisse = 1;
+  AnnuleSelection();
+  DecalageX = DecalageY = -999;
+  LassoX1 = rond(x);
+  LassoY1 = rond(y);
+}
+
+void CanevasMLD::cadre_MouseMove(double x, double y) {
+  if (cacheBulle) cacheBulle();
+  SourisX = x;
+  SourisY = y;
+  if (outil() == kLasso && TypeGlisse == 1) TraceLasso(x, y);
+  if (outil() == kOutilSet) {
+    m.tamponSet.x2 = rond(x);
+    m.tamponSet.y2 = rond(y);
+    SuitElastique();
+  }
+}
+
+void CanevasMLD::cadre_MouseUp(int, double x, double y) {
+  if (outil() != kLasso || TypeGlisse != 1) return;
+  LassoX2 = rond(x);
+  LassoY2 = rond(y);
+  if (LassoX1 > LassoX2) std::swap(LassoX1, LassoX2);
+  if (LassoY1 > LassoY2) std::swap(LassoY1, LassoY2);
+  TypeGlisse = 0;
+  const auto dansLasso = [this](qint32 px, qint32 py) {
+    return dans(px, LassoX1, LassoX2) && dans(py, LassoY1, LassoY2);
+  };
+  // A set counts by its two ends; where its label lies does not matter.
+  for (int k = 1; k <= m.NbSets; ++k) {
+    if (m.sets[k].estSupprime()) continue;
+    m.DecodeSet(m.sets[k].Tag);
+    const TamponSet &s = m.tamponSet;
+    if (dansLasso(s.x1, s.y1) && dansLasso(s.x2, s.y2)) {
+      m.ObjetCourant = static_cast<qint16>(k);
+      SelectionneSet();
+    }
+    PremierPlanSet(k);
+  }
+  PremierPlanRecords();
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    const BoiteRecord &b = m.record[i];
+    if (!b.Enabled) continue;
+    if (b.Left >= LassoX1 && b.Top >= LassoY1 && b.Left + b.Width <= LassoX2 && b.Top + b.Height <= LassoY2) {
+      m.ObjetCourant = static_cast<qint16>(i);
+      SelectionneRecord();
+      auPremierPlan(1, i);
+    }
+  }
+  etat.M2[4].Enabled = m.NbSelectionnes == 1;
+}
+
+void CanevasMLD::cadre_Click() {
+  switch (outil()) {
+    case kOutilRecord: CreeRecord(); break;
+    case kOutilSet: CacheTire(); break;
+    default: break;
+  }
+}
+
+// No limit is set on the number of records: the box array grows with the
+// model.
+void CanevasMLD::CreeRecord() {
+  m.ModeleModifie = true;
+  const int n = m.ajouteRecord();
+  BoiteRecord &b = m.record[n];
+  b.Left = SourisX;
+  b.Top = SourisY;
+  b.Caption = QStringLiteral("Objet") + QString::number(n);
+  b.Visible = true;
+  auPremierPlan(1, n);
+  etat.NommeNouveauModele();
+}
+
+// ---- Record boxes and set labels ------------------------------------------------------------
+
+void CanevasMLD::demarreGlisse(int type, double x, double y, double gauche, double haut) {
+  TypeGlisse = type;
+  glisseEnCours = true;
+  DecalageX = x;
+  DecalageY = y;
+  SourisX = gauche;
+  SourisY = haut;
+}
+
+bool CanevasMLD::dejaRelies(int i, int j) const {
+  const QString a = nom16(m.record[i].nom()), b = nom16(m.record[j].nom());
+  for (int k = 1; k <= m.NbSets; ++k) {
+    const QString debut = m.sets[k].Tag.left(2 * kLongueurNom);
+    if (debut == a + b || debut == b + a) return true;
+  }
+  return false;
+}
+
+void CanevasMLD::record_MouseDown(int i, int bouton, double x, double y) {
+  m.ObjetCourant = static_cast<qint16>(i);
+  const BoiteRecord &b = m.record[i];
+  if (bouton == kBoutonDroit && outil() == kPointeur) {
+    if (menuObjet) menuObjet(1);
+    return;
+  }
+  if (outil() == kLasso && m.NiveauZoom <= 1) {
+    AnnuleSelection();
+    TypeSelection = 1;
+    ObjetSelectionne = i;
+  }
+  if (outil() != kOutilSet) {
+    demarreGlisse(2, x, y, b.Left, b.Top);
+    return;
+  }
+  // The set tool: the first press holds the owner, a press on another
+  // record ends the set there.
+  if (!SetEnCours) {
+    m.tamponSet.proprietaire = b.nom();
+    m.tamponSet.x1 = rond(b.Left + b.Width / 2);
+    m.tamponSet.y1 = rond(b.Top + b.Height / 2);
+    DecalageX = DecalageY = -999;
+    RecordOrigine = i;
+    SetEnCours = true;
+    auPremierPlan(1, i);
+    return;
+  }
+  if (i == RecordOrigine) return;
+  m.tamponSet.membre = b.nom();
+  if (dejaRelies(RecordOrigine, i)) return;
+  m.tamponSet.x2 = rond(b.Left + b.Width / 2);
+  m.tamponSet.y2 = rond(b.Top + b.Height / 2);
+  CreeSet();
+}
+
+void CanevasMLD::record_MouseMove(int i, double x, double y) {
+  if (outil() != kOutilSet || !SetEnCours) return;
+  m.tamponSet.x2 = rond(x + m.record[i].Left);
+  m.tamponSet.y2 = rond(y + m.record[i].Top);
+  SuitElastique();
+}
+
+void CanevasMLD::record_DragOver(int i) {
+  if (outil() != kLasso || TypeSelection != 1 || i != ObjetSelectionne) return;
+  m.ObjetCourant = static_cast<qint16>(i);
+  SelectionneRecord();
+  const BoiteRecord &b = m.record[i];
+  LassoX1 = rond(b.Left - 10);
+  LassoY1 = rond(b.Top - 10);
+  LassoX2 = rond(LassoX1 + b.Width);
+  LassoY2 = rond(LassoY1 + b.Height);
+  if (m.NiveauZoom != 0) etat.M2[4].Enabled = true;
+}
+
+void CanevasMLD::record_DblClick(int i) {
+  if (outil() != kPointeur) return;
+  m.ObjetCourant = static_cast<qint16>(i);
+  if (ouvreRecord) ouvreRecord(i);
+}
+
+void CanevasMLD::sets_MouseDown(int i, int bouton, double x, double y) {
+  if (bouton == kBoutonDroit && outil() == kPointeur) {
+    m.ObjetCourant = static_cast<qint16>(i);
+    if (menuObjet) menuObjet(2);
+    return;
+  }
+  if (outil() == kLasso && m.NiveauZoom <= 1) {
+    AnnuleSelection();
+    TypeSelection = 3;
+    ObjetSelectionne = i;
+  }
+  if (outil() == kPointeur) {
+    m.ObjetCourant = static_cast<qint16>(i);
+    demarreGlisse(3, x, y, m.sets[i].Left, m.sets[i].Top);
+  }
+}
+
+void CanevasMLD::sets_Click(int i) {
+  if (outil() != kLasso || m.NiveauZoom != 1) return;
+  AnnuleSelection();
+  TypeSelection = 3;
+  m.ObjetCourant = static_cast<qint16>(i);
+  SelectionneSet();
+  PremierPlanRecords();
+  activeCouperCopier(false);
+  etat.M2[4].Enabled = true;
+}
+
+// ---- Drop -----------------------------------------------------------------------------------
+
+QRectF CanevasMLD::rectangleGlisse() const {
+  const int i = m.ObjetCourant;
+  switch (TypeGlisse) {
+    case 0: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
+    case 2:
+      if (i < 1 || i > m.NbRecords) return {};
+      return {m.record[i].Left, m.record[i].Top, m.record[i].Width, m.record[i].Height};
+    case 3:
+      if (i < 1 || i > m.NbSets) return {};
+      return {m.sets[i].Left, m.sets[i].Top, m.sets[i].Width, m.sets[i].Height};
+    default: return {};
+  }
+}
+
+void CanevasMLD::cadre_DragDrop(double x, double y) {
+  glisseEnCours = false;
+  const int i = m.ObjetCourant;
+  const double gauche = x - DecalageX, haut = y - DecalageY;
+  switch (TypeGlisse) {
+    case 0:
+      Image1Left = gauche;
+      Image1Top = haut;
+      break;
+    case 2: {
+      if (i < 1 || i > m.NbRecords) return;
+      const bool lasso = outil() == kLasso;
+      if (lasso) {
+        m.NbSelectionnes = 0;
+        DeselectionneRecord(ObjetSelectionne);
+      }
+      BoiteRecord &b = m.record[i];
+      b.Left = gauche;
+      b.Top = haut;
+      if (lasso) {
+        SelectionneRecord();
+        etat.M2[4].Enabled = m.NbSelectionnes == 1;
+      }
+      m.ModeleModifie = true;
+      b.BorderStyle = 1;
+      m.RetraceSetsRecord();
+      break;
+    }
+    case 3: {
+      if (i < 1 || i > m.NbSets) return;
+      LabelSet &l = m.sets[i];
+      l.Left = gauche;
+      l.Top = haut;
+      m.ModeleModifie = true;
+      l.BorderStyle = 0;
+      m.DecodeSet(l.Tag);
+      m.tamponSet.x3 = rond(l.Left + l.Width / 2);
+      m.tamponSet.y3 = rond(l.Top + l.Height / 2);
+      m.trait1[i].X2 = m.trait2[i].X1 = m.tamponSet.x3;
+      m.trait1[i].Y2 = m.trait2[i].Y1 = m.tamponSet.y3;
+      l.Tag = m.EncodeSet();
+      break;
+    }
+    default: break;
+  }
+}
+
+// ---- Scrolling ----------------------------------------------------------------------------------
+
+void CanevasMLD::barreH_Change(int valeur) {
+  annuleSetEnCours();
+  Image1Left = Image1Left + valeur - etat.PositionBarreH;
+  cadreLeft = 100 - valeur;
+  etat.PositionBarreH = valeur;
+}
+
+void CanevasMLD::barreV_Change(int valeur) {
+  annuleSetEnCours();
+  Image1Top = Image1Top + valeur - etat.PositionBarreV;
+  cadreTop = 100 - valeur;
+  etat.PositionBarreV = valeur;
+}
+
+void CanevasMLD::barreH_GotFocus() { annuleSetEnCours(); }
+
+// ---- Rubber band, lasso ---------------------------------------------------------------------------
+
+void CanevasMLD::CacheTire() {
+  if (!SetEnCours) return;
+  Tire.Visible = false;
+  SetEnCours = false;
+}
+
+// The line follows the mouse one move behind.
+void CanevasMLD::SuitElastique() {
+  if (outil() != kOutilSet || !SetEnCours) return;
+  if (DecalageX != -999 && DecalageY != -999) {
+    Tire.X1 = m.tamponSet.x1;
+    Tire.Y1 = m.tamponSet.y1;
+    Tire.X2 = DecalageX;
+    Tire.Y2 = DecalageY;
+    Tire.Visible = true;
+  }
+  DecalageX = m.tamponSet.x2;
+  DecalageY = m.tamponSet.y2;
+}
+
+void CanevasMLD::TraceLasso(double x, double y) {
+  Lasso.Left = std::min<double>(x, LassoX1);
+  Lasso.Width = std::abs(x - LassoX1);
+  Lasso.Top = std::min<double>(y, LassoY1);
+  Lasso.Height = std::abs(y - LassoY1);
+  Lasso.Visible = true;
+  DecalageX = x;
+  DecalageY = y;
+}
+
+// ---- Sets -----------------------------------------------------------------------------------------
+
+void CanevasMLD::CreeSet() {
+  SuitElastique();
+  m.ModeleModifie = true;
+  Tire.Visible = false;
+  const int n = m.ajouteSet();
+  SetEnCours = false;
+  TamponSet &s = m.tamponSet;
+  s.nom = QStringLiteral("Lien") + QString::number(n);
+  LabelSet &l = m.sets[n];
+  l.Caption = m.NiveauZoom == 0 ? QStringLiteral("O") : s.nom;
+  m.ajusteTaille(l);
+  s.x3 = rond((static_cast<double>(s.x1) + s.x2) / 2);
+  s.y3 = rond((static_cast<double>(s.y1) + s.y2) / 2);
+  m.placeSet(n);
+  l.Tag = m.EncodeSet();
+  auPremierPlan(2, n);
+  migreIdentifiant(m.ObjetCourant);
+}
+
+QString CanevasMLD::ligneMigree(int proprietaire) {
+  m.ChargeAttributsRecord(proprietaire);
+  const QString texte = m.record[proprietaire].Tag;
+  m.record[proprietaire].Tag.clear();
+  // Only when the first "**" of the text is the flags of a line.
+  const qsizetype p = texte.indexOf(QLatin1String("**")) + 1;
+  if (p <= 0 || p % kLongueurEntree != 36) return {};
+  QString ligne = aLargeur(Mid(texte, static_cast<int>(p) - 35, kLongueurEntree), kLongueurEntree);
+  ligne[36] = QLatin1Char(' ');  // column 37: Primaire blank
+  return ligne;
+}
+
+void CanevasMLD::recompose(int i) {
+  if (!m.AfficheAttributs) return;
+  m.record[i].Caption = m.record[i].nom();
+  m.ObjetCourant = static_cast<qint16>(i);
+  m.ComposeBoiteRecord();
+}
+
+// The owner's first identifier attribute goes into the member, flags
+// "* ", unless a line of the member already bears its name.
+void CanevasMLD::migreIdentifiant(int membre) {
+  const QString ligne = ligneMigree(RecordOrigine);
+  if (ligne.isEmpty()) return;
+  m.ChargeAttributsRecord(membre);
+  QString &texte = m.record[membre].Tag;
+  if (debutDeLigne(texte, ligne.left(kLongueurNom)) < 0) {
+    texte += ligne;
+    if (m.RangeAttributsRecord(membre)) recompose(membre);
+  }
+  m.record[membre].Tag.clear();
+}
+
+void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
+  const auto dernier = [this](const QString &nom) {
+    int trouve = 0;
+    for (int i = 1; i <= m.NbRecords; ++i)
+      if (!m.record[i].estSupprime() && nom16(m.record[i].nom()) == nom) trouve = i;
+    return trouve;
+  };
+  RecordOrigine = dernier(Mid(ligneSet, 1, kLongueurNom));
+  RecordDestination = dernier(Mid(ligneSet, 17, kLongueurNom));
+  if (RecordOrigine == 0 || RecordDestination == 0) return;
+  const QString ligne = ligneMigree(RecordOrigine);
+  if (ligne.isEmpty()) return;
+  m.ChargeAttributsRecord(RecordDestination);
+  QString &texte = m.record[RecordDestination].Tag;
+  const qsizetype q = debutDeLigne(texte, ligne);
+  if (q < 0) {
+    texte.clear();
+    return;
+  }
+  texte.remove(q, kLongueurEntree);
+  m.ObjetCourant = static_cast<qint16>(RecordDestination);
+  if (m.RangeAttributsRecord(RecordDestination)) recompose(RecordDestination);
+  m.record[RecordDestination].Tag.clear();
+}
+
+// ---- Deletion and extent ------------------------------------------------------------------------
+
+void CanevasMLD::SupprimeRecordsSelectionnes() {
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (!m.estSelectionne(i)) continue;
+    BoiteRecord &b = m.record[i];
+    const QString nom = b.nom();
+    for (int k = 1; k <= m.NbSets; ++k) {
+      const QString &tag = m.sets[k].Tag;
+      if (Trim(Mid(tag, 1, kLongueurNom)) != nom && Trim(Mid(tag, 17, kLongueurNom)) != nom) continue;
+      m.DecodeSet(tag);
+      m.tamponSet.proprietaire = nomSupprime(m.tamponSet.proprietaire);
+      m.tamponSet.membre = nomSupprime(m.tamponSet.membre);
+      LabelSet &l = m.sets[k];
+      l.Tag = m.EncodeSet();
+      l.Visible = m.trait1[k].Visible = m.trait2[k].Visible = false;
+      l.Caption = QStringLiteral("XXX");
+      l.Enabled = false;
+    }
+    m.marqueSelection(i, false);
+    b.Enabled = b.Visible = false;
+    b.Caption = QStringLiteral("<") + b.Caption;
+    // The deletion is a change: quitting afterwards asks to save.
+    m.ModeleModifie = true;
+  }
+}
+
+void CanevasMLD::EtendueModeleMLD() {
+  EtendueX = EtendueY = -32767;
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    const BoiteRecord &b = m.record[i];
+    if (!b.Visible) continue;
+    EtendueX = std::max(EtendueX, rond(b.Left + b.Width));
+    EtendueY = std::max(EtendueY, rond(b.Top + b.Height));
+  }
+  for (int k = 1; k <= m.NbSets; ++k) {
+    if (!m.sets[k].Visible) continue;
+    m.DecodeSet(m.sets[k].Tag);
+    EtendueX = std::max(EtendueX, m.tamponSet.x2);
+    EtendueY = std::max(EtendueY, m.tamponSet.y2);
+  }
+}
+
+// ---- Selection -----------------------------------------------------------------------------------
+
+void CanevasMLD::activeCouperCopier(bool actif) { etat.M2[0].Enabled = etat.M2[1].Enabled = actif; }
+
+void CanevasMLD::SelectionneRecord() {
+  const int i = m.ObjetCourant;
+  TypeSelection = 1;
+  ObjetSelectionne = i;
+  m.marqueSelection(i, true);
+  ++m.NbSelectionnes;
+  if (m.NiveauZoom != 0) activeCouperCopier(true);
+}
+
+void CanevasMLD::DeselectionneRecord(int i) {
+  if (i < 1 || i > m.NbRecords) return;
+  m.marqueSelection(i, false);
+  auPremierPlan(1, i);
+  activeCouperCopier(false);
+}
+
+void CanevasMLD::SelectionneSet() {
+  const int i = m.ObjetCourant;
+  ObjetSelectionne = i;
+  TypeSelection = 3;
+  ++m.NbSelectionnes;
+  m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 2;
+  m.sets[i].BorderStyle = 1;
+}
+
+void CanevasMLD::DeselectionneSet(int i) {
+  if (m.sets[i].BorderStyle == 0) return;
+  m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 1;
+  m.sets[i].BorderStyle = 0;
+  auPremierPlan(2, i);
+}
+
+void CanevasMLD::PremierPlanSet(int i) {
+  if (!m.sets[i].estSupprime()) auPremierPlan(2, i);
+}
+
+void CanevasMLD::PremierPlanRecords() {
+  for (int i = 1; i <= m.NbRecords; ++i)
+    if (m.record[i].Visible) auPremierPlan(1, i);
+}
+
+void CanevasMLD::AnnuleSelection() {
+  Lasso.Visible = false;
+  LassoX1 = LassoY1 = LassoX2 = LassoY2 = 0;
+  if (m.NbSelectionnes == 0) return;
+  m.NbSelectionnes = 0;
+  for (int i = 1; i <= m.NbRecords; ++i)
+    if (m.record[i].Visible && m.estSelectionne(i)) DeselectionneRecord(i);
+  for (int k = 1; k <= m.NbSets; ++k)
+    if (m.sets[k].Visible) DeselectionneSet(k);
+  etat.M2[4].Enabled = false;
+}
+
+}  // namespace zo::logique

@@ -1,0 +1,150 @@
+#pragma once
+// The logical canvas without widgets: the four tools (pointer, lasso,
+// record, set), the selection, the rubber band of the set tool, drag and
+// drop of record boxes and set labels, the creation of records and of sets
+// with the migration of the owner's identifier, the deletion of the
+// selected records and the extent of the drawing.
+//
+// The store (ModeleMLD) owns the model; this class owns only what the
+// window keeps beside it: the stacking order of boxes and labels, the
+// palette, the lasso shape, the rubber band and the mouse state. The window
+// turns Qt's mouse events into the handlers below, named after the control
+// and the event; positions are twips (the canvas's own, or inside the
+// control for a control's event).
+
+#include <QList>
+#include <QRectF>
+#include <functional>
+
+#include "etatdessinmld.h"
+#include "modelemld.h"
+#include "pilecontroles.h"
+
+namespace zo::logique {
+
+// Mouse buttons as the handlers receive them.
+enum : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
+
+// The tools (OUTIL).
+enum : int { kPointeur = 0, kLasso = 1, kOutilRecord = 2, kOutilSet = 3 };
+
+class CanevasMLD {
+ public:
+  CanevasMLD(ModeleMLD &modele, EtatDessin &etat);
+
+  ModeleMLD &m;
+  EtatDessin &etat;
+
+  // ---- What the window keeps beside the store ---------------------------------
+  // Record boxes (type 1) and set labels (type 2), bottom to top. Lines lie
+  // under them, selection frames under everything.
+  using Place = PileControles::Place;
+  const QList<Place> &pile();
+  void auPremierPlan(int type, int index);
+  // Forgets the stacking (a new model or a load).
+  void oublie() { pile_.oublie(); }
+  // Every set label, then every record box, to the front.
+  void PremierPlanObjets();
+
+  // The palette Image1, a child of the canvas.
+  double Image1Left = 150, Image1Top = 315;
+  static constexpr double kLargeurPalette = 690, kHauteurPalette = 2130;
+  // The canvas's place in its frame Cadre1 (scrolling), and its size.
+  double cadreLeft = 100, cadreTop = 100;
+  static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
+  // The lasso shape and the rubber band Tire.
+  struct Forme {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+  } Lasso;
+  Trait Tire;
+  // The window pointer over the canvas: false arrow, true crosshair.
+  bool pointeurCroix = false;
+
+  // ---- Mouse and selection state ---------------------------------------------------
+  int TypeGlisse = 0;  // 0 palette, 1 lasso, 2 record box, 3 set label
+  double DecalageX = 0, DecalageY = 0;
+  double SourisX = 0, SourisY = 0;
+  int RecordOrigine = 0, RecordDestination = 0;
+  bool SetEnCours = false;
+  int TypeSelection = 0;  // 1 record, 3 set
+  int ObjetSelectionne = 0;
+  int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
+  // The drawing's extent, set by EtendueModeleMLD.
+  qint32 EtendueX = -32767, EtendueY = -32767;
+  // A drag in progress (started by a press; the window follows the mouse
+  // and calls cadre_DragDrop on a drop over the bare canvas, or
+  // abandonneGlisse elsewhere).
+  bool glisseEnCours = false;
+  QRectF rectangleGlisse() const;
+  void abandonneGlisse() { glisseEnCours = false; }
+
+  // What the window does for the canvas: pop up a Presentation submenu
+  // (1 records, 2 sets), open the record dialog, hide the toolbar tip.
+  std::function<void(int)> menuObjet;
+  std::function<void(int)> ouvreRecord;
+  std::function<void()> cacheBulle;
+
+  int outil() const { return static_cast<int>(m.OUTIL); }
+
+  // ---- Tools -------------------------------------------------------------------------
+  // Chooses the tool for a palette point (twips inside the palette).
+  void ChoisitOutil(double x, double y);
+
+  // ---- Handlers ------------------------------------------------------------------------
+  void Image1_MouseDown(int bouton, double x, double y);
+  void Image1_Click();
+  void MT_Click(int k);
+  void cadre_MouseDown(int bouton, double x, double y);
+  void cadre_MouseMove(double x, double y);
+  void cadre_MouseUp(int bouton, double x, double y);
+  void cadre_Click();
+  void cadre_DragDrop(double x, double y);
+  void record_MouseDown(int i, int bouton, double x, double y);
+  void record_MouseMove(int i, double x, double y);
+  void record_DragOver(int i);
+  void record_DblClick(int i);
+  void sets_MouseDown(int i, int bouton, double x, double y);
+  void sets_Click(int i);
+  void barreH_Change(int valeur);
+  void barreV_Change(int valeur);
+  void barreH_GotFocus();
+
+  // ---- Routines ------------------------------------------------------------------------
+  void CacheTire();
+  void SuitElastique();
+  void TraceLasso(double x, double y);
+  void CreeRecord();
+  void CreeSet();
+  void AnnuleSelection();
+  void SelectionneRecord();
+  void DeselectionneRecord(int i);
+  void SelectionneSet();
+  void DeselectionneSet(int i);
+  void PremierPlanSet(int i);
+  void PremierPlanRecords();
+  void SupprimeRecordsSelectionnes();
+  void RetireCleMigree(const QString &ligneSet);
+  void EtendueModeleMLD();
+  // Ends a lasso selection when the lasso tool is active (the menus).
+  void termineLasso();
+  // Cancels a set begun when the set tool is active (the menus).
+  void annuleSetEnCours();
+
+  // Whether record i and record j are joined by a live set, either way.
+  bool dejaRelies(int i, int j) const;
+
+ private:
+  void demarreGlisse(int type, double x, double y, double gauche, double haut);
+  void activeCouperCopier(bool actif);
+  void migreIdentifiant(int membre);
+  // The line that a set migrates from its owner's attribute text (the
+  // owner's Tag loaded), or empty when the owner has no identifier first
+  // marked in its flag columns.
+  QString ligneMigree(int proprietaire);
+  void recompose(int i);
+
+  PileControles pile_;
+};
+
+}  // namespace zo::logique

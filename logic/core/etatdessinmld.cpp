@@ -1,0 +1,209 @@
+#include "etatdessinmld.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "profil.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+namespace {
+
+ElementMenu item(const char *caption, bool active = true, bool checked = false) {
+  ElementMenu c;
+  c.Caption = QString::fromUtf8(caption);
+  c.Enabled = active;
+  c.Checked = checked;
+  return c;
+}
+
+ElementMenu aucun() {
+  ElementMenu c;
+  c.Visible = false;
+  return c;
+}
+
+// The wording switch: captions of m3(0), m3(1), MT(3), MT(4), obj(1),
+// obj(2) and M4(9), Codasyl then relational.
+struct Libelles {
+  const char *records, *sets, *outilRecord, *outilSet, *presRecords, *presSets, *attributs;
+};
+const Libelles kCodasyl = {"&Records...", "&Sets...", "&Record", "&Set", "&Records", "&Sets", "Affiche &attributs"};
+const Libelles kRelationnel = {"&Tables...", "&Jointures...", "&Table", "&Jointure", "&Tables", "&Jointures",
+                               "Affiche &colonnes"};
+
+const char *executable(Programme p) {
+  switch (p) {
+    case Programme::Physique: return "zophysiq";
+    case Programme::Maquette: return "zomaq";
+    default: return "zoproto";
+  }
+}
+
+}  // namespace
+
+const std::array<CommandeBouton, kNbBoutons> kCommandesBoutons = {{
+    {'1', 0}, {'1', 1}, {'1', 2}, {'1', 4}, {'3', 3},  // New, Open, Save, Print, Mock-up
+    {'2', 0}, {'2', 1}, {'2', 2},                      // Cut, Copy, Paste
+    {'4', 0}, {'4', 1}, {'4', 3}, {'4', 9}, {'4', 7},  // zooms, panoramic, attributes, tools
+    {'5', 3}, {'5', 0},                                // about, tool help
+    {'3', 5},                                          // prototype
+}};
+
+const std::array<int, kNbBoutons> kPositionsBoutons = {90,   510,  930,  1350, 1770, 2700, 3120, 3540,
+                                                       4065, 4485, 4905, 5415, 5835, 6360, 6780, 2190};
+
+QString captionFenetre(const QString &nomModele) {
+  return nomModele.isEmpty() ? QStringLiteral("Zo Case Logique") : QStringLiteral("Zo Case Logique - ") + nomModele;
+}
+
+EtatDessin::EtatDessin(ModeleMLD &modele) : m(modele) {
+  M1 = {item("&Nouveau"),          item("&Ouvrir..."),    item("&Enregistrer...", false),
+        item("-"),                 item("&Imprimer...", false), item("&Dossier...", false),
+        item("-"),                 item("E&xporter...", false), item("&Importer..."),
+        item("-"),                 item("&Générer MCD..."), item("Générer &Script..."),
+        item("-"),                 item("&Quitter")};
+  M2 = {item("&Couper", false), item("Co&pier", false), item("C&oller", false), item("-"),
+        item("&Effacer", false), item("-"),             item("&Tout sélectionner", false)};
+  m3 = {item("&Records..."), item("&Sets..."), item("-"), item("&Maquettage..."), item("-"),
+        item("&Génération prototype...")};
+  M4 = {item("&Zoom avant"),    item("Zoom &arrière"),     item("-"),
+        item("&Vue panoramique"), item("-"),               item("&Modèle..."),
+        item("-"),              item("&Outils", true, true), item("-"),
+        item("Affiche &attributs", true, true), item("&Liens tendus", true, true), item("&Tendre les liens"),
+        item("-"),              item("Réa&fficher"),       item("-"),
+        item("&Barre d'icônes")};
+  M45 = {item("&Codasyl", true, true), item("-"), item("&Relationnel")};
+  MT = {aucun(), item("&Pointeur", true, true), item("&Lasso"), item("&Record"), item("&Set")};
+  obj = {aucun(), item("&Records"), item("&Sets")};
+  Mr = {aucun(), item("Couleur de &fond..."), item("Couleur du &texte..."), item("&Police...")};
+  Ms = Mr;
+  M5 = {item("Aide &Outils..."), item("&Aide Zo Case..."), item("-"), item("A &propos...")};
+  M5[1].Visible = false;
+  dossierProgrammes = QCoreApplication::applicationDirPath();
+  synchronise();
+}
+
+void EtatDessin::synchronise() {
+  const Commandes &c = m.commandes;
+  M1[1].Enabled = c.ouvrir;
+  M1[2].Enabled = c.enregistrer;
+  M1[4].Enabled = c.imprimer;
+  M1[5].Enabled = c.dossier;
+  M1[7].Enabled = c.exporter;
+  M1[8].Enabled = c.importer;
+  M1[10].Enabled = c.genererMCD;
+  M1[11].Enabled = c.genererScript;
+  m3[3].Enabled = c.maquettage;
+  m3[5].Enabled = c.prototype;
+  M4[0].Enabled = c.zoomAvant;
+  M4[1].Enabled = c.zoomArriere;
+  M4[3].Caption = c.vuePanoramique;
+  M4[7].Checked = c.outils;
+  M4[9].Enabled = c.afficheAttributs;
+  M4[9].Checked = m.AfficheAttributs;
+  M4[10].Checked = m.LiensTendus;
+  M45[0].Checked = m.ModeCodasyl;
+  M45[2].Checked = !m.ModeCodasyl;
+}
+
+bool EtatDessin::boutonActif(int k) const {
+  const CommandeBouton &b = kCommandesBoutons.at(k);
+  switch (b.menu) {
+    case '1': return M1[b.index].Enabled;
+    case '2': return m.commandes.editer && M2[b.index].Enabled;
+    case '3': return m3[b.index].Enabled;
+    case '4': return M4[b.index].Enabled;
+    default: return M5[b.index].Enabled;
+  }
+}
+
+QString EtatDessin::bulle(int k) const {
+  static const char *const kBulles[kNbBoutons] = {
+      "Nouveau",    "Ouvrir",       "Enregistrer", "Imprimer", "Maquettage", "Couper", "Copier", "Coller",
+      "Zoom avant", "Zoom arrière", "",            "Propriétés", "",         "A propos", "Aide", "Prototype"};
+  switch (k) {
+    case 10: return M4[3].Caption.mid(1);  // "Vue panoramique" or "Vue normale"
+    case 12: return M4[7].Checked ? QStringLiteral("Efface outils") : QStringLiteral("Affiche outils");
+    default: return QString::fromUtf8(kBulles[k]);
+  }
+}
+
+void EtatDessin::M45_Click(int index) {
+  if (index != 0 && index != 2) return;
+  m.ModeCodasyl = index == 0;
+  const Libelles &l = m.ModeCodasyl ? kCodasyl : kRelationnel;
+  m3[0].Caption = QString::fromUtf8(l.records);
+  m3[1].Caption = QString::fromUtf8(l.sets);
+  MT[3].Caption = QString::fromUtf8(l.outilRecord);
+  MT[4].Caption = QString::fromUtf8(l.outilSet);
+  obj[1].Caption = QString::fromUtf8(l.presRecords);
+  obj[2].Caption = QString::fromUtf8(l.presSets);
+  M4[9].Caption = QString::fromUtf8(l.attributs);
+  synchronise();
+}
+
+void EtatDessin::NommeNouveauModele() {
+  if (Trim(m.NomModele) != QLatin1String("Sans_Nom")) return;
+  m.NomModele = aLargeur(QStringLiteral("Modele1.MLD"), 12);
+  m.commandes.activeCommandesModele();
+  m.Caption = captionFenetre(m.NomModele);
+  synchronise();
+}
+
+bool EtatDessin::LitPreferencesLogique() {
+  const QString fichier = cheminPreferences();
+  const QString section = QStringLiteral("Logique");
+  const auto lit = [&](const char *cle) { return LitProfil(fichier, section, QString::fromLatin1(cle)); };
+  m.MaxLignesBoite = lit("Max");
+  if (majuscules(lit("Tendu")) != QLatin1String("OUI")) m.LiensTendus = false;
+  M45_Click(majuscules(lit("Modele")) == QLatin1String("CODASYL") ? 0 : 2);
+  ProgrammeMaquette = lit("Maquette");
+  const bool maquette = programmeDisponible(Programme::Maquette);
+  m3[2].Visible = m3[3].Visible = maquette;
+  ProgrammePhysique = lit("Physique");
+  M1[11].Visible = programmeDisponible(Programme::Physique);
+  ProgrammePrototype = lit("Prototype");
+  m3[4].Visible = m3[5].Visible = programmeDisponible(Programme::Prototype);
+  const bool barre = majuscules(lit("Barre")) == QLatin1String("OUI");
+  synchronise();
+  return barre;
+}
+
+namespace {
+
+const QString &reglage(const EtatDessin &e, Programme p) {
+  switch (p) {
+    case Programme::Physique: return e.ProgrammePhysique;
+    case Programme::Maquette: return e.ProgrammeMaquette;
+    default: return e.ProgrammePrototype;
+  }
+}
+
+}  // namespace
+
+bool EtatDessin::programmeDisponible(Programme programme) const {
+  if (!Trim(reglage(*this, programme)).isEmpty()) return true;
+  return QFileInfo(QDir(dossierProgrammes).filePath(QString::fromLatin1(executable(programme)))).isExecutable();
+}
+
+QString EtatDessin::cheminModeleComplet() const {
+  if (!fichierModele.isEmpty()) return QFileInfo(fichierModele).absoluteFilePath();
+  return QDir::current().absoluteFilePath(Trim(m.NomModele));
+}
+
+Commande EtatDessin::commandeProgramme(Programme programme) const {
+  const QString texte = reglage(*this, programme);
+  Commande c;
+  if (Trim(texte).isEmpty())
+    c.programme = QDir(dossierProgrammes).filePath(QString::fromLatin1(executable(programme)));
+  else
+    c = commandeDepuisTexte(texte);
+  if (c.estVide()) return c;
+  c.arguments << cheminModeleComplet();
+  return c;
+}
+
+}  // namespace zo::logique

@@ -1,0 +1,63 @@
+#pragma once
+// The canvas `cadre` of the logical editor and its tool palette `Image1`:
+// they draw the store's records and sets and turn Qt's mouse events into
+// the handlers of CanevasMLD (boxes and labels in their stacking order).
+
+#include "cadresouris.h"
+#include "canevasmld.h"
+
+namespace zo::logique {
+
+// What lies under a canvas point (Touche): 0 the canvas itself, 1 a record
+// box, 2 a set label.
+
+class Palette : public PaletteSouris {
+  Q_OBJECT
+ public:
+  Palette(CanevasMLD &canevas, QWidget *parent);
+
+ protected:
+  void paintEvent(QPaintEvent *evenement) override;
+  void MouseDown(int bouton, const QPointF &twips) override;
+  void Click() override;
+  bool glisseEnCours() const override;
+
+ private:
+  CanevasMLD &c_;
+};
+
+class Cadre : public CadreSouris {
+  Q_OBJECT
+ public:
+  Cadre(CanevasMLD &canevas, QWidget *parent);
+
+  Touche toucheA(const QPointF &twips) const override;
+  // Places the canvas and its palette as the state says, and repaints.
+  void actualise();
+
+  Palette *Image1 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent *evenement) override;
+  QPointF coin(const Touche &t) const override;
+  void MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) override;
+  void MouseMove(const Touche &t, const QPointF &p, const QPointF &l) override;
+  void MouseUp(const Touche &t, int bouton, const QPointF &p) override;
+  void Click(const Touche &t) override;
+  void DblClick(const Touche &t) override;
+  bool glisseEnCours() const override { return c_.glisseEnCours; }
+  void abandonneGlisse() override { c_.abandonneGlisse(); }
+  void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
+  // A box dragged with the lasso tool is over itself at once.
+  void glisseCommence(const Touche &t) override;
+
+ private:
+  CanevasMLD &c_;
+};
+
+// A font sized in twips (20 a point), as the canvas draws and measures.
+QFont policeTwips(const Police &police);
+// The size of a caption in a font, in twips, as the canvas draws it.
+QSizeF mesureTexteEcran(const QString &texte, const Police &police);
+
+}  // namespace zo::logique

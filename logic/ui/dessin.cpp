@@ -1,0 +1,153 @@
+// Dessin: its controls, how it lays itself out, its loading, the questions
+// before work could be lost, and quitting.
+
+#include "dessin.h"
+
+#include <QCloseEvent>
+
+#include "barreicones.h"
+#include "cadre.h"
+#include "cadrefenetre.h"
+#include "images.h"
+#include "texte.h"
+#include "twips.h"
+
+namespace zo::logique {
+
+Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
+    : QMainWindow(parent), modele(demarrage.idSession.isEmpty() ? idSession() : demarrage.idSession),
+      etat(modele), canevas(modele, etat) {
+  setObjectName(QStringLiteral("Dessin"));
+  setWindowIcon(iconeSuite());
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(8.25);
+  police.setBold(true);
+  setFont(police);
+  modele.mesureTexte = mesureTexteEcran;
+  creeControles();
+  creeMenus();
+  canevas.menuObjet = [this](int objet) { menuObjet(objet); };
+  canevas.ouvreRecord = [this](int i) { GestionRecord(i); };
+  canevas.cacheBulle = [this] { smart_MouseMove(); };
+  Form_Load(demarrage);
+}
+
+Dessin::~Dessin() = default;
+
+void Dessin::creeControles() {
+  auto *fond = new QWidget(this);
+  fond->setObjectName(QStringLiteral("fond"));
+  setCentralWidget(fond);
+  creeBarre();
+
+  const CadreFenetre f = CadreFenetre::cree(fond, this, QColor(128, 128, 128));
+  Cadre1 = f.Cadre1;
+  barreH = f.barreH;
+  barreV = f.barreV;
+  CarreNoir = f.CarreNoir;
+  cadre = new Cadre(canevas, Cadre1);
+  Image1 = cadre->Image1;
+  connect(cadre, &Cadre::change, this, &Dessin::rafraichit);
+  connect(barreH, &QScrollBar::valueChanged, this, &Dessin::barreH_Change);
+  connect(barreV, &QScrollBar::valueChanged, this, &Dessin::barreV_Change);
+}
+
+// Load (the splash shows the window afterwards).
+void Dessin::Form_Load(const EtapesIntro &demarrage) {
+  setWindowState(Qt::WindowMaximized);
+  resize(1024, 768);
+  etat.FichierAide = demarrage.fichierAide;
+  modele.AfficheAttributs = true;
+  modele.InitEditeurMLD();
+  modele.CreeFichierAttributs();
+  if (!Trim(demarrage.ligneCommande).isEmpty()) {
+    modele.CheminModele = demarrage.ligneCommande;
+    if (modele.ChargeMLD()) etat.fichierModele = modele.CheminModele;
+  }
+  const bool barre = etat.LitPreferencesLogique();
+  rafraichit();
+  if (barre) BasculeBarreIcones();
+  Form_Resize();
+  SourisNormale();
+}
+
+void Dessin::resizeEvent(QResizeEvent *evenement) {
+  QMainWindow::resizeEvent(evenement);
+  Form_Resize();
+}
+
+// The scroll bars along the bottom and the right of the client area, the
+// corner square between them, the canvas frame above and left of them,
+// below the toolbar when it is shown.
+void Dessin::Form_Resize() {
+  if (isMinimized() || !centralWidget()) return;
+  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, etat.M4[15].Checked);
+}
+
+void Dessin::barreH_Change(int valeur) {
+  canevas.barreH_Change(valeur);
+  rafraichit();
+}
+
+void Dessin::barreV_Change(int valeur) {
+  canevas.barreV_Change(valeur);
+  rafraichit();
+}
+
+// ---- Questions and quitting --------------------------------------------------------
+
+void Dessin::MessageVuePanoramique() {
+  etat.Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
+                        vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
+}
+
+void Dessin::QuestionEnregistrer() {
+  etat.Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
+                        vbYesNoCancel + vbQuestion);
+  if (etat.Reponse == vbYes)
+    M1_Click(2);
+  else if (etat.Reponse == vbNo)
+    modele.ModeleModifie = false;
+}
+
+void Dessin::QuestionGardee() {
+  etat.Reponse = vbOK;
+  if (modele.NiveauZoom == 0) MessageVuePanoramique();
+  if (etat.Reponse == vbOK && modele.NiveauZoom != 0 && modele.ModeleModifie) QuestionEnregistrer();
+}
+
+bool Dessin::QuitteEditeurMLD() {
+  etat.Reponse = vbOK;
+  if (modele.NiveauZoom == 0) MessageVuePanoramique();
+  if (etat.Reponse == vbOK) {
+    if (modele.NiveauZoom != 0 && modele.ModeleModifie)
+      QuestionEnregistrer();
+    else
+      modele.ModeleModifie = false;
+  }
+  if (modele.ModeleModifie) {
+    rafraichit();
+    return false;
+  }
+  modele.SupprimeFichierAttributs();
+  termine_ = true;
+  if (!dansQuitte_) close();
+  return true;
+}
+
+// Unload: quits through QuitteEditeurMLD, or stays open.
+void Dessin::closeEvent(QCloseEvent *evenement) {
+  if (termine_) {
+    evenement->accept();
+    return;
+  }
+  dansQuitte_ = true;
+  const bool fin = QuitteEditeurMLD();
+  dansQuitte_ = false;
+  if (fin)
+    evenement->accept();
+  else
+    evenement->ignore();
+}
+
+}  // namespace zo::logique

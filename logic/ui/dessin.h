@@ -1,0 +1,130 @@
+#pragma once
+// Dessin, the logical editor's main window: the menu bar, the toolbar strip
+// `smart` with its buttons st(0..15) and tip `Expl`, the frame `Cadre1`
+// holding the canvas `cadre` and the tool palette, the two scroll bars and
+// the corner square. Its menus and buttons mirror `etat`.
+//
+// The handlers are split by menu over dessin*.cpp files; the items that
+// other forms serve (edit, zoom and display options, presentation, record
+// and list dialogs, print, dossier, conceptual export) each have one slot
+// in dessinautres.cpp.
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+#include <array>
+#include <vector>
+
+#include "canevasmld.h"
+#include "etapesintro.h"
+#include "etatdessinmld.h"
+#include "modelemld.h"
+
+namespace zo {
+class BarreIcones;
+}
+
+namespace zo::logique {
+
+class Cadre;
+class Palette;
+
+class Dessin : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Dessin(const EtapesIntro &demarrage, QWidget *parent = nullptr);
+  ~Dessin() override;
+
+  // The model (the store owns it), the window state beside it and the
+  // canvas logic; rafraichit() shows them.
+  ModeleMLD modele;
+  EtatDessin etat;
+  CanevasMLD canevas;
+  // True once QuitteEditeurMLD has ended the program.
+  bool sessionTerminee() const { return termine_; }
+
+  // Controls.
+  BarreIcones *smart = nullptr;
+  std::vector<QToolButton *> st;
+  QLabel *Expl = nullptr;
+  QScrollBar *barreH = nullptr;
+  QScrollBar *barreV = nullptr;
+  QWidget *Cadre1 = nullptr;
+  Cadre *cadre = nullptr;
+  Palette *Image1 = nullptr;
+  QLabel *CarreNoir = nullptr;
+
+  // Menu actions, mirroring etat.M1, etat.M2...
+  std::vector<QAction *> aM1, aM2, am3, aM4, aM45, aMT, aObj, aMr, aMs, aM5;
+  QMenu *menuFichier = nullptr, *menuEditer = nullptr, *menuDictionnaire = nullptr, *menuOptions = nullptr,
+        *menuPresentation = nullptr, *menuOutils = nullptr, *menuAide = nullptr, *menuModele = nullptr;
+  std::array<QMenu *, 3> sousMenusPresentation{};  // obj(1), obj(2)
+
+  // Shows the state on the menus, the buttons, the caption and the canvas.
+  void rafraichit();
+  // The quit routine; true when the program ends.
+  bool QuitteEditeurMLD();
+  // The save question; Yes runs the save dialog. The answer in etat.Reponse.
+  void QuestionEnregistrer();
+  void MessageVuePanoramique();
+  // The question asked before a command could lose work: the panoramic
+  // warning, then the save question for a modified model.
+  void QuestionGardee();
+  // Starts a program of the suite on the model, after the guarded save
+  // question; true when it started.
+  bool LanceProgramme(Programme programme);
+
+ public Q_SLOTS:
+  void M1_Click(int index);
+  void M2_Click(int index);
+  void m3_Click(int index);
+  void M4_Click(int index);
+  void M45_Click(int index);
+  void MT_Click(int index);
+  void Mr_Click(int index);
+  void Ms_Click(int index);
+  void M5_Click(int index);
+  void st_Click(int index);
+  void st_MouseMove(int index);
+  void smart_MouseMove();
+  void barreH_Change(int valeur);
+  void barreV_Change(int valeur);
+  void Form_Resize();
+  // "&Barre d'icônes": shows or hides the toolbar strip.
+  void BasculeBarreIcones();
+
+ protected:
+  void closeEvent(QCloseEvent *evenement) override;
+  void resizeEvent(QResizeEvent *evenement) override;
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+ private:
+  void creeControles();
+  void creeMenus();
+  void creeBarre();
+  void montreBarre();
+  void Form_Load(const EtapesIntro &demarrage);
+  void ouvreMenu(QMenu *menu);
+  void nouveauModele();
+  void importe();
+
+  // The items other forms serve, one slot each (dessinautres.cpp).
+  void Edition(int index);
+  void Options(int index);
+  void Presentation(int objet, int index);
+  void ListeRecords();
+  void ListeSets();
+  void GestionRecord(int i);
+  void Imprimer();
+  void DossierModele();
+  void GenererMCD();
+  void menuObjet(int objet);
+
+  bool termine_ = false;
+  bool dansQuitte_ = false;
+};
+
+}  // namespace zo::logique

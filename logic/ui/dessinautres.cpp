@@ -1,0 +1,51 @@
+// The items of Dessin that other forms serve, one slot each: the Edit menu,
+// the zoom and display options, the presentation colours and fonts, the
+// record dialog, the lists of records and sets, printing, the dossier and
+// the export as conceptual text. Until their forms exist each does only
+// what its menu owns here.
+
+#include "dessin.h"
+
+namespace zo::logique {
+
+// "&Editer": cut, copy, paste, delete, select all.
+void Dessin::M2_Click(int index) {
+  Edition(index);
+  rafraichit();
+}
+
+void Dessin::Edition(int) {}
+
+// "&Options" other than "&Outils" and "&Barre d'icônes": zoom, panoramic
+// view, attribute lines, straight sets, redisplay.
+void Dessin::Options(int) {}
+
+// "&Présentation" and the right-button menus: colours and fonts of
+// ObjetCourant (0: the template).
+void Dessin::Mr_Click(int index) {
+  Presentation(1, index);
+  rafraichit();
+}
+
+void Dessin::Ms_Click(int index) {
+  Presentation(2, index);
+  rafraichit();
+}
+
+void Dessin::Presentation(int, int) {}
+
+// "&Records..." / "&Tables...", "&Sets..." / "&Jointures...".
+void Dessin::ListeRecords() {}
+void Dessin::ListeSets() {}
+
+// A double-click on record i with the pointer tool: the record dialog.
+void Dessin::GestionRecord(int) {}
+
+// "&Imprimer...": the extent is in canevas.EtendueX and EtendueY.
+void Dessin::Imprimer() {}
+void Dessin::DossierModele() {}
+
+// "&Générer MCD...": the export of the logical model as conceptual text.
+void Dessin::GenererMCD() {}
+
+}  // namespace zo::logique

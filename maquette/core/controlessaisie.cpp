@@ -1,0 +1,119 @@
+#include "controlessaisie.h"
+
+#include "etatmaquette.h"
+#include "texte.h"
+
+namespace zo::maq {
+
+const QString kTitreControle = QStringLiteral("Erreur !");
+
+namespace {
+
+QString nom(const QString &ligneInfo) { return Trim(nomColonne(ligneInfo)); }
+
+constexpr int kRetourArriere = 8;
+
+bool chiffre(int code) { return code >= '0' && code <= '9'; }
+
+bool formatNumerique(const QString &format) {
+  return format == QLatin1String("NUM") || format == QLatin1String("INT") || format == QLatin1String("LONG");
+}
+bool formatReel(const QString &format) { return format == QLatin1String("REAL") || format == QLatin1String("DBL"); }
+
+}  // namespace
+
+QString messageNumerique(const QString &ligneInfo) {
+  return QStringLiteral("Le champ ") + nom(ligneInfo) + QStringLiteral(" doit être numérique !");
+}
+
+QString messageTropLong(const QString &ligneInfo) {
+  return QStringLiteral("La longueur de ") + nom(ligneInfo) + QStringLiteral(" est\nde ") +
+         entier(LongueurAffichage(ligneInfo)) + QStringLiteral(" caractères maximum !");
+}
+
+QString messageDate(const QString &ligneInfo) {
+  return QStringLiteral("La date ") + nom(ligneInfo) + QStringLiteral("\ndoit être au format jj/mm/aaaa !");
+}
+
+QString messageReference(const QString &ligneInfo) {
+  return QStringLiteral("Valeur de ") + nom(ligneInfo) + QStringLiteral(" inconnue !");
+}
+
+bool toucheRefusee(const QString &ligneInfo, int code, bool reference) {
+  if (code == kRetourArriere) return false;
+  const QString format = formatColonne(ligneInfo);
+  const bool date = format == QLatin1String("DATE");
+  if (reference) {
+    if (formatNumerique(format) || formatReel(format) || date) return !chiffre(code);
+    return false;
+  }
+  if (formatNumerique(format)) return !chiffre(code);
+  if (date) return !(code >= 47 && code <= 57);
+  if (formatReel(format)) return !(chiffre(code) || code == 46);
+  return false;
+}
+
+ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &valeurAvant,
+                                  bool &saisieInvalide, bool reference) {
+  ResultatChangement r;
+  r.texte = texte;
+  const bool texteCle = formatColonne(ligneInfo) == QLatin1String("CHAR") && (reference || estIdentifiant(ligneInfo));
+  if (texteCle) {
+    r.texte = majuscules(r.texte);
+    r.curseur = static_cast<int>(Trim(r.texte).size());
+  }
+  if (saisieInvalide) {
+    r.message = messageNumerique(ligneInfo);
+    saisieInvalide = false;
+    r.texte = Trim(valeurAvant);
+    r.selectionne = true;
+  }
+  if (Trim(r.texte).size() > LongueurAffichage(ligneInfo)) {
+    if (!r.message) r.message = messageTropLong(ligneInfo);
+    r.texte = Trim(valeurAvant);
+    r.selectionne = true;
+  }
+  return r;
+}
+
+std::optional<QString> ControleChamp(const QString &ligneInfo, const QString &texte) {
+  if (formatColonne(ligneInfo) != QLatin1String("DATE")) return std::nullopt;
+  const double jour = Val(Mid(texte, 1, 2));
+  const double mois = Val(Mid(texte, 4, 2));
+  const bool refusee = Mid(texte, 3, 1) != QLatin1String("/") || Mid(texte, 6, 1) != QLatin1String("/") || jour < 1 ||
+                       jour > 31 || mois < 1 || mois > 12;
+  if (refusee) return messageDate(ligneInfo);
+  return std::nullopt;
+}
+
+std::optional<QString> ControleReference(const QString &ligneInfo, const QString &texte, const QStringList &entrees) {
+  if (texte.isEmpty() || entrees.contains(texte)) return std::nullopt;
+  return messageReference(ligneInfo);
+}
+
+std::optional<QString> tapeValeur(const QString &ligneInfo, QString &texte, const QString &valeur, bool reference,
+                                  const QStringList &entrees) {
+  // Nothing typed: the control is not visited and keeps its text.
+  if (valeur.isEmpty()) return std::nullopt;
+  // GotFocus: the text is remembered and selected; the first key replaces it.
+  const QString valeurAvant = texte;
+  bool saisieInvalide = false;
+  QString courant;
+  for (const QChar c : valeur) {
+    if (toucheRefusee(ligneInfo, c.unicode(), reference)) saisieInvalide = true;
+    const ResultatChangement r = ControleSaisie(ligneInfo, courant + c, valeurAvant, saisieInvalide, reference);
+    courant = r.texte;
+    if (r.message) {
+      texte = courant;
+      return r.message;
+    }
+  }
+  texte = courant;
+  // LostFocus.
+  const std::optional<QString> refus =
+      reference ? ControleReference(ligneInfo, texte, entrees) : ControleChamp(ligneInfo, texte);
+  if (refus) texte = Trim(valeurAvant);
+  return refus;
+}
+
+}  // namespace zo::maq

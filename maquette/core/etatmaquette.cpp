@@ -1,0 +1,92 @@
+#include "etatmaquette.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "fichemld.h"
+#include "fichiers.h"
+#include "texte.h"
+
+namespace zo::maq {
+
+QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
+                          const QString &description) {
+  QString ligne = Space(80);
+  placeColonnes(ligne, 1, 16, nom);
+  placeColonnes(ligne, 17, 4, format);
+  // The size's decimal text over at most three characters: 1000 keeps "100".
+  placeColonnes(ligne, 21, 3, entier(taille));
+  placeColonnes(ligne, 24, 2, marque);
+  placeColonnes(ligne, 26, 50, description);
+  return ligne;
+}
+
+QString nomColonne(const QString &ligneInfo) { return Champ(ligneInfo, 1, 16); }
+QString formatColonne(const QString &ligneInfo) { return majuscules(Trim(Champ(ligneInfo, 17, 4))); }
+QString marqueCle(const QString &ligneInfo) { return Champ(ligneInfo, 24, 2); }
+bool estReference(const QString &ligneInfo) { return marqueCle(ligneInfo) == QLatin1String("* "); }
+bool estIdentifiant(const QString &ligneInfo) { return marqueCle(ligneInfo) == QLatin1String("**"); }
+
+int LongueurAffichage(const QString &ligneInfo) {
+  struct Longueur {
+    const char *format;
+    int longueur;
+  };
+  static const Longueur fixes[] = {{"BOOL", 0}, {"INT", 5}, {"LONG", 10}, {"REAL", 12}, {"DBL", 18}, {"DATE", 10}};
+  const QString format = formatColonne(ligneInfo);
+  for (const Longueur &l : fixes)
+    if (format == QLatin1String(l.format)) return l.longueur;
+  // CHAR, NUM, and any format the editor does not write: its declared size.
+  return static_cast<int>(Val(Champ(ligneInfo, 21, 3)));
+}
+
+namespace {
+
+// Reads the model's records up to the first of a kind outside 1 to 4; a
+// missing model is created empty, as opening it for record access did.
+QList<FicheMLD> litModele(const QString &chemin) {
+  if (chemin.isEmpty()) return {};
+  const QString trouve = trouveFichier(chemin);
+  if (!QFileInfo::exists(trouve)) {
+    QFile vide(trouve);
+    vide.open(QIODevice::WriteOnly);
+    return {};
+  }
+  return litFichesMLD(trouve);
+}
+
+}  // namespace
+
+QString EtatMaquette::cheminDepuisArgument(const QString &argument) {
+  const QString chemin = RTrim(LTrim(argument));
+  return chemin.isEmpty() ? chemin : trouveFichier(chemin);
+}
+
+void EtatMaquette::ChargeTablesMLD() {
+  Liste.clear();
+  for (const FicheMLD &f : litModele(CheminModele))
+    if (f.type == FicheRecord) Liste << aLargeur(f.nomRecord, 16);
+}
+
+QString EtatMaquette::captionModele() const { return QStringLiteral("Zo Case Maquette - ") + majuscules(CheminModele); }
+
+bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
+  if (Trim(nomTab).isEmpty()) return false;
+  NomTable = aLargeur(nomTab, 16);
+  infos.clear();
+  cles.clear();
+  const QString table = Trim(NomTable);
+  for (const FicheMLD &f : litModele(CheminModele)) {
+    if (f.type != FicheAttribut) continue;
+    const QString marque = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+    if (Trim(f.nomRecord) == table)
+      infos << construitLigneInfo(f.nomAttribut, f.format, f.taille, marque, f.description);
+    else if (marque == QLatin1String("**")) {
+      cles << aLargeur(f.nomRecord, 16) + aLargeur(f.nomAttribut, 16);
+    }
+  }
+  ResultatTables = 1;
+  return true;
+}
+
+}  // namespace zo::maq

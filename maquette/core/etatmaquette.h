@@ -1,0 +1,60 @@
+#pragma once
+// The mock-up's shared state: the open model, the chosen table and work
+// mode, the test data file in use, and the three lists the main bar holds
+// (the tables of the model, the columns of the chosen table as LigneInfo
+// lines, the identifier columns of the other tables).
+
+#include <QString>
+#include <QStringList>
+
+namespace zo::maq {
+
+// LigneInfo, the 80-character column line:
+//   1-16 column name, 17-20 format, 21-23 declared size, 24-25 key mark,
+//   26-75 description, 76-80 blanks.
+QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
+                          const QString &description = QString());
+QString nomColonne(const QString &ligneInfo);         // 1-16, as stored
+QString formatColonne(const QString &ligneInfo);      // 17-20, trimmed and upper-cased
+QString marqueCle(const QString &ligneInfo);          // 24-25, as stored
+bool estReference(const QString &ligneInfo);          // key mark "* "
+bool estIdentifiant(const QString &ligneInfo);        // key mark "**"
+
+// The display length of a column: the declared size for CHAR and NUM (and
+// for a format the mock-up does not know, shown as text), 0 for BOOL, 5 INT,
+// 10 LONG, 12 REAL, 18 DBL, 10 DATE. 256 or more marks a memo, 0 a check box.
+int LongueurAffichage(const QString &ligneInfo);
+constexpr int kLongueurMemo = 256;
+
+class EtatMaquette {
+ public:
+  QString CheminModele;    // the whole path of the open model, blank when none
+  QString NomTable;        // 16 characters, blank-padded; blank when none
+  QChar ModeTravail = QLatin1Char('C');
+  QString FichierJeu;      // the test data file in use
+  int ResultatTables = 0;
+  int IndexFiche = 0;
+  QString ValeurAvant;
+  bool SaisieInvalide = false;
+  bool TexteModifie = false;
+
+  QStringList Liste;  // table names of the model, 16 characters, file order
+  QStringList infos;  // LigneInfo of each column of NomTable, file order
+  QStringList cles;   // table (16) + column (16) of each identifier of another table
+
+  // The path a command line or the open dialog names: trailing blanks are no
+  // part of it; an existing file is found whatever its letter case.
+  static QString cheminDepuisArgument(const QString &argument);
+
+  // Reads the table names of CheminModele into Liste; a model that exists
+  // under no letter case is created empty.
+  void ChargeTablesMLD();
+  // The main bar's caption once a model is open.
+  QString captionModele() const;
+
+  // Reads the columns of `nomTab` (trimmed) into infos and cles; does
+  // nothing and returns false when it is blank.
+  bool ChargeColonnesTable(const QString &nomTab);
+};
+
+}  // namespace zo::maq

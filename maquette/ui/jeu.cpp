@@ -1,0 +1,126 @@
+#include "jeu.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "controles.h"
+#include "dialogues.h"
+#include "editeur.h"
+#include "editeurjeu.h"
+#include "listesdossiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::maq {
+
+Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
+  prepareDialogue(this, "JEU", QStringLiteral("Jeu d'essai"), {1800, 1650, 5400, 3570});
+  etiquette(this, "Etiquette", QStringLiteral("Fichier :"), {120, 120, 1000, 285});
+  NomFic = panneau(this, "NomFic", QString(), {1140, 120, 4215, 285}, true);
+  auto *eRep = etiquette(this, "Etiquette", QStringLiteral("&Répertoire:"), {120, 480, 1000, 285});
+  Repertoire = panneau(this, "Repertoire", QString(), {1140, 480, 4200, 285}, true);
+  auto *eFic = etiquette(this, "Etiquette", QStringLiteral("&Fichiers:"), {120, 840, 1800, 240});
+  ListeFic = cree<QListWidget>(this, "ListeFic", {120, 1080, 1800, 1425});
+  auto *eReps = etiquette(this, "Etiquette", QStringLiteral("Ré&pertoires:"), {1950, 840, 1800, 240});
+  ListeRep = cree<QListWidget>(this, "ListeRep", {1950, 1080, 1800, 1605});
+  auto *eUnites = etiquette(this, "Etiquette", QStringLiteral("&Unités:"), {120, 2880, 1800, 240});
+  Drive = cree<QComboBox>(this, "Drive", {120, 3120, 3705, 315});
+  editer = bouton(this, "editer", QStringLiteral("&Editer"), {3930, 900, 1275, 800});
+  supprimer = bouton(this, "supprimer", QStringLiteral("Supprimer"), {3930, 1800, 1275, 800});
+  quitter = bouton(this, "quitter", QStringLiteral("&Quitter"), {3930, 2700, 1275, 800});
+  eRep->setBuddy(ListeRep);
+  eFic->setBuddy(ListeFic);
+  eReps->setBuddy(ListeRep);
+  eUnites->setBuddy(Drive);
+
+  connect(ListeFic, &QListWidget::itemClicked, this, &Jeu::ListeFic_Click);
+  connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Jeu::ListeFic_DblClick);
+  connect(ListeRep, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem *item) { ListeRep_Change(item->data(Qt::UserRole).toString()); });
+  connect(Drive, &QComboBox::currentIndexChanged, this, &Jeu::Drive_Change);
+  connect(editer, &QPushButton::clicked, this, &Jeu::editer_Click);
+  connect(supprimer, &QPushButton::clicked, this, &Jeu::supprimer_Click);
+  connect(quitter, &QPushButton::clicked, this, &Jeu::quitter_Click);
+
+  remplissage_ = true;
+  remplitUnites(Drive);
+  remplissage_ = false;
+  dossier_ = QDir::currentPath();
+  supprimer->setEnabled(false);
+  montreFichiers();
+}
+
+void Jeu::montreFichiers() {
+  Repertoire->setText(QDir::toNativeSeparators(dossier_));
+  ListeFic->clear();
+  ListeFic->addItems(fichiersJeu(dossier_));
+  remplitDossiers(ListeRep, dossier_);
+  remplissage_ = true;
+  Drive->setCurrentIndex(uniteDe(Drive, dossier_));
+  remplissage_ = false;
+}
+
+void Jeu::ListeRep_Change(const QString &dossier) {
+  if (!QDir::setCurrent(dossier)) return;
+  dossier_ = QDir::currentPath();
+  NomFic->clear();
+  supprimer->setEnabled(false);
+  montreFichiers();
+}
+
+void Jeu::Drive_Change(int index) {
+  if (remplissage_ || index < 0) return;
+  const QString racine = Drive->itemData(index).toString();
+  if (!uniteLisible(racine)) {
+    // A unit not ready: a beep, and back to the unit of the folder shown.
+    Plateforme::instance().bip();
+    remplissage_ = true;
+    Drive->setCurrentIndex(uniteDe(Drive, dossier_));
+    remplissage_ = false;
+    return;
+  }
+  ListeRep_Change(racine);
+}
+
+void Jeu::ListeFic_Click() {
+  if (!ListeFic->currentItem()) return;
+  NomFic->setText(ListeFic->currentItem()->text());
+  supprimer->setEnabled(true);
+}
+
+void Jeu::ListeFic_DblClick() {
+  ListeFic_Click();
+  editer_Click();
+}
+
+void Jeu::editer_Click() {
+  const QString nom = Trim(NomFic->text());
+  if (nom.isEmpty()) return;
+  QString texte;
+  if (const auto erreur = ouvreJeu(nom, texte)) {
+    MsgBox(erreur->texte, vbExclamation, erreur->titre());
+    SourisNormale();
+    return;
+  }
+  SourisSablier();
+  etat_.FichierJeu = nom;
+  Editeur editeur(etat_, texte, this);
+  SourisNormale();
+  editeur.exec();
+}
+
+void Jeu::supprimer_Click() {
+  const QString nom = Trim(NomFic->text());
+  if (nom.isEmpty()) return;
+  if (MsgBox(QStringLiteral("Suppression de ") + nom + QStringLiteral(" ?"), vbYesNo + vbQuestion,
+             QStringLiteral("Confirmation")) != vbYes)
+    return;
+  QFile::remove(nom);
+  NomFic->clear();
+  supprimer->setEnabled(false);
+  montreFichiers();
+}
+
+void Jeu::quitter_Click() { close(); }
+
+}  // namespace zo::maq

@@ -1,0 +1,141 @@
+#include "reversecontexte.h"
+
+#include <cmath>
+
+#include "fichiers.h"
+#include "plateforme.h"
+
+namespace zo::physiq {
+
+namespace {
+const QChar kCR(u'\r');
+}  // namespace
+
+QString EchecReverse::message() const {
+  return fichier ? QStringLiteral("Erreur sur fichier !") : QStringLiteral("Incident durant le Reverse !");
+}
+
+// "Erreur ", the number as Str$ writes it (a leading blank), then " !".
+QString EchecReverse::titre() const { return QStringLiteral("Erreur  %1 !").arg(numero); }
+
+ContexteReverse::ContexteReverse(const QByteArray &source, OptionsReverse options, QuestionsReverse questions)
+    : options_(options), questions_(std::move(questions)), lignes_(decoupeLignes(source)) {}
+
+QString ContexteReverse::tampon(const QString &texte) { return aLargeur(texte, kLargeurTampon); }
+
+QString ContexteReverse::litLigne() {
+  if (finSource()) return tampon(QString());
+  const QString ligne = lignes_.at(suivante_++).mid(debut_);
+  debut_ = 0;
+  return tampon(ligne);
+}
+
+QString ContexteReverse::litChamp() {
+  if (finSource()) return {};
+  const QString &ligne = lignes_.at(suivante_);
+  const qsizetype virgule = ligne.indexOf(QLatin1Char(','), debut_);
+  if (virgule >= 0) {
+    const QString champ = ligne.mid(debut_, virgule - debut_);
+    debut_ = virgule + 1;
+    return champ;
+  }
+  const QString champ = ligne.mid(debut_);
+  ++suivante_;
+  debut_ = 0;
+  return champ;
+}
+
+void ContexteReverse::ecritLigne(const QString &ligne) { sortie_ << ligne + kCR; }
+
+void ContexteReverse::EcritLigneREC() {
+  ecritLigne(QStringLiteral("REC") + aLargeur(Ligne.nom, 16) + aLargeur(Ligne.description, 50));
+}
+
+void ContexteReverse::EcritLigneSET() {
+  ecritLigne(QStringLiteral("SET") + aLargeur(Ligne.proprietaire, 16) + aLargeur(Ligne.membre, 16) +
+             aLargeur(Ligne.nomSet, 16) + aLargeur(Ligne.description, 50));
+}
+
+void ContexteReverse::ecritRecord(const QString &nom, const QString &libelle) {
+  Ligne.nom = nom;
+  Ligne.description = libelle + aLargeur(nom, 16);
+  EcritLigneREC();
+}
+
+void ContexteReverse::ecritATT(const QString &record, const QString &attribut, const QString &description,
+                               const QString &format, const QString &taille, const QString &marques) {
+  ecritLigne(QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(attribut, 16) + aLargeur(description, 50) +
+             aLargeur(format, 4) + aLargeur(taille, 3) + aLargeur(marques, 2));
+}
+
+void ContexteReverse::EcritColonnesJointures() {
+  info(QStringLiteral("Analyse des colonnes..."));
+  long long compteur = 0;
+  for (int i = 0; i < Liste.nombre(); ++i) {
+    const QString ligne = Liste.at(i);
+    if (ligne.startsWith(QLatin1Char('A'))) {
+      const QString colonne = nomColonne(ligne);
+      for (int j = 0; j < Liste.nombre(); ++j) {
+        const QString autre = Liste.at(j);
+        if (autre.startsWith(QLatin1Char('A')) || nomColonne(autre) != colonne) continue;
+        ++compteur;
+        Ligne.proprietaire = recordColonne(ligne);
+        Ligne.membre = recordColonne(autre);
+        Ligne.nomSet = Left(Trim(recordColonne(autre)) + entier(compteur), 16);
+        Ligne.description = QStringLiteral("Jointure sur ") + colonne;
+        EcritLigneSET();
+        // The joined column is marked where it stands in the list.
+        Liste.modifie(j, RTrim(aLargeur(autre, 93) + QLatin1Char('*') + Mid(autre, 95)));
+      }
+    }
+    ecritLigne(Mid(Liste.at(i), 2));
+  }
+}
+
+int ContexteReverse::question(const QString &texte, const QString &titre) {
+  const int r = questions_.question ? questions_.question(texte, titre) : vbYes;
+  if (r == vbCancel) Abandon = true;
+  return r;
+}
+
+std::optional<QString> ContexteReverse::saisie(const QString &invite, const QString &titre, const QString &propose) {
+  if (!questions_.saisie) return std::nullopt;
+  return questions_.saisie(invite, titre, propose);
+}
+
+QByteArray ContexteReverse::octetsSortie() const { return lignesAnsi(sortie_); }
+
+QString ligneColonne(QChar classe, const QString &record, const QString &colonne, const QString &description,
+                     const QString &format, const QString &taille) {
+  return QString(classe) + QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(colonne, 16) +
+         aLargeur(description, 50) + aLargeur(format, 4) + aLargeur(taille, 3);
+}
+
+QString tailleOuHuit(const QString &texte) {
+  const QString t = Left(texte, 3);
+  const double v = Val(t);
+  return v >= 1 && v <= 999 ? t : QStringLiteral("8");
+}
+
+QString tailleSomme(const QString &texte) {
+  const qsizetype virgule = texte.indexOf(QLatin1Char(','));
+  if (virgule < 0) return tailleOuHuit(texte);
+  const double somme = Val(texte.left(virgule)) + Val(texte.mid(virgule + 1));
+  if (!std::isfinite(somme) || std::fabs(somme) >= 1e15) return QStringLiteral("8");
+  const QString t = somme == std::floor(somme) ? entier(static_cast<long long>(somme)) : QString::number(somme, 'g', 15);
+  return tailleOuHuit(t);
+}
+
+int position(const QString &texte, const QString &mot, bool sansCasse) {
+  const qsizetype p = sansCasse ? majuscules(texte).indexOf(majuscules(mot)) : texte.indexOf(mot);
+  return static_cast<int>(p + 1);
+}
+
+bool contient(const QString &texte, const QString &mot, bool sansCasse) { return position(texte, mot, sansCasse) > 0; }
+
+QString avant(const QString &texte, QChar c) {
+  const qsizetype p = texte.indexOf(c);
+  return p < 0 ? texte : texte.left(p);
+}
+
+}  // namespace zo::physiq

@@ -1,0 +1,23 @@
+#pragma once
+// The Oracle reader: CREATE TABLE statements give records and columns,
+// CREATE INDEX statements key marks and join candidates; the output holds
+// the REC lines in script order, then the ATT lines, then the SET lines.
+
+#include "reverselecteurs.h"
+
+namespace zo::physiq {
+
+class ReverseOracle : public LecteurReverse {
+ public:
+  void lit(ContexteReverse &contexte) const override;
+
+ private:
+  // Each returns false when the source ended inside the statement.
+  static bool indexOracle(ContexteReverse &contexte, const QString &ligne);
+  static bool tableOracle(ContexteReverse &contexte, const QString &ligne);
+  static void colonneIndex(ContexteReverse &contexte, const QString &index, const QString &table,
+                           const QString &colonne, bool &unique);
+  static void ecritSortie(ContexteReverse &contexte);
+};
+
+}  // namespace zo::physiq

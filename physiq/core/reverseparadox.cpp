@@ -1,0 +1,191 @@
+#include "reverseparadox.h"
+
+#include "plateforme.h"
+#include "reversesemantique.h"
+
+namespace zo::physiq {
+
+namespace {
+
+// A field line cut into its name, its type letter and its size part.
+struct ChampParadox {
+  QString nom;
+  QChar lettre;
+  QString partieTaille;
+};
+
+ChampParadox decoupeChamp(const QString &ligne) {
+  ChampParadox c;
+  const QString b = ContexteReverse::tampon(ligne);
+  const qsizetype blanc = b.indexOf(QLatin1Char(' '));
+  c.nom = Left(Trim(blanc < 0 ? b : b.left(blanc)), 16);
+  const QString type = blanc < 0 ? QString() : Trim(b.mid(blanc + 1));
+  const int g = position(type, QStringLiteral(":"));
+  QString partie;
+  if (g > 0) {
+    const QString apres = Trim(Mid(type, g + 1));
+    c.lettre = apres.isEmpty() ? QChar() : majuscule(apres[0]);
+    partie = Mid(apres, g + 1);
+  } else {
+    c.lettre = type.isEmpty() ? QChar() : majuscule(type[0]);
+    partie = type;
+  }
+  c.partieTaille = avant(Trim(partie), QLatin1Char(','));
+  return c;
+}
+
+// Type letter -> format and size; false for a letter outside the table.
+bool typeParadox(QChar lettre, const QString &texteTaille, QString &format, QString &taille) {
+  switch (lettre.unicode()) {
+    case 'A': format = QStringLiteral("Char"); taille = tailleOuHuit(texteTaille); return true;
+    case 'N': format = QStringLiteral("Num "); taille = tailleSomme(texteTaille); return true;
+    case 'S': format = QStringLiteral("Int "); taille.clear(); return true;
+    case 'D': format = QStringLiteral("Date"); taille.clear(); return true;
+    default: return false;
+  }
+}
+
+// The head of a table: its name, the REC line, no primary key yet.
+void teteTable(ContexteReverse &ctx, const QString &ligne) {
+  const QString l = OteGuillemets(ligne);
+  const int p = position(l, QStringLiteral("CREATE "), true);
+  const QString nom = Trim(avant(Left(Trim(Mid(l, p + 7)), 16), QLatin1Char('(')));
+  ctx.RecordCourant = nom;
+  ctx.CleChoisie = false;
+  ctx.info(QStringLiteral("Table ") + aLargeur(nom, 16));
+  ctx.ecritRecord(nom, QStringLiteral("Table "));
+}
+
+QString descriptionChamp(const QString &champ, const QString &table) {
+  return aLargeur(champ, 16) + QStringLiteral(" de ") + aLargeur(table, 16);
+}
+
+bool ignoree(const QString &ligne) {
+  return ligne.startsWith(QLatin1String("/*")) || majuscules(Left(ligne, 3)) == QLatin1String("REM");
+}
+
+}  // namespace
+
+QString OteGuillemets(const QString &ligne) {
+  QString s = ligne;
+  const qsizetype premier = s.indexOf(QLatin1Char('"'));
+  const qsizetype second = premier < 0 ? -1 : s.indexOf(QLatin1Char('"'), premier + 1);
+  for (qsizetype i = premier + 1; second > 0 && i < second; ++i)
+    if (s[i] == QLatin1Char(' ')) s[i] = QLatin1Char('_');
+  int n = 0;
+  for (qsizetype i = 0; i < s.size() && n < 10; ++i)
+    if (s[i] == QLatin1Char('"')) {
+      s[i] = QLatin1Char(' ');
+      ++n;
+    }
+  return s;
+}
+
+void ReverseParadoxDos::lit(ContexteReverse &ctx) const {
+  ctx.Liste.vide();
+  ctx.ListeSet.clear();
+  QString tete;  // a CREATE line that ended the previous table
+  while (!tete.isEmpty() || !ctx.finSource()) {
+    if (tete.isEmpty()) {
+      const QString ligne = ctx.litLigne();
+      if (ignoree(ligne) || !contient(ligne, QStringLiteral("CREATE "), true)) continue;
+      tete = ligne;
+    }
+    teteTable(ctx, tete);
+    tete.clear();
+    const QString table = ctx.RecordCourant;
+    while (!ctx.finSource()) {
+      const QString ligne = Trim(OteGuillemets(ctx.litLigne()));
+      if (ligne.isEmpty()) continue;
+      if (contient(ContexteReverse::tampon(ligne), QStringLiteral("CREATE "), true)) {
+        tete = ligne;
+        break;
+      }
+      ChampParadox c = decoupeChamp(ligne);
+      QChar classe = QLatin1Char('C');
+      QString marques = QStringLiteral("  ");
+      QString texteTaille;
+      if (c.partieTaille.contains(QLatin1Char('*'))) {
+        texteTaille = majuscules(Trim(avant(c.partieTaille, QLatin1Char('*'))));
+        if (ctx.options().Coche1) c.nom = renommeCle(ctx, QStringLiteral("Table "), c.nom);
+        const MarqueCle m = marqueCleParadox(ctx, c.nom);
+        if (ctx.Abandon) return;
+        classe = m.classe;
+        marques = m.marques;
+      } else {
+        texteTaille = majuscules(Trim(c.partieTaille));
+      }
+      QString format, taille;
+      if (!typeParadox(c.lettre, texteTaille, format, taille)) {
+        ctx.TypeInconnu = true;
+        break;  // the field is dropped and its table ends
+      }
+      ctx.Liste.ajoute(ligneColonne(classe, table, c.nom, descriptionChamp(c.nom, table), format, taille) + marques);
+    }
+  }
+  ctx.EcritColonnesJointures();
+}
+
+void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
+  ctx.Liste.vide();
+  ctx.ListeSet.clear();
+  while (!ctx.finSource()) {
+    const QString tete = ctx.litLigne();
+    if (ignoree(tete) || !contient(tete, QStringLiteral("CREATE "), true)) continue;
+    // An ENDCREATE left by a table that a bad type letter ended is no head
+    // of a table without a name.
+    if (contient(tete, QStringLiteral("ENDCREATE "), true)) continue;
+    teteTable(ctx, tete);
+    const QString table = ctx.RecordCourant;
+    while (!ctx.finSource()) {
+      QString ligne = OteGuillemets(ctx.litLigne());
+      const int avec = position(ligne, QStringLiteral("WITH "), true);
+      if (avec > 0) ligne = Mid(ligne, avec + 5);
+      ligne = Trim(ligne);
+      if (ligne.isEmpty()) continue;
+      // The buffer's padding lets a word that ends the line match.
+      const QString b = ContexteReverse::tampon(ligne);
+      if (contient(b, QStringLiteral("KEY "), true)) {
+        if (!clesParadox(ctx, b)) return ctx.EcritColonnesJointures();
+        if (ctx.Abandon) return;
+        break;
+      }
+      if (contient(b, QStringLiteral("ENDCREATE "), true)) break;
+      const ChampParadox c = decoupeChamp(ligne);
+      QString format, taille;
+      if (!typeParadox(c.lettre, majuscules(Trim(c.partieTaille)), format, taille)) {
+        ctx.TypeInconnu = true;
+        break;
+      }
+      ctx.Liste.ajoute(ligneColonne(QLatin1Char('C'), table, c.nom, descriptionChamp(c.nom, table), format, taille));
+    }
+  }
+  ctx.EcritColonnesJointures();
+}
+
+bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, const QString &ligne) {
+  const int p = position(ligne, QStringLiteral("KEY "), true);
+  QString cles = Trim(Mid(ligne, p + 4));
+  for (;;) {
+    if (ctx.finSource()) return false;
+    const QString suite = ctx.litLigne();
+    if (contient(suite, QStringLiteral("ENDCREATE "), true)) break;
+    cles += QLatin1Char(' ') + Trim(OteGuillemets(suite));
+  }
+  const QString table = ctx.RecordCourant;
+  for (const QString &cle : cles.split(QLatin1Char(','))) {
+    const QString nom = Left(Trim(cle), 16);
+    const MarqueCle m = marqueCleParadox(ctx, nom);
+    if (ctx.Abandon) return true;
+    for (int i = 0; i < ctx.Liste.nombre(); ++i) {
+      const QString l = ctx.Liste.at(i);
+      if (Trim(recordColonne(l)) == table && Trim(nomColonne(l)) == nom) {
+        ctx.Liste.remplace(i, m.classe + Mid(l, 2) + m.marques);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace zo::physiq

@@ -1,0 +1,29 @@
+#pragma once
+// The Paradox readers: a table-creation script of the DOS form (CREATE and
+// one line a field, key fields marked "*" in their type) or of the Windows
+// form (CREATE ... WITH the fields, a KEY line, ENDCREATE). Both collect
+// the fields in `Liste` and end with the join step.
+
+#include "reverselecteurs.h"
+
+namespace zo::physiq {
+
+// Every double quote, ten at most, becomes a blank, and each blank between
+// the first two becomes "_"; characters keep their positions.
+QString OteGuillemets(const QString &ligne);
+
+class ReverseParadoxDos : public LecteurReverse {
+ public:
+  void lit(ContexteReverse &contexte) const override;
+};
+
+class ReverseParadoxWindows : public LecteurReverse {
+ public:
+  void lit(ContexteReverse &contexte) const override;
+
+ private:
+  // The KEY line and those up to ENDCREATE; false when the source ended.
+  static bool clesParadox(ContexteReverse &contexte, const QString &ligne);
+};
+
+}  // namespace zo::physiq

@@ -1,0 +1,34 @@
+#include "couleurhexa.h"
+
+#include "texte.h"
+
+namespace zo::prefer {
+
+QString CouleurVersHexa(qint32 couleur) {
+  // The value written in hexadecimal reads blue, green, red.
+  const QString bgr = QString::number(couleur & 0xFFFFFF, 16).toUpper().rightJustified(6, QLatin1Char('0'));
+  return Mid(bgr, 5, 2) + Mid(bgr, 3, 2) + Mid(bgr, 1, 2);
+}
+
+namespace {
+
+int chiffre(const QString &texte, int position) {
+  if (position > texte.size()) return 0;
+  const QChar c = texte.at(position - 1);
+  if (c >= QLatin1Char('A') && c <= QLatin1Char('F')) return 10 + (c.unicode() - 'A');
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return c.unicode() - '0';
+  return 0;
+}
+
+int composante(const QString &texte, int debut) { return 16 * chiffre(texte, debut) + chiffre(texte, debut + 1); }
+
+}  // namespace
+
+RVB HexaVersRVB(const QString &texte) { return {composante(texte, 1), composante(texte, 3), composante(texte, 5)}; }
+
+QString completeCouleur(const QString &valeur) {
+  if (valeur.isEmpty() || valeur.size() >= 6) return valeur;
+  return QString(6 - valeur.size(), QLatin1Char('0')) + valeur;
+}
+
+}  // namespace zo::prefer

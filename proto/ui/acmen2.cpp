@@ -1,0 +1,156 @@
+#include "acmen2.h"
+
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "acmen3.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *parent)
+    : DialogueDefinition(parent), etat(modele, menuPrincipal) {
+  setObjectName(QStringLiteral("AcMen2"));
+  setWindowTitle(QStringLiteral("Description des transactions"));
+  setFixedSize(pixels(QSize(11760, 7860)));
+  Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("Menu:"), {120, 150, 720, 270});
+  principal = panneau(this, "principal", QString(), {840, 120, 10800, 330}, true);
+  Cadre1 = cadre(this, "Cadre1", QStringLiteral("Sous-Menus"), {120, 540, 11520, 6660});
+  // The headings over the list's columns, in its font.
+  Entete = etiquette(Cadre1, "Entete",
+                     aLargeur(QStringLiteral("Titre du sous-menu"), 19) +
+                         aLargeur(QStringLiteral("Intitulé descriptif du sous-menu"), 33) +
+                         aLargeur(QStringLiteral("Programme généré"), 25) + QStringLiteral("Options"),
+                     {120, 270, 11280, 270});
+  Menu = listeFixe(Cadre1, "Menu", {120, 540, 11280, 2580});
+  Entete->setFont(Menu->font());
+  TitMenu = cree<QLineEdit>(Cadre1, "TitMenu", {120, 3240, 2400, 330});
+  IntMenu = cree<QLineEdit>(Cadre1, "IntMenu", {2640, 3240, 4440, 330});
+  table = combo(Cadre1, "table", {7200, 3240, 2400, 330});
+
+  Cadre2 = cadre(Cadre1, "Cadre2", QStringLiteral("Type de transaction"), {120, 3720, 2640, 1920});
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray nom = "Option" + QByteArray::number(i + 1);
+    Option[size_t(i)] = cree<QRadioButton>(Cadre2, nom.constData(), {240, 300 + 390 * i, 2280, 330});
+    Option[size_t(i)]->setText(kTypesTransaction[size_t(i)].libelle);
+    surClic(Option[size_t(i)], [this, i] { etat.Option_Click(i); });
+  }
+  Cadre3 = cadre(Cadre1, "Cadre3", QStringLiteral("Options"), {2880, 3720, 4200, 1920});
+  TroisD = cree<QCheckBox>(Cadre3, "TroisD", {240, 300, 3600, 330});
+  TroisD->setText(QStringLiteral("Ergonomie 3D"));
+  multi = cree<QCheckBox>(Cadre3, "multi", {240, 690, 2160, 330});
+  multi->setText(QStringLiteral("Multi lignes par ..."));
+  listcles = combo(Cadre3, "listcles", {2400, 690, 1680, 330});
+  esclave = cree<QCheckBox>(Cadre3, "esclave", {240, 1080, 3600, 330});
+  esclave->setText(QStringLiteral("Sous programmes"));
+  Cadre4 = cadre(Cadre1, "Cadre4", QStringLiteral("Enchainements"), {7200, 3720, 4200, 1920});
+  maitre = cree<QCheckBox>(Cadre4, "maitre", {240, 300, 3600, 330});
+  maitre->setText(QStringLiteral("Programme appelant"));
+  Etiquette2 = etiquette(Cadre4, "Etiquette2", QStringLiteral("Programme appelé:"), {240, 750, 1680, 270});
+  sousprog = combo(Cadre4, "sousprog", {1920, 720, 2160, 330});
+
+  Cde_Ajout = bouton(Cadre1, "Cde_Ajout", QStringLiteral("&Ajouter"), {120, 5880, 1275, 420});
+  Cde_Mod = bouton(Cadre1, "Cde_Mod", QStringLiteral("&Modifier"), {1515, 5880, 1275, 420});
+  Cde_Sup = bouton(Cadre1, "Cde_Sup", QStringLiteral("Supprimer"), {2910, 5880, 1275, 420});
+  Cde_Nouv = bouton(Cadre1, "Cde_Nouv", QStringLiteral("&Nouveau"), {4305, 5880, 1275, 420});
+  Cde_Chps = bouton(Cadre1, "Cde_Chps", QStringLiteral("Ajout &champs..."), {5700, 5880, 1800, 420});
+  Cde_OK = bouton(this, "Cde_OK", QStringLiteral("&Retour au menu principal"), {8640, 7320, 3000, 420});
+
+  surLigne(Menu, [this](int k) { etat.Menu_Click(k); });
+  surFrappe(TitMenu, [this] { etat.TitMenu_Change(); });
+  surFrappe(IntMenu, [this] { etat.IntMenu_Change(); });
+  surFrappe(table->lineEdit(), [this] { etat.table_Change(); });
+  connect(table, &QComboBox::activated, this, [this] { agit([this] { etat.table_Change(); }); });
+  surClic(multi, [this] { etat.multi_Click(); });
+  surClic(maitre, [this] { etat.maitre_Click(); });
+  surClic(Cde_Ajout, [this] { etat.Cde_Ajout_Click(); });
+  surClic(Cde_Mod, [this] { etat.Cde_Mod_Click(); });
+  surClic(Cde_Sup, [this] { etat.Cde_Sup_Click(); });
+  surClic(Cde_Nouv, [this] { etat.Cde_Nouv_Click(); });
+  connect(Cde_Chps, &QPushButton::clicked, this, [this] {
+    agit([this] { etat.Cde_Chps_Click(); });
+    ouvreAjoutChamps();
+  });
+  surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
+  surveilleFocus({TitMenu, IntMenu});
+  montreEtat();
+}
+
+void AcMen2::showEvent(QShowEvent *evenement) {
+  DialogueDefinition::showEvent(evenement);
+  // At the left edge of the screen.
+  if (QScreen *ecran = screen()) move(ecran->availableGeometry().left(), frameGeometry().top());
+}
+
+void AcMen2::ouvreAjoutChamps() {
+  if (!etat.ouvreAjoutChamps) return;
+  etat.ouvreAjoutChamps = false;
+  AcMen3 dialogue(etat.modele, this);
+  dialogue.exec();
+}
+
+void AcMen2::lit() {
+  SaisieTransaction &s = etat.saisie;
+  s.TitMenu = TitMenu->text();
+  s.IntMenu = IntMenu->text();
+  s.table = table->currentText();
+  s.type = AucunType;
+  for (int i = 0; i < 4; ++i)
+    if (Option[size_t(i)]->isChecked()) s.type = i;
+  s.TroisD = TroisD->isChecked();
+  s.multi = multi->isChecked();
+  s.esclave = esclave->isChecked();
+  s.maitre = maitre->isChecked();
+  s.listcles = listcles->currentText();
+  s.sousprog = sousprog->currentText();
+}
+
+void AcMen2::montreEtat() {
+  const SaisieTransaction &s = etat.saisie;
+  const QSignalBlocker b1(Menu), b2(table), b3(listcles), b4(sousprog);
+  principal->setText(etat.principal);
+  metLignes(Menu, etat.Menu, etat.MenuIndex);
+  metTexte(TitMenu, s.TitMenu);
+  metTexte(IntMenu, s.IntMenu);
+  metEntrees(table, s.tables);
+  metTexte(table, s.table);
+  for (QRadioButton *o : Option) o->setAutoExclusive(false);
+  for (int i = 0; i < 4; ++i) Option[size_t(i)]->setChecked(s.type == i);
+  for (QRadioButton *o : Option) o->setAutoExclusive(true);
+  TroisD->setChecked(s.TroisD);
+  multi->setChecked(s.multi);
+  esclave->setChecked(s.esclave);
+  maitre->setChecked(s.maitre);
+  metEntrees(listcles, s.listclesEntrees);
+  metTexte(listcles, s.listcles);
+  metEntrees(sousprog, s.sousprogEntrees);
+  metTexte(sousprog, s.sousprog);
+  Cadre3->setVisible(s.cadreOptionsVisible);
+  Cadre4->setVisible(s.cadreEnchainementsVisible);
+  multi->setVisible(s.multiVisible);
+  esclave->setVisible(s.esclaveVisible);
+  listcles->setVisible(s.listclesVisible);
+  sousprog->setEnabled(s.sousprogEnabled);
+  Cde_Ajout->setEnabled(etat.Cde_AjoutEnabled);
+  Cde_Mod->setEnabled(etat.Cde_ModEnabled);
+  Cde_Sup->setEnabled(etat.Cde_SupEnabled);
+  Cde_Chps->setEnabled(s.Cde_ChpsEnabled);
+}
+
+QWidget *AcMen2::controle(Saisie s) const {
+  switch (s) {
+    case Saisie::TitMenu: return TitMenu;
+    case Saisie::IntMenu: return IntMenu;
+    case Saisie::table: return table;
+    case Saisie::listcles: return listcles;
+    case Saisie::sousprog: return sousprog;
+    default: return nullptr;
+  }
+}
+
+void AcMen2::focusEntre(QObject *objet) {
+  if (objet == TitMenu) agit([this] { etat.TitMenu_GotFocus(); });
+  else if (objet == IntMenu) agit([this] { etat.IntMenu_GotFocus(); });
+}
+
+}  // namespace zo::proto

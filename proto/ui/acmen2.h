@@ -1,0 +1,61 @@
+#pragma once
+// The transaction dialog AcMen2 ("Description des transactions"): the
+// transactions of one menu, their type, table, options and called program,
+// and the added fields of one of them through "Ajout &champs...". Its rules
+// are EtatAcMen2's and the shared SaisieTransaction functions.
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <array>
+
+#include "dialoguedefinition.h"
+#include "etatacmen2.h"
+
+namespace zo::proto {
+
+class AcMen2 : public DialogueDefinition {
+  Q_OBJECT
+ public:
+  AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *parent = nullptr);
+
+  EtatAcMen2 etat;
+
+  QLabel *Etiquette1 = nullptr;  // "Menu:"
+  QLabel *principal = nullptr;
+  QGroupBox *Cadre1 = nullptr;  // "Sous-Menus"
+  QLabel *Entete = nullptr;     // the list's column headings
+  QListWidget *Menu = nullptr;
+  QLineEdit *TitMenu = nullptr;
+  QLineEdit *IntMenu = nullptr;
+  QComboBox *table = nullptr;
+  QGroupBox *Cadre2 = nullptr;  // "Type de transaction"
+  std::array<QRadioButton *, 4> Option{};  // Option1 to Option4
+  QGroupBox *Cadre3 = nullptr;  // "Options"
+  QCheckBox *TroisD = nullptr;
+  QCheckBox *multi = nullptr;
+  QComboBox *listcles = nullptr;
+  QCheckBox *esclave = nullptr;
+  QGroupBox *Cadre4 = nullptr;  // "Enchainements"
+  QCheckBox *maitre = nullptr;
+  QLabel *Etiquette2 = nullptr;  // "Programme appelé:"
+  QComboBox *sousprog = nullptr;
+  QPushButton *Cde_Ajout = nullptr;
+  QPushButton *Cde_Mod = nullptr;
+  QPushButton *Cde_Sup = nullptr;
+  QPushButton *Cde_Nouv = nullptr;
+  QPushButton *Cde_Chps = nullptr;
+  QPushButton *Cde_OK = nullptr;
+
+ protected:
+  void lit() override;
+  void montreEtat() override;
+  SuiteForme &suite() override { return etat.suite; }
+  QWidget *controle(Saisie s) const override;
+  void focusEntre(QObject *objet) override;
+  void showEvent(QShowEvent *evenement) override;
+
+ private:
+  void ouvreAjoutChamps();
+};
+
+}  // namespace zo::proto

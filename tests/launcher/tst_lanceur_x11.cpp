@@ -1,0 +1,239 @@
+// The suite as the user runs it: zocase under a private Xvfb display, driven
+// with xdotool. Its splash button opens the bar; "&Nouveau..." names a model
+// in a temporary folder; "&Conception..." brings up zoconcept on the new
+// empty model; "&Physique..." brings up zophysiq's generation dialog on the
+// model's .MLD. Every wait is bounded; without Xvfb or xdotool the test is
+// skipped.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include "environnement.h"
+#include "texte.h"
+
+using namespace zo;
+
+class TstLanceurX11 : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  QProcess xvfb_;
+  QProcess zocase_;
+  QString affichage_;
+  QList<qint64> pidsLances_;  // the programs that zocase started
+
+  QProcessEnvironment environnementX() const {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), affichage_);
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    e.insert(QStringLiteral("ZOCASE_CONFIG"), dir_.filePath(QStringLiteral("config")));
+    e.insert(QStringLiteral("TEMP"), dir_.filePath(QStringLiteral("temp")));
+    e.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("96"));
+    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return e;
+  }
+
+  // One xdotool command, at most 5 s; its output.
+  QString xdotool(const QStringList &arguments, bool *ok = nullptr) {
+    QProcess p;
+    p.setProcessEnvironment(environnementX());
+    p.start(QStringLiteral("xdotool"), arguments);
+    const bool fini = p.waitForFinished(5000);
+    if (!fini) {
+      p.kill();
+      p.waitForFinished(1000);
+    }
+    if (ok) *ok = fini && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+
+  QStringList fenetres(const QString &motif) {
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), motif})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
+  // The first window whose name matches, waited for at most `ms`.
+  QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      for (const QString &f : fenetres(motif))
+        if (!sauf.contains(f)) return f;
+      QTest::qWait(200);
+    }
+    return QString();
+  }
+
+  bool attendDisparition(const QString &fenetre, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      bool ok = false;
+      xdotool({QStringLiteral("getwindowname"), fenetre}, &ok);
+      if (!ok || !fenetres(QStringLiteral(".")).contains(fenetre)) return true;
+      QTest::qWait(200);
+    }
+    return false;
+  }
+
+  // Keys typed into a window that first gets the focus.
+  void touches(const QString &fenetre, const QStringList &cles) {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+    QTest::qWait(200);
+    for (const QString &c : cles) {
+      xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), c});
+      QTest::qWait(150);
+    }
+  }
+
+  // A menu item of the bar by its keys: Alt and the title's letter, then,
+  // once the menu is up (one more window of zocase), the item's letter.
+  bool menu(const QString &barre, const QString &titre, const QString &element) {
+    const QString pid = QString::number(zocase_.processId());
+    const auto nombre = [&] {
+      return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+          .size();
+    };
+    const qsizetype avant = nombre();
+    for (int essai = 0; essai < 3; ++essai) {
+      touches(barre, {QStringLiteral("alt+") + titre});
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < 4000) {
+        if (nombre() > avant) {
+          // The popup has the keyboard: no new focus, which could close it.
+          xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), element});
+          return true;
+        }
+        QTest::qWait(100);
+      }
+      touches(barre, {QStringLiteral("Escape")});
+    }
+    return false;
+  }
+
+  // The command line of the process that owns a window.
+  QStringList ligneDuProcessus(const QString &fenetre) {
+    const qint64 pid = xdotool({QStringLiteral("getwindowpid"), fenetre}).toLongLong();
+    if (pid <= 0) return {};
+    if (!pidsLances_.contains(pid)) pidsLances_ << pid;
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList parties;
+    for (const QByteArray &b : f.readAll().split('\0')) parties << QFile::decodeName(b);
+    if (!parties.isEmpty() && parties.last().isEmpty()) parties.removeLast();
+    return parties;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+      QSKIP("Xvfb or xdotool is not installed");
+    if (qEnvironmentVariable("ZO_BIN").isEmpty()) QSKIP("ZO_BIN is not set");
+    QVERIFY(dir_.isValid());
+    QDir(dir_.path()).mkpath(QStringLiteral("config"));
+    QDir(dir_.path()).mkpath(QStringLiteral("temp"));
+    QDir(dir_.path()).mkpath(QStringLiteral("modeles"));
+    // Xvfb picks a free display and writes its number on standard output.
+    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp")});
+    if (!xvfb_.waitForStarted(5000)) QSKIP("Xvfb cannot start");
+    QElapsedTimer t;
+    t.start();
+    while (!xvfb_.canReadLine() && t.elapsed() < 10000 && xvfb_.state() == QProcess::Running) xvfb_.waitForReadyRead(500);
+    const QString numero = QString::fromLatin1(xvfb_.readLine()).trimmed();
+    if (numero.isEmpty()) {
+      xvfb_.kill();
+      xvfb_.waitForFinished(2000);
+      QSKIP("Xvfb did not open a display");
+    }
+    affichage_ = QLatin1Char(':') + numero;
+  }
+
+  void cleanupTestCase() {
+    if (zocase_.state() != QProcess::NotRunning) {
+      zocase_.kill();
+      zocase_.waitForFinished(3000);
+    }
+    for (qint64 pid : pidsLances_) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (xvfb_.state() != QProcess::NotRunning) {
+      xvfb_.terminate();
+      if (!xvfb_.waitForFinished(3000)) {
+        xvfb_.kill();
+        xvfb_.waitForFinished(3000);
+      }
+    }
+  }
+
+  void theSuiteRunsFromTheLauncher() {
+    QVERIFY(EnvironnementTest::ecritOctets(dir_.filePath(QStringLiteral("config/zocase.ini")), "[Modules]\r\nGenere=ALL\r\n"));
+    const QString modeles = dir_.filePath(QStringLiteral("modeles"));
+    zocase_.setProcessEnvironment(environnementX());
+    zocase_.setWorkingDirectory(modeles);
+    zocase_.start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(QStringLiteral("zocase")), {});
+    QVERIFY(zocase_.waitForStarted(5000));
+
+    // The splash, left by a click on its button.
+    const QString intro = attendFenetre(QStringLiteral("^Zo Case$"));
+    QVERIFY2(!intro.isEmpty(), "no splash");
+    QTest::qWait(300);
+    // Commande1 at 1740, 2880 twips, 3375 x 520: its middle at 96 dpi.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), intro, QStringLiteral("228"), QStringLiteral("209"),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY2(attendDisparition(intro), "the splash stays");
+    const QString barre = attendFenetre(QStringLiteral("^Zo Case$"), {intro});
+    QVERIFY2(!barre.isEmpty(), "no bar");
+
+    // "&Nouveau...": the name typed over the selected NEWMOD.
+    QTest::qWait(300);
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("n")));
+    const QString nouveau = attendFenetre(QStringLiteral("^Nouveau modèle$"));
+    QVERIFY2(!nouveau.isEmpty(), "no new model dialog");
+    QTest::qWait(300);
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), nouveau});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("stock")});
+    touches(nouveau, {QStringLiteral("alt+v")});
+    QVERIFY(attendDisparition(nouveau));
+    const QString stock = QDir(modeles).filePath(QStringLiteral("stock"));
+    QElapsedTimer t;
+    t.start();
+    QString caption;
+    while (t.elapsed() < 10000 && !caption.contains(QLatin1Char('['))) {
+      caption = xdotool({QStringLiteral("getwindowname"), barre});
+      QTest::qWait(200);
+    }
+    QCOMPARE(caption, QStringLiteral("Zo Case [") + majuscules(stock) + QLatin1Char(']'));
+
+    // "&Conception...": zoconcept on the new empty model, given its full path.
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("c")));
+    const QString conception = attendFenetre(QStringLiteral("^Zo Case Conception"));
+    QVERIFY2(!conception.isEmpty(), "no zoconcept window");
+    QCOMPARE(ligneDuProcessus(conception).mid(1), QStringList{stock + QStringLiteral(".MCD")});
+    QCOMPARE(QFileInfo(stock + QStringLiteral(".MCD")).size(), 0);
+    QVERIFY(fenetres(QStringLiteral("^Erreur !$")).isEmpty());
+
+    // "&Physique..." on an .mld: zophysiq's generation dialog on that file.
+    const QByteArray mld = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/expected.mld")));
+    QVERIFY(!mld.isEmpty());
+    QVERIFY(EnvironnementTest::ecritOctets(stock + QStringLiteral(".mld"), mld));
+    QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("p")));
+    const QString physique = attendFenetre(QStringLiteral("^Zo Case Génération Scripts$"));
+    QVERIFY2(!physique.isEmpty(), "no zophysiq generation dialog");
+    QCOMPARE(ligneDuProcessus(physique).mid(1), QStringList{stock + QStringLiteral(".mld")});
+    QVERIFY(!QFile::exists(stock + QStringLiteral(".MLD")));
+    QCOMPARE(EnvironnementTest::litOctets(stock + QStringLiteral(".mld")), mld);
+  }
+};
+
+QTEST_MAIN(TstLanceurX11)
+#include "tst_lanceur_x11.moc"

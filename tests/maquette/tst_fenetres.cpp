@@ -1,0 +1,458 @@
+// The mock-up's forms under the offscreen platform: the start on a model,
+// the transaction loop, the record screen in its four modes with its input
+// checks and printing, the selection screen, the test data dialog and the
+// editor.
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "../../maquette/ui/demarrage.h"
+#include "acces.h"
+#include "editeur.h"
+#include "gestion.h"
+#include "jeu.h"
+#include "maquette.h"
+#include "modact.h"
+#include "modeles.h"
+#include "tables.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::maq;
+using namespace zo::maq::essai;
+
+namespace {
+
+template <typename T>
+T *visible() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+void fermeTout() {
+  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void attend() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// The table list: pick a table and validate.
+void choisitTable(const QString &nom) {
+  Tables *t = visible<Tables>();
+  QVERIFY(t);
+  const auto items = t->table->findItems(nom, Qt::MatchStartsWith);
+  QVERIFY(!items.isEmpty());
+  t->table->setCurrentItem(items.first());
+  t->table_Click();
+  t->valider_Click();
+  attend();
+}
+
+// The bar with the model opened by "&Ouvrir...", and the loop started.
+void ouvre(Maquette &bar, PlateformeScriptee &p, const QString &modele) {
+  bar.show();
+  p.fichiers.enqueue(modele);
+  bar.M_Ouvrir->trigger();
+  bar.TransactionsMaquette();
+}
+
+void choisitMode(int option) {
+  Modact *m = visible<Modact>();
+  QVERIFY(m);
+  m->Option[option]->click();
+  m->valider_Click();
+  attend();
+}
+
+}  // namespace
+
+class TstFenetres : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  QString modele_;
+
+  PlateformeScriptee &p() { return env_.plateforme(); }
+
+ private Q_SLOTS:
+  void initTestCase() { modele_ = ecritModele(env_, QStringLiteral("clients.mld"), modeleClients()); }
+  void init() {
+    QDir::setCurrent(env_.dossier());
+    for (const QString &f : QDir(env_.dossier()).entryList({QStringLiteral("*.maq"), QStringLiteral("*.MAQ")}, QDir::Files))
+      QFile::remove(env_.chemin(f));
+    p().oublie();
+    p().reponses.clear();
+    p().fichiers.clear();
+    p().saisies.clear();
+    p().fichierPdf.clear();
+  }
+  void cleanup() { fermeTout(); }
+
+  // Started on a model: the table list comes first, and leaving it ends the
+  // program; the model's folder is the current directory.
+  void startedOnAModelTheTableListComesFirst() {
+    QDir::setCurrent(QDir::rootPath());
+    demarreZoMaq(modele_);
+    attend();
+    Tables *t = visible<Tables>();
+    QVERIFY(t);
+    QCOMPARE(t->windowTitle(), QStringLiteral("Liste des tables"));
+    QCOMPARE(QDir::currentPath(), env_.dossier());
+    QPointer<Maquette> bar = visible<Maquette>();
+    QVERIFY(bar);
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
+    // Sorted, the first shown in the panel and none selected.
+    QCOMPARE(t->table->count(), 3);
+    QCOMPARE(t->table->item(0)->text(), QStringLiteral("CLIENT          "));
+    QCOMPARE(t->table->item(1)->text(), QStringLiteral("client          "));
+    QCOMPARE(t->NomTab->text(), QStringLiteral("CLIENT"));
+    QVERIFY(t->table->selectedItems().isEmpty());
+    t->quitter->click();
+    attend();
+    QVERIFY(!bar || !bar->isVisible());
+  }
+
+  void withoutAModelTransactionsWaitForOne() {
+    Maquette bar;
+    bar.show();
+    QCOMPARE(bar.windowTitle(), QStringLiteral("Zo Case Maquettage"));
+    QVERIFY(!bar.M_Transactions->isEnabled() && !bar.Bouton[1]->isEnabled());
+    QVERIFY(bar.M_Jeu->isEnabled());
+    p().fichiers.enqueue(modele_);
+    bar.M_Ouvrir->trigger();
+    QVERIFY(bar.M_Transactions->isEnabled() && bar.Bouton[1]->isEnabled());
+    QVERIFY(!visible<Tables>());  // opening does not start the loop
+    QCOMPARE(bar.etat.Liste.size(), 3);
+  }
+
+  // The loop in mode C: the record screen with today's date until the first
+  // creation, the record appended; back at the table list with the last
+  // table selected; a table with records offers every mode.
+  void creationThroughTheLoop() {
+    Maquette bar;
+    ouvre(bar, p(), modele_);
+    choisitTable(QStringLiteral("CLIENT"));
+    Modact *m = visible<Modact>();
+    QVERIFY(m);
+    QVERIFY(m->Option[0]->isChecked() && !m->Option[1]->isEnabled() && !m->Option[3]->isEnabled());
+    QVERIFY(QFileInfo::exists(env_.chemin(QStringLiteral("CLIENT.MAQ"))));
+    choisitMode(0);
+    Gestion *g = visible<Gestion>();
+    QVERIFY(g);
+    QVERIFY(!visible<Modact>());
+    QCOMPARE(g->windowTitle(), QStringLiteral("Création CLIENT          "));
+    QCOMPARE(g->cd_valider->text(), QStringLiteral("&Créer"));
+    const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(g->champ[4]->text(), jour);
+    QVERIFY(g->champ.contains(1) && g->champ.contains(2) && g->Coche.contains(3));
+    QCOMPARE(g->Etiquette[1]->text(), QStringLiteral("NUMCLI :"));
+
+    g->champ[1]->setFocus();
+    QTest::keyClicks(g->champ[1], QStringLiteral("c00001"));
+    QCOMPARE(g->champ[1]->text(), QStringLiteral("C00001"));
+    g->champ[2]->setText(QStringLiteral("DUPONT"));
+    g->Coche[3]->setChecked(true);
+    g->champ[4]->setText(QStringLiteral("12/03/1997"));
+    g->cd_valider->trigger();
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("CLIENT.MAQ"))),
+             QByteArray("C00001DUPONT              112/03/1997\r\n"));
+    // Cleared for the next record, the date left empty.
+    QCOMPARE(g->champ[1]->text(), QString());
+    QCOMPARE(g->champ[4]->text(), QString());
+    QVERIFY(!g->Coche[3]->isChecked());
+    QVERIFY(p().messages.isEmpty());
+    g->cd_sortir->trigger();
+    attend();
+    Tables *t = visible<Tables>();
+    QVERIFY(t);
+    QCOMPARE(t->table->currentItem()->text(), QStringLiteral("CLIENT          "));
+    choisitTable(QStringLiteral("CLIENT"));
+    QVERIFY(visible<Modact>()->Option[1]->isEnabled());
+    visible<Modact>()->quitter_Click();
+    attend();
+    QVERIFY(visible<Tables>());
+    visible<Tables>()->quitter_Click();
+    attend();
+    QVERIFY(!visible<Tables>());
+    QVERIFY(bar.isVisible());  // opened from the bar: the program goes on
+  }
+
+  // Modes M, I and S go through the selection screen; its closing rewrites
+  // the file sorted; deleting the last record leaves an empty file and only
+  // creation is offered then.
+  void selectionModificationAndDeletion() {
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("client.maq")),
+                                   "C2    ZOE                 0\r\nc1    BOB                 101/01/2000\r\n\r\n");
+    Maquette bar;
+    ouvre(bar, p(), modele_);
+    choisitTable(QStringLiteral("CLIENT"));
+    choisitMode(2);  // Interrogation
+    Acces *a = visible<Acces>();
+    QVERIFY(a);
+    QCOMPARE(a->windowTitle(), QStringLiteral("Sélection CLIENT"));
+    QCOMPARE(a->valeurs->count(), 2);
+    QCOMPARE(a->clef->text(), QStringLiteral("c1    "));
+    a->valeurs->setCurrentRow(1);
+    a->valeurs_Click();
+    a->valider_Click();
+    attend();
+    Gestion *g = visible<Gestion>();
+    QVERIFY(g && !a->isVisible());
+    QCOMPARE(g->windowTitle(), QStringLiteral("Interrogation CLIENT          "));
+    QVERIFY(!g->cd_valider->isVisible());
+    QVERIFY(g->aff.contains(1) && g->aff.contains(2) && g->Coche.contains(3) && g->aff.contains(4));
+    QCOMPARE(g->aff[2]->text(), QStringLiteral("ZOE                 "));
+    // Escape acts as Quitter: the selection closes and rewrites.
+    QTest::keyClick(g, Qt::Key_Escape);
+    attend();
+    QVERIFY(!visible<Acces>());
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("client.maq"))),
+             QByteArray("c1    BOB                 101/01/2000\r\nC2    ZOE                 0\r\n"));
+
+    choisitTable(QStringLiteral("CLIENT"));
+    choisitMode(1);  // Modification of the first record
+    visible<Acces>()->valider_Click();
+    attend();
+    g = visible<Gestion>();
+    QCOMPARE(g->champ[1]->text(), QStringLiteral("C1"));  // loading upper-cases the identifier
+    g->champ[1]->setText(QStringLiteral("C9"));
+    g->cd_valider->trigger();
+    attend();
+    QVERIFY(!visible<Gestion>() && !visible<Acces>());
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("client.maq"))),
+             QByteArray("C2    ZOE                 0\r\nC9    BOB                 101/01/2000\r\n"));
+
+    for (int k = 0; k < 2; ++k) {
+      choisitTable(QStringLiteral("CLIENT"));
+      choisitMode(3);  // Suppression
+      visible<Acces>()->valider_Click();
+      attend();
+      QCOMPARE(visible<Gestion>()->cd_valider->text(), QStringLiteral("Supprimer"));
+      visible<Gestion>()->cd_valider->trigger();
+      attend();
+    }
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("client.maq"))), QByteArray());
+    choisitTable(QStringLiteral("CLIENT"));
+    Modact *m = visible<Modact>();
+    QVERIFY(m->Option[0]->isEnabled() && !m->Option[1]->isEnabled() && !m->Option[2]->isEnabled() &&
+            !m->Option[3]->isEnabled());
+    QVERIFY(p().messages.isEmpty());
+  }
+
+  // Typed keys through the real events: refused keys, too long, dates and
+  // references, each message with its icon and title; the date and
+  // reference refusals keep the focus.
+  void inputChecksOnTheScreen() {
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("CLIENT.MAQ")), "ZZ0001X,\"B,2\" , AA0001\r\n");
+    EtatMaquette etat;
+    etat.CheminModele = modele_;
+    etat.ChargeColonnesTable(QStringLiteral("COMMANDE"));
+    etat.FichierJeu = QStringLiteral("COMMANDE.MAQ");
+    Gestion g(etat, nullptr);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QCOMPARE(g.ref[2]->count(), 3);
+    QCOMPARE(g.ref[2]->itemText(0), QStringLiteral("AA0001"));
+    QCOMPARE(g.ref[2]->itemText(1), QStringLiteral("B,2"));
+    QCOMPARE(g.ref[2]->currentText(), QString());
+
+    g.champ[1]->setFocus();
+    QTest::keyClicks(g.champ[1], QStringLiteral("12a"));
+    QCOMPARE(p().messages.size(), 1);
+    QCOMPARE(p().messages[0].texte, QStringLiteral("Le champ NUMCDE doit être numérique !"));
+    QCOMPARE(p().messages[0].style, int(vbExclamation));
+    QCOMPARE(p().messages[0].titre, QStringLiteral("Erreur !"));
+    QCOMPARE(g.champ[1]->text(), QString());
+    QTest::keyClicks(g.champ[1], QStringLiteral("123456"));
+    QCOMPARE(p().dernierMessage(), QStringLiteral("La longueur de NUMCDE est\nde 5 caractères maximum !"));
+    QCOMPARE(g.champ[1]->text(), QString());
+
+    // A reference not in the referenced file: refused, the focus stays.
+    p().oublie();
+    g.ref[2]->setFocus();
+    QTest::keyClicks(g.ref[2]->lineEdit(), QStringLiteral("zz9"));
+    QCOMPARE(g.ref[2]->currentText(), QStringLiteral("ZZ9"));
+    g.champ[3]->setFocus();
+    attend();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Valeur de NUMCLI inconnue !"));
+    QCOMPARE(g.ref[2]->currentText(), QString());
+    QCOMPARE(QApplication::focusWidget(), g.ref[2]->lineEdit() ? static_cast<QWidget *>(g.ref[2]) : nullptr);
+    QTest::keyClicks(g.ref[2]->lineEdit(), QStringLiteral("aa0001"));
+    p().oublie();
+    g.champ[3]->setFocus();
+    attend();
+    QVERIFY(p().messages.isEmpty());
+    QCOMPARE(g.ref[2]->currentText(), QStringLiteral("AA0001"));
+
+    // "." in a REAL field is let through.
+    QTest::keyClicks(g.champ[3], QStringLiteral("12.5"));
+    QCOMPARE(g.champ[3]->text(), QStringLiteral("12.5"));
+    QVERIFY(p().messages.isEmpty());
+  }
+
+  void aBadDateKeepsTheFocus() {
+    EtatMaquette etat;
+    etat.CheminModele = modele_;
+    etat.ChargeColonnesTable(QStringLiteral("CLIENT"));
+    etat.FichierJeu = QStringLiteral("CLIENT.MAQ");
+    Gestion g(etat, nullptr);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    const QString jour = g.champ[4]->text();
+    g.champ[4]->setFocus();
+    attend();
+    QTest::keyClicks(g.champ[4], QStringLiteral("1/2/1997"));
+    g.champ[2]->setFocus();
+    attend();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("La date CREATION\ndoit être au format jj/mm/aaaa !"));
+    QCOMPARE(g.champ[4]->text(), jour);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g.champ[4]));
+  }
+
+  void printingTheScreenGivesOnePdfPage() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) QSKIP("pdftoppm is not installed");
+    EtatMaquette etat;
+    etat.CheminModele = modele_;
+    etat.ChargeColonnesTable(QStringLiteral("CLIENT"));
+    Gestion g(etat, nullptr);
+    g.show();
+    p().fichierPdf = env_.chemin(QStringLiteral("ecran.pdf"));
+    g.cd_imp->trigger();
+    QCOMPARE(p().imagesImprimees.size(), 1);
+    QCOMPARE(p().imagesImprimees[0].size(), g.size());
+    QCOMPARE(p().titresImpression, QStringList({g.windowTitle()}));
+    QVERIFY(EnvironnementTest::lanceProgramme(QStringLiteral("pdftoppm"),
+                                              {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                                               p().fichierPdf, env_.chemin(QStringLiteral("page"))}));
+    const QStringList pages = QDir(env_.dossier()).entryList({QStringLiteral("page*.png")});
+    QCOMPARE(pages.size(), 1);
+  }
+
+  // The test data dialog moves the current directory; a unit that cannot be
+  // read beeps and goes back; deleting asks first.
+  void testDataDialog() {
+    QDir().mkpath(env_.chemin(QStringLiteral("jeux")));
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("jeux/a.Maq")), "C1 DUPONT\r\nC2 Dupont\r\n");
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("jeux/b.txt")), "");
+    EtatMaquette etat;
+    Jeu jeu(etat);
+    QCOMPARE(jeu.Repertoire->text(), QDir::toNativeSeparators(env_.dossier()));
+    jeu.ListeRep_Change(env_.chemin(QStringLiteral("jeux")));
+    QCOMPARE(QDir::currentPath(), env_.chemin(QStringLiteral("jeux")));
+    QCOMPARE(jeu.ListeFic->count(), 1);
+    QCOMPARE(jeu.ListeRep->item(0)->text(), QStringLiteral(".."));
+    QVERIFY(!jeu.supprimer->isEnabled());
+
+    const int avant = jeu.Drive->currentIndex();
+    jeu.Drive->addItem(QStringLiteral("/absent"), QStringLiteral("/absent-unit"));
+    jeu.Drive->setCurrentIndex(jeu.Drive->count() - 1);
+    QCOMPARE(p().bips, 1);
+    QCOMPARE(jeu.Drive->currentIndex(), avant);
+    QCOMPARE(QDir::currentPath(), env_.chemin(QStringLiteral("jeux")));
+
+    // An opening failure is told with its number.
+    jeu.NomFic->setText(QStringLiteral("absent.maq"));
+    jeu.editer_Click();
+    QCOMPARE(p().messages.last().titre, QStringLiteral("Erreur 53 !"));
+    QCOMPARE(p().messages.last().texte, QStringLiteral("Fichier introuvable"));
+
+    jeu.ListeFic->setCurrentRow(0);
+    jeu.ListeFic_Click();
+    QVERIFY(jeu.supprimer->isEnabled());
+    p().reponses.enqueue(vbNo);
+    jeu.supprimer_Click();
+    QCOMPARE(p().messages.last().texte, QStringLiteral("Suppression de a.Maq ?"));
+    QCOMPARE(p().messages.last().titre, QStringLiteral("Confirmation"));
+    QVERIFY(QFileInfo::exists(QStringLiteral("a.Maq")));
+    jeu.supprimer_Click();  // Yes
+    QVERIFY(!QFileInfo::exists(QStringLiteral("a.Maq")));
+    QCOMPARE(jeu.ListeFic->count(), 0);
+    QCOMPARE(jeu.NomFic->text(), QString());
+  }
+
+  void theEditor() {
+    EtatMaquette etat;
+    etat.FichierJeu = QStringLiteral("CLIENT.MAQ");
+    Editeur e(etat, QStringLiteral("C1 DUPONT\r\nC2 Dupont\r\n"));
+    e.show();
+    // The search ignores letter case; Suivant after "Recherche terminée."
+    // finds the first again.
+    p().saisies.enqueue(QStringLiteral("dupont"));
+    e.M_Rechercher->trigger();
+    QCOMPARE(e.Texte1->textCursor().selectedText(), QStringLiteral("DUPONT"));
+    e.M_Suivant->trigger();
+    QCOMPARE(e.Texte1->textCursor().selectedText(), QStringLiteral("Dupont"));
+    e.M_Suivant->trigger();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Recherche terminée."));
+    QCOMPARE(p().messages.last().titre, QStringLiteral("Editeur Zo Case"));
+    e.M_Suivant->trigger();
+    QCOMPARE(e.Texte1->textCursor().selectedText(), QStringLiteral("DUPONT"));
+    p().saisies.enqueue(QStringLiteral("absent"));
+    e.M_Rechercher->trigger();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Chaîne introuvable."));
+
+    // Quitter on a changed text, Yes, then the save cancelled: the editor
+    // stays open with its text.
+    e.Texte1->setFocus();
+    e.Texte1->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(e.Texte1, QStringLiteral("X"));
+    QVERIFY(etat.TexteModifie);
+    p().oublie();
+    e.M_Quitter->trigger();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Enregistrer maintenant ?"));
+    QVERIFY(e.isVisible());
+    QVERIFY(e.Texte1->toPlainText().startsWith(QLatin1Char('X')));
+
+    // A name of another extension is refused and the dialog comes back; the
+    // text is written with CR LF and one more line end.
+    p().oublie();
+    p().fichiers.enqueue(env_.chemin(QStringLiteral("autre.txt")));
+    p().fichiers.enqueue(env_.chemin(QStringLiteral("autre")));
+    QVERIFY(e.EnregistreEditeur());
+    QCOMPARE(p().messages.size(), 1);
+    QCOMPARE(p().messages[0].texte, QStringLiteral("Nom de modèle non valide"));
+    QCOMPARE(p().messages[0].titre, QStringLiteral("Erreur"));
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("autre.maq"))),
+             QByteArray("XC1 DUPONT\r\nC2 Dupont\r\n\r\n"));
+    QVERIFY(!etat.TexteModifie);
+    QCOMPARE(etat.FichierJeu, env_.chemin(QStringLiteral("autre.maq")));
+
+    // A failed write keeps the old file and says so.
+    const QString ancien = env_.chemin(QString(250, QLatin1Char('m')) + QStringLiteral(".maq"));
+    EnvironnementTest::ecritOctets(ancien, "ANCIEN\r\n");
+    p().fichiers.enqueue(ancien);
+    QVERIFY(!e.EnregistreEditeur());
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Impossible d'enregistrer le jeu d'essai\r") + ancien);
+    QCOMPARE(p().messages.last().titre, QStringLiteral("Erreur !"));
+    QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN\r\n"));
+
+    // The close box and Escape act as Quitter: a changed text is asked
+    // about first; an unchanged one closes at once.
+    QTest::keyClicks(e.Texte1, QStringLiteral("Y"));
+    p().oublie();
+    p().reponses.enqueue(vbCancel);
+    e.close();
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Enregistrer maintenant ?"));
+    QVERIFY(e.isVisible());
+    p().reponses.enqueue(vbCancel);
+    QTest::keyClick(&e, Qt::Key_Escape);
+    QCOMPARE(p().messages.size(), 2);
+    QVERIFY(e.isVisible());
+    etat.TexteModifie = false;
+    e.close();
+    QVERIFY(!e.isVisible());
+  }
+};
+
+QTEST_MAIN(TstFenetres)
+#include "tst_fenetres.moc"

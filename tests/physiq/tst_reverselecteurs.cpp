@@ -1,0 +1,369 @@
+// The Paradox, SuperNOVA and IMAGE readers: the schema generator's own
+// scripts of each family read back byte for byte (golden files), tables of
+// odd inputs, the options, the IMAGE work lists leaving no file behind,
+// and every output imported by the logical editor's importer (txt2mld).
+//
+// The golden files are tests/fixtures/reverse/<script>.txt, read from
+// tests/fixtures/physiq/lignes/<script>. Set ZO_MAJ_GOLDEN=1 to rewrite
+// them after a deliberate change, then read the difference.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichiers.h"
+#include "lectures.h"
+#include "modelereverse.h"
+#include "modeles.h"
+#include "reverseimage.h"
+#include "reverseparadox.h"
+
+using namespace zo;
+using namespace zo::physiq;
+using namespace zo::physiq::essai;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+OptionsReverse options(const QString &famille, const QString &coches = {}) {
+  ModeleReverse d;
+  d.Charge(famille, QString());
+  OptionsReverse o = d.options();
+  if (coches.contains(QLatin1String("windows"))) o.Option1 = false;
+  if (coches.contains(QLatin1String("+semantique"))) o.Coche1 = true;
+  if (coches.contains(QLatin1String("-preciser"))) o.Coche2 = false;
+  if (coches.contains(QLatin1String("-tous"))) o.Coche3 = false;
+  return o;
+}
+
+Lecture litFixture(const QString &famille, const QString &script, const QString &coches = {}, const QString &reponses = {},
+                   const QStringList &noms = {}) {
+  return lit(famille, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + script)),
+             options(famille, coches), reponses, noms);
+}
+
+const QString kQuestionParadox = u("Table %1 | La donnée %2 est-elle clé primaire ?");
+QString questionParadox(const QString &table, const QString &champ) {
+  return kQuestionParadox.arg(aLargeur(table, 16), champ);
+}
+
+}  // namespace
+
+class TstReverseLecteurs : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+
+ private Q_SLOTS:
+  void theGeneratorsScriptsReadBack_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("coches");
+    QTest::addColumn<QString>("reponses");
+    QTest::newRow("paradox dos") << "Paradox" << "paradox-dos.sc" << "" << "NONOO";
+    QTest::newRow("paradox dos, underscores") << "Paradox" << "paradox-dos-transformer.sc" << "" << "";
+    QTest::newRow("paradox windows") << "Paradox" << "paradox-windows.sc" << "windows" << "ONNOO";
+    for (const char *s : {"ascii", "c-isam", "cobol", "hpsql", "informix", "ingres", "memoire", "oracle", "sybase", "teradata"})
+      QTest::newRow(qPrintable(QStringLiteral("supernova ") + QLatin1String(s)))
+          << "SuperNOVA" << QStringLiteral("supernova-%1.lgc").arg(QLatin1String(s)) << "" << "ONNOO";
+    QTest::newRow("image") << "Image" << "image-base.src" << "" << "NO";
+    QTest::newRow("image, nothing asked") << "Image" << "image-base.src" << "-preciser" << "";
+  }
+  void theGeneratorsScriptsReadBack() {
+    QFETCH(QString, famille);
+    QFETCH(QString, script);
+    QFETCH(QString, coches);
+    QFETCH(QString, reponses);
+    const Lecture l = litFixture(famille, script, coches, reponses);
+    QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
+    QString nom = QFileInfo(script).completeBaseName();
+    if (!coches.isEmpty() && coches != QLatin1String("windows")) nom += QStringLiteral("-sans-preciser");
+    const QString golden = EnvironnementTest::fixture(QStringLiteral("reverse/%1.txt").arg(nom));
+    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) QVERIFY(EnvironnementTest::ecritOctets(golden, l.resultat.octets));
+    const QByteArray attendu = EnvironnementTest::litOctets(golden);
+    QVERIFY2(!attendu.isEmpty() && l.resultat.octets == attendu,
+             qPrintable(golden + QLatin1Char('\n') + difference(l.resultat.octets, attendu)));
+
+    // What the goldens show, in short.
+    const QStringList r = resume(l.resultat.octets);
+    if (script == QLatin1String("paradox-dos.sc")) {
+      QCOMPARE(l.questions, QStringList({questionParadox("CLIENT", "NUMCLI"), questionParadox("COMMANDE", "NUMCDE"),
+                                         questionParadox("LIGNE_CD", "NUMCDE"), questionParadox("LIGNE_CD", "NUMLIG")}));
+      QVERIFY(r.contains("ATT CLIENT.NOM Char30   ") && r.contains("ATT COMMANDE.MONTANT Num 8   ") &&
+              r.contains("ATT CLIENT.DATE_NAIS Date   ") && r.contains("ATT COMMANDE.IX_CDE_DATE Char14 * "));
+      QCOMPARE(r.mid(3, 3), QStringList({"SET COMMANDE>LIGNE_CD LIGNE_CD1 Jointure sur NUMCDE",
+                                         "ATT COMMANDE.NUMCDE Num 8 **", "ATT LIGNE_CD.NUMLIG Num 8 **"}));
+      QVERIFY(r.contains("ATT LIGNE_CD.NUMCDE Num 8 *"));  // the joined column
+    } else if (script == QLatin1String("supernova-oracle.lgc")) {
+      for (const char *ligne : {"ATT CLIENT.NUMCLI Num 6 **", "ATT COMMANDE.NUMCDE Long *", "ATT COMMANDE.QTE Int   ",
+                                "ATT COMMANDE.REMISE Real   ", "ATT COMMANDE.POIDS Dbl   ", "ATT CLIENT.DATE_NAIS Date   ",
+                                "ATT COMMANDE.PAYEE Char1   ", "ATT LIGNE_CDE.QUANTITE Num 5   ",
+                                "SET CLIENT>COMMANDE COMMANDE1 Jointure sur NUMCLI", "ATT COMMANDE.NUMCLI Num 6 *"})
+        QVERIFY2(r.contains(QLatin1String(ligne)), ligne);
+    } else if (script == QLatin1String("image-base.src") && coches.isEmpty()) {
+      QCOMPARE(l.questions, QStringList({u("Dataset CLIENT           | l'item NUMCLI           est-il clé primaire ?"),
+                                         u("Dataset COMMANDE         | l'item NUMCDE           est-il clé primaire ?"),
+                                         u("Dataset LIGNE-CDE        | l'item NUMCDE           est-il clé primaire ?")}));
+    } else if (script == QLatin1String("image-base.src")) {
+      QVERIFY(l.questions.isEmpty());
+      QCOMPARE(r.first(), QStringLiteral("REC CLIENT"));  // automatic masters give nothing
+      QCOMPARE(r.filter(QStringLiteral("REC ")), QStringList({"REC CLIENT", "REC COMMANDE", "REC LIGNE-CDE"}));
+      QCOMPARE(r.filter(QStringLiteral("SET ")), QStringList{"SET CLIENT>COMMANDE NUMCLI1 CLIENT           pointe sur COMMANDE"});
+      for (const char *ligne : {"ATT CLIENT.NUMCLI Num 6 **", "ATT COMMANDE.NUMCLI Num 6 * ", "ATT COMMANDE.POIDS Dbl   ",
+                                "ATT LIGNE-CDE.IX_ARTICLE_LIGNE Char28 * ", "ATT COMMANDE.QTE Int   "})
+        QVERIFY2(r.contains(QLatin1String(ligne)), ligne);
+    }
+  }
+
+  void oddParadoxInputs_data() {
+    QTest::addColumn<QString>("coches");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("dos: no colon") << "" << "create \"T\"\n \"NOM\" \"A30\",\n \"N\"  \"N*\"\n"
+                                   << QStringList{"REC T", "ATT T.N Num 8 **", "ATT T.NOM Char8   "};
+    QTest::newRow("dos: unknown letter ends the table")
+        << "" << "create \"T\"\n \"A\" : \"A5\",\n \"B\" : \"M\",\n \"C\" : \"A5\"\ncreate \"U\"\n \"D\" : \"S\"\n"
+        << QStringList{"REC T", "REC U", "ATT T.A Char5   ", "ATT U.D Int   "};
+    QTest::newRow("dos: quoted names with blanks")
+        << "" << "create \"Mes Clients\"\n \"No client\" : \"N*\",\n \"Date de naissance\" : \"D\"\n"
+        << QStringList{"REC Mes_Clients", "ATT Mes_Clients.No_client Num 8 **", "ATT Mes_Clients.Date_de_naissanc Date   "};
+    QTest::newRow("dos: fields on the CREATE line are lost")
+        << "" << "create \"T\" \"A\" : \"A5\",\n \"B\" : \"A5\"\n" << QStringList{"REC T   A  :  A5 ,", "ATT T   A  :  A5 ,.B Char5   "};
+    QTest::newRow("dos: comments and REM") << "" << "/* create \"X\"\nrem create \"Y\"\ncreate \"T\"\n \"A\" : \"N5,2\"\n"
+                                           << QStringList{"REC T", "ATT T.A Num 5   "};
+    QTest::newRow("windows: a field named MONKEY ends the table")
+        << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"MONKEY\" : \"A5\",\n \"B\" : \"A5\"\nkey \"A\"\nendcreate\n"
+        << QStringList{"REC T", "ATT T.A Char5 "};
+    QTest::newRow("windows: no ENDCREATE after KEY")
+        << "windows" << "t = create \"T\"\nwith \"A\" : \"A5\"\nkey \"A\"\nt = create \"U\"\n\"B\" : \"D\"\n"
+        << QStringList{"REC T", "ATT T.A Char5 "};
+    QTest::newRow("windows: no ENDCREATE nor KEY")
+        << "windows" << "t = create \"T\"\nwith \"A\" : \"A5\"\n\"B\" : \"S\"\nt = create \"U\"\n\"C\" : \"D\"\nendcreate\n"
+        << QStringList{"REC T", "ATT T.A Char5 ", "ATT T.B Int "};
+    QTest::newRow("windows: a key list over two lines")
+        << "windows" << "t = create \"T\"\n  with\n\"A\" : \"A5\",\n\"B\" : \"N\",\n\"C\" : \"D\"\n key \"A\",\n \"C\"\nENDCREATE\n"
+        << QStringList{"REC T", "ATT T.A Char5 **", "ATT T.C Date * ", "ATT T.B Num 8 "};
+    QTest::newRow("windows: a bad letter ends the table before its keys")
+        << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"B\" : \"Z\"\n key \"A\"\nendcreate\n"
+        << QStringList{"REC T", "ATT T.A Char5 "};
+  }
+  void oddParadoxInputs() {
+    QFETCH(QString, coches);
+    QFETCH(QString, script);
+    QFETCH(QStringList, attendu);
+    const Lecture l = lit(QStringLiteral("Paradox"), script.toUtf8(), options(QStringLiteral("Paradox"), coches), QStringLiteral("ON"));
+    QCOMPARE(resume(l.resultat.octets), attendu);
+  }
+
+  void paradoxKeysAreAskedUntilYesAndRenamedWhenTold() {
+    const QByteArray script = "create \"T\"\n \"A\" : \"A5*\",\n \"B\" : \"A5*\",\n \"C\" : \"A5*\"\n";
+    Lecture l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox")), QStringLiteral("NNN"));
+    QCOMPARE(l.questions.size(), 3);  // No to each: no primary key
+    QCOMPARE(resume(l.resultat.octets), QStringList({"REC T", "ATT T.A Char5 * ", "ATT T.B Char5 * ", "ATT T.C Char5 * "}));
+    l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox"), QStringLiteral("+semantique")),
+            QStringLiteral("NO"), {QStringLiteral("CODE"), QString()});
+    QCOMPARE(l.questions,
+             QStringList({u("Corrections sémantiques | ~Table T~~~Vous pouvez lever les ambiguités sémantiques.~~"
+                            "Voulez-vous donner un autre nom pour ~          A  ?"),
+                          questionParadox("T", "CODE"), l.questions.at(2), questionParadox("T", "B"), l.questions.at(4)}));
+    QCOMPARE(l.questions.size(), 5);
+    QCOMPARE(resume(l.resultat.octets), QStringList({"REC T", "ATT T.B Char5 **", "ATT T.C Char5 * ", "ATT T.CODE Char5 * "}));
+    // Cancel ends the run.
+    QCOMPARE(lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox")), QStringLiteral("A")).resultat.etat,
+             ResultatReverse::Abandonne);
+  }
+
+  void superNovaFieldsTypeTheirColumns() {
+    const QByteArray script =
+        "## tables\ntable T TYPE=ora\nCOLUMNS\n{\n  NUM KEY\n  NOM\n  AUTRE\n  X KEY }\n  PERDU\n}\n"
+        "TABLE U type=ora\n{\n NUM KEY\n  NOM\n}\n/* TABLE V TYPE=ora\n"
+        "FIELD NUM int(10)\nfield NOM string(30)\nFIELD NOM  string( 12 ) FMT=x\nTABLE W TYPE=ora\nFIELDX  fixed(4)\n";
+    Lecture l = lit(QStringLiteral("SuperNOVA"), script, options(QStringLiteral("SuperNOVA")), QStringLiteral("ON"));
+    QCOMPARE(resume(l.resultat.octets),
+             QStringList({"REC T", "REC U", "SET T>U U1 Jointure sur NUM", "ATT T.NUM Long **", "ATT U.NUM Long *",
+                          "ATT T.AUTRE Char8   ", "ATT T.NOM Char12   ", "ATT U.NOM Char12   "}));
+    // A renamed key column keeps its field's type and joins by its new name.
+    l = lit(QStringLiteral("SuperNOVA"), script, options(QStringLiteral("SuperNOVA"), QStringLiteral("+semantique")),
+            QStringLiteral("ON"), {QString(), QStringLiteral("NUM_T")});
+    QCOMPARE(resume(l.resultat.octets),
+             QStringList({"REC T", "REC U", "ATT T.NUM Long **", "ATT U.NUM_T Long * ", "ATT T.AUTRE Char8   ",
+                          "ATT T.NOM Char12   ", "ATT U.NOM Char12   "}));
+    // A table head without TYPE=, a field without its parentheses.
+    for (const QByteArray &faux : {QByteArray("TABLE T\n{\nA\n}\n"), QByteArray("TABLE T TYPE=x\n{\nA\n}\nFIELD A string\n"),
+                                   QByteArray("FIELD A string(3\n")}) {
+      const ResultatReverse r = lit(QStringLiteral("SuperNOVA"), faux).resultat;
+      QCOMPARE(r.etat, ResultatReverse::Echoue);
+      QCOMPARE(r.echec.message(), QStringLiteral("Incident durant le Reverse !"));
+    }
+  }
+
+  void imageTypesFollowTheTable_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("2X10") << "2X10" << "Char20";
+    QTest::newRow("3I2") << "3I2" << "Char6";
+    QTest::newRow("12X2") << "12X2" << "Char24";
+    QTest::newRow("I1") << "I1" << "Int";
+    QTest::newRow("I2") << "I2" << "Long";
+    QTest::newRow("J2") << "J2" << "Long";
+    QTest::newRow("R2") << "R2" << "Real";
+    QTest::newRow("R4") << "R4" << "Dbl";
+    QTest::newRow("Z6") << "Z6" << "Num 6";
+    QTest::newRow("P8") << "P8" << "Num 8";
+    QTest::newRow("X8") << "X8" << "Char8";
+    QTest::newRow("U4") << "U4" << "";
+    QTest::newRow("lower case") << "x8" << "";
+    QTest::newRow("count only") << "4" << "Char0";
+  }
+  void imageTypesFollowTheTable() {
+    QFETCH(QString, type);
+    QFETCH(QString, attendu);
+    QCOMPARE(ReverseImage::typeImage(type), attendu);
+  }
+
+  // A small schema: the item section (comments, $PAGE, text past column
+  // 72, an item of type U), one automatic master, two details sharing a key
+  // item, a manual master.
+  void imageSchemaWithOptions_data() {
+    QTest::addColumn<QString>("coches");
+    QTest::addColumn<QString>("reponses");
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QStringList>("attendu");
+    const auto set = [](const QString &proprietaire, const QString &membre, const QString &nom) {
+      return QStringLiteral("SET %1>%2 %3 ").arg(proprietaire, membre, nom) + aLargeur(proprietaire, 16) +
+             QStringLiteral(" pointe sur ") + membre;
+    };
+    const QString num = QStringLiteral("NUM_CDE_LONGUE_X");  // 17 characters cut at 16, "-" made "_"
+    const QStringList liens = {set("CDE-LIGNE", "DEPOT", "NUM_CDE_LONGUE1"), set("STOCK", "CDE-LIGNE", "ART1"),
+                               set("DEPOT", "CDE-LIGNE", "ART1")};
+    QTest::newRow("nothing asked, every item")
+        << "-preciser" << "" << QStringList{}
+        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.LIB Char20   ",
+                       "ATT CDE-LIGNE.ART Char8 * ", "REC STOCK", "ATT STOCK.ART Char8 **", "ATT STOCK.QTE Num 6   ",
+                       "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * "} + liens;
+    QTest::newRow("search items only")
+        << "-preciser -tous" << "" << QStringList{}
+        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.ART Char8 * ", "REC STOCK",
+                       "ATT STOCK.ART Char8 **", "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * "} +
+               liens;
+    QTest::newRow("asked until Yes")
+        << "" << "NON" << QStringList{}
+        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long * ", "ATT CDE-LIGNE.LIB Char20   ",
+                       "ATT CDE-LIGNE.ART Char8 **", "REC STOCK", "ATT STOCK.ART Char8 * ", "ATT STOCK.QTE Num 6   ",
+                       "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * ",
+                       set("CDE-LIGNE", "STOCK", "ART1"), set("DEPOT", "STOCK", "ART1")};
+    QTest::newRow("renamed")
+        << "+semantique -preciser" << "" << QStringList{QStringLiteral("NUM-CDE-LONGUE-XY"), QStringLiteral("NOUVEAU-NOM")}
+        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.LIB Char20   ", "REC STOCK",
+                       "ATT STOCK.ART Char8 **", "ATT STOCK.QTE Num 6   ", "REC DEPOT", "ATT DEPOT.ART Char8 **",
+                       "ATT DEPOT." + num + " Long * ", set("CDE-LIGNE", "DEPOT", "NUM_CDE_LONGUE1")};
+    QTest::newRow("cancel") << "" << "A" << QStringList{} << QStringList{};
+  }
+  void imageSchemaWithOptions() {
+    QFETCH(QString, coches);
+    QFETCH(QString, reponses);
+    QFETCH(QStringList, noms);
+    QFETCH(QStringList, attendu);
+    const QByteArray schema =
+        "BEGIN DATA BASE B;\n<< un commentaire, ITEMS: dans le texte ? non : ce champ-ci\nITEMS:\n"
+        "NUM-CDE-LONGUE-XY, I2;  << commentaire\n$page\n"
+        "LIB, 2X10 << commentaire >>\nQTE, Z6;\n ART  ,  X8(0,1);\nQTE2," + QByteArray(68, ' ') +
+        "X9;\nVIDE, U4;\n<< sur deux lignes\nNOTE, X2 >>\nSETS:\n"
+        "NAME: A-CDE, AUTOMATIC(1/1);\nENTRY: NUM-CDE-LONGUE-XY(1);\nCAPACITY: 10;\n"
+        "NAME: CDE-LIGNE, D(1/1);\nENTRY: NUM-CDE-LONGUE-XY(A-CDE),\n LIB,\n ART(STOCK),\n VIDE;\nCAPACITY: 10;\n"
+        "NAME: STOCK, MANUAL(1/1);\nENTRY: ART(1),\n QTE,\n QTE2;\nCAPACITY: 10;\n"
+        "NAME: SANSGENRE;\nCAPACITY: 1;\n"
+        "NAME: DEPOT, DETAIL(1/1) << commentaire >>;\nENTRY: ART(STOCK),\n NUM-CDE-LONGUE-XY(A-CDE);\nCAPACITY: 10;\nEND.\n";
+    const Lecture l = lit(QStringLiteral("Image"), schema, options(QStringLiteral("Image"), coches), reponses, noms);
+    QCOMPARE(resume(l.resultat.octets), attendu);
+  }
+
+  void anImageSchemaWithoutItemsGivesNothing() {
+    const Lecture l = lit(QStringLiteral("Image"), "NAME: D, D(1/1);\nENTRY: A(X);\nCAPACITY: 1;\n");
+    QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
+    QVERIFY(l.resultat.octets.isEmpty());
+  }
+
+  // The IMAGE work lists stay in memory: files beside the source named
+  // like the original's work files are never touched, and no file is left.
+  void imageRunsLeaveFilesBesideTheSourceAlone_data() {
+    QTest::addColumn<QString>("reponses");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<int>("issue");
+    QTest::newRow("complete") << "O" << "base.txt" << int(ModeleReverse::Issue::Genere);
+    QTest::newRow("cancelled") << "A" << "base.txt" << int(ModeleReverse::Issue::Abandon);
+    QTest::newRow("failed") << "O" << "absent/base.txt" << int(ModeleReverse::Issue::Echec);
+  }
+  void imageRunsLeaveFilesBesideTheSourceAlone() {
+    QFETCH(QString, reponses);
+    QFETCH(QString, sortie);
+    QFETCH(int, issue);
+    QTemporaryDir dossier;
+    const QStringList travail = {QStringLiteral("base.dic"), QStringLiteral("base.prm"), QStringLiteral("base.sec"),
+                                 QStringLiteral("BASE.DIC")};
+    for (const QString &f : travail) EnvironnementTest::ecritOctets(dossier.filePath(f), "a moi " + f.toLatin1());
+    QFile::copy(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/image-base.src")), dossier.filePath(QStringLiteral("base.src")));
+    const QStringList avant = QDir(dossier.path()).entryList(QDir::Files);
+    const QStringList tempAvant = QDir(dossierTemp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    env_.plateforme().oublie();
+    for (const QChar c : reponses) env_.plateforme().reponses << (c == QLatin1Char('A') ? vbCancel : vbYes);
+    env_.plateforme().reponses << vbNo << vbNo << vbNo << vbNo;
+    ModeleReverse d;
+    d.Charge(QStringLiteral("Image"), dossier.path());
+    d.Fichier = QStringLiteral("base.src");
+    d.MLD = sortie;
+    d.ReverseSchema();
+    QCOMPARE(int(d.issue), issue);
+    if (issue == int(ModeleReverse::Issue::Echec))
+      QCOMPARE(env_.plateforme().dernierMessage(), QStringLiteral("Erreur sur fichier !"));
+
+    QStringList apres = QDir(dossier.path()).entryList(QDir::Files);
+    apres.removeAll(QStringLiteral("base.txt"));
+    QCOMPARE(apres, avant);
+    for (const QString &f : travail)
+      QCOMPARE(EnvironnementTest::litOctets(dossier.filePath(f)), QByteArray("a moi " + f.toLatin1()));
+    QCOMPARE(QDir(dossierTemp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempAvant);
+  }
+
+  // Each family's output goes through the logical editor's importer.
+  void everyFamilyImportsWithoutErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("paradox dos") << QStringList{"Paradox", "paradox-dos.sc", "--reponses=NONOO"};
+    QTest::newRow("paradox windows") << QStringList{"Paradox", "paradox-windows.sc", "--windows", "--semantique"};
+    QTest::newRow("supernova") << QStringList{"SuperNOVA", "supernova-oracle.lgc", "--semantique", "--noms=,NO_CDE"};
+    QTest::newRow("image") << QStringList{"Image", "image-base.src", "--sans-preciser"};
+  }
+  void everyFamilyImportsWithoutErrors() {
+    QFETCH(QStringList, arguments);
+    const QString sortie = env_.chemin(QStringLiteral("import.txt"));
+    QFile::remove(sortie);
+    const auto r = EnvironnementTest::lanceDriver(
+        QStringList{QStringLiteral("reverse"), arguments[0],
+                    EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + arguments[1]), sortie} +
+        arguments.mid(2));
+    QVERIFY2(r.code == 0 && r.sortie.endsWith(sortie + QLatin1Char('\n')), qPrintable(r.sortie + r.erreurs));
+    const QString modele = env_.chemin(QStringLiteral("import.mld"));
+    const auto i = EnvironnementTest::lanceDriver({QStringLiteral("txt2mld"), sortie, modele});
+    QVERIFY2(i.code == 0 && erreursDriver(i.erreurs).isEmpty(), qPrintable(i.erreurs));
+
+    // Every ATT line of the output is an attribute of the model.
+    int attributs = 0, lignesATT = 0;
+    for (const FicheMLD &f : litFichesMLD(modele)) attributs += f.type == FicheAttribut;
+    for (const QString &l : decoupeLignes(EnvironnementTest::litOctets(sortie))) lignesATT += l.startsWith(QLatin1String("ATT"));
+    QVERIFY(lignesATT > 0);
+    QCOMPARE(attributs, lignesATT);
+  }
+
+  void oteGuillemetsKeepsPositions() {
+    QCOMPARE(OteGuillemets(QStringLiteral("create \"Mes beaux Clients\" \"x\"")),
+             QStringLiteral("create  Mes_beaux_Clients   x "));
+    QCOMPARE(OteGuillemets(QStringLiteral("a \"b c")), QStringLiteral("a  b c"));
+    QCOMPARE(OteGuillemets(QString(12, QLatin1Char('"'))), QString(10, QLatin1Char(' ')) + QStringLiteral("\"\""));
+  }
+};
+
+QTEST_MAIN(TstReverseLecteurs)
+#include "tst_reverselecteurs.moc"
