@@ -22,6 +22,7 @@
 #include <QString>
 #include <functional>
 
+#include "journalgeneration.h"
 #include "lignestraitement.h"
 #include "listelignes.h"
 
@@ -97,6 +98,11 @@ class ModeleTraitement {
   int IndexChamp = 0;
   bool GrapheCharge = false;
   bool MessagesCharges = false;
+  // The generation log, which the message window shows.
+  JournalGeneration Journal;
+  // Set while a database build or a generation run is under way: the
+  // commands that would start another one wait for its end.
+  bool GenerationEnCours = false;
   // The main window's caption, which reading and writing the file set.
   QString Caption = QStringLiteral("Zo Case Prototype");
 

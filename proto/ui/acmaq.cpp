@@ -187,6 +187,11 @@ void AcMaq::synchronise() {
   for (size_t k = 0; k < st.size(); ++k) st[k]->setEnabled(etat.st[k].Enabled);
   if (!f.acgen) st[1]->setEnabled(false);
   if (!f.acrep) st[8]->setEnabled(false);
+  // A database build or a generation run under way: nothing starts another.
+  if (etat.modele.GenerationEnCours) {
+    for (QAction *a : {M0[2], M1[5], M4[7]}) a->setEnabled(false);
+    for (size_t k : {1, 8}) st[k]->setEnabled(false);
+  }
   Expl->setText(etat.Expl);
   for (QAction *a : barre->actions())
     if (barre->widgetForAction(a) == Expl) a->setVisible(etat.ExplVisible);

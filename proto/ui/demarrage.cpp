@@ -4,11 +4,13 @@
 
 #include "acmaq.h"
 #include "dialoguesatelier.h"
+#include "fenetresbase.h"
 #include "intro.h"
 #include "plateforme.h"
 
 void demarreZoProto(const QString &ligneCommande) {
   zo::proto::installeDialoguesDefinition();
+  zo::proto::brancheFenetresBase();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);

@@ -1,0 +1,253 @@
+#include "etatacgen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "chemins.h"
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+const QString kLangueBase = QStringLiteral(";LANGID=0x0809;CP=1252;COUNTRY=0");
+
+namespace {
+
+// Type code (upper-cased) -> field type and size; CHAR depends on its length.
+struct TypeCode {
+  const char *code;
+  int type;
+  int taille;
+};
+constexpr TypeCode kTypes[] = {
+    {"BOOL", ChampBooleen, 1},    {"NUM", ChampMonetaire, 8},  {"INT", ChampEntier, 2}, {"LONG", ChampLong, 4},
+    {"REAL", ChampReelSimple, 4}, {"DBL", ChampReelDouble, 8}, {"DATE", ChampDate, 8},
+};
+
+QString vrai(bool valeur) { return valeur ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// "+A;+B": each name after "+", separated by ";".
+QString colonnesPlus(const QStringList &noms) {
+  QStringList parties;
+  for (const QString &nom : noms) parties << QLatin1Char('+') + nom;
+  return parties.join(QLatin1Char(';'));
+}
+
+// A trace line of a column or an index: " <n>=>  " and the parts, one
+// blank between them.
+QString ligneTrace(int numero, const QStringList &parties) {
+  return QLatin1Char(' ') + QString::number(numero) + QStringLiteral("=>  ") + parties.join(QLatin1Char(' '));
+}
+
+bool estIdentifiant(const QString &ligneAttribut) { return Champ(ligneAttribut, 94, 2) == QLatin1String("**"); }
+
+void supprimeSiPresent(const QString &chemin) {
+  if (QFileInfo(chemin).isFile()) QFile::remove(chemin);
+}
+
+}  // namespace
+
+NomsBaseAccess nomsBaseAccess(const QString &cheminModele) {
+  const QString nom = nomFichier(cheminModele);
+  QString base;
+  if (!baseAvant(nom, QStringLiteral(".mld"), base)) {
+    const int point = int(nom.indexOf(QLatin1Char('.')));
+    base = minuscules(point < 0 ? nom : nom.left(point));
+  }
+  return {base + QStringLiteral(".mdb"), base + QStringLiteral(".ldb")};
+}
+
+ChampDefini champDeLigne(const QString &ligneAttribut) {
+  ChampDefini champ;
+  champ.nom = Trim(Champ(ligneAttribut, 21, 16));
+  champ.attributs = AttributFixe;
+  const QString code = majuscules(Trim(Champ(ligneAttribut, 87, 4)));
+  if (code == QLatin1String("CHAR")) {
+    const int longueur = int(Val(Champ(ligneAttribut, 91, 3)));
+    if (longueur <= 255) {
+      champ.type = ChampTexte;
+      champ.taille = longueur;
+    } else {
+      champ.type = ChampMemo;
+      champ.attributs = AttributVariable;
+    }
+    return champ;
+  }
+  for (const TypeCode &t : kTypes)
+    if (code == QLatin1String(t.code)) {
+      champ.type = t.type;
+      champ.taille = t.taille;
+    }
+  return champ;
+}
+
+EtatAcgen::EtatAcgen(ModeleTraitement &modele_, QString dossier_) : modele(modele_), dossier(std::move(dossier_)) {}
+
+void EtatAcgen::Form_Load() {
+  Version[0] = modele.VersionCible == QLatin1String("300");
+  Version[1] = modele.VersionCible == QLatin1String("416") || modele.VersionCible == QLatin1String("432");
+}
+
+QString EtatAcgen::cheminBase() const { return QDir(dossier).filePath(nomsBaseAccess(modele.CheminModele).base); }
+
+IssueBase EtatAcgen::CreeBaseAccess() {
+  if (modele.GenerationEnCours) return IssueBase::Occupee;
+  const NomsBaseAccess noms = nomsBaseAccess(modele.CheminModele);
+  modele.NomBaseAccess = noms.base;
+  const QString chemin = cheminBase();
+  const QString existant = trouveFichier(chemin);
+  const QFileInfo infoExistant(existant);
+  if (infoExistant.isFile() && infoExistant.isReadable()) {
+    const int reponse =
+        MsgBox(QStringLiteral("La base %1 existe déjà !\nVoulez-vous la recréer ?").arg(majuscules(noms.base)),
+               vbYesNo | vbExclamation, QStringLiteral("Contrôle existence"));
+    if (reponse != vbYes) return IssueBase::Refusee;
+    // The old database, its lock file and what SQLite keeps beside a
+    // database; a failure shows when the new one is created.
+    for (const QString &fichier : {existant, chemin})
+      for (const char *suffixe : {"", "-journal", "-wal", "-shm"}) supprimeSiPresent(fichier + QLatin1String(suffixe));
+    supprimeSiPresent(trouveFichier(QDir(dossier).filePath(noms.verrou)));
+  }
+
+  modele.GenerationEnCours = true;
+  Cmd_ImportEnabled = false;
+  repeint();
+  SourisSablier();
+  Records.vide();
+  for (const QString &ligne : modele.Liste.lignes()) Records.ajoute(ligne);
+  cles.vide();
+  for (const QString &ligne : modele.indx.lignes()) cles.ajoute(ligne);
+  Attrs.vide();
+  for (const QString &ligne : modele.attrs.lignes()) Attrs.ajoute(ligne);
+
+  moteur_ = fabriqueMoteur();
+  IssueBase issue = IssueBase::Construite;
+  if (!CreeBase() || !CreeTables()) {
+    issue = IssueBase::Erreur;
+    const ErreurMoteur erreur = moteur_->erreur();
+    MsgBox(QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte), vbCritical);
+  }
+  moteur_->ferme();
+  moteur_.reset();
+  Etiquette1Visible = Etiquette2Visible = Etiquette3Visible = false;
+  PanelVisible = true;
+  SourisNormale();
+  modele.GenerationEnCours = false;
+  Cmd_ImportEnabled = true;
+  ferme = true;
+  repeint();
+  return issue;
+}
+
+bool EtatAcgen::CreeBase() {
+  if (Coche) {
+    modele.Journal.montre();
+    modele.Journal.vide();
+    trace(QStringLiteral("Base générée : ") + modele.NomBaseAccess);
+  }
+  return moteur_->creeBase(cheminBase(), kLangueBase, Version[0] ? 1 : 2);
+}
+
+bool EtatAcgen::CreeTables() {
+  PanelVisible = false;
+  Etiquette1Visible = Etiquette2Visible = Etiquette3Visible = true;
+  repeint();
+  while (Records.nombre() > 0) {
+    tableCourante_ = aLargeur(Trim(Left(Records.at(0), 16)), 16);
+    trace(QStringLiteral(" "));
+    trace(QStringLiteral("TABLE: ") + tableCourante_);
+    definition_ = TableDefinie{tableCourante_, {}, {}};
+    Etiquette2 = QStringLiteral("TABLE: ") + tableCourante_;
+    repeint();
+    CreeColonnesIndex();
+    if (!moteur_->ajouteTable(definition_)) return false;
+    repeint();
+    Records.retire(0);
+  }
+  return true;
+}
+
+void EtatAcgen::CreeColonnesIndex() {
+  compteurChamps_ = compteurCles_ = compteurIndex_ = 0;
+  identifiantFait_ = false;
+  trace(QStringLiteral("COLONNES: "));
+  for (const QString &ligne : Attrs.lignes())
+    if (Champ(ligne, 1, 16) == tableCourante_) CreeColonne(ligne);
+  trace(QStringLiteral("INDEX: "));
+  for (const QString &ligne : Attrs.lignes())
+    if (Champ(ligne, 1, 16) == tableCourante_ && Champ(ligne, 94, 1) == QLatin1String("*")) CreeIndexCle(ligne);
+  CreeIndexModele();
+}
+
+void EtatAcgen::CreeColonne(const QString &ligne) {
+  Etiquette3 = QStringLiteral("Colonne: ") + Champ(ligne, 21, 16);
+  repeint();
+  ++compteurChamps_;
+  const ChampDefini champ = champDeLigne(ligne);
+  trace(ligneTrace(compteurChamps_, {champ.nom, Champ(ligne, 87, 4), QString::number(champ.taille)}));
+  definition_.champs << champ;
+  repeint();
+}
+
+void EtatAcgen::CreeIndexCle(const QString &ligne) {
+  const bool identifiant = estIdentifiant(ligne);
+  // An identifier of several attributes is one key over all of them, made
+  // at its first attribute.
+  if (identifiant && identifiantFait_) return;
+  Etiquette3 = QStringLiteral("Index: ") + Champ(ligne, 21, 16);
+  repeint();
+  ++compteurCles_;
+  IndexDefini index;
+  index.nom = RTrim(tableCourante_) + QString::number(compteurCles_);
+  index.colonnes = Trim(Champ(ligne, 21, 16));
+  if (identifiant) {
+    QStringList noms;
+    for (const QString &l : Attrs.lignes())
+      if (Champ(l, 1, 16) == tableCourante_ && estIdentifiant(l)) noms << Trim(Champ(l, 21, 16));
+    if (noms.size() > 1) index.colonnes = colonnesPlus(noms);
+    index.primaire = index.unique = true;
+    identifiantFait_ = true;
+  }
+  traceIndex(compteurCles_, index);
+  definition_.index << index;
+  compteurIndex_ = compteurCles_;
+}
+
+void EtatAcgen::CreeIndexModele() {
+  const QString table = Trim(tableCourante_);
+  for (const QString &ligne : cles.lignes()) {
+    if (Trim(Champ(ligne, 1, 16)) != table) continue;
+    Etiquette3 = QStringLiteral("Index: ") + Champ(ligne, 17, 16);
+    repeint();
+    ++compteurIndex_;
+    QStringList noms;
+    for (int k = 0; k < 7; ++k) {
+      const QString nom = Trim(Champ(ligne, 33 + 16 * k, 16));
+      if (!nom.isEmpty()) noms << nom;
+    }
+    IndexDefini index;
+    index.nom = Champ(ligne, 17, 16);
+    index.colonnes = colonnesPlus(noms);
+    index.unique = Champ(ligne, 145, 1) == QLatin1String("1");
+    traceIndex(compteurIndex_, index);
+    definition_.index << index;
+  }
+}
+
+void EtatAcgen::traceIndex(int numero, const IndexDefini &index) {
+  trace(ligneTrace(numero, {index.nom, index.colonnes, vrai(index.primaire), vrai(index.unique)}));
+}
+
+void EtatAcgen::trace(const QString &ligne) {
+  if (!Coche) return;
+  modele.Journal.ajoute(ligne);
+  repeint();
+}
+
+void EtatAcgen::repeint() const {
+  if (rafraichit) rafraichit();
+}
+
+}  // namespace zo::proto

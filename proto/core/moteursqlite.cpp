@@ -1,0 +1,186 @@
+// The engine of the Access database build on SQLite: one new database file
+// per build; each table definition, when appended, is created with its
+// indexes in one transaction, so a refused table leaves nothing behind and
+// the tables appended before it stay.
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "moteurbase.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+namespace {
+
+// Every name between double quotes, a quote inside doubled.
+QString identifiant(QString nom) {
+  return QLatin1Char('"') + nom.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString listeIdentifiants(const QStringList &noms) {
+  QStringList quotes;
+  for (const QString &nom : noms) quotes << identifiant(nom);
+  return quotes.join(QStringLiteral(", "));
+}
+
+// The declared type of a column by its field type; a field without a type
+// gives a column without one.
+QString typeDeclare(const ChampDefini &champ) {
+  switch (champ.type) {
+    case ChampTexte:
+      return QStringLiteral("VARCHAR(%1)").arg(champ.taille);
+    case ChampMemo:
+      return QStringLiteral("MEMO");
+    case ChampBooleen:
+      return QStringLiteral("BOOLEAN");
+    case ChampMonetaire:
+      return QStringLiteral("CURRENCY");
+    case ChampEntier:
+      return QStringLiteral("SMALLINT");
+    case ChampLong:
+      return QStringLiteral("INTEGER");
+    case ChampReelSimple:
+      return QStringLiteral("SINGLE");
+    case ChampReelDouble:
+      return QStringLiteral("DOUBLE");
+    case ChampDate:
+      return QStringLiteral("DATETIME");
+    default:
+      return {};
+  }
+}
+
+ErreurMoteur erreurDe(const QSqlError &e) {
+  const QString texte = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+  return {e.nativeErrorCode().toInt(), texte};
+}
+
+// A double-quoted name that names no column must be an error, not a text
+// constant: SQLite otherwise indexes the constant without a word.
+void refuseChainesEntreGuillemets(const QSqlDatabase &base) {
+  const QVariant poignee = base.driver()->handle();
+  if (!poignee.isValid() || qstrcmp(poignee.typeName(), "sqlite3*") != 0) return;
+  sqlite3 *sqlite = *static_cast<sqlite3 *const *>(poignee.data());
+  if (!sqlite) return;
+  sqlite3_db_config(sqlite, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_db_config(sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
+class MoteurSQLite : public MoteurBase {
+ public:
+  MoteurSQLite() {
+    static int numero = 0;
+    connexion_ = QStringLiteral("zoproto-base-%1").arg(++numero);
+  }
+  ~MoteurSQLite() override { ferme(); }
+
+  bool creeBase(const QString &chemin, const QString &, int options) override {
+    ferme();
+    const QFileInfo fichier(chemin);
+    if (fichier.exists() || fichier.isSymLink()) {
+      erreur_ = {SQLITE_CANTOPEN, QStringLiteral("database file already exists: %1").arg(chemin)};
+      return false;
+    }
+    {
+      QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
+      base.setDatabaseName(chemin);
+      if (!base.open()) {
+        erreur_ = erreurDe(base.lastError());
+        if (erreur_.texte.isEmpty()) erreur_.texte = QStringLiteral("unable to open database file");
+        base = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connexion_);
+        return false;
+      }
+      refuseChainesEntreGuillemets(base);
+    }
+    // The format chosen in the dialog, kept where SQLite keeps a version.
+    return execute(QStringLiteral("PRAGMA user_version = %1").arg(options));
+  }
+
+  bool ajouteTable(const TableDefinie &table) override {
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!base.isOpen()) {
+      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open")};
+      return false;
+    }
+    const QString nomTable = Trim(table.nom);
+    QStringList colonnes;
+    for (const ChampDefini &champ : table.champs) {
+      const QString type = typeDeclare(champ);
+      colonnes << (type.isEmpty() ? identifiant(Trim(champ.nom))
+                                  : identifiant(Trim(champ.nom)) + QLatin1Char(' ') + type);
+    }
+    for (const IndexDefini &index : table.index)
+      if (index.primaire) {
+        colonnes << QStringLiteral("PRIMARY KEY (%1)").arg(listeIdentifiants(index.listeColonnes()));
+        break;
+      }
+    if (!base.transaction()) {
+      erreur_ = erreurDe(base.lastError());
+      return false;
+    }
+    bool ok =
+        execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(identifiant(nomTable), colonnes.join(QStringLiteral(", "))));
+    for (int i = 0; ok && i < table.index.size(); ++i) {
+      const IndexDefini &index = table.index[i];
+      // A primary index is the table's key and also a unique index of its
+      // own name.
+      const bool unique = index.unique || index.primaire;
+      ok = execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                       .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
+                            identifiant(nomIndexLibre(nomTable, Trim(index.nom))), identifiant(nomTable),
+                            listeIdentifiants(index.listeColonnes())));
+    }
+    if (ok && base.commit()) return true;
+    if (ok) erreur_ = erreurDe(base.lastError());
+    base.rollback();
+    return false;
+  }
+
+  void ferme() override {
+    if (!QSqlDatabase::contains(connexion_)) return;
+    {
+      QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+      base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion_);
+  }
+
+  ErreurMoteur erreur() const override { return erreur_; }
+
+ private:
+  bool execute(const QString &sql) {
+    QSqlQuery requete(QSqlDatabase::database(connexion_, false));
+    if (requete.exec(sql)) return true;
+    erreur_ = erreurDe(requete.lastError());
+    return false;
+  }
+
+  // Index names are per database in SQLite: a name that another table, or
+  // a table itself, already holds becomes "<table>.<index>".
+  QString nomIndexLibre(const QString &table, const QString &index) {
+    QSqlQuery requete(QSqlDatabase::database(connexion_, false));
+    requete.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE "
+                       "AND NOT (type = 'index' AND tbl_name = ? COLLATE NOCASE)"));
+    requete.addBindValue(index);
+    requete.addBindValue(table);
+    if (requete.exec() && requete.next()) return table + QLatin1Char('.') + index;
+    return index;
+  }
+
+  QString connexion_;
+  ErreurMoteur erreur_;
+};
+
+}  // namespace
+
+std::unique_ptr<MoteurBase> moteurSQLite() { return std::make_unique<MoteurSQLite>(); }
+
+}  // namespace zo::proto

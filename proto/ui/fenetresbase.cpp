@@ -1,0 +1,18 @@
+#include "fenetresbase.h"
+
+#include "acgen.h"
+#include "acmaq.h"
+#include "acsupp.h"
+
+namespace zo::proto {
+
+void brancheFenetresBase() {
+  FenetresAtelier &f = fenetresAtelier();
+  f.acgen = [](AcMaq &acmaq) -> QWidget * { return new Acgen(acmaq); };
+  f.acsupp = [](AcMaq &acmaq) {
+    Acsupp acsupp(&acmaq);
+    acsupp.exec();
+  };
+}
+
+}  // namespace zo::proto
