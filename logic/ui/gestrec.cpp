@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "optimise.h"
+#include "controlesmld.h"
 #include "twips.h"
 
 namespace zo::logique {
@@ -17,11 +18,7 @@ GestRec::GestRec(ModeleMLD &modele, int i, QWidget *parent)
   setWindowTitle(etat.Caption);
   setModal(true);
   setFixedSize(pixels(QSize(8400, 7000)));
-  const auto label = [this](const QString &t, QRect r) {
-    auto *l = new QLabel(t, this);
-    l->setGeometry(pixels(r));
-    return l;
-  };
+  const auto label = [this](const QString &t, QRect r) { return etiquette(this, t, r); };
   const auto boite = [this](const QString &nom, QRect r) {
     auto *b = new QLineEdit(this);
     b->setObjectName(nom);
@@ -29,13 +26,7 @@ GestRec::GestRec(ModeleMLD &modele, int i, QWidget *parent)
     b->installEventFilter(this);
     return b;
   };
-  const auto bouton = [this](const QString &t, const QString &nom, QRect r) {
-    auto *b = new QPushButton(t, this);
-    b->setObjectName(nom);
-    b->setGeometry(pixels(r));
-    b->setAutoDefault(false);
-    return b;
-  };
+  const auto bouton = [this](const QString &t, const QString &nom, QRect r) { return logique::bouton(this, nom, t, r); };
   label(etat.Etiquette1, QRect(120, 150, 1800, 300));
   record = boite(QStringLiteral("record"), QRect(2000, 120, 2400, 330));
   label(QStringLiteral("Description :"), QRect(120, 550, 1800, 300));

@@ -4,19 +4,12 @@
 #include <QSignalBlocker>
 
 #include "texte.h"
+#include "controlesmld.h"
 #include "twips.h"
 
 namespace zo::logique {
 
 namespace {
-
-QPushButton *bouton(const QString &texte, const QString &nom, QRect twips, QWidget *parent) {
-  auto *b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  b->setGeometry(pixels(twips));
-  b->setAutoDefault(false);
-  return b;
-}
 
 // The line clicked, or -1.
 int ligneChoisie(QListWidget *liste) {
@@ -42,13 +35,12 @@ Listrec::Listrec(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat(mod
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(pixels(QRect(120, 120, 3960, 2760)));
-  auto *e1 = new QLabel(etat.Etiquette1, this);
-  e1->setGeometry(pixels(QRect(120, 3030, 1000, 300)));
+  etiquette(this, etat.Etiquette1, QRect(120, 3030, 1000, 300));
   rec = new QLineEdit(this);
   rec->setObjectName(QStringLiteral("rec"));
   rec->setGeometry(pixels(QRect(1140, 3000, 2940, 330)));
-  Commande1 = bouton(QStringLiteral("&Valider"), QStringLiteral("Commande1"), QRect(600, 3600, 1275, 420), this);
-  Commande2 = bouton(QStringLiteral("&Quitter"), QStringLiteral("Commande2"), QRect(2280, 3600, 1275, 420), this);
+  Commande1 = bouton(this, QStringLiteral("Commande1"), QStringLiteral("&Valider"), QRect(600, 3600, 1275, 420));
+  Commande2 = bouton(this, QStringLiteral("Commande2"), QStringLiteral("&Quitter"), QRect(2280, 3600, 1275, 420));
   connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
     const int k = ligneChoisie(Liste);
     if (k >= 0) agit([this, k] { etat.Liste_Click(k); });
@@ -91,16 +83,15 @@ ListSET::ListSET(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat(mod
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(pixels(QRect(120, 120, 3960, 2760)));
-  auto *e1 = new QLabel(etat.Etiquette1, this);
-  e1->setGeometry(pixels(QRect(120, 3030, 1000, 300)));
+  etiquette(this, etat.Etiquette1, QRect(120, 3030, 1000, 300));
   nomset = new QLineEdit(this);
   nomset->setObjectName(QStringLiteral("nomset"));
   nomset->setGeometry(pixels(QRect(1140, 3000, 2940, 330)));
   descSET = new QLineEdit(this);
   descSET->setObjectName(QStringLiteral("descSET"));
   descSET->setGeometry(pixels(QRect(120, 3450, 3960, 330)));
-  Commande1 = bouton(QStringLiteral("&Valider"), QStringLiteral("Commande1"), QRect(600, 4100, 1275, 420), this);
-  Commande2 = bouton(QStringLiteral("&Quitter"), QStringLiteral("Commande2"), QRect(2280, 4100, 1275, 420), this);
+  Commande1 = bouton(this, QStringLiteral("Commande1"), QStringLiteral("&Valider"), QRect(600, 4100, 1275, 420));
+  Commande2 = bouton(this, QStringLiteral("Commande2"), QStringLiteral("&Quitter"), QRect(2280, 4100, 1275, 420));
   nomset->installEventFilter(this);
   descSET->installEventFilter(this);
   connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "controlesmld.h"
 #include "twips.h"
 
 namespace zo::logique {
@@ -34,11 +35,7 @@ Optimise::Optimise(ModeleMLD &modele, int i, QWidget *parent) : QDialog(parent),
   setWindowTitle(QStringLiteral("Optimisation des index"));
   setModal(true);
   setFixedSize(pixels(QSize(9000, 6600)));
-  const auto label = [this](const QString &t, QRect r) {
-    auto *l = new QLabel(t, this);
-    l->setGeometry(pixels(r));
-    return l;
-  };
+  const auto label = [this](const QString &t, QRect r) { return etiquette(this, t, r); };
   label(etat.Etiquette4, QRect(120, 120, 1000, 300));
   label(etat.record, QRect(1200, 120, 2000, 300));
   label(etat.indlib, QRect(3300, 120, 5500, 300));
@@ -68,13 +65,7 @@ Optimise::Optimise(ModeleMLD &modele, int i, QWidget *parent) : QDialog(parent),
   indlist->setObjectName(QStringLiteral("indlist"));
   indlist->setSelectionMode(QAbstractItemView::ExtendedSelection);
   indlist->setGeometry(pixels(QRect(5480, 3400, 3400, 2400)));
-  const auto bouton = [this](const QString &t, const QString &nom, QRect r) {
-    auto *b = new QPushButton(t, this);
-    b->setObjectName(nom);
-    b->setGeometry(pixels(r));
-    b->setAutoDefault(false);
-    return b;
-  };
+  const auto bouton = [this](const QString &t, const QString &nom, QRect r) { return logique::bouton(this, nom, t, r); };
   Cde_Ajout = bouton(QStringLiteral("&Ajouter >>"), QStringLiteral("Cde_Ajout"), QRect(3700, 3800, 1600, 420));
   Cde_Enleve = bouton(QStringLiteral("<< &Enlever"), QStringLiteral("Cde_Enleve"), QRect(3700, 4400, 1600, 420));
   Cde_Val = bouton(QStringLiteral("&Mettre à jour"), QStringLiteral("Cde_Val"), QRect(2000, 6000, 1800, 420));

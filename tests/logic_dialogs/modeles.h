@@ -4,6 +4,8 @@
 // table without one (LIGNE), a second owner (PRODUIT), an isolated record
 // (NOTE) and a member-only record with its own identifier (FACTURE).
 
+#include "environnement.h"
+#include "modelemld.h"
 #include "outilsmld.h"
 
 namespace zo::test {
@@ -42,5 +44,16 @@ inline QList<FicheMLD> modeleVentes() {
       ficheIndex(s("COMMANDE"), s("IX_MONTANT"), {s("MONTANT")}, 0),
   };
 }
+
+// A fresh test environment and the model loaded from those records.
+struct ModeleCharge {
+  EnvironnementTest env;
+  logique::ModeleMLD m;
+  explicit ModeleCharge(const QList<FicheMLD> &fiches = modeleVentes()) {
+    EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("ventes.mld")), encodeFichesMLD(fiches));
+    m.CheminModele = env.chemin(QStringLiteral("ventes.mld"));
+    m.ChargeMLD();
+  }
+};
 
 }  // namespace zo::test

@@ -16,15 +16,7 @@ using namespace zo::logique;
 
 namespace {
 
-struct Fixture {
-  EnvironnementTest env;
-  ModeleMLD m;
-  Fixture() {
-    EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("ventes.mld")), encodeFichesMLD(modeleVentes()));
-    m.CheminModele = env.chemin(QStringLiteral("ventes.mld"));
-    m.ChargeMLD();
-  }
-};
+using Fixture = ModeleCharge;
 
 }  // namespace
 

@@ -18,17 +18,13 @@ using zo::logique::ModeleMLD;
 
 namespace {
 
-struct Fixture {
-  EnvironnementTest env;
-  ModeleMLD m;
-  Fixture() {
-    QList<FicheMLD> f = modeleVentes();
-    // From a text import: an "INT " attribute with a size.
-    f << ficheAttribut(QStringLiteral("NOTE"), QStringLiteral("RANG"), QStringLiteral("INT "), 4);
-    EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("v.mld")), encodeFichesMLD(f));
-    m.CheminModele = env.chemin(QStringLiteral("v.mld"));
-    m.ChargeMLD();
-  }
+// From a text import: an "INT " attribute with a size.
+QList<FicheMLD> avecRang() {
+  return modeleVentes() << ficheAttribut(QStringLiteral("NOTE"), QStringLiteral("RANG"), QStringLiteral("INT "), 4);
+}
+
+struct Fixture : ModeleCharge {
+  Fixture() : ModeleCharge(avecRang()) {}
   QStringList lignesStockees(int i) {
     m.ChargeAttributsRecord(i);
     QStringList l;

@@ -18,15 +18,7 @@ using zo::logique::ModeleMLD;
 
 namespace {
 
-struct Fixture {
-  EnvironnementTest env;
-  ModeleMLD m;
-  Fixture() {
-    EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("v.mld")), encodeFichesMLD(modeleVentes()));
-    m.CheminModele = env.chemin(QStringLiteral("v.mld"));
-    m.ChargeMLD();
-  }
-};
+using Fixture = ModeleCharge;
 
 // The list line of a slot.
 int ligneDuSlot(const ListeTriee &liste, int slot) {

@@ -29,13 +29,8 @@ QList<FicheMLD> modele() {
   return f;
 }
 
-struct Fixture {
-  EnvironnementTest env;
-  ModeleMLD m;
-  Fixture() {
-    EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("v.mld")), encodeFichesMLD(modele()));
-    m.CheminModele = env.chemin(QStringLiteral("v.mld"));
-    m.ChargeMLD();
+struct Fixture : ModeleCharge {
+  Fixture() : ModeleCharge(modele()) {
     // The record dialog stores a Bool without size; a loaded one reads "0".
     m.ChargeAttributsRecord(2);
     m.record[2].Tag.replace(4 * logique::kLongueurEntree + 28, 3, QStringLiteral("   "));
