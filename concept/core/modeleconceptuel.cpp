@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "couleurs.h"
+#include "messagesnoms.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -324,13 +325,9 @@ bool ModeleConceptuel::ControleMaxObjets() {
   return false;
 }
 
-void ModeleConceptuel::MessageNomTropLong() {
-  MsgBox(QStringLiteral("Un nom d'objet doit être sur\r16 caractères Maximum"), vbExclamation, QStringLiteral("Erreur !"));
-}
+void ModeleConceptuel::MessageNomTropLong() { zo::MessageNomTropLong(); }
 
-void ModeleConceptuel::MessageDescriptionTropLongue() {
-  MsgBox(QStringLiteral("La description doit être sur\r50 caractères Maximum"), vbExclamation, QStringLiteral("Erreur !"));
-}
+void ModeleConceptuel::MessageDescriptionTropLongue() { zo::MessageDescriptionTropLongue(); }
 
 // ---- New model, initial state ----------------------------------------------------------
 

@@ -62,6 +62,11 @@ struct LigneIndex {
 // Column where index column k (0..6) starts in a LigneIndex.
 constexpr int colonneIndex(int k) { return 33 + 16 * k; }
 
+// A position as the text exchange files write it: the shown position x
+// echelle (the zoom level's factor back to level 1) in single precision, in
+// its shortest form, cut or blank-padded to 6 characters.
+QString textePosition(double position, float echelle);
+
 // The record name of a box caption: the text up to the first carriage
 // return (the whole caption when there is none), trimmed.
 QString nomDeCaption(const QString &caption);

@@ -12,8 +12,6 @@
 
 namespace zo::logique {
 
-namespace {
-
 // A position of the REC line: the shown position x Echelle in single
 // precision, in its shortest form, cut to 6 characters. It is clamped to
 // 16 bits, as in the .mld, so that the import never refuses it.
@@ -21,6 +19,8 @@ QString textePosition(double position, float echelle) {
   const float v = std::clamp(static_cast<float>(position) * echelle, -32768.0f, 32767.0f);
   return aLargeur(Left(nombreCourt(v), 6), 6);
 }
+
+namespace {
 
 // Formats of an ATT line, read upper-cased: the format kept and whether it
 // has a size. Any other format becomes "Char".

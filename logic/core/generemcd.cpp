@@ -1,0 +1,272 @@
+#include "generemcd.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+const QString kMessageNomModeleIncorrect = QStringLiteral("Nom de modèle incorrect");
+
+QString nomFichierTexteMCD(const QString &saisi) {
+  const QString nom = Trim(saisi);
+  if (nom.isEmpty()) return {};
+  const int p = static_cast<int>(nom.indexOf(QLatin1Char('.'))) + 1;  // 1-based, 0 when none
+  if (p == 1 || p > 9) return {};
+  if (p == 0) return nom.size() > 8 ? QString() : nom + QStringLiteral(".TXT");
+  if (majuscules(Mid(nom, p)) != QLatin1String(".TXT")) return Left(nom, p) + QStringLiteral("TXT");
+  return nom;
+}
+
+QStringList lignesAttributs(ModeleMLD &m, int i) {
+  const QString avant = m.record[i].Tag;
+  QStringList lignes;
+  if (m.ChargeAttributsRecord(i)) {
+    const QString tag = m.record[i].Tag;
+    for (qsizetype d = 0; d + kLongueurEntree <= tag.size(); d += kLongueurEntree) lignes << tag.mid(d, kLongueurEntree);
+  }
+  m.record[i].Tag = avant;
+  return lignes;
+}
+
+namespace {
+
+// Formats of the logical model as the conceptual model takes them: the
+// format written and the size (empty: the attribute's own size).
+struct FormatMCD {
+  const char16_t *lu;
+  const char16_t *ecrit;
+  const char16_t *taille;
+};
+constexpr FormatMCD kFormatsMCD[] = {
+    {u"CHAR", u"Char", u""},  {u"NUM ", u"Num ", u""},   {u"BOOL", u"Char", u"1"},  {u"INT ", u"Num ", u"6"},
+    {u"LONG", u"Num ", u"10"}, {u"REAL", u"Num ", u"12"}, {u"DBL ", u"Num ", u"18"}, {u"DATE", u"Char", u"10"},
+};
+
+bool estIdentifiant(const QString &entree) { return Mid(entree, 36, 2) == QLatin1String("**"); }
+
+// The writer of one export: the model, the lines so far, the identified
+// records (Tables) and the individus written.
+class Ecrivain {
+ public:
+  explicit Ecrivain(ModeleMLD &modele) : m(modele) {}
+
+  QStringList genere() {
+    ListeTablesIdentifiees();
+    ListeIndividusEcrits.clear();
+    EcritRecordsProprietaires();
+    EcritRecordsIsoles();
+    EcritRecordsMembres();
+    EcritRelationsMCD();
+    return lignes;
+  }
+
+ private:
+  void ligne(const QString &texte) { lignes << texte + QLatin1Char('\r'); }
+
+  QString proprietaire(int k) { return Trim(DecodeSet(m.sets[k].Tag).proprietaire); }
+  QString membre(int k) { return Trim(DecodeSet(m.sets[k].Tag).membre); }
+
+  bool estProprietaire(int i) {
+    const QString nom = m.record[i].nom();
+    for (int k = 1; k <= m.NbSets; ++k)
+      if (m.sets[k].Visible && proprietaire(k) == nom) return true;
+    return false;
+  }
+  bool estMembre(int i) {
+    const QString nom = m.record[i].nom();
+    for (int k = 1; k <= m.NbSets; ++k)
+      if (m.sets[k].Visible && membre(k) == nom) return true;
+    return false;
+  }
+
+  // IND or REL line of a record.
+  void ligneObjet(const QString &tag, int i) {
+    const BoiteRecord &b = m.record[i];
+    ligne(tag + aLargeur(b.nom(), 16) + aLargeur(m.descriptionRecord(i), 50) + textePosition(b.Top, m.Echelle) +
+          textePosition(b.Left, m.Echelle));
+  }
+  void ligneRole(const QString &relation, const QString &individu, const QString &cardinalite) {
+    ligne(QStringLiteral("ROL") + aLargeur(relation, 16) + aLargeur(individu, 16) + cardinalite);
+  }
+
+  void individu(int i) {
+    ligneObjet(QStringLiteral("IND"), i);
+    ListeIndividusEcrits << m.record[i].nom();
+    EcritProprietesMCD(i, QStringLiteral("PRI"));
+  }
+
+  void ListeTablesIdentifiees() {
+    Tables.clear();
+    for (int i = 1; i <= m.NbRecords; ++i) {
+      if (!m.record[i].Visible) continue;
+      for (const QString &e : lignesAttributs(m, i))
+        if (estIdentifiant(e)) {
+          Tables << aLargeur(m.record[i].nom(), 16) + Left(e, 16);
+          break;
+        }
+    }
+  }
+
+  void EcritRecordsProprietaires() {
+    for (int i = 1; i <= m.NbRecords; ++i)
+      if (m.record[i].Visible && estProprietaire(i)) individu(i);
+  }
+
+  void EcritRecordsIsoles() {
+    for (int i = 1; i <= m.NbRecords; ++i)
+      if (m.record[i].Visible && !estProprietaire(i) && !estMembre(i)) individu(i);
+  }
+
+  bool LitIdentifiantRecord(int i) {
+    const QStringList entrees = lignesAttributs(m, i);
+    return std::any_of(entrees.begin(), entrees.end(), estIdentifiant);
+  }
+
+  void EcritRecordsMembres() {
+    for (int i = 1; i <= m.NbRecords; ++i) {
+      if (!m.record[i].Visible || estProprietaire(i) || !estMembre(i)) continue;
+      if (LitIdentifiantRecord(i)) {
+        individu(i);
+        continue;
+      }
+      ligneObjet(QStringLiteral("REL"), i);
+      const QString nom = m.record[i].nom();
+      for (int k = 1; k <= m.NbSets; ++k)
+        if (m.sets[k].Visible && membre(k) == nom) ligneRole(nom, proprietaire(k), QStringLiteral("1,N"));
+      EcritProprietesMCD(i, QStringLiteral("PRR"));
+    }
+  }
+
+  void EcritRelationsMCD() {
+    for (int k = 1; k <= m.NbSets; ++k) {
+      const LabelSet &s = m.sets[k];
+      if (!s.Visible) continue;
+      const QString p = proprietaire(k), mb = membre(k);
+      if (!ListeIndividusEcrits.contains(p) || !ListeIndividusEcrits.contains(mb)) continue;
+      ligne(QStringLiteral("REL") + aLargeur(s.Caption, 16) + aLargeur(m.descriptionSet(k), 50) +
+            textePosition(s.Top, m.Echelle) + textePosition(s.Left, m.Echelle));
+      ligneRole(s.Caption, p, QStringLiteral("1,N"));
+      ligneRole(s.Caption, mb, QStringLiteral("1,1"));
+    }
+  }
+
+  // A "* " attribute named like the first identifier attribute of another
+  // record is that record's migrated key.
+  bool estCleEtrangere(int i, const QString &entree) {
+    if (Mid(entree, 36, 2) != QLatin1String("* ")) return false;
+    const QString nomRecord = aLargeur(m.record[i].nom(), 16);
+    const QString nomAttribut = Left(entree, 16);
+    return std::any_of(Tables.begin(), Tables.end(), [&](const QString &t) {
+      return Left(t, 16) != nomRecord && Mid(t, 17, 16) == nomAttribut;
+    });
+  }
+
+  void EcritProprietesMCD(int i, const QString &tag) {
+    const QString nom = aLargeur(m.record[i].nom(), 16);
+    for (const QString &e : lignesAttributs(m, i)) {
+      if (estCleEtrangere(i, e)) continue;
+      const QString lu = majuscules(Mid(e, 21, 4));
+      QString format = QStringLiteral("Char"), taille = QStringLiteral("8");
+      for (const FormatMCD &f : kFormatsMCD)
+        if (lu == QStringView(f.lu)) {
+          format = QString::fromUtf16(f.ecrit);
+          taille = *f.taille ? QString::fromUtf16(f.taille) : Trim(Mid(e, 29, 3));
+        }
+      ligne(tag + nom + Left(e, 16) + Mid(e, 40, 50) + format + aLargeur(taille, 3) +
+            (estIdentifiant(e) ? QStringLiteral("* ") : QStringLiteral("  ")));
+    }
+  }
+
+  ModeleMLD &m;
+  QStringList lignes;
+  QStringList Tables;
+  QStringList ListeIndividusEcrits;  // trimmed names, without limit
+};
+
+QStringList fichiersTexte(const QString &dossier) {
+  QDir d(dossier);
+  d.setNameFilters({QStringLiteral("*.txt")});
+  d.setFilter(QDir::Files | QDir::Readable);
+  QStringList noms = d.entryList();  // name filters ignore case by default
+  std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) { return compareTexte(a, b) < 0; });
+  return noms;
+}
+
+}  // namespace
+
+QStringList lignesTexteMCD(ModeleMLD &m) { return Ecrivain(m).genere(); }
+
+void EtatGenereMCD::charge(const QString &dossier) {
+  ListeRep_Change(dossier);
+  const QString t = Trim(m.NomModele);
+  NomGenere = Left(t, static_cast<int>(t.size()) - 3) + QStringLiteral("txt");
+  ferme = false;
+  focusNomGenere = false;
+  fichierEcrit.clear();
+}
+
+void EtatGenereMCD::ListeRep_Change(const QString &dossier) {
+  Repertoire = QDir(dossier).absolutePath();
+  ListeFic = fichiersTexte(Repertoire);
+}
+
+void EtatGenereMCD::ListeFic_Click(const QString &nom) { NomGenere = nom; }
+
+void EtatGenereMCD::ListeFic_DblClick(const QString &nom) {
+  NomGenere = nom;
+  GenereMCD();
+}
+
+void EtatGenereMCD::Cmd_Annuler_Click() { ferme = true; }
+
+void EtatGenereMCD::GenereMCD() {
+  focusNomGenere = false;
+  NomGenere = Trim(NomGenere);
+  if (NomGenere.isEmpty()) {
+    focusNomGenere = true;
+    return;
+  }
+  const QString nom = nomFichierTexteMCD(NomGenere);
+  if (nom.isEmpty()) {
+    MsgBox(kMessageNomModeleIncorrect, vbExclamation, QStringLiteral("Erreur !"));
+    focusNomGenere = true;
+    return;
+  }
+  NomGenere = nom;
+
+  // An existing file is found whatever the case of its name and is the one
+  // replaced; it is never deleted first, the new one takes its place.
+  QString chemin = QDir(Repertoire).filePath(nom);
+  const QString existant = trouveFichier(chemin);
+  if (QFileInfo(existant).isFile()) {
+    const QString question = majuscules(nom) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
+                             QStringLiteral("Voulez-vous le remplacer ?");
+    if (MsgBox(question, vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier")) != vbYes) {
+      ferme = true;
+      return;
+    }
+    chemin = existant;
+  }
+
+  SourisSablier();
+  const QByteArray contenu = lignesAnsi(lignesTexteMCD(m));
+  QString erreur;
+  if (!ecritFichierSur(chemin, contenu, &erreur)) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(chemin) + QLatin1Char('\r') +
+               erreur,
+           vbExclamation, QStringLiteral("Erreur !"));
+    focusNomGenere = true;
+    return;
+  }
+  fichierEcrit = QFileInfo(chemin).absoluteFilePath();
+  SourisNormale();
+  ferme = true;
+}
+
+}  // namespace zo::logique
