@@ -5,6 +5,9 @@
 // what its menu owns here.
 
 #include "dessin.h"
+#include "generemcdform.h"
+#include "gestrec.h"
+#include "listesmld.h"
 
 namespace zo::logique {
 
@@ -35,17 +38,17 @@ void Dessin::Ms_Click(int index) {
 void Dessin::Presentation(int, int) {}
 
 // "&Records..." / "&Tables...", "&Sets..." / "&Jointures...".
-void Dessin::ListeRecords() {}
-void Dessin::ListeSets() {}
+void Dessin::ListeRecords() { Listrec::montre(modele, this, [this] { rafraichit(); }); }
+void Dessin::ListeSets() { ListSET::montre(modele, this, [this] { rafraichit(); }); }
 
 // A double-click on record i with the pointer tool: the record dialog.
-void Dessin::GestionRecord(int) {}
+void Dessin::GestionRecord(int i) { GestRec::montre(modele, i, this, [this] { rafraichit(); }); }
 
 // "&Imprimer...": the extent is in canevas.EtendueX and EtendueY.
 void Dessin::Imprimer() {}
 void Dessin::DossierModele() {}
 
 // "&Générer MCD...": the export of the logical model as conceptual text.
-void Dessin::GenererMCD() {}
+void Dessin::GenererMCD() { GenereMCD::montre(modele, this); }
 
 }  // namespace zo::logique
