@@ -19,11 +19,13 @@ constexpr std::array<char16_t, 32> kHaut = {
 }  // namespace
 
 QString depuisAnsi(const QByteArray &octets) {
-  QString s;
-  s.resize(octets.size());
+  // Straight through the buffers: records run to thousands of characters.
+  QString s(octets.size(), Qt::Uninitialized);
+  const auto *o = reinterpret_cast<const unsigned char *>(octets.constData());
+  char16_t *d = reinterpret_cast<char16_t *>(s.data());
   for (qsizetype i = 0; i < octets.size(); ++i) {
-    const auto b = static_cast<unsigned char>(octets[i]);
-    s[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHaut[b - 0x80]) : QChar(b);
+    const unsigned char b = o[i];
+    d[i] = (b >= 0x80 && b <= 0x9F) ? kHaut[b - 0x80] : char16_t(b);
   }
   return s;
 }
@@ -37,9 +39,13 @@ char versAnsi(QChar c) {
 }
 
 QByteArray versAnsi(const QString &texte) {
-  QByteArray b;
-  b.resize(texte.size());
-  for (qsizetype i = 0; i < texte.size(); ++i) b[i] = versAnsi(texte[i]);
+  QByteArray b(texte.size(), Qt::Uninitialized);
+  const QChar *t = texte.constData();
+  char *d = b.data();
+  for (qsizetype i = 0; i < texte.size(); ++i) {
+    const char16_t u = t[i].unicode();
+    d[i] = u < 0x80 ? static_cast<char>(u) : versAnsi(t[i]);
+  }
   return b;
 }
 

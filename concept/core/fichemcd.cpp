@@ -93,6 +93,7 @@ QByteArray FicheMCD::versOctets() const {
 
 QList<FicheMCD> decoupeFichesMCD(const QByteArray &octets) {
   QList<FicheMCD> fiches;
+  fiches.reserve(octets.size() / kLongueurFicheMCD);
   for (qsizetype o = 0; o + kLongueurFicheMCD <= octets.size(); o += kLongueurFicheMCD)
     fiches << FicheMCD::depuisOctets(octets.mid(o, kLongueurFicheMCD));
   return fiches;
@@ -100,6 +101,7 @@ QList<FicheMCD> decoupeFichesMCD(const QByteArray &octets) {
 
 QByteArray encodeFichesMCD(const QList<FicheMCD> &fiches) {
   QByteArray b;
+  b.reserve(fiches.size() * kLongueurFicheMCD);
   for (const FicheMCD &f : fiches) b += f.versOctets();
   return b;
 }

@@ -18,6 +18,8 @@
 
 #include <QList>
 #include <QSizeF>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -296,6 +298,10 @@ class ModeleMLD {
   long long nouveauxSets(const QStringList &lignes) const;
 
   QStringList recordsPleins_;
+  // During an import: the upper-cased names of every record, and the first
+  // live record of each name, so each line finds its record in one step.
+  QSet<QString> nomsImport_;
+  QHash<QString, int> recordsImport_;
   bool erreurAttributs_ = false;
   FichierAttributs attributs_;
 };

@@ -152,6 +152,11 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   NumeroLigneImport = 0;
   recordsPleins_.clear();
   erreurAttributs_ = false;
+  nomsImport_.clear();
+  recordsImport_.clear();
+  for (int i = 1; i <= NbRecords; ++i) nomsImport_.insert(majuscules(record[i].nom()));
+  for (int i = NbRecords; i >= 1; --i)  // the first record of a name wins
+    if (!record[i].estSupprime()) recordsImport_.insert(record[i].nom(), i);
 
   bool erreur = false;
   for (const QString &ligne : lignes) {
@@ -206,7 +211,8 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 bool ModeleMLD::ImporteLigneREC() {
   NomNouveau = Mid(LigneImport, 4, 16);
   TypeObjetCourant = 0;
-  ControleNomRecord();
+  // ControleNomRecord, through the import's index of names.
+  ResultatNom = nomsImport_.contains(majuscules(Trim(NomNouveau))) ? 1 : 0;
   if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
 
   // A position is the leading number of its columns, rounded; it must fit
@@ -234,6 +240,8 @@ bool ModeleMLD::ImporteLigneREC() {
   boite.Width = kLargeurBoite;
   boite.Visible = true;
   ecritDescriptionRecord(i, Trim(description));
+  nomsImport_.insert(majuscules(record[i].nom()));
+  if (!record[i].estSupprime() && !recordsImport_.contains(record[i].nom())) recordsImport_.insert(record[i].nom(), i);
   return true;
 }
 
@@ -266,9 +274,8 @@ void ModeleMLD::ImporteLigneSET() {
 void ModeleMLD::ImporteLigneATT() {
   const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
   const QString nomAttribut = Champ(LigneImport, 20, 16);
-  int i = 1;
-  while (i <= NbRecords && (record[i].estSupprime() || record[i].nom() != nomRecord)) ++i;
-  if (i > NbRecords) return;
+  const int i = recordsImport_.value(nomRecord, 0);
+  if (i == 0) return;
 
   if (!ChargeAttributsRecord(i)) {
     erreurAttributs_ = true;

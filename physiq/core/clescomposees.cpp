@@ -1,3 +1,6 @@
+#include <QHash>
+#include <QSet>
+
 #include "clescomposees.h"
 
 #include "lignesschema.h"
@@ -32,22 +35,31 @@ void ajouteChemin(ContexteSchema &ctx, const QString &nom) {
 void passeItems(ContexteSchema &ctx, const std::function<void(const FicheMLD &)> &surTable) {
   ctx.Liste.vide();
   ctx.VideItemsCles();
+  // Items and key items met so far, by upper-cased name (the key item's
+  // index in ItemsCles): one lookup a column instead of a search.
+  QSet<QString> items;
+  QHash<QString, qsizetype> cles;
   for (const FicheMLD &f : ctx.fiches()) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type == FicheRecord && surTable) surTable(f);
     if (f.type != FicheAttribut) continue;
     const QString ligne = ligneItem(f);
     const QString nom = Left(ligne, 16);
-    bool connu = false;
-    for (const QString &l : ctx.Liste.lignes())
-      if (egalSansCasse(Left(l, 16), nom)) {
-        connu = true;
-        break;
-      }
-    if (!connu) ctx.Liste.ajoute(ligne);
+    const QString cle = majuscules(nom);
+    if (!items.contains(cle)) {
+      items.insert(cle);
+      ctx.Liste.ajoute(ligne);
+    }
     if (aLargeur(f.cle, 1) == QLatin1String("*")) {
       ctx.AnimeProgression();
-      ajouteChemin(ctx, nom);
+      const QString chemin = majuscules(Trim(nom));
+      const auto trouve = cles.constFind(chemin);
+      if (trouve != cles.constEnd()) {
+        ++ctx.ItemsCles[*trouve].chemins;
+      } else {
+        cles.insert(chemin, ctx.ItemsCles.size());
+        ctx.ItemsCles.append({Trim(nom), 1});
+      }
     }
   }
 }

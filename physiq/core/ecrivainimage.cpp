@@ -1,5 +1,7 @@
 #include "ecrivainimage.h"
 
+#include <QHash>
+
 #include "clescomposees.h"
 #include "lignesschema.h"
 #include "preferencesphysique.h"
@@ -79,15 +81,17 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
   // its last entry when it has none), so that every entry is one item of
   // the list, the first opened by "ENTRY:" and the last closed by ";".
   ctx.LitColonnesSchema();
+  // The paths of each table, in the order of the key lines, by upper-cased
+  // table name.
+  QHash<QString, QStringList> cheminsTables;
+  for (const QString &l : ctx.cles.lignes()) {
+    const QString index = Mid(l, 17, 16);
+    cheminsTables[majuscules(Trim(Mid(l, 1, 16)))] << Trim(index) + QStringLiteral("(") + nomMaitre(index) + QLatin1Char(')');
+  }
   for (const TableSchema &t : tablesSchema(ctx.Liste)) {
     ctx.ecrit(QStringLiteral("NAME:") + majuscules(Trim(t.nom)) + QStringLiteral(",D(1/1);"));
     ctx.AnimeProgression();
-    QStringList chemins;
-    for (const QString &l : ctx.cles.lignes())
-      if (egalSansCasse(Trim(Mid(l, 1, 16)), Trim(t.nom))) {
-        const QString index = Mid(l, 17, 16);
-        chemins << Trim(index) + QStringLiteral("(") + nomMaitre(index) + QLatin1Char(')');
-      }
+    QStringList chemins = cheminsTables.value(majuscules(Trim(t.nom)));
     QStringList entrees;
     for (const ColonneSchema &c : t.colonnes) {
       if (c.classe == QLatin1Char('D') && !chemins.isEmpty()) {

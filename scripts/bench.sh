@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Measures the speed of every batch path of the driver on models of about 2,
+# 100 and 1000 objects. Builds the Release driver in build-bench/, writes the
+# models with the driver's own bench-model, then times each path RUNS times
+# (5 by default) per size, whole process, and prints one line per path:
+#   the median wall time at each size (ms), the time beyond the two-object
+#   run at 1000 objects, and the ratio of the times beyond the two-object run
+#   at 1000 and at 100 objects (about 10 when the path grows linearly).
+# A measurement, not a test: it asserts nothing.
+#   scripts/bench.sh [PATTERN]   only the paths whose name holds PATTERN
+set -euo pipefail
+cd "$(dirname "$0")/.."
+racine=$PWD
+runs=${RUNS:-5}
+filtre=${1:-}
+
+lanceur=()
+command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" >/dev/null
+cmake --build build-bench -j"${JOBS:-3}" --target driver >/dev/null
+driver=$racine/build-bench/tests/driver/driver
+
+export QT_QPA_PLATFORM=offscreen
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+export TEMP=$travail/tmp
+mkdir -p "$TEMP"
+tailles=(2 100 1000)
+cibles=(Image Oracle HpSql Paradox dBase4 SuperNOVA PowerHouse Informix MySql)
+inverses=(Image Oracle Paradox SuperNOVA)
+
+# Inputs of each size, made once with the driver: the model, its .mld, their
+# text files, a processing model and the scripts the reverse paths read.
+for n in "${tailles[@]}"; do
+  d=$travail/$n
+  mkdir -p "$d"
+  "$driver" bench-model "$n" "$d/model.mcd"
+  "$driver" mcd2mld "$d/model.mcd" BASE >/dev/null
+  mv "$d/BASE.MLD" "$d/base.mld"
+  "$driver" mcd2txt "$d/model.mcd" "$d/model.txt"
+  "$driver" mld2txt "$d/base.mld" "$d/base.txt"
+  "$driver" mld2mpt "$d/base.mld" "$d/base.mpt" >/dev/null
+  for c in "${inverses[@]}"; do "$driver" script "$c" "$d/base.mld" "$d/script.$c" >/dev/null; done
+done 2>/dev/null
+
+# name|arguments, run in the folder of each size.
+chemins=(
+  "mcd2mld|mcd2mld model.mcd SORTIE"
+  "mcd2txt|mcd2txt model.mcd out.txt"
+  "txt2mcd|txt2mcd model.txt out.mcd"
+  "mcd-resave|mcd-resave model.mcd out.mcd"
+  "dossier|dossier model.mcd out.txt --date 01-01-2026"
+  "mld2txt|mld2txt base.mld out.txt"
+  "txt2mld|txt2mld base.txt out.mld"
+  "mld-resave|mld-resave base.mld out.mld"
+  "mld-dump|mld-dump base.mld"
+  "mld-set|mld-set base.mld IND0001 IND0002 out.mld"
+  "mld-traitement|mld-traitement base.mld"
+  "mld2mpt|mld2mpt base.mld out.mpt"
+  "mpt-resave|mpt-resave base.mpt out.mpt"
+  "mpt-dictionnaire|mpt-dictionnaire base.mpt out.txt --date 01/01/2026"
+)
+for c in "${cibles[@]}"; do chemins+=("script $c|script $c base.mld out.$c"); done
+for c in "${inverses[@]}"; do chemins+=("reverse $c|reverse $c script.$c out.txt"); done
+
+# Median wall time in ms of RUNS runs of the driver with the given arguments.
+mediane() {
+  local temps=() debut fin
+  for ((k = 0; k < runs; ++k)); do
+    debut=$(date +%s%N)
+    "$driver" "$@" >/dev/null 2>&1 || true
+    fin=$(date +%s%N)
+    temps+=($(((fin - debut) / 1000)))
+  done
+  printf '%s\n' "${temps[@]}" | sort -n | awk '{t[NR] = $1} END {
+    m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
+}
+
+printf '%-20s %9s %9s %9s %11s %10s\n' path "2 (ms)" "100 (ms)" "1000 (ms)" "1000-2 (ms)" "ratio"
+for entree in "${chemins[@]}"; do
+  nom=${entree%%|*}
+  [[ -z $filtre || $nom == *"$filtre"* ]] || continue
+  read -r -a args <<<"${entree#*|}"
+  mesures=()
+  for n in "${tailles[@]}"; do
+    mesures+=("$(cd "$travail/$n" && mediane "${args[@]}")")
+  done
+  awk -v nom="$nom" -v a="${mesures[0]}" -v b="${mesures[1]}" -v c="${mesures[2]}" 'BEGIN {
+    r = (b - a >= 1) ? sprintf("%.1f", (c - a) / (b - a)) : "-"
+    printf "%-20s %9.1f %9.1f %9.1f %11.1f %10s\n", nom, a, b, c, c - a, r }'
+done
