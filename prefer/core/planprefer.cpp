@@ -88,8 +88,6 @@ void applique(PlanPrefer &plan, const Demarrage &d) {
 
 }  // namespace
 
-QString LitEdition() { return LitModule(QStringLiteral("Genere")); }
-
 PlanPrefer planPrefer(const QString &ligneCommande, const QString &edition) {
   PlanPrefer plan;
   const QString argument = Trim(ligneCommande);
@@ -116,7 +114,7 @@ PlanPrefer planPrefer(const QString &ligneCommande) {
   double valeur = 0;
   const QString argument = Trim(ligneCommande);
   const bool modePage = !argument.isEmpty() && numero(argument, valeur);
-  return planPrefer(ligneCommande, modePage ? QString() : LitEdition());
+  return planPrefer(ligneCommande, modePage ? QString() : zo::LitEdition());
 }
 
 }  // namespace zo::prefer

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "clespreferences.h"
+#include "edition.h"
 
 namespace zo::prefer {
 
@@ -34,6 +35,5 @@ PlanPrefer planPrefer(const QString &ligneCommande, const QString &edition);
 // The same, with the edition read from zocase.ini [Modules] Genere (LitEdition)
 // when the command line names no page.
 PlanPrefer planPrefer(const QString &ligneCommande);
-QString LitEdition();
 
 }  // namespace zo::prefer
