@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
+#include "listesdossiers.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -48,8 +48,7 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
   Cmd_Annuler->setGeometry(pixels(QRect(4100, 1800, 1700, 420)));
 
   remplissage_ = true;
-  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-    if (v.isValid()) ListeDrive->addItem(QDir::toNativeSeparators(v.rootPath()), v.rootPath());
+  remplitUnites(ListeDrive);
   remplissage_ = false;
 
   connect(ListeFic, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
@@ -102,23 +101,8 @@ void GenereMCD::montreEtat() {
   for (const QString &nom : dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
     (new QListWidgetItem(nom, ListeRep))->setData(Qt::UserRole, dossier.absoluteFilePath(nom));
   remplissage_ = true;
-  ListeDrive->setCurrentIndex(uniteDe(etat.Repertoire));
+  ListeDrive->setCurrentIndex(uniteDe(ListeDrive, etat.Repertoire));
   remplissage_ = false;
-}
-
-// The unit whose root holds the folder: the longest root that is a prefix.
-int GenereMCD::uniteDe(const QString &dossier) const {
-  int meilleure = -1;
-  qsizetype longueur = -1;
-  for (int k = 0; k < ListeDrive->count(); ++k) {
-    const QString racine = ListeDrive->itemData(k).toString();
-    const QString avecBarre = racine.endsWith(QLatin1Char('/')) ? racine : racine + QLatin1Char('/');
-    if ((dossier == racine || dossier.startsWith(avecBarre)) && racine.size() > longueur) {
-      meilleure = k;
-      longueur = racine.size();
-    }
-  }
-  return meilleure;
 }
 
 void GenereMCD::genere() {

@@ -34,7 +34,6 @@ class GenereMCD : public QDialog {
  private:
   void montreEtat();
   void genere();
-  int uniteDe(const QString &dossier) const;
   bool remplissage_ = false;
 };
 

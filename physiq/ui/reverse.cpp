@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 
 #include "controles.h"
+#include "listesdossiers.h"
 #include "twips.h"
 
 namespace zo::physiq {
@@ -53,8 +53,7 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   Etiquette6->setBuddy(ListeRep);
   Etiquette7 = etiquette(this, "Etiquette7", t("&Unités:"), {2760, 3300, 2300, 255});
   Drive = cree<QComboBox>(this, "Drive", {2760, 3560, 2300, 315});
-  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-    if (v.isValid()) Drive->addItem(QDir::toNativeSeparators(v.rootPath()), v.rootPath());
+  remplitUnites(Drive);
   Etiquette7->setBuddy(Drive);
 
   Cadre1 = new QGroupBox(QStringLiteral("Options"), this);
@@ -208,19 +207,10 @@ void Reverse::ListeRep_Change(QListWidgetItem *item) {
 
 void Reverse::Drive_Change(int index) {
   const QDir d(Drive->itemData(index).toString());
-  if (!d.exists() || !d.isReadable()) {
+  if (!uniteLisible(Drive->itemData(index).toString())) {
     QApplication::beep();
-    int actuelle = 0;
-    qsizetype longueur = -1;
-    for (int k = 0; k < Drive->count(); ++k) {
-      const QString racine = Drive->itemData(k).toString();
-      if (modele.Repertoire.startsWith(racine) && racine.size() > longueur) {
-        actuelle = k;
-        longueur = racine.size();
-      }
-    }
     const QSignalBlocker b(Drive);
-    Drive->setCurrentIndex(actuelle);
+    Drive->setCurrentIndex(qMax(0, uniteDe(Drive, modele.Repertoire)));
     return;
   }
   modele.ListeRep_Change(d.absolutePath());

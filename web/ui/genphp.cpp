@@ -5,10 +5,10 @@
 #include <QEvent>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 
 #include "controles.h"
 #include "images.h"
+#include "listesdossiers.h"
 #include "twips.h"
 
 namespace zo::web {
@@ -31,23 +31,13 @@ QPixmap imageCorbeille(bool active) {
 
 QComboBox *listeUnites(QWidget *parent, const char *nom, QRect twips) {
   auto *c = cree<QComboBox>(parent, nom, twips);
-  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-    if (v.isValid() && v.isReady()) c->addItem(v.rootPath());
+  remplitUnites(c);
   return c;
 }
 
 // The volume of a folder in a drive list: its longest root holding it.
 void placeUnite(QComboBox *c, const QString &dossier) {
-  int meilleur = -1;
-  qsizetype longueur = -1;
-  for (int i = 0; i < c->count(); ++i) {
-    const QString r = c->itemText(i);
-    if ((dossier == r || dossier.startsWith(r.endsWith(QLatin1Char('/')) ? r : r + QLatin1Char('/'))) &&
-        r.size() > longueur) {
-      meilleur = i;
-      longueur = r.size();
-    }
-  }
+  const int meilleur = uniteDe(c, dossier);
   const QSignalBlocker b(c);
   if (meilleur >= 0) c->setCurrentIndex(meilleur);
 }
@@ -120,7 +110,7 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent) 
   connect(Cmd_Annuler, &QPushButton::clicked, this, &GenPHP::Cmd_Annuler_Click);
   // ChangeUnite: a volume that cannot be read beeps and goes back.
   const auto unite = [this](QComboBox *c, bool sortie) {
-    const QString racine = c->currentText();
+    const QString racine = c->currentData().toString();
     const QDir d(racine);
     if (!d.exists() || !d.isReadable()) {
       QApplication::beep();
