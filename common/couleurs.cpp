@@ -1,6 +1,7 @@
 #include "couleurs.h"
 
 #include <QFontInfo>
+#include <algorithm>
 #include <array>
 
 namespace zo {
@@ -61,6 +62,12 @@ QFont versQFont(const Police &police) {
   f.setItalic(police.italique);
   f.setUnderline(police.souligne);
   f.setStrikeOut(police.barre);
+  return f;
+}
+
+QFont policeTwips(const Police &police) {
+  QFont f = versQFont(police);
+  f.setPixelSize(std::max(1, qRound((police.taille > 0 ? police.taille : 8.25) * 20.0)));
   return f;
 }
 

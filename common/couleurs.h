@@ -24,6 +24,9 @@ constexpr qint32 kTexteFenetre = static_cast<qint32>(0x80000008);
 // with a similar installed font).
 QFont versQFont(const Police &police);
 Police depuisQFont(const QFont &font);
+// The same font sized in twips (20 a point) for a painter working in twips,
+// so a text takes the same room on every device.
+QFont policeTwips(const Police &police);
 // The font with the family that draws it on this machine: a font dialog
 // lists installed families only and would otherwise fall back to another
 // family without the bold and italic.

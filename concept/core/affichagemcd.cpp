@@ -5,21 +5,13 @@
 #include <cmath>
 
 #include "texte.h"
+#include "travailpatience.h"
 
 namespace zo::mcd {
 
 namespace {
 
-constexpr float kZoomAvant = 1.2f;
-constexpr float kZoomArriere = 0.8333333f;
-constexpr float kEntreePanoramique = 0.5f;
-constexpr float kSortiePanoramique = 2.0f;
-
 bool supprime(const QString &nom) { return nom.startsWith(QLatin1Char('<')); }
-
-// A position or size x the factor, in single precision as the controls
-// hold them.
-double fois(double valeur, float coef) { return static_cast<double>(static_cast<float>(valeur) * coef); }
 
 }  // namespace
 
@@ -30,9 +22,7 @@ void OptionsMCD::enable(ElementMenu &item, int bouton, bool actif) {
   if (bouton >= 0) m.fenetre.st[bouton].Enabled = actif;
 }
 
-void OptionsMCD::depassement() {
-  MsgBox(QStringLiteral("Dépassement de capacité"), vbExclamation, QStringLiteral("Incident"));
-}
+void OptionsMCD::depassement() { signaleDepassement(); }
 
 void OptionsMCD::patience() {
   if (montrePatience)
@@ -153,12 +143,10 @@ void OptionsMCD::EtatMenusZoom() {
 // ---- The jobs ----------------------------------------------------------------------------
 
 void OptionsMCD::changeTaillePolice(Controle &controle) {
-  const float taille = controle.FontSize + PasPolice;
-  if (!std::isfinite(taille) || taille <= 0 || taille > 2048) {
+  if (const std::optional<double> taille = tailleChangee(controle.FontSize, PasPolice))
+    controle.FontSize = static_cast<float>(*taille);
+  else
     depassement();
-    return;
-  }
-  controle.FontSize = taille;
 }
 
 void OptionsMCD::echelonneLien() {

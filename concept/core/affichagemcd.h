@@ -9,11 +9,12 @@
 #include <functional>
 
 #include "canevasmcd.h"
+#include "travailpatience.h"
 
 namespace zo::mcd {
 
-// Job codes of the wait form.
-enum TravailPatience : int { TravailPanoramique = 0, TravailProprietes = 1, TravailZoom = 2 };
+// The job that shows or hides the property lines.
+constexpr int TravailProprietes = TravailLignes;
 
 class OptionsMCD {
  public:

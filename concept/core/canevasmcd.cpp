@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "texte.h"
+#include "travailpatience.h"
 
 namespace zo::mcd {
 
@@ -269,15 +270,7 @@ void CanevasMCD::RetraceLiensRelation(int i) {
   }
 }
 
-void CanevasMCD::FacteurZoom() {
-  switch (m.NiveauZoom) {
-    case 0: m.Echelle = 2.0f; break;
-    case 1: m.Echelle = 1.0f; break;
-    case 2: m.Echelle = 5.0f / 6.0f; break;
-    case 3: m.Echelle = 25.0f / 36.0f; break;
-    default: break;
-  }
-}
+void CanevasMCD::FacteurZoom() { m.Echelle = facteurZoom(m.NiveauZoom, m.Echelle); }
 
 // ---- Tools --------------------------------------------------------------------------
 

@@ -2,12 +2,11 @@
 
 #include "editionmcd.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 
 #include "couleurs.h"
 #include "fichiers.h"
+#include "imagetwips.h"
 #include "peintremcd.h"
 #include "presentationmcd.h"
 #include "texte.h"
@@ -59,21 +58,11 @@ int premierPortant(const QList<QString> &noms, int de, int a, const QString &nom
 
 }  // namespace
 
-QString cheminTamponCopie() { return QDir(dossierPrive()).filePath(QStringLiteral("~master.tmp")); }
-
-QString renommeCollage(const QString &nom, const QList<QString> &noms, int c0, int numeroCollage) {
-  QString n = Trim(nom);
-  for (int j = 1; j <= c0 && j < noms.size(); ++j)
-    if (Trim(noms[j]) == n) n = Trim(Left(n + QString::number(numeroCollage), kLargeurNom));
-  return n;
-}
+QString cheminTamponCopie() { return cheminTampon(QStringLiteral("~master.tmp")); }
 
 EditionMCD::EditionMCD(CanevasMCD &canevas) : c(canevas), m(canevas.m) {}
 
-bool EditionMCD::tamponDisponible() {
-  const QFileInfo info(cheminTamponCopie());
-  return info.isFile() && info.size() >= kLongueurFicheMCD;
-}
+bool EditionMCD::tamponDisponible() { return tamponRempli(cheminTamponCopie(), kLongueurFicheMCD); }
 
 void EditionMCD::M2_Click(int index) {
   switch (index) {
@@ -297,16 +286,9 @@ QList<FicheMCD> EditionMCD::fichesSelection() {
 
 bool EditionMCD::CopieSelection() {
   SourisSablier();
-  const QString chemin = cheminTamponCopie();
-  // The buffer is replaced whole, so another run pasting at the same moment
-  // reads the old copy or the new one, never half of it.
-  const bool ecrit = ecritFichierSur(chemin, encodeFichesMCD(fichesSelection()));
+  const QByteArray octets = encodeFichesMCD(fichesSelection());
   SourisNormale();
-  if (!ecrit) {
-    MsgBox(QStringLiteral("Impossible d'écrire le tampon de copie\r%1").arg(chemin), vbExclamation,
-           QStringLiteral("Erreur !"));
-    return false;
-  }
+  if (!ecritTampon(cheminTamponCopie(), octets)) return false;
   m.fenetre.M2[2].Enabled = true;
   m.fenetre.st[7].Enabled = true;
   return true;
@@ -315,16 +297,9 @@ bool EditionMCD::CopieSelection() {
 // ---- The clipboard picture ----------------------------------------------------------------
 
 QImage EditionMCD::imageSelection() {
-  const double largeur = c.LassoX2 - c.LassoX1, hauteur = c.LassoY2 - c.LassoY1;
-  const QSize taille(std::max(1, static_cast<int>(arrondi(largeur * PixelsParTwip))),
-                     std::max(1, static_cast<int>(arrondi(hauteur * PixelsParTwip))));
-  QImage image(taille, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = imageTwips(c.LassoX1, c.LassoY1, c.LassoX2, c.LassoY2, PixelsParTwip);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.scale(PixelsParTwip, PixelsParTwip);
-  p.translate(-c.LassoX1, -c.LassoY1);
+  peintEnTwips(p, c.LassoX1, c.LassoY1, PixelsParTwip);
   PeintreMCD peintre(p);
   const auto rond = [](double v) { return static_cast<double>(arrondi(v)); };
 

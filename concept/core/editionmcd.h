@@ -15,18 +15,12 @@
 #include <QString>
 
 #include "canevasmcd.h"
+#include "tamponcopie.h"
 
 namespace zo::mcd {
 
 // Path of the copy buffer: "~master.tmp" in dossierPrive().
 QString cheminTamponCopie();
-
-// Renaming rule of a paste: `nom` is compared in turn with the trimmed names
-// noms[1..c0] (the objects of its kind that existed before the paste, case
-// counting); on each clash it becomes the trimmed name followed by the paste
-// number, cut to 16 characters, and the comparison goes on from the next
-// object. Returns the name trimmed.
-QString renommeCollage(const QString &nom, const QList<QString> &noms, int c0, int numeroCollage);
 
 class EditionMCD {
  public:

@@ -8,7 +8,7 @@
 
 #include "cadre.h"
 #include "cadrefenetre.h"
-#include "patience.h"
+#include "patiencemcd.h"
 #include "images.h"
 #include "texte.h"
 #include "twips.h"
@@ -25,7 +25,7 @@ Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
   canevas.ouvreDialogue = [this](int type, int index) { ouvreDialogue(type, index); };
   canevas.cacheBulle = [this] { smart_MouseMove(); };
   edition.PixelsParTwip = pixelsParTwip();
-  options.montrePatience = [this] { Patience::montre(options, this); };
+  options.montrePatience = [this] { montrePatience(options, this); };
   Form_Load(demarrage);
 }
 

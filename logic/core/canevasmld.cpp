@@ -497,6 +497,17 @@ void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
 
 // ---- Deletion and extent ------------------------------------------------------------------------
 
+void CanevasMLD::retireSet(int k) {
+  LabelSet &l = m.sets[k];
+  m.DecodeSet(l.Tag);
+  m.tamponSet.proprietaire = nomSupprime(m.tamponSet.proprietaire);
+  m.tamponSet.membre = nomSupprime(m.tamponSet.membre);
+  l.Tag = m.EncodeSet();
+  l.Visible = m.trait1[k].Visible = m.trait2[k].Visible = false;
+  l.Caption = QStringLiteral("XXX");
+  l.Enabled = false;
+}
+
 void CanevasMLD::SupprimeRecordsSelectionnes() {
   for (int i = 1; i <= m.NbRecords; ++i) {
     if (!m.estSelectionne(i)) continue;
@@ -505,14 +516,7 @@ void CanevasMLD::SupprimeRecordsSelectionnes() {
     for (int k = 1; k <= m.NbSets; ++k) {
       const QString &tag = m.sets[k].Tag;
       if (Trim(Mid(tag, 1, kLongueurNom)) != nom && Trim(Mid(tag, 17, kLongueurNom)) != nom) continue;
-      m.DecodeSet(tag);
-      m.tamponSet.proprietaire = nomSupprime(m.tamponSet.proprietaire);
-      m.tamponSet.membre = nomSupprime(m.tamponSet.membre);
-      LabelSet &l = m.sets[k];
-      l.Tag = m.EncodeSet();
-      l.Visible = m.trait1[k].Visible = m.trait2[k].Visible = false;
-      l.Caption = QStringLiteral("XXX");
-      l.Enabled = false;
+      retireSet(k);
     }
     m.marqueSelection(i, false);
     b.Enabled = b.Visible = false;
@@ -540,7 +544,10 @@ void CanevasMLD::EtendueModeleMLD() {
 
 // ---- Selection -----------------------------------------------------------------------------------
 
-void CanevasMLD::activeCouperCopier(bool actif) { etat.M2[0].Enabled = etat.M2[1].Enabled = actif; }
+void CanevasMLD::activeCouperCopier(bool actif) {
+  etat.activeEdition(0, actif);
+  etat.activeEdition(1, actif);
+}
 
 void CanevasMLD::SelectionneRecord() {
   const int i = m.ObjetCourant;

@@ -125,6 +125,9 @@ class CanevasMLD {
   void PremierPlanRecords();
   void SupprimeRecordsSelectionnes();
   void RetireCleMigree(const QString &ligneSet);
+  // Set k deleted: its names in its LigneSet become ">" and their first 15
+  // characters, its label reads "XXX", label and lines hidden.
+  void retireSet(int k);
   void EtendueModeleMLD();
   // Ends a lasso selection when the lasso tool is active (the menus).
   void termineLasso();

@@ -101,6 +101,7 @@ void EtatDessin::synchronise() {
   M4[0].Enabled = c.zoomAvant;
   M4[1].Enabled = c.zoomArriere;
   M4[3].Caption = c.vuePanoramique;
+  M4[3].Enabled = c.panoramique;
   M4[7].Checked = c.outils;
   M4[9].Enabled = c.afficheAttributs;
   M4[9].Checked = m.AfficheAttributs;
@@ -109,11 +110,16 @@ void EtatDessin::synchronise() {
   M45[2].Checked = !m.ModeCodasyl;
 }
 
+void EtatDessin::activeEdition(int index, bool actif) {
+  M2[index].Enabled = actif;
+  if (index >= 0 && index <= 2) m.commandes.boutonsEdition[index] = actif;
+}
+
 bool EtatDessin::boutonActif(int k) const {
   const CommandeBouton &b = kCommandesBoutons.at(k);
   switch (b.menu) {
     case '1': return M1[b.index].Enabled;
-    case '2': return m.commandes.editer && M2[b.index].Enabled;
+    case '2': return m.commandes.editer && m.commandes.boutonsEdition.at(b.index);
     case '3': return m3[b.index].Enabled;
     case '4': return M4[b.index].Enabled;
     default: return M5[b.index].Enabled;

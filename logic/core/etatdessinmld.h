@@ -63,6 +63,9 @@ class EtatDessin {
 
   // The store's command states and check marks onto the menus.
   void synchronise();
+  // Enables or disables item `index` of "&Editer", and with the first three
+  // their toolbar buttons st(5), st(6), st(7).
+  void activeEdition(int index, bool actif);
   // Whether toolbar button k is enabled: as its menu item (cut, copy and
   // paste also off while the menu "&Editer" is).
   bool boutonActif(int k) const;

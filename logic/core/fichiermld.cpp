@@ -6,6 +6,7 @@
 #include <QSet>
 #include <cmath>
 
+#include "conversionfiche.h"
 #include "fichemld.h"
 #include "fichiers.h"
 #include "modelemld.h"
@@ -13,41 +14,6 @@
 
 namespace zo::logique {
 
-namespace {
-
-// Colours and font of a record box or set label as the file stores them. A
-// blank font name or a size that cannot be applied leaves the template's.
-template <class Controle>
-void prendPresentation(Controle &c, const FicheMLD &f) {
-  c.BackColor = f.couleurFond;
-  c.ForeColor = f.couleurTexte;
-  const QString nom = Trim(f.police);
-  if (!nom.isEmpty()) c.police.nom = nom;
-  c.police.gras = f.gras != 0;
-  c.police.italique = f.italique != 0;
-  if (std::isfinite(f.taillePolice) && f.taillePolice > 0 && f.taillePolice <= 2048) c.police.taille = f.taillePolice;
-}
-
-template <class Controle>
-void donnePresentation(FicheMLD &f, const Controle &c) {
-  f.couleurFond = c.BackColor;
-  f.couleurTexte = c.ForeColor;
-  f.police = c.police.nom;
-  f.gras = c.police.gras ? -1 : 0;
-  f.italique = c.police.italique ? -1 : 0;
-  f.taillePolice = static_cast<float>(c.police.taille);
-}
-
-// The generator fills the reserved tails of kinds 3 and 4 with blanks; the
-// editor writes them the same way, so that a generated file saved again
-// keeps its bytes.
-QByteArray reserveEnBlancs(int debut) {
-  QByteArray b(kLongueurFicheMLD, '\0');
-  for (int o = debut; o < kLongueurFicheMLD; ++o) b[o] = ' ';
-  return b;
-}
-
-}  // namespace
 
 void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) const {
   const QString cherche = Trim(nom);
@@ -63,6 +29,37 @@ void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) const {
 
 void ModeleMLD::CentreProprietaireSet() { centreRecord(tamponSet.proprietaire, tamponSet.x1, tamponSet.y1); }
 void ModeleMLD::CentreMembreSet() { centreRecord(tamponSet.membre, tamponSet.x2, tamponSet.y2); }
+
+int ModeleMLD::poseRecord(const QString &nom, double haut, double gauche, const FicheMLD &f) {
+  const int i = ajouteRecord();
+  BoiteRecord &boite = record[i];
+  boite.Caption = Trim(nom);
+  boite.Top = haut;
+  boite.Left = gauche;
+  boite.Height = kHauteurBoite;
+  boite.Width = kLargeurBoite;
+  prendPresentation(boite, f);
+  boite.Visible = true;
+  ecritDescriptionRecord(i, Trim(f.description));
+  return i;
+}
+
+int ModeleMLD::poseSet(const QString &nom, const FicheMLD &f) {
+  const int k = ajouteSet();
+  tamponSet.nom = Trim(nom);
+  LabelSet &label = sets[k];
+  label.Tag = EncodeSet();
+  label.Caption = Trim(nom);
+  // Centred while it has the template's font; its own font then resizes it
+  // around the same top left corner.
+  ajusteTaille(label);
+  placeSet(k);
+  trait1[k].BorderColor = trait2[k].BorderColor = couleurTrait(f.couleurFond);
+  prendPresentation(label, f);
+  ajusteTaille(label);
+  ecritDescriptionSet(k, Trim(f.description));
+  return k;
+}
 
 void ModeleMLD::NomFichierMLD() {
   // Folders go first ("\" and "/" both separate them), then the name is cut
@@ -147,16 +144,7 @@ bool ModeleMLD::ChargeMLD() {
   for (const FicheMLD &f : fiches) {
     switch (f.type) {
       case FicheRecord: {
-        const int i = ajouteRecord();
-        BoiteRecord &boite = record[i];
-        boite.Caption = Trim(f.nomRecord);
-        boite.Top = f.haut;
-        boite.Left = f.gauche;
-        boite.Height = kHauteurBoite;
-        boite.Width = kLargeurBoite;
-        prendPresentation(boite, f);
-        boite.Visible = true;
-        ecritDescriptionRecord(i, Trim(f.description));
+        poseRecord(f.nomRecord, f.haut, f.gauche, f);
         break;
       }
       case FicheSet: {
@@ -169,32 +157,13 @@ bool ModeleMLD::ChargeMLD() {
         if (tamponSet.x2 == 0 && tamponSet.y2 == 0) break;
         tamponSet.x3 = f.x3;
         tamponSet.y3 = f.y3;
-        const int k = ajouteSet();
-        tamponSet.nom = Trim(f.nomSet);
-        LabelSet &label = sets[k];
-        label.Tag = EncodeSet();
-        label.Caption = Trim(f.nomSet);
-        // Centred while it has the template's font; its own font then
-        // resizes it around the same top left corner.
-        ajusteTaille(label);
-        placeSet(k);
-        trait1[k].BorderColor = trait2[k].BorderColor = couleurTrait(f.couleurFond);
-        prendPresentation(label, f);
-        ajusteTaille(label);
-        ecritDescriptionSet(k, Trim(f.description));
+        poseSet(f.nomSet, f);
         break;
       }
       case FicheAttribut: {
         const int i = premiereBoite(f.nomRecord);
         if (i == 0) break;
-        EntreeAttribut e;
-        e.nom = f.nomAttribut;
-        e.format = f.format;
-        e.taille = Left(entier(f.taille), 3);
-        e.cle = f.cle;
-        e.primaire = f.primaire;
-        e.description = f.description;
-        ajouteAttribut(i, e.texte());
+        ajouteAttribut(i, ligneAttribut(f));
         break;
       }
       case FicheIndex: {
@@ -279,18 +248,7 @@ bool ModeleMLD::SauveMLD() {
       const QString &tag = record[i].Tag;
       const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
       for (long long j = 1; j <= m; ++j) {
-        const EntreeAttribut e = EntreeAttribut::depuis(Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree));
-        FicheMLD f;
-        f.type = FicheAttribut;
-        f.brut = reserveEnBlancs(92);
-        f.nomRecord = nom;
-        f.nomAttribut = e.nom;
-        f.format = e.format;
-        f.taille = borne16(arrondi(Val(e.taille)));
-        f.cle = e.cle;
-        f.primaire = e.primaire;
-        f.description = e.description;
-        fiches << f;
+        fiches << ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree));
       }
     }
     record[i].Tag.clear();

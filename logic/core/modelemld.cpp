@@ -142,6 +142,12 @@ void ModeleMLD::TailleBoiteRecord() {
   record[ObjetCourant].Height = t.height();
 }
 
+int ModeleMLD::maxLignesBoite() const {
+  bool entierValide = false;
+  const int max = Trim(MaxLignesBoite).toInt(&entierValide);
+  return entierValide ? max : std::numeric_limits<int>::max();
+}
+
 void ModeleMLD::ComposeBoiteRecord() {
   const int i = ObjetCourant;
   BoiteRecord &boite = record[i];
@@ -151,12 +157,10 @@ void ModeleMLD::ComposeBoiteRecord() {
     boite.AutoSize = false;
     TailleBoiteRecord();
   } else {
-    // A Max setting that is empty or not a whole number sets no limit; a
-    // negative one shows no line, as 0 does.
-    bool entierValide = false;
-    const int max = Trim(MaxLignesBoite).toInt(&entierValide);
+    // A negative Max shows no line, as 0 does.
+    const int max = maxLignesBoite();
     bool coupe = false;
-    if (entierValide && n > max) {
+    if (n > max) {
       n = std::max(max, 0);
       coupe = true;
     }

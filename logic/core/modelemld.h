@@ -22,8 +22,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
+#include "fichemld.h"
 #include "fichierattributs.h"
 #include "lignesmld.h"
 #include "listetriee.h"
@@ -118,9 +120,13 @@ struct Commandes {
   bool maquettage = false;        // m3(3) "&Maquettage...", st(4)
   bool prototype = false;         // m3(5) "&Génération prototype...", st(15)
   bool editer = true;             // Menu(2) "&Editer"
-  bool couperCopierColler = false;  // st(5), st(6), st(7)
+  // st(5), st(6), st(7): each follows its item of "&Editer", but a new model
+  // turns the three off and leaves the items, so a copy made before New or
+  // Open can still be pasted from the menu.
+  std::array<bool, 3> boutonsEdition{};
   bool zoomAvant = true;          // M4(0), st(8)
   bool zoomArriere = false;       // M4(1), st(9)
+  bool panoramique = true;        // M4(3), st(10)
   bool outils = true;             // M4(7) checked, palette Image1 shown, st(12)
   bool afficheAttributs = true;   // M4(9) enabled, st(11)
   QString vuePanoramique = QStringLiteral("&Vue panoramique");  // caption of M4(3)
@@ -204,6 +210,9 @@ class ModeleMLD {
   QString texteNomDejaPris() const;
 
   // ---- Boxes -------------------------------------------------------------
+  // The most attribute lines a box shows: [Logique] Max, or no limit
+  // (INT_MAX) when it is empty or not a whole number.
+  int maxLignesBoite() const;
   // Rebuilds the caption of record ObjetCourant, whose caption holds its
   // name alone, from its attribute lines (at most MaxLignesBoite of them,
   // then "..."; a Max that is empty or not a whole number sets no limit),
@@ -251,6 +260,20 @@ class ModeleMLD {
   // record's swap record cannot hold are told in one message.
   bool ChargeMLD();
   void NomFichierMLD();
+  // A record box from a file or buffer record, named `nom` at (gauche, haut),
+  // 1335 x 675, with the record's colours, font and description; shown.
+  int poseRecord(const QString &nom, double haut, double gauche, const FicheMLD &f);
+  // A set from the set buffer (ends, bend point) named `nom`, with the
+  // colours, font and description of the file or buffer record: its label
+  // centred on the bend point, its lines in the colour the label's
+  // background gives them; shown.
+  int poseSet(const QString &nom, const FicheMLD &f);
+  // Appends one attribute line to record i through the swap file. False
+  // when the record's lines would not fit its swap record (its name is then
+  // kept for signaleAttributsRefuses) or the swap file fails.
+  bool ajouteAttribut(int i, const QString &ligne);
+  // Tells once which records could not take all their attribute lines.
+  void signaleAttributsRefuses();
   void CentreProprietaireSet();
   void CentreMembreSet();
 
@@ -272,12 +295,6 @@ class ModeleMLD {
   // A record box's centre, rounded to whole twips, or (0, 0) when no box
   // bears the name.
   void centreRecord(const QString &nom, qint32 &x, qint32 &y) const;
-  // Appends one attribute line to record i through the swap file. False
-  // when the record's lines would not fit its swap record (its name then
-  // goes to recordsPleins_) or the swap file fails.
-  bool ajouteAttribut(int i, const QString &ligne);
-  // Tells once which records could not take all their attribute lines.
-  void signaleAttributsRefuses();
   // Import state: the line just read and its trimmed length, and the last
   // cascade place given to a record without position.
   QString LigneImport;

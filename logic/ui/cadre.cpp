@@ -50,16 +50,6 @@ void dessineControle(QPainter &g, const Controle &c) {
 
 }  // namespace
 
-QFont policeTwips(const Police &p) {
-  QFont police(p.nom);
-  police.setPixelSize(std::max(1, qRound((p.taille > 0 ? p.taille : 8.25) * 20.0)));
-  police.setBold(p.gras);
-  police.setItalic(p.italique);
-  police.setUnderline(p.souligne);
-  police.setStrikeOut(p.barre);
-  return police;
-}
-
 QSizeF mesureTexteEcran(const QString &texte, const Police &p) {
   const QFontMetricsF mesure(policeTwips(p));
   const QStringList l = lignes(texte);

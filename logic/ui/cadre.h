@@ -5,6 +5,7 @@
 
 #include "cadresouris.h"
 #include "canevasmld.h"
+#include "couleurs.h"
 
 namespace zo::logique {
 
@@ -55,8 +56,6 @@ class Cadre : public CadreSouris {
   CanevasMLD &c_;
 };
 
-// A font sized in twips (20 a point), as the canvas draws and measures.
-QFont policeTwips(const Police &police);
 // The size of a caption in a font, in twips, as the canvas draws it.
 QSizeF mesureTexteEcran(const QString &texte, const Police &police);
 

@@ -9,6 +9,7 @@
 #include "cadre.h"
 #include "cadrefenetre.h"
 #include "images.h"
+#include "patience.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -16,7 +17,7 @@ namespace zo::logique {
 
 Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
     : QMainWindow(parent), modele(demarrage.idSession.isEmpty() ? idSession() : demarrage.idSession),
-      etat(modele), canevas(modele, etat) {
+      etat(modele), canevas(modele, etat), edition(canevas), options(canevas) {
   setObjectName(QStringLiteral("Dessin"));
   setWindowIcon(iconeSuite());
   QFont police(QStringLiteral("MS Sans Serif"));
@@ -29,6 +30,11 @@ Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
   canevas.menuObjet = [this](int objet) { menuObjet(objet); };
   canevas.ouvreRecord = [this](int i) { GestionRecord(i); };
   canevas.cacheBulle = [this] { smart_MouseMove(); };
+  edition.PixelsParTwip = pixelsParTwip();
+  options.attente.montrePatience = [this] {
+    Patience::montre(QStringLiteral("Zo Case Logique"), QSize(2370, 435), [this] { options.Patience_GotFocus(); },
+                     this);
+  };
   Form_Load(demarrage);
 }
 
@@ -64,6 +70,8 @@ void Dessin::Form_Load(const EtapesIntro &demarrage) {
     modele.CheminModele = demarrage.ligneCommande;
     if (modele.ChargeMLD()) etat.fichierModele = modele.CheminModele;
   }
+  // A copy left by an earlier run of the editor can be pasted.
+  if (EditionMLD::tamponDisponible()) etat.M2[2].Enabled = true;
   const bool barre = etat.LitPreferencesLogique();
   rafraichit();
   if (barre) BasculeBarreIcones();

@@ -18,7 +18,9 @@
 #include <array>
 #include <vector>
 
+#include "affichagemld.h"
 #include "canevasmld.h"
+#include "editionmld.h"
 #include "etapesintro.h"
 #include "etatdessinmld.h"
 #include "modelemld.h"
@@ -43,6 +45,9 @@ class Dessin : public QMainWindow {
   ModeleMLD modele;
   EtatDessin etat;
   CanevasMLD canevas;
+  // The Edit menu and the zoom and display options on the canvas.
+  EditionMLD edition;
+  OptionsMLD options;
   // True once QuitteEditeurMLD has ended the program.
   bool sessionTerminee() const { return termine_; }
 

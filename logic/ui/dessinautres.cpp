@@ -8,6 +8,8 @@
 #include "generemcdform.h"
 #include "gestrec.h"
 #include "listesmld.h"
+#include "presentationmld.h"
+#include "twips.h"
 
 namespace zo::logique {
 
@@ -17,11 +19,26 @@ void Dessin::M2_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Edition(int) {}
+void Dessin::Edition(int index) {
+  // "&Tout sélectionner" selects the window's rectangle, in twips.
+  edition.LargeurFenetre = width() / pixelsParTwip();
+  edition.HauteurFenetre = height() / pixelsParTwip();
+  edition.M2_Click(index);
+}
 
 // "&Options" other than "&Outils" and "&Barre d'icônes": zoom, panoramic
 // view, attribute lines, straight sets, redisplay.
-void Dessin::Options(int) {}
+void Dessin::Options(int index) {
+  options.M4_Click(index);
+  if (index == 13) {
+    // "Réa&fficher": the corner square and the scroll bars repaint.
+    for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
+                       static_cast<QWidget *>(barreV)}) {
+      w->hide();
+      w->show();
+    }
+  }
+}
 
 // "&Présentation" and the right-button menus: colours and fonts of
 // ObjetCourant (0: the template).
@@ -35,7 +52,7 @@ void Dessin::Ms_Click(int index) {
   rafraichit();
 }
 
-void Dessin::Presentation(int, int) {}
+void Dessin::Presentation(int objet, int index) { PresentationMLD(modele, objet, index); }
 
 // "&Records..." / "&Tables...", "&Sets..." / "&Jointures...".
 void Dessin::ListeRecords() { Listrec::montre(modele, this, [this] { rafraichit(); }); }

@@ -132,12 +132,13 @@ void Dessin::M4_Click(int index) {
     BasculeBarreIcones();
     return;
   }
-  canevas.termineLasso();
-  canevas.annuleSetEnCours();
-  if (index == 7)
+  if (index == 7) {
+    canevas.termineLasso();
+    canevas.annuleSetEnCours();
     modele.commandes.outils = !modele.commandes.outils;
-  else
+  } else {
     Options(index);
+  }
   rafraichit();
 }
 

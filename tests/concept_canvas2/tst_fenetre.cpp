@@ -12,7 +12,7 @@
 #include "couleurs.h"
 #include "demarrage.h"
 #include "dessin.h"
-#include "patience.h"
+#include "patiencemcd.h"
 #include "plateformeqt.h"
 #include "session.h"
 
@@ -88,7 +88,7 @@ class TstFenetre : public QObject {
           texte = p->Etiquette1->text();
         }
       });
-      Patience::montre(s.options, nullptr);
+      montrePatience(s.options, nullptr);
     };
     s.options.M4_Click(0);
     QCOMPARE(s.m.NiveauZoom, 2);

@@ -1,10 +1,12 @@
 // Driver operations on the logical model: .mld to text exchange file and
-// back, a .mld loaded and saved again by the logical editor's store, and a
-// set drawn between two records as the canvas's set tool draws it.
+// back, a .mld loaded and saved again by the logical editor's store, a set
+// drawn between two records as the canvas's set tool draws it, and the Edit
+// menu's paste and delete.
 
 #include <QFileInfo>
 
 #include "canevasmld.h"
+#include "editionmld.h"
 #include "driver.h"
 #include "fichiers.h"
 #include "modelemld.h"
@@ -126,6 +128,79 @@ int recordNomme(const ModeleMLD &m, const QString &nom) {
         return 1;
       }
       return sauve(m, a[3], err) ? 0 : 1;
+    });
+
+
+// The Edit menu on a loaded model: the store, the window state and the
+// canvas the commands work on.
+struct Edition {
+  ModeleMLD m;
+  zo::logique::EtatDessin etat{m};
+  zo::logique::CanevasMLD canevas{m, etat};
+  zo::logique::EditionMLD edition{canevas};
+
+  bool charge(const QString &chemin, QTextStream &err) {
+    canevas.oublie();
+    return ::charge(m, chemin, err);
+  }
+};
+
+[[maybe_unused]] const bool mldColle = zo::driver::enregistre(
+    "mld-colle",
+    "SOURCE.mld DEST.mld OUT.mld [--fois N]  (copies every object of SOURCE, pastes them N times into DEST in the "
+    "same run, saves)",
+    [](const QStringList &a, QTextStream &, QTextStream &err) {
+      int fois = 1;
+      bool ok = a.size() == 3;
+      if (a.size() == 5 && a[3] == QLatin1String("--fois")) fois = a[4].toInt(&ok);
+      if (!ok || fois < 0) {
+        err << "usage: driver mld-colle SOURCE.mld DEST.mld OUT.mld [--fois N]\n";
+        return 2;
+      }
+      Edition e;
+      if (!e.charge(a[0], err)) return 1;
+      e.edition.M2_Click(6);  // "&Tout sélectionner"
+      if (!e.edition.CopieSelectionMLD()) {
+        afficheMessages(err);
+        return 1;
+      }
+      e.edition.CopieImageMLD();
+      e.canevas.AnnuleSelection();
+      if (!e.charge(a[1], err)) return 1;
+      for (int k = 0; k < fois; ++k) e.edition.M2_Click(2);
+      afficheMessages(err);
+      return sauve(e.m, a[2], err) ? 0 : 1;
+    });
+
+[[maybe_unused]] const bool mldEfface = zo::driver::enregistre(
+    "mld-efface",
+    "MODEL.mld NAME OUT.mld  (\"&Effacer\" on the live record NAME, else the live set of that caption; saves, or "
+    "prints the refusal and exits 1)",
+    [](const QStringList &a, QTextStream &out, QTextStream &err) {
+      if (a.size() != 3) {
+        err << "usage: driver mld-efface MODEL.mld NAME OUT.mld\n";
+        return 2;
+      }
+      Edition e;
+      if (!e.charge(a[0], err)) return 1;
+      zo::logique::CanevasMLD &c = e.canevas;
+      c.ObjetSelectionne = recordNomme(e.m, a[1]);
+      c.TypeSelection = 1;
+      for (int k = 1; k <= e.m.NbSets && c.ObjetSelectionne == 0; ++k) {
+        if (!e.m.sets[k].estSupprime() && e.m.sets[k].Caption == a[1]) {
+          c.ObjetSelectionne = k;
+          c.TypeSelection = 3;
+        }
+      }
+      if (c.ObjetSelectionne == 0) {
+        err << "Objet inconnu : " << a[1] << '\n';
+        return 1;
+      }
+      if (!e.edition.Effacer()) {
+        afficheMessages(out);
+        return 1;
+      }
+      return sauve(e.m, a[2], err) ? 0 : 1;
     });
 
 }  // namespace

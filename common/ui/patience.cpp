@@ -3,26 +3,27 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "plateforme.h"
 #include "twips.h"
 
-namespace zo::mcd {
+namespace zo {
 
-Patience::Patience(OptionsMCD &options, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), options_(options) {
+Patience::Patience(const QString &titre, const QSize &etiquette, std::function<void()> travail, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), travail_(std::move(travail)) {
   setObjectName(QStringLiteral("Patience"));
-  setWindowTitle(QStringLiteral("Zo Case Conception"));
+  setWindowTitle(titre);
   setModal(true);
   setFixedSize(pixels(QSize(2850, 735)));
   if (parent) move(parent->mapToGlobal(pixels(QPoint(3150, 3000))));
   Etiquette1 = new QLabel(QStringLiteral("Travail en cours..."), this);
   Etiquette1->setObjectName(QStringLiteral("Etiquette1"));
-  Etiquette1->setGeometry(QRect(pixels(QPoint(225, 135)), pixels(QSize(2430, 465))));
+  Etiquette1->setGeometry(QRect(pixels(QPoint(225, 135)), pixels(etiquette)));
   Etiquette1->setAlignment(Qt::AlignCenter);
   Etiquette1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
-void Patience::montre(OptionsMCD &options, QWidget *parent) {
-  Patience forme(options, parent);
+void Patience::montre(const QString &titre, const QSize &etiquette, std::function<void()> travail, QWidget *parent) {
+  Patience forme(titre, etiquette, std::move(travail), parent);
   forme.exec();
 }
 
@@ -37,9 +38,9 @@ void Patience::Form_GotFocus() {
   fait_ = true;
   SourisSablier();
   QCoreApplication::processEvents();
-  options_.Patience_GotFocus();
+  if (travail_) travail_();
   SourisNormale();
   accept();
 }
 
-}  // namespace zo::mcd
+}  // namespace zo

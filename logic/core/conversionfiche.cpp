@@ -1,0 +1,37 @@
+#include "conversionfiche.h"
+
+namespace zo::logique {
+
+QByteArray reserveEnBlancs(int debut) {
+  QByteArray b(kLongueurFicheMLD, '\0');
+  for (int o = debut; o < kLongueurFicheMLD; ++o) b[o] = ' ';
+  return b;
+}
+
+FicheMLD ficheAttribut(const QString &nomRecord, const QString &ligne) {
+  const EntreeAttribut e = EntreeAttribut::depuis(ligne);
+  FicheMLD f;
+  f.type = FicheAttribut;
+  f.brut = reserveEnBlancs(92);
+  f.nomRecord = nomRecord;
+  f.nomAttribut = e.nom;
+  f.format = e.format;
+  f.taille = borne16(arrondi(Val(e.taille)));
+  f.cle = e.cle;
+  f.primaire = e.primaire;
+  f.description = e.description;
+  return f;
+}
+
+QString ligneAttribut(const FicheMLD &f) {
+  EntreeAttribut e;
+  e.nom = f.nomAttribut;
+  e.format = f.format;
+  e.taille = Left(entier(f.taille), 3);
+  e.cle = f.cle;
+  e.primaire = f.primaire;
+  e.description = f.description;
+  return e.texte();
+}
+
+}  // namespace zo::logique

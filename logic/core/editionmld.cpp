@@ -1,0 +1,343 @@
+// Delete, select all, cut, copy and paste on the logical canvas.
+
+#include "editionmld.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "conversionfiche.h"
+#include "couleurs.h"
+#include "fichiers.h"
+#include "imagetwips.h"
+#include "tamponcopie.h"
+#include "texte.h"
+
+namespace zo::logique {
+
+namespace {
+
+FicheMLD fiche(TypeFicheMLD type) {
+  FicheMLD f;
+  f.type = type;
+  return f;
+}
+
+// A record box's name in the picture's text drawn from its top left corner.
+void texte(QPainter &p, double x, double y, const QString &texte, const Police &police, qint32 couleur) {
+  const QFont f = policeTwips(police);
+  p.setFont(f);
+  p.setPen(couleurWindows(couleur));
+  p.drawText(QPointF(x, y + QFontMetricsF(f).ascent()), texte);
+}
+
+QPen plume(qint32 couleur) {
+  QPen plume(couleurWindows(couleur));
+  plume.setCosmetic(true);
+  plume.setWidth(1);
+  return plume;
+}
+
+double rond(double v) { return static_cast<double>(arrondi(v)); }
+
+// The names noms[1..] of the records, or the captions of the sets, as they
+// stand before a paste (element 0 unused).
+QList<QString> nomsRecords(const ModeleMLD &m) {
+  QList<QString> noms{QString()};
+  for (int i = 1; i <= m.NbRecords; ++i) noms << m.record[i].nom();
+  return noms;
+}
+
+QList<QString> captionsSets(const ModeleMLD &m) {
+  QList<QString> noms{QString()};
+  for (int k = 1; k <= m.NbSets; ++k) noms << m.sets[k].Caption;
+  return noms;
+}
+
+// The first record de..a bearing `nom` (trimmed, case counting), or 0.
+int premierRecord(const ModeleMLD &m, int de, int a, const QString &nom) {
+  for (int i = de; i <= a; ++i)
+    if (m.record[i].nom() == nom) return i;
+  return 0;
+}
+
+}  // namespace
+
+QString cheminTamponCopieMLD() { return cheminTampon(QStringLiteral("~LOGIC.TMP")); }
+
+bool EditionMLD::tamponDisponible() { return tamponRempli(cheminTamponCopieMLD(), kLongueurFicheMLD); }
+
+EditionMLD::EditionMLD(CanevasMLD &canevas) : c(canevas), m(canevas.m), etat(canevas.etat) {}
+
+void EditionMLD::M2_Click(int index) {
+  // The menu is off in the panoramic view, its shortcuts with it.
+  if (!m.commandes.editer) return;
+  switch (index) {
+    case 0:
+      // A cut whose copy could not be written deletes nothing.
+      if (!CopieSelectionMLD()) break;
+      CopieImageMLD();
+      c.SupprimeRecordsSelectionnes();
+      c.AnnuleSelection();
+      // Nothing is selected any more: a second "&Couper" must not replace
+      // the buffer that holds what was just cut with an empty copy.
+      etat.activeEdition(0, false);
+      etat.activeEdition(1, false);
+      break;
+    case 1:
+      if (CopieSelectionMLD()) CopieImageMLD();
+      c.AnnuleSelection();
+      break;
+    case 2: ColleSelectionMLD(); break;
+    case 4: Effacer(); break;
+    case 6: ToutSelectionner(); break;
+    default: break;
+  }
+}
+
+// ---- Delete -------------------------------------------------------------------------------
+
+bool EditionMLD::Effacer() {
+  const int i = c.ObjetSelectionne;
+  bool refuse = false;
+  if (c.TypeSelection == 1 && i >= 1 && i <= m.NbRecords && !m.record[i].estSupprime()) {
+    // A record that a live set names as owner or member stays.
+    const QString nom = m.record[i].nom();
+    for (int k = 1; k <= m.NbSets && !refuse; ++k) {
+      const QString &tag = m.sets[k].Tag;
+      refuse = !m.sets[k].estSupprime() &&
+               (Trim(Mid(tag, 1, kLongueurNom)) == nom || Trim(Mid(tag, 17, kLongueurNom)) == nom);
+    }
+    if (refuse) {
+      c.TypeSelection = 999;
+      MsgBox(QString::fromUtf16(kObjetLie), vbExclamation + vbOKOnly, QStringLiteral("Erreur !"));
+    } else {
+      effaceRecord(i);
+    }
+  } else if (c.TypeSelection == 3 && i >= 1 && i <= m.NbSets && !m.sets[i].estSupprime()) {
+    effaceSet(i);
+  }
+  c.AnnuleSelection();
+  m.NbSelectionnes = 0;
+  return !refuse;
+}
+
+void EditionMLD::effaceRecord(int i) {
+  c.DeselectionneRecord(i);
+  BoiteRecord &b = m.record[i];
+  b.Enabled = b.Visible = false;
+  b.Caption = QStringLiteral("<") + b.Caption;
+  etat.activeEdition(0, false);
+  etat.activeEdition(1, false);
+  // A deletion is a change: quitting afterwards asks to save.
+  m.ModeleModifie = true;
+}
+
+void EditionMLD::effaceSet(int k) {
+  // The key the set migrated into its member goes with it.
+  const QString ligne = m.sets[k].Tag;
+  c.RetireCleMigree(ligne);
+  c.retireSet(k);
+  m.ModeleModifie = true;
+}
+
+// ---- Select all --------------------------------------------------------------------------------
+
+void EditionMLD::ToutSelectionner() {
+  c.AnnuleSelection();
+  m.NbSelectionnes = 0;
+  c.LassoX2 = static_cast<int>(arrondi(LargeurFenetre));
+  c.LassoY2 = static_cast<int>(arrondi(HauteurFenetre));
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (!m.record[i].Enabled) continue;
+    m.ObjetCourant = static_cast<qint16>(i);
+    c.SelectionneRecord();
+  }
+  for (int k = 1; k <= m.NbSets; ++k) {
+    if (m.sets[k].estSupprime()) continue;
+    m.ObjetCourant = static_cast<qint16>(k);
+    c.SelectionneSet();
+  }
+}
+
+// ---- Copy ----------------------------------------------------------------------------------------
+
+QList<FicheMLD> EditionMLD::fichesSelection() {
+  const double e = static_cast<double>(m.Echelle);
+  const auto relatif = [e](double montree, int coin) { return borne16(arrondi(montree * e - coin)); };
+  const auto copie = [this](int i) { return m.estSelectionne(i) && m.record[i].Visible; };
+  QList<FicheMLD> fiches;
+
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (!copie(i)) continue;
+    const BoiteRecord &b = m.record[i];
+    FicheMLD f = fiche(FicheRecord);
+    f.nomRecord = b.nom();
+    f.haut = relatif(b.Top, c.LassoY1);
+    f.gauche = relatif(b.Left, c.LassoX1);
+    f.description = m.descriptionRecord(i);
+    donnePresentation(f, b);
+    fiches << f;
+  }
+
+  // Every selected set, whether its ends are selected or not.
+  for (int k = 1; k <= m.NbSets; ++k) {
+    const LabelSet &l = m.sets[k];
+    if (l.BorderStyle == 0 || !l.Visible) continue;
+    m.DecodeSet(l.Tag);
+    const TamponSet &s = m.tamponSet;
+    FicheMLD f = fiche(FicheSet);
+    f.proprietaire = s.proprietaire;
+    f.membre = s.membre;
+    f.x1 = relatif(s.x1, c.LassoX1);
+    f.y1 = relatif(s.y1, c.LassoY1);
+    f.x2 = relatif(s.x2, c.LassoX1);
+    f.y2 = relatif(s.y2, c.LassoY1);
+    f.x3 = relatif(s.x3, c.LassoX1);
+    f.y3 = relatif(s.y3, c.LassoY1);
+    f.nomSet = l.Caption;
+    f.description = Trim(m.descriptionSet(k));
+    donnePresentation(f, l);
+    fiches << f;
+  }
+
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (copie(i)) {
+      m.ChargeAttributsRecord(i);
+      const QString nom = m.record[i].nom();
+      for (int j = 1; j <= m.lignesTag(i); ++j)
+        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, j * kLongueurEntree - 89, kLongueurEntree));
+    }
+    m.record[i].Tag.clear();
+  }
+  return fiches;
+}
+
+bool EditionMLD::CopieSelectionMLD() {
+  SourisSablier();
+  const QByteArray octets = encodeFichesMLD(fichesSelection());
+  SourisNormale();
+  if (!ecritTampon(cheminTamponCopieMLD(), octets)) return false;
+  etat.activeEdition(2, true);
+  return true;
+}
+
+// ---- The clipboard picture ---------------------------------------------------------------------
+
+QImage EditionMLD::imageSelection() {
+  QImage image = imageTwips(c.LassoX1, c.LassoY1, c.LassoX2, c.LassoY2, PixelsParTwip);
+  QPainter p(&image);
+  peintEnTwips(p, c.LassoX1, c.LassoY1, PixelsParTwip);
+
+  // Set lines and labels first, the record boxes over them.
+  for (int k = 1; k <= m.NbSets; ++k) {
+    const LabelSet &l = m.sets[k];
+    if (l.BorderStyle == 0 || !l.Visible) continue;
+    m.DecodeSet(l.Tag);
+    const TamponSet &s = m.tamponSet;
+    p.setPen(plume(couleurTrait(l.BackColor)));
+    p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x3, s.y3));
+    p.drawLine(QPointF(s.x3, s.y3), QPointF(s.x2, s.y2));
+    p.fillRect(QRectF(QPointF(rond(l.Left), rond(l.Top)), QPointF(rond(l.Left + l.Width), rond(l.Top + l.Height))),
+               couleurWindows(l.BackColor));
+    texte(p, rond(l.Left + 20), rond(l.Top + 20), Trim(l.Caption), l.police, l.ForeColor);
+  }
+
+  // The edges and the rule of a box are black.
+  constexpr qint32 kNoir = 0;
+  const int max = m.maxLignesBoite();
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    BoiteRecord &b = m.record[i];
+    if (!m.estSelectionne(i) || !b.Visible) continue;
+    const double L = b.Left, T = b.Top, W = b.Width, H = b.Height, S = b.police.taille;
+    p.setPen(plume(kNoir));
+    p.setBrush(couleurWindows(b.BackColor));
+    p.drawRect(QRectF(QPointF(rond(L - 50), rond(T)), QPointF(rond(L + W + 50), rond(T + H))));
+    const double regle = rond(T + 40 * S);
+    p.drawLine(QPointF(rond(L - 50), regle), QPointF(rond(L + W + 50), regle));
+    texte(p, rond(L - 20), rond(T + 10), b.nom(), b.police, b.ForeColor);
+    if (!m.AfficheAttributs) continue;
+    m.ChargeAttributsRecord(i);
+    int n = m.lignesTag(i);
+    const bool coupe = n > max;
+    if (coupe) n = std::max(max, 0);
+    double y = T + 10 + 15 * S;
+    for (int j = 1; j <= n; ++j) {
+      y += 25 * S;
+      const QString ligne = Mid(b.Tag, j * kLongueurEntree - 89, kLongueurEntree);
+      const QString cle = Mid(ligne, 36, 1) == QLatin1String("*") ? QStringLiteral("*") : QString();
+      texte(p, rond(L - 30), rond(y), Trim(cle + Mid(ligne, 1, kLongueurNom)), b.police, b.ForeColor);
+    }
+    if (coupe && n > 0) texte(p, rond(L - 30), rond(y + 25 * S), QStringLiteral("..."), b.police, b.ForeColor);
+  }
+  for (int i = 1; i <= m.NbRecords; ++i) m.record[i].Tag.clear();
+  p.end();
+  return image;
+}
+
+void EditionMLD::CopieImageMLD() {
+  const QImage image = imageSelection();
+  SourisNormale();
+  Plateforme::instance().copieImage(image);
+}
+
+// ---- Paste ---------------------------------------------------------------------------------------
+
+void EditionMLD::colleRecord(const FicheMLD &f, const QList<QString> &noms, int r0) {
+  m.poseRecord(renommeCollage(f.nomRecord, noms, r0, NumeroCollage), f.haut + c.LassoY1, f.gauche + c.LassoX1, f);
+}
+
+void EditionMLD::colleSet(const FicheMLD &f, const QList<QString> &noms, const QList<QString> &nomsSets, int r0,
+                          int s0) {
+  const QString nom = renommeCollage(f.nomSet, nomsSets, s0, NumeroCollage);
+  const QString proprietaire = renommeCollage(f.proprietaire, noms, r0, NumeroCollage);
+  const QString membre = renommeCollage(f.membre, noms, r0, NumeroCollage);
+  // Both ends must name a record of the model, pasted or already there.
+  if (!premierRecord(m, 1, m.NbRecords, proprietaire) || !premierRecord(m, 1, m.NbRecords, membre)) return;
+  TamponSet &s = m.tamponSet;
+  s.proprietaire = proprietaire;
+  s.membre = membre;
+  s.x1 = f.x1 + c.LassoX1;
+  s.x2 = f.x2 + c.LassoX1;
+  s.x3 = f.x3 + c.LassoX1;
+  s.y1 = f.y1 + c.LassoY1;
+  s.y2 = f.y2 + c.LassoY1;
+  s.y3 = f.y3 + c.LassoY1;
+  m.poseSet(nom, f);
+}
+
+void EditionMLD::colleAttribut(const FicheMLD &f, const QList<QString> &noms, int r0) {
+  const int i = premierRecord(m, r0 + 1, m.NbRecords, renommeCollage(f.nomRecord, noms, r0, NumeroCollage));
+  if (i) m.ajouteAttribut(i, ligneAttribut(f));
+}
+
+void EditionMLD::ColleSelectionMLD() {
+  SourisSablier();
+  QByteArray contenu;
+  litFichier(cheminTamponCopieMLD(), contenu);  // an absent buffer pastes nothing
+  const QList<FicheMLD> fiches = decodeFichesMLD(contenu);
+  ++NumeroCollage;
+  const int r0 = m.NbRecords, s0 = m.NbSets;
+  const QList<QString> noms = nomsRecords(m), nomsSets = captionsSets(m);
+
+  // Runs by kind; the record that ends a run starts the next one.
+  qsizetype r = 0;
+  const auto type = [&] { return r < fiches.size() ? fiches[r].type : qint16(0); };
+  for (; type() == FicheRecord; ++r) colleRecord(fiches[r], noms, r0);
+  for (; type() == FicheSet; ++r) colleSet(fiches[r], noms, nomsSets, r0, s0);
+  for (; type() == FicheAttribut; ++r) colleAttribut(fiches[r], noms, r0);
+  for (int i = r0 + 1; i <= m.NbRecords; ++i) {
+    if (m.AfficheAttributs) {
+      m.ObjetCourant = static_cast<qint16>(i);
+      m.ComposeBoiteRecord();
+    }
+    c.auPremierPlan(1, i);
+  }
+
+  m.ModeleModifie = true;
+  etat.NommeNouveauModele();
+  c.AnnuleSelection();
+  SourisNormale();
+  m.signaleAttributsRefuses();
+}
+
+}  // namespace zo::logique
