@@ -136,6 +136,8 @@ void EditionMLD::effaceSet(int k) {
   // The key the set migrated into its member goes with it.
   const QString ligne = m.sets[k].Tag;
   c.RetireCleMigree(ligne);
+  // Its frame goes first: hidden, it is out of the selection's reach.
+  c.DeselectionneSet(k);
   c.retireSet(k);
   m.ModeleModifie = true;
 }
