@@ -170,6 +170,10 @@ class TstDriverProto : public QObject {
     QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("pdftotext"),
                                                {QStringLiteral("-layout"), env.plateforme().fichierPdf, QStringLiteral("-")}, &texte),
              "pdftotext (poppler-utils) is needed");
+    // The layout of the extracted text depends on the fixed-pitch font found for
+    // the printer; compare with runs of blanks folded to one.
+    static const QRegularExpression blancs(QStringLiteral(" +"));
+    texte.replace(blancs, QStringLiteral(" "));
     const QStringList feuilles = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(feuilles.size(), 2);
     const QStringList attendues = {
@@ -177,8 +181,11 @@ class TstDriverProto : public QObject {
         QStringLiteral("| Ventes            | Gestion commerciale"),
         QStringLiteral("|COMMANDES        |Saisie des commandes             |Gestion|ARTICLE         |"),
         QStringLiteral("Page: 2")};
-    for (const QString &l : attendues) QVERIFY2(feuilles[0].contains(l), qPrintable(l + QStringLiteral("\n") + feuilles[0]));
-    QVERIFY(feuilles[1].contains(QStringLiteral("| Achats            | Approvisionnement")));
+    for (QString l : attendues) {
+      l.replace(blancs, QStringLiteral(" "));
+      QVERIFY2(feuilles[0].contains(l), qPrintable(l + QStringLiteral("\n") + feuilles[0]));
+    }
+    QVERIFY(feuilles[1].contains(QStringLiteral("| Achats | Approvisionnement")));
     QVERIFY(feuilles[1].contains(QStringLiteral("Page: 3")));
     QVERIFY(!texte.contains(QStringLiteral("Fichiers")));
   }
