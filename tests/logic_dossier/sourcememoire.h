@@ -26,6 +26,14 @@ struct SourceMemoireMLD : zo::logique::SourceDossierMLD {
   QList<Set> sets;
   int chargements = 0;
 
+  void ajouteRecord(const QString &caption, const QString &description = {}, const QString &attributs = {},
+                    bool visible = true) {
+    records << Record{caption, description, attributs, visible};
+  }
+  void ajouteSet(const QString &proprietaire, const QString &membre, const QString &nom, bool visible = true) {
+    sets << Set{proprietaire, membre, nom, QString(), visible};
+  }
+
   // One 90-character attribute line.
   static QString attribut(const QString &nom, const QString &format, const QString &taille, const QString &drapeaux,
                           const QString &description = {}) {

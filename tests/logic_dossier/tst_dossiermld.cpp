@@ -140,13 +140,13 @@ class TstDossierMLD : public QObject {
     QFETCH(QList<int>, parPage);
     SourceMemoireMLD s;
     if (liste) {
-      for (int i = 1; i <= nombre; ++i) s.records << SourceMemoireMLD::Record{QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0'))};
+      for (int i = 1; i <= nombre; ++i) s.ajouteRecord(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')));
     } else {
       QString attributs;
       for (int j = 1; j <= nombre; ++j)
         attributs += SourceMemoireMLD::attribut(QStringLiteral("A%1").arg(j, 3, 10, QLatin1Char('0')), QStringLiteral("Char"),
                                                 QStringLiteral(" 10"), QStringLiteral("  "));
-      s.records << SourceMemoireMLD::Record{QStringLiteral("TABLE"), QString(), attributs};
+      s.ajouteRecord(QStringLiteral("TABLE"), QString(), attributs);
     }
     const VarianteDossierMLD &v = fichier ? kDossierFichierMLD : kDossierImprimanteMLD;
     const QList<QStringList> pages = redigePages(s, v);
@@ -157,19 +157,20 @@ class TstDossierMLD : public QObject {
     QCOMPARE(entreesParPage(pages, liste ? QStringLiteral("Liste des records") : QStringLiteral("Description des records"),
                             motif),
              parPage);
-    QCOMPARE(s.chargements, 1);
+    // Each record's attribute lines are fetched once, for its own table.
+    QCOMPARE(s.chargements, liste ? nombre : 1);
   }
 
   // Owner and member rows search every record slot by exact name: a name
   // that differs in case, or a deleted record, gives no row.
   void setPagesMatchOwnerAndMemberExactly() {
     SourceMemoireMLD s;
-    s.records << SourceMemoireMLD::Record{QStringLiteral("CLIENT"), QStringLiteral("Les clients")}
-              << SourceMemoireMLD::Record{QStringLiteral("<ARCHIVE"), QString(), QString(), false}
-              << SourceMemoireMLD::Record{QStringLiteral("FACTURE\r________________\r*NUMFAC"), QStringLiteral("Factures")};
-    s.sets << SourceMemoireMLD::Set{QStringLiteral("client"), QStringLiteral("FACTURE"), QStringLiteral("ENVOIE")}
-           << SourceMemoireMLD::Set{QStringLiteral("CLIENT"), QStringLiteral("ARCHIVE"), QStringLiteral("GARDE")}
-           << SourceMemoireMLD::Set{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("CACHE"), QString(), false};
+    s.ajouteRecord(QStringLiteral("CLIENT"), QStringLiteral("Les clients"));
+    s.ajouteRecord(QStringLiteral("<ARCHIVE"), QString(), QString(), false);
+    s.ajouteRecord(QStringLiteral("FACTURE\r________________\r*NUMFAC"), QStringLiteral("Factures"));
+    s.ajouteSet(QStringLiteral("client"), QStringLiteral("FACTURE"), QStringLiteral("ENVOIE"));
+    s.ajouteSet(QStringLiteral("CLIENT"), QStringLiteral("ARCHIVE"), QStringLiteral("GARDE"));
+    s.ajouteSet(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("CACHE"), false);
     for (const bool fichier : {true, false}) {
       for (const bool codasyl : {true, false}) {
         s.codasyl = codasyl;

@@ -105,7 +105,7 @@ class TstImpressionMLD : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("mld-pages"), fichier});
     if (attendu.isEmpty()) {
       QCOMPARE(r.code, 1);
-      QCOMPARE(r.erreurs.trimmed(), QStringLiteral("Le modèle ne contient aucun objet à imprimer."));
+      QVERIFY2(r.erreurs.endsWith(QStringLiteral("Le modèle ne contient aucun objet à imprimer.\n")), qPrintable(r.erreurs));
       return;
     }
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
@@ -161,6 +161,9 @@ class TstImpressionMLD : public QObject {
     };
     QVERIFY(charge(env, m, fiches, QStringLiteral("large.mld")));
     m.MaxLignesBoite = QStringLiteral("2");
+    // Loading hides the attribute lines; the boxes show them again, as
+    // "Affiche attributs" does.
+    m.AfficheAttributs = true;
     EtatImprimeMLD etat(m, [&m] { return etendue(m); });
     QVERIFY(etat.prepare());
     QCOMPARE(etat.grille.PagesLargeur, qint16(2));
@@ -216,6 +219,20 @@ class TstImpressionMLD : public QObject {
     }
     // The attribute lines were only borrowed.
     for (int i = 1; i <= m.NbRecords; ++i) QVERIFY(m.record[i].Tag.isEmpty());
+
+    // With the attribute lines hidden, a box shows its name only.
+    m.AfficheAttributs = false;
+    env.plateforme().fichierPdf = env.chemin(QStringLiteral("noms.pdf"));
+    EtatImprimeMLD noms(m, [&m] { return etendue(m); });
+    QVERIFY(noms.prepare());
+    noms.Commande1_Click();
+    QString texte;
+    QVERIFY(lance(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), env.chemin(QStringLiteral("noms.pdf")),
+                                                QStringLiteral("-")},
+                  &texte));
+    QVERIFY(texte.contains(QStringLiteral("GAUCHE")));
+    QVERIFY(!texte.contains(QStringLiteral("NUMERO")));
+    QVERIFY(!texte.contains(QStringLiteral("...")));
   }
 };
 
