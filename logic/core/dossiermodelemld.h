@@ -5,6 +5,7 @@
 
 #include "dossiermld.h"
 #include "modelemld.h"
+#include "texte.h"
 
 namespace zo::logique {
 
@@ -12,7 +13,8 @@ class SourceDossierModeleMLD : public SourceDossierMLD {
  public:
   explicit SourceDossierModeleMLD(ModeleMLD &modele) : m_(modele) {}
 
-  QString nomFichier() const override { return m_.NomModele; }
+  // NomFichierMLD is upper-cased, a new model's name included.
+  QString nomFichier() const override { return majuscules(m_.NomModele); }
   bool modeCodasyl() const override { return m_.ModeCodasyl; }
   int nbRecords() const override { return m_.NbRecords; }
   int nbSets() const override { return m_.NbSets; }

@@ -10,6 +10,7 @@
 #include "etatformeimprime.h"
 #include "grillepages.h"
 #include "modelemld.h"
+#include "texte.h"
 
 namespace zo::logique {
 
@@ -32,7 +33,8 @@ class EtatImprimeMLD : public EtatFormeImprime {
 
  protected:
   EtendueSchema calculeEtendue() override { return etendue_(); }
-  QString nomModele() const override { return m_.NomModele; }
+  // The form shows NomFichierMLD in upper case.
+  QString nomModele() const override { return majuscules(m_.NomModele); }
   QString cheminModele() const override { return m_.CheminModele; }
   void imprime(QPagedPaintDevice *appareil) override { ImprimeSchemaMLD(m_, grille, appareil); }
 

@@ -34,19 +34,6 @@ struct SourceMemoireMLD : zo::logique::SourceDossierMLD {
     sets << Set{proprietaire, membre, nom, QString(), visible};
   }
 
-  // One 90-character attribute line.
-  static QString attribut(const QString &nom, const QString &format, const QString &taille, const QString &drapeaux,
-                          const QString &description = {}) {
-    zo::logique::EntreeAttribut e;
-    e.nom = nom;
-    e.format = format;
-    e.taille = taille;
-    e.cle = drapeaux.left(1);
-    e.primaire = drapeaux.mid(1, 1);
-    e.description = description;
-    return e.texte();
-  }
-
   QString nomFichier() const override { return fichier; }
   bool modeCodasyl() const override { return codasyl; }
   int nbRecords() const override { return int(records.size()); }

@@ -144,7 +144,7 @@ class TstDossierMLD : public QObject {
     } else {
       QString attributs;
       for (int j = 1; j <= nombre; ++j)
-        attributs += SourceMemoireMLD::attribut(QStringLiteral("A%1").arg(j, 3, 10, QLatin1Char('0')), QStringLiteral("Char"),
+        attributs += zo::test::entree(QStringLiteral("A%1").arg(j, 3, 10, QLatin1Char('0')), QStringLiteral("Char"),
                                                 QStringLiteral(" 10"), QStringLiteral("  "));
       s.ajouteRecord(QStringLiteral("TABLE"), QString(), attributs);
     }

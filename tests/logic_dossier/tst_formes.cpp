@@ -41,13 +41,13 @@ class TstFormesDossierMLD : public QObject {
   void imprimeFormShowsTheCount() {
     EnvironnementTest env;
     ModeleMLD m;
-    m.NomModele = QStringLiteral("CLIENTS.MLD ");
+    m.NomModele = QStringLiteral("Modele1.MLD ");  // a new model's name
     Imprime f(m, [] { return EtendueSchema{30000, 100}; });
     QCOMPARE(f.windowTitle(), QStringLiteral("Impression du M.L.D."));
     QCOMPARE(f.Etiquette1->text(), QStringLiteral("Vous voulez imprimer le M.L.D. de"));
     QVERIFY(f.etat.prepare());
     f.charge();
-    QCOMPARE(f.NomModele->text(), QStringLiteral("CLIENTS.MLD "));
+    QCOMPARE(f.NomModele->text(), QStringLiteral("MODELE1.MLD "));
     QCOMPARE(f.page->text(), QStringLiteral(" 3"));
     QCOMPARE(f.Libel->text(), QStringLiteral("Ce modèle comprend              pages"));
     // "&Configurer..." opens the print dialog and leaves the form open.

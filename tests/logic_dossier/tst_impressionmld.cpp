@@ -13,6 +13,7 @@
 #include "environnement.h"
 #include "impressionmld.h"
 #include "outilsmld.h"
+#include "pixels.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -48,18 +49,6 @@ EtendueSchema etendue(ModeleMLD &m) {
     e.EtendueY = qMax<qint32>(e.EtendueY, qint32(arrondi(b.Top + b.Height)));
   }
   return e;
-}
-
-// Pixels of `image` near `couleur`.
-int pixelsDe(const QImage &image, qint32 couleur) {
-  const QColor c = couleurWindows(couleur);
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor p = image.pixelColor(x, y);
-      if (qAbs(p.red() - c.red()) < 24 && qAbs(p.green() - c.green()) < 24 && qAbs(p.blue() - c.blue()) < 24) ++n;
-    }
-  return n;
 }
 
 // Page (c, r) drawn on an image at 1/20 of its size.
