@@ -1,17 +1,10 @@
 #include "dossiermcd.h"
 
-#include "fichiers.h"
-#include "impressionlignes.h"
 #include "texte.h"
 
 namespace zo::mcd {
 
 namespace {
-
-// Text padded on the right to `largeur`; a longer text is kept whole.
-QString remplit(const QString &texte, int largeur) {
-  return texte.size() >= largeur ? texte : texte + Space(largeur - int(texte.size()));
-}
 
 const QString kMotIndividu = QStringLiteral("Individu");
 const QString kMotRelation = QStringLiteral("relation");
@@ -34,13 +27,6 @@ const VarianteDossier kDossierImprimante = {
     /*avantDescription*/ 18, /*apresDescription*/ 19, /*avantDescriptionLiens*/ 19, /*apresDescriptionLiens*/ 20};
 // clang-format on
 
-void SortieTexteDossier::ligne(const QString &texte) {
-  octets += versAnsi(texte);
-  octets += "\r\n";
-}
-
-void SortieTexteDossier::finPage() { octets += '\f'; }
-
 RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossier &source, SortieDossier &sortie,
                                    const QString &auteur)
     : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
@@ -54,28 +40,10 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
 
 // ---- table geometry ----
 
-QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) const {
-  QString ligne = Space(t.marge) + QLatin1Char('|');
-  for (int k = 0; k < t.largeurs.size(); ++k) {
-    ligne += remplit(k < cellules.size() ? cellules[k] : QString(), t.largeurs[k]);
-    ligne += QLatin1Char('|');
-  }
-  return ligne;
-}
-
-QString RedactionDossier::regleHaute(const Tableau &t) const {
-  int interieur = int(t.largeurs.size()) - 1;
-  for (int l : t.largeurs) interieur += l;
-  return Space(t.marge + 1) + QString(interieur, QLatin1Char('_'));
-}
-
-QString RedactionDossier::espace(const Tableau &t) const { return rangee(t, {}); }
-
-QString RedactionDossier::trait(const Tableau &t) const {
-  QStringList cellules;
-  for (int l : t.largeurs) cellules << QString(l, QLatin1Char('_'));
-  return rangee(t, cellules);
-}
+QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) const { return t.rangee(cellules); }
+QString RedactionDossier::regleHaute(const Tableau &t) const { return t.regleHaute(); }
+QString RedactionDossier::espace(const Tableau &t) const { return t.espace(); }
+QString RedactionDossier::trait(const Tableau &t) const { return t.trait(); }
 
 QString RedactionDossier::cadre(const QString &texte) const { return rangee(cadre_, {texte}); }
 
@@ -345,18 +313,6 @@ void RedactionDossier::redige(const QString &date) {
 
 // ---- helpers ----
 
-QString dateDossier(const QDate &date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
-
-QString nomCourtModele(const QString &nomModele) {
-  const QString nom = Trim(nomModele);
-  return Left(nom, int(nom.size()) - 4);
-}
-
-QString nomDossierParDefaut(const QString &nomModele) {
-  const QString nom = Trim(nomModele);
-  return minuscules(Left(nom, int(nom.size()) - 3) + QStringLiteral("wri"));
-}
-
 QByteArray dossierTexte(SourceDossier &source, const QString &date) {
   SortieTexteDossier sortie;
   RedactionDossier redaction(kDossierFichier, source, sortie);
@@ -365,36 +321,17 @@ QByteArray dossierTexte(SourceDossier &source, const QString &date) {
 }
 
 bool ecritDossierTexte(const QString &chemin, SourceDossier &source, const QString &date, QString *erreur) {
-  if (Trim(chemin).isEmpty()) {
-    if (erreur) *erreur = QStringLiteral("nom de fichier vide");
-    return false;
-  }
-  return ecritFichierSur(chemin, dossierTexte(source, date), erreur);
+  return ecritDossierFichier(chemin, dossierTexte(source, date), erreur);
 }
-
-namespace {
-// The dossier's lines on the fixed-pitch line printer.
-class SortieImprimanteDossier : public SortieDossier {
- public:
-  explicit SortieImprimanteDossier(ImprimanteLignes &imprimante) : imprimante_(imprimante) {}
-  void ligne(const QString &texte) override { imprimante_.ligne(texte); }
-  void finPage() override { imprimante_.finPage(); }
-
- private:
-  ImprimanteLignes &imprimante_;
-};
-}  // namespace
 
 bool imprimeDossier(QPagedPaintDevice *appareil, SourceDossier &source, const QString &date, const QString &auteur) {
   // The widest line is the header's third one, whose first cell holds the
   // author's name.
   const int colonnes = qMax(80, int(auteur.size()) + 68);
-  ImprimanteLignes imprimante(appareil, kDossierImprimante.lignesPage, colonnes);
-  if (!imprimante.commence()) return false;
-  SortieImprimanteDossier sortie(imprimante);
-  RedactionDossier redaction(kDossierImprimante, source, sortie, auteur);
-  redaction.redige(date);
-  return imprimante.termine();
+  return imprimeLignesDossier(appareil, kDossierImprimante.lignesPage, colonnes, [&](SortieDossier &sortie) {
+    RedactionDossier redaction(kDossierImprimante, source, sortie, auteur);
+    redaction.redige(date);
+  });
 }
 
 }  // namespace zo::mcd

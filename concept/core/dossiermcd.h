@@ -15,7 +15,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "sortiedossier.h"
+
 namespace zo::mcd {
+
+using zo::dateDossier;
+using zo::nomCourtModele;
+using zo::nomDossierParDefaut;
+using zo::SortieDossier;
+using zo::SortieTexteDossier;
 
 // The parameters that differ between the text file and the printer.
 struct VarianteDossier {
@@ -46,24 +54,6 @@ struct VarianteDossier {
 
 extern const VarianteDossier kDossierFichier;
 extern const VarianteDossier kDossierImprimante;
-
-// Where the lines go.
-class SortieDossier {
- public:
-  virtual ~SortieDossier() = default;
-  virtual void ligne(const QString &texte) = 0;
-  // Right after a footer line: the page ends.
-  virtual void finPage() = 0;
-};
-
-// The text-file form: Windows-1252 lines ending in CR LF, a form feed after
-// each footer's line end.
-class SortieTexteDossier : public SortieDossier {
- public:
-  void ligne(const QString &texte) override;
-  void finPage() override;
-  QByteArray octets;
-};
 
 // What the dossier reads of the model. Indexes are the store's slots from 1;
 // hidden (deleted) individus and relations are skipped by the dossier.
@@ -124,10 +114,7 @@ class RedactionDossier {
   void RemplitLiens();
 
  private:
-  struct Tableau {
-    int marge = 0;
-    QList<int> largeurs;
-  };
+  using Tableau = TableauDossier;
 
   void ecrit(const QString &ligne);
   QString rangee(const Tableau &t, const QStringList &cellules) const;
@@ -149,15 +136,6 @@ class RedactionDossier {
   QString auteur_;
   Tableau cadre_, enTete_, objets_, proprietesIndividu_, proprietesRelation_, liens_;
 };
-
-// dd-mm-yyyy.
-QString dateDossier(const QDate &date);
-// NomModele trimmed and without its last four characters ("MODELE1.MCD"
-// gives "MODELE1"): what the headers show.
-QString nomCourtModele(const QString &nomModele);
-// The file name the form proposes: NomModele trimmed, less its last three
-// characters, followed by "wri", in lower case.
-QString nomDossierParDefaut(const QString &nomModele);
 
 // The text-file dossier as bytes.
 QByteArray dossierTexte(SourceDossier &source, const QString &date);

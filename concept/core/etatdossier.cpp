@@ -1,121 +1,17 @@
 #include "etatdossier.h"
 
-#include <QFile>
-
 #include "dossiermodele.h"
-#include "fichiers.h"
-#include "plateforme.h"
-#include "texte.h"
 
 namespace zo::mcd {
 
-namespace {
-const QString kTitre = QStringLiteral("Constitution du dossier");
-}
-
-EtatDossier::EtatDossier(ModeleConceptuel &modele) : m_(modele) {}
-
-void EtatDossier::Form_Load() { nomdos = nomDossierParDefaut(m_.NomModele); }
-
-void EtatDossier::Coche_Click(int index) {
-  Coche = index;
-  const bool fichier = Coche != 0;
-  Etiquette2Enabled = nomdosEnabled = Frame1Enabled = fichier;
-  Cde_ConfigEnabled = !fichier;
-}
-
-void EtatDossier::nomdos_GotFocus() { NomDossierPrecedent = aLargeur(nomdos, 12); }
-
-void EtatDossier::nomdos_Change(const QString &texte) {
-  nomdos = texte;
-  ControleNomDossier();
-}
-
-void EtatDossier::restaureNom() {
-  nomdos = Trim(NomDossierPrecedent);
-  SelectionneNomDossier();
-}
-
-void EtatDossier::ControleNomDossier() {
-  // Restoring the box changes it again; that change is not checked a second
-  // time (a restored name that fails again would loop).
-  if (controleEnCours_) return;
-  controleEnCours_ = true;
-  if (nomdos.size() == 1) {
-    const QChar c = majuscule(nomdos[0]);
-    if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
-      MsgBox(QStringLiteral("Le premier caractère doit être alphabétique"), vbExclamation, QStringLiteral("Erreur !"));
-      restaureNom();
-    }
-  }
-  if (nomdos.size() >= 13) {
-    MsgBox(QStringLiteral("Nom trop long"), vbExclamation, QStringLiteral("Erruer !"));
-    restaureNom();
-  }
-  controleEnCours_ = false;
-}
-
-void EtatDossier::SelectionneNomDossier() {
-  selectionDebut = 0;
-  selectionLongueur = int(Trim(nomdos).size());
-}
-
-void EtatDossier::Cde_Config_Click() {
-  auto choisie = Plateforme::instance().dialogueImpression(kTitre);
-  if (choisie) imprimante = std::move(choisie);
-}
-
-QString EtatDossier::dateDuJour() const { return dateDossier(dateFixe.isValid() ? dateFixe : QDate::currentDate()); }
-
-void EtatDossier::ecritFichier() {
-  // The name as typed; an existing file is found whatever the case of its
-  // name, as the desktop this model comes from did.
-  const QString chemin = nomdos.isEmpty() ? QString() : trouveFichier(nomdos);
-  QFile existant(chemin);
-  if (!chemin.isEmpty() && existant.open(QIODevice::ReadOnly)) {
-    existant.close();
-    const int reponse = MsgBox(majuscules(nomdos) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
-                                   QStringLiteral("Voulez-vous le remplacer ?"),
-                               vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier"));
-    if (reponse == vbNo) {
-      ferme = true;
-      return;
-    }
-  }
-  // The old file is replaced only once the new one is written whole.
-  SourisSablier();
+bool EtatDossier::ecritDossier(const QString &chemin, const QString &date, QString *erreur) {
   SourceDossierModele source(m_);
-  const bool ecrit = ecritDossierTexte(chemin, source, dateDuJour());
-  SourisNormale();
-  if (!ecrit) MsgBox(QStringLiteral("Anomalie sur fichier Dossier"), vbCritical, QStringLiteral("Incident"));
-  ferme = true;
+  return ecritDossierTexte(chemin, source, date, erreur);
 }
 
-void EtatDossier::DossierImprimante() {
+bool EtatDossier::imprimeDossier(QPagedPaintDevice *appareil, const QString &date) {
   SourceDossierModele source(m_);
-  const bool imprime = imprimeDossier(imprimante.get(), source, dateDuJour(), auteur);
-  imprimante.reset();
-  if (!imprime) {
-    SourisNormale();
-    MsgBox(QStringLiteral("Impression impossible"), vbExclamation, QStringLiteral("Incident"));
-  }
+  return zo::mcd::imprimeDossier(appareil, source, date, auteur);
 }
-
-void EtatDossier::Commande1_Click() {
-  if (Coche != 0) {
-    ecritFichier();
-    return;
-  }
-  // With no printer chosen yet, the print dialog chooses one (or a PDF
-  // file); cancelling it prints nothing and leaves the form open.
-  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre);
-  if (!imprimante) return;
-  SourisSablier();
-  DossierImprimante();
-  SourisNormale();
-  ferme = true;
-}
-
-void EtatDossier::Commande2_Click() { ferme = true; }
 
 }  // namespace zo::mcd

@@ -18,24 +18,6 @@ void eleve(EtendueSchema &e, double x, double y) {
   e.EtendueY = qMax<qint32>(e.EtendueY, qint32(arrondi(y)));
 }
 
-// Columns (or rows) whose windows reach `etendue`.
-qint16 nombrePages(qint32 etendue, int pas, int fenetre) {
-  if (etendue <= fenetre) return 1;
-  return qint16((etendue - fenetre + pas - 1) / pas + 1);
-}
-
-bool surPageX(double x) { return x >= 0 && x <= kFenetrePageX; }
-bool surPageY(double y) { return y >= 0 && y <= kFenetrePageY; }
-
-// The step of the "..." line of a cut box, by zoom level.
-int pasPointsSuspension(int niveauZoom) {
-  switch (niveauZoom) {
-    case 2: return 216;
-    case 3: return 280;
-    default: return 192;
-  }
-}
-
 class PageSchema {
  public:
   PageSchema(QPainter &peintre, ModeleConceptuel &modele, int colonne, int ligne, const QString &maxLignesBoite)
@@ -188,15 +170,6 @@ EtendueSchema EtendueModele(ModeleConceptuel &m) {
   return e;
 }
 
-GrillePages CalculePages(const EtendueSchema &e) {
-  GrillePages g;
-  if (e.vide()) return g;
-  g.PagesLargeur = nombrePages(e.EtendueX, kPasPageX, kFenetrePageX);
-  g.PagesHauteur = nombrePages(e.EtendueY, kPasPageY, kFenetrePageY);
-  g.NbPages = qint16(g.PagesLargeur * g.PagesHauteur);
-  return g;
-}
-
 void dessinePageSchema(QPainter &peintre, const QRectF &cible, ModeleConceptuel &modele, int colonne, int ligne,
                        const QString &maxLignesBoite) {
   peintre.save();
@@ -208,27 +181,9 @@ void dessinePageSchema(QPainter &peintre, const QRectF &cible, ModeleConceptuel 
 
 bool ImprimeSchema(ModeleConceptuel &modele, const GrillePages &grille, QPagedPaintDevice *appareil,
                    const QString &maxLignesBoite) {
-  SourisSablier();
-  QPainter peintre;
-  if (!appareil || !peintre.begin(appareil)) {
-    SourisNormale();
-    MsgBox(QStringLiteral("Impression impossible"), vbExclamation, QStringLiteral("Incident"));
-    return false;
-  }
-  const QRectF cible(0, 0, appareil->width(), appareil->height());
-  bool premiere = true;
-  for (int c = 1; c <= grille.PagesLargeur; ++c) {
-    for (int r = 1; r <= grille.PagesHauteur; ++r) {
-      // A page that cannot be started is skipped: the pages already sent
-      // stay printed.
-      if (!premiere) appareil->newPage();
-      premiere = false;
-      dessinePageSchema(peintre, cible, modele, c, r, maxLignesBoite);
-    }
-  }
-  peintre.end();
-  SourisNormale();
-  return true;
+  return imprimeGrille(appareil, grille, [&](QPainter &peintre, const QRectF &cible, int c, int r) {
+    dessinePageSchema(peintre, cible, modele, c, r, maxLignesBoite);
+  });
 }
 
 }  // namespace zo::mcd

@@ -1,47 +1,22 @@
 #pragma once
-// A painter of the conceptual model's objects in twips, headless (QtGui
-// only), for any QPaintDevice: a printer, a PDF file, an image, a widget.
-// Coordinates are twips from the painter's origin as set by `pose`; fonts
-// are the objects' own (name, size in points, bold, italic), so a text takes
-// the same room on every device.
-
-#include <QFont>
-#include <QPainter>
-#include <QPointF>
-#include <QRectF>
+// The diagram painter on the conceptual model's controls: the shared
+// painter, with the font of a control.
 
 #include "modeleconceptuel.h"
+#include "peintreschema.h"
 
 namespace zo::mcd {
 
-class PeintreMCD {
+class PeintreMCD : public PeintreSchema {
  public:
-  explicit PeintreMCD(QPainter &peintre);
+  using PeintreSchema::PeintreSchema;
+  using PeintreSchema::texte;
 
-  // Maps `fenetre` (twips) onto `cible` (device pixels), keeping the
-  // proportions, and clips to it.
-  void pose(const QRectF &fenetre, const QRectF &cible);
-  // Width in device pixels of the lines and outlines drawn from now on.
-  void epaisseur(int pixels) { epaisseur_ = pixels; }
-
-  void trait(const QPointF &de, const QPointF &a, qint32 couleur);
-  // A filled rectangle with its outline.
-  void rectangle(const QRectF &r, qint32 fond, qint32 contour);
-  void ellipse(const QPointF &centre, double rayonX, double rayonY, qint32 fond, qint32 contour);
-  // One line of text whose top left is `hautGauche`, in the font of
-  // `controle` and the colour `couleur`, over a transparent background.
-  void texte(const QPointF &hautGauche, const QString &texte, const Controle &controle, qint32 couleur);
-
-  // The font of a control with its size in twips (20 a point), as drawn here.
-  static QFont police(const Controle &controle);
-
-  QPainter &peintre() { return p_; }
-
- private:
-  QPen plume(qint32 couleur) const;
-
-  QPainter &p_;
-  int epaisseur_ = 1;
+  // One line of text in the font of `controle`, over a transparent background.
+  void texte(const QPointF &hautGauche, const QString &texte, const Controle &controle, qint32 couleur) {
+    PeintreSchema::texte(hautGauche, texte, controle.police(), couleur);
+  }
+  static QFont police(const Controle &controle) { return PeintreSchema::police(controle.police()); }
 };
 
 }  // namespace zo::mcd

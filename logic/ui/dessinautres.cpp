@@ -61,9 +61,7 @@ void Dessin::ListeSets() { ListSET::montre(modele, this, [this] { rafraichit(); 
 // A double-click on record i with the pointer tool: the record dialog.
 void Dessin::GestionRecord(int i) { GestRec::montre(modele, i, this, [this] { rafraichit(); }); }
 
-// "&Imprimer...": the extent is in canevas.EtendueX and EtendueY.
-void Dessin::Imprimer() {}
-void Dessin::DossierModele() {}
+// "&Imprimer..." and "&Dossier..." are in dessinimpression.cpp.
 
 // "&Générer MCD...": the export of the logical model as conceptual text.
 void Dessin::GenererMCD() { GenereMCD::montre(modele, this); }

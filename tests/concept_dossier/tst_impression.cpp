@@ -13,9 +13,11 @@
 #include "etatimprime.h"
 #include "impressionschema.h"
 #include "modeletest.h"
+#include "pixels.h"
 
 using namespace zo;
 using namespace zo::mcd;
+using zo::test::pixelsDe;
 
 namespace {
 
@@ -25,21 +27,6 @@ constexpr qint32 kVert = 0x0000FF00;
 constexpr qint32 kMagenta = 0x00FF00FF;
 constexpr qint32 kJaune = 0x0000FFFF;
 constexpr qint32 kCyan = 0x00FFFF00;
-
-// Pixels of `image` within a small distance of `couleur`.
-int pixelsDe(const QImage &image, qint32 couleur) {
-  const QColor c = couleurWindows(couleur);
-  int n = 0;
-  const QImage img = image.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < img.height(); ++y) {
-    const auto *ligne = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      if (qAbs(qRed(ligne[x]) - c.red()) < 24 && qAbs(qGreen(ligne[x]) - c.green()) < 24 &&
-          qAbs(qBlue(ligne[x]) - c.blue()) < 24)
-        ++n;
-  }
-  return n;
-}
 
 // Page (c, r) drawn on an image at 1/20 of its size.
 QImage page(ModeleConceptuel &m, int c, int r, const QString &max = QString()) {

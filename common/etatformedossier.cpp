@@ -1,0 +1,119 @@
+#include "etatformedossier.h"
+
+#include <QFile>
+
+#include "fichiers.h"
+#include "plateforme.h"
+#include "sortiedossier.h"
+#include "texte.h"
+
+namespace zo {
+
+namespace {
+const QString kTitre = QStringLiteral("Constitution du dossier");
+}
+
+void EtatFormeDossier::Form_Load() { nomdos = nomDossierParDefaut(nomModele()); }
+
+void EtatFormeDossier::Coche_Click(int index) {
+  Coche = index;
+  const bool fichier = Coche != 0;
+  Etiquette2Enabled = nomdosEnabled = Frame1Enabled = fichier;
+  Cde_ConfigEnabled = !fichier;
+}
+
+void EtatFormeDossier::nomdos_GotFocus() { NomDossierPrecedent = aLargeur(nomdos, 12); }
+
+void EtatFormeDossier::nomdos_Change(const QString &texte) {
+  nomdos = texte;
+  ControleNomDossier();
+}
+
+void EtatFormeDossier::restaureNom() {
+  nomdos = Trim(NomDossierPrecedent);
+  SelectionneNomDossier();
+}
+
+void EtatFormeDossier::ControleNomDossier() {
+  // Restoring the box changes it again; that change is not checked a second
+  // time (a restored name that fails again would loop).
+  if (controleEnCours_) return;
+  controleEnCours_ = true;
+  if (nomdos.size() == 1) {
+    const QChar c = majuscule(nomdos[0]);
+    if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
+      MsgBox(QStringLiteral("Le premier caractère doit être alphabétique"), vbExclamation, QStringLiteral("Erreur !"));
+      restaureNom();
+    }
+  }
+  if (nomdos.size() >= 13) {
+    MsgBox(QStringLiteral("Nom trop long"), vbExclamation, QStringLiteral("Erruer !"));
+    restaureNom();
+  }
+  controleEnCours_ = false;
+}
+
+void EtatFormeDossier::SelectionneNomDossier() {
+  selectionDebut = 0;
+  selectionLongueur = int(Trim(nomdos).size());
+}
+
+void EtatFormeDossier::Cde_Config_Click() {
+  auto choisie = Plateforme::instance().dialogueImpression(kTitre);
+  if (choisie) imprimante = std::move(choisie);
+}
+
+QString EtatFormeDossier::dateDuJour() const {
+  return dateDossier(dateFixe.isValid() ? dateFixe : QDate::currentDate());
+}
+
+void EtatFormeDossier::ecritFichier() {
+  // The name as typed; an existing file is found whatever the case of its
+  // name, as the desktop these models come from did.
+  const QString chemin = nomdos.isEmpty() ? QString() : trouveFichier(nomdos);
+  QFile existant(chemin);
+  if (!chemin.isEmpty() && existant.open(QIODevice::ReadOnly)) {
+    existant.close();
+    const int reponse = MsgBox(majuscules(nomdos) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
+                                   QStringLiteral("Voulez-vous le remplacer ?"),
+                               vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier"));
+    if (reponse == vbNo) {
+      ferme = true;
+      return;
+    }
+  }
+  // The old file is replaced only once the new one is written whole.
+  SourisSablier();
+  const bool ecrit = ecritDossier(chemin, dateDuJour(), nullptr);
+  SourisNormale();
+  if (!ecrit) MsgBox(QStringLiteral("Anomalie sur fichier Dossier"), vbCritical, QStringLiteral("Incident"));
+  ferme = true;
+}
+
+void EtatFormeDossier::DossierImprimante() {
+  const bool imprime = imprimeDossier(imprimante.get(), dateDuJour());
+  imprimante.reset();
+  if (!imprime) {
+    SourisNormale();
+    MsgBox(QStringLiteral("Impression impossible"), vbExclamation, QStringLiteral("Incident"));
+  }
+}
+
+void EtatFormeDossier::Commande1_Click() {
+  if (Coche != 0) {
+    ecritFichier();
+    return;
+  }
+  // With no printer chosen yet, the print dialog chooses one (or a PDF
+  // file); cancelling it prints nothing and leaves the form open.
+  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre);
+  if (!imprimante) return;
+  SourisSablier();
+  DossierImprimante();
+  SourisNormale();
+  ferme = true;
+}
+
+void EtatFormeDossier::Commande2_Click() { ferme = true; }
+
+}  // namespace zo

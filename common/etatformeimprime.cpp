@@ -1,0 +1,55 @@
+#include "etatformeimprime.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo {
+
+bool EtatFormeImprime::prepare() {
+  etendue = calculeEtendue();
+  grille = CalculePages(etendue);
+  if (grille.NbPages > 0) return true;
+  MsgBox(QStringLiteral("Le modèle ne contient aucun objet à imprimer."), vbExclamation, titre);
+  return false;
+}
+
+void EtatFormeImprime::Form_Load() {
+  NomModele = nomModele();
+  page = QLatin1Char(' ') + QString::number(grille.NbPages);
+  if (grille.NbPages > 1) Libel = Trim(Libel) + QLatin1Char('s');
+}
+
+QString EtatFormeImprime::pdfPropose() const {
+  const QString chemin = Trim(cheminModele());
+  if (!chemin.isEmpty()) {
+    const QFileInfo fichier(chemin);
+    return fichier.dir().filePath(fichier.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  QString nom = Trim(nomModele());
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+  if (point > 0) nom.truncate(point);
+  if (nom.isEmpty()) nom = QStringLiteral("modele");
+  return QDir::current().filePath(nom + QStringLiteral(".pdf"));
+}
+
+void EtatFormeImprime::Commande3_Click() {
+  auto choisie = Plateforme::instance().dialogueImpression(titre, pdfPropose());
+  if (choisie) imprimante = std::move(choisie);
+}
+
+void EtatFormeImprime::Commande1_Click() {
+  // With no printer chosen yet, the print dialog chooses one (or a PDF
+  // file); cancelling it prints nothing and leaves the form open.
+  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(titre, pdfPropose());
+  if (!imprimante) return;
+  imprime(imprimante.get());
+  imprimante.reset();
+  ferme = true;
+}
+
+void EtatFormeImprime::Commande2_Click() { ferme = true; }
+
+}  // namespace zo

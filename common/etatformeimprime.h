@@ -1,0 +1,56 @@
+#pragma once
+// The form Imprime of both editors ("Impression du M.C.D.", "Impression du
+// M.L.D.") as plain data: the page count shown before printing, the printer
+// set-up and the print of the diagram. Each editor derives it with its
+// drawing's extent and its print.
+
+#include <QPagedPaintDevice>
+#include <QString>
+#include <memory>
+
+#include "grillepages.h"
+
+namespace zo {
+
+class EtatFormeImprime {
+ public:
+  explicit EtatFormeImprime(const QString &titre) : titre(titre) {}
+  virtual ~EtatFormeImprime() = default;
+
+  // The form's caption, also the title of its messages.
+  const QString titre;
+
+  // What "&Imprimer..." runs before showing the form: the extent and the
+  // page count. False when the drawing is empty: the user is told and the
+  // form is not shown.
+  bool prepare();
+
+  EtendueSchema etendue;
+  GrillePages grille;
+
+  // Captions of the panels.
+  QString NomModele;
+  QString page;
+  QString Libel = QStringLiteral("Ce modèle comprend              page");
+  // The printer chosen with "&Configurer...", kept for the print.
+  std::unique_ptr<QPagedPaintDevice> imprimante;
+  bool ferme = false;
+
+  void Form_Load();
+  void Commande1_Click();
+  void Commande2_Click();
+  void Commande3_Click();
+  // The PDF file the print dialog offers when there is no printer: the
+  // model's own name with ".pdf", beside the model file.
+  QString pdfPropose() const;
+
+ protected:
+  virtual EtendueSchema calculeEtendue() = 0;
+  // The model's 12-character name, and its file's path (empty when unsaved).
+  virtual QString nomModele() const = 0;
+  virtual QString cheminModele() const = 0;
+  // Prints every page of `grille` on `appareil`.
+  virtual void imprime(QPagedPaintDevice *appareil) = 0;
+};
+
+}  // namespace zo
