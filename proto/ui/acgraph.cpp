@@ -261,10 +261,6 @@ void installeApercu() {
     if (!fenetre.apercu) fenetre.apercu = new AcGraph(fenetre.modele(), &fenetre);
     if (auto *apercu = qobject_cast<AcGraph *>(fenetre.apercu.data())) apercu->ConstruitMenusGraphe();
   };
-  fenetresAtelier().acspecif = [](AcMaq &fenetre) {
-    AcSpecif dialogue(fenetre.modele(), &fenetre);
-    dialogue.exec();
-  };
 }
 
 }  // namespace zo::proto

@@ -14,27 +14,27 @@ AcGraph2::AcGraph2(ModeleTraitement &modele, int position, QWidget *parent)
                    Space(5) + aLargeur(QStringLiteral("Transaction"), 17) + aLargeur(QStringLiteral("Libellé"), 37) +
                        QStringLiteral("Table"),
                    {120, 120, 11280, 330});
-  c.TitMenu = cree<QLineEdit>(this, "TitMenu", {120, 480, 2400, 330});
-  c.IntMenu = cree<QLineEdit>(this, "IntMenu", {2640, 480, 4440, 330});
-  c.table = combo(this, "table", {7200, 480, 2400, 330});
-  c.creeCadres(this, 960, 120);
+  TitMenu = cree<QLineEdit>(this, "TitMenu", {120, 480, 2400, 330});
+  IntMenu = cree<QLineEdit>(this, "IntMenu", {2640, 480, 4440, 330});
+  table = combo(this, "table", {7200, 480, 2400, 330});
+  creeCadres(this, 960, 120);
   Cde_OK = bouton(this, "Cde_OK", QStringLiteral("&Valider"), {10125, 3000, 1275, 420});
 
-  for (int i = 0; i < 4; ++i) surClic(c.Option[size_t(i)], [this, i] { etat.Option_Click(i); });
-  surFrappe(c.TitMenu, [this] { etat.TitMenu_Change(); });
-  surFrappe(c.IntMenu, [this] { etat.IntMenu_Change(); });
-  surFrappe(c.table->lineEdit(), [this] { etat.table_Change(); });
-  connect(c.table, &QComboBox::activated, this, [this] { agit([this] { etat.table_Change(); }); });
-  surClic(c.multi, [this] { etat.multi_Click(); });
-  surClic(c.maitre, [this] { etat.maitre_Click(); });
+  for (int i = 0; i < 4; ++i) surClic(Option[size_t(i)], [this, i] { etat.Option_Click(i); });
+  surFrappe(TitMenu, [this] { etat.TitMenu_Change(); });
+  surFrappe(IntMenu, [this] { etat.IntMenu_Change(); });
+  surFrappe(table->lineEdit(), [this] { etat.table_Change(); });
+  connect(table, &QComboBox::activated, this, [this] { agit([this] { etat.table_Change(); }); });
+  surClic(multi, [this] { etat.multi_Click(); });
+  surClic(maitre, [this] { etat.maitre_Click(); });
   surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
-  surveilleFocus({c.TitMenu, c.IntMenu});
+  surveilleFocus({TitMenu, IntMenu});
   montreEtat();
 }
 
 void AcGraph2::focusEntre(QObject *objet) {
-  if (objet == c.TitMenu) agit([this] { etat.TitMenu_GotFocus(); });
-  else if (objet == c.IntMenu) agit([this] { etat.IntMenu_GotFocus(); });
+  if (objet == TitMenu) agit([this] { etat.TitMenu_GotFocus(); });
+  else if (objet == IntMenu) agit([this] { etat.IntMenu_GotFocus(); });
 }
 
 }  // namespace zo::proto

@@ -9,21 +9,20 @@
 
 namespace zo::proto {
 
-class AcGraph2 : public DialogueDefinition {
+class AcGraph2 : public DialogueDefinition, public ControlesTransaction {
   Q_OBJECT
  public:
   AcGraph2(ModeleTraitement &modele, int position, QWidget *parent = nullptr);
 
   EtatAcGraph2 etat;
   QLabel *Entete = nullptr;  // "     Transaction", "Libellé", "Table"
-  ControlesTransaction c;
   QPushButton *Cde_OK = nullptr;  // "&Valider"
 
  protected:
-  void lit() override { c.lit(etat.saisie); }
-  void montreEtat() override { c.montre(etat.saisie); }
+  void lit() override { ControlesTransaction::lit(etat.saisie); }
+  void montreEtat() override { montre(etat.saisie); }
   SuiteForme &suite() override { return etat.suite; }
-  QWidget *controle(Saisie s) const override { return c.controle(s); }
+  QWidget *controle(Saisie s) const override { return ControlesTransaction::controle(s); }
   void focusEntre(QObject *objet) override;
 };
 

@@ -146,7 +146,6 @@ class TstApercu : public QObject {
 
   void previewOnlyWithGraphiqueOui() {
     installeApercu();
-    QVERIFY(fenetresAtelier().acspecif);
     for (const char *graphique : {"Non", "oui"}) {
       EnvironnementTest env;
       GardeDossier garde;
@@ -200,10 +199,10 @@ class TstApercu : public QObject {
     charge(env, m);
     const QStringList avant = m.sousmenus.lignes();
     AcGraph2 dialogue(m, 0);
-    QCOMPARE(dialogue.c.TitMenu->text(), QStringLiteral("COMMANDES"));
-    QCOMPARE(dialogue.c.sousprog->findText(QStringLiteral("COMMANDES")), -1);
-    dialogue.c.TitMenu->setText(QStringLiteral("AUTRE"));
-    dialogue.c.multi->click();
+    QCOMPARE(dialogue.TitMenu->text(), QStringLiteral("COMMANDES"));
+    QCOMPARE(dialogue.sousprog->findText(QStringLiteral("COMMANDES")), -1);
+    dialogue.TitMenu->setText(QStringLiteral("AUTRE"));
+    dialogue.multi->click();
     dialogue.show();
     dialogue.close();
     QCOMPARE(m.sousmenus.lignes(), avant);
