@@ -114,6 +114,36 @@ class TstSpecifique : public QObject {
     }
   }
 
+  void newSubsAndAFailedWrite() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    QDir::setCurrent(env.dossier());
+    QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral("XT.spc"), bloc("A", "a")));
+    ModeleTraitement m;
+    m.FichierSpecCourant = QStringLiteral("XT.spc");
+    EtatAcImpl e(m);
+    QVERIFY(e.Form_Load());
+    QStringList reponses{QStringLiteral("  "), QStringLiteral("Nouvelle")};
+    e.acModule = [&reponses]() -> std::optional<QString> { return reponses.takeFirst(); };
+    // A blank name creates nothing.
+    e.subs_Click(kNouveau);
+    QVERIFY(!e.enEdition);
+    e.subs_Click(kNouveau);
+    QVERIFY(e.enEdition);
+    QCOMPARE(e.subs, (QStringList{kNouveau, QStringLiteral("A "), QStringLiteral("Nouvelle")}));
+    QCOMPARE(e.subsTexte, QStringLiteral("Nouvelle"));
+    e.Texte = QStringLiteral("n = 1");
+    // The file cannot be replaced: told, and the editor keeps its text.
+    QVERIFY(QFile::remove(QStringLiteral("XT.spc")));
+    QVERIFY(QDir().mkdir(QStringLiteral("XT.spc")));
+    QVERIFY(!e.Cde_Quit_Click());
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Impossible d'enregistrer le fichier\nXT.spc"));
+    QVERIFY(e.enEdition);
+    QVERIFY(QDir().rmdir(QStringLiteral("XT.spc")));
+    QVERIFY(e.Cde_Quit_Click());
+    QCOMPARE(EnvironnementTest::litOctets(QStringLiteral("XT.spc")), bloc("A", "a") + bloc("Nouvelle", "n = 1") + "\r\n");
+  }
+
   void emptiedBodyDeletesTheSubAndItsAttachments() {
     EnvironnementTest env;
     ModeleTraitement m;
