@@ -17,35 +17,28 @@ namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-QString colonnes(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, EXTRA FROM information_schema.COLUMNS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, ORDINAL_POSITION")
-      .arg(base);
-}
-
-QString index(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM information_schema.STATISTICS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")
-      .arg(base);
-}
-
-const QStringList kColonnes = {
-    u("client|num_cli|bigint(20)|NO|"),         u("client|nom|char(30)|YES|"),
-    u("client|prenom|char(20)|YES|"),           u("client|actif|enum('N','Y')|YES|"),
-    u("client|zocase_cpt|int(8)|NO|auto_increment"),
-    u("commande|num_cde|bigint(20)|NO|"),       u("commande|num_cli|bigint(20)|NO|"),
-    u("commande|date_cde|date|YES|"),           u("commande|montant|decimal(8,2)|YES|"),
-    u("commande|zocase_cpt|int(8)|NO|auto_increment"),
-    u("ligne|num_cde|bigint(20)|NO|"),          u("ligne|num_lig|int(11)|NO|"),
-    u("ligne|qte|int(11)|YES|"),                u("ligne|zocase_cpt|int(8)|NO|auto_increment"),
-    u("zocase_cpts|zocase_site|int(11)|NO|"),   u("zocase_cpts|zocase_gest|int(11)|NO|"),
-    u("zocase_cpts|zocase_cons|int(11)|NO|"),   u("zocase_cpts|zocase_btq|int(11)|NO|"),
-    u("zocase_cpts|zocase_cpt|int(8)|NO|auto_increment"),
-    u("zocase_users|zocase_user|char(10)|NO|"), u("zocase_users|zocase_pwd|varchar(255)|NO|"),
-    u("zocase_users|zocase_cpt|int(8)|NO|auto_increment"),
+// The product tables, as every script with users and counters makes them.
+const QStringList kColonnesProduits = {
+    u("zocase_cpts|zocase_site|int(11)|NO"),   u("zocase_cpts|zocase_gest|int(11)|NO"),
+    u("zocase_cpts|zocase_cons|int(11)|NO"),   u("zocase_cpts|zocase_btq|int(11)|NO"),
+    u("zocase_cpts|zocase_cpt|int(8)|NO"),     u("zocase_users|zocase_user|char(10)|NO"),
+    u("zocase_users|zocase_pwd|varchar(255)|NO"), u("zocase_users|zocase_cpt|int(8)|NO"),
 };
+
+// The tables whose zocase_cpt the server numbers.
+QString numerotees(const QString &base) {
+  return QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='%1' AND "
+                        "COLUMN_NAME='zocase_cpt' AND EXTRA='auto_increment' ORDER BY TABLE_NAME")
+      .arg(base);
+}
+
+const QStringList kColonnes = QStringList{
+    u("client|num_cli|bigint(20)|NO"),    u("client|nom|char(30)|YES"),          u("client|prenom|char(20)|YES"),
+    u("client|actif|enum('N','Y')|YES"),  u("client|zocase_cpt|int(8)|NO"),      u("commande|num_cde|bigint(20)|NO"),
+    u("commande|num_cli|bigint(20)|NO"),  u("commande|date_cde|date|YES"),       u("commande|montant|decimal(8,2)|YES"),
+    u("commande|zocase_cpt|int(8)|NO"),   u("ligne|num_cde|bigint(20)|NO"),      u("ligne|num_lig|int(11)|NO"),
+    u("ligne|qte|int(11)|YES"),           u("ligne|zocase_cpt|int(8)|NO"),
+} + kColonnesProduits;
 
 const QStringList kIndex = {
     u("client|client_PK|0|1|num_cli"),           u("client|zocase_cpt|1|1|zocase_cpt"),
@@ -96,8 +89,10 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(!reprise.isEmpty());
     for (int fois = 0; fois < 2; ++fois) QVERIFY2(serveur_.execute(reprise, &sortie) == 0, qPrintable(sortie));
 
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("clients"))), kColonnes);
-    QCOMPARE(serveur_.lignes(index(QStringLiteral("clients"))), kIndex);
+    QCOMPARE(serveur_.colonnes(QStringLiteral("clients")), kColonnes);
+    QCOMPARE(serveur_.index(QStringLiteral("clients")), kIndex);
+    QCOMPARE(serveur_.lignes(numerotees(QStringLiteral("clients"))),
+             QStringList({u("client"), u("commande"), u("ligne"), u("zocase_cpts"), u("zocase_users")}));
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT zocase_site, zocase_gest, zocase_cons, zocase_btq, zocase_cpt "
                                             "FROM clients.zocase_cpts")),
              QStringList{u("1|1|1|1|1")});
@@ -131,17 +126,12 @@ class TstMariaDbWeb : public QObject {
     const QByteArray s = script(modele, {QStringLiteral("--suppressions")});
     QVERIFY(!s.isEmpty());
     QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("2024"))),
-             QStringList({u("group|key|decimal(10,0)|NO|"), u("group|zocase_cpt|int(8)|NO|auto_increment"),
-                          u("order|num|decimal(1,0)|NO|"), u("order|ligne|int(11)|NO|"),
-                          u("order|key|decimal(10,0)|NO|"), u("order|desc|varchar(300)|YES|"),
-                          u("order|total|decimal(65,2)|YES|"), u("order|zocase_cpt|int(8)|NO|auto_increment"),
-                          u("zocase_cpts|zocase_site|int(11)|NO|"), u("zocase_cpts|zocase_gest|int(11)|NO|"),
-                          u("zocase_cpts|zocase_cons|int(11)|NO|"), u("zocase_cpts|zocase_btq|int(11)|NO|"),
-                          u("zocase_cpts|zocase_cpt|int(8)|NO|auto_increment"),
-                          u("zocase_users|zocase_user|char(10)|NO|"), u("zocase_users|zocase_pwd|varchar(255)|NO|"),
-                          u("zocase_users|zocase_cpt|int(8)|NO|auto_increment")}));
-    const QStringList ix = serveur_.lignes(index(QStringLiteral("2024")));
+    QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
+             QStringList({u("group|key|decimal(10,0)|NO"), u("group|zocase_cpt|int(8)|NO"), u("order|num|decimal(1,0)|NO"),
+                          u("order|ligne|int(11)|NO"), u("order|key|decimal(10,0)|NO"), u("order|desc|varchar(300)|YES"),
+                          u("order|total|decimal(65,2)|YES"), u("order|zocase_cpt|int(8)|NO")}) +
+                 kColonnesProduits);
+    const QStringList ix = serveur_.index(QStringLiteral("2024"));
     QVERIFY2(ix.contains(u("order|order_PK|0|1|num")) && ix.contains(u("order|order_PK|0|2|ligne")), qPrintable(ix.join(u("\n"))));
     QVERIFY(ix.contains(u("order|order_FK1|1|1|key")));
     QVERIFY(ix.contains(u("order|cle|0|2|total")));
