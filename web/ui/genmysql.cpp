@@ -25,7 +25,9 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
     : QWidget(parent) {
   setObjectName(QStringLiteral("GenMySql"));
   setWindowTitle(QStringLiteral("Zo Case Génération MySql"));
-  setFixedSize(pixels(QSize(7005, 4800) - QSize(120, 400)));
+  // The client area holds every control at its place (the frame reaches
+  // 6900 twips across, "&Quitter" 4640 down).
+  setFixedSize(pixels(QSize(7020, 4740)));
   setFont(police(QStringLiteral("System"), 9.75));
 
   Etiquette2 = panneau(this, "Etiquette2", t("Modèle Logique :"), {150, 90, 1800, 300});
