@@ -1,147 +1,19 @@
 // The MySQL scripts loaded by a real MariaDB server: the test starts its own
-// server in a temporary folder (no network, a private socket), loads each
-// script with the mariadb client in latin1, reads back through
-// information_schema what it created, and stops the server at the end.
-// Every wait has a time limit.
+// private server (tests/support), loads each script with the mariadb client
+// in latin1, reads back through information_schema what it created, and
+// stops the server at the end.
 
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "genereschema.h"
 #include "modeles.h"
+#include "serveurmariadb.h"
 
 using namespace zo;
 using namespace zo::physiq;
 using namespace zo::physiq::essai;
 
 namespace {
-
-QString programme(const QString &nom) {
-  QString p = QStandardPaths::findExecutable(nom);
-  if (p.isEmpty()) p = QStandardPaths::findExecutable(nom, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
-  return p;
-}
-
-class ServeurMariaDb {
- public:
-  ~ServeurMariaDb() { arrete(); }
-
-  // Empty when the server runs, else why it does not.
-  QString demarre() {
-    const QString installe = programme(QStringLiteral("mariadb-install-db"));
-    const QString serveur = programme(QStringLiteral("mariadbd"));
-    client_ = programme(QStringLiteral("mariadb"));
-    admin_ = programme(QStringLiteral("mariadb-admin"));
-    if (installe.isEmpty() || serveur.isEmpty() || client_.isEmpty() || admin_.isEmpty())
-      return QStringLiteral("MariaDB introuvable (mariadb-install-db, mariadbd, mariadb, mariadb-admin) : "
-                            "installer les paquets mariadb-server et mariadb-client (scripts/setup.sh)");
-    if (!dossier_.isValid()) return QStringLiteral("dossier temporaire impossible");
-    const QString donnees = dossier_.filePath(QStringLiteral("donnees"));
-    socket_ = dossier_.filePath(QStringLiteral("s.sock"));
-    QStringList utilisateur;
-    if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
-
-    QProcess installation;
-    installation.setProcessChannelMode(QProcess::MergedChannels);
-    installation.start(installe, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                             QStringLiteral("--auth-root-authentication-method=normal"),
-                                             QStringLiteral("--skip-test-db")} + utilisateur);
-    if (!installation.waitForFinished(180000) || installation.exitCode() != 0) {
-      installation.kill();
-      return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll());
-    }
-
-    serveur_.setProcessChannelMode(QProcess::MergedChannels);
-    serveur_.start(serveur, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                        QStringLiteral("--socket=") + socket_, QStringLiteral("--skip-networking"),
-                                        QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
-                                        QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log"))} +
-                                utilisateur);
-    if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
-    for (int essai = 0; essai < 300; ++essai) {  // 60 s at most
-      if (serveur_.state() == QProcess::NotRunning)
-        return QStringLiteral("mariadbd s'est arrêté : ") + journal();
-      if (execute(QStringLiteral("SELECT 1;")) == 0) return {};
-      QTest::qWait(200);
-    }
-    return QStringLiteral("mariadbd ne répond pas : ") + journal();
-  }
-
-  void arrete() {
-    if (serveur_.state() == QProcess::NotRunning) return;
-    QProcess arret;
-    arret.start(admin_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                         QStringLiteral("shutdown")});
-    if (!arret.waitForFinished(30000)) arret.kill();
-    if (!serveur_.waitForFinished(30000)) {
-      serveur_.kill();
-      serveur_.waitForFinished(5000);
-    }
-  }
-
-  // Runs SQL (a script's bytes) with the client in latin1; the exit code.
-  int execute(const QByteArray &sql, QString *sortie = nullptr) {
-    QProcess client;
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                           QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")});
-    if (!client.waitForStarted(10000)) return -1;
-    client.write(sql);
-    client.closeWriteChannel();
-    if (!client.waitForFinished(60000)) {
-      client.kill();
-      client.waitForFinished(5000);
-      return -1;
-    }
-    if (sortie) *sortie = QString::fromLatin1(client.readAll());
-    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
-  }
-  int execute(const QString &sql) { return execute(sql.toUtf8()); }
-
-  // The rows of a query, one line each, fields joined by "|" (UTF-8).
-  QStringList lignes(const QString &requete) {
-    QProcess client;
-    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                           QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("-N"), QStringLiteral("-B"),
-                           QStringLiteral("-e"), requete});
-    if (!client.waitForFinished(60000)) {
-      client.kill();
-      client.waitForFinished(5000);
-      return {QStringLiteral("(délai dépassé)")};
-    }
-    QStringList l = QString::fromUtf8(client.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString &x : l) x.replace(QLatin1Char('\t'), QLatin1Char('|'));
-    return l;
-  }
-
- private:
-  QString journal() {
-    QFile f(dossier_.filePath(QStringLiteral("erreurs.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)) : QString();
-  }
-
-  QTemporaryDir dossier_;
-  QProcess serveur_;
-  QString socket_, client_, admin_;
-};
-
-QString colonnes(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE FROM information_schema.COLUMNS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, ORDINAL_POSITION")
-      .arg(base);
-}
-
-QString index(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM information_schema.STATISTICS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")
-      .arg(base);
-}
 
 const QStringList kColonnesVentes = {
     QStringLiteral("CLIENT|NUMCLI|decimal(6,2)|NO"),     QStringLiteral("CLIENT|NOM|char(30)|YES"),
@@ -219,13 +91,13 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='VENTES'")),
              QStringList{baseSupprimee ? QStringLiteral("0") : QStringLiteral("1")});
     const QStringList colonnesAttendues = tables || (tablesAvant && !suppressions) ? kColonnesVentes : QStringList();
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), colonnesAttendues);
-    QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+    QCOMPARE(serveur_.colonnes(QStringLiteral("VENTES")), colonnesAttendues);
+    QCOMPARE(serveur_.index(QStringLiteral("VENTES")), index_ ? kIndexVentes : QStringList());
 
     if (suppressions && tables && !base) {  // the drops make it re-runnable
       QVERIFY2(serveur_.execute(script(bits), &sortie) == 0, qPrintable(sortie));
-      QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), kColonnesVentes);
-      QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+      QCOMPARE(serveur_.colonnes(QStringLiteral("VENTES")), kColonnesVentes);
+      QCOMPARE(serveur_.index(QStringLiteral("VENTES")), index_ ? kIndexVentes : QStringList());
     }
   }
 
@@ -250,12 +122,12 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS `2024`;")), 0);
     QString sortie;
     QVERIFY2(serveur_.execute(r.octets, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("2024"))),
+    QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|KEY|decimal(10,0)|NO"), QStringLiteral("ORDER|NUM|decimal(1,0)|NO"),
                           QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(6,2)|NO"),
                           QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
                           QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
-    QCOMPARE(serveur_.lignes(index(QStringLiteral("2024"))),
+    QCOMPARE(serveur_.index(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
                           QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),
                           QStringLiteral("ORDER|ORDER_PK|0|2|LIGNE")}));
