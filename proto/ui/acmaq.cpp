@@ -156,6 +156,7 @@ AcMaq::AcMaq(QWidget *parent) : QMainWindow(parent) {
   etat.fermeMessages = [this] {
     if (acmess) acmess->close();
   };
+  if (fenetresAtelier().acmess) fenetresAtelier().acmess(*this);
   synchronise();
 }
 

@@ -31,6 +31,8 @@ struct FenetresAtelier {
   // Modal: deletion of generated programs (acsupp), the application header
   // (AcDeb), the menu bar (AcMen1) and the specific code (acspecif).
   std::function<void(AcMaq &)> acsupp, AcDeb, AcMen1, acspecif;
+  // Installs the window that shows the generation log (acmess).
+  std::function<void(AcMaq &)> acmess;
 };
 FenetresAtelier &fenetresAtelier();
 

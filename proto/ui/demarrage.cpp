@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "acmaq.h"
+#include "acrep.h"
 #include "dialoguesatelier.h"
 #include "fenetresbase.h"
 #include "intro.h"
@@ -11,6 +12,7 @@
 void demarreZoProto(const QString &ligneCommande) {
   zo::proto::installeDialoguesDefinition();
   zo::proto::brancheFenetresBase();
+  zo::proto::brancheGeneration();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);
