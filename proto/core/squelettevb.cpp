@@ -305,36 +305,6 @@ void GenereIniAppli(ContexteGeneration &ctx) {
   ctx.echec(fichier);
 }
 
-namespace {
-
-// The writers of the start form and the two condition dialogs, until their
-// own: the keep rule and the log entry.
-void squeletteEnAttente(ContexteGeneration &ctx, const QString &fichier, const QString &journal) {
-  if (!ctx.ouvre(fichier)) return;
-  ctx.entree(journal);
-}
-
-}  // namespace
-
-void GenereFeuilleMDI(ContexteGeneration &ctx) {
-  squeletteEnAttente(ctx, ctx.NomProjet() + QStringLiteral(".frm"),
-                     ctx.BASE() + QStringLiteral(".FRM  : Feuille de départ de l'application"));
-}
-
-void GenereExprGestionVB3(ContexteGeneration &ctx) {
-  squeletteEnAttente(ctx, composantSur(ctx.Racine(1) + QStringLiteral("expr.frm")),
-                     ctx.Racine(1) + QStringLiteral("EXPR.FRM  : Expressions SQL sur tables"));
-}
-
-void GenereExprGestionVB4(ContexteGeneration &ctx) { GenereExprGestionVB3(ctx); }
-
-void GenereExprRequeteVB3(ContexteGeneration &ctx) {
-  squeletteEnAttente(ctx, composantSur(ctx.Racine(2) + QStringLiteral("expr.frm")),
-                     ctx.Racine(2) + QStringLiteral("EXPR.FRM  : Requêtes SQL sur tables"));
-}
-
-void GenereExprRequeteVB4(ContexteGeneration &ctx) { GenereExprRequeteVB3(ctx); }
-
 void GenereProjet(ContexteGeneration &ctx) {
   const QString &v = ctx.VersionCible;
   const bool vb3 = v == QLatin1String("300"), vb4 = v == QLatin1String("416") || v == QLatin1String("432");

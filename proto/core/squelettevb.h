@@ -22,6 +22,9 @@ void GenereExprGestionVB3(ContexteGeneration &ctx);
 void GenereExprGestionVB4(ContexteGeneration &ctx);
 void GenereExprRequeteVB3(ContexteGeneration &ctx);
 void GenereExprRequeteVB4(ContexteGeneration &ctx);
+// The code section of the query condition dialog `forme`, appended to the
+// file being built, which it then writes.
+void GenereCodeExprRequete(ContexteGeneration &ctx, const QString &forme);
 
 // The five custom control files of the project for a version: the zoc.ini
 // keys Dialog, Crystal, ThreeD, Masked and Grid of its section, or their
