@@ -18,6 +18,7 @@ bool ImprimanteLignes::commence() {
   police_ = QFont(QStringLiteral("Courier New"));
   police_.setStyleHint(QFont::TypeWriter);
   police_.setFixedPitch(true);
+  police_.setBold(gras);
   const qreal hauteur = appareil_->height();
   const qreal largeur = appareil_->width();
   hauteurLigne_ = hauteur / lignesPage_;

@@ -29,6 +29,8 @@ class ImprimanteLignes {
   bool termine();
 
   int pages() const { return pages_; }
+  // Lines in bold (set before commence()).
+  bool gras = false;
 
  private:
   QPagedPaintDevice *appareil_;

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli)
+paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli desktop-file-utils)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -159,6 +159,7 @@ AcMaq::AcMaq(QWidget *parent) : QMainWindow(parent) {
   etat.modele.reconstruitMenusApercu = [this] {
     if (const auto &construit = fenetresAtelier().ConstruitMenusGraphe) construit(*this);
   };
+  if (fenetresAtelier().acmess) fenetresAtelier().acmess(*this);
   synchronise();
 }
 

@@ -33,6 +33,8 @@ struct FenetresAtelier {
   std::function<void(AcMaq &)> acsupp, AcDeb, AcMen1, acspecif;
   // The menu preview (acgraph): built or refreshed from the model and shown.
   std::function<void(AcMaq &)> ConstruitMenusGraphe;
+  // Installs the window that shows the generation log (acmess).
+  std::function<void(AcMaq &)> acmess;
 };
 FenetresAtelier &fenetresAtelier();
 

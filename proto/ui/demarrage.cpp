@@ -4,6 +4,7 @@
 
 #include "acgraph.h"
 #include "acmaq.h"
+#include "acrep.h"
 #include "dialoguesatelier.h"
 #include "fenetresbase.h"
 #include "intro.h"
@@ -13,6 +14,7 @@ void demarreZoProto(const QString &ligneCommande) {
   zo::proto::installeDialoguesDefinition();
   zo::proto::installeApercu();
   zo::proto::brancheFenetresBase();
+  zo::proto::brancheGeneration();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);

@@ -1,0 +1,189 @@
+#include "generationvb.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "fichiers.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+const QString kVrai = QStringLiteral("-1  'True");
+const QString kFaux = QStringLiteral("0   'False");
+const QString kSqlTexte = QStringLiteral("SqlTexte$");
+const QString kSqlNombre = QStringLiteral("SqlNombre$");
+const QString kSqlDate = QStringLiteral("SqlDate$");
+
+QString entreGuillemets(const QString &texte) {
+  QString doublee = texte;
+  doublee.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + doublee + QLatin1Char('"');
+}
+
+QString lignePropriete(int retrait, const QString &nom, const QString &valeur) {
+  // A name longer than its column stays whole.
+  return Space(retrait) + nom.leftJustified(16, QLatin1Char(' ')) + QStringLiteral("=   ") + valeur;
+}
+
+QString composantSur(const QString &nom) {
+  QString sur = nom;
+  for (QChar &c : sur)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+        c.unicode() == 0x7F)
+      c = QLatin1Char('_');
+  return sur;
+}
+
+bool stemRefuse(const QString &stem) {
+  return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..");
+}
+
+void FormeVB::propriete(int retrait, const QString &nom, const QString &valeur) {
+  lignes << lignePropriete(retrait, nom, valeur);
+}
+
+void FormeVB::propriete(int retrait, const QString &nom, long long valeur) {
+  propriete(retrait, nom, QString::number(valeur));
+}
+
+void FormeVB::proprieteTexte(int retrait, const QString &nom, const QString &texte) {
+  propriete(retrait, nom, entreGuillemets(texte));
+}
+
+void FormeVB::proprieteBool(int retrait, const QString &nom, bool valeur) {
+  propriete(retrait, nom, valeur ? kVrai : kFaux);
+}
+
+void FormeVB::debut(int retrait, const QString &type, const QString &nom) {
+  lignes << Space(retrait) + QStringLiteral("Begin ") + type + QLatin1Char(' ') + nom;
+}
+
+void FormeVB::fin(int retrait) { lignes << Space(retrait) + QStringLiteral("End"); }
+
+QString SqlTexte(const QString &expression) { return kSqlTexte + QLatin1Char('(') + expression + QLatin1Char(')'); }
+QString SqlNombre(const QString &expression) { return kSqlNombre + QLatin1Char('(') + expression + QLatin1Char(')'); }
+QString SqlDate(const QString &expression) { return kSqlDate + QLatin1Char('(') + expression + QLatin1Char(')'); }
+
+// ---- ContexteGeneration -------------------------------------------------------
+
+ContexteGeneration::ContexteGeneration(ModeleTraitement &m)
+    : modele(m), VersionCible(m.VersionCible), dossierSortie(QDir::currentPath()) {}
+
+QString ContexteGeneration::NomProjet() const { return composantSur(Trim(modele.NomProjet)); }
+
+QString ContexteGeneration::BASE() const { return majuscules(NomProjet()); }
+
+QString ContexteGeneration::Racine(int k) const {
+  const ParametresCible &p = modele.Parametres;
+  switch (k) {
+    case 1: return p.Racine1;
+    case 2: return p.Racine2;
+    case 3: return p.Racine3;
+    default: return p.Racine4;
+  }
+}
+
+QString ContexteGeneration::ligneTransaction() const {
+  const ListeLignes &l = modele.sousmenus;
+  return IndexTransaction >= 0 && IndexTransaction < l.nombre() ? l.at(IndexTransaction) : QString();
+}
+
+LigneSousMenu ContexteGeneration::transaction() const { return LigneSousMenu::depuisTexte(ligneTransaction()); }
+
+QString ContexteGeneration::typeTransaction() const { return majuscules(Champ(ligneTransaction(), 53, 4)); }
+
+QString ContexteGeneration::t7() const { return Trim(Champ(ligneTransaction(), 4, 7)); }
+
+QString ContexteGeneration::T7() const { return majuscules(t7()); }
+
+QString ContexteGeneration::libelleTransaction() const { return Trim(Champ(ligneTransaction(), 21, 30)); }
+
+QString ContexteGeneration::prefixeTransaction() const {
+  const QString type = typeTransaction();
+  if (type == QLatin1String("GEST")) return Racine(1);
+  if (type == QLatin1String("REQU")) return Racine(2);
+  if (type == QLatin1String("EDIT")) return Racine(4);
+  return Racine(3);
+}
+
+QString ContexteGeneration::nomEcran() const { return composantSur(prefixeTransaction() + t7()); }
+
+LigneAttribut ContexteGeneration::champ() const {
+  const ListeLignes &l = modele.champs;
+  return LigneAttribut::depuisTexte(IndexChamp >= 0 && IndexChamp < l.nombre() ? l.at(IndexChamp) : QString());
+}
+
+QString ContexteGeneration::texteHeure() const { return heure().toString(QStringLiteral("HH:mm:ss")); }
+
+QString ContexteGeneration::texteDate() const { return date().toString(QStringLiteral("dd/MM/yyyy")); }
+
+void ContexteGeneration::entree(const QString &texte) {
+  JournalGeneration &j = modele.Journal;
+  j.ajoute(texteHeure() + QStringLiteral("  ==> ") + texte);
+  j.ajoute(QStringLiteral(" "));
+  j.selectionne(int(j.lignes().size()) - 2);
+  rafraichis();
+}
+
+void ContexteGeneration::entreeEcran() {
+  entree(composantSur(prefixeTransaction() + T7()) + QStringLiteral(".FRM  : ") + libelleTransaction());
+}
+
+QString ContexteGeneration::chemin(const QString &nom) const {
+  return trouveFichier(QDir(dossierSortie).filePath(nom));
+}
+
+bool ContexteGeneration::existe(const QString &nom) const {
+  QFile f(chemin(nom));
+  // Whatever cannot be opened for reading counts as missing.
+  return f.open(QIODevice::ReadOnly);
+}
+
+bool ContexteGeneration::garde(const QString &nom, bool toujours) const {
+  if (Regenerer && !toujours) return false;
+  return existe(nom);
+}
+
+bool ContexteGeneration::ouvre(const QString &nom, bool toujoursGarder) {
+  const int point = nom.lastIndexOf(QLatin1Char('.'));
+  const QString stem = point < 0 ? nom : nom.left(point);
+  if (stemRefuse(stem)) {
+    entree(nom + QStringLiteral("  : nom de fichier refusé"));
+    nonEcrits << nom;
+    return false;
+  }
+  if (garde(nom, toujoursGarder)) return false;
+  forme.vide();
+  fichierCourant = nom;
+  return true;
+}
+
+bool ContexteGeneration::ferme() {
+  const bool ok = ecritLignes(chemin(fichierCourant), forme.lignes, fichierCourant);
+  forme.vide();
+  return ok;
+}
+
+bool ContexteGeneration::ecritLignes(const QString &cheminComplet, const QStringList &lignes,
+                                     const QString &nomJournal) {
+  if (ecritFichierSur(cheminComplet, lignesAnsi(lignes))) return true;
+  echec(nomJournal);
+  return false;
+}
+
+void ContexteGeneration::echec(const QString &nom) {
+  entree(nom + QStringLiteral("  : écriture impossible"));
+  nonEcrits << nom;
+}
+
+void ContexteGeneration::CopieFichierSpec() {
+  QByteArray octets;
+  if (!litFichier(chemin(composantSur(CheminSpec)), octets)) return;
+  forme.ligne(Trim(depuisAnsi(octets)));
+}
+
+QStringList ContexteGeneration::lignesSpec(const QString &nom, bool *ok) const {
+  return litLignesAnsi(chemin(composantSur(nom)), ok);
+}
+
+}  // namespace zo::proto

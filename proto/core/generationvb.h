@@ -1,0 +1,197 @@
+#pragma once
+// What a Visual Basic generation run shares with its writers.
+//
+// The writers run one after another and read the run's state from one
+// ContexteGeneration: the target version, the regenerate flag, the current
+// transaction (IndexTransaction, a position in modele.sousmenus) and field
+// (IndexChamp, a position in modele.champs), the specific-code file, the
+// output folder and the file being built.
+//
+// A writer follows one pattern:
+//
+//   if (!ctx.ouvre(nom)) return;        // name refused, or the file is kept
+//   ctx.entree(texte du journal);        // "HH:mm:ss  ==> texte", blank line
+//   ctx.forme.ligne(...);                // the lines of the file, in order
+//   ctx.forme.propriete(6, "Caption", entreGuillemets(...));
+//   ctx.ferme();                          // written once, CR LF, Windows-1252
+//
+// A form's code writer goes on appending to ctx.forme and calls ferme()
+// itself, as the form writer that opened the file left it open.
+//
+// Files are written into `dossierSortie` (the workbench's current folder
+// during the run) through a temporary file renamed over the old one; a file
+// that cannot be written gets the log entry "<fichier>  : écriture
+// impossible" and is kept in `nonEcrits`, and the run goes on.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+
+#include "lignestraitement.h"
+#include "modeletraitement.h"
+
+namespace zo::proto {
+
+// ---- Lines of a generated form file -----------------------------------------
+
+// True and false as a form file writes them.
+extern const QString kVrai;  // "-1  'True"
+extern const QString kFaux;  // "0   'False"
+
+// `texte` between double quotes, each double quote inside doubled.
+QString entreGuillemets(const QString &texte);
+// A property line: `retrait` blanks, the name left-justified in 16 columns,
+// "=", three blanks and the value.
+QString lignePropriete(int retrait, const QString &nom, const QString &valeur);
+// A one-path-component file name made from model text: "/", "\", ":" and
+// control characters become "_".
+QString composantSur(const QString &nom);
+// A stem that cannot name a file of the output folder: empty, "." or "..".
+bool stemRefuse(const QString &stem);
+
+// The lines of the file being built, in order.
+class FormeVB {
+ public:
+  QStringList lignes;
+
+  void vide() { lignes.clear(); }
+  // One line as given (the irregular lines the writers quote).
+  void ligne(const QString &texte) { lignes << texte; }
+  void ligne(const char *texteUtf8) { lignes << QString::fromUtf8(texteUtf8); }
+  // Lines as given, in order.
+  void ajoute(const QStringList &texte) { lignes << texte; }
+  // lignePropriete(retrait, nom, valeur).
+  void propriete(int retrait, const QString &nom, const QString &valeur);
+  void propriete(int retrait, const QString &nom, long long valeur);
+  // The value between double quotes (doubled inside).
+  void proprieteTexte(int retrait, const QString &nom, const QString &texte);
+  // kVrai or kFaux.
+  void proprieteBool(int retrait, const QString &nom, bool valeur);
+  // "Begin " + type + " " + nom, at `retrait` blanks; and "End".
+  void debut(int retrait, const QString &type, const QString &nom);
+  void fin(int retrait);
+};
+
+// ---- Quoting routines of the generated application ------------------------
+// The routines module defines three functions; every value the application's
+// user types into a selection goes through one of them.
+extern const QString kSqlTexte;   // "SqlTexte$"
+extern const QString kSqlNombre;  // "SqlNombre$"
+extern const QString kSqlDate;    // "SqlDate$"
+// The call of each on a generated expression: "SqlTexte$(" + expression + ")".
+QString SqlTexte(const QString &expression);
+QString SqlNombre(const QString &expression);
+QString SqlDate(const QString &expression);
+
+// ---- The run's state ----------------------------------------------------------
+
+class ContexteGeneration {
+ public:
+  explicit ContexteGeneration(ModeleTraitement &modele);
+
+  ModeleTraitement &modele;
+
+  // "300", "416" or "432" once the run has loaded its settings.
+  QString VersionCible = QStringLiteral("432");
+  // Every writer under the keep rule overwrites an existing file.
+  bool Regenerer = false;
+  // The current line of modele.sousmenus, set by the screen loop.
+  int IndexTransaction = 0;
+  // The current line of modele.champs, set by the field loops.
+  int IndexChamp = 0;
+  // The specific-code file that CopieFichierSpec copies, a bare name.
+  QString CheminSpec;
+
+  // The real folder of the generated and specific-code files.
+  QString dossierSortie;
+  // The output folder as the generated files name it (the caption of the
+  // dialog's panel `repertoire`, "C:\APPLI" in tests).
+  QString texteRepertoire;
+  // The real folder of the application's settings file, and the text the
+  // project file writes for WINDIR.
+  QString dossierIni;
+  QString texteWindir;
+  // The company name the Visual Basic 4 project file names.
+  QString societe = QStringLiteral("Zo Case");
+
+  // The log's clock ("HH:mm:ss", "dd/MM/yyyy").
+  std::function<QTime()> heure = [] { return QTime::currentTime(); };
+  std::function<QDate()> date = [] { return QDate::currentDate(); };
+  // The event loop's turn after each log entry and question.
+  std::function<void()> rafraichit;
+
+  // The file being built and its name (set by ouvre()).
+  FormeVB forme;
+  QString fichierCourant;
+  // Files that could not be written or whose name was refused.
+  QStringList nonEcrits;
+
+  // ---- Derived names --------------------------------------------------------
+  bool vb4() const { return VersionCible.startsWith(QLatin1Char('4')); }
+  // NomProjet trimmed, lower case, reduced to one path component; <BASE>.
+  QString NomProjet() const;
+  QString BASE() const;
+  // The prefix settings as stored (a blank when empty), k = 1..4.
+  QString Racine(int k) const;
+  // The current transaction's line and fields.
+  QString ligneTransaction() const;
+  LigneSousMenu transaction() const;
+  // Columns 53-56 upper-cased: "GEST", "REQU", "EDIT" or anything else.
+  QString typeTransaction() const;
+  // <t7>: columns 4-10 trimmed, and upper-cased.
+  QString t7() const;
+  QString T7() const;
+  // The label, columns 21-50 trimmed.
+  QString libelleTransaction() const;
+  // The prefix of the transaction's type.
+  QString prefixeTransaction() const;
+  // The screen's form name and file stem: prefix + <t7>, one path component.
+  QString nomEcran() const;
+  // The current field's line of modele.champs.
+  LigneAttribut champ() const;
+
+  // ---- Log --------------------------------------------------------------------
+  QString texteHeure() const;  // "HH:mm:ss"
+  QString texteDate() const;   // "dd/MM/yyyy"
+  // The time, "  ==> ", the text; then a line holding one blank; the entry
+  // selected; the event loop's turn.
+  void entree(const QString &texte);
+  // The log entry of a screen: prefix, <T7>, ".FRM  : ", the label.
+  void entreeEcran();
+  void rafraichis() const {
+    if (rafraichit) rafraichit();
+  }
+
+  // ---- Files -------------------------------------------------------------------
+  // The path of `nom` in the output folder: the existing file whatever the
+  // case of its name, else the name as given.
+  QString chemin(const QString &nom) const;
+  bool existe(const QString &nom) const;
+  // The keep rule: true when the writer of `nom` must end at once (the
+  // regenerate flag is off, or `toujours`, and the file exists).
+  bool garde(const QString &nom, bool toujours = false) const;
+  // The first step of a writer: refuses a stem of "", "." or ".." (log
+  // entry, not written), applies the keep rule, then starts an empty file
+  // named `nom`. False when the writer must end.
+  bool ouvre(const QString &nom, bool toujoursGarder = false);
+  // Writes the file being built into the output folder; false (and the
+  // failure entry) when it could not be written.
+  bool ferme();
+  // Writes `lignes` to `chemin` (a full path); the failure entry names
+  // `nomJournal`.
+  bool ecritLignes(const QString &cheminComplet, const QStringList &lignes, const QString &nomJournal);
+  // The failure entry "<nom>  : écriture impossible" and `nonEcrits`.
+  void echec(const QString &nom);
+
+  // CopieFichierSpec: the specific-code file CheminSpec of the output folder,
+  // without the blanks at its very start and end, as one item of the file
+  // followed by a line end; nothing when the file is missing.
+  void CopieFichierSpec();
+  // The lines of a specific-code file of the output folder (any case of its
+  // name); `ok` false when it is missing.
+  QStringList lignesSpec(const QString &nom, bool *ok = nullptr) const;
+};
+
+}  // namespace zo::proto

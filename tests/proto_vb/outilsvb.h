@@ -1,0 +1,112 @@
+#pragma once
+// The stock model of the generation tests: one menu with two management
+// transactions, a report and a placeholder, and the settings of the three
+// targets (prefixes g, r, s, e; a compiler; the French menus).
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include "environnement.h"
+#include "etatacrep.h"
+#include "fichiers.h"
+#include "lignestraitement.h"
+#include "modeletraitement.h"
+#include "texte.h"
+
+namespace zo::test {
+
+inline QString ligneTransaction(int menu, const QString &titre, const QString &libelle, const QString &type,
+                                const QString &table, bool multi = false) {
+  proto::LigneSousMenu l;
+  l.numeroMenu = menu;
+  l.transaction.titre = titre;
+  l.transaction.intitule = libelle;
+  l.transaction.typeEcran = type;
+  l.transaction.table = table;
+  l.transaction.multiLignes = multi;
+  return l.texte();
+}
+
+inline void modeleStock(proto::ModeleTraitement &m) {
+  m.NomProjet = QStringLiteral("stock");
+  m.NomBaseAccess = QStringLiteral("stock.mdb");
+  m.TitreAppli = QStringLiteral("Gestion de stock");
+  m.menus.ajoute(proto::LigneMenu{QStringLiteral("Fichiers"), QStringLiteral("Tables de base")}.texte());
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("ARTICLES"), QStringLiteral("Gestion des articles"),
+                                      QStringLiteral("Gestion"), QStringLiteral("ARTICLE")));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("FAMILLES"), QStringLiteral("Familles d'articles"),
+                                      QStringLiteral("Gestion"), QStringLiteral("FAMILLE"), true));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("ETAT_STOCK"), QStringLiteral("Etat du stock"),
+                                      QStringLiteral("Edition"), QStringLiteral("ARTICLE")));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("FIN"), QStringLiteral("Quitter l'application"),
+                                      QString::fromUtf8("Spécif."), QString()));
+}
+
+// zoc.ini of the test's settings folder.
+inline void ecritPreferences(const QString &langue = QString::fromUtf8("Français")) {
+  QByteArray texte;
+  for (const char *section : {"Visual", "Vb4-16", "Vb4-32"}) {
+    texte += QByteArray("[") + section + "]\r\nRacine1=g\r\nRacine2=r\r\nRacine3=s\r\nRacine4=e\r\n";
+    texte += QByteArray("Compilateur=vb") + section + " /make\r\n";
+    if (qstrcmp(section, "Visual") == 0) texte += "Langue=" + versAnsi(langue) + "\r\n";
+  }
+  QDir(qEnvironmentVariable("ZOCASE_CONFIG")).mkpath(QStringLiteral("."));
+  EnvironnementTest::ecritOctets(QDir(qEnvironmentVariable("ZOCASE_CONFIG")).filePath(QStringLiteral("zoc.ini")),
+                                 texte);
+}
+
+// A run of the dialog on the stock model into `sortie`, the texts of the
+// golden files, a fixed clock.
+struct Generation {
+  Generation(const QString &sortie, const QString &win) : acrep(modele, sortie) {
+    modeleStock(modele);
+    acrep.Form_Load();
+    acrep.texteRepertoire = QStringLiteral("C:\\APPLI");
+    acrep.texteWindir = QStringLiteral("C:\\WINDOWS");
+    acrep.dossierIni = win;
+    acrep.heure = [] { return QTime(10, 11, 12); };
+    acrep.date = [] { return QDate(2026, 12, 14); };
+    acrep.versionWindows = 4.0;
+  }
+  proto::IssueGeneration lance(const QString &version, bool regenerer = false) {
+    acrep.OptVb = {version == QLatin1String("300"), version == QLatin1String("416"), version == QLatin1String("432")};
+    acrep.Coche1_Click(regenerer);
+    return acrep.Cde_OK_Click();
+  }
+  proto::ModeleTraitement modele;
+  proto::EtatAcrep acrep;
+};
+
+// The first differing line of two files' bytes, for failure messages.
+inline QByteArray differenceLignes(const QByteArray &obtenu, const QByteArray &attendu) {
+  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
+  for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+    if (a.value(i) != b.value(i))
+      return "line " + QByteArray::number(i + 1) + ": [" + a.value(i) + "] != [" + b.value(i) + "]";
+  return obtenu == attendu ? QByteArray() : QByteArray("same lines, different bytes");
+}
+
+// Makes a folder refuse new files (chattr +i for root, whom permissions do
+// not stop); false when this machine cannot.
+inline bool verrouilleDossier(const QString &dossier, bool verrou) {
+  QProcess p;
+  if (geteuid() == 0) {
+    p.start(QStringLiteral("chattr"), {verrou ? QStringLiteral("+i") : QStringLiteral("-i"), dossier});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return false;
+  } else {
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    if (!QFile::setPermissions(dossier, verrou ? droits : droits | QFileDevice::WriteOwner)) return false;
+  }
+  if (!verrou) return true;
+  QFile essai(QDir(dossier).filePath(QStringLiteral("essai")));
+  if (essai.open(QIODevice::WriteOnly)) {
+    essai.remove();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zo::test

@@ -1,0 +1,501 @@
+// The Visual Basic generation run: the project skeleton against golden files
+// written by hand, the keep rule, the settings file and its question, the
+// compile and icon steps, failures while writing, the lock against a second
+// run, safe file names, and the driver's vbgen.
+
+#include <QDir>
+#include <QTest>
+
+#include "ecransvb.h"
+#include "outilsproto.h"
+#include "outilsvb.h"
+#include "plateforme.h"
+#include "profil.h"
+#include "squelettevb.h"
+
+using namespace zo;
+using namespace zo::proto;
+using namespace zo::test;
+
+namespace {
+
+QByteArray golden(const QString &nom) {
+  return EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("proto_vb/") + nom));
+}
+
+QString fin() { return QStringLiteral("10:11:12            << fin de génération ! >>"); }
+
+}  // namespace
+
+class TstGeneration : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void skeletonMatchesGoldenFiles_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("spc");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("300 project") << "300" << false << "stock.mak" << "stock300.mak";
+    QTest::newRow("432 project") << "432" << false << "stock.vbp" << "stock432.vbp";
+    QTest::newRow("300 globals") << "300" << false << "stock.gbl" << "stock300.gbl";
+    QTest::newRow("432 globals with globales.spc") << "432" << true << "stock.gbl" << "stock432.gbl";
+    QTest::newRow("300 routines") << "300" << false << "stock.bas" << "stock.bas";
+    QTest::newRow("432 routines") << "432" << false << "stock.bas" << "stock.bas";
+    QTest::newRow("300 settings") << "300" << false << "win/stock.ini" << "stock.ini";
+    QTest::newRow("432 settings") << "432" << false << "win/stock.ini" << "stock.ini";
+  }
+  void skeletonMatchesGoldenFiles() {
+    QFETCH(QString, version);
+    QFETCH(bool, spc);
+    QFETCH(QString, fichier);
+    QFETCH(QString, attendu);
+    EnvironnementTest env;
+    ecritPreferences();
+    QDir().mkpath(env.chemin(QStringLiteral("win")));
+    // Blanks around the declarations go; the closing line break stays.
+    if (spc)
+      QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Globales.SPC")),
+                                             "  Global Remise As Double\r\nGlobal Taux%\r\n"));
+    env.plateforme().reponses.enqueue(vbNo);  // no compilation
+    Generation g(env.dossier(), env.chemin(QStringLiteral("win")));
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    const QByteArray obtenu = EnvironnementTest::litOctets(env.chemin(fichier));
+    const QByteArray ref = golden(attendu);
+    QVERIFY(!ref.isEmpty());
+    QVERIFY2(obtenu == ref, differenceLignes(obtenu, ref).constData());
+  }
+
+  void logOfAWholeRunAndItsEndMessage() {
+    EnvironnementTest env;
+    ecritPreferences();
+    env.plateforme().reponses.enqueue(vbNo);
+    Generation g(env.dossier(), env.dossier());
+    QCOMPARE(g.lance(QStringLiteral("432")), IssueGeneration::Terminee);
+    const QStringList attendu = {
+        QStringLiteral("14/12/2026***** Génération des sources Visual Basic *****"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> STOCK.VBP   : Projet Visual Basic"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> STOCK.FRM  : Feuille de départ de l'application"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> STOCK.GBL   : Globales de l'application"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> STOCK.BAS   : Routines de l'application"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> gEXPR.FRM  : Expressions SQL sur tables"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> rEXPR.FRM  : Requêtes SQL sur tables"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> gARTICLE.FRM  : Gestion des articles"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> eETAT_ST.FRM  : Etat du stock"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> gFAMILLE.FRM  : Familles d'articles"), QStringLiteral(" "),
+        QStringLiteral("10:11:12  ==> sFIN.FRM  : Quitter l'application"), QStringLiteral(" "), fin()};
+    QCOMPARE(g.modele.Journal.lignes(), attendu);
+    QCOMPARE(g.modele.Journal.selection(), attendu.size() - 1);
+    QCOMPARE(g.modele.VersionCible, QStringLiteral("432"));
+    QVERIFY(!g.modele.GenerationEnCours);
+    QVERIFY(g.acrep.ferme && !g.acrep.visible);
+    const auto &m = env.plateforme().messages;
+    QCOMPARE(m.size(), 2);
+    QCOMPARE(m[0].texte, QStringLiteral("Voulez-vous compiler\nSTOCK.VBP  ?"));
+    QCOMPARE(m[1].texte, QStringLiteral("Génération de l'application\n          Visual Basic\n             terminée !"));
+    QCOMPARE(m[1].style, vbInformation);
+    QCOMPARE(m[1].titre, QStringLiteral("Zo Case Prototypage"));
+  }
+
+  void keepRule_data() {
+    QTest::addColumn<bool>("regenerer");
+    QTest::addColumn<QString>("present");  // the project file already there, under this name
+    QTest::addColumn<bool>("remplace");
+    QTest::newRow("off, absent: written") << false << QString() << true;
+    QTest::newRow("off, present: kept") << false << "stock.mak" << false;
+    QTest::newRow("off, present in capitals: kept") << false << "STOCK.MAK" << false;
+    QTest::newRow("on, present: replaced") << true << "stock.mak" << true;
+    QTest::newRow("on, present in capitals: that file replaced") << true << "STOCK.MAK" << true;
+  }
+  void keepRule() {
+    QFETCH(bool, regenerer);
+    QFETCH(QString, present);
+    QFETCH(bool, remplace);
+    EnvironnementTest env;
+    ecritPreferences();
+    const QByteArray ancien = "ancien\r\n";
+    if (!present.isEmpty()) QVERIFY(EnvironnementTest::ecritOctets(env.chemin(present), ancien));
+    env.plateforme().reponses.enqueue(vbNo);
+    Generation g(env.dossier(), env.dossier());
+    QCOMPARE(g.lance(QStringLiteral("300"), regenerer), IssueGeneration::Terminee);
+    const QString nom = present.isEmpty() ? QStringLiteral("stock.mak") : present;
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(nom)) == golden(QStringLiteral("stock300.mak")), remplace);
+    if (!remplace) QCOMPARE(EnvironnementTest::litOctets(env.chemin(nom)), ancien);
+    // One project file, whatever the case of the old one.
+    QCOMPARE(QDir(env.dossier()).entryList({QStringLiteral("*.mak")}, QDir::Files).size(), 1);
+    QCOMPARE(g.modele.Journal.lignes().contains(QStringLiteral("10:11:12  ==> STOCK.MAK   : Projet Visual Basic")),
+             remplace);
+  }
+
+  void settingsFileIsAlwaysAskedNoByDefault_data() {
+    QTest::addColumn<bool>("regenerer");
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("off, no") << false << int(vbNo);
+    QTest::newRow("on, no") << true << int(vbNo);
+    QTest::newRow("off, yes") << false << int(vbYes);
+  }
+  void settingsFileIsAlwaysAskedNoByDefault() {
+    QFETCH(bool, regenerer);
+    QFETCH(int, reponse);
+    EnvironnementTest env;
+    ecritPreferences();
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("STOCK.INI")), "[Database]\r\nDBName=x\r\n"));
+    env.plateforme().reponses << reponse << vbNo;
+    Generation g(env.dossier(), env.dossier());
+    g.lance(QStringLiteral("432"), regenerer);
+    const auto &question = env.plateforme().messages.first();
+    QCOMPARE(question.texte, QStringLiteral("Voulez-vous regénérer\nSTOCK.INI  ?"));
+    QCOMPARE(question.style, vbYesNo + vbQuestion + vbDefaultButton2);
+    QCOMPARE(question.titre, QStringLiteral("Génération programmes"));
+    const bool ecrit = reponse == vbYes;
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("STOCK.INI"))) == golden(QStringLiteral("stock.ini")),
+             ecrit);
+    QCOMPARE(g.modele.Journal.lignes().contains(QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application")),
+             ecrit);
+  }
+
+  void aRunThatKeepsEverythingLogsOnlyItsOwnLines() {
+    EnvironnementTest env;
+    ecritPreferences();
+    env.plateforme().reponses << vbNo;
+    {
+      Generation g(env.dossier(), env.dossier());
+      QCOMPARE(g.lance(QStringLiteral("300")), IssueGeneration::Terminee);
+    }
+    // The screens' own files, as their writers would have left them.
+    for (const char *f : {"gARTICLE.frm", "eETAT_ST.frm", "gFAMILLE.frm", "sFIN.frm", "STOCK.FRM", "gexpr.frm",
+                          "rexpr.frm"})
+      QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QString::fromLatin1(f)), "x\r\n"));
+    env.plateforme().oublie();
+    env.plateforme().reponses << vbNo << vbNo;
+    Generation g(env.dossier(), env.dossier());
+    QCOMPARE(g.lance(QStringLiteral("300")), IssueGeneration::Terminee);
+    QCOMPARE(g.modele.Journal.lignes(),
+             QStringList({QStringLiteral("14/12/2026***** Génération des sources Visual Basic *****"),
+                          QStringLiteral(" "), fin()}));
+    QCOMPARE(env.plateforme().messages.size(), 3);  // settings file, compile, end
+  }
+
+  void generatedSettingsReadBackThroughProfileLayer() {
+    EnvironnementTest env;
+    ecritPreferences();
+    env.plateforme().reponses.enqueue(vbNo);
+    Generation g(env.dossier(), env.dossier());
+    g.lance(QStringLiteral("300"));
+    const QString ini = env.chemin(QStringLiteral("stock.ini"));
+    QCOMPARE(LitProfil(ini, QStringLiteral("DataBase"), QStringLiteral("DBName")), QStringLiteral("C:\\APPLI\\stock.mdb"));
+    QCOMPARE(LitProfil(ini, QStringLiteral("editions"), QStringLiteral("etat_stock")), QStringLiteral("ARTICLE.rpt"));
+    QCOMPARE(LitProfil(ini, QStringLiteral("Logiciels"), QStringLiteral("Tableur")),
+             QStringLiteral("c:\\excel\\excel.exe"));
+  }
+
+  void projectControlsFromSettings() {
+    EnvironnementTest env;
+    ecritPreferences();
+    QVERIFY(EcritProfil(cheminPreferences(), QStringLiteral("Visual"), QStringLiteral("Grid"), QStringLiteral(" MYGRID.VBX ")));
+    QCOMPARE(controlesProjet(QStringLiteral("300")).last(), QStringLiteral("MYGRID.VBX"));
+    QCOMPARE(controlesProjet(QStringLiteral("416")),
+             QStringList({QStringLiteral("COMDLG16.OCX"), QStringLiteral("CRYSTL16.OCX"), QStringLiteral("THREED16.OCX"),
+                          QStringLiteral("MSMASK16.OCX"), QStringLiteral("GRID16.OCX")}));
+  }
+
+  void screenWriterByType_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("genre");
+    QTest::newRow("management") << "Gestion" << false << "432" << int(GenreEcran::Gestion);
+    QTest::newRow("grid") << "Gestion" << true << "300" << int(GenreEcran::Grille);
+    QTest::newRow("query vb3") << QString::fromUtf8("Requête") << false << "300" << int(GenreEcran::RequeteVB3);
+    QTest::newRow("query vb4") << QString::fromUtf8("Requête") << false << "416" << int(GenreEcran::RequeteVB4);
+    QTest::newRow("report") << "Edition" << false << "432" << int(GenreEcran::Edition);
+    QTest::newRow("specific") << QString::fromUtf8("Spécif.") << false << "432" << int(GenreEcran::Specif);
+    QTest::newRow("blank type") << QString() << false << "432" << int(GenreEcran::Specif);
+  }
+  void screenWriterByType() {
+    QFETCH(QString, type);
+    QFETCH(bool, multi);
+    QFETCH(QString, version);
+    QFETCH(int, genre);
+    const QString ligne = ligneTransaction(0, QStringLiteral("T"), QStringLiteral("L"), type, QStringLiteral("A"), multi);
+    QCOMPARE(int(genreEcran(ligne, version)), genre);
+  }
+
+  void lowerCaseGridFlagGivesSingleRecordScreen() {
+    QString ligne = ligneTransaction(0, QStringLiteral("T"), QStringLiteral("L"), QStringLiteral("Gestion"),
+                                     QStringLiteral("A"), true);
+    QCOMPARE(ligne.mid(78, 1), QStringLiteral("X"));
+    ligne[78] = QLatin1Char('x');
+    QCOMPARE(genreEcran(ligne, QStringLiteral("432")), GenreEcran::Gestion);
+  }
+
+  void compileAndIconSteps_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<double>("systeme");
+    QTest::addColumn<QList<int>>("reponses");  // compile, icon
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QStringList>("dde");
+    QTest::addColumn<bool>("questionIcone");
+    QTest::addColumn<bool>("minimise");
+    const QStringList fr = {"%F", "X", "{ENTER}", "%F", "P", "%F", "Q"};
+    const QStringList en = {"%F", "K", "{ENTER}", "%F", "V", "%F", "X"};
+    const QStringList dde = {"[CreateGroup(Application stock,stock.GRP)]", "[ReplaceItem(stock)]",
+                             "[AddItem(C:\\APPLI\\stock.exe,Gestion de stock,,)]", "[ShowGroup(Application stock,1)]"};
+    QTest::newRow("no compilation") << "300" << "F" << 3.1 << QList<int>{vbNo} << QStringList() << QStringList()
+                                    << false << false;
+    QTest::newRow("vb3 french, 3.1, icon") << "300" << "Français" << 3.1 << QList<int>{vbYes, vbYes} << fr << dde
+                                           << true << false;
+    QTest::newRow("vb3 lower-case cedilla") << "300" << "  français " << 3.1 << QList<int>{vbYes, vbNo} << fr
+                                            << QStringList() << true << false;
+    QTest::newRow("vb3 english, 3.0: no ReplaceItem")
+        << "300" << "english" << 3.0 << QList<int>{vbYes, vbYes} << en
+        << QStringList{dde[0], dde[2], dde[3]} << true << false;
+    QTest::newRow("vb3 unknown language") << "300" << "Deutsch" << 3.1 << QList<int>{vbYes} << QStringList()
+                                          << QStringList() << false << false;
+    QTest::newRow("vb3 empty language") << "300" << "" << 3.1 << QList<int>{vbYes} << QStringList() << QStringList()
+                                        << false << false;
+    QTest::newRow("vb3 from 3.9: no icon question") << "300" << "A" << 3.95 << QList<int>{vbYes} << en
+                                                    << QStringList() << false << false;
+    QTest::newRow("vb3 default 4.0") << "300" << "E" << 4.0 << QList<int>{vbYes} << en << QStringList() << false
+                                     << false;
+    QTest::newRow("vb4 minimises") << "432" << "F" << 3.1 << QList<int>{vbYes} << QStringList() << QStringList()
+                                   << false << true;
+  }
+  void compileAndIconSteps() {
+    QFETCH(QString, version);
+    QFETCH(QString, langue);
+    QFETCH(double, systeme);
+    QFETCH(QList<int>, reponses);
+    QFETCH(QStringList, touches);
+    QFETCH(QStringList, dde);
+    QFETCH(bool, questionIcone);
+    QFETCH(bool, minimise);
+    EnvironnementTest env;
+    ecritPreferences(langue);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(env.chemin(QStringLiteral("donnees"))));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("stock.exe")), "MZ"));
+    PlateformeScriptee &p = env.plateforme();
+    p.ecritEntreesBureau = true;
+    p.reponses << reponses;
+    Generation g(env.dossier(), env.dossier());
+    g.acrep.versionWindows = systeme;
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+
+    const bool compile = reponses.first() == vbYes;
+    const QString projet = version == QLatin1String("300") ? QStringLiteral("stock.mak") : QStringLiteral("stock.vbp");
+    QCOMPARE(p.lancements.size(), compile ? 1 : 0);
+    if (compile) {
+      QCOMPARE(p.lancements[0].programme, version == QLatin1String("300") ? QStringLiteral("vbVisual")
+                                                                            : QStringLiteral("vbVb4-32"));
+      QCOMPARE(p.lancements[0].arguments, QStringList({QStringLiteral("/make"), env.chemin(projet)}));
+      QCOMPARE(p.lancements[0].dossier, env.dossier());
+    }
+    // The old program goes before the compiler starts.
+    QCOMPARE(QFile::exists(env.chemin(QStringLiteral("stock.exe"))), !compile);
+    QCOMPARE(p.touchesEnvoyees, touches);
+    QStringList commandes;
+    for (const auto &e : p.echangesDde) {
+      QCOMPARE(e.sujet, QStringLiteral("ProgMan|Progman"));
+      commandes << e.commande;
+    }
+    QCOMPARE(commandes, dde);
+    bool question = false;
+    for (const auto &m : p.messages) question |= m.texte == QStringLiteral("Voulez-vous créér l'icône\nSTOCK ?");
+    QCOMPARE(question, questionIcone);
+    QCOMPARE(g.acrep.minimiseAtelier, minimise);
+    QCOMPARE(g.acrep.CompilationLancee, compile ? QString(version[0]) : QStringLiteral(" "));
+    // No end box after a Visual Basic 4 compilation.
+    QCOMPARE(p.messages.last().texte.endsWith(QStringLiteral("terminée !")), !minimise);
+    const QStringList journal = g.modele.Journal.lignes();
+    QCOMPARE(journal.contains(QStringLiteral("10:11:12  ==> Compilation STOCK.") + (version == QLatin1String("300") ? "MAK" : "VBP")),
+             compile);
+    QCOMPARE(journal.contains(QStringLiteral("10:11:12  ==> Création Icône STOCK")), !dde.isEmpty());
+    // The desktop's entry stands for the Program Manager's item.
+    const QString entree = env.chemin(QStringLiteral("donnees/applications/zocase-stock.desktop"));
+    QCOMPARE(QFile::exists(entree), !dde.isEmpty());
+    if (!dde.isEmpty()) {
+      const QString texte = QString::fromUtf8(EnvironnementTest::litOctets(entree));
+      QVERIFY(texte.contains(QLatin1String("\nName=Gestion de stock\n")));
+      QVERIFY(texte.contains(QStringLiteral("\nExec=\"") + env.chemin(QStringLiteral("stock.exe")) + QStringLiteral("\"\n")));
+    }
+  }
+
+  void desktopEntryValidates() {
+    EnvironnementTest env;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(env.chemin(QStringLiteral("données"))));
+    const QString programme = env.chemin(QStringLiteral("mon appli/100% \"stock\" $x\\y.exe"));
+    QVERIFY(env.plateforme().Plateforme::creeEntreeBureau(QStringLiteral("zocase-stock.desktop"),
+                                                          QStringLiteral("Stock \\ \"Gestion\"\nbis"), programme));
+    const QString chemin = QDir(dossierApplicationsBureau()).filePath(QStringLiteral("zocase-stock.desktop"));
+    QString sortie;
+    QProcess p;
+    p.start(QStringLiteral("desktop-file-validate"), {chemin});
+    QVERIFY2(p.waitForFinished(30000), "desktop-file-validate did not finish");
+    const QString messages = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 0 && !messages.contains(QLatin1String("error")), qPrintable(messages));
+    const QString texte = QString::fromUtf8(EnvironnementTest::litOctets(chemin));
+    QVERIFY2(texte.contains(QStringLiteral("Name=Stock \\\\ \"Gestion\"\\nbis\n")), qPrintable(texte));
+    QVERIFY2(texte.contains(QLatin1String("100%% \\\\\"stock\\\\\" \\\\$x\\\\\\\\y.exe\"")), qPrintable(texte));
+  }
+
+  void readOnlyFolderGivesIncompleteRun() {
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("appli"));
+    QDir().mkpath(sortie);
+    const QByteArray ancien = "ancien\r\n";
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("stock.mak")), ancien));
+    if (!verrouilleDossier(sortie, true)) QSKIP("this machine cannot make a folder refuse new files");
+    env.plateforme().reponses << vbNo;
+    Generation g(sortie, env.dossier());
+    const IssueGeneration issue = g.lance(QStringLiteral("300"), true);
+    verrouilleDossier(sortie, false);
+    QCOMPARE(issue, IssueGeneration::Incomplete);
+    QCOMPARE(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("stock.mak"))), ancien);
+    QCOMPARE(QDir(sortie).entryList(QDir::Files), QStringList{QStringLiteral("stock.mak")});
+    const QStringList journal = g.modele.Journal.lignes();
+    for (const char *f : {"stock.mak", "stock.gbl", "stock.bas"})
+      QVERIFY2(journal.contains(QStringLiteral("10:11:12  ==> ") + QLatin1String(f) +
+                                QStringLiteral("  : écriture impossible")),
+               f);
+    QCOMPARE(journal.last(), fin());
+    const auto &m = env.plateforme().messages.last();
+    QCOMPARE(m.style, vbExclamation);
+    QCOMPARE(m.titre, QStringLiteral("Zo Case Prototypage"));
+    QVERIFY(m.texte.startsWith(
+        QStringLiteral("Génération de l'application\n          Visual Basic\n             incomplète !\n\nstock.mak\n")));
+    QVERIFY(!m.texte.contains(QLatin1String("stock.ini")));  // the settings folder is writable
+  }
+
+  void settingsFileGivesUpAfterThreeTries() {
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString win = env.chemin(QStringLiteral("win"));
+    QDir().mkpath(win);
+    if (!verrouilleDossier(win, true)) QSKIP("this machine cannot make a folder refuse new files");
+    env.plateforme().reponses << vbNo;
+    Generation g(env.dossier(), win);
+    const IssueGeneration issue = g.lance(QStringLiteral("432"));
+    verrouilleDossier(win, false);
+    QCOMPARE(issue, IssueGeneration::Incomplete);
+    const QStringList journal = g.modele.Journal.lignes();
+    QCOMPARE(journal.count(QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application")), 3);
+    QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> stock.ini  : écriture impossible")));
+    // The run went on with the dialogs.
+    QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> gEXPR.FRM  : Expressions SQL sur tables")));
+  }
+
+  void noSecondRunWhileOneIsUnderWay() {
+    EnvironnementTest env;
+    ecritPreferences();
+    env.plateforme().reponses << vbNo;
+    Generation g(env.dossier(), env.dossier());
+    EtatAcrep second(g.modele, env.chemin(QStringLiteral("autre")));
+    QList<IssueGeneration> pendant;
+    g.acrep.rafraichit = [&] {
+      if (pendant.isEmpty()) pendant << second.Cde_OK_Click();
+    };
+    QCOMPARE(g.lance(QStringLiteral("300")), IssueGeneration::Terminee);
+    QCOMPARE(pendant, QList<IssueGeneration>{IssueGeneration::Occupee});
+    QVERIFY(!second.ferme && second.visible);
+    QVERIFY(!g.modele.GenerationEnCours);
+    // A database build under way stops the run before anything is written.
+    g.modele.GenerationEnCours = true;
+    g.modele.Journal.vide();
+    QCOMPARE(g.lance(QStringLiteral("300"), true), IssueGeneration::Occupee);
+    QVERIFY(g.modele.Journal.lignes().isEmpty());
+  }
+
+  void namesBecomeOnePathComponent_data() {
+    QTest::addColumn<QString>("nomProjet");
+    QTest::addColumn<QString>("fichier");  // the project file written, or empty
+    QTest::addColumn<QString>("iconForm");
+    QTest::newRow("separators") << "../a/b\\c:d" << ".._a_b_c_d.vbp" << "IconForm=\".._a_b_c_d\"";
+    QTest::newRow("quote doubled") << "dit \"x\"" << "dit \"x\".vbp" << "IconForm=\"dit \"\"x\"\"\"";
+    QTest::newRow("dot dot refused") << ".." << "" << "";
+    QTest::newRow("dot refused") << " . " << "" << "";
+  }
+  void namesBecomeOnePathComponent() {
+    QFETCH(QString, nomProjet);
+    QFETCH(QString, fichier);
+    QFETCH(QString, iconForm);
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("sortie"));
+    QDir().mkpath(sortie);
+    env.plateforme().reponses << vbNo;
+    Generation g(sortie, sortie);
+    g.modele.NomProjet = nomProjet;
+    const IssueGeneration issue = g.lance(QStringLiteral("432"));
+    // Nothing lands outside the output folder.
+    QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList());
+    if (fichier.isEmpty()) {
+      QCOMPARE(issue, IssueGeneration::Incomplete);
+      QVERIFY(g.modele.Journal.lignes().contains(QStringLiteral("10:11:12  ==> ") + Trim(nomProjet) +
+                                                  QStringLiteral(".vbp  : nom de fichier refusé")));
+      QVERIFY(!QDir(sortie).entryList(QDir::Files).contains(Trim(nomProjet) + QStringLiteral(".gbl")));
+      return;
+    }
+    QCOMPARE(issue, IssueGeneration::Terminee);
+    const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(fichier));
+    QVERIFY2(lignes.contains(iconForm), qPrintable(lignes.join(QLatin1Char('|'))));
+  }
+
+  void driverRunsTheGeneration() {
+    EnvironnementTest env;
+    ecritPreferences();
+    QDir().mkpath(env.chemin(QStringLiteral("out")));
+    QDir().mkpath(env.chemin(QStringLiteral("win")));
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
+    ModeleTraitement m;
+    modeleStock(m);
+    m.CheminModele = QStringLiteral("stock.mld");
+    m.CheminMPT = env.chemin(QStringLiteral("stock.mpt"));
+    QVERIFY(EnvironnementTest::ecritOctets(m.CheminMPT, m.texteMPT()));
+    using Resultat = EnvironnementTest::ResultatDriver;
+    const QStringList base = {QStringLiteral("vbgen"), env.chemin(QStringLiteral("stock.mpt")), env.chemin(QStringLiteral("out")),
+                              QStringLiteral("--windir"), env.chemin(QStringLiteral("win")), QStringLiteral("--repertoire"),
+                              QStringLiteral("C:\\APPLI"), QStringLiteral("--windir-texte"), QStringLiteral("C:\\WINDOWS"),
+                              QStringLiteral("--heure"), QStringLiteral("10:11:12"), QStringLiteral("--date"),
+                              QStringLiteral("14/12/2026")};
+    const Resultat r = EnvironnementTest::lanceDriver(
+        base + QStringList{QStringLiteral("--version"), QStringLiteral("300"), QStringLiteral("--systeme"),
+                           QStringLiteral("3.1"), QStringLiteral("--reponses"), QStringLiteral("o,o")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs + r.sortie));
+    for (const char *ligne :
+         {"14/12/2026***** Génération des sources Visual Basic *****\n",
+          "10:11:12  ==> Création Icône STOCK\n \n10:11:12            << fin de génération ! >>\n",
+          "QUESTION Génération programmes : Voulez-vous compiler|STOCK.MAK  ? -> o\n", "TOUCHES {ENTER}\n",
+          "DDE ProgMan|Progman [AddItem(C:\\APPLI\\stock.exe,Gestion de stock,,)]\n",
+          "MESSAGE Zo Case Prototypage : Génération de l'application|          Visual Basic|             terminée !\n"})
+      QVERIFY2(r.sortie.contains(QString::fromUtf8(ligne)), ligne);
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("out/stock.mak"))), golden(QStringLiteral("stock300.mak")));
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("win/stock.ini"))), golden(QStringLiteral("stock.ini")));
+
+    // Again, a logical model alone: the settings file exists and its
+    // question's default (No) keeps it; no compilation.
+    QDir().mkpath(env.chemin(QStringLiteral("seul")));
+    QVERIFY(QFile::copy(env.chemin(QStringLiteral("stock.mld")), env.chemin(QStringLiteral("seul/stock.mld"))));
+    const Resultat r2 = EnvironnementTest::lanceDriver(
+        QStringList{QStringLiteral("vbgen"), env.chemin(QStringLiteral("seul/stock.mld"))} + base.mid(2) +
+        QStringList{QStringLiteral("--reponses"), QStringLiteral("n")});
+    QVERIFY2(r2.code == 0, qPrintable(r2.erreurs + r2.sortie));
+    QVERIFY(r2.sortie.contains(QStringLiteral("QUESTION Génération programmes : Voulez-vous regénérer|STOCK.INI  ? -> n\n")));
+
+    for (const QStringList &mauvais :
+         {QStringList{QStringLiteral("vbgen")}, QStringList{QStringLiteral("vbgen"), env.chemin(QStringLiteral("stock.mpt"))},
+          base + QStringList{QStringLiteral("--version"), QStringLiteral("500")},
+          base + QStringList{QStringLiteral("--heure"), QStringLiteral("25:00:00")},
+          base + QStringList{QStringLiteral("--reponses"), QStringLiteral("peut-être")},
+          base + QStringList{QStringLiteral("--vite")}})
+      QCOMPARE(EnvironnementTest::lanceDriver(mauvais).code, 2);
+    QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("vbgen"), env.chemin(QStringLiteral("absent.mpt")),
+                                             env.chemin(QStringLiteral("out"))})
+                 .code,
+             1);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstGeneration)
+#include "tst_generation.moc"
