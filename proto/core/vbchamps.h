@@ -126,6 +126,8 @@ class ChampsEcran {
   void propTexte(const QString &nom, const QString &texte, int retrait = 6);
   void ligne(const QString &texte);
   void extents(int x, int y, int stock, int retrait = 6);
+  // The 3-D panel of a row, up to its caption.
+  void debutPanneau(const ChampEmis &c);
 };
 
 // ---- Code routines shared by the management screens ----------------------------

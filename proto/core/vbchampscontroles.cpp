@@ -120,6 +120,14 @@ void ChampsEcran::extents(int x, int y, int stock, int retrait) {
   prop(QStringLiteral("_stockprops"), stock, retrait);
 }
 
+void ChampsEcran::debutPanneau(const ChampEmis &c) {
+  debut(ClasseControle::Panneau, c.etiquette);
+  prop(QStringLiteral("Alignment"), kAlignementPanneau);
+  prop(QStringLiteral("Font3D"), kRelief);
+  prop(QStringLiteral("BackColor"), kFondPanneau);
+  propTexte(QStringLiteral("Caption"), c.legende);
+}
+
 // ---- The transaction --------------------------------------------------------------
 
 namespace {
@@ -178,11 +186,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
     prop(QStringLiteral("Width"), 2000);
     fin();
   } else {
-    debut(ClasseControle::Panneau, c.etiquette);
-    prop(QStringLiteral("Alignment"), kAlignementPanneau);
-    prop(QStringLiteral("Font3D"), kRelief);
-    prop(QStringLiteral("BackColor"), kFondPanneau);
-    propTexte(QStringLiteral("Caption"), c.legende);
+    debutPanneau(c);
     prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
     if (simple) {
       p.HautCourant += 365;
@@ -283,11 +287,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
     fin();
     return;
   }
-  debut(ClasseControle::Panneau, c.etiquette);
-  prop(QStringLiteral("Alignment"), kAlignementPanneau);
-  prop(QStringLiteral("Font3D"), kRelief);
-  prop(QStringLiteral("BackColor"), kFondPanneau);
-  propTexte(QStringLiteral("Caption"), c.legende);
+  debutPanneau(c);
   prop(QStringLiteral("Height"), 365);
   prop(QStringLiteral("Left"), 240);
   prop(QStringLiteral("TabIndex"), ++p.OrdreTab);

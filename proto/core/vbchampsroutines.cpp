@@ -21,6 +21,14 @@ TypeChamp typeLigne(const QString &ligne) { return typeChamp(Champ(ligne, 87, 4)
 
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
 
+// A refused entry: when `condition` holds, the error flag, the message, the
+// focus back on `controle` and the end of the check.
+QStringList refus(const QString &condition, const QString &message, const QString &controle) {
+  return {QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
+          QStringLiteral("        ") + message, QStringLiteral("        ") + controle + QStringLiteral(".SetFocus"),
+          QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+}
+
 // The checks of one field of Ctrl_Saisie, by its kind and type group.
 QStringList controleChamp(const QString &ligne, const QString &n) {
   const QString attr = nomAttribut(ligne);
@@ -29,17 +37,14 @@ QStringList controleChamp(const QString &ligne, const QString &n) {
   const QChar g = genre(ligne);
   const TypeChamp type = typeLigne(ligne);
   if (g == QLatin1Char('A'))
-    return {QString(),
-            QStringLiteral("Rem ***** Contrôle code ") + attr + QStringLiteral(" Obligatoire *****"),
-            QStringLiteral("    If Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq + QStringLiteral(" Then"),
-            QStringLiteral("        Erreur = True"),
-            QStringLiteral("        MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
-                QStringLiteral("), 48"),
-            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
-            QStringLiteral("        Exit Sub"),
-            QStringLiteral("    End If")};
+    return QStringList{QString(),
+            QStringLiteral("Rem ***** Contrôle code ") + attr + QStringLiteral(" Obligatoire *****")}
+           + refus(QStringLiteral("Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq,
+                   QStringLiteral("MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
+                       QStringLiteral("), 48"),
+                   texte);
   if (g == QLatin1Char('B'))
-    return {QString(),
+    return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle ") + attr + QStringLiteral(" existe *****"),
             QStringLiteral("    trouvé = False"),
             QStringLiteral("    For i% = 0 To ") + box + QStringLiteral(".ListCount - 1"),
@@ -49,30 +54,20 @@ QStringList controleChamp(const QString &ligne, const QString &n) {
             QStringLiteral("            ") + texte + QStringLiteral(".Text = ") + box + QStringLiteral(".Text"),
             QStringLiteral("            Exit For"),
             QStringLiteral("        End If"),
-            QStringLiteral("    Next"),
-            QStringLiteral("    If trouvé = False Then"),
-            QStringLiteral("        Erreur = True"),
-            QStringLiteral("        MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"),
-            QStringLiteral("        ") + box + QStringLiteral(".SetFocus"),
-            QStringLiteral("        Exit Sub"),
-            QStringLiteral("    End If")};
+            QStringLiteral("    Next")}
+           + refus(QStringLiteral("trouvé = False"),
+                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), box);
   if (estNumerique(type))
-    return {QString(),
-            QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****"),
-            QStringLiteral("    If IsNumeric(") + texte + QStringLiteral(".Text) = False Then"),
-            QStringLiteral("        Erreur = True"),
-            QStringLiteral("        MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
-                QStringLiteral(", 48"),
-            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
-            QStringLiteral("        Exit Sub"),
-            QStringLiteral("    End If"),
-            QStringLiteral("    If CCur(") + texte + QStringLiteral(".Text) = 0 Then"),
-            QStringLiteral("        Erreur = True"),
-            QStringLiteral("        MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
-                QStringLiteral(", 48"),
-            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
-            QStringLiteral("        Exit Sub"),
-            QStringLiteral("    End If")};
+    return QStringList{QString(),
+            QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****")}
+           + refus(QStringLiteral("IsNumeric(") + texte + QStringLiteral(".Text) = False"),
+                   QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
+                       QStringLiteral(", 48"),
+                   texte)
+           + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
+                   QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
+                       QStringLiteral(", 48"),
+                   texte);
   if (type == TypeChamp::Date)
     return {QString(),
             QStringLiteral("Rem ***** Contrôle de date pour ") + attr + QStringLiteral(" *****"),

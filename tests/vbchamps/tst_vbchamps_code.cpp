@@ -226,33 +226,21 @@ End Sub
         << "A" << "COMMANDES_CLIENT" << "Char" << lignes("    GCOMMAND.Show 1");
     QTest::newRow("query screen") << "A" << "STATS" << "Char" << lignes("    RSTATS.Show 1");
     QTest::newRow("report screen") << "A" << "ETATS" << "Char" << lignes("    EETATS.Show 1");
-    QTest::newRow("slave grid, text key")
-        << "A" << "LIGNES" << "Char"
-        << lignes(R"(    Sql$ = "Select * From CLIENT where code_cli = " + SqlTexte$(Param)
+    // A slave grid: the master filters itself on the key, keeps its
+    // bookmark, is maximised, and gets its bookmark back after the call.
+    auto grille = [](const char *valeur) {
+      return L(R"(    Sql$ = "Select * From CLIENT where code_cli = " + )") + L(valeur) +
+             L(R"(
     CLIENT.RecordSource = sql$
     CLIENT.Refresh
     Bmk = CLIENT.Recordset.Bookmark
     GCLIENTS.WindowState = 2
     GLIGNES.Show 1
     CLIENT.Recordset.Bookmark = Bmk)");
-    QTest::newRow("slave grid, numeric key")
-        << "A" << "LIGNES" << "Long"
-        << lignes(R"(    Sql$ = "Select * From CLIENT where code_cli = " + SqlNombre$(Param)
-    CLIENT.RecordSource = sql$
-    CLIENT.Refresh
-    Bmk = CLIENT.Recordset.Bookmark
-    GCLIENTS.WindowState = 2
-    GLIGNES.Show 1
-    CLIENT.Recordset.Bookmark = Bmk)");
-    QTest::newRow("slave grid, date key")
-        << "A" << "LIGNES" << "Date"
-        << lignes(R"(    Sql$ = "Select * From CLIENT where code_cli = " + SqlDate$(Param)
-    CLIENT.RecordSource = sql$
-    CLIENT.Refresh
-    Bmk = CLIENT.Recordset.Bookmark
-    GCLIENTS.WindowState = 2
-    GLIGNES.Show 1
-    CLIENT.Recordset.Bookmark = Bmk)");
+    };
+    QTest::newRow("slave grid, text key") << "A" << "LIGNES" << "Char" << grille("SqlTexte$(Param)").split(QLatin1Char('\n'));
+    QTest::newRow("slave grid, numeric key") << "A" << "LIGNES" << "Long" << grille("SqlNombre$(Param)").split(QLatin1Char('\n'));
+    QTest::newRow("slave grid, date key") << "A" << "LIGNES" << "Date" << grille("SqlDate$(Param)").split(QLatin1Char('\n'));
     QTest::newRow("no such transaction") << "A" << "INCONNUE" << "Char" << lignes("    SINCONNU.Show 1");
     QTest::newRow("single-record slave: no bookmark") << "A" << "FICHE" << "Char" << lignes("    GFICHE.Show 1");
   }
