@@ -31,52 +31,61 @@ constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
                                              {"DATE", TypeChamp::Date},
                                              {"BOOL", TypeChamp::Bool}}};
 
-// The inputs of the fixed-width types: masked edit boxes. The text types
-// (Char, Num) are text boxes sized by their length; Bool is a check box.
-struct RegleMasque {
+// The input of each type: a masked edit box with its format, MaxLength and
+// width, or (no format) a text box of so many twips per character of the
+// field's length. Bool is a check box and has no line here.
+struct RegleSaisie {
   TypeChamp type;
   const char16_t *format;
   int maxLength;
-  int largeurColonne;  // single-record form and the grid's key field
-  int largeurLigne;    // the grid's input row
+  int largeur;
 };
-constexpr std::array<RegleMasque, 5> kMasques = {{{TypeChamp::Int, u"#,##0;-#,##0", 6, 1218, 780},
-                                                  {TypeChamp::Long, u"#,##0;-#,##0", 10, 2030, 1200},
-                                                  {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 2436, 1500},
-                                                  {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 3654, 1700},
-                                                  {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624, 1500}}};
-
-// Text boxes: the width per character, its cap, and the length from which
-// the input has no MaxLength and the capped width.
-struct RegleTexte {
-  int parCaractere;
-  int plafond;
-  int longueurLibre;
+// Column layout: the single-record form and the grid's key field.
+constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullptr, 0, 203},
+                                                         {TypeChamp::Num, nullptr, 0, 203},
+                                                         {TypeChamp::Int, u"#,##0;-#,##0", 6, 1218},
+                                                         {TypeChamp::Long, u"#,##0;-#,##0", 10, 2030},
+                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 2436},
+                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 3654},
+                                                         {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
+// The grid's input row.
+constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
+                                                       {TypeChamp::Num, nullptr, 0, 130},
+                                                       {TypeChamp::Int, u"#,##0;-#,##0", 6, 780},
+                                                       {TypeChamp::Long, u"#,##0;-#,##0", 10, 1200},
+                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 1500},
+                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 1700},
+                                                       {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
+// A text box's widest width, and the length from which it has that width
+// and no MaxLength.
+struct PlafondTexte {
+  int largeur;
+  int longueur;
 };
-constexpr RegleTexte kTexteColonne{203, 5000, 255};
-constexpr RegleTexte kTexteLigne{130, 2000, 254};
-constexpr RegleTexte kTexteLigneAjout{203, 2000, 254};
-// An added Int field of the grid's row is wider than a table's.
+constexpr PlafondTexte kPlafondColonne{5000, 255};
+constexpr PlafondTexte kPlafondLigne{2000, 254};
+// The added fields of the grid's row: text boxes as wide per character as in
+// the column, and a wider Int.
+constexpr int kParCaractereAjout = 203;
 constexpr int kLargeurIntAjout = 1000;
 
-SaisieChamp saisie(TypeChamp type, int longueur, const RegleTexte &texte, bool colonne) {
+SaisieChamp saisie(const std::array<RegleSaisie, 7> &regles, const PlafondTexte &plafond, TypeChamp type, int longueur,
+                   int parCaractere = 0) {
   SaisieChamp s;
-  if (type == TypeChamp::Char || type == TypeChamp::Num) {
-    if (longueur < texte.longueurLibre) {
-      s.maxLength = longueur;
-      s.largeur = qMin(texte.parCaractere * longueur, texte.plafond);
-    } else {
-      s.largeur = texte.plafond;
-    }
-    return s;
-  }
-  for (const RegleMasque &r : kMasques)
-    if (r.type == type) {
+  for (const RegleSaisie &r : regles) {
+    if (r.type != type) continue;
+    if (r.format) {
       s.masque = true;
       s.format = QString::fromUtf16(r.format);
       s.maxLength = r.maxLength;
-      s.largeur = colonne ? r.largeurColonne : r.largeurLigne;
+      s.largeur = r.largeur;
+    } else if (longueur < plafond.longueur) {
+      s.maxLength = longueur;
+      s.largeur = qMin((parCaractere ? parCaractere : r.largeur) * longueur, plafond.largeur);
+    } else {
+      s.largeur = plafond.largeur;
     }
+  }
   // Any other code: a text box with neither MaxLength nor width.
   return s;
 }
@@ -95,11 +104,12 @@ bool estNumerique(TypeChamp t) {
          t == TypeChamp::Dbl;
 }
 
-SaisieChamp saisieColonne(TypeChamp type, int longueur) { return saisie(type, longueur, kTexteColonne, true); }
+SaisieChamp saisieColonne(TypeChamp type, int longueur) { return saisie(kSaisiesColonne, kPlafondColonne, type, longueur); }
 
 SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout) {
-  SaisieChamp s = saisie(type, longueur, ajout ? kTexteLigneAjout : kTexteLigne, false);
-  if (ajout && type == TypeChamp::Int) s.largeur = kLargeurIntAjout;
+  if (!ajout) return saisie(kSaisiesLigne, kPlafondLigne, type, longueur);
+  SaisieChamp s = saisie(kSaisiesLigne, kPlafondLigne, type, longueur, kParCaractereAjout);
+  if (type == TypeChamp::Int) s.largeur = kLargeurIntAjout;
   return s;
 }
 
