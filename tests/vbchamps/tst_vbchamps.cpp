@@ -4,8 +4,10 @@
 // linked tables' Data controls and lookup labels. Expected blocks are
 // written by hand from the form-file rules, not taken from the program.
 
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "environnement.h"
 #include "outilsvbchamps.h"
 #include "vbchamps.h"
 
@@ -480,6 +482,22 @@ class TstVbChamps : public QObject {
     ChampsEcran e(*g.ctx);
     e.EcritChampsTable();
     COMPARE_LIGNES(g.prend(), attendu);
+  }
+
+  // The accented lines reach the form file in Windows-1252, CR LF.
+  void checkBoxLinesReachTheFileInWindows1252() {
+    QTemporaryDir dossier;
+    Generation g("300");
+    g.ctx->dossierSortie = dossier.path();
+    g.modele.attrs.ajoute(attribut("CLIENT", "C001", "actif", "Bool"));
+    g.modele.sousmenus.ajoute(transaction("CLIENTS", "CLIENT"));
+    QVERIFY(g.ctx->ouvre(QStringLiteral("Gclients.frm")));
+    SelectChampsTable(*g.ctx);
+    ChampsEcran(*g.ctx).EcritChampsTable();
+    QVERIFY(g.ctx->ferme());
+    const QByteArray octets = EnvironnementTest::litOctets(dossier.filePath(QStringLiteral("Gclients.frm")));
+    QVERIFY(octets.contains("      Alignment       =   1  'Justifi\xe9 \xe0 droite\r\n"));
+    QVERIFY(octets.contains("      Value           =   0  'Non coch\xe9\r\n"));
   }
 
   // Added fields continue the column; SpEti<a> counts over the whole list.
