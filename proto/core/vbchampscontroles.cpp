@@ -15,7 +15,6 @@ const QString kDefilement = QStringLiteral("      ScrollBars      = 2         'V
 const QString kFondFenetre = QStringLiteral("      BackColor = -2147483643");
 QString ligneFormat(const QString &format) { return QStringLiteral("      Format         =    ") + entreGuillemets(format); }
 
-const QString kAutoSizeVrai = QStringLiteral("-1  'True");
 const QString kAutoSizeFaux = QStringLiteral("0  'False");
 const QString kAlignementPanneau = QStringLiteral("1   'Left Justify - MIDDLE");
 const QString kRelief = QStringLiteral("1   'Raided w/light shading");
@@ -31,13 +30,13 @@ constexpr int kLongueurMultiLigne = 255;
 constexpr int kHautLigne = 1780;
 
 // Places in the column layout: flat (on the form) and 3-D (in the panel).
+// The lookup label between them places itself.
 struct Places {
   int gaucheSaisie;  // input, Clef0 label, combo box
-  int gaucheLien;    // lookup label
   int gaucheData;    // linked Data control
 };
-constexpr Places kPlat{2240, 4860, 6860};
-constexpr Places kTroisD{2000, 4620, 6620};
+constexpr Places kPlat{2240, 6860};
+constexpr Places kTroisD{2000, 6620};
 constexpr int kHautDansPanneau = 40;
 
 }  // namespace
@@ -176,7 +175,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
   // The caption: a label on the form, or a panel holding the row's controls.
   if (!relief) {
     debut(ClasseControle::Label, c.etiquette);
-    prop(QStringLiteral("AutoSize"), kAutoSizeVrai);
+    prop(QStringLiteral("AutoSize"), kVrai);
     propTexte(QStringLiteral("Caption"), c.legende);
     prop(QStringLiteral("Height"), 195);
     prop(QStringLiteral("Left"), 240);

@@ -7,7 +7,6 @@
 namespace zo::proto {
 
 namespace {
-const QString kFaux3 = QStringLiteral("0   'False");
 const QString kTrait = QStringLiteral("1  'Trait");
 const QString kLienCache = QStringLiteral("      Visible         =   0 'False");
 // The grid form's row of Data controls.
@@ -47,14 +46,14 @@ void ChampsEcran::EcritDataLiee(int left, int top) {
   propTexte(QStringLiteral("Caption"), table);
   propTexte(QStringLiteral("Connect"), QString());
   propTexte(QStringLiteral("DatabaseName"), ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
-  prop(QStringLiteral("Exclusive"), kFaux3);
+  prop(QStringLiteral("Exclusive"), kFaux);
   prop(QStringLiteral("Height"), 270);
   prop(QStringLiteral("Options"), 0);
-  prop(QStringLiteral("ReadOnly"), kFaux3);
+  prop(QStringLiteral("ReadOnly"), kFaux);
   propTexte(QStringLiteral("RecordSource"), table);
   prop(QStringLiteral("Left"), left);
   prop(QStringLiteral("Top"), top);
-  prop(QStringLiteral("Visible"), kFaux3);
+  prop(QStringLiteral("Visible"), kFaux);
   prop(QStringLiteral("Width"), 2115);
   fin();
 }
