@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <atomic>
 
+#include "fichiers.h"
 #include "plateformescriptee.h"
 #include "profil.h"
 #include "texte.h"
@@ -64,6 +65,57 @@ QString dossierTemp() {
 QString dossierWindows() {
   const QString windir = qEnvironmentVariable("WINDIR");
   return windir.isEmpty() ? dossierParametres() : windir;
+}
+
+QString dossierApplicationsBureau() {
+  QString donnees = qEnvironmentVariable("XDG_DATA_HOME");
+  if (donnees.isEmpty()) donnees = QDir::homePath() + QStringLiteral("/.local/share");
+  return QDir(donnees).filePath(QStringLiteral("applications"));
+}
+
+namespace {
+
+// A string value of a desktop entry: backslash and the control characters
+// written as escapes, other control characters dropped.
+QString valeurBureau(const QString &texte) {
+  QString v;
+  for (QChar c : texte) {
+    switch (c.unicode()) {
+      case '\\': v += QStringLiteral("\\\\"); break;
+      case '\n': v += QStringLiteral("\\n"); break;
+      case '\t': v += QStringLiteral("\\t"); break;
+      case '\r': v += QStringLiteral("\\r"); break;
+      default:
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F) v += c;
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+QByteArray texteEntreeBureau(const QString &nom, const QString &programme) {
+  // Exec: the program as one quoted argument; inside the quotes ", `, $
+  // and \ take a backslash, and % is doubled (field codes).
+  QString argument;
+  for (QChar c : programme) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+      argument += QLatin1Char('\\');
+    if (c == QLatin1Char('%')) argument += QLatin1Char('%');
+    argument += c;
+  }
+  QString titre = Trim(nom);
+  if (titre.isEmpty()) titre = QFileInfo(programme).fileName();
+  const QString texte = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + valeurBureau(titre) +
+                        QStringLiteral("\nExec=") + valeurBureau(QLatin1Char('"') + argument + QLatin1Char('"')) +
+                        QStringLiteral("\n");
+  return texte.toUtf8();
+}
+
+bool Plateforme::creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme) {
+  const QString dossier = dossierApplicationsBureau();
+  if (!QDir().mkpath(dossier)) return false;
+  return ecritFichierSur(QDir(dossier).filePath(fichier), texteEntreeBureau(nom, programme));
 }
 
 namespace {

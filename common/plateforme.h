@@ -42,6 +42,8 @@ struct PagesImpression {
 struct Commande {
   QString programme;
   QStringList arguments;
+  // The folder it starts in; empty: the current folder.
+  QString dossier = QString();
   bool estVide() const { return programme.isEmpty(); }
 };
 
@@ -85,6 +87,28 @@ class Plateforme {
   // The system's warning sound.
   virtual void bip() = 0;
 
+  // Keystrokes meant for another program's window ("%F", "{ENTER}"). No
+  // program here takes keystrokes from another: they are kept in order and
+  // nothing is sent.
+  virtual void envoieTouches(const QString &touches) { touchesEnvoyees << touches; }
+  QStringList touchesEnvoyees;
+  // An execute command of a DDE conversation ("ProgMan|Progman"). No
+  // Program Manager exists here: the commands are kept in order; true as a
+  // server that accepts them would answer.
+  struct EchangeDde {
+    QString sujet;
+    QString commande;
+  };
+  virtual bool executeDde(const QString &sujet, const QString &commande) {
+    echangesDde << EchangeDde{sujet, commande};
+    return true;
+  }
+  QList<EchangeDde> echangesDde;
+  // The desktop's entry for a program (the Program Manager's item): a
+  // freedesktop .desktop file named `fichier` in dossierApplicationsBureau().
+  // False when it could not be written.
+  virtual bool creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme);
+
   static Plateforme &instance();
   // Installs the platform used from now on (owned by the caller).
   static void installe(Plateforme *plateforme);
@@ -93,6 +117,13 @@ class Plateforme {
 // Paints a window's image on the page of `device`, from its top left corner,
 // scaled down to the page when wider or taller.
 void peintImagePage(QPagedPaintDevice &device, const QImage &image);
+
+// The folder of the desktop's application entries:
+// $XDG_DATA_HOME/applications, else ~/.local/share/applications.
+QString dossierApplicationsBureau();
+// A freedesktop entry of type Application: Name `nom`, Exec `programme`
+// (one argument, quoted and escaped as the format asks).
+QByteArray texteEntreeBureau(const QString &nom, const QString &programme);
 
 // Shorthands the forms and cores call.
 int MsgBox(const QString &texte, int style = vbOKOnly, const QString &titre = QString());

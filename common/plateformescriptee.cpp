@@ -87,7 +87,15 @@ bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre)
   return true;
 }
 
+bool PlateformeScriptee::creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme) {
+  entreesBureau << EntreeBureau{fichier, nom, programme};
+  return !ecritEntreesBureau || Plateforme::creeEntreeBureau(fichier, nom, programme);
+}
+
 void PlateformeScriptee::oublie() {
+  touchesEnvoyees.clear();
+  echangesDde.clear();
+  entreesBureau.clear();
   messages.clear();
   lancements.clear();
   titresImpression.clear();

@@ -66,6 +66,15 @@ class PlateformeScriptee : public Plateforme {
   // Records the image; also writes it to fichierPdf when set.
   bool imprimeImage(const QImage &image, const QString &titre) override;
   void bip() override { ++bips; }
+  // Kept in entreesBureau; written as well when ecritEntreesBureau is set.
+  struct EntreeBureau {
+    QString fichier;
+    QString nom;
+    QString programme;
+  };
+  QList<EntreeBureau> entreesBureau;
+  bool ecritEntreesBureau = false;
+  bool creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme) override;
 
   // The text of the last message, or empty.
   QString dernierMessage() const { return messages.isEmpty() ? QString() : messages.last().texte; }

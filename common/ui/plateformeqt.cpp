@@ -172,7 +172,7 @@ void PlateformeQt::pointeur(bool sablier) {
 
 bool PlateformeQt::lance(const Commande &commande) {
   if (commande.estVide()) return false;
-  return QProcess::startDetached(commande.programme, commande.arguments);
+  return QProcess::startDetached(commande.programme, commande.arguments, commande.dossier);
 }
 
 void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->setImage(image); }

@@ -1,5 +1,6 @@
 #include "modeletraitement.h"
 
+#include <QDir>
 #include <QSet>
 
 #include "fichemld.h"
@@ -84,6 +85,10 @@ bool ModeleTraitement::LitMLD() {
     }
   }
   return true;
+}
+
+QString ModeleTraitement::repertoireCourant() const {
+  return RepertoireTravail.isEmpty() ? QDir::currentPath() : RepertoireTravail;
 }
 
 void ModeleTraitement::ChargeParametres() {

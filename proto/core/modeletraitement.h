@@ -86,6 +86,11 @@ class ModeleTraitement {
   ParametresCible Parametres;
   bool ModeleSauve = true;
   QString RepertoireInitial;
+  // The workbench's current folder, chosen in the generation dialog: the
+  // output folder and the folder of the specific-code files. Empty: the
+  // process's current folder.
+  QString RepertoireTravail;
+  QString repertoireCourant() const;
   QString NumeroMenuCourant;
   int IndexMenuCourant = 999;
   QString TitreTransactionCourante;
