@@ -156,6 +156,9 @@ AcMaq::AcMaq(QWidget *parent) : QMainWindow(parent) {
   etat.fermeMessages = [this] {
     if (acmess) acmess->close();
   };
+  etat.modele.reconstruitMenusApercu = [this] {
+    if (const auto &construit = fenetresAtelier().ConstruitMenusGraphe) construit(*this);
+  };
   synchronise();
 }
 

@@ -31,6 +31,8 @@ struct FenetresAtelier {
   // Modal: deletion of generated programs (acsupp), the application header
   // (AcDeb), the menu bar (AcMen1) and the specific code (acspecif).
   std::function<void(AcMaq &)> acsupp, AcDeb, AcMen1, acspecif;
+  // The menu preview (acgraph): built or refreshed from the model and shown.
+  std::function<void(AcMaq &)> ConstruitMenusGraphe;
 };
 FenetresAtelier &fenetresAtelier();
 

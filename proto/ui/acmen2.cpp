@@ -28,26 +28,8 @@ AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *par
   IntMenu = cree<QLineEdit>(Cadre1, "IntMenu", {2640, 3240, 4440, 330});
   table = combo(Cadre1, "table", {7200, 3240, 2400, 330});
 
-  Cadre2 = cadre(Cadre1, "Cadre2", QStringLiteral("Type de transaction"), {120, 3720, 2640, 1920});
-  for (int i = 0; i < 4; ++i) {
-    const QByteArray nom = "Option" + QByteArray::number(i + 1);
-    Option[size_t(i)] = cree<QRadioButton>(Cadre2, nom.constData(), {240, 300 + 390 * i, 2280, 330});
-    Option[size_t(i)]->setText(kTypesTransaction[size_t(i)].libelle);
-    surClic(Option[size_t(i)], [this, i] { etat.Option_Click(i); });
-  }
-  Cadre3 = cadre(Cadre1, "Cadre3", QStringLiteral("Options"), {2880, 3720, 4200, 1920});
-  TroisD = cree<QCheckBox>(Cadre3, "TroisD", {240, 300, 3600, 330});
-  TroisD->setText(QStringLiteral("Ergonomie 3D"));
-  multi = cree<QCheckBox>(Cadre3, "multi", {240, 690, 2160, 330});
-  multi->setText(QStringLiteral("Multi lignes par ..."));
-  listcles = combo(Cadre3, "listcles", {2400, 690, 1680, 330});
-  esclave = cree<QCheckBox>(Cadre3, "esclave", {240, 1080, 3600, 330});
-  esclave->setText(QStringLiteral("Sous programmes"));
-  Cadre4 = cadre(Cadre1, "Cadre4", QStringLiteral("Enchainements"), {7200, 3720, 4200, 1920});
-  maitre = cree<QCheckBox>(Cadre4, "maitre", {240, 300, 3600, 330});
-  maitre->setText(QStringLiteral("Programme appelant"));
-  Etiquette2 = etiquette(Cadre4, "Etiquette2", QStringLiteral("Programme appelé:"), {240, 750, 1680, 270});
-  sousprog = combo(Cadre4, "sousprog", {1920, 720, 2160, 330});
+  creeCadres(Cadre1, 3720, 120);
+  for (int i = 0; i < 4; ++i) surClic(Option[size_t(i)], [this, i] { etat.Option_Click(i); });
 
   Cde_Ajout = bouton(Cadre1, "Cde_Ajout", QStringLiteral("&Ajouter"), {120, 5880, 1275, 420});
   Cde_Mod = bouton(Cadre1, "Cde_Mod", QStringLiteral("&Modifier"), {1515, 5880, 1275, 420});
@@ -89,63 +71,17 @@ void AcMen2::ouvreAjoutChamps() {
   dialogue.exec();
 }
 
-void AcMen2::lit() {
-  SaisieTransaction &s = etat.saisie;
-  s.TitMenu = TitMenu->text();
-  s.IntMenu = IntMenu->text();
-  s.table = table->currentText();
-  s.type = AucunType;
-  for (int i = 0; i < 4; ++i)
-    if (Option[size_t(i)]->isChecked()) s.type = i;
-  s.TroisD = TroisD->isChecked();
-  s.multi = multi->isChecked();
-  s.esclave = esclave->isChecked();
-  s.maitre = maitre->isChecked();
-  s.listcles = listcles->currentText();
-  s.sousprog = sousprog->currentText();
-}
+void AcMen2::lit() { ControlesTransaction::lit(etat.saisie); }
 
 void AcMen2::montreEtat() {
-  const SaisieTransaction &s = etat.saisie;
-  const QSignalBlocker b1(Menu), b2(table), b3(listcles), b4(sousprog);
+  const QSignalBlocker b1(Menu);
   principal->setText(etat.principal);
   metLignes(Menu, etat.Menu, etat.MenuIndex);
-  metTexte(TitMenu, s.TitMenu);
-  metTexte(IntMenu, s.IntMenu);
-  metEntrees(table, s.tables);
-  metTexte(table, s.table);
-  for (QRadioButton *o : Option) o->setAutoExclusive(false);
-  for (int i = 0; i < 4; ++i) Option[size_t(i)]->setChecked(s.type == i);
-  for (QRadioButton *o : Option) o->setAutoExclusive(true);
-  TroisD->setChecked(s.TroisD);
-  multi->setChecked(s.multi);
-  esclave->setChecked(s.esclave);
-  maitre->setChecked(s.maitre);
-  metEntrees(listcles, s.listclesEntrees);
-  metTexte(listcles, s.listcles);
-  metEntrees(sousprog, s.sousprogEntrees);
-  metTexte(sousprog, s.sousprog);
-  Cadre3->setVisible(s.cadreOptionsVisible);
-  Cadre4->setVisible(s.cadreEnchainementsVisible);
-  multi->setVisible(s.multiVisible);
-  esclave->setVisible(s.esclaveVisible);
-  listcles->setVisible(s.listclesVisible);
-  sousprog->setEnabled(s.sousprogEnabled);
+  montre(etat.saisie);
   Cde_Ajout->setEnabled(etat.Cde_AjoutEnabled);
   Cde_Mod->setEnabled(etat.Cde_ModEnabled);
   Cde_Sup->setEnabled(etat.Cde_SupEnabled);
-  Cde_Chps->setEnabled(s.Cde_ChpsEnabled);
-}
-
-QWidget *AcMen2::controle(Saisie s) const {
-  switch (s) {
-    case Saisie::TitMenu: return TitMenu;
-    case Saisie::IntMenu: return IntMenu;
-    case Saisie::table: return table;
-    case Saisie::listcles: return listcles;
-    case Saisie::sousprog: return sousprog;
-    default: return nullptr;
-  }
+  Cde_Chps->setEnabled(etat.saisie.Cde_ChpsEnabled);
 }
 
 void AcMen2::focusEntre(QObject *objet) {

@@ -4,16 +4,13 @@
 // and the added fields of one of them through "Ajout &champs...". Its rules
 // are EtatAcMen2's and the shared SaisieTransaction functions.
 
-#include <QCheckBox>
-#include <QRadioButton>
-#include <array>
-
+#include "controlestransaction.h"
 #include "dialoguedefinition.h"
 #include "etatacmen2.h"
 
 namespace zo::proto {
 
-class AcMen2 : public DialogueDefinition {
+class AcMen2 : public DialogueDefinition, public ControlesTransaction {
   Q_OBJECT
  public:
   AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *parent = nullptr);
@@ -25,20 +22,7 @@ class AcMen2 : public DialogueDefinition {
   QGroupBox *Cadre1 = nullptr;  // "Sous-Menus"
   QLabel *Entete = nullptr;     // the list's column headings
   QListWidget *Menu = nullptr;
-  QLineEdit *TitMenu = nullptr;
-  QLineEdit *IntMenu = nullptr;
-  QComboBox *table = nullptr;
-  QGroupBox *Cadre2 = nullptr;  // "Type de transaction"
-  std::array<QRadioButton *, 4> Option{};  // Option1 to Option4
-  QGroupBox *Cadre3 = nullptr;  // "Options"
-  QCheckBox *TroisD = nullptr;
-  QCheckBox *multi = nullptr;
-  QComboBox *listcles = nullptr;
-  QCheckBox *esclave = nullptr;
-  QGroupBox *Cadre4 = nullptr;  // "Enchainements"
-  QCheckBox *maitre = nullptr;
-  QLabel *Etiquette2 = nullptr;  // "Programme appelé:"
-  QComboBox *sousprog = nullptr;
+  // The transaction's inputs: ControlesTransaction's.
   QPushButton *Cde_Ajout = nullptr;
   QPushButton *Cde_Mod = nullptr;
   QPushButton *Cde_Sup = nullptr;
@@ -50,7 +34,7 @@ class AcMen2 : public DialogueDefinition {
   void lit() override;
   void montreEtat() override;
   SuiteForme &suite() override { return etat.suite; }
-  QWidget *controle(Saisie s) const override;
+  QWidget *controle(Saisie s) const override { return ControlesTransaction::controle(s); }
   void focusEntre(QObject *objet) override;
   void showEvent(QShowEvent *evenement) override;
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "acgraph.h"
 #include "acmaq.h"
 #include "dialoguesatelier.h"
 #include "fenetresbase.h"
@@ -10,6 +11,7 @@
 
 void demarreZoProto(const QString &ligneCommande) {
   zo::proto::installeDialoguesDefinition();
+  zo::proto::installeApercu();
   zo::proto::brancheFenetresBase();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Prototype");

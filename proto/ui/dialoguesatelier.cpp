@@ -3,6 +3,7 @@
 #include "acdeb.h"
 #include "acmaq.h"
 #include "acmen1.h"
+#include "acspecif.h"
 
 namespace zo::proto {
 
@@ -14,6 +15,10 @@ void installeDialoguesDefinition() {
   };
   f.AcMen1 = [](AcMaq &fenetre) {
     AcMen1 dialogue(fenetre.modele(), &fenetre);
+    dialogue.exec();
+  };
+  f.acspecif = [](AcMaq &fenetre) {
+    AcSpecif dialogue(fenetre.modele(), &fenetre);
     dialogue.exec();
   };
 }

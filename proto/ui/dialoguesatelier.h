@@ -1,6 +1,7 @@
 #pragma once
 // Plugs the definition dialogs into the main window's commands:
-// "&Générique application..." opens AcDeb and "&Menu principal..." AcMen1.
+// "&Générique application..." opens AcDeb, "&Menu principal..." AcMen1 and
+// "&Spécifications..." acspecif.
 
 namespace zo::proto {
 

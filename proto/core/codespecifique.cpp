@@ -1,0 +1,139 @@
+#include "codespecifique.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+const QString kDeclarationsGenerales = QStringLiteral("Déclarations générales");
+const QString kFichierGlobales = QStringLiteral("globales.spc");
+const QString kFinLigne = QStringLiteral("\r\n");
+
+namespace {
+
+const QString kTitreErreurFichier = QStringLiteral("Erreur !");
+
+bool finDeLigne(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// The position after the line end that starts at `i` (CR LF, CR or LF).
+int apresFinDeLigne(const QString &texte, int i) {
+  if (i >= texte.size()) return int(texte.size());
+  if (texte.at(i) == QLatin1Char('\r') && i + 1 < texte.size() && texte.at(i + 1) == QLatin1Char('\n')) return i + 2;
+  return i + 1;
+}
+
+// The first line end at or after `depuis`, or the text's length.
+int prochaineFinDeLigne(const QString &texte, int depuis) {
+  for (int i = depuis; i < texte.size(); ++i)
+    if (finDeLigne(texte.at(i))) return i;
+  return int(texte.size());
+}
+
+}  // namespace
+
+QString nomFichierSpec(const QString &racine1, const QString &titre) {
+  QString nom = racine1 + Trim(Left(titre, 7)) + QStringLiteral(".spc");
+  for (QChar &c : nom)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0)) c = QLatin1Char('_');
+  return nom;
+}
+
+bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLatin1String("GLOBALES.SPC"); }
+
+QStringList ListeSubsSpec(const QString &texte) {
+  QStringList noms;
+  const QString haut = majuscules(texte);
+  int i = 0;
+  while (true) {
+    const int sub = int(haut.indexOf(QLatin1String("SUB "), i));
+    if (sub < 0) break;
+    const int parenthese = int(texte.indexOf(QLatin1Char('('), sub + 4));
+    if (parenthese < 0) break;
+    noms << texte.mid(sub + 4, parenthese - sub - 4);
+    i = sub + 4;
+  }
+  return noms;
+}
+
+BlocSub chercheSub(const QString &texte, const QString &nom) {
+  BlocSub bloc;
+  const QString haut = majuscules(texte);
+  const QString entete = QStringLiteral("SUB ") + majuscules(Trim(nom)) + QStringLiteral(" ()");
+  const int debut = int(haut.indexOf(entete));
+  if (debut < 0) return bloc;
+  bloc.debut = debut;
+  const int corps = apresFinDeLigne(texte, prochaineFinDeLigne(texte, debut + int(entete.size())));
+  const int endSub = int(haut.indexOf(QLatin1String("END SUB"), corps));
+  if (endSub < 0) {
+    // No "End Sub": the body runs to the end of the text.
+    bloc.corps = texte.mid(corps);
+    bloc.fin = int(texte.size());
+    return bloc;
+  }
+  // The body ends before the line end that precedes the "End Sub" line.
+  int ligne = endSub;
+  while (ligne > corps && !finDeLigne(texte.at(ligne - 1))) --ligne;
+  if (ligne > corps) {
+    int finCorps = ligne - 1;
+    if (texte.at(finCorps) == QLatin1Char('\n') && finCorps > corps && texte.at(finCorps - 1) == QLatin1Char('\r'))
+      --finCorps;
+    bloc.corps = texte.mid(corps, finCorps - corps);
+  }
+  bloc.fin = apresFinDeLigne(texte, prochaineFinDeLigne(texte, endSub + 7));
+  return bloc;
+}
+
+QString texteBlocSub(const QString &nom, const QString &corps) {
+  return QStringLiteral("Sub ") + Trim(nom) + QStringLiteral(" ()") + kFinLigne + corps + kFinLigne +
+         QStringLiteral("End Sub") + kFinLigne;
+}
+
+void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub) {
+  const QString cle = Trim(aLargeur(m.TitreTransactionCourante, 16) + Trim(sub));
+  for (int i = m.att.nombre() - 1; i >= 0; --i)
+    if (Trim(Champ(m.att.at(i), 1, 42)) == cle) m.att.retire(i);
+}
+
+LectureSpec litFichierSpec(const QString &nom, QString &texte) {
+  texte.clear();
+  const QString chemin = trouveFichier(nom);
+  const QFileInfo info(chemin);
+  if (!info.exists()) return LectureSpec::Absent;
+  QByteArray octets;
+  if (info.isDir() || !litFichier(chemin, octets)) return LectureSpec::Illisible;
+  texte = depuisAnsi(octets);
+  return LectureSpec::Lu;
+}
+
+void messageIllisible(const QString &nom) {
+  SourisNormale();
+  MsgBox(QStringLiteral("Impossible de lire le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
+}
+
+bool assureFichierSpec(const QString &nom) {
+  QString texte;
+  switch (litFichierSpec(nom, texte)) {
+    case LectureSpec::Lu: return true;
+    case LectureSpec::Illisible: messageIllisible(nom); return false;
+    case LectureSpec::Absent: break;
+  }
+  QFile fichier(nom);
+  if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+  SourisNormale();
+  MsgBox(QStringLiteral("Impossible de créer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
+  return false;
+}
+
+bool ecritFichierSpec(const QString &nom, const QString &texte) {
+  const QString chemin = trouveFichier(nom);
+  if (!QFileInfo(chemin).isDir() && ecritFichierSur(chemin, versAnsi(texte))) return true;
+  SourisNormale();
+  MsgBox(QStringLiteral("Impossible d'enregistrer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
+  return false;
+}
+
+}  // namespace zo::proto

@@ -1,0 +1,63 @@
+#pragma once
+// The specific-code files (.spc) of ZoProto: one per maintenance
+// transaction, named after its title, plus "globales.spc" for the
+// application's declarations. A transaction's file is a run of blocks
+// "Sub NAME ()" CR LF, body, "End Sub" CR LF; these routines list, find,
+// cut and append blocks in the file's text, and read and write the file
+// whole. Attachments of a sub to events live in the model's `att` list.
+
+#include <QString>
+#include <QStringList>
+
+#include "modeletraitement.h"
+
+namespace zo::proto {
+
+extern const QString kDeclarationsGenerales;  // "Déclarations générales"
+extern const QString kFichierGlobales;        // "globales.spc"
+extern const QString kFinLigne;               // CR LF
+
+// Racine1, the title's first seven characters trimmed, ".spc": one path
+// component of the current folder ("/", "\" and NUL become "_").
+QString nomFichierSpec(const QString &racine1, const QString &titre);
+// The declarations file, whatever the case of its name.
+bool estFichierDeclarations(const QString &nom);
+
+// ListeSubsSpec: every name between "SUB " (any case) and the next "(",
+// not trimmed, in the text's order. The scan stops at a "SUB " without a
+// "(" after it.
+QStringList ListeSubsSpec(const QString &texte);
+
+// A sub's block in a text: its header "Sub NAME ()" (any case), its body
+// from the line after the header to the line before the next "End Sub"
+// (to the end of the text when there is none), and the block from "Sub" to
+// the line end after "End Sub".
+struct BlocSub {
+  int debut = -1;  // first character of the block
+  int fin = -1;    // one past its last character
+  QString corps;
+  bool trouve() const { return debut >= 0; }
+};
+BlocSub chercheSub(const QString &texte, const QString &nom);
+// "Sub " NAME (trimmed) " ()" CR LF body CR LF "End Sub" CR LF.
+QString texteBlocSub(const QString &nom, const QString &corps);
+
+// SupprimeAttachementsSub: removes from `att` the lines of the current
+// transaction (TitreTransactionCourante) that attach `sub`.
+void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub);
+
+// Reading and writing a file of the current folder, found whatever the case
+// of its name.
+enum class LectureSpec { Lu, Absent, Illisible };
+LectureSpec litFichierSpec(const QString &nom, QString &texte);
+// Tells "Impossible de lire le fichier" and the name (exclamation,
+// "Erreur !").
+void messageIllisible(const QString &nom);
+// The file made when it is missing; false (told) when it exists but cannot
+// be read, or cannot be created.
+bool assureFichierSpec(const QString &nom);
+// Replaces the file by `texte` through a temporary file renamed over it; a
+// failure is told and the file stays whole.
+bool ecritFichierSpec(const QString &nom, const QString &texte);
+
+}  // namespace zo::proto

@@ -1,0 +1,136 @@
+#include "etatacspecif.h"
+
+#include "codespecifique.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::proto {
+
+const QString kNouveau = QStringLiteral("<Nouveau>");
+const QString kDeclarations = QStringLiteral("<Déclarations>");
+const QString kPasImplementation = QStringLiteral("Pas d'implémentation pour ce traitement !");
+
+EtatAcSpecif::EtatAcSpecif(ModeleTraitement &modele) : m(modele) {
+  SourisSablier();
+  trans << kDeclarationsGenerales;
+  for (const QString &l : m.sousmenus.lignes())
+    if (majuscules(Champ(l, 53, 8)) == QLatin1String("GESTION ")) trans << Trim(Champ(l, 4, 47));
+  SourisNormale();
+}
+
+bool EtatAcSpecif::estDeclarations() const {
+  return transIndex >= 0 && transIndex < trans.size() && trans[transIndex] == kDeclarationsGenerales;
+}
+
+void EtatAcSpecif::choisitTransaction() {
+  const QString &entree = trans[transIndex];
+  m.TitreTransactionCourante = Trim(Left(entree, 16));
+  m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, entree);
+}
+
+void EtatAcSpecif::trans_Click(int position) {
+  if (position < 0 || position >= trans.size()) return;
+  transIndex = position;
+  Cde_SpecEnabled = true;
+  Cde_AttachEnabled = false;
+  if (estDeclarations()) return;
+  choisitTransaction();
+  QString texte;
+  Cde_AttachEnabled = litFichierSpec(m.FichierSpecCourant, texte) == LectureSpec::Lu;
+}
+
+bool EtatAcSpecif::Cde_Spec_Click() {
+  if (transIndex < 0 || transIndex >= trans.size()) return false;
+  if (estDeclarations()) m.FichierSpecCourant = kFichierGlobales;
+  else choisitTransaction();
+  return assureFichierSpec(m.FichierSpecCourant);
+}
+
+bool EtatAcSpecif::Cde_Attach_Click() {
+  if (transIndex < 0 || transIndex >= trans.size() || estDeclarations()) return false;
+  choisitTransaction();
+  QString texte;
+  if (litFichierSpec(m.FichierSpecCourant, texte) == LectureSpec::Lu) return true;
+  MsgBox(kPasImplementation, vbExclamation);
+  return false;
+}
+
+EtatAcImpl::EtatAcImpl(ModeleTraitement &modele) : m(modele) {}
+
+bool EtatAcImpl::Form_Load() {
+  SourisSablier();
+  if (litFichierSpec(m.FichierSpecCourant, ficspc) == LectureSpec::Illisible) {
+    messageIllisible(m.FichierSpecCourant);
+    return false;
+  }
+  declarations = estFichierDeclarations(m.FichierSpecCourant);
+  if (declarations) {
+    subs = QStringList{kDeclarations};
+    subsTexte = kDeclarations;
+    subsEnabled = false;
+    Texte = ficspc;
+  } else {
+    subs = QStringList{kNouveau} + ListeSubsSpec(ficspc);
+  }
+  enEdition = false;
+  SourisNormale();
+  return true;
+}
+
+void EtatAcImpl::quitteSub(bool retireEntree) {
+  if (!enEdition) return;
+  if (!Trim(Texte).isEmpty()) {
+    ficspc += texteBlocSub(subEnCours, Texte);
+  } else {
+    if (retireEntree) {
+      const QString nom = Trim(subEnCours);
+      for (int i = 0; i < subs.size(); ++i)
+        if (Trim(subs[i]) == nom) {
+          subs.removeAt(i);
+          break;
+        }
+    }
+    SupprimeAttachementsSub(m, subEnCours);
+  }
+  enEdition = false;
+}
+
+void EtatAcImpl::subs_Click(const QString &entree) {
+  if (declarations) return;
+  quitteSub(true);
+  if (entree == kNouveau) {
+    const std::optional<QString> nom = acModule ? acModule() : std::nullopt;
+    if (!nom || Trim(*nom).isEmpty()) return;
+    subEnCours = *nom;
+    enEdition = true;
+    subsTexte = *nom;
+    subs << *nom;
+    Texte.clear();
+    return;
+  }
+  Texte.clear();
+  subsTexte = entree;
+  const BlocSub bloc = chercheSub(ficspc, entree);
+  if (bloc.trouve()) {
+    Texte = bloc.corps;
+    ficspc.remove(bloc.debut, bloc.fin - bloc.debut);
+  }
+  subEnCours = entree;
+  enEdition = true;
+}
+
+bool EtatAcImpl::Cde_Quit_Click() {
+  // The text is built apart, so that a failed write leaves the editor as it
+  // was, with the sub still open.
+  QString texte = ficspc;
+  const bool garde = enEdition && !Trim(Texte).isEmpty();
+  if (garde) texte += texteBlocSub(subEnCours, Texte);
+  if (declarations) texte = Trim(Texte);
+  if (!ecritFichierSpec(m.FichierSpecCourant, texte + kFinLigne)) return false;
+  if (enEdition && !garde) SupprimeAttachementsSub(m, subEnCours);
+  enEdition = false;
+  ficspc = texte;
+  return true;
+}
+
+}  // namespace zo::proto

@@ -1,0 +1,213 @@
+// The preview and the specific-code dialogs as forms, offscreen: the plan's
+// parts where each type puts them, the report file and the report tool,
+// the preview built only with Graphique "OUI", and the close boxes of the
+// attachment and transaction dialogs.
+
+#include <QDir>
+#include <QTest>
+
+#include "acattach.h"
+#include "acgraph.h"
+#include "acgraph2.h"
+#include "acmaq.h"
+#include "chemins.h"
+#include "imagesplan.h"
+#include "outilsspecif.h"
+#include "profil.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::proto;
+using namespace zo::test;
+
+namespace {
+
+void charge(EnvironnementTest &env, ModeleTraitement &m) {
+  m.CheminMPT = entreDansDossier(prepareCommandes(env));
+  QVERIFY(m.ChargeMPT());
+}
+
+QPoint coin(int haut, int gauche) { return pixels(QPoint(gauche, haut)); }
+
+}  // namespace
+
+class TstApercu : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void planPartsStandWhereTheirTypePutsThem() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    AcGraph apercu(m);
+    apercu.ConstruitMenusGraphe();
+    QCOMPARE(apercu.windowTitle(), QStringLiteral("Application COMMANDES"));
+    QVERIFY(!apercu.plan->isVisible());
+    struct Cas {
+      const char *titre;
+      QPoint table;  // null: hidden
+      bool listes, rapport;
+      QPoint libelle, typeLegende, typeValeur, ergoLegende, ergoValeur;
+      QRect choixsm;
+    };
+    const Cas cas[] = {
+        {"COMMANDES", coin(585, 4890), true, false, coin(555, 465), coin(1020, 960), coin(1020, 1995), coin(1300, 960),
+         coin(1300, 1995), pixels(QRect(100, 560, 4150, 2230))},
+        {"ETAT_CDE", coin(585, 4890), false, true, coin(900, 465), coin(1530, 960), coin(1530, 1995), coin(2130, 960),
+         coin(2130, 1995), pixels(QRect(380, 560, 3700, 2200))},
+        {"REQ_CLI", coin(1850, 5380), false, false, coin(680, 680), coin(1530, 800), coin(1530, 2200), coin(2040, 800),
+         coin(2040, 2200), pixels(QRect(240, 640, 4700, 3060))},
+        {"outil", QPoint(), false, false, coin(600, 2150), coin(980, 2970), coin(1190, 3600), coin(1390, 2970),
+         coin(1600, 3600), pixels(QRect(2600, 300, 2550, 2100))},
+    };
+    for (const Cas &c : cas) {
+      const int position = m.chercheTransaction(QString::fromUtf8(c.titre));
+      const int menu = int(Val(Left(m.sousmenus.at(position), 3)));
+      // Chosen from its menu as a user does.
+      QAction *item = apercu.sm[size_t(menu)].value(position);
+      QVERIFY2(item && item->isVisible(), c.titre);
+      item->trigger();
+      QVERIFY(apercu.plan->isVisible());
+      QVERIFY2(apercu.Etiquette2->isVisibleTo(apercu.plan) == !c.table.isNull(), c.titre);
+      if (!c.table.isNull()) QCOMPARE(apercu.Etiquette2->pos(), c.table);
+      QVERIFY2(apercu.Liste->isVisibleTo(apercu.plan) == c.listes, c.titre);
+      QVERIFY2(apercu.Specs->isVisibleTo(apercu.plan) == c.listes, c.titre);
+      QVERIFY2(apercu.Etiquette6->isVisibleTo(apercu.plan) == c.rapport, c.titre);
+      QCOMPARE(apercu.Etiquette3->pos(), c.libelle);
+      QCOMPARE(apercu.Etiquette4->pos(), c.typeLegende);
+      QCOMPARE(apercu.Etiquette5->pos(), c.typeValeur);
+      QCOMPARE(apercu.Etiquette8->pos(), c.ergoLegende);
+      QCOMPARE(apercu.Etiquette7->pos(), c.ergoValeur);
+      QCOMPARE(apercu.Choixsm->geometry(), c.choixsm);
+      QCOMPARE(apercu.image->pixmap().size(), apercu.image->size());
+    }
+    // The plan's contents for the maintenance transaction.
+    apercu.AfficheTransaction(0, 0);
+    QCOMPARE(apercu.Etiquette1->text(), QStringLiteral("COMMANDES"));
+    QCOMPARE(apercu.Etiquette2->text(), QStringLiteral("COMMANDE"));
+    QCOMPARE(apercu.Etiquette7->text(), QStringLiteral("3D grisé"));
+    QCOMPARE(apercu.Liste->count(), 2);
+    QCOMPARE(apercu.Liste->item(0)->text(), QStringLiteral("REMARQUE        \tChar 40"));
+    QCOMPARE(apercu.Specs->item(0)->text(), QStringLiteral("Calcul\t déclenché par \tForm_Load"));
+    QVERIFY(!apercu.Cadre1->isVisibleTo(apercu.plan));
+    apercu.AfficheTransaction(0, 1);
+    QCOMPARE(apercu.Cadre1->title(), QStringLiteral("Multi lignes par"));
+    QCOMPARE(apercu.Etiquette9->text(), QStringLiteral("CLI             "));
+    QCOMPARE(apercu.Etiquette7->text(), QStringLiteral("Classique"));
+    apercu.AfficheTransaction(1, 3);
+    QCOMPARE(apercu.Cadre1->title(), QStringLiteral("appelle le programme..."));
+    QCOMPARE(apercu.Etiquette9->text(), QStringLiteral("COMMANDES"));
+    QVERIFY(apercu.Cadre1->isVisibleTo(apercu.plan));
+    apercu.AfficheTransaction(2, 4);
+    QCOMPARE(apercu.Etiquette1->text(), QStringLiteral("Outil"));
+    // Opening a menu hides the plan.
+    emit apercu.men[1]->aboutToShow();
+    QVERIFY(!apercu.plan->isVisible());
+  }
+
+  void planPicturesHaveSixteenColours() {
+    for (ImagePlan type : {ImagePlan::Gestion, ImagePlan::Edition, ImagePlan::Requete, ImagePlan::Specif}) {
+      const QImage image = imagePlan(type);
+      QCOMPARE(image.size(), QSize(495, 268));
+      QCOMPARE(image.format(), QImage::Format_Indexed8);
+      QCOMPARE(image.colorCount(), 16);
+    }
+  }
+
+  void reportFileAndReportTool() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    m.Parametres.Report = QStringLiteral("crw.exe -s");
+    AcGraph apercu(m);
+    apercu.ConstruitMenusGraphe();
+    const int etat = m.chercheTransaction(QStringLiteral("ETAT_CDE"));
+    apercu.AfficheTransaction(1, etat);
+    // No key under [Editions]: the table's first 8 characters and ".rpt".
+    QCOMPARE(apercu.Etiquette6->text(), QStringLiteral("COMMANDE.rpt"));
+    auto &lancements = env.plateforme().lancements;
+    QTest::mouseClick(apercu.Etiquette6, Qt::LeftButton);
+    QCOMPARE(lancements.size(), 1);
+    QCOMPARE(lancements[0].programme, QStringLiteral("crw.exe"));
+    QCOMPARE(lancements[0].arguments, QStringList{QStringLiteral("-s")});
+    QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral("COMMANDE.rpt"), "rapport"));
+    QTest::mouseClick(apercu.Etiquette6, Qt::LeftButton);
+    QCOMPARE(lancements[1].arguments, (QStringList{QStringLiteral("-s"), QStringLiteral("COMMANDE.rpt")}));
+
+    // The key of the application's settings file, found whatever its case,
+    // in the WINDIR folder.
+    QVERIFY(EcritProfil(QDir(dossierWindows()).filePath(QStringLiteral("Commandes.ini")), QStringLiteral("Editions"),
+                        QStringLiteral("ETAT_CDE"), QStringLiteral("etat des commandes.rpt")));
+    apercu.AfficheTransaction(1, etat);
+    QCOMPARE(apercu.Etiquette6->text(), QStringLiteral("etat des commandes.rpt"));
+    // A name with a folder in it stays one file of that folder.
+    m.NomAppli = QStringLiteral("../sortie");
+    QCOMPARE(apercu.etat.fichierEditions(), QDir(dossierWindows()).filePath(QStringLiteral(".._sortie.INI")));
+  }
+
+  void previewOnlyWithGraphiqueOui() {
+    installeApercu();
+    for (const char *graphique : {"Non", "oui"}) {
+      EnvironnementTest env;
+      GardeDossier garde;
+      QVERIFY(EcritProfil(cheminPreferences(), QStringLiteral("VB4-32"), QStringLiteral("Graphique"),
+                          QString::fromLatin1(graphique)));
+      const QString mpt = prepareCommandes(env);
+      auto *fenetre = new AcMaq;
+      QVERIFY(fenetre->Form_Load(mpt));
+      const bool oui = graphique[0] == 'o';
+      QCOMPARE(!fenetre->apercu.isNull(), oui);
+      QCOMPARE(fenetre->modele().GrapheCharge, oui);
+      if (oui) {
+        auto *apercu = qobject_cast<AcGraph *>(fenetre->apercu.data());
+        QVERIFY(apercu && apercu->isVisible());
+        QVERIFY(apercu->men[2]->menuAction()->isVisible());
+        QVERIFY(!apercu->men[3]->menuAction()->isVisible());
+        // The preview closes with its flag.
+        apercu->close();
+        QVERIFY(!fenetre->modele().GrapheCharge);
+      }
+      delete fenetre;
+    }
+  }
+
+  void attachmentsComeBackThroughTheCloseBox() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    m.TitreTransactionCourante = QStringLiteral("COMMANDES");
+    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
+    QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, "Sub Calcul ()\r\nx\r\nEnd Sub\r\n"));
+    {
+      AcAttach fenetre(m);
+      QCOMPARE(m.att.nombre(), 1);
+      QCOMPARE(fenetre.Liste->count(), 2);
+      fenetre.subs->setEditText(QStringLiteral("Calcul"));
+      fenetre.even->setEditText(QStringLiteral("Form_Activate"));
+      QTest::mouseClick(fenetre.Cde_Val, Qt::LeftButton);
+      QCOMPARE(fenetre.Liste->count(), 3);
+      fenetre.show();
+      fenetre.close();
+      QCOMPARE(m.att.nombre(), 4);
+    }
+    QCOMPARE(m.att.nombre(), 4);
+    QCOMPARE(Trim(Mid(m.att.at(3), 17)), QStringLiteral("Calcul                    Form_Load"));
+  }
+
+  void transactionDialogCloseBoxChangesNothing() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    const QStringList avant = m.sousmenus.lignes();
+    AcGraph2 dialogue(m, 0);
+    QCOMPARE(dialogue.TitMenu->text(), QStringLiteral("COMMANDES"));
+    QCOMPARE(dialogue.sousprog->findText(QStringLiteral("COMMANDES")), -1);
+    dialogue.TitMenu->setText(QStringLiteral("AUTRE"));
+    dialogue.multi->click();
+    dialogue.show();
+    dialogue.close();
+    QCOMPARE(m.sousmenus.lignes(), avant);
+  }
+};
+
+QTEST_MAIN(TstApercu)
+#include "tst_apercu.moc"
