@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "attachements.h"
 #include "environnement.h"
 #include "outilsvbchamps.h"
 #include "vbchamps.h"
@@ -275,6 +276,37 @@ class TstVbChamps : public QObject {
       g.ctx->IndexTransaction = t;
       SelectChampsTable(*g.ctx);
       QCOMPARE(m.champs.nombre(), 0);
+    }
+  }
+
+  // The field numbers name the same fields as the events the attachment
+  // window offers for the table, and a sub attached to an offered event is
+  // called from the handler of that field alone.
+  void fieldNumbersAgreeWithOfferedEvents() {
+    Generation g;
+    ModeleTraitement &m = g.modele;
+    for (const QString &l : {attribut("Client", "C003", "nom", "Char", "30"), attribut("AGENCE", "A", "code_ag", "Char", "4"),
+                             attribut("Client", "A", "num", "Long"), attribut("Client", "B", "code_ag", "Char", "4"),
+                             attribut("CLIENTELE", "C001", "x", "Char", "4"), attribut("Client", "C004", "ville", "Char", "20"),
+                             attribut("Client", "B", "agent", "Int ")})
+      m.attrs.ajoute(l);
+    m.sousmenus.ajoute(transaction("CLIENTS", " CLIENT"));
+    m.TitreTransactionCourante = QStringLiteral("CLIENTS");
+    const QStringList offerts = EvenementsChamps(m);
+    SelectChampsTable(*g.ctx);
+    QStringList attendus;
+    for (int n = 0; n < m.champs.nombre(); ++n) {
+      const QString attr = QStringLiteral(" (") + Trim(Champ(m.champs.at(n), 21, 16)) + QLatin1Char(')');
+      if (Champ(m.champs.at(n), 17, 1) == QLatin1String("B")) attendus << QStringLiteral("Box%1_Click").arg(n) + attr;
+      attendus << QStringLiteral("Texte%1_Change").arg(n) + attr;
+    }
+    QCOMPARE(offerts, attendus);
+    QCOMPARE(noms(m), (QStringList{L("num"), L("agent"), L("code_ag"), L("nom"), L("ville")}));
+    for (int i = 0; i < offerts.size(); ++i)
+      m.att.ajoute(attache("CLIENTS", qPrintable(QStringLiteral("Sub%1").arg(i)), qPrintable(offerts.at(i))));
+    for (int i = 0; i < offerts.size(); ++i) {
+      EcritAttachements(*g.ctx, offerts.at(i).section(QLatin1Char(' '), 0, 0));
+      QCOMPARE(g.prend(), QStringList{QStringLiteral("    Sub%1").arg(i)});
     }
   }
 
