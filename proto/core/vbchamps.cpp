@@ -1,0 +1,145 @@
+#include "vbchamps.h"
+
+#include <array>
+
+#include "texte.h"
+
+namespace zo::proto {
+
+void SelectChampsTable(ContexteGeneration &ctx) {
+  ModeleTraitement &m = ctx.modele;
+  m.champs.vide();
+  const QString table = majuscules(Trim(Champ(ctx.ligneTransaction(), 61, 16)));
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < m.attrs.nombre(); ++ctx.IndexChamp) {
+    const QString &ligne = m.attrs.at(ctx.IndexChamp);
+    if (majuscules(Trim(Champ(ligne, 1, 16))) == table) m.champs.ajoute(ligne);
+  }
+}
+
+namespace {
+
+struct CodeType {
+  const char *code;
+  TypeChamp type;
+};
+constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
+                                             {"NUM", TypeChamp::Num},
+                                             {"INT", TypeChamp::Int},
+                                             {"LONG", TypeChamp::Long},
+                                             {"REAL", TypeChamp::Real},
+                                             {"DBL", TypeChamp::Dbl},
+                                             {"DATE", TypeChamp::Date},
+                                             {"BOOL", TypeChamp::Bool}}};
+
+// The input of each type: a masked edit box with its format, MaxLength and
+// width, or (no format) a text box of so many twips per character of the
+// field's length. Bool is a check box and has no line here.
+struct RegleSaisie {
+  TypeChamp type;
+  const char16_t *format;
+  int maxLength;
+  int largeur;
+};
+// Column layout: the single-record form and the grid's key field.
+constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullptr, 0, 203},
+                                                         {TypeChamp::Num, nullptr, 0, 203},
+                                                         {TypeChamp::Int, u"#,##0;-#,##0", 6, 1218},
+                                                         {TypeChamp::Long, u"#,##0;-#,##0", 10, 2030},
+                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 2436},
+                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 3654},
+                                                         {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
+// The grid's input row.
+constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
+                                                       {TypeChamp::Num, nullptr, 0, 130},
+                                                       {TypeChamp::Int, u"#,##0;-#,##0", 6, 780},
+                                                       {TypeChamp::Long, u"#,##0;-#,##0", 10, 1200},
+                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 1500},
+                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 1700},
+                                                       {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
+// A text box's widest width, and the length from which it has that width
+// and no MaxLength.
+struct PlafondTexte {
+  int largeur;
+  int longueur;
+};
+constexpr PlafondTexte kPlafondColonne{5000, 255};
+constexpr PlafondTexte kPlafondLigne{2000, 254};
+// The added fields of the grid's row: text boxes as wide per character as in
+// the column, and a wider Int.
+constexpr int kParCaractereAjout = 203;
+constexpr int kLargeurIntAjout = 1000;
+
+SaisieChamp saisie(const std::array<RegleSaisie, 7> &regles, const PlafondTexte &plafond, TypeChamp type, int longueur,
+                   int parCaractere = 0) {
+  SaisieChamp s;
+  for (const RegleSaisie &r : regles) {
+    if (r.type != type) continue;
+    if (r.format) {
+      s.masque = true;
+      s.format = QString::fromUtf16(r.format);
+      s.maxLength = r.maxLength;
+      s.largeur = r.largeur;
+    } else if (longueur < plafond.longueur) {
+      s.maxLength = longueur;
+      s.largeur = qMin((parCaractere ? parCaractere : r.largeur) * longueur, plafond.largeur);
+    } else {
+      s.largeur = plafond.largeur;
+    }
+  }
+  // Any other code: a text box with neither MaxLength nor width.
+  return s;
+}
+
+}  // namespace
+
+TypeChamp typeChamp(const QString &code) {
+  const QString cle = majuscules(Trim(code));
+  for (const CodeType &c : kCodes)
+    if (cle == QLatin1String(c.code)) return c.type;
+  return TypeChamp::Autre;
+}
+
+bool estNumerique(TypeChamp t) {
+  return t == TypeChamp::Num || t == TypeChamp::Int || t == TypeChamp::Long || t == TypeChamp::Real ||
+         t == TypeChamp::Dbl;
+}
+
+SaisieChamp saisieColonne(TypeChamp type, int longueur) { return saisie(kSaisiesColonne, kPlafondColonne, type, longueur); }
+
+SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout) {
+  if (!ajout) return saisie(kSaisiesLigne, kPlafondLigne, type, longueur);
+  SaisieChamp s = saisie(kSaisiesLigne, kPlafondLigne, type, longueur, kParCaractereAjout);
+  if (type == TypeChamp::Int) s.largeur = kLargeurIntAjout;
+  return s;
+}
+
+QString legendeChamp(const QString &nom) {
+  QString legende = majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QStringLiteral(" :");
+  legende.replace(QLatin1Char('_'), QLatin1Char(' '));
+  return legende;
+}
+
+QString nomClasse(ClasseControle classe, bool vb4) {
+  struct Noms {
+    const char *vb3;
+    const char *vb4;
+  };
+  static constexpr std::array<Noms, 8> kNoms = {{{"Label", "VB.Label"},
+                                                 {"SSPanel", "Threed.SSPanel"},
+                                                 {"TextBox", "VB.TextBox"},
+                                                 {"MaskEdBox", "MsMask.MaskEdBox"},
+                                                 {"ComboBox", "VB.ComboBox"},
+                                                 {"CheckBox", "VB.CheckBox"},
+                                                 {"SSCheck", "Threed.SSCheck"},
+                                                 {"Data", "VB.Data"}}};
+  const Noms &n = kNoms[size_t(classe)];
+  return QString::fromLatin1(vb4 ? n.vb4 : n.vb3);
+}
+
+QString valeurSelection(TypeChamp type, const QString &expression) {
+  if (estNumerique(type) || type == TypeChamp::Bool) return SqlNombre(expression);
+  if (type == TypeChamp::Date) return SqlDate(expression);
+  return SqlTexte(expression);
+}
+
+}  // namespace zo::proto

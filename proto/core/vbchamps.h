@@ -1,0 +1,154 @@
+#pragma once
+// The building blocks of the generated management screens: the field list
+// of the current transaction (`champs`), the field controls with their
+// captions, the linked tables' Data controls and lookup labels, and the code
+// routines the screens share.
+//
+// The field list and the code routines need only the run's context; the
+// control emitters also advance the layout state of the form being written
+// (EtatMiseEnPage), so they are members of ChampsEcran, which a form writer
+// creates for its form. Every emitter reads the current transaction
+// (ctx.IndexTransaction) and field (ctx.IndexChamp) and appends its lines to
+// ctx.forme. A field's position in `champs` is the number that names its
+// controls (texte<n>, Box<n>, Etiquette<n>) and its events (Texte<n>_Change).
+
+#include <QString>
+
+#include "generationvb.h"
+
+namespace zo::proto {
+
+// ---- The field list -----------------------------------------------------------
+
+// Fills modele.champs with the lines of modele.attrs whose table (columns
+// 1-16, trimmed, upper-cased) is the current transaction's (columns 61-76,
+// likewise); the sorted list puts identifiers first, then foreign keys by
+// name, then plain attributes in model order. Leaves IndexChamp at the number
+// of lines of attrs.
+void SelectChampsTable(ContexteGeneration &ctx);
+
+// ---- Field types ------------------------------------------------------------------
+
+// The eight types of a field, read without regard to case ("Char", "CHAR" and
+// "char" are one type); Autre is any other code.
+enum class TypeChamp { Char, Num, Int, Long, Real, Dbl, Date, Bool, Autre };
+TypeChamp typeChamp(const QString &code);
+
+// The type groups of the checks and of the quoted selections.
+bool estNumerique(TypeChamp t);  // Num, Int, Long, Real, Dbl
+
+// The input of a field: a text box or a masked edit box with its format, a
+// MaxLength (0: none) and a width (0: none of its own).
+struct SaisieChamp {
+  bool masque = false;
+  QString format;
+  int maxLength = 0;
+  int largeur = 0;
+};
+// In the column layout of the single-record form and the grid's key field.
+SaisieChamp saisieColonne(TypeChamp type, int longueur);
+// In the grid's input row: the table's fields, or the added fields
+// (`ajout`), which are wider.
+SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout);
+
+// The caption of a field: its first character upper-cased, the rest trimmed,
+// " :"; every "_" then a blank ("nom_client" gives "Nom client :"). `nom` is
+// the whole name column, first character first.
+QString legendeChamp(const QString &nom);
+
+// ---- Controls of the form being written ----------------------------------------
+
+// The layout state of the form being written, all plain integers but
+// TableLiee (written as they are: a form large enough to pass 32767 twips is
+// written all the same).
+struct EtatMiseEnPage {
+  int HautCourant = 0;     // running top of the column layout
+  int OrdreTab = -1;       // TabIndex of the last control written
+  int GaucheCourante = 0;  // running left of the grid's rows
+  QString TableLiee;       // linked table of the foreign key being written
+  int CompteurLiens = 0;   // named lookup labels written on the form
+};
+
+// The control classes of the generated forms, named by target version.
+enum class ClasseControle { Label, Panneau, Texte, Masque, Combo, Case, Case3D, Data };
+QString nomClasse(ClasseControle classe, bool vb4);
+
+class ChampsEcran {
+ public:
+  // The emitters of one form: TableLiee starts empty, so a form never names
+  // a table found for an earlier one.
+  explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {}
+
+  ContexteGeneration &ctx;
+  EtatMiseEnPage MiseEnPage;
+
+  // Column layout: every field of champs, then the transaction's added
+  // fields (SpEti<a>, <a> their position in the whole adds list).
+  void EcritChampsTable();
+  void EcritChampEtiquette();  // the field at IndexChamp
+  void EcritChampSpEti();
+  // The grid's input row: every field but the key, then the added fields.
+  void EcritSaisieChamps();
+  void EcritSaisieAjouts();
+
+  // Linked tables: TableLiee for the foreign key at IndexChamp (kept when no
+  // table's first identifier bears its name).
+  void ChercheTableLiee();
+  void EcritDataLiee(int left, int top);
+  void EcritLabelLienNomme();
+  void EcritLabelLien();
+  // The grid form's row of hidden Data controls, Left 2300, 4500... Top 6510.
+  void EcritControlesData();
+
+ private:
+  struct ChampEmis;  // a field or an added field as the emitters write it
+  ChampEmis champCourant() const;
+  ChampEmis champAjoute(int position) const;
+  void ecritLigneColonne(const ChampEmis &c);
+  void ecritCaseColonne(const ChampEmis &c);
+  void ecritSaisieLigne(const ChampEmis &c);
+  // The first plain attribute of TableLiee, or empty.
+  QString champAffiche() const;
+
+  // The transaction's flags ("X" trimmed) and key list.
+  bool troisD() const;
+  bool multiLignes() const;
+  bool esclave() const;
+  bool estCleGrille(const QString &nom) const;
+  bool vb4() const { return ctx.vb4(); }
+
+  // Lines of the form: "   Begin <class> <name> " (trailing blank kept
+  // unless `blancFinal` is false), property lines, "   End".
+  void debut(ClasseControle classe, const QString &nom, int retrait = 3, bool blancFinal = true);
+  void fin(int retrait = 3);
+  void prop(const QString &nom, const QString &valeur, int retrait = 6);
+  void prop(const QString &nom, long long valeur, int retrait = 6);
+  void propTexte(const QString &nom, const QString &texte, int retrait = 6);
+  void ligne(const QString &texte);
+  void extents(int x, int y, int stock, int retrait = 6);
+  // The 3-D panel of a row, up to its caption.
+  void debutPanneau(const ChampEmis &c);
+};
+
+// ---- Code routines shared by the management screens ----------------------------
+
+// Sub Ctrl_Saisie (checks by field kind and type group) and Sub Ctrl_Supp
+// (one reference check per foreign key in attrs carrying field 0).
+void EcritCtrlSaisie(ContexteGeneration &ctx);
+// Sub Enchaine: saves the record and opens the called transaction's form.
+void EcritSubEnchaine(ContexteGeneration &ctx);
+// Defaults of a new record's plain numeric and date fields.
+void EcritInitChamps(ContexteGeneration &ctx);
+// The calls of the subs attached to `evenement` for the current transaction.
+void EcritAttachements(ContexteGeneration &ctx, const QString &evenement);
+// The focus after an action: Box0, Box1 or Texte1.
+void EcritFocusInitial(ContexteGeneration &ctx);
+// The user's specific code of ctx.CheminSpec, copied whole.
+inline void CopieFichierSpec(ContexteGeneration &ctx) { ctx.CopieFichierSpec(); }
+
+// The quoted value of a user's entry `expression` in a generated selection:
+// SqlNombre$ for the numeric group and Bool, SqlDate$ for a date, SqlTexte$
+// for every other type.
+QString valeurSelection(TypeChamp type, const QString &expression);
+
+}  // namespace zo::proto

@@ -1,0 +1,392 @@
+// The field controls of a management form: the column layout of the
+// single-record form (and the grid's key field), and the grid's input row.
+
+#include "texte.h"
+#include "vbchamps.h"
+
+namespace zo::proto {
+
+namespace {
+
+// The irregular lines of the field controls, as the form files hold them.
+const QString kSaisieCachee = QStringLiteral("      Visible         =  False");
+const QString kMultiLigne = QStringLiteral("      MultiLine       = -1          'True");
+const QString kDefilement = QStringLiteral("      ScrollBars      = 2         'Verticale");
+const QString kFondFenetre = QStringLiteral("      BackColor = -2147483643");
+QString ligneFormat(const QString &format) { return QStringLiteral("      Format         =    ") + entreGuillemets(format); }
+
+const QString kAutoSizeFaux = QStringLiteral("0  'False");
+const QString kAlignementPanneau = QStringLiteral("1   'Left Justify - MIDDLE");
+const QString kRelief = QStringLiteral("1   'Raided w/light shading");
+const QString kFondPanneau = QStringLiteral("&H00C0C0C0&");
+const QString kADroite = QStringLiteral("1  'Justifié à droite");
+const QString kAGauche = QStringLiteral("0  'Justifié à gauche");
+const QString kNonCoche = QStringLiteral("0  'Non coché");
+const QString kTraitFin = QStringLiteral("1  'Trait fin continu");
+
+// An input longer than this is multi-line.
+constexpr int kLongueurMultiLigne = 255;
+// Top of the grid's input row.
+constexpr int kHautLigne = 1780;
+
+// Places in the column layout: flat (on the form) and 3-D (in the panel).
+// The lookup label between them places itself.
+struct Places {
+  int gaucheSaisie;  // input, Clef0 label, combo box
+  int gaucheData;    // linked Data control
+};
+constexpr Places kPlat{2240, 6860};
+constexpr Places kTroisD{2000, 6620};
+constexpr int kHautDansPanneau = 40;
+
+}  // namespace
+
+// A field of champs or an added field, as the emitters write it.
+struct ChampsEcran::ChampEmis {
+  bool ajout = false;
+  QChar genre;        // 'A', 'B' or 'C' for a table's field
+  QString nom;        // trimmed
+  QString legende;
+  TypeChamp type = TypeChamp::Autre;
+  int longueur = 0;
+  QString table;      // the table of a field line, trimmed
+  QString etiquette;  // Etiquette<n> or SpEti<a>
+  QString saisie;     // texte<n>, or the added field's name
+  QString coche;      // Texte<n>, or the added field's name
+  QString combo;      // Box<n>
+};
+
+ChampsEcran::ChampEmis ChampsEcran::champCourant() const {
+  const QString ligne = ctx.IndexChamp >= 0 && ctx.IndexChamp < ctx.modele.champs.nombre()
+                            ? ctx.modele.champs.at(ctx.IndexChamp)
+                            : QString();
+  const QString n = QString::number(ctx.IndexChamp);
+  ChampEmis c;
+  c.genre = Champ(ligne, 17, 1).at(0);
+  c.nom = Trim(Champ(ligne, 21, 16));
+  c.legende = legendeChamp(Champ(ligne, 21, 16));
+  c.type = typeChamp(Champ(ligne, 87, 4));
+  c.longueur = int(Val(Champ(ligne, 91, 3)));
+  c.table = Trim(Champ(ligne, 1, 16));
+  c.etiquette = QStringLiteral("Etiquette") + n;
+  c.saisie = QStringLiteral("texte") + n;
+  c.coche = QStringLiteral("Texte") + n;
+  c.combo = QStringLiteral("Box") + n;
+  return c;
+}
+
+ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
+  const QString ligne = ctx.modele.adds.at(position);
+  ChampEmis c;
+  c.ajout = true;
+  c.nom = Trim(Champ(ligne, 17, 16));
+  c.legende = legendeChamp(Champ(ligne, 17, 16));
+  c.type = typeChamp(Champ(ligne, 34, 4));
+  c.longueur = int(Val(Champ(ligne, 39, 3)));
+  c.etiquette = QStringLiteral("SpEti") + QString::number(position);
+  c.saisie = c.nom;
+  c.coche = c.nom;
+  return c;
+}
+
+// ---- Lines ------------------------------------------------------------------------
+
+void ChampsEcran::ligne(const QString &texte) { ctx.forme.ligne(texte); }
+
+void ChampsEcran::debut(ClasseControle classe, const QString &nom, int retrait, bool blancFinal) {
+  ligne(Space(retrait) + QStringLiteral("Begin ") + nomClasse(classe, vb4()) + QLatin1Char(' ') + nom +
+        (blancFinal ? QStringLiteral(" ") : QString()));
+}
+
+void ChampsEcran::fin(int retrait) { ligne(Space(retrait) + QStringLiteral("End")); }
+
+void ChampsEcran::prop(const QString &nom, const QString &valeur, int retrait) {
+  ligne(lignePropriete(retrait, nom, valeur));
+}
+
+void ChampsEcran::prop(const QString &nom, long long valeur, int retrait) {
+  prop(nom, QString::number(valeur), retrait);
+}
+
+void ChampsEcran::propTexte(const QString &nom, const QString &texte, int retrait) {
+  prop(nom, entreGuillemets(texte), retrait);
+}
+
+void ChampsEcran::extents(int x, int y, int stock, int retrait) {
+  prop(QStringLiteral("_version"), 65536, retrait);
+  prop(QStringLiteral("_extentx"), x, retrait);
+  prop(QStringLiteral("_extenty"), y, retrait);
+  prop(QStringLiteral("_stockprops"), stock, retrait);
+}
+
+void ChampsEcran::debutPanneau(const ChampEmis &c) {
+  debut(ClasseControle::Panneau, c.etiquette);
+  prop(QStringLiteral("Alignment"), kAlignementPanneau);
+  prop(QStringLiteral("Font3D"), kRelief);
+  prop(QStringLiteral("BackColor"), kFondPanneau);
+  propTexte(QStringLiteral("Caption"), c.legende);
+}
+
+// ---- The transaction --------------------------------------------------------------
+
+namespace {
+bool drapeau(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
+}  // namespace
+
+bool ChampsEcran::troisD() const { return drapeau(ctx.ligneTransaction(), 78); }
+bool ChampsEcran::multiLignes() const { return drapeau(ctx.ligneTransaction(), 79); }
+bool ChampsEcran::esclave() const { return drapeau(ctx.ligneTransaction(), 80); }
+
+bool ChampsEcran::estCleGrille(const QString &nom) const {
+  return egalSansCasse(Trim(nom), Trim(Champ(ctx.ligneTransaction(), 98, 16)));
+}
+
+// ---- Column layout ----------------------------------------------------------------
+
+void ChampsEcran::EcritChampsTable() {
+  MiseEnPage.HautCourant = 100;
+  MiseEnPage.OrdreTab = -1;
+  MiseEnPage.CompteurLiens = 0;
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) EcritChampEtiquette();
+}
+
+void ChampsEcran::EcritChampEtiquette() { ecritLigneColonne(champCourant()); }
+
+void ChampsEcran::EcritChampSpEti() {
+  const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+  for (int a = 0; a < ctx.modele.adds.nombre(); ++a)
+    if (Trim(Champ(ctx.modele.adds.at(a), 1, 16)) == titre) ecritLigneColonne(champAjoute(a));
+}
+
+void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
+  if (c.type == TypeChamp::Bool) {
+    ecritCaseColonne(c);
+    return;
+  }
+  EtatMiseEnPage &p = MiseEnPage;
+  const bool relief = troisD();
+  const bool simple = !multiLignes();
+  const bool lie = simple && !c.ajout;
+  const bool long_ = c.longueur > kLongueurMultiLigne;
+  const Places &place = relief ? kTroisD : kPlat;
+  const SaisieChamp s = saisieColonne(c.type, c.longueur);
+  auto haut = [&] { return relief ? kHautDansPanneau : p.HautCourant - 45; };
+
+  // The caption: a label on the form, or a panel holding the row's controls.
+  if (!relief) {
+    debut(ClasseControle::Label, c.etiquette);
+    prop(QStringLiteral("AutoSize"), kVrai);
+    propTexte(QStringLiteral("Caption"), c.legende);
+    prop(QStringLiteral("Height"), 195);
+    prop(QStringLiteral("Left"), 240);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    p.HautCourant += 300;
+    prop(QStringLiteral("Top"), p.HautCourant);
+    prop(QStringLiteral("Width"), 2000);
+    fin();
+  } else {
+    debutPanneau(c);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    if (simple) {
+      p.HautCourant += 365;
+      prop(QStringLiteral("Left"), 240);
+      prop(QStringLiteral("Height"), long_ ? 785 : 365);
+    } else {
+      p.HautCourant = 120;
+      prop(QStringLiteral("Left"), 180);
+      prop(QStringLiteral("Height"), 400);
+    }
+    prop(QStringLiteral("Top"), p.HautCourant);
+    prop(QStringLiteral("Width"), 7155);
+    if (long_) p.HautCourant += 420;
+    if (vb4()) extents(12621, long_ ? 1376 : 635, 15);
+  }
+
+  // The input.
+  debut(s.masque ? ClasseControle::Masque : ClasseControle::Texte, c.saisie);
+  if (s.masque && vb4()) {
+    ligne(kFondFenetre);
+    prop(QStringLiteral("BorderStyle"), 1);
+  }
+  if (s.masque) ligne(ligneFormat(s.format));
+  if (lie) {
+    propTexte(QStringLiteral("DataField"), c.nom);
+    propTexte(QStringLiteral("DataSource"), c.table);
+  }
+  if (long_) {
+    prop(QStringLiteral("Height"), 705);
+    ligne(kMultiLigne);
+    ligne(kDefilement);
+  } else {
+    prop(QStringLiteral("Height"), 285);
+  }
+  prop(QStringLiteral("Left"), place.gaucheSaisie);
+  prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+  prop(QStringLiteral("Top"), haut());
+  // A flat multi-line input moves what follows it, from here on.
+  if (!relief && long_) p.HautCourant += 380;
+  if (s.maxLength > 0) prop(QStringLiteral("MaxLength"), s.maxLength);
+  if (s.masque && vb4()) extents(2646, 503, 109);
+  if (s.largeur > 0) prop(QStringLiteral("Width"), s.largeur);
+
+  // By the field's kind: the read-only key label, or the combo box with its
+  // lookup label and linked table.
+  const QChar genre = c.ajout ? QChar(u'C') : c.genre;
+  if (genre == QLatin1Char('A')) {
+    ligne(kSaisieCachee);
+    fin();
+    debut(ClasseControle::Label, QStringLiteral("Clef0"));
+    prop(QStringLiteral("AutoSize"), kAutoSizeFaux);
+    prop(QStringLiteral("BorderStyle"), kTraitFin);
+    propTexte(QStringLiteral("DataField"), c.nom);
+    propTexte(QStringLiteral("DataSource"), c.table);
+    prop(QStringLiteral("Height"), 285);
+    prop(QStringLiteral("Left"), place.gaucheSaisie);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    prop(QStringLiteral("Top"), haut());
+    if (s.largeur > 0) prop(QStringLiteral("Width"), s.largeur);
+    fin();
+  } else if (genre == QLatin1Char('B')) {
+    ligne(kSaisieCachee);
+    fin();
+    debut(ClasseControle::Combo, c.combo);
+    prop(QStringLiteral("Height"), 285);
+    prop(QStringLiteral("Left"), place.gaucheSaisie);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    prop(QStringLiteral("Top"), haut());
+    prop(QStringLiteral("Width"), s.largeur + 360);
+    fin();
+    ChercheTableLiee();
+    EcritLabelLienNomme();
+    // The Data control's own End closes the row.
+    EcritDataLiee(place.gaucheData, haut());
+  } else {
+    fin();
+  }
+  if (relief) fin();
+}
+
+void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
+  EtatMiseEnPage &p = MiseEnPage;
+  if (!troisD()) {
+    debut(ClasseControle::Case, c.coche);
+    if (!c.ajout) {
+      propTexte(QStringLiteral("DataField"), c.nom);
+      propTexte(QStringLiteral("DataSource"), c.table);
+    }
+    prop(QStringLiteral("Alignment"), kADroite);
+    propTexte(QStringLiteral("Caption"), c.legende);
+    prop(QStringLiteral("Height"), 255);
+    prop(QStringLiteral("Left"), 240);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    p.HautCourant += 300;
+    prop(QStringLiteral("Top"), p.HautCourant);
+    prop(QStringLiteral("Value"), kNonCoche);
+    prop(QStringLiteral("Width"), 2200);
+    fin();
+    return;
+  }
+  debutPanneau(c);
+  prop(QStringLiteral("Height"), 365);
+  prop(QStringLiteral("Left"), 240);
+  prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+  p.HautCourant += 365;
+  prop(QStringLiteral("Top"), p.HautCourant);
+  prop(QStringLiteral("Width"), 7155);
+  if (vb4() && !c.ajout) extents(12621, 635, 15);
+  // The 3-D check box inside the panel, one level further in.
+  debut(ClasseControle::Case3D, c.coche, 6);
+  prop(QStringLiteral("Font3D"), kRelief, 9);
+  if (!multiLignes() && !c.ajout) {
+    propTexte(QStringLiteral("DataField"), c.nom, 9);
+    propTexte(QStringLiteral("DataSource"), c.table, 9);
+  }
+  prop(QStringLiteral("Alignment"), kAGauche, 9);
+  propTexte(QStringLiteral("Caption"), QString(), 9);
+  prop(QStringLiteral("Height"), 255, 9);
+  prop(QStringLiteral("Left"), 2000, 9);
+  prop(QStringLiteral("TabIndex"), ++p.OrdreTab, 9);
+  prop(QStringLiteral("Top"), kHautDansPanneau, 9);
+  prop(QStringLiteral("Value"), kNonCoche, 9);
+  prop(QStringLiteral("Width"), 300, 9);
+  if (vb4() && !c.ajout) extents(2646, 397, 78);
+  fin(6);
+  fin();
+}
+
+// ---- The grid's input row ---------------------------------------------------------
+
+void ChampsEcran::EcritSaisieChamps() {
+  MiseEnPage.OrdreTab = -1;
+  MiseEnPage.GaucheCourante = 150;
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
+    const ChampEmis c = champCourant();
+    if (!estCleGrille(c.nom)) ecritSaisieLigne(c);
+  }
+}
+
+void ChampsEcran::EcritSaisieAjouts() {
+  MiseEnPage.OrdreTab = -1;
+  const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+  for (int a = 0; a < ctx.modele.adds.nombre(); ++a)
+    if (Trim(Champ(ctx.modele.adds.at(a), 1, 16)) == titre) ecritSaisieLigne(champAjoute(a));
+}
+
+void ChampsEcran::ecritSaisieLigne(const ChampEmis &c) {
+  EtatMiseEnPage &p = MiseEnPage;
+  const SaisieChamp s = saisieLigne(c.type, c.longueur, c.ajout);
+  int largeur = s.largeur;
+  if (c.type == TypeChamp::Bool) {
+    debut(ClasseControle::Case, c.coche);
+    prop(QStringLiteral("Alignment"), kADroite);
+    propTexte(QStringLiteral("Caption"), QString());
+    prop(QStringLiteral("Height"), 255);
+    prop(QStringLiteral("Left"), p.GaucheCourante);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    prop(QStringLiteral("Top"), kHautLigne);
+    prop(QStringLiteral("Value"), kNonCoche);
+    prop(QStringLiteral("Width"), 230);
+    fin();
+    largeur = 2200;
+  } else {
+    const bool masqueAjout = c.ajout && s.masque && vb4();
+    debut(s.masque ? ClasseControle::Masque : ClasseControle::Texte, c.saisie);
+    if (masqueAjout) {
+      ligne(kFondFenetre);
+      prop(QStringLiteral("BorderStyle"), 1);
+    }
+    if (s.masque) ligne(ligneFormat(s.format));
+    if (c.longueur > kLongueurMultiLigne) {
+      prop(QStringLiteral("Height"), 705);
+      ligne(kMultiLigne);
+      ligne(kDefilement);
+    } else {
+      prop(QStringLiteral("Height"), 285);
+    }
+    prop(QStringLiteral("Left"), p.GaucheCourante);
+    prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+    prop(QStringLiteral("Top"), kHautLigne);
+    if (s.maxLength > 0) prop(QStringLiteral("MaxLength"), s.maxLength);
+    if (masqueAjout) extents(2646, 503, 109);
+    if (largeur > 0) prop(QStringLiteral("Width"), largeur);
+    if (!c.ajout && c.genre == QLatin1Char('B')) {
+      ligne(kSaisieCachee);
+      fin();
+      debut(ClasseControle::Combo, c.combo);
+      prop(QStringLiteral("Height"), 285);
+      prop(QStringLiteral("Left"), p.GaucheCourante);
+      prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+      prop(QStringLiteral("Top"), kHautLigne);
+      prop(QStringLiteral("Width"), largeur + 360);
+      fin();
+      largeur += 360;
+      ChercheTableLiee();
+      EcritLabelLien();
+    } else {
+      fin();
+    }
+  }
+  p.GaucheCourante += largeur + 10;
+}
+
+}  // namespace zo::proto

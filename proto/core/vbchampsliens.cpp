@@ -1,0 +1,116 @@
+// The linked table of a foreign key: its hidden Data control and the label
+// that shows the linked table's first plain field.
+
+#include "texte.h"
+#include "vbchamps.h"
+
+namespace zo::proto {
+
+namespace {
+const QString kTrait = QStringLiteral("1  'Trait");
+const QString kLienCache = QStringLiteral("      Visible         =   0 'False");
+// The grid form's row of Data controls.
+constexpr int kPasData = 2200;
+constexpr int kHautData = 6510;
+// Places of the lookup labels: column layout (flat, 3-D) and the grid row.
+constexpr int kGaucheLienPlat = 4860;
+constexpr int kGaucheLienTroisD = 4620;
+constexpr int kHautLienLigne = 2160;
+}  // namespace
+
+void ChampsEcran::ChercheTableLiee() {
+  const QString ligne =
+      ctx.IndexChamp >= 0 && ctx.IndexChamp < ctx.modele.champs.nombre() ? ctx.modele.champs.at(ctx.IndexChamp) : QString();
+  const QString attribut = majuscules(Trim(Champ(ligne, 21, 16)));
+  const ListeLignes &id = ctx.modele.id;
+  for (int i = 0; i < id.nombre(); ++i)
+    if (majuscules(Trim(Champ(id.at(i), 17, 16))) == attribut) {
+      MiseEnPage.TableLiee = majuscules(Trim(Champ(id.at(i), 1, 16)));
+      return;
+    }
+}
+
+QString ChampsEcran::champAffiche() const {
+  const ListeLignes &attrs = ctx.modele.attrs;
+  for (int i = 0; i < attrs.nombre(); ++i) {
+    const QString &l = attrs.at(i);
+    if (Champ(l, 17, 1) == QLatin1String("C") && egalSansCasse(Trim(Champ(l, 1, 16)), MiseEnPage.TableLiee))
+      return Trim(Champ(l, 21, 16));
+  }
+  return QString();
+}
+
+void ChampsEcran::EcritDataLiee(int left, int top) {
+  const QString &table = MiseEnPage.TableLiee;
+  debut(ClasseControle::Data, table, 3, false);
+  propTexte(QStringLiteral("Caption"), table);
+  propTexte(QStringLiteral("Connect"), QString());
+  propTexte(QStringLiteral("DatabaseName"), ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
+  prop(QStringLiteral("Exclusive"), kFaux);
+  prop(QStringLiteral("Height"), 270);
+  prop(QStringLiteral("Options"), 0);
+  prop(QStringLiteral("ReadOnly"), kFaux);
+  propTexte(QStringLiteral("RecordSource"), table);
+  prop(QStringLiteral("Left"), left);
+  prop(QStringLiteral("Top"), top);
+  prop(QStringLiteral("Visible"), kFaux);
+  prop(QStringLiteral("Width"), 2115);
+  fin();
+}
+
+void ChampsEcran::EcritLabelLienNomme() {
+  const QString affiche = champAffiche();
+  if (affiche.isEmpty()) return;
+  EtatMiseEnPage &p = MiseEnPage;
+  ++p.CompteurLiens;
+  debut(ClasseControle::Label, affiche + QString::number(p.CompteurLiens));
+  prop(QStringLiteral("AutoSize"), QStringLiteral("0  'False"));
+  prop(QStringLiteral("BorderStyle"), kTrait);
+  propTexte(QStringLiteral("Caption"), QString());
+  if (!multiLignes()) {
+    propTexte(QStringLiteral("DataField"), affiche);
+    propTexte(QStringLiteral("DataSource"), p.TableLiee);
+  }
+  prop(QStringLiteral("Height"), 285);
+  if (troisD()) {
+    prop(QStringLiteral("Left"), kGaucheLienTroisD);
+    prop(QStringLiteral("Top"), 40);
+  } else {
+    prop(QStringLiteral("Left"), kGaucheLienPlat);
+    prop(QStringLiteral("Top"), p.HautCourant - 45);
+  }
+  prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+  if (esclave()) ligne(kLienCache);
+  prop(QStringLiteral("Width"), 2000);
+  fin();
+}
+
+void ChampsEcran::EcritLabelLien() {
+  const QString affiche = champAffiche();
+  if (affiche.isEmpty()) return;
+  EtatMiseEnPage &p = MiseEnPage;
+  debut(ClasseControle::Label, affiche);
+  prop(QStringLiteral("AutoSize"), QStringLiteral("0  'False"));
+  prop(QStringLiteral("BorderStyle"), kTrait);
+  propTexte(QStringLiteral("Caption"), QString());
+  prop(QStringLiteral("Height"), 285);
+  prop(QStringLiteral("Left"), p.GaucheCourante);
+  prop(QStringLiteral("Top"), kHautLienLigne);
+  prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
+  prop(QStringLiteral("Width"), 2000);
+  fin();
+}
+
+void ChampsEcran::EcritControlesData() {
+  EtatMiseEnPage &p = MiseEnPage;
+  p.GaucheCourante = 100;
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
+    const QString &l = ctx.modele.champs.at(ctx.IndexChamp);
+    if (estCleGrille(Champ(l, 21, 16)) || Champ(l, 17, 1) != QLatin1String("B")) continue;
+    ChercheTableLiee();
+    p.GaucheCourante += kPasData;
+    EcritDataLiee(p.GaucheCourante, kHautData);
+  }
+}
+
+}  // namespace zo::proto

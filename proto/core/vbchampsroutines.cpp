@@ -1,0 +1,223 @@
+// The code routines the management screens share: input and deletion
+// checks, the chaining sub, new-record defaults, the calls of attached subs
+// and the focus after an action. The same text for every target version.
+
+#include "texte.h"
+#include "vbchamps.h"
+
+namespace zo::proto {
+
+namespace {
+
+const QString dq = QStringLiteral("\"");
+
+QString ligneChamp(const ContexteGeneration &ctx, int position) {
+  const ListeLignes &champs = ctx.modele.champs;
+  return position >= 0 && position < champs.nombre() ? champs.at(position) : QString();
+}
+QString nomAttribut(const QString &ligne) { return Trim(Champ(ligne, 21, 16)); }
+QChar genre(const QString &ligne) { return Champ(ligne, 17, 1).at(0); }
+TypeChamp typeLigne(const QString &ligne) { return typeChamp(Champ(ligne, 87, 4)); }
+
+void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
+
+// A refused entry: when `condition` holds, the error flag, the message, the
+// focus back on `controle` and the end of the check.
+QStringList refus(const QString &condition, const QString &message, const QString &controle) {
+  return {QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
+          QStringLiteral("        ") + message, QStringLiteral("        ") + controle + QStringLiteral(".SetFocus"),
+          QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+}
+
+// The checks of one field of Ctrl_Saisie, by its kind and type group.
+QStringList controleChamp(const QString &ligne, const QString &n) {
+  const QString attr = nomAttribut(ligne);
+  const QString texte = QStringLiteral("texte") + n;
+  const QString box = QStringLiteral("Box") + n;
+  const QChar g = genre(ligne);
+  const TypeChamp type = typeLigne(ligne);
+  if (g == QLatin1Char('A'))
+    return QStringList{QString(),
+            QStringLiteral("Rem ***** Contrôle code ") + attr + QStringLiteral(" Obligatoire *****")}
+           + refus(QStringLiteral("Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq,
+                   QStringLiteral("MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
+                       QStringLiteral("), 48"),
+                   texte);
+  if (g == QLatin1Char('B'))
+    return QStringList{QString(),
+            QStringLiteral("Rem ***** Contrôle ") + attr + QStringLiteral(" existe *****"),
+            QStringLiteral("    trouvé = False"),
+            QStringLiteral("    For i% = 0 To ") + box + QStringLiteral(".ListCount - 1"),
+            QStringLiteral("        If Trim$(") + box + QStringLiteral(".Text) = Trim$(") + box +
+                QStringLiteral(".List(i%)) Then"),
+            QStringLiteral("            trouvé = True"),
+            QStringLiteral("            ") + texte + QStringLiteral(".Text = ") + box + QStringLiteral(".Text"),
+            QStringLiteral("            Exit For"),
+            QStringLiteral("        End If"),
+            QStringLiteral("    Next")}
+           + refus(QStringLiteral("trouvé = False"),
+                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), box);
+  if (estNumerique(type))
+    return QStringList{QString(),
+            QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****")}
+           + refus(QStringLiteral("IsNumeric(") + texte + QStringLiteral(".Text) = False"),
+                   QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
+                       QStringLiteral(", 48"),
+                   texte)
+           + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
+                   QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
+                       QStringLiteral(", 48"),
+                   texte);
+  if (type == TypeChamp::Date)
+    return {QString(),
+            QStringLiteral("Rem ***** Contrôle de date pour ") + attr + QStringLiteral(" *****"),
+            QStringLiteral("    If IsDate(") + texte + QStringLiteral(".Text) = False Then"),
+            QStringLiteral("        Erreur = True"),
+            QStringLiteral("        MsgBox ") + dq + attr + dq + QStringLiteral(" + Chr$(10) + ") + dq +
+                QStringLiteral("doit être au format jj/mm/aaaa !") + dq + QStringLiteral(", 48"),
+            QStringLiteral("        ") + texte + QStringLiteral(".Text = Format$(Now, ") + dq +
+                QStringLiteral("dd/mm/yyyy") + dq + QStringLiteral(")"),
+            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
+            QStringLiteral("        Exit Sub"),
+            QStringLiteral("    Else"),
+            QStringLiteral("        ") + texte + QStringLiteral(".Text = CVDate(") + texte + QStringLiteral(".Text)"),
+            QStringLiteral("    End If")};
+  return {};
+}
+
+// One reference check of Ctrl_Supp: the table `ref` carries the key.
+QStringList controleReference(const QString &ref, const QString &cle, TypeChamp typeCle) {
+  const QString REF = majuscules(ref);
+  return {QString(),
+          QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****"),
+          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + ref + QStringLiteral(" where ") + cle +
+              QStringLiteral(" = ") + dq + QStringLiteral(" + ") + valeurSelection(typeCle, QStringLiteral("texte0.Text")),
+          QStringLiteral("    References.RecordSource = sql$"),
+          QStringLiteral("    References.Refresh"),
+          QStringLiteral("    If References.Recordset.EOF = False Then"),
+          QStringLiteral("        MsgBox ") + dq + QStringLiteral("Suppression impossible") + dq +
+              QStringLiteral(" + Chr$(10) + ") + dq + QStringLiteral("Des références sur ") + REF +
+              QStringLiteral(" existent") + dq + QStringLiteral(", 48"),
+          QStringLiteral("        Erreur = True"),
+          QStringLiteral("        Exit Sub"),
+          QStringLiteral("    End If")};
+}
+
+}  // namespace
+
+void EcritCtrlSaisie(ContexteGeneration &ctx) {
+  ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
+              QStringLiteral("    Erreur = False")});
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp)
+    ecrit(ctx, controleChamp(ctx.modele.champs.at(ctx.IndexChamp), QString::number(ctx.IndexChamp)));
+  EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
+  ecrit(ctx, {QStringLiteral("End Sub"), QString()});
+
+  ecrit(ctx, {QStringLiteral("Sub Ctrl_Supp ()"),
+              QStringLiteral("Rem ****** Routine de contrôle avant suppression ******"),
+              QStringLiteral("    Erreur = False")});
+  const QString premier = ligneChamp(ctx, 0);
+  if (ctx.modele.champs.nombre() > 0 && genre(premier) == QLatin1Char('A')) {
+    // Every foreign key of the model that carries this table's key, in the
+    // order of attrs.
+    const QString cle16 = Champ(premier, 21, 16);
+    const ListeLignes &attrs = ctx.modele.attrs;
+    for (ctx.IndexChamp = 0; ctx.IndexChamp < attrs.nombre(); ++ctx.IndexChamp) {
+      const QString &l = attrs.at(ctx.IndexChamp);
+      if (genre(l) == QLatin1Char('B') && Champ(l, 21, 16) == cle16)
+        ecrit(ctx, controleReference(Trim(Champ(l, 1, 16)), Trim(cle16), typeLigne(premier)));
+    }
+  }
+  EcritAttachements(ctx, QStringLiteral("Ctrl_Supp"));
+  ecrit(ctx, {QStringLiteral("End Sub"), QString()});
+}
+
+void EcritSubEnchaine(ContexteGeneration &ctx) {
+  const QString transaction = ctx.ligneTransaction();
+  const QString tab = Trim(Champ(transaction, 61, 16));
+  ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
+              QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
+              QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
+              QStringLiteral("    If Erreur Then Exit Sub"), QStringLiteral("    Param = texte0.Text"),
+              QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+              QStringLiteral("    Sablier")});
+  if (Trim(Champ(transaction, 81, 1)) != QLatin1String("X")) {
+    ecrit(ctx, {QStringLiteral("Rem ***** Remplacez xxxxxxxx par le nom du programme à appeler *****"),
+                QStringLiteral("Rem    xxxxxxxx.Show 1")});
+  } else {
+    // The called transaction: the first bearing the called program's title.
+    const QString appele = Trim(Champ(transaction, 82, 16));
+    QString ligneAppelee;
+    const ListeLignes &sousmenus = ctx.modele.sousmenus;
+    for (int i = 0; i < sousmenus.nombre(); ++i)
+      if (Trim(Champ(sousmenus.at(i), 4, 16)) == appele) {
+        ligneAppelee = sousmenus.at(i);
+        break;
+      }
+    const QString type = majuscules(Trim(Mid(ligneAppelee, 53, 4)));
+    const bool esclaveGrille = Trim(Mid(ligneAppelee, 79, 2)) == QLatin1String("XX");
+    int racine = 3;
+    if (type == QLatin1String("GEST"))
+      racine = 1;
+    else if (type == QLatin1String("REQU"))
+      racine = 2;
+    else if (type == QLatin1String("EDIT"))
+      racine = 4;
+    const QString premier = ligneChamp(ctx, 0);
+    if (esclaveGrille)
+      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + tab + QStringLiteral(" where ") +
+                      nomAttribut(premier) + QStringLiteral(" = ") + dq + QStringLiteral(" + ") +
+                      valeurSelection(typeLigne(premier), QStringLiteral("Param")),
+                  QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
+                  QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
+                  QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
+                  QStringLiteral("    ") + composantSur(ctx.Racine(1) + ctx.t7()) + QStringLiteral(".WindowState = 2")});
+    // The called form bears the name its own writer gives it.
+    ecrit(ctx, {QStringLiteral("    ") + composantSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7))) +
+                QStringLiteral(".Show 1")});
+    if (esclaveGrille) ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".Recordset.Bookmark = Bmk")});
+  }
+  ecrit(ctx, {QStringLiteral("    Param = ") + dq + dq, QStringLiteral("    Fleche"), QStringLiteral("End Sub")});
+}
+
+void EcritInitChamps(ContexteGeneration &ctx) {
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
+    const QString &l = ctx.modele.champs.at(ctx.IndexChamp);
+    if (genre(l) != QLatin1Char('C')) continue;
+    const QString texte = QStringLiteral("        texte") + QString::number(ctx.IndexChamp);
+    const TypeChamp type = typeLigne(l);
+    if (estNumerique(type))
+      ctx.forme.ligne(texte + QStringLiteral(" = ") + dq + QStringLiteral("0") + dq);
+    else if (type == TypeChamp::Date)
+      ctx.forme.ligne(texte + QStringLiteral(".Text = Format$(Now, ") + dq + QStringLiteral("dd/mm/yyyy") + dq +
+                      QStringLiteral(")"));
+  }
+}
+
+void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
+  const QString titre = Champ(ctx.ligneTransaction(), 4, 16);
+  const bool parChamp = evenement.endsWith(QLatin1String("Change")) || evenement.endsWith(QLatin1String("Click"));
+  const ListeLignes &att = ctx.modele.att;
+  for (int i = 0; i < att.nombre(); ++i) {
+    const QString &l = att.at(i);
+    if (Champ(l, 1, 16) != titre) continue;
+    QString e = Trim(Champ(l, 43, 26));
+    // A per-field event is stored with its attribute in brackets behind it.
+    const int parenthese = e.indexOf(QLatin1Char('('));
+    if (parChamp && parenthese >= 0) e = Trim(e.left(parenthese));
+    if (e == evenement) ctx.forme.ligne(QStringLiteral("    ") + Trim(Champ(l, 17, 26)));
+  }
+}
+
+void EcritFocusInitial(ContexteGeneration &ctx) {
+  ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
+  const int nombre = ctx.modele.champs.nombre();
+  if (nombre > 0 && genre(ligneChamp(ctx, 0)) == QLatin1Char('B'))
+    ctx.forme.ligne(QStringLiteral("    Box0.SetFocus"));
+  else if (nombre >= 2 && genre(ligneChamp(ctx, 1)) == QLatin1Char('B'))
+    ctx.forme.ligne(QStringLiteral("    Box1.SetFocus"));
+  else if (nombre >= 2)
+    ctx.forme.ligne(QStringLiteral("    Texte1.SetFocus"));
+}
+
+}  // namespace zo::proto

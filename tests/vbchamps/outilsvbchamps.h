@@ -1,0 +1,119 @@
+#pragma once
+// Small processing models for the screen building blocks, and the notation
+// of the golden blocks: a property line is written P("Left", 240), the
+// Conventions' form (indent, name in 16 columns, "=", three blanks, value).
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "generationvb.h"
+#include "lignestraitement.h"
+#include "modeletraitement.h"
+#include "texte.h"
+
+namespace zo::test {
+
+using namespace zo::proto;
+
+inline QString P(const char *nom, const QString &valeur, int retrait = 6) {
+  return QString(retrait, QLatin1Char(' ')) + QString::fromUtf8(nom).leftJustified(16) + QStringLiteral("=   ") + valeur;
+}
+inline QString P(const char *nom, int valeur, int retrait = 6) { return P(nom, QString::number(valeur), retrait); }
+inline QString P(const char *nom, const char *valeur, int retrait = 6) {
+  return P(nom, QString::fromUtf8(valeur), retrait);
+}
+// A quoted value.
+inline QString Q(const char *nom, const char *texte, int retrait = 6) {
+  return P(nom, QLatin1Char('"') + QString::fromUtf8(texte) + QLatin1Char('"'), retrait);
+}
+inline QString L(const char *texte) { return QString::fromUtf8(texte); }
+
+// One attribute line: genre "A" (identifier), "B" (foreign key) or the
+// four-character kind of a plain attribute ("C001").
+inline QString attribut(const char *table, const char *genre, const char *nom, const char *format,
+                        const char *taille = "") {
+  const QString g = QString::fromUtf8(genre);
+  const QString cles = g == QLatin1String("A") ? QStringLiteral("**") : g == QLatin1String("B") ? QStringLiteral("* ") : QString();
+  return LigneAttribut{QString::fromUtf8(table), g, QString::fromUtf8(nom), QString(), QString::fromUtf8(format),
+                       QString::fromUtf8(taille), cles}
+      .texte();
+}
+
+// A transaction line. `drapeaux` holds the flags that are set: '3' 3-D,
+// 'M' multi-line, 'E' slave, 'A' master.
+inline QString transaction(const char *titre, const char *table, const char *drapeaux = "",
+                           const char *type = "Gestion", const char *appele = "", const char *cles = "") {
+  FicheTransaction t;
+  t.titre = QString::fromUtf8(titre);
+  t.intitule = QStringLiteral("Écran ") + t.titre;
+  t.typeEcran = QString::fromUtf8(type);
+  t.table = QString::fromUtf8(table);
+  const QString d = QString::fromUtf8(drapeaux);
+  t.ergonomie3D = d.contains(QLatin1Char('3'));
+  t.multiLignes = d.contains(QLatin1Char('M'));
+  t.sousProgramme = d.contains(QLatin1Char('E'));
+  t.appelant = d.contains(QLatin1Char('A'));
+  t.programmeAppele = QString::fromUtf8(appele);
+  t.listeCles = QString::fromUtf8(cles);
+  return LigneSousMenu{0, t}.texte();
+}
+
+inline QString identifiant(const char *table, const char *attribut) {
+  return LigneIdentifiant{QString::fromUtf8(table), QString::fromUtf8(attribut)}.texte();
+}
+inline QString ajout(const char *transaction, const char *nom, const char *type, const char *taille = "") {
+  return LigneChamp{QString::fromUtf8(transaction), QString::fromUtf8(nom), QString::fromUtf8(type),
+                    QString::fromUtf8(taille)}
+      .texte();
+}
+inline QString attache(const char *transaction, const char *sub, const char *evenement) {
+  return LigneAttache{QString::fromUtf8(transaction), QString::fromUtf8(sub), QString::fromUtf8(evenement)}.texte();
+}
+
+// A processing model and the run's context over it, for one version.
+struct Generation {
+  ModeleTraitement modele;
+  std::unique_ptr<ContexteGeneration> ctx;
+
+  explicit Generation(const char *version = "300") {
+    modele.NomBaseAccess = QStringLiteral("stock.mdb");
+    modele.Parametres.Racine1 = QStringLiteral("G");
+    modele.Parametres.Racine2 = QStringLiteral("R");
+    modele.Parametres.Racine3 = QStringLiteral("S");
+    modele.Parametres.Racine4 = QStringLiteral("E");
+    ctx = std::make_unique<ContexteGeneration>(modele);
+    ctx->VersionCible = QString::fromUtf8(version);
+    ctx->texteRepertoire = QStringLiteral("C:\\APPLI");
+  }
+  // The lines written since the last call.
+  QStringList prend() {
+    QStringList l = ctx->forme.lignes;
+    ctx->forme.vide();
+    return l;
+  }
+};
+
+// Compares line by line; a failure names the case and the first differing line.
+inline bool memesLignes(const QStringList &obtenu, const QStringList &attendu, QString *ecart) {
+  const qsizetype n = qMax(obtenu.size(), attendu.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const QString o = i < obtenu.size() ? obtenu.at(i) : QStringLiteral("<absent>");
+    const QString a = i < attendu.size() ? attendu.at(i) : QStringLiteral("<absent>");
+    if (o != a) {
+      *ecart = QStringLiteral("line %1:\n  got      [%2]\n  expected [%3]").arg(i + 1).arg(o, a);
+      return false;
+    }
+  }
+  return true;
+}
+
+#define COMPARE_LIGNES(obtenu, attendu)                                    \
+  do {                                                                     \
+    QString ecart_;                                                        \
+    if (!zo::test::memesLignes((obtenu), (attendu), &ecart_))              \
+      QFAIL(qPrintable(ecart_));                                           \
+  } while (false)
+
+}  // namespace zo::test
