@@ -63,7 +63,7 @@ constexpr std::array<ProprieteForme, 19> kProprietesForme = {{
     {Quand::Toujours, "Width", Valeur::Fixe, "7620"},
 }};
 
-void ecritProprietesForme(ContexteGeneration &ctx, const EcranGestion &e) {
+void ecritProprietesForme(ContexteGeneration &ctx, const DonneesGestion &e) {
   for (const ProprieteForme &p : kProprietesForme) {
     if (!vaut(p.quand, ctx.vb4(), e.troisD)) continue;
     QString valeur;
@@ -81,7 +81,7 @@ void ecritProprietesForme(ContexteGeneration &ctx, const EcranGestion &e) {
 
 // The table's navigator (visible, below the fields) or `References` (hidden,
 // pointed at other tables by the code).
-void ecritData(ContexteGeneration &ctx, const EcranGestion &e, bool references, int top) {
+void ecritData(ContexteGeneration &ctx, const DonneesGestion &e, bool references, int top) {
   FormeVB &f = ctx.forme;
   const QString nom = references ? QStringLiteral("References") : e.table;
   f.ligne(QStringLiteral("   Begin ") + (ctx.vb4() ? QStringLiteral("VB.Data ") : QStringLiteral("Data ")) + nom +
@@ -130,7 +130,7 @@ QString classeBouton(bool vb4, bool troisD) {
   return vb4 ? QStringLiteral("VB.CommandButton") : QStringLiteral("CommandButton");
 }
 
-void ecritBouton(ChampsEcran &ecran, const EcranGestion &e, const Bouton &b, const QString &legende, int top) {
+void ecritBouton(ChampsEcran &ecran, const DonneesGestion &e, const Bouton &b, const QString &legende, int top) {
   ContexteGeneration &ctx = ecran.ctx;
   FormeVB &f = ctx.forme;
   f.ligne(QStringLiteral("   Begin ") + classeBouton(ctx.vb4(), e.troisD) + QLatin1Char(' ') +
@@ -176,9 +176,9 @@ int rangeesGestion(const ContexteGeneration &ctx) {
 
 int hauteurGestion(int rangees, bool troisD) { return troisD ? 365 * rangees + 1235 : 300 * rangees + 1170; }
 
-EcranGestion lisEcranGestion(const ContexteGeneration &ctx) {
+DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
   const QString l = ctx.ligneTransaction();
-  EcranGestion e;
+  DonneesGestion e;
   e.nom = ctx.nomEcran();
   e.table = Trim(Champ(l, 61, 16));
   e.troisD = drapeau(l, 78);
@@ -195,7 +195,7 @@ void GenereFeuilleGestion(ContexteGeneration &ctx) {
   ctx.entreeEcran();
   ctx.CheminSpec = nom + QStringLiteral(".spc");
   SelectChampsTable(ctx);
-  const EcranGestion e = lisEcranGestion(ctx);
+  const DonneesGestion e = lisDonneesGestion(ctx);
 
   FormeVB &f = ctx.forme;
   if (ctx.vb4()) {

@@ -18,7 +18,7 @@
 namespace zo::proto {
 
 // What the form and its code read of the current transaction.
-struct EcranGestion {
+struct DonneesGestion {
   QString nom;      // form name and file stem: Racine1 + <t7>, one path component
   QString table;    // columns 61-76 trimmed, case kept
   bool troisD = false;
@@ -28,7 +28,7 @@ struct EcranGestion {
   int hauteur = 0;  // H, the client height
   int hauteurMaitre() const { return hauteur + 1000; }  // HM
 };
-EcranGestion lisEcranGestion(const ContexteGeneration &ctx);
+DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx);
 
 // The row count n of the current transaction: its added fields and the
 // fields of `champs` (filled beforehand), each longer than 255 counting 3.
@@ -38,6 +38,6 @@ int hauteurGestion(int rangees, bool troisD);
 
 // The code section, appended to the form being built; `ecran` carries the
 // layout state (the linked table) the form's emitters left.
-void GenereCodeGestion(ChampsEcran &ecran, const EcranGestion &e);
+void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e);
 
 }  // namespace zo::proto

@@ -33,7 +33,7 @@ ChampCode champCode(const ContexteGeneration &ctx, int position) {
 // The code being written and what every block reads.
 struct Code {
   ChampsEcran &ecran;
-  const EcranGestion &e;
+  const DonneesGestion &e;
   ContexteGeneration &ctx;
   bool identifiant = false;  // field 0 is an identifier
   bool premiereCle = false;  // field 0 is a foreign key
@@ -281,7 +281,7 @@ void ecritChargement(Code &c) {
 
 }  // namespace
 
-void GenereCodeGestion(ChampsEcran &ecran, const EcranGestion &e) {
+void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   ContexteGeneration &ctx = ecran.ctx;
   Code c{ecran, e, ctx};
   if (ctx.modele.champs.nombre() > 0) {

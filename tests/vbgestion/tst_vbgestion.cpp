@@ -120,7 +120,6 @@ void TestVbGestion::golden() {
                                  QByteArrayLiteral("\r\nSub Apres_Maj ()\r\n    Beep\r\nEnd Sub\r\n\r\n"));
   s.ecrit("Commandes");
   const QByteArray obtenu = s.octets(QStringLiteral("GCommand.frm"));
-  if (qEnvironmentVariableIsSet("ZO_SORTIE_GESTION")) EnvironnementTest::ecritOctets(qEnvironmentVariable("ZO_SORTIE_GESTION") + fixture, obtenu);
   const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("vbgestion/") + fixture));
   QVERIFY(!attendu.isEmpty());
   COMPARE_LIGNES(QString::fromLatin1(obtenu).split(QStringLiteral("\r\n")),
