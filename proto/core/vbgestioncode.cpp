@@ -52,7 +52,7 @@ struct Code {
       f(c, ecran.MiseEnPage.TableLiee);
     }
   }
-  // The table's name inside a generated string, its double quotes doubled.
+  // The table's name as a generated string: between double quotes, those inside doubled.
   QString tableCitee() const { return entreGuillemets(e.table); }
 };
 
