@@ -79,6 +79,8 @@ class Plateforme {
   // Starts a program; false when it could not be started.
   virtual bool lance(const Commande &commande) = 0;
   virtual void copieImage(const QImage &image) = 0;
+  // Puts plain text on the clipboard.
+  virtual void copieTexte(const QString &texte) = 0;
   // Prints the image of a window as shown, one page; with no printer the
   // page goes to a PDF file the user names. False when nothing was printed.
   virtual bool imprimeImage(const QImage &image, const QString &titre) = 0;

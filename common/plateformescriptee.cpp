@@ -76,6 +76,8 @@ bool PlateformeScriptee::lance(const Commande &commande) {
 
 void PlateformeScriptee::copieImage(const QImage &image) { presseParpier = image; }
 
+void PlateformeScriptee::copieTexte(const QString &texte) { textesCopies << texte; }
+
 bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre) {
   titresImpression << titre;
   imagesImprimees << image;
@@ -97,6 +99,7 @@ void PlateformeScriptee::oublie() {
   titresDialogues.clear();
   policesProposees.clear();
   pdfProposes.clear();
+  textesCopies.clear();
 }
 
 }  // namespace zo

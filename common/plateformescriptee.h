@@ -32,6 +32,7 @@ class PlateformeScriptee : public Plateforme {
   QList<Police> policesProposees;   // what each font dialog opened on
   QList<QString> pdfProposes;       // the PDF file each print dialog offered
   QImage presseParpier;
+  QList<QString> textesCopies;  // texts put on the clipboard, in order
   QList<QImage> imagesImprimees;  // window images printed, in order
   int bips = 0;
   bool sablier = false;
@@ -63,6 +64,7 @@ class PlateformeScriptee : public Plateforme {
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
+  void copieTexte(const QString &texte) override;
   // Records the image; also writes it to fichierPdf when set.
   bool imprimeImage(const QImage &image, const QString &titre) override;
   void bip() override { ++bips; }

@@ -177,6 +177,8 @@ bool PlateformeQt::lance(const Commande &commande) {
 
 void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->setImage(image); }
 
+void PlateformeQt::copieTexte(const QString &texte) { QGuiApplication::clipboard()->setText(texte); }
+
 bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre) {
   QPrinter imprimante(QPrinter::HighResolution);
   imprimante.setDocName(titre);

@@ -19,6 +19,7 @@ class PlateformeQt : public Plateforme {
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
+  void copieTexte(const QString &texte) override;
   bool imprimeImage(const QImage &image, const QString &titre) override;
   void bip() override;
 

@@ -1,133 +1,19 @@
 // The MySQL scripts loaded by a real MariaDB server: the test starts its own
-// server in a temporary folder (no network, a private socket), loads each
-// script with the mariadb client in latin1, reads back through
-// information_schema what it created, and stops the server at the end.
-// Every wait has a time limit.
+// private server (tests/support), loads each script with the mariadb client
+// in latin1, reads back through information_schema what it created, and
+// stops the server at the end.
 
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "genereschema.h"
 #include "modeles.h"
+#include "serveurmariadb.h"
 
 using namespace zo;
 using namespace zo::physiq;
 using namespace zo::physiq::essai;
 
 namespace {
-
-QString programme(const QString &nom) {
-  QString p = QStandardPaths::findExecutable(nom);
-  if (p.isEmpty()) p = QStandardPaths::findExecutable(nom, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
-  return p;
-}
-
-class ServeurMariaDb {
- public:
-  ~ServeurMariaDb() { arrete(); }
-
-  // Empty when the server runs, else why it does not.
-  QString demarre() {
-    const QString installe = programme(QStringLiteral("mariadb-install-db"));
-    const QString serveur = programme(QStringLiteral("mariadbd"));
-    client_ = programme(QStringLiteral("mariadb"));
-    admin_ = programme(QStringLiteral("mariadb-admin"));
-    if (installe.isEmpty() || serveur.isEmpty() || client_.isEmpty() || admin_.isEmpty())
-      return QStringLiteral("MariaDB introuvable (mariadb-install-db, mariadbd, mariadb, mariadb-admin) : "
-                            "installer les paquets mariadb-server et mariadb-client (scripts/setup.sh)");
-    if (!dossier_.isValid()) return QStringLiteral("dossier temporaire impossible");
-    const QString donnees = dossier_.filePath(QStringLiteral("donnees"));
-    socket_ = dossier_.filePath(QStringLiteral("s.sock"));
-    QStringList utilisateur;
-    if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
-
-    QProcess installation;
-    installation.setProcessChannelMode(QProcess::MergedChannels);
-    installation.start(installe, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                             QStringLiteral("--auth-root-authentication-method=normal"),
-                                             QStringLiteral("--skip-test-db")} + utilisateur);
-    if (!installation.waitForFinished(180000) || installation.exitCode() != 0) {
-      installation.kill();
-      return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll());
-    }
-
-    serveur_.setProcessChannelMode(QProcess::MergedChannels);
-    serveur_.start(serveur, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                        QStringLiteral("--socket=") + socket_, QStringLiteral("--skip-networking"),
-                                        QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
-                                        QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log"))} +
-                                utilisateur);
-    if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
-    for (int essai = 0; essai < 300; ++essai) {  // 60 s at most
-      if (serveur_.state() == QProcess::NotRunning)
-        return QStringLiteral("mariadbd s'est arrêté : ") + journal();
-      if (execute(QStringLiteral("SELECT 1;")) == 0) return {};
-      QTest::qWait(200);
-    }
-    return QStringLiteral("mariadbd ne répond pas : ") + journal();
-  }
-
-  void arrete() {
-    if (serveur_.state() == QProcess::NotRunning) return;
-    QProcess arret;
-    arret.start(admin_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                         QStringLiteral("shutdown")});
-    if (!arret.waitForFinished(30000)) arret.kill();
-    if (!serveur_.waitForFinished(30000)) {
-      serveur_.kill();
-      serveur_.waitForFinished(5000);
-    }
-  }
-
-  // Runs SQL (a script's bytes) with the client in latin1; the exit code.
-  int execute(const QByteArray &sql, QString *sortie = nullptr) {
-    QProcess client;
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                           QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")});
-    if (!client.waitForStarted(10000)) return -1;
-    client.write(sql);
-    client.closeWriteChannel();
-    if (!client.waitForFinished(60000)) {
-      client.kill();
-      client.waitForFinished(5000);
-      return -1;
-    }
-    if (sortie) *sortie = QString::fromLatin1(client.readAll());
-    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
-  }
-  int execute(const QString &sql) { return execute(sql.toUtf8()); }
-
-  // The rows of a query, one line each, fields joined by "|" (UTF-8).
-  QStringList lignes(const QString &requete) {
-    QProcess client;
-    client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                           QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("-N"), QStringLiteral("-B"),
-                           QStringLiteral("-e"), requete});
-    if (!client.waitForFinished(60000)) {
-      client.kill();
-      client.waitForFinished(5000);
-      return {QStringLiteral("(délai dépassé)")};
-    }
-    QStringList l = QString::fromUtf8(client.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString &x : l) x.replace(QLatin1Char('\t'), QLatin1Char('|'));
-    return l;
-  }
-
- private:
-  QString journal() {
-    QFile f(dossier_.filePath(QStringLiteral("erreurs.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)) : QString();
-  }
-
-  QTemporaryDir dossier_;
-  QProcess serveur_;
-  QString socket_, client_, admin_;
-};
 
 QString colonnes(const QString &base) {
   return QStringLiteral(

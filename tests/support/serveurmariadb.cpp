@@ -1,0 +1,120 @@
+#include "serveurmariadb.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <unistd.h>
+
+namespace zo {
+
+namespace {
+
+QString programme(const QString &nom) {
+  QString p = QStandardPaths::findExecutable(nom);
+  if (p.isEmpty()) p = QStandardPaths::findExecutable(nom, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin")});
+  return p;
+}
+
+// Waits for a process with a limit, killing it when the limit passes.
+bool attendFin(QProcess &p, int ms) {
+  if (p.waitForFinished(ms)) return true;
+  p.kill();
+  p.waitForFinished(5000);
+  return false;
+}
+
+}  // namespace
+
+ServeurMariaDb::ServeurMariaDb() = default;
+
+ServeurMariaDb::~ServeurMariaDb() { arrete(); }
+
+QString ServeurMariaDb::programmesManquants() {
+  for (const char *nom : {"mariadb-install-db", "mariadbd", "mariadb", "mariadb-admin"})
+    if (programme(QString::fromLatin1(nom)).isEmpty())
+      return QStringLiteral("MariaDB introuvable (mariadb-install-db, mariadbd, mariadb, mariadb-admin) : "
+                            "installer les paquets mariadb-server et mariadb-client (scripts/setup.sh)");
+  return {};
+}
+
+QString ServeurMariaDb::demarre() {
+  if (enMarche()) return {};
+  const QString manque = programmesManquants();
+  if (!manque.isEmpty()) return manque;
+  const QString installe = programme(QStringLiteral("mariadb-install-db"));
+  const QString serveur = programme(QStringLiteral("mariadbd"));
+  client_ = programme(QStringLiteral("mariadb"));
+  admin_ = programme(QStringLiteral("mariadb-admin"));
+  if (!dossier_.isValid()) return QStringLiteral("dossier temporaire impossible");
+  const QString donnees = dossier_.filePath(QStringLiteral("donnees"));
+  socket_ = dossier_.filePath(QStringLiteral("s.sock"));
+  QStringList utilisateur;
+  if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
+
+  QProcess installation;
+  installation.setProcessChannelMode(QProcess::MergedChannels);
+  installation.start(installe, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                                           QStringLiteral("--auth-root-authentication-method=normal"),
+                                           QStringLiteral("--skip-test-db")} +
+                                   utilisateur);
+  if (!attendFin(installation, 180000) || installation.exitCode() != 0)
+    return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll());
+
+  serveur_.setProcessChannelMode(QProcess::MergedChannels);
+  serveur_.start(serveur, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                                      QStringLiteral("--socket=") + socket_, QStringLiteral("--skip-networking"),
+                                      QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
+                                      QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log"))} +
+                              utilisateur);
+  if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
+  const QDeadlineTimer limite(60000);
+  while (!limite.hasExpired()) {
+    if (serveur_.state() == QProcess::NotRunning) return QStringLiteral("mariadbd s'est arrêté : ") + journal();
+    if (execute(QByteArrayLiteral("SELECT 1;")) == 0) return {};
+    serveur_.waitForFinished(200);  // a pause that notices the server's end
+  }
+  return QStringLiteral("mariadbd ne répond pas : ") + journal();
+}
+
+void ServeurMariaDb::arrete() {
+  if (!enMarche()) return;
+  QProcess arret;
+  arret.start(admin_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                       QStringLiteral("shutdown")});
+  attendFin(arret, 30000);
+  attendFin(serveur_, 30000);
+}
+
+int ServeurMariaDb::execute(const QByteArray &sql, QString *sortie) {
+  QProcess client;
+  client.setProcessChannelMode(QProcess::MergedChannels);
+  client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                         QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")});
+  if (!client.waitForStarted(10000)) return -1;
+  client.write(sql);
+  client.closeWriteChannel();
+  if (!attendFin(client, 60000)) return -1;
+  if (sortie) *sortie = QString::fromLatin1(client.readAll());
+  return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+}
+
+int ServeurMariaDb::execute(const QString &sql, QString *sortie) { return execute(sql.toUtf8(), sortie); }
+
+QStringList ServeurMariaDb::lignes(const QString &requete) {
+  QProcess client;
+  client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
+                         QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("-N"), QStringLiteral("-B"),
+                         QStringLiteral("-e"), requete});
+  if (!attendFin(client, 60000)) return {QStringLiteral("(délai dépassé)")};
+  QStringList l = QString::fromUtf8(client.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (QString &x : l) x.replace(QLatin1Char('\t'), QLatin1Char('|'));
+  return l;
+}
+
+QString ServeurMariaDb::journal() const {
+  QFile f(dossier_.filePath(QStringLiteral("erreurs.log")));
+  return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)) : QString();
+}
+
+}  // namespace zo
