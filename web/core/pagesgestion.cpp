@@ -98,7 +98,7 @@ QStringList GenereIdentification(const ContexteSite &c) {
   return l;
 }
 
-QStringList GenereAcces(const ContexteSite &c, bool vertical) {
+QStringList GenereAcces(const ContexteSite &, bool vertical) {
   QStringList l;
   // The look-up and the session come before any output, so that the new
   // session id can still be sent.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "fichiers.h"
 #include "fragments.h"
 #include "profil.h"
 #include "texte.h"
