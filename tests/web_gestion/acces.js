@@ -31,7 +31,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   await menu.waitForSelector('a[target=bas]');
   const liens = await menu.$$eval('a', (as) => as.map((a) => a.textContent));
   verifie(JSON.stringify(liens) === JSON.stringify(['Les clients', 'Commande', 'Lignes de commande']), 'menu : ' + liens);
-  await Promise.all([bas.waitForNavigation(), menu.click('a:text-is("Les clients")')]);
+  await Promise.all([bas.waitForNavigation(), menu.click('a >> text="Les clients"')]);
   verifie((await bas.textContent('body')).includes('GESTION LES CLIENTS'), 'page des clients dans bas');
   await contexte.close();
 

@@ -21,7 +21,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
 
   await page.goto(adresse + 'tbl_client.php3?action=afficher&tri=num_cli');
   verifie(JSON.stringify(await cles()) === '["1","2"]', 'liste par clé : ' + (await cles()));
-  await envoie('th a:text-is("Nom")');
+  await envoie('th >> text="Nom"');
   verifie(JSON.stringify(await cles()) === '["2","1"]', 'liste par nom : ' + (await cles()));
 
   await envoie('text=Insérer un nouvel enregistrement');

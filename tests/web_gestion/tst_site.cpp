@@ -158,7 +158,7 @@ class TstSiteGestion : public QObject {
                                 QStringLiteral("-d"), insertion.arg(numero),
                                 php_.adresse() + QStringLiteral("tbl_client.php3")},
                                &corps));
-      QCOMPARE(corps.contains(u("Opération refusée !").toLatin1()), !accepte);
+      QCOMPARE(corps.contains(u("Opération refusée !")), !accepte);
       QCOMPARE(lignes(QStringLiteral("SELECT COUNT(*) FROM client WHERE num_cli=%1").arg(numero)),
                QStringList{accepte ? u("1") : u("0")});
     }
