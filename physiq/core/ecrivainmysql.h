@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "contexteschema.h"
+#include "mysql.h"
 
 namespace zo::physiq {
 
@@ -14,9 +15,6 @@ class EcrivainMySql : public EcrivainSchema {
   void ecrit(ContexteSchema &contexte) const override;
 };
 
-// A name as MariaDB takes it: unchanged, or between backquotes when the
-// server would refuse it bare (a reserved word, a character it does not
-// allow, a leading digit).
-QString identifiantMySql(const QString &nom);
+using zo::identifiantMySql;
 
 }  // namespace zo::physiq

@@ -10,6 +10,7 @@
 #include "plateforme.h"
 #include "preferencesphysique.h"
 #include "texte.h"
+#include "visualise.h"
 
 namespace zo::physiq {
 
@@ -352,18 +353,6 @@ void ModeleGenere::GenereSchema() {
     ferme = true;
 }
 
-void ModeleGenere::VisualiseScript() {
-  const QString chemin = Trim(CheminScript);
-  Commande editeur = commandeDepuisTexte(QStringLiteral("notepad.exe"));
-  editeur.arguments << chemin;
-  Plateforme &p = Plateforme::instance();
-  if (p.lance(editeur)) return;
-  // The editor of the environment may be missing: the desktop's own opener
-  // then shows the script.
-  const Commande bureau{QStringLiteral("xdg-open"), {chemin}};
-  if (editeur.programme != bureau.programme && p.lance(bureau)) return;
-  MsgBox(texte("Impossible de lancer le programme %1 pour visualiser %2").arg(editeur.programme, chemin),
-         vbOKOnly + vbExclamation, kErreur);
-}
+void ModeleGenere::VisualiseScript() { visualiseTexte(Trim(CheminScript)); }
 
 }  // namespace zo::physiq

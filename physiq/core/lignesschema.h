@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "fichemld.h"
+#include "lignecolonne.h"
 #include "listetriee.h"
 #include "texte.h"
 
@@ -42,50 +43,13 @@ void litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee
                  const std::function<void()> &progression = {});
 void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &cles);
 
-// A LigneColonne read back into its fields; names and format keep their
-// full width, the length is the text from column 94 (three characters,
-// trimmed).
-struct ColonneSchema {
-  QString table;  // 16 characters
-  QChar classe;
-  QString numero;
-  QString nom;     // 16 characters
-  QString format;  // 4 characters
-  QString description;
-  QString marques;  // 2 characters
-  QString longueur;
-  bool estCle() const { return marques.startsWith(QLatin1Char('*')); }
-  static ColonneSchema depuisLigne(const QString &ligne);
-};
-
-// A LigneIndex read back: names trimmed, the first column always present
-// (even blank), the others only when not blank.
-struct IndexSchema {
-  QString table;
-  QString nom;
-  QStringList colonnes;
-  bool unique = false;
-  static IndexSchema depuisLigne(const QString &ligne);
-};
-
-// The column list cut into tables: the consecutive lines of one table name.
-struct TableSchema {
-  QString nom;  // 16 characters, as in the lines
-  QList<ColonneSchema> colonnes;
-};
-QList<TableSchema> tablesSchema(const ListeTriee &liste);
-
-// The index of a key column (class "A") or of a foreign-key column (class
-// "B"), in list order, with the foreign-key number counted again from 1 in
-// each table. The key columns of one table make one index whose columns
-// are in list order: a table key of two columns gives one unique index
-// over both, where one index a column would give two of one name.
-struct IndexCle {
-  QString table;  // trimmed
-  QChar classe;
-  int numero = 0;  // foreign-key number, 0 for the key
-  QStringList colonnes;  // trimmed
-};
-QList<IndexCle> indexDesCles(const ListeTriee &liste);
+// The column line read back and the key-index walk are shared with the web
+// generator's MySQL script.
+using zo::ColonneSchema;
+using zo::IndexCle;
+using zo::IndexSchema;
+using zo::TableSchema;
+using zo::indexDesCles;
+using zo::tablesSchema;
 
 }  // namespace zo::physiq

@@ -15,20 +15,6 @@ using namespace zo::physiq::essai;
 
 namespace {
 
-QString colonnes(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE FROM information_schema.COLUMNS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, ORDINAL_POSITION")
-      .arg(base);
-}
-
-QString index(const QString &base) {
-  return QStringLiteral(
-             "SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM information_schema.STATISTICS "
-             "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")
-      .arg(base);
-}
-
 const QStringList kColonnesVentes = {
     QStringLiteral("CLIENT|NUMCLI|decimal(6,2)|NO"),     QStringLiteral("CLIENT|NOM|char(30)|YES"),
     QStringLiteral("CLIENT|PRENOM|char(20)|YES"),        QStringLiteral("CLIENT|DATE_NAIS|date|YES"),
@@ -105,13 +91,13 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='VENTES'")),
              QStringList{baseSupprimee ? QStringLiteral("0") : QStringLiteral("1")});
     const QStringList colonnesAttendues = tables || (tablesAvant && !suppressions) ? kColonnesVentes : QStringList();
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), colonnesAttendues);
-    QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+    QCOMPARE(serveur_.colonnes(QStringLiteral("VENTES")), colonnesAttendues);
+    QCOMPARE(serveur_.index(QStringLiteral("VENTES")), index_ ? kIndexVentes : QStringList());
 
     if (suppressions && tables && !base) {  // the drops make it re-runnable
       QVERIFY2(serveur_.execute(script(bits), &sortie) == 0, qPrintable(sortie));
-      QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("VENTES"))), kColonnesVentes);
-      QCOMPARE(serveur_.lignes(index(QStringLiteral("VENTES"))), index_ ? kIndexVentes : QStringList());
+      QCOMPARE(serveur_.colonnes(QStringLiteral("VENTES")), kColonnesVentes);
+      QCOMPARE(serveur_.index(QStringLiteral("VENTES")), index_ ? kIndexVentes : QStringList());
     }
   }
 
@@ -136,12 +122,12 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS `2024`;")), 0);
     QString sortie;
     QVERIFY2(serveur_.execute(r.octets, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.lignes(colonnes(QStringLiteral("2024"))),
+    QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|KEY|decimal(10,0)|NO"), QStringLiteral("ORDER|NUM|decimal(1,0)|NO"),
                           QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(6,2)|NO"),
                           QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
                           QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
-    QCOMPARE(serveur_.lignes(index(QStringLiteral("2024"))),
+    QCOMPARE(serveur_.index(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
                           QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),
                           QStringLiteral("ORDER|ORDER_PK|0|2|LIGNE")}));

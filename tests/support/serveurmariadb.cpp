@@ -112,6 +112,23 @@ QStringList ServeurMariaDb::lignes(const QString &requete) {
   return l;
 }
 
+QStringList ServeurMariaDb::colonnes(const QString &base) {
+  QString b = base;
+  b.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return lignes(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE FROM information_schema.COLUMNS "
+                               "WHERE TABLE_SCHEMA='%1' ORDER BY TABLE_NAME, ORDINAL_POSITION")
+                    .arg(b));
+}
+
+QStringList ServeurMariaDb::index(const QString &base) {
+  QString b = base;
+  b.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return lignes(QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, COLUMN_NAME FROM "
+                               "information_schema.STATISTICS WHERE TABLE_SCHEMA='%1' "
+                               "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX")
+                    .arg(b));
+}
+
 QString ServeurMariaDb::journal() const {
   QFile f(dossier_.filePath(QStringLiteral("erreurs.log")));
   return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(2000)) : QString();

@@ -36,6 +36,11 @@ class ServeurMariaDb {
   // The rows of one query, one line each, fields joined by "|" (read in UTF-8).
   QStringList lignes(const QString &requete);
 
+  // What information_schema shows of a database, in a stable order:
+  // "table|column|type|nullable" and "table|index|non_unique|seq|column".
+  QStringList colonnes(const QString &base);
+  QStringList index(const QString &base);
+
   // For a site under test: the socket to connect to (user root, no password).
   QString socket() const { return socket_; }
   // The folder holding the server's files.

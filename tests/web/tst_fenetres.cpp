@@ -12,6 +12,8 @@
 #include "environnement.h"
 #include "fichesmld.h"
 #include "frmweb.h"
+#include "fichemld.h"
+#include "genmysql.h"
 #include "genphp.h"
 #include "intro.h"
 #include "profil.h"
@@ -78,7 +80,42 @@ class TstFenetres : public QObject {
     QCOMPARE(g->MLD->text(), modele);
     QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
     QVERIFY(g->Cmd_Genere->isEnabled());
-    QVERIFY(!w->M0->isEnabled() && !w->St[0]->isEnabled() && !w->m22->isEnabled() && !w->m23->isEnabled());
+    QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && !w->m22->isEnabled() && !w->m23->isEnabled());
+  }
+
+  // "&Génération MySql..." opens the dialog on the model; "&Génère" writes
+  // the script beside it and puts the statements on the clipboard; the icon
+  // brings the same dialog back.
+  void theMySqlDialogOpensOnTheModelAndWrites() {
+    QDir().mkpath(env_.chemin(QStringLiteral("mysql")));
+    const QString modele = env_.chemin(QStringLiteral("mysql/Ventes.mld"));
+    FicheMLD f;
+    f.type = FicheAttribut;
+    f.nomRecord = QStringLiteral("client");
+    f.nomAttribut = QStringLiteral("nom");
+    f.format = QStringLiteral("Char");
+    f.taille = 30;
+    f.cle = f.primaire = QStringLiteral("*");
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD({f})));
+    demarreZoWeb(modele);
+    auto *w = visible<FrmWeb>();
+    QVERIFY(w);
+    w->M0->trigger();
+    auto *g = qobject_cast<GenMySql *>(w->enfant(QStringLiteral("GenMySql")));
+    QVERIFY(g);
+    QCOMPARE(g->windowTitle(), u("Zo Case Génération MySql"));
+    QCOMPARE(g->MLD->text(), modele);
+    QCOMPARE(g->fichier->text(), u("MysqlVentes.sql"));
+    QCOMPARE(QDir::fromNativeSeparators(g->Repertoire->text()), env_.chemin(QStringLiteral("mysql")));
+    QVERIFY(g->Coche[1]->isChecked() && g->Coche[2]->isChecked() && g->Coche[3]->isChecked() && !g->Coche[4]->isChecked());
+    QCOMPARE(g->Coche[4]->text(), u("Générer les suppressions"));
+    env_.plateforme().reponses.enqueue(vbNo);
+    g->Cmd_Genere->click();
+    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("mysql/MysqlVentes.sql"))));
+    QCOMPARE(env_.plateforme().textesCopies.size(), 1);
+    QVERIFY(env_.plateforme().textesCopies[0].startsWith(u("CREATE DATABASE ventes;\nCREATE TABLE client (nom CHAR(30) not null, ")));
+    w->St[0]->click();
+    QCOMPARE(w->enfant(QStringLiteral("GenMySql")), g);
   }
 
   void withoutOneTheSplashWaitsForItsButtonOrEscape() {

@@ -59,6 +59,8 @@ PreferencesWeb LitPreferencesWeb() {
   p.TitresGras = grasOuNormal(cle(web, "TitresGras"));
   p.Labels = cle(web, "Labels");
   p.Compteurs = estOui(cle(web, "Compteurs"));
+  if (const QString u = cle(web, "UtilisateurInitial"); !u.isEmpty()) p.UtilisateurInitial = u;
+  if (const QString m = cle(web, "MotPasseInitial"); !m.isEmpty()) p.MotPasseInitial = m;
 
   const QString btq = QStringLiteral("Boutique");
   p.Image = cle(btq, "Image");

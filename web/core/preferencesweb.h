@@ -37,6 +37,10 @@ struct PreferencesWeb {
   QString TitresGras = QStringLiteral("Normal");
   QString Labels;
   bool Compteurs = false;
+  // The first user of a generated site, written into its users table:
+  // UtilisateurInitial and MotPasseInitial, "zo" and "lumo" when missing.
+  QString UtilisateurInitial = QStringLiteral("zo");
+  QString MotPasseInitial = QStringLiteral("lumo");
 
   // [Boutique]
   QString Image;

@@ -10,6 +10,7 @@
 
 #include "aide.h"
 #include "apropos.h"
+#include "genmysql.h"
 #include "genphp.h"
 #include "images.h"
 #include "plateforme.h"
@@ -32,6 +33,7 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   setWindowTitle(QStringLiteral("Zo Case Web"));
   setWindowIcon(iconeSuite());
   etat.CheminModele = CheminModele;
+  lanceSurModele_ = !CheminModele.trimmed().isEmpty();
 
   auto *centre = new QWidget(this);
   auto *pile = new QVBoxLayout(centre);
@@ -100,10 +102,7 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));
   M4->setObjectName(QStringLiteral("M4"));
-  // The MySQL script, query site and shop generators are not part of this
-  // program yet.
-  M0->setEnabled(false);
-  St[0]->setEnabled(false);
+  // The query site and shop generators are not part of this program yet.
   m22->setEnabled(false);
   m23->setEnabled(false);
 
@@ -209,7 +208,19 @@ void FrmWeb::ouvreGenerateur(const GenPHP::Reglages &r) {
       boutons);
 }
 
-void FrmWeb::M0_Click() { Activate(); }
+void FrmWeb::M0_Click() {
+  Activate();
+  auto *g = qobject_cast<GenMySql *>(montre(QStringLiteral("GenMySql"), [this] {
+    auto *g = new GenMySql(etat.CheminModele, etat.preferences, lanceSurModele_);
+    connect(g, &GenMySql::fermeture, g, [g] {
+      if (QWidget *f = g->parentWidget()) f->close();
+    });
+    connect(g, &GenMySql::modeleChoisi, this, [this](const QString &chemin) { etat.CheminModele = chemin; });
+    return g;
+  }));
+  // Shown again, it runs with the preferences just read.
+  if (g) g->etat.preferences = etat.preferences;
+}
 
 void FrmWeb::m21_Click() {
   Activate();

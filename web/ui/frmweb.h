@@ -77,6 +77,7 @@ class FrmWeb : public QMainWindow {
                   Qt::WindowFlags boutons = Qt::WindowMinimizeButtonHint);
   void ouvreGenerateur(const GenPHP::Reglages &r);
   QMap<QString, QPointer<QMdiSubWindow>> enfants_;
+  bool lanceSurModele_ = false;  // started on a model's path
 };
 
 }  // namespace zo::web

@@ -1,0 +1,71 @@
+#pragma once
+// The LigneColonne and LigneIndex lines of the schema scripts read back into
+// their fields, the tables of a sorted column list, and the walk that gives
+// each table its key index and its foreign-key indexes.
+//
+// LigneColonne (columns from 1):
+//   1-16 table | 17 class | 18-21 number | 22-37 column | 38-41 format |
+//   42-91 description | 92-93 key marks | 94- length
+// LigneIndex:
+//   1-16 table | 17-32 index | 33-144 seven columns of 16 | 145- unique 1/0
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "listetriee.h"
+
+namespace zo {
+
+// A LigneColonne read back into its fields; names and format keep their
+// full width, the length is the text from column 94 (three characters,
+// trimmed).
+struct ColonneSchema {
+  QString table;  // 16 characters
+  QChar classe;
+  QString numero;
+  QString nom;     // 16 characters
+  QString format;  // 4 characters
+  QString description;
+  QString marques;  // 2 characters
+  QString longueur;
+  bool estCle() const { return marques.startsWith(QLatin1Char('*')); }
+  static ColonneSchema depuisLigne(const QString &ligne);
+};
+
+// A LigneIndex read back: names trimmed, the first column always present
+// (even blank), the others only when not blank.
+struct IndexSchema {
+  QString table;
+  QString nom;
+  QStringList colonnes;
+  bool unique = false;
+  static IndexSchema depuisLigne(const QString &ligne);
+};
+
+// The column list cut into tables: the consecutive lines of one table name.
+struct TableSchema {
+  QString nom;  // 16 characters, as in the lines
+  QList<ColonneSchema> colonnes;
+};
+QList<TableSchema> tablesSchema(const ListeTriee &liste);
+
+// The index of a key column (class "A") or of a foreign-key column (class
+// "B"), in list order, with the foreign-key number counted again from 1 in
+// each table. The key columns of one table make one index whose columns
+// are in list order: a table key of two columns gives one unique index
+// over both, where one index a column would give two of one name.
+struct IndexCle {
+  QString table;  // trimmed
+  QChar classe;
+  int numero = 0;  // foreign-key number, 0 for the key
+  QStringList colonnes;  // trimmed
+};
+// `etrangere` says which non-key columns get an index (by default class
+// "B").
+QList<IndexCle> indexDesCles(const ListeTriee &liste,
+                             const std::function<bool(const ColonneSchema &)> &etrangere = {});
+
+}  // namespace zo

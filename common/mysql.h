@@ -1,0 +1,26 @@
+#pragma once
+// What every MySQL script of the suite shares with MariaDB: the names the
+// server takes bare, and the column type of a model format with the mends
+// the server needs (CHAR stops at 255, DECIMAL at 65 digits).
+
+#include <QString>
+
+namespace zo {
+
+// A name as MariaDB takes it: unchanged, or between backquotes when the
+// server would refuse it bare (a reserved word, a character it does not
+// allow, a leading digit).
+QString identifiantMySql(const QString &nom);
+
+// A name in its 16-character field as MariaDB takes it: unchanged, or
+// between backquotes and padded to 16 (or its length when longer).
+QString champMySql(const QString &nom16);
+
+// The column type of a format ("Char", "Num ", ... exactly) and its length
+// text, with five leading blanks ("     CHAR(30)"); empty for a format
+// outside the eight known ones. A text longer than 255 becomes a VARCHAR,
+// a number of more than 65 digits keeps 65, and one of a digit or none has
+// no decimals.
+QString typeMySql(const QString &format, const QString &longueur);
+
+}  // namespace zo

@@ -1,0 +1,142 @@
+// The web generator's MySQL scripts on a real MariaDB server (private, in a
+// temporary folder, default strict mode), loaded with the client in latin1:
+// a fresh load, a second script that drops and rebuilds loaded twice, what
+// information_schema then shows, the seed rows, and a model with names the
+// server takes only quoted.
+
+#include <QTest>
+
+#include "environnement.h"
+#include "modele.h"
+#include "serveurmariadb.h"
+
+using namespace zo;
+using namespace zo::web::essai;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+// The product tables, as every script with users and counters makes them.
+const QStringList kColonnesProduits = {
+    u("zocase_cpts|zocase_site|int(11)|NO"),   u("zocase_cpts|zocase_gest|int(11)|NO"),
+    u("zocase_cpts|zocase_cons|int(11)|NO"),   u("zocase_cpts|zocase_btq|int(11)|NO"),
+    u("zocase_cpts|zocase_cpt|int(8)|NO"),     u("zocase_users|zocase_user|char(10)|NO"),
+    u("zocase_users|zocase_pwd|varchar(255)|NO"), u("zocase_users|zocase_cpt|int(8)|NO"),
+};
+
+// The tables whose zocase_cpt the server numbers.
+QString numerotees(const QString &base) {
+  return QStringLiteral("SELECT TABLE_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='%1' AND "
+                        "COLUMN_NAME='zocase_cpt' AND EXTRA='auto_increment' ORDER BY TABLE_NAME")
+      .arg(base);
+}
+
+const QStringList kColonnes = QStringList{
+    u("client|num_cli|bigint(20)|NO"),    u("client|nom|char(30)|YES"),          u("client|prenom|char(20)|YES"),
+    u("client|actif|enum('N','Y')|YES"),  u("client|zocase_cpt|int(8)|NO"),      u("commande|num_cde|bigint(20)|NO"),
+    u("commande|num_cli|bigint(20)|NO"),  u("commande|date_cde|date|YES"),       u("commande|montant|decimal(8,2)|YES"),
+    u("commande|zocase_cpt|int(8)|NO"),   u("ligne|num_cde|bigint(20)|NO"),      u("ligne|num_lig|int(11)|NO"),
+    u("ligne|qte|int(11)|YES"),           u("ligne|zocase_cpt|int(8)|NO"),
+} + kColonnesProduits;
+
+const QStringList kIndex = {
+    u("client|client_PK|0|1|num_cli"),           u("client|zocase_cpt|1|1|zocase_cpt"),
+    u("commande|cde_cli_date|0|1|num_cli"),      u("commande|cde_cli_date|0|2|date_cde"),
+    u("commande|commande_FK1|1|1|num_cli"),      u("commande|commande_PK|0|1|num_cde"),
+    u("commande|zocase_cpt|1|1|zocase_cpt"),     u("ligne|ligne_PK|0|1|num_cde"),
+    u("ligne|ligne_PK|0|2|num_lig"),             u("ligne|zocase_cpt|1|1|zocase_cpt"),
+    u("zocase_cpts|zocase_cpt|1|1|zocase_cpt"),  u("zocase_cpts|zocase_cpts_FK1|1|1|zocase_site"),
+    u("zocase_cpts|zocase_cpts_FK2|1|1|zocase_gest"), u("zocase_cpts|zocase_cpts_FK3|1|1|zocase_cons"),
+    u("zocase_cpts|zocase_cpts_FK4|1|1|zocase_btq"),  u("zocase_users|zocase_cpt|1|1|zocase_cpt"),
+    u("zocase_users|zocase_users_FK1|1|1|zocase_pwd"), u("zocase_users|zocase_users_PK|0|1|zocase_user"),
+};
+
+}  // namespace
+
+class TstMariaDbWeb : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  ServeurMariaDb serveur_;
+
+  // The driver's script of a model under some options.
+  QByteArray script(const QString &modele, const QStringList &options) {
+    const QString sortie = env_.chemin(QStringLiteral("s.sql"));
+    const auto r = EnvironnementTest::lanceDriver(QStringList{QStringLiteral("web-mysql"), modele, sortie} + options);
+    if (r.code != 0) qWarning("%s", qPrintable(r.erreurs));
+    return r.code == 0 ? EnvironnementTest::litOctets(sortie) : QByteArray();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    const QString erreur = serveur_.demarre();
+    if (!erreur.isEmpty()) QFAIL(qPrintable(erreur));
+    reglePreferences(QStringLiteral("Oui"), QStringLiteral("Oui"));
+  }
+  void cleanupTestCase() { serveur_.arrete(); }
+
+  void scriptsLoadAndBuildWhatThePagesUse() {
+    const QString modele = env_.chemin(QStringLiteral("CLIENTS.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(modeleClients())));
+    QString sortie;
+    // Options 1-3 on a fresh server.
+    const QByteArray creation = script(modele, {});
+    QVERIFY(!creation.isEmpty());
+    QVERIFY2(serveur_.execute(creation, &sortie) == 0, qPrintable(sortie));
+    // Options 2-4, twice in a row: the drops make it re-runnable.
+    const QByteArray reprise = script(modele, {QStringLiteral("--sans-base"), QStringLiteral("--suppressions")});
+    QVERIFY(!reprise.isEmpty());
+    for (int fois = 0; fois < 2; ++fois) QVERIFY2(serveur_.execute(reprise, &sortie) == 0, qPrintable(sortie));
+
+    QCOMPARE(serveur_.colonnes(QStringLiteral("clients")), kColonnes);
+    QCOMPARE(serveur_.index(QStringLiteral("clients")), kIndex);
+    QCOMPARE(serveur_.lignes(numerotees(QStringLiteral("clients"))),
+             QStringList({u("client"), u("commande"), u("ligne"), u("zocase_cpts"), u("zocase_users")}));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT zocase_site, zocase_gest, zocase_cons, zocase_btq, zocase_cpt "
+                                            "FROM clients.zocase_cpts")),
+             QStringList{u("1|1|1|1|1")});
+    const QStringList users = serveur_.lignes(QStringLiteral("SELECT zocase_user, zocase_pwd, zocase_cpt FROM clients.zocase_users"));
+    QCOMPARE(users.size(), 1);
+    const QStringList champs = users[0].split(QLatin1Char('|'));
+    QCOMPARE(champs.value(0), u("zo"));
+    QCOMPARE(champs.value(2), u("1"));
+    QVERIFY2(EnvironnementTest::lanceProgramme(
+                 QStringLiteral("php"),
+                 {QStringLiteral("-r"), QStringLiteral("exit(password_verify('lumo', $argv[1]) ? 0 : 1);"), champs.value(1)}),
+             "password_verify refuses the stored hash (php8.2-cli installed?)");
+  }
+
+  // Reserved words, a leading digit, lengths past the server's limits, a
+  // key of two columns, an index without columns: the script still loads.
+  void aModelAnyUserCouldDrawLoads() {
+    using zo::test::ficheAttribut;
+    using zo::test::ficheIndex;
+    const QString modele = env_.chemin(QStringLiteral("2024.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({ficheAttribut(u("ORDER"), u("NUM"), u("Num "), 1, u("**")),
+                                 ficheAttribut(u("ORDER"), u("LIGNE"), u("int "), 0, u("**")),
+                                 ficheAttribut(u("ORDER"), u("Desc"), u("Char"), 300),
+                                 ficheAttribut(u("ORDER"), u("TOTAL"), u("Num "), 80),
+                                 ficheAttribut(u("ORDER"), u("KEY"), u("Num "), 0, u("* ")),
+                                 ficheAttribut(u("GROUP"), u("KEY"), u("Num "), 0, u("**")),
+                                 ficheIndex(u("ORDER"), u("vide"), {}, 0),
+                                 ficheIndex(u("ORDER"), u("Clé"), {u("Desc"), u("total")}, 1)})));
+    QString sortie;
+    const QByteArray s = script(modele, {QStringLiteral("--suppressions")});
+    QVERIFY(!s.isEmpty());
+    QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
+             QStringList({u("group|key|decimal(10,0)|NO"), u("group|zocase_cpt|int(8)|NO"), u("order|num|decimal(1,0)|NO"),
+                          u("order|ligne|int(11)|NO"), u("order|key|decimal(10,0)|NO"), u("order|desc|varchar(300)|YES"),
+                          u("order|total|decimal(65,2)|YES"), u("order|zocase_cpt|int(8)|NO")}) +
+                 kColonnesProduits);
+    const QStringList ix = serveur_.index(QStringLiteral("2024"));
+    QVERIFY2(ix.contains(u("order|order_PK|0|1|num")) && ix.contains(u("order|order_PK|0|2|ligne")), qPrintable(ix.join(u("\n"))));
+    QVERIFY(ix.contains(u("order|order_FK1|1|1|key")));
+    QVERIFY(ix.contains(u("order|cle|0|2|total")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstMariaDbWeb)
+#include "tst_mariadb.moc"

@@ -1,0 +1,423 @@
+// The web generator's MySQL script: golden scripts and clipboard texts of
+// the driver under every option combination, the product tables as the
+// settings say, and the dialog GenMySql run headless on the scripted
+// platform (names, refusals, the replace question, the clipboard, the
+// editor).
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "environnement.h"
+#include "etatgenmysql.h"
+#include "fichiers.h"
+#include "modele.h"
+#include "scriptmysql.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::web;
+using namespace zo::web::essai;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+const QRegularExpression &motifHache() {
+  static const QRegularExpression m(QStringLiteral("\\$2y\\$10\\$[./A-Za-z0-9]{53}"));
+  return m;
+}
+
+QByteArray masque(QByteArray octets) {
+  QString t = QString::fromLatin1(octets);
+  t.replace(motifHache(), QStringLiteral("<hash>"));
+  return t.toLatin1();
+}
+
+// Compares with a golden file of tests/fixtures/web_mysql; a failure names
+// the file and the first line that differs. ZO_REGENERE=1 rewrites it.
+void compareDore(const QByteArray &obtenu, const QString &nom) {
+  const QString chemin = EnvironnementTest::fixture(QStringLiteral("web_mysql/") + nom);
+  if (qEnvironmentVariableIsSet("ZO_REGENERE")) QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
+  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
+  if (obtenu == attendu) return;
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    if (a.value(i) != o.value(i))
+      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
+                           .arg(nom)
+                           .arg(i + 1)
+                           .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)))));
+  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
+}
+
+// Whether PHP's password_verify accepts the password for the hash.
+bool verifiePhp(const QString &motDePasse, const QString &hache) {
+  return EnvironnementTest::lanceProgramme(
+      QStringLiteral("php"),
+      {QStringLiteral("-r"), QStringLiteral("exit(password_verify($argv[1], $argv[2]) ? 0 : 1);"), motDePasse, hache});
+}
+
+QString ecritModele(const EnvironnementTest &env, const QString &nom, const QList<FicheMLD> &fiches) {
+  const QString chemin = env.chemin(nom);
+  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
+  return chemin;
+}
+
+// A column line of the script: the name in its field, the type from column 27.
+QString ligne(const QString &nom, const QString &reste) { return QStringLiteral("     ") + aLargeur(nom, 16) + QStringLiteral("     ") + reste; }
+
+ReglagesMySql reglages(const QString &utilisateurs, bool compteurs) {
+  ReglagesMySql r;
+  r.Utilisateurs = utilisateurs;
+  r.Compteurs = compteurs;
+  r.hache = [](const QString &) { return QStringLiteral("HASH"); };
+  return r;
+}
+
+}  // namespace
+
+class TstScriptMySql : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  QString modele_;
+
+  // A fresh folder and a dialog loaded on it.
+  QString dossier(const QString &nom) {
+    QDir(env_.dossier()).mkpath(nom);
+    return env_.chemin(nom);
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    reglePreferences(QStringLiteral("Oui"), QStringLiteral("Oui"));
+    modele_ = ecritModele(env_, QStringLiteral("CLIENTS.mld"), modeleClients());
+  }
+  void init() { env_.plateforme().oublie(); }
+
+  void goldenScriptsUnderEveryOptionCombination_data() {
+    QTest::addColumn<QString>("bits");  // base, tables, index, suppressions
+    for (int n = 0; n < 16; ++n) {
+      const QString bits = QStringLiteral("%1").arg(n, 4, 2, QLatin1Char('0'));
+      QTest::newRow(qPrintable(bits)) << bits;
+    }
+  }
+  void goldenScriptsUnderEveryOptionCombination() {
+    QFETCH(QString, bits);
+    static const char *noms[] = {"base", "tables", "index", "suppressions"};
+    QStringList arguments = {QStringLiteral("web-mysql"), modele_, env_.chemin(QStringLiteral("s.sql")),
+                             QStringLiteral("--presse-papiers=") + env_.chemin(QStringLiteral("pp.txt"))};
+    for (int i = 0; i < 4; ++i)
+      arguments << (bits[i] == QLatin1Char('1') ? QStringLiteral("--") : QStringLiteral("--sans-")) + QLatin1String(noms[i]);
+    const auto r = EnvironnementTest::lanceDriver(arguments);
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie.trimmed(), env_.chemin(QStringLiteral("s.sql")));
+    const QByteArray script = EnvironnementTest::litOctets(env_.chemin(QStringLiteral("s.sql")));
+    const QByteArray pp = EnvironnementTest::litOctets(env_.chemin(QStringLiteral("pp.txt")));
+    compareDore(masque(script), QStringLiteral("clients-%1.sql").arg(bits));
+    compareDore(masque(pp), QStringLiteral("clients-%1.txt").arg(bits));
+    // The hash is PHP's own, of the default password, in file and clipboard.
+    const bool utilisateur = bits[1] == QLatin1Char('1');
+    const auto m = motifHache().match(QString::fromLatin1(script));
+    QCOMPARE(m.hasMatch(), utilisateur);
+    if (utilisateur && bits == QLatin1String("1110")) {
+      QVERIFY(QString::fromLatin1(pp).contains(m.captured()));
+      QVERIFY2(verifiePhp(QStringLiteral("lumo"), m.captured()), "password_verify refuses the hash (php8.2-cli?)");
+      QVERIFY(!verifiePhp(QStringLiteral("zo"), m.captured()));
+    }
+  }
+
+  void driverRefusalsAndUsage() {
+    auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), env_.chemin(QStringLiteral("absent.mld")),
+                                             env_.chemin(QStringLiteral("x.sql"))});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.erreurs.contains(u("Schéma source inexistant !")));
+    QVERIFY(!QFile::exists(env_.chemin(QStringLiteral("x.sql"))));
+    r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele_, env_.chemin(QStringLiteral("x.sql")),
+                                        QStringLiteral("--vite")});
+    QCOMPARE(r.code, 2);
+    r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele_,
+                                        env_.chemin(QStringLiteral("pas-de-dossier/x.sql"))});
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.erreurs.contains(u("Impossible d'écrire le script ")));
+  }
+
+  // The product tables and rows by the users and counters switches, with a
+  // model that has a users table of its own or not.
+  void productTablesFollowTheSettings_data() {
+    QTest::addColumn<QString>("utilisateurs");
+    QTest::addColumn<bool>("compteurs");
+    QTest::addColumn<bool>("propre");          // the model has its zocase_users
+    QTest::addColumn<bool>("tableUsers");      // the users product lines
+    QTest::addColumn<bool>("ligneUsers");      // the users row
+    QTest::addColumn<bool>("tableCompteurs");  // counters table and row
+    const QList<QPair<QString, bool>> users = {{QString(), true}, {QStringLiteral("Oui"), true}, {QStringLiteral("non"), false}};
+    for (const auto &[valeur, avec] : users)
+      for (const bool compteurs : {true, false})
+        for (const bool propre : {false, true})
+          QTest::newRow(qPrintable(QStringLiteral("users=%1 cpts=%2 own=%3").arg(valeur, compteurs ? u("Oui") : u("Non")).arg(propre)))
+              << valeur << compteurs << propre << (avec && !propre) << avec << compteurs;
+  }
+  void productTablesFollowTheSettings() {
+    QFETCH(QString, utilisateurs);
+    QFETCH(bool, compteurs);
+    QFETCH(bool, propre);
+    QFETCH(bool, tableUsers);
+    QFETCH(bool, ligneUsers);
+    QFETCH(bool, tableCompteurs);
+    QList<FicheMLD> fiches = modeleClients();
+    if (propre)
+      fiches << zo::test::ficheAttribut(u("ZOCASE_USERS"), u("login"), u("Char"), 8, u("**"))
+             << zo::test::ficheAttribut(u("ZOCASE_USERS"), u("mdp"), u("Char"), 60);
+    ListesMySql listes;
+    const ScriptMySql s = GenereScriptMySql(fiches, u("clients"), OptionsMySql::initiales(),
+                                            reglages(utilisateurs, compteurs), listes);
+    const QStringList &l = s.lignes;
+    QCOMPARE(l.contains(ligne(u("zocase_user"), u("CHAR(10)  not null,"))), tableUsers);
+    QCOMPARE(l.contains(ligne(u("zocase_pwd"), u("VARCHAR(255)  not null,"))), tableUsers);
+    QCOMPARE(l.contains(u("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers);
+    QCOMPARE(l.contains(u("CREATE        INDEX zocase_users_FK1 ON zocase_users(zocase_pwd asc);")), tableUsers);
+    QCOMPARE(l.contains(u("CREATE TABLE zocase_users    ")), tableUsers || propre);
+    QCOMPARE(l.contains(ligne(u("login"), u("CHAR(8)  not null,"))), propre);
+    const QString rangee = u("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);");
+    QCOMPARE(l.contains(rangee), ligneUsers);
+    QCOMPARE(s.pressePapiers.contains(QLatin1Char('\n') + rangee), ligneUsers);
+    QCOMPARE(l.contains(u("CREATE TABLE zocase_cpts     ")), tableCompteurs);
+    QCOMPARE(l.contains(u("CREATE        INDEX zocase_cpts_FK4 ON zocase_cpts(zocase_btq asc);")), tableCompteurs);
+    const QString compteur = u("INSERT INTO zocase_cpts VALUES( '1', '1', '1', '1', NULL);");
+    QCOMPARE(l.contains(compteur), tableCompteurs);
+    QCOMPARE(s.pressePapiers.endsWith(QLatin1Char('\n') + compteur), tableCompteurs);
+  }
+
+  void noOptionWritesTheHeaderAndUseOnly() {
+    ListesMySql listes;
+    const ScriptMySql s =
+        GenereScriptMySql(modeleClients(), u("clients"), OptionsMySql{}, reglages(u("Oui"), true), listes);
+    QCOMPARE(s.lignes, QStringList({u("# Script MySQL généré par Zo Case Web"), u("USE clients;"), u(" ")}));
+    QCOMPARE(s.pressePapiers, QString());
+  }
+
+  // Names MariaDB refuses bare are quoted, widths kept; a seed user with a
+  // quote stays one SQL text; names fold as NormaliseNom says.
+  void namesAndSeedValuesAreSafe() {
+    ReglagesMySql r = reglages(u("Oui"), false);
+    r.UtilisateurInitial = u("o'b\\x");
+    ListesMySql listes;
+    const QList<FicheMLD> fiches = {zo::test::ficheAttribut(u("ORDER"), u("Clé"), u("char"), 300, u("**")),
+                                    zo::test::ficheAttribut(u("ORDER"), u("CLÉ"), u("NUM "), 80),
+                                    zo::test::ficheAttribut(u("ORDER"), u("desc"), u("Num "), 1),
+                                    zo::test::ficheIndex(u("ORDER"), u("vide"), {}, 0)};
+    const ScriptMySql s = GenereScriptMySql(fiches, u("2024"), OptionsMySql::initiales(), r, listes);
+    const QStringList &l = s.lignes;
+    const QByteArray tout = l.join(QLatin1Char('\n')).toUtf8();
+    QVERIFY2(l.contains(u("CREATE DATABASE `2024`;")), tout.constData());
+    QVERIFY2(l.contains(u("CREATE TABLE `order`") + Space(9)), tout.constData());
+    QVERIFY2(l.contains(ligne(u("cle"), u("VARCHAR(300)  not null,"))), tout.constData());
+    QVERIFY2(l.contains(ligne(u("clé"), u("DECIMAL(65,2),"))), tout.constData());
+    QVERIFY2(l.contains(ligne(u("`desc`"), u("DECIMAL(1,0),"))), tout.constData());
+    QVERIFY2(l.contains(u("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
+    QVERIFY(!s.pressePapiers.contains(u("vide")));  // an index without columns is left out
+    QVERIFY2(l.contains(u("INSERT INTO zocase_users VALUES( 'o''b\\\\x', 'HASH', NULL);")), tout.constData());
+  }
+
+  // The dialog's names: the default script name, the forced extension, and
+  // the database name a run gives.
+  void dialogNames_data() {
+    QTest::addColumn<QString>("modele");   // file created in the folder, or empty
+    QTest::addColumn<QString>("tape");     // script name typed, or empty for the default
+    QTest::addColumn<QString>("propose");  // fichier before the run
+    QTest::addColumn<QString>("ecrit");    // file written, or empty when refused
+    QTest::addColumn<QString>("base");
+    QTest::newRow("a.mld") << u("a.mld") << QString() << u("MysqlA.sql") << u("MysqlA.sql") << u("a");
+    QTest::newRow("CLIENTS.MLD") << u("CLIENTS.MLD") << QString() << u("MysqlCLIENTS.sql") << u("MysqlCLIENTS.sql")
+                                 << u("clients");
+    QTest::newRow("blank box") << QString() << QString() << u("MysqlScript.sql") << QString() << QString();
+    QTest::newRow("extension replaced") << u("a.mld") << u("sortie.txt") << u("sortie.txt") << u("sortie.sql") << u("a");
+    QTest::newRow("short name") << u("a.mld") << u("court") << u("court") << u("court.sql") << u("a");
+    QTest::newRow("9 characters") << u("a.mld") << u("neufcarac") << u("neufcarac") << QString() << QString();
+  }
+  void dialogNames() {
+    QFETCH(QString, modele);
+    QFETCH(QString, tape);
+    QFETCH(QString, propose);
+    QFETCH(QString, ecrit);
+    QFETCH(QString, base);
+    const QString d = dossier(QStringLiteral("noms-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    if (!modele.isEmpty()) EnvironnementTest::ecritOctets(QDir(d).filePath(modele), encodeFichesMLD(modeleClients()));
+    EtatGenMySql e;
+    e.Charge(modele.isEmpty() ? QString() : QDir(d).filePath(modele), d, false);
+    if (!tape.isEmpty()) e.fichier = tape;
+    QCOMPARE(e.fichier, propose);
+    env_.plateforme().reponses.enqueue(vbNo);  // do not view the script
+    e.Cmd_Genere_Click();
+    const QStringList ecrits = QDir(d).entryList({QStringLiteral("*.sql"), QStringLiteral("neuf*")}, QDir::Files);
+    QCOMPARE(ecrits, ecrit.isEmpty() ? QStringList() : QStringList{ecrit});
+    QCOMPARE(e.NomBase, base);
+    if (tape == QLatin1String("neufcarac")) {
+      QCOMPARE(env_.plateforme().messages.size(), 1);
+      QCOMPARE(env_.plateforme().dernierMessage(), u("Nom de modèle incorrect"));
+      QCOMPARE(env_.plateforme().messages.last().titre, u("Erreur !"));
+      QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
+    }
+  }
+
+  // Every refusal: its text, icon and title, where the focus goes, and
+  // nothing written.
+  void dialogRefusals_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<int>("focus");
+    const int MLD = int(EtatGenMySql::Controle::MLD), fichier = int(EtatGenMySql::Controle::fichier);
+    QTest::newRow("no model") << QString() << u("s.sql") << u("Vous devez préciser un nom de Modèle Logique !") << QString() << MLD;
+    QTest::newRow("no script") << u("m.mld") << QString() << u("Vous devez donner un nom de fichier script !") << QString()
+                               << fichier;
+    QTest::newRow("dot name") << u("m.mld") << u(".sql") << u("Nom de modèle incorrect") << u("Erreur !") << MLD;
+    QTest::newRow("missing model") << u("absent.mld") << u("s.sql") << u("Schéma source inexistant !") << u("Erreur !") << MLD;
+    QTest::newRow("model without base name") << u(".mld") << u("s.sql") << u("Nom de modèle incorrect") << u("Erreur !") << MLD;
+    QTest::newRow("unwritable") << u("m.mld") << u("absent/s.sql") << u("Impossible d'écrire le script %1/absent/s.sql")
+                                << u("Erreur !") << fichier;
+  }
+  void dialogRefusals() {
+    QFETCH(QString, modele);
+    QFETCH(QString, fichier);
+    QFETCH(QString, message);
+    QFETCH(QString, titre);
+    QFETCH(int, focus);
+    const QString d = dossier(QStringLiteral("refus-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    for (const QString &n : {u("m.mld"), u(".mld")})
+      EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(modeleClients()));
+    EtatGenMySql e;
+    e.Charge(QString(), d, false);
+    e.MLD = modele.isEmpty() ? QString() : QDir(d).filePath(modele);
+    e.fichier = fichier;
+    e.Cmd_Genere_Click();
+    const auto &messages = env_.plateforme().messages;
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].texte, message.arg(d));
+    QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
+    QCOMPARE(messages[0].titre, titre);
+    QCOMPARE(int(e.focus), focus);
+    QCOMPARE(QDir(d).entryList({QStringLiteral("*.sql")}, QDir::Files), QStringList());
+    QVERIFY(env_.plateforme().textesCopies.isEmpty());
+  }
+
+  // The replace question: No and a missing model keep the old script; Yes
+  // with the model replaces it.
+  void replaceQuestionKeepsTheOldScriptUntilTheNewOneIsWritten() {
+    const QString d = dossier(QStringLiteral("remplace"));
+    const QString script = QDir(d).filePath(QStringLiteral("MysqlM.sql"));
+    QVERIFY(EnvironnementTest::ecritOctets(script, "ancien"));
+    EtatGenMySql e;
+    e.Charge(QString(), d, false);
+    e.MLD = QDir(d).filePath(QStringLiteral("m.mld"));  // not there yet
+    e.fichier = QStringLiteral("MysqlM.sql");
+    auto &p = env_.plateforme();
+
+    p.reponses.enqueue(vbNo);
+    e.Cmd_Genere_Click();
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, script + u(" existe déjà\nVoulez-vous le remplacer ?"));
+    QCOMPARE(p.messages[0].style, vbYesNo + vbExclamation);
+    QCOMPARE(p.messages[0].titre, u("Contrôle fichier"));
+    QCOMPARE(e.focus, EtatGenMySql::Controle::fichier);
+    QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
+
+    p.oublie();
+    p.reponses.enqueue(vbYes);
+    e.Cmd_Genere_Click();
+    QCOMPARE(p.messages.size(), 2);
+    QCOMPARE(p.messages[1].texte, u("Schéma source inexistant !"));
+    QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
+
+    EnvironnementTest::ecritOctets(e.MLD, encodeFichesMLD(modeleClients()));
+    p.oublie();
+    p.reponses.enqueue(vbYes);
+    p.reponses.enqueue(vbNo);
+    e.Cmd_Genere_Click();
+    QCOMPARE(p.messages.size(), 2);
+    QVERIFY(EnvironnementTest::litOctets(script).startsWith("# Script MySQL"));
+  }
+
+  // A run: the clipboard gets what the driver's --presse-papiers gets, the
+  // closing question's Yes starts the desktop editor on the script, and the
+  // other dialogs are told the model.
+  void runCopiesTheStatementsAndOffersTheEditor() {
+    const QString d = dossier(QStringLiteral("run"));
+    const QString mld = QDir(d).filePath(QStringLiteral("CLIENTS.mld"));
+    EnvironnementTest::ecritOctets(mld, encodeFichesMLD(modeleClients()));
+    qputenv("VISUAL", "editeur-essai");
+    EtatGenMySql e;
+    e.preferences = LitPreferencesWeb();
+    QString annonce;
+    e.nouveauModele = [&annonce](const QString &c) { annonce = c; };
+    e.Charge(mld, d, true);
+    e.Coche[4].valeur = true;
+    auto &p = env_.plateforme();
+    p.reponses.enqueue(vbYes);
+    e.Cmd_Genere_Click();
+    const QString script = QDir(d).filePath(QStringLiteral("MysqlCLIENTS.sql"));
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, script + u(" est généré.\nVoulez-vous le visualiser ?"));
+    QCOMPARE(p.messages[0].style, vbYesNo + vbQuestion);
+    QCOMPARE(p.messages[0].titre, u("Génération script"));
+    QCOMPARE(p.lancements.size(), 1);
+    QCOMPARE(p.lancements[0].programme, u("editeur-essai"));
+    QCOMPARE(p.lancements[0].arguments, QStringList{script});
+    QCOMPARE(annonce, mld);
+    QCOMPARE(e.NomBase, u("clients"));
+    QVERIFY(!e.infoVisible && !e.picVisible);
+
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), mld, env_.chemin(QStringLiteral("d.sql")),
+                                                   QStringLiteral("--suppressions"),
+                                                   QStringLiteral("--presse-papiers=") + env_.chemin(QStringLiteral("d.txt"))});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(p.textesCopies.size(), 1);
+    const QString attendu = depuisAnsi(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("d.txt"))));
+    QCOMPARE(QString(p.textesCopies[0]).replace(motifHache(), u("<hash>")), QString(attendu).replace(motifHache(), u("<hash>")));
+    QCOMPARE(masque(EnvironnementTest::litOctets(script)), masque(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("d.sql")))));
+  }
+
+  // The target label resets options 1 to 3 and the name, not option 4; the
+  // file list follows the focused box.
+  void targetLabelAndFileList() {
+    const QString d = dossier(QStringLiteral("liste"));
+    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("vente.mld")), encodeFichesMLD(modeleClients()));
+    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("old.sql")), "x");
+    EtatGenMySql e;
+    e.Charge(QString(), d, false);
+    QCOMPARE(e.fichiers(), QStringList{u("vente.mld")});
+    e.ListeFic_Click(u("vente.mld"));
+    QCOMPARE(e.MLD, QDir(d).filePath(u("vente.mld")));
+    QCOMPARE(e.fichier, u("MysqlVente.sql"));
+    QCOMPARE(e.Etiquette5, u("&Schémas :"));
+    QCOMPARE(e.fichiers(), QStringList{u("old.sql")});
+    QCOMPARE(e.focus, EtatGenMySql::Controle::fichier);
+    e.ListeFic_Click(u("old.sql"));
+    QCOMPARE(e.fichier, u("old.sql"));
+    QCOMPARE(e.Etiquette5, u("&Modèles :"));
+    QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
+
+    e.Coche[1].valeur = e.Coche[2].valeur = e.Coche[3].valeur = false;
+    e.Coche[4].valeur = true;
+    e.SGBD_Click();
+    QCOMPARE(e.fichier, u("MysqlVente.sql"));
+    for (int i = 1; i <= 4; ++i) QVERIFY(e.Coche[i].valeur);
+    QCOMPARE(e.Coche[4].caption, u("Générer les suppressions"));
+
+    // Opened on a model, the first focus on the model box moves on to the
+    // script name.
+    EtatGenMySql f;
+    f.Charge(QDir(d).filePath(u("vente.mld")), d, true);
+    QVERIFY(!f.Coche[4].valeur);
+    f.MLD_GotFocus();
+    QCOMPARE(f.focus, EtatGenMySql::Controle::fichier);
+    f.MLD_GotFocus();
+    QCOMPARE(f.focus, EtatGenMySql::Controle::MLD);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstScriptMySql)
+#include "tst_scriptmysql.moc"

@@ -1,0 +1,229 @@
+#include "etatgenmysql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "fichemld.h"
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+#include "visualise.h"
+
+namespace zo::web {
+
+namespace {
+
+const QString kErreur = QStringLiteral("Erreur !");
+const QString kMotifModeles = QStringLiteral("*.mld");
+const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+bool fichierLisible(const QString &chemin) {
+  if (!QFileInfo(chemin).isFile()) return false;
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly);
+}
+
+QString dans(const QString &dossier, const QString &nom) {
+  return dossier + (dossier.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nom;
+}
+
+}  // namespace
+
+void EtatGenMySql::Charge(const QString &chemin, const QString &dossierCourant, bool lanceSurModele) {
+  lanceSurModele_ = lanceSurModele;
+  CheminModele = chemin;
+  Repertoire = QDir::cleanPath(dossierCourant);
+  premierFocus = true;
+  InitOptions();
+  if (!Trim(CheminModele).isEmpty()) MLD_Change(CheminModele);
+  Nom_Script();
+  SourisNormale();
+}
+
+QStringList EtatGenMySql::fichiers() const {
+  if (Repertoire.isEmpty()) return {};
+  return QDir(Repertoire).entryList(motifListeFic.split(QLatin1Char(';')), QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+OptionsMySql EtatGenMySql::options() const {
+  OptionsMySql o;
+  for (size_t i = 1; i <= 4; ++i) o.coches[i] = Coche[i].valeur;
+  return o;
+}
+
+void EtatGenMySql::Nom_Script() {
+  QString nom = nomSansDossier(MLD);
+  const auto point = nom.indexOf(QLatin1Char('.'));
+  if (point >= 0) nom.truncate(point);
+  if (Trim(nom).isEmpty()) nom = QStringLiteral("Script");
+  fichier = QStringLiteral("Mysql") + majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QStringLiteral(".sql");
+}
+
+void EtatGenMySql::InitOptions() {
+  Coche[1] = {t("Création de la base"), true};
+  Coche[2] = {t("Générer les tables"), true};
+  Coche[3] = {t("Générer les index"), true};
+  Coche[4].caption = t("Générer les suppressions");
+  ExtensionSchema = QStringLiteral("sql");
+  Nom_Script();
+  ForceExtensionSchema();
+}
+
+bool EtatGenMySql::ForceExtensionSchema() {
+  const auto point = fichier.indexOf(QLatin1Char('.'));
+  if (point >= 0) {
+    fichier = fichier.left(point + 1) + ExtensionSchema;
+  } else if (fichier.size() > 8) {
+    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return false;
+  } else {
+    fichier += QLatin1Char('.') + ExtensionSchema;
+  }
+  return true;
+}
+
+void EtatGenMySql::AnimeProgression() {
+  picImage2 = !picImage2;
+  if (rafraichit) rafraichit();
+}
+
+void EtatGenMySql::MLD_Change(const QString &texte) {
+  MLD = texte;
+  // The folder of the typed path, "\" or "/" ending it; a folder that does
+  // not exist leaves the folder shown as it was.
+  const auto fin = std::max(texte.lastIndexOf(QLatin1Char('\\')), texte.lastIndexOf(QLatin1Char('/')));
+  if (fin >= 0) {
+    QString dossier = texte.left(fin + 1);
+    dossier.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo info(QDir(Repertoire).filePath(dossier));
+    if (info.isDir()) Repertoire = QDir::cleanPath(info.absoluteFilePath());
+  }
+  Nom_Script();
+}
+
+void EtatGenMySql::montreModeles() {
+  Etiquette5 = t("&Modèles :");
+  motifListeFic = kMotifModeles;
+}
+
+void EtatGenMySql::montreSchemas() {
+  Etiquette5 = t("&Schémas :");
+  motifListeFic = kMotifSchemas;
+}
+
+void EtatGenMySql::MLD_GotFocus() {
+  montreModeles();
+  focus = Controle::MLD;
+  // A dialog opened on a model starts in the script name.
+  if (premierFocus && !Trim(CheminModele).isEmpty()) {
+    premierFocus = false;
+    fichier_GotFocus();
+  }
+}
+
+void EtatGenMySql::fichier_GotFocus() {
+  montreSchemas();
+  focus = Controle::fichier;
+}
+
+void EtatGenMySql::ListeFic_Click(const QString &nomFichier) {
+  if (listeMontreModeles()) {
+    MLD_Change(dans(Repertoire, nomFichier));
+    montreSchemas();
+    Nom_Script();
+    ForceExtensionSchema();
+    focus = Controle::fichier;
+  } else {
+    fichier = nomFichier;
+    if (!lanceSurModele_) {
+      montreModeles();
+      focus = Controle::MLD;
+    }
+  }
+}
+
+void EtatGenMySql::ListeRep_Change(const QString &dossier) {
+  if (QFileInfo(dossier).isDir()) Repertoire = QDir::cleanPath(dossier);
+}
+
+void EtatGenMySql::Cmd_Genere_Click() {
+  if (Trim(MLD).isEmpty()) {
+    MsgBox(t("Vous devez préciser un nom de Modèle Logique !"), vbOKOnly + vbExclamation);
+    focus = Controle::MLD;
+    return;
+  }
+  if (Trim(fichier).isEmpty()) {
+    MsgBox(t("Vous devez donner un nom de fichier script !"), vbOKOnly + vbExclamation);
+    focus = Controle::fichier;
+    return;
+  }
+  // The extension goes on before the path is taken, and a name it refuses
+  // stops the run.
+  if (!ForceExtensionSchema()) return;
+  // A name that begins with "." or a path that ends with a folder.
+  const QString nomSeul = nomSansDossier(fichier);
+  if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
+    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
+  CheminScript = dans(Repertoire, fichier);
+
+  // Yes deletes nothing: the script is replaced only once the new one is
+  // written, so a missing model or a failed write keeps the old one.
+  if (fichierLisible(CheminScript) &&
+      MsgBox(CheminScript + t(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             t("Contrôle fichier")) == vbNo) {
+    focus = Controle::fichier;
+    return;
+  }
+
+  // A model named without a folder is in the folder shown.
+  QString modele = Trim(MLD);
+  modele.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  modele = QDir(Repertoire).filePath(modele);
+  bool lu = false;  // found whatever the case of its name
+  const QList<FicheMLD> fiches = litFichesMLD(modele, &lu);
+  if (!lu) {
+    SourisNormale();
+    MsgBox(t("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
+  const QString base = NomModeleWeb(modele);
+  if (!verifieNomBase(base)) {  // tells the user itself
+    focus = Controle::MLD;
+    return;
+  }
+  CheminModele = modele;
+  NomBase = base;
+  if (nouveauModele) nouveauModele(CheminModele);
+
+  SourisSablier();
+  infoVisible = true;
+  picVisible = true;
+  if (rafraichit) rafraichit();
+  const ScriptMySql script =
+      GenereScriptMySql(fiches, NomBase, options(), reglagesMySql(preferences), listes, [this] { AnimeProgression(); });
+  const bool ecrit = ecritFichierSur(CheminScript, script.octets());
+  if (ecrit) Plateforme::instance().copieTexte(script.pressePapiers);
+  infoVisible = false;
+  picVisible = false;
+  SourisNormale();
+  if (rafraichit) rafraichit();
+
+  if (!ecrit) {
+    MsgBox(t("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::fichier;
+    return;
+  }
+  if (MsgBox(CheminScript + t(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             t("Génération script")) == vbYes)
+    visualiseTexte(Trim(CheminScript));
+}
+
+}  // namespace zo::web

@@ -1,0 +1,244 @@
+#include "scriptmysql.h"
+
+#include "fichiers.h"
+#include "lignecolonne.h"
+#include "motdepasse.h"
+#include "mysql.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='));
+const QString kUsers = QStringLiteral("zocase_users");
+const QString kCpts = QStringLiteral("zocase_cpts");
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+QString numero(int n) { return Left(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), 4); }
+
+QString ligneProduit(const QString &table, QChar classe, int n, const QString &colonne, const QString &format,
+                     const QString &description, const QString &marques, int longueur) {
+  return aLargeur(table, 16) + classe + numero(n) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
+         QString::number(longueur);
+}
+
+// Which product tables the script adds: none of that name in the model, and
+// the settings asking for it.
+struct Produits {
+  bool utilisateurs = false;
+  bool compteurs = false;
+};
+
+Produits produits(const QList<FicheMLD> &fiches, const ReglagesMySql &r) {
+  bool users = false, cpts = false;
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheAttribut) continue;
+    const QString table = NormaliseNom(Trim(f.nomRecord));
+    users = users || table == kUsers;
+    cpts = cpts || table == kCpts;
+  }
+  return {!users && majuscules(r.Utilisateurs) != QLatin1String("NON"), !cpts && r.Compteurs};
+}
+
+// A text between single quotes for MySQL.
+QString chaineSql(QString v) {
+  v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  v.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+QString colonnesAsc(const QStringList &colonnes) {
+  QStringList c;
+  for (const QString &n : colonnes)
+    if (!Trim(n).isEmpty()) c << identifiantMySql(Trim(n)) + QStringLiteral(" asc");
+  return c.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+OptionsMySql OptionsMySql::initiales() {
+  OptionsMySql o;
+  o.coches = {false, true, true, true, false};
+  return o;
+}
+
+ReglagesMySql reglagesMySql(const PreferencesWeb &p) {
+  ReglagesMySql r;
+  r.Utilisateurs = p.Utilisateurs;
+  r.Compteurs = p.Compteurs;
+  r.UtilisateurInitial = p.UtilisateurInitial;
+  r.MotPasseInitial = p.MotPasseInitial;
+  return r;
+}
+
+QString CompacteEspaces(QString &texte) {
+  QString r;
+  bool blanc = false;
+  for (const QChar c : Trim(texte)) {
+    if (c == QLatin1Char(' ')) {
+      if (!blanc) r += c;
+      blanc = true;
+    } else {
+      r += c;
+      blanc = false;
+    }
+  }
+  texte = r;
+  return r;
+}
+
+void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages, ListeTriee &Liste,
+                    const std::function<void()> &progression) {
+  Liste.vide();
+  int compte = 0;
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheAttribut) continue;
+    const QString marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+    QChar classe = QLatin1Char('D');
+    if (marques == QLatin1String("**")) classe = QLatin1Char('A');
+    else if (marques == QLatin1String("* ")) classe = QLatin1Char('C');
+    if (classe == QLatin1Char('A') && progression) progression();
+    // Formats are read without regard to case: "DATE" is a date.
+    Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(++compte) +
+                 aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) +
+                 aLargeur(f.description, 50) + marques + QString::number(f.taille));
+  }
+  const Produits p = produits(fiches, reglages);
+  if (p.utilisateurs) {
+    // The password column holds a bcrypt hash, hence 255 characters.
+    Liste.ajoute(ligneProduit(kUsers, QLatin1Char('A'), 1, QStringLiteral("zocase_user"), QStringLiteral("Char"),
+                              QStringLiteral("Utilisateurs"), QStringLiteral("**"), 10));
+    Liste.ajoute(ligneProduit(kUsers, QLatin1Char('B'), 2, QStringLiteral("zocase_pwd"), QStringLiteral("Char"),
+                              QStringLiteral("Mot de passe"), QStringLiteral("* "), 255));
+  }
+  if (p.compteurs) {
+    const char *colonnes[] = {"zocase_site", "zocase_gest", "zocase_cons", "zocase_btq"};
+    const char *descriptions[] = {"Compteur site", "Compteur gestion", "Compteur consultation", "Compteur boutique"};
+    for (int i = 0; i < 4; ++i)
+      Liste.ajoute(ligneProduit(kCpts, QLatin1Char('B'), i + 1, t(colonnes[i]), QStringLiteral("Int "), t(descriptions[i]),
+                                QStringLiteral("* "), 8));
+  }
+}
+
+void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles) {
+  cles.vide();
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheIndex) continue;
+    QString ligne = aLargeur(f.nomRecord, 16) + aLargeur(f.nomIndex, 16);
+    for (const QString &c : f.colonnes) ligne += aLargeur(c, 16);
+    cles.ajoute(NormaliseNom(ligne + QString::number(f.unique)));
+  }
+}
+
+QByteArray ScriptMySql::octets() const { return lignesAnsi(lignes); }
+
+ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
+                              const ReglagesMySql &reglages, ListesMySql &listes,
+                              const std::function<void()> &progression) {
+  const bool base = options.coche(1), tables = options.coche(2), index = options.coche(3),
+             suppressions = options.coche(4);
+  const QString db = identifiantMySql(Trim(nomBase));
+  ScriptMySql s;
+  QStringList &L = s.lignes;
+  QString &pp = s.pressePapiers;
+  const auto compacte = [](QString texte) { return CompacteEspaces(texte); };
+
+  L << t("# Script MySQL généré par Zo Case Web");
+  if (base) {
+    const QString creation = QStringLiteral("CREATE DATABASE ") + db + QLatin1Char(';');
+    L << QStringLiteral(" ") << creation << QStringLiteral(" ");
+    pp += creation + QLatin1Char('\n');
+  }
+  L << QStringLiteral("USE ") + db + QLatin1Char(';') << QStringLiteral(" ");
+
+  LitColonnesMLD(fiches, reglages, listes.colonnes.Liste, progression);
+  ClasseCles(listes.colonnes);
+  const Produits p = produits(fiches, reglages);
+
+  if (tables || suppressions) {
+    for (const TableSchema &table : tablesSchema(listes.colonnes.Liste)) {
+      L << kSeparateur;
+      if (suppressions) {
+        const QString suppression = QStringLiteral("DROP TABLE IF EXISTS ") + identifiantMySql(Trim(table.nom)) + QLatin1Char(';');
+        L << suppression;
+        pp += compacte(suppression) + QLatin1Char('\n');
+      }
+      if (!tables) continue;
+      const QString creation = QStringLiteral("CREATE TABLE ") + champMySql(table.nom);
+      L << creation << QStringLiteral("(");
+      pp += compacte(creation) + QStringLiteral(" (");
+      const bool produitUsers = p.utilisateurs && Trim(table.nom) == kUsers;
+      for (const ColonneSchema &c : table.colonnes) {
+        const QString type = produitUsers && Trim(c.nom) == QLatin1String("zocase_pwd") ? QStringLiteral("     VARCHAR(255)")
+                                                                                         : typeMySql(c.format, c.longueur);
+        const QString ligne = QStringLiteral("     ") + champMySql(c.nom) + type +
+                              (c.estCle() ? QStringLiteral("  not null") : QString()) + QLatin1Char(',');
+        L << ligne;
+        pp += compacte(ligne) + QLatin1Char(' ');
+      }
+      L << QStringLiteral("     zocase_cpt           INT(8) not null auto_increment,")
+        << QStringLiteral("     Key zocase_cpt(zocase_cpt)") << QStringLiteral(");") << QStringLiteral(" ");
+      pp += QStringLiteral("zocase_cpt INT(8) not null auto_increment, Key zocase_cpt(zocase_cpt) );\n\n");
+    }
+  }
+
+  if (index) {
+    // A key of several columns makes one unique index over all of them.
+    const auto etrangere = [](const ColonneSchema &c) { return c.estCle(); };
+    for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
+      const QString nom = x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK")
+                                                       : x.table + QStringLiteral("_FK") + QString::number(x.numero);
+      const QString instruction = (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
+                                                                : QStringLiteral("CREATE        INDEX ")) +
+                                  identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
+                                  QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");");
+      L << kSeparateur << instruction << QStringLiteral(" ");
+      pp += compacte(instruction) + QLatin1Char(' ');
+    }
+    LitIndexMLD(fiches, listes.cles);
+    if (listes.cles.nombre() > 0) {
+      L << QStringLiteral("# ================== Index additionnels =================");
+      for (const QString &ligne : listes.cles.lignes()) {
+        const IndexSchema x = IndexSchema::depuisLigne(ligne);
+        const QString colonnes = colonnesAsc(x.colonnes);
+        // An index without any column would be refused: it is left out.
+        if (colonnes.isEmpty()) continue;
+        const QString instruction =
+            (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+            identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) + QLatin1Char('(') + colonnes +
+            QStringLiteral(");");
+        L << instruction << QStringLiteral(" ");
+        pp += compacte(instruction) + QLatin1Char(' ');
+      }
+      L << kSeparateur;
+    }
+  }
+
+  if (suppressions && !base && !tables && !index) {
+    const QString suppression = QStringLiteral("DROP DATABASE ") + db + QLatin1Char(';');
+    L << suppression;
+    pp += suppression;
+  }
+
+  // The seed rows: zocase_cpt is numbered by the server.
+  if (tables && majuscules(reglages.Utilisateurs) != QLatin1String("NON")) {
+    const auto hache = reglages.hache ? reglages.hache : hacheMotDePasse;
+    const QString ligne = QStringLiteral("INSERT INTO zocase_users VALUES( ") + chaineSql(reglages.UtilisateurInitial) +
+                          QStringLiteral(", ") + chaineSql(hache(reglages.MotPasseInitial)) + QStringLiteral(", NULL);");
+    L << QStringLiteral("# ================= Utilisateur Zo Case =================") << ligne << kSeparateur;
+    pp += QLatin1Char('\n') + ligne;
+  }
+  if (tables && reglages.Compteurs) {
+    const QString ligne = QStringLiteral("INSERT INTO zocase_cpts VALUES( '1', '1', '1', '1', NULL);");
+    L << QStringLiteral("# ================== Compteurs Zo Case ==================") << ligne << kSeparateur;
+    pp += QLatin1Char('\n') + ligne;
+  }
+  return s;
+}
+
+}  // namespace zo::web
