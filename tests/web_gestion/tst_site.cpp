@@ -47,19 +47,14 @@ class TstSiteGestion : public QObject {
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
   }
 
-  // The database as the model's script makes it: the generator's script
-  // when the driver has it, else the hand-written schema of the fixtures.
+  // The database as the model's MySQL script makes it (the driver's
+  // web-mysql, options 1 to 3, users and counters from the settings).
   QByteArray script() {
     const QString chemin = env_.chemin(QStringLiteral("ventes.sql"));
     const auto r = EnvironnementTest::lanceDriver(
         {QStringLiteral("web-mysql"), env_.chemin(QStringLiteral("ventes.mld")), chemin});
-    if (r.code == 0) return EnvironnementTest::litOctets(chemin);
-    QByteArray sql = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("web_gestion/ventes.sql")));
-    QString hache;
-    EnvironnementTest::lanceProgramme(QStringLiteral("php"),
-                                      {QStringLiteral("-r"), QStringLiteral("echo password_hash('lumo', PASSWORD_BCRYPT);")},
-                                      &hache);
-    return sql.replace("@HACHE@", hache.toLatin1());
+    if (r.code != 0) qWarning("%s", qPrintable(r.erreurs));
+    return EnvironnementTest::litOctets(chemin);
   }
 
   // A session of the access page for requests made with curl from
