@@ -12,10 +12,12 @@
 #include "fichiers.h"
 #include "modelesite.h"
 #include "pagesgestion.h"
+#include "pagetable.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "profil.h"
 #include "sitegestion.h"
+#include "texte.h"
 
 using namespace zo;
 using namespace zo::web;
@@ -213,6 +215,40 @@ class TstPagesGestion : public QObject {
                 .contains("<A HREF=\"tbl_a_b.php3?action=afficher&tri=code\""));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3")))
                 .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
+  }
+
+  // The key's field is named "ref" whatever its type (a date key keeps its
+  // date field, a boolean key its radio buttons), and a foreign key whose
+  // table has no identifier gets a text field instead of an empty chooser.
+  void keyFieldIsAlwaysRef() {
+    using zo::test::ficheAttribut;
+    const QList<FicheMLD> fiches = {
+        zo::test::ficheRecord(QStringLiteral("jour")), zo::test::ficheRecord(QStringLiteral("drapeau")),
+        zo::test::ficheRecord(QStringLiteral("sans")),
+        ficheAttribut(QStringLiteral("sans"), QStringLiteral("code_x"), QStringLiteral("Char"), 5, QStringLiteral("* ")),
+        ficheAttribut(QStringLiteral("jour"), QStringLiteral("le_jour"), QStringLiteral("Date"), 0, QStringLiteral("**")),
+        ficheAttribut(QStringLiteral("jour"), QStringLiteral("code_x"), QStringLiteral("Char"), 5, QStringLiteral("* ")),
+        ficheAttribut(QStringLiteral("drapeau"), QStringLiteral("vrai"), QStringLiteral("Bool"), 1, QStringLiteral("**")),
+        ficheAttribut(QStringLiteral("drapeau"), QStringLiteral("le_jour"), QStringLiteral("Date"), 0, QStringLiteral("* "))};
+    ListesModele listes;
+    LitModeleMLD(fiches, listes);
+    ClasseCles(listes);
+    ContexteSite c{QStringLiteral("base"), PreferencesWeb(), &listes, 0};
+    double largeur = 0;
+    int ligne = 0;
+    QCOMPARE(Trim(Left(listes.tables[1], 16)), u("jour"));
+    c.IndexTable = 1;
+    const QString jour = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
+    QVERIFY(jour.contains(u("<input type=text name=ref size=10 value='\" . date(\"d/m/Y\") . \"'>")));
+    QVERIFY(jour.contains(u("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"ref\"));")));
+    QVERIFY(jour.contains(u("<tr><td>Code_x :</td><td><input type=text name=code_x size=5></td></tr>")));
+    QVERIFY(!jour.contains(u("SELECT name=code_x")));
+    c.IndexTable = 0;
+    const QString drapeau = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
+    QVERIFY(drapeau.contains(u("<INPUT TYPE=radio NAME=ref VALUE='N' CHECKED> Non")));
+    QVERIFY(drapeau.contains(u("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"ref\"));")));
+    // The date foreign key chooses among the dates of its table.
+    QVERIFY(drapeau.contains(u("select * from `jour` order by `le_jour` asc")));
   }
 
   // A page that cannot be written does not stop the run: the rest is
