@@ -41,6 +41,7 @@ for n in "${tailles[@]}"; do
   "$driver" mld2txt "$d/base.mld" "$d/base.txt"
   "$driver" mld2mpt "$d/base.mld" "$d/base.mpt" >/dev/null
   for c in "${inverses[@]}"; do "$driver" script "$c" "$d/base.mld" "$d/script.$c" >/dev/null; done
+  mkdir -p "$d/site"
 done 2>/dev/null
 
 # name|arguments, run in the folder of each size.
@@ -62,6 +63,7 @@ chemins=(
 )
 for c in "${cibles[@]}"; do chemins+=("script $c|script $c base.mld out.$c"); done
 for c in "${inverses[@]}"; do chemins+=("reverse $c|reverse $c script.$c out.txt"); done
+chemins+=("web-site|web-site base.mld site")
 
 # Median wall time in ms of RUNS runs of the driver with the given arguments.
 mediane() {

@@ -5,6 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli desktop-file-utils)
+# The generated sites' tests: mysqli for PHP, Debian's Chromium, sqlmap,
+# curl; Node and npm (for playwright-core) when they are missing.
+paquets+=(php8.2-mysql chromium sqlmap curl)
+command -v node >/dev/null || paquets+=(nodejs)
+command -v npm >/dev/null || paquets+=(npm)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -1,5 +1,6 @@
 // Driver operations of the web generator: the Web preferences as read, the
-// work lists read from a model, and the site index page of a folder.
+// work lists read from a model, the site index page of a folder and the
+// table-management site.
 
 #include <QDir>
 
@@ -7,6 +8,7 @@
 #include "fragments.h"
 #include "listesmodele.h"
 #include "preferencesweb.h"
+#include "sitegestion.h"
 
 namespace {
 
@@ -57,6 +59,30 @@ using namespace zo::web;
       QString erreur;
       if (!GenereIndex(a[0], nomBase, LitPreferencesWeb(), &erreur)) {
         err << erreur << '\n';
+        return 1;
+      }
+      return 0;
+    });
+
+[[maybe_unused]] const bool site = zo::driver::enregistre(
+    "web-site", "MODEL.mld FOLDER  (writes the table-management site; prints the files written, in order)",
+    [](const QStringList &a, QTextStream &out, QTextStream &err) {
+      if (a.size() != 2) {
+        err << "usage: driver web-site MODEL.mld FOLDER\n";
+        return 2;
+      }
+      EtatGenerateur etat;
+      etat.Charge(QString(), QDir::currentPath());
+      etat.MLD = a[0];
+      etat.Repertoire = QDir(a[1]).absolutePath();
+      const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
+      if (r.refuse) {
+        err << r.message << '\n';
+        return 1;
+      }
+      for (const QString &nom : r.ecrits) out << nom << '\n';
+      if (!r.nonEcrits.isEmpty()) {
+        err << r.message << '\n';
         return 1;
       }
       return 0;

@@ -10,6 +10,7 @@
 #include "../../web/ui/demarrage.h"
 #include "apropos.h"
 #include "environnement.h"
+#include "fichesmld.h"
 #include "frmweb.h"
 #include "fichemld.h"
 #include "genmysql.h"
@@ -78,7 +79,7 @@ class TstFenetres : public QObject {
     QVERIFY(g);
     QCOMPARE(g->MLD->text(), modele);
     QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
-    QVERIFY(!g->Cmd_Genere->isEnabled());
+    QVERIFY(g->Cmd_Genere->isEnabled());
     QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && !w->m22->isEnabled() && !w->m23->isEnabled());
   }
 
@@ -195,6 +196,35 @@ class TstFenetres : public QObject {
     g.ListeFic_Click(g.ListeFic->item(0));
     QCOMPARE(g.MLD->text(), QDir(modeles).absolutePath() + QStringLiteral("/Stock.mld"));
     QCOMPARE(g.etat.Repertoire, QDir(sortie_).absolutePath());
+  }
+
+  // "&Génère" of the table-management dialog writes the site into the
+  // output folder, lists its pages, makes it the current folder and gives
+  // the main window the model path; an empty model box is refused.
+  void generateWritesTheSiteAndKeepsTheModelPath() {
+    const QString modele = env_.chemin(QStringLiteral("site/Boutique.mld"));
+    const QString sortie = env_.chemin(QStringLiteral("site/pages"));
+    QDir().mkpath(sortie);
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({zo::test::ficheRecord(QStringLiteral("article")),
+                                 zo::test::ficheAttribut(QStringLiteral("article"), QStringLiteral("code"),
+                                                         QStringLiteral("Char"), 6, QStringLiteral("**"))})));
+    FrmWeb w{QString()};
+    w.m21->trigger();
+    auto *g = qobject_cast<GenPHP *>(w.enfant(QStringLiteral("GenPHP")));
+    QVERIFY(g);
+    g->Cmd_Genere->click();
+    QCOMPARE(env_.plateforme().dernierMessage(), u("Vous devez préciser un nom de Modèle Logique !"));
+    g->MLD->setText(modele);
+    g->etat.Dir1_Change(sortie);
+    g->Cmd_Genere->click();
+    QVERIFY(QFile::exists(sortie + QStringLiteral("/tbl_article.php3")));
+    QVERIFY(QFile::exists(sortie + QStringLiteral("/boutique.php3")));
+    QCOMPARE(w.etat.CheminModele, modele);
+    QCOMPARE(QDir::currentPath(), QDir(sortie).absolutePath());
+    QVERIFY(g->File1->count() >= 5);
+    QVERIFY(g->info->isHidden() && g->pic->isHidden());
+    QDir::setCurrent(sortie_);
   }
 
   void selectedPagesAreDeletedAfterYesOnly() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fichiers.h"
+#include "pagesphp.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -107,10 +108,9 @@ bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur
 QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p) {
   QStringList l;
   l << ligneEnTeteCharset();
-  l << t("<!-- Page générée par Zo Case Web -->");
+  l << banniere();
   l << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << QStringLiteral("<TITLE></TITLE>");
-  l << QStringLiteral("<META HTTP-EQUIV='Pragma' CONTENT='no-cache'>");
-  l << QStringLiteral("<META HTTP-EQUIV='Cache-Control' CONTENT='no-cache'>");
+  ecritNoCache(l);
   l << QStringLiteral("<META NAME='Description' CONTENT=''>");
   l << QStringLiteral("<META NAME='Keywords' CONTENT=''>");
   l << QStringLiteral("<META NAME='Author' CONTENT='") + nomAuteur().toHtmlEscaped() + QStringLiteral("'>");

@@ -12,8 +12,8 @@ QString t(const char *s) { return QString::fromUtf8(s); }
 
 // One key: the value up to its first NUL, blanks removed, at most 254
 // characters.
-QString cle(const QString &section, const char *nom) {
-  QString v = LitProfil(cheminPreferences(), section, t(nom));
+QString cle(const QString &section, const char *nom, const QString &defaut = QString()) {
+  QString v = LitProfil(cheminPreferences(), section, t(nom), defaut);
   const auto nul = v.indexOf(QChar(0));
   if (nul >= 0) v.truncate(nul);
   return Trim(v);
@@ -42,6 +42,8 @@ PreferencesWeb LitPreferencesWeb() {
   p.mysql_connect = cle(web, "mysql_connect");
   p.mysql_base = cle(web, "mysql_base");
   p.mysql_pwd = cle(web, "mysql_pwd");
+  p.mysql_local_user = cle(web, "mysql_local_user", p.mysql_local_user);
+  p.mysql_local_pwd = cle(web, "mysql_local_pwd", p.mysql_local_pwd);
   p.Utilisateurs = cle(web, "Utilisateurs");
   p.Photo = cle(web, "Photo");
   p.TypePhoto = majuscules(cle(web, "TypePhoto")) == QLatin1String("PAGE");

@@ -18,6 +18,10 @@ struct PreferencesWeb {
   QString mysql_connect;
   QString mysql_base;
   QString mysql_pwd;
+  // The account of a visitor on this machine ("localhost"): [Web]
+  // mysql_local_user and mysql_local_pwd, "root" and "z" when absent.
+  QString mysql_local_user = QStringLiteral("root");
+  QString mysql_local_pwd = QStringLiteral("z");
   QString Utilisateurs;
   QString Photo;
   bool TypePhoto = false;                     // "PAGE": the photo in the page

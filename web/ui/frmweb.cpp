@@ -197,7 +197,15 @@ QWidget *creeGenerateur(const GenPHP::Reglages &r, const QString &CheminModele) 
 void FrmWeb::ouvreGenerateur(const GenPHP::Reglages &r) {
   const Qt::WindowFlags boutons =
       Qt::WindowMinimizeButtonHint | (r.maximise ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags());
-  montre(r.nom, [this, r] { return creeGenerateur(r, etat.CheminModele); }, boutons);
+  montre(
+      r.nom,
+      [this, r] {
+        auto *g = static_cast<GenPHP *>(creeGenerateur(r, etat.CheminModele));
+        g->preferences = [this] { return etat.preferences; };
+        connect(g, &GenPHP::cheminModele, this, [this](const QString &chemin) { etat.CheminModele = chemin; });
+        return g;
+      },
+      boutons);
 }
 
 void FrmWeb::M0_Click() {

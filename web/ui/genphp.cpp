@@ -9,6 +9,7 @@
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
+#include "sitegestion.h"
 #include "twips.h"
 
 namespace zo::web {
@@ -45,7 +46,8 @@ void placeUnite(QComboBox *c, const QString &dossier) {
 }  // namespace
 
 GenPHP::Reglages GenPHP::reglagesGenPHP() {
-  return {QStringLiteral("GenPHP"), t("Zo Case Génération PHP [Gestion des tables]"), false, {}};
+  return {QStringLiteral("GenPHP"), t("Zo Case Génération PHP [Gestion des tables]"), false,
+          [](GenPHP &g) { g.genereSiteGestion(); }};
 }
 GenPHP::Reglages GenPHP::reglagesGenREQ() {
   return {QStringLiteral("GenREQ"), t("Zo Case Génération PHP [Requêtes sur tables]"), true, {}};
@@ -221,6 +223,14 @@ void GenPHP::File1_Click() {
 void GenPHP::Tout_Supp_Click() {
   etat.Tout_Supp_Click();
   synchronise();
+}
+
+void GenPHP::genereSiteGestion() {
+  const ResultatSite r = GenereSiteGestion(etat, preferences());
+  if (!r.CheminModele.isEmpty()) Q_EMIT cheminModele(r.CheminModele);
+  // After a run that reached the output folder, it is the current folder.
+  if (!r.nomBase.isEmpty()) QDir::setCurrent(etat.Repertoire);
+  if (r.refuse && r.nomBase.isEmpty()) MLD->setFocus();
 }
 
 void GenPHP::Cmd_Genere_Click() {

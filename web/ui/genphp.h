@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "etatgenerateur.h"
+#include "preferencesweb.h"
 
 namespace zo::web {
 
@@ -35,6 +36,12 @@ class GenPHP : public QWidget {
 
   EtatGenerateur etat;
   const Reglages reglages;
+  // The Web preferences the main window holds; read from the settings when
+  // the dialog stands alone.
+  std::function<PreferencesWeb()> preferences = [] { return LitPreferencesWeb(); };
+
+  // "&Génère" of the table-management dialog.
+  void genereSiteGestion();
 
   QLabel *SSPanel3 = nullptr;
   QLabel *Etiquette2 = nullptr;
@@ -66,6 +73,8 @@ class GenPHP : public QWidget {
 
  Q_SIGNALS:
   void fermeture();
+  // A run found its model: the program's model path becomes this one.
+  void cheminModele(const QString &chemin);
 
  public Q_SLOTS:
   void MLD_Change(const QString &texte);

@@ -1,0 +1,149 @@
+#include "serveurphp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zo {
+
+namespace {
+
+// Runs ".php3" as PHP from its own folder; ".htm" served as Apache serves
+// it here, without a charset; anything else as the built-in server does
+// (".php" runs, so the connection include is never shown as source).
+const char kRouteur[] = R"(<?php
+$zo_routeur_racine = realpath($_SERVER['DOCUMENT_ROOT']);
+$zo_routeur_fichier = realpath($zo_routeur_racine . parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+if ($zo_routeur_fichier === false || strpos($zo_routeur_fichier, $zo_routeur_racine . DIRECTORY_SEPARATOR) !== 0 || !is_file($zo_routeur_fichier)) {
+  return false;
+}
+$zo_routeur_extension = strtolower(pathinfo($zo_routeur_fichier, PATHINFO_EXTENSION));
+if ($zo_routeur_extension === 'php3') {
+  chdir(dirname($zo_routeur_fichier));
+  require $zo_routeur_fichier;
+  return true;
+}
+if ($zo_routeur_extension === 'htm' || $zo_routeur_extension === 'html') {
+  header('Content-Type: text/html');
+  readfile($zo_routeur_fichier);
+  return true;
+}
+return false;
+)";
+
+// A TCP socket on 127.0.0.1:port; `lie` binds it (port 0: any free one),
+// else connects. The port bound, or -1; with `lie` false, 0 when connected.
+int socketLocal(int port, bool lie) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return -1;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int r = -1;
+  if (lie) {
+    socklen_t longueur = sizeof a;
+    if (bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr *>(&a), &longueur) == 0)
+      r = ntohs(a.sin_port);
+  } else {
+    r = connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 ? 0 : -1;
+  }
+  close(s);
+  return r;
+}
+
+QString source() { return QString::fromLocal8Bit(qgetenv("ZO_FIXTURES")) + QStringLiteral("/../.."); }
+
+}  // namespace
+
+ServeurPhp::~ServeurPhp() { arrete(); }
+
+QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb) {
+  const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+  if (php.isEmpty()) return QStringLiteral("php introuvable : installer php8.2-cli et php8.2-mysql (scripts/setup.sh)");
+  if (!routeur_.isValid()) return QStringLiteral("dossier temporaire impossible");
+  const QString routeur = routeur_.filePath(QStringLiteral("routeur.php"));
+  QFile f(routeur);
+  if (!f.open(QIODevice::WriteOnly) || f.write(kRouteur) < 0) return QStringLiteral("routeur impossible à écrire");
+  f.close();
+  port_ = socketLocal(0, true);  // a free port, released just before PHP takes it
+  if (port_ <= 0) return QStringLiteral("aucun port libre");
+  php_.setWorkingDirectory(dossier);
+  php_.setProcessChannelMode(QProcess::MergedChannels);
+  php_.start(php, {QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb, QStringLiteral("-d"),
+                   QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
+                   QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_), QStringLiteral("-t"), dossier, routeur});
+  if (!php_.waitForStarted(10000)) return QStringLiteral("php -S ne démarre pas");
+  for (int essai = 0; essai < 100; ++essai) {  // 10 s at most
+    if (php_.state() == QProcess::NotRunning) return QStringLiteral("php -S s'est arrêté : ") + journal();
+    if (socketLocal(port_, false) == 0) return {};
+    QThread::msleep(100);
+  }
+  return QStringLiteral("php -S ne répond pas : ") + journal();
+}
+
+void ServeurPhp::arrete() {
+  if (php_.state() == QProcess::NotRunning) return;
+  php_.terminate();
+  if (!php_.waitForFinished(5000)) {
+    php_.kill();
+    php_.waitForFinished(5000);
+  }
+}
+
+QString ServeurPhp::adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+QString ServeurPhp::journal() {
+  journal_ += QString::fromLocal8Bit(php_.readAll());
+  return journal_.right(4000);
+}
+
+bool ServeurPhp::curl(const QStringList &arguments, QString *corps) {
+  QProcess c;
+  c.start(QStringLiteral("curl"), QStringList{QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("30")} +
+                                      arguments);
+  if (!c.waitForFinished(40000)) {
+    c.kill();
+    c.waitForFinished(5000);
+    return false;
+  }
+  if (corps) *corps = QString::fromLatin1(c.readAllStandardOutput());
+  return c.exitStatus() == QProcess::NormalExit && c.exitCode() == 0;
+}
+
+QString Scenario::prerequisManquants() {
+  QStringList manque;
+  if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) manque << QStringLiteral("node (nodejs)");
+  if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty()) manque << QStringLiteral("chromium");
+  if (!QFileInfo::exists(source() + QStringLiteral("/tests/navigateur/node_modules/playwright-core/package.json")))
+    manque << QStringLiteral("playwright-core (npm ci dans tests/navigateur)");
+  if (manque.isEmpty()) return {};
+  return QStringLiteral("manquent : ") + manque.join(QStringLiteral(", ")) + QStringLiteral(" (scripts/setup.sh, scripts/test.sh)");
+}
+
+bool Scenario::lance(const QString &script, const QStringList &arguments, QString *sortie, int delaiMs) {
+  QProcess node;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("NODE_PATH"), QDir::cleanPath(source() + QStringLiteral("/tests/navigateur/node_modules")));
+  env.insert(QStringLiteral("ZO_CHROMIUM"), QStandardPaths::findExecutable(QStringLiteral("chromium")));
+  env.insert(QStringLiteral("ZO_RACINE"), geteuid() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+  node.setProcessEnvironment(env);
+  node.setProcessChannelMode(QProcess::MergedChannels);
+  node.start(QStringLiteral("node"), QStringList{QDir::cleanPath(source() + QStringLiteral("/tests/") + script)} + arguments);
+  const bool fini = node.waitForStarted(10000) && node.waitForFinished(delaiMs);
+  if (!fini) {
+    node.kill();
+    node.waitForFinished(5000);
+  }
+  if (sortie) *sortie = QString::fromUtf8(node.readAll()) + (fini ? QString() : QStringLiteral("\n(délai dépassé)"));
+  return fini && node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0;
+}
+
+}  // namespace zo

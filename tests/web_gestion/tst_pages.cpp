@@ -1,0 +1,279 @@
+// The table-management site as written: golden sites for users on and off
+// and both menu layouts (through the driver's web-site), every PHP page
+// accepted by PHP's own syntax check, the kept start page, the refusals of
+// the run, the names of the access and table pages, and a page that cannot
+// be written.
+
+#include <QDir>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "fichiers.h"
+#include "modelesite.h"
+#include "pagesgestion.h"
+#include "pagetable.h"
+#include "plateforme.h"
+#include "preferencesweb.h"
+#include "profil.h"
+#include "sitegestion.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::web;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString dossierDores(const QString &cas) {
+  return QDir(EnvironnementTest::fixture(QStringLiteral("web_gestion"))).filePath(cas);
+}
+
+QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    if (a.value(i) != o.value(i))
+      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
+          .arg(i + 1)
+          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
+  return QStringLiteral("bytes differ");
+}
+
+// The settings every case shares; the password shows the PHP quoting.
+void ecritPreferences(const QString &utilisateurs, const QString &sens, const QString &compteurs = u("Oui")) {
+  const QList<QPair<const char *, QString>> cles = {
+      {"LongTotal", u("50")},         {"mysql_connect", u("db.exemple")}, {"mysql_base", u("zoweb")},
+      {"mysql_pwd", u("se'c\\ret")}, {"Utilisateurs", utilisateurs},     {"Sens", sens},
+      {"Couleur", u("000080")},       {"CouleurMenu", u("C0C0C0")},        {"CouleurFond", u("FFFFFF")},
+      {"CouleurTextes", u("000000")}, {"Police", u("Arial")},              {"PoliceTitres", u("Verdana")},
+      {"PoliceGras", u("non")},       {"TitresGras", u("Oui")},            {"Compteurs", compteurs}};
+  for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+}
+
+}  // namespace
+
+class TstPagesGestion : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  QString modele_;
+
+  QString dossierNeuf(const QString &nom) {
+    const QString d = env_.chemin(nom);
+    QDir(d).removeRecursively();
+    QDir().mkpath(d);
+    return d;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    modele_ = env_.chemin(QStringLiteral("ventes.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele_, encodeFichesMLD(zo::test::modeleSite())));
+  }
+
+  void goldenSites_data() {
+    QTest::addColumn<QString>("utilisateurs");
+    QTest::addColumn<QString>("sens");
+    QTest::addColumn<QStringList>("fichiers");  // printed by the driver, in order
+    const QStringList tables = {u("tbl_client.php3"), u("tbl_commande.php3"), u("tbl_ligne.php3"), u("index.php3")};
+    const QStringList avec = QStringList{u("zocase_connexion.php"), u("gestion.php3"), u("ventes.php3"), u("tables.htm"),
+                                         u("vide.php3")} + tables;
+    const QStringList sans =
+        QStringList{u("zocase_connexion.php"), u("gestion.php3"), u("tables.htm"), u("vide.php3")} + tables;
+    QTest::newRow("users-vertical") << u("Oui") << u("vertical") << avec;
+    QTest::newRow("users-horizontal") << QString() << QString() << avec;
+    QTest::newRow("open-vertical") << u("non") << u("VERTICAL") << sans;
+    QTest::newRow("open-horizontal") << u("NON") << u("Horizontal") << sans;
+  }
+  // Byte for byte against the golden folder (ZO_REGENERE=1 rewrites it),
+  // and every PHP page passes PHP's syntax check.
+  void goldenSites() {
+    QFETCH(QString, utilisateurs);
+    QFETCH(QString, sens);
+    QFETCH(QStringList, fichiers);
+    ecritPreferences(utilisateurs, sens);
+    const QString sortie = dossierNeuf(QStringLiteral("site"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), fichiers);
+
+    const QString dores = dossierDores(QString::fromLatin1(QTest::currentDataTag()));
+    QStringList ecrits = QDir(sortie).entryList(QDir::Files, QDir::Name);
+    if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+      QDir(dores).removeRecursively();
+      QDir().mkpath(dores);
+      for (const QString &f : ecrits) QFile::copy(QDir(sortie).filePath(f), QDir(dores).filePath(f));
+    }
+    QCOMPARE(ecrits, QDir(dores).entryList(QDir::Files, QDir::Name));
+    for (const QString &f : ecrits) {
+      const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
+      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + premiereDifference(attendu, obtenu)));
+      if (f.endsWith(QLatin1String(".htm"))) continue;
+      QString verdict;
+      QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
+                                                 &verdict),
+               qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
+    }
+  }
+
+  // A second run replaces every page but the start page, which keeps an
+  // edit even though the counters were switched off in between; the
+  // driver does not list it.
+  void secondRunKeepsTheStartPage() {
+    ecritPreferences(u("Oui"), u("vertical"));
+    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie}).code, 0);
+    const QString vide = QDir(sortie).filePath(QStringLiteral("vide.php3"));
+    QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("tables.htm")), QByteArray("vieux")));
+    ecritPreferences(u("non"), u("vertical"), u("non"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
+    QCOMPARE(r.code, 0);
+    QVERIFY(!r.sortie.contains(QStringLiteral("vide.php3")));
+    QCOMPARE(EnvironnementTest::litOctets(vide), QByteArray("<HTML>ma page</HTML>\r\n"));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tables.htm"))).startsWith("<!--"));
+    // The frameset without login replaced the login form; the access page
+    // of the first run stays.
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("gestion.php3"))).contains("<FRAMESET"));
+    QVERIFY(QFile::exists(QDir(sortie).filePath(QStringLiteral("ventes.php3"))));
+  }
+
+  void refusals_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("empty model box") << u("vide") << u("Vous devez préciser un nom de Modèle Logique !") << u("Zo Case Web");
+    QTest::newRow("missing model") << u("absent") << u("Schéma source inexistant !") << u("Erreur !");
+    QTest::newRow("missing folder") << u("dossier") << u("Schéma source inexistant !") << u("Erreur !");
+    QTest::newRow("leading dot") << u("point") << u("Nom de modèle incorrect") << u("Erreur !");
+  }
+  // A refused run shows its message and writes nothing.
+  void refusals() {
+    QFETCH(QString, cas);
+    QFETCH(QString, message);
+    QFETCH(QString, titre);
+    ecritPreferences(u("Oui"), u("vertical"));
+    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    EtatGenerateur etat;
+    etat.Charge(QString(), sortie);
+    etat.MLD = modele_;
+    if (cas == QLatin1String("vide")) etat.MLD.clear();
+    if (cas == QLatin1String("absent")) etat.MLD = env_.chemin(QStringLiteral("absent.mld"));
+    if (cas == QLatin1String("dossier")) etat.Repertoire = env_.chemin(QStringLiteral("nulle-part"));
+    if (cas == QLatin1String("point")) {
+      etat.MLD = env_.chemin(QStringLiteral(".mld"));
+      QVERIFY(QFile::copy(modele_, etat.MLD));
+    }
+    env_.plateforme().messages.clear();
+    const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
+    QVERIFY(r.refuse);
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, message);
+    QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(env_.plateforme().messages[0].titre, titre);
+    QVERIFY(QDir(sortie).entryList(QDir::Files).isEmpty());
+    QVERIFY(!etat.infoVisible && !etat.picVisible);
+  }
+
+  void accessPageName_data() {
+    QTest::addColumn<QString>("nomBase");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("plain") << u("ventes") << u("ventes.php3");
+    QTest::newRow("login form") << u("gestion") << u("gestion_acces.php3");
+    QTest::newRow("index, any case") << u("INDEX") << u("INDEX_acces.php3");
+    QTest::newRow("start page") << u("vide") << u("vide_acces.php3");
+    QTest::newRow("query site") << u("Consult") << u("Consult_acces.php3");
+    QTest::newRow("shop start page") << u("btqvide") << u("btqvide_acces.php3");
+    QTest::newRow("table page") << u("tbl_client") << u("tbl_client_acces.php3");
+    QTest::newRow("near name") << u("gestions") << u("gestions.php3");
+  }
+  void accessPageName() {
+    QFETCH(QString, nomBase);
+    QFETCH(QString, page);
+    QCOMPARE(nomPageAcces(nomBase), page);
+  }
+
+  // A base named like the login form keeps both pages, the login posting to
+  // the access page; a table name with "/" gives a page and a link with "_".
+  void namesThatMeetStayApart() {
+    ecritPreferences(u("Oui"), u("horizontal"));
+    const QString sortie = dossierNeuf(QStringLiteral("noms"));
+    const QString modele = env_.chemin(QStringLiteral("gestion.mld"));
+    QList<FicheMLD> fiches = {zo::test::ficheRecord(QStringLiteral("a/b")),
+                              zo::test::ficheAttribut(QStringLiteral("a/b"), QStringLiteral("code"), QStringLiteral("Char"),
+                                                      6, QStringLiteral("**"))};
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(fiches)));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, sortie});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.sortie.contains(QStringLiteral("gestion_acces.php3")));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("gestion.php3")))
+                .contains("<FORM ACTION='gestion_acces.php3' METHOD=POST>"));
+    QVERIFY(QFile::exists(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3"))));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tables.htm")))
+                .contains("<A HREF=\"tbl_a_b.php3?action=afficher&tri=code\""));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3")))
+                .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
+  }
+
+  // The key's field is named "ref" whatever its type (a date key keeps its
+  // date field, a boolean key its radio buttons), and a foreign key whose
+  // table has no identifier gets a text field instead of an empty chooser.
+  void keyFieldIsAlwaysRef() {
+    using zo::test::ficheAttribut;
+    const QList<FicheMLD> fiches = {
+        zo::test::ficheRecord(QStringLiteral("jour")), zo::test::ficheRecord(QStringLiteral("drapeau")),
+        zo::test::ficheRecord(QStringLiteral("sans")),
+        ficheAttribut(QStringLiteral("sans"), QStringLiteral("code_x"), QStringLiteral("Char"), 5, QStringLiteral("* ")),
+        ficheAttribut(QStringLiteral("jour"), QStringLiteral("le_jour"), QStringLiteral("Date"), 0, QStringLiteral("**")),
+        ficheAttribut(QStringLiteral("jour"), QStringLiteral("code_x"), QStringLiteral("Char"), 5, QStringLiteral("* ")),
+        ficheAttribut(QStringLiteral("drapeau"), QStringLiteral("vrai"), QStringLiteral("Bool"), 1, QStringLiteral("**")),
+        ficheAttribut(QStringLiteral("drapeau"), QStringLiteral("le_jour"), QStringLiteral("Date"), 0, QStringLiteral("* "))};
+    ListesModele listes;
+    LitModeleMLD(fiches, listes);
+    ClasseCles(listes);
+    ContexteSite c{QStringLiteral("base"), PreferencesWeb(), &listes, 0};
+    double largeur = 0;
+    int ligne = 0;
+    QCOMPARE(Trim(Left(listes.tables[1], 16)), u("jour"));
+    c.IndexTable = 1;
+    const QString jour = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
+    QVERIFY(jour.contains(u("<input type=text name=ref size=10 value='\" . date(\"d/m/Y\") . \"'>")));
+    QVERIFY(jour.contains(u("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"ref\"));")));
+    QVERIFY(jour.contains(u("<tr><td>Code_x :</td><td><input type=text name=code_x size=5></td></tr>")));
+    QVERIFY(!jour.contains(u("SELECT name=code_x")));
+    c.IndexTable = 0;
+    const QString drapeau = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
+    QVERIFY(drapeau.contains(u("<INPUT TYPE=radio NAME=ref VALUE='N' CHECKED> Non")));
+    QVERIFY(drapeau.contains(u("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"ref\"));")));
+    // The date foreign key chooses among the dates of its table.
+    QVERIFY(drapeau.contains(u("select * from `jour` order by `le_jour` asc")));
+  }
+
+  // A page that cannot be written does not stop the run: the rest is
+  // written and the end names what was not.
+  void unwritablePageIsToldAtTheEnd() {
+    ecritPreferences(u("Oui"), u("vertical"));
+    const QString sortie = dossierNeuf(QStringLiteral("bloque"));
+    QVERIFY(QDir(sortie).mkpath(QStringLiteral("tables.htm/dedans")));
+    EtatGenerateur etat;
+    etat.Charge(QString(), sortie);
+    etat.MLD = modele_;
+    env_.plateforme().messages.clear();
+    const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
+    QVERIFY(!r.refuse);
+    QCOMPARE(r.nonEcrits, QStringList{u("tables.htm")});
+    QVERIFY(r.ecrits.contains(u("tbl_ligne.php3")) && r.ecrits.last() == u("index.php3"));
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, u("Ces fichiers n'ont pas pu être écrits :\ntables.htm"));
+    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
+    QVERIFY(etat.File1.contains(u("tbl_client.php3")));
+    const auto d = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
+    QCOMPARE(d.code, 1);
+    QVERIFY(d.erreurs.contains(QStringLiteral("tables.htm")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TstPagesGestion)
+#include "tst_pages.moc"

@@ -1,0 +1,212 @@
+// The table-management site on its real consumers: the model's MySQL script
+// loaded into a private MariaDB, the site written by the driver's web-site,
+// served by PHP 8.2's built-in server and driven in headless Chromium. The
+// counter, the login and its refusals, list/insert/change/delete, escaping,
+// the account chosen by the visitor's address, and sqlmap. Every server,
+// browser and scanner run has a time limit and is stopped at the end.
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "modelesite.h"
+#include "profil.h"
+#include "serveurmariadb.h"
+#include "serveurphp.h"
+
+using namespace zo;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+const char kScript[] = "<script>alert(1)</script>";
+const char kImage[] = "'><img src=x onerror=alert(2)>";
+
+}  // namespace
+
+class TstSiteGestion : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  ServeurMariaDb base_;
+  ServeurPhp php_;
+  QString site_;
+
+  // The rows of a query on the site's database.
+  QStringList lignes(const QString &requete) { return base_.lignes(QStringLiteral("USE ventes; ") + requete); }
+
+  void scenario(const QString &script, const QStringList &arguments = {}) {
+    QString sortie;
+    const bool ok = Scenario::lance(script, QStringList{php_.adresse()} + arguments, &sortie);
+    QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
+  }
+
+  // The database as the model's MySQL script makes it (the driver's
+  // web-mysql, options 1 to 3, users and counters from the settings).
+  QByteArray script() {
+    const QString chemin = env_.chemin(QStringLiteral("ventes.sql"));
+    const auto r = EnvironnementTest::lanceDriver(
+        {QStringLiteral("web-mysql"), env_.chemin(QStringLiteral("ventes.mld")), chemin});
+    if (r.code != 0) qWarning("%s", qPrintable(r.erreurs));
+    return EnvironnementTest::litOctets(chemin);
+  }
+
+  // A session of the access page for requests made with curl from
+  // `interface`: the cookie file.
+  QString identifie(const QString &interface) {
+    const QString jarre = env_.chemin(QStringLiteral("cookies-") + interface);
+    QString corps;
+    ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-c"), jarre, QStringLiteral("-d"),
+                      QStringLiteral("user=zo&pwd=lumo"), php_.adresse() + QStringLiteral("ventes.php3")},
+                     &corps);
+    return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QString manque = Scenario::prerequisManquants();
+    if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty()) manque += QStringLiteral(" php8.2-cli");
+    QVERIFY2(manque.isEmpty(), qPrintable(manque));
+    const QString erreur = base_.demarre();
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+
+    const QString modele = env_.chemin(QStringLiteral("ventes.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleSite())));
+    const QList<QPair<const char *, QString>> cles = {
+        {"Utilisateurs", u("Oui")},        {"Sens", u("Vertical")},       {"Compteurs", u("Oui")},
+        {"LongTotal", u("200")},           {"mysql_connect", u("localhost")}, {"mysql_base", u("zoweb")},
+        {"mysql_pwd", u("lecture'\\")},    {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")},
+        {"Couleur", u("000080")},          {"CouleurFond", u("FFFFFF")},  {"CouleurTextes", u("000000")}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+
+    QString sortie;
+    QVERIFY2(base_.execute(script(), &sortie) == 0, qPrintable(sortie));
+    // The settings' accounts: the local one may do everything, the
+    // configured one only read.
+    QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
+                                          "GRANT ALL ON ventes.* TO 'zolocal'@'localhost';"
+                                          "CREATE USER 'zoweb'@'localhost' IDENTIFIED BY 'lecture''\\\\';"
+                                          "GRANT SELECT ON ventes.* TO 'zoweb'@'localhost';"),
+                             &sortie) == 0,
+             qPrintable(sortie));
+
+    site_ = env_.chemin(QStringLiteral("site"));
+    QDir().mkpath(site_);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, site_});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString e = php_.demarre(site_, base_.socket());
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+  }
+  void cleanupTestCase() {
+    php_.arrete();
+    base_.arrete();
+  }
+
+  // The first visit of the start page shows 00000001 and leaves 2.
+  void counterCountsVisits() {
+    QString corps;
+    QVERIFY(ServeurPhp::curl({php_.adresse() + QStringLiteral("vide.php3")}, &corps));
+    QVERIFY2(corps.contains(QStringLiteral("<B>00000001</B>")), qPrintable(corps + php_.journal()));
+    QCOMPARE(lignes(QStringLiteral("SELECT zocase_gest FROM zocase_cpts")), QStringList{u("2")});
+  }
+
+  void loginFramesAndRefusals() { scenario(QStringLiteral("web_gestion/acces.js")); }
+
+  void maintainTables() {
+    QCOMPARE(base_.execute(QStringLiteral("USE ventes; DELETE FROM client; DELETE FROM ligne;"
+                                          "INSERT INTO client VALUES (1,'Martin','Lyon','1990-01-02','N',NULL),"
+                                          "(2,'Dupont','Paris',NULL,'Y',NULL);"
+                                          "INSERT INTO ligne VALUES (10,1,5,NULL),(10,2,7,NULL);")),
+             0);
+    scenario(QStringLiteral("web_gestion/tables.js"));
+    QCOMPARE(lignes(QStringLiteral("SELECT num_cli, nom, ville, ne_le, actif, zocase_cpt IS NOT NULL FROM client "
+                                   "ORDER BY num_cli")),
+             (QStringList{u("3|L'Hôte|Cannes|2001-03-05|Y|1"), u("20|Dupont|Paris|NULL|Y|1")}));
+    QCOMPARE(lignes(QStringLiteral("SELECT num_cde, num_lig, qte FROM ligne ORDER BY num_lig")),
+             (QStringList{u("10|1|50"), u("10|2|7")}));
+  }
+
+  void storedMarkupShowsAsText() {
+    QCOMPARE(base_.execute(QStringLiteral("USE ventes; INSERT INTO client VALUES (7,'%1','x',NULL,'N',NULL),"
+                                          "(8,'%2','y',NULL,'N',NULL);")
+                               .arg(u(kScript), QString(u(kImage)).replace(QLatin1Char('\''), QStringLiteral("''")))),
+             0);
+    scenario(QStringLiteral("web_gestion/echappement.js"), {u(kScript), u(kImage)});
+  }
+
+  // From 127.0.0.2 the configured, read-only account is used: the login
+  // works, an insert is refused; from 127.0.0.1 the local account inserts.
+  void visitorAddressChoosesTheAccount() {
+    const QString insertion = QStringLiteral("action=remplir&ref=%1&nom=Adresse&ville=&ne_le=&actif=N&zocase_cpt=");
+    for (const auto &[interface, numero, accepte] :
+         {std::tuple{u("127.0.0.2"), 40, false}, std::tuple{u("127.0.0.1"), 41, true}}) {
+      const QString jarre = identifie(interface);
+      QVERIFY2(!jarre.isEmpty(), qPrintable(interface + php_.journal()));
+      QString corps;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre,
+                                QStringLiteral("-d"), insertion.arg(numero),
+                                php_.adresse() + QStringLiteral("tbl_client.php3")},
+                               &corps));
+      QCOMPARE(corps.contains(u("Opération refusée !")), !accepte);
+      QCOMPARE(lignes(QStringLiteral("SELECT COUNT(*) FROM client WHERE num_cli=%1").arg(numero)),
+               QStringList{accepte ? u("1") : u("0")});
+    }
+  }
+
+  // sqlmap, batch and time-limited, finds no injection in the access page,
+  // the sort column, the row links and the insert.
+  void sqlmapFindsNoInjection() {
+    const QString sqlmap = QStandardPaths::findExecutable(QStringLiteral("sqlmap"));
+    QVERIFY2(!sqlmap.isEmpty(), "sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
+    const QString jarre = identifie(QStringLiteral("127.0.0.1"));
+    QVERIFY(!jarre.isEmpty());
+    QString session;
+    for (const QByteArray &l : EnvironnementTest::litOctets(jarre).split('\n'))
+      if (l.contains("PHPSESSID")) session = QString::fromLatin1(l).section(QLatin1Char('\t'), 6).trimmed();
+    QVERIFY(!session.isEmpty());
+    const QString a = php_.adresse();
+    const QList<QStringList> cibles = {
+        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), QStringLiteral("--data=user=zo&pwd=x")},
+        {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=afficher&tri=num_cli"), QStringLiteral("-p"),
+         QStringLiteral("tri")},
+        {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=1"), QStringLiteral("-p"),
+         QStringLiteral("ref,zocase_cpt")},
+        {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3"),
+         QStringLiteral("--data=action=remplir&ref=90&nom=a&ville=b&ne_le=01/01/2000&actif=N&zocase_cpt="),
+         QStringLiteral("-p"), QStringLiteral("ref,nom,ne_le")},
+    };
+    QTemporaryDir sortie;
+    for (const QStringList &cible : cibles) {
+      QProcess p;
+      p.setProcessChannelMode(QProcess::MergedChannels);
+      p.start(sqlmap, cible + QStringList{QStringLiteral("--batch"), QStringLiteral("--flush-session"),
+                                          QStringLiteral("--technique=BEU"), QStringLiteral("--level=1"),
+                                          QStringLiteral("--risk=1"), QStringLiteral("--timeout=10"),
+                                          QStringLiteral("--retries=0"), QStringLiteral("--threads=4"),
+                                          QStringLiteral("--disable-coloring"), QStringLiteral("--cookie=PHPSESSID=") + session,
+                                          QStringLiteral("--output-dir=") + sortie.path()});
+      const bool fini = p.waitForStarted(10000) && p.waitForFinished(150000);
+      if (!fini) {
+        p.kill();
+        p.waitForFinished(5000);
+      }
+      const QString texte = QString::fromUtf8(p.readAll());
+      QVERIFY2(fini, qPrintable(cible.join(QLatin1Char(' ')) + QStringLiteral(": sqlmap dépasse son délai")));
+      QVERIFY2(!texte.contains(QRegularExpression(QStringLiteral("is vulnerable|appears to be injectable|"
+                                                                 "sqlmap identified the following injection"))),
+               qPrintable(texte.right(3000)));
+      QVERIFY2(texte.contains(QStringLiteral("do not appear to be injectable")) ||
+                   texte.contains(QStringLiteral("does not seem to be injectable")),
+               qPrintable(texte.right(3000)));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSiteGestion)
+#include "tst_site.moc"

@@ -1,0 +1,195 @@
+#include "pagesgestion.h"
+
+#include "fragments.h"
+#include "pagesphp.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+QString corps(const PreferencesWeb &p, const QString &fond) {
+  const QString &tx = p.CouleurTextes;
+  return QStringLiteral("<BODY BGCOLOR='#") + fond + QStringLiteral("' TEXT='#") + tx + QStringLiteral("' LINK='#") + tx +
+         QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx + QLatin1Char('\'');
+}
+
+QString ligneCadres(bool vertical, const char *bordureHorizontale) {
+  return vertical ? QStringLiteral("<FRAMESET COLS='190,*' FRAMEBORDER='No'>")
+                  : QStringLiteral("<FRAMESET ROWS='11%,*' FRAMESPACING=0 BORDER=0 FRAMEBORDER='") +
+                        t(bordureHorizontale) + QStringLiteral("'>");
+}
+
+// The frame lines after the frameset line, up to "</FRAMESET>".
+QStringList cadres() {
+  return {QStringLiteral("  <FRAME NAME='menu' SRC='tables.htm' SCROLLING='No' NORESIZE>"),
+          QStringLiteral("  <FRAME NAME='bas' SRC='vide.php3' NORESIZE>"),
+          QStringLiteral("<NOFRAMES>"),
+          QStringLiteral("<BODY>"),
+          QStringLiteral("</BODY>"),
+          QStringLiteral("</NOFRAMES>"),
+          QStringLiteral("</FRAMESET>")};
+}
+
+// Pages the generators write themselves, by base name, and the prefixes of
+// their per-table pages.
+const QStringList &pagesReservees() {
+  static const QStringList l = {QStringLiteral("gestion"), QStringLiteral("index"),   QStringLiteral("vide"),
+                                QStringLiteral("consult"), QStringLiteral("reqvide"), QStringLiteral("boutiq"),
+                                QStringLiteral("btqvide")};
+  return l;
+}
+const QStringList &prefixesReserves() {
+  static const QStringList l = {QStringLiteral("tbl_"), QStringLiteral("sel_"), QStringLiteral("req_"),
+                                QStringLiteral("btq_"), QStringLiteral("cmd_")};
+  return l;
+}
+
+}  // namespace
+
+QString nomPageAcces(const QString &nomBase) {
+  const QString m = minuscules(nomBase);
+  bool reserve = pagesReservees().contains(m);
+  for (const QString &prefixe : prefixesReserves()) reserve = reserve || m.startsWith(prefixe);
+  return nomBase + (reserve ? QStringLiteral("_acces.php3") : QStringLiteral(".php3"));
+}
+
+QString nomPageTable(const QString &table) {
+  QString nom = table;
+  nom.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+  return QStringLiteral("tbl_") + nom + QStringLiteral(".php3");
+}
+
+QStringList GenereIdentification(const ContexteSite &c) {
+  const PreferencesWeb &p = c.p;
+  if (!utilisateursActifs(p)) return {};
+  QStringList l;
+  l << lignePhpEnTete(false) << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+    << QStringLiteral("<TITLE></TITLE>");
+  ecritNoCache(l);
+  ecritNoms(l);
+  EcritStyle(l, p);
+  l << QStringLiteral("</HEAD>");
+  l << corps(p, p.CouleurFond) + QLatin1Char('>') << QStringLiteral("<BR><BR><BR>") << QStringLiteral("<CENTER>");
+  l << QStringLiteral("<TABLE BORDER=2>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
+  l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
+  l << QStringLiteral("      <FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+2 COLOR='#FFFFFF'><B>")
+    << QStringLiteral("      Identification") << QStringLiteral("      </B></FONT>");
+  l << QStringLiteral("    </TD>") << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
+  l << QStringLiteral("      <TD BGCOLOR='#") + p.CouleurMenu + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
+  const QString formulaire =
+      QStringLiteral("  echo \"<FORM ACTION='") + dq(nomPageAcces(c.nomBase)) + QStringLiteral("' METHOD=POST>\";");
+  l << QStringLiteral("<?php") << QStringLiteral("  $ip = $_SERVER['REMOTE_ADDR']; ")
+    << QStringLiteral("  if ($ip == \"127.0.0.1\") {") << QStringLiteral("/*  Local Host */") << formulaire
+    << QStringLiteral("  } else {") << QStringLiteral("/*  Serveur */") << formulaire << QStringLiteral("  }")
+    << QStringLiteral("?>");
+  l << QStringLiteral("<BR>");
+  l << QStringLiteral("Utilisateur : <INPUT TYPE=\"text\" NAME=\"user\" SIZE=10 MAXLENGTH=10>");
+  l << QStringLiteral("Mot de passe : <INPUT TYPE=\"password\" NAME=\"pwd\" SIZE=10 MAXLENGTH=10><BR><BR>");
+  l << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p.Couleur +
+           QStringLiteral("; color: FFFFFF; font-family:") + p.PoliceTitres +
+           QStringLiteral("; font-style:normal; font-weight:") + p.TitresGras +
+           QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Valider'>");
+  l << QString() << QStringLiteral("        </FORM>") << QStringLiteral("    </TD>") << QStringLiteral("    </TR>")
+    << QStringLiteral("</TABLE>") << QStringLiteral("</CENTER>") << QString() << QStringLiteral("</BODY>")
+    << QStringLiteral("</HTML>");
+  return l;
+}
+
+QStringList GenereAcces(const ContexteSite &, bool vertical) {
+  QStringList l;
+  // The look-up and the session come before any output, so that the new
+  // session id can still be sent.
+  l << QStringLiteral("<?php require_once('") + nomFichierConnexion() +
+           QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252');");
+  l << QStringLiteral("  $zo = zocase_requete();");
+  l << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';");
+  l << QStringLiteral("  $nbl = zocase_identifie(zocase_valeur($zo, \"user\"), zocase_valeur($zo, \"pwd\")) ? 1 : 0;");
+  l << QStringLiteral("  if ($nbl == 1) {") << QStringLiteral("    session_regenerate_id(true);")
+    << QStringLiteral("    $_SESSION['zocase_user'] = zocase_valeur($zo, \"user\");") << QStringLiteral("  } else {")
+    << QStringLiteral("    unset($_SESSION['zocase_user']);") << QStringLiteral("  }") << QStringLiteral("?>");
+  l << banniere() << QStringLiteral("<html>") << QStringLiteral("<HEAD>");
+  ecritNoCache(l);
+  l << QStringLiteral("</HEAD>") << QStringLiteral("<?php") << QStringLiteral("  if ($nbl == 0) {");
+  l << QStringLiteral("  echo \"<BODY>\";");
+  l << (vertical ? QStringLiteral("  echo zocase_html($ip);") : QStringLiteral("/*  echo zocase_html($ip); */"));
+  l << QStringLiteral("  echo \"<CENTER><BR><BR>\";");
+  l << t("  echo \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT>\";");
+  l << QStringLiteral("  echo \"</BODY>\";") << QStringLiteral("  } else {");
+  QStringList cadre{ligneCadres(vertical, "No")};
+  cadre << cadres();
+  for (const QString &x : cadre) l << QStringLiteral("  echo \"") + x + QStringLiteral("\";");
+  l << QStringLiteral("  }") << QStringLiteral("?>") << QStringLiteral("</HTML>");
+  return l;
+}
+
+QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
+  QStringList l;
+  l << lignePhpEnTete(false) << banniere() << QStringLiteral("<html>") << QStringLiteral("<HEAD>")
+    << QStringLiteral("<TITLE></TITLE>");
+  ecritNoCache(l);
+  ecritNoms(l);
+  l << QStringLiteral("</HEAD>") << ligneCadres(vertical, "Yes") << cadres() << QStringLiteral("</HTML>");
+  return l;
+}
+
+QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
+  const PreferencesWeb &p = c.p;
+  const bool gras = titresGras(p);
+  const QString NOMBASE = majuscules(c.nomBase);
+  QStringList l;
+  l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
+    << QStringLiteral("<TITLE></TITLE>");
+  ecritNoCache(l);
+  ecritNoms(l);
+  EcritStyle(l, p);
+  l << QStringLiteral("</HEAD>");
+  l << corps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
+  const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
+
+  // One link per table: its page, sorted on its key, in the frame "bas".
+  const QStringList &tables = c.listes ? c.listes->tables : QStringList();
+  QStringList liens;
+  for (qsizetype i = 0; i < tables.size(); ++i) {
+    const QString table = Trim(Left(tables[i], 16));
+    const QString tri = Trim(Champ(tables[i], 17, 16));
+    const QString nom = Trim(majuscules(Left(tables[i], 1)) + Mid(tables[i], 2, 15));
+    QString texte = nom;
+    if (vertical) {
+      const QString libelle = Trim(libelleTable(*c.listes, table));
+      if (!libelle.isEmpty()) texte = libelle;
+    }
+    liens << QStringLiteral("<A HREF=\"") + nomPageTable(table) + QStringLiteral("?action=afficher&tri=") + tri +
+                 QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
+  }
+
+  l << QStringLiteral("<CENTER>");
+  if (vertical) {
+    l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
+    const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
+    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QStringLiteral("GESTION")) +
+             QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
+             QStringLiteral("</FONT>");
+    l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
+    l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
+    for (const QString &lien : liens) l << lien + QStringLiteral("<BR>");
+  } else {
+    l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
+      << QStringLiteral("      <TD>");
+    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
+             QStringLiteral("'>") + enGras(t("Base de données ") + NOMBASE) + QStringLiteral("</FONT> ");
+    l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
+    for (qsizetype i = 0; i < liens.size(); ++i)
+      l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
+  }
+  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
+    << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  return l;
+}
+
+}  // namespace zo::web

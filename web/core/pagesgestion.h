@@ -1,0 +1,38 @@
+#pragma once
+// The pages of the table-management site around the table pages: the login
+// form, the access page (vertical or horizontal frameset), the frameset
+// without login and the menu of the tables. Each writer gives the page's
+// lines; the run writes them.
+
+#include <QString>
+#include <QStringList>
+
+#include "listesmodele.h"
+#include "preferencesweb.h"
+
+namespace zo::web {
+
+// What the page writers of one run read.
+struct ContexteSite {
+  QString nomBase;
+  PreferencesWeb p;
+  const ListesModele *listes = nullptr;
+  int IndexTable = 0;
+};
+
+// The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that
+// name is one of the pages the generators write themselves.
+QString nomPageAcces(const QString &nomBase);
+// "tbl_«table».php3", with "_" for "/" and "\" in the table name.
+QString nomPageTable(const QString &table);
+
+// gestion.php3, the login form posting to the access page.
+QStringList GenereIdentification(const ContexteSite &c);
+// The access page: the look-up, the refusal or the frameset.
+QStringList GenereAcces(const ContexteSite &c, bool vertical);
+// gestion.php3 as a frameset without login.
+QStringList GenereGestionCadres(const ContexteSite &c, bool vertical);
+// tables.htm, the menu of the tables.
+QStringList GenereMenuTables(const ContexteSite &c, bool vertical);
+
+}  // namespace zo::web

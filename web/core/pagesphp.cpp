@@ -1,0 +1,247 @@
+#include "pagesphp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "fichiers.h"
+#include "fragments.h"
+#include "profil.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+QStringList depuis(std::initializer_list<const char *> lignes) {
+  QStringList l;
+  for (const char *x : lignes) l << t(x);
+  return l;
+}
+
+}  // namespace
+
+QString nomFichierConnexion() { return QStringLiteral("zocase_connexion.php"); }
+
+QString banniere() { return t("<!-- Page générée par Zo Case Web -->"); }
+
+void ecritNoCache(QStringList &page) {
+  page << QStringLiteral("<META HTTP-EQUIV='Pragma' CONTENT='no-cache'>")
+       << QStringLiteral("<META HTTP-EQUIV='Cache-Control' CONTENT='no-cache'>");
+}
+
+void ecritNoms(QStringList &page) {
+  page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">") << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
+       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + nomAuteur().toHtmlEscaped() + QStringLiteral("\">")
+       << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
+}
+
+QString metaCharset() {
+  return QStringLiteral("<META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=windows-1252'>");
+}
+
+QString lignePhpEnTete(bool session) {
+  if (!session) return ligneEnTeteCharset();
+  return QStringLiteral("<?php require_once('") + nomFichierConnexion() +
+         QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); ?>");
+}
+
+bool utilisateursActifs(const PreferencesWeb &p) { return majuscules(p.Utilisateurs) != QLatin1String("NON"); }
+bool sensVertical(const PreferencesWeb &p) { return majuscules(p.Sens) == QLatin1String("VERTICAL"); }
+bool titresGras(const PreferencesWeb &p) { return majuscules(p.TitresGras) == QLatin1String("BOLD"); }
+
+QString dq(const QString &texte) {
+  QString r;
+  for (const QChar c : texte) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$')) r += QLatin1Char('\\');
+    r += c;
+  }
+  return r;
+}
+
+QString litteralPhp(const QString &texte) {
+  QString r = texte;
+  r.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+  return QLatin1Char('\'') + r + QLatin1Char('\'');
+}
+
+QString identifiant(const QString &nom) {
+  QString r = nom;
+  r.replace(QLatin1Char('`'), QStringLiteral("``"));
+  return QLatin1Char('`') + dq(r) + QLatin1Char('`');
+}
+
+QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
+  QStringList l;
+  l << QStringLiteral("<?php");
+  l << t("/* Connexion à la base ") + nomBase + t(" : écrit par Zo Case, inclus par les pages du site. */");
+  l << QStringLiteral("mysqli_report(MYSQLI_REPORT_OFF);") << QString();
+  l << QStringLiteral("function zocase_connexion() {")
+    << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';")
+    << QStringLiteral("  if ($ip == '127.0.0.1' || $ip == '::1') {") << QStringLiteral("/*  Local Host */");
+  l << QStringLiteral("    $connexion = @mysqli_connect('localhost', ") + litteralPhp(p.mysql_local_user) +
+           QStringLiteral(", ") + litteralPhp(p.mysql_local_pwd) + QStringLiteral(", ") + litteralPhp(nomBase) +
+           QStringLiteral(");");
+  l << QStringLiteral("  } else {") << QStringLiteral("/*  Serveur */");
+  l << QStringLiteral("    $connexion = @mysqli_connect(") + litteralPhp(p.mysql_connect) + QStringLiteral(", ") +
+           litteralPhp(p.mysql_base) + QStringLiteral(", ") + litteralPhp(p.mysql_pwd) + QStringLiteral(", ") +
+           litteralPhp(nomBase) + QStringLiteral(");");
+  l << depuis({
+      "  }",
+      "  if ($connexion) {",
+      "    mysqli_set_charset($connexion, 'latin1');",
+      "  }",
+      "  return $connexion;",
+      "}",
+      "",
+      "function zocase_ferme($connexion) {",
+      "  if ($connexion) {",
+      "    mysqli_close($connexion);",
+      "  }",
+      "}",
+      "",
+      "/* Une requête préparée, chaque valeur liée : le résultat d'un select, true, ou false quand le serveur la refuse. */",
+      "function zocase_sql($connexion, $sql, $valeurs = array()) {",
+      "  if (!$connexion) {",
+      "    return false;",
+      "  }",
+      "  $requete = @mysqli_prepare($connexion, $sql);",
+      "  if (!$requete) {",
+      "    return false;",
+      "  }",
+      "  $ok = @mysqli_stmt_execute($requete, count($valeurs) > 0 ? array_values($valeurs) : null);",
+      "  $resultat = $ok ? mysqli_stmt_get_result($requete) : false;",
+      "  mysqli_stmt_close($requete);",
+      "  if (!$ok) {",
+      "    return false;",
+      "  }",
+      "  return $resultat === false ? true : $resultat;",
+      "}",
+      "",
+      "/* Les valeurs de la requête HTTP, lues explicitement. */",
+      "function zocase_requete() {",
+      "  $zo = array();",
+      "  foreach (array($_GET, $_POST) as $source) {",
+      "    foreach ($source as $nom => $valeur) {",
+      "      if (is_string($valeur)) {",
+      "        $zo[$nom] = $valeur;",
+      "      }",
+      "    }",
+      "  }",
+      "  return $zo;",
+      "}",
+      "",
+      "function zocase_valeur($tableau, $nom) {",
+      "  return (is_array($tableau) && isset($tableau[$nom])) ? (string)$tableau[$nom] : '';",
+      "}",
+      "",
+      "function zocase_html($texte) {",
+      "  return htmlspecialchars((string)$texte, ENT_QUOTES | ENT_SUBSTITUTE, 'Windows-1252');",
+      "}",
+      "",
+      "function zocase_lien($texte) {",
+      "  return rawurlencode((string)$texte);",
+      "}",
+      "",
+      "/* Une valeur vide d'une colonne qui n'est pas Char : NULL. */",
+      "function zocase_nul($texte) {",
+      "  return $texte === '' ? null : $texte;",
+      "}",
+      "",
+      "/* jj/mm/aaaa vers aaaa-mm-jj ; vide ou \"//\" : NULL. */",
+      "function zocase_date_base($texte) {",
+      "  if ($texte === '' || $texte === '//') {",
+      "    return null;",
+      "  }",
+      "  return substr($texte, 6, 4) . '-' . substr($texte, 3, 2) . '-' . substr($texte, 0, 2);",
+      "}",
+      "",
+      "/* aaaa-mm-jj vers jj/mm/aaaa. */",
+      "function zocase_date_page($texte) {",
+      "  $texte = (string)$texte;",
+      "  return substr($texte, 8, 2) . '/' . substr($texte, 5, 2) . '/' . substr($texte, 0, 4);",
+      "}",
+      "",
+      "function zocase_session() {",
+      "  if (session_status() != PHP_SESSION_ACTIVE) {",
+      "    session_start(array('cookie_httponly' => true, 'cookie_samesite' => 'Lax'));",
+      "  }",
+      "}",
+      "",
+      "/* Vrai quand la table zocase_users a cet utilisateur et que son mot de passe vérifie le hachage. */",
+      "function zocase_identifie($user, $pwd) {",
+      "  $connexion = zocase_connexion();",
+      "  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_users` where `zocase_user` = ?\", array($user));",
+      "  $nbl = 0;",
+      "  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql))) {",
+      "    if (password_verify($pwd, zocase_valeur($ligne, 'zocase_pwd'))) {",
+      "      $nbl = 1;",
+      "    }",
+      "  }",
+      "  zocase_ferme($connexion);",
+      "  return $nbl == 1;",
+      "}",
+      "",
+      "function zocase_refus() {",
+      "  echo \"<HTML><BODY><CENTER><BR><BR><FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT></CENTER></BODY></HTML>\";",
+      "}",
+      "?>",
+  });
+  return l;
+}
+
+QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
+  QStringList l;
+  l << ligneEnTeteCharset() << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+    << QStringLiteral("<TITLE></TITLE>");
+  ecritNoCache(l);
+  ecritNoms(l);
+  l << QStringLiteral("</HEAD>") << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurFond + QStringLiteral("'>");
+  if (p.Compteurs) {
+    l << QStringLiteral("<!-- ********** compteur ********** -->") << QStringLiteral("<?php");
+    l << QStringLiteral("  require_once('") + nomFichierConnexion() + QStringLiteral("');");
+    l << QStringLiteral("  $connexion = zocase_connexion();");
+    l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_cpts`\");");
+    l << QStringLiteral("  $cpt = 0;");
+    l << t("  // affichage du résultat dans une table HTML");
+    l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
+      << QStringLiteral("    {");
+    l << QStringLiteral("    $cpt = zocase_valeur($ligne, \"") + dq(colonne) + QStringLiteral("\");");
+    l << QStringLiteral("/*   echo \"$cpt\"; */") << QStringLiteral(" $scpt=sprintf(\"%08s\",$cpt);");
+    const char *echos[] = {
+        "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n",
+        "<CENTER>\\n", "<TABLE>\\n", "    <TR>\\n", "      <TD BGCOLOR='#000000' ALIGN='CENTER' VALIGN='MIDDLE'>\\n",
+        "     <FONT FACE='Arial' SIZE=2 COLOR='#FFFFFF'><B>"};
+    for (const char *e : echos) l << QStringLiteral(" echo \"") + t(e) + QStringLiteral("\";");
+    l << QStringLiteral(" echo zocase_html($scpt);");
+    for (const char *e : {"</B></FONT>\\n", "      </TD>\\n", "    </TR>\\n", "</TABLE>\\n", "</CENTER>\\n"})
+      l << QStringLiteral(" echo \"") + t(e) + QStringLiteral("\";");
+    l << QStringLiteral("    }");
+    l << QStringLiteral("  $cpt = (int)$cpt + 1;");
+    l << QStringLiteral("  zocase_sql($connexion, \"update `zocase_cpts` set ") + identifiant(colonne) +
+             QStringLiteral("=?\", array($cpt));");
+    l << QStringLiteral("  zocase_ferme($connexion);") << QStringLiteral("?>")
+      << QStringLiteral("<!-- ********** compteur ********** -->");
+  }
+  l << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+  return l;
+}
+
+bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
+                    bool *ecrit) {
+  if (ecrit) *ecrit = false;
+  QFile existant(trouveFichier(QDir(dossier).filePath(fichier)));
+  if (QFileInfo(existant).isFile() && existant.open(QIODevice::ReadOnly)) return true;
+  const QStringList lignes = lignesCompteur(colonne, p);
+  // Written whole or not at all; a second try after a failure.
+  for (int essai = 0; essai < 2; ++essai)
+    if (ecritPage(QDir(dossier).filePath(fichier), lignes)) {
+      if (ecrit) *ecrit = true;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace zo::web

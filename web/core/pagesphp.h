@@ -1,0 +1,58 @@
+#pragma once
+// Pieces shared by the generated PHP sites: the head lines of a page, the
+// connection include "zocase_connexion.php" (the one file that holds the
+// database accounts, with the request, escaping and statement helpers the
+// pages call), the quoting of generator-time texts placed in PHP code, and
+// the start page with its optional visit counter.
+
+#include <QString>
+#include <QStringList>
+
+#include "preferencesweb.h"
+
+namespace zo::web {
+
+// The name of the include every connecting page requires.
+QString nomFichierConnexion();  // "zocase_connexion.php"
+
+// "<!-- Page générée par Zo Case Web -->", the first HTML line of a page.
+QString banniere();
+// The two no-cache META lines.
+void ecritNoCache(QStringList &page);
+// Description, Keywords, Author and Generator META lines.
+void ecritNoms(QStringList &page);
+// The code page line of a static .htm page, written after "<HEAD>".
+QString metaCharset();
+
+// The PHP line before the banner of a page: with `session`, the session is
+// opened; then the charset header.
+QString lignePhpEnTete(bool session);
+
+// Users on unless `Utilisateurs`, upper-cased, reads "NON".
+bool utilisateursActifs(const PreferencesWeb &p);
+// The menu at the left when `Sens`, upper-cased, reads "VERTICAL".
+bool sensVertical(const PreferencesWeb &p);
+// "Bold" titles.
+bool titresGras(const PreferencesWeb &p);
+
+// A text placed inside a double-quoted PHP string: \ " and $ escaped.
+QString dq(const QString &texte);
+// A text as a single-quoted PHP literal, quotes included.
+QString litteralPhp(const QString &texte);
+// A MySQL identifier between backquotes, for a double-quoted PHP string.
+QString identifiant(const QString &nom);
+
+// The lines of "zocase_connexion.php" for the database `nomBase`.
+QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p);
+
+// The start page `fichier` (counter column `colonne`); an empty list
+// without counter is still a page.
+QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p);
+// Writes the start page into `dossier` unless a file of that name can be
+// opened there (found without regard to case). The page is written through
+// a temporary file, tried twice. Returns false when it could not be
+// written; `ecrit` tells whether it was written (false when kept).
+bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
+                    bool *ecrit = nullptr);
+
+}  // namespace zo::web
