@@ -117,12 +117,12 @@ void ecritControle(ContexteGeneration &ctx, const DonneesGrille &g, const Contro
   const bool cadre = !c.legende;
   f.debut(debut, cadre ? typeCadre(ctx.vb4(), g.troisD) : typeBouton(ctx.vb4(), g.troisD),
           QString::fromUtf8(c.nom));
-  if (g.troisD) f.propriete(c.nom == kQuit.nom ? 9 : retrait, QStringLiteral("Font3D"), kRelief);
+  if (g.troisD) f.propriete(qstrcmp(c.nom, kQuit.nom) == 0 ? 9 : retrait, QStringLiteral("Font3D"), kRelief);
   if (!cadre) f.proprieteTexte(retrait, QStringLiteral("Caption"), QString::fromUtf8(c.legende));
   if (c.desactive) f.proprieteBool(retrait, QStringLiteral("Enabled"), false);
-  if (c.nom == kBoutonsCadre1[0].nom && !g.troisD) f.proprieteBool(retrait, QStringLiteral("Default"), true);
+  if (qstrcmp(c.nom, kBoutonsCadre1[0].nom) == 0 && !g.troisD) f.proprieteBool(retrait, QStringLiteral("Default"), true);
   f.propriete(retrait, QStringLiteral("Height"), c.height);
-  f.propriete(retrait, QStringLiteral("Left"), c.nom == kCadre2.nom && g.esclave ? 1200 : c.left);
+  f.propriete(retrait, QStringLiteral("Left"), qstrcmp(c.nom, kCadre2.nom) == 0 && g.esclave ? 1200 : c.left);
   f.propriete(retrait, QStringLiteral("TabIndex"), c.tab);
   f.propriete(retrait, QStringLiteral("Top"), c.top);
   f.propriete(retrait, QStringLiteral("Width"), c.width);

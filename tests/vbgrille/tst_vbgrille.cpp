@@ -306,6 +306,11 @@ void TestVbGrille::miseAJour() {
   };
   COMPARE_LIGNES(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")), attendu);
   QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).contains(selection));
+  // No foreign key: no combo procedures, an input-change procedure per field.
+  QCOMPARE(routine(l, QStringLiteral("Sub Form_Activate ()")), (QStringList{"Sub Form_Activate ()", "End Sub"}));
+  QVERIFY(l.filter(QStringLiteral("Ref_")).isEmpty() && l.filter(QStringLiteral("Cherche_Code")).isEmpty());
+  for (const char *sub : {"Sub Texte0_Change", "Sub Texte1_Change", "Sub Texte2_Change"})
+    QVERIFY2(routine(l, QString::fromUtf8(sub)).size() == 2, sub);
 }
 
 // A key the table no longer holds: no form, a log entry, counted unwritten.
