@@ -1,0 +1,360 @@
+// The grid management screen of the generated application, written into a
+// temporary output folder as a generation run writes it.
+
+#include <QDir>
+#include <QTest>
+
+#include "ecransvb.h"
+#include "environnement.h"
+#include "outilsvbchamps.h"
+#include "vbgrille.h"
+
+using namespace zo;
+using namespace zo::proto;
+using namespace zo::test;
+
+namespace {
+
+// LIGNE, edited by order: an identifier, the key num_cde (a foreign key to
+// COMMANDE, whose first plain field is date_cde), a second foreign key
+// num_produit (Char, to PRODUIT shown by libelle), a Char, a Num and a Bool;
+// one added Num field, remise.
+void remplitLignes(ModeleTraitement &m, const char *drapeaux) {
+  for (const QString &l :
+       {attribut("LIGNE", "A", "num_ligne", "Long"), attribut("LIGNE", "B", "num_cde", "Long"),
+        attribut("LIGNE", "B", "num_produit", "Char", "8"), attribut("LIGNE", "C001", "designation", "Char", "30"),
+        attribut("LIGNE", "C002", "prix", "Num ", "9"), attribut("LIGNE", "C003", "livre", "Bool"),
+        attribut("COMMANDE", "A", "num_cde", "Long"), attribut("COMMANDE", "C001", "date_cde", "Date"),
+        attribut("PRODUIT", "A", "num_produit", "Char", "8"), attribut("PRODUIT", "C001", "libelle", "Char", "30")})
+    m.attrs.ajoute(l);
+  m.id.ajoute(identifiant("LIGNE", "num_ligne"));
+  m.id.ajoute(identifiant("COMMANDE", "num_cde"));
+  m.id.ajoute(identifiant("PRODUIT", "num_produit"));
+  m.adds.ajoute(ajout("Lignes", "remise", "Num ", "5"));
+  m.sousmenus.ajoute(transaction("Lignes", "LIGNE", drapeaux, "Gestion", "", "num_cde"));
+}
+
+// T: fields a (Long), b (the key, of type `typeCle`), c (Char); one added
+// field remise. SelectChampsTable keeps plain attributes in model order.
+void remplitSimple(ModeleTraitement &m, const char *typeCle, const char *cle = "b", const char *drapeaux = "M") {
+  for (const QString &l : {attribut("T", "C001", "a", "Long"), attribut("T", "C002", "b", typeCle, "10"),
+                           attribut("T", "C003", "c", "Char", "10")})
+    m.attrs.ajoute(l);
+  m.adds.ajoute(ajout("Simple", "remise", "Num ", "5"));
+  m.sousmenus.ajoute(transaction("Simple", "T", drapeaux, "Gestion", "", cle));
+}
+
+struct Sortie {
+  EnvironnementTest env;
+  Generation g;
+  explicit Sortie(const char *version) : g(version) {
+    g.ctx->dossierSortie = env.dossier();
+    g.ctx->Regenerer = true;
+  }
+  ModeleTraitement &m() { return g.modele; }
+  ContexteGeneration &ctx() { return *g.ctx; }
+  void ecrit() {
+    ctx().IndexTransaction = 0;
+    GenereFeuilleGrille(ctx());
+  }
+  QByteArray octets(const QString &nom) const { return EnvironnementTest::litOctets(env.chemin(nom)); }
+  QStringList lignes(const QString &nom) const {
+    QString texte = depuisAnsi(octets(nom));
+    if (texte.endsWith(QLatin1String("\r\n"))) texte.chop(2);
+    return texte.split(QStringLiteral("\r\n"));
+  }
+};
+
+QStringList routine(const QStringList &l, const QString &entete) {
+  const qsizetype debut = l.indexOf(entete);
+  if (debut < 0) return {};
+  qsizetype fin = debut;
+  while (fin < l.size() && l.at(fin) != QLatin1String("End Sub")) ++fin;
+  return l.mid(debut, fin - debut + 1);
+}
+
+// The value of the property `nom` in the control block opened by `debut`.
+QString propriete(const QStringList &l, const QString &debut, const QString &nom) {
+  const qsizetype i = l.indexOf(debut);
+  for (qsizetype k = i + 1; i >= 0 && k < l.size() && Trim(l.at(k)) != QLatin1String("End"); ++k)
+    if (Trim(l.at(k).left(l.at(k).indexOf(QLatin1Char('=')))) == nom) return l.at(k).mid(l.at(k).indexOf('=') + 4);
+  return QStringLiteral("<absent>");
+}
+
+}  // namespace
+
+class TestVbGrille : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void golden_data();
+  void golden();
+  void registre();
+  void colonnes_data();
+  void colonnes();
+  void controlesData();
+  void variantes();
+  void miseAJour_data();
+  void miseAJour();
+  void cleAbsente();
+  void guillemetsDoubles();
+  void regleDeGarde();
+};
+
+// Whole form files, byte for byte: flat for Visual Basic 3, and a 3-D slave
+// for Visual Basic 4, 32 bits.
+void TestVbGrille::golden_data() {
+  QTest::addColumn<QString>("version");
+  QTest::addColumn<QString>("drapeaux");
+  QTest::addColumn<QString>("fixture");
+  QTest::newRow("300 flat") << "300" << "M" << "grille300.frm";
+  QTest::newRow("432 3-D slave") << "432" << "3ME" << "grille432esclave.frm";
+}
+
+void TestVbGrille::golden() {
+  QFETCH(QString, version);
+  QFETCH(QString, drapeaux);
+  QFETCH(QString, fixture);
+  Sortie s(version.toLatin1().constData());
+  remplitLignes(s.m(), drapeaux.toLatin1().constData());
+  s.m().att.ajoute(attache("Lignes", "Apres_Maj", "Cde_Maj_Click"));
+  s.m().att.ajoute(attache("Lignes", "Produit_Choisi", "Box2_Click"));
+  EnvironnementTest::ecritOctets(s.env.chemin(QStringLiteral("GLignes.spc")),
+                                 QByteArrayLiteral("\r\nSub Apres_Maj ()\r\n    Beep\r\nEnd Sub\r\n\r\n"));
+  s.ecrit();
+  const QByteArray obtenu = s.octets(QStringLiteral("GLignes.frm"));
+  const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("vbgrille/") + fixture));
+  // A differing file is left beside the temporary folder for reading.
+  if (obtenu != attendu) EnvironnementTest::ecritOctets(QDir::temp().filePath(fixture), obtenu);
+  QVERIFY(!attendu.isEmpty());
+  COMPARE_LIGNES(QString::fromLatin1(obtenu).split(QStringLiteral("\r\n")),
+                 QString::fromLatin1(attendu).split(QStringLiteral("\r\n")));
+  QCOMPARE(obtenu, attendu);
+  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> GLIGNES.FRM  : Écran Lignes"));
+}
+
+// The run calls this writer for "GEST" lines whose column 79 is "X".
+void TestVbGrille::registre() {
+  QVERIFY(ecrivainsEcrans()[size_t(GenreEcran::Grille)] == &GenereFeuilleGrille);
+}
+
+// Column numbers skip the key wherever it stands; one separator between two
+// columns, none at the end.
+void TestVbGrille::colonnes_data() {
+  QTest::addColumn<QString>("cle");
+  QTest::addColumn<QString>("ajoutGrille");
+  QTest::addColumn<QString>("derniereCellule");
+  QTest::addColumn<QStringList>("entetes");
+  QTest::newRow("key in the middle")
+      << "b" << "    grille.AddItem texte0 & Chr$(9) & texte2 & Chr$(9) & remise"
+      << "            buf$ = buf$ + T.Recordset(\"c\")" << QStringList{"a", "c", "remise"};
+  QTest::newRow("key last")
+      << "c" << "    grille.AddItem texte0 & Chr$(9) & texte1 & Chr$(9) & remise"
+      << "            buf$ = buf$ + Cstr(T.Recordset(\"b\"))" << QStringList{"a", "b", "remise"};
+}
+
+void TestVbGrille::colonnes() {
+  QFETCH(QString, cle);
+  QFETCH(QString, ajoutGrille);
+  QFETCH(QString, derniereCellule);
+  QFETCH(QStringList, entetes);
+  Sortie s("300");
+  remplitSimple(s.m(), "Long", cle.toLatin1().constData());
+  s.ecrit();
+  const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
+  QCOMPARE(propriete(l, QStringLiteral("      Begin Grid grille"), QStringLiteral("Cols")), QStringLiteral("3"));
+  QVERIFY(l.contains(ajoutGrille));
+  const QStringList cherche = routine(l, QStringLiteral("Sub Cherche_T ()"));
+  QCOMPARE(cherche.at(cherche.size() - 6), derniereCellule);
+  QCOMPARE(cherche.filter(QStringLiteral("Chr$(9)")).size(), 2);  // two separators per loaded row
+  const QStringList charge = routine(l, QStringLiteral("Sub Form_Load ()"));
+  for (int col = 0; col < 3; ++col) {
+    const qsizetype i = charge.indexOf(QStringLiteral("    grille.Col = ") + QString::number(col));
+    QVERIFY(i > 0);
+    QCOMPARE(charge.at(i + 1), QStringLiteral("    grille.Text = \"") + entetes.at(col) + QStringLiteral("\""));
+  }
+  // Added fields are shown but not stored.
+  QVERIFY(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")).filter(QStringLiteral("remise")).isEmpty());
+}
+
+// The linked tables of the foreign keys other than the key, in a row.
+void TestVbGrille::controlesData() {
+  Sortie s("300");
+  ModeleTraitement &m = s.m();
+  for (const QString &l : {attribut("T", "B", "k", "Long"), attribut("T", "B", "x", "Long"), attribut("T", "B", "y", "Long"),
+                           attribut("T", "B", "z", "Long"), attribut("K", "A", "k", "Long"), attribut("X", "A", "x", "Long"),
+                           attribut("Y", "A", "y", "Long"), attribut("Z", "A", "z", "Long")})
+    m.attrs.ajoute(l);
+  for (const char *t : {"K", "X", "Y", "Z"}) {
+    const QByteArray n = QByteArray(t).toLower();
+    m.id.ajoute(identifiant(t, n.constData()));
+  }
+  m.sousmenus.ajoute(transaction("Multi", "T", "M", "Gestion", "", "k"));
+  s.ecrit();
+  const QStringList l = s.lignes(QStringLiteral("GMulti.frm"));
+  const QList<std::pair<QString, QString>> attendus = {{"X", "2300"}, {"Y", "4500"}, {"Z", "6700"}};
+  for (const auto &[table, left] : attendus) {
+    QCOMPARE(propriete(l, QStringLiteral("   Begin Data ") + table, QStringLiteral("Left")), left);
+    QCOMPARE(propriete(l, QStringLiteral("   Begin Data ") + table, QStringLiteral("Top")), QStringLiteral("6510"));
+  }
+}
+
+// What the slave, flat and 3-D variants change.
+void TestVbGrille::variantes() {
+  {
+    Sortie s("416");
+    remplitLignes(s.m(), "ME");
+    s.ecrit();
+    const QStringList l = s.lignes(QStringLiteral("GLignes.frm"));
+    QCOMPARE(propriete(l, QStringLiteral("Begin VB.Form GLignes"), QStringLiteral("BorderStyle")), QStringLiteral("0   'Aucun"));
+    QCOMPARE(propriete(l, QStringLiteral("Begin VB.Form GLignes"), QStringLiteral("MDIChild")), QStringLiteral("0   'False"));
+    QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Frame Cadre2"), QStringLiteral("Left")), QStringLiteral("1200"));
+    // The title closes the description; only the grid has extent lines.
+    const qsizetype titre = l.indexOf(QStringLiteral("   Begin VB.Label Titre"));
+    QVERIFY(titre > 0);
+    QCOMPARE(l.at(l.indexOf(QStringLiteral("   End"), titre) + 1), QStringLiteral("End"));
+    // Of this form's own controls, only the grid has extent lines.
+    QCOMPARE(propriete(l, QStringLiteral("      Begin MSGrid.Grid grille"), QStringLiteral("_extentx")), QStringLiteral("12356"));
+    for (const char *c : {"   Begin VB.Frame Cadre1", "   Begin VB.Frame Cadre2", "      Begin VB.CommandButton Cde_Maj",
+                          "      Begin VB.CommandButton Cde_Nouv", "      Begin VB.CommandButton Cde_Quit"})
+      QVERIFY2(propriete(l, QString::fromUtf8(c), QStringLiteral("_version")) == QLatin1String("<absent>"), c);
+    for (const char *sub : {"Sub Cde_Aband_Click ()", "Sub Cde_Maj_Click ()"}) {
+      const QStringList r = routine(l, QString::fromUtf8(sub));
+      QVERIFY2(r.contains(QStringLiteral("    Cde_Quit_Click")), sub);
+    }
+    QVERIFY(l.contains(QStringLiteral("    Cde_Ajout.Default = True")));
+    QCOMPARE(propriete(l, QStringLiteral("      Begin VB.CommandButton Cde_Ajout"), QStringLiteral("Default")), QStringLiteral("-1  'True"));
+  }
+  {
+    Sortie s("300");
+    remplitLignes(s.m(), "3M");
+    s.ecrit();
+    const QStringList l = s.lignes(QStringLiteral("GLignes.frm"));
+    QCOMPARE(propriete(l, QStringLiteral("Begin Form GLignes"), QStringLiteral("MDIChild")), QStringLiteral("-1  'True"));
+    QCOMPARE(propriete(l, QStringLiteral("   Begin SSFrame Cadre2"), QStringLiteral("Left")), QStringLiteral("120"));
+    QVERIFY(l.filter(QStringLiteral("Default")).isEmpty());
+    QVERIFY(l.filter(QStringLiteral("Titre")).isEmpty());
+    QVERIFY(!routine(l, QStringLiteral("Sub Cde_Maj_Click ()")).contains(QStringLiteral("    Cde_Quit_Click")));
+    QVERIFY(!routine(l, QStringLiteral("Sub Cde_Aband_Click ()")).contains(QStringLiteral("    Cde_Quit_Click")));
+  }
+}
+
+// The update deletes and adds inside one transaction and quotes the typed
+// key by its type, as the grid's load does.
+void TestVbGrille::miseAJour_data() {
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QString>("selection");
+  QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
+  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))";
+  QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))";
+  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
+}
+
+void TestVbGrille::miseAJour() {
+  QFETCH(QString, type);
+  QFETCH(QString, selection);
+  Sortie s("300");
+  remplitSimple(s.m(), type.toLatin1().constData());
+  s.ecrit();
+  const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
+  const QStringList attendu = {
+      "Sub Cde_Maj_Click ()",
+      "    Sablier",
+      "    EnTrans% = False",
+      "    On Error GoTo ErreurMaj",
+      selection,
+      "    T.RecordSource = sql$",
+      "    T.Refresh",
+      "    BeginTrans",
+      "    EnTrans% = True",
+      "    Do While T.Recordset.EOF = False",
+      "        T.Recordset.Delete",
+      "        T.Recordset.MoveNext",
+      "    Loop",
+      "    For Rang% = 2 To grille.Rows - 1",
+      "        grille.Row = Rang%",
+      "        T.Recordset.AddNew",
+      "        T.Recordset(\"b\") = Trim$(texte1.Text)",
+      "",
+      "        grille.Col = 0",
+      "        T.Recordset(\"a\") = grille.Text",
+      "        grille.Col = 1",
+      "        T.Recordset(\"c\") = grille.Text",
+      "",
+      "        T.UpdateRecord",
+      "    Next Rang%",
+      "    CommitTrans",
+      "    EnTrans% = False",
+      "    Do Until grille.Rows = 2",
+      "        grille.RemoveItem 2",
+      "    Loop",
+      "    Init_val",
+      "    Texte1.text = \"\"",
+      "    Etiquette1.Enabled = True",
+      "    Cadre1.Enabled = False",
+      "    Cadre2.Enabled = False",
+      "    On Error Resume Next",
+      "    Texte1.SetFocus",
+      "    Fleche",
+      "    Exit Sub",
+      "ErreurMaj:",
+      "    If EnTrans% Then Rollback",
+      "    Fleche",
+      "    MsgBox Error$, 48",
+      "    Exit Sub",
+      "End Sub",
+  };
+  COMPARE_LIGNES(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")), attendu);
+  QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).contains(selection));
+  // No foreign key: no combo procedures, an input-change procedure per field.
+  QCOMPARE(routine(l, QStringLiteral("Sub Form_Activate ()")), (QStringList{"Sub Form_Activate ()", "End Sub"}));
+  QVERIFY(l.filter(QStringLiteral("Ref_")).isEmpty() && l.filter(QStringLiteral("Cherche_Code")).isEmpty());
+  for (const char *sub : {"Sub Texte0_Change", "Sub Texte1_Change", "Sub Texte2_Change"})
+    QVERIFY2(routine(l, QString::fromUtf8(sub)).size() == 2, sub);
+}
+
+// A key the table no longer holds: no form, a log entry, counted unwritten.
+void TestVbGrille::cleAbsente() {
+  Sortie s("432");
+  remplitSimple(s.m(), "Long", "disparue");
+  s.ecrit();
+  QVERIFY(!QFile::exists(s.env.chemin(QStringLiteral("GSimple.frm"))));
+  QCOMPARE(s.m().Journal.lignes().value(0).mid(8),
+           QStringLiteral("  ==> GSIMPLE.FRM  : clé disparue absente de la table"));
+  QCOMPARE(s.ctx().nonEcrits, QStringList{QStringLiteral("GSimple.frm")});
+}
+
+// A double quote of the label or the table is doubled where a string holds it.
+void TestVbGrille::guillemetsDoubles() {
+  Sortie s("300");
+  ModeleTraitement &m = s.m();
+  for (const QString &l : {attribut("T\"Q", "C001", "a", "Long"), attribut("T\"Q", "C002", "b", "Long")}) m.attrs.ajoute(l);
+  FicheTransaction t;
+  t.titre = QStringLiteral("Guill");
+  t.intitule = QStringLiteral("Dit \"oui\"");
+  t.typeEcran = QStringLiteral("Gestion");
+  t.table = QStringLiteral("T\"Q");
+  t.multiLignes = true;
+  t.listeCles = QStringLiteral("b");
+  m.sousmenus.ajoute(LigneSousMenu{0, t}.texte());
+  s.ecrit();
+  const QStringList l = s.lignes(QStringLiteral("GGuill.frm"));
+  QCOMPARE(propriete(l, QStringLiteral("Begin Form GGuill"), QStringLiteral("Caption")), QStringLiteral("\"Dit \"\"oui\"\"\""));
+  QCOMPARE(propriete(l, QStringLiteral("   Begin Data T\"Q"), QStringLiteral("RecordSource")), QStringLiteral("\"T\"\"Q\""));
+  QVERIFY(routine(l, QStringLiteral("Sub Cde_Maj_Click ()"))
+              .contains(QStringLiteral("    sql$ = \"select * from T\"\"Q where b = \" & SqlNombre$(Trim$(texte1.Text))")));
+}
+
+// With regeneration off, an existing form stays as it is and nothing is logged.
+void TestVbGrille::regleDeGarde() {
+  Sortie s("300");
+  s.ctx().Regenerer = false;
+  remplitSimple(s.m(), "Long");
+  EnvironnementTest::ecritOctets(s.env.chemin(QStringLiteral("gsimple.FRM")), QByteArrayLiteral("garde"));
+  s.ecrit();
+  QCOMPARE(s.octets(QStringLiteral("gsimple.FRM")), QByteArrayLiteral("garde"));
+  QVERIFY(s.m().Journal.lignes().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestVbGrille)
+#include "tst_vbgrille.moc"
