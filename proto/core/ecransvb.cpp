@@ -34,9 +34,5 @@ void ecranEnAttente(ContexteGeneration &ctx, bool toujoursGarder = false) {
 }  // namespace
 
 void GenereFeuilleGrille(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleRequeteVB3(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleRequeteVB4(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleEdition(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleSpecif(ContexteGeneration &ctx) { ecranEnAttente(ctx, true); }
 
 }  // namespace zo::proto
