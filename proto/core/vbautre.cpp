@@ -4,20 +4,11 @@
 
 #include "ecransvb.h"
 #include "texte.h"
+#include "vbrequete.h"
 
 namespace zo::proto {
 
 namespace {
-
-// The two labels' font, as the form designer writes it.
-void ecritPolice(FormeVB &f) {
-  f.proprieteBool(6, QStringLiteral("FontBold"), true);
-  f.proprieteBool(6, QStringLiteral("FontItalic"), false);
-  f.proprieteTexte(6, QStringLiteral("FontName"), QStringLiteral("MS Sans Serif"));
-  f.propriete(6, QStringLiteral("FontSize"), QStringLiteral("13.5"));
-  f.proprieteBool(6, QStringLiteral("FontStrikethru"), false);
-  f.proprieteBool(6, QStringLiteral("FontUnderline"), false);
-}
 
 void ecritEtiquette(ContexteGeneration &ctx, const QString &nom, const QString &legende, bool centree, int tab,
                     int top) {
@@ -29,7 +20,7 @@ void ecritEtiquette(ContexteGeneration &ctx, const QString &nom, const QString &
   }
   if (centree) f.propriete(6, QStringLiteral("Alignment"), QStringLiteral("2  'Centré"));
   f.proprieteTexte(6, QStringLiteral("Caption"), legende);
-  ecritPolice(f);
+  LignesForme{f, ctx.vb4()}.police(6, QStringLiteral("13.5"));
   f.propriete(6, QStringLiteral("Height"), 450);
   f.propriete(6, QStringLiteral("Left"), 200);
   f.propriete(6, QStringLiteral("TabIndex"), tab);

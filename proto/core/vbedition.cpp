@@ -36,62 +36,50 @@ constexpr Bouton kConfigurer{"Commande3", "&Configurer", 3345, 7};
 constexpr Bouton kImprimer{"Commande2", "&Imprimer", 1950, 3};
 constexpr Bouton kApercu{"Commande1", "&Aperçu", 555, 2};
 
-struct Ecran {
+struct Ecran : LignesForme {
   ContexteGeneration &ctx;
   const DonneesRequete &e;
-  FormeVB &f;
-  bool vb4;
 
-  QString classe(const char *vb3) const {
-    return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(vb3) : QString::fromUtf8(vb3);
-  }
-  void p(const char *nom, const QString &v) { f.propriete(6, QString::fromUtf8(nom), v); }
-  void p(const char *nom, long long v) { f.propriete(6, QString::fromUtf8(nom), v); }
-  void t(const char *nom, const QString &v) { f.proprieteTexte(6, QString::fromUtf8(nom), v); }
-  void extents(int x, int y, int stock) {
-    p("_version", 65536);
-    p("_extentx", x);
-    p("_extenty", y);
-    p("_stockprops", stock);
-  }
+  Ecran(ContexteGeneration &ctx, const DonneesRequete &e) : LignesForme{ctx.forme, ctx.vb4()}, ctx(ctx), e(e) {}
+  QString classe(const char *vb3) const { return standard(vb3); }
 
   void bouton(const Bouton &b) {
-    if (e.troisD) f.debut(3, vb4 ? QStringLiteral("Threed.SSCommand") : QStringLiteral("SSCommand"), QString::fromUtf8(b.nom));
+    if (e.troisD) f.debut(3, threed("SSCommand"), QString::fromUtf8(b.nom));
     else f.debut(3, classe("CommandButton"), QString::fromUtf8(b.nom));
-    if (e.troisD) p("Font3D", kFont3D);
-    t("Caption", QString::fromUtf8(b.legende));
-    p("Height", 300);
-    p("Left", b.left);
-    p("TabIndex", b.tab);
-    p("Top", 1980);
-    p("Width", 1200);
-    if (e.troisD && vb4) extents(2117, 529, 78);
+    if (e.troisD) p(6, "Font3D", kFont3D);
+    t(6, "Caption", QString::fromUtf8(b.legende));
+    p(6, "Height", 300);
+    p(6, "Left", b.left);
+    p(6, "TabIndex", b.tab);
+    p(6, "Top", 1980);
+    p(6, "Width", 1200);
+    if (e.troisD && vb4) extents(6, 2117, 529, 78);
     f.fin(3);
   }
 
   void data() {
     f.debut(3, classe("Data"), QStringLiteral("Reference"));
-    if (e.troisD) p("BackColor", kGris);
-    t("Caption", QStringLiteral("Fichier ") + e.table);
-    t("Connect", QString());
-    t("DatabaseName", ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
-    p("Exclusive", kFaux);
-    p("Height", 300);
-    p("Left", 4170);
-    p("Options", 0);
-    p("ReadOnly", kFaux);
-    t("RecordSource", e.table);
-    p("Top", 4020);
-    p("Visible", kFaux);
-    p("Width", 3165);
+    if (e.troisD) p(6, "BackColor", kGris);
+    t(6, "Caption", QStringLiteral("Fichier ") + e.table);
+    t(6, "Connect", QString());
+    t(6, "DatabaseName", ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
+    p(6, "Exclusive", kFaux);
+    p(6, "Height", 300);
+    p(6, "Left", 4170);
+    p(6, "Options", 0);
+    p(6, "ReadOnly", kFaux);
+    t(6, "RecordSource", e.table);
+    p(6, "Top", 4020);
+    p(6, "Visible", kFaux);
+    p(6, "Width", 3165);
     f.fin(3);
   }
 
   void dialogue() {
     f.debut(3, vb4 ? QStringLiteral("MSComDlg.CommonDialog") : QStringLiteral("CommonDialog"), QStringLiteral("dial"));
-    p("Left", 4470);
-    p("Top", 3330);
-    if (vb4) extents(847, 847, 0);
+    p(6, "Left", 4470);
+    p(6, "Top", 3330);
+    if (vb4) extents(6, 847, 847, 0);
     f.fin(3);
   }
 
@@ -101,56 +89,56 @@ struct Ecran {
     const QString bordure = QStringLiteral("2  'Sizable");
     const QString texte = QStringLiteral("2  'Text");
     if (vb4) {
-      p("Bindings", entreGuillemets(e.nom + QStringLiteral(".frx")) + QStringLiteral(":0000"));
-      p("Left", 5130);
-      p("Top", 3300);
-      p("_extentx", 741);
-      p("_extenty", 741);
-      p("_stockprops", 0);
-      t("ReportFileName", QString());
-      p("Destination", fenetre);
-      p("WindowLeft", 100);
-      p("WindowTop", 100);
-      p("WindowWidth", 480);
-      p("WindowHeight", 300);
-      t("WindowTitle", QStringLiteral("Edition..."));
-      p("WindowBorderStyle", bordure);
-      p("WindowControlBox", kVrai);
-      p("WindowMaxButton", kVrai);
-      p("WindowMinButton", kVrai);
-      p("CopiesToPrinter", 1);
-      t("PrintFileName", QString());
-      p("PrintFileType", texte);
-      t("SelectionFormula", QString());
-      t("GroupSelectionFormula", QString());
-      t("Connect", QString());
-      t("UserName", QString());
-      p("reportsource", 0);
-      t("boundreportheading", QString());
-      p("boundreportfooter", 0);
+      p(6, "Bindings", entreGuillemets(e.nom + QStringLiteral(".frx")) + QStringLiteral(":0000"));
+      p(6, "Left", 5130);
+      p(6, "Top", 3300);
+      p(6, "_extentx", 741);
+      p(6, "_extenty", 741);
+      p(6, "_stockprops", 0);
+      t(6, "ReportFileName", QString());
+      p(6, "Destination", fenetre);
+      p(6, "WindowLeft", 100);
+      p(6, "WindowTop", 100);
+      p(6, "WindowWidth", 480);
+      p(6, "WindowHeight", 300);
+      t(6, "WindowTitle", QStringLiteral("Edition..."));
+      p(6, "WindowBorderStyle", bordure);
+      p(6, "WindowControlBox", kVrai);
+      p(6, "WindowMaxButton", kVrai);
+      p(6, "WindowMinButton", kVrai);
+      p(6, "CopiesToPrinter", 1);
+      t(6, "PrintFileName", QString());
+      p(6, "PrintFileType", texte);
+      t(6, "SelectionFormula", QString());
+      t(6, "GroupSelectionFormula", QString());
+      t(6, "Connect", QString());
+      t(6, "UserName", QString());
+      p(6, "reportsource", 0);
+      t(6, "boundreportheading", QString());
+      p(6, "boundreportfooter", 0);
     } else {
-      t("Connect", QString());
-      p("CopiesToPrinter", 1);
-      p("Destination", fenetre);
-      t("GroupSelectionFormula", QString());
-      p("Left", 5130);
-      t("PrintFileName", QString());
-      p("PrintFileType", texte);
-      t("ReportFileName", QStringLiteral("crystal.rpt"));
-      t("SelectionFormula", QString());
-      p("SessionHandle", 0);
-      p("Top", 3300);
-      t("UserName", QString());
-      p("WindowBorderStyle", bordure);
-      p("WindowControlBox", kVrai);
-      p("WindowHeight", 300);
-      p("WindowLeft", 100);
-      p("WindowMaxButton", kVrai);
-      p("WindowMinButton", kVrai);
-      p("WindowParentHandle", 0);
-      t("WindowTitle", QStringLiteral("Edition..."));
-      p("WindowTop", 100);
-      p("WindowWidth", 480);
+      t(6, "Connect", QString());
+      p(6, "CopiesToPrinter", 1);
+      p(6, "Destination", fenetre);
+      t(6, "GroupSelectionFormula", QString());
+      p(6, "Left", 5130);
+      t(6, "PrintFileName", QString());
+      p(6, "PrintFileType", texte);
+      t(6, "ReportFileName", QStringLiteral("crystal.rpt"));
+      t(6, "SelectionFormula", QString());
+      p(6, "SessionHandle", 0);
+      p(6, "Top", 3300);
+      t(6, "UserName", QString());
+      p(6, "WindowBorderStyle", bordure);
+      p(6, "WindowControlBox", kVrai);
+      p(6, "WindowHeight", 300);
+      p(6, "WindowLeft", 100);
+      p(6, "WindowMaxButton", kVrai);
+      p(6, "WindowMinButton", kVrai);
+      p(6, "WindowParentHandle", 0);
+      t(6, "WindowTitle", QStringLiteral("Edition..."));
+      p(6, "WindowTop", 100);
+      p(6, "WindowWidth", 480);
     }
     f.fin(3);
   }
@@ -161,26 +149,26 @@ struct Ecran {
     const int dx = e.troisD ? 0 : 630;
     const int dy = e.troisD ? 0 : 360;
     if (e.troisD) {
-      f.debut(3, vb4 ? QStringLiteral("Threed.SSPanel") : QStringLiteral("SSPanel"), QStringLiteral("critere"));
-      p("Alignment", QStringLiteral("0  'Left Justify - TOP"));
-      p("Font3D", kFont3D);
-      p("BackColor", kGris);
-      t("Caption", legende);
-      p("TabIndex", 6);
-      p("Left", 630);
-      p("Height", 1425);
-      p("Top", 360);
-      p("Width", 5130);
-      if (vb4) extents(9049, 2514, 15);
+      f.debut(3, threed("SSPanel"), QStringLiteral("critere"));
+      p(6, "Alignment", QStringLiteral("0  'Left Justify - TOP"));
+      p(6, "Font3D", kFont3D);
+      p(6, "BackColor", kGris);
+      t(6, "Caption", legende);
+      p(6, "TabIndex", 6);
+      p(6, "Left", 630);
+      p(6, "Height", 1425);
+      p(6, "Top", 360);
+      p(6, "Width", 5130);
+      if (vb4) extents(6, 9049, 2514, 15);
     } else {
       f.debut(3, classe("Label"), QStringLiteral("critere"));
-      p("AutoSize", kFaux);
-      t("Caption", legende);
-      p("TabIndex", 6);
-      p("Left", 700);
-      p("Height", 195);
-      p("Top", 540);
-      p("Width", 1700);
+      p(6, "AutoSize", kFaux);
+      t(6, "Caption", legende);
+      p(6, "TabIndex", 6);
+      p(6, "Left", 700);
+      p(6, "Height", 195);
+      p(6, "Top", 540);
+      p(6, "Width", 1700);
       f.fin(3);
     }
     struct Etiquette {
@@ -190,22 +178,22 @@ struct Ecran {
     };
     for (const Etiquette &x : {Etiquette{"Etiquette2", "à :", 255, 2670, 5}, Etiquette{"Etiquette1", "De : ", 195, 270, 4}}) {
       f.debut(3, classe("Label"), QString::fromUtf8(x.nom));
-      if (e.troisD) p("BackColor", kGris);
-      t("Caption", QString::fromUtf8(x.legende));
-      p("Height", x.hauteur);
-      p("Left", x.left + dx);
-      p("TabIndex", x.tab);
-      p("Top", 570 + dy);
-      p("Width", 435);
+      if (e.troisD) p(6, "BackColor", kGris);
+      t(6, "Caption", QString::fromUtf8(x.legende));
+      p(6, "Height", x.hauteur);
+      p(6, "Left", x.left + dx);
+      p(6, "TabIndex", x.tab);
+      p(6, "Top", 570 + dy);
+      p(6, "Width", 435);
       f.fin(3);
     }
     for (const auto &[nom, tab, left] : {std::tuple{"Texte2", 1, 3000}, std::tuple{"Texte1", 0, 780}}) {
       f.debut(3, classe("ComboBox"), QString::fromUtf8(nom));
-      p("Height", 285);
-      p("TabIndex", tab);
-      p("Left", left + dx);
-      p("Top", 540 + dy);
-      p("Width", 1815);
+      p(6, "Height", 285);
+      p(6, "TabIndex", tab);
+      p(6, "Left", left + dx);
+      p(6, "Top", 540 + dy);
+      p(6, "Width", 1815);
       f.fin(3);
     }
     if (e.troisD) f.fin(3);
@@ -295,6 +283,30 @@ struct Ecran {
 
 QString dansChaineVB(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
 
+QString LignesForme::standard(const char *classe) const {
+  return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
+}
+
+QString LignesForme::threed(const char *classe) const {
+  return vb4 ? QStringLiteral("Threed.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
+}
+
+void LignesForme::extents(int r, int x, int y, int stock) {
+  p(r, "_version", 65536);
+  p(r, "_extentx", x);
+  p(r, "_extenty", y);
+  p(r, "_stockprops", stock);
+}
+
+void LignesForme::police(int r, const QString &taille) {
+  p(r, "FontBold", kVrai);
+  p(r, "FontItalic", kFaux);
+  t(r, "FontName", QStringLiteral("MS Sans Serif"));
+  p(r, "FontSize", taille);
+  p(r, "FontStrikethru", kFaux);
+  p(r, "FontUnderline", kFaux);
+}
+
 DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx) {
   const QString l = ctx.ligneTransaction();
   return {ctx.nomEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X")};
@@ -309,7 +321,7 @@ void GenereFeuilleEdition(ContexteGeneration &ctx) {
   const QString nomChamp = ctx.modele.champs.nombre() > 0 ? Champ(ctx.modele.champs.at(0), 21, 16) : QString();
   const QString A = Trim(nomChamp);
 
-  Ecran x{ctx, e, ctx.forme, ctx.vb4()};
+  Ecran x(ctx, e);
   x.entete();
   x.data();
   x.bouton(kQuitter);

@@ -24,33 +24,18 @@ struct Extent {
   int x, y, stock;
 };
 
-struct Ecran {
+struct Ecran : LignesForme {
   ContexteGeneration &ctx;
   const DonneesRequete &e;
-  FormeVB &f;
-  bool vb4;
 
-  QString standard(const char *nom) const {
-    return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(nom) : QString::fromUtf8(nom);
-  }
-  QString threed(const char *nom) const {
-    return vb4 ? QStringLiteral("Threed.") + QString::fromUtf8(nom) : QString::fromUtf8(nom);
-  }
+  Ecran(ContexteGeneration &ctx, const DonneesRequete &e) : LignesForme{ctx.forme, ctx.vb4()}, ctx(ctx), e(e) {}
   QString classe(Genre g) const {
     static const std::array<std::pair<const char *, const char *>, 3> noms = {
         {{"CommandButton", "SSCommand"}, {"Frame", "SSFrame"}, {"CheckBox", "SSCheck"}}};
     const auto &n = noms[size_t(g)];
     return e.troisD ? threed(n.second) : standard(n.first);
   }
-  void p(int r, const char *nom, const QString &v) { f.propriete(r, QString::fromUtf8(nom), v); }
-  void p(int r, const char *nom, long long v) { f.propriete(r, QString::fromUtf8(nom), v); }
-  void t(int r, const char *nom, const QString &v) { f.proprieteTexte(r, QString::fromUtf8(nom), v); }
-  void extents(int r, const Extent &x) {
-    p(r, "_version", 65536);
-    p(r, "_extentx", x.x);
-    p(r, "_extenty", x.y);
-    p(r, "_stockprops", x.stock);
-  }
+  void extents(int r, const Extent &x) { LignesForme::extents(r, x.x, x.y, x.stock); }
   // A Threed control's first line, and its extents in Visual Basic 4.
   void font3D(int r) {
     if (e.troisD) p(r, "Font3D", QStringLiteral("1   'Raided w/light shading"));
@@ -194,12 +179,7 @@ struct Ecran {
     p(6, "BackColor", QStringLiteral("&H00FF0000&"));
     p(6, "BorderStyle", QStringLiteral("1  'Trait simple fixe"));
     t(6, "Caption", QStringLiteral("     S é l e c t i o n   e n   c o u r s"));
-    p(6, "FontBold", kVrai);
-    p(6, "FontItalic", kFaux);
-    t(6, "FontName", QStringLiteral("MS Sans Serif"));
-    p(6, "FontSize", QStringLiteral("9.75"));
-    p(6, "FontStrikethru", kFaux);
-    p(6, "FontUnderline", kFaux);
+    police(6, QStringLiteral("9.75"));
     p(6, "ForeColor", QStringLiteral("&H00FFFFFF&"));
     p(6, "Height", 255);
     p(6, "Left", 5340);
@@ -247,7 +227,7 @@ void genereRequete(ContexteGeneration &ctx) {
   ctx.entreeEcran();
   SelectChampsTable(ctx);
   const DonneesRequete e = lisDonneesRequete(ctx);
-  Ecran{ctx, e, ctx.forme, ctx.vb4()}.ecrit();
+  Ecran(ctx, e).ecrit();
   GenereCodeRequete(ctx, e);
 }
 

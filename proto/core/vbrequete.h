@@ -17,6 +17,25 @@ struct DonneesRequete {
 };
 DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx);
 
+// The property lines of the form being written, `r` blanks in.
+struct LignesForme {
+  FormeVB &f;
+  bool vb4;
+
+  // The class of a standard control ("VB." in Visual Basic 4) and of a
+  // Threed control ("Threed.").
+  QString standard(const char *classe) const;
+  QString threed(const char *classe) const;
+  void p(int r, const char *nom, const QString &valeur) { f.propriete(r, QString::fromUtf8(nom), valeur); }
+  void p(int r, const char *nom, long long valeur) { f.propriete(r, QString::fromUtf8(nom), valeur); }
+  void t(int r, const char *nom, const QString &texte) { f.proprieteTexte(r, QString::fromUtf8(nom), texte); }
+  // _version 65536, _extentx, _extenty, _stockprops.
+  void extents(int r, int x, int y, int stock);
+  // FontBold True, FontItalic False, FontName "MS Sans Serif", FontSize,
+  // FontStrikethru False, FontUnderline False.
+  void police(int r, const QString &taille);
+};
+
 // Model text inside a generated string literal, its double quotes doubled.
 QString dansChaineVB(const QString &texte);
 
