@@ -94,6 +94,13 @@ void TestVbRequete::requete() {
   QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> RCLIENTS.FRM  : Écran Clients"));
   QCOMPARE(s.m().Journal.lignes().value(1), QStringLiteral(" "));
   QCOMPARE(s.ctx().IndexChamp, champs);
+  // The query file is read a whole line at a time, and a null field is
+  // tested before it is converted.
+  const QString texte = depuisAnsi(s.octets(QStringLiteral("RClients.frm")));
+  QVERIFY(!texte.contains(QStringLiteral("    Input #1,")));
+  QCOMPARE(texte.count(QStringLiteral("    Line Input #1, buf$")), 4);
+  const qsizetype nul = texte.indexOf(QStringLiteral("If IsNull(CLIENT.Recordset(Coche(i%).Caption)) Then"));
+  QVERIFY(nul > 0 && nul < texte.indexOf(QStringLiteral("cstr(CLIENT.Recordset(Coche(i%).Caption))")));
 }
 
 // Report screens byte for byte, with the ".frx" of Visual Basic 4 only.
