@@ -66,6 +66,7 @@ class TestVbRequete : public QObject {
   void gardeRequeteEdition_data();
   void gardeRequeteEdition();
   void specifJamaisRemplace();
+  void prefixeEtTitreCourt();
 };
 
 // Query screens byte for byte; "416" and "432" write one file.
@@ -187,6 +188,18 @@ void TestVbRequete::specifJamaisRemplace() {
   s.ecrit();
   QCOMPARE(s.octets(QStringLiteral("SBilan.frm")), QByteArray("à la main"));
   QVERIFY(s.m().Journal.lignes().isEmpty());
+}
+
+// The log names the prefix as stored and the short title upper-cased; the
+// file keeps the title's case.
+void TestVbRequete::prefixeEtTitreCourt() {
+  Sortie s(QStringLiteral("300"));
+  s.m().Parametres.Racine2 = QStringLiteral("q");
+  s.m().sousmenus.ajoute(transaction("Ab", "CLIENT", "", "Requête"));
+  s.ecrit();
+  QCOMPARE(s.fichiers(), QStringList{"qAb.frm"});
+  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> qAB.FRM  : Écran Ab"));
+  QVERIFY(s.octets(QStringLiteral("qAb.frm")).contains("    qexpr.Show 1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVbRequete)
