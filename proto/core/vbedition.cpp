@@ -58,21 +58,8 @@ struct Ecran : LignesForme {
   }
 
   void data() {
-    f.debut(3, classe("Data"), QStringLiteral("Reference"));
-    if (e.troisD) p(6, "BackColor", kGris);
-    t(6, "Caption", QStringLiteral("Fichier ") + e.table);
-    t(6, "Connect", QString());
-    t(6, "DatabaseName", ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
-    p(6, "Exclusive", kFaux);
-    p(6, "Height", 300);
-    p(6, "Left", 4170);
-    p(6, "Options", 0);
-    p(6, "ReadOnly", kFaux);
-    t(6, "RecordSource", e.table);
-    p(6, "Top", 4020);
-    p(6, "Visible", kFaux);
-    p(6, "Width", 3165);
-    f.fin(3);
+    dataCachee(QStringLiteral("Reference"), QStringLiteral("Fichier ") + e.table, e.troisD,
+               ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess, e.table, {300, 4170, 4020, 3165});
   }
 
   void dialogue() {
@@ -296,6 +283,25 @@ void LignesForme::extents(int r, int x, int y, int stock) {
   p(r, "_extentx", x);
   p(r, "_extenty", y);
   p(r, "_stockprops", stock);
+}
+
+void LignesForme::dataCachee(const QString &nom, const QString &legende, bool gris, const QString &base,
+                             const QString &table, const Cadrage &c) {
+  f.debut(3, standard("Data"), nom);
+  if (gris) p(6, "BackColor", kGris);
+  t(6, "Caption", legende);
+  t(6, "Connect", QString());
+  t(6, "DatabaseName", base);
+  p(6, "Exclusive", kFaux);
+  p(6, "Height", c.height);
+  p(6, "Left", c.left);
+  p(6, "Options", 0);
+  p(6, "ReadOnly", kFaux);
+  t(6, "RecordSource", table);
+  p(6, "Top", c.top);
+  p(6, "Visible", kFaux);
+  p(6, "Width", c.width);
+  f.fin(3);
 }
 
 void LignesForme::police(int r, const QString &taille) {

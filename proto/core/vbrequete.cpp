@@ -151,20 +151,8 @@ struct Ecran : LignesForme {
   }
 
   void caches() {
-    f.debut(3, standard("Data"), e.table);
-    t(6, "Caption", e.table);
-    t(6, "Connect", QString());
-    t(6, "DatabaseName", ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
-    p(6, "Exclusive", kFaux);
-    p(6, "Height", 270);
-    p(6, "Left", 5580);
-    p(6, "Options", 0);
-    p(6, "ReadOnly", kFaux);
-    t(6, "RecordSource", e.table);
-    p(6, "Top", 6600);
-    p(6, "Visible", kFaux);
-    p(6, "Width", 2115);
-    f.fin(3);
+    dataCachee(e.table, e.table, false, ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess, e.table,
+               {270, 5580, 6600, 2115});
 
     f.debut(3, standard("Shape"), QStringLiteral("Forme"));
     p(6, "BorderWidth", 2);

@@ -34,6 +34,13 @@ struct LignesForme {
   // FontBold True, FontItalic False, FontName "MS Sans Serif", FontSize,
   // FontStrikethru False, FontUnderline False.
   void police(int r, const QString &taille);
+  // A hidden Data control on `table` of the database `base`, at 3 blanks;
+  // BackColor grey first when `gris`.
+  struct Cadrage {
+    int height, left, top, width;
+  };
+  void dataCachee(const QString &nom, const QString &legende, bool gris, const QString &base, const QString &table,
+                  const Cadrage &c);
 };
 
 // Model text inside a generated string literal, its double quotes doubled.
