@@ -22,20 +22,4 @@ const std::array<EcrivainEcran, kNombreGenresEcran> &ecrivainsEcrans() {
   return table;
 }
 
-namespace {
-
-// The writer of a screen whose form is not written yet: the keep rule and
-// the log entry.
-void ecranEnAttente(ContexteGeneration &ctx, bool toujoursGarder = false) {
-  if (!ctx.ouvre(ctx.nomEcran() + QStringLiteral(".frm"), toujoursGarder)) return;
-  ctx.entreeEcran();
-}
-
-}  // namespace
-
-void GenereFeuilleRequeteVB3(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleRequeteVB4(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleEdition(ContexteGeneration &ctx) { ecranEnAttente(ctx); }
-void GenereFeuilleSpecif(ContexteGeneration &ctx) { ecranEnAttente(ctx, true); }
-
 }  // namespace zo::proto

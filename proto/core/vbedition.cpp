@@ -1,0 +1,349 @@
+// The report screen of an "Edition" transaction: a range of the table's
+// first field in two combo boxes, preview, print and printer set-up through
+// the report control, and for Visual Basic 4 the ".frx" file that binds the
+// report control to the Data control `Reference`.
+
+#include "ecransvb.h"
+#include "texte.h"
+#include "vbchamps.h"
+#include "vbrequete.h"
+
+namespace zo::proto {
+
+namespace {
+
+const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
+const QString kGris = QStringLiteral("&H00C0C0C0&");
+const QString kFont3D = QStringLiteral("1   'Raided w/light shading");
+
+// The ".frx" bytes: header, the length and name of the Data control, CR LF
+// (the line end the safe write adds).
+QString ligneFrx() {
+  QString l;
+  for (const unsigned char o : {0xCE, 0xFA, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x09}) l += QChar(o);
+  return l + QStringLiteral("Reference");
+}
+
+struct Bouton {
+  const char *nom;
+  const char *legende;
+  int left;
+  int tab;
+};
+// Written in this order, between the Data control and the report control.
+constexpr Bouton kQuitter{"Commande4", "&Quitter", 4755, 8};
+constexpr Bouton kConfigurer{"Commande3", "&Configurer", 3345, 7};
+constexpr Bouton kImprimer{"Commande2", "&Imprimer", 1950, 3};
+constexpr Bouton kApercu{"Commande1", "&Aperçu", 555, 2};
+
+struct Ecran : LignesForme {
+  ContexteGeneration &ctx;
+  const DonneesRequete &e;
+
+  Ecran(ContexteGeneration &ctx, const DonneesRequete &e) : LignesForme{ctx.forme, ctx.vb4()}, ctx(ctx), e(e) {}
+  QString classe(const char *vb3) const { return standard(vb3); }
+
+  void bouton(const Bouton &b) {
+    if (e.troisD) f.debut(3, threed("SSCommand"), QString::fromUtf8(b.nom));
+    else f.debut(3, classe("CommandButton"), QString::fromUtf8(b.nom));
+    if (e.troisD) p(6, "Font3D", kFont3D);
+    t(6, "Caption", QString::fromUtf8(b.legende));
+    p(6, "Height", 300);
+    p(6, "Left", b.left);
+    p(6, "TabIndex", b.tab);
+    p(6, "Top", 1980);
+    p(6, "Width", 1200);
+    if (e.troisD && vb4) extents(6, 2117, 529, 78);
+    f.fin(3);
+  }
+
+  void data() {
+    dataCachee(QStringLiteral("Reference"), QStringLiteral("Fichier ") + e.table, e.troisD,
+               ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess, e.table, {300, 4170, 4020, 3165});
+  }
+
+  void dialogue() {
+    f.debut(3, vb4 ? QStringLiteral("MSComDlg.CommonDialog") : QStringLiteral("CommonDialog"), QStringLiteral("dial"));
+    p(6, "Left", 4470);
+    p(6, "Top", 3330);
+    if (vb4) extents(6, 847, 847, 0);
+    f.fin(3);
+  }
+
+  void rapport() {
+    f.debut(3, vb4 ? QStringLiteral("Crystal.CrystalReport") : QStringLiteral("CrystalReport"), QStringLiteral("report"));
+    const QString fenetre = QStringLiteral("0  'Window");
+    const QString bordure = QStringLiteral("2  'Sizable");
+    const QString texte = QStringLiteral("2  'Text");
+    if (vb4) {
+      p(6, "Bindings", entreGuillemets(e.nom + QStringLiteral(".frx")) + QStringLiteral(":0000"));
+      p(6, "Left", 5130);
+      p(6, "Top", 3300);
+      p(6, "_extentx", 741);
+      p(6, "_extenty", 741);
+      p(6, "_stockprops", 0);
+      t(6, "ReportFileName", QString());
+      p(6, "Destination", fenetre);
+      p(6, "WindowLeft", 100);
+      p(6, "WindowTop", 100);
+      p(6, "WindowWidth", 480);
+      p(6, "WindowHeight", 300);
+      t(6, "WindowTitle", QStringLiteral("Edition..."));
+      p(6, "WindowBorderStyle", bordure);
+      p(6, "WindowControlBox", kVrai);
+      p(6, "WindowMaxButton", kVrai);
+      p(6, "WindowMinButton", kVrai);
+      p(6, "CopiesToPrinter", 1);
+      t(6, "PrintFileName", QString());
+      p(6, "PrintFileType", texte);
+      t(6, "SelectionFormula", QString());
+      t(6, "GroupSelectionFormula", QString());
+      t(6, "Connect", QString());
+      t(6, "UserName", QString());
+      p(6, "reportsource", 0);
+      t(6, "boundreportheading", QString());
+      p(6, "boundreportfooter", 0);
+    } else {
+      t(6, "Connect", QString());
+      p(6, "CopiesToPrinter", 1);
+      p(6, "Destination", fenetre);
+      t(6, "GroupSelectionFormula", QString());
+      p(6, "Left", 5130);
+      t(6, "PrintFileName", QString());
+      p(6, "PrintFileType", texte);
+      t(6, "ReportFileName", QStringLiteral("crystal.rpt"));
+      t(6, "SelectionFormula", QString());
+      p(6, "SessionHandle", 0);
+      p(6, "Top", 3300);
+      t(6, "UserName", QString());
+      p(6, "WindowBorderStyle", bordure);
+      p(6, "WindowControlBox", kVrai);
+      p(6, "WindowHeight", 300);
+      p(6, "WindowLeft", 100);
+      p(6, "WindowMaxButton", kVrai);
+      p(6, "WindowMinButton", kVrai);
+      p(6, "WindowParentHandle", 0);
+      t(6, "WindowTitle", QStringLiteral("Edition..."));
+      p(6, "WindowTop", 100);
+      p(6, "WindowWidth", 480);
+    }
+    f.fin(3);
+  }
+
+  // The range caption, then the two labels and combo boxes; in 3-D they lie
+  // in the panel `critere`, flat on the form moved by the panel's origin.
+  void plage(const QString &legende) {
+    const int dx = e.troisD ? 0 : 630;
+    const int dy = e.troisD ? 0 : 360;
+    if (e.troisD) {
+      f.debut(3, threed("SSPanel"), QStringLiteral("critere"));
+      p(6, "Alignment", QStringLiteral("0  'Left Justify - TOP"));
+      p(6, "Font3D", kFont3D);
+      p(6, "BackColor", kGris);
+      t(6, "Caption", legende);
+      p(6, "TabIndex", 6);
+      p(6, "Left", 630);
+      p(6, "Height", 1425);
+      p(6, "Top", 360);
+      p(6, "Width", 5130);
+      if (vb4) extents(6, 9049, 2514, 15);
+    } else {
+      f.debut(3, classe("Label"), QStringLiteral("critere"));
+      p(6, "AutoSize", kFaux);
+      t(6, "Caption", legende);
+      p(6, "TabIndex", 6);
+      p(6, "Left", 700);
+      p(6, "Height", 195);
+      p(6, "Top", 540);
+      p(6, "Width", 1700);
+      f.fin(3);
+    }
+    struct Etiquette {
+      const char *nom;
+      const char *legende;
+      int hauteur, left, tab;
+    };
+    for (const Etiquette &x : {Etiquette{"Etiquette2", "à :", 255, 2670, 5}, Etiquette{"Etiquette1", "De : ", 195, 270, 4}}) {
+      f.debut(3, classe("Label"), QString::fromUtf8(x.nom));
+      if (e.troisD) p(6, "BackColor", kGris);
+      t(6, "Caption", QString::fromUtf8(x.legende));
+      p(6, "Height", x.hauteur);
+      p(6, "Left", x.left + dx);
+      p(6, "TabIndex", x.tab);
+      p(6, "Top", 570 + dy);
+      p(6, "Width", 435);
+      f.fin(3);
+    }
+    for (const auto &[nom, tab, left] : {std::tuple{"Texte2", 1, 3000}, std::tuple{"Texte1", 0, 780}}) {
+      f.debut(3, classe("ComboBox"), QString::fromUtf8(nom));
+      p(6, "Height", 285);
+      p(6, "TabIndex", tab);
+      p(6, "Left", left + dx);
+      p(6, "Top", 540 + dy);
+      p(6, "Width", 1815);
+      f.fin(3);
+    }
+    if (e.troisD) f.fin(3);
+  }
+
+  void entete() {
+    f.ligne(vb4 ? QStringLiteral("VERSION 4.00") : QStringLiteral("VERSION 2.00"));
+    f.ligne((vb4 ? QStringLiteral("Begin VB.Form ") : QStringLiteral("Begin Form ")) + e.nom);
+    auto q = [&](const char *nom, const QString &v) { f.propriete(3, QString::fromUtf8(nom), v); };
+    auto n = [&](const char *nom, int v) { f.propriete(3, QString::fromUtf8(nom), v); };
+    if (vb4) q("Appearance", e.troisD ? QStringLiteral("1  '3D") : QStringLiteral("0  'Flat"));
+    if (e.troisD) q("BackColor", kGris);
+    q("BorderStyle", QStringLiteral("2  'Réglable"));
+    q("Caption", entreGuillemets(ctx.libelleTransaction()));
+    n("ClientHeight", 2895);
+    n("ClientLeft", 1785);
+    n("ClientTop", 1935);
+    n("ClientWidth", 6285);
+    n("Height", 3300);
+    n("Left", 1725);
+    q("LinkTopic", QStringLiteral("\"Feuille1\""));
+    q("MDIChild", kVrai);
+    n("ScaleHeight", 2895);
+    n("ScaleWidth", 6285);
+    n("Top", 1590);
+    n("Width", 6405);
+  }
+
+  // The range formula of the report routine on the field `A`.
+  QStringList formule(const QString &A) const {
+    const QString suite = QStringLiteral("} in '\" + Trim$(texte1.Text) + \"' to '\" + Trim$(texte2.Text) + \"'\"");
+    const QString vb3 = QStringLiteral("        frml$ = \"{") + dansChaineVB(e.table + QLatin1Char('.') + A) + suite;
+    if (!vb4) return {vb3};
+    return {QLatin1Char('\'') + vb3,
+            QStringLiteral("        frml$ = \"{Bound Control.") + dansChaineVB(A) + suite};
+  }
+
+  void code(const QString &A) {
+    const QString F = e.nom;
+    QStringList c{kBanniere, QString(), QStringLiteral("Dim frml$"), QStringLiteral("Dim etat$"), QString()};
+    auto routine = [&c](const QStringList &l) { c << l << QStringLiteral("End Sub") << QString(); };
+    routine({"Sub Charge_Box () ", "    Reference.Refresh", "    Do Until Reference.Recordset.EOF",
+             "        texte1.additem trim$(Reference.Recordset(0))", "        texte2.additem trim$(Reference.Recordset(0))",
+             "        Reference.Recordset.MoveNext", "    Loop"});
+    routine({"Sub Commande1_Click ()", "Rem ***** Aperçu avant impression *****", "    report.WindowTop = 38",
+             "    report.WindowLeft = 0", "    report.WindowHeight = 443", "    report.WindowWidth = 641",
+             "    report.Destination = 0", "    Edition"});
+    routine({"Sub Commande2_Click ()", "Rem ***** Impression directe *****", "    report.Destination = 1", "    Edition"});
+    routine({"Sub Commande3_Click ()", "    dial.Flags = &H40", "    dial.Action = 5"});
+    routine({"Sub Commande4_Click ()", "    Unload " + F});
+    QStringList ed{"Sub Edition ()"};
+    if (vb4)
+      ed << "    FlagRpt = True" << "    On Error GoTo PasDeRpt" << "    Open etat$ for input as #1" << "SuiteRpt:"
+         << "    Close #1";
+    ed << "    If Len(Trim$(texte1)) = 0 Then" << "        frml$ = \"\"" << "    Else" << formule(A) << "    End If";
+    ed << "    On Error GoTo RepErr" << "    report.WindowTitle = " + F + ".Caption"
+       << "    report.SelectionFormula = frml$" << "    rem report.Connect = Connect$"
+       << "    rem report.DataFiles(0) = DBName$" << "    report.ReportFileName = etat$";
+    if (vb4)
+      ed << "    If FlagRpt then" << "        report.ReportSource = 0" << "    Else" << "        report.ReportSource = 3"
+         << "    End If";
+    ed << "    report.Action = 1" << "FinRep:" << "    Exit Sub" << "RepErr:" << "    MsgBox Error$, 16"
+       << "    Resume FinRep";
+    if (vb4) ed << "PasDeRpt:" << "    FlagRpt = False" << "    Resume SuiteRpt";
+    routine(ed);
+    const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+    routine({"Sub Form_Activate ()", "    FName$ = " + entreGuillemets(ctx.NomProjet() + QStringLiteral(".ini")),
+             "Rem ********** Recherche paramêtre " + majuscules(e.table) + " **********",
+             "    SName$ = \"Editions\"", "    KName$ = " + entreGuillemets(titre), "    Ret$ = String$(255, 0)",
+             "    Success = GetPrivateProfileString(SName$, KName$, \"\", Ret$, Len(Ret$), FName$)",
+             "    dep% = InStr(1, Ret$, Chr$(0))", "    etat$ = Mid$(Ret$, 1, dep% - 1)"});
+    routine({"Sub Form_Load ()", "    Sablier", "    " + F + ".Top = 1125", "    " + F + ".Left = 1740",
+             "    " + F + ".Height = 3135", "    " + F + ".Width = 6570", "    Texte1.text = Param",
+             "    Reference.DatabaseName = DbName$", "    Reference.Connect = Connect$", "    Charge_Box", "    Fleche"});
+    routine({"Sub Texte1_Change ()", "    texte1.Text = UCase$(Trim$(texte1.Text))",
+             "    texte1.SelStart = Len(Trim$(texte1.Text))", "    texte2.Text = texte1.Text"});
+    routine({"Sub Texte1_Click ()", "    texte2.Text = texte1.Text"});
+    routine({"Sub Texte1_GotFocus ()", "   texte1.SelStart = 0", "   texte1.SelLength = Len(Trim$(texte1.Text))"});
+    routine({"Sub Texte2_Change ()", "    texte2.Text = UCase$(Trim$(texte2.Text))",
+             "    texte2.SelStart = Len(Trim$(texte2.Text))"});
+    routine({"Sub texte2_GotFocus ()", "    texte2.SelStart = 0", "    texte2.SelLength = Len(Trim$(texte2.Text))"});
+    f.ajoute(c);
+  }
+};
+
+}  // namespace
+
+QString dansChaineVB(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
+
+QString LignesForme::standard(const char *classe) const {
+  return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
+}
+
+QString LignesForme::threed(const char *classe) const {
+  return vb4 ? QStringLiteral("Threed.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
+}
+
+void LignesForme::extents(int r, int x, int y, int stock) {
+  p(r, "_version", 65536);
+  p(r, "_extentx", x);
+  p(r, "_extenty", y);
+  p(r, "_stockprops", stock);
+}
+
+void LignesForme::dataCachee(const QString &nom, const QString &legende, bool gris, const QString &base,
+                             const QString &table, const Cadrage &c) {
+  f.debut(3, standard("Data"), nom);
+  if (gris) p(6, "BackColor", kGris);
+  t(6, "Caption", legende);
+  t(6, "Connect", QString());
+  t(6, "DatabaseName", base);
+  p(6, "Exclusive", kFaux);
+  p(6, "Height", c.height);
+  p(6, "Left", c.left);
+  p(6, "Options", 0);
+  p(6, "ReadOnly", kFaux);
+  t(6, "RecordSource", table);
+  p(6, "Top", c.top);
+  p(6, "Visible", kFaux);
+  p(6, "Width", c.width);
+  f.fin(3);
+}
+
+void LignesForme::police(int r, const QString &taille) {
+  p(r, "FontBold", kVrai);
+  p(r, "FontItalic", kFaux);
+  t(r, "FontName", QStringLiteral("MS Sans Serif"));
+  p(r, "FontSize", taille);
+  p(r, "FontStrikethru", kFaux);
+  p(r, "FontUnderline", kFaux);
+}
+
+DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx) {
+  const QString l = ctx.ligneTransaction();
+  return {ctx.nomEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X")};
+}
+
+void GenereFeuilleEdition(ContexteGeneration &ctx) {
+  const QString F = ctx.nomEcran();
+  if (!ctx.ouvre(F + QStringLiteral(".frm"))) return;
+  ctx.entreeEcran();
+  SelectChampsTable(ctx);
+  const DonneesRequete e = lisDonneesRequete(ctx);
+  const QString nomChamp = ctx.modele.champs.nombre() > 0 ? Champ(ctx.modele.champs.at(0), 21, 16) : QString();
+  const QString A = Trim(nomChamp);
+
+  Ecran x(ctx, e);
+  x.entete();
+  x.data();
+  x.bouton(kQuitter);
+  x.bouton(kConfigurer);
+  x.dialogue();
+  x.bouton(kImprimer);
+  x.bouton(kApercu);
+  x.rapport();
+  x.plage(legendeChamp(nomChamp));
+  ctx.forme.ligne(QStringLiteral("End"));
+  x.code(A);
+  // The ".frx" goes with its ".frm": written only when the form was.
+  if (ctx.ferme() && ctx.vb4()) {
+    const QString frx = F + QStringLiteral(".frx");
+    ctx.ecritLignes(ctx.chemin(frx), {ligneFrx()}, frx);
+  }
+}
+
+}  // namespace zo::proto
