@@ -1,5 +1,6 @@
 #include "fichierfiches.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "texte.h"
@@ -27,7 +28,15 @@ FichierFiches::~FichierFiches() { ferme(); }
 
 bool FichierFiches::ouvre(const QString &chemin, int longueurFiche) {
   ferme();
-  return fichier_.ouvre(chemin, longueurFiche);
+  const bool ok = fichier_.ouvre(chemin, longueurFiche);
+  mesureFichier();
+  nuls_ = QString(longueurFiche, QChar(0));
+  return ok;
+}
+
+void FichierFiches::mesureFichier() {
+  const qint64 longueur = std::max(1, longueurFiche());
+  dansFichier_ = estOuvert() ? (QFileInfo(chemin()).size() + longueur - 1) / longueur : 0;
 }
 
 void FichierFiches::ferme() {
@@ -38,7 +47,9 @@ void FichierFiches::ferme() {
 
 bool FichierFiches::vide() {
   fiches_.clear();
-  return fichier_.vide();
+  const bool ok = fichier_.vide();
+  mesureFichier();
+  return ok;
 }
 
 FichierFiches::Fiche *FichierFiches::fiche(qint64 numero) {
@@ -54,7 +65,7 @@ QString FichierFiches::lit(qint64 numero) {
   Fiche *f = estOuvert() ? fiche(numero) : nullptr;
   if (!f) return depuisAnsi(fichier_.lit(numero));
   if (!f->connue) {
-    f->texte = depuisAnsi(fichier_.lit(numero));
+    f->texte = numero > dansFichier_ ? nuls_ : depuisAnsi(fichier_.lit(numero));
     f->connue = true;
     f->corpsConnu = false;
   }
@@ -115,8 +126,13 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
 bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
   f.enAttente = false;
   const bool ok = fichier_.ecrit(numero, versAnsi(f.texte));
-  // After a failed write the file says what the record holds.
-  if (!ok) f.connue = f.corpsConnu = false;
+  if (ok) {
+    dansFichier_ = std::max(dansFichier_, numero);
+  } else {
+    // After a failed write the file says what the record holds.
+    f.connue = f.corpsConnu = false;
+    mesureFichier();
+  }
   return ok;
 }
 

@@ -66,10 +66,15 @@ class FichierFiches {
   Fiche *fiche(qint64 numero);  // nullptr for a number below 1
   bool ecritFichier(qint64 numero, Fiche &f);
   bool ecritEnAttente();
+  void mesureFichier();
 
   FichierAcces fichier_;
   QList<Fiche> fiches_;  // record n at n - 1
   int lots_ = 0;
+  // Records the file reaches (a partial last one included): those past them
+  // read as NULs without a read.
+  qint64 dansFichier_ = 0;
+  QString nuls_;
 };
 
 // Holds a batch open on some work files for its lifetime.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zo {
@@ -19,6 +20,8 @@ constexpr std::array<char16_t, 32> kHaut = {
 }  // namespace
 
 QString depuisAnsi(const QByteArray &octets) {
+  // Plain ASCII, the common case, goes through Qt's vectorised conversion.
+  if (!octets.isEmpty() && QtPrivate::isAscii(QLatin1StringView(octets))) return QString::fromLatin1(octets);
   // Straight through the buffers: records run to thousands of characters.
   QString s(octets.size(), Qt::Uninitialized);
   const auto *o = reinterpret_cast<const unsigned char *>(octets.constData());
@@ -39,6 +42,7 @@ char versAnsi(QChar c) {
 }
 
 QByteArray versAnsi(const QString &texte) {
+  if (!texte.isEmpty() && QtPrivate::isAscii(QStringView(texte))) return texte.toLatin1();
   QByteArray b(texte.size(), Qt::Uninitialized);
   const QChar *t = texte.constData();
   char *d = b.data();
@@ -125,12 +129,36 @@ QString RTrim(const QString &s) {
 
 QString Trim(const QString &s) { return LTrim(RTrim(s)); }
 
-QString Space(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+namespace {
+
+// n blanks from d on, by doubling copies: records and slot strings run to
+// thousands of characters.
+void remplitBlancs(QChar *d, qsizetype n) {
+  if (n <= 0) return;
+  d[0] = QLatin1Char(' ');
+  for (qsizetype fait = 1; fait < n;) {
+    const qsizetype k = std::min(fait, n - fait);
+    std::memcpy(d + fait, d, static_cast<size_t>(k) * sizeof(QChar));
+    fait += k;
+  }
+}
+
+}  // namespace
+
+QString Space(int n) {
+  if (n <= 0) return QString(0, QLatin1Char(' '));
+  QString s(n, Qt::Uninitialized);
+  remplitBlancs(s.data(), n);
+  return s;
+}
 
 QString aLargeur(const QString &s, int largeur) {
   if (largeur <= 0) return {};
   if (s.size() >= largeur) return s.left(largeur);
-  return s + QString(largeur - s.size(), QLatin1Char(' '));
+  QString r(largeur, Qt::Uninitialized);
+  std::memcpy(r.data(), s.constData(), static_cast<size_t>(s.size()) * sizeof(QChar));
+  remplitBlancs(r.data() + s.size(), largeur - s.size());
+  return r;
 }
 
 QString aDroite(const QString &s, int largeur) {
