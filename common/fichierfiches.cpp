@@ -64,12 +64,8 @@ FichierFiches::Fiche *FichierFiches::fiche(qint64 numero) {
 QString FichierFiches::lit(qint64 numero) {
   Fiche *f = estOuvert() ? fiche(numero) : nullptr;
   if (!f) return depuisAnsi(fichier_.lit(numero));
-  if (!f->connue) {
-    f->texte = numero > dansFichier_ ? nuls_ : depuisAnsi(fichier_.lit(numero));
-    f->connue = true;
-    f->corpsConnu = false;
-  }
-  return f->texte;
+  connais(numero, *f);
+  return complete(*f);
 }
 
 bool FichierFiches::ecrit(qint64 numero, const QString &texte) {
@@ -79,14 +75,37 @@ bool FichierFiches::ecrit(qint64 numero, const QString &texte) {
   f->texte = commeLu(texte.left(longueur));
   if (f->texte.size() < longueur) f->texte.append(QString(longueur - f->texte.size(), QChar(0)));
   f->connue = true;
+  f->aCompleter = false;
   f->corpsConnu = false;
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 
+void FichierFiches::connais(qint64 numero, Fiche &f) {
+  if (f.connue) return;
+  f.texte = numero > dansFichier_ ? nuls_ : depuisAnsi(fichier_.lit(numero));
+  f.connue = true;
+  f.aCompleter = f.corpsConnu = false;
+}
+
+const QString &FichierFiches::complete(Fiche &f) {
+  if (f.aCompleter) {
+    f.texte = aLargeur(f.texte, longueurFiche());
+    f.aCompleter = false;
+  }
+  return f.texte;
+}
+
 bool FichierFiches::litLignes(qint64 numero, const QString &prefixe, int largeurLigne, QString &lignes) {
-  const QString texte = lit(numero);
-  if (!texte.startsWith(prefixe)) return false;
   Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  // A record not yet filled with its blanks begins as it will once filled.
+  QString texte;
+  if (f) {
+    connais(numero, *f);
+    texte = f->texte;
+  } else {
+    texte = lit(numero);
+  }
+  if (!texte.startsWith(prefixe)) return false;
   QString corps;
   if (f && f->corpsConnu && f->prefixe == prefixe) {
     corps = f->corps;
@@ -111,7 +130,10 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   // it without reading the blanks back.
   const int longueur = longueurFiche();
   const QString debut = commeLu((prefixe + lignes).left(longueur));
-  f->texte = aLargeur(debut, longueur);
+  // The blanks that fill the record are added when the whole record is read
+  // or written to the file, not at each change of its lines.
+  f->texte = debut;
+  f->aCompleter = true;
   f->connue = true;
   f->corpsConnu = debut.startsWith(prefixe);
   if (f->corpsConnu) {
@@ -125,7 +147,7 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
 
 bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
   f.enAttente = false;
-  const bool ok = fichier_.ecrit(numero, versAnsi(f.texte));
+  const bool ok = fichier_.ecrit(numero, versAnsi(complete(f)));
   if (ok) {
     dansFichier_ = std::max(dansFichier_, numero);
   } else {

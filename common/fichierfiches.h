@@ -57,7 +57,8 @@ class FichierFiches {
  private:
   struct Fiche {
     QString texte;
-    bool connue = false;     // texte holds the record
+    bool connue = false;      // texte holds the record
+    bool aCompleter = false;  // texte lacks the blanks that end the record
     bool enAttente = false;  // written in a batch, not yet in the file
     // The text after `prefixe`, trailing blanks removed (see litLignes).
     QString prefixe, corps;
@@ -67,6 +68,8 @@ class FichierFiches {
   bool ecritFichier(qint64 numero, Fiche &f);
   bool ecritEnAttente();
   void mesureFichier();
+  void connais(qint64 numero, Fiche &f);  // reads the record when not known
+  const QString &complete(Fiche &f);      // the whole record
 
   FichierAcces fichier_;
   QList<Fiche> fiches_;  // record n at n - 1
