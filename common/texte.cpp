@@ -1,7 +1,9 @@
 #include "texte.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zo {
@@ -18,14 +20,21 @@ constexpr std::array<char16_t, 32> kHaut = {
 
 }  // namespace
 
+// Texts convert through Qt's vectorised Latin-1 routines, then the blocks
+// that hold a byte or character beyond ASCII are mended one by one: records
+// run to thousands of characters, mostly plain ASCII.
+constexpr qsizetype kBloc = 64;
+
 QString depuisAnsi(const QByteArray &octets) {
-  // Straight through the buffers: records run to thousands of characters.
-  QString s(octets.size(), Qt::Uninitialized);
+  if (octets.isEmpty()) return QString(0, Qt::Uninitialized);
+  QString s = QString::fromLatin1(octets);
   const auto *o = reinterpret_cast<const unsigned char *>(octets.constData());
-  char16_t *d = reinterpret_cast<char16_t *>(s.data());
-  for (qsizetype i = 0; i < octets.size(); ++i) {
-    const unsigned char b = o[i];
-    d[i] = (b >= 0x80 && b <= 0x9F) ? kHaut[b - 0x80] : char16_t(b);
+  for (qsizetype debut = 0; debut < octets.size(); debut += kBloc) {
+    const qsizetype fin = std::min(octets.size(), debut + kBloc);
+    if (QtPrivate::isAscii(QLatin1StringView(octets.constData() + debut, fin - debut))) continue;
+    char16_t *d = reinterpret_cast<char16_t *>(s.data());
+    for (qsizetype i = debut; i < fin; ++i)
+      if (o[i] >= 0x80 && o[i] <= 0x9F) d[i] = kHaut[o[i] - 0x80];
   }
   return s;
 }
@@ -39,12 +48,15 @@ char versAnsi(QChar c) {
 }
 
 QByteArray versAnsi(const QString &texte) {
-  QByteArray b(texte.size(), Qt::Uninitialized);
+  if (texte.isEmpty()) return QByteArray(0, Qt::Uninitialized);
+  QByteArray b = texte.toLatin1();
   const QChar *t = texte.constData();
-  char *d = b.data();
-  for (qsizetype i = 0; i < texte.size(); ++i) {
-    const char16_t u = t[i].unicode();
-    d[i] = u < 0x80 ? static_cast<char>(u) : versAnsi(t[i]);
+  for (qsizetype debut = 0; debut < texte.size(); debut += kBloc) {
+    const qsizetype fin = std::min(texte.size(), debut + kBloc);
+    if (QtPrivate::isAscii(QStringView(t + debut, fin - debut))) continue;
+    char *d = b.data();
+    for (qsizetype i = debut; i < fin; ++i)
+      if (t[i].unicode() >= 0x80) d[i] = versAnsi(t[i]);
   }
   return b;
 }
@@ -125,12 +137,36 @@ QString RTrim(const QString &s) {
 
 QString Trim(const QString &s) { return LTrim(RTrim(s)); }
 
-QString Space(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+namespace {
+
+// n blanks from d on, by doubling copies: records and slot strings run to
+// thousands of characters.
+void remplitBlancs(QChar *d, qsizetype n) {
+  if (n <= 0) return;
+  d[0] = QLatin1Char(' ');
+  for (qsizetype fait = 1; fait < n;) {
+    const qsizetype k = std::min(fait, n - fait);
+    std::memcpy(d + fait, d, static_cast<size_t>(k) * sizeof(QChar));
+    fait += k;
+  }
+}
+
+}  // namespace
+
+QString Space(int n) {
+  if (n <= 0) return QString(0, QLatin1Char(' '));
+  QString s(n, Qt::Uninitialized);
+  remplitBlancs(s.data(), n);
+  return s;
+}
 
 QString aLargeur(const QString &s, int largeur) {
   if (largeur <= 0) return {};
   if (s.size() >= largeur) return s.left(largeur);
-  return s + QString(largeur - s.size(), QLatin1Char(' '));
+  QString r(largeur, Qt::Uninitialized);
+  std::memcpy(r.data(), s.constData(), static_cast<size_t>(s.size()) * sizeof(QChar));
+  remplitBlancs(r.data() + s.size(), largeur - s.size());
+  return r;
 }
 
 QString aDroite(const QString &s, int largeur) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 
 #include "couleurs.h"
@@ -161,6 +162,9 @@ bool ModeleConceptuel::ChargeModele() {
   NouveauModele();
   fenetre.cadreVisible = false;
   ProprietesNonReprises.clear();
+  ouvreIndex();
+  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
 
   // Runs by kind: each run reads while the kind is its own; the record that
   // ends a run starts the next one, and a record past the end has kind 0.
@@ -260,16 +264,15 @@ bool ModeleConceptuel::PoseRelation() {
 }
 
 int ModeleConceptuel::CentreIndividuLien() {
-  const QString cherche = Trim(EnregLien.nomIndividu);
-  for (int i = 1; i <= NbIndividus; ++i) {
-    if (!egalSansCasse(Trim(NomsIndividus[i]), cherche)) continue;
-    const QPoint p = centre(Texte1[i]);
-    EnregLien.x2 = borne16(p.x());
-    EnregLien.y2 = borne16(p.y());
-    return i;
+  const int i = premierNomme(true, Trim(EnregLien.nomIndividu), true);
+  if (i == 0) {
+    EnregLien.x2 = EnregLien.y2 = 0;
+    return 0;
   }
-  EnregLien.x2 = EnregLien.y2 = 0;
-  return 0;
+  const QPoint p = centre(Texte1[i]);
+  EnregLien.x2 = borne16(p.x());
+  EnregLien.y2 = borne16(p.y());
+  return i;
 }
 
 bool ModeleConceptuel::PoseLien() {
@@ -301,11 +304,8 @@ bool ModeleConceptuel::PoseLien() {
 
 bool ModeleConceptuel::ajoutePropriete(bool individu) {
   const QString proprietaire = Trim(EnregPropriete.proprietaire);
-  const int n = individu ? NbIndividus : NbRelations;
-  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
-  int i = 1;
-  while (i <= n && Trim(noms[i]) != proprietaire) ++i;
-  if (i > n) return false;
+  const int i = premierNomme(individu, proprietaire);
+  if (i == 0) return false;
   if (!individu && Trim(EnregPropriete.nomPropriete).isEmpty()) return false;
 
   EntreePropriete e;

@@ -71,16 +71,25 @@ QChar GenerateurMLD::maximum(const LienSource &l) {
   return l.cardinalite.size() >= 3 ? l.cardinalite.at(2) : QChar();
 }
 
-GenerateurMLD::LiensRelation GenerateurMLD::liensDe(const RelationSource &r) const {
-  LiensRelation lr;
-  const QString nom = Trim(r.nom);
-  for (int k = 0; k < modele_.liens.size(); ++k) {
-    const LienSource &l = modele_.liens[k];
-    if (!l.vivant() || Trim(l.relation) != nom) continue;
-    if (lr.nombre == 0) lr.premier = k;
-    if (lr.nombre == 1) lr.second = k;
-    ++lr.nombre;
+void GenerateurMLD::indexe() const {
+  if (indexe_) return;
+  indexe_ = true;
+  for (int k = 0; k < modele_.liens.size(); ++k)
+    if (modele_.liens[k].vivant()) liensParRelation_[Trim(modele_.liens[k].relation)] << k;
+  for (int i = 0; i < modele_.individus.size(); ++i) {
+    const IndividuSource &source = modele_.individus[i];
+    const QString nom = Trim(source.nom);
+    if (source.visible && !individuParNom_.contains(nom)) individuParNom_.insert(nom, i);
   }
+}
+
+GenerateurMLD::LiensRelation GenerateurMLD::liensDe(const RelationSource &r) const {
+  indexe();
+  const QList<int> liens = liensParRelation_.value(Trim(r.nom));
+  LiensRelation lr;
+  lr.nombre = static_cast<int>(liens.size());
+  if (lr.nombre > 0) lr.premier = liens[0];
+  if (lr.nombre > 1) lr.second = liens[1];
   return lr;
 }
 
@@ -94,6 +103,9 @@ bool GenerateurMLD::identifiantsComplets() {
 }
 
 QList<FicheMLD> GenerateurMLD::genere() {
+  indexe_ = false;  // the model may have changed since the last run
+  liensParRelation_.clear();
+  individuParNom_.clear();
   fiches.clear();
   idents.clear();
   Orig.clear();
@@ -224,9 +236,9 @@ void GenerateurMLD::EcritTableRelation(const RelationSource &r) {
 }
 
 void GenerateurMLD::EcritReferencesRelation(const RelationSource &r) {
-  const QString nom = Trim(r.nom);
-  for (const LienSource &l : modele_.liens) {
-    if (!l.vivant() || Trim(l.relation) != nom) continue;
+  indexe();
+  for (const int k : liensParRelation_.value(Trim(r.nom))) {
+    const LienSource &l = modele_.liens[k];
     const int n = ++compteurReferences;
     FicheMLD f = nouvelleFiche(FicheSet);
     f.proprietaire = a16(l.individu);
@@ -254,15 +266,12 @@ void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString 
       return;
     }
   }
-  const QString nom = Trim(proprietaire);
-  for (const IndividuSource &i : modele_.individus) {
-    if (!i.visible || Trim(i.nom) != nom) continue;
-    for (const QString &e : entreesProprietes(i.proprietes))
-      if (identifiantEntree(e))
-        migre << membre + nomEntree(e) + descriptionEntree(e) + formatEntree(e) + longueurEntree(e) +
-                     QStringLiteral("* ");
-    return;
-  }
+  indexe();
+  const auto trouve = individuParNom_.constFind(Trim(proprietaire));
+  if (trouve == individuParNom_.constEnd()) return;
+  for (const QString &e : entreesProprietes(modele_.individus[*trouve].proprietes))
+    if (identifiantEntree(e))
+      migre << membre + nomEntree(e) + descriptionEntree(e) + formatEntree(e) + longueurEntree(e) + QStringLiteral("* ");
 }
 
 void GenerateurMLD::EcritChampsIndividus() {

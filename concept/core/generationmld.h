@@ -10,6 +10,7 @@
 // each other through seven lists of fixed-column text lines, kept public so
 // that their contents can be checked.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,13 @@ class GenerateurMLD {
   void MigreIdentifiant(const QString &proprietaire, const QString &membre);
 
   const SourceGeneration &modele_;
+  // Made once, the model not changing while it is generated: the live links
+  // of each relation (trimmed name, in order) and the first visible individu
+  // of each trimmed name.
+  mutable QHash<QString, QList<int>> liensParRelation_;
+  mutable QHash<QString, int> individuParNom_;
+  mutable bool indexe_ = false;
+  void indexe() const;
 };
 
 // The 90-character entries of a loaded property string.

@@ -157,7 +157,7 @@ QString ModeleConceptuel::cheminFichierTravail(QChar lettre) const {
 
 void ModeleConceptuel::CreeFichiersTravail() {
   const struct {
-    FichierAcces *fichier;
+    FichierFiches *fichier;
     QChar lettre;
     int longueur;
   } fichiers[] = {{&fichierIndividus_, QLatin1Char('i'), kLongueurFicheProprietes},
@@ -172,7 +172,7 @@ void ModeleConceptuel::CreeFichiersTravail() {
 }
 
 void ModeleConceptuel::SupprimeFichiersTravail() {
-  for (FichierAcces *f : {&fichierIndividus_, &fichierRelations_, &fichierLiens_}) {
+  for (FichierFiches *f : {&fichierIndividus_, &fichierRelations_, &fichierLiens_}) {
     const QString chemin = f->chemin();
     const bool ouvert = f->estOuvert();
     f->ferme();
@@ -183,7 +183,7 @@ void ModeleConceptuel::SupprimeFichiersTravail() {
 // ---- Link records ---------------------------------------------------------------
 
 void ModeleConceptuel::LitLien(int i) {
-  TamponLien = depuisAnsi(fichierLiens_.lit(i));
+  TamponLien = fichierLiens_.lit(i);
   if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = Space(kLongueurFicheLien);
 }
 
@@ -207,7 +207,7 @@ QString ModeleConceptuel::EcritLien(int i) {
   const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
   for (int k = 0; k < 6; ++k) placeColonnes(ligne, 33 + 6 * k, 6, QString::number(points[k]));
   TamponLien = ligne;
-  fichierLiens_.ecrit(i, versAnsi(ligne));
+  fichierLiens_.ecrit(i, ligne);
   return ligne;
 }
 
@@ -240,28 +240,19 @@ void ModeleConceptuel::RenommeRelationDansLiens() {
 namespace {
 
 // Reads record i of a property work file into `tampon`; on the right prefix
-// the Tag becomes the property string, padded to whole entries.
-void chargeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
-  tampon = depuisAnsi(fichier.lit(i));
-  if (Left(tampon, 3) != prefixe) {
-    tampon = Space(kLongueurFicheProprietes);
+// the Tag becomes the property string, padded to whole entries. The file
+// keeps each record as text, so this costs nothing once the record is known.
+void chargeProprietes(FichierFiches &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
+  if (!fichier.litLignes(i, prefixe, kLongueurEntree, tag)) {
+    static const QString blanc = Space(kLongueurFicheProprietes);
+    tampon = blanc;
     return;
   }
-  QString reste = tampon.mid(3);
-  if (reste.isEmpty() || reste[0] == QChar(0)) {
-    tag.clear();
-    return;
-  }
-  // Only trailing blanks go: a leading blank belongs to the first entry's
-  // columns and must not shift them.
-  reste = RTrim(reste);
-  const qsizetype n = (reste.size() + kLongueurEntree - 1) / kLongueurEntree * kLongueurEntree;
-  tag = aLargeur(reste, static_cast<int>(n));
+  tampon = fichier.lit(i);
 }
 
-void rangeProprietes(FichierAcces &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
-  tampon = aLargeur(prefixe + tag, kLongueurFicheProprietes);
-  fichier.ecrit(i, versAnsi(tampon));
+void rangeProprietes(FichierFiches &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
+  tampon = fichier.ecritLignes(i, prefixe, tag) ? fichier.lit(i) : aLargeur(prefixe + tag, kLongueurFicheProprietes);
   tag.clear();
 }
 
@@ -304,9 +295,76 @@ void ModeleConceptuel::RangeProprietesRelation(int i) {
 
 // ---- Names and the object limit ---------------------------------------------------
 
+void ModeleConceptuel::ouvreIndex() { index_ = std::make_unique<IndexChargement>(); }
+
+void ModeleConceptuel::rattrapeIndex() {
+  IndexChargement &x = *index_;
+  const auto indexe = [](QHash<QString, int> &exact, QHash<QString, int> &casse, const QString &nom, int i) {
+    const QString t = Trim(nom);
+    if (!exact.contains(t)) exact.insert(t, i);
+    const QString m = majuscules(t);
+    if (!casse.contains(m)) casse.insert(m, i);
+  };
+  while (x.individus < NbIndividus && x.individus + 1 < NomsIndividus.size()) {
+    ++x.individus;
+    indexe(x.individu, x.individuCasse, NomsIndividus[x.individus], x.individus);
+  }
+  while (x.relations < NbRelations && x.relations + 1 < NomsRelations.size()) {
+    ++x.relations;
+    indexe(x.relation, x.relationCasse, NomsRelations[x.relations], x.relations);
+  }
+}
+
+int ModeleConceptuel::premierNomme(bool individu, const QString &nom, bool sansCasse) {
+  if (index_) {
+    rattrapeIndex();
+    const IndexChargement &x = *index_;
+    if (sansCasse) return (individu ? x.individuCasse : x.relationCasse).value(majuscules(nom), 0);
+    return (individu ? x.individu : x.relation).value(nom, 0);
+  }
+  const int n = individu ? NbIndividus : NbRelations;
+  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
+  for (int i = 1; i <= n; ++i)
+    if (sansCasse ? egalSansCasse(Trim(noms[i]), nom) : Trim(noms[i]) == nom) return i;
+  return 0;
+}
+
+bool ModeleConceptuel::lienContient(const QString &paire) {
+  constexpr int kLargeurPaire = 2 * kLargeurNom;
+  if (!index_ || paire.size() != kLargeurPaire) {
+    for (int k = 1; k <= NbLiens; ++k) {
+      LitLien(k);
+      if (TamponLien.contains(paire)) return true;
+    }
+    return false;
+  }
+  IndexChargement &x = *index_;
+  for (; x.liens < NbLiens; ++x.liens) {
+    LitLien(x.liens + 1);
+    x.fichesLiens << TamponLien;
+    const QStringView fiche(x.fichesLiens.last());
+    for (qsizetype o = 0; o + kLargeurPaire <= fiche.size(); ++o) {
+      const QStringView morceau = fiche.mid(o, kLargeurPaire);
+      if (!x.pairesLiens.contains(morceau)) x.pairesLiens.insert(morceau, x.liens + 1);
+    }
+  }
+  // The search stops on the first record that holds the pair, else after the last.
+  const int k = x.pairesLiens.value(QStringView(paire), 0);
+  if (k > 0 || NbLiens > 0) LitLien(k > 0 ? k : NbLiens);
+  return k > 0;
+}
+
 void ModeleConceptuel::ControleNomUnique() {
   const QString nouveau = majuscules(Trim(NomNouveau));
   ResultatNom = 0;
+  if (index_ && TypeObjetCourant != 1 && TypeObjetCourant != 2) {
+    rattrapeIndex();
+    if (index_->relationCasse.contains(nouveau))
+      ResultatNom = 2;
+    else if (index_->individuCasse.contains(nouveau))
+      ResultatNom = 1;
+    return;
+  }
   for (int i = 1; i <= NbIndividus; ++i) {
     if (i == ObjetCourant && TypeObjetCourant == 1) continue;
     if (majuscules(Trim(NomsIndividus[i])) == nouveau) ResultatNom = 1;
@@ -404,6 +462,14 @@ T copieModele(const T &modele) {
   return c;
 }
 
+// The description slots cut or padded to n - 1 slots, then one blank slot
+// appended in place, so that loading n objects stays linear.
+void etendDescriptions(QString &descriptions, int n) {
+  const int avant = (n - 1) * kLargeurDescription;
+  if (descriptions.size() != avant) descriptions = aLargeur(descriptions, avant);
+  descriptions.append(QString(kLargeurDescription, QLatin1Char(' ')));
+}
+
 void etendMarques(QString &marques, int n) {
   if (marques.size() < n) marques += QString(n - marques.size(), QLatin1Char('0'));
 }
@@ -414,7 +480,7 @@ int ModeleConceptuel::chargeIndividu() {
   const int n = ++NbIndividus;
   Texte1.append(copieModele(Texte1[0]));
   NomsIndividus.resize(n + 1, Space(kLargeurNom));
-  DescI.Tag = aLargeur(DescI.Tag, (n - 1) * kLargeurDescription) + Space(kLargeurDescription);
+  etendDescriptions(DescI.Tag, n);
   etendMarques(DescI.Caption, n);
   return n;
 }
@@ -423,7 +489,7 @@ int ModeleConceptuel::chargeRelation() {
   const int n = ++NbRelations;
   Rel.append(copieModele(Rel[0]));
   NomsRelations.resize(n + 1, Space(kLargeurNom));
-  DescR.Tag = aLargeur(DescR.Tag, (n - 1) * kLargeurDescription) + Space(kLargeurDescription);
+  etendDescriptions(DescR.Tag, n);
   etendMarques(DescR.Caption, n);
   return n;
 }

@@ -25,6 +25,7 @@
 // NouveauModele and ChargeModele create them afresh themselves. The
 // destructor closes and deletes them.
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QSizeF>
@@ -33,10 +34,11 @@
 #include <QTime>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "elementmenu.h"
 #include "fichemcd.h"
-#include "fichiers.h"
+#include "fichierfiches.h"
 #include "plateforme.h"
 
 namespace zo::mcd {
@@ -320,9 +322,29 @@ class ModeleConceptuel {
   bool ajoutePropriete(bool individu);
   void signaleProprietesNonReprises();
 
+  // Name look-ups while a load or an import runs, where slots are only added
+  // and no name changes: each name's first slot by hash instead of a search
+  // through every slot, so that reading a model stays linear in its size.
+  struct IndexChargement {
+    int individus = 0, relations = 0, liens = 0;       // slots already indexed
+    QHash<QString, int> individu, relation;            // trimmed name -> first slot
+    QHash<QString, int> individuCasse, relationCasse;  // the same, upper-cased
+    QList<QString> fichesLiens;                        // the records the runs point into
+    QHash<QStringView, int> pairesLiens;               // every 32-character run -> first link
+  };
+  std::unique_ptr<IndexChargement> index_;
+  void ouvreIndex();
+  void rattrapeIndex();
+  // First individu (or relation) slot whose trimmed name is `nom`, exactly or
+  // without regard to case; 0 when there is none.
+  int premierNomme(bool individu, const QString &nom, bool sansCasse = false);
+  // Whether a link record holds `paire` (relation and individu, 32
+  // characters); TamponLien is left as the search through the links leaves it.
+  bool lienContient(const QString &paire);
+
   VueModele *vue_;
   int numeroInstance_;
-  FichierAcces fichierIndividus_, fichierRelations_, fichierLiens_;
+  FichierFiches fichierIndividus_, fichierRelations_, fichierLiens_;
 };
 
 }  // namespace zo::mcd

@@ -1,6 +1,7 @@
 // The conceptual text exchange file: one fixed-column line per object,
 // tagged IND, REL, ROL, PRI or PRR, each line ending CR CR LF.
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "fichiers.h"
@@ -96,6 +97,9 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   ProprietesNonReprises.clear();
 
   NumeroLigneImport = 0;
+  ouvreIndex();
+  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
   QByteArray contenu;
   bool ok = litFichier(CheminModele, contenu);
   if (ok) {
@@ -187,14 +191,9 @@ void ModeleConceptuel::PlaceObjetImporte() {
 void ModeleConceptuel::LitLigneROL() {
   const QString relation = Champ(LigneImport, 4, 16);
   const QString individu = Champ(LigneImport, 20, 16);
-  const QString paire = relation + individu;
-  for (int k = 1; k <= NbLiens; ++k) {
-    LitLien(k);
-    if (TamponLien.contains(paire)) return;  // the link exists already
-  }
-  int j = 1;
-  while (j <= NbRelations && Trim(NomsRelations[j]) != Trim(relation)) ++j;
-  if (j > NbRelations) return;
+  if (lienContient(relation + individu)) return;  // the link exists already
+  const int j = premierNomme(false, Trim(relation));
+  if (j == 0) return;
 
   EnregLien = FicheMCD();
   EnregLien.type = FicheLien;
@@ -231,11 +230,8 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
   const QString nom = Champ(LigneImport, 20, 16);
   if (Trim(nom).isEmpty()) return;
 
-  const int n = individu ? NbIndividus : NbRelations;
-  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
-  int i = 1;
-  while (i <= n && Trim(noms[i]) != Trim(proprietaire)) ++i;
-  if (i > n) return;
+  const int i = premierNomme(individu, Trim(proprietaire));
+  if (i == 0) return;
 
   // Already present: an entry whose name columns 1-16 are this name.
   Controle &c = individu ? Texte1[i] : Rel[i];

@@ -21,11 +21,21 @@ void FichierAttributs::supprime() {
   if (!chemin_.isEmpty()) QFile::remove(chemin_);
 }
 
-QString FichierAttributs::lit(int i) { return depuisAnsi(fichier_.lit(i)); }
+namespace {
+const QString &prefixe() {
+  static const QString p = QStringLiteral("ATT");
+  return p;
+}
+}  // namespace
+
+QString FichierAttributs::lit(int i) { return fichier_.lit(i); }
+
+bool FichierAttributs::litLignes(int i, int largeurLigne, QString &lignes) {
+  return fichier_.litLignes(i, prefixe(), largeurLigne, lignes);
+}
 
 bool FichierAttributs::ecrit(int i, const QString &lignes) {
-  if (!tient(lignes)) return false;
-  return fichier_.ecrit(i, versAnsi(aLargeur(QStringLiteral("ATT") + lignes, kLongueurFicheAttributs)));
+  return tient(lignes) && fichier_.ecritLignes(i, prefixe(), lignes);
 }
 
 }  // namespace zo::logique

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "fichiers.h"
+#include "fichierfiches.h"
 
 namespace zo::logique {
 
@@ -28,10 +28,15 @@ class FichierAttributs {
   // Closes and deletes the file.
   void supprime();
   bool estOuvert() const { return fichier_.estOuvert(); }
+  // Holds the writes back until the batch's end (a load).
+  FichierFiches &fichier() { return fichier_; }
   QString chemin() const { return chemin_; }
 
   // Record i as text (9000 characters; zeros past the end of the file).
   QString lit(int i);
+  // The attribute lines of record i, padded to whole lines (empty when the
+  // record was never written); false when the record does not begin "ATT".
+  bool litLignes(int i, int largeurLigne, QString &lignes);
   // Writes "ATT" + lignes, blank-padded to 9000 characters. False when the
   // text does not fit or the write fails; nothing is written then.
   bool ecrit(int i, const QString &lignes);
@@ -39,7 +44,7 @@ class FichierAttributs {
   static bool tient(const QString &lignes) { return lignes.size() <= kLongueurFicheAttributs - 3; }
 
  private:
-  FichierAcces fichier_;
+  FichierFiches fichier_;
   QString chemin_;
 };
 

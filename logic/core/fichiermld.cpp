@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <cmath>
 
@@ -15,16 +16,33 @@
 namespace zo::logique {
 
 
+void ModeleMLD::rattrapeIndex() const {
+  IndexChargement &x = *index_;
+  for (; x.records < NbRecords; ++x.records) {
+    const BoiteRecord &r = record[x.records + 1];
+    if (!x.noms.contains(r.nom())) x.noms.insert(r.nom(), x.records + 1);
+    const QString caption = Trim(r.Caption);
+    if (!x.captions.contains(caption)) x.captions.insert(caption, x.records + 1);
+  }
+  for (; x.sets < NbSets; ++x.sets) x.paires.insert(Left(sets[x.sets + 1].Tag, 2 * kLongueurNom));
+}
+
 void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) const {
   const QString cherche = Trim(nom);
-  for (int i = 1; i <= NbRecords; ++i) {
-    if (record[i].nom() != cherche) continue;
-    x = static_cast<qint32>(arrondi(record[i].Left + record[i].Width / 2));
-    y = static_cast<qint32>(arrondi(record[i].Top + record[i].Height / 2));
+  int i = 1;
+  if (index_) {
+    rattrapeIndex();
+    i = index_->noms.value(cherche, NbRecords + 1);
+  } else {
+    while (i <= NbRecords && record[i].nom() != cherche) ++i;
+  }
+  if (i > NbRecords) {
+    x = 0;
+    y = 0;
     return;
   }
-  x = 0;
-  y = 0;
+  x = static_cast<qint32>(arrondi(record[i].Left + record[i].Width / 2));
+  y = static_cast<qint32>(arrondi(record[i].Top + record[i].Height / 2));
 }
 
 void ModeleMLD::CentreProprietaireSet() { centreRecord(tamponSet.proprietaire, tamponSet.x1, tamponSet.y1); }
@@ -134,11 +152,12 @@ bool ModeleMLD::ChargeMLD() {
 
   recordsPleins_.clear();
   erreurAttributs_ = false;
+  index_ = std::make_unique<IndexChargement>();
+  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  LotEcritures lot{&attributs_.fichier()};
   const auto premiereBoite = [this](const QString &nom) {
-    const QString cherche = Trim(nom);
-    for (int i = 1; i <= NbRecords; ++i)
-      if (Trim(record[i].Caption) == cherche) return i;
-    return 0;
+    rattrapeIndex();
+    return index_->captions.value(Trim(nom), 0);
   };
 
   for (const FicheMLD &f : fiches) {
@@ -181,6 +200,7 @@ bool ModeleMLD::ChargeMLD() {
     }
   }
 
+  if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   AfficheAttributs = false;
   commandes.activeCommandesModele();

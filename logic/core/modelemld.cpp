@@ -64,14 +64,8 @@ bool ModeleMLD::RangeAttributsRecord(int i) {
 
 bool ModeleMLD::ChargeAttributsRecord(int i) {
   if (!attributs_.estOuvert()) return false;
-  const QString tampon = attributs_.lit(i);
-  if (!tampon.startsWith(QLatin1String("ATT"))) return true;
-  QString reste = tampon.mid(3);
-  if (reste.isEmpty() || reste[0] == QChar(0)) reste.clear();
-  reste = RTrim(reste);
-  const qsizetype surplus = reste.size() % kLongueurEntree;
-  if (surplus) reste += QString(kLongueurEntree - surplus, QLatin1Char(' '));
-  record[i].Tag = reste;
+  QString lignes;
+  if (attributs_.litLignes(i, kLongueurEntree, lignes)) record[i].Tag = lignes;
   return true;
 }
 

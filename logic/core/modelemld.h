@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "fichemld.h"
 #include "fichierattributs.h"
@@ -320,6 +321,17 @@ class ModeleMLD {
   QSet<QString> nomsImport_;
   QHash<QString, int> recordsImport_;
   bool erreurAttributs_ = false;
+  // While a load or an import runs, where records and sets are only added
+  // and no name changes: the first record of each name (as the set ends find
+  // it, and by its whole trimmed caption) and the owner-member pairs of the
+  // sets, kept up to date as they are added.
+  struct IndexChargement {
+    int records = 0, sets = 0;  // slots already indexed
+    QHash<QString, int> noms, captions;
+    QSet<QString> paires;
+  };
+  std::unique_ptr<IndexChargement> index_;
+  void rattrapeIndex() const;
   FichierAttributs attributs_;
 };
 

@@ -2,6 +2,7 @@
 // fixed columns, written by ExporteTexteMLD and read, merged into the model
 // in memory, by ImporteTexteMLD.
 
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -158,6 +159,9 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   for (int i = NbRecords; i >= 1; --i)  // the first record of a name wins
     if (!record[i].estSupprime()) recordsImport_.insert(record[i].nom(), i);
 
+  index_ = std::make_unique<IndexChargement>();
+  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  LotEcritures lot{&attributs_.fichier()};
   bool erreur = false;
   for (const QString &ligne : lignes) {
     LigneImport = ligne;
@@ -179,6 +183,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     }
   }
 
+  if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   commandes.activeCommandesModele();
   if (erreur) {
@@ -248,8 +253,14 @@ bool ModeleMLD::ImporteLigneREC() {
 void ModeleMLD::ImporteLigneSET() {
   const QString proprietaire = Champ(LigneImport, 4, 16);
   const QString membre = Champ(LigneImport, 20, 16);
-  for (int k = 1; k <= NbSets; ++k)
-    if (Left(sets[k].Tag, 32) == proprietaire + membre) return;  // the set exists already
+  // The set exists already.
+  if (index_) {
+    rattrapeIndex();
+    if (index_->paires.contains(proprietaire + membre)) return;
+  } else {
+    for (int k = 1; k <= NbSets; ++k)
+      if (Left(sets[k].Tag, 32) == proprietaire + membre) return;
+  }
 
   tamponSet.proprietaire = proprietaire;
   tamponSet.membre = membre;

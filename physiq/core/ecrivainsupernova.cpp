@@ -1,5 +1,7 @@
 #include "ecrivainsupernova.h"
 
+#include <QSet>
+
 #include "clescomposees.h"
 #include "lignesschema.h"
 #include "texte.h"
@@ -56,14 +58,14 @@ void EcrivainSuperNova::ecrit(ContexteSchema &ctx) const {
     ctx.ecrit(QStringLiteral(" "));
   }
 
-  // One field a name: its first line in list order types it.
-  QStringList vus;
+  // One field a name, without regard to case: its first line in list order
+  // types it.
+  QSet<QString> vus;
   for (const TableSchema &t : tables)
     for (const ColonneSchema &c : t.colonnes) {
-      bool vu = false;
-      for (const QString &v : vus) vu = vu || egalSansCasse(v, c.nom);
-      if (vu) continue;
-      vus << c.nom;
+      const QString cle = majuscules(c.nom);
+      if (vus.contains(cle)) continue;
+      vus.insert(cle);
       ctx.ecrit(QStringLiteral("FIELD ") + c.nom + QStringLiteral("  ") + typeSuperNova(c));
     }
 }

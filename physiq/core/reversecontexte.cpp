@@ -1,5 +1,6 @@
 #include "reversecontexte.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "fichiers.h"
@@ -71,13 +72,17 @@ void ContexteReverse::ecritATT(const QString &record, const QString &attribut, c
 void ContexteReverse::EcritColonnesJointures() {
   info(QStringLiteral("Analyse des colonnes..."));
   long long compteur = 0;
+  // The lines other than "A" by column name, in list order. Marking a joined
+  // column (column 94) changes neither its kind nor its name.
+  QHash<QString, QList<int>> autres;
+  for (int j = 0; j < Liste.nombre(); ++j)
+    if (!Liste.at(j).startsWith(QLatin1Char('A'))) autres[nomColonne(Liste.at(j))] << j;
   for (int i = 0; i < Liste.nombre(); ++i) {
     const QString ligne = Liste.at(i);
     if (ligne.startsWith(QLatin1Char('A'))) {
       const QString colonne = nomColonne(ligne);
-      for (int j = 0; j < Liste.nombre(); ++j) {
+      for (const int j : autres.value(colonne)) {
         const QString autre = Liste.at(j);
-        if (autre.startsWith(QLatin1Char('A')) || nomColonne(autre) != colonne) continue;
         ++compteur;
         Ligne.proprietaire = recordColonne(ligne);
         Ligne.membre = recordColonne(autre);

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -92,6 +93,10 @@ class ContexteReverse {
   QStringList ListeSet;      // Oracle join candidates
   // IMAGE work lists: item dictionary and the primary and other key items.
   QStringList DictionnaireImage;
+  // The first line of each upper-cased item name among the first
+  // `dictionnaireIndexe` lines of DictionnaireImage (see entreeDictionnaire).
+  QHash<QString, qsizetype> indexDictionnaire;
+  qsizetype dictionnaireIndexe = 0;
   QStringList CleImagePrimaire;
   QStringList CleImageSecondaire;
 

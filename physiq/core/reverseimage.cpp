@@ -73,6 +73,8 @@ void ReverseImage::PrepareSchemaImage(ContexteReverse &ctx) {
 
 void ReverseImage::lit(ContexteReverse &ctx) const {
   ctx.DictionnaireImage.clear();
+  ctx.indexDictionnaire.clear();
+  ctx.dictionnaireIndexe = 0;
   ctx.CleImagePrimaire.clear();
   ctx.CleImageSecondaire.clear();
   PrepareSchemaImage(ctx);

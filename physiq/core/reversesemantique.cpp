@@ -81,19 +81,34 @@ void CorrectionsSemantiquesImage(ContexteReverse &ctx, QString &item, QString &m
   }
 }
 
+namespace {
+
+// The first dictionary line whose upper-cased trimmed name (columns 1-20) is
+// `cle`. The dictionary only grows while a source is read: the lines added
+// since the last look-up join the index first.
+const QString *entreeDictionnaire(ContexteReverse &ctx, const QString &cle) {
+  const QStringList &lignes = ctx.DictionnaireImage;
+  if (ctx.dictionnaireIndexe > lignes.size()) {
+    ctx.indexDictionnaire.clear();
+    ctx.dictionnaireIndexe = 0;
+  }
+  for (; ctx.dictionnaireIndexe < lignes.size(); ++ctx.dictionnaireIndexe) {
+    const QString nom = majuscules(Trim(Left(lignes[ctx.dictionnaireIndexe], 20)));
+    if (!ctx.indexDictionnaire.contains(nom)) ctx.indexDictionnaire.insert(nom, ctx.dictionnaireIndexe);
+  }
+  const auto trouve = ctx.indexDictionnaire.constFind(cle);
+  return trouve == ctx.indexDictionnaire.constEnd() ? nullptr : &lignes[*trouve];
+}
+
+}  // namespace
+
 void AnalyseSemantique(ContexteReverse &ctx, const QString &itemLu, bool recherche) {
   QString item = itemLu;
   QString marques = QStringLiteral("  ");
   if (recherche) CorrectionsSemantiquesImage(ctx, item, marques);
   if (ctx.Abandon || (!recherche && !ctx.options().Coche3)) return;
 
-  const QString cle = majuscules(Trim(item));
-  const QString *entree = nullptr;
-  for (const QString &l : ctx.DictionnaireImage)
-    if (majuscules(Trim(Left(l, 20))) == cle) {
-      entree = &l;
-      break;
-    }
+  const QString *entree = entreeDictionnaire(ctx, majuscules(Trim(item)));
   if (!entree) return;
 
   // Dictionary format -> ATT format, and whether it keeps a size.

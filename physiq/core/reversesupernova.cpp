@@ -23,11 +23,14 @@ void ReverseSuperNova::lit(ContexteReverse &ctx) const {
   while (!ctx.finSource()) {
     const QString ligne = ctx.litLigne();
     if (ligne.startsWith(QLatin1String("FIELD"))) {
-      // The field section runs to the end of the file.
-      champSuperNova(ctx, ligne);
+      // The field section runs to the end of the file and adds no column:
+      // the columns are indexed once by the name they were read as.
+      QHash<QString, QList<int>> colonnes;
+      for (int i = 0; i < ctx.Liste.nombre(); ++i) colonnes[Champ(ctx.Liste.at(i), 37, 16)] << i;
+      champSuperNova(ctx, ligne, colonnes);
       while (!ctx.finSource()) {
         const QString suite = ctx.litLigne();
-        if (suite.startsWith(QLatin1String("FIELD"))) champSuperNova(ctx, suite);
+        if (suite.startsWith(QLatin1String("FIELD"))) champSuperNova(ctx, suite, colonnes);
       }
       break;
     }
@@ -75,7 +78,8 @@ bool ReverseSuperNova::tableSuperNova(ContexteReverse &ctx, const QString &ligne
   }
 }
 
-void ReverseSuperNova::champSuperNova(ContexteReverse &ctx, const QString &ligne) {
+void ReverseSuperNova::champSuperNova(ContexteReverse &ctx, const QString &ligne,
+                                      const QHash<QString, QList<int>> &colonnes) {
   QString nom, reste;
   coupeAuBlanc(Trim(Mid(ligne, 6)), nom, reste);
   nom = Left(nom, 16);
@@ -105,10 +109,9 @@ void ReverseSuperNova::champSuperNova(ContexteReverse &ctx, const QString &ligne
 
   // Columns are found by the name they were read as, at the head of their
   // description, whatever their table and any new name.
-  const QString cle = aLargeur(nom, 16);
-  for (int i = 0; i < ctx.Liste.nombre(); ++i) {
+  for (const int i : colonnes.value(aLargeur(nom, 16))) {
     const QString l = ctx.Liste.at(i);
-    if (Champ(l, 37, 16) == cle) ctx.Liste.modifie(i, aLargeur(l, 86) + aLargeur(format, 4) + aLargeur(taille, 3) + Mid(l, 94));
+    ctx.Liste.modifie(i, aLargeur(l, 86) + aLargeur(format, 4) + aLargeur(taille, 3) + Mid(l, 94));
   }
 }
 

@@ -4,6 +4,9 @@
 // follow give their types to every column of that name; the join step
 // ends the run.
 
+#include <QHash>
+#include <QList>
+
 #include "reverselecteurs.h"
 
 namespace zo::physiq {
@@ -15,7 +18,10 @@ class ReverseSuperNova : public LecteurReverse {
  private:
   // The columns of one table; false when the source ended.
   static bool tableSuperNova(ContexteReverse &contexte, const QString &ligne);
-  static void champSuperNova(ContexteReverse &contexte, const QString &ligne);
+  // `colonnes`: the lines of Liste by the name they were read as (columns
+  // 37-52), in list order.
+  static void champSuperNova(ContexteReverse &contexte, const QString &ligne,
+                             const QHash<QString, QList<int>> &colonnes);
 };
 
 }  // namespace zo::physiq

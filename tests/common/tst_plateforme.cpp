@@ -6,9 +6,11 @@
 #include <QTest>
 
 #include "environnement.h"
+#include "fichierfiches.h"
 #include "fichiers.h"
 #include "plateforme.h"
 #include "profil.h"
+#include "texte.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +103,52 @@ class TstPlateforme : public QObject {
     QCOMPARE(f.lit(9), QByteArray(10, '\0'));
     QVERIFY(f.vide());
     QCOMPARE(f.nombre(), 0);
+  }
+
+  // A work file of text records keeps each record in memory: what is read
+  // back is what the file would give (a missing character as "?"), the lines
+  // after a prefix come trimmed and padded to whole lines, and inside a
+  // batch the file is written once, when the batch ends.
+  void textRecordFileReadsAsTheFileWouldAndWritesAtTheBatchEnd() {
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("proprietes.tmp"));
+    FichierFiches f;
+    QVERIFY(f.ouvre(chemin, 40));
+    QCOMPARE(f.lit(2), QString(40, QChar(0)));
+    QString lignes = QStringLiteral("inchangé");
+    QVERIFY(!f.litLignes(2, QStringLiteral("PRI"), 10, lignes));
+    QCOMPARE(lignes, QStringLiteral("inchangé"));
+
+    QVERIFY(f.ecritLignes(1, QStringLiteral("PRI"), QStringLiteral(" nom→    prix      ")));
+    QCOMPARE(f.lit(1), QStringLiteral("PRI nom?    prix") + QString(24, QLatin1Char(' ')));
+    QVERIFY(f.litLignes(1, QStringLiteral("PRI"), 10, lignes));
+    // Two whole lines, the leading blank kept.
+    QCOMPARE(lignes, QStringLiteral(" nom?    prix") + QString(7, QLatin1Char(' ')));
+    QVERIFY(!f.litLignes(1, QStringLiteral("PRR"), 10, lignes));
+    QCOMPARE(EnvironnementTest::litOctets(chemin), versAnsi(f.lit(1)));
+
+    QVERIFY(f.ecrit(1, QStringLiteral("PRI")));  // the rest of the record NULs: no lines
+    QVERIFY(f.litLignes(1, QStringLiteral("PRI"), 10, lignes));
+    QCOMPARE(lignes, QString());
+
+    {
+      LotEcritures lot{&f};
+      QVERIFY(f.ecritLignes(3, QStringLiteral("ATT"), QStringLiteral("a")));
+      QVERIFY(f.ecritLignes(3, QStringLiteral("ATT"), QStringLiteral("ab")));
+      QCOMPARE(EnvironnementTest::litOctets(chemin).size(), 40);  // nothing written yet
+      QVERIFY(f.litLignes(3, QStringLiteral("ATT"), 10, lignes));
+      QCOMPARE(lignes, QStringLiteral("ab        "));
+    }
+    QByteArray attendu = versAnsi(f.lit(1)) + QByteArray(40, '\0') + "ATTab" + QByteArray(35, ' ');
+    QCOMPARE(EnvironnementTest::litOctets(chemin), attendu);
+
+    // Opened again, the records come from the file.
+    f.ferme();
+    QVERIFY(f.ouvre(chemin, 40));
+    QVERIFY(f.litLignes(3, QStringLiteral("ATT"), 10, lignes));
+    QCOMPARE(lignes, QStringLiteral("ab        "));
+    QVERIFY(f.vide());
+    QCOMPARE(f.lit(3), QString(40, QChar(0)));
   }
 
   void aFailedSafeWriteLeavesTheOldFileAndTellsWhy() {

@@ -41,6 +41,33 @@ class TstTexte : public QObject {
     QCOMPARE(versAnsi(QStringLiteral("a→b✓")), QByteArray("a?b?"));
   }
 
+  // Records run to thousands of characters and convert by blocks: characters
+  // beyond ASCII on either side of a block's edge, or in its last place,
+  // convert as they do alone, and padding gives blanks to the exact width.
+  void longTextsConvertAndPadAsShortOnes() {
+    QString texte(300, QLatin1Char('x'));
+    QByteArray octets(300, 'x');
+    const struct {
+      int position;
+      QChar caractere;
+      char octet;
+    } places[] = {{0, QChar(0x20AC), '\x80'}, {63, QChar(0xE9), '\xE9'}, {64, QChar(0x0153), '\x9C'},
+                  {128, QChar(0x2192), '?'},   {200, QChar(0), '\0'},     {299, QChar(0x0178), '\x9F'}};
+    for (const auto &p : places) {
+      texte[p.position] = p.caractere;
+      octets[p.position] = p.octet;
+    }
+    QCOMPARE(versAnsi(texte), octets);
+    texte[128] = QLatin1Char('?');
+    QCOMPARE(depuisAnsi(octets), texte);
+
+    const QString large = aLargeur(QStringLiteral("PRI"), 9000);
+    QCOMPARE(large.size(), 9000);
+    QCOMPARE(large.count(QLatin1Char(' ')), 8997);
+    QCOMPARE(Space(5000), QString(5000, QLatin1Char(' ')));
+    QCOMPARE(aLargeur(texte, 10), texte.left(10));
+  }
+
   void caseMappingKeepsLength_data() {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("haut");

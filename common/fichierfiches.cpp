@@ -1,0 +1,189 @@
+#include "fichierfiches.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "texte.h"
+
+namespace zo {
+
+namespace {
+
+// Text as it comes back from the file: a character Windows-1252 lacks reads
+// back as "?". The record is kept as the file would give it.
+QString commeLu(const QString &texte) { return depuisAnsi(versAnsi(texte)); }
+
+// The text after a record's prefix without its trailing blanks; empty when it
+// begins with a NUL (a record never written).
+QString corpsDe(QStringView reste) {
+  if (reste.isEmpty() || reste[0] == QChar(0)) return {};
+  qsizetype n = reste.size();
+  while (n > 0 && reste[n - 1] == QLatin1Char(' ')) --n;
+  return reste.left(n).toString();
+}
+
+}  // namespace
+
+FichierFiches::~FichierFiches() { ferme(); }
+
+bool FichierFiches::ouvre(const QString &chemin, int longueurFiche) {
+  ferme();
+  const bool ok = fichier_.ouvre(chemin, longueurFiche);
+  mesureFichier();
+  nuls_ = QString(longueurFiche, QChar(0));
+  return ok;
+}
+
+void FichierFiches::mesureFichier() {
+  const qint64 longueur = std::max(1, longueurFiche());
+  dansFichier_ = estOuvert() ? (QFileInfo(chemin()).size() + longueur - 1) / longueur : 0;
+}
+
+void FichierFiches::ferme() {
+  ecritEnAttente();
+  fichier_.ferme();
+  fiches_.clear();
+}
+
+bool FichierFiches::vide() {
+  fiches_.clear();
+  const bool ok = fichier_.vide();
+  mesureFichier();
+  return ok;
+}
+
+FichierFiches::Fiche *FichierFiches::fiche(qint64 numero) {
+  if (numero < 1) return nullptr;
+  if (numero > fiches_.size()) {
+    if (numero > fiches_.capacity()) fiches_.reserve(std::max<qint64>(numero, 2 * fiches_.capacity()));
+    fiches_.resize(numero);
+  }
+  return &fiches_[numero - 1];
+}
+
+QString FichierFiches::lit(qint64 numero) {
+  Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  if (!f) return depuisAnsi(fichier_.lit(numero));
+  connais(numero, *f);
+  return complete(*f);
+}
+
+bool FichierFiches::ecrit(qint64 numero, const QString &texte) {
+  Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  if (!f) return false;
+  const int longueur = longueurFiche();
+  f->texte = commeLu(texte.left(longueur));
+  if (f->texte.size() < longueur) f->texte.append(QString(longueur - f->texte.size(), QChar(0)));
+  f->connue = true;
+  f->aCompleter = false;
+  f->corpsConnu = false;
+  return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
+}
+
+void FichierFiches::connais(qint64 numero, Fiche &f) {
+  if (f.connue) return;
+  f.texte = numero > dansFichier_ ? nuls_ : depuisAnsi(fichier_.lit(numero));
+  f.connue = true;
+  f.aCompleter = f.corpsConnu = false;
+}
+
+const QString &FichierFiches::complete(Fiche &f) {
+  if (f.aCompleter) {
+    f.texte = aLargeur(f.texte, longueurFiche());
+    f.aCompleter = false;
+  }
+  return f.texte;
+}
+
+bool FichierFiches::litLignes(qint64 numero, const QString &prefixe, int largeurLigne, QString &lignes) {
+  Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  // A record not yet filled with its blanks begins as it will once filled.
+  QString texte;
+  if (f) {
+    connais(numero, *f);
+    texte = f->texte;
+  } else {
+    texte = lit(numero);
+  }
+  if (!texte.startsWith(prefixe)) return false;
+  QString corps;
+  if (f && f->corpsConnu && f->prefixe == prefixe) {
+    corps = f->corps;
+  } else {
+    corps = corpsDe(QStringView(texte).mid(prefixe.size()));
+    if (f) {
+      f->prefixe = prefixe;
+      f->corps = corps;
+      f->corpsConnu = true;
+    }
+  }
+  const qsizetype surplus = largeurLigne > 0 ? corps.size() % largeurLigne : 0;
+  if (surplus) corps.append(QString(largeurLigne - surplus, QLatin1Char(' ')));
+  lignes = corps;
+  return true;
+}
+
+bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QString &lignes) {
+  Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  if (!f) return false;
+  // Only the text before the padding is converted; the lines are known from
+  // it without reading the blanks back.
+  const int longueur = longueurFiche();
+  const QString debut = commeLu((prefixe + lignes).left(longueur));
+  // The blanks that fill the record are added when the whole record is read
+  // or written to the file, not at each change of its lines.
+  f->texte = debut;
+  f->aCompleter = true;
+  f->connue = true;
+  f->corpsConnu = debut.startsWith(prefixe);
+  if (f->corpsConnu) {
+    // Past the written text the record is blank, so its trailing blanks
+    // are those of the text.
+    f->prefixe = prefixe;
+    f->corps = corpsDe(QStringView(debut).mid(prefixe.size()));
+  }
+  return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
+}
+
+bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
+  f.enAttente = false;
+  const bool ok = fichier_.ecrit(numero, versAnsi(complete(f)));
+  if (ok) {
+    dansFichier_ = std::max(dansFichier_, numero);
+  } else {
+    // After a failed write the file says what the record holds.
+    f.connue = f.corpsConnu = false;
+    mesureFichier();
+  }
+  return ok;
+}
+
+bool FichierFiches::ecritEnAttente() {
+  bool ok = true;
+  for (qsizetype k = 0; k < fiches_.size(); ++k)
+    if (fiches_[k].enAttente && !ecritFichier(k + 1, fiches_[k])) ok = false;
+  return ok;
+}
+
+void FichierFiches::ouvreLot() { ++lots_; }
+
+bool FichierFiches::fermeLot() {
+  if (lots_ == 0 || --lots_ > 0) return true;
+  return ecritEnAttente();
+}
+
+LotEcritures::LotEcritures(std::initializer_list<FichierFiches *> fichiers) : fichiers_(fichiers) {
+  for (FichierFiches *f : fichiers_) f->ouvreLot();
+}
+
+LotEcritures::~LotEcritures() { ferme(); }
+
+bool LotEcritures::ferme() {
+  bool ok = true;
+  for (FichierFiches *f : fichiers_)
+    if (!f->fermeLot()) ok = false;
+  fichiers_.clear();
+  return ok;
+}
+
+}  // namespace zo
