@@ -19,7 +19,7 @@
 namespace zo::test {
 
 inline QString ligneTransaction(int menu, const QString &titre, const QString &libelle, const QString &type,
-                                const QString &table, bool multi = false) {
+                                const QString &table, bool multi = false, const QString &cles = QString()) {
   proto::LigneSousMenu l;
   l.numeroMenu = menu;
   l.transaction.titre = titre;
@@ -27,6 +27,7 @@ inline QString ligneTransaction(int menu, const QString &titre, const QString &l
   l.transaction.typeEcran = type;
   l.transaction.table = table;
   l.transaction.multiLignes = multi;
+  l.transaction.listeCles = cles;
   return l.texte();
 }
 
@@ -38,7 +39,13 @@ inline void modeleStock(proto::ModeleTraitement &m) {
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("ARTICLES"), QStringLiteral("Gestion des articles"),
                                       QStringLiteral("Gestion"), QStringLiteral("ARTICLE")));
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("FAMILLES"), QStringLiteral("Familles d'articles"),
-                                      QStringLiteral("Gestion"), QStringLiteral("FAMILLE"), true));
+                                      QStringLiteral("Gestion"), QStringLiteral("FAMILLE"), true,
+                                      QStringLiteral("CODE")));
+  // The grid screen needs its key among the table's attributes (as in the
+  // stock .mld of the driver test).
+  m.attrs.ajoute(proto::LigneAttribut{QStringLiteral("FAMILLE"), QStringLiteral("A"), QStringLiteral("CODE"),
+                                      QString(), QStringLiteral("Char"), QStringLiteral("4"), QStringLiteral("**")}
+                     .texte());
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("ETAT_STOCK"), QStringLiteral("Etat du stock"),
                                       QStringLiteral("Edition"), QStringLiteral("ARTICLE")));
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("FIN"), QStringLiteral("Quitter l'application"),
