@@ -116,4 +116,28 @@ inline bool memesLignes(const QStringList &obtenu, const QStringList &attendu, Q
       QFAIL(qPrintable(ecart_));                                           \
   } while (false)
 
+// The lines of a written CR LF file's text, without the last line end.
+inline QStringList lignesCrLf(const QByteArray &octets) {
+  QString texte = depuisAnsi(octets);
+  if (texte.endsWith(QLatin1String("\r\n"))) texte.chop(2);
+  return texte.split(QStringLiteral("\r\n"));
+}
+
+// The lines of the routine `entete` up to its "End Sub".
+inline QStringList routine(const QStringList &l, const QString &entete) {
+  const qsizetype debut = l.indexOf(entete);
+  if (debut < 0) return {};
+  qsizetype fin = debut;
+  while (fin < l.size() && l.at(fin) != QLatin1String("End Sub")) ++fin;
+  return l.mid(debut, fin - debut + 1);
+}
+
+// The value of the property `nom` in the control block opened by `debut`.
+inline QString propriete(const QStringList &l, const QString &debut, const QString &nom) {
+  const qsizetype i = l.indexOf(debut);
+  for (qsizetype k = i + 1; i >= 0 && k < l.size() && Trim(l.at(k)) != QLatin1String("End"); ++k)
+    if (Trim(l.at(k).left(l.at(k).indexOf(QLatin1Char('=')))) == nom) return l.at(k).mid(l.at(k).indexOf('=') + 4);
+  return QStringLiteral("<absent>");
+}
+
 }  // namespace zo::test

@@ -58,28 +58,8 @@ struct Sortie {
     GenereFeuilleGrille(ctx());
   }
   QByteArray octets(const QString &nom) const { return EnvironnementTest::litOctets(env.chemin(nom)); }
-  QStringList lignes(const QString &nom) const {
-    QString texte = depuisAnsi(octets(nom));
-    if (texte.endsWith(QLatin1String("\r\n"))) texte.chop(2);
-    return texte.split(QStringLiteral("\r\n"));
-  }
+  QStringList lignes(const QString &nom) const { return lignesCrLf(octets(nom)); }
 };
-
-QStringList routine(const QStringList &l, const QString &entete) {
-  const qsizetype debut = l.indexOf(entete);
-  if (debut < 0) return {};
-  qsizetype fin = debut;
-  while (fin < l.size() && l.at(fin) != QLatin1String("End Sub")) ++fin;
-  return l.mid(debut, fin - debut + 1);
-}
-
-// The value of the property `nom` in the control block opened by `debut`.
-QString propriete(const QStringList &l, const QString &debut, const QString &nom) {
-  const qsizetype i = l.indexOf(debut);
-  for (qsizetype k = i + 1; i >= 0 && k < l.size() && Trim(l.at(k)) != QLatin1String("End"); ++k)
-    if (Trim(l.at(k).left(l.at(k).indexOf(QLatin1Char('=')))) == nom) return l.at(k).mid(l.at(k).indexOf('=') + 4);
-  return QStringLiteral("<absent>");
-}
 
 }  // namespace
 
