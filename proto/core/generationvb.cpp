@@ -20,6 +20,8 @@ QString entreGuillemets(const QString &texte) {
   return QLatin1Char('"') + doublee + QLatin1Char('"');
 }
 
+QString dansChaineVB(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
+
 QString lignePropriete(int retrait, const QString &nom, const QString &valeur) {
   // A name longer than its column stays whole.
   return Space(retrait) + nom.leftJustified(16, QLatin1Char(' ')) + QStringLiteral("=   ") + valeur;

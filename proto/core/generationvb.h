@@ -42,6 +42,8 @@ extern const QString kFaux;  // "0   'False"
 
 // `texte` between double quotes, each double quote inside doubled.
 QString entreGuillemets(const QString &texte);
+// The same text without its outer quotes, to stand inside a longer string.
+QString dansChaineVB(const QString &texte);
 // A property line: `retrait` blanks, the name left-justified in 16 columns,
 // "=", three blanks and the value.
 QString lignePropriete(int retrait, const QString &nom, const QString &valeur);

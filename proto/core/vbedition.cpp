@@ -268,7 +268,6 @@ struct Ecran : LignesForme {
 
 }  // namespace
 
-QString dansChaineVB(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
 
 QString LignesForme::standard(const char *classe) const {
   return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);

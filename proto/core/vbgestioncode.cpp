@@ -56,8 +56,6 @@ struct Code {
   QString tableCitee() const { return entreGuillemets(e.table); }
 };
 
-// Model text inside a generated string literal, its double quotes doubled.
-QString dansChaine(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
 
 // ---- Foreign keys --------------------------------------------------------------
 
@@ -103,7 +101,7 @@ void ecritChercheCode(Code &c, const ChampCode &f, const QString &LT) {
   const QString texte = QStringLiteral("Texte") + f.n;
   const QString trim = QStringLiteral("Trim$(") + texte + QStringLiteral(")");
   const QString debutSql =
-      QStringLiteral("    Sql$ = \"Select * From ") + dansChaine(LT) + QStringLiteral(" where ") + dansChaine(f.ATTR) + QStringLiteral(" = \" + ");
+      QStringLiteral("    Sql$ = \"Select * From ") + dansChaineVB(LT) + QStringLiteral(" where ") + dansChaineVB(f.ATTR) + QStringLiteral(" = \" + ");
   c.ligne(QStringLiteral("Sub Cherche_Code") + f.n + QStringLiteral(" ()"));
   if (estNumerique(f.type)) {
     c.ligne(QStringLiteral("    If Len(") + trim + QStringLiteral(") = 0 then ") + texte + QStringLiteral(" = \"0\""));
@@ -242,7 +240,7 @@ void ecritRecherche(Code &c) {
             QStringLiteral("         ") + tab + QStringLiteral(".RecordSource = ") + c.tableCitee(),
             QStringLiteral("         ") + tab + QStringLiteral(".Refresh"), QStringLiteral("         Goto FinErreur5"),
             QStringLiteral("    End If"), QStringLiteral("    On Error GoTo Erreur5"),
-            QStringLiteral("    sql$ = \"select * from ") + dansChaine(tab) +
+            QStringLiteral("    sql$ = \"select * from ") + dansChaineVB(tab) +
                 QStringLiteral(" where \" + expr$"),
             kRetrait + tab + QStringLiteral(".RecordSource = sql$"), kRetrait + tab + QStringLiteral(".Refresh"),
             QStringLiteral("FinErreur5:")});

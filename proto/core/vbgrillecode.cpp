@@ -16,8 +16,6 @@ const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Protot
 const QString dq = QStringLiteral("\"");
 const QString kVide = QStringLiteral("\"\"");
 
-// Model text inside a generated string literal, its double quotes doubled.
-QString dansChaine(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
 
 // A field of champs or an added field, as the code names it.
 struct Colonne {
@@ -110,8 +108,8 @@ void reinitialiseCle(Code &c) {
 
 // The rows of the table holding the typed key, the value quoted by type.
 QString selectionCle(const Code &c) {
-  return QStringLiteral("    sql$ = \"select * from ") + dansChaine(c.tab()) + QStringLiteral(" where ") +
-         dansChaine(c.cle.nom) + QStringLiteral(" = \" & ") +
+  return QStringLiteral("    sql$ = \"select * from ") + dansChaineVB(c.tab()) + QStringLiteral(" where ") +
+         dansChaineVB(c.cle.nom) + QStringLiteral(" = \" & ") +
          valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + c.k() + QStringLiteral(".Text)"));
 }
 
@@ -287,7 +285,7 @@ void ecritChargement(Code &c) {
   c.ligne(QStringLiteral("    grille.Row = 0"));
   for (const Colonne &col : c.colonnes) {
     c.lignes({QStringLiteral("    grille.Col = ") + col.col,
-              QStringLiteral("    grille.Text = ") + dq + dansChaine(col.nom) + dq});
+              QStringLiteral("    grille.Text = ") + dq + dansChaineVB(col.nom) + dq});
     ecritAlignement(c, col);
   }
   c.lignes({QStringLiteral("    grille.RowHeight(1) = 1"), QStringLiteral("    Dim_Cols")});
@@ -383,8 +381,8 @@ void ecritChercheCode(Code &c, const Colonne &f) {
   const QString texte = QStringLiteral("Texte") + f.n;
   c.lignes({QStringLiteral("Sub Cherche_Code") + f.n + QStringLiteral(" ()"),
             QStringLiteral("    If Len(Trim$(") + texte + QStringLiteral(")) = 0 then ") + texte + QStringLiteral(" = \" \" : Exit Sub"),
-            QStringLiteral("    Sql$ = \"Select * From ") + dansChaine(f.TableLiee) + QStringLiteral(" where ") +
-                dansChaine(majuscules(f.nom)) + QStringLiteral(" = \" + ") +
+            QStringLiteral("    Sql$ = \"Select * From ") + dansChaineVB(f.TableLiee) + QStringLiteral(" where ") +
+                dansChaineVB(majuscules(f.nom)) + QStringLiteral(" = \" + ") +
                 valeurSelection(f.type, QStringLiteral("Trim$(") + texte + QStringLiteral(")")),
             QStringLiteral("    ") + f.TableLiee + QStringLiteral(".RecordSource = Sql$"),
             QStringLiteral("    ") + f.TableLiee + QStringLiteral(".Refresh")});

@@ -43,8 +43,6 @@ struct LignesForme {
                   const Cadrage &c);
 };
 
-// Model text inside a generated string literal, its double quotes doubled.
-QString dansChaineVB(const QString &texte);
 
 // The code section of the query screen, appended to the form being built.
 void GenereCodeRequete(ContexteGeneration &ctx, const DonneesRequete &e);
