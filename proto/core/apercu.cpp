@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "fichiers.h"
 #include "plateforme.h"
 #include "profil.h"

@@ -1,6 +1,6 @@
 #include "attachements.h"
 
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "plateforme.h"
 #include "texte.h"
 

@@ -1,6 +1,6 @@
 #include "contexte.h"
 
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "plateforme.h"
 #include "texte.h"
 

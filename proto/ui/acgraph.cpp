@@ -10,7 +10,7 @@
 #include "acgraph2.h"
 #include "acmaq.h"
 #include "acmen3.h"
-#include "acspecif.h"
+#include "fenetrecode.h"
 #include "controles.h"
 #include "imagesplan.h"
 #include "plateforme.h"

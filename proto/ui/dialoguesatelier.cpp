@@ -3,7 +3,7 @@
 #include "acdeb.h"
 #include "acmaq.h"
 #include "acmen1.h"
-#include "acspecif.h"
+#include "fenetrecode.h"
 
 namespace zo::proto {
 

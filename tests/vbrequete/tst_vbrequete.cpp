@@ -136,9 +136,9 @@ void TestVbRequete::specif_data() {
   QTest::addColumn<QString>("version");
   QTest::addColumn<QString>("type");
   QTest::addColumn<QString>("fixture");
-  QTest::newRow("300") << "300" << "Spécif." << "specif300.frm";
-  QTest::newRow("432") << "432" << "Spécif." << "specif432.frm";
-  QTest::newRow("416 other type") << "416" << "Autre" << "specif432.frm";
+  QTest::newRow("300") << "300" << "Spécif." << "provisoire300.frm";
+  QTest::newRow("432") << "432" << "Spécif." << "provisoire432.frm";
+  QTest::newRow("416 other type") << "416" << "Autre" << "provisoire432.frm";
 }
 
 void TestVbRequete::specif() {

@@ -11,11 +11,11 @@
 #include "apercu.h"
 #include "attachements.h"
 #include "chemins.h"
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "contexte.h"
 #include "etatacgraph2.h"
-#include "etatacspecif.h"
-#include "outilsspecif.h"
+#include "etatfenetrecode.h"
+#include "outilscode.h"
 #include "texte.h"
 
 using namespace zo;
@@ -580,4 +580,4 @@ class TstSpecifique : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TstSpecifique)
-#include "tst_specifique.moc"
+#include "tst_codeutilisateur.moc"

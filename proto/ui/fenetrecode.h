@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "contexte.h"
-#include "etatacspecif.h"
+#include "etatfenetrecode.h"
 
 namespace zo::proto {
 

@@ -12,7 +12,7 @@
 #include "acmaq.h"
 #include "chemins.h"
 #include "imagesplan.h"
-#include "outilsspecif.h"
+#include "outilscode.h"
 #include "profil.h"
 #include "texte.h"
 

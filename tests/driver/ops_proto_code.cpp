@@ -7,10 +7,10 @@
 #include "apercu.h"
 #include "attachements.h"
 #include "chemins.h"
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "contexte.h"
 #include "driver.h"
-#include "etatacspecif.h"
+#include "etatfenetrecode.h"
 #include "plateformescriptee.h"
 #include "texte.h"
 

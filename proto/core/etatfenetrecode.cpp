@@ -1,6 +1,6 @@
-#include "etatacspecif.h"
+#include "etatfenetrecode.h"
 
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 #include "plateforme.h"
 #include "texte.h"
 

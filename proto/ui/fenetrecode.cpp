@@ -1,4 +1,4 @@
-#include "acspecif.h"
+#include "fenetrecode.h"
 
 #include <QFontDatabase>
 #include <QScreen>

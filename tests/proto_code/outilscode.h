@@ -22,7 +22,7 @@ inline QList<FicheMLD> modeleCommandes() {
 // commandes.mpt and commandes.mld in the test's folder; the .mpt's path.
 inline QString prepareCommandes(EnvironnementTest &env) {
   const QString mpt = env.chemin(QStringLiteral("commandes.mpt"));
-  QFile::copy(EnvironnementTest::fixture(QStringLiteral("proto_specif/commandes.mpt")), mpt);
+  QFile::copy(EnvironnementTest::fixture(QStringLiteral("proto_code/commandes.mpt")), mpt);
   QFile(mpt).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("commandes.mld")), encodeFichesMLD(modeleCommandes()));
   return mpt;

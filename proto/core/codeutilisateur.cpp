@@ -1,4 +1,4 @@
-#include "codespecifique.h"
+#include "codeutilisateur.h"
 
 #include <QFile>
 #include <QFileInfo>
