@@ -8,7 +8,6 @@ namespace zo::proto {
 
 namespace {
 
-const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 const QString kTraitSimple = QStringLiteral("1  'Trait simple fixe");
 const QString kAspect3D = QStringLiteral("1  '3D");
 

@@ -14,6 +14,8 @@ const QString kSqlTexte = QStringLiteral("SqlTexte$");
 const QString kSqlNombre = QStringLiteral("SqlNombre$");
 const QString kSqlDate = QStringLiteral("SqlDate$");
 
+const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
+
 QString entreGuillemets(const QString &texte) {
   QString doublee = texte;
   doublee.replace(QLatin1Char('"'), QStringLiteral("\"\""));

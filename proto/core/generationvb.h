@@ -41,6 +41,9 @@ extern const QString kVrai;  // "-1  'True"
 extern const QString kFaux;  // "0   'False"
 
 // `texte` between double quotes, each double quote inside doubled.
+// The first line of every generated module and form code section.
+extern const QString kBanniere;
+
 QString entreGuillemets(const QString &texte);
 // The same text without its outer quotes, to stand inside a longer string.
 QString dansChaineVB(const QString &texte);

@@ -15,7 +15,6 @@ namespace {
 const QString kTitreQuestion = QStringLiteral("Génération programmes");
 
 // The comment banner heading the two modules.
-const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 
 // The screen form entry of every transaction, in list order; IndexTransaction
 // is the loop's counter.

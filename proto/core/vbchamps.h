@@ -73,6 +73,9 @@ struct EtatMiseEnPage {
 enum class ClasseControle { Label, Panneau, Texte, Masque, Combo, Case, Case3D, Data };
 QString nomClasse(ClasseControle classe, bool vb4);
 
+// The first plain attribute of `table`: the field a lookup label shows.
+QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);
+
 class ChampsEcran {
  public:
   // The emitters of one form: TableLiee starts empty, so a form never names

@@ -30,15 +30,17 @@ void ChampsEcran::ChercheTableLiee() {
     }
 }
 
-QString ChampsEcran::champAffiche() const {
+QString champAfficheTable(const ContexteGeneration &ctx, const QString &table) {
   const ListeLignes &attrs = ctx.modele.attrs;
   for (int i = 0; i < attrs.nombre(); ++i) {
     const QString &l = attrs.at(i);
-    if (Champ(l, 17, 1) == QLatin1String("C") && egalSansCasse(Trim(Champ(l, 1, 16)), MiseEnPage.TableLiee))
+    if (Champ(l, 17, 1) == QLatin1String("C") && egalSansCasse(Trim(Champ(l, 1, 16)), table))
       return Trim(Champ(l, 21, 16));
   }
   return QString();
 }
+
+QString ChampsEcran::champAffiche() const { return champAfficheTable(ctx, MiseEnPage.TableLiee); }
 
 void ChampsEcran::EcritDataLiee(int left, int top) {
   const QString &table = MiseEnPage.TableLiee;

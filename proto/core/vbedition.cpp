@@ -12,7 +12,6 @@ namespace zo::proto {
 
 namespace {
 
-const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 const QString kGris = QStringLiteral("&H00C0C0C0&");
 const QString kFont3D = QStringLiteral("1   'Raided w/light shading");
 

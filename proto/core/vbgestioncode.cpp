@@ -12,7 +12,6 @@ namespace zo::proto {
 
 namespace {
 
-const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 const QString kRetrait = QStringLiteral("    ");
 
 // A field of `champs` as the code names it.

@@ -12,7 +12,6 @@ namespace zo::proto {
 
 namespace {
 
-const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 const QString dq = QStringLiteral("\"");
 const QString kVide = QStringLiteral("\"\"");
 
@@ -31,17 +30,6 @@ struct Colonne {
   // The input control: texte<n>, or the added field's name.
   QString saisie() const { return ajout() ? nom : QStringLiteral("texte") + n; }
 };
-
-// The first plain attribute of `table`, the label a lookup shows.
-QString champAffiche(const ContexteGeneration &ctx, const QString &table) {
-  const ListeLignes &attrs = ctx.modele.attrs;
-  for (int i = 0; i < attrs.nombre(); ++i) {
-    const QString &l = attrs.at(i);
-    if (Champ(l, 17, 1) == QLatin1String("C") && egalSansCasse(Trim(Champ(l, 1, 16)), table))
-      return Trim(Champ(l, 21, 16));
-  }
-  return QString();
-}
 
 struct Code {
   ChampsEcran &ecran;
@@ -71,7 +59,7 @@ struct Code {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
       c.TableLiee = ecran.MiseEnPage.TableLiee;
-      c.affiche = champAffiche(ctx, c.TableLiee);
+      c.affiche = champAfficheTable(ctx, c.TableLiee);
     }
     return c;
   }
