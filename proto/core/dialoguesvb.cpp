@@ -256,8 +256,7 @@ void GenereExprRequete(ContexteGeneration &ctx, bool vb4) {
   ctx.entree(ctx.Racine(2) + QStringLiteral("EXPR.FRM  : Requêtes SQL sur tables"));
   FormeVB &f = ctx.forme;
   const QString vb = vb4 ? QStringLiteral("VB.") : QString();
-  f.ligne(vb4 ? "VERSION 4.00" : "VERSION 2.00");
-  f.ligne(QStringLiteral("Begin ") + vb + QStringLiteral("Form ") + forme);
+  f.enteteForme(vb4, forme);
   if (vb4) proprietes(f, 3, {brute("Appearance", kAspect3D)});
   proprietes(f, 3,
              {brute("BorderStyle", kTraitSimple), texte("Caption", QStringLiteral("Recherche d'enregistrement")),

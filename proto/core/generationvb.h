@@ -65,6 +65,11 @@ class FormeVB {
   // One line as given (the irregular lines the writers quote).
   void ligne(const QString &texte) { lignes << texte; }
   void ligne(const char *texteUtf8) { lignes << QString::fromUtf8(texteUtf8); }
+  // The version line and the form's opening line, for VB 4 or VB 3.
+  void enteteForme(bool vb4, const QString &nom) {
+    ligne(vb4 ? "VERSION 4.00" : "VERSION 2.00");
+    ligne((vb4 ? QStringLiteral("Begin VB.Form ") : QStringLiteral("Begin Form ")) + nom);
+  }
   // Lines as given, in order.
   void ajoute(const QStringList &texte) { lignes << texte; }
   // lignePropriete(retrait, nom, valeur).

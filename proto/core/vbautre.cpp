@@ -37,8 +37,7 @@ void GenereFeuilleSpecif(ContexteGeneration &ctx) {
   ctx.entreeEcran();
   FormeVB &f = ctx.forme;
   const bool vb4 = ctx.vb4();
-  f.ligne(vb4 ? QStringLiteral("VERSION 4.00") : QStringLiteral("VERSION 2.00"));
-  f.ligne((vb4 ? QStringLiteral("Begin VB.Form ") : QStringLiteral("Begin Form ")) + F);
+  f.enteteForme(vb4, F);
   if (vb4) f.propriete(3, QStringLiteral("Appearance"), QStringLiteral("1  '3D"));
   f.proprieteTexte(3, QStringLiteral("Caption"), ctx.libelleTransaction());
   const std::pair<const char *, int> tailles[] = {{"ClientHeight", 2655}, {"ClientLeft", 1650},

@@ -186,8 +186,7 @@ struct Ecran : LignesForme {
   }
 
   void entete() {
-    f.ligne(vb4 ? QStringLiteral("VERSION 4.00") : QStringLiteral("VERSION 2.00"));
-    f.ligne((vb4 ? QStringLiteral("Begin VB.Form ") : QStringLiteral("Begin Form ")) + e.nom);
+    f.enteteForme(vb4, e.nom);
     auto q = [&](const char *nom, const QString &v) { f.propriete(3, QString::fromUtf8(nom), v); };
     auto n = [&](const char *nom, int v) { f.propriete(3, QString::fromUtf8(nom), v); };
     if (vb4) q("Appearance", e.troisD ? QStringLiteral("1  '3D") : QStringLiteral("0  'Flat"));

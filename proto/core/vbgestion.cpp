@@ -198,13 +198,7 @@ void GenereFeuilleGestion(ContexteGeneration &ctx) {
   const DonneesGestion e = lisDonneesGestion(ctx);
 
   FormeVB &f = ctx.forme;
-  if (ctx.vb4()) {
-    f.ligne(QStringLiteral("VERSION 4.00"));
-    f.ligne(QStringLiteral("Begin VB.Form ") + nom);
-  } else {
-    f.ligne(QStringLiteral("VERSION 2.00"));
-    f.ligne(QStringLiteral("Begin Form ") + nom);
-  }
+  f.enteteForme(ctx.vb4(), nom);
   ecritProprietesForme(ctx, e);
 
   ChampsEcran ecran(ctx);

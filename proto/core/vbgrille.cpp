@@ -243,13 +243,7 @@ void GenereFeuilleGrille(ContexteGeneration &ctx) {
   const DonneesGrille g = lisDonneesGrille(ctx, cle);
 
   FormeVB &f = ctx.forme;
-  if (ctx.vb4()) {
-    f.ligne(QStringLiteral("VERSION 4.00"));
-    f.ligne(QStringLiteral("Begin VB.Form ") + nom);
-  } else {
-    f.ligne(QStringLiteral("VERSION 2.00"));
-    f.ligne(QStringLiteral("Begin Form ") + nom);
-  }
+  f.enteteForme(ctx.vb4(), nom);
   ecritProprietesForme(ctx, g);
 
   ecritControle(ctx, g, kCadre2, 3, 6, 3, false);

@@ -89,8 +89,7 @@ struct Ecran : LignesForme {
   }
 
   void entete() {
-    f.ligne(vb4 ? QStringLiteral("VERSION 4.00") : QStringLiteral("VERSION 2.00"));
-    f.ligne((vb4 ? QStringLiteral("Begin VB.Form ") : QStringLiteral("Begin Form ")) + e.nom);
+    f.enteteForme(vb4, e.nom);
     if (vb4) p(3, "Appearance", e.troisD ? QStringLiteral("1  '3D") : QStringLiteral("0  'Flat"));
     if (e.troisD) p(3, "BackColor", kGris);
     t(3, "Caption", ctx.libelleTransaction());
