@@ -32,9 +32,7 @@ QString lignePropriete(int retrait, const QString &nom, const QString &valeur) {
 QString composantSur(const QString &nom) {
   QString sur = nom;
   for (QChar &c : sur)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
-        c.unicode() == 0x7F)
-      c = QLatin1Char('_');
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:\"*?<>|").contains(c)) c = QLatin1Char('_');
   return sur;
 }
 
