@@ -38,7 +38,7 @@ int prochaineFinDeLigne(const QString &texte, int depuis) {
 
 QString nomFichierSpec(const QString &racine1, const QString &titre) {
   // The same name as the generation run's screen, so it finds this file.
-  return composantSur(racine1 + Trim(Left(titre, 7))) + QStringLiteral(".spc");
+  return nomFormeSur(racine1 + Trim(Left(titre, 7))) + QStringLiteral(".spc");
 }
 
 bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLatin1String("GLOBALES.SPC"); }

@@ -50,11 +50,14 @@ QString dansChaineVB(const QString &texte);
 // A property line: `retrait` blanks, the name left-justified in 16 columns,
 // "=", three blanks and the value.
 QString lignePropriete(int retrait, const QString &nom, const QString &valeur);
-// A one-path-component file name made from model text: "/", "\", ":",
-// control characters and the other characters Windows refuses in a file name
-// ("\"", "*", "?", "<", ">", "|") become "_". The screens' form names are
-// made by it too, so a title's quote never reaches a Visual Basic name.
+// A one-path-component file name made from model text: "/", "\", ":" and
+// control characters become "_".
 QString composantSur(const QString &nom);
+// A screen's form name (prefix and short title), which is also its file's
+// stem: as composantSur, and the other characters that neither a Windows
+// file name nor a Visual Basic name may hold ("\"", "*", "?", "<", ">", "|")
+// become "_" too.
+QString nomFormeSur(const QString &nom);
 // A stem that cannot name a file of the output folder: empty, "." or "..".
 bool stemRefuse(const QString &stem);
 
