@@ -19,15 +19,10 @@ AppelEtape page(QStringList (*ecrivain)(RunBoutique &)) {
   };
 }
 
-AppelEtape cadres(bool vertical) {
-  return [vertical](RunBoutique &r, const QString &fichier) {
-    return issue(ecritPage(r.chemin(fichier), GenereBoutiqueCadres(r, vertical)));
-  };
-}
-
-AppelEtape menu(bool vertical) {
-  return [vertical](RunBoutique &r, const QString &fichier) {
-    return issue(ecritPage(r.chemin(fichier), GenereMenuBoutique(r, vertical)));
+// A page step whose writer takes the menu's side.
+AppelEtape cote(QStringList (*ecrivain)(RunBoutique &, bool), bool vertical) {
+  return [ecrivain, vertical](RunBoutique &r, const QString &fichier) {
+    return issue(ecritPage(r.chemin(fichier), ecrivain(r, vertical)));
   };
 }
 
@@ -62,10 +57,10 @@ IssueAppel index(RunBoutique &r, const QString &) { return issue(GenereIndex(r.d
 const std::vector<EtapeBoutique> &etapesBoutique() {
   using C = ConditionEtape;
   static const std::vector<EtapeBoutique> etapes = {
-      {t("Boutiq.php3"), C::MenuHaut, {cadres(false)}},
-      {t("Boutiq.php3"), C::MenuGauche, {cadres(true)}},
-      {t("btqmenu.htm"), C::MenuHaut, {menu(false)}},
-      {t("btqmenu.htm"), C::MenuGauche, {menu(true)}},
+      {t("Boutiq.php3"), C::MenuHaut, {cote(GenereBoutiqueCadres, false)}},
+      {t("Boutiq.php3"), C::MenuGauche, {cote(GenereBoutiqueCadres, true)}},
+      {t("btqmenu.htm"), C::MenuHaut, {cote(GenereMenuBoutique, false)}},
+      {t("btqmenu.htm"), C::MenuGauche, {cote(GenereMenuBoutique, true)}},
       {t("boutiq.gif"), C::Caddy, {image(GenereGifCaddy)}},
       {t("boutiq.gif"), C::Panier, {tete(GenereGifPanier1), queue(GenereGifPanier2)}},
       {t("boutiq.gif"), C::Paquet, {tete(GenereGifPaquet1), queue(GenereGifPaquet2)}},

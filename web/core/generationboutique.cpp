@@ -92,6 +92,9 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   run.nomBase = r.nomBase;
   run.dossier = dossier.absoluteFilePath();
   run.listes = dialogue.listes;
+  // The product table found by its folded name, ready for the writers.
+  run.positionProduit = positionLibelsProduit(run.listes, o.tableProduit());
+  run.entreeProduit = entreeTablesProduit(run.listes, o.tableProduit());
   for (const EtapeBoutique &etape : etapesBoutique()) {
     if (!conditionRemplie(etape.condition, o)) continue;
     const QString nom = nomFichierEtape(etape, r.nomBase);

@@ -54,10 +54,10 @@ struct RunBoutique {
   QString dossier;  // the output folder, absolute; writers name files in it
   ListesModele listes;  // Liste, Libels, tables
 
-  // Left by the product selection page writer for the product list page:
-  // the position of the product table in Libels (-1 when not found), and
-  // the product table's own `tables` line (empty when it has no columns),
-  // looked up by folded name (entreeTablesProduit).
+  // The product table for the product selection and list pages: its
+  // position in Libels (-1 when not found) and its own `tables` line (empty
+  // when it has no columns), found by folded name before the first step;
+  // the selection page writer may set them again for the list page.
   int positionProduit = -1;
   QString entreeProduit;
 

@@ -12,12 +12,6 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
-QStringList depuis(std::initializer_list<const char *> lignes) {
-  QStringList l;
-  for (const char *x : lignes) l << t(x);
-  return l;
-}
-
 // The two buttons of the menu: search page and order form, each a link and
 // its picture; the pictures change under the mouse (display()).
 QStringList boutons(const QString &nomBase) {

@@ -237,6 +237,7 @@ void FrmWeb::m23_Click() {
   Activate();
   montre(QStringLiteral("GenBOUT"), [this] {
     auto *g = new GenBOUT(etat.CheminModele, etat.preferences);
+    g->preferences = [this] { return etat.preferences; };
     connect(g, &GenPHP::fermeture, g, [g] {
       if (QWidget *f = g->parentWidget()) f->close();
     });

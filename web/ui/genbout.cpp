@@ -102,7 +102,8 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
   connect(MLD, &QLineEdit::textChanged, this, &GenBOUT::synchroniseOptions);
   connect(ListeFic, &QListWidget::itemClicked, this, &GenBOUT::synchroniseOptions);
 
-  // The start sequence.
+  // The start sequence, on the preferences just loaded.
+  this->preferences = [preferences] { return preferences; };
   boutique.Charge(CheminModele, QDir::currentPath(), preferences);
   synchronise();
   synchroniseOptions();
@@ -121,11 +122,13 @@ void GenBOUT::synchroniseOptions() {
 }
 
 void GenBOUT::TabProd_Change(const QString &texte) {
+  boutique.preferences = preferences();
   boutique.TabProd_Change(texte);
   synchroniseOptions();
 }
 
 void GenBOUT::TabProd_Click(int index) {
+  boutique.preferences = preferences();
   boutique.TabProd_Click(index);
   synchroniseOptions();
 }
@@ -141,6 +144,8 @@ void GenBOUT::TabPrt_Click(int index) {
 }
 
 void GenBOUT::genereBoutique() {
+  // The run reads the preferences as the main window last loaded them.
+  boutique.preferences = preferences();
   const ResultatBoutique r = GenereBoutique(boutique);
   if (!r.CheminModele.isEmpty()) Q_EMIT cheminModele(r.CheminModele);
   // After a run that reached the output folder, it is the current folder.
