@@ -2,6 +2,7 @@
 // built: each step writes a bare page under its name, so the run, the menu's
 // links and the index already find every file of the shop.
 
+#include "cadresboutique.h"
 #include "etapesboutique.h"
 #include "fragments.h"
 #include "pagesphp.h"

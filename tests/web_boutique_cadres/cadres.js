@@ -2,7 +2,7 @@
 // page, the menu's pictures load, the mouse over the selection button shows
 // selectn.gif and leaving it brings select.gif back, the basket lives in the
 // frameset, the start page shows the first visit, and both buttons open
-// their pages in the frame "bas". Usage: node boutique.js SHOP_URL BASE
+// their pages in the frame "bas". Usage: node cadres.js SHOP_URL BASE
 'use strict';
 const { scenario } = require('../support/navigateur.js');
 
