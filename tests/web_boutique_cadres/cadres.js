@@ -1,0 +1,44 @@
+// The shop's frames in the browser: Boutiq.php3 loads the menu and the start
+// page, the menu's pictures load, the mouse over the selection button shows
+// selectn.gif and leaving it brings select.gif back, the basket lives in the
+// frameset, the start page shows the first visit, and both buttons open
+// their pages in the frame "bas". Usage: node cadres.js SHOP_URL BASE
+'use strict';
+const { scenario, cadre } = require('../support/navigateur.js');
+
+scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
+  const { contexte, page } = await nouveau();
+  const reponse = await page.goto(adresse + 'Boutiq.php3');
+  verifie(reponse.ok(), 'Boutiq.php3 : ' + reponse.status());
+  verifie(/charset=windows-1252/i.test(reponse.headers()['content-type'] || ''), 'charset de Boutiq.php3');
+  const menu = await cadre(page, 'menu');
+  const bas = await cadre(page, 'bas');
+  await menu.waitForLoadState('load');
+  await bas.waitForLoadState('load');
+  verifie(menu.url().endsWith('/btqmenu.htm'), 'menu : ' + menu.url());
+  verifie(bas.url().endsWith('/btqvide.php3'), 'bas : ' + bas.url());
+  verifie((await bas.textContent('body')).includes('00000001'), 'compteur de la page de départ');
+
+  const images = await menu.$$eval('img', (is) => is.map((i) => [i.getAttribute('src'), i.complete && i.naturalWidth > 0]));
+  verifie(images.length === 4, 'images du menu : ' + JSON.stringify(images));
+  for (const [src, chargee] of images) verifie(chargee, 'image non chargée : ' + src);
+
+  await menu.hover('img[name=im1]');
+  await menu.waitForFunction(() => document.images['im1'].src.endsWith('/selectn.gif'));
+  await menu.hover('img[name=im2]');
+  await menu.waitForFunction(() => document.images['im1'].src.endsWith('/select.gif'));
+
+  verifie(await bas.evaluate(() => typeof top.panier === 'object' && typeof top.Item === 'function'),
+    'panier du cadre supérieur');
+
+  for (const [image, pageAttendue] of [['im1', 'Sel_' + base + '.php3'], ['im2', 'cmd_' + base + '.php3']]) {
+    const [arrivee] = await Promise.all([
+      page.waitForResponse((r) => r.url().endsWith('/' + pageAttendue)),
+      menu.click('img[name=' + image + ']'),
+    ]);
+    verifie(arrivee.status() === 200, pageAttendue + ' : ' + arrivee.status());
+    await bas.waitForLoadState('load');
+    verifie(bas.url().endsWith('/' + pageAttendue), 'bas après ' + image + ' : ' + bas.url());
+  }
+  await contexte.close();
+});
