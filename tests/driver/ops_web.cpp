@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "clesetrangeres.h"
 #include "driver.h"
 #include "fragments.h"
 #include "listesmodele.h"
@@ -23,18 +24,21 @@ using namespace zo::web;
     });
 
 [[maybe_unused]] const bool listes = zo::driver::enregistre(
-    "web-lists", "MODEL.mld  (the lists Liste, Libels and tables of the PHP generators)",
+    "web-lists", "MODEL.mld [--requetes]  (the lists Liste, Libels and tables of the PHP generators; "
+    "--requetes: as the query site reads them)",
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
-      if (a.size() != 1) {
-        err << "usage: driver web-lists MODEL.mld\n";
+      const bool requetes = a.size() == 2 && a[1] == QLatin1String("--requetes");
+      if (a.size() != 1 && !requetes) {
+        err << "usage: driver web-lists MODEL.mld [--requetes]\n";
         return 2;
       }
       ListesModele l;
-      if (!LitModeleMLD(a[0], l)) {
+      if (!(requetes ? LitModeleRequetes(a[0], l) : LitModeleMLD(a[0], l))) {
         err << "cannot read " << a[0] << '\n';
         return 1;
       }
-      ClasseCles(l);
+      if (requetes) ClasseClesEtrangeres(l);
+      else ClasseCles(l);
       out << "[Liste]\n";
       for (const QString &ligne : l.Liste.lignes()) out << ligne << '\n';
       out << "[Libels]\n";

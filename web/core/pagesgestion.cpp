@@ -56,11 +56,13 @@ QString nomPageAcces(const QString &nomBase) {
   return nomBase + (reserve ? QStringLiteral("_acces.php3") : QStringLiteral(".php3"));
 }
 
-QString nomPageTable(const QString &table) {
+QString nomPageDeTable(const QString &prefixe, const QString &table) {
   QString nom = table;
   nom.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-  return QStringLiteral("tbl_") + nom + QStringLiteral(".php3");
+  return prefixe + nom + QStringLiteral(".php3");
 }
+
+QString nomPageTable(const QString &table) { return nomPageDeTable(QStringLiteral("tbl_"), table); }
 
 QStringList GenereIdentification(const ContexteSite &c) {
   const PreferencesWeb &p = c.p;

@@ -23,7 +23,9 @@ struct ContexteSite {
 // The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that
 // name is one of the pages the generators write themselves.
 QString nomPageAcces(const QString &nomBase);
-// "tbl_«table».php3", with "_" for "/" and "\" in the table name.
+// `prefixe` + table + ".php3", with "_" for "/" and "\" in the table name.
+QString nomPageDeTable(const QString &prefixe, const QString &table);
+// "tbl_«table».php3".
 QString nomPageTable(const QString &table);
 
 // gestion.php3, the login form posting to the access page.

@@ -102,8 +102,7 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));
   M4->setObjectName(QStringLiteral("M4"));
-  // The query site and shop generators are not part of this program yet.
-  m22->setEnabled(false);
+  // The shop generator is not part of this program yet.
   m23->setEnabled(false);
 
   connect(M0, &QAction::triggered, this, &FrmWeb::M0_Click);

@@ -1,0 +1,114 @@
+#include "siterequetes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "clesetrangeres.h"
+#include "fragments.h"
+#include "imagesboutique.h"
+#include "pagerequete.h"
+#include "pagesconsultation.h"
+#include "pageselection.h"
+#include "pagesphp.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, ListeTriee *itemsDialogue) {
+  ResultatSite r;
+  if (etat.MLD.isEmpty()) {
+    r.refuse = true;
+    r.message = t("Vous devez préciser un nom de Modèle Logique !");
+    MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
+    return r;
+  }
+  const QString chemin = Trim(etat.MLD);
+  QFile modele(chemin);
+  const bool modeleLu = QFileInfo(chemin).isFile() && modele.open(QIODevice::ReadOnly);
+  modele.close();
+  const QString dossier = etat.Repertoire;
+  if (!modeleLu || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
+    r.refuse = true;
+    r.message = t("Schéma source inexistant !");
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+    etat.infoVisible = etat.picVisible = false;
+    etat.rafraichitPages();
+    etat.EtatSuppressionPages();
+    return r;
+  }
+  r.CheminModele = chemin;
+  r.nomBase = NomModeleWeb(chemin);
+  if (!verifieNomBase(r.nomBase)) {
+    r.refuse = true;
+    r.message = messageNomIncorrect();
+    return r;
+  }
+
+  SourisSablier();
+  etat.infoVisible = etat.picVisible = true;
+  if (etat.rafraichit) etat.rafraichit();
+
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) {
+    if (ecritPage(QDir(dossier).filePath(nom), lignes)) r.ecrits << nom;
+    else r.nonEcrits << nom;
+  };
+
+  etat.AnimeProgression();
+  LitModeleRequetes(chemin, etat.listes, [&etat] { etat.AnimeProgression(); });
+  etat.AnimeProgression();
+  ClasseClesEtrangeres(etat.listes);
+  etat.AnimeProgression();
+
+  ContexteSite c{r.nomBase, p, &etat.listes, 0};
+  const bool vertical = sensVertical(p);
+  // The pages that read the database need the connection include, which
+  // this run writes as the table-management run does.
+  ecrit(nomFichierConnexion(), lignesConnexion(r.nomBase, p));
+  ecrit(QStringLiteral("Consult.php3"), GenereConsultationCadres(c, vertical));
+  ecrit(QStringLiteral("menu.htm"), GenereMenuConsultation(c, vertical));
+  etat.AnimeProgression();
+  bool demarrageEcrit = false;
+  if (!GenereCompteur(dossier, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"), p, &demarrageEcrit))
+    r.nonEcrits << QStringLiteral("reqvide.php3");
+  else if (demarrageEcrit)
+    r.ecrits << QStringLiteral("reqvide.php3");
+  ListeTriee items;
+  const int nombre = static_cast<int>(etat.listes.tables.size());
+  for (int i = 0; i < nombre; ++i) {
+    etat.IndexTable = c.IndexTable = i;
+    const QString table = Trim(Left(etat.listes.tables[i], 16));
+    etat.AnimeProgression();
+    ecrit(nomPageSelection(table), GenereSelectionTable(c));
+    etat.AnimeProgression();
+    items = SelectColonnesTable(etat.listes, i);
+    etat.AnimeProgression();
+    ecrit(nomPageRequete(table), items.nombre() > 3 ? GenereRequeteTable(c) : GenereRequeteTableCourte(c));
+  }
+  if (itemsDialogue) *itemsDialogue = items;
+  etat.AnimeProgression();
+  if (GenereGifPhoto(dossier)) r.ecrits << QStringLiteral("photo.gif");
+  else r.nonEcrits << QStringLiteral("photo.gif");
+  etat.AnimeProgression();
+  if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
+  else r.nonEcrits << QStringLiteral("index.php3");
+
+  etat.infoVisible = etat.picVisible = false;
+  etat.rafraichitPages();
+  etat.EtatSuppressionPages();
+  SourisNormale();
+  if (!r.nonEcrits.isEmpty()) {
+    r.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r.nonEcrits.join(QLatin1Char('\n'));
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+  }
+  return r;
+}
+
+}  // namespace zo::web
