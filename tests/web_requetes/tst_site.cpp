@@ -6,10 +6,7 @@
 // ImageMagick. Every server, browser and scanner run has a time limit.
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QTest>
 
@@ -19,6 +16,7 @@
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
+#include "sqlmap.h"
 
 using namespace zo;
 
@@ -129,8 +127,6 @@ class TstSiteRequetes : public QObject {
   // sqlmap, batch and time-limited, finds no injection in the criteria,
   // the operators and the sort column.
   void sqlmapFindsNoInjection() {
-    const QString sqlmap = QStandardPaths::findExecutable(QStringLiteral("sqlmap"));
-    QVERIFY2(!sqlmap.isEmpty(), "sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
         {QStringLiteral("-u"), a + QStringLiteral("Req_client.php3?tri=num_cli&num_cli=2&selnum_cli=%3E"), QStringLiteral("-p"),
@@ -139,28 +135,9 @@ class TstSiteRequetes : public QObject {
          QStringLiteral("--data=actif=Y&ne_le=05/03/2001&selne_le=%3D"), QStringLiteral("-p"),
          QStringLiteral("actif,ne_le,selne_le")},
     };
-    QTemporaryDir sortie;
     for (const QStringList &cible : cibles) {
-      QProcess p;
-      p.setProcessChannelMode(QProcess::MergedChannels);
-      p.start(sqlmap, cible + QStringList{QStringLiteral("--batch"), QStringLiteral("--flush-session"),
-                                          QStringLiteral("--technique=BEU"), QStringLiteral("--level=1"),
-                                          QStringLiteral("--risk=1"), QStringLiteral("--timeout=5"),
-                                          QStringLiteral("--retries=0"), QStringLiteral("--threads=4"),
-                                          QStringLiteral("--disable-coloring"), QStringLiteral("--output-dir=") + sortie.path()});
-      const bool fini = p.waitForStarted(10000) && p.waitForFinished(45000);
-      if (!fini) {
-        p.kill();
-        p.waitForFinished(5000);
-      }
-      const QString texte = QString::fromUtf8(p.readAll());
-      QVERIFY2(fini, qPrintable(cible.join(QLatin1Char(' ')) + QStringLiteral(": sqlmap dépasse son délai")));
-      QVERIFY2(!texte.contains(QRegularExpression(QStringLiteral("is vulnerable|appears to be injectable|"
-                                                                 "sqlmap identified the following injection"))),
-               qPrintable(texte.right(3000)));
-      QVERIFY2(texte.contains(QStringLiteral("do not appear to be injectable")) ||
-                   texte.contains(QStringLiteral("does not seem to be injectable")),
-               qPrintable(texte.right(3000)));
+      const QString verdict = zo::test::verdictSqlmap(cible, {QStringLiteral("--timeout=5")}, 45000);
+      QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
     }
   }
 

@@ -21,6 +21,17 @@ struct ResultatSite {
   QStringList nonEcrits;   // files that could not be written
 };
 
+// The checks every site run makes first: the model box, the model file,
+// the output folder and NomBase; a refusal is told and false returned.
+// Otherwise the busy state is shown and `r` holds the model path and name.
+bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
+// Writes a page of the run into the output folder and lists it as written
+// or not written.
+void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes);
+// The end of a run: the busy state hidden, the page list read again, and
+// the files not written told.
+void termineSite(EtatGenerateur &etat, ResultatSite &r);
+
 // The run on the dialog's state: the model box `MLD`, the output folder
 // `Repertoire`, the lists and the busy state. Messages go through the
 // platform layer; the process's current folder is left alone.

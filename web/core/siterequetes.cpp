@@ -1,8 +1,6 @@
 #include "siterequetes.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "clesetrangeres.h"
 #include "fragments.h"
@@ -11,58 +9,18 @@
 #include "pagesconsultation.h"
 #include "pageselection.h"
 #include "pagesphp.h"
-#include "plateforme.h"
 #include "texte.h"
 
 namespace zo::web {
 
-namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
-
-}  // namespace
-
 ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, ListeTriee *itemsDialogue) {
   ResultatSite r;
-  if (etat.MLD.isEmpty()) {
-    r.refuse = true;
-    r.message = t("Vous devez préciser un nom de Modèle Logique !");
-    MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
-    return r;
-  }
-  const QString chemin = Trim(etat.MLD);
-  QFile modele(chemin);
-  const bool modeleLu = QFileInfo(chemin).isFile() && modele.open(QIODevice::ReadOnly);
-  modele.close();
+  if (!prepareSite(etat, r)) return r;
   const QString dossier = etat.Repertoire;
-  if (!modeleLu || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
-    r.refuse = true;
-    r.message = t("Schéma source inexistant !");
-    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
-    etat.infoVisible = etat.picVisible = false;
-    etat.rafraichitPages();
-    etat.EtatSuppressionPages();
-    return r;
-  }
-  r.CheminModele = chemin;
-  r.nomBase = NomModeleWeb(chemin);
-  if (!verifieNomBase(r.nomBase)) {
-    r.refuse = true;
-    r.message = messageNomIncorrect();
-    return r;
-  }
-
-  SourisSablier();
-  etat.infoVisible = etat.picVisible = true;
-  if (etat.rafraichit) etat.rafraichit();
-
-  const auto ecrit = [&](const QString &nom, const QStringList &lignes) {
-    if (ecritPage(QDir(dossier).filePath(nom), lignes)) r.ecrits << nom;
-    else r.nonEcrits << nom;
-  };
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
 
   etat.AnimeProgression();
-  LitModeleRequetes(chemin, etat.listes, [&etat] { etat.AnimeProgression(); });
+  LitModeleRequetes(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
   etat.AnimeProgression();
   ClasseClesEtrangeres(etat.listes);
   etat.AnimeProgression();
@@ -100,14 +58,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
   else r.nonEcrits << QStringLiteral("index.php3");
 
-  etat.infoVisible = etat.picVisible = false;
-  etat.rafraichitPages();
-  etat.EtatSuppressionPages();
-  SourisNormale();
-  if (!r.nonEcrits.isEmpty()) {
-    r.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r.nonEcrits.join(QLatin1Char('\n'));
-    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
-  }
+  termineSite(etat, r);
   return r;
 }
 
