@@ -164,6 +164,20 @@ class TstPagesRequetes : public QObject {
                           u("index.php3")}));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
   }
+
+  // A page that cannot be written (a folder stands in its place) does not
+  // stop the run, which names it at its end and fails.
+  void unwritablePageIsNamedAndTheRunGoesOn() {
+    ecritPreferences({});
+    const QString sortie = dossierNeuf(QStringLiteral("bloque"));
+    QVERIFY(QDir(sortie).mkdir(QStringLiteral("Sel_client.php3")));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(u("Ces fichiers n'ont pas pu être écrits :\nSel_client.php3")), qPrintable(r.erreurs));
+    QVERIFY(!r.sortie.contains(QStringLiteral("Sel_client.php3")));
+    for (const char *f : {"Req_client.php3", "Req_lien.php3", "photo.gif", "index.php3"})
+      QVERIFY2(r.sortie.contains(u(f)) && QFile::exists(QDir(sortie).filePath(u(f))), f);
+  }
 };
 
 QTEST_GUILESS_MAIN(TstPagesRequetes)
