@@ -10,9 +10,13 @@
 #include "environnement.h"
 #include "fichemld.h"
 #include "modelerequetes.h"
+#include "clesetrangeres.h"
+#include "pagerequete.h"
+#include "preferencesweb.h"
 #include "profil.h"
 
 using namespace zo;
+using namespace zo::web;
 
 namespace {
 
@@ -100,7 +104,7 @@ class TstPagesRequetes : public QObject {
                                         {u("Labels"), u("oui")}, {u("NbItems"), u("2")}}
                                 << client;
     QTest::newRow("page-alternate") << Cles{{u("TypePhoto"), u("PAGE")}, {u("CotéPhoto"), u("alterne")},
-                                            {u("NbItems"), u("deux")}}
+                                            {u("Labels"), u("OUI")}, {u("NbItems"), u("2")}}
                                     << client;
   }
   // Byte for byte against the golden files, the files printed in the order
@@ -125,6 +129,23 @@ class TstPagesRequetes : public QObject {
       QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
                                                  &verdict),
                qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
+    }
+  }
+
+  // NbItems that is not a number counts as 0: the page layout shows the
+  // picture alone; the window layout still lists every plain column.
+  void nbItemsNotANumberShowsNoEntry() {
+    ListesModele listes;
+    LitModeleRequetes(zo::test::modeleRequetes(), listes);
+    ClasseClesEtrangeres(listes);
+    ContexteSite c{QStringLiteral("ventes"), LitPreferencesWeb(), &listes, 0};
+    c.p.Photo = QStringLiteral("photo");
+    c.p.NbItems = QStringLiteral("deux");
+    for (const bool page : {true, false}) {
+      c.p.TypePhoto = page;
+      const QString texte = GenereRequeteTable(c).join(QLatin1Char('\n'));
+      QVERIFY(texte.contains(QStringLiteral("zocase_photo(zocase_valeur($ligne, \"photo\"))")));
+      QCOMPARE(texte.contains(QStringLiteral("zocase_valeur($ligne, \"nom\")")), !page);
     }
   }
 
