@@ -54,11 +54,21 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
 }
 
 void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes) {
-  if (ecritPage(QDir(etat.Repertoire).filePath(nom), lignes)) r.ecrits << nom;
-  else r.nonEcrits << nom;
+  noteFichier(r, nom, ecritPage(QDir(etat.Repertoire).filePath(nom), lignes));
 }
 
-void termineSite(EtatGenerateur &etat, ResultatSite &r) {
+void noteFichier(ResultatSite &r, const QString &nom, bool ecrit) { (ecrit ? r.ecrits : r.nonEcrits) << nom; }
+
+void ecritDemarrage(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p, const QString &fichier,
+                    const QString &colonne) {
+  bool ecrit = false;
+  if (!GenereCompteur(etat.Repertoire, fichier, colonne, p, &ecrit)) r.nonEcrits << fichier;
+  else if (ecrit) r.ecrits << fichier;
+}
+
+void termineSite(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p) {
+  etat.AnimeProgression();
+  noteFichier(r, QStringLiteral("index.php3"), GenereIndex(etat.Repertoire, r.nomBase, p));
   etat.infoVisible = etat.picVisible = false;
   etat.rafraichitPages();
   etat.EtatSuppressionPages();
@@ -72,13 +82,10 @@ void termineSite(EtatGenerateur &etat, ResultatSite &r) {
 ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   ResultatSite r;
   if (!prepareSite(etat, r)) return r;
-  const QString chemin = r.CheminModele;
-  const QString dossier = etat.Repertoire;
-
   const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
 
   etat.AnimeProgression();
-  LitModeleMLD(chemin, etat.listes, [&etat] { etat.AnimeProgression(); });
+  LitModeleMLD(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
   etat.AnimeProgression();
   ClasseCles(etat.listes);
 
@@ -97,22 +104,14 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.AnimeProgression();
   ecrit(QStringLiteral("tables.htm"), GenereMenuTables(c, vertical));
   etat.AnimeProgression();
-  bool demarrageEcrit = false;
-  if (!GenereCompteur(dossier, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"), p, &demarrageEcrit))
-    r.nonEcrits << QStringLiteral("vide.php3");
-  else if (demarrageEcrit)
-    r.ecrits << QStringLiteral("vide.php3");
+  ecritDemarrage(etat, r, p, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();
     ecrit(nomPageTable(Trim(Left(etat.listes.tables[i], 16))),
           GenerePageTable(c, etat.LargeurLigne, etat.IndexLigne));
   }
-  etat.AnimeProgression();
-  if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
-  else r.nonEcrits << QStringLiteral("index.php3");
-
-  termineSite(etat, r);
+  termineSite(etat, r, p);
   return r;
 }
 

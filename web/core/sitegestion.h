@@ -28,9 +28,15 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
 // Writes a page of the run into the output folder and lists it as written
 // or not written.
 void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes);
-// The end of a run: the busy state hidden, the page list read again, and
-// the files not written told.
-void termineSite(EtatGenerateur &etat, ResultatSite &r);
+// Lists a file of the run as written or not written.
+void noteFichier(ResultatSite &r, const QString &nom, bool ecrit);
+// The start page `fichier` with its counter column, written only when the
+// output folder has none (a kept page is not listed).
+void ecritDemarrage(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p, const QString &fichier,
+                    const QString &colonne);
+// The end of a run: the site index page, the busy state hidden, the page
+// list read again, and the files not written told.
+void termineSite(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p);
 
 // The run on the dialog's state: the model box `MLD`, the output folder
 // `Repertoire`, the lists and the busy state. Messages go through the

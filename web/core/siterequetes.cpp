@@ -16,7 +16,6 @@ namespace zo::web {
 ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, ListeTriee *itemsDialogue) {
   ResultatSite r;
   if (!prepareSite(etat, r)) return r;
-  const QString dossier = etat.Repertoire;
   const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
 
   etat.AnimeProgression();
@@ -33,11 +32,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   ecrit(QStringLiteral("Consult.php3"), GenereConsultationCadres(c, vertical));
   ecrit(QStringLiteral("menu.htm"), GenereMenuConsultation(c, vertical));
   etat.AnimeProgression();
-  bool demarrageEcrit = false;
-  if (!GenereCompteur(dossier, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"), p, &demarrageEcrit))
-    r.nonEcrits << QStringLiteral("reqvide.php3");
-  else if (demarrageEcrit)
-    r.ecrits << QStringLiteral("reqvide.php3");
+  ecritDemarrage(etat, r, p, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
   ListeTriee items;
   const int nombre = static_cast<int>(etat.listes.tables.size());
   for (int i = 0; i < nombre; ++i) {
@@ -52,13 +47,8 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   }
   if (itemsDialogue) *itemsDialogue = items;
   etat.AnimeProgression();
-  if (GenereGifPhoto(dossier)) r.ecrits << QStringLiteral("photo.gif");
-  else r.nonEcrits << QStringLiteral("photo.gif");
-  etat.AnimeProgression();
-  if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
-  else r.nonEcrits << QStringLiteral("index.php3");
-
-  termineSite(etat, r);
+  noteFichier(r, QStringLiteral("photo.gif"), GenereGifPhoto(etat.Repertoire));
+  termineSite(etat, r, p);
   return r;
 }
 
