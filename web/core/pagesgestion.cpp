@@ -137,9 +137,41 @@ QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
   return l;
 }
 
+QString ligneCorps(const PreferencesWeb &p, const QString &fond) { return corps(p, fond); }
+
+void ecritCorpsMenu(QStringList &l, const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
+                    const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens) {
+  const bool gras = titresGras(p);
+  const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
+  l << QStringLiteral("<CENTER>");
+  if (vertical) {
+    l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
+    const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
+    l << police + QStringLiteral(" SIZE=") + t(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
+             QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
+             QStringLiteral("</FONT>");
+    l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
+    l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
+    for (const QString &lien : liens) l << lien + QStringLiteral("<BR>");
+  } else {
+    l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
+      << QStringLiteral("      <TD>");
+    const QString texte = Trim(titreHorizontal);
+    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
+             QStringLiteral("'>") + enGras(texte) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
+    l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
+    for (qsizetype i = 0; i < liens.size(); ++i)
+      l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
+  }
+  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
+    << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+}
+
 QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
   const PreferencesWeb &p = c.p;
-  const bool gras = titresGras(p);
   const QString NOMBASE = majuscules(c.nomBase);
   QStringList l;
   l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
@@ -149,7 +181,6 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
   l << corps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
-  const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
 
   // One link per table: its page, sorted on its key, in the frame "bas".
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
@@ -167,30 +198,8 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
                  QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
   }
 
-  l << QStringLiteral("<CENTER>");
-  if (vertical) {
-    l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
-    const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QStringLiteral("GESTION")) +
-             QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
-             QStringLiteral("</FONT>");
-    l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
-    l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
-    for (const QString &lien : liens) l << lien + QStringLiteral("<BR>");
-  } else {
-    l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
-      << QStringLiteral("      <TD>");
-    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
-             QStringLiteral("'>") + enGras(t("Base de données ") + NOMBASE) + QStringLiteral("</FONT> ");
-    l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
-    for (qsizetype i = 0; i < liens.size(); ++i)
-      l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
-  }
-  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
-    << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  ecritCorpsMenu(l, p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),
+                 NOMBASE, liens);
   return l;
 }
 
