@@ -34,13 +34,6 @@ QStringList GenereConsultationCadres(const ContexteSite &, bool vertical) {
 QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   const PreferencesWeb &p = c.p;
   const QString NOMBASE = majuscules(c.nomBase);
-  QStringList l;
-  l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
-    << QStringLiteral("<TITLE></TITLE>");
-  ecritNoCache(l);
-  ecritNoms(l);
-  EcritStyle(l, p);
-  l << QStringLiteral("</HEAD>");
 
   // One link per table, to its search page as written.
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
@@ -52,10 +45,8 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
                  QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
   }
 
-  l << ligneCorps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
-  ecritCorpsMenu(l, p, vertical, QStringLiteral("CONSULTATION"), "+1", QStringLiteral("Consultation ") + NOMBASE, NOMBASE,
-                 liens);
-  return l;
+  return pageMenu(p, vertical, QStringLiteral("CONSULTATION"), "+1", QStringLiteral("Consultation ") + NOMBASE, NOMBASE,
+                  liens);
 }
 
 }  // namespace zo::web

@@ -137,10 +137,16 @@ QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
   return l;
 }
 
-QString ligneCorps(const PreferencesWeb &p, const QString &fond) { return corps(p, fond); }
-
-void ecritCorpsMenu(QStringList &l, const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
-                    const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens) {
+QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
+                     const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens) {
+  QStringList l;
+  l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
+    << QStringLiteral("<TITLE></TITLE>");
+  ecritNoCache(l);
+  ecritNoms(l);
+  EcritStyle(l, p);
+  l << QStringLiteral("</HEAD>");
+  l << corps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
   const bool gras = titresGras(p);
   const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
   l << QStringLiteral("<CENTER>");
@@ -168,19 +174,12 @@ void ecritCorpsMenu(QStringList &l, const PreferencesWeb &p, bool vertical, cons
   }
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
     << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  return l;
 }
 
 QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
   const PreferencesWeb &p = c.p;
   const QString NOMBASE = majuscules(c.nomBase);
-  QStringList l;
-  l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
-    << QStringLiteral("<TITLE></TITLE>");
-  ecritNoCache(l);
-  ecritNoms(l);
-  EcritStyle(l, p);
-  l << QStringLiteral("</HEAD>");
-  l << corps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
 
   // One link per table: its page, sorted on its key, in the frame "bas".
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
@@ -198,9 +197,8 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
                  QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
   }
 
-  ecritCorpsMenu(l, p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),
-                 NOMBASE, liens);
-  return l;
+  return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),
+                  NOMBASE, liens);
 }
 
 }  // namespace zo::web

@@ -34,15 +34,12 @@ QStringList GenereIdentification(const ContexteSite &c);
 QStringList GenereAcces(const ContexteSite &c, bool vertical);
 // gestion.php3 as a frameset without login.
 QStringList GenereGestionCadres(const ContexteSite &c, bool vertical);
-// The BODY line of a page in the preferences' text colours on `fond`,
-// without its closing ">".
-QString ligneCorps(const PreferencesWeb &p, const QString &fond);
-// The body of a menu of the tables, from "<CENTER>" to "</HTML>": at the
-// left, the title block (`titre` in size `taille`, "Base de données", the
-// base name) and one link a line; on top, `titreHorizontal` (its trailing
+// A menu of the tables (a static page in the menu colours): at the left,
+// the title block (`titre` in size `taille`, "Base de données", the base
+// name) and one link a line; on top, `titreHorizontal` (its trailing
 // blanks outside the FONT element) and the links joined by " | ".
-void ecritCorpsMenu(QStringList &l, const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
-                    const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens);
+QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
+                     const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens);
 // tables.htm, the menu of the tables.
 QStringList GenereMenuTables(const ContexteSite &c, bool vertical);
 
