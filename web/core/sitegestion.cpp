@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "fichiers.h"
 #include "fragments.h"
 #include "pagesgestion.h"
 #include "pagesphp.h"
@@ -53,9 +54,13 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.infoVisible = etat.picVisible = true;
   if (etat.rafraichit) etat.rafraichit();
 
+  // The pages go through one batch of safe writes, made durable together
+  // before any takes its place; each is then told written or not, in order.
+  LotEcrituresSures lot;
+  constexpr int kDejaEcrit = -2;
+  QList<std::pair<QString, int>> pages;  // name, number in the batch (-1 failed)
   const auto ecrit = [&](const QString &nom, const QStringList &lignes) {
-    if (ecritPage(QDir(dossier).filePath(nom), lignes)) r.ecrits << nom;
-    else r.nonEcrits << nom;
+    pages.append({nom, lot.ajoute(QDir(dossier).filePath(nom), lignesAnsi(lignes))});
   };
 
   etat.AnimeProgression();
@@ -80,14 +85,20 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.AnimeProgression();
   bool demarrageEcrit = false;
   if (!GenereCompteur(dossier, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"), p, &demarrageEcrit))
-    r.nonEcrits << QStringLiteral("vide.php3");
+    pages.append({QStringLiteral("vide.php3"), -1});
   else if (demarrageEcrit)
-    r.ecrits << QStringLiteral("vide.php3");
+    pages.append({QStringLiteral("vide.php3"), kDejaEcrit});
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();
     ecrit(nomPageTable(Trim(Left(etat.listes.tables[i], 16))),
           GenerePageTable(c, etat.LargeurLigne, etat.IndexLigne));
+  }
+  // The index lists the site files found in the folder: they are in place.
+  lot.valide();
+  for (const auto &[nom, numero] : pages) {
+    if (numero == kDejaEcrit || lot.ecrit(numero)) r.ecrits << nom;
+    else r.nonEcrits << nom;
   }
   etat.AnimeProgression();
   if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
