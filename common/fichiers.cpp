@@ -2,7 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "texte.h"
 
@@ -61,6 +70,118 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
     return false;
   }
   return true;
+}
+
+namespace {
+
+bool ecritTout(int fd, const QByteArray &contenu) {
+  const char *d = contenu.constData();
+  qsizetype reste = contenu.size();
+  while (reste > 0) {
+    const ssize_t n = ::write(fd, d, static_cast<size_t>(reste));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    d += n;
+    reste -= n;
+  }
+  return true;
+}
+
+QString texteErreur(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
+
+}  // namespace
+
+LotEcrituresSures::~LotEcrituresSures() {
+  for (Entree &e : entrees_) abandonne(e);
+  for (const Systeme &s : systemes_) ::close(s.fd);
+}
+
+void LotEcrituresSures::abandonne(Entree &e) {
+  if (!e.ecrit && !e.temporaire.isEmpty()) ::unlink(e.temporaire.constData());
+  e.temporaire.clear();
+}
+
+int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, QString *erreur) {
+  const auto echec = [erreur](const QString &raison) {
+    if (erreur) *erreur = raison;
+    return -1;
+  };
+  // The same checks as ecritFichierSur: a link is followed to its file.
+  QFileInfo existant(chemin);
+  if (existant.exists() && !existant.isWritable())
+    return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
+  if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+  QString cible = chemin;
+  for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
+    existant.setFile(existant.symLinkTarget());
+    cible = existant.filePath();
+  }
+  Entree e;
+  e.cible = QFile::encodeName(cible);
+
+  // The folder of the file system is opened before the first temporary is
+  // written to it, so that its sync reports any failure of those writes.
+  const QByteArray dossier = QFile::encodeName(QFileInfo(cible).absolutePath());
+  const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdDossier < 0) return echec(texteErreur(errno));
+  struct stat sd {};
+  if (::fstat(fdDossier, &sd) != 0) {
+    const int numero = errno;
+    ::close(fdDossier);
+    return echec(texteErreur(numero));
+  }
+  const bool connu = std::any_of(systemes_.cbegin(), systemes_.cend(),
+                                 [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
+  if (connu) ::close(fdDossier);
+  else systemes_.append({sd.st_dev, fdDossier});
+
+  // A new file gets the default rights; a replaced one keeps its own.
+  struct stat se {};
+  const bool remplace = ::stat(e.cible.constData(), &se) == 0;
+  int fd = -1;
+  for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+    e.temporaire = e.cible + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
+    fd = ::open(e.temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, remplace ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int numero = errno;
+    e.temporaire.clear();
+    return echec(texteErreur(numero));
+  }
+  const bool ok = ecritTout(fd, contenu) && (!remplace || ::fchmod(fd, se.st_mode & 0777) == 0);
+  const int numero = errno;
+  if (::close(fd) != 0 || !ok) {
+    abandonne(e);
+    return echec(texteErreur(ok ? errno : numero));
+  }
+  entrees_ << e;
+  return static_cast<int>(entrees_.size() - 1);
+}
+
+bool LotEcrituresSures::valide() {
+  // One sync a file system; should one fail, each file alone.
+  bool durable = true;
+  for (const Systeme &s : systemes_)
+    if (::syncfs(s.fd) != 0) durable = false;
+  bool tous = true;
+  for (Entree &e : entrees_) {
+    if (e.ecrit || e.temporaire.isEmpty()) continue;
+    bool pret = durable;
+    if (!pret) {
+      const int fd = ::open(e.temporaire.constData(), O_RDONLY | O_CLOEXEC);
+      pret = fd >= 0 && ::fsync(fd) == 0;
+      if (fd >= 0) ::close(fd);
+    }
+    e.ecrit = pret && std::rename(e.temporaire.constData(), e.cible.constData()) == 0;
+    if (!e.ecrit) tous = false;
+    abandonne(e);
+  }
+  return tous;
+}
+
+bool LotEcrituresSures::ecrit(int numero) const {
+  return numero >= 0 && numero < entrees_.size() && entrees_[numero].ecrit;
 }
 
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {

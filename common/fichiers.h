@@ -45,6 +45,43 @@ class FichierAcces {
 bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr,
                      QFileDevice::Permissions droits = {});
 
+// A batch of safe replacements, for a run that writes many files at once:
+// each new content goes to a temporary file beside its file, as with
+// ecritFichierSur(); valide() then makes every temporary durable with one
+// sync of their file system instead of one sync a file, and renames each
+// over its file, in order. A file whose temporary cannot be written, made
+// durable or renamed keeps its old content; temporaries not renamed are
+// removed with the batch.
+class LotEcrituresSures {
+ public:
+  LotEcrituresSures() = default;
+  ~LotEcrituresSures();
+  LotEcrituresSures(const LotEcrituresSures &) = delete;
+  LotEcrituresSures &operator=(const LotEcrituresSures &) = delete;
+
+  // Writes the temporary of `chemin`: its number in the batch (from 0), or
+  // -1 when that fails (and `erreur` says why, when given).
+  int ajoute(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr);
+  // Puts every written temporary in its file's place; false when one of
+  // them could not be.
+  bool valide();
+  // Whether file `numero` has taken its place.
+  bool ecrit(int numero) const;
+
+ private:
+  struct Entree {
+    QByteArray cible, temporaire;
+    bool ecrit = false;
+  };
+  void abandonne(Entree &e);
+  QList<Entree> entrees_;
+  struct Systeme {
+    quint64 dev;
+    int fd;
+  };
+  QList<Systeme> systemes_;  // one folder a file system, opened before its first temporary
+};
+
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");
 

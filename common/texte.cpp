@@ -88,8 +88,14 @@ QChar minuscule(QChar c) {
 }
 
 QString majuscules(const QString &texte) {
+  // A text without a lower-case letter is shared, not copied.
+  const QChar *t = texte.constData();
+  qsizetype i = 0;
+  while (i < texte.size() && majuscule(t[i]) == t[i]) ++i;
+  if (i == texte.size()) return texte;
   QString s = texte;
-  for (auto &c : s) c = majuscule(c);
+  QChar *d = s.data();
+  for (; i < s.size(); ++i) d[i] = majuscule(d[i]);
   return s;
 }
 
@@ -101,9 +107,11 @@ QString minuscules(const QString &texte) {
 
 int compareTexte(const QString &a, const QString &b) {
   const qsizetype n = std::min(a.size(), b.size());
+  const QChar *p = a.constData(), *q = b.constData();
   for (qsizetype i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(versAnsi(majuscule(a[i])));
-    const auto y = static_cast<unsigned char>(versAnsi(majuscule(b[i])));
+    if (p[i] == q[i]) continue;  // sorted lists compare long equal prefixes
+    const auto x = static_cast<unsigned char>(versAnsi(majuscule(p[i])));
+    const auto y = static_cast<unsigned char>(versAnsi(majuscule(q[i])));
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
@@ -111,7 +119,11 @@ int compareTexte(const QString &a, const QString &b) {
 }
 
 bool egalSansCasse(const QString &a, const QString &b) {
-  return a.size() == b.size() && majuscules(a) == majuscules(b);
+  if (a.size() != b.size()) return false;
+  const QChar *p = a.constData(), *q = b.constData();
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (p[i] != q[i] && majuscule(p[i]) != majuscule(q[i])) return false;
+  return true;
 }
 
 QString Mid(const QString &s, int debut, int longueur) {

@@ -65,6 +65,7 @@ for c in "${cibles[@]}"; do chemins+=("script $c|script $c base.mld out.$c"); do
 for c in "${inverses[@]}"; do chemins+=("reverse $c|reverse $c script.$c out.txt"); done
 chemins+=("web-site|web-site base.mld site")
 chemins+=("web-query|web-query base.mld site")
+chemins+=("web-mysql|web-mysql base.mld out.sql")
 
 # Median wall time in ms of RUNS runs of the driver with the given arguments.
 mediane() {

@@ -19,8 +19,15 @@ QString longueurTrois(int total) { return aLargeur(QString::number(total), 3); }
 }  // namespace
 
 QString ligneItem(const FicheMLD &f) {
-  return aLargeur(nomItem(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + aLargeur(f.description, 50) +
-         aLargeur(f.cle, 1) + aLargeur(f.primaire, 1) + QString::number(f.taille);
+  QString ligne;
+  ligne.reserve(80);
+  ajouteALargeur(ligne, nomItem(Trim(f.nomAttribut)), 16);
+  ajouteALargeur(ligne, f.format, 4);
+  ajouteALargeur(ligne, f.description, 50);
+  ajouteALargeur(ligne, f.cle, 1);
+  ajouteALargeur(ligne, f.primaire, 1);
+  ligne += QString::number(f.taille);
+  return ligne;
 }
 
 void ajouteChemin(ContexteSchema &ctx, const QString &nom) {

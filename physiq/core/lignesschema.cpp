@@ -26,14 +26,30 @@ bool cibleSansSoulignes(const QString &cible) {
   return cible == QLatin1String("Image") || cible == QLatin1String("PowerHouse");
 }
 
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
+  ligne.append(texte.left(largeur));
+  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
+}
+
 QString ligneColonne(const FicheMLD &f, int numero, const QString &cible) {
   const QString marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
   QChar classe = QLatin1Char('D');
   if (marques == QLatin1String("**")) classe = QLatin1Char('A');
   else if (marques == QLatin1String("* ")) classe = QLatin1Char('B');
-  return aLargeur(nettoieNom(f.nomRecord, cible), 16) + classe + QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0')) +
-         aLargeur(nettoieNom(f.nomAttribut, cible), 16) + formatCanonique(f.format) + aLargeur(f.description, 50) + marques +
-         QString::number(f.taille);
+  // One string grown in place: the list is rebuilt for each script.
+  QString ligne;
+  ligne.reserve(100);
+  ajouteALargeur(ligne, nettoieNom(f.nomRecord, cible), 16);
+  ligne += classe;
+  const QString n = QString::number(numero);
+  if (n.size() < 4) ligne.resize(ligne.size() + 4 - n.size(), QLatin1Char('0'));
+  ligne += n;
+  ajouteALargeur(ligne, nettoieNom(f.nomAttribut, cible), 16);
+  ligne += formatCanonique(f.format);
+  ajouteALargeur(ligne, f.description, 50);
+  ligne += marques;
+  ligne += QString::number(f.taille);
+  return ligne;
 }
 
 QString ligneIndex(const FicheMLD &f, const QString &cible) {

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 #include "fichemld.h"
@@ -30,6 +31,9 @@ void SoulignesEnEspaces(QString &nomTravail);
 
 // The targets whose names also lose their underscores.
 bool cibleSansSoulignes(const QString &cible);
+
+// Appends `texte` cut or padded with blanks to `largeur` characters.
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur);
 
 // The line of one column record, its names cleaned for the target.
 QString ligneColonne(const FicheMLD &fiche, int numero, const QString &cible);

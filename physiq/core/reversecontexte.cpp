@@ -132,8 +132,18 @@ QString tailleSomme(const QString &texte) {
 }
 
 int position(const QString &texte, const QString &mot, bool sansCasse) {
-  const qsizetype p = sansCasse ? majuscules(texte).indexOf(majuscules(mot)) : texte.indexOf(mot);
-  return static_cast<int>(p + 1);
+  if (!sansCasse || mot.isEmpty()) return static_cast<int>((sansCasse ? majuscules(texte) : texte).indexOf(mot) + 1);
+  // Compared a character at a time, in place: the readers ask this of
+  // every 256-character line.
+  const QString m = majuscules(mot);
+  const QChar *t = texte.constData();
+  const qsizetype k = m.size();
+  for (qsizetype i = 0; i + k <= texte.size(); ++i) {
+    qsizetype j = 0;
+    while (j < k && majuscule(t[i + j]) == m[j]) ++j;
+    if (j == k) return static_cast<int>(i + 1);
+  }
+  return 0;
 }
 
 bool contient(const QString &texte, const QString &mot, bool sansCasse) { return position(texte, mot, sansCasse) > 0; }

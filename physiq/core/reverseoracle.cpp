@@ -40,6 +40,20 @@ QString sansProprietaire(const QString &nom) {
   return p < 0 ? nom : nom.mid(p + 1);
 }
 
+// The record and column of a ColonneReverse line, trimmed, and whether it
+// is marked a primary key column, read in place: each index column looks
+// through the whole list.
+QStringView vueTrim(QStringView v) {
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  return v;
+}
+QStringView recordVu(const QString &ligne) { return vueTrim(QStringView(ligne).mid(4, 16)); }
+QStringView colonneVue(const QString &ligne) { return vueTrim(QStringView(ligne).mid(20, 16)); }
+bool clePrimaire(const QString &ligne) {
+  return ligne.size() >= 95 && ligne.at(93) == QLatin1Char('*') && ligne.at(94) == QLatin1Char('*');
+}
+
 [[noreturn]] void incident() { throw EchecReverse{false, kErreurIncident}; }
 
 }  // namespace
@@ -104,7 +118,7 @@ void ReverseOracle::colonneIndex(ContexteReverse &ctx, const QString &index, con
   if (ctx.options().Coche2) {
     bool cleChoisie = false;
     for (const QString &l : ctx.Liste.lignes())
-      if (Trim(recordColonne(l)) == table && marquesColonne(l) == QLatin1String("**")) {
+      if (recordVu(l) == table && clePrimaire(l)) {
         cleChoisie = true;
         break;
       }
@@ -116,8 +130,8 @@ void ReverseOracle::colonneIndex(ContexteReverse &ctx, const QString &index, con
   }
   const QStringList &lignes = ctx.Liste.lignes();
   for (int i = 0; i < lignes.size(); ++i) {
+    if (recordVu(lignes.at(i)) != table || colonneVue(lignes.at(i)) != colonne) continue;
     const QString l = lignes.at(i);
-    if (Trim(recordColonne(l)) != table || Trim(nomColonne(l)) != colonne) continue;
     if (unique) {
       ctx.Liste.remplace(i, QLatin1Char('A') + Mid(l, 2) + QStringLiteral("**"));
     } else {
@@ -181,7 +195,7 @@ void ReverseOracle::ecritSortie(ContexteReverse &ctx) {
   for (const QString &candidat : ctx.ListeSet) {
     const QString colonne = Trim(Mid(candidat, 33));
     for (const QString &l : ctx.Liste.lignes()) {
-      if (l.size() <= 93 || Trim(nomColonne(l)) != colonne || marquesColonne(l) != QLatin1String("**")) continue;
+      if (l.size() <= 93 || colonneVue(l) != colonne || !clePrimaire(l)) continue;
       ctx.Ligne.proprietaire = recordColonne(l);
       ctx.Ligne.membre = Mid(candidat, 17, 16);
       ctx.Ligne.nomSet = Left(candidat, 16);

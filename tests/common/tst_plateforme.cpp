@@ -163,6 +163,66 @@ class TstPlateforme : public QObject {
     QCOMPARE(QDir(env.dossier()).entryList({QStringLiteral("modele*")}, QDir::Files), QStringList{QStringLiteral("modele.mld")});
   }
 
+  // A batch of safe writes: nothing replaced before valide(), then each
+  // file replaced with the rights ecritFichierSur() gives it (a new file the
+  // default ones, a replaced file its own, a link followed to its file); a
+  // file that cannot be written is told at once or at valide() and keeps its
+  // old content; no temporary stays behind.
+  void aBatchOfSafeWritesReplacesEachFileOrKeepsItsOldContent() {
+    EnvironnementTest env;
+    const QDir d(env.dossier());
+    const auto chemin = [&](const char *nom) { return env.chemin(QString::fromLatin1(nom)); };
+    QVERIFY(ecritFichierSur(chemin("garde.php3"), "ancien"));
+    QVERIFY(QFile::setPermissions(chemin("garde.php3"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(ecritFichierSur(chemin("cible.php3"), "ancien"));
+    QVERIFY(QFile::link(chemin("cible.php3"), chemin("lien.php3")));
+    QVERIFY(ecritFichierSur(chemin("temoin.php3"), "x"));  // the rights of a new file
+    QVERIFY(ecritFichierSur(chemin("bouge.php3"), "ancien"));
+    QVERIFY(d.mkpath(QStringLiteral("tables.htm")));
+    const auto entrees = [&d] {
+      return d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    QStringList attendus = entrees() << QStringLiteral("neuf.php3");
+    attendus.sort();
+
+    {
+      LotEcrituresSures lot;
+      QString erreur;
+      QCOMPARE(lot.ajoute(chemin("tables.htm"), "x", &erreur), -1);
+      QVERIFY(!erreur.isEmpty());
+      QCOMPARE(lot.ajoute(chemin("absent/page.php3"), "x"), -1);
+      const int garde = lot.ajoute(chemin("garde.php3"), "nouveau");
+      const int neuf = lot.ajoute(chemin("neuf.php3"), "nouveau");
+      const int lien = lot.ajoute(chemin("lien.php3"), "nouveau");
+      const int bouge = lot.ajoute(chemin("bouge.php3"), "nouveau");
+      QVERIFY(garde >= 0 && neuf >= 0 && lien >= 0 && bouge >= 0);
+      QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("ancien"));
+      QVERIFY(!QFileInfo::exists(chemin("neuf.php3")));
+      // The file is taken away before valide(): its rename fails.
+      QVERIFY(QFile::remove(chemin("bouge.php3")) && d.mkpath(QStringLiteral("bouge.php3/plein")));
+
+      QVERIFY(!lot.valide());
+      QVERIFY(lot.ecrit(garde) && lot.ecrit(neuf) && lot.ecrit(lien) && !lot.ecrit(bouge) && !lot.ecrit(-1));
+    }
+    QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("nouveau"));
+    QCOMPARE(QFileInfo(chemin("garde.php3")).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                                QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(EnvironnementTest::litOctets(chemin("neuf.php3")), QByteArray("nouveau"));
+    QCOMPARE(QFileInfo(chemin("neuf.php3")).permissions(), QFileInfo(chemin("temoin.php3")).permissions());
+    QVERIFY(QFileInfo(chemin("lien.php3")).isSymLink());
+    QCOMPARE(EnvironnementTest::litOctets(chemin("cible.php3")), QByteArray("nouveau"));
+    QVERIFY(QFileInfo(chemin("bouge.php3")).isDir());
+    QCOMPARE(entrees(), attendus);
+
+    // A batch dropped before valide() replaces nothing and leaves nothing.
+    {
+      LotEcrituresSures lot;
+      QVERIFY(lot.ajoute(chemin("garde.php3"), "perdu") >= 0);
+    }
+    QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("nouveau"));
+    QCOMPARE(entrees(), attendus);
+  }
+
   void textLinesAcceptEveryLineEnd() {
     QCOMPARE(decoupeLignes("a\r\nb\rc\nd"), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
     QCOMPARE(decoupeLignes("a\r\n\r\n"), (QStringList{QStringLiteral("a"), QString()}));

@@ -1,5 +1,7 @@
 #include "listesmodele.h"
 
+#include <QHash>
+
 #include "clesetrangeres.h"
 #include "texte.h"
 
@@ -45,14 +47,14 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
   if (!compteurs) return;
   // One zocase_cpt line per table, in the order of Libels; the name is the
   // table record's own, folded like its column lines.
+  QHash<QString, QString> stockes;  // lower-cased -> the first stored name
+  for (const QString &n : nomsStockes) {
+    const QString cle = minuscules(n);
+    if (!stockes.contains(cle)) stockes.insert(cle, n);
+  }
   for (const QString &ligne : listes.Libels.lignes()) {
     const QString minuscule = Trim(Left(ligne, 16));
-    QString stocke = minuscule;
-    for (const QString &n : nomsStockes)
-      if (minuscules(n) == minuscule) {
-        stocke = n;
-        break;
-      }
+    const QString stocke = stockes.value(minuscule, minuscule);
     listes.Liste.ajoute(aLargeur(NormaliseNom(stocke), 16) + QLatin1Char('D') + numero(++compte) +
                         aLargeur(QStringLiteral("zocase_cpt"), 16) + QStringLiteral("Int   8    "));
   }
@@ -116,8 +118,22 @@ void ClasseCles(ListesModele &listes) {
 
 QString libelleTable(const ListesModele &listes, const QString &nomTable) {
   const QString cherche = nomReplie(nomTable);
+  // Every accent folded, in place: a name that differs even so is not the
+  // one sought, which spares folding each line of Libels for each table.
+  const auto replie = [](QChar c) {
+    c = minuscule(c);
+    return c == QChar(0xE9) || c == QChar(0xE8) ? QChar(QLatin1Char('e')) : c;
+  };
+  const auto proche = [&](QStringView nom) {
+    while (!nom.isEmpty() && nom.front() == QLatin1Char(' ')) nom = nom.mid(1);
+    while (!nom.isEmpty() && nom.back() == QLatin1Char(' ')) nom.chop(1);
+    if (nom.size() != cherche.size()) return false;
+    for (qsizetype i = 0; i < nom.size(); ++i)
+      if (replie(nom[i]) != replie(cherche[i])) return false;
+    return true;
+  };
   for (const QString &ligne : listes.Libels.lignes())
-    if (nomReplie(Left(ligne, 16)) == cherche) return Champ(ligne, 17, 50);
+    if (proche(QStringView(ligne).left(16)) && nomReplie(Left(ligne, 16)) == cherche) return Champ(ligne, 17, 50);
   return Space(50);
 }
 

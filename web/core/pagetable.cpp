@@ -12,6 +12,16 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+// Columns debut..debut+largeur-1 of a line, blanks trimmed, read in place:
+// each page reads every line of Liste.
+QStringView champVu(const QString &ligne, int debut, int largeur) {
+  QStringView v = QStringView(ligne).mid(debut - 1, largeur);
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  return v;
+}
+bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
+
 struct Colonne {
   int ligne = 0;  // its line in Liste
   QString nom;
@@ -46,7 +56,7 @@ class Page {
     TITRE_ = majuscules(titre);
     for (int i = 0; i < Liste.nombre(); ++i) {
       const QString &ligne = Liste.at(i);
-      if (Trim(Left(ligne, 16)) != table_) continue;
+      if (champVu(ligne, 1, 16) != table_) continue;
       Colonne col;
       col.ligne = i;
       col.nom = Trim(Champ(ligne, 22, 16));
@@ -56,10 +66,10 @@ class Page {
       col.cpt = col.nom == QLatin1String("zocase_cpt");
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
-      if (Champ(ligne, 17, 1) == QLatin1String("B"))
+      if (classe(ligne, 'B'))
         for (const QString &autre : Liste.lignes())
-          if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == col.nom) {
-            col.reference = Trim(Left(autre, 16));
+          if (classe(autre, 'A') && champVu(autre, 22, 16) == col.nom) {
+            col.reference = champVu(autre, 1, 16).toString();
             break;
           }
       colonnes_ << col;
@@ -150,15 +160,16 @@ class Page {
     QList<Colonne> r;
     LargeurLigne_ = 0;
     const ListeTriee &Liste = c_.listes->Liste;
-    for (IndexLigne_ = 0; IndexLigne_ < Liste.nombre(); ++IndexLigne_) {
-      const Colonne *col = nullptr;
-      for (const Colonne &x : colonnes_)
-        if (x.ligne == IndexLigne_) col = &x;
-      if (!col || col->cpt) continue;
+    // The walk over Liste stops only at the table's own lines, which
+    // colonnes_ holds in the order of Liste.
+    for (const Colonne &col : colonnes_) {
+      IndexLigne_ = col.ligne;
+      if (col.cpt) continue;
       CumuleLargeur(Liste, IndexLigne_, LargeurLigne_);
-      if (borne && LargeurLigne_ > longTotal && !col->cle) break;
-      r << *col;
+      if (borne && LargeurLigne_ > longTotal && !col.cle) return r;
+      r << col;
     }
+    IndexLigne_ = Liste.nombre();
     return r;
   }
 

@@ -53,36 +53,42 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   return true;
 }
 
-void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes) {
-  noteFichier(r, nom, ecritPage(QDir(etat.Repertoire).filePath(nom), lignes));
+void FichiersSite::ecrit(const QString &nom, const QStringList &lignes) {
+  fichiers_.append({nom, lot_.ajoute(QDir(etat_.Repertoire).filePath(nom), lignesAnsi(lignes))});
 }
 
-void noteFichier(ResultatSite &r, const QString &nom, bool ecrit) { (ecrit ? r.ecrits : r.nonEcrits) << nom; }
+void FichiersSite::note(const QString &nom, bool ecrit) { fichiers_.append({nom, ecrit ? kEcrit : kNonEcrit}); }
 
-void ecritDemarrage(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p, const QString &fichier,
-                    const QString &colonne) {
+void FichiersSite::demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne) {
   bool ecrit = false;
-  if (!GenereCompteur(etat.Repertoire, fichier, colonne, p, &ecrit)) r.nonEcrits << fichier;
-  else if (ecrit) r.ecrits << fichier;
+  if (!GenereCompteur(etat_.Repertoire, fichier, colonne, p, &ecrit)) note(fichier, false);
+  else if (ecrit) note(fichier, true);
 }
 
-void termineSite(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p) {
-  etat.AnimeProgression();
-  noteFichier(r, QStringLiteral("index.php3"), GenereIndex(etat.Repertoire, r.nomBase, p));
-  etat.infoVisible = etat.picVisible = false;
-  etat.rafraichitPages();
-  etat.EtatSuppressionPages();
+void FichiersSite::termine(const PreferencesWeb &p) {
+  lot_.valide();
+  for (const auto &[nom, numero] : fichiers_) {
+    const bool ecrit = numero == kEcrit || (numero >= 0 && lot_.ecrit(numero));
+    (ecrit ? r_.ecrits : r_.nonEcrits) << nom;
+  }
+  fichiers_.clear();
+  etat_.AnimeProgression();
+  (GenereIndex(etat_.Repertoire, r_.nomBase, p) ? r_.ecrits : r_.nonEcrits) << QStringLiteral("index.php3");
+  etat_.infoVisible = etat_.picVisible = false;
+  etat_.rafraichitPages();
+  etat_.EtatSuppressionPages();
   SourisNormale();
-  if (!r.nonEcrits.isEmpty()) {
-    r.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r.nonEcrits.join(QLatin1Char('\n'));
-    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+  if (!r_.nonEcrits.isEmpty()) {
+    r_.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n'));
+    MsgBox(r_.message, vbExclamation, QStringLiteral("Erreur !"));
   }
 }
 
 ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   ResultatSite r;
   if (!prepareSite(etat, r)) return r;
-  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
+  FichiersSite fichiers(etat, r);
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { fichiers.ecrit(nom, lignes); };
 
   etat.AnimeProgression();
   LitModeleMLD(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
@@ -104,14 +110,14 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.AnimeProgression();
   ecrit(QStringLiteral("tables.htm"), GenereMenuTables(c, vertical));
   etat.AnimeProgression();
-  ecritDemarrage(etat, r, p, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
+  fichiers.demarrage(p, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();
     ecrit(nomPageTable(Trim(Left(etat.listes.tables[i], 16))),
           GenerePageTable(c, etat.LargeurLigne, etat.IndexLigne));
   }
-  termineSite(etat, r, p);
+  fichiers.termine(p);
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "etatgenerateur.h"
+#include "fichiers.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -25,18 +26,32 @@ struct ResultatSite {
 // the output folder and NomBase; a refusal is told and false returned.
 // Otherwise the busy state is shown and `r` holds the model path and name.
 bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
-// Writes a page of the run into the output folder and lists it as written
-// or not written.
-void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes);
-// Lists a file of the run as written or not written.
-void noteFichier(ResultatSite &r, const QString &nom, bool ecrit);
-// The start page `fichier` with its counter column, written only when the
-// output folder has none (a kept page is not listed).
-void ecritDemarrage(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p, const QString &fichier,
-                    const QString &colonne);
-// The end of a run: the site index page, the busy state hidden, the page
-// list read again, and the files not written told.
-void termineSite(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p);
+// The files of one run, in the order the run makes them. The pages go
+// through one batch of safe writes, made durable together before any takes
+// its place (one disk sync a run instead of one a page); `termine` then
+// lists each file written or not written, in order, and ends the run.
+class FichiersSite {
+ public:
+  FichiersSite(EtatGenerateur &etat, ResultatSite &r) : etat_(etat), r_(r) {}
+  // A page of the run, written into the output folder.
+  void ecrit(const QString &nom, const QStringList &lignes);
+  // A file the run wrote by itself (`ecrit` says whether it could).
+  void note(const QString &nom, bool ecrit);
+  // The start page `fichier` with its counter column, written only when the
+  // output folder has none (a kept page is not listed).
+  void demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne);
+  // The end of a run: the pages put in place, the site index page (which
+  // lists the files it finds, so it comes last), the busy state hidden, the
+  // page list read again, and the files not written told.
+  void termine(const PreferencesWeb &p);
+
+ private:
+  static constexpr int kEcrit = -2, kNonEcrit = -1;
+  EtatGenerateur &etat_;
+  ResultatSite &r_;
+  LotEcrituresSures lot_;
+  QList<std::pair<QString, int>> fichiers_;  // name, number in the batch or kEcrit/kNonEcrit
+};
 
 // The run on the dialog's state: the model box `MLD`, the output folder
 // `Repertoire`, the lists and the busy state. Messages go through the

@@ -16,7 +16,8 @@ namespace zo::web {
 ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, ListeTriee *itemsDialogue) {
   ResultatSite r;
   if (!prepareSite(etat, r)) return r;
-  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
+  FichiersSite fichiers(etat, r);
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { fichiers.ecrit(nom, lignes); };
 
   etat.AnimeProgression();
   LitModeleRequetes(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
@@ -32,7 +33,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   ecrit(QStringLiteral("Consult.php3"), GenereConsultationCadres(c, vertical));
   ecrit(QStringLiteral("menu.htm"), GenereMenuConsultation(c, vertical));
   etat.AnimeProgression();
-  ecritDemarrage(etat, r, p, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
+  fichiers.demarrage(p, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
   ListeTriee items;
   const int nombre = static_cast<int>(etat.listes.tables.size());
   for (int i = 0; i < nombre; ++i) {
@@ -47,8 +48,8 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   }
   if (itemsDialogue) *itemsDialogue = items;
   etat.AnimeProgression();
-  noteFichier(r, QStringLiteral("photo.gif"), GenereGifPhoto(etat.Repertoire));
-  termineSite(etat, r, p);
+  fichiers.note(QStringLiteral("photo.gif"), GenereGifPhoto(etat.Repertoire));
+  fichiers.termine(p);
   return r;
 }
 
