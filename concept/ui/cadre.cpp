@@ -91,14 +91,11 @@ std::optional<QRectF> Cadre::contourGlisse() const {
 }
 
 // Repaints the elements that changed since the last repaint, at their old
-// and new places; all when elements came or went.
+// and new places.
 void Cadre::redessine() {
   TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
-  QRegion region;
-  if (!trace.difference(montree_, region))
-    update();
-  else if (!region.isEmpty())
-    update(region);
+  const QRegion region = trace.difference(montree_);
+  if (!region.isEmpty()) update(region);
   montree_ = std::move(trace);
 }
 

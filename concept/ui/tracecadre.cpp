@@ -163,25 +163,56 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   return t;
 }
 
-bool TraceCadre::difference(const TraceCadre &autre, QRegion &region) const {
-  if (elements_.size() != autre.elements_.size()) return false;
+QRegion TraceCadre::difference(const TraceCadre &autre) const {
+  const QList<ElementTrace> &neufs = elements_, &anciens = autre.elements_;
   QList<QRect> zones;
-  for (qsizetype j = 0; j < elements_.size(); ++j) {
-    const ElementTrace &a = elements_[j], &b = autre.elements_[j];
-    if (a.memeDessin(b)) continue;
-    zones << a.zone << b.zone;
+  // Element by element while both hold the same elements in the same order.
+  bool memeOrdre = neufs.size() == anciens.size();
+  for (qsizetype j = 0; memeOrdre && j < neufs.size(); ++j) {
+    const ElementTrace &a = neufs[j], &b = anciens[j];
+    memeOrdre = a.genre == b.genre && a.index == b.index;
+    if (memeOrdre && !a.memeDessin(b)) zones << a.zone << b.zone;
+  }
+  if (!memeOrdre) {
+    // Elements came, went or changed places in the stacking order: each
+    // element matched with its former self. Those kept in their order form
+    // an increasing run of former places; one that breaks the run, and the
+    // new and the gone ones, are repainted at both places.
+    zones.clear();
+    QHash<qint64, qsizetype> places;
+    places.reserve(anciens.size());
+    for (qsizetype q = 0; q < anciens.size(); ++q) places.insert(cle(anciens[q]), q);
+    QList<bool> vus(anciens.size(), false);
+    qsizetype dernier = -1;
+    for (const ElementTrace &a : neufs) {
+      const auto trouve = places.constFind(cle(a));
+      if (trouve == places.cend()) {
+        zones << a.zone;
+        continue;
+      }
+      const ElementTrace &b = anciens[*trouve];
+      vus[*trouve] = true;
+      if (*trouve > dernier && a.memeDessin(b)) {
+        dernier = *trouve;
+        continue;
+      }
+      if (*trouve > dernier) dernier = *trouve;
+      zones << a.zone << b.zone;
+    }
+    for (qsizetype q = 0; q < anciens.size(); ++q)
+      if (!vus[q]) zones << anciens[q].zone;
   }
   // Many changes (the stacking order of every box): their bounding
   // rectangle rather than a region of a thousand pieces.
+  QRegion region;
   if (zones.size() > 64) {
     QRect tout;
     for (const QRect &z : zones) tout |= z;
     region = tout;
   } else {
-    region = QRegion();
     for (const QRect &z : zones) region += z;
   }
-  return true;
+  return region;
 }
 
 const PolicesTwips::Mesure &PolicesTwips::mesure(const ElementTrace &e) {

@@ -54,9 +54,9 @@ class TraceCadre {
 
   const QList<ElementTrace> &elements() const { return elements_; }
   // The pixels that differ between two pictures: every element that is not
-  // the same in both, at its place in either. False when the two do not
-  // hold the same number of elements: all is to repaint.
-  bool difference(const TraceCadre &autre, QRegion &region) const;
+  // the same in both, came, went or moved in the stacking order, at its
+  // place in either.
+  QRegion difference(const TraceCadre &autre) const;
 
  private:
   QList<ElementTrace> elements_;
