@@ -81,7 +81,11 @@ void Cadre::actualise() {
   Image1->setVisible(c_.m.fenetre.Image1Visible);
   setVisible(c_.m.fenetre.cadreVisible);
   setCursor(c_.pointeurCroix ? Qt::CrossCursor : Qt::ArrowCursor);
-  Image1->update();
+  // The palette's picture shows the tool chosen.
+  if (outilMontre_ != c_.outil()) {
+    outilMontre_ = c_.outil();
+    Image1->update();
+  }
   redessine();
 }
 

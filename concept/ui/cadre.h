@@ -68,6 +68,7 @@ class Cadre : public CadreSouris {
   // What the window shows: the trace of the last repaint asked for.
   TraceCadre montree_;
   PolicesTwips polices_;
+  int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 
 }  // namespace zo::mcd

@@ -23,6 +23,17 @@ QRect zoneLigne(const std::array<double, 4> &g, int largeur) {
   return zonePixels(QRectF(QPointF(g[0], g[1]), QPointF(g[2], g[3])), largeur + 3);
 }
 
+// An element drawn with a pen alone.
+ElementTrace trace(ElementTrace::Genre genre, int index, const std::array<double, 4> &g, int trait, QRect zone) {
+  ElementTrace e;
+  e.genre = genre;
+  e.index = index;
+  e.g = g;
+  e.trait = trait;
+  e.zone = zone;
+  return e;
+}
+
 ElementTrace controle(ElementTrace::Genre genre, int index, const Controle &c, const QString &texte) {
   ElementTrace e;
   e.genre = genre;
@@ -64,13 +75,8 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   for (int i = 1; i <= m.NbIndividus; ++i) {
     const Controle &c = m.Texte1[i];
     if (!c.Visible || !canevas.individuMarque(i)) continue;
-    ElementTrace e;
-    e.genre = ElementTrace::Marque;
-    e.index = i;
-    e.g = {c.Left - 10, c.Top - 10, c.Width + 10, c.Height + 10};
-    e.trait = 3;
-    e.zone = zonePixels(rectangle(e.g), e.trait + 1);
-    el << e;
+    const std::array<double, 4> g{c.Left - 10, c.Top - 10, c.Width + 10, c.Height + 10};
+    el << trace(ElementTrace::Marque, i, g, 3, zonePixels(rectangle(g), 4));
   }
 
   // The lines of the links, under the boxes and labels.
@@ -102,18 +108,12 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
 
   // The lasso and the rubber band.
   if (canevas.Lasso.Visible) {
-    ElementTrace e;
-    e.genre = ElementTrace::Lasso;
-    e.g = {canevas.Lasso.Left, canevas.Lasso.Top, canevas.Lasso.Width, canevas.Lasso.Height};
-    e.zone = zonePixels(rectangle(e.g), 3);
-    el << e;
+    const std::array<double, 4> g{canevas.Lasso.Left, canevas.Lasso.Top, canevas.Lasso.Width, canevas.Lasso.Height};
+    el << trace(ElementTrace::Lasso, 0, g, 1, zonePixels(rectangle(g), 3));
   }
   if (canevas.tire.Visible) {
-    ElementTrace e;
-    e.genre = ElementTrace::Tire;
-    e.g = {canevas.tire.X1, canevas.tire.Y1, canevas.tire.X2, canevas.tire.Y2};
-    e.zone = zoneLigne(e.g, 1);
-    el << e;
+    const std::array<double, 4> g{canevas.tire.X1, canevas.tire.Y1, canevas.tire.X2, canevas.tire.Y2};
+    el << trace(ElementTrace::Tire, 0, g, 1, zoneLigne(g, 1));
   }
 
   // Relations, over everything.
@@ -132,12 +132,8 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
 
   // The outline of a dragged control.
   if (glisse) {
-    ElementTrace e;
-    e.genre = ElementTrace::Contour;
-    e.g = {glisse->left(), glisse->top(), glisse->width(), glisse->height()};
-    e.trait = 2;
-    e.zone = zonePixels(rectangle(e.g), 4);
-    el << e;
+    const std::array<double, 4> g{glisse->left(), glisse->top(), glisse->width(), glisse->height()};
+    el << trace(ElementTrace::Contour, 0, g, 2, zonePixels(rectangle(g), 4));
   }
 
   // Text lines: those of the same element in the earlier trace when its text
