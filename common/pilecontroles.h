@@ -7,6 +7,7 @@
 #include <QList>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace zo {
 
@@ -22,10 +23,14 @@ class PileControles {
 
   const QList<Place> &ordre(Nombres nombres);
   void auPremierPlan(Place place, Nombres nombres);
-  void oublie() { pile_.clear(); }
+  void oublie() {
+    pile_.clear();
+    nombres_.clear();
+  }
 
  private:
   QList<Place> pile_;
+  std::vector<std::pair<int, int>> nombres_;  // the counts pile_ was last ordered for
 };
 
 }  // namespace zo

@@ -8,6 +8,8 @@
 #   at 1000 and at 100 objects (about 10 when the path grows linearly).
 # A measurement, not a test: it asserts nothing.
 #   scripts/bench.sh [PATTERN]   only the paths whose name holds PATTERN
+# After them, a "canvas" block times the ZoConcept canvas on the 1000-object
+# model (its lines are named "canvas <step>" for PATTERN).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
@@ -93,3 +95,29 @@ for entree in "${chemins[@]}"; do
     r = (b - a >= 1) ? sprintf("%.1f", (c - a) / (b - a)) : "-"
     printf "%-20s %9.1f %9.1f %9.1f %11.1f %10s\n", nom, a, b, c, c - a, r }'
 done
+
+# The canvas of ZoConcept on the 1000-object model, offscreen: the times the
+# program prints with ZOCONCEPT_CHRONO=1 (see concept/ui/chronometre.h), the
+# median of RUNS runs for each: the model shown (from process start), one
+# move of a dragged box, a whole drag, "Réafficher", a zoom step in and out,
+# the property lines on and off.
+etapes=()
+for e in affiche glisse-pas glisse reafficher zoom-avant zoom-arriere proprietes proprietes-off; do
+  [[ -z $filtre || "canvas $e" == *"$filtre"* ]] && etapes+=("$e")
+done
+if ((${#etapes[@]})); then
+  cmake --build build-bench -j"${JOBS:-3}" --target zoconcept >/dev/null
+  export ZOCASE_CONFIG=$travail/config
+  mkdir -p "$ZOCASE_CONFIG"
+  for ((k = 0; k < runs; ++k)); do
+    ZOCONCEPT_CHRONO=1 timeout 120 "$racine/build-bench/bin/zoconcept" "$travail/1000/model.mcd" 2>&1 >/dev/null |
+      grep '^chrono ' || true
+  done >"$travail/canvas.txt"
+  printf '\n%-20s %9s\n' canvas "1000 (ms)"
+  for e in "${etapes[@]}"; do
+    awk -v e="$e" '$2 == e { print $3 }' "$travail/canvas.txt" | sort -n | awk -v e="$e" '{ t[NR] = $1 } END {
+      if (!NR) { printf "%-20s %9s\n", "canvas " e, "-"; exit }
+      m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+      printf "%-20s %9.1f\n", "canvas " e, m }'
+  done
+fi

@@ -132,7 +132,7 @@ void CadreSouris::mouseDoubleClickEvent(QMouseEvent *e) {
 void CadreSouris::suitGlisse(const QPointF &p) {
   pointGlisse_ = p;
   glisse_ = true;
-  update();
+  redessine();
 }
 
 void CadreSouris::lache(const QPointF &p) {
@@ -145,7 +145,7 @@ void CadreSouris::lache(const QPointF &p) {
     DragDrop(p);
   else
     abandonneGlisse();
-  update();
+  redessine();
 }
 
 }  // namespace zo

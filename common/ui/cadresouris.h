@@ -82,6 +82,9 @@ class CadreSouris : public QWidget {
   virtual void DragDrop(const QPointF &twips) = 0;
   // A drag just started by a press on control t.
   virtual void glisseCommence(const Touche &) {}
+  // Repaints after a change of the drag outline or a drop: the whole canvas,
+  // unless the editor knows what changed.
+  virtual void redessine() { update(); }
   // The palette, over the canvas: a drop there is not on the canvas.
   QWidget *palette_ = nullptr;
 

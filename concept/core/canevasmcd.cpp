@@ -74,12 +74,7 @@ CanevasMCD::~CanevasMCD() { m.installeVue(nullptr); }
 
 QSizeF CanevasMCD::tailleTexte(const QString &texte, const Controle &c) const {
   if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return VueModele::tailleTexte(texte, c);
-  // A font sized in twips (20 a point) measures in twips.
-  QFont police(c.FontName);
-  police.setPixelSize(std::max(1, static_cast<int>(arrondi((c.FontSize > 0 ? c.FontSize : 9.0) * 20.0))));
-  police.setBold(c.FontBold);
-  police.setItalic(c.FontItalic);
-  const QFontMetricsF mesure(police);
+  const QFontMetricsF &mesure = mesureTwips(c);
   QString t = texte;
   t.remove(QLatin1Char('\n'));
   const QStringList lignes = t.split(QLatin1Char('\r'));
@@ -90,6 +85,22 @@ QSizeF CanevasMCD::tailleTexte(const QString &texte, const Controle &c) const {
   // one pixel from it.
   const double bord = c.BorderStyle ? 60 : 0;
   return {std::ceil(largeur) + bord, std::ceil(hauteur) + bord};
+}
+
+const QFontMetricsF &CanevasMCD::mesureTwips(const Controle &c) const {
+  // A font sized in twips (20 a point) measures in twips.
+  const int taille = std::max(1, static_cast<int>(arrondi((c.FontSize > 0 ? c.FontSize : 9.0) * 20.0)));
+  const QString cle = c.FontName + QLatin1Char('\x1f') + QString::number(taille) + QLatin1Char(c.FontBold ? 'g' : '-') +
+                      QLatin1Char(c.FontItalic ? 'i' : '-');
+  auto trouve = mesures_.find(cle);
+  if (trouve == mesures_.end()) {
+    QFont police(c.FontName);
+    police.setPixelSize(taille);
+    police.setBold(c.FontBold);
+    police.setItalic(c.FontItalic);
+    trouve = mesures_.emplace(cle, QFontMetricsF(police)).first;
+  }
+  return trouve->second;
 }
 
 void CanevasMCD::relationPosee(const ModeleConceptuel &, int i) {
@@ -201,20 +212,42 @@ void CanevasMCD::RedessineRelations() {
   }
 }
 
-void CanevasMCD::AncreLiensIndividu(int i) {
-  const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
-  const QString nom = Trim(m.NomsIndividus[i]);
+namespace {
+
+// Whether the name columns from `colonne` of link record `fiche` hold `nom`
+// (trimmed), read in place: most records of a model name another object.
+bool lienNomme(const QString &fiche, int colonne, const QString &nom) {
+  QStringView v = QStringView(fiche).mid(colonne - 1, kLargeurNom);
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  return v == nom;
+}
+
+}  // namespace
+
+void CanevasMCD::pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action) {
+  bool decode = true;
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
     m.LitLien(k);
+    decode = lienNomme(m.TamponLien, colonne, nom);
+    if (!decode) continue;
     m.DecodeLien();
-    if (Trim(m.LienIndividu) != nom) continue;
+    action(k);
+  }
+  // The link buffer ends as decoding every record would leave it.
+  if (!decode) m.DecodeLien();
+}
+
+void CanevasMCD::AncreLiensIndividu(int i) {
+  const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
+  pourLiensNommes(17, Trim(m.NomsIndividus[i]), [&](int k) {
     m.LienX2 = centre.x();
     m.LienY2 = centre.y();
     m.trait2[k].X2 = m.LienX2;
     m.trait2[k].Y2 = m.LienY2;
     m.EcritLien(k);
-  }
+  });
 }
 
 namespace {
@@ -228,46 +261,33 @@ void cacheLien(ModeleConceptuel &m, int k, bool visible) {
 void CanevasMCD::RetraceLiensIndividu(int i) {
   const QPointF centre(m.Texte1[i].Left + m.Texte1[i].Width / 2, m.Texte1[i].Top + m.Texte1[i].Height / 2);
   AfficheIndividu(i);
-  const QString nom = Trim(m.NomsIndividus[i]);
-  for (int k = 1; k <= m.NbLiens; ++k) {
-    if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
-    if (Trim(m.LienIndividu) != nom) continue;
+  pourLiensNommes(17, Trim(m.NomsIndividus[i]), [&](int k) {
     cacheLien(m, k, false);
     m.LienX2 = rond(centre.x());
     m.LienY2 = rond(centre.y());
-    if (m.fenetre.M4[8].Checked) {
-      m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
-      m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
-    }
-    m.EcritLien(k);
-    m.centreEtiquette(k);
-    m.placeTraits(k);
-    cacheLien(m, k, true);
-  }
+    retraceLien(k);
+  });
 }
 
 void CanevasMCD::RetraceLiensRelation(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
-  const QString nom = Trim(m.NomsRelations[i]);
-  for (int k = 1; k <= m.NbLiens; ++k) {
-    if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
-    if (Trim(m.LienRelation) != nom) continue;
+  pourLiensNommes(1, Trim(m.NomsRelations[i]), [&](int k) {
     cacheLien(m, k, false);
     m.LienX1 = centre.x();
     m.LienY1 = centre.y();
-    if (m.fenetre.M4[8].Checked) {
-      m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
-      m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
-    }
-    m.EcritLien(k);
-    m.centreEtiquette(k);
-    m.placeTraits(k);
-    cacheLien(m, k, true);
+    retraceLien(k);
+  });
+}
+
+void CanevasMCD::retraceLien(int k) {
+  if (m.fenetre.M4[8].Checked) {
+    m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
+    m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
   }
+  m.EcritLien(k);
+  m.centreEtiquette(k);
+  m.placeTraits(k);
+  cacheLien(m, k, true);
 }
 
 void CanevasMCD::FacteurZoom() { m.Echelle = facteurZoom(m.NiveauZoom, m.Echelle); }

@@ -14,7 +14,9 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QFontMetricsF>
 #include <functional>
+#include <unordered_map>
 
 #include "etatdessin.h"
 #include "pilecontroles.h"
@@ -190,9 +192,19 @@ class CanevasMCD : public VueModele {
   // rubber band from its centre, or ends the link there; true when ended.
   bool pressePourLien(int extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
+  // For each live link whose record names `nom` in its columns from
+  // `colonne` (1 the relation, 17 the individu): the record read and
+  // decoded, then `action`.
+  void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action);
+  // The end of a moved link: its bend point when links are straight, its
+  // record, its label and its lines, shown again.
+  void retraceLien(int k);
   void activeCouperCopier(bool actif);
 
   PileControles pile_;
+  // The measures of each face, size and style met, sized in twips.
+  const QFontMetricsF &mesureTwips(const Controle &c) const;
+  mutable std::unordered_map<QString, QFontMetricsF> mesures_;
 };
 
 }  // namespace zo::mcd

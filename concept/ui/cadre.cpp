@@ -14,36 +14,15 @@ namespace {
 
 QColor couleur(qint32 valeur) { return couleurWindows(valeur); }
 
-// A font sized in twips (20 a point), as the canvas measures it.
-QFont policeTwips(const Controle &c) {
-  QFont police(c.FontName);
-  police.setPixelSize(std::max(1, qRound((c.FontSize > 0 ? c.FontSize : 9.0) * 20.0)));
-  police.setBold(c.FontBold);
-  police.setItalic(c.FontItalic);
-  return police;
-}
-
 QPen plume(qint32 valeur, int pixels, Qt::PenStyle style = Qt::SolidLine) {
   QPen p(couleur(valeur), std::max(1, pixels), style);
   p.setCosmetic(true);
   return p;
 }
 
-void texte(QPainter &g, const QPointF &hautGauche, const QString &t, const Controle &c) {
-  const QFont police = policeTwips(c);
-  g.setFont(police);
-  g.setPen(couleur(c.ForeColor));
-  const QFontMetricsF mesure(police);
-  QString s = t;
-  s.remove(QLatin1Char('\n'));
-  double y = hautGauche.y() + mesure.ascent();
-  for (const QString &ligne : s.split(QLatin1Char('\r'))) {
-    g.drawText(QPointF(hautGauche.x(), y), ligne);
-    y += mesure.height();
-  }
-}
-
 QRectF rectangle(const Controle &c) { return {c.Left, c.Top, c.Width, c.Height}; }
+QRectF rectangle(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]}; }
+QLineF ligne(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]}; }
 
 }  // namespace
 
@@ -102,8 +81,26 @@ void Cadre::actualise() {
   Image1->setVisible(c_.m.fenetre.Image1Visible);
   setVisible(c_.m.fenetre.cadreVisible);
   setCursor(c_.pointeurCroix ? Qt::CrossCursor : Qt::ArrowCursor);
-  Image1->update();
-  update();
+  // The palette's picture shows the tool chosen.
+  if (outilMontre_ != c_.outil()) {
+    outilMontre_ = c_.outil();
+    Image1->update();
+  }
+  redessine();
+}
+
+std::optional<QRectF> Cadre::contourGlisse() const {
+  if (!glisse_) return std::nullopt;
+  return QRectF(pointGlisse_ - QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
+}
+
+// Repaints the elements that changed since the last repaint, at their old
+// and new places.
+void Cadre::redessine() {
+  TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
+  const QRegion region = trace.difference(montree_);
+  if (!region.isEmpty()) update(region);
+  montree_ = std::move(trace);
 }
 
 // ---- Events to handlers -------------------------------------------------------------
@@ -152,23 +149,35 @@ void Cadre::DblClick(const Touche &t) {
 
 // ---- Drawing -------------------------------------------------------------------------
 
+// Lines of text in the element's font, from the top-left corner of the first.
+void Cadre::texte(QPainter &g, const QPointF &hautGauche, const ElementTrace &e) {
+  const PolicesTwips::Mesure &m = polices_.mesure(e);
+  g.setFont(m.police);
+  g.setPen(couleur(e.encre));
+  double y = hautGauche.y() + m.ascent;
+  for (const QString &l : e.lignes) {
+    g.drawText(QPointF(hautGauche.x(), y), l);
+    y += m.hauteur;
+  }
+}
+
 // A box or a label is filled and framed on whole pixels, so that its fill,
 // its border and its text margins agree to the pixel whatever its twips. A
 // box's border is its outermost pixels and its text keeps a margin inside
 // it; a selected label keeps its text where it was and is framed just
 // outside it.
-void Cadre::peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite) {
+void Cadre::peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite) {
   const double s = pixelsParTwip();
-  const QRectF r = rectangle(c);
+  const QRectF r = rectangle(e);
   const QPoint hautGauche(qRound(r.left() * s), qRound(r.top() * s));
   const QRect p(hautGauche, QPoint(qRound(r.right() * s), qRound(r.bottom() * s)) - QPoint(1, 1));
-  const bool cadre = c.BorderStyle != 0;
+  const bool cadre = e.trait != 0;
   const QPoint marge = boite && cadre ? QPoint(kMargeBoite, kMargeBoite / 2) : QPoint();
   g.save();
   const QTransform twips = g.transform();
   g.resetTransform();
   g.setClipRect(cadre && !boite ? p.adjusted(-1, -1, 1, 1) : p, Qt::IntersectClip);
-  g.fillRect(p, couleur(c.BackColor));
+  g.fillRect(p, couleur(e.fond));
   if (cadre) {
     g.setPen(plume(0, 1));
     g.setBrush(Qt::NoBrush);
@@ -176,84 +185,71 @@ void Cadre::peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite) {
     if (boite) g.setClipRect(p.adjusted(1, 1, -1, -1), Qt::IntersectClip);  // letters never over the border
   }
   g.setTransform(twips);
-  texte(g, QPointF(hautGauche + marge) / s, c.Caption, c);
+  texte(g, QPointF(hautGauche + marge) / s, e);
   g.restore();
 }
 
+void Cadre::peint(QPainter &g, const ElementTrace &e) {
+  g.setRenderHint(QPainter::Antialiasing, e.genre == ElementTrace::Relation);
+  switch (e.genre) {
+    case ElementTrace::Marque:
+      g.setPen(plume(kTexteFenetre, e.trait));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(rectangle(e));
+      break;
+    case ElementTrace::Trait:
+      g.setPen(plume(e.encre, e.trait));
+      g.drawLine(ligne(e));
+      break;
+    case ElementTrace::Boite:
+    case ElementTrace::Etiquette: peintBoiteOuEtiquette(g, e, e.genre == ElementTrace::Boite); break;
+    case ElementTrace::Lasso:
+      g.setPen(plume(0, 1, Qt::DotLine));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(rectangle(e));
+      break;
+    case ElementTrace::Tire:
+      g.setPen(plume(0, 1));
+      g.drawLine(ligne(e));
+      break;
+    case ElementTrace::Relation: {
+      const QRectF r = rectangle(e);
+      g.save();
+      g.setClipRect(r, Qt::IntersectClip);
+      // Only the ellipse is painted: the corners of the relation's box leave
+      // the boxes and links beneath it visible.
+      if (e.trait > 0) {
+        const double hw = std::floor(r.width() / 2), hh = std::floor(r.height() / 2);
+        const double rx = hw - 30, ry = hw > 0 ? (hw - 30) * hh / hw : 0;
+        g.setPen(plume(0, e.trait));
+        g.setBrush(couleur(e.fond));
+        g.drawEllipse(QPointF(r.left() + hw, r.top() + hh), rx, ry);
+      }
+      if (e.placeNom) texte(g, r.topLeft() + e.nom, e);
+      g.restore();
+      break;
+    }
+    case ElementTrace::Contour:
+      g.setPen(plume(0, e.trait, Qt::DotLine));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(rectangle(e));
+      break;
+  }
+}
+
+// The selection frames, the links' lines, the boxes and labels in their
+// stacking order, the lasso and the rubber band, the relations over
+// everything and a dragged outline: those that meet the region to paint.
 void Cadre::paintEvent(QPaintEvent *e) {
-  const ModeleConceptuel &m = c_.m;
   QPainter g(this);
   g.fillRect(e->rect(), couleur(kGrisClair));
   g.setClipRect(e->rect());
   g.scale(pixelsParTwip(), pixelsParTwip());
-  g.setRenderHint(QPainter::Antialiasing, false);
   g.setRenderHint(QPainter::TextAntialiasing, true);
-
-  // What is drawn on the canvas itself: the frames of the selected boxes.
-  g.setBrush(Qt::NoBrush);
-  for (int i = 1; i <= m.NbIndividus; ++i) {
-    const Controle &c = m.Texte1[i];
-    if (!c.Visible || !c_.individuMarque(i)) continue;
-    g.setPen(plume(kTexteFenetre, 3));
-    g.drawRect(QRectF(c.Left - 10, c.Top - 10, c.Width + 10, c.Height + 10));
-  }
-
-  // The lines of the links, under the boxes and labels.
-  for (int k = 1; k <= m.NbLiens; ++k) {
-    for (const Ligne *l : {&m.trait1[k], &m.trait2[k]}) {
-      if (!l->Visible) continue;
-      g.setPen(plume(l->BorderColor, l->BorderWidth));
-      g.drawLine(QPointF(l->X1, l->Y1), QPointF(l->X2, l->Y2));
-    }
-  }
-
-  // Boxes and labels, in their stacking order.
-  for (const CanevasMCD::Place &o : c_.pile()) {
-    const Controle &c = o.type == 1 ? m.Texte1[o.index] : m.Cardins[o.index];
-    if (c.Visible) peintBoiteOuEtiquette(g, c, o.type == 1);
-  }
-
-  // The lasso and the rubber band.
-  if (c_.Lasso.Visible) {
-    g.setPen(plume(0, 1, Qt::DotLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(c_.Lasso.Left, c_.Lasso.Top, c_.Lasso.Width, c_.Lasso.Height));
-  }
-  if (c_.tire.Visible) {
-    g.setPen(plume(0, 1));
-    g.drawLine(QPointF(c_.tire.X1, c_.tire.Y1), QPointF(c_.tire.X2, c_.tire.Y2));
-  }
-
-  // Relations, over everything.
-  g.setRenderHint(QPainter::Antialiasing, true);
-  for (int i = 1; i <= m.NbRelations; ++i) {
-    const Controle &c = m.Rel[i];
-    if (!c.Visible) continue;
-    const QRectF r = rectangle(c);
-    g.save();
-    g.setClipRect(r, Qt::IntersectClip);
-    // Only the ellipse is painted: the corners of the relation's box leave
-    // the boxes and links beneath it visible.
-    const CanevasMCD::DessinRelation d = c_.dessinRelation(i);
-    if (d.epaisseur > 0) {
-      const double hw = std::floor(c.Width / 2), hh = std::floor(c.Height / 2);
-      const double rx = hw - 30, ry = hw > 0 ? (hw - 30) * hh / hw : 0;
-      g.setPen(plume(0, d.epaisseur));
-      g.setBrush(couleur(c.FillColor));
-      g.drawEllipse(QPointF(c.Left + hw, c.Top + hh), rx, ry);
-    }
-    if (d.placeNom) texte(g, r.topLeft() + c_.placeNomRelation(i), m.NomsRelations[i], c);
-    g.restore();
-  }
-
-  // The outline of a dragged control.
-  if (glisse_) {
-    const QRectF r = c_.rectangleGlisse();
-    g.setRenderHint(QPainter::Antialiasing, false);
-    g.setPen(plume(0, 2, Qt::DotLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(pointGlisse_ - QPointF(c_.DecalageX, c_.DecalageY), r.size()));
-  }
+  const TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
+  const QRegion &region = e->region();
+  for (const ElementTrace &element : trace.elements())
+    if (region.intersects(element.zone)) peint(g, element);
 }
 
 }  // namespace zo::mcd

@@ -4,9 +4,11 @@
 // handlers (relations lie over boxes and labels, in their stacking order).
 
 #include <QLabel>
+#include <optional>
 
 #include "cadresouris.h"
 #include "canevasmcd.h"
+#include "tracecadre.h"
 
 namespace zo::mcd {
 
@@ -34,7 +36,8 @@ class Cadre : public CadreSouris {
   Cadre(CanevasMCD &canevas, QWidget *parent);
 
   Touche toucheA(const QPointF &twips) const override;
-  // Places the canvas and its palette as the model says, and repaints.
+  // Places the canvas and its palette as the model says, and repaints
+  // what changed since it last did.
   void actualise();
 
   Palette *Image1 = nullptr;
@@ -50,13 +53,22 @@ class Cadre : public CadreSouris {
   bool glisseEnCours() const override { return c_.glisseEnCours; }
   void abandonneGlisse() override { c_.abandonneGlisse(); }
   void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
+  void redessine() override;
 
  private:
   // Pixels from a framed box's edge to its text: the border and one blank.
   static constexpr int kMargeBoite = 2;
-  void peintBoiteOuEtiquette(QPainter &g, const Controle &c, bool boite);
+  // The outline of the dragged control (twips), while a drag runs.
+  std::optional<QRectF> contourGlisse() const;
+  void peint(QPainter &g, const ElementTrace &e);
+  void peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite);
+  void texte(QPainter &g, const QPointF &hautGauche, const ElementTrace &e);
 
   CanevasMCD &c_;
+  // What the window shows: the trace of the last repaint asked for.
+  TraceCadre montree_;
+  PolicesTwips polices_;
+  int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 
 }  // namespace zo::mcd

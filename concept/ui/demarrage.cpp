@@ -1,6 +1,7 @@
 #include "demarrage.h"
 
 #include "canevasmcd.h"
+#include "chronometre.h"
 #include "dessin.h"
 #include "etapesintro.h"
 #include "intro.h"
@@ -26,6 +27,9 @@ void demarreZoConcept(const QString &ligneCommande) {
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
   const zo::mcd::DemarrageDessin demarrage = zo::mcd::etapesIntro(ligneCommande);
-  auto *intro = new zo::Intro(reglages, [demarrage] { zo::mcd::DemarrageEditeur(demarrage); });
+  auto *intro = new zo::Intro(reglages, [demarrage] {
+    zo::mcd::Dessin *fenetre = zo::mcd::DemarrageEditeur(demarrage);
+    if (zo::mcd::chronometreDemande()) zo::mcd::lanceChronometre(fenetre);
+  });
   intro->demarre(ligneCommande);
 }

@@ -1,10 +1,14 @@
 // How the canvas paints its objects, read back from its pixels: a relation
 // paints its ellipse only, a selected label keeps its whole text inside its
-// frame, and a box with property lines keeps a margin inside its border.
+// frame, a box with property lines keeps a margin inside its border, and a
+// drag, which repaints only what it moved, leaves the window as a fresh one
+// would show the moved model.
 
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
+#include "constructionmcd.h"
 #include "couleurs.h"
 #include "outilstest.h"
 
@@ -44,6 +48,69 @@ QList<QPoint> pixelsDe(const QImage &image, const QRectF &r, const std::function
 }
 
 bool encre(const QColor &c, const QColor &fond) { return c != fond && qGray(c.rgb()) < 160; }
+
+// The part of the canvas in sight: inside its frame, out of the scroll bars
+// and their corner square.
+QRect enVue(Dessin &d) {
+  QRegion vu = d.cadre->visibleRegion();
+  for (const QWidget *w : {static_cast<QWidget *>(d.barreH), static_cast<QWidget *>(d.barreV),
+                           static_cast<QWidget *>(d.CarreNoir)})
+    vu -= QRect(d.cadre->mapFromGlobal(w->mapToGlobal(QPoint())), w->size());
+  return vu.boundingRect();
+}
+
+// What the window shows of its canvas: the pixels it last painted, read from
+// its backing store, not painted afresh.
+QImage ecran(Dessin &d) {
+  QCoreApplication::processEvents();
+  const QRect vu = enVue(d);
+  const QPoint coin = d.cadre->mapTo(&d, vu.topLeft());
+  return d.screen()->grabWindow(d.winId(), coin.x(), coin.y(), vu.width(), vu.height()).toImage();
+}
+
+// The same canvas painted whole from the model, as `ecran` cuts it.
+QImage peintureEntiere(Dessin &d) { return d.cadre->grab(enVue(d)).toImage(); }
+
+// The first pixel where two pictures differ, or an empty text.
+QString difference(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) return QStringLiteral("sizes differ");
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  QRect r; int n = 0;
+  for (int j = 0; j < x.height(); ++j)
+    for (int i = 0; i < x.width(); ++i)
+      if (x.pixel(i, j) != y.pixel(i, j)) { r |= QRect(i, j, 1, 1); ++n; }
+  if (n) return QStringLiteral("%1 pixels in %2,%3 %4x%5: %6 vs %7").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(x.pixel(r.topLeft()), 0, 16).arg(y.pixel(r.topLeft()), 0, 16);
+  return {};
+}
+
+// Three individus, two relations and four links crossing near one another,
+// saved by the store: A (1500, 1500) linked to B through R1 and to C through
+// R2.
+void ecritModeleGlisse(const QString &chemin) {
+  ModeleConceptuel m;
+  EtatDessin etat;
+  CanevasMCD c(m, etat);
+  m.CreeFichiersTravail();
+  const int a = construction::individu(m, QStringLiteral("Client"), 1500, 1500);
+  const int b = construction::individu(m, QStringLiteral("Commande"), 5200, 1500);
+  const int cc = construction::individu(m, QStringLiteral("Adresse"), 1500, 4800);
+  for (int i : {a, b, cc}) {
+    m.Texte1[i].Width = 1335;
+    m.Texte1[i].Height = 675;
+  }
+  const int r1 = construction::relation(m, QStringLiteral("Passe"), 3300, 1400);
+  const int r2 = construction::relation(m, QStringLiteral("Habite"), 1350, 3100);
+  for (int r : {r1, r2}) {
+    m.Rel[r].Width = 1500;
+    m.Rel[r].Height = 900;
+  }
+  construction::lien(m, r1, a, QStringLiteral("0,N"));
+  construction::lien(m, r1, b, QStringLiteral("1,1"));
+  construction::lien(m, r2, a, QStringLiteral("1,N"));
+  construction::lien(m, r2, cc, QStringLiteral("0,1"));
+  m.CheminModele = chemin;
+  QVERIFY(m.SauveModele());
+}
 
 }  // namespace
 
@@ -158,6 +225,54 @@ class TstRendu : public QObject {
     QVERIFY2(margeDroite >= 1, qPrintable(QStringLiteral("right margin %1").arg(margeDroite)));
     QVERIFY2(qAbs(margeDroite - margeGauche) <= 1,
              qPrintable(QStringLiteral("margins %1 and %2").arg(margeGauche).arg(margeDroite)));
+  }
+
+  // A box, a relation or a label dragged with the mouse: mid-drag and after
+  // the drop, what the window shows is the canvas painted whole (no trail
+  // of the outline, the old place or the old links), and after the drop it
+  // is what a fresh window shows of the moved model, saved and opened again.
+  void aDragRepaintsOnlyWhatMovedAndLeavesNoTrail_data() {
+    QTest::addColumn<QPointF>("depart");
+    QTest::addColumn<QPointF>("arrivee");
+    QTest::newRow("a box with two links, over a link") << QPointF(2100, 1800) << QPointF(3900, 3900);
+    QTest::newRow("a relation, across its own links") << QPointF(4000, 1800) << QPointF(4200, 4300);
+    QTest::newRow("a label, its two lines bent") << QPointF(4950, 1830) << QPointF(4700, 2900);
+  }
+  void aDragRepaintsOnlyWhatMovedAndLeavesNoTrail() {
+    QFETCH(QPointF, depart);
+    QFETCH(QPointF, arrivee);
+    const QString modele = env_.chemin(QStringLiteral("glisse.mcd"));
+    ecritModeleGlisse(modele);
+    auto d = ouvreDessin(modele);
+    const QImage avant = ecran(*d);
+    QVERIFY(difference(avant, peintureEntiere(*d)).isEmpty());
+    const Touche t = d->cadre->toucheA(depart);
+    QVERIFY(t.type >= 1 && t.type <= 3);
+    const Controle &c = t.type == 1 ? d->modele.Texte1[t.index] : t.type == 2 ? d->modele.Rel[t.index] : d->modele.Cardins[t.index];
+    const QPointF coin(c.Left, c.Top);
+
+    presse(*d, depart.x(), depart.y());
+    bouge(*d, (depart.x() + arrivee.x()) / 2, (depart.y() + arrivee.y()) / 2);
+    bouge(*d, arrivee.x(), arrivee.y());
+    const QImage pendant = ecran(*d);
+    QVERIFY(pendant != avant);
+    QString ecart = difference(pendant, peintureEntiere(*d));
+    QVERIFY2(ecart.isEmpty(), qPrintable(QStringLiteral("during the drag: ") + ecart));
+    lache(*d, arrivee.x(), arrivee.y());
+
+    const QImage apres = ecran(*d);
+    QVERIFY(qAbs(c.Left - coin.x() - (arrivee.x() - depart.x())) < 16);
+    QVERIFY(qAbs(c.Top - coin.y() - (arrivee.y() - depart.y())) < 16);
+    ecart = difference(apres, peintureEntiere(*d));
+    QVERIFY2(ecart.isEmpty(), qPrintable(QStringLiteral("after the drop: ") + ecart));
+
+    const QString deplace = env_.chemin(QStringLiteral("deplace.mcd"));
+    d->modele.CheminModele = deplace;
+    QVERIFY(d->modele.SauveModele());
+    auto fraiche = ouvreDessin(deplace);
+    ecart = difference(apres, ecran(*fraiche));
+    QVERIFY2(ecart.isEmpty(), qPrintable(QStringLiteral("against a fresh window: ") + ecart));
+    d->modele.ModeleModifie = false;
   }
 };
 
