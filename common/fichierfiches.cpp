@@ -11,7 +11,14 @@ namespace {
 
 // Text as it comes back from the file: a character Windows-1252 lacks reads
 // back as "?". The record is kept as the file would give it.
-QString commeLu(const QString &texte) { return depuisAnsi(versAnsi(texte)); }
+QString commeLu(const QString &texte) {
+  // Mostly every character is one of ASCII or Latin-1 and comes back as it is.
+  for (const QChar c : texte) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) return depuisAnsi(versAnsi(texte));
+  }
+  return texte;
+}
 
 // The text after a record's prefix without its trailing blanks; empty when it
 // begins with a NUL (a record never written).
@@ -145,9 +152,17 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 
+QByteArray FichierFiches::octets(const Fiche &f) const {
+  // The text is already as the file gives it back, so it converts exactly;
+  // a record waiting for its blanks gets them as bytes.
+  QByteArray b = versAnsi(f.texte);
+  if (f.aCompleter && b.size() < longueurFiche()) b.append(longueurFiche() - b.size(), ' ');
+  return b;
+}
+
 bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
   f.enAttente = false;
-  const bool ok = fichier_.ecrit(numero, versAnsi(complete(f)));
+  const bool ok = fichier_.ecrit(numero, octets(f));
   if (ok) {
     dansFichier_ = std::max(dansFichier_, numero);
   } else {
@@ -160,8 +175,36 @@ bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
 
 bool FichierFiches::ecritEnAttente() {
   bool ok = true;
-  for (qsizetype k = 0; k < fiches_.size(); ++k)
-    if (fiches_[k].enAttente && !ecritFichier(k + 1, fiches_[k])) ok = false;
+  // Each run of records waiting one after the other goes in one write.
+  for (qsizetype k = 0; k < fiches_.size();) {
+    if (!fiches_[k].enAttente) {
+      ++k;
+      continue;
+    }
+    qsizetype fin = k;
+    while (fin < fiches_.size() && fiches_[fin].enAttente) ++fin;
+    if (fin - k == 1) {
+      if (!ecritFichier(k + 1, fiches_[k])) ok = false;
+      k = fin;
+      continue;
+    }
+    QByteArray suite;
+    suite.reserve((fin - k) * longueurFiche());
+    for (qsizetype j = k; j < fin; ++j) {
+      QByteArray b = octets(fiches_[j]);
+      b.resize(longueurFiche(), '\0');
+      suite += b;
+    }
+    if (fichier_.ecritSuite(k + 1, suite)) {
+      dansFichier_ = std::max<qint64>(dansFichier_, fin);
+      for (qsizetype j = k; j < fin; ++j) fiches_[j].enAttente = false;
+    } else {
+      // Record by record, so that each one's failure is known.
+      for (qsizetype j = k; j < fin; ++j)
+        if (!ecritFichier(j + 1, fiches_[j])) ok = false;
+    }
+    k = fin;
+  }
   return ok;
 }
 

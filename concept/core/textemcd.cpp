@@ -97,7 +97,8 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   ProprietesNonReprises.clear();
 
   NumeroLigneImport = 0;
-  ouvreIndex();
+  SuiviNoms suivi{&individus_, &individusCasse_, &relations_, &relationsCasse_};
+  index_ = std::make_unique<IndexLiens>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
   QByteArray contenu;

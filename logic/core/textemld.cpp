@@ -153,13 +153,8 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   NumeroLigneImport = 0;
   recordsPleins_.clear();
   erreurAttributs_ = false;
-  nomsImport_.clear();
-  recordsImport_.clear();
-  for (int i = 1; i <= NbRecords; ++i) nomsImport_.insert(majuscules(record[i].nom()));
-  for (int i = NbRecords; i >= 1; --i)  // the first record of a name wins
-    if (!record[i].estSupprime()) recordsImport_.insert(record[i].nom(), i);
-
-  index_ = std::make_unique<IndexChargement>();
+  SuiviNoms suivi{&noms_, &nomsCasse_, &vivants_};
+  index_ = std::make_unique<IndexSets>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
   bool erreur = false;
@@ -216,8 +211,7 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 bool ModeleMLD::ImporteLigneREC() {
   NomNouveau = Mid(LigneImport, 4, 16);
   TypeObjetCourant = 0;
-  // ControleNomRecord, through the import's index of names.
-  ResultatNom = nomsImport_.contains(majuscules(Trim(NomNouveau))) ? 1 : 0;
+  ControleNomRecord();
   if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
 
   // A position is the leading number of its columns, rounded; it must fit
@@ -245,8 +239,6 @@ bool ModeleMLD::ImporteLigneREC() {
   boite.Width = kLargeurBoite;
   boite.Visible = true;
   ecritDescriptionRecord(i, Trim(description));
-  nomsImport_.insert(majuscules(record[i].nom()));
-  if (!record[i].estSupprime() && !recordsImport_.contains(record[i].nom())) recordsImport_.insert(record[i].nom(), i);
   return true;
 }
 
@@ -255,8 +247,9 @@ void ModeleMLD::ImporteLigneSET() {
   const QString membre = Champ(LigneImport, 20, 16);
   // The set exists already.
   if (index_) {
-    rattrapeIndex();
-    if (index_->paires.contains(proprietaire + membre)) return;
+    IndexSets &x = *index_;
+    for (; x.sets < NbSets; ++x.sets) x.paires.insert(Left(sets[x.sets + 1].Tag, 2 * kLongueurNom));
+    if (x.paires.contains(proprietaire + membre)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
       if (Left(sets[k].Tag, 32) == proprietaire + membre) return;
@@ -285,7 +278,7 @@ void ModeleMLD::ImporteLigneSET() {
 void ModeleMLD::ImporteLigneATT() {
   const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
   const QString nomAttribut = Champ(LigneImport, 20, 16);
-  const int i = recordsImport_.value(nomRecord, 0);
+  const int i = vivants_.premier(nomRecord);
   if (i == 0) return;
 
   if (!ChargeAttributsRecord(i)) {
