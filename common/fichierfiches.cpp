@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
+#include "ecritureansi.h"
 #include "texte.h"
 
 namespace zo {
@@ -27,6 +29,15 @@ QString corpsDe(QStringView reste) {
   qsizetype n = reste.size();
   while (n > 0 && reste[n - 1] == QLatin1Char(' ')) --n;
   return reste.left(n).toString();
+}
+
+// The bytes of a record as the file holds them, from d on. The text is
+// already as the file gives it back, so it converts exactly; a record waiting
+// for its blanks gets them as bytes.
+void octetsFiche(const QString &texte, bool aCompleter, int longueur, char *d) {
+  const qsizetype n = std::min<qsizetype>(texte.size(), longueur);
+  ecritAnsi(d, QStringView(texte).left(n));
+  std::memset(d + n, aCompleter ? ' ' : '\0', static_cast<size_t>(longueur - n));
 }
 
 }  // namespace
@@ -153,10 +164,8 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
 }
 
 QByteArray FichierFiches::octets(const Fiche &f) const {
-  // The text is already as the file gives it back, so it converts exactly;
-  // a record waiting for its blanks gets them as bytes.
-  QByteArray b = versAnsi(f.texte);
-  if (f.aCompleter && b.size() < longueurFiche()) b.append(longueurFiche() - b.size(), ' ');
+  QByteArray b(longueurFiche(), Qt::Uninitialized);
+  octetsFiche(f.texte, f.aCompleter, longueurFiche(), b.data());
   return b;
 }
 
@@ -188,13 +197,9 @@ bool FichierFiches::ecritEnAttente() {
       k = fin;
       continue;
     }
-    QByteArray suite;
-    suite.reserve((fin - k) * longueurFiche());
-    for (qsizetype j = k; j < fin; ++j) {
-      QByteArray b = octets(fiches_[j]);
-      b.resize(longueurFiche(), '\0');
-      suite += b;
-    }
+    QByteArray suite((fin - k) * longueurFiche(), Qt::Uninitialized);
+    for (qsizetype j = k; j < fin; ++j)
+      octetsFiche(fiches_[j].texte, fiches_[j].aCompleter, longueurFiche(), suite.data() + (j - k) * longueurFiche());
     if (fichier_.ecritSuite(k + 1, suite)) {
       dansFichier_ = std::max<qint64>(dansFichier_, fin);
       for (qsizetype j = k; j < fin; ++j) fiches_[j].enAttente = false;

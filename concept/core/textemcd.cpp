@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <cmath>
 
+#include "ecritureansi.h"
 #include "fichiers.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
@@ -25,7 +26,7 @@ bool ModeleConceptuel::ExporteTexteMCD() {
   SourisSablier();
   QByteArray sortie;
   const auto ecrit = [&sortie](const QString &ligne) {
-    sortie += versAnsi(ligne);
+    ajouteAnsi(sortie, ligne);
     sortie += kFinLigne;
   };
   const auto position = [this](double montree) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ecritureansi.h"
 #include "fichiers.h"
 #include "modelemld.h"
 #include "texte.h"
@@ -77,7 +78,7 @@ bool ModeleMLD::ExporteTexteMLD() {
   QByteArray contenu;
   // REC, SET and ATT lines end with a CR of their own before the line end.
   const auto ecrit = [&contenu](const QString &ligne, bool crEnPlus) {
-    contenu += versAnsi(ligne);
+    ajouteAnsi(contenu, ligne);
     contenu += crEnPlus ? "\r\r\n" : "\r\n";
   };
   const auto echec = [this] {
