@@ -37,7 +37,13 @@ constexpr Format kFormats[] = {
 };
 
 // A line of that type, as the import loop takes it.
-bool estLigne(const QString &ligne, QLatin1String type) { return Trim(ligne).size() >= 4 && Left(ligne, 3) == type; }
+bool estLigne(const QString &ligne, QLatin1String type) {
+  if (!ligne.startsWith(type)) return false;
+  // At least four characters once trimmed: the tag and one more.
+  qsizetype fin = ligne.size();
+  while (fin > 0 && ligne[fin - 1] == QLatin1Char(' ')) --fin;
+  return fin >= 4;
+}
 
 }  // namespace
 
@@ -288,7 +294,7 @@ void ModeleMLD::ImporteLigneATT() {
   }
   // An attribute of that name (columns 1-16 of a line) exists already.
   for (int j = 0; j < lignesTag(i); ++j) {
-    if (record[i].Tag.mid(j * kLongueurEntree, 16) == nomAttribut) {
+    if (QStringView(record[i].Tag).mid(j * kLongueurEntree, 16) == nomAttribut) {
       record[i].Tag.clear();
       return;
     }
@@ -305,7 +311,7 @@ void ModeleMLD::ImporteLigneATT() {
   e.primaire = drapeaux.mid(1, 1);
   const Format *trouve = nullptr;
   for (const Format &f : kFormats)
-    if (format == QString::fromUtf16(f.lu)) trouve = &f;
+    if (format == QStringView(f.lu)) trouve = &f;
   e.format = trouve ? QString::fromUtf16(trouve->garde) : QStringLiteral("Char");
   if (!trouve || trouve->aTaille) {
     const double v = Val(taille);
