@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 #include "texte.h"
@@ -25,7 +26,14 @@ inline float litFloat(const QByteArray &b, int o) {
   std::memcpy(&f, &v, 4);
   return f;
 }
-inline QString litTexte(const QByteArray &b, int o, int largeur) { return depuisAnsi(b.mid(o, largeur)); }
+// Texts convert in place, a character a byte: a record holds many short fields.
+inline QString litTexte(const QByteArray &b, int o, int largeur) {
+  const qsizetype n = std::clamp<qsizetype>(b.size() - o, 0, largeur);
+  QString s(n, Qt::Uninitialized);
+  QChar *d = s.data();
+  for (qsizetype i = 0; i < n; ++i) d[i] = depuisAnsi(b.constData()[o + i]);
+  return s;
+}
 
 inline void ecrit16(QByteArray &b, int o, qint16 v) {
   const auto u = static_cast<quint16>(v);
@@ -42,8 +50,10 @@ inline void ecritFloat(QByteArray &b, int o, float f) {
   ecrit32(b, o, static_cast<qint32>(v));
 }
 inline void ecritTexte(QByteArray &b, int o, int largeur, const QString &s) {
-  const QByteArray t = versAnsi(aLargeur(s, largeur));
-  for (int i = 0; i < largeur; ++i) b[o + i] = t[i];
+  char *d = b.data() + o;
+  const qsizetype n = std::min<qsizetype>(s.size(), largeur);
+  for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(s[i]);
+  for (qsizetype i = n; i < largeur; ++i) d[i] = ' ';
 }
 
 // The presentation block both record kinds end with, from offset `base`:

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
+#include "ecritureansi.h"
 #include "texte.h"
 
 namespace zo {
@@ -11,7 +13,15 @@ namespace {
 
 // Text as it comes back from the file: a character Windows-1252 lacks reads
 // back as "?". The record is kept as the file would give it.
-QString commeLu(const QString &texte) { return depuisAnsi(versAnsi(texte)); }
+QString commeLu(const QString &texte) {
+  // Mostly every character is one of ASCII or Latin-1 and comes back as it
+  // is: a test of every character without a branch, which vectorises.
+  const auto *t = reinterpret_cast<const char16_t *>(texte.constData());
+  bool autre = false;
+  for (qsizetype i = 0, n = texte.size(); i < n; ++i)
+    autre |= static_cast<char16_t>(t[i] - 0x80) < 0x20 || t[i] > 0xFF;
+  return autre ? depuisAnsi(versAnsi(texte)) : texte;
+}
 
 // The text after a record's prefix without its trailing blanks; empty when it
 // begins with a NUL (a record never written).
@@ -20,6 +30,15 @@ QString corpsDe(QStringView reste) {
   qsizetype n = reste.size();
   while (n > 0 && reste[n - 1] == QLatin1Char(' ')) --n;
   return reste.left(n).toString();
+}
+
+// The bytes of a record as the file holds them, from d on. The text is
+// already as the file gives it back, so it converts exactly; a record waiting
+// for its blanks gets them as bytes.
+void octetsFiche(const QString &texte, bool aCompleter, int longueur, char *d) {
+  const qsizetype n = std::min<qsizetype>(texte.size(), longueur);
+  ecritAnsi(d, QStringView(texte).left(n));
+  std::memset(d + n, aCompleter ? ' ' : '\0', static_cast<size_t>(longueur - n));
 }
 
 }  // namespace
@@ -145,9 +164,15 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 
+QByteArray FichierFiches::octets(const Fiche &f) const {
+  QByteArray b(longueurFiche(), Qt::Uninitialized);
+  octetsFiche(f.texte, f.aCompleter, longueurFiche(), b.data());
+  return b;
+}
+
 bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
   f.enAttente = false;
-  const bool ok = fichier_.ecrit(numero, versAnsi(complete(f)));
+  const bool ok = fichier_.ecrit(numero, octets(f));
   if (ok) {
     dansFichier_ = std::max(dansFichier_, numero);
   } else {
@@ -160,8 +185,32 @@ bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
 
 bool FichierFiches::ecritEnAttente() {
   bool ok = true;
-  for (qsizetype k = 0; k < fiches_.size(); ++k)
-    if (fiches_[k].enAttente && !ecritFichier(k + 1, fiches_[k])) ok = false;
+  // Each run of records waiting one after the other goes in one write.
+  for (qsizetype k = 0; k < fiches_.size();) {
+    if (!fiches_[k].enAttente) {
+      ++k;
+      continue;
+    }
+    qsizetype fin = k;
+    while (fin < fiches_.size() && fiches_[fin].enAttente) ++fin;
+    if (fin - k == 1) {
+      if (!ecritFichier(k + 1, fiches_[k])) ok = false;
+      k = fin;
+      continue;
+    }
+    QByteArray suite((fin - k) * longueurFiche(), Qt::Uninitialized);
+    for (qsizetype j = k; j < fin; ++j)
+      octetsFiche(fiches_[j].texte, fiches_[j].aCompleter, longueurFiche(), suite.data() + (j - k) * longueurFiche());
+    if (fichier_.ecritSuite(k + 1, suite)) {
+      dansFichier_ = std::max<qint64>(dansFichier_, fin);
+      for (qsizetype j = k; j < fin; ++j) fiches_[j].enAttente = false;
+    } else {
+      // Record by record, so that each one's failure is known.
+      for (qsizetype j = k; j < fin; ++j)
+        if (!ecritFichier(j + 1, fiches_[j])) ok = false;
+    }
+    k = fin;
+  }
   return ok;
 }
 

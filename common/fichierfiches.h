@@ -66,6 +66,7 @@ class FichierFiches {
   };
   Fiche *fiche(qint64 numero);  // nullptr for a number below 1
   bool ecritFichier(qint64 numero, Fiche &f);
+  QByteArray octets(const Fiche &f) const;  // the record as the file holds it
   bool ecritEnAttente();
   void mesureFichier();
   void connais(qint64 numero, Fiche &f);  // reads the record when not known

@@ -50,6 +50,13 @@ bool FichierAcces::ecrit(qint64 numero, const QByteArray &fiche) {
   return fichier_.seek(position) && fichier_.write(f) == longueur_ && fichier_.flush();
 }
 
+bool FichierAcces::ecritSuite(qint64 premier, const QByteArray &fiches) {
+  if (!fichier_.isOpen() || premier < 1 || fiches.size() % longueur_ != 0) return false;
+  const qint64 position = (premier - 1) * longueur_;
+  if (fichier_.size() < position && !fichier_.resize(position)) return false;
+  return fichier_.seek(position) && fichier_.write(fiches) == fiches.size() && fichier_.flush();
+}
+
 qint64 FichierAcces::nombre() const {
   return fichier_.isOpen() ? fichier_.size() / longueur_ : 0;
 }

@@ -28,6 +28,9 @@ class FichierAcces {
 
   QByteArray lit(qint64 numero);
   bool ecrit(qint64 numero, const QByteArray &fiche);
+  // Writes whole records from `premier` on in one write: `fiches` holds
+  // them one after the other, each of the record length.
+  bool ecritSuite(qint64 premier, const QByteArray &fiches);
   // Number of whole records in the file.
   qint64 nombre() const;
   int longueurFiche() const { return longueur_; }

@@ -1,5 +1,8 @@
 #include "sortiedossier.h"
 
+#include <algorithm>
+
+#include "ecritureansi.h"
 #include "fichiers.h"
 #include "impressionlignes.h"
 #include "texte.h"
@@ -7,18 +10,24 @@
 namespace zo {
 
 void SortieTexteDossier::ligne(const QString &texte) {
-  octets += versAnsi(texte);
+  ajouteAnsi(octets, texte);
   octets += "\r\n";
 }
 
 void SortieTexteDossier::finPage() { octets += '\f'; }
 
 QString TableauDossier::rangee(const QStringList &cellules) const {
-  QString ligne = Space(marge) + QLatin1Char('|');
+  qsizetype longueur = marge + 1;
+  for (int k = 0; k < largeurs.size(); ++k)
+    longueur += std::max<qsizetype>(largeurs[k], k < cellules.size() ? cellules[k].size() : 0) + 1;
+  QString ligne;
+  ligne.reserve(longueur);
+  ligne.append(Space(marge)).append(QLatin1Char('|'));
   for (int k = 0; k < largeurs.size(); ++k) {
-    const QString cellule = k < cellules.size() ? cellules[k] : QString();
-    ligne += cellule.size() >= largeurs[k] ? cellule : cellule + Space(largeurs[k] - int(cellule.size()));
-    ligne += QLatin1Char('|');
+    const qsizetype n = k < cellules.size() ? cellules[k].size() : 0;
+    if (n > 0) ligne.append(cellules[k]);
+    if (n < largeurs[k]) ligne.append(Space(largeurs[k] - int(n)));
+    ligne.append(QLatin1Char('|'));
   }
   return ligne;
 }

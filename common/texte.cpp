@@ -39,6 +39,11 @@ QString depuisAnsi(const QByteArray &octets) {
   return s;
 }
 
+QChar depuisAnsi(char octet) {
+  const auto o = static_cast<unsigned char>(octet);
+  return o >= 0x80 && o <= 0x9F ? QChar(kHaut[o - 0x80]) : QChar(o);
+}
+
 char versAnsi(QChar c) {
   const char16_t u = c.unicode();
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
@@ -192,6 +197,12 @@ void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur
   const int fin = debut - 1 + largeur;
   if (ligne.size() < fin) ligne = aLargeur(ligne, fin);
   ligne.replace(debut - 1, largeur, aLargeur(valeur, largeur));
+}
+
+void ajouteCaseBlanche(QString &cases, int n, int largeur) {
+  const int avant = (n - 1) * largeur;
+  if (cases.size() != avant) cases = aLargeur(cases, avant);
+  cases.append(Space(largeur));
 }
 
 QString blancsEnSoulignes(const QString &nom) {

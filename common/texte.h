@@ -13,6 +13,7 @@ namespace zo {
 // and encodes back to the same byte; a character the code page lacks is
 // written as "?".
 QString depuisAnsi(const QByteArray &octets);
+QChar depuisAnsi(char octet);
 QByteArray versAnsi(const QString &texte);
 char versAnsi(QChar c);
 
@@ -46,6 +47,10 @@ QString aDroite(const QString &s, int largeur);
 QString Champ(const QString &ligne, int debut, int largeur);
 // Replaces columns debut..debut+largeur-1 of a line (padded as needed).
 void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur);
+// A text of fixed-width slots (descriptions, 50 characters a slot) grown to
+// `n` slots: cut or padded to n - 1 slots, then one blank slot appended in
+// place, so that adding objects one by one stays linear.
+void ajouteCaseBlanche(QString &cases, int n, int largeur);
 // Inner blanks of a typed name become "_" (outer blanks are trimmed).
 QString blancsEnSoulignes(const QString &nom);
 

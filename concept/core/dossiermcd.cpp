@@ -1,5 +1,8 @@
 #include "dossiermcd.h"
 
+#include <QHash>
+
+#include "indexnoms.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -36,14 +39,31 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
   proprietesIndividu_ = {v_.marge, {16, v_.largeurDescription, 4, 3, 1}};
   proprietesRelation_ = {v_.margeRelation, {16, v_.largeurDescription, 4, 3}};
   liens_ = {v_.marge, {18, v_.largeurMilieu, 5}};
+  for (const Tableau *t : {&cadre_, &enTete_, &objets_, &proprietesIndividu_, &proprietesRelation_, &liens_})
+    lignes_.append({t, t->regleHaute(), t->espace(), t->trait()});
+}
+
+const RedactionDossier::LignesTableau *RedactionDossier::lignesDe(const Tableau &t) const {
+  for (const LignesTableau &l : lignes_)
+    if (l.tableau == &t) return &l;
+  return nullptr;
 }
 
 // ---- table geometry ----
 
 QString RedactionDossier::rangee(const Tableau &t, const QStringList &cellules) const { return t.rangee(cellules); }
-QString RedactionDossier::regleHaute(const Tableau &t) const { return t.regleHaute(); }
-QString RedactionDossier::espace(const Tableau &t) const { return t.espace(); }
-QString RedactionDossier::trait(const Tableau &t) const { return t.trait(); }
+QString RedactionDossier::regleHaute(const Tableau &t) const {
+  const LignesTableau *l = lignesDe(t);
+  return l ? l->regle : t.regleHaute();
+}
+QString RedactionDossier::espace(const Tableau &t) const {
+  const LignesTableau *l = lignesDe(t);
+  return l ? l->espace : t.espace();
+}
+QString RedactionDossier::trait(const Tableau &t) const {
+  const LignesTableau *l = lignesDe(t);
+  return l ? l->trait : t.trait();
+}
 
 QString RedactionDossier::cadre(const QString &texte) const { return rangee(cadre_, {texte}); }
 
@@ -265,8 +285,27 @@ void RedactionDossier::DescriptionRelations() {
 void RedactionDossier::DescriptionLiens() {
   definitTitre(QStringLiteral("  Description des liens   "));
   const Tableau &t = liens_;
+  // Read once, at the first relation shown: the live links of each relation
+  // name in order, and the first individu of each name.
+  struct Lien {
+    QString individu, cardinalite;
+  };
+  QHash<QString, QList<Lien>> liensDe;
+  IndexNoms individus;
+  bool lus = false;
+  const auto litLiens = [&] {
+    lus = true;
+    for (int k = 1; k <= source_.nbLiens(); ++k) {
+      const QString cardinalite = source_.cardinaliteLien(k);
+      if (cardinalite == QStringLiteral("XXX")) continue;
+      const QString lien = source_.lienLu(k);
+      liensDe[Trim(Mid(lien, 1, 16))].append({Champ(lien, 17, 16), cardinalite});
+    }
+    for (int i = 1; i <= source_.nbIndividus(); ++i) individus.ajoute(Trim(source_.nomIndividu(i)), i);
+  };
   for (int r = 1; r <= source_.nbRelations(); ++r) {
     if (!source_.relationVisible(r)) continue;
+    if (!lus) litLiens();
     EnTeteRelations();
     blocObjet(source_.nomRelation(r), source_.descriptionRelation(r));
     ecrit(regleHaute(t));
@@ -276,24 +315,15 @@ void RedactionDossier::DescriptionLiens() {
                      QStringLiteral("Card.")}));
     ecrit(trait(t));
     LignesPage += 8;
-    const QString relation = Trim(source_.nomRelation(r));
-    for (int k = 1; k <= source_.nbLiens(); ++k) {
-      const QString cardinalite = source_.cardinaliteLien(k);
-      if (cardinalite == QStringLiteral("XXX")) continue;
-      const QString lien = source_.lienLu(k);
-      if (Trim(Mid(lien, 1, 16)) != relation) continue;
-      const QString individu = Champ(lien, 17, 16);
-      const QString cherche = Trim(individu);
-      for (int i = 1; i <= source_.nbIndividus(); ++i) {
-        if (Trim(source_.nomIndividu(i)) != cherche) continue;
-        ecrit(espace(t));
-        ecrit(rangee(t, {QLatin1Char(' ') + individu + QLatin1Char(' '),
-                         QLatin1Char(' ') + Left(aLargeur(source_.descriptionIndividu(i), 50), v_.largeurDescription) +
-                             QLatin1Char(' '),
-                         QLatin1Char(' ') + cardinalite + QLatin1Char(' ')}));
-        LignesPage += 2;
-        break;
-      }
+    for (const Lien &lien : liensDe.value(Trim(source_.nomRelation(r)))) {
+      const int i = individus.premier(Trim(lien.individu));
+      if (i == 0) continue;
+      ecrit(espace(t));
+      ecrit(rangee(t, {QLatin1Char(' ') + lien.individu + QLatin1Char(' '),
+                       QLatin1Char(' ') + Left(aLargeur(source_.descriptionIndividu(i), 50), v_.largeurDescription) +
+                           QLatin1Char(' '),
+                       QLatin1Char(' ') + lien.cardinalite + QLatin1Char(' ')}));
+      LignesPage += 2;
     }
     RemplitLiens();
   }

@@ -85,6 +85,8 @@ class RedactionDossier {
  public:
   RedactionDossier(const VarianteDossier &variante, SourceDossier &source, SortieDossier &sortie,
                    const QString &auteur = QString());
+  RedactionDossier(const RedactionDossier &) = delete;
+  RedactionDossier &operator=(const RedactionDossier &) = delete;
 
   // The whole run: DateDossier, counters from 0, then the six sections.
   void redige(const QString &date);
@@ -135,6 +137,14 @@ class RedactionDossier {
   SortieDossier &sortie_;
   QString auteur_;
   Tableau cadre_, enTete_, objets_, proprietesIndividu_, proprietesRelation_, liens_;
+  // The spacer and rule rows of the six tables above, made once: a page is
+  // mostly spacer rows.
+  struct LignesTableau {
+    const Tableau *tableau;
+    QString regle, espace, trait;
+  };
+  QList<LignesTableau> lignes_;
+  const LignesTableau *lignesDe(const Tableau &t) const;
 };
 
 // The text-file dossier as bytes.

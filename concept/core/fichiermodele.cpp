@@ -162,7 +162,8 @@ bool ModeleConceptuel::ChargeModele() {
   NouveauModele();
   fenetre.cadreVisible = false;
   ProprietesNonReprises.clear();
-  ouvreIndex();
+  SuiviNoms suivi{&individus_, &individusCasse_, &relations_, &relationsCasse_};
+  index_ = std::make_unique<IndexLiens>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
 

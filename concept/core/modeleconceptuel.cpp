@@ -93,7 +93,24 @@ QSizeF VueModele::tailleTexte(const QString &texte, const Controle &controle) co
 
 // ---- Construction -----------------------------------------------------------
 
-ModeleConceptuel::ModeleConceptuel() : vue_(&vueParDefaut()), numeroInstance_(numeroTravail()) {
+namespace {
+
+// The trimmed name of slot i of a name array.
+RepertoireNoms repertoire(Casse casse, const int &nombre, const QList<QString> &noms) {
+  return RepertoireNoms(
+      casse, [&nombre, &noms] { return std::min(nombre, static_cast<int>(noms.size()) - 1); },
+      [&noms](int i) -> std::optional<QString> { return Trim(noms[i]); });
+}
+
+}  // namespace
+
+ModeleConceptuel::ModeleConceptuel()
+    : individus_(repertoire(Casse::Exacte, NbIndividus, NomsIndividus)),
+      individusCasse_(repertoire(Casse::Ignoree, NbIndividus, NomsIndividus)),
+      relations_(repertoire(Casse::Exacte, NbRelations, NomsRelations)),
+      relationsCasse_(repertoire(Casse::Ignoree, NbRelations, NomsRelations)),
+      vue_(&vueParDefaut()),
+      numeroInstance_(numeroTravail()) {
   // The templates as the main window defines them.
   Controle individu;
   individu.Width = 1335;
@@ -295,38 +312,9 @@ void ModeleConceptuel::RangeProprietesRelation(int i) {
 
 // ---- Names and the object limit ---------------------------------------------------
 
-void ModeleConceptuel::ouvreIndex() { index_ = std::make_unique<IndexChargement>(); }
-
-void ModeleConceptuel::rattrapeIndex() {
-  IndexChargement &x = *index_;
-  const auto indexe = [](QHash<QString, int> &exact, QHash<QString, int> &casse, const QString &nom, int i) {
-    const QString t = Trim(nom);
-    if (!exact.contains(t)) exact.insert(t, i);
-    const QString m = majuscules(t);
-    if (!casse.contains(m)) casse.insert(m, i);
-  };
-  while (x.individus < NbIndividus && x.individus + 1 < NomsIndividus.size()) {
-    ++x.individus;
-    indexe(x.individu, x.individuCasse, NomsIndividus[x.individus], x.individus);
-  }
-  while (x.relations < NbRelations && x.relations + 1 < NomsRelations.size()) {
-    ++x.relations;
-    indexe(x.relation, x.relationCasse, NomsRelations[x.relations], x.relations);
-  }
-}
-
 int ModeleConceptuel::premierNomme(bool individu, const QString &nom, bool sansCasse) {
-  if (index_) {
-    rattrapeIndex();
-    const IndexChargement &x = *index_;
-    if (sansCasse) return (individu ? x.individuCasse : x.relationCasse).value(majuscules(nom), 0);
-    return (individu ? x.individu : x.relation).value(nom, 0);
-  }
-  const int n = individu ? NbIndividus : NbRelations;
-  const QList<QString> &noms = individu ? NomsIndividus : NomsRelations;
-  for (int i = 1; i <= n; ++i)
-    if (sansCasse ? egalSansCasse(Trim(noms[i]), nom) : Trim(noms[i]) == nom) return i;
-  return 0;
+  RepertoireNoms &noms = individu ? (sansCasse ? individusCasse_ : individus_) : (sansCasse ? relationsCasse_ : relations_);
+  return noms.premier(nom);
 }
 
 bool ModeleConceptuel::lienContient(const QString &paire) {
@@ -338,41 +326,28 @@ bool ModeleConceptuel::lienContient(const QString &paire) {
     }
     return false;
   }
-  IndexChargement &x = *index_;
+  IndexLiens &x = *index_;
   for (; x.liens < NbLiens; ++x.liens) {
     LitLien(x.liens + 1);
-    x.fichesLiens << TamponLien;
-    const QStringView fiche(x.fichesLiens.last());
+    x.fiches << TamponLien;
+    const QStringView fiche(x.fiches.last());
     for (qsizetype o = 0; o + kLargeurPaire <= fiche.size(); ++o) {
       const QStringView morceau = fiche.mid(o, kLargeurPaire);
-      if (!x.pairesLiens.contains(morceau)) x.pairesLiens.insert(morceau, x.liens + 1);
+      if (!x.paires.contains(morceau)) x.paires.insert(morceau, x.liens + 1);
     }
   }
   // The search stops on the first record that holds the pair, else after the last.
-  const int k = x.pairesLiens.value(QStringView(paire), 0);
+  const int k = x.paires.value(QStringView(paire), 0);
   if (k > 0 || NbLiens > 0) LitLien(k > 0 ? k : NbLiens);
   return k > 0;
 }
 
 void ModeleConceptuel::ControleNomUnique() {
-  const QString nouveau = majuscules(Trim(NomNouveau));
-  ResultatNom = 0;
-  if (index_ && TypeObjetCourant != 1 && TypeObjetCourant != 2) {
-    rattrapeIndex();
-    if (index_->relationCasse.contains(nouveau))
-      ResultatNom = 2;
-    else if (index_->individuCasse.contains(nouveau))
-      ResultatNom = 1;
-    return;
-  }
-  for (int i = 1; i <= NbIndividus; ++i) {
-    if (i == ObjetCourant && TypeObjetCourant == 1) continue;
-    if (majuscules(Trim(NomsIndividus[i])) == nouveau) ResultatNom = 1;
-  }
-  for (int i = 1; i <= NbRelations; ++i) {
-    if (i == ObjetCourant && TypeObjetCourant == 2) continue;
-    if (majuscules(Trim(NomsRelations[i])) == nouveau) ResultatNom = 2;
-  }
+  const QString nouveau = Trim(NomNouveau);
+  const auto porte = [&](RepertoireNoms &noms, int type) {
+    return TypeObjetCourant == type ? noms.autreQue(nouveau, ObjetCourant) : noms.contient(nouveau);
+  };
+  ResultatNom = porte(relationsCasse_, 2) ? 2 : porte(individusCasse_, 1) ? 1 : 0;
 }
 
 bool ModeleConceptuel::ControleMaxObjets() {
@@ -462,14 +437,6 @@ T copieModele(const T &modele) {
   return c;
 }
 
-// The description slots cut or padded to n - 1 slots, then one blank slot
-// appended in place, so that loading n objects stays linear.
-void etendDescriptions(QString &descriptions, int n) {
-  const int avant = (n - 1) * kLargeurDescription;
-  if (descriptions.size() != avant) descriptions = aLargeur(descriptions, avant);
-  descriptions.append(QString(kLargeurDescription, QLatin1Char(' ')));
-}
-
 void etendMarques(QString &marques, int n) {
   if (marques.size() < n) marques += QString(n - marques.size(), QLatin1Char('0'));
 }
@@ -480,7 +447,7 @@ int ModeleConceptuel::chargeIndividu() {
   const int n = ++NbIndividus;
   Texte1.append(copieModele(Texte1[0]));
   NomsIndividus.resize(n + 1, Space(kLargeurNom));
-  etendDescriptions(DescI.Tag, n);
+  ajouteCaseBlanche(DescI.Tag, n, kLargeurDescription);
   etendMarques(DescI.Caption, n);
   return n;
 }
@@ -489,7 +456,7 @@ int ModeleConceptuel::chargeRelation() {
   const int n = ++NbRelations;
   Rel.append(copieModele(Rel[0]));
   NomsRelations.resize(n + 1, Space(kLargeurNom));
-  etendDescriptions(DescR.Tag, n);
+  ajouteCaseBlanche(DescR.Tag, n, kLargeurDescription);
   etendMarques(DescR.Caption, n);
   return n;
 }

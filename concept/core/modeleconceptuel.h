@@ -39,6 +39,7 @@
 #include "elementmenu.h"
 #include "fichemcd.h"
 #include "fichierfiches.h"
+#include "indexnoms.h"
 #include "plateforme.h"
 
 namespace zo::mcd {
@@ -322,19 +323,18 @@ class ModeleConceptuel {
   bool ajoutePropriete(bool individu);
   void signaleProprietesNonReprises();
 
-  // Name look-ups while a load or an import runs, where slots are only added
-  // and no name changes: each name's first slot by hash instead of a search
-  // through every slot, so that reading a model stays linear in its size.
-  struct IndexChargement {
-    int individus = 0, relations = 0, liens = 0;       // slots already indexed
-    QHash<QString, int> individu, relation;            // trimmed name -> first slot
-    QHash<QString, int> individuCasse, relationCasse;  // the same, upper-cased
-    QList<QString> fichesLiens;                        // the records the runs point into
-    QHash<QStringView, int> pairesLiens;               // every 32-character run -> first link
+  // Each name's first slots, by trimmed name exactly and without regard to
+  // case: followed while a load or an import only adds objects, made afresh
+  // for a look-up otherwise.
+  RepertoireNoms individus_, individusCasse_, relations_, relationsCasse_;
+  // While a load or an import runs: every 32-character run of the link
+  // records -> the first link holding it.
+  struct IndexLiens {
+    int liens = 0;              // links already indexed
+    QList<QString> fiches;      // the records the runs point into
+    QHash<QStringView, int> paires;
   };
-  std::unique_ptr<IndexChargement> index_;
-  void ouvreIndex();
-  void rattrapeIndex();
+  std::unique_ptr<IndexLiens> index_;
   // First individu (or relation) slot whose trimmed name is `nom`, exactly or
   // without regard to case; 0 when there is none.
   int premierNomme(bool individu, const QString &nom, bool sansCasse = false);

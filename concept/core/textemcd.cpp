@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <cmath>
 
+#include "ecritureansi.h"
 #include "fichiers.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
@@ -25,7 +26,7 @@ bool ModeleConceptuel::ExporteTexteMCD() {
   SourisSablier();
   QByteArray sortie;
   const auto ecrit = [&sortie](const QString &ligne) {
-    sortie += versAnsi(ligne);
+    ajouteAnsi(sortie, ligne);
     sortie += kFinLigne;
   };
   const auto position = [this](double montree) {
@@ -97,7 +98,8 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   ProprietesNonReprises.clear();
 
   NumeroLigneImport = 0;
-  ouvreIndex();
+  SuiviNoms suivi{&individus_, &individusCasse_, &relations_, &relationsCasse_};
+  index_ = std::make_unique<IndexLiens>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
   QByteArray contenu;

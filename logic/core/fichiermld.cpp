@@ -16,27 +16,9 @@
 namespace zo::logique {
 
 
-void ModeleMLD::rattrapeIndex() const {
-  IndexChargement &x = *index_;
-  for (; x.records < NbRecords; ++x.records) {
-    const BoiteRecord &r = record[x.records + 1];
-    if (!x.noms.contains(r.nom())) x.noms.insert(r.nom(), x.records + 1);
-    const QString caption = Trim(r.Caption);
-    if (!x.captions.contains(caption)) x.captions.insert(caption, x.records + 1);
-  }
-  for (; x.sets < NbSets; ++x.sets) x.paires.insert(Left(sets[x.sets + 1].Tag, 2 * kLongueurNom));
-}
-
-void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) const {
-  const QString cherche = Trim(nom);
-  int i = 1;
-  if (index_) {
-    rattrapeIndex();
-    i = index_->noms.value(cherche, NbRecords + 1);
-  } else {
-    while (i <= NbRecords && record[i].nom() != cherche) ++i;
-  }
-  if (i > NbRecords) {
+void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) {
+  const int i = noms_.premier(Trim(nom));
+  if (i == 0) {
     x = 0;
     y = 0;
     return;
@@ -152,13 +134,9 @@ bool ModeleMLD::ChargeMLD() {
 
   recordsPleins_.clear();
   erreurAttributs_ = false;
-  index_ = std::make_unique<IndexChargement>();
-  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  SuiviNoms suivi{&noms_, &captions_};
   LotEcritures lot{&attributs_.fichier()};
-  const auto premiereBoite = [this](const QString &nom) {
-    rattrapeIndex();
-    return index_->captions.value(Trim(nom), 0);
-  };
+  const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
 
   for (const FicheMLD &f : fiches) {
     switch (f.type) {

@@ -29,7 +29,30 @@ void Commandes::activeCommandesModele() {
   enregistrer = imprimer = dossier = exporter = genererMCD = genererScript = maquettage = prototype = true;
 }
 
-ModeleMLD::ModeleMLD(const QString &idSession) : IdSession(idSession) {
+namespace {
+
+// A record's name (or caption) for the look-ups of the store.
+RepertoireNoms repertoire(Casse casse, const qint16 &nombre, const QList<BoiteRecord> &records,
+                          std::optional<QString> (*nom)(const BoiteRecord &)) {
+  return RepertoireNoms(
+      casse, [&nombre, &records] { return std::min(static_cast<int>(nombre), static_cast<int>(records.size()) - 1); },
+      [&records, nom](int i) { return nom(records[i]); });
+}
+
+std::optional<QString> nomRecord(const BoiteRecord &r) { return r.nom(); }
+std::optional<QString> nomVivant(const BoiteRecord &r) {
+  return r.estSupprime() ? std::nullopt : std::optional<QString>(r.nom());
+}
+std::optional<QString> captionRecord(const BoiteRecord &r) { return Trim(r.Caption); }
+
+}  // namespace
+
+ModeleMLD::ModeleMLD(const QString &idSession)
+    : IdSession(idSession),
+      noms_(repertoire(Casse::Exacte, NbRecords, record, nomRecord)),
+      nomsCasse_(repertoire(Casse::Ignoree, NbRecords, record, nomRecord)),
+      vivants_(repertoire(Casse::Exacte, NbRecords, record, nomVivant)),
+      captions_(repertoire(Casse::Exacte, NbRecords, record, captionRecord)) {
   // The templates: a yellow record box in Arial 8.25 bold, a grey set label
   // with dark blue text, black lines.
   BoiteRecord modele;
@@ -72,12 +95,9 @@ bool ModeleMLD::ChargeAttributsRecord(int i) {
 // ---- Names ------------------------------------------------------------------
 
 void ModeleMLD::ControleNomRecord() {
-  ResultatNom = 0;
-  const QString cherche = majuscules(Trim(NomNouveau));
-  for (int i = 1; i <= NbRecords; ++i) {
-    if (i == ObjetCourant && TypeObjetCourant == 1) continue;
-    if (majuscules(record[i].nom()) == cherche) ResultatNom = 1;
-  }
+  const QString cherche = Trim(NomNouveau);
+  const bool pris = TypeObjetCourant == 1 ? nomsCasse_.autreQue(cherche, ObjetCourant) : nomsCasse_.contient(cherche);
+  ResultatNom = pris ? 1 : 0;
 }
 
 void ModeleMLD::RenommeRecordDansSets() {
@@ -271,7 +291,7 @@ int ModeleMLD::ajouteRecord() {
   boite.Tag.clear();
   record.append(boite);
   NbRecords = static_cast<qint16>(record.size() - 1);
-  descR.Tag = aLargeur(descR.Tag, (NbRecords - 1) * kLongueurDescription) + QString(kLongueurDescription, QLatin1Char(' '));
+  ajouteCaseBlanche(descR.Tag, NbRecords, kLongueurDescription);
   // The selection string grows with the model past its first 256 places.
   if (descR.Caption.size() < NbRecords) descR.Caption = descR.Caption.leftJustified(NbRecords, QLatin1Char('0'));
   return NbRecords;
@@ -287,7 +307,7 @@ int ModeleMLD::ajouteSet() {
   trait1.append(t1);
   trait2.append(t2);
   NbSets = static_cast<qint16>(sets.size() - 1);
-  DescS.Tag = aLargeur(DescS.Tag, (NbSets - 1) * kLongueurDescription) + QString(kLongueurDescription, QLatin1Char(' '));
+  ajouteCaseBlanche(DescS.Tag, NbSets, kLongueurDescription);
   return NbSets;
 }
 

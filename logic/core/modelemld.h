@@ -28,6 +28,7 @@
 
 #include "fichemld.h"
 #include "fichierattributs.h"
+#include "indexnoms.h"
 #include "lignesmld.h"
 #include "listetriee.h"
 #include "plateforme.h"
@@ -295,7 +296,7 @@ class ModeleMLD {
  private:
   // A record box's centre, rounded to whole twips, or (0, 0) when no box
   // bears the name.
-  void centreRecord(const QString &nom, qint32 &x, qint32 &y) const;
+  void centreRecord(const QString &nom, qint32 &x, qint32 &y);
   // Import state: the line just read and its trimmed length, and the last
   // cascade place given to a record without position.
   QString LigneImport;
@@ -316,22 +317,19 @@ class ModeleMLD {
   long long nouveauxSets(const QStringList &lignes) const;
 
   QStringList recordsPleins_;
-  // During an import: the upper-cased names of every record, and the first
-  // live record of each name, so each line finds its record in one step.
-  QSet<QString> nomsImport_;
-  QHash<QString, int> recordsImport_;
   bool erreurAttributs_ = false;
-  // While a load or an import runs, where records and sets are only added
-  // and no name changes: the first record of each name (as the set ends find
-  // it, and by its whole trimmed caption) and the owner-member pairs of the
-  // sets, kept up to date as they are added.
-  struct IndexChargement {
-    int records = 0, sets = 0;  // slots already indexed
-    QHash<QString, int> noms, captions;
+  // Each name's first records: by name exactly (as the set ends find it),
+  // by name without regard to case (ControleNomRecord), by name among the
+  // live records (an ATT line of the import), by whole trimmed caption (the
+  // load's attributes and indexes). Followed while a load or an import only
+  // adds records, made afresh for a look-up otherwise.
+  RepertoireNoms noms_, nomsCasse_, vivants_, captions_;
+  // While a load or an import runs: the owner-member pairs of the sets.
+  struct IndexSets {
+    int sets = 0;  // sets already indexed
     QSet<QString> paires;
   };
-  std::unique_ptr<IndexChargement> index_;
-  void rattrapeIndex() const;
+  std::unique_ptr<IndexSets> index_;
   FichierAttributs attributs_;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ecritureansi.h"
 #include "fichiers.h"
 #include "modelemld.h"
 #include "texte.h"
@@ -36,7 +37,13 @@ constexpr Format kFormats[] = {
 };
 
 // A line of that type, as the import loop takes it.
-bool estLigne(const QString &ligne, QLatin1String type) { return Trim(ligne).size() >= 4 && Left(ligne, 3) == type; }
+bool estLigne(const QString &ligne, QLatin1String type) {
+  if (!ligne.startsWith(type)) return false;
+  // At least four characters once trimmed: the tag and one more.
+  qsizetype fin = ligne.size();
+  while (fin > 0 && ligne[fin - 1] == QLatin1Char(' ')) --fin;
+  return fin >= 4;
+}
 
 }  // namespace
 
@@ -77,7 +84,7 @@ bool ModeleMLD::ExporteTexteMLD() {
   QByteArray contenu;
   // REC, SET and ATT lines end with a CR of their own before the line end.
   const auto ecrit = [&contenu](const QString &ligne, bool crEnPlus) {
-    contenu += versAnsi(ligne);
+    ajouteAnsi(contenu, ligne);
     contenu += crEnPlus ? "\r\r\n" : "\r\n";
   };
   const auto echec = [this] {
@@ -153,13 +160,8 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   NumeroLigneImport = 0;
   recordsPleins_.clear();
   erreurAttributs_ = false;
-  nomsImport_.clear();
-  recordsImport_.clear();
-  for (int i = 1; i <= NbRecords; ++i) nomsImport_.insert(majuscules(record[i].nom()));
-  for (int i = NbRecords; i >= 1; --i)  // the first record of a name wins
-    if (!record[i].estSupprime()) recordsImport_.insert(record[i].nom(), i);
-
-  index_ = std::make_unique<IndexChargement>();
+  SuiviNoms suivi{&noms_, &nomsCasse_, &vivants_};
+  index_ = std::make_unique<IndexSets>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
   bool erreur = false;
@@ -216,8 +218,7 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 bool ModeleMLD::ImporteLigneREC() {
   NomNouveau = Mid(LigneImport, 4, 16);
   TypeObjetCourant = 0;
-  // ControleNomRecord, through the import's index of names.
-  ResultatNom = nomsImport_.contains(majuscules(Trim(NomNouveau))) ? 1 : 0;
+  ControleNomRecord();
   if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
 
   // A position is the leading number of its columns, rounded; it must fit
@@ -245,8 +246,6 @@ bool ModeleMLD::ImporteLigneREC() {
   boite.Width = kLargeurBoite;
   boite.Visible = true;
   ecritDescriptionRecord(i, Trim(description));
-  nomsImport_.insert(majuscules(record[i].nom()));
-  if (!record[i].estSupprime() && !recordsImport_.contains(record[i].nom())) recordsImport_.insert(record[i].nom(), i);
   return true;
 }
 
@@ -255,8 +254,9 @@ void ModeleMLD::ImporteLigneSET() {
   const QString membre = Champ(LigneImport, 20, 16);
   // The set exists already.
   if (index_) {
-    rattrapeIndex();
-    if (index_->paires.contains(proprietaire + membre)) return;
+    IndexSets &x = *index_;
+    for (; x.sets < NbSets; ++x.sets) x.paires.insert(Left(sets[x.sets + 1].Tag, 2 * kLongueurNom));
+    if (x.paires.contains(proprietaire + membre)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
       if (Left(sets[k].Tag, 32) == proprietaire + membre) return;
@@ -285,7 +285,7 @@ void ModeleMLD::ImporteLigneSET() {
 void ModeleMLD::ImporteLigneATT() {
   const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
   const QString nomAttribut = Champ(LigneImport, 20, 16);
-  const int i = recordsImport_.value(nomRecord, 0);
+  const int i = vivants_.premier(nomRecord);
   if (i == 0) return;
 
   if (!ChargeAttributsRecord(i)) {
@@ -294,7 +294,7 @@ void ModeleMLD::ImporteLigneATT() {
   }
   // An attribute of that name (columns 1-16 of a line) exists already.
   for (int j = 0; j < lignesTag(i); ++j) {
-    if (record[i].Tag.mid(j * kLongueurEntree, 16) == nomAttribut) {
+    if (QStringView(record[i].Tag).mid(j * kLongueurEntree, 16) == nomAttribut) {
       record[i].Tag.clear();
       return;
     }
@@ -311,7 +311,7 @@ void ModeleMLD::ImporteLigneATT() {
   e.primaire = drapeaux.mid(1, 1);
   const Format *trouve = nullptr;
   for (const Format &f : kFormats)
-    if (format == QString::fromUtf16(f.lu)) trouve = &f;
+    if (format == QStringView(f.lu)) trouve = &f;
   e.format = trouve ? QString::fromUtf16(trouve->garde) : QStringLiteral("Char");
   if (!trouve || trouve->aTaille) {
     const double v = Val(taille);
