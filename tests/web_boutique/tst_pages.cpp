@@ -14,7 +14,7 @@
 #include "fragments.h"
 #include "listesmodele.h"
 #include "modeleboutique.h"
-#include "pagesboutique.h"
+#include "pagesproduits.h"
 #include "preferencesweb.h"
 #include "texte.h"
 

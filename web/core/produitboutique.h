@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "pagesboutique.h"
+#include "pagesproduits.h"
 
 namespace zo::web::boutique {
 

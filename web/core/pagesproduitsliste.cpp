@@ -4,7 +4,7 @@
 // boxes, photos and prices, and the sort hint or the order button.
 
 #include "fragments.h"
-#include "pagesboutique.h"
+#include "pagesproduits.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"

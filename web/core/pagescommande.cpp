@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 #include "fragments.h"
-#include "pagesboutique.h"
+#include "pagesproduits.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"
@@ -227,7 +227,7 @@ class PageCommande {
        << QStringLiteral("var zocase_panier = '';") << QStringLiteral("if (top.panier) {")
        << QStringLiteral("  for (var i in top.panier) {")
        << QStringLiteral("    zocase_panier += (zocase_panier == '' ? '' : '&') + encodeURIComponent(i) + '=' + "
-                         "encodeURIComponent(top.panier[i].quantite);")
+                         "escape(top.panier[i].quantite);")
        << QStringLiteral("  }") << QStringLiteral("}");
     l_ << QStringLiteral("location.replace('") + html(url(nomPageCommande(Trim(d_.nomBase)))) +
               QStringLiteral("?zocase_panier=' + encodeURIComponent(zocase_panier));");

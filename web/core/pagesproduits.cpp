@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "fragments.h"
-#include "pagesboutique.h"
+#include "pagesproduits.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"
