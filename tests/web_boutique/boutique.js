@@ -45,12 +45,12 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   // The same selection sorted by another column.
   await Promise.all([bas().waitForNavigation(), bas().click('th >> text=parution')]);
   verifie(JSON.stringify(await codes()) === '["B07","A12"]', 'tri par parution : ' + (await codes()));
-  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas().textContent('tr:has(td:text-is("A12")) td:nth-child(3)')),
+  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas().textContent('tr:has(font:text-is("A12")) td:nth-child(3)')),
     'date affichée jj/mm/aaaa');
 
   // A quantity fills the basket; back on the list the box shows it.
   const quantite = async (code, valeur) => {
-    const boite = bas().locator(`tr:has(td:text-is("${code}")) input[type=text]`);
+    const boite = bas().locator(`tr:has(font:text-is("${code}")) input[type=text]`);
     await boite.fill(valeur);
     await boite.dispatchEvent('change');
   };
@@ -58,11 +58,11 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   let p = await panier();
   verifie(JSON.stringify(p) === '{"A12":["Stylo",1.5,2,"2"]}', 'panier : ' + JSON.stringify(p));
   await charge('Btq_papeterie.php3');
-  verifie(await bas().isChecked('tr:has(td:text-is("A12")) input[type=checkbox]'), 'case cochée au retour');
-  verifie((await bas().inputValue('tr:has(td:text-is("A12")) input[type=text]')) === '2', 'quantité au retour');
-  await bas().click('tr:has(td:text-is("A12")) input[type=checkbox]');
+  verifie(await bas().isChecked('tr:has(font:text-is("A12")) input[type=checkbox]'), 'case cochée au retour');
+  verifie((await bas().inputValue('tr:has(font:text-is("A12")) input[type=text]')) === '2', 'quantité au retour');
+  await bas().click('tr:has(font:text-is("A12")) input[type=checkbox]');
   verifie(JSON.stringify(await panier()) === '{}', 'entrée retirée : ' + JSON.stringify(await panier()));
-  verifie((await bas().inputValue('tr:has(td:text-is("A12")) input[type=text]')) === '0', 'quantité remise à 0');
+  verifie((await bas().inputValue('tr:has(font:text-is("A12")) input[type=text]')) === '0', 'quantité remise à 0');
 
   // Markup in a description shows as text; a name with a quote goes in.
   const textes = await bas().$$eval('form[name=frm] td', (ts) => ts.map((t) => t.textContent));
@@ -110,7 +110,8 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   ];
   for (const [champ, valeur, message] of champs) {
     dialogues.length = 0;
-    verifie((await envoie()) === 'refus', 'envoi refusé sans ' + champ);
+    const r = await envoie();
+    verifie(r === 'refus', 'envoi refusé sans ' + champ + ' : ' + r + ' ' + dialogues.join('|'));
     verifie(dialogues.join('|') === message, 'message pour ' + champ + ' : ' + dialogues.join('|'));
     await bas().fill(`input[name=${champ}]`, valeur);
   }

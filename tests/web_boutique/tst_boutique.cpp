@@ -67,7 +67,8 @@ class TstBoutique : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleBoutique())));
     const QList<QPair<const char *, QString>> web = {
         {"Couleur", u("000080")}, {"CouleurFond", u("FFFFE0")}, {"CouleurTextes", u("000000")},
-        {"Photo", u("photo")},    {"TypePhoto", u("Page")},     {"Sens", u("Horizontal")}};
+        {"Photo", u("photo")},    {"TypePhoto", u("Page")},     {"Sens", u("Horizontal")},
+        {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")}};
     for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(u("Web"), u(cle), valeur));
     const QList<QPair<const char *, QString>> boutique = {
         {"societe", u("Papeterie Zo")}, {"email", u("ventes@exemple.fr")}, {"Conditions", u("Bouton")}};
@@ -83,10 +84,15 @@ class TstBoutique : public QObject {
                              "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo) VALUES "
                              "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,''),"
                              "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg'),"
-                             "('C01','PAP','2021-03-03',3.20,'N','Pull d''hiver','',0,NULL),"
+                             "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL),"
                              "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL),"
                              "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL);")
                                .toUtf8(),
+                           &sortie) == 0,
+             qPrintable(sortie));
+
+    QVERIFY2(base_.execute("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
+                           "GRANT ALL ON papeterie.* TO 'zolocal'@'localhost';",
                            &sortie) == 0,
              qPrintable(sortie));
 
