@@ -80,7 +80,7 @@ class TstFenetres : public QObject {
     QCOMPARE(g->MLD->text(), modele);
     QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
     QVERIFY(g->Cmd_Genere->isEnabled());
-    QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && !w->m22->isEnabled() && !w->m23->isEnabled());
+    QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && !w->m22->isEnabled() && w->m23->isEnabled());
   }
 
   // "&Génération MySql..." opens the dialog on the model; "&Génère" writes

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "clesetrangeres.h"
 #include "environnement.h"
 #include "fichemld.h"
 #include "fichesmld.h"
@@ -246,6 +247,36 @@ class TstNoyau : public QObject {
     LitModeleMLD(modele(QStringLiteral("eleve")), l);
     ClasseCles(l);
     QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), u("Les élèves"));
+  }
+
+  // Foreign-key classing of the query site and the shop: a marked column
+  // named like some table's key becomes B and takes its sorted place; one
+  // matching no key stays C; a table without identifier has its first
+  // column as key, so that column, when marked, is B.
+  void classeClesEtrangeres() {
+    const auto ligne = [](const char *table, char classe, int n, const char *colonne) {
+      return aLargeur(u(table), 16) + QLatin1Char(classe) + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) +
+             aLargeur(u(colonne), 16) + QStringLiteral("Long* 4");
+    };
+    ListesModele l;
+    for (const QString &s : {ligne("client", 'A', 1, "num_cli"), ligne("client", 'C', 2, "num_cde"),
+                             ligne("client", 'C', 3, "ref_vendeur"), ligne("client", 'D', 4, "nom"),
+                             ligne("commande", 'A', 5, "num_cde"), ligne("ligne", 'C', 6, "num_lig"),
+                             ligne("ligne", 'C', 7, "num_cli")})
+      l.Liste.ajoute(s);
+    l.tables << QStringLiteral("stale");
+    ClasseClesEtrangeres(l);
+    QCOMPARE(l.tables, QStringList({QStringLiteral("client          num_cli         "),
+                                    QStringLiteral("commande        num_cde         "),
+                                    QStringLiteral("ligne           num_lig         ")}));
+    QCOMPARE(l.Liste.lignes(), QStringList({ligne("client", 'A', 1, "num_cli"), ligne("client", 'B', 2, "num_cde"),
+                                            ligne("client", 'C', 3, "ref_vendeur"), ligne("client", 'D', 4, "nom"),
+                                            ligne("commande", 'A', 5, "num_cde"), ligne("ligne", 'B', 6, "num_lig"),
+                                            ligne("ligne", 'B', 7, "num_cli")}));
+    ListesModele vide;
+    vide.tables << QStringLiteral("stale");
+    ClasseClesEtrangeres(vide);
+    QVERIFY(vide.tables.isEmpty());
   }
 
   void cumuleLargeur_data() {

@@ -1,29 +1,94 @@
-// The shop on its real consumers: the model's MySQL script loaded into a
-// private MariaDB, the shop written by the driver's shop (the rate shipping
-// in the site, the amount shipping in its folder "montant"), served by PHP
-// 8.2's built-in server and visited in headless Chromium; the list page's
-// parameters probed by hand and by sqlmap. Every server, browser and
-// scanner run has a time limit and is stopped at the end.
+// The shop generator without a server: the pages that frame the shop
+// against golden files (both menu layouts, bold titles or not, counter on
+// or off), the model as the dialog reads it (a table of small models), the
+// refusals of "&Génère" in their order, and the run's files in their order
+// for each layout and picture style, with a kept start page and a page
+// that cannot be written.
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "environnement.h"
+#include "etatgenbout.h"
 #include "fichemld.h"
-#include "modeleboutique.h"
+#include "fichesmld.h"
+#include "generationboutique.h"
+#include "imagesboutique.h"
+#include "plateforme.h"
+#include "preferencesweb.h"
 #include "profil.h"
-#include "serveurmariadb.h"
-#include "serveurphp.h"
+#include "texte.h"
 
 using namespace zo;
+using namespace zo::web;
+using namespace zo::test;
 
 namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    if (a.value(i) != o.value(i))
+      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
+          .arg(i + 1)
+          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
+  return QStringLiteral("bytes differ");
+}
+
+using Cles = QList<QPair<QString, QString>>;
+
+void ecrit(const QString &section, const Cles &cles) {
+  for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(section, cle, valeur));
+}
+
+// The Web settings every case shares.
+void ecritPreferences(const QString &sens, const QString &titresGras, const QString &compteurs) {
+  ecrit(QStringLiteral("Web"), {{u("mysql_connect"), u("db.exemple")}, {u("mysql_base"), u("zoweb")},
+                                {u("mysql_pwd"), u("se'c\\ret")},      {u("Sens"), sens},
+                                {u("Couleur"), u("000080")},           {u("CouleurMenu"), u("C0C0C0")},
+                                {u("CouleurFond"), u("FFFFCC")},       {u("CouleurTextes"), u("000000")},
+                                {u("Police"), u("Arial")},             {u("PoliceTitres"), u("Verdana")},
+                                {u("PoliceGras"), u("non")},           {u("TitresGras"), titresGras},
+                                {u("Compteurs"), compteurs}});
+}
+
+QString pad(const QString &x, int n) { return x.leftJustified(n, QLatin1Char(' ')); }
+
+// A line of Liste as the driver prints it: table and column padded to 16.
+QString ligne(const QString &table, const char *classeNumero, const QString &colonne, const QString &suite) {
+  return QStringLiteral("Liste|") + pad(table, 16) + QString::fromLatin1(classeNumero) + pad(colonne, 16) + suite;
+}
+QString libelle(const QString &table, const QString &description) {
+  return QStringLiteral("Libels|") + pad(table, 16) + pad(description, 50);
+}
+QString table(const QString &nom, const QString &cle) { return QStringLiteral("tables|") + pad(nom, 16) + pad(cle, 16); }
+
+FicheMLD fiche(qint16 type) {
+  FicheMLD f;
+  f.type = type;
+  return f;
+}
+
+// The catalogue of the shop tests: a product table with a reference, two
+// descriptions, a price, a shipping amount and a photo, and a family table
+// its products refer to.
+QList<FicheMLD> catalogue() {
+  const QString p = u("produit"), f = u("famille");
+  return {ficheRecord(f, u("Familles")),
+          ficheRecord(p, u("Produits en vente")),
+          ficheAttribut(f, u("code_fam"), u("Char"), 4, u("**")),
+          ficheAttribut(f, u("nom_fam"), u("Char"), 30),
+          ficheAttribut(p, u("ref"), u("Char"), 8, u("**")),
+          ficheAttribut(p, u("code_fam"), u("Char"), 4, u("* ")),
+          ficheAttribut(p, u("libelle"), u("Char"), 40),
+          ficheAttribut(p, u("prix"), u("Num "), 8),
+          ficheAttribut(p, u("port"), u("Num "), 6),
+          ficheAttribut(p, u("photo"), u("Char"), 30)};
+}
 
 }  // namespace
 
@@ -31,152 +96,333 @@ class TstBoutique : public QObject {
   Q_OBJECT
  private:
   EnvironnementTest env_;
-  ServeurMariaDb base_;
-  ServeurPhp php_;
-  QString site_;
+  QString modele_;
 
-  // The shop written by the driver into `dossier`.
-  bool genere(const QString &dossier, const QString &port) {
-    QDir().mkpath(dossier);
-    // The terms of sale make the order form ask for their acceptance.
-    EnvironnementTest::ecritOctets(QDir(dossier).filePath(u("conditions.txt")), "Conditions de vente.\r\n");
-    const auto r = EnvironnementTest::lanceDriver(
-        {u("shop"), env_.chemin(u("papeterie.mld")), dossier, u("--produits=produit"), u("--reference=code"),
-         u("--descriptif=nom"), u("--prix=prix"), u("--port=port"), port});
-    if (r.code != 0) qWarning("%s", qPrintable(r.sortie + r.erreurs));
-    return r.code == 0;
+  QString dossierNeuf(const QString &nom) {
+    const QString d = env_.chemin(nom);
+    QDir(d).removeRecursively();
+    QDir().mkpath(d);
+    return d;
   }
 
-  // The list page's body for a request made with curl.
-  QString liste(const QStringList &arguments) {
-    QString corps;
-    ServeurPhp::curl(arguments + QStringList{php_.adresse() + u("Btq_papeterie.php3")}, &corps);
-    return corps;
+  // The driver's shop run on the catalogue with its columns typed in.
+  EnvironnementTest::ResultatDriver boutique(const QString &sortie, const QStringList &options = {},
+                                             const QString &modele = {}) {
+    return EnvironnementTest::lanceDriver(
+        QStringList{QStringLiteral("shop"), modele.isEmpty() ? modele_ : modele, sortie, u("--produits=produit"),
+                    u("--reference=ref"), u("--descriptif=libelle"), u("--prix=prix")} +
+        options);
   }
-  static int produits(const QString &corps) { return corps.count(u("TYPE='checkbox'")); }
 
  private Q_SLOTS:
   void initTestCase() {
-    QString manque = Scenario::prerequisManquants();
-    if (QStandardPaths::findExecutable(u("php")).isEmpty()) manque += u(" php8.2-cli");
-    QVERIFY2(manque.isEmpty(), qPrintable(manque));
-    const QString erreur = base_.demarre();
-    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    modele_ = env_.chemin(QStringLiteral("Catalogue.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele_, encodeFichesMLD(catalogue())));
+  }
 
-    const QString modele = env_.chemin(u("papeterie.mld"));
-    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleBoutique())));
-    const QList<QPair<const char *, QString>> web = {
-        {"Couleur", u("000080")}, {"CouleurFond", u("FFFFE0")}, {"CouleurTextes", u("000000")},
-        {"Photo", u("photo")},    {"TypePhoto", u("Page")},     {"Sens", u("Horizontal")},
-        {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")}};
-    for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(u("Web"), u(cle), valeur));
-    const QList<QPair<const char *, QString>> boutique = {
-        {"societe", u("Papeterie Zo")}, {"email", u("ventes@exemple.fr")}, {"Conditions", u("Bouton")}};
-    for (const auto &[cle, valeur] : boutique) QVERIFY(EcritCle(u("Boutique"), u(cle), valeur));
-
-    const QString script = env_.chemin(u("papeterie.sql"));
-    const auto r = EnvironnementTest::lanceDriver({u("web-mysql"), modele, script});
+  void goldenPages_data() {
+    QTest::addColumn<QString>("sens");
+    QTest::addColumn<QString>("titresGras");
+    QTest::addColumn<QString>("compteurs");
+    QTest::newRow("top-bold-counter") << u("Horizontal") << u("Oui") << u("Oui");
+    QTest::newRow("top-plain-nocounter") << QString() << u("Non") << u("non");
+    QTest::newRow("left-bold-nocounter") << u("vertical") << u("OUI") << QString();
+    QTest::newRow("left-plain-counter") << u("VERTICAL") << QString() << u("oui");
+  }
+  // The frameset, the menu and the start page byte for byte against the
+  // golden folder (ZO_REGENERE=1 rewrites it); the PHP pages pass PHP's
+  // syntax check.
+  void goldenPages() {
+    QFETCH(QString, sens);
+    QFETCH(QString, titresGras);
+    QFETCH(QString, compteurs);
+    ecritPreferences(sens, titresGras, compteurs);
+    const QString sortie = dossierNeuf(QStringLiteral("dores"));
+    const auto r = boutique(sortie);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    QString sortie;
-    QVERIFY2(base_.execute(EnvironnementTest::litOctets(script), &sortie) == 0, qPrintable(sortie));
-    QVERIFY2(base_.execute(u("USE papeterie;"
-                             "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
-                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo) VALUES "
-                             "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,''),"
-                             "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg'),"
-                             "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL),"
-                             "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL),"
-                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL);")
-                               .toUtf8(),
-                           &sortie) == 0,
-             qPrintable(sortie));
-
-    QVERIFY2(base_.execute("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
-                           "GRANT ALL ON papeterie.* TO 'zolocal'@'localhost';",
-                           &sortie) == 0,
-             qPrintable(sortie));
-
-    site_ = env_.chemin(u("site"));
-    QVERIFY(genere(site_, u("--taux")));
-    QVERIFY(genere(QDir(site_).filePath(u("montant")), u("--montant")));
-    const QString e = php_.demarre(site_, base_.socket());
-    QVERIFY2(e.isEmpty(), qPrintable(e));
-  }
-  void cleanupTestCase() {
-    php_.arrete();
-    base_.arrete();
-  }
-
-  void visitAndOrder() {
-    QString sortie;
-    const bool ok = Scenario::lance(u("web_boutique/boutique.js"), {php_.adresse()}, &sortie);
-    QVERIFY2(ok, qPrintable(sortie + u("\n--- php ---\n") + php_.journal()));
-  }
-
-  // A sort column or a comparison made of SQL changes nothing: the default
-  // sort, the comparison "=", every row or none, and no error.
-  void forgedParametersChangeNothing() {
-    const QString tous = liste({});
-    QCOMPARE(produits(tous), 5);
-    struct Cas {
-      QStringList arguments;
-      int attendus;
-    };
-    const QList<Cas> cas = {
-        {{u("--data-urlencode"), u("tri=code desc,(select 1)")}, 5},
-        {{u("-G"), u("--data-urlencode"), u("tri=code` desc")}, 5},
-        {{u("--data-urlencode"), u("prix=1"), u("--data-urlencode"), u("selprix=or 1=1 --")}, 0},
-        {{u("--data-urlencode"), u("code=A12' or '1'='1")}, 0},
-        {{u("-G"), u("--data-urlencode"), u("zocase_clef=' or 1=1 -- ")}, 0},
-        {{u("--data-urlencode"), u("parution=' or 1=1 -- "), u("--data-urlencode"), u("selparution=<")}, 0},
-    };
-    for (const Cas &c : cas) {
-      const QString corps = liste(c.arguments);
-      QVERIFY2(!corps.contains(u("Erreur durant la lecture des produits.")), qPrintable(c.arguments.join(u(" "))));
-      QVERIFY2(produits(corps) == c.attendus, qPrintable(c.arguments.join(u(" ")) + u(": ") + QString::number(produits(corps))));
-    }
-    QVERIFY2(!php_.journal().contains(u("Fatal")), qPrintable(php_.journal()));
-  }
-
-  // A table the query cannot read: the page says so instead of an empty list.
-  void failedQueryIsTold() {
-    QVERIFY(base_.execute("USE papeterie; RENAME TABLE produit TO produit_ailleurs;") == 0);
-    const QString corps = liste({});
-    QVERIFY(base_.execute("USE papeterie; RENAME TABLE produit_ailleurs TO produit;") == 0);
-    QVERIFY2(corps.contains(u("Erreur durant la lecture des produits.")), qPrintable(corps.right(2000)));
-  }
-
-  // sqlmap, batch and time-limited, finds no injection in the list page's
-  // criteria, sort column and product key.
-  void sqlmapFindsNoInjection() {
-    const QString sqlmap = QStandardPaths::findExecutable(u("sqlmap"));
-    QVERIFY2(!sqlmap.isEmpty(), "sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
-    const QString a = php_.adresse();
-    const QList<QStringList> cibles = {
-        {u("-u"), a + u("Btq_papeterie.php3?tri=code"), u("--data=code=A12&selcode==&code_cat=PAP&prix=5&selprix=<"),
-         u("-p"), u("tri,code,selcode,code_cat,prix")},
-        {u("-u"), a + u("Btq_papeterie.php3?tri=code&zocase_clef=A12"), u("-p"), u("zocase_clef")},
-    };
-    QTemporaryDir sortie;
-    for (const QStringList &cible : cibles) {
-      QProcess p;
-      p.setProcessChannelMode(QProcess::MergedChannels);
-      p.start(sqlmap, cible + QStringList{u("--batch"), u("--flush-session"), u("--technique=BEU"), u("--level=1"),
-                                          u("--risk=1"), u("--timeout=10"), u("--retries=0"), u("--threads=4"),
-                                          u("--disable-coloring"), u("--output-dir=") + sortie.path()});
-      const bool fini = p.waitForStarted(10000) && p.waitForFinished(45000);
-      if (!fini) {
-        p.kill();
-        p.waitForFinished(5000);
+    const QString dores =
+        QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QStringList pages = {u("Boutiq.php3"), u("btqmenu.htm"), u("btqvide.php3")};
+    if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+      QDir().mkpath(dores);
+      for (const QString &f : pages) {
+        QFile::remove(QDir(dores).filePath(f));
+        QFile::copy(QDir(sortie).filePath(f), QDir(dores).filePath(f));
       }
-      const QString texte = QString::fromUtf8(p.readAll());
-      QVERIFY2(fini, qPrintable(cible.join(QLatin1Char(' ')) + u(": sqlmap dépasse son délai")));
-      QVERIFY2(!texte.contains(QRegularExpression(u("is vulnerable|appears to be injectable|"
-                                                    "sqlmap identified the following injection"))),
-               qPrintable(texte.right(3000)));
-      QVERIFY2(texte.contains(u("do not appear to be injectable")) || texte.contains(u("does not seem to be injectable")),
-               qPrintable(texte.right(3000)));
     }
+    for (const QString &f : pages) {
+      const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
+      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
+      QVERIFY2(!attendu.isEmpty(), qPrintable(f + QStringLiteral(": no golden file")));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + premiereDifference(attendu, obtenu)));
+      if (!f.endsWith(QLatin1String(".php3"))) continue;
+      QString verdict;
+      QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
+                                                 &verdict),
+               qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
+    }
+  }
+
+  void reading_data() {
+    QTest::addColumn<QList<FicheMLD>>("fiches");  // empty: no file at all
+    QTest::addColumn<Cles>("preferences");         // [Boutique]
+    QTest::addColumn<QStringList>("attendu");      // the driver's shop-model lines
+    const QString a = u("article"), f = u("famille");
+    // Classes A to D, the running number, the length, the type as stored.
+    QTest::newRow("classes, numbers, lengths, types")
+        << QList<FicheMLD>{ficheRecord(f, u("Familles")), ficheRecord(a),
+                           ficheAttribut(f, u("fam"), u("Char"), 4, u("**")),
+                           ficheAttribut(a, u("code"), u("Char"), 8, u("**")),
+                           ficheAttribut(a, u("fam"), u("Char"), 4, u("* ")),
+                           ficheAttribut(a, u("autre"), u("Long"), 4, u("* ")),
+                           ficheAttribut(a, u("nom"), u("Char"), 30, u("  ")),
+                           ficheAttribut(a, u("note"), u("Char"), 10, u(" *")),
+                           ficheAttribut(a, u("CODEX"), u("CHAR"), 5),
+                           ficheAttribut(a, u("actif"), u("Bool"), 1),
+                           ficheAttribut(a, u("vu"), u("Date"), 0),
+                           ficheAttribut(a, u("prix"), u("Num "), 8)}
+        << Cles{{u("Table"), a}}
+        << QStringList{ligne(a, "A0002", u("code"), u("Char**8")),
+                       ligne(a, "B0003", u("fam"), u("Char* 4")),
+                       ligne(a, "C0004", u("autre"), u("Long* 4")),
+                       ligne(a, "D0005", u("nom"), u("Char  30")),
+                       ligne(a, "D0006", u("note"), u("Char *10")),
+                       ligne(a, "D0007", u("codex"), u("CHAR  5")),
+                       ligne(a, "D0008", u("actif"), u("Bool  1")),
+                       ligne(a, "D0009", u("vu"), u("Date  0")),
+                       ligne(a, "D0010", u("prix"), u("Num   8")),
+                       ligne(f, "A0001", u("fam"), u("Char**4")),
+                       libelle(a, QString()), libelle(f, u("Familles")),
+                       table(a, u("code")), table(f, u("fam")),
+                       u("TabProd|famille"), u("TabProd|article"), u("TabProd=article"),
+                       u("TabRef|code"), u("TabRef|fam"), u("TabRef|nom"), u("TabRef|note"), u("TabRef=code"),
+                       u("TabInt|code"), u("TabInt|fam"), u("TabInt|nom"), u("TabInt|note"), u("TabInt=fam"),
+                       u("TabPrx|autre"), u("TabPrx|prix"), u("TabPrx="),
+                       u("TabPrt|autre"), u("TabPrt|prix"), u("TabPrt=")};
+    // One Char and one number: both are taken by default.
+    QTest::newRow("single columns are the defaults")
+        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, u("nom"), u("Char"), 20),
+                           ficheAttribut(a, u("prix"), u("Dbl "), 8)}
+        << Cles{{u("Table"), a}}
+        << QStringList{ligne(a, "D0001", u("nom"), u("Char  20")), ligne(a, "D0002", u("prix"), u("Dbl   8")),
+                       libelle(a, QString()), table(a, u("nom")), u("TabProd|article"), u("TabProd=article"),
+                       u("TabRef|nom"), u("TabRef=nom"), u("TabInt|nom"), u("TabInt=nom"), u("TabPrx|prix"),
+                       u("TabPrx=prix"), u("TabPrt|prix"), u("TabPrt=")};
+    // The preferences choose the columns; with MultiLibel the description
+    // is a prefix of column names.
+    const QList<FicheMLD> multi = {ficheRecord(a),
+                                   ficheAttribut(a, u("ref"), u("Char"), 8),
+                                   ficheAttribut(a, u("libelle1"), u("Char"), 20),
+                                   ficheAttribut(a, u("libelle2"), u("Char"), 20),
+                                   ficheAttribut(a, u("prix"), u("Real"), 8),
+                                   ficheAttribut(a, u("port"), u("Int "), 4)};
+    const QStringList colonnesMulti = {ligne(a, "D0001", u("ref"), u("Char  8")),
+                                       ligne(a, "D0002", u("libelle1"), u("Char  20")),
+                                       ligne(a, "D0003", u("libelle2"), u("Char  20")),
+                                       ligne(a, "D0004", u("prix"), u("Real  8")),
+                                       ligne(a, "D0005", u("port"), u("Int   4")),
+                                       libelle(a, QString()), table(a, u("ref")), u("TabProd|article"),
+                                       u("TabProd=article"), u("TabRef|ref"), u("TabRef|libelle1"), u("TabRef|libelle2"),
+                                       u("TabRef=ref"), u("TabInt|ref"), u("TabInt|libelle1"), u("TabInt|libelle2")};
+    const QStringList prixPort = {u("TabPrx|prix"), u("TabPrx|port"), u("TabPrx=prix"),
+                                  u("TabPrt|prix"), u("TabPrt|port"), u("TabPrt=port")};
+    const Cles choix = {{u("Table"), a}, {u("Reference"), u("ref")}, {u("Libelle"), u("lib")},
+                        {u("Prix"), u("prix")}, {u("Port"), u("port")}};
+    QTest::newRow("MultiLibel prefix") << multi << (choix + Cles{{u("MultiLibel"), u("oui")}})
+                                       << colonnesMulti + QStringList{u("TabInt=lib")} + prixPort;
+    QTest::newRow("prefix without MultiLibel")
+        << multi << (choix + Cles{{u("MultiLibel"), u("non")}})
+        << colonnesMulti + QStringList{u("TabInt=libelle1")} + prixPort;
+    // Reading stops at the first record of another kind.
+    QTest::newRow("record of kind 9")
+        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, u("x"), u("Char"), 3), ficheAttribut(a, u("y"), u("Num "), 3),
+                           ficheAttribut(a, u("z"), u("Num "), 3), fiche(9), ficheAttribut(a, u("w"), u("Char"), 3)}
+        << Cles{}
+        << QStringList{ligne(a, "D0001", u("x"), u("Char  3")), ligne(a, "D0002", u("y"), u("Num   3")),
+                       ligne(a, "D0003", u("z"), u("Num   3")), libelle(a, QString()), table(a, u("x")),
+                       u("TabProd|article"), u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+    // A table named with "è" keeps its accent in the product box and still
+    // gets its columns; a capital in the Table preference selects nothing;
+    // a table without columns has no tables line.
+    QTest::newRow("accents, capitals, empty table")
+        << QList<FicheMLD>{ficheRecord(u("Pièce")), ficheRecord(u("PRODUIT")), ficheRecord(u("vide")),
+                           ficheAttribut(u("Pièce"), u("numéro"), u("Char"), 6, u("**")),
+                           ficheAttribut(u("PRODUIT"), u("code"), u("Char"), 6, u("**"))}
+        << Cles{{u("Table"), u("Produit")}}
+        << QStringList{ligne(u("piece"), "A0001", u("numero"), u("Char**6")),
+                       ligne(u("produit"), "A0002", u("code"), u("Char**6")), libelle(u("pièce"), QString()),
+                       libelle(u("produit"), QString()), libelle(u("vide"), QString()), table(u("piece"), u("numero")),
+                       table(u("produit"), u("code")), u("TabProd|pièce"), u("TabProd|produit"), u("TabProd|vide"),
+                       u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+    QTest::newRow("accented product table gets its columns")
+        << QList<FicheMLD>{ficheRecord(u("Pièce")), ficheAttribut(u("Pièce"), u("numéro"), u("Char"), 6, u("**"))}
+        << Cles{{u("Table"), u("pièce")}}
+        << QStringList{ligne(u("piece"), "A0001", u("numero"), u("Char**6")), libelle(u("pièce"), QString()),
+                       table(u("piece"), u("numero")), u("TabProd|pièce"), u("TabProd=pièce"), u("TabRef|numero"),
+                       u("TabRef=numero"), u("TabInt|numero"), u("TabInt=numero"), u("TabPrx="), u("TabPrt=")};
+    QTest::newRow("missing file") << QList<FicheMLD>{} << Cles{{u("Table"), a}}
+                                  << QStringList{u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+  }
+  // The model as the dialog reads it at a change of the model box.
+  void reading() {
+    QFETCH(QList<FicheMLD>, fiches);
+    QFETCH(Cles, preferences);
+    QFETCH(QStringList, attendu);
+    for (const char *cle : {"Table", "Reference", "Libelle", "Prix", "Port", "MultiLibel"})
+      QVERIFY(EcritCle(QStringLiteral("Boutique"), u(cle), QString()));
+    ecrit(QStringLiteral("Boutique"), preferences);
+    const QString chemin = env_.chemin(QStringLiteral("lecture.mld"));
+    QFile::remove(chemin);
+    if (!fiches.isEmpty()) QVERIFY(EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches)));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop-model"), chemin});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), attendu);
+  }
+
+  void refusals_data() {
+    QTest::addColumn<QString>("modele");      // the model box
+    QTest::addColumn<QStringList>("boites");  // TabProd, TabRef, TabInt, TabPrx
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("focus");
+    const QStringList toutes = {u("produit"), u("ref"), u("libelle"), u("prix")};
+    const QString web = u("Zo Case Web"), erreur = u("Erreur !"), m = u("Catalogue.mld");
+    QTest::newRow("empty model box") << QString() << QStringList{QString(), QString(), QString(), QString()}
+                                     << u("Vous devez préciser un nom de Modèle Logique !") << web << u("MLD");
+    QTest::newRow("empty product table") << m << QStringList{QString(), QString(), QString(), QString()}
+                                         << u("Quelle est la table qui contient les produits à vendre ?") << web
+                                         << u("TabProd");
+    QTest::newRow("empty reference") << m << QStringList{u("produit"), QString(), QString(), QString()}
+                                     << u("Quelle référence permet de choisir un produit dans la boutique ?") << web
+                                     << u("TabRef");
+    QTest::newRow("empty description") << m << QStringList{u("produit"), u(" "), QString(), QString()}
+                                       << u("Quelle colonne décrit le produit à acheter ?") << web << u("TabInt");
+    QTest::newRow("empty price") << m << QStringList{u("produit"), u("ref"), u("libelle"), QString()}
+                                 << u("Quelle colonne précise le prix du produit à acheter ?") << web << u("TabPrx");
+    QTest::newRow("model path of blanks") << u("   ") << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
+    QTest::newRow("missing model") << u("absent.mld") << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
+    QTest::newRow("missing output folder") << m << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
+    QTest::newRow("name starting with a dot") << u(".mld") << toutes << u("Nom de modèle incorrect") << erreur << u("MLD");
+  }
+  // The checks in their order: one message (text, exclamation icon, title),
+  // the focus on the box named, nothing written.
+  void refusals() {
+    QFETCH(QString, modele);
+    QFETCH(QStringList, boites);
+    QFETCH(QString, message);
+    QFETCH(QString, titre);
+    QFETCH(QString, focus);
+    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
+    QVERIFY(QFile::copy(modele_, env_.chemin(QStringLiteral(".mld"))) || QFile::exists(env_.chemin(QStringLiteral(".mld"))));
+    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    EtatGenerateur g;
+    EtatGenBOUT d(g);
+    d.Charge(QString(), sortie, LitPreferencesWeb());
+    d.MLD_Change(modele.isEmpty() || Trim(modele).isEmpty() ? modele : env_.chemin(modele));
+    d.TabProd.texte = boites[0];
+    d.TabRef.texte = boites[1];
+    d.TabInt.texte = boites[2];
+    d.TabPrx.texte = boites[3];
+    if (QTest::currentDataTag() == QByteArray("missing output folder")) g.Repertoire = env_.chemin(u("nulle-part"));
+    env_.plateforme().messages.clear();
+    const ResultatBoutique r = GenereBoutique(d);
+    QVERIFY(r.refuse);
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, message);
+    QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(env_.plateforme().messages[0].titre, titre);
+    QCOMPARE(r.focus, focus);
+    QVERIFY(QDir(sortie).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(!g.infoVisible && !g.picVisible);
+  }
+
+  void runOrder_data() {
+    QTest::addColumn<QString>("sens");
+    QTest::addColumn<QString>("image");   // the driver's picture option and picture name
+    QTest::addColumn<QString>("modele");  // the model file's name
+    QTest::addColumn<QString>("base");    // NomBase
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("vertical, caddy") << u("vertical") << u("caddy") << u("Catalogue.mld") << u("catalogue") << true;
+    QTest::newRow("Horizontal, panier") << u("Horizontal") << u("panier") << u("Catalogue.mld") << u("catalogue") << false;
+    QTest::newRow("blank, paquet") << QString() << u("paquet") << u("Catalogue.mld") << u("catalogue") << false;
+    QTest::newRow("model name without a dot") << u("VERTICAL") << u("panier") << u("catalogue") << u("zocase") << true;
+  }
+  // The files in their order; the basket picture is the chosen one, the
+  // frameset, the menu and the selection buttons follow the menu's side,
+  // and the menu links the pages under the names they are written with.
+  void runOrder() {
+    QFETCH(QString, sens);
+    QFETCH(QString, image);
+    QFETCH(QString, modele);
+    QFETCH(QString, base);
+    QFETCH(bool, vertical);
+    ecritPreferences(sens, u("Oui"), u("Oui"));
+    const QString chemin = env_.chemin(modele);
+    if (!QFile::exists(chemin)) QVERIFY(QFile::copy(modele_, chemin));
+    const QString sortie = dossierNeuf(QStringLiteral("ordre"));
+    const auto r = boutique(sortie, {u("--") + image}, chemin);
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QStringList attendu = {u("Boutiq.php3"),  u("btqmenu.htm"), u("boutiq.gif"),  u("zocase_connexion.php"),
+                                 u("btqvide.php3"), u("Sel_") + base + u(".php3"),      u("nophoto.gif"),
+                                 u("devise.gif"),   u("Btq_") + base + u(".php3"),      u("cmd_") + base + u(".php3"),
+                                 u("select.gif"),   u("selectn.gif"), u("commande.gif"), u("commanden.gif"),
+                                 u("photo.gif"),    u("index.php3")};
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), attendu);
+    const auto octets = [&sortie](const char *f) { return EnvironnementTest::litOctets(QDir(sortie).filePath(u(f))); };
+    QCOMPARE(octets("boutiq.gif"), octetsImage(image));
+    const QString cote = vertical ? u("-v") : u("-h");
+    QCOMPARE(octets("select.gif"), octetsImage(u("select") + cote));
+    QCOMPARE(octets("selectn.gif"), octetsImage(u("selectn") + cote));
+    QCOMPARE(octets("Boutiq.php3").contains("<FRAMESET COLS='112,*'"), vertical);
+    const QByteArray menu = octets("btqmenu.htm");
+    QCOMPARE(menu.contains("LEFTMARGIN=0"), vertical);
+    for (const QString &page : {u("Sel_") + base + u(".php3"), u("cmd_") + base + u(".php3")})
+      QVERIFY2(menu.contains("<A HREF='" + page.toLatin1() + "' TARGET='bas'"), qPrintable(page));
+    QVERIFY(octets("index.php3").contains("<A HREF='Boutiq.php3'>"));
+  }
+
+  // A second run replaces every file but the start page, which keeps an
+  // edit even though the counter was switched off; the driver does not
+  // list it.
+  void secondRunKeepsTheStartPage() {
+    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
+    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    QCOMPARE(boutique(sortie).code, 0);
+    const QString vide = QDir(sortie).filePath(QStringLiteral("btqvide.php3"));
+    QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm")), QByteArray("vieux")));
+    ecritPreferences(u("vertical"), u("Oui"), u("Non"));
+    const auto r = boutique(sortie);
+    QCOMPARE(r.code, 0);
+    QVERIFY(!r.sortie.contains(QStringLiteral("btqvide.php3")));
+    QCOMPARE(EnvironnementTest::litOctets(vide), QByteArray("<HTML>ma page</HTML>\r\n"));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm"))).startsWith("<!--"));
+  }
+
+  // A menu page that cannot be replaced (a folder holds its name) does not
+  // stop the run: every other file is written, and the end message names it.
+  void unwritableMenuIsToldAtTheEnd() {
+    ecritPreferences(u("Horizontal"), u("Oui"), u("Oui"));
+    const QString sortie = dossierNeuf(QStringLiteral("menu"));
+    QVERIFY(QDir(sortie).mkpath(QStringLiteral("btqmenu.htm/dedans")));
+    EtatGenerateur g;
+    EtatGenBOUT d(g);
+    d.Charge(modele_, sortie, LitPreferencesWeb());
+    d.TabProd_Change(u("produit"));
+    d.TabPrx.texte = u("prix");
+    env_.plateforme().messages.clear();
+    const ResultatBoutique r = GenereBoutique(d);
+    QVERIFY(!r.refuse);
+    QCOMPARE(r.nonEcrits, QStringList{u("btqmenu.htm")});
+    QCOMPARE(r.ecrits.size(), 15);
+    QVERIFY(!r.ecrits.contains(u("btqmenu.htm")));
+    for (const QString &f : r.ecrits) QVERIFY2(QFileInfo(QDir(sortie).filePath(f)).isFile(), qPrintable(f));
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, u("Impossible d'écrire les fichiers suivants :\nbtqmenu.htm"));
+    QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
+    QVERIFY(!g.infoVisible && !g.picVisible);
+    QVERIFY(g.File1.contains(u("Boutiq.php3")));
   }
 };
 

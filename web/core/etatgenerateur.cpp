@@ -44,12 +44,14 @@ void EtatGenerateur::MLD_Change(const QString &texte) {
   MLD = texte;
   // The folder of the typed path, "\" or "/" ending it.
   const auto fin = std::max(texte.lastIndexOf(QLatin1Char('\\')), texte.lastIndexOf(QLatin1Char('/')));
-  if (Trim(texte).isEmpty() || fin < 0) return;
-  QString dossier = texte.left(fin + 1);
-  dossier.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  const QFileInfo info(dossier);
-  // A folder that does not exist leaves the model side as it was.
-  if (info.isDir()) dossierModele = QDir::cleanPath(info.absoluteFilePath());
+  if (!Trim(texte).isEmpty() && fin >= 0) {
+    QString dossier = texte.left(fin + 1);
+    dossier.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QFileInfo info(dossier);
+    // A folder that does not exist leaves the model side as it was.
+    if (info.isDir()) dossierModele = QDir::cleanPath(info.absoluteFilePath());
+  }
+  if (modeleChange) modeleChange();
 }
 
 void EtatGenerateur::ListeFic_Click(const QString &nom) {

@@ -41,6 +41,9 @@ class EtatGenerateur {
 
   // Called after AnimeProgression so the form can repaint.
   std::function<void()> rafraichit;
+  // Called after every change of the model box (a dialog that reads the
+  // model at each change).
+  std::function<void()> modeleChange;
 
   static const QString &motifModeles();  // "*.mld"
   static const QString &motifPages();    // "*.htm*;*.php*"

@@ -1,5 +1,6 @@
 #include "listesmodele.h"
 
+#include "clesetrangeres.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -13,11 +14,10 @@ QString numero(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0
 // lower-cased first, then folded.
 QString nomReplie(const QString &nom) { return SansAccents(minuscules(Trim(nom))); }
 
-}  // namespace
-
-QString NormaliseNom(const QString &nom) { return minuscules(SansAccents(nom)); }
-
-void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression) {
+// The reading shared by both generators; `compteurs` adds the zocase_cpt
+// line of every table.
+void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression,
+               bool compteurs) {
   listes.Liste.vide();
   listes.Libels.vide();
   // Table name as stored -> first table record, for the key lines.
@@ -42,6 +42,7 @@ void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std
       break;
     }
   }
+  if (!compteurs) return;
   // One zocase_cpt line per table, in the order of Libels; the name is the
   // table record's own, folded like its column lines.
   for (const QString &ligne : listes.Libels.lignes()) {
@@ -57,23 +58,44 @@ void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std
   }
 }
 
-bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::function<void()> &progression) {
+bool litListes(const QString &chemin, ListesModele &listes, const std::function<void()> &progression, bool compteurs) {
   bool ok = false;
   const QList<FicheMLD> fiches = litFichesMLD(chemin, &ok);
-  LitModeleMLD(ok ? fiches : QList<FicheMLD>{}, listes, progression);
+  litListes(ok ? fiches : QList<FicheMLD>{}, listes, progression, compteurs);
   return ok;
 }
 
+}  // namespace
+
+QString NormaliseNom(const QString &nom) { return minuscules(SansAccents(nom)); }
+
+void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression) {
+  litListes(fiches, listes, progression, true);
+}
+
+bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::function<void()> &progression) {
+  return litListes(chemin, listes, progression, true);
+}
+
+void LitModeleRequetes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression) {
+  litListes(fiches, listes, progression, false);
+}
+
+bool LitModeleRequetes(const QString &chemin, ListesModele &listes, const std::function<void()> &progression) {
+  return litListes(chemin, listes, progression, false);
+}
+
+ListeTriee SelectColonnesTable(const ListesModele &listes, int IndexTable) {
+  ListeTriee items;
+  if (IndexTable < 0 || IndexTable >= listes.tables.size()) return items;
+  const QString table = Left(listes.tables.at(IndexTable), 16);
+  for (const QString &ligne : listes.Liste.lignes())
+    if (Left(ligne, 16) == table) items.ajoute(ligne);
+  return items;
+}
+
 void ClasseCles(ListesModele &listes) {
-  listes.tables.clear();
-  QString precedente;
-  for (int i = 0; i < listes.Liste.nombre(); ++i) {
-    const QString &ligne = listes.Liste.at(i);
-    const QString table = Left(ligne, 16);
-    if (i == 0 || table != precedente)
-      listes.tables << minuscules(table) + minuscules(Champ(ligne, 22, 16));
-    precedente = table;
-  }
+  RemplitTables(listes);
   QStringList cles;
   for (const QString &t : listes.tables) cles << Champ(t, 17, 16).remove(QLatin1Char(' '));
   // A replaced line moves to its place; the walk goes on with the line now

@@ -37,6 +37,15 @@ void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std
 // are then empty).
 bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::function<void()> &progression = {});
 
+// The reading of the query site: the same lists without the zocase_cpt
+// lines.
+void LitModeleRequetes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression = {});
+bool LitModeleRequetes(const QString &chemin, ListesModele &listes, const std::function<void()> &progression = {});
+
+// items: the lines of Liste whose table (1-16) is that of tables line
+// `IndexTable`, in the order of Liste.
+ListeTriee SelectColonnesTable(const ListesModele &listes, int IndexTable);
+
 // Refills tables from Liste and turns every class "C" line into "B" (its
 // column is some table's key column) or "D".
 void ClasseCles(ListesModele &listes);

@@ -8,7 +8,8 @@
 #include <QFileInfo>
 
 #include "fragments.h"
-#include "pagesproduits.h"
+#include "etapesboutique.h"
+#include "pagesboutique.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"
@@ -143,21 +144,20 @@ const char *const kLecture[] = {
 
 class PageCommande {
  public:
-  PageCommande(const DonneesPagesBoutique &d, const SuiteListeProduits &suite)
-      : d_(d), p_(d.p), produit_(litProduit(d)), gras_(titresGras(d.p)) {
-    reference_ = Trim(d.TabRef);
-    const QString description = Trim(d.TabInt);
-    nom_ = !p_.MultiLibel ? description : suite.lib.isEmpty() ? reference_ : suite.lib.first();
-    port_ = !Trim(d.TabPrt).isEmpty();
-    QFile f(QDir(d.dossier).filePath(QStringLiteral("conditions.txt")));
+  explicit PageCommande(const RunBoutique &run)
+      : run_(run), o_(run.options), p_(run.p()), produit_(litProduit(run)), gras_(titresGras(run.p())) {
+    reference_ = Trim(o_.TabRef);
+    const QString description = Trim(o_.TabInt);
+    nom_ = !p_.MultiLibel ? description : run.lib.isEmpty() ? reference_ : run.lib.first();
+    port_ = o_.aPort();
+    QFile f(run.chemin(QStringLiteral("conditions.txt")));
     conditions_ = QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
     // The terms are shown whole, up to 32,767 bytes.
     if (conditions_) texteConditions_ = depuisAnsi(f.read(32767));
   }
 
   QStringList ecrit() {
-    l_ << lignePhpBoutique(true);
-    enteteBoutique(l_, true);
+    enteteBoutique(l_, true, true);
     EcritStyleBoutique(l_, p_);
     for (const char *x : kDebutScript) l_ << t(x);
     for (const Champ &c : kChamps)
@@ -229,7 +229,7 @@ class PageCommande {
        << QStringLiteral("    zocase_panier += (zocase_panier == '' ? '' : '&') + encodeURIComponent(i) + '=' + "
                          "escape(top.panier[i].quantite);")
        << QStringLiteral("  }") << QStringLiteral("}");
-    l_ << QStringLiteral("location.replace('") + html(url(nomPageCommande(Trim(d_.nomBase)))) +
+    l_ << QStringLiteral("location.replace('") + html(url(pageCommande(run_.nomBase))) +
               QStringLiteral("?zocase_panier=' + encodeURIComponent(zocase_panier));");
     l_ << QStringLiteral("//-->") << QStringLiteral("</SCRIPT>") << QStringLiteral("<?php } else {");
   }
@@ -265,7 +265,7 @@ class PageCommande {
     const QString td = QStringLiteral("<TD bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
                        QStringLiteral("\\\" COLOR=#FFFFFF>");
     for (const QString &titre :
-         {q(titreColonne(d_.TabRef)), q(titreColonne(d_.TabInt)), t("Qté"), q(titreColonne(d_.TabPrx)), t("Montant")})
+         {q(titreColonne(o_.TabRef)), q(titreColonne(o_.TabInt)), t("Qté"), q(titreColonne(o_.TabPrx)), t("Montant")})
       echo(td + gras(titre, gras_) + QStringLiteral("</FONT></TD>\\n"));
     echo(QStringLiteral("</TR>\\n"));
     const auto v = [](const QString &colonne) {
@@ -275,17 +275,17 @@ class PageCommande {
     l_ << QStringLiteral("    $ref = ") + v(reference_) + QLatin1Char(';');
     l_ << QStringLiteral("    $nom = ") + v(nom_) + QLatin1Char(';');
     l_ << QStringLiteral("    $quantite = $article[1];");
-    l_ << QStringLiteral("    $prix = (float)") + v(Trim(d_.TabPrx)) + QLatin1Char(';');
+    l_ << QStringLiteral("    $prix = (float)") + v(Trim(o_.TabPrx)) + QLatin1Char(';');
     l_ << QStringLiteral("    $port = ") +
-              (port_ ? QStringLiteral("(float)") + v(Trim(d_.TabPrt)) : QStringLiteral("0")) + QLatin1Char(';');
+              (port_ ? QStringLiteral("(float)") + v(Trim(o_.TabPrt)) : QStringLiteral("0")) + QLatin1Char(';');
     l_ << QStringLiteral("    $totalligne = round(zocase_quantite($quantite) * $prix, 2);");
-    l_ << (d_.montant ? QStringLiteral("    $ligneport = round(zocase_quantite($quantite) * $port, 2);")
+    l_ << (o_.typePort() == PortBoutique::Montant ? QStringLiteral("    $ligneport = round(zocase_quantite($quantite) * $port, 2);")
                       : QStringLiteral("    $ligneport = round(zocase_quantite($quantite) * $prix * $port / 100, 2);"));
     l_ << QStringLiteral("    $totalport += $ligneport;") << QStringLiteral("    $soustotal += $totalligne;");
     l_ << QStringLiteral("    $prixprod = zocase_montant($prix, 10);") << QStringLiteral("    $mntprod = zocase_montant($totalligne, 13);");
     echo(QStringLiteral("<TR>\\n"));
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") + C +
-              QStringLiteral("><A HREF='") + q(nomPageListe(Trim(d_.nomBase))) + QStringLiteral("?tri=") + q(url(reference_)) +
+              QStringLiteral("><A HREF='") + q(pageListe(run_.nomBase)) + QStringLiteral("?tri=") + q(url(reference_)) +
               QStringLiteral("&amp;zocase_clef=\" . zocase_html(zocase_lien($ref)) . \"'>\" . zocase_html($ref) . "
                              "\"</A></FONT></TD>\\n\";");
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF>\" . zocase_html($nom) . \"</TD>\\n\";");
@@ -424,7 +424,8 @@ class PageCommande {
        << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
   }
 
-  const DonneesPagesBoutique &d_;
+  const RunBoutique &run_;
+  const OptionsBoutique &o_;
   const PreferencesWeb &p_;
   const Produit produit_;
   const bool gras_;
@@ -437,8 +438,6 @@ class PageCommande {
 
 }  // namespace
 
-QStringList GenereBonCommande(const DonneesPagesBoutique &d, const SuiteListeProduits &suite) {
-  return PageCommande(d, suite).ecrit();
-}
+QStringList GenereBonCommande(RunBoutique &run) { return PageCommande(run).ecrit(); }
 
 }  // namespace zo::web

@@ -15,13 +15,13 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+}  // namespace
+
 QStringList depuis(std::initializer_list<const char *> lignes) {
   QStringList l;
   for (const char *x : lignes) l << t(x);
   return l;
 }
-
-}  // namespace
 
 QString nomFichierConnexion() { return QStringLiteral("zocase_connexion.php"); }
 

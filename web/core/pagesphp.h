@@ -7,10 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "preferencesweb.h"
 
 namespace zo::web {
+
+// Page lines from UTF-8 literals.
+QStringList depuis(std::initializer_list<const char *> lignes);
 
 // The name of the include every connecting page requires.
 QString nomFichierConnexion();  // "zocase_connexion.php"

@@ -3,7 +3,8 @@
 #include <QUrl>
 
 #include "fragments.h"
-#include "pagesproduits.h"
+#include "etapesboutique.h"
+#include "pagesboutique.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"
@@ -13,22 +14,16 @@ namespace zo::web {
 
 namespace boutique {
 
-Produit litProduit(const DonneesPagesBoutique &d) {
+Produit litProduit(const RunBoutique &run) {
   Produit r;
-  r.nom = Trim(d.TabProd);
-  const QString plie = Trim(NormaliseNom(r.nom));
-  r.table = plie;
-  const ListesModele &listes = *d.listes;
-  for (int i = 0; i < listes.tables.size(); ++i)
-    if (Trim(Left(listes.tables.at(i), 16)) == plie) {
-      r.position = i;
-      r.table = Trim(Left(listes.tables.at(i), 16));
-      r.cle = Trim(Champ(listes.tables.at(i), 17, 16));
-      break;
-    }
-  const QStringList &Liste = listes.Liste.lignes();
-  for (const QString &ligne : Liste) {
-    if (Trim(Left(ligne, 16)) != plie) continue;
+  r.nom = run.options.tableProduit();
+  r.table = Trim(NormaliseNom(r.nom));
+  if (!run.entreeProduit.isEmpty()) {
+    r.table = Trim(Left(run.entreeProduit, 16));
+    r.cle = Trim(Champ(run.entreeProduit, 17, 16));
+  }
+  const QStringList &Liste = run.listes.Liste.lignes();
+  for (const QString &ligne : lignesProduit(run.listes, r.nom)) {
     ColonneProduit c;
     c.nom = Trim(Champ(ligne, 22, 16));
     c.classe = Mid(ligne, 17, 1).isEmpty() ? QChar() : Mid(ligne, 17, 1).at(0);
@@ -47,20 +42,8 @@ Produit litProduit(const DonneesPagesBoutique &d) {
   return r;
 }
 
-QString html(const QString &texte) {
-  QString r;
-  for (const QChar c : texte) {
-    switch (c.unicode()) {
-      case '&': r += QStringLiteral("&amp;"); break;
-      case '<': r += QStringLiteral("&lt;"); break;
-      case '>': r += QStringLiteral("&gt;"); break;
-      case '"': r += QStringLiteral("&quot;"); break;
-      case '\'': r += QStringLiteral("&#039;"); break;
-      default: r += c;
-    }
-  }
-  return r;
-}
+QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + Trim(nomBase) + QStringLiteral(".php3"); }
+QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + Trim(nomBase) + QStringLiteral(".php3"); }
 
 QString echoHtml(const QString &texte) { return dq(html(texte)); }
 
@@ -70,32 +53,21 @@ QString echoLigne(const QString &texte) { return QStringLiteral("  echo \"") + t
 
 QString libelle(const QString &nom) { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
 
-QString lignePhpBoutique(bool requete) {
-  return QStringLiteral("<?php require_once('") + nomFichierConnexion() +
-         QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252');") +
-         (requete ? QStringLiteral(" $zo = zocase_requete();") : QString()) + QStringLiteral(" ?>");
-}
-
-void enteteBoutique(QStringList &l, bool quotesSimples) {
-  l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << QStringLiteral("<TITLE></TITLE>");
-  ecritNoCache(l);
-  const QList<QPair<QString, QString>> metas = {{QStringLiteral("Description"), QString()},
-                                                {QStringLiteral("Keywords"), QString()},
-                                                {QStringLiteral("Author"), html(nomAuteur())},
-                                                {QStringLiteral("Generator"), QStringLiteral("Zo Case")},
-                                                {QStringLiteral("REVISIT-AFTER"), QStringLiteral("15 days")}};
-  const QChar q = quotesSimples ? QLatin1Char('\'') : QLatin1Char('"');
-  for (const auto &[nom, valeur] : metas)
-    l << QStringLiteral("<META NAME=") + q + nom + q + QStringLiteral(" CONTENT=") + q + valeur + q + QLatin1Char('>');
+void enteteBoutique(QStringList &l, bool requete, bool quotesSimples) {
+  TeteBoutique tete;
+  tete.revisite = true;
+  tete.quotesSimples = quotesSimples;
+  const qsizetype debut = l.size();
+  ecritTeteBoutique(l, tete);
+  l[debut] = QStringLiteral("<?php require_once('") + nomFichierConnexion() +
+             QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252');") +
+             (requete ? QStringLiteral(" $zo = zocase_requete();") : QString()) + QStringLiteral(" ?>");
 }
 
 }  // namespace boutique
 
 using namespace boutique;
 
-QString nomPageSelection(const QString &nomBase) { return QStringLiteral("Sel_") + nomBase + QStringLiteral(".php3"); }
-QString nomPageListe(const QString &nomBase) { return QStringLiteral("Btq_") + nomBase + QStringLiteral(".php3"); }
-QString nomPageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + nomBase + QStringLiteral(".php3"); }
 
 namespace {
 
@@ -124,14 +96,13 @@ void listeCle(QStringList &l, const ColonneProduit &c, const QString &nomListe) 
 
 }  // namespace
 
-QStringList GenereSelectionProduits(const DonneesPagesBoutique &d) {
-  const PreferencesWeb &p = d.p;
-  const Produit produit = litProduit(d);
+QStringList GenereSelectionProduits(RunBoutique &run) {
+  const PreferencesWeb &p = run.p();
+  const Produit produit = litProduit(run);
   const bool gras = titresGras(p);
   const QString &tx = p.CouleurTextes;
   QStringList l;
-  l << lignePhpBoutique(false);
-  enteteBoutique(l, false);
+  enteteBoutique(l, false, false);
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
   l << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurFond + QStringLiteral("' TEXT='#") + tx + QStringLiteral("' LINK='#") +
@@ -142,12 +113,12 @@ QStringList GenereSelectionProduits(const DonneesPagesBoutique &d) {
   l << QStringLiteral("      <IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
   l << QStringLiteral("      <FONT FACE='") + html(p.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
            (gras ? QStringLiteral("<B>") : QString());
-  if (produit.position >= 0) l << QString::fromUtf8("Sélection des ") + html(minuscules(produit.nom));
+  if (run.positionProduit >= 0) l << QString::fromUtf8("Sélection des ") + html(minuscules(produit.nom));
   l << (gras ? QStringLiteral("      </B></FONT>") : QStringLiteral("      </FONT>"));
   l << QStringLiteral("      &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>");
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>");
   l << QStringLiteral("    <TR>") << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("  <FORM ACTION='") + html(nomPageListe(Trim(d.nomBase))) + QStringLiteral("?tri=") +
+  l << QStringLiteral("  <FORM ACTION='") + html(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
            html(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneProduit &c : produit.colonnes) {

@@ -4,7 +4,8 @@
 // boxes, photos and prices, and the sort hint or the order button.
 
 #include "fragments.h"
-#include "pagesproduits.h"
+#include "etapesboutique.h"
+#include "pagesboutique.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"
@@ -56,25 +57,26 @@ const char *const kCriteres[] = {
 
 class PageListe {
  public:
-  PageListe(const DonneesPagesBoutique &d, SuiteListeProduits &suite)
-      : d_(d), p_(d.p), suite_(suite), produit_(litProduit(d)), gras_(titresGras(d.p)) {
-    reference_ = Trim(d.TabRef);
-    description_ = Trim(d.TabInt);
-    prix_ = Trim(d.TabPrx);
-    port_ = Trim(d.TabPrt);
-    suite_ = SuiteListeProduits();
+  explicit PageListe(RunBoutique &run)
+      : run_(run), p_(run.p()), produit_(litProduit(run)), gras_(titresGras(run.p())) {
+    const OptionsBoutique &o = run.options;
+    reference_ = Trim(o.TabRef);
+    description_ = Trim(o.TabInt);
+    prix_ = Trim(o.TabPrx);
+    port_ = Trim(o.TabPrt);
+    run_.lib.clear();
+    run_.colonnePhoto = false;
     for (const ColonneProduit &c : produit_.colonnes) {
-      if (p_.MultiLibel && Left(c.nom, description_.size()) == description_) suite_.lib << c.nom;
-      if (c.classe == QLatin1Char('D') && c.nom == p_.Photo) suite_.photo = true;
+      if (p_.MultiLibel && Left(c.nom, description_.size()) == description_) run_.lib << c.nom;
+      if (c.classe == QLatin1Char('D') && c.nom == p_.Photo) run_.colonnePhoto = true;
       if (c.classe != QLatin1Char('D') && c.nom != prix_) montrees_ << c;
     }
-    nom_ = !p_.MultiLibel ? description_ : suite_.lib.isEmpty() ? reference_ : suite_.lib.first();
-    page_ = echoHtml(nomPageListe(Trim(d.nomBase)));
+    nom_ = !p_.MultiLibel ? description_ : run_.lib.isEmpty() ? reference_ : run_.lib.first();
+    page_ = echoHtml(pageListe(run.nomBase));
   }
 
   QStringList ecrit() {
-    l_ << lignePhpBoutique(true);
-    enteteBoutique(l_, false);
+    enteteBoutique(l_, true, false);
     EcritStyle(l_, p_);
     l_ << QStringLiteral("</HEAD>");
     EcritScriptImages(l_);
@@ -183,7 +185,7 @@ class PageListe {
 
   // The description lines of the current row.
   void descriptions() {
-    const QStringList colonnes = p_.MultiLibel ? suite_.lib : QStringList{description_};
+    const QStringList colonnes = p_.MultiLibel ? run_.lib : QStringList{description_};
     for (int i = 0; i < colonnes.size(); ++i) {
       if (i > 0) l_ << QStringLiteral("    echo \"<BR>\";");
       l_ << QStringLiteral("    echo zocase_html(") + valeur(colonnes.at(i)) + QStringLiteral(");");
@@ -230,7 +232,7 @@ class PageListe {
     l_ << QStringLiteral("    echo \"<FONT COLOR='#FF0000'><B>Erreur durant la lecture des produits.</B></FONT><BR>\\n\";");
     l_ << QStringLiteral("  } else {");
     echo(QStringLiteral("<FORM name='frm'>\\n"));
-    echo(suite_.photo && p_.TypePhoto ? QStringLiteral("<table border=1>\\n") : QStringLiteral("<table border=1 width=70%>\\n"));
+    echo(run_.colonnePhoto && p_.TypePhoto ? QStringLiteral("<table border=1>\\n") : QStringLiteral("<table border=1 width=70%>\\n"));
     echo(QStringLiteral("<tr>\\n"));
     const QString th = QStringLiteral("<th BGCOLOR=#") + q(p_.Couleur) + QLatin1Char('>');
     const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' COLOR='#FFFFFF'>");
@@ -245,7 +247,7 @@ class PageListe {
     }
     echo(th + t("<FONT FACE='Arial' COLOR='#FFFFFF'><B>Quantité</B></FONT></th>\\n"));
     echo(QStringLiteral("<tr>\\n"));
-    const bool alterne = suite_.photo && p_.CotePhoto == QLatin1String("alterne");
+    const bool alterne = run_.colonnePhoto && p_.CotePhoto == QLatin1String("alterne");
     if (alterne) l_ << QStringLiteral("  $quelcot = 'gauche';");
     l_ << QStringLiteral("  foreach ($lignes as $ligne)") << QStringLiteral("    {");
     l_ << QStringLiteral("    $idx = (int)zocase_valeur($ligne, \"zocase_cpt\");");
@@ -277,7 +279,7 @@ class PageListe {
               QStringLiteral(",this.value,0)\\\">\";");
     l_ << QStringLiteral("    echo \"</td>\\n</tr>\";") << QString();
     l_ << QStringLiteral("    echo \"<tr><td COLSPAN=") + QString::number(montrees_.size()) + QStringLiteral(">\";");
-    if (!suite_.photo) {
+    if (!run_.colonnePhoto) {
       descriptions();
     } else if (p_.CotePhoto == QLatin1String("droite")) {
       photoDroite();
@@ -306,7 +308,7 @@ class PageListe {
     l_ << QStringLiteral("      echo \"<FONT FACE='Arial' SIZE=-2 COLOR='#000000'><B>(Cliquez sur le titre de votre choix "
                          "pour trier la liste)</B></FONT>\";");
     l_ << QStringLiteral("  } else {");
-    l_ << QStringLiteral("      echo \"<A HREF='") + echoHtml(nomPageCommande(Trim(d_.nomBase))) +
+    l_ << QStringLiteral("      echo \"<A HREF='") + echoHtml(pageCommande(run_.nomBase)) +
               QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>\";");
     l_ << QStringLiteral("      echo \"<IMG SRC='commande.gif' BORDER=0 ALT='Commander...' NAME='im2'></A>\";");
     l_ << QStringLiteral("  }");
@@ -314,9 +316,8 @@ class PageListe {
        << QStringLiteral("</CENTER>") << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
   }
 
-  const DonneesPagesBoutique &d_;
+  RunBoutique &run_;
   const PreferencesWeb &p_;
-  SuiteListeProduits &suite_;
   const Produit produit_;
   const bool gras_;
   QString reference_, description_, prix_, port_, nom_, page_;
@@ -326,9 +327,6 @@ class PageListe {
 
 }  // namespace
 
-QStringList GenereListeProduits(const DonneesPagesBoutique &d, SuiteListeProduits *suite) {
-  SuiteListeProduits locale;
-  return PageListe(d, suite ? *suite : locale).ecrit();
-}
+QStringList GenereListeProduits(RunBoutique &run) { return PageListe(run).ecrit(); }
 
 }  // namespace zo::web

@@ -1,12 +1,13 @@
 #pragma once
-// What the shop's page writers share: the product table as the model lists
-// it, and the quoting of generator-time texts in the written pages.
+// What the shop's search, list and order page writers share: the product
+// table as the model lists it, the names of the three pages, and the quoting
+// of generator-time texts in them.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include "pagesproduits.h"
+#include "optionsboutique.h"
 
 namespace zo::web::boutique {
 
@@ -20,18 +21,18 @@ struct ColonneProduit {
 
 struct Produit {
   QString nom;     // the product table as typed, trimmed
-  int position = -1;  // its line in `tables`, -1 when the model has none
   QString table;   // the table in SQL
   QString cle;     // its identifier column: the default sort
   QList<ColonneProduit> colonnes;  // in Liste order
 };
 
-// The product table of the dialog, looked up by its folded name.
-Produit litProduit(const DonneesPagesBoutique &d);
+// The product table of the run, found by its folded name.
+Produit litProduit(const RunBoutique &run);
 
-// A text in HTML, quotes included.
-QString html(const QString &texte);
-// The same inside a double-quoted PHP string.
+QString pageListe(const QString &nomBase);      // "Btq_«nombase».php3"
+QString pageCommande(const QString &nomBase);   // "cmd_«nombase».php3"
+
+// A text in HTML inside a double-quoted PHP string.
 QString echoHtml(const QString &texte);
 // A text for a URL's query part.
 QString url(const QString &texte);
@@ -40,11 +41,9 @@ QString echoLigne(const QString &texte);
 // A column's label: first letter upper-cased, the rest lower-cased.
 QString libelle(const QString &nom);
 
-// The PHP line before the banner: the include, the charset and, with
-// `requete`, the request's values in $zo.
-QString lignePhpBoutique(bool requete);
-// Banner, HTML, head, the no-cache and name METAs (double-quoted, or
-// single-quoted for the order form) and REVISIT-AFTER.
-void enteteBoutique(QStringList &l, bool quotesSimples);
+// The head of a page, to its last META: its first line includes the
+// connection and sends the charset (with `requete`, the request's values
+// are read into $zo).
+void enteteBoutique(QStringList &l, bool requete, bool quotesSimples);
 
 }  // namespace zo::web::boutique

@@ -11,6 +11,7 @@
 #include "aide.h"
 #include "apropos.h"
 #include "genmysql.h"
+#include "genbout.h"
 #include "genphp.h"
 #include "images.h"
 #include "plateforme.h"
@@ -102,9 +103,8 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));
   M4->setObjectName(QStringLiteral("M4"));
-  // The query site and shop generators are not part of this program yet.
+  // The query site generator is not part of this program yet.
   m22->setEnabled(false);
-  m23->setEnabled(false);
 
   connect(M0, &QAction::triggered, this, &FrmWeb::M0_Click);
   connect(m21, &QAction::triggered, this, &FrmWeb::m21_Click);
@@ -235,8 +235,15 @@ void FrmWeb::m22_Click() {
 
 void FrmWeb::m23_Click() {
   Activate();
-  if (!m23->isEnabled()) return;
-  ouvreGenerateur(GenPHP::reglagesGenBOUT());
+  montre(QStringLiteral("GenBOUT"), [this] {
+    auto *g = new GenBOUT(etat.CheminModele, etat.preferences);
+    g->preferences = [this] { return etat.preferences; };
+    connect(g, &GenPHP::fermeture, g, [g] {
+      if (QWidget *f = g->parentWidget()) f->close();
+    });
+    connect(g, &GenPHP::cheminModele, this, [this](const QString &chemin) { etat.CheminModele = chemin; });
+    return g;
+  });
 }
 
 void FrmWeb::M11_Click() {

@@ -14,7 +14,8 @@
 #include "fragments.h"
 #include "listesmodele.h"
 #include "modeleboutique.h"
-#include "pagesproduits.h"
+#include "clesetrangeres.h"
+#include "etapesboutique.h"
 #include "preferencesweb.h"
 #include "texte.h"
 
@@ -35,28 +36,11 @@ QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) 
   return QStringLiteral("bytes differ");
 }
 
-// The model's lists as the shop dialog reads them: a marked column whose
-// name is some table's identifier becomes a foreign key, the others stay
-// marked.
+// The model's lists as the shop dialog reads them.
 ListesModele listesBoutique() {
   ListesModele l;
   LitModeleMLD(zo::test::modeleBoutique(), l);
-  l.tables.clear();
-  QString precedente;
-  for (const QString &ligne : l.Liste.lignes()) {
-    if (Left(ligne, 16) != precedente) l.tables << Left(ligne, 16) + Champ(ligne, 22, 16);
-    precedente = Left(ligne, 16);
-  }
-  for (int i = 0; i < l.Liste.nombre(); ++i) {
-    const QString ligne = l.Liste.at(i);
-    if (Champ(ligne, 17, 1) != QLatin1String("C")) continue;
-    for (const QString &t : l.tables)
-      if (Champ(t, 17, 16) == Champ(ligne, 22, 16)) {
-        l.Liste.remplace(i, Left(ligne, 16) + QLatin1Char('B') + ligne.mid(17));
-        i = -1;
-        break;
-      }
-  }
+  ClasseClesEtrangeres(l);
   return l;
 }
 
@@ -80,19 +64,20 @@ class TstPagesBoutique : public QObject {
   EnvironnementTest env_;
   ListesModele listes_ = listesBoutique();
 
-  DonneesPagesBoutique donnees(const PreferencesWeb &p, const QString &port, bool montant, const QString &dossier) {
-    DonneesPagesBoutique d;
-    d.listes = &listes_;
-    d.p = p;
-    d.nomBase = u("papeterie");
-    d.dossier = dossier;
-    d.TabProd = u("produit");
-    d.TabRef = u("code");
-    d.TabInt = u("nom");
-    d.TabPrx = u("prix");
-    d.TabPrt = port;
-    d.montant = montant;
-    return d;
+  // A run of the shop on the model, as the generation run prepares it.
+  void prepare(RunBoutique &run, const PreferencesWeb &p, const QString &port, bool montant, const QString &dossier) {
+    run.options.preferences = p;
+    run.options.TabProd = u("produit");
+    run.options.TabRef = u("code");
+    run.options.TabInt = u("nom");
+    run.options.TabPrx = u("prix");
+    run.options.TabPrt = port;
+    run.options.TypPort = montant ? 1 : 0;
+    run.nomBase = u("papeterie");
+    run.dossier = dossier;
+    run.listes = listes_;
+    run.positionProduit = positionLibelsProduit(run.listes, run.options.tableProduit());
+    run.entreeProduit = entreeTablesProduit(run.listes, run.options.tableProduit());
   }
 
  private Q_SLOTS:
@@ -137,17 +122,17 @@ class TstPagesBoutique : public QObject {
     if (!conditions.isNull())
       QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(u("conditions.txt")),
                                              versAnsi(u("Article 1 : les prix <TTC> & frais \"compris\".\r\nArticle 2 : l'été.\r\n"))));
-    const DonneesPagesBoutique d = donnees(p, port.isEmpty() ? QString() : u("port"), port == QLatin1String("Montant"),
-                                           dossier);
-    SuiteListeProduits suite;
-    const QList<QPair<QString, QStringList>> pages = {
-        {nomPageSelection(d.nomBase), GenereSelectionProduits(d)},
-        {nomPageListe(d.nomBase), GenereListeProduits(d, &suite)},
-        {nomPageCommande(d.nomBase), GenereBonCommande(d, suite)}};
-    QCOMPARE(suite.lib, (multi ? QStringList{u("nom"), u("nom_suite")} : QStringList{}));
-    QCOMPARE(suite.photo, !photo.isEmpty());
+    RunBoutique run;
+    prepare(run, p, port.isEmpty() ? QString() : u("port"), port == QLatin1String("Montant"), dossier);
+    // In the order of the run: the list page leaves its description columns
+    // and photo column fact for the order form.
+    const QList<QPair<QString, QStringList>> pages = {{u("Sel_papeterie.php3"), GenereSelectionProduits(run)},
+                                                      {u("Btq_papeterie.php3"), GenereListeProduits(run)},
+                                                      {u("cmd_papeterie.php3"), GenereBonCommande(run)}};
+    QCOMPARE(run.lib, (multi ? QStringList{u("nom"), u("nom_suite")} : QStringList{}));
+    QCOMPARE(run.colonnePhoto, !photo.isEmpty());
     const QString dores =
-        QDir(EnvironnementTest::fixture(u("web_boutique"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QDir(EnvironnementTest::fixture(u("web_produits"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
     const QString php = QStandardPaths::findExecutable(u("php"));
     for (const auto &[nom, lignes] : pages) {
       const QString chemin = QDir(dossier).filePath(nom);

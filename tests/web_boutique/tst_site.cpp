@@ -1,0 +1,95 @@
+// The shop's frames on their real consumers: the model's MySQL script
+// (counters and seed rows) loaded into a private MariaDB, the shop written
+// by the driver's shop run, served by PHP 8.2's built-in server and opened
+// in headless Chromium. Every server and browser run has a time limit and is
+// stopped at the end.
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "fichesmld.h"
+#include "profil.h"
+#include "serveurmariadb.h"
+#include "serveurphp.h"
+
+using namespace zo;
+using namespace zo::test;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QList<FicheMLD> catalogue() {
+  const QString p = u("produit");
+  return {ficheRecord(p, u("Produits en vente")), ficheAttribut(p, u("ref"), u("Char"), 8, u("**")),
+          ficheAttribut(p, u("libelle"), u("Char"), 40), ficheAttribut(p, u("prix"), u("Num "), 8)};
+}
+
+}  // namespace
+
+class TstSiteBoutique : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  ServeurMariaDb base_;
+  ServeurPhp php_;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QString manque = Scenario::prerequisManquants();
+    if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty()) manque += QStringLiteral(" php8.2-cli");
+    QVERIFY2(manque.isEmpty(), qPrintable(manque));
+    const QString erreur = base_.demarre();
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+
+    const QString modele = env_.chemin(QStringLiteral("Catalogue.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(catalogue())));
+    const QList<QPair<const char *, QString>> cles = {
+        {"Sens", u("Horizontal")},         {"Compteurs", u("Oui")},         {"mysql_connect", u("localhost")},
+        {"mysql_base", u("zoweb")},        {"mysql_pwd", u("x")},           {"mysql_local_user", u("zolocal")},
+        {"mysql_local_pwd", u("l0cal")},   {"Couleur", u("000080")},        {"CouleurMenu", u("C0C0C0")},
+        {"CouleurFond", u("FFFFFF")},      {"CouleurTextes", u("000000")}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+
+    // The database as the model's MySQL script makes it, counters and seed
+    // rows included, and the local account of the pages.
+    const QString script = env_.chemin(QStringLiteral("catalogue.sql"));
+    const auto s = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
+    QVERIFY2(s.code == 0, qPrintable(s.erreurs));
+    QString sortie;
+    QVERIFY2(base_.execute(EnvironnementTest::litOctets(script), &sortie) == 0, qPrintable(sortie));
+    QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
+                                          "GRANT ALL ON catalogue.* TO 'zolocal'@'localhost';"),
+                             &sortie) == 0,
+             qPrintable(sortie));
+    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{u("1")});
+
+    const QString site = env_.chemin(QStringLiteral("boutique"));
+    QDir().mkpath(site);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, site, u("--produits=produit"),
+                                                   u("--prix=prix"), u("--paquet")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString e = php_.demarre(site, base_.socket());
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+  }
+  void cleanupTestCase() {
+    php_.arrete();
+    base_.arrete();
+  }
+
+  // The frames, pictures, roll-over and links in the browser; the first
+  // visit of the start page shows 00000001 and leaves 2 in the table.
+  void framesMenuAndCounter() {
+    QString sortie;
+    const bool ok = Scenario::lance(QStringLiteral("web_boutique/boutique.js"),
+                                    {php_.adresse(), QStringLiteral("catalogue")}, &sortie);
+    QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
+    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{u("2")});
+  }
+};
+
+QTEST_GUILESS_MAIN(TstSiteBoutique)
+#include "tst_site.moc"

@@ -1,0 +1,150 @@
+#include "etatgenbout.h"
+
+#include "clesetrangeres.h"
+#include "fichemld.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString numero(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+bool numerique(const QString &type) {
+  static const QStringList types = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
+                                    QStringLiteral("Real"), QStringLiteral("Dbl ")};
+  return types.contains(type);
+}
+
+// The column line of Liste for a column record: the type code as stored,
+// compared exactly later ("CHAR" is neither text nor number).
+QString ligneColonne(const FicheMLD &f, int rang) {
+  const QString drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+  QChar classe = QLatin1Char('D');
+  if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
+  else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
+  return aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(rang) +
+         aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + drapeaux + QString::number(f.taille);
+}
+
+}  // namespace
+
+EtatGenBOUT::EtatGenBOUT(EtatGenerateur &generateur) : gen(generateur) {
+  gen.modeleChange = [this] { LitModeleBoutique(); };
+}
+
+EtatGenBOUT::~EtatGenBOUT() { gen.modeleChange = nullptr; }
+
+void EtatGenBOUT::Charge(const QString &CheminModele, const QString &dossierCourant, const PreferencesWeb &p) {
+  preferences = p;
+  gen.Charge(CheminModele, dossierCourant);
+  const QString image = majuscules(p.Image);
+  Imag = image == QLatin1String("PANIER")   ? ImageBoutique::Panier
+         : image == QLatin1String("PAQUET") ? ImageBoutique::Paquet
+                                            : ImageBoutique::Caddy;
+  TypPort = majuscules(p.TypePort) == QLatin1String("MONTANT") ? 1 : 0;
+  TabProd_Change(p.Table);
+  TabRef.texte = p.Reference;
+  TabInt.texte = p.Libelle;
+  TabPrx.texte = p.Prix;
+  TabPrt_Change(p.Port);
+  Multi = p.MultiLibel;
+}
+
+void EtatGenBOUT::changeProduit(const QString &texte) {
+  TabProd.texte = texte;
+  RemplitColonnesProduit();
+}
+
+void EtatGenBOUT::TabProd_Change(const QString &texte) { changeProduit(texte); }
+
+void EtatGenBOUT::TabProd_Click(int index) {
+  if (index >= 0 && index < TabProd.items.size()) changeProduit(TabProd.items.at(index));
+}
+
+void EtatGenBOUT::TabPrt_Change(const QString &texte) {
+  TabPrt.texte = texte;
+  RegleSSPanel14();
+}
+
+void EtatGenBOUT::TabPrt_Click(int index) {
+  if (index >= 0 && index < TabPrt.items.size()) TabPrt_Change(TabPrt.items.at(index));
+}
+
+void EtatGenBOUT::RegleSSPanel14() { SSPanel14Visible = !Trim(TabPrt.texte).isEmpty(); }
+
+void EtatGenBOUT::LitModeleBoutique() {
+  listes.Liste.vide();
+  listes.Libels.vide();
+  listes.tables.clear();
+  TabProd.items.clear();
+  changeProduit(QString());
+
+  // A blank box, a folder or a missing file reads as a model without records.
+  const QList<FicheMLD> fiches = Trim(gen.MLD).isEmpty() ? QList<FicheMLD>{} : litFichesMLD(gen.MLD);
+  const QString table = Trim(preferences.Table);
+  int colonnes = 0;
+  for (const FicheMLD &f : fiches) {
+    if (f.type == FicheRecord) {
+      listes.Libels.ajoute(minuscules(aLargeur(f.nomRecord, 16)) + aLargeur(f.description, 50));
+      const QString nom = minuscules(Trim(f.nomRecord));
+      TabProd.items << nom;
+      if (nom == table) changeProduit(nom);
+    } else if (f.type == FicheAttribut) {
+      listes.Liste.ajoute(ligneColonne(f, ++colonnes));
+    }
+  }
+  if (!Trim(TabProd.texte).isEmpty()) RemplitColonnesProduit();
+  ClasseClesEtrangeres(listes);
+}
+
+void EtatGenBOUT::RemplitColonnesProduit() {
+  TabRef.vide();
+  TabInt.vide();
+  TabPrx.vide();
+  TabPrt.vide();
+  const QString reference = Trim(preferences.Reference);
+  const QString libelle = Trim(preferences.Libelle);
+  const QString prix = Trim(preferences.Prix);
+  const QString port = Trim(preferences.Port);
+  for (const QString &ligne : lignesProduit(listes, TabProd.texte)) {
+    const QString colonne = Trim(Champ(ligne, 22, 16));
+    const QString type = Champ(ligne, 38, 4);
+    if (type == QLatin1String("Char")) {
+      TabRef.items << colonne;
+      TabInt.items << colonne;
+      if (colonne == reference) TabRef.texte = reference;
+      // With several description columns the preference is a prefix.
+      const bool description =
+          preferences.MultiLibel ? Mid(ligne, 22, static_cast<int>(libelle.size())) == libelle : colonne == libelle;
+      if (description) TabInt.texte = libelle;
+    } else if (numerique(type)) {
+      TabPrx.items << colonne;
+      TabPrt.items << colonne;
+      if (colonne == prix) TabPrx.texte = prix;
+      if (colonne == port) TabPrt.texte = port;
+    }
+  }
+  if (Trim(TabRef.texte).isEmpty() && !TabRef.items.isEmpty()) TabRef.texte = TabRef.items.first();
+  if (Trim(TabInt.texte).isEmpty() && !TabInt.items.isEmpty())
+    TabInt.texte = TabInt.items.size() == 1 ? TabInt.items.first() : TabInt.items.at(1);
+  if (Trim(TabPrx.texte).isEmpty() && TabPrx.items.size() == 1) TabPrx.texte = TabPrx.items.first();
+  RegleSSPanel14();
+}
+
+OptionsBoutique EtatGenBOUT::options() const {
+  OptionsBoutique o;
+  o.MLD = gen.MLD;
+  o.Repertoire = gen.Repertoire;
+  o.TabProd = TabProd.texte;
+  o.TabRef = TabRef.texte;
+  o.TabInt = TabInt.texte;
+  o.TabPrx = TabPrx.texte;
+  o.TabPrt = TabPrt.texte;
+  o.TypPort = TypPort;
+  o.Imag = Imag;
+  o.preferences = preferences;
+  return o;
+}
+
+}  // namespace zo::web

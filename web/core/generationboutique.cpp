@@ -1,0 +1,119 @@
+#include "generationboutique.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "etapesboutique.h"
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::web {
+
+namespace {
+
+QString t(const char *s) { return QString::fromUtf8(s); }
+
+struct Verification {
+  QString OptionsBoutique::*texte;
+  const char *message;
+  const char *focus;
+};
+
+// The choices checked, in order; a text is empty only without any character.
+constexpr Verification kVerifications[] = {
+    {&OptionsBoutique::MLD, "Vous devez préciser un nom de Modèle Logique !", "MLD"},
+    {&OptionsBoutique::TabProd, "Quelle est la table qui contient les produits à vendre ?", "TabProd"},
+    {&OptionsBoutique::TabRef, "Quelle référence permet de choisir un produit dans la boutique ?", "TabRef"},
+    {&OptionsBoutique::TabInt, "Quelle colonne décrit le produit à acheter ?", "TabInt"},
+    {&OptionsBoutique::TabPrx, "Quelle colonne précise le prix du produit à acheter ?", "TabPrx"},
+};
+
+// The model opens for reading (found without regard to case).
+bool modeleLisible(const QString &chemin) {
+  if (chemin.isEmpty()) return false;
+  QFile f(trouveFichier(chemin));
+  const bool ok = QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
+  f.close();
+  return ok;
+}
+
+void termine(EtatGenerateur &g) {
+  g.infoVisible = g.picVisible = false;
+  g.rafraichitPages();
+  g.EtatSuppressionPages();
+  SourisNormale();
+}
+
+}  // namespace
+
+ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
+  ResultatBoutique r;
+  EtatGenerateur &g = dialogue.gen;
+  const OptionsBoutique o = dialogue.options();
+  for (const Verification &v : kVerifications)
+    if ((o.*v.texte).isEmpty()) {
+      r.refuse = true;
+      r.message = t(v.message);
+      r.focus = t(v.focus);
+      MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
+      return r;
+    }
+
+  // The model must open and the output folder be there.
+  const QString chemin = Trim(o.MLD);
+  const QFileInfo dossier(g.Repertoire);
+  if (modeleLisible(chemin)) r.CheminModele = chemin;
+  if (r.CheminModele.isEmpty() || g.Repertoire.isEmpty() || !dossier.isDir()) {
+    r.refuse = true;
+    r.message = t("Schéma source inexistant !");
+    r.focus = QStringLiteral("MLD");
+    SourisNormale();
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+    termine(g);
+    return r;
+  }
+  r.nomBase = NomModeleWeb(chemin);
+  if (!verifieNomBase(r.nomBase)) {
+    r.refuse = true;
+    r.message = messageNomIncorrect();
+    r.focus = QStringLiteral("MLD");
+    termine(g);
+    return r;
+  }
+
+  SourisSablier();
+  g.infoVisible = g.picVisible = true;
+  if (g.rafraichit) g.rafraichit();
+
+  RunBoutique run;
+  run.options = o;
+  run.nomBase = r.nomBase;
+  run.dossier = dossier.absoluteFilePath();
+  run.listes = dialogue.listes;
+  // The product table found by its folded name, ready for the writers.
+  run.positionProduit = positionLibelsProduit(run.listes, o.tableProduit());
+  run.entreeProduit = entreeTablesProduit(run.listes, o.tableProduit());
+  for (const EtapeBoutique &etape : etapesBoutique()) {
+    if (!conditionRemplie(etape.condition, o)) continue;
+    const QString nom = nomFichierEtape(etape, r.nomBase);
+    IssueAppel issue = IssueAppel::Ecrit;
+    for (const AppelEtape &appel : etape.appels) {
+      g.AnimeProgression();
+      issue = appel(run, nom);
+      if (issue == IssueAppel::Echec) break;  // the rest of the step is skipped
+    }
+    if (issue == IssueAppel::Echec) r.nonEcrits << nom;
+    else if (issue == IssueAppel::Ecrit) r.ecrits << nom;
+  }
+
+  termine(g);
+  if (!r.nonEcrits.isEmpty()) {
+    r.message = t("Impossible d'écrire les fichiers suivants :\n") + r.nonEcrits.join(QLatin1Char('\n'));
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+  }
+  return r;
+}
+
+}  // namespace zo::web

@@ -1,0 +1,28 @@
+#pragma once
+// Pieces the pages of the online shop share: the escaping of a generation
+// time text placed in HTML, and the common head of a shop page.
+
+#include <QString>
+#include <QStringList>
+
+namespace zo::web {
+
+// A text placed in HTML, as text or inside a quoted attribute value: & < >
+// " and ' escaped. Plain names and colours come back unchanged.
+QString html(const QString &texte);
+
+// The head lines of a shop page, from its first line to the Generator META
+// (or REVISIT-AFTER): the charset line of a PHP page, the banner, the HTML
+// tag, "<HEAD>", the charset META of a static page, "<TITLE></TITLE>", the
+// two no-cache METAs, then Description, Keywords, Author (the maker's name)
+// and Generator, and REVISIT-AFTER "15 days" when asked.
+struct TeteBoutique {
+  bool php = true;              // a .php3 page; false for a static .htm page
+  QString baliseHtml = QStringLiteral("<HTML>");
+  bool noCache = true;
+  bool revisite = false;        // REVISIT-AFTER after Generator
+  bool quotesSimples = false;   // META values in single quotes
+};
+void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete);
+
+}  // namespace zo::web
