@@ -86,7 +86,9 @@ class TstProduits : public QObject {
                              "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg'),"
                              "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL),"
                              "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL),"
-                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL);")
+                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL),"
+                             "('F03','LIV','2020-02-02',1.15,'N','Gomme','',0,NULL),"
+                             "('G04','LIV','2020-02-02',0.50,'N','Crayon','',0,NULL);")
                                .toUtf8(),
                            &sortie) == 0,
              qPrintable(sortie));
@@ -117,14 +119,16 @@ class TstProduits : public QObject {
   // sort, the comparison "=", every row or none, and no error.
   void forgedParametersChangeNothing() {
     const QString tous = liste({});
-    QCOMPARE(produits(tous), 5);
+    QCOMPARE(produits(tous), 7);
     struct Cas {
       QStringList arguments;
       int attendus;
     };
     const QList<Cas> cas = {
-        {{u("--data-urlencode"), u("tri=code desc,(select 1)")}, 5},
-        {{u("-G"), u("--data-urlencode"), u("tri=code` desc")}, 5},
+        {{u("--data-urlencode"), u("tri=code desc,(select 1)")}, 7},
+        {{u("-G"), u("--data-urlencode"), u("tri=code` desc")}, 7},
+        {{u("-G"), u("--data-urlencode"), u("zocase_clef=A12")}, 1},
+        {{u("--data-urlencode"), u("solde=Y")}, 1},
         {{u("--data-urlencode"), u("prix=1"), u("--data-urlencode"), u("selprix=or 1=1 --")}, 0},
         {{u("--data-urlencode"), u("code=A12' or '1'='1")}, 0},
         {{u("-G"), u("--data-urlencode"), u("zocase_clef=' or 1=1 -- ")}, 0},
@@ -136,6 +140,36 @@ class TstProduits : public QObject {
       QVERIFY2(produits(corps) == c.attendus, qPrintable(c.arguments.join(u(" ")) + u(": ") + QString::number(produits(corps))));
     }
     QVERIFY2(!php_.journal().contains(u("Fatal")), qPrintable(php_.journal()));
+  }
+
+  // The order read from the product table by the basket's keys (zocase_cpt
+  // 1 to 7 in the order of insertion): amounts rounded to the hundredth,
+  // below 1.00 in the same shape, a quantity that is not a whole number
+  // counting as 0, an unknown key left out, an empty basket.
+  void orderAmountsOnTheServer() {
+    const QString blancs(56, QLatin1Char(' '));
+    const QList<QPair<QString, QStringList>> cas = {
+        {u("6=1"), {u("|F03___________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
+        {u("7=3"), {u("|G04___________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
+        {u("1=x&99=1"),
+         {u("|A12___________|Stylo___________________________________|___x_|_______1.50|__________0.00|"),
+          blancs + u("| Montant Total : |__________0.00|")}},
+        {u("2=2"),
+         {blancs + u("| Montant Total : |_________20.00|"), blancs + u("| Frais de port : |__________1.00|"),
+          blancs + u("|       A PAYER : |_________21.00|")}},
+        {QString(), {blancs + u("| Montant Total : |__________0.00|")}},
+    };
+    for (const auto &[panier, lignes] : cas) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl({u("-G"), u("--data-urlencode"), u("zocase_panier=") + panier,
+                                php_.adresse() + u("cmd_papeterie.php3")},
+                               &corps));
+      const QRegularExpressionMatch m = QRegularExpression(u("NAME=\"=Bon de Commande\" size=80 VALUE=\"([^\"]*)\"")).match(corps);
+      QVERIFY2(m.hasMatch(), qPrintable(corps.right(2000)));
+      const QString bdc = m.captured(1);
+      for (const QString &ligne : lignes) QVERIFY2(bdc.contains(u("\n") + ligne + u("\n")), qPrintable(panier + u(":\n") + bdc));
+      QCOMPARE(bdc.count(u("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
+    }
   }
 
   // A table the query cannot read: the page says so instead of an empty list.
