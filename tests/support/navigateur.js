@@ -52,4 +52,14 @@ function scenario(corps, delaiMs = 100000) {
     });
 }
 
-module.exports = { scenario, verifie };
+// The frame of that name once the page has it (ten seconds at most).
+async function cadre(page, nom) {
+  for (let i = 0; i < 100; i++) {
+    const f = page.frame({ name: nom });
+    if (f) return f;
+    await page.waitForTimeout(100);
+  }
+  throw new Error('cadre absent : ' + nom);
+}
+
+module.exports = { scenario, verifie, cadre };

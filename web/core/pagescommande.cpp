@@ -9,7 +9,7 @@
 
 #include "fragments.h"
 #include "etapesboutique.h"
-#include "pagesboutique.h"
+#include "cadresboutique.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"

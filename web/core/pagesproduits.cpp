@@ -4,7 +4,7 @@
 
 #include "fragments.h"
 #include "etapesboutique.h"
-#include "pagesboutique.h"
+#include "cadresboutique.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"

@@ -92,7 +92,7 @@ QList<FicheMLD> catalogue() {
 
 }  // namespace
 
-class TstBoutique : public QObject {
+class TstCadresBoutique : public QObject {
   Q_OBJECT
  private:
   EnvironnementTest env_;
@@ -141,7 +141,7 @@ class TstBoutique : public QObject {
     const auto r = boutique(sortie);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QString dores =
-        QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique_cadres"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
     const QStringList pages = {u("Boutiq.php3"), u("btqmenu.htm"), u("btqvide.php3")};
     if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
       QDir().mkpath(dores);
@@ -381,6 +381,24 @@ class TstBoutique : public QObject {
     QVERIFY(octets("index.php3").contains("<A HREF='Boutiq.php3'>"));
   }
 
+  // A setting and a model name holding quotes and markup land in the menu
+  // escaped, and its link still names the written page.
+  void generationTextsAreEscaped() {
+    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
+    QVERIFY(EcritCle(QStringLiteral("Web"), u("PoliceTitres"), u("Verdana'><script>alert(1)</script>")));
+    const QString chemin = env_.chemin(u("l'atelier.mld"));
+    QVERIFY(QFile::copy(modele_, chemin));
+    const QString sortie = dossierNeuf(QStringLiteral("echappe"));
+    const auto r = boutique(sortie, {}, chemin);
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QVERIFY(r.sortie.contains(u("Sel_l'atelier.php3")));
+    const QByteArray menu = EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm")));
+    QVERIFY(!menu.contains("<script>"));
+    QVERIFY(menu.contains("<FONT FACE='Verdana&#39;&gt;&lt;script&gt;alert(1)&lt;/script&gt;' SIZE=+1"));
+    QVERIFY(menu.contains("<A HREF='Sel_l&#39;atelier.php3' TARGET='bas'"));
+    QVERIFY(menu.contains("<B> L&#39;ATELIER</B>"));
+  }
+
   // A second run replaces every file but the start page, which keeps an
   // edit even though the counter was switched off; the driver does not
   // list it.
@@ -426,5 +444,5 @@ class TstBoutique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstBoutique)
-#include "tst_boutique.moc"
+QTEST_GUILESS_MAIN(TstCadresBoutique)
+#include "tst_cadres.moc"

@@ -30,7 +30,7 @@ QList<FicheMLD> catalogue() {
 
 }  // namespace
 
-class TstSiteBoutique : public QObject {
+class TstSiteCadresBoutique : public QObject {
   Q_OBJECT
  private:
   EnvironnementTest env_;
@@ -84,12 +84,12 @@ class TstSiteBoutique : public QObject {
   // visit of the start page shows 00000001 and leaves 2 in the table.
   void framesMenuAndCounter() {
     QString sortie;
-    const bool ok = Scenario::lance(QStringLiteral("web_boutique/boutique.js"),
+    const bool ok = Scenario::lance(QStringLiteral("web_boutique_cadres/cadres.js"),
                                     {php_.adresse(), QStringLiteral("catalogue")}, &sortie);
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
     QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{u("2")});
   }
 };
 
-QTEST_GUILESS_MAIN(TstSiteBoutique)
+QTEST_GUILESS_MAIN(TstSiteCadresBoutique)
 #include "tst_site.moc"

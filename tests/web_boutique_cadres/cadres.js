@@ -2,18 +2,9 @@
 // page, the menu's pictures load, the mouse over the selection button shows
 // selectn.gif and leaving it brings select.gif back, the basket lives in the
 // frameset, the start page shows the first visit, and both buttons open
-// their pages in the frame "bas". Usage: node boutique.js SHOP_URL BASE
+// their pages in the frame "bas". Usage: node cadres.js SHOP_URL BASE
 'use strict';
-const { scenario } = require('../support/navigateur.js');
-
-async function cadre(page, nom) {
-  for (let i = 0; i < 100; i++) {
-    const f = page.frame({ name: nom });
-    if (f) return f;
-    await page.waitForTimeout(100);
-  }
-  throw new Error('cadre absent : ' + nom);
-}
+const { scenario, cadre } = require('../support/navigateur.js');
 
 scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
   const { contexte, page } = await nouveau();

@@ -1,4 +1,4 @@
-#include "pagesboutique.h"
+#include "cadresboutique.h"
 
 #include "etapesboutique.h"
 #include "fragments.h"
@@ -15,7 +15,7 @@ QString t(const char *s) { return QString::fromUtf8(s); }
 // The two buttons of the menu: search page and order form, each a link and
 // its picture; the pictures change under the mouse (display()).
 QStringList boutons(const QString &nomBase) {
-  const QString base = html(nomBase);
+  const QString base = echappeHtml(nomBase);
   return {QStringLiteral("         <A HREF='Sel_") + base +
               QStringLiteral(".php3' TARGET='bas' ONMOUSEOVER='display(2)' ONMOUSEOUT='display(1)'>"),
           t("         <IMG SRC='select.gif' BORDER=0 ALT='Sélectionner...' NAME='im1'></A>"),
@@ -28,7 +28,7 @@ QString ligneBoutiq() { return QStringLiteral("         <IMG SRC='boutiq.gif' BO
 
 }  // namespace
 
-QString html(const QString &texte) {
+QString echappeHtml(const QString &texte) {
   QString r;
   r.reserve(texte.size());
   for (const QChar c : texte) {
@@ -57,7 +57,7 @@ void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
   };
   meta(QStringLiteral("Description"), QString());
   meta(QStringLiteral("Keywords"), QString());
-  meta(QStringLiteral("Author"), html(nomAuteur()));
+  meta(QStringLiteral("Author"), echappeHtml(nomAuteur()));
   meta(QStringLiteral("Generator"), QStringLiteral("Zo Case"));
   if (tete.revisite) meta(QStringLiteral("REVISIT-AFTER"), QStringLiteral("15 days"));
 }
@@ -87,9 +87,9 @@ QStringList GenereBoutiqueCadres(RunBoutique &, bool vertical) {
 QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
   const PreferencesWeb &p = run.p();
   const bool gras = titresGras(p);
-  const QString NOMBASE = html(majuscules(run.nomBase));
-  const QString police = html(p.PoliceTitres);
-  const QString tx = html(p.CouleurTextes);
+  const QString NOMBASE = echappeHtml(majuscules(run.nomBase));
+  const QString police = echappeHtml(p.PoliceTitres);
+  const QString tx = echappeHtml(p.CouleurTextes);
   const QStringList deux = boutons(run.nomBase);
 
   QStringList l;
@@ -98,7 +98,7 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
   ecritTeteBoutique(l, tete);
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY BGCOLOR='#") + html(p.CouleurMenu) + QStringLiteral("' TEXT='#") + tx +
+  l << QStringLiteral("<BODY BGCOLOR='#") + echappeHtml(p.CouleurMenu) + QStringLiteral("' TEXT='#") + tx +
            QStringLiteral("' LINK='#") + tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx +
            (vertical ? QStringLiteral("' LEFTMARGIN=0>") : QStringLiteral("'>"));
   EcritScriptImages(l);
@@ -108,7 +108,7 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
   if (vertical) {
     const QString fonte = QStringLiteral("   <FONT FACE='") + police + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>");
     l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + html(p.Couleur) + QStringLiteral("'>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + echappeHtml(p.Couleur) + QStringLiteral("'>");
     l << fonte + enGras(QStringLiteral("Boutique")) + QStringLiteral("</FONT><BR>");
     l << fonte + enGras(QLatin1Char(' ') + NOMBASE) + QStringLiteral("</FONT>");
     l << QStringLiteral("   </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
@@ -125,7 +125,7 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
     l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=5>") << QStringLiteral("    <TR>");
     l << ouvre << ligneBoutiq() << ferme;
     l << ouvre
-      << QStringLiteral("         <FONT FACE='") + police + QStringLiteral("' SIZE=+1 COLOR='#") + html(p.Couleur) +
+      << QStringLiteral("         <FONT FACE='") + police + QStringLiteral("' SIZE=+1 COLOR='#") + echappeHtml(p.Couleur) +
              QStringLiteral("'>") + enGras(QStringLiteral("Boutique ") + NOMBASE) + QStringLiteral("</FONT> ")
       << ferme;
     l << ouvre << deux.mid(0, 2) << ferme;
