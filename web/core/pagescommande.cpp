@@ -204,13 +204,13 @@ class PageCommande {
     l_ << QStringLiteral("<center>") << QStringLiteral("<TABLE width=90%><TR>");
     l_ << QStringLiteral("<TD align=center valign=middle><IMG SRC='boutiq.gif' ALT='Bon de Commande'></TD>")
        << QStringLiteral("<TD align=center>");
-    l_ << QStringLiteral("         <FONT FACE='") + html(p_.PoliceTitres) + QStringLiteral("' SIZE=+3 COLOR='#") +
+    l_ << QStringLiteral("         <FONT FACE='") + echappeHtml(p_.PoliceTitres) + QStringLiteral("' SIZE=+3 COLOR='#") +
               p_.Couleur + QStringLiteral("'>") +
               (gras_ ? QStringLiteral("<B>Bon de commande</B></FONT> ") : QStringLiteral("Bon de commande</FONT> "));
     l_ << QStringLiteral("</TD>") << QStringLiteral("<TD align=center><IMG SRC='boutiq.gif' ALT='Bon de Commande'></TD>")
        << QStringLiteral("</TR></TABLE>") << QStringLiteral("</center>") << QStringLiteral("    <HR size=6>");
     l_ << QStringLiteral("<b>Vous avez choisi les articles suivants:</b><BR>") << QString();
-    l_ << QStringLiteral("<FORM method='post' action='mailto:") + html(p_.vendeur[3]) +
+    l_ << QStringLiteral("<FORM method='post' action='mailto:") + echappeHtml(p_.vendeur[3]) +
               QStringLiteral("' enctype='text/plain' name='frm' onSubmit='return Controle()'>");
     l_ << QStringLiteral("<center>");
     envoiPanier();
@@ -229,7 +229,7 @@ class PageCommande {
        << QStringLiteral("    zocase_panier += (zocase_panier == '' ? '' : '&') + encodeURIComponent(i) + '=' + "
                          "escape(top.panier[i].quantite);")
        << QStringLiteral("  }") << QStringLiteral("}");
-    l_ << QStringLiteral("location.replace('") + html(url(pageCommande(run_.nomBase))) +
+    l_ << QStringLiteral("location.replace('") + echappeHtml(url(pageCommande(run_.nomBase))) +
               QStringLiteral("?zocase_panier=' + encodeURIComponent(zocase_panier));");
     l_ << QStringLiteral("//-->") << QStringLiteral("</SCRIPT>") << QStringLiteral("<?php } else {");
   }
@@ -376,11 +376,11 @@ class PageCommande {
     pleine({QStringLiteral("    <INPUT name='paiement' type=radio value=cheque checked><b> ") + t("Chèque") +
                 QStringLiteral("</b>"),
             QStringLiteral("    <INPUT name='paiement' type=radio value=mandat><b> Mandat</b>"),
-            t("    <BR>à l'ordre de <B>") + html(p_.vendeur[0]) + QStringLiteral("</B><br><BR>")});
+            t("    <BR>à l'ordre de <B>") + echappeHtml(p_.vendeur[0]) + QStringLiteral("</B><br><BR>")});
     l_ << QStringLiteral(" <tr>") << QStringLiteral("  <TD colspan=4 align=center valign=Middle>");
     if (conditions_) conditions();
     l_ << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p_.Couleur +
-              QStringLiteral("; color: FFFFFF; font-family:") + html(p_.PoliceTitres) +
+              QStringLiteral("; color: FFFFFF; font-family:") + echappeHtml(p_.PoliceTitres) +
               QStringLiteral("; font-style:italic; font-weight:") + p_.TitresGras +
               QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='OUI je confirme ma commande'>");
     l_ << QStringLiteral("    <HR size=4>") << QStringLiteral("    <BR><BR>") << QStringLiteral("    <HR width=50% size=4>");
@@ -398,7 +398,7 @@ class PageCommande {
       QString texte = texteConditions_;
       texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
       if (texte.endsWith(QLatin1Char('\n'))) texte.chop(1);
-      l_ << html(texte).split(QLatin1Char('\n'));
+      l_ << echappeHtml(texte).split(QLatin1Char('\n'));
       l_ << QStringLiteral("    </TEXTAREA>");
     } else {
       l_ << QStringLiteral("    <INPUT TYPE='button' STYLE='background: #C0C0C0; color: ") + p_.CouleurTextes +
@@ -416,9 +416,9 @@ class PageCommande {
   void adresse() {
     l_ << QStringLiteral("<blockquote><blockquote>");
     l_ << t("Cette commande sera honorée dès réception de votre règlement adressé à :<BR> ");
-    l_ << QStringLiteral("<FONT FACE=\"") + html(p_.PoliceTitres) + QStringLiteral("\" COLOR=#") + p_.Couleur +
+    l_ << QStringLiteral("<FONT FACE=\"") + echappeHtml(p_.PoliceTitres) + QStringLiteral("\" COLOR=#") + p_.Couleur +
               QStringLiteral(" SIZE=+1>") + (gras_ ? QStringLiteral("<b>") : QString());
-    l_ << html(p_.vendeur[0]) + QStringLiteral("<BR>") << html(p_.vendeur[1]) + QStringLiteral("<BR>") << html(p_.vendeur[2]);
+    l_ << echappeHtml(p_.vendeur[0]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[1]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[2]);
     l_ << (gras_ ? QStringLiteral("</b></FONT>") : QStringLiteral("</FONT>"));
     l_ << QStringLiteral("</blockquote></blockquote>") << QStringLiteral("<HR size=2 width=300>") << QStringLiteral("</CENTER>")
        << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");

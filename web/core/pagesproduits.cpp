@@ -45,7 +45,7 @@ Produit litProduit(const RunBoutique &run) {
 QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + Trim(nomBase) + QStringLiteral(".php3"); }
 QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + Trim(nomBase) + QStringLiteral(".php3"); }
 
-QString echoHtml(const QString &texte) { return dq(html(texte)); }
+QString echoHtml(const QString &texte) { return dq(echappeHtml(texte)); }
 
 QString url(const QString &texte) { return QString::fromLatin1(QUrl::toPercentEncoding(texte)); }
 
@@ -111,15 +111,15 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
     << QStringLiteral("    <TR>");
   l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
   l << QStringLiteral("      <IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-  l << QStringLiteral("      <FONT FACE='") + html(p.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
+  l << QStringLiteral("      <FONT FACE='") + echappeHtml(p.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
            (gras ? QStringLiteral("<B>") : QString());
-  if (run.positionProduit >= 0) l << QString::fromUtf8("Sélection des ") + html(minuscules(produit.nom));
+  if (run.positionProduit >= 0) l << QString::fromUtf8("Sélection des ") + echappeHtml(minuscules(produit.nom));
   l << (gras ? QStringLiteral("      </B></FONT>") : QStringLiteral("      </FONT>"));
   l << QStringLiteral("      &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>");
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>");
   l << QStringLiteral("    <TR>") << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("  <FORM ACTION='") + html(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
-           html(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
+  l << QStringLiteral("  <FORM ACTION='") + echappeHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
+           echappeHtml(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneProduit &c : produit.colonnes) {
     const QString nom = echoHtml(c.nom);
@@ -146,7 +146,7 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   }
   l << QStringLiteral("?>");
   l << QStringLiteral("  <INPUT type='submit' STYLE='background: #") + p.Couleur +
-           QStringLiteral("; color: FFFFFF; font-family:") + html(p.PoliceTitres) +
+           QStringLiteral("; color: FFFFFF; font-family:") + echappeHtml(p.PoliceTitres) +
            QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +
            QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Lancer la recherche...'>");
   l << QStringLiteral("      </FORM>") << QStringLiteral("      </TD>") << QStringLiteral("    </TR>")
