@@ -77,8 +77,8 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
     for (const k in window.panier) window.panier[k].prix = 0.01;
   });
   await charge('cmd_papeterie.php3');
-  await bas().waitForURL(/zocase_panier=/);
-  const bdc = await bas().$eval('input[type=hidden]', (e) => e.value);
+  await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
+  const bdc = await bas().$eval('input[name="=Bon de Commande"]', (e) => e.value);
   for (const ligne of [
     '|A12___________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
     "|C01___________|Pull d'hiver____________________________|___1_|_______3.20|__________3.20|",
@@ -127,7 +127,7 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
 
   // The cookies fill the form again.
   await charge('cmd_papeterie.php3');
-  await bas().waitForURL(/zocase_panier=/);
+  await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
   await bas().waitForLoadState('load');
   const attendus = { code: 'C;42', nom: 'Dupont; é', adresse: '1 rue du Port', cp: '69000', ville: 'Lyon', telephone: '0400000000' };
   for (const [champ, valeur] of Object.entries(attendus))
@@ -144,7 +144,7 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
     ['montant/', '_________10.00 €', '_________30.00 €'],
   ]) {
     await charge(dossier + 'cmd_papeterie.php3');
-    await bas().waitForURL(/zocase_panier=/);
+    await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
     const c = await bas().$$eval('table[border] td', (ts) => ts.map((t) => t.textContent.trim()));
     const apres = (texte) => c[c.indexOf(texte) + 1];
     verifie(c.includes('_________20.00 €') && apres('Montant Total :') === '_________20.00 €', dossier + 'total : ' + c);

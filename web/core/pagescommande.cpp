@@ -219,7 +219,7 @@ class PageCommande {
     adresse();
   }
 
-  // Loaded without the basket, the page sends the basket's keys and
+  // Loaded without the basket, the page posts the basket's keys and
   // quantities to itself.
   void envoiPanier() {
     l_ << QStringLiteral("<?php if (!isset($zo[\"zocase_panier\"])) { ?>");
@@ -229,8 +229,14 @@ class PageCommande {
        << QStringLiteral("    zocase_panier += (zocase_panier == '' ? '' : '&') + encodeURIComponent(i) + '=' + "
                          "escape(top.panier[i].quantite);")
        << QStringLiteral("  }") << QStringLiteral("}");
-    l_ << QStringLiteral("location.replace('") + echappeHtml(url(pageCommande(run_.nomBase))) +
-              QStringLiteral("?zocase_panier=' + encodeURIComponent(zocase_panier));");
+    // Posted, so the page keeps its address.
+    l_ << QStringLiteral("var zocase_envoi = document.createElement('form');")
+       << QStringLiteral("zocase_envoi.method = 'post';")
+       << QStringLiteral("zocase_envoi.action = '") + url(pageCommande(run_.nomBase)) + QStringLiteral("';")
+       << QStringLiteral("var zocase_champ = document.createElement('input');")
+       << QStringLiteral("zocase_champ.type = 'hidden';") << QStringLiteral("zocase_champ.name = 'zocase_panier';")
+       << QStringLiteral("zocase_champ.value = zocase_panier;") << QStringLiteral("zocase_envoi.appendChild(zocase_champ);")
+       << QStringLiteral("document.body.appendChild(zocase_envoi);") << QStringLiteral("zocase_envoi.submit();");
     l_ << QStringLiteral("//-->") << QStringLiteral("</SCRIPT>") << QStringLiteral("<?php } else {");
   }
 
