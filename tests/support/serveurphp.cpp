@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -146,33 +144,6 @@ bool Scenario::lance(const QString &script, const QStringList &arguments, QStrin
   }
   if (sortie) *sortie = QString::fromUtf8(node.readAll()) + (fini ? QString() : QStringLiteral("\n(délai dépassé)"));
   return fini && node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0;
-}
-
-QString Sqlmap::analyse(const QStringList &cible, int delaiMs) {
-  const QString sqlmap = QStandardPaths::findExecutable(QStringLiteral("sqlmap"));
-  if (sqlmap.isEmpty()) return QStringLiteral("sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
-  QTemporaryDir sortie;
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(sqlmap, cible + QStringList{QStringLiteral("--batch"), QStringLiteral("--flush-session"),
-                                      QStringLiteral("--technique=BEU"), QStringLiteral("--level=1"),
-                                      QStringLiteral("--risk=1"), QStringLiteral("--timeout=10"),
-                                      QStringLiteral("--retries=0"), QStringLiteral("--threads=4"),
-                                      QStringLiteral("--disable-coloring"), QStringLiteral("--output-dir=") + sortie.path()});
-  const bool fini = p.waitForStarted(10000) && p.waitForFinished(delaiMs);
-  if (!fini) {
-    p.kill();
-    p.waitForFinished(5000);
-  }
-  const QString texte = QString::fromUtf8(p.readAll());
-  const QString cibleTexte = cible.join(QLatin1Char(' '));
-  if (!fini) return cibleTexte + QStringLiteral(" : sqlmap dépasse son délai");
-  if (texte.contains(QRegularExpression(
-          QStringLiteral("is vulnerable|appears to be injectable|sqlmap identified the following injection"))) ||
-      !(texte.contains(QStringLiteral("do not appear to be injectable")) ||
-        texte.contains(QStringLiteral("does not seem to be injectable"))))
-    return cibleTexte + QLatin1Char('\n') + texte.right(3000);
-  return {};
 }
 
 }  // namespace zo

@@ -51,11 +51,4 @@ struct Scenario {
   static bool lance(const QString &script, const QStringList &arguments, QString *sortie, int delaiMs = 120000);
 };
 
-// sqlmap from Debian, batch and time-limited, on one target (its -u, --data,
-// -p... arguments): empty when it ran and found no injection, else why not
-// (missing, too slow, an injection found) with the end of its output.
-struct Sqlmap {
-  static QString analyse(const QStringList &cible, int delaiMs = 150000);
-};
-
 }  // namespace zo
