@@ -64,6 +64,7 @@ chemins=(
 for c in "${cibles[@]}"; do chemins+=("script $c|script $c base.mld out.$c"); done
 for c in "${inverses[@]}"; do chemins+=("reverse $c|reverse $c script.$c out.txt"); done
 chemins+=("web-site|web-site base.mld site")
+chemins+=("web-query|web-query base.mld site")
 
 # Median wall time in ms of RUNS runs of the driver with the given arguments.
 mediane() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fichiers.h"
+#include "generationvb.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -36,10 +37,8 @@ int prochaineFinDeLigne(const QString &texte, int depuis) {
 }  // namespace
 
 QString nomFichierSpec(const QString &racine1, const QString &titre) {
-  QString nom = racine1 + Trim(Left(titre, 7)) + QStringLiteral(".spc");
-  for (QChar &c : nom)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0)) c = QLatin1Char('_');
-  return nom;
+  // The same name as the generation run's screen, so it finds this file.
+  return nomFormeSur(racine1 + Trim(Left(titre, 7))) + QStringLiteral(".spc");
 }
 
 bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLatin1String("GLOBALES.SPC"); }

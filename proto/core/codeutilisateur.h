@@ -18,7 +18,7 @@ extern const QString kFichierGlobales;        // "globales.spc"
 extern const QString kFinLigne;               // CR LF
 
 // Racine1, the title's first seven characters trimmed, ".spc": one path
-// component of the current folder ("/", "\" and NUL become "_").
+// component of the current folder, made like the screen's name (nomFormeSur).
 QString nomFichierSpec(const QString &racine1, const QString &titre);
 // The declarations file, whatever the case of its name.
 bool estFichierDeclarations(const QString &nom);

@@ -32,9 +32,14 @@ QString lignePropriete(int retrait, const QString &nom, const QString &valeur) {
 QString composantSur(const QString &nom) {
   QString sur = nom;
   for (QChar &c : sur)
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
-        c.unicode() == 0x7F)
-      c = QLatin1Char('_');
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:").contains(c)) c = QLatin1Char('_');
+  return sur;
+}
+
+QString nomFormeSur(const QString &nom) {
+  QString sur = composantSur(nom);
+  for (QChar &c : sur)
+    if (QStringView(u"\"*?<>|").contains(c)) c = QLatin1Char('_');
   return sur;
 }
 
@@ -110,7 +115,7 @@ QString ContexteGeneration::prefixeTransaction() const {
   return Racine(3);
 }
 
-QString ContexteGeneration::nomEcran() const { return composantSur(prefixeTransaction() + t7()); }
+QString ContexteGeneration::nomEcran() const { return nomFormeSur(prefixeTransaction() + t7()); }
 
 LigneAttribut ContexteGeneration::champ() const {
   const ListeLignes &l = modele.champs;
@@ -130,7 +135,7 @@ void ContexteGeneration::entree(const QString &texte) {
 }
 
 void ContexteGeneration::entreeEcran() {
-  entree(composantSur(prefixeTransaction() + T7()) + QStringLiteral(".FRM  : ") + libelleTransaction());
+  entree(nomFormeSur(prefixeTransaction() + T7()) + QStringLiteral(".FRM  : ") + libelleTransaction());
 }
 
 QString ContexteGeneration::chemin(const QString &nom) const {

@@ -53,6 +53,11 @@ QString lignePropriete(int retrait, const QString &nom, const QString &valeur);
 // A one-path-component file name made from model text: "/", "\", ":" and
 // control characters become "_".
 QString composantSur(const QString &nom);
+// A screen's form name (prefix and short title), which is also its file's
+// stem: as composantSur, and the other characters that neither a Windows
+// file name nor a Visual Basic name may hold ("\"", "*", "?", "<", ">", "|")
+// become "_" too.
+QString nomFormeSur(const QString &nom);
 // A stem that cannot name a file of the output folder: empty, "." or "..".
 bool stemRefuse(const QString &stem);
 

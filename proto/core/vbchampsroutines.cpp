@@ -171,9 +171,9 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
                   QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
-                  QStringLiteral("    ") + composantSur(ctx.Racine(1) + ctx.t7()) + QStringLiteral(".WindowState = 2")});
+                  QStringLiteral("    ") + nomFormeSur(ctx.Racine(1) + ctx.t7()) + QStringLiteral(".WindowState = 2")});
     // The called form bears the name its own writer gives it.
-    ecrit(ctx, {QStringLiteral("    ") + composantSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7))) +
+    ecrit(ctx, {QStringLiteral("    ") + nomFormeSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7))) +
                 QStringLiteral(".Show 1")});
     if (esclaveGrille) ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".Recordset.Bookmark = Bmk")});
   }

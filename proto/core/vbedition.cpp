@@ -136,7 +136,7 @@ struct Ecran : LignesForme {
     const int dy = e.troisD ? 0 : 360;
     if (e.troisD) {
       f.debut(3, threed("SSPanel"), QStringLiteral("critere"));
-      p(6, "Alignment", QStringLiteral("0  'Left Justify - TOP"));
+      p(6, "Alignment", QStringLiteral("0   'Left Justify - TOP"));
       p(6, "Font3D", kFont3D);
       p(6, "BackColor", kGris);
       t(6, "Caption", legende);

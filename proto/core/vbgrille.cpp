@@ -232,7 +232,7 @@ void GenereFeuilleGrille(ContexteGeneration &ctx) {
   // A key the table no longer holds would name controls that do not exist:
   // the form is not written, the log says why and the run goes on.
   if (cle < 0) {
-    ctx.entree(composantSur(ctx.Racine(1) + ctx.T7()) + QStringLiteral(".FRM  : clé ") +
+    ctx.entree(nomFormeSur(ctx.Racine(1) + ctx.T7()) + QStringLiteral(".FRM  : clé ") +
                Trim(Champ(ctx.ligneTransaction(), 98, 16)) + QStringLiteral(" absente de la table"));
     ctx.nonEcrits << fichier;
     ctx.forme.vide();

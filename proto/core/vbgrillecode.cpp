@@ -126,7 +126,9 @@ void ecritAjout(Code &c) {
             QStringLiteral("Rem ***** ajout dans la liste *****")});
   QStringList valeurs;
   for (const Colonne &col : c.colonnes) valeurs << col.saisie();
-  c.ligne(QStringLiteral("    grille.AddItem ") + valeurs.join(QStringLiteral(" & Chr$(9) & ")));
+  // A grid of no column (the key is the table's only field) still adds a
+  // row, an empty text: AddItem needs its argument.
+  c.ligne(QStringLiteral("    grille.AddItem ") + (valeurs.isEmpty() ? kVide : valeurs.join(QStringLiteral(" & Chr$(9) & "))));
   c.attachements(QStringLiteral("Cde_Ajout_Click"));
   c.ligne(QStringLiteral("    Cde_Nouv_Click"));
   c.finSub();

@@ -26,7 +26,7 @@ void GenereCodeRequete(ContexteGeneration &ctx, const DonneesRequete &e) {
   const QString T = e.table;                              // the Data control
   const QString TC = dansChaineVB(e.table);               // the table inside a string
   const QString F = e.nom;
-  const QString dialogue = ctx.Racine(2) + QStringLiteral("expr");
+  const QString dialogue = composantSur(ctx.Racine(2) + QStringLiteral("expr"));
   const QString max = QString::number(ctx.modele.champs.nombre() - 1);
   const bool plat = !e.troisD;
   const QString rs = T + QStringLiteral(".Recordset(Coche(i%).Caption)");

@@ -1,14 +1,16 @@
 // Driver operations of the web generator: the Web preferences as read, the
-// work lists read from a model, the site index page of a folder and the
-// table-management site.
+// work lists read from a model, the site index page of a folder, the
+// table-management site and the query site.
 
 #include <QDir>
 
+#include "clesetrangeres.h"
 #include "driver.h"
 #include "fragments.h"
 #include "listesmodele.h"
 #include "preferencesweb.h"
 #include "sitegestion.h"
+#include "siterequetes.h"
 
 namespace {
 
@@ -23,18 +25,21 @@ using namespace zo::web;
     });
 
 [[maybe_unused]] const bool listes = zo::driver::enregistre(
-    "web-lists", "MODEL.mld  (the lists Liste, Libels and tables of the PHP generators)",
+    "web-lists", "MODEL.mld [--requetes]  (the lists Liste, Libels and tables of the PHP generators; "
+    "--requetes: as the query site reads them)",
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
-      if (a.size() != 1) {
-        err << "usage: driver web-lists MODEL.mld\n";
+      const bool requetes = a.size() == 2 && a[1] == QLatin1String("--requetes");
+      if (a.size() != 1 && !requetes) {
+        err << "usage: driver web-lists MODEL.mld [--requetes]\n";
         return 2;
       }
       ListesModele l;
-      if (!LitModeleMLD(a[0], l)) {
+      if (!(requetes ? LitModeleRequetes(a[0], l) : LitModeleMLD(a[0], l))) {
         err << "cannot read " << a[0] << '\n';
         return 1;
       }
-      ClasseCles(l);
+      if (requetes) ClasseClesEtrangeres(l);
+      else ClasseCles(l);
       out << "[Liste]\n";
       for (const QString &ligne : l.Liste.lignes()) out << ligne << '\n';
       out << "[Libels]\n";
@@ -64,28 +69,39 @@ using namespace zo::web;
       return 0;
     });
 
+// A site run on MODEL.mld into FOLDER: the files written, in order; 1 with
+// the message when the run refused or left files unwritten.
+int lanceSite(const char *operation, const QStringList &a, QTextStream &out, QTextStream &err,
+              ResultatSite (*run)(EtatGenerateur &, const PreferencesWeb &)) {
+  if (a.size() != 2) {
+    err << "usage: driver " << operation << " MODEL.mld FOLDER\n";
+    return 2;
+  }
+  EtatGenerateur etat;
+  etat.Charge(QString(), QDir::currentPath());
+  etat.MLD = a[0];
+  etat.Repertoire = QDir(a[1]).absolutePath();
+  const ResultatSite r = run(etat, LitPreferencesWeb());
+  if (!r.refuse)
+    for (const QString &nom : r.ecrits) out << nom << '\n';
+  if (r.refuse || !r.nonEcrits.isEmpty()) {
+    err << r.message << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 [[maybe_unused]] const bool site = zo::driver::enregistre(
     "web-site", "MODEL.mld FOLDER  (writes the table-management site; prints the files written, in order)",
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
-      if (a.size() != 2) {
-        err << "usage: driver web-site MODEL.mld FOLDER\n";
-        return 2;
-      }
-      EtatGenerateur etat;
-      etat.Charge(QString(), QDir::currentPath());
-      etat.MLD = a[0];
-      etat.Repertoire = QDir(a[1]).absolutePath();
-      const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
-      if (r.refuse) {
-        err << r.message << '\n';
-        return 1;
-      }
-      for (const QString &nom : r.ecrits) out << nom << '\n';
-      if (!r.nonEcrits.isEmpty()) {
-        err << r.message << '\n';
-        return 1;
-      }
-      return 0;
+      return lanceSite("web-site", a, out, err, GenereSiteGestion);
+    });
+
+[[maybe_unused]] const bool requetes = zo::driver::enregistre(
+    "web-query", "MODEL.mld FOLDER  (writes the query site; prints the files written, in order)",
+    [](const QStringList &a, QTextStream &out, QTextStream &err) {
+      return lanceSite("web-query", a, out, err,
+                       [](EtatGenerateur &etat, const PreferencesWeb &p) { return GenereSiteRequetes(etat, p); });
     });
 
 }  // namespace

@@ -244,6 +244,7 @@ class TstSpecifique : public QObject {
         {QStringLiteral("X"), QStringLiteral("../ETC"), QStringLiteral("X.._ETC.spc")},
         {QStringLiteral("/"), QStringLiteral("A\\B"), QStringLiteral("_A_B.spc")},
         {QStringLiteral("X"), QStringLiteral("A") + QChar(0) + QStringLiteral("B"), QStringLiteral("XA_B.spc")},
+        {QStringLiteral("X"), QStringLiteral("A\"B:C"), QStringLiteral("XA_B_C.spc")},
     };
     for (const Cas &c : cas) QCOMPARE(nomFichierSpec(c.racine, c.titre), c.nom);
 

@@ -74,6 +74,7 @@ class TestVbGrille : public QObject {
   void colonnes();
   void controlesData();
   void variantes();
+  void cleSeule();
   void miseAJour_data();
   void miseAJour();
   void cleAbsente();
@@ -81,8 +82,8 @@ class TestVbGrille : public QObject {
   void regleDeGarde();
 };
 
-// Whole form files, byte for byte: flat for Visual Basic 3, and a 3-D slave
-// for Visual Basic 4, 32 bits.
+// Whole form files, byte for byte, written by hand from the form and code
+// rules: flat for Visual Basic 3, and a 3-D slave for Visual Basic 4, 32 bits.
 void TestVbGrille::golden_data() {
   QTest::addColumn<QString>("version");
   QTest::addColumn<QString>("drapeaux");
@@ -204,6 +205,39 @@ void TestVbGrille::variantes() {
     }
     QVERIFY(l.contains(QStringLiteral("    Cde_Ajout.Default = True")));
     QCOMPARE(propriete(l, QStringLiteral("      Begin VB.CommandButton Cde_Ajout"), QStringLiteral("Default")), QStringLiteral("-1  'True"));
+    // The flat title: a centred label with a single fixed border.
+    const QStringList attenduTitre = {
+        L("   Begin VB.Label Titre"),
+        P("Alignment", "2  'Centré"),
+        P("BorderStyle", "1  'Trait simple fixe"),
+        Q("Caption", "Écran Lignes"),
+        P("FontBold", "-1  'True"),
+        P("FontItalic", "0   'False"),
+        Q("FontName", "MS Sans Serif"),
+        P("FontSize", "9.75"),
+        P("FontStrikethru", "0   'False"),
+        P("FontUnderline", "0   'False"),
+        P("Height", 285),
+        P("Left", 120),
+        P("TabIndex", 20),
+        P("Top", 270),
+        P("Width", 7275),
+        L("   End"),
+        L("End"),
+    };
+    COMPARE_LIGNES(l.mid(titre, attenduTitre.size()), attenduTitre);
+  }
+  {
+    // With a key and fields that bring no extent lines of their own, a
+    // Visual Basic 4 flat form has the grid's four and no other.
+    Sortie s("416");
+    remplitSimple(s.m(), "Char");
+    s.ecrit();
+    const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
+    QCOMPARE(l.filter(QStringLiteral("_version")).size(), 1);
+    QCOMPARE(l.filter(QStringLiteral("_extent")).size(), 2);
+    QCOMPARE(l.filter(QStringLiteral("_stockprops")).size(), 1);
+    QCOMPARE(propriete(l, QStringLiteral("      Begin MSGrid.Grid grille"), QStringLiteral("_stockprops")), QStringLiteral("77"));
   }
   {
     Sortie s("300");
@@ -217,6 +251,27 @@ void TestVbGrille::variantes() {
     QVERIFY(!routine(l, QStringLiteral("Sub Cde_Maj_Click ()")).contains(QStringLiteral("    Cde_Quit_Click")));
     QVERIFY(!routine(l, QStringLiteral("Sub Cde_Aband_Click ()")).contains(QStringLiteral("    Cde_Quit_Click")));
   }
+}
+
+// A table whose only field is the key: a grid of no column, no focus line,
+// no column set by the update, the width routine or the load; the add row is
+// an empty text, as each loaded row is.
+void TestVbGrille::cleSeule() {
+  Sortie s("300");
+  s.m().attrs.ajoute(attribut("T", "C001", "b", "Long"));
+  s.m().sousmenus.ajoute(transaction("Seule", "T", "M", "Gestion", "", "b"));
+  s.ecrit();
+  const QStringList l = s.lignes(QStringLiteral("GSeule.frm"));
+  QCOMPARE(propriete(l, QStringLiteral("      Begin Grid grille"), QStringLiteral("Cols")), QStringLiteral("0"));
+  QCOMPARE(routine(l, QStringLiteral("Sub Cde_Ajout_Click ()")).value(4), QStringLiteral("    grille.AddItem \"\""));
+  QVERIFY(routine(l, QStringLiteral("Sub Cde_Nouv_Click ()")).filter(QStringLiteral("SetFocus")).isEmpty());
+  QVERIFY(routine(l, QStringLiteral("Sub grille_Click ()")).filter(QStringLiteral("SetFocus")).isEmpty());
+  QCOMPARE(routine(l, QStringLiteral("Sub Dim_Cols ()")), (QStringList{"Sub Dim_Cols ()", "End Sub"}));
+  QVERIFY(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")).filter(QStringLiteral("grille.Col")).isEmpty());
+  const QStringList cherche = routine(l, QStringLiteral("Sub Cherche_T ()"));
+  const qsizetype vide = cherche.indexOf(QStringLiteral("        buf$ = \"\""));
+  QVERIFY(vide > 0);
+  QCOMPARE(cherche.at(vide + 1), QStringLiteral("        grille.AddItem buf$"));
 }
 
 // The update deletes and adds inside one transaction and quotes the typed

@@ -66,6 +66,7 @@ class TestVbRequete : public QObject {
   void gardeRequeteEdition_data();
   void gardeRequeteEdition();
   void specifJamaisRemplace();
+  void prefixeEtTitreCourt_data();
   void prefixeEtTitreCourt();
 };
 
@@ -191,15 +192,30 @@ void TestVbRequete::specifJamaisRemplace() {
 }
 
 // The log names the prefix as stored and the short title upper-cased; the
-// file keeps the title's case.
+// file keeps the title's case. A character that no file or Visual Basic name
+// may hold becomes "_" in the file, the form and its code alike.
+void TestVbRequete::prefixeEtTitreCourt_data() {
+  QTest::addColumn<QString>("titre");
+  QTest::addColumn<QString>("forme");
+  QTest::addColumn<QString>("journal");
+  QTest::newRow("short title, prefix as stored") << "Ab" << "qAb" << "qAB";
+  QTest::newRow("quote in the title") << "Cli\"nt" << "qCli_nt" << "qCLI_NT";
+}
+
 void TestVbRequete::prefixeEtTitreCourt() {
+  QFETCH(QString, titre);
+  QFETCH(QString, forme);
+  QFETCH(QString, journal);
   Sortie s(QStringLiteral("300"));
   s.m().Parametres.Racine2 = QStringLiteral("q");
-  s.m().sousmenus.ajoute(transaction("Ab", "CLIENT", "", "Requête"));
+  s.m().sousmenus.ajoute(transaction(titre.toUtf8().constData(), "CLIENT", "", "Requête"));
   s.ecrit();
-  QCOMPARE(s.fichiers(), QStringList{"qAb.frm"});
-  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> qAB.FRM  : Écran Ab"));
-  QVERIFY(s.octets(QStringLiteral("qAb.frm")).contains("    qexpr.Show 1\r\n"));
+  QCOMPARE(s.fichiers(), QStringList{forme + ".frm"});
+  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), "  ==> " + journal + ".FRM  : Écran " + titre);
+  const QByteArray texte = s.octets(forme + ".frm");
+  for (const QString &ligne : {"Begin Form " + forme, "    " + forme + ".WindowState = 2", "    Unload " + forme,
+                               QStringLiteral("    qexpr.Show 1")})
+    QVERIFY2(texte.contains((ligne + "\r\n").toLatin1()), qPrintable(ligne));
 }
 
 QTEST_GUILESS_MAIN(TestVbRequete)

@@ -80,7 +80,16 @@ class TstFenetres : public QObject {
     QCOMPARE(g->MLD->text(), modele);
     QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
     QVERIFY(g->Cmd_Genere->isEnabled());
-    QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && !w->m22->isEnabled() && w->m23->isEnabled());
+    QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && w->m22->isEnabled() && w->m23->isEnabled());
+    // "&Requêtes sur tables..." opens the query site dialog, maximisable,
+    // on the same model, with "&Génère" on.
+    w->m22->trigger();
+    auto *req = qobject_cast<GenPHP *>(w->enfant(QStringLiteral("GenREQ")));
+    QVERIFY(req);
+    QCOMPARE(req->windowTitle(), u("Zo Case Génération PHP [Requêtes sur tables]"));
+    QCOMPARE(req->MLD->text(), modele);
+    QVERIFY(req->Cmd_Genere->isEnabled());
+    QVERIFY(req->parentWidget() && (req->parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint));
   }
 
   // "&Génération MySql..." opens the dialog on the model; "&Génère" writes

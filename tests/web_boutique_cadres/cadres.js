@@ -13,8 +13,9 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
   verifie(/charset=windows-1252/i.test(reponse.headers()['content-type'] || ''), 'charset de Boutiq.php3');
   const menu = await cadre(page, 'menu');
   const bas = await cadre(page, 'bas');
-  await menu.waitForLoadState('load');
-  await bas.waitForLoadState('load');
+  // A frame first holds about:blank: wait for the page it is meant to show.
+  await menu.waitForURL((u) => u.pathname.endsWith('/btqmenu.htm'));
+  await bas.waitForURL((u) => u.pathname.endsWith('/btqvide.php3'));
   verifie(menu.url().endsWith('/btqmenu.htm'), 'menu : ' + menu.url());
   verifie(bas.url().endsWith('/btqvide.php3'), 'bas : ' + bas.url());
   verifie((await bas.textContent('body')).includes('00000001'), 'compteur de la page de départ');
@@ -37,7 +38,8 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
       menu.click('img[name=' + image + ']'),
     ]);
     verifie(arrivee.status() === 200, pageAttendue + ' : ' + arrivee.status());
-    await bas.waitForLoadState('load');
+    // The old page stays loaded until the new one commits: wait for its address.
+    await bas.waitForURL((u) => u.pathname.endsWith('/' + pageAttendue));
     verifie(bas.url().endsWith('/' + pageAttendue), 'bas après ' + image + ' : ' + bas.url());
   }
   await contexte.close();

@@ -18,6 +18,7 @@
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
+#include "sqlmap.h"
 
 using namespace zo;
 
@@ -162,8 +163,6 @@ class TstSiteGestion : public QObject {
   // sqlmap, batch and time-limited, finds no injection in the access page,
   // the sort column, the row links and the insert.
   void sqlmapFindsNoInjection() {
-    const QString sqlmap = QStandardPaths::findExecutable(QStringLiteral("sqlmap"));
-    QVERIFY2(!sqlmap.isEmpty(), "sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
     const QString jarre = identifie(QStringLiteral("127.0.0.1"));
     QVERIFY(!jarre.isEmpty());
     QString session;
@@ -181,29 +180,10 @@ class TstSiteGestion : public QObject {
          QStringLiteral("--data=action=remplir&ref=90&nom=a&ville=b&ne_le=01/01/2000&actif=N&zocase_cpt="),
          QStringLiteral("-p"), QStringLiteral("ref,nom,ne_le")},
     };
-    QTemporaryDir sortie;
     for (const QStringList &cible : cibles) {
-      QProcess p;
-      p.setProcessChannelMode(QProcess::MergedChannels);
-      p.start(sqlmap, cible + QStringList{QStringLiteral("--batch"), QStringLiteral("--flush-session"),
-                                          QStringLiteral("--technique=BEU"), QStringLiteral("--level=1"),
-                                          QStringLiteral("--risk=1"), QStringLiteral("--timeout=10"),
-                                          QStringLiteral("--retries=0"), QStringLiteral("--threads=4"),
-                                          QStringLiteral("--disable-coloring"), QStringLiteral("--cookie=PHPSESSID=") + session,
-                                          QStringLiteral("--output-dir=") + sortie.path()});
-      const bool fini = p.waitForStarted(10000) && p.waitForFinished(150000);
-      if (!fini) {
-        p.kill();
-        p.waitForFinished(5000);
-      }
-      const QString texte = QString::fromUtf8(p.readAll());
-      QVERIFY2(fini, qPrintable(cible.join(QLatin1Char(' ')) + QStringLiteral(": sqlmap dépasse son délai")));
-      QVERIFY2(!texte.contains(QRegularExpression(QStringLiteral("is vulnerable|appears to be injectable|"
-                                                                 "sqlmap identified the following injection"))),
-               qPrintable(texte.right(3000)));
-      QVERIFY2(texte.contains(QStringLiteral("do not appear to be injectable")) ||
-                   texte.contains(QStringLiteral("does not seem to be injectable")),
-               qPrintable(texte.right(3000)));
+      const QString verdict = zo::test::verdictSqlmap(
+          cible, {QStringLiteral("--timeout=10"), QStringLiteral("--cookie=PHPSESSID=") + session}, 150000);
+      QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
     }
   }
 };

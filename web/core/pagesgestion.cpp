@@ -56,11 +56,13 @@ QString nomPageAcces(const QString &nomBase) {
   return nomBase + (reserve ? QStringLiteral("_acces.php3") : QStringLiteral(".php3"));
 }
 
-QString nomPageTable(const QString &table) {
+QString nomPageDeTable(const QString &prefixe, const QString &table) {
   QString nom = table;
   nom.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-  return QStringLiteral("tbl_") + nom + QStringLiteral(".php3");
+  return prefixe + nom + QStringLiteral(".php3");
 }
+
+QString nomPageTable(const QString &table) { return nomPageDeTable(QStringLiteral("tbl_"), table); }
 
 QStringList GenereIdentification(const ContexteSite &c) {
   const PreferencesWeb &p = c.p;
@@ -135,10 +137,8 @@ QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
   return l;
 }
 
-QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
-  const PreferencesWeb &p = c.p;
-  const bool gras = titresGras(p);
-  const QString NOMBASE = majuscules(c.nomBase);
+QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
+                     const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens) {
   QStringList l;
   l << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << metaCharset()
     << QStringLiteral("<TITLE></TITLE>");
@@ -147,7 +147,39 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
   l << corps(p, p.CouleurMenu) + (vertical ? QStringLiteral(" LEFTMARGIN=5>") : QStringLiteral(">"));
+  const bool gras = titresGras(p);
   const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
+  l << QStringLiteral("<CENTER>");
+  if (vertical) {
+    l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
+    const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
+    l << police + QStringLiteral(" SIZE=") + t(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
+             QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
+             QStringLiteral("</FONT>");
+    l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
+    l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
+    for (const QString &lien : liens) l << lien + QStringLiteral("<BR>");
+  } else {
+    l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
+      << QStringLiteral("      <TD>");
+    const QString texte = Trim(titreHorizontal);
+    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
+             QStringLiteral("'>") + enGras(texte) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
+    l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
+    for (qsizetype i = 0; i < liens.size(); ++i)
+      l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
+  }
+  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
+    << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  return l;
+}
+
+QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
+  const PreferencesWeb &p = c.p;
+  const QString NOMBASE = majuscules(c.nomBase);
 
   // One link per table: its page, sorted on its key, in the frame "bas".
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
@@ -165,31 +197,8 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
                  QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
   }
 
-  l << QStringLiteral("<CENTER>");
-  if (vertical) {
-    l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
-    const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QStringLiteral("GESTION")) +
-             QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
-             QStringLiteral("</FONT>");
-    l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
-    l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
-    for (const QString &lien : liens) l << lien + QStringLiteral("<BR>");
-  } else {
-    l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
-      << QStringLiteral("      <TD>");
-    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
-             QStringLiteral("'>") + enGras(t("Base de données ") + NOMBASE) + QStringLiteral("</FONT> ");
-    l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
-    for (qsizetype i = 0; i < liens.size(); ++i)
-      l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
-  }
-  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
-    << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
-  return l;
+  return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),
+                  NOMBASE, liens);
 }
 
 }  // namespace zo::web

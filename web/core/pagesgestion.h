@@ -23,7 +23,9 @@ struct ContexteSite {
 // The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that
 // name is one of the pages the generators write themselves.
 QString nomPageAcces(const QString &nomBase);
-// "tbl_«table».php3", with "_" for "/" and "\" in the table name.
+// `prefixe` + table + ".php3", with "_" for "/" and "\" in the table name.
+QString nomPageDeTable(const QString &prefixe, const QString &table);
+// "tbl_«table».php3".
 QString nomPageTable(const QString &table);
 
 // gestion.php3, the login form posting to the access page.
@@ -32,6 +34,12 @@ QStringList GenereIdentification(const ContexteSite &c);
 QStringList GenereAcces(const ContexteSite &c, bool vertical);
 // gestion.php3 as a frameset without login.
 QStringList GenereGestionCadres(const ContexteSite &c, bool vertical);
+// A menu of the tables (a static page in the menu colours): at the left,
+// the title block (`titre` in size `taille`, "Base de données", the base
+// name) and one link a line; on top, `titreHorizontal` (its trailing
+// blanks outside the FONT element) and the links joined by " | ".
+QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
+                     const QString &titreHorizontal, const QString &NOMBASE, const QStringList &liens);
 // tables.htm, the menu of the tables.
 QStringList GenereMenuTables(const ContexteSite &c, bool vertical);
 

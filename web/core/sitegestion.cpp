@@ -19,19 +19,18 @@ QString t(const char *s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
-  ResultatSite r;
+bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   if (etat.MLD.isEmpty()) {
     r.refuse = true;
     r.message = t("Vous devez préciser un nom de Modèle Logique !");
     MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
-    return r;
+    return false;
   }
   const QString chemin = Trim(etat.MLD);
   QFile modele(chemin);
   const bool modeleLu = QFileInfo(chemin).isFile() && modele.open(QIODevice::ReadOnly);
   modele.close();
-  const QString dossier = etat.Repertoire;
+  const QString &dossier = etat.Repertoire;
   if (!modeleLu || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
     r.refuse = true;
     r.message = t("Schéma source inexistant !");
@@ -39,27 +38,54 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
     etat.infoVisible = etat.picVisible = false;
     etat.rafraichitPages();
     etat.EtatSuppressionPages();
-    return r;
+    return false;
   }
   r.CheminModele = chemin;
   r.nomBase = NomModeleWeb(chemin);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
     r.message = messageNomIncorrect();
-    return r;
+    return false;
   }
-
   SourisSablier();
   etat.infoVisible = etat.picVisible = true;
   if (etat.rafraichit) etat.rafraichit();
+  return true;
+}
 
-  const auto ecrit = [&](const QString &nom, const QStringList &lignes) {
-    if (ecritPage(QDir(dossier).filePath(nom), lignes)) r.ecrits << nom;
-    else r.nonEcrits << nom;
-  };
+void ecritFichierSite(EtatGenerateur &etat, ResultatSite &r, const QString &nom, const QStringList &lignes) {
+  noteFichier(r, nom, ecritPage(QDir(etat.Repertoire).filePath(nom), lignes));
+}
+
+void noteFichier(ResultatSite &r, const QString &nom, bool ecrit) { (ecrit ? r.ecrits : r.nonEcrits) << nom; }
+
+void ecritDemarrage(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p, const QString &fichier,
+                    const QString &colonne) {
+  bool ecrit = false;
+  if (!GenereCompteur(etat.Repertoire, fichier, colonne, p, &ecrit)) r.nonEcrits << fichier;
+  else if (ecrit) r.ecrits << fichier;
+}
+
+void termineSite(EtatGenerateur &etat, ResultatSite &r, const PreferencesWeb &p) {
+  etat.AnimeProgression();
+  noteFichier(r, QStringLiteral("index.php3"), GenereIndex(etat.Repertoire, r.nomBase, p));
+  etat.infoVisible = etat.picVisible = false;
+  etat.rafraichitPages();
+  etat.EtatSuppressionPages();
+  SourisNormale();
+  if (!r.nonEcrits.isEmpty()) {
+    r.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r.nonEcrits.join(QLatin1Char('\n'));
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+  }
+}
+
+ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
+  ResultatSite r;
+  if (!prepareSite(etat, r)) return r;
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
 
   etat.AnimeProgression();
-  LitModeleMLD(chemin, etat.listes, [&etat] { etat.AnimeProgression(); });
+  LitModeleMLD(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
   etat.AnimeProgression();
   ClasseCles(etat.listes);
 
@@ -78,29 +104,14 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.AnimeProgression();
   ecrit(QStringLiteral("tables.htm"), GenereMenuTables(c, vertical));
   etat.AnimeProgression();
-  bool demarrageEcrit = false;
-  if (!GenereCompteur(dossier, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"), p, &demarrageEcrit))
-    r.nonEcrits << QStringLiteral("vide.php3");
-  else if (demarrageEcrit)
-    r.ecrits << QStringLiteral("vide.php3");
+  ecritDemarrage(etat, r, p, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();
     ecrit(nomPageTable(Trim(Left(etat.listes.tables[i], 16))),
           GenerePageTable(c, etat.LargeurLigne, etat.IndexLigne));
   }
-  etat.AnimeProgression();
-  if (GenereIndex(dossier, r.nomBase, p)) r.ecrits << QStringLiteral("index.php3");
-  else r.nonEcrits << QStringLiteral("index.php3");
-
-  etat.infoVisible = etat.picVisible = false;
-  etat.rafraichitPages();
-  etat.EtatSuppressionPages();
-  SourisNormale();
-  if (!r.nonEcrits.isEmpty()) {
-    r.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r.nonEcrits.join(QLatin1Char('\n'));
-    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
-  }
+  termineSite(etat, r, p);
   return r;
 }
 

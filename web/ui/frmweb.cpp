@@ -103,8 +103,6 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));
   M4->setObjectName(QStringLiteral("M4"));
-  // The query site generator is not part of this program yet.
-  m22->setEnabled(false);
 
   connect(M0, &QAction::triggered, this, &FrmWeb::M0_Click);
   connect(m21, &QAction::triggered, this, &FrmWeb::m21_Click);

@@ -10,6 +10,7 @@
 #include "images.h"
 #include "listesdossiers.h"
 #include "sitegestion.h"
+#include "siterequetes.h"
 #include "twips.h"
 
 namespace zo::web {
@@ -50,7 +51,8 @@ GenPHP::Reglages GenPHP::reglagesGenPHP() {
           [](GenPHP &g) { g.genereSiteGestion(); }};
 }
 GenPHP::Reglages GenPHP::reglagesGenREQ() {
-  return {QStringLiteral("GenREQ"), t("Zo Case Génération PHP [Requêtes sur tables]"), true, {}};
+  return {QStringLiteral("GenREQ"), t("Zo Case Génération PHP [Requêtes sur tables]"), true,
+          [](GenPHP &g) { g.genereSiteRequetes(); }};
 }
 GenPHP::Reglages GenPHP::reglagesGenBOUT() {
   return {QStringLiteral("GenBOUT"), t("Zo Case Génération PHP [Boutique en ligne]"), false, {}};
@@ -225,8 +227,11 @@ void GenPHP::Tout_Supp_Click() {
   synchronise();
 }
 
-void GenPHP::genereSiteGestion() {
-  const ResultatSite r = GenereSiteGestion(etat, preferences());
+void GenPHP::genereSiteGestion() { finGeneration(GenereSiteGestion(etat, preferences())); }
+
+void GenPHP::genereSiteRequetes() { finGeneration(GenereSiteRequetes(etat, preferences(), &items)); }
+
+void GenPHP::finGeneration(const ResultatSite &r) {
   if (!r.CheminModele.isEmpty()) Q_EMIT cheminModele(r.CheminModele);
   // After a run that reached the output folder, it is the current folder.
   if (!r.nomBase.isEmpty()) QDir::setCurrent(etat.Repertoire);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "etatgenerateur.h"
+#include "sitegestion.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -42,6 +43,10 @@ class GenPHP : public QWidget {
 
   // "&Génère" of the table-management dialog.
   void genereSiteGestion();
+  // "&Génère" of the query site dialog.
+  void genereSiteRequetes();
+  // The hidden list of the query site dialog: the lines of the last table.
+  ListeTriee items;
 
   QLabel *SSPanel3 = nullptr;
   QLabel *Etiquette2 = nullptr;
@@ -90,6 +95,9 @@ class GenPHP : public QWidget {
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
  private:
+  // After a run: the model path passed on, the output folder made current.
+  void finGeneration(const ResultatSite &r);
+
   void remplitDossiers(QListWidget *liste, const QString &dossier);
   QString modelesAffiches_, pagesAffichees_;
 };

@@ -1,0 +1,102 @@
+// The query site in the browser: from the index to the frameset, a table
+// of the menu, its search page, criteria posted (yes/no, operator, date),
+// a column title re-sorting the same rows, the display of numbers and
+// dates, the camera opening the window "Photos" on ./photos/ and the file,
+// and the page layout's pictures left, right, left with the spacer for an
+// empty photo. A stored photo name with markup must fire nothing.
+// Usage: node requetes.js SITE_URL
+'use strict';
+const { scenario } = require('../support/navigateur.js');
+
+scenario(async ({ nouveau, verifie, adresse }) => {
+  const { contexte, page } = await nouveau();
+  await page.goto(adresse + 'index.php3');
+  await Promise.all([page.waitForNavigation(), page.click('text=Consultation des Tables')]);
+  verifie(page.url().endsWith('/Consult.php3'), 'cadres : ' + page.url());
+  const menu = page.frame({ name: 'menu' });
+  await menu.waitForSelector('text=Les clients');
+  await menu.click('text=Les clients');
+  const bas = page.frame({ name: 'bas' });
+  await bas.waitForURL(/\/Sel_client\.php3$/);
+
+  // The records: first rows (keys first) and the text of their second rows.
+  const lignes = () =>
+    bas.$$eval('body > center > table > tbody > tr', (rs) => {
+      const r = [];
+      for (const tr of rs) {
+        const c = tr.cells[0];
+        if (!c || c.tagName !== 'TD') continue;
+        if (c.hasAttribute('colspan')) r[r.length - 1].push(c.textContent);
+        else r.push(Array.from(tr.cells).map((x) => x.textContent));
+      }
+      return r;
+    });
+  const cles = async () => (await lignes()).map((l) => l[0]).join(',');
+  const cherche = async (criteres) => {
+    await bas.goto(adresse + 'Sel_client.php3');
+    verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas.inputValue('input[name=ne_le]')), 'date du jour proposée');
+    await bas.fill('input[name=ne_le]', '');
+    await criteres();
+    await Promise.all([bas.waitForNavigation(), bas.click('input[type=submit]')]);
+    verifie(/\/Req_client\.php3\?tri=num_cli$/.test(bas.url()), 'page de résultat : ' + bas.url());
+  };
+
+  await cherche(() => bas.check('input[name=actif][value=Y]'));
+  verifie((await cles()) === '2,3,5', '"Oui" : ' + (await cles()));
+  await Promise.all([bas.waitForNavigation(), bas.click('th >> text="ne_le"')]);
+  verifie((await cles()) === '5,3,2', 'tri par ne_le : ' + (await cles()));
+  await Promise.all([bas.waitForNavigation(), bas.click('th >> text="num_cli"')]);
+  verifie((await cles()) === '2,3,5', 'tri par clé : ' + (await cles()));
+  const deux = (await lignes())[0];
+  verifie(deux[1] === '05/03/2001', 'date affichée : ' + deux);
+  verifie(deux[4].includes('1 234,50'), 'nombre affiché : ' + deux);
+  verifie((await lignes())[1][4] === 'AlbertNice', 'solde vide : ' + (await lignes())[1]);
+
+  // The camera: a window named "Photos" on ./photos/ and the stored name,
+  // the name with markup kept whole as one encoded component (records 2,
+  // 3 and 5 have photos, in this order).
+  for (const [rang, fin] of [
+    [0, '/photos/a.jpg'],
+    [2, '/photos/x%27%20onerror%3D%27alert%281%29'],
+  ]) {
+    const [fenetre] = await Promise.all([
+      contexte.waitForEvent('page'),
+      bas.locator('img[src="photo.gif"]').nth(rang).click(),
+    ]);
+    await fenetre.waitForLoadState();
+    verifie(fenetre.url().endsWith(fin), 'photo ' + rang + ' : ' + fenetre.url());
+    verifie((await fenetre.evaluate(() => window.name)) === 'Photos', 'fenêtre Photos');
+    await fenetre.close();
+  }
+
+  await cherche(async () => {
+    await bas.selectOption('select[name=selnum_cli]', '>');
+    await bas.fill('input[name=num_cli]', '3');
+  });
+  verifie((await cles()) === '4,5', 'clé > 3 : ' + (await cles()));
+  await Promise.all([bas.waitForNavigation(), bas.click('th >> text="ne_le"')]);
+  verifie((await cles()) === '5,4', 'clé > 3 par ne_le : ' + (await cles()));
+
+  await cherche(async () => {
+    await bas.selectOption('select[name=selne_le]', '=');
+    await bas.fill('input[name=ne_le]', '05/03/2001');
+  });
+  verifie((await cles()) === '2', 'date = 05/03/2001 : ' + (await cles()));
+
+  // The page layout, alternate: pictures left, right, left...; no photo
+  // gives the spacer followed by three blanks.
+  await bas.goto(adresse + 'page/Req_client.php3');
+  const images = await bas.$$eval('td[colspan] > table', (ts) =>
+    ts.map((t) => {
+      const cellules = Array.from(t.rows[0].cells);
+      const i = cellules.findIndex((c) => c.querySelector('img'));
+      const c = cellules[i];
+      return { cote: i === 0 ? 'gauche' : 'droite', src: c.querySelector('img').getAttribute('src'), texte: c.textContent };
+    })
+  );
+  verifie(images.map((x) => x.cote).join(',') === 'gauche,droite,gauche,droite,gauche', 'côtés : ' + JSON.stringify(images));
+  verifie(images[1].src === './photos/a.jpg', 'photo dans la page : ' + images[1].src);
+  for (const i of [0, 3])
+    verifie(images[i].src === 'nophoto.gif' && images[i].texte === '\u00a0\u00a0\u00a0', 'sans photo : ' + JSON.stringify(images[i]));
+  verifie(images[4].src === "./photos/x%27%20onerror%3D%27alert%281%29", 'nom échappé : ' + images[4].src);
+});

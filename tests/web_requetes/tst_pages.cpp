@@ -1,0 +1,205 @@
+// The query site as written: the lists of its model reading (golden output
+// of web-lists --requetes), golden pages through the driver's web-query
+// for both menu layouts and every photo layout, the order of the files,
+// every PHP page accepted by PHP's syntax check, the kept start page and
+// the refusals of the run.
+
+#include <QDir>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "modelerequetes.h"
+#include "clesetrangeres.h"
+#include "pagerequete.h"
+#include "preferencesweb.h"
+#include "profil.h"
+
+using namespace zo;
+using namespace zo::web;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString dores(const QString &nom) { return QDir(EnvironnementTest::fixture(QStringLiteral("web_requetes"))).filePath(nom); }
+
+// Compares with a golden file; ZO_REGENERE=1 rewrites it. A failure names
+// the file and the first line that differs.
+void compareDore(const QByteArray &obtenu, const QString &nom) {
+  const QString chemin = dores(nom);
+  if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+    QDir().mkpath(QFileInfo(chemin).path());
+    QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
+  }
+  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
+  if (obtenu == attendu) return;
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    if (a.value(i) != o.value(i))
+      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
+                           .arg(nom)
+                           .arg(i + 1)
+                           .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)))));
+  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
+}
+
+using Cles = QList<QPair<QString, QString>>;
+
+// The settings every case shares, then the case's own.
+void ecritPreferences(const Cles &propres) {
+  Cles cles = {{u("mysql_connect"), u("db.exemple")}, {u("mysql_base"), u("zoweb")},  {u("mysql_pwd"), u("se'c\\ret")},
+               {u("Sens"), u("Vertical")},            {u("Couleur"), u("000080")},    {u("CouleurMenu"), u("C0C0C0")},
+               {u("CouleurFond"), u("FFFFFF")},       {u("CouleurTextes"), u("000000")}, {u("Police"), u("Arial")},
+               {u("PoliceTitres"), u("Verdana")},     {u("PoliceGras"), u("Oui")},    {u("TitresGras"), u("Oui")},
+               {u("Compteurs"), u("Oui")},            {u("Photo"), u("photo")},       {u("TypePhoto"), u("Fenetre")},
+               {u("CotéPhoto"), u("gauche")},         {u("Labels"), u("Non")},        {u("NbItems"), u("9")}};
+  cles += propres;
+  for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), cle, valeur));
+}
+
+}  // namespace
+
+class TstPagesRequetes : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  QString modele_;
+
+  QString dossierNeuf(const QString &nom) {
+    const QString d = env_.chemin(nom);
+    QDir(d).removeRecursively();
+    QDir().mkpath(d);
+    return d;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    modele_ = env_.chemin(QStringLiteral("ventes.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele_, encodeFichesMLD(zo::test::modeleRequetes())));
+  }
+
+  // No counter line; the marked columns matching a key are B (lien's first
+  // column is its own key), ne_le and actif stay C; the table without
+  // columns has a description and no tables line.
+  void listsGolden() {
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-lists"), modele_, QStringLiteral("--requetes")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    compareDore(r.sortie.toUtf8(), QStringLiteral("lists.txt"));
+  }
+
+  void goldenPages_data() {
+    QTest::addColumn<Cles>("preferences");
+    QTest::addColumn<QStringList>("fichiers");  // compared with the case's golden folder
+    const QStringList tout = {u("Consult.php3"), u("menu.htm"), u("reqvide.php3"), u("Sel_client.php3"),
+                              u("Req_client.php3"), u("Sel_commande.php3"), u("Req_commande.php3"), u("Sel_jour.php3"),
+                              u("Req_jour.php3"), u("Sel_lien.php3"), u("Req_lien.php3"), u("index.php3")};
+    const QStringList client = {u("Req_client.php3")};
+    QTest::newRow("vertical-window") << Cles{} << tout;
+    QTest::newRow("horizontal") << Cles{{u("Sens"), u("")}, {u("TitresGras"), u("Non")}}
+                                << QStringList{u("Consult.php3"), u("menu.htm")};
+    QTest::newRow("page-left") << Cles{{u("TypePhoto"), u("Page")}, {u("Labels"), u("Oui")}, {u("NbItems"), u("2")}}
+                               << client;
+    QTest::newRow("page-right") << Cles{{u("TypePhoto"), u("Page")}, {u("CotéPhoto"), u("droite")},
+                                        {u("Labels"), u("oui")}, {u("NbItems"), u("2")}}
+                                << client;
+    QTest::newRow("page-alternate") << Cles{{u("TypePhoto"), u("PAGE")}, {u("CotéPhoto"), u("alterne")},
+                                            {u("Labels"), u("OUI")}, {u("NbItems"), u("2")}}
+                                    << client;
+  }
+  // Byte for byte against the golden files, the files printed in the order
+  // written, and every PHP page accepted by PHP's syntax check.
+  void goldenPages() {
+    QFETCH(Cles, preferences);
+    QFETCH(QStringList, fichiers);
+    ecritPreferences(preferences);
+    const QString sortie = dossierNeuf(QStringLiteral("site"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{u("zocase_connexion.php"), u("Consult.php3"), u("menu.htm"), u("reqvide.php3"),
+                          u("Sel_client.php3"), u("Req_client.php3"), u("Sel_commande.php3"), u("Req_commande.php3"),
+                          u("Sel_jour.php3"), u("Req_jour.php3"), u("Sel_lien.php3"), u("Req_lien.php3"), u("photo.gif"),
+                          u("index.php3")}));
+    const QString cas = QString::fromLatin1(QTest::currentDataTag());
+    for (const QString &f : fichiers)
+      compareDore(EnvironnementTest::litOctets(QDir(sortie).filePath(f)), cas + QLatin1Char('/') + f);
+    for (const QString &f : QDir(sortie).entryList({QStringLiteral("*.php*")}, QDir::Files)) {
+      QString verdict;
+      QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
+                                                 &verdict),
+               qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
+    }
+  }
+
+  // NbItems that is not a number counts as 0: the page layout shows the
+  // picture alone; the window layout still lists every plain column.
+  void nbItemsNotANumberShowsNoEntry() {
+    ListesModele listes;
+    LitModeleRequetes(zo::test::modeleRequetes(), listes);
+    ClasseClesEtrangeres(listes);
+    ContexteSite c{QStringLiteral("ventes"), LitPreferencesWeb(), &listes, 0};
+    c.p.Photo = QStringLiteral("photo");
+    c.p.NbItems = QStringLiteral("deux");
+    for (const bool page : {true, false}) {
+      c.p.TypePhoto = page;
+      const QString texte = GenereRequeteTable(c).join(QLatin1Char('\n'));
+      QVERIFY(texte.contains(QStringLiteral("zocase_photo(zocase_valeur($ligne, \"photo\"))")));
+      QCOMPARE(texte.contains(QStringLiteral("zocase_valeur($ligne, \"nom\")")), !page);
+    }
+  }
+
+  // A second run rewrites every page but the start page, which keeps an
+  // edit even with the counters switched off in between, and is not listed.
+  void secondRunKeepsTheStartPage() {
+    ecritPreferences({});
+    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie}).code, 0);
+    const QString vide = QDir(sortie).filePath(QStringLiteral("reqvide.php3"));
+    QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("menu.htm")), QByteArray("vieux")));
+    ecritPreferences({{u("Compteurs"), u("non")}});
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
+    QCOMPARE(r.code, 0);
+    QVERIFY(!r.sortie.contains(QStringLiteral("reqvide.php3")));
+    QCOMPARE(EnvironnementTest::litOctets(vide), QByteArray("<HTML>ma page</HTML>\r\n"));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("menu.htm"))).startsWith("<!--"));
+  }
+
+  // A model box of blanks or a missing model: "Schéma source inexistant !"
+  // and nothing written. A model with no table: the shell, no table page.
+  void refusalsAndEmptyModel() {
+    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    for (const QString &mld : {u("   "), env_.chemin(QStringLiteral("absent.mld"))}) {
+      const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), mld, sortie});
+      QCOMPARE(r.code, 1);
+      QVERIFY2(r.erreurs.contains(u("Schéma source inexistant !")), qPrintable(r.erreurs));
+      QVERIFY(QDir(sortie).isEmpty());
+    }
+    const QString vide = env_.chemin(QStringLiteral("vide.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(vide, encodeFichesMLD({zo::test::ficheRecord(QStringLiteral("seule"))})));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), vide, sortie});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{u("zocase_connexion.php"), u("Consult.php3"), u("menu.htm"), u("reqvide.php3"), u("photo.gif"),
+                          u("index.php3")}));
+    QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
+  }
+
+  // A page that cannot be written (a folder stands in its place) does not
+  // stop the run, which names it at its end and fails.
+  void unwritablePageIsNamedAndTheRunGoesOn() {
+    ecritPreferences({});
+    const QString sortie = dossierNeuf(QStringLiteral("bloque"));
+    QVERIFY(QDir(sortie).mkdir(QStringLiteral("Sel_client.php3")));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(u("Ces fichiers n'ont pas pu être écrits :\nSel_client.php3")), qPrintable(r.erreurs));
+    QVERIFY(!r.sortie.contains(QStringLiteral("Sel_client.php3")));
+    for (const char *f : {"Req_client.php3", "Req_lien.php3", "photo.gif", "index.php3"})
+      QVERIFY2(r.sortie.contains(u(f)) && QFile::exists(QDir(sortie).filePath(u(f))), f);
+  }
+};
+
+QTEST_GUILESS_MAIN(TstPagesRequetes)
+#include "tst_pages.moc"

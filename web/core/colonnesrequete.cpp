@@ -1,0 +1,51 @@
+#include "colonnesrequete.h"
+
+#include "pagesphp.h"
+#include "texte.h"
+
+namespace zo::web {
+
+QString ligneEnTeteRequete() {
+  return QStringLiteral("<?php require_once('") + nomFichierConnexion() +
+         QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252'); ?>");
+}
+
+QString ColonneRequete::caption() const { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
+
+QList<ColonneRequete> colonnesTable(const ListeTriee &Liste, const QString &table) {
+  QList<ColonneRequete> r;
+  for (const QString &ligne : Liste.lignes()) {
+    if (Trim(Left(ligne, 16)) != table) continue;
+    ColonneRequete c;
+    c.classe = ligne.size() > 16 ? ligne.at(16) : QLatin1Char('D');
+    c.nom = Trim(Champ(ligne, 22, 16));
+    c.type = Champ(ligne, 38, 4);
+    c.taille = Trim(ligne.mid(43));
+    if (c.classe == QLatin1Char('B'))
+      for (const QString &autre : Liste.lignes())
+        if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
+          c.reference = Trim(Left(autre, 16));
+          break;
+        }
+    r << c;
+  }
+  return r;
+}
+
+QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, const QString &cle, bool avecSimples) {
+  QList<Critere> r;
+  for (const ColonneRequete &c : colonnes) {
+    Critere k{c.nom, c.nom, QString(), c.type == QLatin1String("Date")};
+    if (c.classe == QLatin1Char('B')) {
+      if (c.nom == cle) k.champ = QStringLiteral("ref");
+    } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
+      if (c.type != QLatin1String("Bool")) k.selecteur = QStringLiteral("sel") + c.nom;
+    } else if (!avecSimples) {
+      continue;
+    }
+    r << k;
+  }
+  return r;
+}
+
+}  // namespace zo::web

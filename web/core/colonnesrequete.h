@@ -1,0 +1,46 @@
+#pragma once
+// The columns of one table as the query site's search and result pages use
+// them, and the criteria the search page posts for them.
+
+#include <QList>
+#include <QString>
+
+#include "listesmodele.h"
+
+namespace zo::web {
+
+// The first line of the search and result pages: the connection include
+// and the code page.
+QString ligneEnTeteRequete();
+
+struct ColonneRequete {
+  QChar classe;   // A identifier, B foreign key, C other marked, D plain
+  QString nom;    // trimmed
+  QString type;   // "Date", "Num ", "Bool", ...
+  QString taille; // as written in the line
+  QString reference;  // class B: the table whose identifier it names, or empty
+  QString caption() const;  // the name, first letter upper-cased, the rest lower-cased
+};
+
+// One criterion of the search page: the posted field, the column it
+// narrows, the posted operator field ("sel" + column, empty: equality) and
+// whether the value is a dd/mm/yyyy date to convert.
+struct Critere {
+  QString champ;
+  QString colonne;
+  QString selecteur;
+  bool date = false;
+};
+
+// The table's lines of Liste, in list order; a foreign key's referenced
+// table is the first table of Liste whose identifier has its name.
+QList<ColonneRequete> colonnesTable(const ListeTriee &Liste, const QString &table);
+
+// The criteria of the search page of a table whose key column is `cle`:
+// every class A, B and C column, in list order. A foreign key's chooser is
+// compared by equality, and is posted as "ref" when it is the key; a yes/no
+// column is compared by equality; the others with their posted operator.
+// `avecSimples` adds the class D columns by equality.
+QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, const QString &cle, bool avecSimples);
+
+}  // namespace zo::web

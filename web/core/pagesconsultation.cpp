@@ -1,0 +1,52 @@
+#include "pagesconsultation.h"
+
+#include "fragments.h"
+#include "pagesphp.h"
+#include "texte.h"
+
+namespace zo::web {
+
+QString nomPageSelection(const QString &table) { return nomPageDeTable(QStringLiteral("Sel_"), table); }
+QString nomPageRequete(const QString &table) { return nomPageDeTable(QStringLiteral("Req_"), table); }
+
+QString titreTable(const ListesModele &listes, const QString &table) {
+  const QString libelle = Trim(libelleTable(listes, table));
+  if (!libelle.isEmpty()) return libelle;
+  return majuscules(Left(table, 1)) + minuscules(Mid(table, 2));
+}
+
+QStringList GenereConsultationCadres(const ContexteSite &, bool vertical) {
+  QStringList l;
+  l << lignePhpEnTete(false) << banniere() << QStringLiteral("<html>") << QStringLiteral("<HEAD>")
+    << QStringLiteral("<TITLE></TITLE>");
+  if (!vertical) ecritNoCache(l);
+  ecritNoms(l);
+  l << QStringLiteral("</HEAD>");
+  l << (vertical ? QStringLiteral("<FRAMESET COLS='190,*' FRAMEBORDER='No'>")
+                 : QStringLiteral("<FRAMESET ROWS='11%,*' FRAMESPACING=0 BORDER=0 FRAMEBORDER='Yes'>"));
+  l << QStringLiteral("  <FRAME NAME='menu' SRC='menu.htm' SCROLLING='No' NORESIZE>")
+    << QStringLiteral("  <FRAME NAME='bas' SRC='reqvide.php3' NORESIZE>") << QStringLiteral("<NOFRAMES>")
+    << QStringLiteral("<BODY>") << QStringLiteral("</BODY>") << QStringLiteral("</NOFRAMES>")
+    << QStringLiteral("</FRAMESET>") << QStringLiteral("</HTML>");
+  return l;
+}
+
+QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
+  const PreferencesWeb &p = c.p;
+  const QString NOMBASE = majuscules(c.nomBase);
+
+  // One link per table, to its search page as written.
+  const QStringList &tables = c.listes ? c.listes->tables : QStringList();
+  QStringList liens;
+  for (const QString &entree : tables) {
+    const QString table = Trim(Left(entree, 16));
+    const QString texte = vertical ? titreTable(*c.listes, table) : majuscules(Left(table, 1)) + Mid(table, 2);
+    liens << QStringLiteral("<A HREF=\"") + nomPageSelection(table).toHtmlEscaped() +
+                 QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
+  }
+
+  return pageMenu(p, vertical, QStringLiteral("CONSULTATION"), "+1", QStringLiteral("Consultation ") + NOMBASE, NOMBASE,
+                  liens);
+}
+
+}  // namespace zo::web

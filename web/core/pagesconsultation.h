@@ -1,0 +1,25 @@
+#pragma once
+// The shell of the query site: the frameset "Consult.php3" (menu at the
+// left or on top), the menu "menu.htm" of the tables and the names of the
+// per-table pages it links to, "Sel_«table».php3" and "Req_«table».php3".
+
+#include <QString>
+#include <QStringList>
+
+#include "pagesgestion.h"
+
+namespace zo::web {
+
+QString nomPageSelection(const QString &table);  // "Sel_«table».php3"
+QString nomPageRequete(const QString &table);    // "Req_«table».php3"
+
+// The title of a table's pages: its description, trimmed, else its name
+// with the first letter upper-cased and the rest lower-cased.
+QString titreTable(const ListesModele &listes, const QString &table);
+
+// Consult.php3.
+QStringList GenereConsultationCadres(const ContexteSite &c, bool vertical);
+// menu.htm: one link per table to its search page, in the frame "bas".
+QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical);
+
+}  // namespace zo::web

@@ -1,0 +1,55 @@
+#include "siterequetes.h"
+
+#include <QDir>
+
+#include "clesetrangeres.h"
+#include "fragments.h"
+#include "imagesboutique.h"
+#include "pagerequete.h"
+#include "pagesconsultation.h"
+#include "pageselection.h"
+#include "pagesphp.h"
+#include "texte.h"
+
+namespace zo::web {
+
+ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, ListeTriee *itemsDialogue) {
+  ResultatSite r;
+  if (!prepareSite(etat, r)) return r;
+  const auto ecrit = [&](const QString &nom, const QStringList &lignes) { ecritFichierSite(etat, r, nom, lignes); };
+
+  etat.AnimeProgression();
+  LitModeleRequetes(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
+  etat.AnimeProgression();
+  ClasseClesEtrangeres(etat.listes);
+  etat.AnimeProgression();
+
+  ContexteSite c{r.nomBase, p, &etat.listes, 0};
+  const bool vertical = sensVertical(p);
+  // The pages that read the database need the connection include, which
+  // this run writes as the table-management run does.
+  ecrit(nomFichierConnexion(), lignesConnexion(r.nomBase, p));
+  ecrit(QStringLiteral("Consult.php3"), GenereConsultationCadres(c, vertical));
+  ecrit(QStringLiteral("menu.htm"), GenereMenuConsultation(c, vertical));
+  etat.AnimeProgression();
+  ecritDemarrage(etat, r, p, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
+  ListeTriee items;
+  const int nombre = static_cast<int>(etat.listes.tables.size());
+  for (int i = 0; i < nombre; ++i) {
+    etat.IndexTable = c.IndexTable = i;
+    const QString table = Trim(Left(etat.listes.tables[i], 16));
+    etat.AnimeProgression();
+    ecrit(nomPageSelection(table), GenereSelectionTable(c));
+    etat.AnimeProgression();
+    items = SelectColonnesTable(etat.listes, i);
+    etat.AnimeProgression();
+    ecrit(nomPageRequete(table), items.nombre() > 3 ? GenereRequeteTable(c) : GenereRequeteTableCourte(c));
+  }
+  if (itemsDialogue) *itemsDialogue = items;
+  etat.AnimeProgression();
+  noteFichier(r, QStringLiteral("photo.gif"), GenereGifPhoto(etat.Repertoire));
+  termineSite(etat, r, p);
+  return r;
+}
+
+}  // namespace zo::web
