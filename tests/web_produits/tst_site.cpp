@@ -18,6 +18,7 @@
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
+#include "sqlmap.h"
 
 using namespace zo;
 
@@ -183,33 +184,15 @@ class TstProduits : public QObject {
   // sqlmap, batch and time-limited, finds no injection in the list page's
   // criteria, sort column and product key.
   void sqlmapFindsNoInjection() {
-    const QString sqlmap = QStandardPaths::findExecutable(u("sqlmap"));
-    QVERIFY2(!sqlmap.isEmpty(), "sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
         {u("-u"), a + u("Btq_papeterie.php3?tri=code"), u("--data=code=A12&selcode==&code_cat=PAP&prix=5&selprix=<"),
          u("-p"), u("tri,code,selcode,code_cat,prix")},
         {u("-u"), a + u("Btq_papeterie.php3?tri=code&zocase_clef=A12"), u("-p"), u("zocase_clef")},
     };
-    QTemporaryDir sortie;
     for (const QStringList &cible : cibles) {
-      QProcess p;
-      p.setProcessChannelMode(QProcess::MergedChannels);
-      p.start(sqlmap, cible + QStringList{u("--batch"), u("--flush-session"), u("--technique=BEU"), u("--level=1"),
-                                          u("--risk=1"), u("--timeout=10"), u("--retries=0"), u("--threads=4"),
-                                          u("--disable-coloring"), u("--output-dir=") + sortie.path()});
-      const bool fini = p.waitForStarted(10000) && p.waitForFinished(45000);
-      if (!fini) {
-        p.kill();
-        p.waitForFinished(5000);
-      }
-      const QString texte = QString::fromUtf8(p.readAll());
-      QVERIFY2(fini, qPrintable(cible.join(QLatin1Char(' ')) + u(": sqlmap dépasse son délai")));
-      QVERIFY2(!texte.contains(QRegularExpression(u("is vulnerable|appears to be injectable|"
-                                                    "sqlmap identified the following injection"))),
-               qPrintable(texte.right(3000)));
-      QVERIFY2(texte.contains(u("do not appear to be injectable")) || texte.contains(u("does not seem to be injectable")),
-               qPrintable(texte.right(3000)));
+      const QString verdict = zo::test::verdictSqlmap(cible, {u("--timeout=10")}, 45000);
+      QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
     }
   }
 };
