@@ -1,0 +1,160 @@
+// The shop's search, list and order pages as written: golden pages, byte
+// for byte, for a table of settings (descriptions, photo place, shipping,
+// bold titles, terms of sale, delivery address), every page accepted by
+// PHP's own syntax check, and the hand-over of the description columns.
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "environnement.h"
+#include "fichemld.h"
+#include "fichiers.h"
+#include "fragments.h"
+#include "listesmodele.h"
+#include "modeleboutique.h"
+#include "clesetrangeres.h"
+#include "etapesboutique.h"
+#include "preferencesweb.h"
+#include "texte.h"
+
+using namespace zo;
+using namespace zo::web;
+
+namespace {
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
+  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    if (a.value(i) != o.value(i))
+      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
+          .arg(i + 1)
+          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
+  return QStringLiteral("bytes differ");
+}
+
+// The model's lists as the shop dialog reads them.
+ListesModele listesBoutique() {
+  ListesModele l;
+  LitModeleMLD(zo::test::modeleBoutique(), l);
+  ClasseClesEtrangeres(l);
+  return l;
+}
+
+PreferencesWeb preferences() {
+  PreferencesWeb p;
+  p.Couleur = u("000080");
+  p.CouleurFond = u("FFFFE0");
+  p.CouleurTextes = u("000000");
+  p.Police = u("Arial");
+  p.PoliceTitres = u("Verdana");
+  p.Photo = u("photo");
+  p.vendeur = {u("Papeterie Zo"), u("1 rue des Plumes"), u("69000 Lyon"), u("ventes@exemple.fr")};
+  return p;
+}
+
+}  // namespace
+
+class TstPagesBoutique : public QObject {
+  Q_OBJECT
+ private:
+  EnvironnementTest env_;
+  ListesModele listes_ = listesBoutique();
+
+  // A run of the shop on the model, as the generation run prepares it.
+  void prepare(RunBoutique &run, const PreferencesWeb &p, const QString &port, bool montant, const QString &dossier) {
+    run.options.preferences = p;
+    run.options.TabProd = u("produit");
+    run.options.TabRef = u("code");
+    run.options.TabInt = u("nom");
+    run.options.TabPrx = u("prix");
+    run.options.TabPrt = port;
+    run.options.TypPort = montant ? 1 : 0;
+    run.nomBase = u("papeterie");
+    run.dossier = dossier;
+    run.listes = listes_;
+    run.positionProduit = positionLibelsProduit(run.listes, run.options.tableProduit());
+    run.entreeProduit = entreeTablesProduit(run.listes, run.options.tableProduit());
+  }
+
+ private Q_SLOTS:
+  // Each row changes a few settings of the shop; every case's three pages
+  // are compared with the golden folder (ZO_REGENERE=1 rewrites it) and
+  // checked by PHP's syntax check.
+  void goldenPages_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("photo");      // "", PAGE gauche/droite/alterne, FENETRE
+    QTest::addColumn<QString>("cote");
+    QTest::addColumn<QString>("port");       // "Taux", "Montant" or ""
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<QString>("conditions");  // absent (null), Texte or Bouton
+    QTest::addColumn<bool>("livraison");
+    QTest::newRow("simple") << false << QString() << u("gauche") << QString() << false << QString() << false;
+    QTest::newRow("multi-gauche-taux-gras") << true << u("PAGE") << u("gauche") << u("Taux") << true << u("TEXTE")
+                                            << true;
+    QTest::newRow("droite-montant-bouton") << false << u("PAGE") << u("droite") << u("Montant") << false << u("BOUTON")
+                                           << false;
+    QTest::newRow("alterne-fenetre") << true << u("FENETRE") << u("alterne") << u("Taux") << false << QString() << true;
+  }
+  void goldenPages() {
+    QFETCH(bool, multi);
+    QFETCH(QString, photo);
+    QFETCH(QString, cote);
+    QFETCH(QString, port);
+    QFETCH(bool, gras);
+    QFETCH(QString, conditions);
+    QFETCH(bool, livraison);
+    PreferencesWeb p = preferences();
+    p.MultiLibel = multi;
+    if (photo.isEmpty()) p.Photo.clear();
+    p.TypePhoto = photo == QLatin1String("PAGE");
+    p.CotePhoto = cote;
+    p.TitresGras = gras ? u("Bold") : u("Normal");
+    p.PoliceGras = gras ? u("Normal") : u("Bold");
+    p.Conditions = conditions;
+    p.Livraison = livraison;
+    const QString dossier = env_.chemin(QString::fromLatin1(QTest::currentDataTag()));
+    QDir(dossier).removeRecursively();
+    QDir().mkpath(dossier);
+    if (!conditions.isNull())
+      QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(u("conditions.txt")),
+                                             versAnsi(u("Article 1 : les prix <TTC> & frais \"compris\".\r\nArticle 2 : l'été.\r\n"))));
+    RunBoutique run;
+    prepare(run, p, port.isEmpty() ? QString() : u("port"), port == QLatin1String("Montant"), dossier);
+    // In the order of the run: the list page leaves its description columns
+    // and photo column fact for the order form.
+    const QList<QPair<QString, QStringList>> pages = {{u("Sel_papeterie.php3"), GenereSelectionProduits(run)},
+                                                      {u("Btq_papeterie.php3"), GenereListeProduits(run)},
+                                                      {u("cmd_papeterie.php3"), GenereBonCommande(run)}};
+    QCOMPARE(run.lib, (multi ? QStringList{u("nom"), u("nom_suite")} : QStringList{}));
+    QCOMPARE(run.colonnePhoto, !photo.isEmpty());
+    const QString dores =
+        QDir(EnvironnementTest::fixture(u("web_produits"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QString php = QStandardPaths::findExecutable(u("php"));
+    for (const auto &[nom, lignes] : pages) {
+      const QString chemin = QDir(dossier).filePath(nom);
+      QVERIFY(ecritPage(chemin, lignes));
+      if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+        QDir().mkpath(dores);
+        QFile::remove(QDir(dores).filePath(nom));
+        QVERIFY(QFile::copy(chemin, QDir(dores).filePath(nom)));
+      }
+      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(nom));
+      const QByteArray obtenu = EnvironnementTest::litOctets(chemin);
+      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + premiereDifference(attendu, obtenu)));
+      if (!php.isEmpty()) {
+        QProcess l;
+        l.setProcessChannelMode(QProcess::MergedChannels);
+        l.start(php, {u("-l"), chemin});
+        QVERIFY(l.waitForFinished(20000));
+        QVERIFY2(l.exitCode() == 0, qPrintable(nom + QLatin1Char(' ') + QString::fromUtf8(l.readAll())));
+      }
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TstPagesBoutique)
+#include "tst_pages.moc"

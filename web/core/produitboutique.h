@@ -1,0 +1,49 @@
+#pragma once
+// What the shop's search, list and order page writers share: the product
+// table as the model lists it, the names of the three pages, and the quoting
+// of generator-time texts in them.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "optionsboutique.h"
+
+namespace zo::web::boutique {
+
+struct ColonneProduit {
+  QString nom;        // trimmed, as Liste holds it
+  QChar classe;       // A identifier, B foreign key, C marked, D other
+  QString type;       // the 4-character type code
+  QString taille;     // its length, digits
+  QString reference;  // for a foreign key: the table whose identifier it is
+};
+
+struct Produit {
+  QString nom;     // the product table as typed, trimmed
+  QString table;   // the table in SQL
+  QString cle;     // its identifier column: the default sort
+  QList<ColonneProduit> colonnes;  // in Liste order
+};
+
+// The product table of the run, found by its folded name.
+Produit litProduit(const RunBoutique &run);
+
+QString pageListe(const QString &nomBase);      // "Btq_«nombase».php3"
+QString pageCommande(const QString &nomBase);   // "cmd_«nombase».php3"
+
+// A text in HTML inside a double-quoted PHP string.
+QString echoHtml(const QString &texte);
+// A text for a URL's query part.
+QString url(const QString &texte);
+// "  echo \"T\";"
+QString echoLigne(const QString &texte);
+// A column's label: first letter upper-cased, the rest lower-cased.
+QString libelle(const QString &nom);
+
+// The head of a page, to its last META: its first line includes the
+// connection and sends the charset (with `requete`, the request's values
+// are read into $zo).
+void enteteBoutique(QStringList &l, bool requete, bool quotesSimples);
+
+}  // namespace zo::web::boutique
