@@ -128,6 +128,12 @@ QString Scenario::prerequisManquants() {
   return QStringLiteral("manquent : ") + manque.join(QStringLiteral(", ")) + QStringLiteral(" (scripts/setup.sh, scripts/test.sh)");
 }
 
+QString Scenario::prerequisSite() {
+  QString manque = prerequisManquants();
+  if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty()) manque += QStringLiteral(" php8.2-cli");
+  return manque;
+}
+
 bool Scenario::lance(const QString &script, const QStringList &arguments, QString *sortie, int delaiMs) {
   QProcess node;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

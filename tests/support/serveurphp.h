@@ -48,6 +48,7 @@ class ServeurPhp {
 // with 0; its output (both channels) in `sortie`.
 struct Scenario {
   static QString prerequisManquants();  // empty when node, chromium and playwright-core are here
+  static QString prerequisSite();       // the same, and php for a site served by ServeurPhp
   static bool lance(const QString &script, const QStringList &arguments, QString *sortie, int delaiMs = 120000);
 };
 

@@ -58,8 +58,7 @@ class TstProduits : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QString manque = Scenario::prerequisManquants();
-    if (QStandardPaths::findExecutable(u("php")).isEmpty()) manque += u(" php8.2-cli");
+    const QString manque = Scenario::prerequisSite();
     QVERIFY2(manque.isEmpty(), qPrintable(manque));
     const QString erreur = base_.demarre();
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));

@@ -47,8 +47,7 @@ class TstSiteRequetes : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QString manque = Scenario::prerequisManquants();
-    if (QStandardPaths::findExecutable(QStringLiteral("php")).isEmpty()) manque += QStringLiteral(" php8.2-cli");
+    const QString manque = Scenario::prerequisSite();
     QVERIFY2(manque.isEmpty(), qPrintable(manque));
     const QString erreur = base_.demarre();
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
