@@ -1,5 +1,7 @@
 #include "serveurmariadb.h"
 
+#include <QDir>
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -49,7 +51,12 @@ QString ServeurMariaDb::demarre() {
   if (!dossier_.isValid()) return QStringLiteral("dossier temporaire impossible");
   const QString donnees = dossier_.filePath(QStringLiteral("donnees"));
   socket_ = dossier_.filePath(QStringLiteral("s.sock"));
-  QStringList utilisateur;
+  // A private temporary folder: a server starting up removes the "#sql"
+  // files it finds in its temporary folder, which in a shared /tmp would be
+  // the work tables of another test's server being installed at that time.
+  const QString temporaire = dossier_.filePath(QStringLiteral("tmp"));
+  if (!QDir().mkpath(temporaire)) return QStringLiteral("dossier temporaire impossible");
+  QStringList utilisateur{QStringLiteral("--tmpdir=") + temporaire};
   if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
 
   QProcess installation;
