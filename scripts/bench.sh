@@ -43,7 +43,7 @@ for n in "${tailles[@]}"; do
   "$driver" mld2txt "$d/base.mld" "$d/base.txt"
   "$driver" mld2mpt "$d/base.mld" "$d/base.mpt" >/dev/null
   for c in "${inverses[@]}"; do "$driver" script "$c" "$d/base.mld" "$d/script.$c" >/dev/null; done
-  mkdir -p "$d/site"
+  mkdir -p "$d/site" "$d/shop"
 done 2>/dev/null
 
 # name|arguments, run in the folder of each size.
@@ -68,6 +68,8 @@ for c in "${inverses[@]}"; do chemins+=("reverse $c|reverse $c script.$c out.txt
 chemins+=("web-site|web-site base.mld site")
 chemins+=("web-query|web-query base.mld site")
 chemins+=("web-mysql|web-mysql base.mld out.sql")
+# The shop on the first individu of the model, which every size has.
+chemins+=("shop|shop base.mld shop --produits=ind0001 --reference=i0001_p1 --descriptif=i0001_p2 --prix=i0001_p3 --port=i0001_p5 --taux --caddy")
 
 # Median wall time in ms of RUNS runs of the driver with the given arguments.
 mediane() {
