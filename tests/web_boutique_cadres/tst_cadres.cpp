@@ -29,16 +29,6 @@ namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
-          .arg(i + 1)
-          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
-  return QStringLiteral("bytes differ");
-}
-
 using Cles = QList<QPair<QString, QString>>;
 
 void ecrit(const QString &section, const Cles &cles) {
@@ -98,13 +88,6 @@ class TstCadresBoutique : public QObject {
   EnvironnementTest env_;
   QString modele_;
 
-  QString dossierNeuf(const QString &nom) {
-    const QString d = env_.chemin(nom);
-    QDir(d).removeRecursively();
-    QDir().mkpath(d);
-    return d;
-  }
-
   // The driver's shop run on the catalogue with its columns typed in.
   EnvironnementTest::ResultatDriver boutique(const QString &sortie, const QStringList &options = {},
                                              const QString &modele = {}) {
@@ -137,7 +120,7 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, titresGras);
     QFETCH(QString, compteurs);
     ecritPreferences(sens, titresGras, compteurs);
-    const QString sortie = dossierNeuf(QStringLiteral("dores"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("dores"));
     const auto r = boutique(sortie);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QString dores =
@@ -154,7 +137,7 @@ class TstCadresBoutique : public QObject {
       const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
       QVERIFY2(!attendu.isEmpty(), qPrintable(f + QStringLiteral(": no golden file")));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + premiereDifference(attendu, obtenu)));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + EnvironnementTest::premiereDifference(attendu, obtenu)));
       if (!f.endsWith(QLatin1String(".php3"))) continue;
       QString verdict;
       QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
@@ -314,7 +297,7 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, focus);
     ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
     QVERIFY(QFile::copy(modele_, env_.chemin(QStringLiteral(".mld"))) || QFile::exists(env_.chemin(QStringLiteral(".mld"))));
-    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     EtatGenerateur g;
     EtatGenBOUT d(g);
     d.Charge(QString(), sortie, LitPreferencesWeb());
@@ -359,7 +342,7 @@ class TstCadresBoutique : public QObject {
     ecritPreferences(sens, u("Oui"), u("Oui"));
     const QString chemin = env_.chemin(modele);
     if (!QFile::exists(chemin)) QVERIFY(QFile::copy(modele_, chemin));
-    const QString sortie = dossierNeuf(QStringLiteral("ordre"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("ordre"));
     const auto r = boutique(sortie, {u("--") + image}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QStringList attendu = {u("Boutiq.php3"),  u("btqmenu.htm"), u("boutiq.gif"),  u("zocase_connexion.php"),
@@ -388,7 +371,7 @@ class TstCadresBoutique : public QObject {
     QVERIFY(EcritCle(QStringLiteral("Web"), u("PoliceTitres"), u("Verdana'><script>alert(1)</script>")));
     const QString chemin = env_.chemin(u("l'atelier.mld"));
     QVERIFY(QFile::copy(modele_, chemin));
-    const QString sortie = dossierNeuf(QStringLiteral("echappe"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("echappe"));
     const auto r = boutique(sortie, {}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QVERIFY(r.sortie.contains(u("Sel_l'atelier.php3")));
@@ -404,7 +387,7 @@ class TstCadresBoutique : public QObject {
   // list it.
   void secondRunKeepsTheStartPage() {
     ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
-    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("deux"));
     QCOMPARE(boutique(sortie).code, 0);
     const QString vide = QDir(sortie).filePath(QStringLiteral("btqvide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
@@ -421,7 +404,7 @@ class TstCadresBoutique : public QObject {
   // stop the run: every other file is written, and the end message names it.
   void unwritableMenuIsToldAtTheEnd() {
     ecritPreferences(u("Horizontal"), u("Oui"), u("Oui"));
-    const QString sortie = dossierNeuf(QStringLiteral("menu"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("menu"));
     QVERIFY(QDir(sortie).mkpath(QStringLiteral("btqmenu.htm/dedans")));
     EtatGenerateur g;
     EtatGenBOUT d(g);

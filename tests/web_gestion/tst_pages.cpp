@@ -30,16 +30,6 @@ QString dossierDores(const QString &cas) {
   return QDir(EnvironnementTest::fixture(QStringLiteral("web_gestion"))).filePath(cas);
 }
 
-QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
-          .arg(i + 1)
-          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
-  return QStringLiteral("bytes differ");
-}
-
 // The settings every case shares; the password shows the PHP quoting.
 void ecritPreferences(const QString &utilisateurs, const QString &sens, const QString &compteurs = u("Oui")) {
   const QList<QPair<const char *, QString>> cles = {
@@ -58,13 +48,6 @@ class TstPagesGestion : public QObject {
  private:
   EnvironnementTest env_;
   QString modele_;
-
-  QString dossierNeuf(const QString &nom) {
-    const QString d = env_.chemin(nom);
-    QDir(d).removeRecursively();
-    QDir().mkpath(d);
-    return d;
-  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -93,7 +76,7 @@ class TstPagesGestion : public QObject {
     QFETCH(QString, sens);
     QFETCH(QStringList, fichiers);
     ecritPreferences(utilisateurs, sens);
-    const QString sortie = dossierNeuf(QStringLiteral("site"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("site"));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), fichiers);
@@ -109,7 +92,7 @@ class TstPagesGestion : public QObject {
     for (const QString &f : ecrits) {
       const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + premiereDifference(attendu, obtenu)));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + EnvironnementTest::premiereDifference(attendu, obtenu)));
       if (f.endsWith(QLatin1String(".htm"))) continue;
       QString verdict;
       QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
@@ -123,7 +106,7 @@ class TstPagesGestion : public QObject {
   // driver does not list it.
   void secondRunKeepsTheStartPage() {
     ecritPreferences(u("Oui"), u("vertical"));
-    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("deux"));
     QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie}).code, 0);
     const QString vide = QDir(sortie).filePath(QStringLiteral("vide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
@@ -155,7 +138,7 @@ class TstPagesGestion : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, titre);
     ecritPreferences(u("Oui"), u("vertical"));
-    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     EtatGenerateur etat;
     etat.Charge(QString(), sortie);
     etat.MLD = modele_;
@@ -199,7 +182,7 @@ class TstPagesGestion : public QObject {
   // the access page; a table name with "/" gives a page and a link with "_".
   void namesThatMeetStayApart() {
     ecritPreferences(u("Oui"), u("horizontal"));
-    const QString sortie = dossierNeuf(QStringLiteral("noms"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("noms"));
     const QString modele = env_.chemin(QStringLiteral("gestion.mld"));
     QList<FicheMLD> fiches = {zo::test::ficheRecord(QStringLiteral("a/b")),
                               zo::test::ficheAttribut(QStringLiteral("a/b"), QStringLiteral("code"), QStringLiteral("Char"),
@@ -255,7 +238,7 @@ class TstPagesGestion : public QObject {
   // written and the end names what was not.
   void unwritablePageIsToldAtTheEnd() {
     ecritPreferences(u("Oui"), u("vertical"));
-    const QString sortie = dossierNeuf(QStringLiteral("bloque"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("bloque"));
     QVERIFY(QDir(sortie).mkpath(QStringLiteral("tables.htm/dedans")));
     EtatGenerateur etat;
     etat.Charge(QString(), sortie);

@@ -26,16 +26,6 @@ namespace {
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
-QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
-          .arg(i + 1)
-          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
-  return QStringLiteral("bytes differ");
-}
-
 // The model's lists as the shop dialog reads them.
 ListesModele listesBoutique() {
   ListesModele l;
@@ -144,7 +134,7 @@ class TstPagesBoutique : public QObject {
       }
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(nom));
       const QByteArray obtenu = EnvironnementTest::litOctets(chemin);
-      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + premiereDifference(attendu, obtenu)));
+      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + EnvironnementTest::premiereDifference(attendu, obtenu)));
       if (!php.isEmpty()) {
         QProcess l;
         l.setProcessChannelMode(QProcess::MergedChannels);

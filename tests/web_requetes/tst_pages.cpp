@@ -66,13 +66,6 @@ class TstPagesRequetes : public QObject {
   EnvironnementTest env_;
   QString modele_;
 
-  QString dossierNeuf(const QString &nom) {
-    const QString d = env_.chemin(nom);
-    QDir(d).removeRecursively();
-    QDir().mkpath(d);
-    return d;
-  }
-
  private Q_SLOTS:
   void initTestCase() {
     modele_ = env_.chemin(QStringLiteral("ventes.mld"));
@@ -113,7 +106,7 @@ class TstPagesRequetes : public QObject {
     QFETCH(Cles, preferences);
     QFETCH(QStringList, fichiers);
     ecritPreferences(preferences);
-    const QString sortie = dossierNeuf(QStringLiteral("site"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("site"));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -153,7 +146,7 @@ class TstPagesRequetes : public QObject {
   // edit even with the counters switched off in between, and is not listed.
   void secondRunKeepsTheStartPage() {
     ecritPreferences({});
-    const QString sortie = dossierNeuf(QStringLiteral("deux"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("deux"));
     QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie}).code, 0);
     const QString vide = QDir(sortie).filePath(QStringLiteral("reqvide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
@@ -169,7 +162,7 @@ class TstPagesRequetes : public QObject {
   // A model box of blanks or a missing model: "Schéma source inexistant !"
   // and nothing written. A model with no table: the shell, no table page.
   void refusalsAndEmptyModel() {
-    const QString sortie = dossierNeuf(QStringLiteral("refus"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     for (const QString &mld : {u("   "), env_.chemin(QStringLiteral("absent.mld"))}) {
       const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), mld, sortie});
       QCOMPARE(r.code, 1);
@@ -190,7 +183,7 @@ class TstPagesRequetes : public QObject {
   // stop the run, which names it at its end and fails.
   void unwritablePageIsNamedAndTheRunGoesOn() {
     ecritPreferences({});
-    const QString sortie = dossierNeuf(QStringLiteral("bloque"));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("bloque"));
     QVERIFY(QDir(sortie).mkdir(QStringLiteral("Sel_client.php3")));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QCOMPARE(r.code, 1);
