@@ -3,16 +3,7 @@
 // names are refused with the visitor's address; a table page without the
 // session is refused. Usage: node acces.js SITE_URL
 'use strict';
-const { scenario } = require('../support/navigateur.js');
-
-async function cadre(page, nom) {
-  for (let i = 0; i < 100; i++) {
-    const f = page.frame({ name: nom });
-    if (f) return f;
-    await page.waitForTimeout(100);
-  }
-  throw new Error('cadre absent : ' + nom);
-}
+const { scenario, cadre } = require('../support/navigateur.js');
 
 async function identifie(page, adresse, user, pwd) {
   const reponse = await page.goto(adresse + 'gestion.php3');
