@@ -87,6 +87,13 @@ QString FichierFiches::lit(qint64 numero) {
   return complete(*f);
 }
 
+QString FichierFiches::litCourt(qint64 numero) {
+  Fiche *f = estOuvert() ? fiche(numero) : nullptr;
+  if (!f) return lit(numero);
+  connais(numero, *f);
+  return f->texte;
+}
+
 bool FichierFiches::ecrit(qint64 numero, const QString &texte) {
   Fiche *f = estOuvert() ? fiche(numero) : nullptr;
   if (!f) return false;
@@ -185,22 +192,28 @@ bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
 
 bool FichierFiches::ecritEnAttente() {
   bool ok = true;
-  // Each run of records waiting one after the other goes in one write.
+  // Each run of records waiting one after the other goes in a few writes of
+  // one buffer, reused: a run of long records would otherwise take a buffer
+  // as large as itself.
+  constexpr qsizetype kOctetsParEcriture = 64 * 1024;
+  const qsizetype longueur = longueurFiche();
+  const qsizetype parEcriture = std::max<qsizetype>(1, kOctetsParEcriture / std::max<qsizetype>(1, longueur));
+  QByteArray suite;
   for (qsizetype k = 0; k < fiches_.size();) {
     if (!fiches_[k].enAttente) {
       ++k;
       continue;
     }
     qsizetype fin = k;
-    while (fin < fiches_.size() && fiches_[fin].enAttente) ++fin;
+    while (fin < fiches_.size() && fin - k < parEcriture && fiches_[fin].enAttente) ++fin;
     if (fin - k == 1) {
       if (!ecritFichier(k + 1, fiches_[k])) ok = false;
       k = fin;
       continue;
     }
-    QByteArray suite((fin - k) * longueurFiche(), Qt::Uninitialized);
+    suite.resize((fin - k) * longueur);
     for (qsizetype j = k; j < fin; ++j)
-      octetsFiche(fiches_[j].texte, fiches_[j].aCompleter, longueurFiche(), suite.data() + (j - k) * longueurFiche());
+      octetsFiche(fiches_[j].texte, fiches_[j].aCompleter, longueurFiche(), suite.data() + (j - k) * longueur);
     if (fichier_.ecritSuite(k + 1, suite)) {
       dansFichier_ = std::max<qint64>(dansFichier_, fin);
       for (qsizetype j = k; j < fin; ++j) fiches_[j].enAttente = false;

@@ -37,6 +37,10 @@ class FichierFiches {
   // Record `numero` as text: the record length in characters, NULs where the
   // file holds nothing. A closed file reads as NULs.
   QString lit(qint64 numero);
+  // The same record less the blanks that end it when they are only implied
+  // (a record written by ecritLignes): padded with blanks to the record
+  // length it is lit(numero). Keeps a long record short in memory.
+  QString litCourt(qint64 numero);
   // Writes `fiche` cut or NUL-padded to the record length. False when the
   // file is closed or the write fails.
   bool ecrit(qint64 numero, const QString &fiche);

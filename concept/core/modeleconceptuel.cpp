@@ -150,7 +150,6 @@ ModeleConceptuel::ModeleConceptuel()
   NomsRelations = {Space(kLargeurNom)};
   NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
   TamponLien = Space(kLongueurFicheLien);
-  TamponProprietes = Space(kLongueurFicheProprietes);
   LienRelation = LienIndividu = Space(kLargeurNom);
   MaxObjets = zo::MaxObjets(versionSysteme());
   CalculeIdSession();
@@ -256,20 +255,20 @@ void ModeleConceptuel::RenommeRelationDansLiens() {
 
 namespace {
 
-// Reads record i of a property work file into `tampon`; on the right prefix
-// the Tag becomes the property string, padded to whole entries. The file
-// keeps each record as text, so this costs nothing once the record is known.
+// Reads record i of a property work file into `tampon` (its blanks left
+// implied); on the right prefix the Tag becomes the property string, padded
+// to whole entries. The file keeps each record as text, so this costs
+// nothing once the record is known.
 void chargeProprietes(FichierFiches &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
   if (!fichier.litLignes(i, prefixe, kLongueurEntree, tag)) {
-    static const QString blanc = Space(kLongueurFicheProprietes);
-    tampon = blanc;
+    tampon.clear();
     return;
   }
-  tampon = fichier.lit(i);
+  tampon = fichier.litCourt(i);
 }
 
 void rangeProprietes(FichierFiches &fichier, int i, const QString &prefixe, QString &tampon, QString &tag) {
-  tampon = fichier.ecritLignes(i, prefixe, tag) ? fichier.lit(i) : aLargeur(prefixe + tag, kLongueurFicheProprietes);
+  tampon = fichier.ecritLignes(i, prefixe, tag) ? fichier.litCourt(i) : Left(prefixe + tag, kLongueurFicheProprietes);
   tag.clear();
 }
 
@@ -290,24 +289,28 @@ void ModeleConceptuel::parcourtProprietes(bool individus,
   }
 }
 
+QString ModeleConceptuel::TamponProprietes() const {
+  return aLargeur(tamponProprietes_, kLongueurFicheProprietes);
+}
+
 void ModeleConceptuel::ChargeProprietesIndividu(int i) {
   if (i < 0 || i >= Texte1.size()) return;
-  chargeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), TamponProprietes, Texte1[i].Tag);
+  chargeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), tamponProprietes_, Texte1[i].Tag);
 }
 
 void ModeleConceptuel::ChargeProprietesRelation(int i) {
   if (i < 0 || i >= Rel.size()) return;
-  chargeProprietes(fichierRelations_, i, QStringLiteral("PRR"), TamponProprietes, Rel[i].Tag);
+  chargeProprietes(fichierRelations_, i, QStringLiteral("PRR"), tamponProprietes_, Rel[i].Tag);
 }
 
 void ModeleConceptuel::RangeProprietesIndividu(int i) {
   if (i < 0 || i >= Texte1.size()) return;
-  rangeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), TamponProprietes, Texte1[i].Tag);
+  rangeProprietes(fichierIndividus_, i, QStringLiteral("PRI"), tamponProprietes_, Texte1[i].Tag);
 }
 
 void ModeleConceptuel::RangeProprietesRelation(int i) {
   if (i < 0 || i >= Rel.size()) return;
-  rangeProprietes(fichierRelations_, i, QStringLiteral("PRR"), TamponProprietes, Rel[i].Tag);
+  rangeProprietes(fichierRelations_, i, QStringLiteral("PRR"), tamponProprietes_, Rel[i].Tag);
 }
 
 // ---- Names and the object limit ---------------------------------------------------

@@ -191,7 +191,8 @@ class ModeleConceptuel {
   QString NomAncien, NomNouveau;
   int ResultatNom = 0;
   int PositionBarreH = 0, PositionBarreV = 0;
-  QString TamponProprietes;  // the 9000-character record buffer
+  // The 9000-character record buffer: the record last loaded or stored.
+  QString TamponProprietes() const;
   // Record buffers of the .mcd kinds: kinds 1-2, kind 3, kinds 4-5.
   FicheMCD EnregObjet, EnregLien, EnregPropriete;
   EtatFenetre fenetre;
@@ -341,6 +342,10 @@ class ModeleConceptuel {
   // Whether a link record holds `paire` (relation and individu, 32
   // characters); TamponLien is left as the search through the links leaves it.
   bool lienContient(const QString &paire);
+
+  // The record buffer without the blanks that end it, which only
+  // TamponProprietes() adds: a load stores thousands of records.
+  QString tamponProprietes_;
 
   VueModele *vue_;
   int numeroInstance_;

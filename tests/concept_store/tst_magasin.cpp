@@ -60,7 +60,7 @@ class TstMagasin : public QObject {
     // Never written: no properties, the Tag untouched, the buffer blank.
     m.ChargeProprietesIndividu(1);
     QCOMPARE(m.Texte1[1].Tag, QString());
-    QCOMPARE(m.TamponProprietes, QString(9000, QLatin1Char(' ')));
+    QCOMPARE(m.TamponProprietes(), QString(9000, QLatin1Char(' ')));
 
     // A "PRI" record with a blank remainder: empty Tag.
     m.Texte1[1].Tag = QString();
@@ -80,7 +80,7 @@ class TstMagasin : public QObject {
     QVERIFY(m.Texte1[2].Tag.isEmpty());
     m.ChargeProprietesIndividu(2);
     QCOMPARE(m.Texte1[2].Tag, quatreVingtDixNeuf);
-    QCOMPARE(m.TamponProprietes.size(), 9000);
+    QCOMPARE(m.TamponProprietes().size(), 9000);
 
     // The store's own primitive keeps 9000 characters: a 100th entry keeps 87.
     m.Texte1[3].Tag = quatreVingtDixNeuf + entree(QStringLiteral("CENTIEME"), QStringLiteral("fin coupée"));
@@ -97,7 +97,7 @@ class TstMagasin : public QObject {
     m.RangeProprietesRelation(1);
     m.ChargeProprietesRelation(1);
     QCOMPARE(m.Rel[1].Tag, entree(QStringLiteral("QTE")));
-    QVERIFY(m.TamponProprietes.startsWith(QStringLiteral("PRRQTE")));
+    QVERIFY(m.TamponProprietes().startsWith(QStringLiteral("PRRQTE")));
   }
 
   void linkRecordsHaveTheirFixedColumns() {
