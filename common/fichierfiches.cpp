@@ -14,12 +14,13 @@ namespace {
 // Text as it comes back from the file: a character Windows-1252 lacks reads
 // back as "?". The record is kept as the file would give it.
 QString commeLu(const QString &texte) {
-  // Mostly every character is one of ASCII or Latin-1 and comes back as it
-  // is: a test of every character without a branch, which vectorises.
+  // Mostly plain ASCII (Qt's vectorised test), else mostly Latin-1, which
+  // comes back as it is: a test of every character without a branch.
+  if (QtPrivate::isAscii(QStringView(texte))) return texte;
   const auto *t = reinterpret_cast<const char16_t *>(texte.constData());
   bool autre = false;
   for (qsizetype i = 0, n = texte.size(); i < n; ++i)
-    autre |= static_cast<char16_t>(t[i] - 0x80) < 0x20 || t[i] > 0xFF;
+    autre |= (static_cast<char16_t>(t[i] - 0x80) < 0x20) | (t[i] > 0xFF);
   return autre ? depuisAnsi(versAnsi(texte)) : texte;
 }
 

@@ -16,17 +16,29 @@ void SortieTexteDossier::ligne(const QString &texte) {
 
 void SortieTexteDossier::finPage() { octets += '\f'; }
 
+void SortieTexteDossier::lignes(const QString &texte, int fois) {
+  if (fois <= 0) return;
+  const qsizetype debut = octets.size();
+  ligne(texte);
+  const qsizetype n = octets.size() - debut;
+  if (octets.capacity() < octets.size() + n * (fois - 1))
+    octets.reserve(std::max(octets.size() + n * (fois - 1), 2 * octets.capacity()));
+  for (int k = 1; k < fois; ++k) octets.append(octets.constData() + debut, n);
+}
+
 QString TableauDossier::rangee(const QStringList &cellules) const {
   qsizetype longueur = marge + 1;
   for (int k = 0; k < largeurs.size(); ++k)
     longueur += std::max<qsizetype>(largeurs[k], k < cellules.size() ? cellules[k].size() : 0) + 1;
   QString ligne;
   ligne.reserve(longueur);
-  ligne.append(Space(marge)).append(QLatin1Char('|'));
+  // Blanks are added in place, without a string of their own.
+  ligne.resize(marge, QLatin1Char(' '));
+  ligne.append(QLatin1Char('|'));
   for (int k = 0; k < largeurs.size(); ++k) {
     const qsizetype n = k < cellules.size() ? cellules[k].size() : 0;
     if (n > 0) ligne.append(cellules[k]);
-    if (n < largeurs[k]) ligne.append(Space(largeurs[k] - int(n)));
+    if (n < largeurs[k]) ligne.resize(ligne.size() + largeurs[k] - n, QLatin1Char(' '));
     ligne.append(QLatin1Char('|'));
   }
   return ligne;

@@ -20,6 +20,10 @@ class SortieDossier {
   virtual void ligne(const QString &texte) = 0;
   // Right after a footer line: the page ends.
   virtual void finPage() = 0;
+  // The same line `fois` times (a page is mostly spacer rows).
+  virtual void lignes(const QString &texte, int fois) {
+    for (int k = 0; k < fois; ++k) ligne(texte);
+  }
 };
 
 // The text-file form: Windows-1252 lines ending in CR LF, a form feed after
@@ -28,6 +32,8 @@ class SortieTexteDossier : public SortieDossier {
  public:
   void ligne(const QString &texte) override;
   void finPage() override;
+  // The line converted once, its bytes copied.
+  void lignes(const QString &texte, int fois) override;
   QByteArray octets;
 };
 

@@ -80,21 +80,26 @@ void RedactionDossier::NouvellePage() {
 }
 
 void RedactionDossier::EnTeteDossier() {
-  ecrit(regleHaute(enTete_));
-  ecrit(espace(enTete_));
-  if (v_.fichier) {
-    ecrit(rangee(enTete_, {QStringLiteral(" Zo Case    "), QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())}));
-  } else {
-    // The author's cell is as wide as its text.
-    const QString auteur = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
-    Tableau t = enTete_;
-    t.largeurs[0] = int(auteur.size());
-    ecrit(rangee(t, {auteur, QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())}));
+  // Every page of one title has the same header: its lines are made once.
+  if (lignesEnTete_.isEmpty() || titreEnTete_ != TitrePage || dateEnTete_ != DateDossier) {
+    titreEnTete_ = TitrePage;
+    dateEnTete_ = DateDossier;
+    lignesEnTete_.clear();
+    lignesEnTete_ << regleHaute(enTete_) << espace(enTete_);
+    if (v_.fichier) {
+      lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Zo Case    "), QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())});
+    } else {
+      // The author's cell is as wide as its text.
+      const QString auteur = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
+      Tableau t = enTete_;
+      t.largeurs[0] = int(auteur.size());
+      lignesEnTete_ << rangee(t, {auteur, QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())});
+    }
+    lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Conception "), Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre)});
+    lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')});
+    lignesEnTete_ << trait(enTete_) << QStringLiteral(" ");
   }
-  ecrit(rangee(enTete_, {QStringLiteral(" Conception "), Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre)}));
-  ecrit(rangee(enTete_, {QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')}));
-  ecrit(trait(enTete_));
-  ecrit(QStringLiteral(" "));
+  for (const QString &ligne : std::as_const(lignesEnTete_)) ecrit(ligne);
   LignesPage += 7;
 }
 
@@ -105,7 +110,7 @@ void RedactionDossier::piedDePage() {
 
 // Spacer rows up to the limit, the table's rule row, the footer.
 void RedactionDossier::fermePage(const Tableau &t) {
-  for (int n = LignesPage; n <= v_.limite; ++n) ecrit(espace(t));
+  sortie_.lignes(espace(t), v_.limite - LignesPage + 1);
   ecrit(trait(t));
   piedDePage();
 }
@@ -124,9 +129,7 @@ void RedactionDossier::PagesTitre() {
     ecrit(trait(cadre_));
     piedDePage();
   };
-  const auto espaces = [this](int n) {
-    for (int k = 0; k < n; ++k) ecrit(espace(cadre_));
-  };
+  const auto espaces = [this](int n) { sortie_.lignes(espace(cadre_), n); };
 
   page(QStringLiteral("      Dossier Conceptuel      "), [&] {
     espaces(20);

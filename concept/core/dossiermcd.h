@@ -144,6 +144,9 @@ class RedactionDossier {
     QString regle, espace, trait;
   };
   QList<LignesTableau> lignes_;
+  // The header lines of the current title and date.
+  QString titreEnTete_, dateEnTete_;
+  QStringList lignesEnTete_;
   const LignesTableau *lignesDe(const Tableau &t) const;
 };
 

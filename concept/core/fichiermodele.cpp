@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <cmath>
 
+#include "champsbinaires.h"
 #include "couleurs.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
@@ -68,7 +69,10 @@ void presentationDepuis(FicheMCD &f, const Controle &c, qint32 fond) {
 
 bool ModeleConceptuel::SauveModele() {
   SourisSablier();
-  QList<FicheMCD> fiches;
+  // Each record goes into the file's bytes as soon as it is made.
+  QByteArray octets;
+  octets.reserve(qsizetype(NbIndividus + NbRelations + NbLiens + 1) * kLongueurFicheMCD * 2);
+  const auto ajoute = [&octets](const FicheMCD &f) { octets += f.versOctets(); };
 
   for (int i = 1; i <= NbIndividus; ++i) {
     const Controle &c = Texte1[i];
@@ -80,7 +84,7 @@ bool ModeleConceptuel::SauveModele() {
     f.gauche = positionStockee(c.Left, Echelle);
     f.description = descriptionIndividu(i);
     presentationDepuis(f, c, c.BackColor);
-    fiches << f;
+    ajoute(f);
   }
   for (int i = 1; i <= NbRelations; ++i) {
     const Controle &c = Rel[i];
@@ -92,7 +96,7 @@ bool ModeleConceptuel::SauveModele() {
     f.gauche = positionStockee(c.Left, Echelle);
     f.description = descriptionRelation(i);
     presentationDepuis(f, c, c.FillColor);
-    fiches << f;
+    ajoute(f);
   }
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
@@ -109,11 +113,11 @@ bool ModeleConceptuel::SauveModele() {
     f.y3 = coordonneeStockee(LienY3, Echelle);
     f.cardinalite = Cardins[i].Caption;
     presentationDepuis(f, Cardins[i], Cardins[i].BackColor);
-    fiches << f;
+    ajoute(f);
   }
   for (const bool individus : {true, false}) {
-    parcourtProprietes(individus, [&](int i, const QStringList &entrees) {
-      for (const QString &texte : entrees) {
+    parcourtProprietes(individus, [&](int i, const QList<QStringView> &entrees) {
+      for (const QStringView texte : entrees) {
         const EntreePropriete e = EntreePropriete::depuisTexte(texte);
         FicheMCD f = ficheVide(individus ? FicheProprieteIndividu : FicheProprieteRelation);
         f.proprietaire = individus ? Trim(NomsIndividus[i]) : NomsRelations[i];
@@ -122,13 +126,13 @@ bool ModeleConceptuel::SauveModele() {
         f.longueur = borne16(e.valeurLongueur());
         f.identifiant = individus ? e.identifiant : QStringLiteral(" ");
         f.description = e.description;
-        fiches << f;
+        ajoute(f);
       }
     });
   }
 
   QString erreur;
-  if (!ecritFichierSur(CheminModele, encodeFichesMCD(fiches), &erreur)) {
+  if (!ecritFichierSur(CheminModele, octets, &erreur)) {
     SourisNormale();
     MsgBox(QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r%1").arg(CheminModele), vbExclamation,
            titreErreur());
@@ -169,12 +173,14 @@ bool ModeleConceptuel::ChargeModele() {
 
   // Runs by kind: each run reads while the kind is its own; the record that
   // ends a run starts the next one, and a record past the end has kind 0.
-  const QList<FicheMCD> fiches = decoupeFichesMCD(contenu);
+  // Each record is decoded when its turn comes, not the whole file at once.
+  const qsizetype nombre = contenu.size() / kLongueurFicheMCD;
   qsizetype r = 0;
-  const auto type = [&] { return r < fiches.size() ? fiches[r].type : qint16(0); };
+  const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
+  const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
   bool refuse = false;
   for (; type() == FicheIndividu; ++r) {
-    EnregObjet = fiches[r];
+    EnregObjet = fiche();
     if (!versionAcceptee(EnregObjet.version)) {
       MsgBox(QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."), vbCritical);
       ModeleModifie = false;
@@ -185,21 +191,21 @@ bool ModeleConceptuel::ChargeModele() {
   }
   if (!refuse) {
     for (; type() == FicheRelation; ++r) {
-      EnregObjet = fiches[r];
+      EnregObjet = fiche();
       PoseRelation();
     }
     for (; type() == FicheLien; ++r) {
-      EnregLien = fiches[r];
+      EnregLien = fiche();
       if (Trim(EnregLien.nomRelation).isEmpty() || Trim(EnregLien.nomIndividu).isEmpty()) continue;
       CentreIndividuLien();
       if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
     }
     for (; type() == FicheProprieteIndividu; ++r) {
-      EnregPropriete = fiches[r];
+      EnregPropriete = fiche();
       AjouteProprieteIndividu();
     }
     for (; type() == FicheProprieteRelation; ++r) {
-      EnregPropriete = fiches[r];
+      EnregPropriete = fiche();
       AjouteProprieteRelation();
     }
     auto &f = fenetre;

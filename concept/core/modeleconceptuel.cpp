@@ -4,6 +4,8 @@
 #include "modeleconceptuel.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdio>
 
 #include "couleurs.h"
 #include "messagesnoms.h"
@@ -26,8 +28,14 @@ constexpr qint32 kTexteBouton = static_cast<qint32>(0x80000012);
 // ---- EntreePropriete ------------------------------------------------------
 
 EntreePropriete EntreePropriete::depuisTexte(const QString &entree) {
-  const QString e = aLargeur(entree, kLongueurEntree);
-  return {Mid(e, 1, 16), Mid(e, 21, 4), Mid(e, 29, 3), Mid(e, 36, 1), Mid(e, 40, 50)};
+  if (entree.size() != kLongueurEntree) return depuisTexte(QStringView(aLargeur(entree, kLongueurEntree)));
+  return depuisTexte(QStringView(entree));
+}
+
+EntreePropriete EntreePropriete::depuisTexte(QStringView e) {
+  if (e.size() != kLongueurEntree) return depuisTexte(e.toString());
+  return {e.mid(0, 16).toString(), e.mid(20, 4).toString(), e.mid(28, 3).toString(), e.mid(35, 1).toString(),
+          e.mid(39, 50).toString()};
 }
 
 QString EntreePropriete::texte() const {
@@ -217,11 +225,22 @@ QString ModeleConceptuel::DecodeLien() {
 }
 
 QString ModeleConceptuel::EcritLien(int i) {
+  // The two names in 1-32, then each point left-aligned in 6 columns (cut
+  // to 6), the record blank-padded to 70: filled in place.
   QString ligne = Space(kLongueurFicheLien);
-  placeColonnes(ligne, 1, 16, LienRelation);
-  placeColonnes(ligne, 17, 16, LienIndividu);
+  QChar *d = ligne.data();
+  const auto place = [d](int debut, int largeur, QStringView valeur) {
+    const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
+    std::copy_n(valeur.data(), n, d + debut - 1);
+  };
+  place(1, 16, LienRelation);
+  place(17, 16, LienIndividu);
   const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
-  for (int k = 0; k < 6; ++k) placeColonnes(ligne, 33 + 6 * k, 6, QString::number(points[k]));
+  char chiffres[16];
+  for (int k = 0; k < 6; ++k) {
+    const int n = std::snprintf(chiffres, sizeof chiffres, "%d", static_cast<int>(points[k]));
+    for (int c = 0; c < std::min(n, 6); ++c) d[32 + 6 * k + c] = QLatin1Char(chiffres[c]);
+  }
   TamponLien = ligne;
   fichierLiens_.ecrit(i, ligne);
   return ligne;
@@ -275,7 +294,8 @@ void rangeProprietes(FichierFiches &fichier, int i, const QString &prefixe, QStr
 }  // namespace
 
 void ModeleConceptuel::parcourtProprietes(bool individus,
-                                           const std::function<void(int i, const QStringList &entrees)> &action) {
+                                           const std::function<void(int i, const QList<QStringView> &entrees)> &action) {
+  QList<QStringView> entrees;
   const int n = individus ? NbIndividus : NbRelations;
   for (int i = 1; i <= n; ++i) {
     Controle &c = individus ? Texte1[i] : Rel[i];
@@ -284,7 +304,12 @@ void ModeleConceptuel::parcourtProprietes(bool individus,
       ChargeProprietesIndividu(i);
     else
       ChargeProprietesRelation(i);
-    action(i, decoupeEntrees(c.Tag));
+    // Whole entries, as decoupeEntrees() cuts them, seen in place.
+    const qsizetype surplus = c.Tag.size() % kLongueurEntree;
+    if (surplus) c.Tag.append(Space(kLongueurEntree - int(surplus)));
+    entrees.clear();
+    for (qsizetype o = 0; o < c.Tag.size(); o += kLongueurEntree) entrees << QStringView(c.Tag).mid(o, kLongueurEntree);
+    action(i, entrees);
     c.Tag.clear();
   }
 }

@@ -64,6 +64,7 @@ struct EntreePropriete {
   QString description;
 
   static EntreePropriete depuisTexte(const QString &entree);
+  static EntreePropriete depuisTexte(QStringView entree);
   QString texte() const;  // the 90 columns; longer fields are cut
   int valeurLongueur() const;  // numeric value of the length columns
 };
@@ -237,8 +238,9 @@ class ModeleConceptuel {
   void RangeProprietesIndividu(int i);
   void RangeProprietesRelation(int i);
   // For each visible individu (or relation) in order: loads its property
-  // entries, hands them to `action`, then empties its Tag again.
-  void parcourtProprietes(bool individus, const std::function<void(int i, const QStringList &entrees)> &action);
+  // entries, hands them to `action` (each 90 characters, the last one
+  // blank-padded, viewed in the Tag), then empties its Tag again.
+  void parcourtProprietes(bool individus, const std::function<void(int i, const QList<QStringView> &entrees)> &action);
 
   // ---- Names and the object limit -------------------------------------------
   void ControleNomUnique();

@@ -25,6 +25,8 @@ QString ModeleConceptuel::textePosition(float valeur) { return Left(nombreCourt(
 bool ModeleConceptuel::ExporteTexteMCD() {
   SourisSablier();
   QByteArray sortie;
+  // A line of about 100 characters an object, link and property.
+  sortie.reserve(qsizetype(NbIndividus + NbRelations + NbLiens) * 100 + 4096);
   const auto ecrit = [&sortie](const QString &ligne) {
     ajouteAnsi(sortie, ligne);
     sortie += kFinLigne;
@@ -48,13 +50,20 @@ bool ModeleConceptuel::ExporteTexteMCD() {
     ecrit(QStringLiteral("ROL") + Mid(TamponLien, 1, 16) + Mid(TamponLien, 17, 16) + aLargeur(Cardins[i].Caption, 3));
   }
   for (const bool individus : {true, false}) {
-    parcourtProprietes(individus, [&](int i, const QStringList &entrees) {
+    const QString etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");
+    parcourtProprietes(individus, [&](int i, const QList<QStringView> &entrees) {
       const QString proprietaire = aLargeur(Trim(individus ? NomsIndividus[i] : NomsRelations[i]), 16);
-      for (const QString &entree : entrees) {
-        QString ligne = (individus ? QStringLiteral("PRI") : QStringLiteral("PRR")) + proprietaire +
-                        Mid(entree, 1, 16) + Mid(entree, 40, 50) + Mid(entree, 21, 4) + Mid(entree, 29, 3);
-        if (individus) ligne += Mid(entree, 36, 1);
-        ecrit(ligne);
+      // Columns 1-16, 40-89, 21-24, 29-31 and, for an individu, 36 of each
+      // 90-character entry, converted straight into the output.
+      for (const QStringView entree : entrees) {
+        ajouteAnsi(sortie, etiquette);
+        ajouteAnsi(sortie, proprietaire);
+        ajouteAnsi(sortie, entree.mid(0, 16));
+        ajouteAnsi(sortie, entree.mid(39, 50));
+        ajouteAnsi(sortie, entree.mid(20, 4));
+        ajouteAnsi(sortie, entree.mid(28, 3));
+        if (individus) ajouteAnsi(sortie, entree.mid(35, 1));
+        sortie += kFinLigne;
       }
     });
   }
@@ -241,9 +250,12 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
     ChargeProprietesIndividu(i);
   else
     ChargeProprietesRelation(i);
+  // Columns 1-16 of each entry, the last one blank-padded, seen in place.
   bool present = false;
-  for (const QString &entree : decoupeEntrees(c.Tag))
-    if (Left(entree, 16) == nom) present = true;
+  for (qsizetype o = 0; o < c.Tag.size() && !present; o += kLongueurEntree) {
+    const QStringView debut = QStringView(c.Tag).mid(o, 16);
+    present = debut.size() == 16 ? debut == nom : aLargeur(debut.toString(), 16) == nom;
+  }
   if (present) {
     if (individu)
       RangeProprietesIndividu(i);
