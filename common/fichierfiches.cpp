@@ -13,14 +13,16 @@ namespace {
 
 // Text as it comes back from the file: a character Windows-1252 lacks reads
 // back as "?". The record is kept as the file would give it.
-QString commeLu(const QString &texte) {
-  // Mostly plain ASCII (Qt's vectorised test), else mostly Latin-1, which
-  // comes back as it is: a test of every character without a branch.
-  if (QtPrivate::isAscii(QStringView(texte))) return texte;
+// The first `connus` characters are known to come back as they are.
+QString commeLu(const QString &texte, qsizetype connus = 0) {
+  // Mostly every character is one of ASCII or Latin-1 and comes back as it
+  // is: a test of every character without a branch, which vectorises.
   const auto *t = reinterpret_cast<const char16_t *>(texte.constData());
-  bool autre = false;
-  for (qsizetype i = 0, n = texte.size(); i < n; ++i)
-    autre |= (static_cast<char16_t>(t[i] - 0x80) < 0x20) | (t[i] > 0xFF);
+  unsigned short autre = 0;
+  for (qsizetype i = connus, n = texte.size(); i < n; ++i) {
+    const char16_t u = t[i];
+    autre |= static_cast<unsigned short>((static_cast<char16_t>(u - 0x80) < 0x20) | (u > 0xFF));
+  }
   return autre ? depuisAnsi(versAnsi(texte)) : texte;
 }
 
@@ -156,7 +158,10 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   // Only the text before the padding is converted; the lines are known from
   // it without reading the blanks back.
   const int longueur = longueurFiche();
-  const QString debut = commeLu((prefixe + lignes).left(longueur));
+  // A record that grows by a line keeps its beginning, already as read back.
+  QString texte = (prefixe + lignes).left(longueur);
+  const bool suite = f->connue && f->aCompleter && texte.startsWith(f->texte);
+  const QString debut = commeLu(texte, suite ? f->texte.size() : 0);
   // The blanks that fill the record are added when the whole record is read
   // or written to the file, not at each change of its lines.
   f->texte = debut;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include <QVarLengthArray>
+
 namespace zo {
 
 namespace {
@@ -196,7 +198,11 @@ QString Champ(const QString &ligne, int debut, int largeur) { return aLargeur(Mi
 void placeColonnes(QString &ligne, int debut, int largeur, const QString &valeur) {
   const int fin = debut - 1 + largeur;
   if (ligne.size() < fin) ligne = aLargeur(ligne, fin);
-  ligne.replace(debut - 1, largeur, aLargeur(valeur, largeur));
+  // In place: the value cut to the width, then blanks.
+  QChar *d = ligne.data() + (debut - 1);
+  const qsizetype n = std::clamp<qsizetype>(valeur.size(), 0, std::max(largeur, 0));
+  std::copy_n(valeur.constData(), n, d);
+  if (largeur > n) remplitBlancs(d + n, largeur - n);
 }
 
 void ajouteCaseBlanche(QString &cases, int n, int largeur) {
@@ -212,10 +218,11 @@ QString blancsEnSoulignes(const QString &nom) {
 }
 
 double Val(const QString &s) {
-  QString t;
+  // Blanks, tabs and line ends are skipped wherever they stand.
+  QVarLengthArray<QChar, 64> t;
   for (QChar c : s)
     if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-      t += c;
+      t.append(c);
   qsizetype i = 0;
   bool negatif = false;
   if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negatif = t[i++] == QLatin1Char('-');
