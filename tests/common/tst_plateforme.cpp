@@ -151,6 +151,43 @@ class TstPlateforme : public QObject {
     QCOMPARE(f.lit(3), QString(40, QChar(0)));
   }
 
+  // Long records grown a line at a time inside a batch, as a model load
+  // does: a character the code page lacks reads back as "?" in the old lines
+  // and in the new one alike, the short form padded is the whole record, and
+  // the batch's records (more than one write's worth, with a gap) reach the
+  // file byte for byte.
+  void longRecordsGrownLineByLineReachTheFileWhole() {
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("longues.tmp"));
+    constexpr int kLongueur = 9000;
+    FichierFiches f;
+    QVERIFY(f.ouvre(chemin, kLongueur));
+    QByteArray attendu;
+    {
+      LotEcritures lot{&f};
+      for (int n = 1; n <= 20; ++n) {
+        QByteArray fiche;
+        if (n != 10) {
+          QString lignes;
+          for (const QString &ligne : {QStringLiteral("nom→%1").arg(n), QStringLiteral("prix é"), QStringLiteral("Ω")}) {
+            QVERIFY(f.litLignes(n, QStringLiteral("PRI"), 10, lignes) || lignes.isEmpty());
+            lignes = aLargeur(lignes, int((lignes.size() + 9) / 10 * 10)) + aLargeur(ligne, 10);
+            QVERIFY(f.ecritLignes(n, QStringLiteral("PRI"), lignes));
+          }
+          const QString corps = aLargeur(QStringLiteral("nom?%1").arg(n), 10) + QStringLiteral("prix é    ?");
+          fiche = versAnsi(QStringLiteral("PRI") + corps);
+          QCOMPARE(f.litLignes(n, QStringLiteral("PRI"), 10, lignes), true);
+          QCOMPARE(lignes, corps + QString(9, QLatin1Char(' ')));
+          QCOMPARE(aLargeur(f.litCourt(n), kLongueur), f.lit(n));
+        }
+        fiche += QByteArray(kLongueur - fiche.size(), n == 10 ? '\0' : ' ');
+        attendu += fiche;
+      }
+      QCOMPARE(EnvironnementTest::litOctets(chemin).size(), 0);  // nothing written yet
+    }
+    QCOMPARE(EnvironnementTest::litOctets(chemin), attendu);
+  }
+
   void aFailedSafeWriteLeavesTheOldFileAndTellsWhy() {
     EnvironnementTest env;
     const QString chemin = env.chemin(QStringLiteral("modele.mld"));
