@@ -11,7 +11,7 @@ namespace zo {
 using namespace champs;
 
 FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
-  QByteArray b = octets.left(kLongueurFicheMLD);
+  QByteArray b = octets.size() == kLongueurFicheMLD ? octets : octets.left(kLongueurFicheMLD);
   if (b.size() < kLongueurFicheMLD) b.append(QByteArray(kLongueurFicheMLD - b.size(), '\0'));
   FicheMLD f;
   f.brut = b;
@@ -115,10 +115,11 @@ QString formatCanonique(const QString &format) {
 
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets) {
   QList<FicheMLD> fiches;
+  fiches.reserve(octets.size() / kLongueurFicheMLD);
   for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
     FicheMLD f = FicheMLD::depuisOctets(octets.mid(o, kLongueurFicheMLD));
     if (f.type < FicheRecord || f.type > FicheIndex) break;
-    fiches << f;
+    fiches << std::move(f);
   }
   return fiches;
 }
@@ -155,6 +156,7 @@ QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches) {
 
 QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches) {
   QByteArray b;
+  b.reserve(fiches.size() * kLongueurFicheMLD);
   for (const FicheMLD &f : fiches) b += f.versOctets();
   return b;
 }

@@ -49,6 +49,14 @@ struct FicheMLD {
   QByteArray versOctets() const;
 };
 
+}  // namespace zo
+
+// Its members all move by a plain copy of their bytes: a list of records
+// grows without copying each one.
+Q_DECLARE_TYPEINFO(zo::FicheMLD, Q_RELOCATABLE_TYPE);
+
+namespace zo {
+
 // An attribute's format in the spelling the writers know ("Char", "Num ",
 // "Bool", "Int ", "Long", "Real", "Dbl ", "Date"): the file may hold it in
 // any letter case, and readers compare it without regard to case. Another
