@@ -116,11 +116,7 @@ QString formatCanonique(const QString &format) {
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets) {
   QList<FicheMLD> fiches;
   fiches.reserve(octets.size() / kLongueurFicheMLD);
-  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
-    FicheMLD f = FicheMLD::depuisOctets(octets.mid(o, kLongueurFicheMLD));
-    if (f.type < FicheRecord || f.type > FicheIndex) break;
-    fiches << std::move(f);
-  }
+  parcourtFichesMLD(octets, [&fiches](FicheMLD &&f) { fiches << std::move(f); });
   return fiches;
 }
 

@@ -120,11 +120,14 @@ bool ModeleMLD::ChargeMLD() {
   }
   QByteArray octets;
   if (!litFichier(chemin, octets)) return abandonne();
-  const QList<FicheMLD> fiches = decodeFichesMLD(octets);
+  // The kinds alone tell how many records and sets the file holds; each
+  // record is decoded once, when the loop below takes it.
   int nbRecords = 0, nbSets = 0;
-  for (const FicheMLD &f : fiches) {
-    if (f.type == FicheRecord) ++nbRecords;
-    if (f.type == FicheSet) ++nbSets;
+  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
+    const qint16 type = typeFicheMLD(octets, o);
+    if (type < FicheRecord || type > FicheIndex) break;
+    if (type == FicheRecord) ++nbRecords;
+    if (type == FicheSet) ++nbSets;
   }
   if (!tientDansLesCompteurs(nbRecords, nbSets)) {
     abandonne();
@@ -138,7 +141,7 @@ bool ModeleMLD::ChargeMLD() {
   LotEcritures lot{&attributs_.fichier()};
   const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
 
-  for (const FicheMLD &f : fiches) {
+  parcourtFichesMLD(octets, [&](const FicheMLD &f) {
     switch (f.type) {
       case FicheRecord: {
         poseRecord(f.nomRecord, f.haut, f.gauche, f);
@@ -176,7 +179,7 @@ bool ModeleMLD::ChargeMLD() {
       default:
         break;
     }
-  }
+  });
 
   if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
@@ -204,7 +207,10 @@ bool ModeleMLD::SauveMLD() {
 
   const double echelle = static_cast<double>(Echelle);
   const auto stocke = [echelle](double v) { return borne16(arrondi(v * echelle)); };
-  QList<FicheMLD> fiches;
+  // The file's bytes, each record encoded as soon as it is made.
+  QByteArray octets;
+  octets.reserve(static_cast<qsizetype>(NbRecords + NbSets + listind.nombre()) * kLongueurFicheMLD);
+  const auto ajoute = [&octets](const FicheMLD &f) { octets += f.versOctets(); };
 
   for (int i = 1; i <= NbRecords; ++i) {
     const BoiteRecord &boite = record[i];
@@ -216,7 +222,7 @@ bool ModeleMLD::SauveMLD() {
     f.gauche = stocke(boite.Left);
     f.description = descriptionRecord(i);
     donnePresentation(f, boite);
-    fiches << f;
+    ajoute(f);
   }
 
   for (int k = 1; k <= NbSets; ++k) {
@@ -236,7 +242,7 @@ bool ModeleMLD::SauveMLD() {
     f.y3 = stocke(tamponSet.y3);
     f.description = Trim(descriptionSet(k));
     donnePresentation(f, label);
-    fiches << f;
+    ajoute(f);
   }
 
   for (int i = 1; i <= NbRecords; ++i) {
@@ -246,7 +252,7 @@ bool ModeleMLD::SauveMLD() {
       const QString &tag = record[i].Tag;
       const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
       for (long long j = 1; j <= m; ++j) {
-        fiches << ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree));
+        ajoute(ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree)));
       }
     }
     record[i].Tag.clear();
@@ -265,10 +271,10 @@ bool ModeleMLD::SauveMLD() {
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
     f.unique = borne16(arrondi(Val(Mid(ligne, 145))));
-    fiches << f;
+    ajoute(f);
   }
 
-  if (!ecritFichierSur(CheminModele, encodeFichesMLD(fiches))) return echec(nonEnregistre);
+  if (!ecritFichierSur(CheminModele, octets)) return echec(nonEnregistre);
   ModeleModifie = false;
   NomFichierMLD();
   Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
