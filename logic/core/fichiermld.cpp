@@ -67,7 +67,46 @@ void ModeleMLD::NomFichierMLD() {
   NomModele = aLargeur(nomCourtFichier(CheminModele, QStringLiteral(".mld")), 12);
 }
 
+void ModeleMLD::debuteAttributsEnCours() { attributsEnCours_ = std::make_unique<QHash<int, AttributsEnCours>>(); }
+
+bool ModeleMLD::rangeAttributsEnCours() {
+  if (!attributsEnCours_) return true;
+  bool ok = true;
+  for (auto it = attributsEnCours_->cbegin(); it != attributsEnCours_->cend(); ++it)
+    if (it->ecrit && !attributs_.ecrit(it.key(), it->aEcrire)) ok = false;
+  attributsEnCours_.reset();
+  return ok;
+}
+
 bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
+  if (attributsEnCours_ && attributs_.estOuvert()) {
+    // As below, without writing the swap record at each line: the lines read
+    // back so far, this line after them, and when they fit, that text
+    // without its trailing blanks is the record's.
+    auto enCours = attributsEnCours_->find(i);
+    if (enCours == attributsEnCours_->end()) {
+      ChargeAttributsRecord(i);
+      enCours = attributsEnCours_->insert(i, AttributsEnCours{{}, record[i].Tag});
+    }
+    record[i].Tag.clear();
+    QString lignes = enCours->relues + ligne;
+    qsizetype fin = lignes.size();
+    while (fin > 0 && lignes[fin - 1] == QLatin1Char(' ')) --fin;
+    lignes.truncate(fin);
+    if (!FichierAttributs::tient(lignes)) {
+      if (!recordsPleins_.contains(record[i].nom())) recordsPleins_ << record[i].nom();
+      return false;
+    }
+    enCours->aEcrire = lignes;
+    enCours->ecrit = true;
+    // Read back, lines that begin with a NUL are none; others are padded to
+    // whole lines.
+    if (!lignes.isEmpty() && lignes[0] == QChar(0)) lignes.clear();
+    if (const qsizetype surplus = lignes.size() % kLongueurEntree)
+      lignes.append(QString(kLongueurEntree - surplus, QLatin1Char(' ')));
+    enCours->relues = lignes;
+    return true;
+  }
   if (!ChargeAttributsRecord(i)) {
     erreurAttributs_ = true;
     return false;
@@ -140,6 +179,7 @@ bool ModeleMLD::ChargeMLD() {
   SuiviNoms suivi{&noms_, &captions_};
   LotEcritures lot{&attributs_.fichier()};
   const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
+  debuteAttributsEnCours();
 
   parcourtFichesMLD(octets, [&](const FicheMLD &f) {
     switch (f.type) {
@@ -181,6 +221,7 @@ bool ModeleMLD::ChargeMLD() {
     }
   });
 
+  if (!rangeAttributsEnCours()) erreurAttributs_ = true;
   if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   AfficheAttributs = false;

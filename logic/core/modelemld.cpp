@@ -87,6 +87,13 @@ bool ModeleMLD::RangeAttributsRecord(int i) {
 
 bool ModeleMLD::ChargeAttributsRecord(int i) {
   if (!attributs_.estOuvert()) return false;
+  if (attributsEnCours_) {
+    const auto enCours = attributsEnCours_->constFind(i);
+    if (enCours != attributsEnCours_->constEnd()) {
+      record[i].Tag = enCours->relues;
+      return true;
+    }
+  }
   QString lignes;
   if (attributs_.litLignes(i, kLongueurEntree, lignes)) record[i].Tag = lignes;
   return true;

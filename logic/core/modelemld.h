@@ -330,6 +330,17 @@ class ModeleMLD {
     QSet<QString> paires;
   };
   std::unique_ptr<IndexSets> index_;
+  // While a load or an import adds attribute lines, each record's swap
+  // record is kept here and reaches the swap file once, by
+  // rangeAttributsEnCours: the text to write (when a line was added) and
+  // the lines ChargeAttributsRecord would read back from it.
+  struct AttributsEnCours {
+    QString aEcrire, relues;
+    bool ecrit = false;
+  };
+  std::unique_ptr<QHash<int, AttributsEnCours>> attributsEnCours_;
+  void debuteAttributsEnCours();
+  bool rangeAttributsEnCours();
   FichierAttributs attributs_;
 };
 

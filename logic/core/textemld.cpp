@@ -164,6 +164,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   index_ = std::make_unique<IndexSets>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
+  debuteAttributsEnCours();
   bool erreur = false;
   for (const QString &ligne : lignes) {
     LigneImport = ligne;
@@ -185,6 +186,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     }
   }
 
+  if (!rangeAttributsEnCours()) erreurAttributs_ = true;
   if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   commandes.activeCommandesModele();
