@@ -69,11 +69,25 @@ void ModeleMLD::NomFichierMLD() {
 
 void ModeleMLD::debuteAttributsEnCours() { attributsEnCours_ = std::make_unique<QHash<int, AttributsEnCours>>(); }
 
+QString ModeleMLD::AttributsEnCours::relues(const QString &suite) const {
+  // Read back, lines that begin with a NUL are none; others are padded to
+  // whole lines.
+  if (!lignes.isEmpty() && lignes[0] == QChar(0)) return suite;
+  const qsizetype surplus = lignes.size() % kLongueurEntree;
+  const qsizetype blancs = surplus ? kLongueurEntree - surplus : 0;
+  QString texte;
+  texte.reserve(lignes.size() + blancs + suite.size());
+  texte += lignes;
+  texte.append(QString(blancs, QLatin1Char(' ')));
+  texte += suite;
+  return texte;
+}
+
 bool ModeleMLD::rangeAttributsEnCours() {
   if (!attributsEnCours_) return true;
   bool ok = true;
   for (auto it = attributsEnCours_->cbegin(); it != attributsEnCours_->cend(); ++it)
-    if (it->ecrit && !attributs_.ecrit(it.key(), it->aEcrire)) ok = false;
+    if (it->ecrit && !attributs_.ecrit(it.key(), it->lignes)) ok = false;
   attributsEnCours_.reset();
   return ok;
 }
@@ -86,10 +100,10 @@ bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
     auto enCours = attributsEnCours_->find(i);
     if (enCours == attributsEnCours_->end()) {
       ChargeAttributsRecord(i);
-      enCours = attributsEnCours_->insert(i, AttributsEnCours{{}, record[i].Tag});
+      enCours = attributsEnCours_->insert(i, AttributsEnCours{RTrim(record[i].Tag)});
     }
     record[i].Tag.clear();
-    QString lignes = enCours->relues + ligne;
+    QString lignes = enCours->relues(ligne);
     qsizetype fin = lignes.size();
     while (fin > 0 && lignes[fin - 1] == QLatin1Char(' ')) --fin;
     lignes.truncate(fin);
@@ -97,14 +111,8 @@ bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
       if (!recordsPleins_.contains(record[i].nom())) recordsPleins_ << record[i].nom();
       return false;
     }
-    enCours->aEcrire = lignes;
+    enCours->lignes = lignes;
     enCours->ecrit = true;
-    // Read back, lines that begin with a NUL are none; others are padded to
-    // whole lines.
-    if (!lignes.isEmpty() && lignes[0] == QChar(0)) lignes.clear();
-    if (const qsizetype surplus = lignes.size() % kLongueurEntree)
-      lignes.append(QString(kLongueurEntree - surplus, QLatin1Char(' ')));
-    enCours->relues = lignes;
     return true;
   }
   if (!ChargeAttributsRecord(i)) {

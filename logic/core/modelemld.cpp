@@ -90,7 +90,7 @@ bool ModeleMLD::ChargeAttributsRecord(int i) {
   if (attributsEnCours_) {
     const auto enCours = attributsEnCours_->constFind(i);
     if (enCours != attributsEnCours_->constEnd()) {
-      record[i].Tag = enCours->relues;
+      record[i].Tag = enCours->relues();
       return true;
     }
   }

@@ -332,11 +332,14 @@ class ModeleMLD {
   std::unique_ptr<IndexSets> index_;
   // While a load or an import adds attribute lines, each record's swap
   // record is kept here and reaches the swap file once, by
-  // rangeAttributsEnCours: the text to write (when a line was added) and
-  // the lines ChargeAttributsRecord would read back from it.
+  // rangeAttributsEnCours: its lines without their trailing blanks, and
+  // whether a line was added.
   struct AttributsEnCours {
-    QString aEcrire, relues;
+    QString lignes;
     bool ecrit = false;
+    // The lines as ChargeAttributsRecord reads them back from the record,
+    // followed by `suite`.
+    QString relues(const QString &suite = QString()) const;
   };
   std::unique_ptr<QHash<int, AttributsEnCours>> attributsEnCours_;
   void debuteAttributsEnCours();
