@@ -182,6 +182,7 @@ bool ModeleMLD::ChargeMLD() {
     return false;
   }
 
+  reserveObjets(nbRecords, nbSets);
   recordsPleins_.clear();
   erreurAttributs_ = false;
   SuiviNoms suivi{&noms_, &captions_};

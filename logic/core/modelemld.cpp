@@ -304,6 +304,15 @@ int ModeleMLD::ajouteRecord() {
   return NbRecords;
 }
 
+void ModeleMLD::reserveObjets(qsizetype records, qsizetype sets) {
+  record.reserve(record.size() + records);
+  descR.Tag.reserve(descR.Tag.size() + records * kLongueurDescription);
+  this->sets.reserve(this->sets.size() + sets);
+  trait1.reserve(trait1.size() + sets);
+  trait2.reserve(trait2.size() + sets);
+  DescS.Tag.reserve(DescS.Tag.size() + sets * kLongueurDescription);
+}
+
 int ModeleMLD::ajouteSet() {
   LabelSet label = sets[0];
   label.Visible = false;

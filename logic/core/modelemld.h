@@ -242,6 +242,9 @@ class ModeleMLD {
   // Adds sets, trait1 and trait2 of index NbSets + 1 from their templates,
   // hidden, with a blank description slot; returns the index.
   int ajouteSet();
+  // Room for that many more records and sets, before a load or an import
+  // adds them.
+  void reserveObjets(qsizetype records, qsizetype sets);
   QString descriptionRecord(int i) const;
   void ecritDescriptionRecord(int i, const QString &description);
   QString descriptionSet(int k) const;

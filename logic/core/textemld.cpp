@@ -147,12 +147,14 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     MsgBox(QStringLiteral("Impossible de lire le fichier %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
     return ResultatImport::FichierIllisible;
   }
-  if (!tientDansLesCompteurs(nouveauxRecords(lignes), nouveauxSets(lignes))) {
+  const long long recordsEnPlus = nouveauxRecords(lignes), setsEnPlus = nouveauxSets(lignes);
+  if (!tientDansLesCompteurs(recordsEnPlus, setsEnPlus)) {
     cadreVisible = true;
     SourisNormale();
     signaleTropDObjets();
     return ResultatImport::FichierIllisible;
   }
+  reserveObjets(recordsEnPlus, setsEnPlus);
   XPlacement = 100;
   YPlacement = 100;
   ModeleModifie = true;
