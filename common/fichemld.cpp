@@ -10,6 +10,21 @@ namespace zo {
 
 using namespace champs;
 
+namespace {
+
+// A text field of a record. Below 0x80 and from 0xA0 on, Windows-1252 and
+// Latin-1 agree, and a field mostly holds such bytes: converted at once
+// then, byte by byte otherwise.
+QString texteFiche(const QByteArray &b, int o, int largeur) {
+  const qsizetype n = std::clamp<qsizetype>(b.size() - o, 0, largeur);
+  const char *d = b.constData() + o;
+  for (qsizetype i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(d[i] - 0x80) < 0x20) return champs::litTexte(b, o, largeur);
+  return QString::fromLatin1(d, n);
+}
+
+}  // namespace
+
 FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
   QByteArray b = octets.size() == kLongueurFicheMLD ? octets : octets.left(kLongueurFicheMLD);
   if (b.size() < kLongueurFicheMLD) b.append(QByteArray(kLongueurFicheMLD - b.size(), '\0'));
@@ -18,38 +33,38 @@ FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
   f.type = lit16(b, 0);
   switch (f.type) {
     case FicheRecord:
-      f.nomRecord = litTexte(b, 2, 16);
+      f.nomRecord = texteFiche(b, 2, 16);
       f.haut = lit16(b, 34);
       f.gauche = lit16(b, 36);
-      f.description = litTexte(b, 42, 50);
+      f.description = texteFiche(b, 42, 50);
       litPresentation(f, b, 112);
       break;
     case FicheSet:
-      f.proprietaire = litTexte(b, 2, 16);
-      f.membre = litTexte(b, 18, 16);
+      f.proprietaire = texteFiche(b, 2, 16);
+      f.membre = texteFiche(b, 18, 16);
       f.x1 = lit16(b, 34);
       f.y1 = lit16(b, 36);
       f.x2 = lit16(b, 38);
       f.y2 = lit16(b, 40);
       f.x3 = lit16(b, 42);
       f.y3 = lit16(b, 44);
-      f.nomSet = litTexte(b, 46, 16);
-      f.description = litTexte(b, 62, 50);
+      f.nomSet = texteFiche(b, 46, 16);
+      f.description = texteFiche(b, 62, 50);
       litPresentation(f, b, 112);
       break;
     case FicheAttribut:
-      f.nomRecord = litTexte(b, 2, 16);
-      f.nomAttribut = litTexte(b, 18, 16);
-      f.format = litTexte(b, 34, 4);
+      f.nomRecord = texteFiche(b, 2, 16);
+      f.nomAttribut = texteFiche(b, 18, 16);
+      f.format = texteFiche(b, 34, 4);
       f.taille = lit16(b, 38);
-      f.cle = litTexte(b, 40, 1);
-      f.primaire = litTexte(b, 41, 1);
-      f.description = litTexte(b, 42, 50);
+      f.cle = texteFiche(b, 40, 1);
+      f.primaire = texteFiche(b, 41, 1);
+      f.description = texteFiche(b, 42, 50);
       break;
     case FicheIndex:
-      f.nomRecord = litTexte(b, 2, 16);
-      f.nomIndex = litTexte(b, 18, 16);
-      for (int i = 0; i < 7; ++i) f.colonnes[i] = litTexte(b, 34 + 16 * i, 16);
+      f.nomRecord = texteFiche(b, 2, 16);
+      f.nomIndex = texteFiche(b, 18, 16);
+      for (int i = 0; i < 7; ++i) f.colonnes[i] = texteFiche(b, 34 + 16 * i, 16);
       f.unique = lit16(b, 146);
       break;
     default:
