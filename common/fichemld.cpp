@@ -1,6 +1,7 @@
 #include "fichemld.h"
 
 #include <QSet>
+#include <cstring>
 
 #include "fichiers.h"
 #include "champsbinaires.h"
@@ -21,6 +22,18 @@ QString texteFiche(const QByteArray &b, int o, int largeur) {
   for (qsizetype i = 0; i < n; ++i)
     if (static_cast<unsigned char>(d[i] - 0x80) < 0x20) return champs::litTexte(b, o, largeur);
   return QString::fromLatin1(d, n);
+}
+
+// Writes a text field: the same shortcut the other way, a character a byte
+// for Latin-1 outside 0x80-0x9F, each character converted otherwise.
+void ecritTexteFiche(QByteArray &b, int o, int largeur, const QString &s) {
+  const qsizetype n = std::min<qsizetype>(s.size(), largeur);
+  const char16_t *t = reinterpret_cast<const char16_t *>(s.constData());
+  for (qsizetype i = 0; i < n; ++i)
+    if (t[i] > 0xFF || static_cast<char16_t>(t[i] - 0x80) < 0x20) return champs::ecritTexte(b, o, largeur, s);
+  char *d = b.data() + o;
+  for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(t[i]);
+  std::memset(d + n, ' ', static_cast<size_t>(largeur - n));
 }
 
 }  // namespace
@@ -78,38 +91,38 @@ QByteArray FicheMLD::versOctets() const {
   ecrit16(b, 0, type);
   switch (type) {
     case FicheRecord:
-      ecritTexte(b, 2, 16, nomRecord);
+      ecritTexteFiche(b, 2, 16, nomRecord);
       ecrit16(b, 34, haut);
       ecrit16(b, 36, gauche);
-      ecritTexte(b, 42, 50, description);
+      ecritTexteFiche(b, 42, 50, description);
       ecritPresentation(*this, b, 112);
       break;
     case FicheSet:
-      ecritTexte(b, 2, 16, proprietaire);
-      ecritTexte(b, 18, 16, membre);
+      ecritTexteFiche(b, 2, 16, proprietaire);
+      ecritTexteFiche(b, 18, 16, membre);
       ecrit16(b, 34, x1);
       ecrit16(b, 36, y1);
       ecrit16(b, 38, x2);
       ecrit16(b, 40, y2);
       ecrit16(b, 42, x3);
       ecrit16(b, 44, y3);
-      ecritTexte(b, 46, 16, nomSet);
-      ecritTexte(b, 62, 50, description);
+      ecritTexteFiche(b, 46, 16, nomSet);
+      ecritTexteFiche(b, 62, 50, description);
       ecritPresentation(*this, b, 112);
       break;
     case FicheAttribut:
-      ecritTexte(b, 2, 16, nomRecord);
-      ecritTexte(b, 18, 16, nomAttribut);
-      ecritTexte(b, 34, 4, format);
+      ecritTexteFiche(b, 2, 16, nomRecord);
+      ecritTexteFiche(b, 18, 16, nomAttribut);
+      ecritTexteFiche(b, 34, 4, format);
       ecrit16(b, 38, taille);
-      ecritTexte(b, 40, 1, cle);
-      ecritTexte(b, 41, 1, primaire);
-      ecritTexte(b, 42, 50, description);
+      ecritTexteFiche(b, 40, 1, cle);
+      ecritTexteFiche(b, 41, 1, primaire);
+      ecritTexteFiche(b, 42, 50, description);
       break;
     case FicheIndex:
-      ecritTexte(b, 2, 16, nomRecord);
-      ecritTexte(b, 18, 16, nomIndex);
-      for (int i = 0; i < 7; ++i) ecritTexte(b, 34 + 16 * i, 16, colonnes[i]);
+      ecritTexteFiche(b, 2, 16, nomRecord);
+      ecritTexteFiche(b, 18, 16, nomIndex);
+      for (int i = 0; i < 7; ++i) ecritTexteFiche(b, 34 + 16 * i, 16, colonnes[i]);
       ecrit16(b, 146, unique);
       break;
     default:
