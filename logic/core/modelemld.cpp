@@ -300,13 +300,15 @@ int ModeleMLD::ajouteRecord() {
   NbRecords = static_cast<qint16>(record.size() - 1);
   ajouteCaseBlanche(descR.Tag, NbRecords, kLongueurDescription);
   // The selection string grows with the model past its first 256 places.
-  if (descR.Caption.size() < NbRecords) descR.Caption = descR.Caption.leftJustified(NbRecords, QLatin1Char('0'));
+  // It grows in place: a load adds one record at a time.
+  if (descR.Caption.size() < NbRecords) descR.Caption.append(QString(NbRecords - descR.Caption.size(), QLatin1Char('0')));
   return NbRecords;
 }
 
 void ModeleMLD::reserveObjets(qsizetype records, qsizetype sets) {
   record.reserve(record.size() + records);
   descR.Tag.reserve(descR.Tag.size() + records * kLongueurDescription);
+  descR.Caption.reserve(std::max<qsizetype>(descR.Caption.size(), record.size() + records));
   this->sets.reserve(this->sets.size() + sets);
   trait1.reserve(trait1.size() + sets);
   trait2.reserve(trait2.size() + sets);
