@@ -49,15 +49,36 @@ struct FicheMLD {
   QByteArray versOctets() const;
 };
 
+}  // namespace zo
+
+// Its members all move by a plain copy of their bytes: a list of records
+// grows without copying each one.
+Q_DECLARE_TYPEINFO(zo::FicheMLD, Q_RELOCATABLE_TYPE);
+
+namespace zo {
+
 // An attribute's format in the spelling the writers know ("Char", "Num ",
 // "Bool", "Int ", "Long", "Real", "Dbl ", "Date"): the file may hold it in
 // any letter case, and readers compare it without regard to case. Another
 // text comes back as it is, cut or padded to four characters.
 QString formatCanonique(const QString &format);
 
-// Decodes a .mld file's bytes: file records in order from the first, up to
-// the first whose kind is not 1 to 4, or the end. A trailing fragment shorter
-// than one record is ignored.
+// The kind of the record at offset `o` of a .mld file's bytes.
+inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) {
+  return static_cast<qint16>(static_cast<quint8>(octets[o]) | (static_cast<quint8>(octets[o + 1]) << 8));
+}
+// Calls f(FicheMLD) for each file record in order from the first, up to the
+// first whose kind is not 1 to 4, or the end; a trailing fragment shorter
+// than one record is ignored. Each record is decoded when its turn comes.
+template <typename Fonction>
+void parcourtFichesMLD(const QByteArray &octets, Fonction &&f) {
+  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
+    const qint16 type = typeFicheMLD(octets, o);
+    if (type < FicheRecord || type > FicheIndex) break;
+    f(FicheMLD::depuisOctets(octets.mid(o, kLongueurFicheMLD)));
+  }
+}
+// The same records decoded into a list.
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
 // The same from a file (found case-insensitively); ok=false when unreadable.
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);

@@ -2,10 +2,20 @@
 
 namespace zo::logique {
 
-QByteArray reserveEnBlancs(int debut) {
+namespace {
+QByteArray reserveEnBlancsNeuve(int debut) {
   QByteArray b(kLongueurFicheMLD, '\0');
   for (int o = debut; o < kLongueurFicheMLD; ++o) b[o] = ' ';
   return b;
+}
+}  // namespace
+
+QByteArray reserveEnBlancs(int debut) {
+  // The two tails the writers use are made once and shared.
+  static const QByteArray attribut = reserveEnBlancsNeuve(92), index = reserveEnBlancsNeuve(148);
+  if (debut == 92) return attribut;
+  if (debut == 148) return index;
+  return reserveEnBlancsNeuve(debut);
 }
 
 FicheMLD ficheAttribut(const QString &nomRecord, const QString &ligne) {

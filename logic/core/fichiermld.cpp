@@ -67,7 +67,54 @@ void ModeleMLD::NomFichierMLD() {
   NomModele = aLargeur(nomCourtFichier(CheminModele, QStringLiteral(".mld")), 12);
 }
 
+void ModeleMLD::debuteAttributsEnCours() { attributsEnCours_ = std::make_unique<QHash<int, AttributsEnCours>>(); }
+
+QString ModeleMLD::AttributsEnCours::relues(const QString &suite) const {
+  // Read back, lines that begin with a NUL are none; others are padded to
+  // whole lines.
+  if (!lignes.isEmpty() && lignes[0] == QChar(0)) return suite;
+  const qsizetype surplus = lignes.size() % kLongueurEntree;
+  const qsizetype blancs = surplus ? kLongueurEntree - surplus : 0;
+  QString texte;
+  texte.reserve(lignes.size() + blancs + suite.size());
+  texte += lignes;
+  texte.append(QString(blancs, QLatin1Char(' ')));
+  texte += suite;
+  return texte;
+}
+
+bool ModeleMLD::rangeAttributsEnCours() {
+  if (!attributsEnCours_) return true;
+  bool ok = true;
+  for (auto it = attributsEnCours_->cbegin(); it != attributsEnCours_->cend(); ++it)
+    if (it->ecrit && !attributs_.ecrit(it.key(), it->lignes)) ok = false;
+  attributsEnCours_.reset();
+  return ok;
+}
+
 bool ModeleMLD::ajouteAttribut(int i, const QString &ligne) {
+  if (attributsEnCours_ && attributs_.estOuvert()) {
+    // As below, without writing the swap record at each line: the lines read
+    // back so far, this line after them, and when they fit, that text
+    // without its trailing blanks is the record's.
+    auto enCours = attributsEnCours_->find(i);
+    if (enCours == attributsEnCours_->end()) {
+      ChargeAttributsRecord(i);
+      enCours = attributsEnCours_->insert(i, AttributsEnCours{RTrim(record[i].Tag)});
+    }
+    record[i].Tag.clear();
+    QString lignes = enCours->relues(ligne);
+    qsizetype fin = lignes.size();
+    while (fin > 0 && lignes[fin - 1] == QLatin1Char(' ')) --fin;
+    lignes.truncate(fin);
+    if (!FichierAttributs::tient(lignes)) {
+      if (!recordsPleins_.contains(record[i].nom())) recordsPleins_ << record[i].nom();
+      return false;
+    }
+    enCours->lignes = lignes;
+    enCours->ecrit = true;
+    return true;
+  }
   if (!ChargeAttributsRecord(i)) {
     erreurAttributs_ = true;
     return false;
@@ -120,11 +167,14 @@ bool ModeleMLD::ChargeMLD() {
   }
   QByteArray octets;
   if (!litFichier(chemin, octets)) return abandonne();
-  const QList<FicheMLD> fiches = decodeFichesMLD(octets);
+  // The kinds alone tell how many records and sets the file holds; each
+  // record is decoded once, when the loop below takes it.
   int nbRecords = 0, nbSets = 0;
-  for (const FicheMLD &f : fiches) {
-    if (f.type == FicheRecord) ++nbRecords;
-    if (f.type == FicheSet) ++nbSets;
+  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
+    const qint16 type = typeFicheMLD(octets, o);
+    if (type < FicheRecord || type > FicheIndex) break;
+    if (type == FicheRecord) ++nbRecords;
+    if (type == FicheSet) ++nbSets;
   }
   if (!tientDansLesCompteurs(nbRecords, nbSets)) {
     abandonne();
@@ -132,13 +182,15 @@ bool ModeleMLD::ChargeMLD() {
     return false;
   }
 
+  reserveObjets(nbRecords, nbSets);
   recordsPleins_.clear();
   erreurAttributs_ = false;
   SuiviNoms suivi{&noms_, &captions_};
   LotEcritures lot{&attributs_.fichier()};
   const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
+  debuteAttributsEnCours();
 
-  for (const FicheMLD &f : fiches) {
+  parcourtFichesMLD(octets, [&](const FicheMLD &f) {
     switch (f.type) {
       case FicheRecord: {
         poseRecord(f.nomRecord, f.haut, f.gauche, f);
@@ -176,8 +228,9 @@ bool ModeleMLD::ChargeMLD() {
       default:
         break;
     }
-  }
+  });
 
+  if (!rangeAttributsEnCours()) erreurAttributs_ = true;
   if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   AfficheAttributs = false;
@@ -204,7 +257,10 @@ bool ModeleMLD::SauveMLD() {
 
   const double echelle = static_cast<double>(Echelle);
   const auto stocke = [echelle](double v) { return borne16(arrondi(v * echelle)); };
-  QList<FicheMLD> fiches;
+  // The file's bytes, each record encoded as soon as it is made.
+  QByteArray octets;
+  octets.reserve(static_cast<qsizetype>(NbRecords + NbSets + listind.nombre()) * kLongueurFicheMLD);
+  const auto ajoute = [&octets](const FicheMLD &f) { octets += f.versOctets(); };
 
   for (int i = 1; i <= NbRecords; ++i) {
     const BoiteRecord &boite = record[i];
@@ -216,7 +272,7 @@ bool ModeleMLD::SauveMLD() {
     f.gauche = stocke(boite.Left);
     f.description = descriptionRecord(i);
     donnePresentation(f, boite);
-    fiches << f;
+    ajoute(f);
   }
 
   for (int k = 1; k <= NbSets; ++k) {
@@ -236,7 +292,7 @@ bool ModeleMLD::SauveMLD() {
     f.y3 = stocke(tamponSet.y3);
     f.description = Trim(descriptionSet(k));
     donnePresentation(f, label);
-    fiches << f;
+    ajoute(f);
   }
 
   for (int i = 1; i <= NbRecords; ++i) {
@@ -246,7 +302,7 @@ bool ModeleMLD::SauveMLD() {
       const QString &tag = record[i].Tag;
       const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
       for (long long j = 1; j <= m; ++j) {
-        fiches << ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree));
+        ajoute(ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree)));
       }
     }
     record[i].Tag.clear();
@@ -265,10 +321,10 @@ bool ModeleMLD::SauveMLD() {
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
     f.unique = borne16(arrondi(Val(Mid(ligne, 145))));
-    fiches << f;
+    ajoute(f);
   }
 
-  if (!ecritFichierSur(CheminModele, encodeFichesMLD(fiches))) return echec(nonEnregistre);
+  if (!ecritFichierSur(CheminModele, octets)) return echec(nonEnregistre);
   ModeleModifie = false;
   NomFichierMLD();
   Caption = QStringLiteral("Zo Case Logique - ") + NomModele;

@@ -87,6 +87,13 @@ bool ModeleMLD::RangeAttributsRecord(int i) {
 
 bool ModeleMLD::ChargeAttributsRecord(int i) {
   if (!attributs_.estOuvert()) return false;
+  if (attributsEnCours_) {
+    const auto enCours = attributsEnCours_->constFind(i);
+    if (enCours != attributsEnCours_->constEnd()) {
+      record[i].Tag = enCours->relues();
+      return true;
+    }
+  }
   QString lignes;
   if (attributs_.litLignes(i, kLongueurEntree, lignes)) record[i].Tag = lignes;
   return true;
@@ -293,8 +300,19 @@ int ModeleMLD::ajouteRecord() {
   NbRecords = static_cast<qint16>(record.size() - 1);
   ajouteCaseBlanche(descR.Tag, NbRecords, kLongueurDescription);
   // The selection string grows with the model past its first 256 places.
-  if (descR.Caption.size() < NbRecords) descR.Caption = descR.Caption.leftJustified(NbRecords, QLatin1Char('0'));
+  // It grows in place: a load adds one record at a time.
+  if (descR.Caption.size() < NbRecords) descR.Caption.append(QString(NbRecords - descR.Caption.size(), QLatin1Char('0')));
   return NbRecords;
+}
+
+void ModeleMLD::reserveObjets(qsizetype records, qsizetype sets) {
+  record.reserve(record.size() + records);
+  descR.Tag.reserve(descR.Tag.size() + records * kLongueurDescription);
+  descR.Caption.reserve(std::max<qsizetype>(descR.Caption.size(), record.size() + records));
+  this->sets.reserve(this->sets.size() + sets);
+  trait1.reserve(trait1.size() + sets);
+  trait2.reserve(trait2.size() + sets);
+  DescS.Tag.reserve(DescS.Tag.size() + sets * kLongueurDescription);
 }
 
 int ModeleMLD::ajouteSet() {

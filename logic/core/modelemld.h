@@ -242,6 +242,9 @@ class ModeleMLD {
   // Adds sets, trait1 and trait2 of index NbSets + 1 from their templates,
   // hidden, with a blank description slot; returns the index.
   int ajouteSet();
+  // Room for that many more records and sets, before a load or an import
+  // adds them.
+  void reserveObjets(qsizetype records, qsizetype sets);
   QString descriptionRecord(int i) const;
   void ecritDescriptionRecord(int i, const QString &description);
   QString descriptionSet(int k) const;
@@ -330,6 +333,20 @@ class ModeleMLD {
     QSet<QString> paires;
   };
   std::unique_ptr<IndexSets> index_;
+  // While a load or an import adds attribute lines, each record's swap
+  // record is kept here and reaches the swap file once, by
+  // rangeAttributsEnCours: its lines without their trailing blanks, and
+  // whether a line was added.
+  struct AttributsEnCours {
+    QString lignes;
+    bool ecrit = false;
+    // The lines as ChargeAttributsRecord reads them back from the record,
+    // followed by `suite`.
+    QString relues(const QString &suite = QString()) const;
+  };
+  std::unique_ptr<QHash<int, AttributsEnCours>> attributsEnCours_;
+  void debuteAttributsEnCours();
+  bool rangeAttributsEnCours();
   FichierAttributs attributs_;
 };
 

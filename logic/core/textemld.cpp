@@ -82,6 +82,9 @@ long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
 bool ModeleMLD::ExporteTexteMLD() {
   SourisSablier();
   QByteArray contenu;
+  // About the length of each kind of line, so that the text grows in place.
+  contenu.reserve(static_cast<qsizetype>(NbRecords) * 700 + static_cast<qsizetype>(NbSets) * 110 +
+                  static_cast<qsizetype>(listind.nombre()) * 152);
   // REC, SET and ATT lines end with a CR of their own before the line end.
   const auto ecrit = [&contenu](const QString &ligne, bool crEnPlus) {
     ajouteAnsi(contenu, ligne);
@@ -120,15 +123,12 @@ bool ModeleMLD::ExporteTexteMLD() {
             true);
     }
   }
-  for (const QString &ligne : listind.lignes()) {
-    const QString nom = Trim(Left(ligne, 16));
-    for (int i = 1; i <= NbRecords; ++i) {
-      if (record[i].Visible && record[i].nom() == nom) {
-        ecrit(QStringLiteral("CLE") + ligne, false);
-        break;
-      }
-    }
-  }
+  // An index line goes out when a shown record bears its record's name.
+  QSet<QString> visibles;
+  for (int i = 1; i <= NbRecords; ++i)
+    if (record[i].Visible) visibles.insert(record[i].nom());
+  for (const QString &ligne : listind.lignes())
+    if (visibles.contains(Trim(Left(ligne, 16)))) ecrit(QStringLiteral("CLE") + ligne, false);
 
   if (!ecritFichierSur(CheminModele, contenu)) return echec();
   SourisNormale();
@@ -147,12 +147,14 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     MsgBox(QStringLiteral("Impossible de lire le fichier %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
     return ResultatImport::FichierIllisible;
   }
-  if (!tientDansLesCompteurs(nouveauxRecords(lignes), nouveauxSets(lignes))) {
+  const long long recordsEnPlus = nouveauxRecords(lignes), setsEnPlus = nouveauxSets(lignes);
+  if (!tientDansLesCompteurs(recordsEnPlus, setsEnPlus)) {
     cadreVisible = true;
     SourisNormale();
     signaleTropDObjets();
     return ResultatImport::FichierIllisible;
   }
+  reserveObjets(recordsEnPlus, setsEnPlus);
   XPlacement = 100;
   YPlacement = 100;
   ModeleModifie = true;
@@ -164,6 +166,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   index_ = std::make_unique<IndexSets>();
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
+  debuteAttributsEnCours();
   bool erreur = false;
   for (const QString &ligne : lignes) {
     LigneImport = ligne;
@@ -185,6 +188,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     }
   }
 
+  if (!rangeAttributsEnCours()) erreurAttributs_ = true;
   if (!lot.ferme()) erreurAttributs_ = true;
   cadreVisible = true;
   commandes.activeCommandesModele();

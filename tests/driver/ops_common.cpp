@@ -12,8 +12,48 @@ namespace {
 
 using zo::Trim;
 
+// The fields joined by "|". Each text is put as it is; the chain of arg()
+// below would also replace a "%1"... that a text holds, so it stays the way
+// for texts holding a "%".
+QString joint(std::initializer_list<QString> champs) {
+  QString ligne;
+  for (const QString &c : champs) {
+    if (!ligne.isEmpty()) ligne += QLatin1Char('|');
+    ligne += c;
+  }
+  return ligne;
+}
+
+bool sansPourcent(std::initializer_list<const QString *> textes) {
+  for (const QString *t : textes)
+    if (t->contains(QLatin1Char('%'))) return false;
+  return true;
+}
+
 QString decrit(const zo::FicheMLD &f) {
   const auto t = [](const QString &s) { return Trim(s); };
+  const auto n = [](qint32 v) { return QString::number(v); };
+  switch (f.type) {
+    case zo::FicheRecord:
+      if (sansPourcent({&f.nomRecord, &f.description, &f.police}))
+        return joint({QStringLiteral("1"), t(f.nomRecord), n(f.haut), n(f.gauche), t(f.description), n(f.couleurFond),
+                      n(f.couleurTexte), t(f.police), n(f.gras), n(f.italique),
+                      QStringLiteral("%1").arg(static_cast<double>(f.taillePolice))});
+      break;
+    case zo::FicheSet:
+      if (sansPourcent({&f.proprietaire, &f.membre, &f.nomSet, &f.description}))
+        return joint({QStringLiteral("2"), t(f.proprietaire), t(f.membre), n(f.x1) + QLatin1Char(',') + n(f.y1),
+                      n(f.x2) + QLatin1Char(',') + n(f.y2), n(f.x3) + QLatin1Char(',') + n(f.y3), t(f.nomSet),
+                      t(f.description)});
+      break;
+    case zo::FicheAttribut:
+      if (sansPourcent({&f.nomRecord, &f.nomAttribut, &f.format, &f.cle, &f.primaire, &f.description}))
+        return joint({QStringLiteral("3"), t(f.nomRecord), t(f.nomAttribut), t(f.format), n(f.taille),
+                      f.cle + f.primaire, t(f.description)});
+      break;
+    default:
+      break;
+  }
   switch (f.type) {
     case zo::FicheRecord:
       return QStringLiteral("1|%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")

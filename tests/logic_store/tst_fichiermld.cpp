@@ -206,16 +206,38 @@ class TstFichierMLD : public QObject {
     QCOMPARE(sauveEtDecrit(m, chemin).last(), QStringLiteral("CLE Acheteur.IX_NUM (NUM) 1"));
   }
 
+  void moreThan99AttributesAreToldNotDroppedSilently_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("gardees");
+    QTest::newRow("full lines") << QString(50, QLatin1Char('d')) << 99;
+    // Without a description a line ends at its size: a 100th one fits.
+    QTest::newRow("short lines") << QString() << 100;
+  }
   void moreThan99AttributesAreToldNotDroppedSilently() {
+    QFETCH(QString, description);
+    QFETCH(int, gardees);
     EnvironnementTest env;
-    QList<FicheMLD> fiches = {ficheRecord(QStringLiteral("Large"), 0, 0)};
-    for (int j = 1; j <= 101; ++j)
-    fiches << ficheAttribut(QStringLiteral("Large"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 10,
-                            QStringLiteral("  "), QString(50, QLatin1Char('d')));
+    QList<FicheMLD> fiches = {ficheRecord(QStringLiteral("Large"), 0, 0), ficheRecord(QStringLiteral("Petit"), 0, 2000)};
+    // The lines of another record come between them and are all kept.
+    for (int j = 1; j <= 102; ++j) {
+      fiches << ficheAttribut(QStringLiteral("Large"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 10,
+                              QStringLiteral("  "), description);
+      if (j % 40 == 0)
+        fiches << ficheAttribut(QStringLiteral("Petit"), QStringLiteral("P%1").arg(j), QStringLiteral("Int "), 0,
+                                QStringLiteral("* "), QString());
+    }
     ModeleMLD m;
     QVERIFY(charge(m, ecritMLD(env, QStringLiteral("large.mld"), fiches)));
     m.ChargeAttributsRecord(1);
-    QCOMPARE(m.lignesTag(1), 99);
+    QCOMPARE(m.lignesTag(1), gardees);
+    QCOMPARE(Trim(Mid(m.record[1].Tag, (gardees - 1) * kLongueurEntree + 1, 16)), QStringLiteral("C%1").arg(gardees));
+    m.ChargeAttributsRecord(2);
+    QCOMPARE(m.lignesTag(2), 2);
+    QCOMPARE(Trim(Mid(m.record[2].Tag, kLongueurEntree + 1, 16)), QStringLiteral("P80"));
+    // What the swap file holds is what the next save writes.
+    const QStringList ecrit = sauveEtDecrit(m, env.chemin(QStringLiteral("copie.mld")));
+    QCOMPARE(ecrit.filter(QStringLiteral("ATT Large.")).size(), gardees);
+    QCOMPARE(ecrit.filter(QStringLiteral("ATT Petit.")).size(), 2);
     QCOMPARE(env.plateforme().messages.size(), 1);
     QVERIFY(env.plateforme().dernierMessage().contains(QStringLiteral("Large")));
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
