@@ -32,18 +32,23 @@ IndexSchema IndexSchema::depuisLigne(const QString &ligne) {
 QList<TableSchema> tablesSchema(const ListeTriee &liste) {
   QList<TableSchema> tables;
   for (const QString &ligne : liste.lignes()) {
-    const ColonneSchema c = ColonneSchema::depuisLigne(ligne);
+    ColonneSchema c = ColonneSchema::depuisLigne(ligne);
     // Lines sort without regard to case, so one table's lines are
     // consecutive even when its name differs in case from line to line.
     if (tables.isEmpty() || !egalSansCasse(tables.last().nom, c.table)) tables.append({c.table, {}});
-    tables.last().colonnes.append(c);
+    tables.last().colonnes.append(std::move(c));
   }
   return tables;
 }
 
 QList<IndexCle> indexDesCles(const ListeTriee &liste, const std::function<bool(const ColonneSchema &)> &etrangere) {
+  return indexDesCles(tablesSchema(liste), etrangere);
+}
+
+QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
+                             const std::function<bool(const ColonneSchema &)> &etrangere) {
   QList<IndexCle> index;
-  for (const TableSchema &t : tablesSchema(liste)) {
+  for (const TableSchema &t : tables) {
     int numero = 0;
     int indexCle = -1;
     for (const ColonneSchema &c : t.colonnes) {

@@ -67,5 +67,8 @@ struct IndexCle {
 // "B").
 QList<IndexCle> indexDesCles(const ListeTriee &liste,
                              const std::function<bool(const ColonneSchema &)> &etrangere = {});
+// The same walk over the list already cut into tables.
+QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
+                             const std::function<bool(const ColonneSchema &)> &etrangere = {});
 
 }  // namespace zo

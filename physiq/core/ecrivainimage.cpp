@@ -88,7 +88,7 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
     const QString index = Mid(l, 17, 16);
     cheminsTables[majuscules(Trim(Mid(l, 1, 16)))] << Trim(index) + QStringLiteral("(") + nomMaitre(index) + QLatin1Char(')');
   }
-  for (const TableSchema &t : tablesSchema(ctx.Liste)) {
+  for (const TableSchema &t : ctx.tables()) {
     ctx.ecrit(QStringLiteral("NAME:") + majuscules(Trim(t.nom)) + QStringLiteral(",D(1/1);"));
     ctx.AnimeProgression();
     QStringList chemins = cheminsTables.value(majuscules(Trim(t.nom)));

@@ -96,7 +96,7 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
   ctx.LitColonnesSchema();
   AjouteClesComposees(ctx);
   int numero = 0;
-  for (const TableSchema &t : tablesSchema(ctx.Liste)) {
+  for (const TableSchema &t : ctx.tables()) {
     ctx.ecrit(QStringLiteral(" "));
     ++numero;
     ctx.ecrit(QStringLiteral("RECORD ") + Trim(t.nom));

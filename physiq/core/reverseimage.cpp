@@ -1,5 +1,6 @@
 #include "reverseimage.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "reversesemantique.h"
@@ -125,11 +126,15 @@ bool ReverseImage::entreesDataset(ContexteReverse &ctx) {
 }
 
 void ReverseImage::liensImage(ContexteReverse &ctx) {
+  // The secondary keys by item (exact), in their order.
+  QHash<QString, QList<qsizetype>> secondaires;
+  for (qsizetype i = 0; i < ctx.CleImageSecondaire.size(); ++i)
+    secondaires[Champ(ctx.CleImageSecondaire.at(i), 17, 16)] << i;
   for (const QString &primaire : ctx.CleImagePrimaire) {
     const QString item = Champ(primaire, 17, 16);
     long long compteur = 0;
-    for (const QString &secondaire : ctx.CleImageSecondaire) {
-      if (Champ(secondaire, 17, 16) != item) continue;
+    for (const qsizetype i : secondaires.value(item)) {
+      const QString &secondaire = ctx.CleImageSecondaire.at(i);
       ++compteur;
       ctx.Ligne.proprietaire = Left(primaire, 16);
       ctx.Ligne.membre = Left(secondaire, 16);
