@@ -115,11 +115,13 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainImage::GenereItemsComposes(ContexteSchema &ctx) {
+  if (ctx.cles.nombre() == 0) return;
+  const PremieresLignes colonnes = colonnesParNom(ctx.Liste);
   for (const QString &l : ctx.cles.lignes()) {
     const QString table = Mid(l, 1, 16);
     const QStringList parties = partiesIndex(l);
     const int total =
-        LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
+        LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
     ctx.ecrit(Champ(l, 17, 16) + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
               Trim(table) + QStringLiteral(": ") + partiesJointes(parties) + QStringLiteral(">>"));
   }

@@ -131,16 +131,29 @@ QString tailleSomme(const QString &texte) {
   return tailleOuHuit(t);
 }
 
+namespace {
+
+// majuscule() with its ASCII case in line: the readers' searches upper-case
+// every character of every line.
+inline QChar haut(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return u >= 'a' && u <= 'z' ? QChar(u - 32) : c;
+  return majuscule(c);
+}
+
+}  // namespace
+
 int position(const QString &texte, const QString &mot, bool sansCasse) {
   if (!sansCasse || mot.isEmpty()) return static_cast<int>((sansCasse ? majuscules(texte) : texte).indexOf(mot) + 1);
   // Compared a character at a time, in place: the readers ask this of
   // every 256-character line.
   const QString m = majuscules(mot);
   const QChar *t = texte.constData();
+  const QChar *cherche = m.constData();
   const qsizetype k = m.size();
   for (qsizetype i = 0; i + k <= texte.size(); ++i) {
     qsizetype j = 0;
-    while (j < k && majuscule(t[i + j]) == m[j]) ++j;
+    while (j < k && haut(t[i + j]) == cherche[j]) ++j;
     if (j == k) return static_cast<int>(i + 1);
   }
   return 0;
