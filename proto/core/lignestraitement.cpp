@@ -7,6 +7,11 @@ namespace zo::proto {
 namespace {
 QString croix(bool coche) { return coche ? QStringLiteral("X") : QStringLiteral(" "); }
 bool estCroix(const QString &ligne, int colonne) { return Champ(ligne, colonne, 1) == QLatin1String("X"); }
+// Appends `texte` cut or padded with blanks to `largeur` characters.
+void ajouteALargeur(QString &ligne, const QString &texte, int largeur) {
+  ligne.append(QStringView(texte).left(largeur));
+  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
+}
 }  // namespace
 
 LigneMenu LigneMenu::depuisTexte(const QString &ligne) {
@@ -84,8 +89,17 @@ LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
 }
 
 QString LigneAttribut::texte() const {
-  return aLargeur(table, 16) + aLargeur(genre, 4) + aLargeur(nom, 16) + aLargeur(description, 50) + aLargeur(format, 4) +
-         aLargeur(taille, 3) + aLargeur(cles, 2);
+  // One string grown in place: a model's list holds one line per column.
+  QString l;
+  l.reserve(16 + 4 + 16 + 50 + 4 + 3 + 2);
+  ajouteALargeur(l, table, 16);
+  ajouteALargeur(l, genre, 4);
+  ajouteALargeur(l, nom, 16);
+  ajouteALargeur(l, description, 50);
+  ajouteALargeur(l, format, 4);
+  ajouteALargeur(l, taille, 3);
+  ajouteALargeur(l, cles, 2);
+  return l;
 }
 
 LigneIdentifiant LigneIdentifiant::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 16)}; }
