@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fichiers.h"
+#include "lignesschema.h"
 #include "plateforme.h"
 
 namespace zo::physiq {
@@ -65,8 +66,18 @@ void ContexteReverse::ecritRecord(const QString &nom, const QString &libelle) {
 
 void ContexteReverse::ecritATT(const QString &record, const QString &attribut, const QString &description,
                                const QString &format, const QString &taille, const QString &marques) {
-  ecritLigne(QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(attribut, 16) + aLargeur(description, 50) +
-             aLargeur(format, 4) + aLargeur(taille, 3) + aLargeur(marques, 2));
+  // One string grown in place, its line end included: one line a column.
+  QString l;
+  l.reserve(3 + 16 + 16 + 50 + 4 + 3 + 2 + 1);
+  l += QLatin1String("ATT");
+  ajouteALargeur(l, record, 16);
+  ajouteALargeur(l, attribut, 16);
+  ajouteALargeur(l, description, 50);
+  ajouteALargeur(l, format, 4);
+  ajouteALargeur(l, taille, 3);
+  ajouteALargeur(l, marques, 2);
+  l += kCR;
+  sortie_ << l;
 }
 
 void ContexteReverse::EcritColonnesJointures() {

@@ -16,8 +16,12 @@ bool estDetailOuManuel(QChar type) { return type == QLatin1Char('D') || type == 
 }  // namespace
 
 QString CoupeCommentaireImage(const QString &ligne) {
+  // Cut and trimmed in place, copied once: the lines come padded to 256.
   const qsizetype p = ligne.indexOf(QLatin1String("<<"));
-  return Trim(p < 0 ? ligne : ligne.left(p));
+  QStringView v = p < 0 ? QStringView(ligne) : QStringView(ligne).left(p);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+  return v.size() == ligne.size() ? ligne : v.toString();
 }
 
 QString ReverseImage::typeImage(const QString &texteType) {
