@@ -28,11 +28,6 @@ bool cibleSansSoulignes(const QString &cible) {
   return cible == QLatin1String("Image") || cible == QLatin1String("PowerHouse");
 }
 
-void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
-  ligne.append(texte.left(largeur));
-  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
-}
-
 namespace {
 
 // The first character of a one-character field, a blank when it is empty.

@@ -1,5 +1,6 @@
 #include "lignestraitement.h"
 
+#include "lignecolonne.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -7,11 +8,6 @@ namespace zo::proto {
 namespace {
 QString croix(bool coche) { return coche ? QStringLiteral("X") : QStringLiteral(" "); }
 bool estCroix(const QString &ligne, int colonne) { return Champ(ligne, colonne, 1) == QLatin1String("X"); }
-// Appends `texte` cut or padded with blanks to `largeur` characters.
-void ajouteALargeur(QString &ligne, const QString &texte, int largeur) {
-  ligne.append(QStringView(texte).left(largeur));
-  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
-}
 }  // namespace
 
 LigneMenu LigneMenu::depuisTexte(const QString &ligne) {
