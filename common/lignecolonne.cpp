@@ -1,21 +1,75 @@
 #include "lignecolonne.h"
 
+#include <QStringView>
+
 #include "texte.h"
 
 namespace zo {
 
-ColonneSchema ColonneSchema::depuisLigne(const QString &ligne) {
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
+  ligne.append(texte.left(largeur));
+  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
+}
+
+namespace {
+
+// A field of a LigneColonne that takes one of a few values: the shared text
+// of that value rather than a copy of its characters.
+QString partage(QStringView champ, const QStringList &valeurs) {
+  for (const QString &v : valeurs)
+    if (champ == v) return v;
+  return champ.toString();
+}
+
+const QStringList &formatsConnus() {
+  static const QStringList f = {QStringLiteral("Char"), QStringLiteral("Num "), QStringLiteral("Bool"),
+                                QStringLiteral("Int "), QStringLiteral("Long"), QStringLiteral("Real"),
+                                QStringLiteral("Dbl "), QStringLiteral("Date")};
+  return f;
+}
+
+const QStringList &marquesConnues() {
+  static const QStringList m = {QStringLiteral("**"), QStringLiteral("* "), QStringLiteral("  ")};
+  return m;
+}
+
+// The line read back; the table name of `precedente` is shared when it is
+// the same text.
+ColonneSchema colonneLue(const QString &ligne, const ColonneSchema *precedente) {
+  // Lines that hold every field up to the key marks are cut in place;
+  // shorter ones go through the padding helpers.
+  if (ligne.size() < 93) {
+    ColonneSchema c;
+    c.table = Champ(ligne, 1, 16);
+    c.classe = ligne.size() >= 17 ? ligne.at(16) : QLatin1Char(' ');
+    c.numero = Mid(ligne, 18, 4);
+    c.nom = Champ(ligne, 22, 16);
+    c.format = Champ(ligne, 38, 4);
+    c.description = Champ(ligne, 42, 50);
+    c.marques = Champ(ligne, 92, 2);
+    c.longueur = Trim(Mid(ligne, 94, 3));
+    return c;
+  }
+  const QStringView v(ligne);
   ColonneSchema c;
-  c.table = Champ(ligne, 1, 16);
-  c.classe = ligne.size() >= 17 ? ligne.at(16) : QLatin1Char(' ');
-  c.numero = Mid(ligne, 18, 4);
-  c.nom = Champ(ligne, 22, 16);
-  c.format = Champ(ligne, 38, 4);
-  c.description = Champ(ligne, 42, 50);
-  c.marques = Champ(ligne, 92, 2);
-  c.longueur = Trim(Mid(ligne, 94, 3));
+  const QStringView table = v.mid(0, 16);
+  c.table = precedente && precedente->table == table ? precedente->table : table.toString();
+  c.classe = ligne.at(16);
+  c.numero = v.mid(17, 4).toString();
+  c.nom = v.mid(21, 16).toString();
+  c.format = partage(v.mid(37, 4), formatsConnus());
+  c.description = v.mid(41, 50).toString();
+  c.marques = partage(v.mid(91, 2), marquesConnues());
+  QStringView longueur = v.mid(93, 3);
+  while (!longueur.isEmpty() && longueur.front() == QLatin1Char(' ')) longueur = longueur.mid(1);
+  while (!longueur.isEmpty() && longueur.back() == QLatin1Char(' ')) longueur.chop(1);
+  c.longueur = longueur.toString();
   return c;
 }
+
+}  // namespace
+
+ColonneSchema ColonneSchema::depuisLigne(const QString &ligne) { return colonneLue(ligne, nullptr); }
 
 IndexSchema IndexSchema::depuisLigne(const QString &ligne) {
   IndexSchema x;
@@ -32,18 +86,25 @@ IndexSchema IndexSchema::depuisLigne(const QString &ligne) {
 QList<TableSchema> tablesSchema(const ListeTriee &liste) {
   QList<TableSchema> tables;
   for (const QString &ligne : liste.lignes()) {
-    const ColonneSchema c = ColonneSchema::depuisLigne(ligne);
+    ColonneSchema c = colonneLue(ligne, tables.isEmpty() || tables.last().colonnes.isEmpty()
+                                            ? nullptr
+                                            : &tables.last().colonnes.last());
     // Lines sort without regard to case, so one table's lines are
     // consecutive even when its name differs in case from line to line.
     if (tables.isEmpty() || !egalSansCasse(tables.last().nom, c.table)) tables.append({c.table, {}});
-    tables.last().colonnes.append(c);
+    tables.last().colonnes.append(std::move(c));
   }
   return tables;
 }
 
 QList<IndexCle> indexDesCles(const ListeTriee &liste, const std::function<bool(const ColonneSchema &)> &etrangere) {
+  return indexDesCles(tablesSchema(liste), etrangere);
+}
+
+QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
+                             const std::function<bool(const ColonneSchema &)> &etrangere) {
   QList<IndexCle> index;
-  for (const TableSchema &t : tablesSchema(liste)) {
+  for (const TableSchema &t : tables) {
     int numero = 0;
     int indexCle = -1;
     for (const ColonneSchema &c : t.colonnes) {

@@ -13,11 +13,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 #include "listetriee.h"
 
 namespace zo {
+
+// Appends `texte` cut or padded with blanks to `largeur` characters: the
+// fixed-width lines of the work lists are grown in one string.
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur);
 
 // A LigneColonne read back into its fields; names and format keep their
 // full width, the length is the text from column 94 (three characters,
@@ -66,6 +71,9 @@ struct IndexCle {
 // `etrangere` says which non-key columns get an index (by default class
 // "B").
 QList<IndexCle> indexDesCles(const ListeTriee &liste,
+                             const std::function<bool(const ColonneSchema &)> &etrangere = {});
+// The same walk over the list already cut into tables.
+QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
                              const std::function<bool(const ColonneSchema &)> &etrangere = {});
 
 }  // namespace zo

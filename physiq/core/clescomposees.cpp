@@ -97,20 +97,58 @@ int LongueurCleComposee(const QStringList &parties,
   return total;
 }
 
-std::optional<FormatPartie> partieDansTable(const ListeTriee &liste, const QString &table, const QString &partie) {
+PremieresLignes::PremieresLignes(const ListeTriee &liste, Cle cle) : cle_(std::move(cle)) {
   for (const QString &l : liste.lignes()) {
-    const ColonneSchema c = ColonneSchema::depuisLigne(l);
-    if (egalSansCasse(Trim(c.table), Trim(table)) && egalSansCasse(Trim(c.nom), partie))
-      return FormatPartie{c.format, c.longueur};
+    const QString cle = cle_(l);
+    if (!premieres_.contains(cle)) premieres_.insert(cle, l);
   }
-  return std::nullopt;
 }
 
-std::optional<FormatPartie> partieDansItems(const ListeTriee &liste, const QString &partie) {
-  for (const QString &l : liste.lignes())
-    if (egalSansCasse(Trim(Mid(l, 1, 16)), partie))
-      return FormatPartie{Champ(l, 17, 4), Trim(Mid(l, 73, 3))};
-  return std::nullopt;
+void PremieresLignes::ajoutee(const QString &ligne) {
+  // The list puts a line after those equal to it: it comes first only when
+  // it sorts strictly before the first one of its key.
+  const QString cle = cle_(ligne);
+  const auto place = premieres_.find(cle);
+  if (place == premieres_.end()) premieres_.insert(cle, ligne);
+  else if (compareTexte(ligne, *place) < 0) *place = ligne;
+}
+
+const QString *PremieresLignes::premiere(const QString &cle) const {
+  const auto trouve = premieres_.constFind(cle);
+  return trouve == premieres_.constEnd() ? nullptr : &*trouve;
+}
+
+namespace {
+
+// Table and column in one key; U+FFFF comes from no Windows-1252 text.
+QString cleTableColonne(const QString &table, const QString &colonne) {
+  return majuscules(table) + QChar(0xFFFF) + majuscules(colonne);
+}
+
+}  // namespace
+
+PremieresLignes colonnesParNom(const ListeTriee &liste) {
+  return PremieresLignes(liste, [](const QString &l) {
+    const ColonneSchema c = ColonneSchema::depuisLigne(l);
+    return cleTableColonne(Trim(c.table), Trim(c.nom));
+  });
+}
+
+PremieresLignes itemsParNom(const ListeTriee &liste) {
+  return PremieresLignes(liste, [](const QString &l) { return majuscules(Trim(Mid(l, 1, 16))); });
+}
+
+std::optional<FormatPartie> partieDansTable(const PremieresLignes &colonnes, const QString &table, const QString &partie) {
+  const QString *l = colonnes.premiere(cleTableColonne(Trim(table), partie));
+  if (!l) return std::nullopt;
+  const ColonneSchema c = ColonneSchema::depuisLigne(*l);
+  return FormatPartie{c.format, c.longueur};
+}
+
+std::optional<FormatPartie> partieDansItems(const PremieresLignes &items, const QString &partie) {
+  const QString *l = items.premiere(majuscules(partie));
+  if (!l) return std::nullopt;
+  return FormatPartie{Champ(*l, 17, 4), Trim(Mid(*l, 73, 3))};
 }
 
 QString partiesJointes(const QStringList &parties) {
@@ -126,16 +164,20 @@ QString descriptionCleComposee(const QString &table, const QStringList &parties)
 
 void AjouteClesComposees(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
+  if (ctx.cles.nombre() == 0) return;
+  PremieresLignes colonnes = colonnesParNom(ctx.Liste);
   int compteur = 0;
   for (const QString &ligne : ctx.cles.lignes()) {
     const QString table = Mid(ligne, 1, 16);
     const QStringList parties = partiesIndex(ligne);
     const int total = LongueurCleComposee(
-        parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
+        parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
     ++compteur;
-    ctx.Liste.ajoute(aLargeur(table, 16) + QLatin1Char('C') + QStringLiteral("%1").arg(compteur, 4, 10, QLatin1Char('0')) +
-                     Champ(ligne, 17, 16) + QStringLiteral("Char") +
-                     aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total));
+    const QString cle = aLargeur(table, 16) + QLatin1Char('C') + QStringLiteral("%1").arg(compteur, 4, 10, QLatin1Char('0')) +
+                        Champ(ligne, 17, 16) + QStringLiteral("Char") +
+                        aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total);
+    ctx.Liste.ajoute(cle);
+    colonnes.ajoutee(cle);
   }
 }
 

@@ -6,6 +6,7 @@
 // LigneItem (columns from 1):
 //   1-16 item | 17-20 format | 21-70 description | 71-72 key marks | 73- length
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,10 +47,30 @@ struct FormatPartie {
 };
 int LongueurCleComposee(const QStringList &parties,
                         const std::function<std::optional<FormatPartie>(const QString &partie)> &cherche);
+// The first line in list order of each key a line gives, kept up to date
+// as lines are added to the list: a part is then found without a walk
+// through the whole list.
+class PremieresLignes {
+ public:
+  using Cle = std::function<QString(const QString &ligne)>;
+  PremieresLignes(const ListeTriee &liste, Cle cle);
+  // A line just added to the list.
+  void ajoutee(const QString &ligne);
+  const QString *premiere(const QString &cle) const;
+
+ private:
+  Cle cle_;
+  QHash<QString, QString> premieres_;
+};
+// The LigneColonne lines by table and column, and the LigneItem lines by
+// item, both trimmed and compared without regard to case.
+PremieresLignes colonnesParNom(const ListeTriee &liste);
+PremieresLignes itemsParNom(const ListeTriee &liste);
+
 // The lookup among the LigneColonne lines of one table.
-std::optional<FormatPartie> partieDansTable(const ListeTriee &liste, const QString &table, const QString &partie);
+std::optional<FormatPartie> partieDansTable(const PremieresLignes &colonnes, const QString &table, const QString &partie);
 // The lookup among the LigneItem lines, any table.
-std::optional<FormatPartie> partieDansItems(const ListeTriee &liste, const QString &partie);
+std::optional<FormatPartie> partieDansItems(const PremieresLignes &items, const QString &partie);
 
 // The first part and the further non-blank ones, joined by "/".
 QString partiesJointes(const QStringList &parties);

@@ -18,8 +18,36 @@ OptionsSchema OptionsSchema::initiales(const QString &cible) {
 ContexteSchema::ContexteSchema(QList<FicheMLD> fiches, QString cible, OptionsSchema options, QString nomBase)
     : NomBaseSchema(std::move(nomBase)), fiches_(std::move(fiches)), cible_(std::move(cible)), options_(std::move(options)) {}
 
-void ContexteSchema::LitColonnesSchema() { litColonnes(fiches_, cible_, Liste, progression); }
+void ContexteSchema::LitColonnesSchema() {
+  if (!colonnesLues_) {
+    clesLues_ = 0;
+    litColonnes(fiches_, cible_, Liste, [this] {
+      ++clesLues_;
+      AnimeProgression();
+    });
+    colonnesLues_ = Liste;
+    return;
+  }
+  Liste = *colonnesLues_;
+  for (int i = 0; i < clesLues_; ++i) AnimeProgression();
+}
 
-void ContexteSchema::LitIndexSchema() { litIndex(fiches_, cible_, cles); }
+void ContexteSchema::LitIndexSchema() {
+  if (!indexLus_) {
+    litIndex(fiches_, cible_, cles);
+    indexLus_ = cles;
+    return;
+  }
+  cles = *indexLus_;
+}
+
+const QList<TableSchema> &ContexteSchema::tables() {
+  // Comparing lists that share their data costs nothing.
+  if (!tables_ || lignesDecoupees_ != Liste.lignes()) {
+    lignesDecoupees_ = Liste.lignes();
+    tables_ = tablesSchema(Liste);
+  }
+  return *tables_;
+}
 
 }  // namespace zo::physiq

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "fichemld.h"
+#include "lignecolonne.h"
 #include "listetriee.h"
 
 namespace zo::physiq {
@@ -48,9 +50,13 @@ class ContexteSchema {
   ListeTriee cles;        // key list
   QList<ItemCle> ItemsCles;
 
-  // Rebuild the column list and the key list from the model.
+  // Rebuild the column list and the key list from the model. Both depend on
+  // the model and the target alone: they are made once, then given again.
   void LitColonnesSchema();
   void LitIndexSchema();
+  // The column list as it stands, cut into tables; cut again only when the
+  // list changed since the last call.
+  const QList<TableSchema> &tables();
   void VideItemsCles() { ItemsCles.clear(); }
   // Turns the dialog's busy picture one step.
   void AnimeProgression() const {
@@ -67,6 +73,13 @@ class ContexteSchema {
   QString cible_;
   OptionsSchema options_;
   QStringList lignes_;
+  // What LitColonnesSchema and LitIndexSchema made, and how many key
+  // columns turned the busy picture.
+  std::optional<ListeTriee> colonnesLues_, indexLus_;
+  int clesLues_ = 0;
+  // The list last cut into tables (shared with it while it is unchanged).
+  QStringList lignesDecoupees_;
+  std::optional<QList<TableSchema>> tables_;
 };
 
 // A writer of one target. It writes whole lines through the context, shows

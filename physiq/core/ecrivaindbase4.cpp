@@ -51,7 +51,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
 
   if (!index && !suppressions) return;
   // A key of several columns makes one unique index over all of them.
-  for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+  for (const IndexCle &x : indexDesCles(ctx.tables())) {
     const QString t = court(x.table);
     QStringList colonnes;
     for (const QString &c : x.colonnes) colonnes << court(c);

@@ -87,7 +87,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 
   if (index || suppressions) {
     // A key of several columns makes one unique index over all of them.
-    for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+    for (const IndexCle &x : indexDesCles(ctx.tables())) {
       const QString t = n + QLatin1Char('.') + majuscules(x.table);
       const QString nom = x.classe == QLatin1Char('A') ? t + QStringLiteral("_PK")
                                                          : t + QStringLiteral("_FK") + QString::number(x.numero);

@@ -88,7 +88,7 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
     const QString index = Mid(l, 17, 16);
     cheminsTables[majuscules(Trim(Mid(l, 1, 16)))] << Trim(index) + QStringLiteral("(") + nomMaitre(index) + QLatin1Char(')');
   }
-  for (const TableSchema &t : tablesSchema(ctx.Liste)) {
+  for (const TableSchema &t : ctx.tables()) {
     ctx.ecrit(QStringLiteral("NAME:") + majuscules(Trim(t.nom)) + QStringLiteral(",D(1/1);"));
     ctx.AnimeProgression();
     QStringList chemins = cheminsTables.value(majuscules(Trim(t.nom)));
@@ -115,11 +115,13 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainImage::GenereItemsComposes(ContexteSchema &ctx) {
+  if (ctx.cles.nombre() == 0) return;
+  const PremieresLignes colonnes = colonnesParNom(ctx.Liste);
   for (const QString &l : ctx.cles.lignes()) {
     const QString table = Mid(l, 1, 16);
     const QStringList parties = partiesIndex(l);
     const int total =
-        LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(ctx.Liste, table, p); });
+        LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
     ctx.ecrit(Champ(l, 17, 16) + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
               Trim(table) + QStringLiteral(": ") + partiesJointes(parties) + QStringLiteral(">>"));
   }

@@ -49,7 +49,7 @@ void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
 
   if (index || suppressions) {
     // A key of several columns makes one unique index over all of them.
-    for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+    for (const IndexCle &x : indexDesCles(ctx.tables())) {
       const QString t = majuscules(x.table);
       const QString nom = x.classe == QLatin1Char('A') ? t + QStringLiteral("_PK")
                                                          : t + QStringLiteral("_FK") + QString::number(x.numero);

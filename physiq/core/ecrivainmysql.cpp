@@ -54,7 +54,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   }
 
   if (index) {
-    for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+    for (const IndexCle &x : indexDesCles(ctx.tables())) {
       const QString t = majuscules(x.table);
       ctx.ecrit(kSeparateur);
       if (x.classe == QLatin1Char('A'))

@@ -44,7 +44,7 @@ void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
   }
 
   if (!index && !suppressions) return;
-  for (const IndexCle &x : indexDesCles(ctx.Liste)) {
+  for (const IndexCle &x : indexDesCles(ctx.tables())) {
     const QString t = majuscules(x.table);
     const QString nom = x.classe == QLatin1Char('A') ? t + QStringLiteral("_PK")
                                                        : t + QStringLiteral("_FK") + QString::number(x.numero);

@@ -32,7 +32,7 @@ void EcrivainParadox::ecrit(ContexteSchema &ctx) const {
     ctx.ecrit(QStringLiteral("     tbl table"));
     ctx.ecrit(QStringLiteral("Endvar"));
   }
-  for (const TableSchema &t : tablesSchema(ctx.Liste)) {
+  for (const TableSchema &t : ctx.tables()) {
     const QString nom = kGuillemet + majuscules(Trim(Left(t.nom, 8))) + kGuillemet;
     if (windows) {
       ctx.ecrit(QStringLiteral("tbl = create ") + nom);

@@ -37,13 +37,17 @@ QString nomFichier(const QString &nom) { return QStringLiteral("K-") + Trim(Left
 
 void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
+  if (ctx.cles.nombre() == 0) return;
+  PremieresLignes items = itemsParNom(ctx.Liste);
   for (const QString &l : ctx.cles.lignes()) {
     const QString table = Mid(l, 1, 16);
     const QString index = Champ(l, 17, 16);
     const QStringList parties = partiesIndex(l);
-    const int total = LongueurCleComposee(parties, [&](const QString &p) { return partieDansItems(ctx.Liste, p); });
-    ctx.Liste.ajoute(index + QStringLiteral("Char") + aLargeur(descriptionCleComposee(table, parties), 50) +
-                     QStringLiteral("* ") + aLargeur(QString::number(total), 3));
+    const int total = LongueurCleComposee(parties, [&](const QString &p) { return partieDansItems(items, p); });
+    const QString item = index + QStringLiteral("Char") + aLargeur(descriptionCleComposee(table, parties), 50) +
+                         QStringLiteral("* ") + aLargeur(QString::number(total), 3);
+    ctx.Liste.ajoute(item);
+    items.ajoutee(item);
     ajouteChemin(ctx, index);
   }
 }
@@ -96,7 +100,7 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
   ctx.LitColonnesSchema();
   AjouteClesComposees(ctx);
   int numero = 0;
-  for (const TableSchema &t : tablesSchema(ctx.Liste)) {
+  for (const TableSchema &t : ctx.tables()) {
     ctx.ecrit(QStringLiteral(" "));
     ++numero;
     ctx.ecrit(QStringLiteral("RECORD ") + Trim(t.nom));

@@ -14,7 +14,7 @@ QString typeColonne(const ColonneSchema &colonne, const TableTypes &types) {
 }
 
 void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, bool suppressions, bool creations) {
-  for (const TableSchema &table : tablesSchema(contexte.Liste)) {
+  for (const TableSchema &table : contexte.tables()) {
     if (!section.separateur.isEmpty()) contexte.ecrit(section.separateur);
     if (suppressions) contexte.ecrit(section.suppression(majuscules(Trim(table.nom))));
     if (!creations) continue;

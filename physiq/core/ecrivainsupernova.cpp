@@ -47,7 +47,7 @@ void EcrivainSuperNova::ecrit(ContexteSchema &ctx) const {
   AjouteClesComposees(ctx);
   const QString code = codeStockageSuperNova(ctx.options().sn);
 
-  const QList<TableSchema> tables = tablesSchema(ctx.Liste);
+  const QList<TableSchema> tables = ctx.tables();
   for (const TableSchema &t : tables) {
     ctx.ecrit(QStringLiteral("TABLE ") + majuscules(Trim(t.nom)) + QStringLiteral(" TYPE=") + code);
     ctx.ecrit(QStringLiteral("COLUMNS"));

@@ -1,5 +1,7 @@
 #include "lignesschema.h"
 
+#include <charconv>
+
 #include "texte.h"
 
 namespace zo::physiq {
@@ -26,29 +28,39 @@ bool cibleSansSoulignes(const QString &cible) {
   return cible == QLatin1String("Image") || cible == QLatin1String("PowerHouse");
 }
 
-void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
-  ligne.append(texte.left(largeur));
-  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
+namespace {
+
+// The first character of a one-character field, a blank when it is empty.
+QChar premier(const QString &champ) { return champ.isEmpty() ? QLatin1Char(' ') : champ.at(0); }
+
+// Appends a number in decimal, with zeros before it up to `chiffres` digits.
+void ajouteNombre(QString &ligne, int nombre, int chiffres = 0) {
+  char texte[16];
+  const auto fin = std::to_chars(texte, texte + sizeof texte, nombre).ptr;
+  const auto longueur = static_cast<int>(fin - texte);
+  if (longueur < chiffres) ligne.resize(ligne.size() + chiffres - longueur, QLatin1Char('0'));
+  ligne.append(QLatin1StringView(texte, longueur));
 }
 
+}  // namespace
+
 QString ligneColonne(const FicheMLD &f, int numero, const QString &cible) {
-  const QString marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+  const QChar cle = premier(f.cle), primaire = premier(f.primaire);
   QChar classe = QLatin1Char('D');
-  if (marques == QLatin1String("**")) classe = QLatin1Char('A');
-  else if (marques == QLatin1String("* ")) classe = QLatin1Char('B');
-  // One string grown in place: the list is rebuilt for each script.
+  if (cle == QLatin1Char('*') && primaire == QLatin1Char('*')) classe = QLatin1Char('A');
+  else if (cle == QLatin1Char('*') && primaire == QLatin1Char(' ')) classe = QLatin1Char('B');
+  // One string grown in place: the list is made for each script.
   QString ligne;
   ligne.reserve(100);
   ajouteALargeur(ligne, nettoieNom(f.nomRecord, cible), 16);
   ligne += classe;
-  const QString n = QString::number(numero);
-  if (n.size() < 4) ligne.resize(ligne.size() + 4 - n.size(), QLatin1Char('0'));
-  ligne += n;
+  ajouteNombre(ligne, numero, 4);
   ajouteALargeur(ligne, nettoieNom(f.nomAttribut, cible), 16);
   ligne += formatCanonique(f.format);
   ajouteALargeur(ligne, f.description, 50);
-  ligne += marques;
-  ligne += QString::number(f.taille);
+  ligne += cle;
+  ligne += primaire;
+  ajouteNombre(ligne, f.taille);
   return ligne;
 }
 

@@ -32,8 +32,6 @@ void SoulignesEnEspaces(QString &nomTravail);
 // The targets whose names also lose their underscores.
 bool cibleSansSoulignes(const QString &cible);
 
-// Appends `texte` cut or padded with blanks to `largeur` characters.
-void ajouteALargeur(QString &ligne, QStringView texte, int largeur);
 
 // The line of one column record, its names cleaned for the target.
 QString ligneColonne(const FicheMLD &fiche, int numero, const QString &cible);
@@ -49,6 +47,7 @@ void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &c
 
 // The column line read back and the key-index walk are shared with the web
 // generator's MySQL script.
+using zo::ajouteALargeur;
 using zo::ColonneSchema;
 using zo::IndexCle;
 using zo::IndexSchema;

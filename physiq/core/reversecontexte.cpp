@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fichiers.h"
+#include "lignesschema.h"
 #include "plateforme.h"
 
 namespace zo::physiq {
@@ -65,8 +66,18 @@ void ContexteReverse::ecritRecord(const QString &nom, const QString &libelle) {
 
 void ContexteReverse::ecritATT(const QString &record, const QString &attribut, const QString &description,
                                const QString &format, const QString &taille, const QString &marques) {
-  ecritLigne(QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(attribut, 16) + aLargeur(description, 50) +
-             aLargeur(format, 4) + aLargeur(taille, 3) + aLargeur(marques, 2));
+  // One string grown in place, its line end included: one line a column.
+  QString l;
+  l.reserve(3 + 16 + 16 + 50 + 4 + 3 + 2 + 1);
+  l += QLatin1String("ATT");
+  ajouteALargeur(l, record, 16);
+  ajouteALargeur(l, attribut, 16);
+  ajouteALargeur(l, description, 50);
+  ajouteALargeur(l, format, 4);
+  ajouteALargeur(l, taille, 3);
+  ajouteALargeur(l, marques, 2);
+  l += kCR;
+  sortie_ << l;
 }
 
 void ContexteReverse::EcritColonnesJointures() {
@@ -131,16 +142,29 @@ QString tailleSomme(const QString &texte) {
   return tailleOuHuit(t);
 }
 
+namespace {
+
+// majuscule() with its ASCII case in line: the readers' searches upper-case
+// every character of every line.
+inline QChar haut(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return u >= 'a' && u <= 'z' ? QChar(u - 32) : c;
+  return majuscule(c);
+}
+
+}  // namespace
+
 int position(const QString &texte, const QString &mot, bool sansCasse) {
   if (!sansCasse || mot.isEmpty()) return static_cast<int>((sansCasse ? majuscules(texte) : texte).indexOf(mot) + 1);
   // Compared a character at a time, in place: the readers ask this of
   // every 256-character line.
   const QString m = majuscules(mot);
   const QChar *t = texte.constData();
+  const QChar *cherche = m.constData();
   const qsizetype k = m.size();
   for (qsizetype i = 0; i + k <= texte.size(); ++i) {
     qsizetype j = 0;
-    while (j < k && majuscule(t[i + j]) == m[j]) ++j;
+    while (j < k && haut(t[i + j]) == cherche[j]) ++j;
     if (j == k) return static_cast<int>(i + 1);
   }
   return 0;

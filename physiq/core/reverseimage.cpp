@@ -1,5 +1,6 @@
 #include "reverseimage.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "reversesemantique.h"
@@ -15,8 +16,12 @@ bool estDetailOuManuel(QChar type) { return type == QLatin1Char('D') || type == 
 }  // namespace
 
 QString CoupeCommentaireImage(const QString &ligne) {
+  // Cut and trimmed in place, copied once: the lines come padded to 256.
   const qsizetype p = ligne.indexOf(QLatin1String("<<"));
-  return Trim(p < 0 ? ligne : ligne.left(p));
+  QStringView v = p < 0 ? QStringView(ligne) : QStringView(ligne).left(p);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
+  return v.size() == ligne.size() ? ligne : v.toString();
 }
 
 QString ReverseImage::typeImage(const QString &texteType) {
@@ -125,11 +130,15 @@ bool ReverseImage::entreesDataset(ContexteReverse &ctx) {
 }
 
 void ReverseImage::liensImage(ContexteReverse &ctx) {
+  // The secondary keys by item (exact), in their order.
+  QHash<QString, QList<qsizetype>> secondaires;
+  for (qsizetype i = 0; i < ctx.CleImageSecondaire.size(); ++i)
+    secondaires[Champ(ctx.CleImageSecondaire.at(i), 17, 16)] << i;
   for (const QString &primaire : ctx.CleImagePrimaire) {
     const QString item = Champ(primaire, 17, 16);
     long long compteur = 0;
-    for (const QString &secondaire : ctx.CleImageSecondaire) {
-      if (Champ(secondaire, 17, 16) != item) continue;
+    for (const qsizetype i : secondaires.value(item)) {
+      const QString &secondaire = ctx.CleImageSecondaire.at(i);
       ++compteur;
       ctx.Ligne.proprietaire = Left(primaire, 16);
       ctx.Ligne.membre = Left(secondaire, 16);

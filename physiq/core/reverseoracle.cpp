@@ -1,6 +1,10 @@
 #include "reverseoracle.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringView>
+#include <algorithm>
+#include <utility>
 
 #include "plateforme.h"
 #include "reversesemantique.h"
@@ -41,8 +45,7 @@ QString sansProprietaire(const QString &nom) {
 }
 
 // The record and column of a ColonneReverse line, trimmed, and whether it
-// is marked a primary key column, read in place: each index column looks
-// through the whole list.
+// is marked a primary key column, read in place.
 QStringView vueTrim(QStringView v) {
   while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
   while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
@@ -58,7 +61,54 @@ bool clePrimaire(const QString &ligne) {
 
 }  // namespace
 
+// The column lines as they are read, by record and column (trimmed,
+// compared exactly), and the records that have a primary key column: each
+// index column then finds its line without a walk through the list. The
+// sorted list is made once at the end: it orders its lines by text, and
+// lines of equal text by when they last went in, so each line keeps the
+// step at which it was added or last replaced.
+struct ReverseOracle::Reperes {
+  struct Ligne {
+    QString texte;
+    qint64 entree = 0;
+  };
+  QList<Ligne> lignes;
+  QHash<std::pair<QString, QString>, QList<qsizetype>> parNom;
+  QSet<QString> tablesAvecCle;
+  qint64 entrees = 0;
+
+  static bool avant(const Ligne &a, const Ligne &b) {
+    const int c = compareTexte(a.texte, b.texte);
+    return c < 0 || (c == 0 && a.entree < b.entree);
+  }
+  void ajoute(const QString &texte) {
+    parNom[{recordVu(texte).toString(), colonneVue(texte).toString()}] << lignes.size();
+    lignes.append({texte, entrees++});
+  }
+  // The line of the record and column that comes first in the list, or
+  // nullptr.
+  Ligne *premiere(const QString &record, const QString &colonne) {
+    const auto trouve = parNom.constFind({record, colonne});
+    if (trouve == parNom.constEnd()) return nullptr;
+    Ligne *choisie = nullptr;
+    for (const qsizetype k : *trouve)
+      if (!choisie || avant(lignes[k], *choisie)) choisie = &lignes[k];
+    return choisie;
+  }
+  void remplace(Ligne &ligne, const QString &texte) {
+    ligne.texte = texte;
+    ligne.entree = entrees++;
+  }
+  void remplit(ListeTriee &liste) const {
+    QList<Ligne> triees = lignes;
+    std::sort(triees.begin(), triees.end(), avant);
+    liste.vide();
+    for (const Ligne &l : triees) liste.ajoute(l.texte);
+  }
+};
+
 void ReverseOracle::lit(ContexteReverse &ctx) const {
+  Reperes reperes;
   ctx.Liste.vide();
   ctx.ListeSet.clear();
   while (!ctx.finSource()) {
@@ -67,15 +117,17 @@ void ReverseOracle::lit(ContexteReverse &ctx) const {
     if (majuscules(Left(ligne, 3)) == QLatin1String("REM")) continue;
     if (!contient(ligne, QStringLiteral("CREATE "), true)) continue;
     bool suite = true;
-    if (contient(ligne, QStringLiteral(" INDEX "), true)) suite = indexOracle(ctx, ligne);
-    else if (contient(ligne, QStringLiteral(" TABLE "), true)) suite = tableOracle(ctx, ligne);
-    if (ctx.Abandon) return;
+    if (contient(ligne, QStringLiteral(" INDEX "), true)) suite = indexOracle(ctx, reperes, ligne);
+    else if (contient(ligne, QStringLiteral(" TABLE "), true)) suite = tableOracle(ctx, reperes, ligne);
+    if (ctx.Abandon) break;
     if (!suite) break;
   }
+  reperes.remplit(ctx.Liste);
+  if (ctx.Abandon) return;
   ecritSortie(ctx);
 }
 
-bool ReverseOracle::indexOracle(ContexteReverse &ctx, const QString &ligne) {
+bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QString &ligne) {
   ctx.info(QStringLiteral("Analyse des index..."));
   QString instruction = Trim(ligne);
   bool complete = instruction.contains(QLatin1Char(';'));
@@ -108,41 +160,33 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, const QString &ligne) {
       unique = false;
     }
     const QString colonne = coupe(coupe(coupe(texte, QLatin1Char(' ')), QLatin1Char(',')), QLatin1Char(')')).toString();
-    colonneIndex(ctx, index, table, colonne, unique);
+    colonneIndex(ctx, reperes, index, table, colonne, unique);
     if (ctx.Abandon || derniere) return true;
   }
 }
 
-void ReverseOracle::colonneIndex(ContexteReverse &ctx, const QString &index, const QString &table,
+void ReverseOracle::colonneIndex(ContexteReverse &ctx, Reperes &reperes, const QString &index, const QString &table,
                                  const QString &colonne, bool &unique) {
-  if (ctx.options().Coche2) {
-    bool cleChoisie = false;
-    for (const QString &l : ctx.Liste.lignes())
-      if (recordVu(l) == table && clePrimaire(l)) {
-        cleChoisie = true;
-        break;
-      }
-    if (!cleChoisie) {
-      const int r = questionClePrimaire(ctx, FormeQuestion::Oracle, table, colonne);
-      if (r == vbCancel) return;
-      if (r == vbYes) unique = true;
-    }
+  if (ctx.options().Coche2 && !reperes.tablesAvecCle.contains(table)) {
+    const int r = questionClePrimaire(ctx, FormeQuestion::Oracle, table, colonne);
+    if (r == vbCancel) return;
+    if (r == vbYes) unique = true;
   }
-  const QStringList &lignes = ctx.Liste.lignes();
-  for (int i = 0; i < lignes.size(); ++i) {
-    if (recordVu(lignes.at(i)) != table || colonneVue(lignes.at(i)) != colonne) continue;
-    const QString l = lignes.at(i);
-    if (unique) {
-      ctx.Liste.remplace(i, QLatin1Char('A') + Mid(l, 2) + QStringLiteral("**"));
-    } else {
-      ctx.Liste.remplace(i, QLatin1Char('B') + Mid(l, 2) + QStringLiteral("* "));
-      ctx.ListeSet << aLargeur(index, 16) + aLargeur(table, 16) + colonne;
-    }
-    return;
+  Reperes::Ligne *ligne = reperes.premiere(table, colonne);
+  if (!ligne) return;
+  const QString &l = ligne->texte;
+  QString nouvelle;
+  if (unique) {
+    nouvelle = QLatin1Char('A') + Mid(l, 2) + QStringLiteral("**");
+  } else {
+    nouvelle = QLatin1Char('B') + Mid(l, 2) + QStringLiteral("* ");
+    ctx.ListeSet << aLargeur(index, 16) + aLargeur(table, 16) + colonne;
   }
+  reperes.remplace(*ligne, nouvelle);
+  if (clePrimaire(nouvelle)) reperes.tablesAvecCle.insert(table);
 }
 
-bool ReverseOracle::tableOracle(ContexteReverse &ctx, const QString &ligne) {
+bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QString &ligne) {
   const int p = position(ligne, QStringLiteral(" TABLE "), true);
   const QString nom = Trim(avant(Left(sansProprietaire(Trim(Mid(ligne, p + 7))), 16), QLatin1Char('(')));
   ctx.RecordCourant = nom;
@@ -180,9 +224,10 @@ bool ReverseOracle::tableOracle(ContexteReverse &ctx, const QString &ligne) {
     if (t->taille == Taille::Texte) taille = tailleOuHuit(texteTaille);
     else if (t->taille == Taille::Somme) taille = tailleSomme(texteTaille);
 
-    ctx.Liste.ajoute(ligneColonne(QLatin1Char('C'), nom, colonne,
-                                  aLargeur(colonne, 16) + QStringLiteral(" de ") + aLargeur(nom, 16),
-                                  QLatin1String(t->format), taille));
+    const QString ligneAtt = ligneColonne(QLatin1Char('C'), nom, colonne,
+                                          aLargeur(colonne, 16) + QStringLiteral(" de ") + aLargeur(nom, 16),
+                                          QLatin1String(t->format), taille);
+    reperes.ajoute(ligneAtt);
     if (l.contains(QLatin1String(");"))) return true;
   }
 }
@@ -192,17 +237,23 @@ void ReverseOracle::ecritSortie(ContexteReverse &ctx) {
   for (const QString &l : ctx.Liste.lignes()) ctx.ecritLigne(Mid(l, 2));
 
   ctx.info(QStringLiteral("Analyse des jointures..."));
-  for (const QString &candidat : ctx.ListeSet) {
-    const QString colonne = Trim(Mid(candidat, 33));
-    for (const QString &l : ctx.Liste.lignes()) {
-      if (l.size() <= 93 || colonneVue(l) != colonne || !clePrimaire(l)) continue;
-      ctx.Ligne.proprietaire = recordColonne(l);
-      ctx.Ligne.membre = Mid(candidat, 17, 16);
-      ctx.Ligne.nomSet = Left(candidat, 16);
-      ctx.Ligne.description = Trim(ctx.Ligne.proprietaire) + QStringLiteral(" pointe sur ") + aLargeur(ctx.Ligne.membre, 16);
-      ctx.EcritLigneSET();
-      break;
+  // The first primary key line of each column name, in list order.
+  QHash<QString, int> cles;
+  const QStringList &lignes = ctx.Liste.lignes();
+  for (int i = 0; i < lignes.size(); ++i)
+    if (lignes.at(i).size() > 93 && clePrimaire(lignes.at(i))) {
+      const QString colonne = colonneVue(lignes.at(i)).toString();
+      if (!cles.contains(colonne)) cles.insert(colonne, i);
     }
+  for (const QString &candidat : ctx.ListeSet) {
+    const auto trouve = cles.constFind(Trim(Mid(candidat, 33)));
+    if (trouve == cles.constEnd()) continue;
+    const QString &l = lignes.at(*trouve);
+    ctx.Ligne.proprietaire = recordColonne(l);
+    ctx.Ligne.membre = Mid(candidat, 17, 16);
+    ctx.Ligne.nomSet = Left(candidat, 16);
+    ctx.Ligne.description = Trim(ctx.Ligne.proprietaire) + QStringLiteral(" pointe sur ") + aLargeur(ctx.Ligne.membre, 16);
+    ctx.EcritLigneSET();
   }
 }
 

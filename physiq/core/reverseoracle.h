@@ -12,10 +12,12 @@ class ReverseOracle : public LecteurReverse {
   void lit(ContexteReverse &contexte) const override;
 
  private:
+  // Where the column lines stand, kept beside the list while it is read.
+  struct Reperes;
   // Each returns false when the source ended inside the statement.
-  static bool indexOracle(ContexteReverse &contexte, const QString &ligne);
-  static bool tableOracle(ContexteReverse &contexte, const QString &ligne);
-  static void colonneIndex(ContexteReverse &contexte, const QString &index, const QString &table,
+  static bool indexOracle(ContexteReverse &contexte, Reperes &reperes, const QString &ligne);
+  static bool tableOracle(ContexteReverse &contexte, Reperes &reperes, const QString &ligne);
+  static void colonneIndex(ContexteReverse &contexte, Reperes &reperes, const QString &index, const QString &table,
                            const QString &colonne, bool &unique);
   static void ecritSortie(ContexteReverse &contexte);
 };

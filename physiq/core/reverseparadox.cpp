@@ -1,5 +1,10 @@
 #include "reverseparadox.h"
 
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
 #include "plateforme.h"
 #include "reversesemantique.h"
 
@@ -126,7 +131,40 @@ void ReverseParadoxDos::lit(ContexteReverse &ctx) const {
   ctx.EcritColonnesJointures();
 }
 
+// The field lines by table and field (trimmed, compared exactly), with their
+// current text: a key field finds its line without a walk through the list.
+struct ReverseParadoxWindows::Reperes {
+  QHash<std::pair<QString, QString>, QStringList> lignes;
+
+  void ajoute(const QString &ligne) { lignes[{Trim(recordColonne(ligne)), Trim(nomColonne(ligne))}] << ligne; }
+  // The place in the list of the first line of the table and field, and
+  // which of their texts it is; -1 when there is none.
+  int premiere(const ListeTriee &liste, const QString &table, const QString &nom, QString **texte) {
+    const auto trouve = lignes.find({table, nom});
+    if (trouve == lignes.end()) return -1;
+    int place = -1;
+    for (QString &t : *trouve) {
+      const int p = placeDe(liste, t);
+      if (p >= 0 && (place < 0 || p < place)) {
+        place = p;
+        *texte = &t;
+      }
+    }
+    return place;
+  }
+  // The place of a line in the sorted list: the first line equal to it.
+  static int placeDe(const ListeTriee &liste, const QString &ligne) {
+    const QStringList &l = liste.lignes();
+    auto it = std::lower_bound(l.begin(), l.end(), ligne,
+                               [](const QString &a, const QString &b) { return compareTexte(a, b) < 0; });
+    for (; it != l.end() && compareTexte(*it, ligne) == 0; ++it)
+      if (*it == ligne) return static_cast<int>(it - l.begin());
+    return -1;
+  }
+};
+
 void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
+  Reperes reperes;
   ctx.Liste.vide();
   ctx.ListeSet.clear();
   while (!ctx.finSource()) {
@@ -146,7 +184,7 @@ void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
       // The buffer's padding lets a word that ends the line match.
       const QString b = ContexteReverse::tampon(ligne);
       if (contient(b, QStringLiteral("KEY "), true)) {
-        if (!clesParadox(ctx, b)) return ctx.EcritColonnesJointures();
+        if (!clesParadox(ctx, reperes, b)) return ctx.EcritColonnesJointures();
         if (ctx.Abandon) return;
         break;
       }
@@ -157,13 +195,15 @@ void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
         ctx.TypeInconnu = true;
         break;
       }
-      ctx.Liste.ajoute(ligneColonne(QLatin1Char('C'), table, c.nom, descriptionChamp(c.nom, table), format, taille));
+      const QString ligneChamp = ligneColonne(QLatin1Char('C'), table, c.nom, descriptionChamp(c.nom, table), format, taille);
+      ctx.Liste.ajoute(ligneChamp);
+      reperes.ajoute(ligneChamp);
     }
   }
   ctx.EcritColonnesJointures();
 }
 
-bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, const QString &ligne) {
+bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, Reperes &reperes, const QString &ligne) {
   const int p = position(ligne, QStringLiteral("KEY "), true);
   QString cles = Trim(Mid(ligne, p + 4));
   for (;;) {
@@ -177,13 +217,12 @@ bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, const QString &lig
     const QString nom = Left(Trim(cle), 16);
     const MarqueCle m = marqueCleParadox(ctx, nom);
     if (ctx.Abandon) return true;
-    for (int i = 0; i < ctx.Liste.nombre(); ++i) {
-      const QString l = ctx.Liste.at(i);
-      if (Trim(recordColonne(l)) == table && Trim(nomColonne(l)) == nom) {
-        ctx.Liste.remplace(i, m.classe + Mid(l, 2) + m.marques);
-        break;
-      }
-    }
+    QString *texte = nullptr;
+    const int i = reperes.premiere(ctx.Liste, table, nom, &texte);
+    if (i < 0) continue;
+    const QString nouvelle = m.classe + Mid(ctx.Liste.at(i), 2) + m.marques;
+    ctx.Liste.remplace(i, nouvelle);
+    *texte = nouvelle;
   }
   return true;
 }

@@ -22,8 +22,10 @@ class ReverseParadoxWindows : public LecteurReverse {
   void lit(ContexteReverse &contexte) const override;
 
  private:
+  // Where the field lines stand, kept beside the list while it is read.
+  struct Reperes;
   // The KEY line and those up to ENDCREATE; false when the source ended.
-  static bool clesParadox(ContexteReverse &contexte, const QString &ligne);
+  static bool clesParadox(ContexteReverse &contexte, Reperes &reperes, const QString &ligne);
 };
 
 }  // namespace zo::physiq

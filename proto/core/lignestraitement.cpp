@@ -1,5 +1,6 @@
 #include "lignestraitement.h"
 
+#include "lignecolonne.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -84,8 +85,17 @@ LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
 }
 
 QString LigneAttribut::texte() const {
-  return aLargeur(table, 16) + aLargeur(genre, 4) + aLargeur(nom, 16) + aLargeur(description, 50) + aLargeur(format, 4) +
-         aLargeur(taille, 3) + aLargeur(cles, 2);
+  // One string grown in place: a model's list holds one line per column.
+  QString l;
+  l.reserve(16 + 4 + 16 + 50 + 4 + 3 + 2);
+  ajouteALargeur(l, table, 16);
+  ajouteALargeur(l, genre, 4);
+  ajouteALargeur(l, nom, 16);
+  ajouteALargeur(l, description, 50);
+  ajouteALargeur(l, format, 4);
+  ajouteALargeur(l, taille, 3);
+  ajouteALargeur(l, cles, 2);
+  return l;
 }
 
 LigneIdentifiant LigneIdentifiant::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 16)}; }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "clescomposees.h"
@@ -224,6 +225,45 @@ class TstEcrivains : public QObject {
     QCOMPARE(s.filter(QStringLiteral("_PK")).size() + s.filter(QStringLiteral("TPK")).size(), 2);
     QVERIFY(s.contains(suppression));
     QVERIFY(s.contains(creation));
+  }
+
+  // A part of a compound key is the first column of its table and name in
+  // list order, table and name compared without regard to case; a part may
+  // name an index met before, whose compound key then counts (except for
+  // IMAGE, whose compound items are not columns).
+  void compoundKeyPartsAreFoundByName_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("variante");
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("Image") << "Image" << "" << "^IX-"
+                           << QStringList{"IX-A            ,     X8; <<T: code/qte>>", "IX-B            ,     X0; <<t: ix-a>>"};
+    const auto paradox = [](const char *nom) {
+      return aLargeur(QStringLiteral("     \"%1\"").arg(QLatin1String(nom)), 40) + QStringLiteral("   :   \"A8*\",");
+    };
+    QTest::newRow("Paradox") << "Paradox" << "dos" << "\"IX_" << QStringList{paradox("IX_A"), paradox("IX_B")};
+    QTest::newRow("SuperNOVA") << "SuperNOVA" << "Ascii" << "FIELD IX"
+                               << QStringList{"FIELD IX_A              string(8)", "FIELD IX_B              string(8)"};
+    // PowerHouse looks parts up among the items, named by their first
+    // record (CODE of 9 characters).
+    QTest::newRow("PowerHouse") << "PowerHouse" << "Image" << "ELEMENT IX"
+                                << QStringList{"ELEMENT IX-A                X(12)                           &",
+                                               "ELEMENT IX-B                X(12)                           &"};
+  }
+  void compoundKeyPartsAreFoundByName() {
+    QFETCH(QString, cible);
+    QFETCH(QString, variante);
+    QFETCH(QString, filtre);
+    QFETCH(QStringList, attendu);
+    const QList<FicheMLD> m = {
+        table(QStringLiteral("T")),
+        colonne(QStringLiteral("t"), QStringLiteral("CODE"), QStringLiteral("Char"), 9),
+        colonne(QStringLiteral("T"), QStringLiteral("Code"), QStringLiteral("Char"), 5, QStringLiteral("**")),
+        colonne(QStringLiteral("T"), QStringLiteral("QTE"), QStringLiteral("Int "), 0),
+        index(QStringLiteral("T"), QStringLiteral("IX_A"), {QStringLiteral("code"), QStringLiteral("qte")}, false),
+        index(QStringLiteral("t"), QStringLiteral("IX_B"), {QStringLiteral("ix_a")}, false),
+    };
+    QCOMPARE(script(cible, m, options(cible, variante)).filter(QRegularExpression(filtre)), attendu);
   }
 
   void paradoxSuperNovaAndPowerHouseRules() {

@@ -138,6 +138,13 @@ class TstReverseOracle : public QObject {
                                 << QStringList{"ATT T.A Num 4 * ", "ATT T.B Char8 * ", "ATT T.C Date "};
     QTest::newRow("unknown column") << "create unique index T_PK on T(X);" << true << "" << QStringList{q.arg("X")}
                                     << QStringList{"ATT T.A Num 4 ", "ATT T.B Char8 ", "ATT T.C Date "};
+    // Each index takes the first line of the column in list order, which
+    // its class letter changes.
+    QTest::newRow("a table read twice")
+        << "create table T\n(\nA NUMBER(4)\n);\ncreate index T_1 on T(A);\ncreate unique index T_2 on T(A);\n"
+           "create index T_3 on T(A);"
+        << false << "" << QStringList{}
+        << QStringList{"REC T", "ATT T.A Num 4 * *** ", "ATT T.A Num 4 ", "ATT T.B Char8 ", "ATT T.C Date "};
     QTest::newRow("two indexes on one column")
         << "create index T_1 on T(C);\ncreate unique index T_2 on T(C);" << false << "" << QStringList{}
         << QStringList{"ATT T.C Date * **", "ATT T.A Num 4 ", "ATT T.B Char8 "};
