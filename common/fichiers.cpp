@@ -113,38 +113,51 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
     if (erreur) *erreur = raison;
     return -1;
   };
-  // The same checks as ecritFichierSur: a link is followed to its file.
-  QFileInfo existant(chemin);
-  if (existant.exists() && !existant.isWritable())
-    return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
-  if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+  // The same checks as ecritFichierSur: a link is followed to its file. A
+  // plain file or a new one is looked at with one lstat.
   QString cible = chemin;
-  for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
-    existant.setFile(existant.symLinkTarget());
-    cible = existant.filePath();
+  const QByteArray nom = QFile::encodeName(chemin);
+  struct stat se {};
+  bool remplace = ::lstat(nom.constData(), &se) == 0;
+  if (remplace && !S_ISLNK(se.st_mode)) {
+    if (::access(nom.constData(), W_OK) != 0)
+      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
+    if (S_ISDIR(se.st_mode)) return echec(QStringLiteral("Filename refers to a directory"));
+  } else if (remplace) {
+    QFileInfo existant(chemin);
+    if (existant.exists() && !existant.isWritable())
+      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
+    if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+    for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
+      existant.setFile(existant.symLinkTarget());
+      cible = existant.filePath();
+    }
+    remplace = ::stat(QFile::encodeName(cible).constData(), &se) == 0;
   }
   Entree e;
   e.cible = QFile::encodeName(cible);
 
   // The folder of the file system is opened before the first temporary is
-  // written to it, so that its sync reports any failure of those writes.
+  // written to it, so that its sync reports any failure of those writes;
+  // a folder already seen by the batch is not opened again.
   const QByteArray dossier = QFile::encodeName(QFileInfo(cible).absolutePath());
-  const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdDossier < 0) return echec(texteErreur(errno));
-  struct stat sd {};
-  if (::fstat(fdDossier, &sd) != 0) {
-    const int numero = errno;
-    ::close(fdDossier);
-    return echec(texteErreur(numero));
+  if (!dossiers_.contains(dossier)) {
+    const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDossier < 0) return echec(texteErreur(errno));
+    struct stat sd {};
+    if (::fstat(fdDossier, &sd) != 0) {
+      const int numero = errno;
+      ::close(fdDossier);
+      return echec(texteErreur(numero));
+    }
+    const bool connu = std::any_of(systemes_.cbegin(), systemes_.cend(),
+                                   [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
+    if (connu) ::close(fdDossier);
+    else systemes_.append({sd.st_dev, fdDossier});
+    dossiers_ << dossier;
   }
-  const bool connu = std::any_of(systemes_.cbegin(), systemes_.cend(),
-                                 [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
-  if (connu) ::close(fdDossier);
-  else systemes_.append({sd.st_dev, fdDossier});
 
   // A new file gets the default rights; a replaced one keeps its own.
-  struct stat se {};
-  const bool remplace = ::stat(e.cible.constData(), &se) == 0;
   int fd = -1;
   for (int essai = 0; essai < 100 && fd < 0; ++essai) {
     e.temporaire = e.cible + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
@@ -192,7 +205,12 @@ bool LotEcrituresSures::ecrit(int numero) const {
 }
 
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
+  // One byte a character: the size is known before the first line.
+  const qsizetype fin = qsizetype(std::strlen(finLigne));
+  qsizetype taille = fin * lignes.size();
+  for (const QString &l : lignes) taille += l.size();
   QByteArray b;
+  b.reserve(taille);
   for (const QString &l : lignes) {
     b += versAnsi(l);
     b += finLigne;

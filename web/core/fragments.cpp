@@ -113,7 +113,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
   ecritNoCache(l);
   l << QStringLiteral("<META NAME='Description' CONTENT=''>");
   l << QStringLiteral("<META NAME='Keywords' CONTENT=''>");
-  l << QStringLiteral("<META NAME='Author' CONTENT='") + nomAuteur().toHtmlEscaped() + QStringLiteral("'>");
+  l << QStringLiteral("<META NAME='Author' CONTENT='") + auteurPages().toHtmlEscaped() + QStringLiteral("'>");
   l << QStringLiteral("<META NAME='Generator' CONTENT='Zo Case'>");
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");

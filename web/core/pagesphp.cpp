@@ -15,7 +15,15 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+const QString *auteurFixe = nullptr;  // the name of the AuteurPages in use
+
 }  // namespace
+
+QString auteurPages() { return auteurFixe ? *auteurFixe : nomAuteur(); }
+
+AuteurPages::AuteurPages() : nom_(nomAuteur()), precedent_(auteurFixe) { auteurFixe = &nom_; }
+
+AuteurPages::~AuteurPages() { auteurFixe = precedent_; }
 
 QStringList depuis(std::initializer_list<const char *> lignes) {
   QStringList l;
@@ -34,7 +42,7 @@ void ecritNoCache(QStringList &page) {
 
 void ecritNoms(QStringList &page) {
   page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">") << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
-       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + nomAuteur().toHtmlEscaped() + QStringLiteral("\">")
+       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + auteurPages().toHtmlEscaped() + QStringLiteral("\">")
        << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
 }
 
