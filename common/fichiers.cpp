@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,15 +206,23 @@ bool LotEcrituresSures::ecrit(int numero) const {
 }
 
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
-  // One byte a character: the size is known before the first line.
+  // One byte a character, written in place: the size is known before the
+  // first line, and a page runs to thousands of lines.
   const qsizetype fin = qsizetype(std::strlen(finLigne));
   qsizetype taille = fin * lignes.size();
   for (const QString &l : lignes) taille += l.size();
-  QByteArray b;
-  b.reserve(taille);
+  QByteArray b(taille, Qt::Uninitialized);
+  char *d = b.data();
   for (const QString &l : lignes) {
-    b += versAnsi(l);
-    b += finLigne;
+    const char16_t *c = reinterpret_cast<const char16_t *>(l.constData());
+    const qsizetype n = l.size();
+    if (QtPrivate::isAscii(QStringView(l)))
+      for (qsizetype i = 0; i < n; ++i) d[i] = char(c[i]);
+    else
+      for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(QChar(c[i]));
+    d += n;
+    std::memcpy(d, finLigne, size_t(fin));
+    d += fin;
   }
   return b;
 }
@@ -271,6 +280,20 @@ QString trouveFichier(const QString &chemin) {
     dossier = trouve;
   }
   const QString nom = info.fileName();
+  // One unsorted reading of the folder finds the names that match; only
+  // when several do is the folder listed in its sorted order, whose first
+  // match is the one taken.
+  QStringList trouves;
+  if (DIR *d = ::opendir(QFile::encodeName(dossier).constData())) {
+    while (const dirent *e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      const QString entree = QFile::decodeName(e->d_name);
+      if (egalSansCasse(entree, nom)) trouves << entree;
+    }
+    ::closedir(d);
+  }
+  if (trouves.size() == 1) return QDir(dossier).filePath(trouves.first());
+  if (trouves.isEmpty()) return chemin;
   const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &e : entrees)
     if (egalSansCasse(e, nom)) return QDir(dossier).filePath(e);
