@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "fichiers.h"
 #include "fragments.h"
 #include "profil.h"
@@ -61,9 +63,15 @@ bool sensVertical(const PreferencesWeb &p) { return majuscules(p.Sens) == QLatin
 bool titresGras(const PreferencesWeb &p) { return majuscules(p.TitresGras) == QLatin1String("BOLD"); }
 
 QString dq(const QString &texte) {
+  const auto special = [](QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$');
+  };
+  // Most texts have nothing to escape: they are shared, not copied.
+  if (std::none_of(texte.cbegin(), texte.cend(), special)) return texte;
   QString r;
+  r.reserve(texte.size() * 2);
   for (const QChar c : texte) {
-    if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$')) r += QLatin1Char('\\');
+    if (special(c)) r += QLatin1Char('\\');
     r += c;
   }
   return r;

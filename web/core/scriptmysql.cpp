@@ -76,6 +76,7 @@ ReglagesMySql reglagesMySql(const PreferencesWeb &p) {
 
 QString CompacteEspaces(QString &texte) {
   QString r;
+  r.reserve(texte.size());
   bool blanc = false;
   for (const QChar c : Trim(texte)) {
     if (c == QLatin1Char(' ')) {
