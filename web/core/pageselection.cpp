@@ -1,3 +1,6 @@
+// Concatenations build each line in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pageselection.h"
 
 #include <QUrl>

@@ -1,3 +1,6 @@
+// Concatenations build each line in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pagetable.h"
 
 #include <QRegularExpression>
@@ -237,8 +240,8 @@ class Page {
        << QStringLiteral("    {");
     l_ << QStringLiteral("    $v = zocase_valeur($option, \"") + q(col.nom) + QStringLiteral("\");");
     const QString option = QStringLiteral("echo \"<OPTION VALUE='\" . zocase_html($v) . \"'> \" . zocase_html($v);");
-    l_ << (actuelle.isEmpty() ? QStringLiteral("    ") + option
-                              : QStringLiteral("    if ($old !== $v) {") + option + QLatin1Char('}'));
+    l_ << (actuelle.isEmpty() ? QString(QStringLiteral("    ") + option)
+                              : QString(QStringLiteral("    if ($old !== $v) {") + option + QLatin1Char('}')));
     l_ << QStringLiteral("    }");
     echo(QStringLiteral("</SELECT></td></tr>"));
     ferme();
