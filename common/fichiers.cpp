@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,38 +114,51 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
     if (erreur) *erreur = raison;
     return -1;
   };
-  // The same checks as ecritFichierSur: a link is followed to its file.
-  QFileInfo existant(chemin);
-  if (existant.exists() && !existant.isWritable())
-    return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
-  if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+  // The same checks as ecritFichierSur: a link is followed to its file. A
+  // plain file or a new one is looked at with one lstat.
   QString cible = chemin;
-  for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
-    existant.setFile(existant.symLinkTarget());
-    cible = existant.filePath();
+  const QByteArray nom = QFile::encodeName(chemin);
+  struct stat se {};
+  bool remplace = ::lstat(nom.constData(), &se) == 0;
+  if (remplace && !S_ISLNK(se.st_mode)) {
+    if (::access(nom.constData(), W_OK) != 0)
+      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
+    if (S_ISDIR(se.st_mode)) return echec(QStringLiteral("Filename refers to a directory"));
+  } else if (remplace) {
+    QFileInfo existant(chemin);
+    if (existant.exists() && !existant.isWritable())
+      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
+    if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+    for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
+      existant.setFile(existant.symLinkTarget());
+      cible = existant.filePath();
+    }
+    remplace = ::stat(QFile::encodeName(cible).constData(), &se) == 0;
   }
   Entree e;
   e.cible = QFile::encodeName(cible);
 
   // The folder of the file system is opened before the first temporary is
-  // written to it, so that its sync reports any failure of those writes.
+  // written to it, so that its sync reports any failure of those writes;
+  // a folder already seen by the batch is not opened again.
   const QByteArray dossier = QFile::encodeName(QFileInfo(cible).absolutePath());
-  const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdDossier < 0) return echec(texteErreur(errno));
-  struct stat sd {};
-  if (::fstat(fdDossier, &sd) != 0) {
-    const int numero = errno;
-    ::close(fdDossier);
-    return echec(texteErreur(numero));
+  if (!dossiers_.contains(dossier)) {
+    const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDossier < 0) return echec(texteErreur(errno));
+    struct stat sd {};
+    if (::fstat(fdDossier, &sd) != 0) {
+      const int numero = errno;
+      ::close(fdDossier);
+      return echec(texteErreur(numero));
+    }
+    const bool connu = std::any_of(systemes_.cbegin(), systemes_.cend(),
+                                   [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
+    if (connu) ::close(fdDossier);
+    else systemes_.append({sd.st_dev, fdDossier});
+    dossiers_ << dossier;
   }
-  const bool connu = std::any_of(systemes_.cbegin(), systemes_.cend(),
-                                 [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
-  if (connu) ::close(fdDossier);
-  else systemes_.append({sd.st_dev, fdDossier});
 
   // A new file gets the default rights; a replaced one keeps its own.
-  struct stat se {};
-  const bool remplace = ::stat(e.cible.constData(), &se) == 0;
   int fd = -1;
   for (int essai = 0; essai < 100 && fd < 0; ++essai) {
     e.temporaire = e.cible + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
@@ -192,10 +206,23 @@ bool LotEcrituresSures::ecrit(int numero) const {
 }
 
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
-  QByteArray b;
+  // One byte a character, written in place: the size is known before the
+  // first line, and a page runs to thousands of lines.
+  const qsizetype fin = qsizetype(std::strlen(finLigne));
+  qsizetype taille = fin * lignes.size();
+  for (const QString &l : lignes) taille += l.size();
+  QByteArray b(taille, Qt::Uninitialized);
+  char *d = b.data();
   for (const QString &l : lignes) {
-    b += versAnsi(l);
-    b += finLigne;
+    const char16_t *c = reinterpret_cast<const char16_t *>(l.constData());
+    const qsizetype n = l.size();
+    if (QtPrivate::isAscii(QStringView(l)))
+      for (qsizetype i = 0; i < n; ++i) d[i] = char(c[i]);
+    else
+      for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(QChar(c[i]));
+    d += n;
+    std::memcpy(d, finLigne, size_t(fin));
+    d += fin;
   }
   return b;
 }
@@ -253,6 +280,20 @@ QString trouveFichier(const QString &chemin) {
     dossier = trouve;
   }
   const QString nom = info.fileName();
+  // One unsorted reading of the folder finds the names that match; only
+  // when several do is the folder listed in its sorted order, whose first
+  // match is the one taken.
+  QStringList trouves;
+  if (DIR *d = ::opendir(QFile::encodeName(dossier).constData())) {
+    while (const dirent *e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      const QString entree = QFile::decodeName(e->d_name);
+      if (egalSansCasse(entree, nom)) trouves << entree;
+    }
+    ::closedir(d);
+  }
+  if (trouves.size() == 1) return QDir(dossier).filePath(trouves.first());
+  if (trouves.isEmpty()) return chemin;
   const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &e : entrees)
     if (egalSansCasse(e, nom)) return QDir(dossier).filePath(e);

@@ -83,6 +83,7 @@ class LotEcrituresSures {
     int fd;
   };
   QList<Systeme> systemes_;  // one folder a file system, opened before its first temporary
+  QList<QByteArray> dossiers_;  // the folders of the batch's files, each looked at once
 };
 
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.

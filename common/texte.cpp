@@ -288,4 +288,10 @@ QString SansAccents(const QString &texte) {
   return remplaceDix(remplaceDix(texte, QChar(0xE9), QLatin1Char('e')), QChar(0xE8), QLatin1Char('e'));
 }
 
+QStringView vueTrim(QStringView texte) {
+  while (!texte.isEmpty() && texte.front() == QLatin1Char(' ')) texte = texte.mid(1);
+  while (!texte.isEmpty() && texte.back() == QLatin1Char(' ')) texte.chop(1);
+  return texte;
+}
+
 }  // namespace zo

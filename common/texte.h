@@ -76,4 +76,8 @@ QString remplaceDix(QString texte, QChar de, QChar vers);
 // "é" then "è" become "e", at most ten of each; every other letter stays.
 QString SansAccents(const QString &texte);
 
+// The view without its blanks at both ends: Trim() read in place, without
+// a copy, for look-ups that read every line of a list.
+QStringView vueTrim(QStringView texte);
+
 }  // namespace zo

@@ -273,6 +273,9 @@ class TstPlateforme : public QObject {
     QCOMPARE(trouveFichier(env.chemin(QStringLiteral("MODELES/STOCK.MLD"))), env.chemin(QStringLiteral("Modeles/Stock.mld")));
     const QString absent = env.chemin(QStringLiteral("AUTRE.MLD"));
     QCOMPARE(trouveFichier(absent), absent);
+    // Two names that differ only by case: the first of the sorted listing.
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Modeles/STOCK.mld")), "y"));
+    QCOMPARE(trouveFichier(env.chemin(QStringLiteral("modeles/stock.MLD"))), env.chemin(QStringLiteral("Modeles/STOCK.mld")));
   }
 
   void scriptedAnswersComeBackInOrder() {

@@ -12,6 +12,8 @@
 #include "fichiers.h"
 #include "fragments.h"
 #include "listesmodele.h"
+#include "pageselection.h"
+#include "pagetable.h"
 #include "preferencesweb.h"
 #include "profil.h"
 #include "texte.h"
@@ -247,6 +249,47 @@ class TstNoyau : public QObject {
     LitModeleMLD(modele(QStringLiteral("eleve")), l);
     ClasseCles(l);
     QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), u("Les élèves"));
+  }
+
+  // The look-ups a run makes through its index: a table's lines in list
+  // order (none for an unknown table), a foreign key's table the first
+  // identifier of that column name in list order, a description the first
+  // table record of its folded name; the table page and the search page
+  // choose their keys from that table.
+  void indexFindsLinesKeysAndDescriptions() {
+    const QList<FicheMLD> fiches = {
+        ficheRecord(u("beta"), u("Premier beta")), ficheRecord(u("Béta"), u("Second beta")),
+        ficheRecord(u("alpha")), ficheRecord(u("gamma")),
+        ficheAttribut(u("gamma"), u("nom"), u("Char"), 10, u("  ")),
+        ficheAttribut(u("beta"), u("code"), u("Long"), 4, u("**")),
+        ficheAttribut(u("gamma"), u("code"), u("Long"), 4, u("* ")),
+        ficheAttribut(u("alpha"), u("code"), u("Long"), 4, u("**")),
+        ficheAttribut(u("gamma"), u("ref"), u("Long"), 4, u("**"))};
+    ListesModele l;
+    LitModeleRequetes(fiches, l);
+    ClasseClesEtrangeres(l);
+    const IndexListes index(l);
+    QStringList gamma;
+    for (int i : index.lignesTable(u("gamma"))) gamma << Mid(l.Liste.at(i), 17, 1) + Trim(Champ(l.Liste.at(i), 22, 16));
+    QCOMPARE(gamma, (QStringList{u("Aref"), u("Bcode"), u("Dnom")}));
+    QVERIFY(index.lignesTable(u("delta")).isEmpty());
+    QCOMPARE(index.tableIdentifiee(u("code")), u("alpha"));
+    QCOMPARE(index.tableIdentifiee(u("nom")), QString());
+    QCOMPARE(Trim(index.libelle(u("BETA"))), u("Premier beta"));
+    QCOMPARE(index.libelle(u("delta")), Space(50));
+    const auto numero = l.tables.indexOf(aLargeur(u("gamma"), 16) + aLargeur(u("ref"), 16));
+    QVERIFY(numero >= 0);
+    QCOMPARE(SelectColonnesTable(index, int(numero)).nombre(), 3);
+    ContexteSite c{u("base"), PreferencesWeb(), &l, int(numero)};
+    QVERIFY(GenereSelectionTable(c).join(QLatin1Char('\n')).contains(u("select * from `alpha` order by `code` asc")));
+    ListesModele g;
+    LitModeleMLD(fiches, g);
+    ClasseCles(g);
+    ContexteSite cg{u("base"), PreferencesWeb(), &g, int(g.tables.indexOf(aLargeur(u("gamma"), 16) + aLargeur(u("ref"), 16)))};
+    QVERIFY(cg.IndexTable >= 0);
+    double largeur = 0;
+    int ligne = 0;
+    QVERIFY(GenerePageTable(cg, largeur, ligne).join(QLatin1Char('\n')).contains(u("select * from `alpha` order by `code` asc")));
   }
 
   // Foreign-key classing of the query site and the shop: a marked column

@@ -57,7 +57,7 @@ void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
   };
   meta(QStringLiteral("Description"), QString());
   meta(QStringLiteral("Keywords"), QString());
-  meta(QStringLiteral("Author"), echappeHtml(nomAuteur()));
+  meta(QStringLiteral("Author"), echappeHtml(auteurPages()));
   meta(QStringLiteral("Generator"), QStringLiteral("Zo Case"));
   if (tete.revisite) meta(QStringLiteral("REVISIT-AFTER"), QStringLiteral("15 days"));
 }

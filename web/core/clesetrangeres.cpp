@@ -1,5 +1,7 @@
 #include "clesetrangeres.h"
 
+#include <QSet>
+
 #include "texte.h"
 
 namespace zo::web {
@@ -17,8 +19,8 @@ void RemplitTables(ListesModele &listes) {
 
 void ClasseClesEtrangeres(ListesModele &listes) {
   RemplitTables(listes);
-  QStringList cles;
-  for (const QString &t : listes.tables) cles << Trim(Champ(t, 17, 16));
+  QSet<QString> cles;
+  for (const QString &t : listes.tables) cles.insert(Trim(Champ(t, 17, 16)));
   // A line turned "B" sorts before the "C" lines of its table, so the walk
   // goes on with the line now at the old place and none is skipped.
   int i = 0;

@@ -12,21 +12,16 @@ QString ligneEnTeteRequete() {
 
 QString ColonneRequete::caption() const { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
 
-QList<ColonneRequete> colonnesTable(const ListeTriee &Liste, const QString &table) {
+QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table) {
   QList<ColonneRequete> r;
-  for (const QString &ligne : Liste.lignes()) {
-    if (Trim(Left(ligne, 16)) != table) continue;
+  for (int i : index.lignesTable(table)) {
+    const QString &ligne = index.listes().Liste.at(i);
     ColonneRequete c;
     c.classe = ligne.size() > 16 ? ligne.at(16) : QLatin1Char('D');
     c.nom = Trim(Champ(ligne, 22, 16));
     c.type = Champ(ligne, 38, 4);
     c.taille = Trim(ligne.mid(43));
-    if (c.classe == QLatin1Char('B'))
-      for (const QString &autre : Liste.lignes())
-        if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
-          c.reference = Trim(Left(autre, 16));
-          break;
-        }
+    if (c.classe == QLatin1Char('B')) c.reference = index.tableIdentifiee(c.nom);
     r << c;
   }
   return r;

@@ -34,7 +34,7 @@ struct Critere {
 
 // The table's lines of Liste, in list order; a foreign key's referenced
 // table is the first table of Liste whose identifier has its name.
-QList<ColonneRequete> colonnesTable(const ListeTriee &Liste, const QString &table);
+QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table);
 
 // The criteria of the search page of a table whose key column is `cle`:
 // every class A, B and C column, in list order. A foreign key's chooser is

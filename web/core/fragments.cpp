@@ -14,7 +14,8 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
-void ecritRegles(QStringList &page, const QString &police, const QString &gras, const QString &regleTD) {
+QStringList lignesRegles(const QString &police, const QString &gras, const QString &regleTD) {
+  QStringList page;
   page << QStringLiteral("<STYLE TYPE='text/css'>") << QStringLiteral("<!--");
   for (const char *element : {"BASEFONT", "CAPTION", "LABEL", "PLAINTEXT", "A", "TABLE", "TR"})
     page << t(element) + QStringLiteral(" {font-family:") + police + QStringLiteral("; font-weight:") + gras +
@@ -23,6 +24,20 @@ void ecritRegles(QStringList &page, const QString &police, const QString &gras, 
                                    QStringLiteral(";}")
                              : regleTD);
   page << QStringLiteral("-->") << QStringLiteral("</STYLE>");
+  return page;
+}
+
+void ecritRegles(QStringList &page, const QString &police, const QString &gras, const QString &regleTD) {
+  // The lines of the last call are kept: every page of a run has the same.
+  thread_local QString dernierePolice, dernierGras, derniereRegleTD;
+  thread_local QStringList dernieres;
+  if (dernieres.isEmpty() || police != dernierePolice || gras != dernierGras || regleTD != derniereRegleTD) {
+    dernieres = lignesRegles(police, gras, regleTD);
+    dernierePolice = police;
+    dernierGras = gras;
+    derniereRegleTD = regleTD;
+  }
+  page << dernieres;
 }
 
 struct Site {
@@ -113,7 +128,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
   ecritNoCache(l);
   l << QStringLiteral("<META NAME='Description' CONTENT=''>");
   l << QStringLiteral("<META NAME='Keywords' CONTENT=''>");
-  l << QStringLiteral("<META NAME='Author' CONTENT='") + nomAuteur().toHtmlEscaped() + QStringLiteral("'>");
+  l << QStringLiteral("<META NAME='Author' CONTENT='") + auteurPages().toHtmlEscaped() + QStringLiteral("'>");
   l << QStringLiteral("<META NAME='Generator' CONTENT='Zo Case'>");
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");

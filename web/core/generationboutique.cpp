@@ -6,6 +6,7 @@
 
 #include "etapesboutique.h"
 #include "fichiers.h"
+#include "pagesphp.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -87,6 +88,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   g.infoVisible = g.picVisible = true;
   if (g.rafraichit) g.rafraichit();
 
+  const AuteurPages auteur;  // read once for the pages of the run
   RunBoutique run;
   run.options = o;
   run.nomBase = r.nomBase;

@@ -1,6 +1,7 @@
 #include "listesmodele.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "clesetrangeres.h"
 #include "texte.h"
@@ -87,19 +88,51 @@ bool LitModeleRequetes(const QString &chemin, ListesModele &listes, const std::f
   return litListes(chemin, listes, progression, false);
 }
 
-ListeTriee SelectColonnesTable(const ListesModele &listes, int IndexTable) {
+IndexListes::IndexListes(const ListesModele &listes) : listes_(listes) {
+  const QStringList &lignes = listes.Liste.lignes();
+  for (int i = 0; i < lignes.size(); ++i) {
+    const QString &ligne = lignes[i];
+    const QString table = vueTrim(QStringView(ligne).left(16)).toString();
+    lignes_[table] << i;
+    if (ligne.size() >= 17 && ligne.at(16) == QLatin1Char('A')) {
+      const QString colonne = vueTrim(QStringView(ligne).mid(21, 16)).toString();
+      if (!identifiants_.contains(colonne)) identifiants_.insert(colonne, table);
+    }
+  }
+  for (const QString &ligne : listes.Libels.lignes()) {
+    const QString nom = nomReplie(Left(ligne, 16));
+    if (!libelles_.contains(nom)) libelles_.insert(nom, Champ(ligne, 17, 50));
+  }
+}
+
+const QList<int> &IndexListes::lignesTable(const QString &table) const {
+  static const QList<int> aucune;
+  const auto i = lignes_.constFind(table);
+  return i == lignes_.cend() ? aucune : *i;
+}
+
+QString IndexListes::tableIdentifiee(const QString &colonne) const { return identifiants_.value(colonne); }
+
+QString IndexListes::libelle(const QString &nomTable) const {
+  const auto i = libelles_.constFind(nomReplie(nomTable));
+  return i == libelles_.cend() ? Space(50) : *i;
+}
+
+ListeTriee SelectColonnesTable(const IndexListes &index, int IndexTable) {
   ListeTriee items;
+  const ListesModele &listes = index.listes();
   if (IndexTable < 0 || IndexTable >= listes.tables.size()) return items;
   const QString table = Left(listes.tables.at(IndexTable), 16);
-  for (const QString &ligne : listes.Liste.lignes())
-    if (Left(ligne, 16) == table) items.ajoute(ligne);
+  // The lines of the trimmed name hold those of the exact 16 columns.
+  for (int i : index.lignesTable(Trim(table)))
+    if (Left(listes.Liste.at(i), 16) == table) items.ajoute(listes.Liste.at(i));
   return items;
 }
 
 void ClasseCles(ListesModele &listes) {
   RemplitTables(listes);
-  QStringList cles;
-  for (const QString &t : listes.tables) cles << Champ(t, 17, 16).remove(QLatin1Char(' '));
+  QSet<QString> cles;
+  for (const QString &t : listes.tables) cles.insert(Champ(t, 17, 16).remove(QLatin1Char(' ')));
   // A replaced line moves to its place; the walk goes on with the line now
   // at the old place, so none is skipped (one seen again is no longer "C").
   int i = 0;
@@ -117,24 +150,7 @@ void ClasseCles(ListesModele &listes) {
 }
 
 QString libelleTable(const ListesModele &listes, const QString &nomTable) {
-  const QString cherche = nomReplie(nomTable);
-  // Every accent folded, in place: a name that differs even so is not the
-  // one sought, which spares folding each line of Libels for each table.
-  const auto replie = [](QChar c) {
-    c = minuscule(c);
-    return c == QChar(0xE9) || c == QChar(0xE8) ? QChar(QLatin1Char('e')) : c;
-  };
-  const auto proche = [&](QStringView nom) {
-    while (!nom.isEmpty() && nom.front() == QLatin1Char(' ')) nom = nom.mid(1);
-    while (!nom.isEmpty() && nom.back() == QLatin1Char(' ')) nom.chop(1);
-    if (nom.size() != cherche.size()) return false;
-    for (qsizetype i = 0; i < nom.size(); ++i)
-      if (replie(nom[i]) != replie(cherche[i])) return false;
-    return true;
-  };
-  for (const QString &ligne : listes.Libels.lignes())
-    if (proche(QStringView(ligne).left(16)) && nomReplie(Left(ligne, 16)) == cherche) return Champ(ligne, 17, 50);
-  return Space(50);
+  return IndexListes(listes).libelle(nomTable);
 }
 
 void CumuleLargeur(const ListeTriee &Liste, int IndexLigne, double &LargeurLigne) {

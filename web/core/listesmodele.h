@@ -10,6 +10,7 @@
 // tables, one LigneIdentifiant per table of Liste, in the order of Liste:
 //   1-16 table | 17-32 its key column, lower case
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,9 +43,34 @@ bool LitModeleMLD(const QString &chemin, ListesModele &listes, const std::functi
 void LitModeleRequetes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression = {});
 bool LitModeleRequetes(const QString &chemin, ListesModele &listes, const std::function<void()> &progression = {});
 
+// The look-ups the page writers of one run make over the lists, each read
+// from one pass over them instead of one pass a page: the lines of each
+// table, the table of each identifier column, the description of each
+// table. Built once the keys are classed; the lists must not change while
+// it is in use.
+class IndexListes {
+ public:
+  explicit IndexListes(const ListesModele &listes);
+  const ListesModele &listes() const { return listes_; }
+  // The numbers of the lines of Liste whose table (1-16, blanks trimmed) is
+  // `table`, in the order of Liste.
+  const QList<int> &lignesTable(const QString &table) const;
+  // The table (1-16, trimmed) of the first identifier line (class "A") of
+  // Liste whose column (22-37, trimmed) is `colonne`; empty when none.
+  QString tableIdentifiee(const QString &colonne) const;
+  // The description of a table, as libelleTable() gives it.
+  QString libelle(const QString &nomTable) const;
+
+ private:
+  const ListesModele &listes_;
+  QHash<QString, QList<int>> lignes_;
+  QHash<QString, QString> identifiants_;  // column -> table of its first identifier line
+  QHash<QString, QString> libelles_;      // folded name -> description of its first table record
+};
+
 // items: the lines of Liste whose table (1-16) is that of tables line
 // `IndexTable`, in the order of Liste.
-ListeTriee SelectColonnesTable(const ListesModele &listes, int IndexTable);
+ListeTriee SelectColonnesTable(const IndexListes &index, int IndexTable);
 
 // Refills tables from Liste and turns every class "C" line into "B" (its
 // column is some table's key column) or "D".

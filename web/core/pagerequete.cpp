@@ -1,3 +1,6 @@
+// Concatenations build each line in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pagerequete.h"
 
 #include <QUrl>
@@ -30,8 +33,8 @@ class Page {
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
     cle_ = Trim(Champ(entree, 17, 16));
-    titre_ = titreTable(*c.listes, table_);
-    colonnes_ = colonnesTable(c.listes->Liste, table_);
+    titre_ = titreTable(c.index(), table_);
+    colonnes_ = colonnesTable(c.index(), table_);
     for (const ColonneRequete &col : colonnes_) {
       if (col.classe == QLatin1Char('D') && col.nom == p_.Photo) photo_ = col.nom;
       if (courte_ || col.classe != QLatin1Char('D')) premiere_ << col;

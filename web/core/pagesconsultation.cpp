@@ -9,8 +9,8 @@ namespace zo::web {
 QString nomPageSelection(const QString &table) { return nomPageDeTable(QStringLiteral("Sel_"), table); }
 QString nomPageRequete(const QString &table) { return nomPageDeTable(QStringLiteral("Req_"), table); }
 
-QString titreTable(const ListesModele &listes, const QString &table) {
-  const QString libelle = Trim(libelleTable(listes, table));
+QString titreTable(const IndexListes &index, const QString &table) {
+  const QString libelle = Trim(index.libelle(table));
   if (!libelle.isEmpty()) return libelle;
   return majuscules(Left(table, 1)) + minuscules(Mid(table, 2));
 }
@@ -40,7 +40,7 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   QStringList liens;
   for (const QString &entree : tables) {
     const QString table = Trim(Left(entree, 16));
-    const QString texte = vertical ? titreTable(*c.listes, table) : majuscules(Left(table, 1)) + Mid(table, 2);
+    const QString texte = vertical ? titreTable(c.index(), table) : majuscules(Left(table, 1)) + Mid(table, 2);
     liens << QStringLiteral("<A HREF=\"") + nomPageSelection(table).toHtmlEscaped() +
                  QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
   }

@@ -15,7 +15,7 @@ QString nomPageRequete(const QString &table);    // "Req_«table».php3"
 
 // The title of a table's pages: its description, trimmed, else its name
 // with the first letter upper-cased and the rest lower-cased.
-QString titreTable(const ListesModele &listes, const QString &table);
+QString titreTable(const IndexListes &index, const QString &table);
 
 // Consult.php3.
 QStringList GenereConsultationCadres(const ContexteSite &c, bool vertical);

@@ -1,3 +1,6 @@
+// Concatenations build each line in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pageselection.h"
 
 #include <QUrl>
@@ -87,7 +90,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   l << QStringLiteral("<CENTER>") << QStringLiteral("<HR size=4 width=60%>");
   l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
            (gras ? QStringLiteral("'><B>") : QStringLiteral("'>"));
-  l << titreTable(*c.listes, table);
+  l << titreTable(c.index(), table);
   l << (gras ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>"));
   l << QStringLiteral("<BR>") << QStringLiteral("<HR size=4 width=60%>") << QStringLiteral("<BR>");
   l << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
@@ -100,7 +103,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   const QString action = nomPageRequete(table) + QStringLiteral("?tri=") + QString::fromLatin1(QUrl::toPercentEncoding(cle));
   l << QStringLiteral("<FORM ACTION='") + action.toHtmlEscaped() + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
-  for (const ColonneRequete &col : colonnesTable(c.listes->Liste, table)) champ(l, col, cle);
+  for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col, cle);
   l << QStringLiteral("?>");
   l << QStringLiteral("<INPUT type='submit' STYLE='background: #") + p.Couleur + QStringLiteral("; color: FFFFFF; font-family:") +
            p.PoliceTitres + QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +

@@ -49,6 +49,13 @@ const QStringList &prefixesReserves() {
 
 }  // namespace
 
+const IndexListes &ContexteSite::index() const {
+  static const ListesModele vides;
+  const ListesModele &l = listes ? *listes : vides;
+  if (!index_ || &index_->listes() != &l) index_ = std::make_shared<const IndexListes>(l);
+  return *index_;
+}
+
 QString nomPageAcces(const QString &nomBase) {
   const QString m = minuscules(nomBase);
   bool reserve = pagesReservees().contains(m);
@@ -190,7 +197,7 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
     const QString nom = Trim(majuscules(Left(tables[i], 1)) + Mid(tables[i], 2, 15));
     QString texte = nom;
     if (vertical) {
-      const QString libelle = Trim(libelleTable(*c.listes, table));
+      const QString libelle = Trim(c.index().libelle(table));
       if (!libelle.isEmpty()) texte = libelle;
     }
     liens << QStringLiteral("<A HREF=\"") + nomPageTable(table) + QStringLiteral("?action=afficher&tri=") + tri +

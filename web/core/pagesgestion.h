@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "listesmodele.h"
 #include "preferencesweb.h"
@@ -18,6 +19,12 @@ struct ContexteSite {
   PreferencesWeb p;
   const ListesModele *listes = nullptr;
   int IndexTable = 0;
+
+  // The look-ups over `listes`, made at the first page that needs them and
+  // kept for the other pages of the context: the lists must not change
+  // meanwhile.
+  const IndexListes &index() const;
+  mutable std::shared_ptr<const IndexListes> index_ = {};
 };
 
 // The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that

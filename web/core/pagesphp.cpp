@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "fichiers.h"
 #include "fragments.h"
 #include "profil.h"
@@ -15,7 +17,15 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+const QString *auteurFixe = nullptr;  // the name of the AuteurPages in use
+
 }  // namespace
+
+QString auteurPages() { return auteurFixe ? *auteurFixe : nomAuteur(); }
+
+AuteurPages::AuteurPages() : nom_(nomAuteur()), precedent_(auteurFixe) { auteurFixe = &nom_; }
+
+AuteurPages::~AuteurPages() { auteurFixe = precedent_; }
 
 QStringList depuis(std::initializer_list<const char *> lignes) {
   QStringList l;
@@ -34,7 +44,7 @@ void ecritNoCache(QStringList &page) {
 
 void ecritNoms(QStringList &page) {
   page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">") << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
-       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + nomAuteur().toHtmlEscaped() + QStringLiteral("\">")
+       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + auteurPages().toHtmlEscaped() + QStringLiteral("\">")
        << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
 }
 
@@ -53,9 +63,15 @@ bool sensVertical(const PreferencesWeb &p) { return majuscules(p.Sens) == QLatin
 bool titresGras(const PreferencesWeb &p) { return majuscules(p.TitresGras) == QLatin1String("BOLD"); }
 
 QString dq(const QString &texte) {
+  const auto special = [](QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$');
+  };
+  // Most texts have nothing to escape: they are shared, not copied.
+  if (std::none_of(texte.cbegin(), texte.cend(), special)) return texte;
   QString r;
+  r.reserve(texte.size() * 2);
   for (const QChar c : texte) {
-    if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$')) r += QLatin1Char('\\');
+    if (special(c)) r += QLatin1Char('\\');
     r += c;
   }
   return r;

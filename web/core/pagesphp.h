@@ -23,6 +23,22 @@ QString nomFichierConnexion();  // "zocase_connexion.php"
 QString banniere();
 // The two no-cache META lines.
 void ecritNoCache(QStringList &page);
+// The maker's name the pages show (nomAuteur()). While an AuteurPages
+// lives, it is the name read from the settings when it was made: a run that
+// writes many pages reads the settings file once instead of once a page.
+QString auteurPages();
+class AuteurPages {
+ public:
+  AuteurPages();
+  ~AuteurPages();
+  AuteurPages(const AuteurPages &) = delete;
+  AuteurPages &operator=(const AuteurPages &) = delete;
+
+ private:
+  QString nom_;
+  const QString *precedent_;
+};
+
 // Description, Keywords, Author and Generator META lines.
 void ecritNoms(QStringList &page);
 // The code page line of a static .htm page, written after "<HEAD>".

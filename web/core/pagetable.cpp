@@ -1,3 +1,6 @@
+// Concatenations build each line in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pagetable.h"
 
 #include <QRegularExpression>
@@ -12,14 +15,6 @@ namespace {
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
-// Columns debut..debut+largeur-1 of a line, blanks trimmed, read in place:
-// each page reads every line of Liste.
-QStringView champVu(const QString &ligne, int debut, int largeur) {
-  QStringView v = QStringView(ligne).mid(debut - 1, largeur);
-  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
-  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
-  return v;
-}
 bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
 struct Colonne {
@@ -47,16 +42,16 @@ class Page {
   Page(const ContexteSite &c, double &LargeurLigne, int &IndexLigne)
       : c_(c), p_(c.p), LargeurLigne_(LargeurLigne), IndexLigne_(IndexLigne) {
     const ListeTriee &Liste = c.listes->Liste;
+    const IndexListes &index = c.index();
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
     cle_ = Trim(Champ(entree, 17, 16));
     page_ = nomPageTable(table_);
-    QString titre = Trim(libelleTable(*c.listes, table_));
+    QString titre = Trim(index.libelle(table_));
     if (titre.isEmpty()) titre = table_;
     TITRE_ = majuscules(titre);
-    for (int i = 0; i < Liste.nombre(); ++i) {
+    for (int i : index.lignesTable(table_)) {
       const QString &ligne = Liste.at(i);
-      if (champVu(ligne, 1, 16) != table_) continue;
       Colonne col;
       col.ligne = i;
       col.nom = Trim(Champ(ligne, 22, 16));
@@ -66,12 +61,7 @@ class Page {
       col.cpt = col.nom == QLatin1String("zocase_cpt");
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
-      if (classe(ligne, 'B'))
-        for (const QString &autre : Liste.lignes())
-          if (classe(autre, 'A') && champVu(autre, 22, 16) == col.nom) {
-            col.reference = champVu(autre, 1, 16).toString();
-            break;
-          }
+      if (classe(ligne, 'B')) col.reference = index.tableIdentifiee(col.nom);
       colonnes_ << col;
     }
   }
@@ -250,8 +240,8 @@ class Page {
        << QStringLiteral("    {");
     l_ << QStringLiteral("    $v = zocase_valeur($option, \"") + q(col.nom) + QStringLiteral("\");");
     const QString option = QStringLiteral("echo \"<OPTION VALUE='\" . zocase_html($v) . \"'> \" . zocase_html($v);");
-    l_ << (actuelle.isEmpty() ? QStringLiteral("    ") + option
-                              : QStringLiteral("    if ($old !== $v) {") + option + QLatin1Char('}'));
+    l_ << (actuelle.isEmpty() ? QString(QStringLiteral("    ") + option)
+                              : QString(QStringLiteral("    if ($old !== $v) {") + option + QLatin1Char('}')));
     l_ << QStringLiteral("    }");
     echo(QStringLiteral("</SELECT></td></tr>"));
     ferme();

@@ -75,17 +75,21 @@ ReglagesMySql reglagesMySql(const PreferencesWeb &p) {
 }
 
 QString CompacteEspaces(QString &texte) {
-  QString r;
+  // Written in place: the result is never longer than the text.
+  const QString source = Trim(texte);
+  QString r(source.size(), Qt::Uninitialized);
+  QChar *d = r.data();
   bool blanc = false;
-  for (const QChar c : Trim(texte)) {
+  for (const QChar c : source) {
     if (c == QLatin1Char(' ')) {
-      if (!blanc) r += c;
+      if (!blanc) *d++ = c;
       blanc = true;
     } else {
-      r += c;
+      *d++ = c;
       blanc = false;
     }
   }
+  r.truncate(d - r.constData());
   texte = r;
   return r;
 }

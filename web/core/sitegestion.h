@@ -9,6 +9,7 @@
 
 #include "etatgenerateur.h"
 #include "fichiers.h"
+#include "pagesphp.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -47,6 +48,7 @@ class FichiersSite {
 
  private:
   static constexpr int kEcrit = -2, kNonEcrit = -1;
+  AuteurPages auteur_;  // read once for the pages of the run
   EtatGenerateur &etat_;
   ResultatSite &r_;
   LotEcrituresSures lot_;

@@ -42,7 +42,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
     etat.AnimeProgression();
     ecrit(nomPageSelection(table), GenereSelectionTable(c));
     etat.AnimeProgression();
-    items = SelectColonnesTable(etat.listes, i);
+    items = SelectColonnesTable(c.index(), i);
     etat.AnimeProgression();
     ecrit(nomPageRequete(table), items.nombre() > 3 ? GenereRequeteTable(c) : GenereRequeteTableCourte(c));
   }
