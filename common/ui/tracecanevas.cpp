@@ -1,8 +1,10 @@
 #include "tracecanevas.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 
+#include "couleurs.h"
 #include "twips.h"
 
 namespace zo {
@@ -39,6 +41,32 @@ ElementTrace elementTrait(ElementTrace::Genre genre, int index, const std::array
   e.trait = trait;
   e.zone = zone;
   return e;
+}
+
+QPen plumeCosmetique(qint32 couleur, int pixels, Qt::PenStyle style) {
+  QPen p(couleurWindows(couleur), std::max(1, pixels), style);
+  p.setCosmetic(true);
+  return p;
+}
+
+bool peintTrait(QPainter &g, const ElementTrace &e) {
+  const QRectF r = rectangleTrace(e.g);
+  const QLineF l(e.g[0], e.g[1], e.g[2], e.g[3]);
+  switch (e.genre) {
+    case ElementTrace::Marque: g.setPen(plumeCosmetique(kTexteFenetre, e.trait)); break;
+    case ElementTrace::Trait: g.setPen(plumeCosmetique(e.encre, e.trait)); break;
+    case ElementTrace::Lasso: g.setPen(plumeCosmetique(0, 1, Qt::DotLine)); break;
+    case ElementTrace::Tire: g.setPen(plumeCosmetique(0, 1)); break;
+    case ElementTrace::Contour: g.setPen(plumeCosmetique(0, e.trait, Qt::DotLine)); break;
+    default: return false;
+  }
+  if (e.genre == ElementTrace::Trait || e.genre == ElementTrace::Tire) {
+    g.drawLine(l);
+  } else {
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(r);
+  }
+  return true;
 }
 
 bool ElementTrace::memeDessin(const ElementTrace &o) const {

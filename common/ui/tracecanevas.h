@@ -13,11 +13,16 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPen>
 #include <QList>
 #include <QRect>
 #include <QRegion>
 #include <QStringList>
+#include <QWidget>
 #include <array>
+#include <utility>
+
+class QPainter;
 
 namespace zo {
 
@@ -51,6 +56,12 @@ QRect zoneLigne(const std::array<double, 4> &g, int largeur);
 // An element drawn with a pen alone.
 ElementTrace elementTrait(ElementTrace::Genre genre, int index, const std::array<double, 4> &g, int trait, QRect zone);
 
+// A pen of a Windows colour, `pixels` wide (one at least) at any scale.
+QPen plumeCosmetique(qint32 couleur, int pixels, Qt::PenStyle style = Qt::SolidLine);
+// Paints an element drawn with a pen alone: a selection frame, a line, the
+// lasso, the rubber band, a dragged outline. False for the others.
+bool peintTrait(QPainter &g, const ElementTrace &e);
+
 class TraceCanevas {
  public:
   const QList<ElementTrace> &elements() const { return elements_; }
@@ -66,6 +77,15 @@ class TraceCanevas {
 
   QList<ElementTrace> elements_;
 };
+
+// Repaints on `canevas` what differs between the trace it shows and
+// `neuve`, which it shows from then on.
+template <class Trace>
+void montreTrace(QWidget &canevas, Trace &&neuve, std::remove_reference_t<Trace> &montree) {
+  const QRegion region = neuve.difference(montree);
+  if (!region.isEmpty()) canevas.update(region);
+  montree = std::move(neuve);
+}
 
 // Fonts sized in twips (20 a point) with their measures, made once per face,
 // size and style; a size of 0 or less is `tailleParDefaut`.

@@ -11,12 +11,6 @@ namespace zo::logique {
 
 namespace {
 
-QPen plume(qint32 valeur, int pixels, Qt::PenStyle style = Qt::SolidLine) {
-  QPen p(couleurWindows(valeur), std::max(1, pixels), style);
-  p.setCosmetic(true);
-  return p;
-}
-
 // A caption's lines, separated by carriage returns.
 QStringList lignes(const QString &texte) {
   QString s = texte;
@@ -25,7 +19,6 @@ QStringList lignes(const QString &texte) {
 }
 
 QRectF rectangle(const ElementTrace &e) { return rectangleTrace(e.g); }
-QLineF ligne(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]}; }
 
 }  // namespace
 
@@ -118,10 +111,7 @@ std::optional<QRectF> Cadre::contourGlisse() const {
 // Repaints the elements that changed since the last repaint, at their old
 // and new places.
 void Cadre::redessine() {
-  TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
-  const QRegion region = trace.difference(montree_);
-  if (!region.isEmpty()) update(region);
-  montree_ = std::move(trace);
+  montreTrace(*this, TraceCadre::construit(c_, contourGlisse(), &montree_), montree_);
 }
 
 void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
@@ -178,7 +168,7 @@ void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
     y += m.hauteur;
   }
   if (e.trait) {
-    g.setPen(plume(0, 1));
+    g.setPen(plumeCosmetique(0, 1));
     g.setBrush(Qt::NoBrush);
     g.drawRect(r.adjusted(0, 0, -15, -15));
   }
@@ -186,34 +176,10 @@ void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
 }
 
 void Cadre::peint(QPainter &g, const ElementTrace &e) {
-  switch (e.genre) {
-    case ElementTrace::Marque:
-      g.setPen(plume(kTexteFenetre, e.trait));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
-    case ElementTrace::Trait:
-      g.setPen(plume(e.encre, e.trait));
-      g.drawLine(ligne(e));
-      break;
-    case ElementTrace::Boite:
-    case ElementTrace::Etiquette: peintControle(g, e); break;
-    case ElementTrace::Lasso:
-      g.setPen(plume(0, 1, Qt::DotLine));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
-    case ElementTrace::Tire:
-      g.setPen(plume(0, 1));
-      g.drawLine(ligne(e));
-      break;
-    case ElementTrace::Contour:
-      g.setPen(plume(0, e.trait, Qt::DotLine));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
-    case ElementTrace::Relation: break;
-  }
+  if (e.genre == ElementTrace::Boite || e.genre == ElementTrace::Etiquette)
+    peintControle(g, e);
+  else
+    peintTrait(g, e);
 }
 
 // The frames of the selected records, the lines of the sets, the boxes and

@@ -16,6 +16,15 @@ using zo::test::decrit;
 
 namespace {
 
+// Set k bent at (x3, y3).
+void plieSet(ModeleMLD &m, int k, qint32 x3, qint32 y3) {
+  m.DecodeSet(m.sets[k].Tag);
+  m.tamponSet.x3 = x3;
+  m.tamponSet.y3 = y3;
+  m.sets[k].Tag = m.EncodeSet();
+  m.placeSet(k);
+}
+
 // Client at (1003, 777) with two attribute lines, Commande at (5001, 2999),
 // the set Lien1 between them, its bend point moved off the midpoint.
 void deuxRecords(Banc &b) {
@@ -24,11 +33,7 @@ void deuxRecords(Banc &b) {
   attributs(b.m, client, kNum + kNom);
   set(b.c, client, commande);
   b.c.MT_Click(1);
-  b.m.DecodeSet(b.m.sets[1].Tag);
-  b.m.tamponSet.x3 = 2000;
-  b.m.tamponSet.y3 = 3500;
-  b.m.sets[1].Tag = b.m.EncodeSet();
-  b.m.placeSet(1);
+  plieSet(b.m, 1, 2000, 3500);
 }
 
 QList<qint32> pointsSet(ModeleMLD &m, int k) {
@@ -57,11 +62,7 @@ void recordsEtSets(Banc &b) {
   set(b.c, note, cde);
   b.c.retireSet(4);
   b.c.MT_Click(1);
-  b.m.DecodeSet(b.m.sets[1].Tag);
-  b.m.tamponSet.x3 = 2000;
-  b.m.tamponSet.y3 = 3500;
-  b.m.sets[1].Tag = b.m.EncodeSet();
-  b.m.placeSet(1);
+  plieSet(b.m, 1, 2000, 3500);
   b.m.DecodeSet(b.m.sets[2].Tag);
   b.m.tamponSet.membre = b.m.tamponSet.proprietaire;
   b.m.sets[2].Tag = b.m.EncodeSet();
