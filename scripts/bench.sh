@@ -143,10 +143,10 @@ if ((${#etapes[@]})); then
     ZOLOGIC_CHRONO=1 timeout 120 "$racine/build-bench/bin/zologic" "$travail/1000/base.mld" 2>&1 >/dev/null |
       grep '^chrono ' || true
   done >"$travail/logic-canvas.txt"
-  printf '\n%-20s %9s\n' "logic canvas" "1000 (ms)"
+  printf '\n%-30s %9s\n' "logic canvas" "1000 (ms)"
   for e in "${etapes[@]}"; do
     awk -v e="$e" '$2 == e { print $3 }' "$travail/logic-canvas.txt" | sort -n | awk -v e="$e" '{ t[NR] = $1 } END {
       m = !NR ? "-" : sprintf("%.1f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2)
-      printf "%-26s %9s\n", "logic canvas " e, m }'
+      printf "%-30s %9s\n", "logic canvas " e, m }'
   done
 fi
