@@ -123,3 +123,30 @@ if ((${#etapes[@]})); then
       printf "%-20s %9.1f\n", "canvas " e, m }'
   done
 fi
+
+# The canvas of ZoLogic on the .mld derived from the 1000-object model,
+# offscreen: the times the program prints with ZOLOGIC_CHRONO=1 (see
+# logic/ui/chronometre.h), the median of RUNS runs for each: the model shown
+# (from process start), one move of a dragged box, a whole drag,
+# "Réafficher", a zoom step in and out, the attribute lines off and on,
+# "Tendre les liens", the panoramic view entered and left.
+etapes=()
+for e in affiche glisse-pas glisse reafficher zoom-avant zoom-arriere attributs attributs-on tendre panoramique \
+  panoramique-off; do
+  [[ -z $filtre || "logic canvas $e" == *"$filtre"* ]] && etapes+=("$e")
+done
+if ((${#etapes[@]})); then
+  cmake --build build-bench -j"${JOBS:-3}" --target zologic >/dev/null
+  export ZOCASE_CONFIG=$travail/config
+  mkdir -p "$ZOCASE_CONFIG"
+  for ((k = 0; k < runs; ++k)); do
+    ZOLOGIC_CHRONO=1 timeout 120 "$racine/build-bench/bin/zologic" "$travail/1000/base.mld" 2>&1 >/dev/null |
+      grep '^chrono ' || true
+  done >"$travail/logic-canvas.txt"
+  printf '\n%-30s %9s\n' "logic canvas" "1000 (ms)"
+  for e in "${etapes[@]}"; do
+    awk -v e="$e" '$2 == e { print $3 }' "$travail/logic-canvas.txt" | sort -n | awk -v e="$e" '{ t[NR] = $1 } END {
+      m = !NR ? "-" : sprintf("%.1f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2)
+      printf "%-30s %9s\n", "logic canvas " e, m }'
+  done
+fi

@@ -14,15 +14,8 @@ namespace {
 
 QColor couleur(qint32 valeur) { return couleurWindows(valeur); }
 
-QPen plume(qint32 valeur, int pixels, Qt::PenStyle style = Qt::SolidLine) {
-  QPen p(couleur(valeur), std::max(1, pixels), style);
-  p.setCosmetic(true);
-  return p;
-}
-
 QRectF rectangle(const Controle &c) { return {c.Left, c.Top, c.Width, c.Height}; }
 QRectF rectangle(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]}; }
-QLineF ligne(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]}; }
 
 }  // namespace
 
@@ -97,10 +90,7 @@ std::optional<QRectF> Cadre::contourGlisse() const {
 // Repaints the elements that changed since the last repaint, at their old
 // and new places.
 void Cadre::redessine() {
-  TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
-  const QRegion region = trace.difference(montree_);
-  if (!region.isEmpty()) update(region);
-  montree_ = std::move(trace);
+  montreTrace(*this, TraceCadre::construit(c_, contourGlisse(), &montree_), montree_);
 }
 
 // ---- Events to handlers -------------------------------------------------------------
@@ -179,7 +169,7 @@ void Cadre::peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite
   g.setClipRect(cadre && !boite ? p.adjusted(-1, -1, 1, 1) : p, Qt::IntersectClip);
   g.fillRect(p, couleur(e.fond));
   if (cadre) {
-    g.setPen(plume(0, 1));
+    g.setPen(plumeCosmetique(0, 1));
     g.setBrush(Qt::NoBrush);
     g.drawRect(boite ? p.adjusted(0, 0, -1, -1) : p.adjusted(-1, -1, 0, 0));
     if (boite) g.setClipRect(p.adjusted(1, 1, -1, -1), Qt::IntersectClip);  // letters never over the border
@@ -192,26 +182,8 @@ void Cadre::peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite
 void Cadre::peint(QPainter &g, const ElementTrace &e) {
   g.setRenderHint(QPainter::Antialiasing, e.genre == ElementTrace::Relation);
   switch (e.genre) {
-    case ElementTrace::Marque:
-      g.setPen(plume(kTexteFenetre, e.trait));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
-    case ElementTrace::Trait:
-      g.setPen(plume(e.encre, e.trait));
-      g.drawLine(ligne(e));
-      break;
     case ElementTrace::Boite:
     case ElementTrace::Etiquette: peintBoiteOuEtiquette(g, e, e.genre == ElementTrace::Boite); break;
-    case ElementTrace::Lasso:
-      g.setPen(plume(0, 1, Qt::DotLine));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
-    case ElementTrace::Tire:
-      g.setPen(plume(0, 1));
-      g.drawLine(ligne(e));
-      break;
     case ElementTrace::Relation: {
       const QRectF r = rectangle(e);
       g.save();
@@ -221,7 +193,7 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
       if (e.trait > 0) {
         const double hw = std::floor(r.width() / 2), hh = std::floor(r.height() / 2);
         const double rx = hw - 30, ry = hw > 0 ? (hw - 30) * hh / hw : 0;
-        g.setPen(plume(0, e.trait));
+        g.setPen(plumeCosmetique(0, e.trait));
         g.setBrush(couleur(e.fond));
         g.drawEllipse(QPointF(r.left() + hw, r.top() + hh), rx, ry);
       }
@@ -229,11 +201,7 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
       g.restore();
       break;
     }
-    case ElementTrace::Contour:
-      g.setPen(plume(0, e.trait, Qt::DotLine));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(rectangle(e));
-      break;
+    default: peintTrait(g, e); break;
   }
 }
 

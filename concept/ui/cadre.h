@@ -67,7 +67,7 @@ class Cadre : public CadreSouris {
   CanevasMCD &c_;
   // What the window shows: the trace of the last repaint asked for.
   TraceCadre montree_;
-  PolicesTwips polices_;
+  PolicesTwips polices_{9.0};
   int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 

@@ -2,6 +2,10 @@
 
 #include "affichagemld.h"
 
+#include <QHash>
+#include <QScopedValueRollback>
+#include <algorithm>
+
 #include "texte.h"
 
 namespace zo::logique {
@@ -199,6 +203,8 @@ void OptionsMLD::BasculeVuePanoramiqueMLD() {
     m.ajusteTaille(l);
     m.placeSet(j);
   }
+  // Entering with the attribute lines shown, each box retraces its sets.
+  QList<int> retraces;
   for (int i = 0; i <= m.NbRecords; ++i) {
     BoiteRecord &b = m.record[i];
     b.Top = fois(b.Top, coef);
@@ -214,23 +220,33 @@ void OptionsMLD::BasculeVuePanoramiqueMLD() {
     }
     if (entree && m.AfficheAttributs && i >= 1) {
       m.ObjetCourant = static_cast<qint16>(i);
-      m.RetraceSetsRecord();
+      retraces << i;
     }
   }
+  retraceSetsRecords(retraces);
   m.AfficheAttributs = false;
   m.cadreVisible = true;
 }
 
 void OptionsMLD::MontreAttributs() {
-  for (int i = 1; i <= m.NbRecords; ++i) {
-    if (m.record[i].estSupprime()) continue;
-    m.ObjetCourant = static_cast<qint16>(i);
-    m.ComposeBoiteRecord();
+  QList<int> composes;
+  {
+    // Composing a box retraces its sets by a pass over every set: the sets
+    // are kept from it here, and retraced once for all the boxes after.
+    const QScopedValueRollback<qint16> sansSets(m.NbSets, 0);
+    for (int i = 1; i <= m.NbRecords; ++i) {
+      if (m.record[i].estSupprime()) continue;
+      m.ObjetCourant = static_cast<qint16>(i);
+      m.ComposeBoiteRecord();
+      composes << i;
+    }
   }
+  retraceSetsRecords(composes);
   m.AfficheAttributs = true;
 }
 
 void OptionsMLD::CacheAttributs() {
+  QList<int> retraces;
   for (int i = 1; i <= m.NbRecords; ++i) {
     BoiteRecord &b = m.record[i];
     m.ObjetCourant = static_cast<qint16>(i);
@@ -239,9 +255,54 @@ void OptionsMLD::CacheAttributs() {
       b.AutoSize = false;
       m.TailleBoiteRecord();
     }
-    m.RetraceSetsRecord();
+    retraces << i;
   }
+  retraceSetsRecords(retraces);
   m.AfficheAttributs = false;
+}
+
+// Each box is final by the time its own retrace would run (a job changes a
+// box only at its turn), so each set can take the calls that concern it at
+// once, in their order: read from its line, its owner's end, then its
+// member's end moved, the bend point straightened when links are straight.
+void OptionsMLD::retraceSetsRecords(const QList<int> &records) {
+  if (records.isEmpty()) return;
+  QHash<QString, QList<qsizetype>> tours;  // a trimmed name: its turns in `records`
+  for (qsizetype p = 0; p < records.size(); ++p) tours[Trim(m.record[records[p]].nom())] << p;
+  const auto centre = [this](int i, bool y) {
+    const BoiteRecord &b = m.record[i];
+    return static_cast<qint32>(arrondi(y ? b.Top + b.Height / 2 : b.Left + b.Width / 2));
+  };
+  TamponSet &s = m.tamponSet;
+  const auto tend = [this, &s] {
+    if (!m.LiensTendus) return;
+    s.x3 = static_cast<qint32>(arrondi((static_cast<double>(s.x1) + s.x2) / 2));
+    s.y3 = static_cast<qint32>(arrondi((static_cast<double>(s.y1) + s.y2) / 2));
+  };
+  qsizetype dernierTour = -1;  // the last turn that moved the last set
+  for (int k = 1; k <= m.NbSets; ++k) {
+    const TamponSet lu = DecodeSet(m.sets[k].Tag);
+    const QList<qsizetype> proprietaire = tours.value(Trim(lu.proprietaire));
+    const QList<qsizetype> membre = tours.value(Trim(lu.membre));
+    QList<qsizetype> siens = proprietaire + membre;
+    std::sort(siens.begin(), siens.end());
+    siens.erase(std::unique(siens.begin(), siens.end()), siens.end());
+    for (const qsizetype p : siens) {
+      const int i = records[p];
+      m.DecodeSet(m.sets[k].Tag);
+      for (const bool bout : {true, false}) {
+        if (!(bout ? proprietaire : membre).contains(p)) continue;
+        (bout ? s.x1 : s.x2) = centre(i, false);
+        (bout ? s.y1 : s.y2) = centre(i, true);
+        tend();
+        m.sets[k].Tag = m.EncodeSet();
+        m.placeSet(k);
+      }
+    }
+    if (k == m.NbSets && !siens.isEmpty()) dernierTour = siens.last();
+  }
+  m.NomNouveau = m.record[records.last()].nom();
+  if (m.NbSets >= 1 && dernierTour != records.size() - 1) m.DecodeSet(m.sets[m.NbSets].Tag);
 }
 
 void OptionsMLD::TendSets() {

@@ -45,6 +45,10 @@ class OptionsMLD {
   void changeTaillePolice(Police &police);
   // The six points of the set buffer x CoefZoom, rounded.
   void echelonneSet();
+  // RetraceSetsRecord for each of `records` in turn, in one pass over the
+  // sets: every set, NomNouveau and the set buffer end as those calls
+  // leave them.
+  void retraceSetsRecords(const QList<int> &records);
 };
 
 }  // namespace zo::logique

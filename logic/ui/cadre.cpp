@@ -11,12 +11,6 @@ namespace zo::logique {
 
 namespace {
 
-QPen plume(qint32 valeur, int pixels, Qt::PenStyle style = Qt::SolidLine) {
-  QPen p(couleurWindows(valeur), std::max(1, pixels), style);
-  p.setCosmetic(true);
-  return p;
-}
-
 // A caption's lines, separated by carriage returns.
 QStringList lignes(const QString &texte) {
   QString s = texte;
@@ -24,34 +18,19 @@ QStringList lignes(const QString &texte) {
   return s.split(QLatin1Char('\r'));
 }
 
-template <class Controle>
-void dessineControle(QPainter &g, const Controle &c) {
-  const QRectF r(c.Left, c.Top, c.Width, c.Height);
-  g.save();
-  g.setClipRect(r, Qt::IntersectClip);
-  g.fillRect(r, couleurWindows(c.BackColor));
-  const double marge = c.BorderStyle ? 30 : 0;
-  const QFont police = policeTwips(c.police);
-  g.setFont(police);
-  g.setPen(couleurWindows(c.ForeColor));
-  const QFontMetricsF mesure(police);
-  double y = r.top() + marge / 2 + mesure.ascent();
-  for (const QString &ligne : lignes(c.Caption)) {
-    g.drawText(QPointF(r.left() + marge, y), ligne);
-    y += mesure.height();
-  }
-  if (c.BorderStyle) {
-    g.setPen(plume(0, 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(r.adjusted(0, 0, -15, -15));
-  }
-  g.restore();
-}
+QRectF rectangle(const ElementTrace &e) { return rectangleTrace(e.g); }
 
 }  // namespace
 
-QSizeF mesureTexteEcran(const QString &texte, const Police &p) {
-  const QFontMetricsF mesure(policeTwips(p));
+QSizeF MesureTexteEcran::operator()(const QString &texte, const Police &p) const {
+  // policeTwips sizes the font in whole pixels (20 a point).
+  const int pixels = std::max(1, qRound((p.taille > 0 ? p.taille : 8.25) * 20.0));
+  const QString cle = p.nom + QLatin1Char('\x1f') + QString::number(pixels) + QLatin1Char(p.gras ? 'g' : '-') +
+                      QLatin1Char(p.italique ? 'i' : '-') + QLatin1Char(p.souligne ? 's' : '-') +
+                      QLatin1Char(p.barre ? 'b' : '-');
+  auto trouve = mesures_->find(cle);
+  if (trouve == mesures_->end()) trouve = mesures_->insert(cle, QFontMetricsF(policeTwips(p)));
+  const QFontMetricsF &mesure = *trouve;
   const QStringList l = lignes(texte);
   double largeur = 0;
   for (const QString &ligne : l) largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
@@ -116,8 +95,23 @@ void Cadre::actualise() {
   Image1->setVisible(c_.m.commandes.outils);
   setVisible(c_.m.cadreVisible);
   setCursor(c_.pointeurCroix ? Qt::CrossCursor : Qt::ArrowCursor);
-  Image1->update();
-  update();
+  // The palette's picture shows the tool chosen.
+  if (outilMontre_ != c_.outil()) {
+    outilMontre_ = c_.outil();
+    Image1->update();
+  }
+  redessine();
+}
+
+std::optional<QRectF> Cadre::contourGlisse() const {
+  if (!glisse_) return std::nullopt;
+  return QRectF(pointGlisse_ - QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
+}
+
+// Repaints the elements that changed since the last repaint, at their old
+// and new places.
+void Cadre::redessine() {
+  montreTrace(*this, TraceCadre::construit(c_, contourGlisse(), &montree_), montree_);
 }
 
 void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
@@ -157,59 +151,50 @@ void Cadre::glisseCommence(const Touche &t) {
 
 // ---- Drawing -------------------------------------------------------------------------
 
+// A record box or a set label: its fill, its lines of text from a margin
+// inside a border, its border, all inside its rectangle.
+void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
+  const QRectF r = rectangle(e);
+  g.save();
+  g.setClipRect(r, Qt::IntersectClip);
+  g.fillRect(r, couleurWindows(e.fond));
+  const double marge = e.trait ? 30 : 0;
+  const PolicesTwips::Mesure &m = polices_.mesure(e);
+  g.setFont(m.police);
+  g.setPen(couleurWindows(e.encre));
+  double y = r.top() + marge / 2 + m.ascent;
+  for (const QString &l : e.lignes) {
+    g.drawText(QPointF(r.left() + marge, y), l);
+    y += m.hauteur;
+  }
+  if (e.trait) {
+    g.setPen(plumeCosmetique(0, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(r.adjusted(0, 0, -15, -15));
+  }
+  g.restore();
+}
+
+void Cadre::peint(QPainter &g, const ElementTrace &e) {
+  if (e.genre == ElementTrace::Boite || e.genre == ElementTrace::Etiquette)
+    peintControle(g, e);
+  else
+    peintTrait(g, e);
+}
+
+// The frames of the selected records, the lines of the sets, the boxes and
+// labels in their stacking order, the lasso and the rubber band and a
+// dragged outline: those that meet the region to paint.
 void Cadre::paintEvent(QPaintEvent *e) {
-  const ModeleMLD &m = c_.m;
   QPainter g(this);
   g.fillRect(e->rect(), couleurWindows(kGrisClair));
   g.setClipRect(e->rect());
   g.scale(pixelsParTwip(), pixelsParTwip());
   g.setRenderHint(QPainter::TextAntialiasing, true);
-
-  // On the canvas itself: the frames of the selected records.
-  g.setBrush(Qt::NoBrush);
-  for (int i = 1; i <= m.NbRecords; ++i) {
-    const BoiteRecord &b = m.record[i];
-    if (!b.Visible || !m.estSelectionne(i)) continue;
-    g.setPen(plume(kTexteFenetre, 3));
-    g.drawRect(QRectF(b.Left - 10, b.Top - 10, b.Width + 10, b.Height + 10));
-  }
-
-  // The lines of the sets, under the boxes and labels.
-  for (int k = 1; k <= m.NbSets; ++k) {
-    for (const Trait *t : {&m.trait1[k], &m.trait2[k]}) {
-      if (!t->Visible) continue;
-      g.setPen(plume(t->BorderColor, t->BorderWidth));
-      g.drawLine(QPointF(t->X1, t->Y1), QPointF(t->X2, t->Y2));
-    }
-  }
-
-  // Boxes and labels in their stacking order.
-  for (const CanevasMLD::Place &o : c_.pile()) {
-    if (o.type == 1) {
-      if (m.record[o.index].Visible) dessineControle(g, m.record[o.index]);
-    } else if (m.sets[o.index].Visible) {
-      dessineControle(g, m.sets[o.index]);
-    }
-  }
-
-  // The lasso and the rubber band.
-  if (c_.Lasso.Visible) {
-    g.setPen(plume(0, 1, Qt::DotLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(c_.Lasso.Left, c_.Lasso.Top, c_.Lasso.Width, c_.Lasso.Height));
-  }
-  if (c_.Tire.Visible) {
-    g.setPen(plume(0, 1));
-    g.drawLine(QPointF(c_.Tire.X1, c_.Tire.Y1), QPointF(c_.Tire.X2, c_.Tire.Y2));
-  }
-
-  // The outline of a dragged control.
-  if (glisse_) {
-    const QRectF r = c_.rectangleGlisse();
-    g.setPen(plume(0, 2, Qt::DotLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(pointGlisse_ - QPointF(c_.DecalageX, c_.DecalageY), r.size()));
-  }
+  const TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
+  const QRegion &region = e->region();
+  for (const ElementTrace &element : trace.elements())
+    if (region.intersects(element.zone)) peint(g, element);
 }
 
 }  // namespace zo::logique

@@ -1,6 +1,7 @@
 #include "demarrage.h"
 
 #include "cadre.h"
+#include "chronometre.h"
 #include "dessin.h"
 #include "etapesintro.h"
 #include "intro.h"
@@ -19,6 +20,9 @@ void demarreZoLogic(const QString &ligneCommande) {
   // The splash's steps: the session id, the help file; NomModele starts
   // as "Sans_Nom" with the store.
   const zo::EtapesIntro demarrage = zo::etapesDemarrage(ligneCommande);
-  auto *intro = new zo::Intro(reglages, [demarrage] { zo::logique::DemarrageEditeur(demarrage); });
+  auto *intro = new zo::Intro(reglages, [demarrage] {
+    zo::logique::Dessin *fenetre = zo::logique::DemarrageEditeur(demarrage);
+    if (zo::logique::chronometreDemande()) zo::logique::lanceChronometre(fenetre);
+  });
   intro->demarre(ligneCommande);
 }

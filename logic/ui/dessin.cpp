@@ -24,7 +24,7 @@ Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
   police.setPointSizeF(8.25);
   police.setBold(true);
   setFont(police);
-  modele.mesureTexte = mesureTexteEcran;
+  modele.mesureTexte = MesureTexteEcran();
   creeControles();
   creeMenus();
   canevas.menuObjet = [this](int objet) { menuObjet(objet); };

@@ -4,17 +4,20 @@
 // drag, which repaints only what it moved, leaves the window as a fresh one
 // would show the moved model.
 
-#include <QScreen>
 #include <QTest>
 #include <functional>
 
 #include "constructionmcd.h"
 #include "couleurs.h"
+#include "ecrancanevas.h"
 #include "outilstest.h"
 
 using namespace zo;
 using namespace zo::mcd;
 using namespace zo::mcd::test;
+using zo::test::difference;
+using zo::test::ecran;
+using zo::test::peintureEntiere;
 
 namespace {
 
@@ -48,40 +51,6 @@ QList<QPoint> pixelsDe(const QImage &image, const QRectF &r, const std::function
 }
 
 bool encre(const QColor &c, const QColor &fond) { return c != fond && qGray(c.rgb()) < 160; }
-
-// The part of the canvas in sight: inside its frame, out of the scroll bars
-// and their corner square.
-QRect enVue(Dessin &d) {
-  QRegion vu = d.cadre->visibleRegion();
-  for (const QWidget *w : {static_cast<QWidget *>(d.barreH), static_cast<QWidget *>(d.barreV),
-                           static_cast<QWidget *>(d.CarreNoir)})
-    vu -= QRect(d.cadre->mapFromGlobal(w->mapToGlobal(QPoint())), w->size());
-  return vu.boundingRect();
-}
-
-// What the window shows of its canvas: the pixels it last painted, read from
-// its backing store, not painted afresh.
-QImage ecran(Dessin &d) {
-  QCoreApplication::processEvents();
-  const QRect vu = enVue(d);
-  const QPoint coin = d.cadre->mapTo(&d, vu.topLeft());
-  return d.screen()->grabWindow(d.winId(), coin.x(), coin.y(), vu.width(), vu.height()).toImage();
-}
-
-// The same canvas painted whole from the model, as `ecran` cuts it.
-QImage peintureEntiere(Dessin &d) { return d.cadre->grab(enVue(d)).toImage(); }
-
-// The first pixel where two pictures differ, or an empty text.
-QString difference(const QImage &a, const QImage &b) {
-  if (a.size() != b.size()) return QStringLiteral("sizes differ");
-  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-  QRect r; int n = 0;
-  for (int j = 0; j < x.height(); ++j)
-    for (int i = 0; i < x.width(); ++i)
-      if (x.pixel(i, j) != y.pixel(i, j)) { r |= QRect(i, j, 1, 1); ++n; }
-  if (n) return QStringLiteral("%1 pixels in %2,%3 %4x%5: %6 vs %7").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(x.pixel(r.topLeft()), 0, 16).arg(y.pixel(r.topLeft()), 0, 16);
-  return {};
-}
 
 // Three individus, two relations and four links crossing near one another,
 // saved by the store: A (1500, 1500) linked to B through R1 and to C through

@@ -16,6 +16,15 @@ using zo::test::decrit;
 
 namespace {
 
+// Set k bent at (x3, y3).
+void plieSet(ModeleMLD &m, int k, qint32 x3, qint32 y3) {
+  m.DecodeSet(m.sets[k].Tag);
+  m.tamponSet.x3 = x3;
+  m.tamponSet.y3 = y3;
+  m.sets[k].Tag = m.EncodeSet();
+  m.placeSet(k);
+}
+
 // Client at (1003, 777) with two attribute lines, Commande at (5001, 2999),
 // the set Lien1 between them, its bend point moved off the midpoint.
 void deuxRecords(Banc &b) {
@@ -24,11 +33,7 @@ void deuxRecords(Banc &b) {
   attributs(b.m, client, kNum + kNom);
   set(b.c, client, commande);
   b.c.MT_Click(1);
-  b.m.DecodeSet(b.m.sets[1].Tag);
-  b.m.tamponSet.x3 = 2000;
-  b.m.tamponSet.y3 = 3500;
-  b.m.sets[1].Tag = b.m.EncodeSet();
-  b.m.placeSet(1);
+  plieSet(b.m, 1, 2000, 3500);
 }
 
 QList<qint32> pointsSet(ModeleMLD &m, int k) {
@@ -38,6 +43,49 @@ QList<qint32> pointsSet(ModeleMLD &m, int k) {
 }
 
 QPointF centreLabel(const LabelSet &l) { return {l.Left + l.Width / 2, l.Top + l.Height / 2}; }
+
+// Five records, two of one name, joined by three sets: Client-Commande bent
+// off its midpoint, Commande to itself, Ligne to Client (the second); a
+// fourth set, Note-Commande, deleted, ends the list.
+void recordsEtSets(Banc &b) {
+  const int a = record(b.c, QStringLiteral("Client"), 1003, 777);
+  const int cde = record(b.c, QStringLiteral("Commande"), 5001, 2999);
+  const int a2 = record(b.c, QStringLiteral("Client"), 2950, 5020);
+  const int l = record(b.c, QStringLiteral("Ligne"), 7010, 990);
+  const int note = record(b.c, QStringLiteral("Note"), 7500, 4400);
+  attributs(b.m, a, kNum + kNom);
+  attributs(b.m, cde, kDate);
+  attributs(b.m, a2, kNom + kDate);
+  set(b.c, a, cde);
+  set(b.c, cde, l);
+  set(b.c, l, a2);
+  set(b.c, note, cde);
+  b.c.retireSet(4);
+  b.c.MT_Click(1);
+  plieSet(b.m, 1, 2000, 3500);
+  b.m.DecodeSet(b.m.sets[2].Tag);
+  b.m.tamponSet.membre = b.m.tamponSet.proprietaire;
+  b.m.sets[2].Tag = b.m.EncodeSet();
+}
+
+// What the attribute lines on or off leave of the records, the sets and the
+// set buffer.
+QStringList etatSets(const ModeleMLD &m) {
+  QStringList l;
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    const BoiteRecord &r = m.record[i];
+    l << QStringLiteral("%1 %2 %3 %4 %5").arg(r.Caption).arg(r.Left).arg(r.Top).arg(r.Width).arg(r.Height);
+  }
+  for (int k = 1; k <= m.NbSets; ++k) {
+    const LabelSet &s = m.sets[k];
+    l << QStringLiteral("%1 %2 %3 %4").arg(s.Tag).arg(s.Left).arg(s.Top).arg(s.Visible);
+    for (const Trait *t : {&m.trait1[k], &m.trait2[k]})
+      l << QStringLiteral("%1 %2 %3 %4 %5").arg(t->X1).arg(t->Y1).arg(t->X2).arg(t->Y2).arg(t->Visible);
+  }
+  const TamponSet &t = m.tamponSet;
+  l << EncodeSet(t) + t.nom << m.NomNouveau;
+  return l;
+}
 
 }  // namespace
 
@@ -230,6 +278,47 @@ class TstAffichageMLD : public QObject {
     QVERIFY(!b.m.AfficheAttributs);
     QCOMPARE(b.m.record[1].Caption, QStringLiteral("Client"));
     QCOMPARE(QSizeF(b.m.record[1].Width, b.m.record[1].Height), QSizeF(1335, 675));
+  }
+
+  // The lines on and off retrace every set once for all the boxes: the sets,
+  // the set buffer and NomNouveau end as a retrace box after box leaves
+  // them, with two records of one name and a set from a record to itself,
+  // links straight or not.
+  void attributeLinesRetraceSetsAsBoxAfterBox_data() {
+    QTest::addColumn<bool>("tendus");
+    QTest::newRow("bent links") << false;
+    QTest::newRow("straight links") << true;
+  }
+  void attributeLinesRetraceSetsAsBoxAfterBox() {
+    QFETCH(bool, tendus);
+    Banc b, reference;
+    for (Banc *x : {&b, &reference}) {
+      recordsEtSets(*x);
+      x->m.LiensTendus = tendus;
+    }
+    QCOMPARE(etatSets(b.m), etatSets(reference.m));
+    ModeleMLD &r = reference.m;
+    // Lines on: each box composed, which retraces its sets.
+    b.o.MontreAttributs();
+    for (int i = 1; i <= r.NbRecords; ++i) {
+      r.ObjetCourant = static_cast<qint16>(i);
+      r.ComposeBoiteRecord();
+    }
+    QCOMPARE(b.m.record[3].Caption.count(QLatin1Char('\r')), 3);
+    QCOMPARE(etatSets(b.m), etatSets(r));
+    // Lines off: each box back to its name, its sets retraced.
+    b.o.CacheAttributs();
+    for (int i = 1; i <= r.NbRecords; ++i) {
+      BoiteRecord &x = r.record[i];
+      r.ObjetCourant = static_cast<qint16>(i);
+      if (x.Caption.contains(QLatin1Char('\r'))) {
+        x.Caption = x.nom();
+        x.AutoSize = false;
+        r.TailleBoiteRecord();
+      }
+      r.RetraceSetsRecord();
+    }
+    QCOMPARE(etatSets(b.m), etatSets(r));
   }
 
   // "Réa&fficher" ends a set in progress and the selection.

@@ -1,0 +1,88 @@
+#include "tracecadre.h"
+
+#include "couleurs.h"
+
+namespace zo::logique {
+
+namespace {
+
+// A record box or a set label.
+template <class Controle>
+ElementTrace controle(ElementTrace::Genre genre, int index, const Controle &c) {
+  ElementTrace e;
+  e.genre = genre;
+  e.index = index;
+  e.g = {c.Left, c.Top, c.Width, c.Height};
+  e.fond = c.BackColor;
+  e.encre = c.ForeColor;
+  e.trait = c.BorderStyle;
+  e.texte = c.Caption;
+  e.police = c.police.nom;
+  e.taille = c.police.taille;
+  e.gras = c.police.gras;
+  e.italique = c.police.italique;
+  e.souligne = c.police.souligne;
+  e.barre = c.police.barre;
+  e.zone = zonePixels(rectangleTrace(e.g), 3);
+  return e;
+}
+
+}  // namespace
+
+TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF> &glisse,
+                                  const TraceCadre *precedente) {
+  const ModeleMLD &m = canevas.m;
+  TraceCadre t;
+  QList<ElementTrace> &el = t.elements_;
+  el.reserve(precedente ? precedente->elements_.size() : 2 * m.NbRecords + 3 * m.NbSets + 4);
+
+  // The frames of the selected records, on the canvas itself.
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    const BoiteRecord &b = m.record[i];
+    if (!b.Visible || !m.estSelectionne(i)) continue;
+    const std::array<double, 4> g{b.Left - 10, b.Top - 10, b.Width + 10, b.Height + 10};
+    el << elementTrait(ElementTrace::Marque, i, g, 3, zonePixels(rectangleTrace(g), 4));
+  }
+
+  // The lines of the sets, under the boxes and labels.
+  for (int k = 1; k <= m.NbSets; ++k) {
+    for (const Trait *l : {&m.trait1[k], &m.trait2[k]}) {
+      if (!l->Visible) continue;
+      const std::array<double, 4> g{l->X1, l->Y1, l->X2, l->Y2};
+      ElementTrace e = elementTrait(ElementTrace::Trait, l == &m.trait1[k] ? k : -k, g, l->BorderWidth,
+                                    zoneLigne(g, std::max(1, l->BorderWidth)));
+      e.encre = l->BorderColor;
+      el << e;
+    }
+  }
+
+  // Boxes and labels in their stacking order.
+  for (const CanevasMLD::Place &o : canevas.pile()) {
+    if (o.type == 1) {
+      if (m.record[o.index].Visible) el << controle(ElementTrace::Boite, o.index, m.record[o.index]);
+    } else if (m.sets[o.index].Visible) {
+      el << controle(ElementTrace::Etiquette, o.index, m.sets[o.index]);
+    }
+  }
+
+  // The lasso and the rubber band.
+  if (canevas.Lasso.Visible) {
+    const std::array<double, 4> g{canevas.Lasso.Left, canevas.Lasso.Top, canevas.Lasso.Width, canevas.Lasso.Height};
+    el << elementTrait(ElementTrace::Lasso, 0, g, 1, zonePixels(rectangleTrace(g), 3));
+  }
+  if (canevas.Tire.Visible) {
+    const std::array<double, 4> g{canevas.Tire.X1, canevas.Tire.Y1, canevas.Tire.X2, canevas.Tire.Y2};
+    el << elementTrait(ElementTrace::Tire, 0, g, 1, zoneLigne(g, 1));
+  }
+
+  // The outline of a dragged control.
+  if (glisse) {
+    const std::array<double, 4> g{glisse->left(), glisse->top(), glisse->width(), glisse->height()};
+    el << elementTrait(ElementTrace::Contour, 0, g, 2, zonePixels(rectangleTrace(g), 4));
+  }
+
+  t.coupeLignes(precedente);
+  return t;
+}
+
+}  // namespace zo::logique

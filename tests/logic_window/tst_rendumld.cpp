@@ -1,0 +1,145 @@
+// The logical canvas repaints only what changed: after a drag of a record
+// box or a set label, and after each display command, what the window shows
+// is the canvas painted whole from the model (no trail of the outline, the
+// old place or the old lines), and after a drop it is what a fresh window
+// shows of the moved model, saved and opened again.
+
+#include <QTest>
+#include <memory>
+
+#include "cadre.h"
+#include "dessin.h"
+#include "ecrancanevas.h"
+#include "environnement.h"
+#include "etapesintro.h"
+#include "outilscanevas.h"
+#include "souris.h"
+
+using namespace zo;
+using namespace zo::logique;
+using namespace zo::logique::test;
+using namespace zo::test;
+
+namespace {
+
+std::unique_ptr<Dessin> ouvre(const QString &ligneCommande) {
+  auto d = std::make_unique<Dessin>(etapesDemarrage(ligneCommande));
+  d->show();
+  QCoreApplication::processEvents();
+  return d;
+}
+
+// Client (1500, 1500) with a key and a name, joined to Commande (5200, 1500)
+// and to Adresse (1500, 4800), saved where the test says.
+void ecritModele(const QString &chemin) {
+  ModeleMLD m;
+  EtatDessin etat(m);
+  CanevasMLD c(m, etat);
+  m.AfficheAttributs = false;
+  const int client = record(c, QStringLiteral("Client"), 1500, 1500);
+  const int commande = record(c, QStringLiteral("Commande"), 5200, 1500);
+  const int adresse = record(c, QStringLiteral("Adresse"), 1500, 4800);
+  attributs(m, client, entree(QStringLiteral("NUM_CLIENT"), QStringLiteral("Num "), QStringLiteral("6"),
+                               QStringLiteral("**"), QString()) +
+                           entree(QStringLiteral("NOM"), QStringLiteral("Char"), QStringLiteral("30"),
+                                  QStringLiteral("  "), QString()));
+  set(c, client, commande);
+  set(c, client, adresse);
+  c.MT_Click(1);
+  m.CheminModele = chemin;
+  QVERIFY(m.SauveMLD());
+}
+
+QPointF centre(double gauche, double haut, double largeur, double hauteur) {
+  return {gauche + largeur / 2, haut + hauteur / 2};
+}
+
+}  // namespace
+
+class TstRenduMLD : public QObject {
+  Q_OBJECT
+  EnvironnementTest env_;
+
+ private Q_SLOTS:
+  void init() { env_.plateforme().oublie(); }
+
+  void aDragRepaintsOnlyWhatMovedAndLeavesNoTrail_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPointF>("deplacement");
+    QTest::newRow("a record box with two sets, across a set line") << 1 << QPointF(2200, 1900);
+    QTest::newRow("a set label, its two lines bent") << 2 << QPointF(300, 1400);
+  }
+  void aDragRepaintsOnlyWhatMovedAndLeavesNoTrail() {
+    QFETCH(int, type);
+    QFETCH(QPointF, deplacement);
+    const QString modele = env_.chemin(QStringLiteral("glisse.mld"));
+    ecritModele(modele);
+    auto d = ouvre(modele);
+    ModeleMLD &m = d->modele;
+    QCOMPARE(m.NbRecords, 3);
+    QCOMPARE(m.NbSets, 2);
+    const QImage avant = ecran(*d);
+    QCOMPARE(difference(avant, peintureEntiere(*d)), QString());
+    const auto coin = [&] {
+      return type == 1 ? QPointF(m.record[1].Left, m.record[1].Top) : QPointF(m.sets[1].Left, m.sets[1].Top);
+    };
+    const QPointF depart = type == 1 ? centre(m.record[1].Left, m.record[1].Top, m.record[1].Width, m.record[1].Height)
+                                     : centre(m.sets[1].Left, m.sets[1].Top, m.sets[1].Width, m.sets[1].Height);
+    QCOMPARE(d->cadre->toucheA(depart), (Touche{type, 1}));
+    const QPointF arrivee = depart + deplacement;
+    QCOMPARE(d->cadre->toucheA(arrivee).type, 0);
+    const QPointF coinAvant = coin();
+
+    presse(*d, depart.x(), depart.y());
+    bouge(*d, (depart.x() + arrivee.x()) / 2, (depart.y() + arrivee.y()) / 2);
+    bouge(*d, arrivee.x(), arrivee.y());
+    const QImage pendant = ecran(*d);
+    QVERIFY(pendant != avant);
+    QCOMPARE(QStringLiteral("during the drag: ") + difference(pendant, peintureEntiere(*d)),
+             QStringLiteral("during the drag: "));
+    lache(*d, arrivee.x(), arrivee.y());
+
+    const QImage apres = ecran(*d);
+    QVERIFY(qAbs(coin().x() - coinAvant.x() - deplacement.x()) < 16);
+    QVERIFY(qAbs(coin().y() - coinAvant.y() - deplacement.y()) < 16);
+    QCOMPARE(QStringLiteral("after the drop: ") + difference(apres, peintureEntiere(*d)),
+             QStringLiteral("after the drop: "));
+
+    const QString deplace = env_.chemin(QStringLiteral("deplace.mld"));
+    m.CheminModele = deplace;
+    QVERIFY(m.SauveMLD());
+    auto fraiche = ouvre(deplace);
+    QCOMPARE(QStringLiteral("against a fresh window: ") + difference(apres, ecran(*fraiche)),
+             QStringLiteral("against a fresh window: "));
+    m.ModeleModifie = false;
+  }
+
+  // Each display command, in turn, leaves the window as the canvas painted
+  // whole: zoom steps, the attribute lines, straight sets, redisplay, the
+  // panoramic view and back.
+  void displayCommandsRepaintAllTheyChange() {
+    const QString modele = env_.chemin(QStringLiteral("affiche.mld"));
+    ecritModele(modele);
+    auto d = ouvre(modele);
+    const QImage debut = ecran(*d);
+    struct Pas {
+      const char *nom;
+      int index;
+    };
+    const Pas pas[] = {{"zoom in", 0},         {"attribute lines", 9}, {"zoom in again", 0},
+                       {"zoom out", 1},        {"attribute lines", 9}, {"zoom out", 1},
+                       {"straight sets", 11},  {"redisplay", 13},      {"panoramic view", 3},
+                       {"normal view", 3},     {"attribute lines", 9}, {"attribute lines", 9}};
+    for (const Pas &p : pas) {
+      QVERIFY2(d->aM4[p.index]->isEnabled(), p.nom);
+      d->aM4[p.index]->trigger();
+      const QString ecart = difference(ecran(*d), peintureEntiere(*d));
+      QVERIFY2(ecart.isEmpty(), qPrintable(QLatin1String(p.nom) + QStringLiteral(": ") + ecart));
+    }
+    QVERIFY(ecran(*d) != debut);
+    d->modele.ModeleModifie = false;
+  }
+};
+
+QTEST_MAIN(TstRenduMLD)
+#include "tst_rendumld.moc"
