@@ -2,7 +2,7 @@
 # Measures the speed of every batch path of the driver on models of about 2,
 # 100 and 1000 objects. Builds the Release driver in build-bench/, writes the
 # models with the driver's own bench-model, then times each path RUNS times
-# (5 by default) per size, whole process, and prints one line per path:
+# (9 by default) per size, whole process, and prints one line per path:
 #   the median wall time at each size (ms), the time beyond the two-object
 #   run at 1000 objects, and the ratio of the times beyond the two-object run
 #   at 1000 and at 100 objects (about 10 when the path grows linearly).
@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
-runs=${RUNS:-5}
+runs=${RUNS:-9}
 filtre=${1:-}
 
 lanceur=()
@@ -71,28 +71,36 @@ chemins+=("web-mysql|web-mysql base.mld out.sql")
 # The shop on the first individu of the model, which every size has.
 chemins+=("shop|shop base.mld shop --produits=ind0001 --reference=i0001_p1 --descriptif=i0001_p2 --prix=i0001_p3 --port=i0001_p5 --taux --caddy")
 
-# Median wall time in ms of RUNS runs of the driver with the given arguments.
+# Wall time in microseconds of one run of the driver with the given arguments.
+duree() {
+  local debut fin
+  debut=$(date +%s%N)
+  "$driver" "$@" >/dev/null 2>&1 || true
+  fin=$(date +%s%N)
+  echo $(((fin - debut) / 1000))
+}
+# Median in ms of the microsecond times given, one per line.
 mediane() {
-  local temps=() debut fin
-  for ((k = 0; k < runs; ++k)); do
-    debut=$(date +%s%N)
-    "$driver" "$@" >/dev/null 2>&1 || true
-    fin=$(date +%s%N)
-    temps+=($(((fin - debut) / 1000)))
-  done
-  printf '%s\n' "${temps[@]}" | sort -n | awk '{t[NR] = $1} END {
+  sort -n | awk '{t[NR] = $1} END {
     m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
 }
 
+# Each path runs once at each size unmeasured (warm caches), then RUNS times
+# at each size in turn, so that a passing disturbance of the machine weighs on
+# the three sizes alike rather than on one of them.
 printf '%-20s %9s %9s %9s %11s %10s\n' path "2 (ms)" "100 (ms)" "1000 (ms)" "1000-2 (ms)" "ratio"
 for entree in "${chemins[@]}"; do
   nom=${entree%%|*}
   [[ -z $filtre || $nom == *"$filtre"* ]] || continue
   read -r -a args <<<"${entree#*|}"
-  mesures=()
-  for n in "${tailles[@]}"; do
-    mesures+=("$(cd "$travail/$n" && mediane "${args[@]}")")
+  declare -A temps=()
+  for n in "${tailles[@]}"; do (cd "$travail/$n" && duree "${args[@]}" >/dev/null); done
+  for ((k = 0; k < runs; ++k)); do
+    for n in "${tailles[@]}"; do temps[$n]+="$(cd "$travail/$n" && duree "${args[@]}") "; done
   done
+  mesures=()
+  for n in "${tailles[@]}"; do mesures+=("$(tr ' ' '\n' <<<"${temps[$n]}" | grep . | mediane)"); done
+  unset temps
   awk -v nom="$nom" -v a="${mesures[0]}" -v b="${mesures[1]}" -v c="${mesures[2]}" 'BEGIN {
     r = (b - a >= 1) ? sprintf("%.1f", (c - a) / (b - a)) : "-"
     printf "%-20s %9.1f %9.1f %9.1f %11.1f %10s\n", nom, a, b, c, c - a, r }'

@@ -8,6 +8,7 @@
 
 #include "plateforme.h"
 #include "reversesemantique.h"
+#include "texte.h"
 
 namespace zo::physiq {
 
@@ -46,11 +47,6 @@ QString sansProprietaire(const QString &nom) {
 
 // The record and column of a ColonneReverse line, trimmed, and whether it
 // is marked a primary key column, read in place.
-QStringView vueTrim(QStringView v) {
-  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.mid(1);
-  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
-  return v;
-}
 QStringView recordVu(const QString &ligne) { return vueTrim(QStringView(ligne).mid(4, 16)); }
 QStringView colonneVue(const QString &ligne) { return vueTrim(QStringView(ligne).mid(20, 16)); }
 bool clePrimaire(const QString &ligne) {
