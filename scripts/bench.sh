@@ -106,55 +106,39 @@ for entree in "${chemins[@]}"; do
     printf "%-20s %9.1f %9.1f %9.1f %11.1f %10s\n", nom, a, b, c, c - a, r }'
 done
 
-# The canvas of ZoConcept on the 1000-object model, offscreen: the times the
-# program prints with ZOCONCEPT_CHRONO=1 (see concept/ui/chronometre.h), the
-# median of RUNS runs for each: the model shown (from process start), one
-# move of a dragged box, a whole drag, "Réafficher", a zoom step in and out,
-# the property lines on and off.
-etapes=()
-for e in affiche glisse-pas glisse reafficher zoom-avant zoom-arriere proprietes proprietes-off; do
-  [[ -z $filtre || "canvas $e" == *"$filtre"* ]] && etapes+=("$e")
-done
-if ((${#etapes[@]})); then
-  cmake --build build-bench -j"${JOBS:-3}" --target zoconcept >/dev/null
+# One canvas block: the times a program prints on a model with its CHRONO
+# variable set, the median of RUNS runs for each of the steps named.
+#   canevas TITLE PROGRAM VARIABLE MODEL STEP...
+canevas() {
+  local titre=$1 programme=$2 variable=$3 modele=$4 e
+  shift 4
+  local etapes=()
+  for e in "$@"; do [[ -z $filtre || "$titre $e" == *"$filtre"* ]] && etapes+=("$e"); done
+  ((${#etapes[@]})) || return 0
+  cmake --build build-bench -j"${JOBS:-3}" --target "$programme" >/dev/null
   export ZOCASE_CONFIG=$travail/config
   mkdir -p "$ZOCASE_CONFIG"
   for ((k = 0; k < runs; ++k)); do
-    ZOCONCEPT_CHRONO=1 timeout 120 "$racine/build-bench/bin/zoconcept" "$travail/1000/model.mcd" 2>&1 >/dev/null |
-      grep '^chrono ' || true
-  done >"$travail/canvas.txt"
-  printf '\n%-20s %9s\n' canvas "1000 (ms)"
+    env "$variable=1" timeout 120 "$racine/build-bench/bin/$programme" "$modele" 2>&1 >/dev/null | grep '^chrono ' || true
+  done >"$travail/$programme.txt"
+  printf '\n%-30s %9s\n' "$titre" "1000 (ms)"
   for e in "${etapes[@]}"; do
-    awk -v e="$e" '$2 == e { print $3 }' "$travail/canvas.txt" | sort -n | awk -v e="$e" '{ t[NR] = $1 } END {
-      if (!NR) { printf "%-20s %9s\n", "canvas " e, "-"; exit }
-      m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-      printf "%-20s %9.1f\n", "canvas " e, m }'
+    awk -v e="$e" '$2 == e { print $3 }' "$travail/$programme.txt" | sort -n | awk -v e="$titre $e" '{ t[NR] = $1 } END {
+      m = !NR ? "-" : sprintf("%.1f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2)
+      printf "%-30s %9s\n", e, m }'
   done
-fi
+}
+
+# The canvas of ZoConcept on the 1000-object model, offscreen (see
+# concept/ui/chronometre.h): the model shown (from process start), one move
+# of a dragged box, a whole drag, "Réafficher", a zoom step in and out, the
+# property lines on and off.
+canevas canvas zoconcept ZOCONCEPT_CHRONO "$travail/1000/model.mcd" \
+  affiche glisse-pas glisse reafficher zoom-avant zoom-arriere proprietes proprietes-off
 
 # The canvas of ZoLogic on the .mld derived from the 1000-object model,
-# offscreen: the times the program prints with ZOLOGIC_CHRONO=1 (see
-# logic/ui/chronometre.h), the median of RUNS runs for each: the model shown
-# (from process start), one move of a dragged box, a whole drag,
-# "Réafficher", a zoom step in and out, the attribute lines off and on,
-# "Tendre les liens", the panoramic view entered and left.
-etapes=()
-for e in affiche glisse-pas glisse reafficher zoom-avant zoom-arriere attributs attributs-on tendre panoramique \
-  panoramique-off; do
-  [[ -z $filtre || "logic canvas $e" == *"$filtre"* ]] && etapes+=("$e")
-done
-if ((${#etapes[@]})); then
-  cmake --build build-bench -j"${JOBS:-3}" --target zologic >/dev/null
-  export ZOCASE_CONFIG=$travail/config
-  mkdir -p "$ZOCASE_CONFIG"
-  for ((k = 0; k < runs; ++k)); do
-    ZOLOGIC_CHRONO=1 timeout 120 "$racine/build-bench/bin/zologic" "$travail/1000/base.mld" 2>&1 >/dev/null |
-      grep '^chrono ' || true
-  done >"$travail/logic-canvas.txt"
-  printf '\n%-30s %9s\n' "logic canvas" "1000 (ms)"
-  for e in "${etapes[@]}"; do
-    awk -v e="$e" '$2 == e { print $3 }' "$travail/logic-canvas.txt" | sort -n | awk -v e="$e" '{ t[NR] = $1 } END {
-      m = !NR ? "-" : sprintf("%.1f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2)
-      printf "%-30s %9s\n", "logic canvas " e, m }'
-  done
-fi
+# offscreen (see logic/ui/chronometre.h): the same steps, then the attribute
+# lines off and on, "Tendre les liens", the panoramic view entered and left.
+canevas "logic canvas" zologic ZOLOGIC_CHRONO "$travail/1000/base.mld" \
+  affiche glisse-pas glisse reafficher zoom-avant zoom-arriere attributs attributs-on tendre panoramique \
+  panoramique-off

@@ -148,4 +148,21 @@ void CadreSouris::lache(const QPointF &p) {
   redessine();
 }
 
+void CadreSouris::place(const Place &p) {
+  move(enPixels(p.cadre).toPoint());
+  palette_->move(enPixels(p.palette).toPoint());
+  palette_->setVisible(p.paletteVisible);
+  setVisible(p.visible);
+  setCursor(p.croix ? Qt::CrossCursor : Qt::ArrowCursor);
+  if (outilMontre_ != p.outil) {
+    outilMontre_ = p.outil;
+    palette_->update();
+  }
+}
+
+std::optional<QRectF> CadreSouris::contour(const QPointF &decalage, const QSizeF &taille) const {
+  if (!glisse_) return std::nullopt;
+  return QRectF(pointGlisse_ - decalage, taille);
+}
+
 }  // namespace zo

@@ -9,6 +9,7 @@
 // handler each event runs.
 
 #include <QWidget>
+#include <optional>
 
 namespace zo {
 
@@ -88,6 +89,19 @@ class CadreSouris : public QWidget {
   // The palette, over the canvas: a drop there is not on the canvas.
   QWidget *palette_ = nullptr;
 
+  // What the canvas shows of its state: the canvas and its palette at their
+  // places (twips), their visibility and the cursor; the palette repainted
+  // when the tool it shows changed.
+  struct Place {
+    QPointF cadre, palette;
+    bool paletteVisible = true, visible = true, croix = false;
+    int outil = 0;
+  };
+  void place(const Place &p);
+  // The outline of a running drag: a box of the given size grabbed at the
+  // given offset from its corner.
+  std::optional<QRectF> contour(const QPointF &decalage, const QSizeF &taille) const;
+
   // While a drag runs: where its outline goes.
   bool glisse_ = false;
   QPointF pointGlisse_;
@@ -104,6 +118,7 @@ class CadreSouris : public QWidget {
   bool presse_ = false;
   bool doubleClic_ = false;
   QPointF dernierPoint_{-1e9, -1e9};
+  int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 
 }  // namespace zo

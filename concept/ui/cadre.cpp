@@ -69,22 +69,13 @@ QPointF Cadre::coin(const Touche &t) const {
 }
 
 void Cadre::actualise() {
-  move(enPixels(QPointF(c_.cadreLeft, c_.cadreTop)).toPoint());
-  Image1->move(enPixels(QPointF(c_.Image1Left, c_.Image1Top)).toPoint());
-  Image1->setVisible(c_.m.fenetre.Image1Visible);
-  setVisible(c_.m.fenetre.cadreVisible);
-  setCursor(c_.pointeurCroix ? Qt::CrossCursor : Qt::ArrowCursor);
-  // The palette's picture shows the tool chosen.
-  if (outilMontre_ != c_.outil()) {
-    outilMontre_ = c_.outil();
-    Image1->update();
-  }
+  place({QPointF(c_.cadreLeft, c_.cadreTop), QPointF(c_.Image1Left, c_.Image1Top), c_.m.fenetre.Image1Visible, c_.m.fenetre.cadreVisible,
+         c_.pointeurCroix, c_.outil()});
   redessine();
 }
 
 std::optional<QRectF> Cadre::contourGlisse() const {
-  if (!glisse_) return std::nullopt;
-  return QRectF(pointGlisse_ - QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
+  return contour(QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
 }
 
 // Repaints the elements that changed since the last repaint, at their old

@@ -68,7 +68,6 @@ class Cadre : public CadreSouris {
   // What the window shows: the trace of the last repaint asked for.
   TraceCadre montree_;
   PolicesTwips polices_{9.0};
-  int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 
 }  // namespace zo::mcd

@@ -70,7 +70,6 @@ class Cadre : public CadreSouris {
   // What the window shows: the trace of the last repaint asked for.
   TraceCadre montree_;
   PolicesTwips polices_{8.25};
-  int outilMontre_ = -1;  // the tool the palette was last painted for
 };
 
 // The size of a caption in a font, in twips, as the canvas draws it. The
