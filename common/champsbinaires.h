@@ -26,12 +26,19 @@ inline float litFloat(const QByteArray &b, int o) {
   std::memcpy(&f, &v, 4);
   return f;
 }
-// Texts convert in place, a character a byte: a record holds many short fields.
+// Below 0x80 and from 0xA0 on, Windows-1252 and Latin-1 agree: a text field
+// holding no byte (or character) in 0x80-0x9F converts at once, any other
+// a character a byte.
+inline bool horsC1(char c) { return static_cast<unsigned char>(c - 0x80) >= 0x20; }
+inline bool horsC1(QChar c) { return c.unicode() <= 0xFF && static_cast<char16_t>(c.unicode() - 0x80) >= 0x20; }
+
 inline QString litTexte(const QByteArray &b, int o, int largeur) {
   const qsizetype n = std::clamp<qsizetype>(b.size() - o, 0, largeur);
+  const char *t = b.constData() + o;
+  if (std::all_of(t, t + n, [](char c) { return horsC1(c); })) return QString::fromLatin1(t, n);
   QString s(n, Qt::Uninitialized);
   QChar *d = s.data();
-  for (qsizetype i = 0; i < n; ++i) d[i] = depuisAnsi(b.constData()[o + i]);
+  for (qsizetype i = 0; i < n; ++i) d[i] = depuisAnsi(t[i]);
   return s;
 }
 
@@ -52,7 +59,11 @@ inline void ecritFloat(QByteArray &b, int o, float f) {
 inline void ecritTexte(QByteArray &b, int o, int largeur, const QString &s) {
   char *d = b.data() + o;
   const qsizetype n = std::min<qsizetype>(s.size(), largeur);
-  for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(s[i]);
+  const QChar *t = s.constData();
+  if (std::all_of(t, t + n, [](QChar c) { return horsC1(c); }))
+    for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(t[i].unicode());
+  else
+    for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(t[i]);
   for (qsizetype i = n; i < largeur; ++i) d[i] = ' ';
 }
 

@@ -3,7 +3,6 @@
 #include "affichagemld.h"
 
 #include <QHash>
-#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "texte.h"
@@ -229,17 +228,14 @@ void OptionsMLD::BasculeVuePanoramiqueMLD() {
 }
 
 void OptionsMLD::MontreAttributs() {
+  // The boxes are composed first, then their sets retraced once for all of
+  // them rather than by a pass over every set per box.
   QList<int> composes;
-  {
-    // Composing a box retraces its sets by a pass over every set: the sets
-    // are kept from it here, and retraced once for all the boxes after.
-    const QScopedValueRollback<qint16> sansSets(m.NbSets, 0);
-    for (int i = 1; i <= m.NbRecords; ++i) {
-      if (m.record[i].estSupprime()) continue;
-      m.ObjetCourant = static_cast<qint16>(i);
-      m.ComposeBoiteRecord();
-      composes << i;
-    }
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (m.record[i].estSupprime()) continue;
+    m.ObjetCourant = static_cast<qint16>(i);
+    m.composeBoite();
+    composes << i;
   }
   retraceSetsRecords(composes);
   m.AfficheAttributs = true;

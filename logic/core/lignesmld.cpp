@@ -7,15 +7,6 @@
 
 namespace zo::logique {
 
-namespace {
-// Puts `valeur`, cut to `largeur` characters, at column `debut` (from 1) of a
-// blank line long enough for it: what placeColonnes does to such a line.
-void placeDansBlancs(QString &ligne, int debut, int largeur, const QString &valeur) {
-  const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
-  std::copy_n(valeur.constData(), n, ligne.data() + debut - 1);
-}
-}  // namespace
-
 EntreeAttribut EntreeAttribut::depuis(const QString &ligne) {
   const QString l = aLargeur(ligne, kLongueurEntree);
   EntreeAttribut e;
@@ -30,12 +21,12 @@ EntreeAttribut EntreeAttribut::depuis(const QString &ligne) {
 
 QString EntreeAttribut::texte() const {
   QString l(kLongueurEntree, QLatin1Char(' '));
-  placeDansBlancs(l, 1, 16, nom);
-  placeDansBlancs(l, 21, 4, format);
-  placeDansBlancs(l, 29, 3, taille);
-  placeDansBlancs(l, 36, 1, cle);
-  placeDansBlancs(l, 37, 1, primaire);
-  placeDansBlancs(l, 40, 50, description);
+  placeColonnes(l, 1, 16, nom);
+  placeColonnes(l, 21, 4, format);
+  placeColonnes(l, 29, 3, taille);
+  placeColonnes(l, 36, 1, cle);
+  placeColonnes(l, 37, 1, primaire);
+  placeColonnes(l, 40, 50, description);
   return l;
 }
 
@@ -43,11 +34,11 @@ QString nombreSixColonnes(qint32 valeur) { return Left(entier(valeur), 6); }
 
 QString EncodeSet(const TamponSet &set) {
   QString l(kLongueurLigneSet, QLatin1Char(' '));
-  placeDansBlancs(l, 1, 16, set.proprietaire);
-  placeDansBlancs(l, 17, 16, set.membre);
+  placeColonnes(l, 1, 16, set.proprietaire);
+  placeColonnes(l, 17, 16, set.membre);
   const qint32 nombres[6] = {set.x1, set.y1, set.x2, set.y2, set.x3, set.y3};
-  for (int k = 0; k < 6; ++k) placeDansBlancs(l, 33 + 6 * k, 6, nombreSixColonnes(nombres[k]));
-  placeDansBlancs(l, 69, 16, Trim(set.nom));
+  for (int k = 0; k < 6; ++k) placeColonnes(l, 33 + 6 * k, 6, nombreSixColonnes(nombres[k]));
+  placeColonnes(l, 69, 16, Trim(set.nom));
   return l;
 }
 
@@ -74,10 +65,10 @@ LigneIndex LigneIndex::depuis(const QString &ligne) {
 
 QString LigneIndex::texte() const {
   QString l(kLongueurLigneIndex, QLatin1Char(' '));
-  placeDansBlancs(l, 1, 16, record);
-  placeDansBlancs(l, 17, 16, nom);
-  for (int k = 0; k < kColonnesIndex; ++k) placeDansBlancs(l, colonneIndex(k), 16, colonnes[k]);
-  placeDansBlancs(l, 145, 1, unique);
+  placeColonnes(l, 1, 16, record);
+  placeColonnes(l, 17, 16, nom);
+  for (int k = 0; k < kColonnesIndex; ++k) placeColonnes(l, colonneIndex(k), 16, colonnes[k]);
+  placeColonnes(l, 145, 1, unique);
   return l;
 }
 

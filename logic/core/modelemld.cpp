@@ -170,6 +170,11 @@ int ModeleMLD::maxLignesBoite() const {
 }
 
 void ModeleMLD::ComposeBoiteRecord() {
+  composeBoite();
+  RetraceSetsRecord();
+}
+
+void ModeleMLD::composeBoite() {
   const int i = ObjetCourant;
   BoiteRecord &boite = record[i];
   ChargeAttributsRecord(i);
@@ -196,7 +201,6 @@ void ModeleMLD::ComposeBoiteRecord() {
     boite.AutoSize = true;
     ajusteTaille(boite);
   }
-  RetraceSetsRecord();
 }
 
 void ModeleMLD::placeSet(int k) {

@@ -220,6 +220,9 @@ class ModeleMLD {
   // then "..."; a Max that is empty or not a whole number sets no limit),
   // and re-routes its sets.
   void ComposeBoiteRecord();
+  // The same without re-routing the sets, for callers that re-route the
+  // sets of many boxes at once.
+  void composeBoite();
   // Gives record ObjetCourant the box size of NiveauZoom (level 0: unchanged).
   void TailleBoiteRecord();
   // Re-routes every set whose owner or member is record ObjetCourant.

@@ -1,5 +1,7 @@
 #include "serveurmariadb.h"
 
+#include "environnement.h"
+
 #include <QDir>
 
 #include <QDeadlineTimer>
@@ -107,6 +109,15 @@ int ServeurMariaDb::execute(const QByteArray &sql, QString *sortie) {
 }
 
 int ServeurMariaDb::execute(const QString &sql, QString *sortie) { return execute(sql.toUtf8(), sortie); }
+
+QString ServeurMariaDb::chargeScriptModele(const QString &modele, const QString &script) {
+  const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
+  if (r.code != 0) return r.erreurs.isEmpty() ? QStringLiteral("web-mysql a échoué") : r.erreurs;
+  QString sortie;
+  if (execute(EnvironnementTest::litOctets(script), &sortie) != 0)
+    return sortie.isEmpty() ? QStringLiteral("le script ne se charge pas") : sortie;
+  return QString();
+}
 
 QStringList ServeurMariaDb::lignes(const QString &requete) {
   QProcess client;

@@ -32,6 +32,10 @@ class ServeurMariaDb {
   int execute(const QByteArray &sql, QString *sortie = nullptr);
   int execute(const QString &sql, QString *sortie = nullptr);
   int execute(const char *sql, QString *sortie = nullptr) { return execute(QByteArray(sql), sortie); }
+  // Writes the model's MySQL script with the driver's web-mysql into
+  // `script` and loads it: empty when loaded, else the driver's or the
+  // client's errors.
+  QString chargeScriptModele(const QString &modele, const QString &script);
 
   // The rows of one query, one line each, fields joined by "|" (read in UTF-8).
   QStringList lignes(const QString &requete);

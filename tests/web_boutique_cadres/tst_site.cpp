@@ -56,10 +56,9 @@ class TstSiteCadresBoutique : public QObject {
     // The database as the model's MySQL script makes it, counters and seed
     // rows included, and the local account of the pages.
     const QString script = env_.chemin(QStringLiteral("catalogue.sql"));
-    const auto s = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
-    QVERIFY2(s.code == 0, qPrintable(s.erreurs));
+    const QString chargement = base_.chargeScriptModele(modele, script);
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
-    QVERIFY2(base_.execute(EnvironnementTest::litOctets(script), &sortie) == 0, qPrintable(sortie));
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                                           "GRANT ALL ON catalogue.* TO 'zolocal'@'localhost';"),
                              &sortie) == 0,

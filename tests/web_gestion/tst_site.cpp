@@ -48,16 +48,6 @@ class TstSiteGestion : public QObject {
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
   }
 
-  // The database as the model's MySQL script makes it (the driver's
-  // web-mysql, options 1 to 3, users and counters from the settings).
-  QByteArray script() {
-    const QString chemin = env_.chemin(QStringLiteral("ventes.sql"));
-    const auto r = EnvironnementTest::lanceDriver(
-        {QStringLiteral("web-mysql"), env_.chemin(QStringLiteral("ventes.mld")), chemin});
-    if (r.code != 0) qWarning("%s", qPrintable(r.erreurs));
-    return EnvironnementTest::litOctets(chemin);
-  }
-
   // A session of the access page for requests made with curl from
   // `interface`: the cookie file.
   QString identifie(const QString &interface) {
@@ -85,8 +75,11 @@ class TstSiteGestion : public QObject {
         {"Couleur", u("000080")},          {"CouleurFond", u("FFFFFF")},  {"CouleurTextes", u("000000")}};
     for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
 
+    // The database as the model's MySQL script makes it (options 1 to 3,
+    // users and counters from the settings).
+    const QString chargement = base_.chargeScriptModele(modele, env_.chemin(QStringLiteral("ventes.sql")));
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
-    QVERIFY2(base_.execute(script(), &sortie) == 0, qPrintable(sortie));
     // The settings' accounts: the local one may do everything, the
     // configured one only read.
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"

@@ -75,10 +75,9 @@ class TstProduits : public QObject {
     for (const auto &[cle, valeur] : boutique) QVERIFY(EcritCle(u("Boutique"), u(cle), valeur));
 
     const QString script = env_.chemin(u("papeterie.sql"));
-    const auto r = EnvironnementTest::lanceDriver({u("web-mysql"), modele, script});
-    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString chargement = base_.chargeScriptModele(modele, script);
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
-    QVERIFY2(base_.execute(EnvironnementTest::litOctets(script), &sortie) == 0, qPrintable(sortie));
     QVERIFY2(base_.execute(u("USE papeterie;"
                              "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
                              "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo) VALUES "

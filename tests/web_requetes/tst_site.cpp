@@ -63,10 +63,9 @@ class TstSiteRequetes : public QObject {
     for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
 
     const QString script = env_.chemin(QStringLiteral("ventes.sql"));
-    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
-    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString chargement = base_.chargeScriptModele(modele, script);
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
-    QVERIFY2(base_.execute(EnvironnementTest::litOctets(script), &sortie) == 0, qPrintable(sortie));
     QVERIFY2(base_.execute(QStringLiteral(
                                "CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                                "GRANT ALL ON ventes.* TO 'zolocal'@'localhost';"
