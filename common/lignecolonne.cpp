@@ -6,11 +6,6 @@
 
 namespace zo {
 
-void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
-  ligne.append(texte.left(largeur));
-  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
-}
-
 namespace {
 
 // A field of a LigneColonne that takes one of a few values: the shared text

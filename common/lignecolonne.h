@@ -20,9 +20,6 @@
 
 namespace zo {
 
-// Appends `texte` cut or padded with blanks to `largeur` characters: the
-// fixed-width lines of the work lists are grown in one string.
-void ajouteALargeur(QString &ligne, QStringView texte, int largeur);
 
 // A LigneColonne read back into its fields; names and format keep their
 // full width, the length is the text from column 94 (three characters,

@@ -188,6 +188,11 @@ QString aLargeur(const QString &s, int largeur) {
   return r;
 }
 
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur) {
+  ligne.append(texte.left(largeur));
+  if (texte.size() < largeur) ligne.resize(ligne.size() + largeur - texte.size(), QLatin1Char(' '));
+}
+
 QString aDroite(const QString &s, int largeur) {
   if (s.size() >= largeur) return s.right(largeur);
   return QString(largeur - s.size(), QLatin1Char(' ')) + s;

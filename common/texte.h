@@ -40,6 +40,9 @@ QString RTrim(const QString &s);
 QString Space(int n);
 // Cut to `largeur` characters or pad with blanks on the right.
 QString aLargeur(const QString &s, int largeur);
+// Appends `texte` cut or padded with blanks to `largeur` characters, so that
+// a fixed-width line grows in one string.
+void ajouteALargeur(QString &ligne, QStringView texte, int largeur);
 // Pad with blanks on the left (numbers right-aligned in a column).
 QString aDroite(const QString &s, int largeur);
 // Columns debut..debut+largeur-1 of a fixed-column line, padded with blanks
