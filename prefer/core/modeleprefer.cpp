@@ -4,7 +4,9 @@
 
 #include "pageweb.h"
 #include "plateforme.h"
+#include "prefixesvb.h"
 #include "profil.h"
+#include "texte.h"
 
 namespace zo::prefer {
 
@@ -70,7 +72,36 @@ bool ModelePrefer::Form_Load(const QString &ligneCommande) {
   return true;
 }
 
+QString ModelePrefer::refusRacines() {
+  // The Visual Basic pages and the sections they are saved into.
+  const std::array<std::pair<Routine, const char *>, 3> pages = {
+      {{Routine::EcritVisual, "Visual"}, {Routine::EcritVB416, "VB4-16"}, {Routine::EcritVB432, "VB4-32"}}};
+  for (size_t p = 0; p < pages.size(); ++p) {
+    if (!plan.ecritures.contains(pages[p].first)) continue;
+    const PageVB &page = pro[p];
+    const QStringList racines = {page.ProR1, page.ProR2, page.ProR3, page.ProR4};
+    // A page whose four prefixes are all blank has not been set up (no
+    // prefix has a default letter): it is saved as it is, and the workbench
+    // tells the missing setting when it generates.
+    if (Trim(racines.join(QString())).isEmpty()) continue;
+    const QString refus = zo::refusRacines(QLatin1String(pages[p].second), racines);
+    if (refus.isEmpty()) continue;
+    SSTab1 = 4;
+    SSTab2 = int(p);
+    hauteurSSTab2 = true;
+    return refus;
+  }
+  return {};
+}
+
 void ModelePrefer::Command3D1_Click() {
+  // Blank or equal screen prefixes would make two generated forms share one
+  // file: nothing is written, and the page that holds them shows.
+  const QString refus = refusRacines();
+  if (!refus.isEmpty()) {
+    MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
+    return;
+  }
   SourisSablier();
   bool ok = true;
   for (Routine r : plan.ecritures) ok = execute(r) && ok;

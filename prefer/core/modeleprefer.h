@@ -53,8 +53,14 @@ class ModelePrefer {
   // number outside 0 to 5 shows the refusal and ends the program; false then.
   bool Form_Load(const QString &ligneCommande);
   // "Mettre à &jour": the saves, then the end. When a key cannot be written
-  // the message names the file and the window stays open.
+  // the message names the file and the window stays open. Equal screen
+  // prefixes on a Visual Basic page, or a blank one beside others, are
+  // refused before anything is written: the message names the setting and
+  // the page shows. A page with no prefix at all is saved as it is.
   void Command3D1_Click();
+  // The refusal of the prefixes of the first Visual Basic page to be saved
+  // that holds blank or equal ones (that page selected), or empty.
+  QString refusRacines();
   void Command3D2_Click();  // "&Abandonner" and the close box
   void SSTab1_Click(int page);
   // Browse button i: the chosen program's path into its box.

@@ -257,8 +257,16 @@ void Prefer::lit() {
 
 void Prefer::Command3D1_Click() {
   lit();
+  modele.SSTab2 = SSTab2->currentIndex();
   modele.Command3D1_Click();
-  if (!modele.termine) return;  // not saved: the user may try again or leave
+  if (!modele.termine) {
+    // Not saved: the user may try again or leave; refused prefixes show
+    // their page.
+    SSTab1->setCurrentIndex(modele.SSTab1);
+    SSTab2->setCurrentIndex(modele.SSTab2);
+    appliqueHauteurs();
+    return;
+  }
   fini_ = true;
   close();
 }

@@ -153,7 +153,7 @@ void EtatAcGraph::LitEditionIni(int position) {
 void EtatAcGraph::Etiquette6_Click() {
   SourisSablier();
   const QString fichier = Trim(plan.Etiquette6);
-  const QString trouve = fichier.isEmpty() ? QString() : trouveFichier(fichier);
+  const QString trouve = fichier.isEmpty() ? QString() : m.cheminSortie(fichier);
   const QFileInfo info(trouve);
   if (!fichier.isEmpty() && info.isFile() && info.isReadable())
     lanceCommande(m.Parametres.Report, {trouve});
@@ -170,11 +170,11 @@ bool EtatAcGraph::pp_Click(int item) {
   m.TitreTransactionCourante = Trim(Left(titre, 16));
   m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, titre);
   QString texte;
-  const LectureSpec lecture = litFichierSpec(m.FichierSpecCourant, texte);
+  const LectureSpec lecture = litFichierSpec(m, m.FichierSpecCourant, texte);
   bool ouvre = false;
   if (lecture == LectureSpec::Lu) {
     ouvre = true;
-  } else if (assureFichierSpec(m.FichierSpecCourant)) {
+  } else if (assureFichierSpec(m, m.FichierSpecCourant)) {
     ouvre = item == 0;
   }
   if (ouvre) modifie();

@@ -107,7 +107,7 @@ QString ExpliqueEvenement(const QString &evenement, const QString &tableCourante
 
 EtatAcAttach::EtatAcAttach(ModeleTraitement &modele) : m(modele) {
   SourisSablier();
-  if (litFichierSpec(m.FichierSpecCourant, ficspc) != LectureSpec::Lu) ficspc.clear();
+  if (litFichierSpec(m, m.FichierSpecCourant, ficspc) != LectureSpec::Lu) ficspc.clear();
   const QString titre = majuscules(Trim(m.TitreTransactionCourante));
   for (int i = 0; i < m.att.nombre();) {
     const QString &l = m.att.at(i);

@@ -1,8 +1,5 @@
 #include "chemins.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "texte.h"
 
 namespace zo::proto {
@@ -37,13 +34,6 @@ bool baseAvant(const QString &nom, const QString &extension, QString &base) {
   if (position < 0) return false;
   base = minuscules(nom.left(position));
   return true;
-}
-
-QString entreDansDossier(const QString &chemin) {
-  const QFileInfo info(chemin);
-  const QString absolu = info.absoluteFilePath();
-  if (QFileInfo(info.absolutePath()).isDir()) QDir::setCurrent(info.absolutePath());
-  return absolu;
 }
 
 }  // namespace zo::proto

@@ -23,9 +23,4 @@ QString cheminMPTCommande(const QString &chemin);
 // case; false when the name does not hold it.
 bool baseAvant(const QString &nom, const QString &extension, QString &base);
 
-// Makes the folder of `chemin` the current folder, as the system's open
-// dialog did, and returns the file's absolute path, so that bare names
-// (the MODELE line, generated files) are found beside it.
-QString entreDansDossier(const QString &chemin);
-
 }  // namespace zo::proto

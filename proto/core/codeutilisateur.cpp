@@ -1,5 +1,6 @@
 #include "codeutilisateur.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,9 +98,9 @@ void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub) {
     if (Trim(Champ(m.att.at(i), 1, 42)) == cle) m.att.retire(i);
 }
 
-LectureSpec litFichierSpec(const QString &nom, QString &texte) {
+LectureSpec litFichierSpec(const ModeleTraitement &m, const QString &nom, QString &texte) {
   texte.clear();
-  const QString chemin = trouveFichier(nom);
+  const QString chemin = m.cheminSortie(nom);
   const QFileInfo info(chemin);
   if (!info.exists()) return LectureSpec::Absent;
   QByteArray octets;
@@ -113,26 +114,50 @@ void messageIllisible(const QString &nom) {
   MsgBox(QStringLiteral("Impossible de lire le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
 }
 
-bool assureFichierSpec(const QString &nom) {
+bool assureFichierSpec(const ModeleTraitement &m, const QString &nom) {
   QString texte;
-  switch (litFichierSpec(nom, texte)) {
+  switch (litFichierSpec(m, nom, texte)) {
     case LectureSpec::Lu: return true;
     case LectureSpec::Illisible: messageIllisible(nom); return false;
     case LectureSpec::Absent: break;
   }
-  QFile fichier(nom);
+  QFile fichier(m.cheminSortie(nom));
   if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
   SourisNormale();
   MsgBox(QStringLiteral("Impossible de créer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
   return false;
 }
 
-bool ecritFichierSpec(const QString &nom, const QString &texte) {
-  const QString chemin = trouveFichier(nom);
+bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QString &texte) {
+  const QString chemin = m.cheminSortie(nom);
   if (!QFileInfo(chemin).isDir() && ecritFichierSur(chemin, versAnsi(texte))) return true;
   SourisNormale();
   MsgBox(QStringLiteral("Impossible d'enregistrer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
   return false;
+}
+
+QStringList fichiersSpecModele(const ModeleTraitement &m) {
+  QStringList noms{kFichierGlobales};
+  for (const QString &l : m.sousmenus.lignes())
+    if (majuscules(Champ(l, 53, 4)) == QLatin1String("GEST")) {
+      const QString nom = nomFichierSpec(m.Parametres.Racine1, Champ(l, 4, 16));
+      if (!noms.contains(nom)) noms << nom;
+    }
+  return noms;
+}
+
+QStringList emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis, const QString &vers) {
+  const QString source = QFileInfo(depuis).canonicalFilePath(), cible = QFileInfo(vers).canonicalFilePath();
+  if (source.isEmpty() || cible.isEmpty() || source == cible) return {};
+  QStringList echecs;
+  for (const QString &nom : fichiersSpecModele(m)) {
+    const QString ancien = trouveFichier(QDir(source).filePath(nom));
+    const QString nouveau = trouveFichier(QDir(cible).filePath(nom));
+    if (!QFileInfo(ancien).isFile() || QFileInfo::exists(nouveau) || QFileInfo(nouveau).isSymLink()) continue;
+    QByteArray octets;
+    if (!litFichier(ancien, octets) || !ecritFichierSur(nouveau, octets)) echecs << nom;
+  }
+  return echecs;
 }
 
 }  // namespace zo::proto

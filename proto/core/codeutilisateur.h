@@ -18,7 +18,7 @@ extern const QString kFichierGlobales;        // "globales.spc"
 extern const QString kFinLigne;               // CR LF
 
 // Racine1, the title's first seven characters trimmed, ".spc": one path
-// component of the current folder, made like the screen's name (nomFormeSur).
+// component of the output folder, made like the screen's name (nomFormeSur).
 QString nomFichierSpec(const QString &racine1, const QString &titre);
 // The declarations file, whatever the case of its name.
 bool estFichierDeclarations(const QString &nom);
@@ -46,18 +46,26 @@ QString texteBlocSub(const QString &nom, const QString &corps);
 // transaction (TitreTransactionCourante) that attach `sub`.
 void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub);
 
-// Reading and writing a file of the current folder, found whatever the case
-// of its name.
+// Reading and writing a file of the processing model's output folder, found
+// whatever the case of its name.
 enum class LectureSpec { Lu, Absent, Illisible };
-LectureSpec litFichierSpec(const QString &nom, QString &texte);
+LectureSpec litFichierSpec(const ModeleTraitement &m, const QString &nom, QString &texte);
 // Tells "Impossible de lire le fichier" and the name (exclamation,
 // "Erreur !").
 void messageIllisible(const QString &nom);
 // The file made when it is missing; false (told) when it exists but cannot
 // be read, or cannot be created.
-bool assureFichierSpec(const QString &nom);
+bool assureFichierSpec(const ModeleTraitement &m, const QString &nom);
 // Replaces the file by `texte` through a temporary file renamed over it; a
 // failure is told and the file stays whole.
-bool ecritFichierSpec(const QString &nom, const QString &texte);
+bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QString &texte);
+
+// The specific-code files of the model: "globales.spc" and the file of each
+// maintenance transaction.
+QStringList fichiersSpecModele(const ModeleTraitement &m);
+// Copies into `vers` those of them that `depuis` holds and `vers` lacks (any
+// case of their names); nothing when both name one folder. Returns the
+// names that could not be copied.
+QStringList emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis, const QString &vers);
 
 }  // namespace zo::proto

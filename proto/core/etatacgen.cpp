@@ -126,8 +126,11 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   IssueBase issue = IssueBase::Construite;
   if (!CreeBase() || !CreeTables()) {
     issue = IssueBase::Erreur;
+    // The file named in French, then the engine's number and text.
     const ErreurMoteur erreur = moteur_->erreur();
-    MsgBox(QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte), vbCritical);
+    MsgBox(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(cheminBase()) +
+               QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
+           vbCritical);
   }
   moteur_->ferme();
   moteur_.reset();

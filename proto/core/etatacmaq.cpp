@@ -46,7 +46,6 @@ bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
   modele.ChargeParametres();
   modele.GrapheCharge = false;
   modele.MessagesCharges = false;
-  modele.RepertoireInitial = QDir::currentPath();
   modele.ModeleSauve = true;
   if (!Trim(ligneCommande).isEmpty() && !OuvreModeleCommande(ligneCommande)) return false;
   // The model's name shows in the caption only after a later open or save.
@@ -56,9 +55,10 @@ bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
 }
 
 bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
-  // Trailing blanks are no part of the name; the model's folder becomes the
-  // current one, where its bare names are found.
-  const QString chemin = entreDansDossier(RTrim(ligneCommande));
+  // Trailing blanks are no part of the name; the model's folder is where
+  // its bare names are found and its first output folder.
+  const QString chemin = modele.entreDansDossier(RTrim(ligneCommande));
+  modele.RepertoireTravail.clear();
   modele.CheminModele = chemin;
   modele.CheminMPT = cheminMPTCommande(chemin);
   if (lisible(modele.CheminMPT)) {
@@ -76,7 +76,7 @@ bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
 
 bool EtatAcMaq::OuvreModeleLogique() {
   ModeleTraitement &m = modele;
-  if (!lisible(m.CheminModele)) {
+  if (!lisible(m.cheminModele(m.CheminModele))) {
     fichierMPTInexistant();
     return false;
   }
@@ -115,9 +115,10 @@ void EtatAcMaq::ActiveCommandesModele() {
 void EtatAcMaq::OuvrirMLD() {
   if (DemandeSauvegarde() == 2) return;
   const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MLD"),
-                                                               QStringLiteral("M.L.D. (*.mld)"), QDir::currentPath());
+                                                               QStringLiteral("M.L.D. (*.mld)"), modele.DossierModele);
   if (choisi.isEmpty()) return;
-  modele.CheminModele = entreDansDossier(choisi);
+  modele.CheminModele = modele.entreDansDossier(choisi);
+  modele.RepertoireTravail.clear();
   OuvreModeleLogique();
   // The processing model of the new logical model has not been saved.
   modele.ModeleSauve = false;
@@ -126,9 +127,10 @@ void EtatAcMaq::OuvrirMLD() {
 void EtatAcMaq::OuvrirMPT() {
   if (DemandeSauvegarde() == 2) return;
   const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MPT"),
-                                                               QStringLiteral("M.P.T. (*.mpt)"), QDir::currentPath());
+                                                               QStringLiteral("M.P.T. (*.mpt)"), modele.DossierModele);
   if (choisi.isEmpty()) return;
-  modele.CheminMPT = entreDansDossier(choisi);
+  modele.CheminMPT = modele.entreDansDossier(choisi);
+  modele.RepertoireTravail.clear();
   if (modele.ChargeMPT()) ActiveCommandesModele();
   modele.ModeleSauve = true;
 }
@@ -140,9 +142,9 @@ void EtatAcMaq::EnregistrerMPT() {
     propose = modele.CheminMPT;
   }
   const QString choisi = Plateforme::instance().dialogueEnregistrer(
-      QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"), QDir::current().filePath(propose));
+      QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"), QDir(modele.DossierModele).filePath(propose));
   if (choisi.isEmpty()) return;
-  modele.CheminMPT = entreDansDossier(choisi);
+  modele.CheminMPT = modele.entreDansDossier(choisi);
   modele.SauveMPT();
 }
 
@@ -182,7 +184,6 @@ int EtatAcMaq::DemandeSauvegarde() {
 bool EtatAcMaq::FermeAtelier() {
   if (DemandeSauvegarde() == 2) return false;
   modele.ModeleSauve = true;
-  if (!modele.RepertoireInitial.isEmpty()) QDir::setCurrent(modele.RepertoireInitial);
   if (modele.GrapheCharge && fermeApercu) fermeApercu();
   if (modele.MessagesCharges && fermeMessages) fermeMessages();
   return true;

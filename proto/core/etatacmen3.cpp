@@ -1,5 +1,6 @@
 #include "etatacmen3.h"
 
+#include "nomsvb.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -74,6 +75,13 @@ QString EtatAcMen3::ligneSaisie() {
   NomChp = blancsEnSoulignes(NomChp);
   if (NomChp.isEmpty()) {
     messageLimite(kRegleNomChamp, kLimiteTitre);
+    suite.focus = Saisie::NomChp;
+    return {};
+  }
+  // The name becomes the names of the field's controls in the generated form.
+  const QString refus = refusNomVB(NomChp, QStringLiteral("champ"));
+  if (!refus.isEmpty()) {
+    messageErreur(refus);
     suite.focus = Saisie::NomChp;
     return {};
   }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "codeutilisateur.h"
 #include "plateforme.h"
 #include "squelettevb.h"
 #include "texte.h"
@@ -38,7 +39,6 @@ void EtatAcrep::Form_Load() {
 void EtatAcrep::ListeRep_Change(const QString &nouveau) {
   dossier = QDir(nouveau).absolutePath();
   repertoire = QDir::toNativeSeparators(dossier);
-  modele.RepertoireTravail = dossier;
 }
 
 void EtatAcrep::Coche1_Click(bool coche) {
@@ -73,6 +73,16 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   for (size_t k = 0; k < OptVb.size(); ++k)
     if (OptVb[k]) modele.VersionCible = QLatin1String(kVersions[k]);
   modele.ChargeParametres();
+  const QString refus = modele.refusRacinesCible();
+  if (!refus.isEmpty()) {
+    visible = true;
+    MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
+    return IssueGeneration::Refusee;
+  }
+  // The folder of the run is the model's output folder from now on; the
+  // specific code of the former one comes along.
+  const QString ancienDossier = modele.dossierSortie();
+  modele.RepertoireTravail = dossier;
   montreJournal = true;
   modele.Journal.montre();
   SourisSablier();
@@ -95,6 +105,7 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   journal.selectionne(int(journal.lignes().size()) - 2);
   ctx.rafraichis();
 
+  for (const QString &nom : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom);
   GenereProjet(ctx);
   GenereTransactions(ctx);
   modele.IndexTransaction = ctx.IndexTransaction;

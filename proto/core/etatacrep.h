@@ -4,8 +4,8 @@
 // the run itself (settings, log, project skeleton, screens, the offer to
 // compile, the end message), and the compile and icon steps.
 //
-// The folder chosen in ListeRep becomes the workbench's current folder for
-// the run: generated and specific-code files are read and written there,
+// The folder chosen in ListeRep becomes the processing model's output
+// folder when the run starts: generated and specific-code files are read and written there,
 // without changing the process's own folder. The texts the generated files
 // name for that folder and for WINDIR are inputs (the window gives the real
 // paths; a test gives "C:\APPLI").
@@ -26,6 +26,7 @@ enum class IssueGeneration {
   Terminee,    // every file written
   Incomplete,  // a file could not be written (named in the end message)
   Occupee,     // a run or a database build was under way: nothing done
+  Refusee,     // blank or equal screen prefixes: told, nothing written
 };
 
 class EtatAcrep {
@@ -42,7 +43,7 @@ class EtatAcrep {
   QString CompilationLancee = QStringLiteral(" ");
 
   // ---- Inputs of the run -------------------------------------------------------
-  // The real output folder (the workbench's current folder once chosen).
+  // The real output folder (the model's output folder once chosen).
   QString dossier;
   // The folder text the generated files write; empty: `repertoire`.
   QString texteRepertoire;
@@ -65,7 +66,8 @@ class EtatAcrep {
 
   // ---- Handlers ---------------------------------------------------------------------
   void Form_Load();
-  // The folder chosen: the workbench's current folder from now on.
+  // A folder chosen in the list; the run makes it the model's output
+  // folder (browsing passes through folders that are not chosen).
   void ListeRep_Change(const QString &nouveau);
   void Coche1_Click(bool coche);
   // A click on the check box's label or frame inverts it.
@@ -73,7 +75,10 @@ class EtatAcrep {
   void Cadre1_Click() { Etiquette2_Click(); }
   void Cde_Fin_Click() { ferme = true; }
   // The run. Nothing happens while another run or a database build is
-  // under way.
+  // under way; blank or equal screen prefixes are refused before anything
+  // is written. When the output folder was changed, the specific-code files
+  // of the model that the new folder lacks come along from the old one, so
+  // that the subs its attachments call are there.
   IssueGeneration Cde_OK_Click();
 
   // ---- Steps of the run -------------------------------------------------------------

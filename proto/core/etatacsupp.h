@@ -2,7 +2,8 @@
 // The deletion dialog acsupp as plain data: the generated programs of a
 // folder in two sorted lists (existing, to delete) with their selections,
 // the three buttons' states, and the confirmed deletion one file at a time.
-// Entries are bare file names in `dossier`, the workbench's current folder.
+// Entries are bare file names in `dossier`, the processing model's output
+// folder.
 
 #include <QList>
 #include <QString>

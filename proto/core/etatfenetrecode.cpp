@@ -1,6 +1,7 @@
 #include "etatfenetrecode.h"
 
 #include "codeutilisateur.h"
+#include "nomsvb.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -36,30 +37,32 @@ void EtatAcSpecif::trans_Click(int position) {
   if (estDeclarations()) return;
   choisitTransaction();
   QString texte;
-  Cde_AttachEnabled = litFichierSpec(m.FichierSpecCourant, texte) == LectureSpec::Lu;
+  Cde_AttachEnabled = litFichierSpec(m, m.FichierSpecCourant, texte) == LectureSpec::Lu;
 }
 
 bool EtatAcSpecif::Cde_Spec_Click() {
   if (transIndex < 0 || transIndex >= trans.size()) return false;
   if (estDeclarations()) m.FichierSpecCourant = kFichierGlobales;
   else choisitTransaction();
-  return assureFichierSpec(m.FichierSpecCourant);
+  return assureFichierSpec(m, m.FichierSpecCourant);
 }
 
 bool EtatAcSpecif::Cde_Attach_Click() {
   if (transIndex < 0 || transIndex >= trans.size() || estDeclarations()) return false;
   choisitTransaction();
   QString texte;
-  if (litFichierSpec(m.FichierSpecCourant, texte) == LectureSpec::Lu) return true;
+  if (litFichierSpec(m, m.FichierSpecCourant, texte) == LectureSpec::Lu) return true;
   MsgBox(kPasImplementation, vbExclamation);
   return false;
 }
+
+QString refusNomModule(const QString &nom) { return refusNomVB(Trim(nom), QStringLiteral("module")); }
 
 EtatAcImpl::EtatAcImpl(ModeleTraitement &modele) : m(modele) {}
 
 bool EtatAcImpl::Form_Load() {
   SourisSablier();
-  if (litFichierSpec(m.FichierSpecCourant, ficspc) == LectureSpec::Illisible) {
+  if (litFichierSpec(m, m.FichierSpecCourant, ficspc) == LectureSpec::Illisible) {
     messageIllisible(m.FichierSpecCourant);
     return false;
   }
@@ -101,6 +104,12 @@ void EtatAcImpl::subs_Click(const QString &entree) {
   if (entree == kNouveau) {
     const std::optional<QString> nom = acModule ? acModule() : std::nullopt;
     if (!nom || Trim(*nom).isEmpty()) return;
+    // The name is written as the sub's header and its calls.
+    const QString refus = refusNomModule(*nom);
+    if (!refus.isEmpty()) {
+      MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
+      return;
+    }
     subEnCours = *nom;
     enEdition = true;
     subsTexte = *nom;
@@ -126,7 +135,7 @@ bool EtatAcImpl::Cde_Quit_Click() {
   const bool garde = enEdition && !Trim(Texte).isEmpty();
   if (garde) texte += texteBlocSub(subEnCours, Texte);
   if (declarations) texte = Trim(Texte);
-  if (!ecritFichierSpec(m.FichierSpecCourant, texte + kFinLigne)) return false;
+  if (!ecritFichierSpec(m, m.FichierSpecCourant, texte + kFinLigne)) return false;
   if (enEdition && !garde) SupprimeAttachementsSub(m, subEnCours);
   enEdition = false;
   ficspc = texte;

@@ -48,6 +48,10 @@ class EtatAcSpecif {
   ModeleTraitement &m;
 };
 
+// acModule's check of a new sub's name, trimmed: the refusal to show, or
+// empty when Visual Basic can load it.
+QString refusNomModule(const QString &nom);
+
 class EtatAcImpl {
  public:
   explicit EtatAcImpl(ModeleTraitement &modele);
@@ -67,7 +71,8 @@ class EtatAcImpl {
   bool enEdition = false;
   QString subEnCours;
 
-  // acModule: asks the name of a new sub; nullopt or blank creates none.
+  // acModule: asks the name of a new sub; nullopt or blank creates none,
+  // and a name Visual Basic cannot load is refused.
   std::function<std::optional<QString>()> acModule;
 
   // ---- Handlers ----------------------------------------------------------------

@@ -62,7 +62,7 @@ bool ModeleTraitement::SauveMPT() {
   SourisSablier();
   // A save replaces the file of that name whatever its letter case, so that
   // STOCK.MPT never lands beside stock.mpt.
-  const QString chemin = trouveFichier(CheminMPT);
+  const QString chemin = cheminModele(CheminMPT);
   QString erreur;
   if (Trim(CheminMPT).isEmpty() || QFileInfo(chemin).isDir() || !ecritFichierSur(chemin, texteMPT(), &erreur)) {
     SourisNormale();
@@ -80,7 +80,7 @@ bool ModeleTraitement::SauveMPT() {
 
 bool ModeleTraitement::ChargeMPT() {
   bool lisible = false;
-  const QStringList lignes = litLignesAnsi(trouveFichier(CheminMPT), &lisible);
+  const QStringList lignes = litLignesAnsi(cheminModele(CheminMPT), &lisible);
   if (!lisible) {
     modeleInexistant();
     return false;
@@ -109,7 +109,7 @@ bool ModeleTraitement::ChargeMPT() {
   }
   if (Parametres.graphique() && reconstruitMenusApercu) reconstruitMenusApercu();
   // The logical model is a bare file name now: it is looked for in the
-  // current folder, the processing model's.
+  // processing model's folder.
   if (!EtablitNomsDerives() || !LitMLD()) {
     modeleInexistant();
     return false;

@@ -76,7 +76,7 @@ QString SqlDate(const QString &expression) { return kSqlDate + QLatin1Char('(') 
 // ---- ContexteGeneration -------------------------------------------------------
 
 ContexteGeneration::ContexteGeneration(ModeleTraitement &m)
-    : modele(m), VersionCible(m.VersionCible), dossierSortie(QDir::currentPath()) {}
+    : modele(m), VersionCible(m.VersionCible), dossierSortie(m.dossierSortie()) {}
 
 QString ContexteGeneration::NomProjet() const { return composantSur(Trim(modele.NomProjet)); }
 

@@ -1,9 +1,12 @@
 #include "modeletraitement.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include "fichemld.h"
+#include "fichiers.h"
+#include "prefixesvb.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -44,7 +47,7 @@ bool ModeleTraitement::LitMLD() {
   bool ok = false;
   // Every record of kinds 1 to 4 counts, whether or not its table's kind-1
   // record came first: references are not read here.
-  const QList<FicheMLD> fiches = litFichesMLD(CheminModele, &ok);
+  const QList<FicheMLD> fiches = litFichesMLD(cheminModele(CheminModele), &ok);
   if (!ok) return false;
   QSet<QString> tablesIdentifiees;  // trimmed, letter case kept
   int ordinaires = 0;
@@ -87,8 +90,34 @@ bool ModeleTraitement::LitMLD() {
   return true;
 }
 
-QString ModeleTraitement::repertoireCourant() const {
-  return RepertoireTravail.isEmpty() ? QDir::currentPath() : RepertoireTravail;
+QString ModeleTraitement::dossierSortie() const {
+  return RepertoireTravail.isEmpty() ? DossierModele : RepertoireTravail;
+}
+
+QString ModeleTraitement::cheminModele(const QString &nom) const {
+  return trouveFichier(DossierModele.isEmpty() ? nom : QDir(DossierModele).filePath(nom));
+}
+
+QString ModeleTraitement::cheminSortie(const QString &nom) const {
+  const QString dossier = dossierSortie();
+  return trouveFichier(dossier.isEmpty() ? nom : QDir(dossier).filePath(nom));
+}
+
+QString ModeleTraitement::entreDansDossier(const QString &chemin) {
+  const QFileInfo info(chemin);
+  DossierModele = info.absolutePath();
+  return info.absoluteFilePath();
+}
+
+QString ModeleTraitement::refusRacinesCible() const {
+  // The section as the preferences editor writes it.
+  QString section = QStringLiteral("Visual");
+  if (VersionCible == QLatin1String("416"))
+    section = QStringLiteral("VB4-16");
+  else if (VersionCible == QLatin1String("432"))
+    section = QStringLiteral("VB4-32");
+  const ParametresCible &p = Parametres;
+  return refusRacines(section, {p.Racine1, p.Racine2, p.Racine3, p.Racine4});
 }
 
 void ModeleTraitement::ChargeParametres() {

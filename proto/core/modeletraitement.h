@@ -85,12 +85,23 @@ class ModeleTraitement {
   QString NomBaseAccess;
   ParametresCible Parametres;
   bool ModeleSauve = true;
-  QString RepertoireInitial;
-  // The workbench's current folder, chosen in the generation dialog: the
-  // output folder and the folder of the specific-code files. Empty: the
-  // process's current folder.
+  // The folder of the model files: the bare names CheminModele and
+  // CheminMPT are found there. Empty: names are taken as given.
+  QString DossierModele;
+  // The output folder chosen in the generation dialog; empty: the model's
+  // folder. It stays chosen until another model is opened.
   QString RepertoireTravail;
-  QString repertoireCourant() const;
+  // The processing model's output folder: where the generation writes, and
+  // where the specific-code files, the Access database and the generated
+  // programs that "Suppression programmes" lists are.
+  QString dossierSortie() const;
+  // `nom` in the model's folder and in the output folder, the existing file
+  // whatever the case of its name, else the name as given.
+  QString cheminModele(const QString &nom) const;
+  QString cheminSortie(const QString &nom) const;
+  // A model file chosen or named on the command line: its folder becomes
+  // the model's folder; returns the file's absolute path.
+  QString entreDansDossier(const QString &chemin);
   QString NumeroMenuCourant;
   int IndexMenuCourant = 999;
   QString TitreTransactionCourante;
@@ -123,6 +134,10 @@ class ModeleTraitement {
   // Loads the section of VersionCible; a version other than "300", "416" and
   // "432" becomes "300".
   void ChargeParametres();
+  // The refusal of the screen prefixes of the target's section (a blank
+  // one, or two equal ones), naming the setting; empty when they can name
+  // the generated files.
+  QString refusRacinesCible() const;
   // Writes the file named by CheminMPT through a temporary file renamed over
   // it (an existing file whose name differs only in case is the one
   // replaced), then sets the derived names and marks the model saved. A

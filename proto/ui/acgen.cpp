@@ -13,7 +13,7 @@ namespace zo::proto {
 Acgen::Acgen(AcMaq &acmaq)
     : QDialog(&acmaq, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      etat(acmaq.modele(), acmaq.modele().repertoireCourant()),
+      etat(acmaq.modele(), acmaq.modele().dossierSortie()),
       acmaq_(acmaq) {
   setObjectName(QStringLiteral("acgen"));
   setWindowTitle(QStringLiteral("Génération base Access"));

@@ -258,7 +258,19 @@ bool AcGraph::eventFilter(QObject *objet, QEvent *evenement) {
 
 void installeApercu() {
   fenetresAtelier().ConstruitMenusGraphe = [](AcMaq &fenetre) {
-    if (!fenetre.apercu) fenetre.apercu = new AcGraph(fenetre.modele(), &fenetre);
+    if (!fenetre.apercu) {
+      fenetre.apercu = new AcGraph(fenetre.modele(), &fenetre);
+      // The main window's shortcuts (Ctrl+G...) also work while the preview
+      // has the focus.
+      const auto partage = [&fenetre](const auto &items) {
+        for (QAction *a : items)
+          if (a && !a->shortcut().isEmpty()) fenetre.apercu->addAction(a);
+      };
+      partage(fenetre.M0);
+      partage(fenetre.M1);
+      partage(fenetre.M4);
+      partage(fenetre.M2);
+    }
     if (auto *apercu = qobject_cast<AcGraph *>(fenetre.apercu.data())) apercu->ConstruitMenusGraphe();
   };
 }

@@ -15,7 +15,7 @@ namespace zo::proto {
 Acrep::Acrep(AcMaq &acmaq)
     : QDialog(&acmaq, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      etat(acmaq.modele(), acmaq.modele().repertoireCourant()),
+      etat(acmaq.modele(), acmaq.modele().dossierSortie()),
       acmaq_(acmaq) {
   setObjectName(QStringLiteral("acrep"));
   setWindowTitle(QStringLiteral("Lancement de la génération"));
@@ -108,9 +108,14 @@ void Acrep::Cde_OK_Click() {
   etat.Coche1_Click(Coche1->isChecked());
   enCours_ = true;
   hide();
-  etat.Cde_OK_Click();
+  const IssueGeneration issue = etat.Cde_OK_Click();
   enCours_ = false;
   acmaq_.synchronise();
+  // Refused prefixes leave the dialog as it was.
+  if (issue == IssueGeneration::Refusee) {
+    show();
+    return;
+  }
   if (etat.minimiseAtelier) acmaq_.showMinimized();
   close();
 }

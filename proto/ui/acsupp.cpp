@@ -1,7 +1,6 @@
 #include "acsupp.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSignalBlocker>
 
 #include "controles.h"
@@ -40,10 +39,10 @@ void litListe(const QListWidget *widget, ListeChoix &liste) {
 
 }  // namespace
 
-Acsupp::Acsupp(QWidget *parent)
+Acsupp::Acsupp(const QString &dossier, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      etat(QDir::currentPath()) {
+      etat(dossier) {
   setObjectName(QStringLiteral("acsupp"));
   setWindowTitle(QStringLiteral("Suppression de programmes générés"));
   setModal(true);

@@ -1,6 +1,6 @@
 #pragma once
 // The deletion dialog acsupp ("Suppression de programmes générés"), modal:
-// the generated programs of the current folder on the left, those to
+// the generated programs of the output folder on the left, those to
 // delete on the right, and "&Supprimer", which asks for each in turn. Its
 // state lives in `etat` (EtatAcsupp); the form mirrors it.
 
@@ -16,7 +16,8 @@ namespace zo::proto {
 class Acsupp : public QDialog {
   Q_OBJECT
  public:
-  explicit Acsupp(QWidget *parent = nullptr);
+  // Lists the generated programs of `dossier`, the output folder.
+  explicit Acsupp(const QString &dossier, QWidget *parent = nullptr);
 
   EtatAcsupp etat;
 

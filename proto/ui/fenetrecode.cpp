@@ -7,6 +7,8 @@
 #include "acattach.h"
 #include "controles.h"
 #include "dialoguedefinition.h"
+#include "plateforme.h"
+#include "texte.h"
 
 namespace zo::proto {
 
@@ -150,7 +152,18 @@ AcModule::AcModule(QWidget *parent) : QDialog(parent, kDialogue) {
   Texte1 = cree<QLineEdit>(this, "Texte1", {120, 120, 3960, 330});
   Commande1 = bouton(this, "Commande1", QStringLiteral("&Valider"), {2805, 720, 1275, 420});
   Commande1->setDefault(true);
-  connect(Commande1, &QPushButton::clicked, this, &QDialog::accept);
+  // A name Visual Basic cannot load is refused and the window stays.
+  connect(Commande1, &QPushButton::clicked, this, [this] {
+    const QString nom = Texte1->text();
+    const QString refus = Trim(nom).isEmpty() ? QString() : refusNomModule(nom);
+    if (!refus.isEmpty()) {
+      MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
+      Texte1->setFocus();
+      Texte1->selectAll();
+      return;
+    }
+    accept();
+  });
 }
 
 std::optional<QString> AcModule::demande(QWidget *parent) {

@@ -10,7 +10,7 @@ void brancheFenetresBase() {
   FenetresAtelier &f = fenetresAtelier();
   f.acgen = [](AcMaq &acmaq) -> QWidget * { return new Acgen(acmaq); };
   f.acsupp = [](AcMaq &acmaq) {
-    Acsupp acsupp(&acmaq);
+    Acsupp acsupp(acmaq.modele().dossierSortie(), &acmaq);
     acsupp.exec();
   };
 }

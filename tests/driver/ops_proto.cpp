@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "chemins.h"
 #include "dictionnaire.h"
 #include "driver.h"
 #include "etatacmaq.h"
@@ -22,9 +21,9 @@ QString dernierMessage() {
   return p ? p->dernierMessage() : QString();
 }
 
-// Reads a .mpt as "&Ouvrir MPT..." does: its folder becomes the current one.
+// Reads a .mpt as "&Ouvrir MPT..." does: its folder is the model's folder.
 bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
-  m.CheminMPT = zo::proto::entreDansDossier(chemin);
+  m.CheminMPT = m.entreDansDossier(chemin);
   if (m.ChargeMPT()) return true;
   err << dernierMessage() << '\n';
   return false;
@@ -59,12 +58,12 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
       }
       const QString sortie = QFileInfo(a[1]).absoluteFilePath();
       EtatAcMaq etat;
-      etat.modele.CheminModele = zo::proto::entreDansDossier(a[0]);
+      etat.modele.CheminModele = etat.modele.entreDansDossier(a[0]);
       if (!etat.OuvreModeleLogique()) {
         err << dernierMessage() << '\n';
         return 1;
       }
-      etat.modele.CheminMPT = zo::proto::entreDansDossier(sortie);
+      etat.modele.CheminMPT = etat.modele.entreDansDossier(sortie);
       if (!etat.modele.SauveMPT()) {
         err << dernierMessage() << '\n';
         return 1;

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "chemins.h"
 #include "driver.h"
 #include "etatacgen.h"
 #include "etatacmaq.h"
@@ -25,13 +24,13 @@ zo::PlateformeScriptee *plateforme() { return dynamic_cast<zo::PlateformeScripte
 QString dernierMessage() { return plateforme() ? plateforme()->dernierMessage() : QString(); }
 
 // Opens a .mpt (its logical model beside it) or a logical model alone, as
-// the workbench does; its folder becomes the current one.
+// the workbench does; its folder is the model's folder.
 bool ouvreModele(EtatAcMaq &etat, const QString &chemin) {
   if (zo::egalSansCasse(QFileInfo(chemin).suffix(), QStringLiteral("mpt"))) {
-    etat.modele.CheminMPT = zo::proto::entreDansDossier(chemin);
+    etat.modele.CheminMPT = etat.modele.entreDansDossier(chemin);
     return etat.modele.ChargeMPT();
   }
-  etat.modele.CheminModele = zo::proto::entreDansDossier(chemin);
+  etat.modele.CheminModele = etat.modele.entreDansDossier(chemin);
   return etat.OuvreModeleLogique();
 }
 
@@ -83,7 +82,7 @@ bool ouvreModele(EtatAcMaq &etat, const QString &chemin) {
         err << dernierMessage() << '\n';
         return 1;
       }
-      EtatAcgen acgen(etat.modele, dossier.isEmpty() ? QDir::currentPath() : dossier);
+      EtatAcgen acgen(etat.modele, dossier.isEmpty() ? etat.modele.dossierSortie() : dossier);
       acgen.Form_Load();
       if (access != 0) acgen.Version = {access == 1, access == 2};
       acgen.Coche = trace;

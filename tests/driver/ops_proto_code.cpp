@@ -30,7 +30,7 @@ void ditMessages(QTextStream &err) {
 
 // Reads MODEL.mpt as "&Ouvrir MPT..." does (its .mld beside it).
 bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
-  m.CheminMPT = entreDansDossier(chemin);
+  m.CheminMPT = m.entreDansDossier(chemin);
   if (m.ChargeMPT()) return true;
   ditMessages(err);
   return false;

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-#include "chemins.h"
 #include "driver.h"
 #include "etatacmen1.h"
 #include "etatacmen2.h"
@@ -42,7 +41,7 @@ bool ouvre(ModeleTraitement &m, const QString &entree, const QString &sortie, QS
            QTextStream &out) {
   cheminSortie = QFileInfo(sortie).absoluteFilePath();
   const int avant = nombreMessages();
-  m.CheminMPT = entreDansDossier(entree);
+  m.CheminMPT = m.entreDansDossier(entree);
   if (m.ChargeMPT()) return true;
   refuse(avant, out);
   return false;

@@ -136,8 +136,11 @@ class PlateformeTrace : public zo::PlateformeScriptee {
       for (int r : reponses) plateforme.reponses.enqueue(r);
       plateforme.trace.clear();
 
-      EtatAcrep acrep(etat.modele, sortie);
+      // The dialog opens on the model's output folder and the folder is
+      // chosen in its list, as on screen.
+      EtatAcrep acrep(etat.modele, etat.modele.dossierSortie());
       acrep.Form_Load();
+      acrep.ListeRep_Change(sortie);
       if (!version.isEmpty()) acrep.OptVb = {version == QLatin1String("300"), version == QLatin1String("416"),
                                              version == QLatin1String("432")};
       if (regenerer) acrep.Etiquette2_Click();

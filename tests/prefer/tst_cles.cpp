@@ -55,7 +55,7 @@ class TstCles : public QObject {
         << "Langue" << "Français";
     QTest::newRow("Langue of VB4-16 kept") << QByteArray("[VB4-16]\r\nLangue=Anglais\r\n") << "4" << "VB4-16"
                                            << "Langue" << "Anglais";
-    QTest::newRow("Racine1 cut to 1") << QByteArray("[VB4-16]\r\nRacine1=AB\r\n") << "4" << "VB4-16" << "Racine1"
+    QTest::newRow("Racine1 cut to 1") << QByteArray("[VB4-16]\r\nRacine1=AB\r\nRacine2=R\r\nRacine3=S\r\nRacine4=E\r\n") << "4" << "VB4-16" << "Racine1"
                                       << "A";
     QTest::newRow("CouleurMenu padded") << QByteArray("[Web]\r\nCouleurMenu=FF\r\n") << "5" << "Web" << "CouleurMenu"
                                         << "0000FF";
@@ -94,6 +94,54 @@ class TstCles : public QObject {
     m.Command3D1_Click();
     QVERIFY(m.termine);
     QCOMPARE(LitProfil(cheminPreferences(), section, cle), ecrit);
+  }
+
+  // Screen prefixes that would make two generated forms share one file are
+  // refused before anything is written, naming the setting and showing its
+  // page; a page without any prefix is saved as it is.
+  void screenPrefixesThatCollideAreNotSaved_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("racines");
+    QTest::addColumn<QString>("message");  // empty: saved
+    const QStringList bons = {QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("E")};
+    QTest::newRow("four letters") << 2 << bons << QString();
+    QTest::newRow("no prefix at all") << 1 << QStringList{QString(), QString(), QString(), QString()} << QString();
+    QTest::newRow("one blank") << 0 << QStringList{QStringLiteral("G"), QStringLiteral(" "), QStringLiteral("S"), QStringLiteral("E")}
+                               << QStringLiteral("Le préfixe d'écran Racine2 de la section [Visual] de zoc.ini est vide.");
+    QTest::newRow("one empty") << 1 << QStringList{QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("S"), QString()}
+                               << QStringLiteral("Le préfixe d'écran Racine4 de la section [VB4-16] de zoc.ini est vide.");
+    QTest::newRow("equal but for case")
+        << 2 << QStringList{QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("g"), QStringLiteral("E")}
+        << QStringLiteral("Les préfixes d'écran Racine1 et Racine3 de la section [VB4-32] de zoc.ini sont égaux (G).");
+  }
+  void screenPrefixesThatCollideAreNotSaved() {
+    QFETCH(int, page);
+    QFETCH(QStringList, racines);
+    QFETCH(QString, message);
+    EnvironnementTest env;
+    ModelePrefer m;
+    ouvre(m, QStringLiteral("4"));
+    for (PageVB &p : m.pro) {
+      p.ProR1 = QStringLiteral("A");
+      p.ProR2 = QStringLiteral("B");
+      p.ProR3 = QStringLiteral("C");
+      p.ProR4 = QStringLiteral("D");
+    }
+    PageVB &p = m.pro[size_t(page)];
+    p.ProR1 = racines[0];
+    p.ProR2 = racines[1];
+    p.ProR3 = racines[2];
+    p.ProR4 = racines[3];
+    m.SSTab1 = 0;
+    m.Command3D1_Click();
+    QCOMPARE(m.termine, message.isEmpty());
+    QCOMPARE(QFile::exists(cheminPreferences()), message.isEmpty());
+    if (message.isEmpty()) return;
+    QCOMPARE(env.plateforme().messages.size(), 1);
+    QVERIFY2(env.plateforme().messages[0].texte.startsWith(message), qPrintable(env.plateforme().messages[0].texte));
+    QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
+    QCOMPARE(m.SSTab1, 4);
+    QCOMPARE(m.SSTab2, page);
   }
 
   // A save that cannot write zoc.ini says so, naming the file, and the

@@ -36,11 +36,12 @@ inline bool ecritModele(const QString &chemin, const QList<FicheMLD> &fiches) {
   return EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
 }
 
-// Restores the current folder the workbench changes.
+// Restores the current folder a test changes.
 class GardeDossier {
  public:
   GardeDossier() : dossier_(QDir::currentPath()) {}
   ~GardeDossier() { QDir::setCurrent(dossier_); }
+  const QString &dossier() const { return dossier_; }
 
  private:
   QString dossier_;

@@ -50,7 +50,9 @@ class TstFenetreProto : public QObject {
       QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype"));
       QCOMPARE(f->modele().menus.nombre(), 12);
       QCOMPARE(f->modele().CheminMPT, QStringLiteral("STOCK.mpt"));
-      QCOMPARE(QDir::currentPath(), QDir(env.chemin(QStringLiteral("a"))).canonicalPath());
+      // The model's folder is its output folder; the process's folder stays.
+      QCOMPARE(f->modele().dossierSortie(), QDir(env.chemin(QStringLiteral("a"))).absolutePath());
+      QCOMPARE(QDir::currentPath(), garde.dossier());
       QVERIFY(f->M0[5]->isEnabled() && f->M1[1]->isEnabled());
       QVERIFY(env.plateforme().messages.isEmpty());
       delete f;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "chemins.h"
 #include "etatacgen.h"
 #include "etatacmaq.h"
 #include "outilsproto.h"
@@ -74,7 +73,7 @@ QByteArray difference(const QString &obtenu, const QString &attendu) {
 // A logical model opened as the workbench opens it, its folder current.
 struct Atelier {
   explicit Atelier(const QString &mld) {
-    etat.modele.CheminModele = entreDansDossier(mld);
+    etat.modele.CheminModele = etat.modele.entreDansDossier(mld);
     ouvert = etat.OuvreModeleLogique();
   }
   EtatAcMaq etat;
@@ -140,7 +139,9 @@ class TstBase : public QObject {
     QTest::newRow("answer no") << QStringList{modele, QStringLiteral("--reponses"), QStringLiteral("n")} << 1
                                << QStringLiteral("La base STOCK.MDB existe déjà !\nVoulez-vous la recréer ?");
     QTest::newRow("no such folder") << QStringList{modele, QStringLiteral("--dossier"), QStringLiteral("@/absent/")}
-                                    << 1 << QStringLiteral(" 14 unable to open database file");
+                                    << 1
+                                    << QStringLiteral("Impossible de construire la base @/absent/stock.mdb\n"
+                                                      "Message du moteur de base : 14 unable to open database file");
   }
 
   void driverRefusalsAndBadArguments() {
@@ -151,6 +152,7 @@ class TstBase : public QObject {
     QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("stock.mdb")), "ancienne"));
     for (QString &a : arguments) a.replace(QLatin1Char('@'), env.dossier());
+    erreur.replace(QLatin1Char('@'), env.dossier());
     const Resultat r = EnvironnementTest::lanceDriver(QStringList{QStringLiteral("vbbase")} + arguments);
     QCOMPARE(r.code, code);
     QVERIFY2(r.erreurs.contains(erreur), qPrintable(r.erreurs));
@@ -216,7 +218,8 @@ class TstBase : public QObject {
     QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Erreur);
     const auto &p = env.plateforme();
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.messages[0].texte, QStringLiteral(" 1 no such column: ABSENTE"));
+    QCOMPARE(p.messages[0].texte, QStringLiteral("Impossible de construire la base ") + env.chemin(QStringLiteral("erreur.mdb")) +
+                                      QStringLiteral("\nMessage du moteur de base : 1 no such column: ABSENTE"));
     QCOMPARE(p.messages[0].style, int(vbCritical));
     QVERIFY(p.messages[0].titre.isEmpty());
     QVERIFY(acgen.ferme && acgen.PanelVisible && !acgen.Etiquette1Visible && !acgen.Etiquette2Visible &&

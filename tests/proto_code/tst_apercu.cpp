@@ -10,7 +10,6 @@
 #include "acgraph.h"
 #include "acgraph2.h"
 #include "acmaq.h"
-#include "chemins.h"
 #include "imagesplan.h"
 #include "outilscode.h"
 #include "profil.h"
@@ -22,8 +21,10 @@ using namespace zo::test;
 
 namespace {
 
+// The tests name the files of the model's folder by bare names.
 void charge(EnvironnementTest &env, ModeleTraitement &m) {
-  m.CheminMPT = entreDansDossier(prepareCommandes(env));
+  QDir::setCurrent(env.dossier());
+  m.CheminMPT = m.entreDansDossier(prepareCommandes(env));
   QVERIFY(m.ChargeMPT());
 }
 
@@ -131,7 +132,8 @@ class TstApercu : public QObject {
     QCOMPARE(lancements[0].arguments, QStringList{QStringLiteral("-s")});
     QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral("COMMANDE.rpt"), "rapport"));
     QTest::mouseClick(apercu.Etiquette6, Qt::LeftButton);
-    QCOMPARE(lancements[1].arguments, (QStringList{QStringLiteral("-s"), QStringLiteral("COMMANDE.rpt")}));
+    // The report file is looked for in the output folder and given whole.
+    QCOMPARE(lancements[1].arguments, (QStringList{QStringLiteral("-s"), env.chemin(QStringLiteral("COMMANDE.rpt"))}));
 
     // The key of the application's settings file, found whatever its case,
     // in the WINDIR folder.

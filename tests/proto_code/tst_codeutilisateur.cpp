@@ -39,9 +39,11 @@ int entreeDe(const QStringList &entrees, const QString &debut) {
 
 QStringList lignesSortie(const Resultat &r) { return r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
-// The model of commandes.mpt, read as "&Ouvrir MPT..." does.
+// The model of commandes.mpt, read as "&Ouvrir MPT..." does. The tests
+// name the files of the model's folder by bare names.
 void charge(EnvironnementTest &env, ModeleTraitement &m) {
-  m.CheminMPT = entreDansDossier(prepareCommandes(env));
+  QDir::setCurrent(env.dossier());
+  m.CheminMPT = m.entreDansDossier(prepareCommandes(env));
   QVERIFY(m.ChargeMPT());
 }
 
@@ -218,7 +220,7 @@ class TstSpecifique : public QObject {
     EtatAcImpl e(m);
     QVERIFY(!e.Form_Load());
     // A write that fails is told and reports failure.
-    QVERIFY(!ecritFichierSpec(QStringLiteral(" COMMAND.spc"), QStringLiteral("x")));
+    QVERIFY(!ecritFichierSpec(m, QStringLiteral(" COMMAND.spc"), QStringLiteral("x")));
     QCOMPARE(messages.last().texte, QStringLiteral("Impossible d'enregistrer le fichier\n COMMAND.spc"));
 
     if (geteuid() != 0) {

@@ -36,12 +36,13 @@ class TstFenetres : public QObject {
     QTest::mouseClick(acrep->Etiquette2, Qt::LeftButton);
     QVERIFY(!acrep->Coche1->isChecked() && !acrep->etat.Regenerer);
 
-    // A sub-folder chosen in the folder list becomes the output folder.
+    // A sub-folder chosen in the folder list becomes the output folder when
+    // the run starts.
     const QString sortie = env.chemin(QStringLiteral("appli"));
     QDir().mkpath(sortie);
     acrep->ListeRep_Change(sortie);
     QCOMPARE(acrep->repertoire->text(), sortie);
-    QCOMPARE(acmaq.modele().repertoireCourant(), sortie);
+    QCOMPARE(acmaq.modele().dossierSortie(), env.dossier());
     acrep->etat.dossierIni = sortie;
     env.plateforme().reponses << vbNo;
     QPointer<Acrep> garde(acrep);
@@ -49,6 +50,7 @@ class TstFenetres : public QObject {
     QApplication::processEvents();
     QVERIFY(garde.isNull() || !garde->isVisible());
     QVERIFY(QFile::exists(QDir(sortie).filePath(QStringLiteral("stock.vbp"))));
+    QCOMPARE(acmaq.modele().dossierSortie(), sortie);
     // The log window came up with the run and shows the log.
     QVERIFY(acmaq.acmess);
     auto *acmess = qobject_cast<Acmess *>(acmaq.acmess.data());
