@@ -272,11 +272,13 @@ class PageListe {
     l_ << QStringLiteral("    echo \"&nbsp;&nbsp;&nbsp;\";");
     const QString port = port_.isEmpty() ? QStringLiteral("0") : QStringLiteral("\" . zocase_nombre(") + valeur(port_) +
                                                                       QStringLiteral(") . \"");
-    l_ << QStringLiteral("    echo \"<INPUT TYPE='text' NAME='v$idx' MAXLENGTH=3 SIZE=3 ONCHANGE=\\\"top.panier['$idx']=new "
-                         "top.Item('\" . zocase_js(") +
+    // The basket takes a whole number from 1 to 9999; any other text is
+    // refused: the field is emptied and the product leaves the basket.
+    l_ << QStringLiteral("    echo \"<INPUT TYPE='text' NAME='v$idx' MAXLENGTH=4 SIZE=3 ONCHANGE=\\\"if (/^[0-9]{1,4}$/.test(this.value) "
+                         "&& this.value > 0) {top.panier['$idx']=new top.Item('\" . zocase_js(") +
               valeur(reference_) + QStringLiteral(") . \"','\" . zocase_js(") + valeur(nom_) +
               QStringLiteral(") . \"',\" . zocase_nombre(") + valeur(prix_) + QStringLiteral(") . \",") + port +
-              QStringLiteral(",this.value,0)\\\">\";");
+              QStringLiteral(",this.value,0)} else {maj('$idx'); this.value=''}\\\">\";");
     l_ << QStringLiteral("    echo \"</td>\\n</tr>\";") << QString();
     l_ << QStringLiteral("    echo \"<tr><td COLSPAN=") + QString::number(montrees_.size()) + QStringLiteral(">\";");
     if (!run_.colonnePhoto) {
