@@ -1,14 +1,15 @@
 // Model texts in the table-management and query sites of a model whose
 // table description is a script, one table name holds quotes and markup and
 // another a blank: the menus (served with a UTF-8 header) show them as
-// text, every link reaches its page, the titles show them as text, each
-// entry form posts to its own page and inserts, no text field has size 0,
-// and no script runs. Usage: node textes.js SITE_URL DESCRIPTION
+// text, every link (sorting ones included) reaches its page, the titles
+// show them as text, each entry form posts to its own page and inserts, no
+// text field has size 0, and no script runs. Usage: node textes.js SITE_URL FOLDER DESCRIPTION
 'use strict';
 const { scenario, cadre, enUtf8 } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
-scenario(async ({ nouveau, verifie, adresse, arguments: [description] }) => {
+scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, description] }) => {
+  const adresse = racine + dossier + '/';
   const { page } = await nouveau();
   await enUtf8(page, 'tables.htm');
   await enUtf8(page, 'menu.htm');
@@ -50,5 +51,7 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [description] }) => {
     verifie(!(await tailles(bas)).includes('0'), 'champ de recherche de taille 0 : ' + (await tailles(bas)));
     await Promise.all([bas.waitForNavigation(), bas.click('input[type=submit]')]);
     verifie((await bas.textContent('body')).includes(valeur), 'résultat ' + rang + ' : ' + bas.url());
+    await Promise.all([bas.waitForNavigation(), bas.click('th a >> nth=0')]);
+    verifie((await bas.textContent('body')).includes(valeur), 'tri du résultat ' + rang + ' : ' + bas.url());
   }
 });

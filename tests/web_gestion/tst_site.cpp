@@ -162,7 +162,8 @@ class TstSiteGestion : public QObject {
 
   // A model's description, quotes, markup and a blank in its table names:
   // shown as text in both sites, every link and form reaching its page.
-  void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {u(zo::test::kDescriptionScript)}); }
+  void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {QStringLiteral("textes"), u(zo::test::kDescriptionScript)});
+  }
 
   // From 127.0.0.2 the configured, read-only account is used: the login
   // works, an insert is refused; from 127.0.0.1 the local account inserts.

@@ -153,7 +153,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     l << QStringLiteral("    <TR>");
     l << QStringLiteral("      <TD HEIGHT=50 VALIGN='MIDDLE'><FONT FACE='Wingdings' SIZE=+2 COLOR='#") + p.Couleur +
              QStringLiteral("'><B>l</B></FONT>&nbsp;&nbsp;</TD>");
-    l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + QFileInfo(trouve).fileName() +
+    l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + lienHtml(QFileInfo(trouve).fileName()) +
              QStringLiteral("'><FONT SIZE=+1><B>") + t(site.texte) + QStringLiteral("</B></FONT></A></TD>");
     l << QStringLiteral("    </TR>");
     if (&site != &kSites[2]) l << QString();

@@ -135,7 +135,7 @@ class Page {
                                                         : QStringLiteral("<table border=1 width=70%>\\n"),
          "");
     echo(QStringLiteral("<tr>"), "");
-    const QString page = dq(nomPageRequete(table_));
+    const QString page = dq(url(nomPageRequete(table_)));
     for (const ColonneRequete &col : premiere_) {
       const QString tri = dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)));
       l_ << QStringLiteral("echo \"<th BGCOLOR=#") + dq(p_.Couleur) + QStringLiteral("><A HREF=\\\"\" . zocase_html(\"") +

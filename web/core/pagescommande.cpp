@@ -302,7 +302,7 @@ class PageCommande {
     l_ << QStringLiteral("    $prixprod = zocase_montant($prix, 10);") << QStringLiteral("    $mntprod = zocase_montant($totalligne, 13);");
     echo(QStringLiteral("<TR>\\n"));
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") + C +
-              QStringLiteral("><A HREF='") + q(pageListe(run_.nomBase)) + QStringLiteral("?tri=") + q(url(reference_)) +
+              QStringLiteral("><A HREF='") + dq(lienHtml(pageListe(run_.nomBase))) + QStringLiteral("?tri=") + q(url(reference_)) +
               QStringLiteral("&amp;zocase_clef=\" . zocase_html(zocase_lien($ref)) . \"'>\" . zocase_html($ref) . "
                              "\"</A></FONT></TD>\\n\";");
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF>\" . zocase_html($nom) . \"</TD>\\n\";");

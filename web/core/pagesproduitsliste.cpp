@@ -72,7 +72,7 @@ class PageListe {
       if (c.classe != QLatin1Char('D') && c.nom != prix_) montrees_ << c;
     }
     nom_ = !p_.MultiLibel ? description_ : run_.lib.isEmpty() ? reference_ : run_.lib.first();
-    page_ = echoHtml(pageListe(run.nomBase));
+    page_ = dq(lienHtml(pageListe(run.nomBase)));
   }
 
   QStringList ecrit() {
@@ -310,7 +310,7 @@ class PageListe {
     l_ << QStringLiteral("      echo \"<FONT FACE='Arial' SIZE=-2 COLOR='#000000'><B>(Cliquez sur le titre de votre choix "
                          "pour trier la liste)</B></FONT>\";");
     l_ << QStringLiteral("  } else {");
-    l_ << QStringLiteral("      echo \"<A HREF='") + echoHtml(pageCommande(run_.nomBase)) +
+    l_ << QStringLiteral("      echo \"<A HREF='") + dq(lienHtml(pageCommande(run_.nomBase))) +
               QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>\";");
     l_ << QStringLiteral("      echo \"<IMG SRC='commande.gif' BORDER=0 ALT='Commander...' NAME='im2'></A>\";");
     l_ << QStringLiteral("  }");
