@@ -59,14 +59,13 @@ function scenario(corps, delaiMs = 100000) {
 
 // The frame of that name once the page has it (ten seconds at most).
 async function cadre(page, nom) {
-  const limite = Date.now() + 10000;
-  for (;;) {
-    const f = page.frame({ name: nom });
-    if (f) return f;
-    const reste = limite - Date.now();
-    if (reste <= 0) throw new Error('cadre absent : ' + nom);
-    await page.waitForEvent('frameattached', { timeout: reste }).catch(() => {});
-  }
+  const element = await page.waitForSelector(`frame[name="${nom}"], iframe[name="${nom}"]`, {
+    state: 'attached',
+    timeout: 10000,
+  });
+  const f = await element.contentFrame();
+  if (!f) throw new Error('cadre absent : ' + nom);
+  return f;
 }
 
 // Serves the static page `fichier` with a UTF-8 header, as some servers do.
