@@ -1,8 +1,9 @@
 // Headless Chromium for the tests of the generated sites: Debian's browser
-// (ZO_CHROMIUM) driven through playwright-core, every wait bounded. A
-// scenario calls scenario(async (outils) => { ... }): a thrown error or a
-// failed check prints its message and exits with 1; the browser is always
-// closed.
+// driven through playwright-core, every wait bounded. The browser is the
+// one the test executable shares (chromium.js, at ZO_CHROMIUM_WS), else one
+// started for this scenario (ZO_CHROMIUM). A scenario calls
+// scenario(async (outils) => { ... }): a thrown error or a failed check
+// prints its message and exits with 1; its contexts are always closed.
 'use strict';
 const { chromium } = require('playwright-core');
 
@@ -32,8 +33,12 @@ function scenario(corps, delaiMs = 100000) {
     process.exit(1);
   }, delaiMs);
   (async () => {
-    const args = process.env.ZO_RACINE === '1' ? ['--no-sandbox'] : [];
-    navigateur = await chromium.launch({ executablePath: process.env.ZO_CHROMIUM, args, timeout: 30000 });
+    if (process.env.ZO_CHROMIUM_WS) {
+      navigateur = await chromium.connect(process.env.ZO_CHROMIUM_WS, { timeout: 30000 });
+    } else {
+      const args = process.env.ZO_RACINE === '1' ? ['--no-sandbox'] : [];
+      navigateur = await chromium.launch({ executablePath: process.env.ZO_CHROMIUM, args, timeout: 30000 });
+    }
     const dialogues = [];
     const nouveau = () => ouvreContexte(navigateur, dialogues);
     await corps({ nouveau, verifie, dialogues, adresse: process.argv[2], arguments: process.argv.slice(3) });
@@ -54,12 +59,21 @@ function scenario(corps, delaiMs = 100000) {
 
 // The frame of that name once the page has it (ten seconds at most).
 async function cadre(page, nom) {
-  for (let i = 0; i < 100; i++) {
-    const f = page.frame({ name: nom });
-    if (f) return f;
-    await page.waitForTimeout(100);
-  }
-  throw new Error('cadre absent : ' + nom);
+  const element = await page.waitForSelector(`frame[name="${nom}"], iframe[name="${nom}"]`, {
+    state: 'attached',
+    timeout: 10000,
+  });
+  const f = await element.contentFrame();
+  if (!f) throw new Error('cadre absent : ' + nom);
+  return f;
 }
 
-module.exports = { scenario, verifie, cadre };
+// Serves the static page `fichier` with a UTF-8 header, as some servers do.
+async function enUtf8(page, fichier) {
+  await page.route('**/' + fichier, async (route) => {
+    const r = await route.fetch();
+    await route.fulfill({ response: r, headers: { ...r.headers(), 'content-type': 'text/html; charset=UTF-8' } });
+  });
+}
+
+module.exports = { scenario, verifie, cadre, enUtf8 };

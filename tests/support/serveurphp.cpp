@@ -1,10 +1,11 @@
 #include "serveurphp.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -19,7 +20,7 @@ namespace {
 // (".php" runs, so the connection include is never shown as source).
 const char kRouteur[] = R"(<?php
 $zo_routeur_racine = realpath($_SERVER['DOCUMENT_ROOT']);
-$zo_routeur_fichier = realpath($zo_routeur_racine . parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
+$zo_routeur_fichier = realpath($zo_routeur_racine . rawurldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH)));
 if ($zo_routeur_fichier === false || strpos($zo_routeur_fichier, $zo_routeur_racine . DIRECTORY_SEPARATOR) !== 0 || !is_file($zo_routeur_fichier)) {
   return false;
 }
@@ -61,6 +62,69 @@ int socketLocal(int port, bool lie) {
 
 QString source() { return QString::fromLocal8Bit(qgetenv("ZO_FIXTURES")) + QStringLiteral("/../.."); }
 
+// The environment of a Node script: playwright-core and the browser.
+QProcessEnvironment environnementNode() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("NODE_PATH"), QDir::cleanPath(source() + QStringLiteral("/tests/navigateur/node_modules")));
+  env.insert(QStringLiteral("ZO_CHROMIUM"), QStandardPaths::findExecutable(QStringLiteral("chromium")));
+  env.insert(QStringLiteral("ZO_RACINE"), geteuid() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+  return env;
+}
+
+// The one Chromium of the test executable, a Playwright browser server
+// (tests/support/chromium.js) started at the first scenario. It stops when
+// the application ends, or with the executable (its input closes).
+class NavigateurPartage {
+ public:
+  // Its address, or empty (with the reason in `erreur`) when it did not start.
+  QString adresse(QString *erreur) {
+    if (!ws_.isEmpty() || tente_) {
+      *erreur = erreur_;
+      return ws_;
+    }
+    tente_ = true;
+    node_.setProcessEnvironment(environnementNode());
+    node_.start(QStringLiteral("node"), {QDir::cleanPath(source() + QStringLiteral("/tests/support/chromium.js"))});
+    if (!node_.waitForStarted(10000)) {
+      erreur_ = QStringLiteral("node ne démarre pas");
+    } else {
+      const QDeadlineTimer limite(40000);
+      QByteArray lu;
+      while (!lu.contains('\n') && node_.state() == QProcess::Running && !limite.hasExpired())
+        if (node_.waitForReadyRead(static_cast<int>(limite.remainingTime()))) lu += node_.readAllStandardOutput();
+      if (lu.startsWith("ws=") && lu.contains('\n')) ws_ = QString::fromUtf8(lu.mid(3, lu.indexOf('\n') - 3)).trimmed();
+      else erreur_ = QStringLiteral("le navigateur partagé ne démarre pas : ") + QString::fromUtf8(lu + node_.readAllStandardError());
+    }
+    if (ws_.isEmpty()) arrete();
+    *erreur = erreur_;
+    return ws_;
+  }
+  void arrete() {
+    if (node_.state() == QProcess::NotRunning) return;
+    node_.closeWriteChannel();
+    if (!node_.waitForFinished(10000)) {
+      node_.kill();
+      node_.waitForFinished(5000);
+    }
+  }
+
+ private:
+  QProcess node_;
+  QString ws_, erreur_;
+  bool tente_ = false;
+};
+
+NavigateurPartage *navigateurPartage() {
+  static NavigateurPartage *n = nullptr;
+  if (!n) {
+    n = new NavigateurPartage;
+    qAddPostRoutine([] {
+      navigateurPartage()->arrete();
+    });
+  }
+  return n;
+}
+
 }  // namespace
 
 ServeurPhp::~ServeurPhp() { arrete(); }
@@ -81,10 +145,12 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
                    QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
                    QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_), QStringLiteral("-t"), dossier, routeur});
   if (!php_.waitForStarted(10000)) return QStringLiteral("php -S ne démarre pas");
-  for (int essai = 0; essai < 100; ++essai) {  // 10 s at most
+  // Ready when it says so on its output ("... started") and its port answers.
+  const QDeadlineTimer limite(10000);
+  while (!limite.hasExpired()) {
     if (php_.state() == QProcess::NotRunning) return QStringLiteral("php -S s'est arrêté : ") + journal();
-    if (socketLocal(port_, false) == 0) return {};
-    QThread::msleep(100);
+    if (journal().contains(QStringLiteral("started")) && socketLocal(port_, false) == 0) return {};
+    php_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, limite.remainingTime())));
   }
   return QStringLiteral("php -S ne répond pas : ") + journal();
 }
@@ -136,10 +202,10 @@ QString Scenario::prerequisSite() {
 
 bool Scenario::lance(const QString &script, const QStringList &arguments, QString *sortie, int delaiMs) {
   QProcess node;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("NODE_PATH"), QDir::cleanPath(source() + QStringLiteral("/tests/navigateur/node_modules")));
-  env.insert(QStringLiteral("ZO_CHROMIUM"), QStandardPaths::findExecutable(QStringLiteral("chromium")));
-  env.insert(QStringLiteral("ZO_RACINE"), geteuid() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+  QProcessEnvironment env = environnementNode();
+  QString erreur;
+  const QString ws = navigateurPartage()->adresse(&erreur);
+  if (!ws.isEmpty()) env.insert(QStringLiteral("ZO_CHROMIUM_WS"), ws);
   node.setProcessEnvironment(env);
   node.setProcessChannelMode(QProcess::MergedChannels);
   node.start(QStringLiteral("node"), QStringList{QDir::cleanPath(source() + QStringLiteral("/tests/") + script)} + arguments);
@@ -148,7 +214,9 @@ bool Scenario::lance(const QString &script, const QStringList &arguments, QStrin
     node.kill();
     node.waitForFinished(5000);
   }
-  if (sortie) *sortie = QString::fromUtf8(node.readAll()) + (fini ? QString() : QStringLiteral("\n(délai dépassé)"));
+  if (sortie)
+    *sortie = QString::fromUtf8(node.readAll()) + (fini ? QString() : QStringLiteral("\n(délai dépassé)")) +
+              (erreur.isEmpty() ? QString() : QStringLiteral("\n") + erreur);
   return fini && node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0;
 }
 

@@ -43,9 +43,11 @@ class ServeurPhp {
 
 // Runs a Node scenario under tests/ with playwright-core (from
 // tests/navigateur/node_modules, see `npm ci` in scripts/test.sh) and
-// Debian's chromium. The scenario gets `arguments`, and in its environment
-// ZO_CHROMIUM (the browser) and NODE_PATH. Returns true when it exited
-// with 0; its output (both channels) in `sortie`.
+// Debian's chromium. One browser serves every scenario of the executable:
+// started at the first one, stopped when the application ends. The scenario
+// gets `arguments`, and in its environment ZO_CHROMIUM_WS (that browser),
+// ZO_CHROMIUM and NODE_PATH. Returns true when it exited with 0; its output
+// (both channels) in `sortie`.
 struct Scenario {
   static QString prerequisManquants();  // empty when node, chromium and playwright-core are here
   static QString prerequisSite();       // the same, and php for a site served by ServeurPhp

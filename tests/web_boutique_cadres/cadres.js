@@ -2,12 +2,14 @@
 // page, the menu's pictures load, the mouse over the selection button shows
 // selectn.gif and leaving it brings select.gif back, the basket lives in the
 // frameset, the start page shows the first visit, and both buttons open
-// their pages in the frame "bas". Usage: node cadres.js SHOP_URL BASE
+// their pages in the frame "bas"; the menu reads right under a UTF-8 header.
+// Usage: node cadres.js SHOP_URL BASE
 'use strict';
-const { scenario, cadre } = require('../support/navigateur.js');
+const { scenario, cadre, enUtf8 } = require('../support/navigateur.js');
 
 scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
   const { contexte, page } = await nouveau();
+  await enUtf8(page, 'btqmenu.htm');
   const reponse = await page.goto(adresse + 'Boutiq.php3');
   verifie(reponse.ok(), 'Boutiq.php3 : ' + reponse.status());
   verifie(/charset=windows-1252/i.test(reponse.headers()['content-type'] || ''), 'charset de Boutiq.php3');
@@ -19,6 +21,8 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
   verifie(menu.url().endsWith('/btqmenu.htm'), 'menu : ' + menu.url());
   verifie(bas.url().endsWith('/btqvide.php3'), 'bas : ' + bas.url());
   verifie((await bas.textContent('body')).includes('00000001'), 'compteur de la page de départ');
+  const alt = await menu.getAttribute('img[name=im1]', 'alt');
+  verifie(alt === 'Sélectionner...', 'texte du menu sous un en-tête UTF-8 : ' + alt);
 
   const images = await menu.$$eval('img', (is) => is.map((i) => [i.getAttribute('src'), i.complete && i.naturalWidth > 0]));
   verifie(images.length === 4, 'images du menu : ' + JSON.stringify(images));

@@ -378,7 +378,7 @@ class TstCadresBoutique : public QObject {
     const QByteArray menu = EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm")));
     QVERIFY(!menu.contains("<script>"));
     QVERIFY(menu.contains("<FONT FACE='Verdana&#39;&gt;&lt;script&gt;alert(1)&lt;/script&gt;' SIZE=+1"));
-    QVERIFY(menu.contains("<A HREF='Sel_l&#39;atelier.php3' TARGET='bas'"));
+    QVERIFY(menu.contains("<A HREF='Sel_l%27atelier.php3' TARGET='bas'"));
     QVERIFY(menu.contains("<B> L&#39;ATELIER</B>"));
   }
 

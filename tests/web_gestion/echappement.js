@@ -2,13 +2,11 @@
 // script runs. Usage: node echappement.js SITE_URL SCRIPT_TEXT IMAGE_TEXT
 'use strict';
 const { scenario } = require('../support/navigateur.js');
+const { identifie } = require('./compte.js');
 
 scenario(async ({ nouveau, verifie, adresse, arguments: [script, image] }) => {
   const { page } = await nouveau();
-  await page.goto(adresse + 'gestion.php3');
-  await page.fill('input[name=user]', 'zo');
-  await page.fill('input[name=pwd]', 'lumo');
-  await Promise.all([page.waitForNavigation(), page.click('input[type=submit]')]);
+  await identifie(page, adresse);
 
   await page.goto(adresse + 'tbl_client.php3?tri=nom');
   const noms = await page.$$eval('table[border] tr', (rs) => rs.slice(1).map((r) => r.cells[1].textContent));
@@ -17,5 +15,6 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [script, image] }) => {
   await Promise.all([page.waitForNavigation(), page.click('tr:has(td:text-is("8")) >> text=modifier')]);
   verifie((await page.inputValue('input[name=nom]')) === image, 'valeur du formulaire');
   verifie((await page.$$('img')).length === 0, 'une image a été créée dans le formulaire');
-  await page.waitForTimeout(300);
+  // Scripts of the page, had one been let through, have run by its load.
+  await page.waitForLoadState('load');
 });

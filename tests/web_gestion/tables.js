@@ -5,13 +5,11 @@
 // afterwards. Usage: node tables.js SITE_URL
 'use strict';
 const { scenario } = require('../support/navigateur.js');
+const { identifie } = require('./compte.js');
 
 scenario(async ({ nouveau, verifie, adresse }) => {
   const { page } = await nouveau();
-  await page.goto(adresse + 'gestion.php3');
-  await page.fill('input[name=user]', 'zo');
-  await page.fill('input[name=pwd]', 'lumo');
-  await Promise.all([page.waitForNavigation(), page.click('input[type=submit]')]);
+  await identifie(page, adresse);
 
   const liste = () =>
     page.$$eval('table[border] tr', (rs) => rs.slice(1).map((r) => Array.from(r.cells).map((c) => c.textContent)));

@@ -195,7 +195,7 @@ class TstPagesGestion : public QObject {
                 .contains("<FORM ACTION='gestion_acces.php3' METHOD=POST>"));
     QVERIFY(QFile::exists(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3"))));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tables.htm")))
-                .contains("<A HREF=\"tbl_a_b.php3?action=afficher&tri=code\""));
+                .contains("<A HREF=\"tbl_a_b.php3?action=afficher&amp;tri=code\""));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3")))
                 .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
   }

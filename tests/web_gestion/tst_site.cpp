@@ -1,9 +1,11 @@
 // The table-management site on its real consumers: the model's MySQL script
 // loaded into a private MariaDB, the site written by the driver's web-site,
 // served by PHP 8.2's built-in server and driven in headless Chromium. The
-// counter, the login and its refusals, list/insert/change/delete, escaping,
-// the account chosen by the visitor's address, and sqlmap. Every server,
-// browser and scanner run has a time limit and is stopped at the end.
+// counter, the login (the settings' long user and password) and its
+// refusals, list/insert/change/delete, escaping of values and of model texts
+// (with the query site of that model), the account chosen by the visitor's
+// address, forged requests, and sqlmap. Every server, browser and scanner
+// run has a time limit and is stopped at the end.
 
 #include <QDir>
 #include <QProcess>
@@ -28,6 +30,9 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 const char kScript[] = "<script>alert(1)</script>";
 const char kImage[] = "'><img src=x onerror=alert(2)>";
+// The initial account of the settings: 14 and 20 characters.
+const char kUser[] = "administrateur";
+const char kPwd[] = "Mot2Passe_Vingt_Car!";
 
 }  // namespace
 
@@ -50,13 +55,22 @@ class TstSiteGestion : public QObject {
 
   // A session of the access page for requests made with curl from
   // `interface`: the cookie file.
-  QString identifie(const QString &interface) {
-    const QString jarre = env_.chemin(QStringLiteral("cookies-") + interface);
+  QString identifie(const QString &interface, const QString &session = QString()) {
+    const QString jarre = env_.chemin(QStringLiteral("cookies-") + interface + session);
     QString corps;
     ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-c"), jarre, QStringLiteral("-d"),
-                      QStringLiteral("user=zo&pwd=lumo"), php_.adresse() + QStringLiteral("ventes.php3")},
+                      u("user=%1&pwd=%2").arg(u(kUser), u(kPwd)), php_.adresse() + QStringLiteral("ventes.php3")},
                      &corps);
     return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
+  }
+
+  // The token of the session in `jarre`, as its entry form carries it.
+  QString jeton(const QString &interface, const QString &jarre) {
+    QString corps;
+    ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre,
+                      php_.adresse() + QStringLiteral("tbl_client.php3?action=saisir")},
+                     &corps);
+    return QRegularExpression(QStringLiteral("name=zocase_jeton value='([0-9a-f]{64})'")).match(corps).captured(1);
   }
 
  private Q_SLOTS:
@@ -72,7 +86,8 @@ class TstSiteGestion : public QObject {
         {"Utilisateurs", u("Oui")},        {"Sens", u("Vertical")},       {"Compteurs", u("Oui")},
         {"LongTotal", u("200")},           {"mysql_connect", u("localhost")}, {"mysql_base", u("zoweb")},
         {"mysql_pwd", u("lecture'\\")},    {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")},
-        {"Couleur", u("000080")},          {"CouleurFond", u("FFFFFF")},  {"CouleurTextes", u("000000")}};
+        {"Couleur", u("000080")},          {"CouleurFond", u("FFFFFF")},  {"CouleurTextes", u("000000")},
+        {"UtilisateurInitial", u(kUser)},  {"MotPasseInitial", u(kPwd)}};
     for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
 
     // The database as the model's MySQL script makes it (options 1 to 3,
@@ -82,8 +97,14 @@ class TstSiteGestion : public QObject {
     QString sortie;
     // The settings' accounts: the local one may do everything, the
     // configured one only read.
+    // The model whose texts need escaping, its own database and sites.
+    const QString textes = env_.chemin(QStringLiteral("textes.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(textes, encodeFichesMLD(zo::test::modeleTextes())));
+    const QString chargementTextes = base_.chargeScriptModele(textes, env_.chemin(QStringLiteral("textes.sql")));
+    QVERIFY2(chargementTextes.isEmpty(), qPrintable(chargementTextes));
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                                           "GRANT ALL ON ventes.* TO 'zolocal'@'localhost';"
+                                          "GRANT ALL ON textes.* TO 'zolocal'@'localhost';"
                                           "CREATE USER 'zoweb'@'localhost' IDENTIFIED BY 'lecture''\\\\';"
                                           "GRANT SELECT ON ventes.* TO 'zoweb'@'localhost';"),
                              &sortie) == 0,
@@ -93,6 +114,12 @@ class TstSiteGestion : public QObject {
     QDir().mkpath(site_);
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, site_});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QString dossierTextes = QDir(site_).filePath(QStringLiteral("textes"));
+    QDir().mkpath(dossierTextes);
+    for (const char *operation : {"web-site", "web-query"}) {
+      const auto rt = EnvironnementTest::lanceDriver({u(operation), textes, dossierTextes});
+      QVERIFY2(rt.code == 0, qPrintable(rt.erreurs));
+    }
     const QString e = php_.demarre(site_, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
   }
@@ -133,17 +160,22 @@ class TstSiteGestion : public QObject {
     scenario(QStringLiteral("web_gestion/echappement.js"), {u(kScript), u(kImage)});
   }
 
+  // A model's description, quotes, markup and a blank in its table names:
+  // shown as text in both sites, every link and form reaching its page.
+  void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {QStringLiteral("textes"), u(zo::test::kDescriptionScript)});
+  }
+
   // From 127.0.0.2 the configured, read-only account is used: the login
   // works, an insert is refused; from 127.0.0.1 the local account inserts.
   void visitorAddressChoosesTheAccount() {
-    const QString insertion = QStringLiteral("action=remplir&ref=%1&nom=Adresse&ville=&ne_le=&actif=N&zocase_cpt=");
+    const QString insertion = QStringLiteral("action=remplir&ref=%1&nom=Adresse&ville=&ne_le=&actif=N&zocase_cpt=&zocase_jeton=%2");
     for (const auto &[interface, numero, accepte] :
          {std::tuple{u("127.0.0.2"), 40, false}, std::tuple{u("127.0.0.1"), 41, true}}) {
       const QString jarre = identifie(interface);
       QVERIFY2(!jarre.isEmpty(), qPrintable(interface + php_.journal()));
       QString corps;
       QVERIFY(ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre,
-                                QStringLiteral("-d"), insertion.arg(numero),
+                                QStringLiteral("-d"), insertion.arg(numero).arg(jeton(interface, jarre)),
                                 php_.adresse() + QStringLiteral("tbl_client.php3")},
                                &corps));
       QCOMPARE(corps.contains(u("Opération refusée !")), !accepte);
@@ -152,24 +184,57 @@ class TstSiteGestion : public QObject {
     }
   }
 
+  // Logged in, a data-changing action by GET, or posted without the
+  // session's token, with a wrong one, one in the address only, or another
+  // session's, shows the refusal page and changes nothing.
+  void forgedRequestsChangeNothing() {
+    const QString local = QStringLiteral("127.0.0.1");
+    const QString jarre = identifie(local, QStringLiteral("-a")), autre = identifie(local, QStringLiteral("-b"));
+    QVERIFY(!jarre.isEmpty() && !autre.isEmpty());
+    const QString bon = jeton(local, jarre), etranger = jeton(local, autre);
+    QVERIFY(!bon.isEmpty() && !etranger.isEmpty() && bon != etranger);
+    const QStringList avant = lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli"));
+    const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
+    QVERIFY(!cpt.isEmpty());
+    const QString page = php_.adresse() + QStringLiteral("tbl_client.php3");
+    const QString maj = u("action=maj&oldref=3&ref=3&nom=Pirate&ville=x&ne_le=&actif=N&zocase_cpt=") + cpt;
+    const QList<QStringList> cas = {
+        {QStringLiteral("-G"), QStringLiteral("-d"), maj, page},
+        {QStringLiteral("-G"), QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt, page},
+        {QStringLiteral("-G"), QStringLiteral("-d"), u("action=remplir&ref=99&nom=Pirate&zocase_cpt=&zocase_jeton=") + bon, page},
+        {QStringLiteral("-d"), maj, page},
+        {QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt + u("&zocase_jeton=") + QString(64, u'0'), page},
+        {QStringLiteral("-d"), maj, page + u("?zocase_jeton=") + bon},
+        {QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt + u("&zocase_jeton=") + etranger, page},
+    };
+    for (const QStringList &c : cas) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl(QStringList{QStringLiteral("-b"), jarre} + c, &corps));
+      QVERIFY2(corps.contains(u("Accés refusé !")) && !corps.contains(u("GESTION")), qPrintable(c.join(u(" ")) + corps));
+    }
+    QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
+  }
+
   // sqlmap, batch and time-limited, finds no injection in the access page,
-  // the sort column, the row links and the insert.
+  // the sort column, the row links and the insert (posted with the token).
   void sqlmapFindsNoInjection() {
     const QString jarre = identifie(QStringLiteral("127.0.0.1"));
     QVERIFY(!jarre.isEmpty());
+    const QString bon = jeton(QStringLiteral("127.0.0.1"), jarre);
+    QVERIFY(!bon.isEmpty());
     QString session;
     for (const QByteArray &l : EnvironnementTest::litOctets(jarre).split('\n'))
       if (l.contains("PHPSESSID")) session = QString::fromLatin1(l).section(QLatin1Char('\t'), 6).trimmed();
     QVERIFY(!session.isEmpty());
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), QStringLiteral("--data=user=zo&pwd=x")},
+        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), u("--data=user=%1&pwd=x").arg(u(kUser))},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=afficher&tri=num_cli"), QStringLiteral("-p"),
          QStringLiteral("tri")},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=1"), QStringLiteral("-p"),
          QStringLiteral("ref,zocase_cpt")},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3"),
-         QStringLiteral("--data=action=remplir&ref=90&nom=a&ville=b&ne_le=01/01/2000&actif=N&zocase_cpt="),
+         QStringLiteral("--data=action=remplir&ref=90&nom=a&ville=b&ne_le=01/01/2000&actif=N&zocase_cpt=&zocase_jeton=") + bon,
          QStringLiteral("-p"), QStringLiteral("ref,nom,ne_le")},
     };
     for (const QStringList &cible : cibles) {

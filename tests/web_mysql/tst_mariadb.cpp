@@ -21,7 +21,7 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 const QStringList kColonnesProduits = {
     u("zocase_cpts|zocase_site|int(11)|NO"),   u("zocase_cpts|zocase_gest|int(11)|NO"),
     u("zocase_cpts|zocase_cons|int(11)|NO"),   u("zocase_cpts|zocase_btq|int(11)|NO"),
-    u("zocase_cpts|zocase_cpt|int(8)|NO"),     u("zocase_users|zocase_user|char(10)|NO"),
+    u("zocase_cpts|zocase_cpt|int(8)|NO"),     u("zocase_users|zocase_user|varchar(255)|NO"),
     u("zocase_users|zocase_pwd|varchar(255)|NO"), u("zocase_users|zocase_cpt|int(8)|NO"),
 };
 

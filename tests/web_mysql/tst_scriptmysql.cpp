@@ -174,7 +174,7 @@ class TstScriptMySql : public QObject {
     const ScriptMySql s = GenereScriptMySql(fiches, u("clients"), OptionsMySql::initiales(),
                                             reglages(utilisateurs, compteurs), listes);
     const QStringList &l = s.lignes;
-    QCOMPARE(l.contains(ligne(u("zocase_user"), u("CHAR(10)  not null,"))), tableUsers);
+    QCOMPARE(l.contains(ligne(u("zocase_user"), u("VARCHAR(255)  not null,"))), tableUsers);
     QCOMPARE(l.contains(ligne(u("zocase_pwd"), u("VARCHAR(255)  not null,"))), tableUsers);
     QCOMPARE(l.contains(u("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers);
     QCOMPARE(l.contains(u("CREATE        INDEX zocase_users_FK1 ON zocase_users(zocase_pwd asc);")), tableUsers);

@@ -4,8 +4,9 @@
 // check box that removes an entry; the order form with its table, totals and
 // text copy computed on the server (a price changed in the basket from the
 // console changes nothing); Controle() and its messages in order; the six
-// cookies filling the form again; markup shown as text; and a reload of the
-// frameset emptying the basket.
+// cookies filling the form again; markup shown as text; quantities that are
+// not whole numbers from 1 to 9999 kept out of the basket; and a reload of
+// the frameset emptying the basket.
 // Usage: node boutique.js SITE_URL
 'use strict';
 const { scenario } = require('../support/navigateur.js');
@@ -63,6 +64,12 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   await bas().click('tr:has(font:text-is("A12")) input[type=checkbox]');
   verifie(JSON.stringify(await panier()) === '{}', 'entrée retirée : ' + JSON.stringify(await panier()));
   verifie((await bas().inputValue('tr:has(font:text-is("A12")) input[type=text]')) === '0', 'quantité remise à 0');
+  // A quantity that is not a whole number from 1 to 9999 stays out of the basket.
+  for (const mauvaise of ['-2', '1,5', 'abc', '0']) {
+    await quantite('E05', mauvaise);
+    const reste = await bas().inputValue('tr:has(font:text-is("E05")) input[type=text]');
+    verifie(JSON.stringify(await panier()) === '{}' && reste === '', 'quantité ' + mauvaise + ' : ' + reste);
+  }
 
   // Markup in a description shows as text; a name with a quote goes in.
   const textes = await bas().$$eval('form[name=frm] td', (ts) => ts.map((t) => t.textContent));

@@ -143,16 +143,17 @@ class TstProduits : public QObject {
 
   // The order read from the product table by the basket's keys (zocase_cpt
   // 1 to 7 in the order of insertion): amounts rounded to the hundredth,
-  // below 1.00 in the same shape, a quantity that is not a whole number
-  // counting as 0, an unknown key left out, an empty basket.
+  // below 1.00 in the same shape, the largest quantity billed as shown, an
+  // unknown key left out, an empty basket; a quantity that is not a whole
+  // number from 1 to 9999 refuses the order: the message, no order, no form.
   void orderAmountsOnTheServer() {
     const QString blancs(56, QLatin1Char(' '));
     const QList<QPair<QString, QStringList>> cas = {
         {u("6=1"), {u("|F03___________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
         {u("7=3"), {u("|G04___________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
-        {u("1=x&99=1"),
-         {u("|A12___________|Stylo___________________________________|___x_|_______1.50|__________0.00|"),
-          blancs + u("| Montant Total : |__________0.00|")}},
+        {u("1=9999&99=1"),
+         {u("|A12___________|Stylo___________________________________|9999_|_______1.50|______14998.50|"),
+          blancs + u("| Montant Total : |______14998.50|")}},
         {u("2=2"),
          {blancs + u("| Montant Total : |_________20.00|"), blancs + u("| Frais de port : |__________1.00|"),
           blancs + u("|       A PAYER : |_________21.00|")}},
@@ -168,6 +169,15 @@ class TstProduits : public QObject {
       const QString bdc = m.captured(1);
       for (const QString &ligne : lignes) QVERIFY2(bdc.contains(u("\n") + ligne + u("\n")), qPrintable(panier + u(":\n") + bdc));
       QCOMPARE(bdc.count(u("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
+    }
+    for (const char *panier : {"1=-2", "1=1,5", "1=abc", "1=x&99=1", "1=0", "1=10000", "1=99999999999999999999",
+                               "6=1&1=2.5"}) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl({u("-G"), u("--data-urlencode"), u("zocase_panier=") + u(panier),
+                                php_.adresse() + u("cmd_papeterie.php3")},
+                               &corps));
+      QVERIFY2(corps.contains(u("Commande refusée : la quantité de l'article A12")), qPrintable(panier + corps.right(2000)));
+      QVERIFY2(!corps.contains(u("Bon de Commande\" size")) && !corps.contains(u("OUI je confirme")), panier);
     }
   }
 

@@ -15,34 +15,17 @@ QString t(const char *s) { return QString::fromUtf8(s); }
 // The two buttons of the menu: search page and order form, each a link and
 // its picture; the pictures change under the mouse (display()).
 QStringList boutons(const QString &nomBase) {
-  const QString base = echappeHtml(nomBase);
-  return {QStringLiteral("         <A HREF='Sel_") + base +
-              QStringLiteral(".php3' TARGET='bas' ONMOUSEOVER='display(2)' ONMOUSEOUT='display(1)'>"),
+  return {QStringLiteral("         <A HREF='") + lienHtml(QStringLiteral("Sel_") + nomBase + QStringLiteral(".php3")) +
+              QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(2)' ONMOUSEOUT='display(1)'>"),
           t("         <IMG SRC='select.gif' BORDER=0 ALT='Sélectionner...' NAME='im1'></A>"),
-          QStringLiteral("         <A HREF='cmd_") + base +
-              QStringLiteral(".php3' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>"),
+          QStringLiteral("         <A HREF='") + lienHtml(QStringLiteral("cmd_") + nomBase + QStringLiteral(".php3")) +
+              QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>"),
           QStringLiteral("         <IMG SRC='commande.gif' BORDER=0 ALT='Commander...' NAME='im2'></A>")};
 }
 
 QString ligneBoutiq() { return QStringLiteral("         <IMG SRC='boutiq.gif' BORDER=0>"); }
 
 }  // namespace
-
-QString echappeHtml(const QString &texte) {
-  QString r;
-  r.reserve(texte.size());
-  for (const QChar c : texte) {
-    switch (c.unicode()) {
-      case '&': r += QStringLiteral("&amp;"); break;
-      case '<': r += QStringLiteral("&lt;"); break;
-      case '>': r += QStringLiteral("&gt;"); break;
-      case '"': r += QStringLiteral("&quot;"); break;
-      case '\'': r += QStringLiteral("&#39;"); break;
-      default: r += c;
-    }
-  }
-  return r;
-}
 
 void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
   if (tete.php) page << ligneEnTeteCharset();
@@ -134,6 +117,8 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
     l << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
   }
   l << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  // A static page: read right whatever charset its server sends.
+  referencesHtml(l);
   return l;
 }
 

@@ -1,16 +1,12 @@
 #pragma once
-// Pieces the pages of the online shop share: the escaping of a generation
-// time text placed in HTML, and the common head of a shop page. The writers
+// Pieces the pages of the online shop share: the common head of a shop
+// page. The writers
 // of the frameset and of the menu (declared with the steps) live beside them.
 
 #include <QString>
 #include <QStringList>
 
 namespace zo::web {
-
-// A text placed in HTML, as text or inside a quoted attribute value: & < >
-// " and ' escaped. Plain names and colours come back unchanged.
-QString echappeHtml(const QString &texte);
 
 // The head lines of a shop page, from its first line to the Generator META
 // (or REVISIT-AFTER): the charset line of a PHP page, the banner, the HTML

@@ -107,7 +107,8 @@ void EcritScriptImages(QStringList &page) {
 
 void EcritSelectOperateur(QStringList &page, const QString &colonne) {
   const QStringList textes = {
-      QStringLiteral("&nbsp;<SELECT NAME=sel") + colonne + QLatin1Char('>'),
+      QStringLiteral("&nbsp;<SELECT NAME=") + dq(echappeHtml(valeurAttribut(QStringLiteral("sel") + colonne))) +
+          QLatin1Char('>'),
       QStringLiteral("<OPTION VALUE='&lt;'>&lt;"),
       QStringLiteral("<OPTION VALUE='='>="),
       QStringLiteral("<OPTION VALUE='&gt;'>&gt;"),
@@ -128,7 +129,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
   ecritNoCache(l);
   l << QStringLiteral("<META NAME='Description' CONTENT=''>");
   l << QStringLiteral("<META NAME='Keywords' CONTENT=''>");
-  l << QStringLiteral("<META NAME='Author' CONTENT='") + auteurPages().toHtmlEscaped() + QStringLiteral("'>");
+  l << QStringLiteral("<META NAME='Author' CONTENT='") + echappeHtml(auteurPages()) + QStringLiteral("'>");
   l << QStringLiteral("<META NAME='Generator' CONTENT='Zo Case'>");
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
@@ -140,7 +141,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     << QStringLiteral("    <TR>");
   l << QStringLiteral("   <TD ALIGN='CENTER' BGCOLOR='#") + p.Couleur + QStringLiteral("'><BR>");
   l << QStringLiteral("       <FONT FACE='") + p.PoliceTitres + t("' COLOR='#FFFFFF' SIZE=+3><B>Base de données ") +
-           majuscules(nomBase).toHtmlEscaped() + QStringLiteral("</B></FONT><BR><BR>");
+           echappeHtml(majuscules(nomBase)) + QStringLiteral("</B></FONT><BR><BR>");
   l << QStringLiteral("   </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>")
     << QStringLiteral("<BR><BR>") << QStringLiteral("<HR width=80% size=4>");
   l << QStringLiteral("<TABLE>") << QStringLiteral("  <COL SPAN=2>") << QString();
@@ -152,7 +153,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     l << QStringLiteral("    <TR>");
     l << QStringLiteral("      <TD HEIGHT=50 VALIGN='MIDDLE'><FONT FACE='Wingdings' SIZE=+2 COLOR='#") + p.Couleur +
              QStringLiteral("'><B>l</B></FONT>&nbsp;&nbsp;</TD>");
-    l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + QFileInfo(trouve).fileName() +
+    l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + lienHtml(QFileInfo(trouve).fileName()) +
              QStringLiteral("'><FONT SIZE=+1><B>") + t(site.texte) + QStringLiteral("</B></FONT></A></TD>");
     l << QStringLiteral("    </TR>");
     if (&site != &kSites[2]) l << QString();

@@ -18,7 +18,8 @@ void EcritStyle(QStringList &page, const PreferencesWeb &p);
 void EcritStyleBoutique(QStringList &page, const PreferencesWeb &p);
 // The roll-over script of the shop buttons im1 and im2, 36 lines.
 void EcritScriptImages(QStringList &page);
-// The comparison chooser "sel<colonne>" of a search page, five PHP lines.
+// The comparison chooser "sel<colonne>" of a search page, five PHP lines
+// (`colonne` as the model names it).
 void EcritSelectOperateur(QStringList &page, const QString &colonne);
 
 // Writes a page: Windows-1252, CR LF, replaced safely. False (with the

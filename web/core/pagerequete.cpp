@@ -125,7 +125,7 @@ class Page {
     l_ << QStringLiteral("if (count($conditions) > 0) {$clause .= \" where \" . implode(\" and \", $conditions);}");
     l_ << QStringLiteral("$clause .= \" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\";");
     echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + dq(p_.Couleur) +
-             QStringLiteral("'>") + gras(dq(titre_), titresGras(p_)) + QStringLiteral("</FONT><BR><BR>"),
+             QStringLiteral("'>") + gras(dq(echappeHtml(titre_)), titresGras(p_)) + QStringLiteral("</FONT><BR><BR>"),
          "");
   }
 
@@ -135,13 +135,13 @@ class Page {
                                                         : QStringLiteral("<table border=1 width=70%>\\n"),
          "");
     echo(QStringLiteral("<tr>"), "");
-    const QString page = dq(nomPageRequete(table_));
+    const QString page = dq(url(nomPageRequete(table_)));
     for (const ColonneRequete &col : premiere_) {
       const QString tri = dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)));
       l_ << QStringLiteral("echo \"<th BGCOLOR=#") + dq(p_.Couleur) + QStringLiteral("><A HREF=\\\"\" . zocase_html(\"") +
                 page + QStringLiteral("?tri=") + tri + QStringLiteral("\" . $lien) . \"\\\"><FONT FACE='") +
                 dq(p_.PoliceTitres) + QStringLiteral("' COLOR='#FFFFFF'>") +
-                gras(dq(col.nom.toHtmlEscaped()), titresGras(p_)) + QStringLiteral("</FONT></A></th>\";");
+                gras(dq(echappeHtml(col.nom)), titresGras(p_)) + QStringLiteral("</FONT></A></th>\";");
     }
     if (fenetre_)
       echo(QStringLiteral("<th BGCOLOR=#") + dq(p_.Couleur) +
@@ -232,7 +232,7 @@ class Page {
     l_ << QStringLiteral("    echo \"<IMG SRC='\" . zocase_html($photo) . \"' BORDER=0 ALT='\" . zocase_html(zocase_valeur($ligne, ") +
               chaine(photo_) + QStringLiteral(")) . \"' align='absmiddle'>\";");
     l_ << QStringLiteral("  } else {");
-    echo(QStringLiteral("<IMG SRC='nophoto.gif' BORDER=0 WIDTH=31 HEIGHT=26 align='absmiddle'>&nbsp;&nbsp;&nbsp;"), "    ");
+    echo(QStringLiteral("<IMG SRC='photo.gif' BORDER=0 WIDTH=31 HEIGHT=26 align='absmiddle'>&nbsp;&nbsp;&nbsp;"), "    ");
     l_ << QStringLiteral("  }");
   }
 
@@ -243,7 +243,7 @@ class Page {
       if (limite >= 0 && ++compte > limite) break;
       if (majuscules(p_.Labels) == QLatin1String("OUI"))
         echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("' COLOR='#") + dq(p_.Couleur) +
-             QStringLiteral("'>") + gras(dq(col.nom.toHtmlEscaped()) + QStringLiteral(" : "), titresGras(p_)) +
+             QStringLiteral("'>") + gras(dq(echappeHtml(col.nom)) + QStringLiteral(" : "), titresGras(p_)) +
              QStringLiteral("</FONT><FONT COLOR='#000082'>"));
       valeur(col, "  ");
       l_ << QStringLiteral("  echo zocase_html($v);");

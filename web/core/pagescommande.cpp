@@ -113,7 +113,7 @@ const char *const kFinScript[] = {
 
 // The order's helpers: an amount in hundredths, rounded, the point before
 // the last two digits and "_" in front up to the width plus one; a column
-// padded with "_"; a whole quantity (any other text counts as 0).
+// padded with "_"; a quantity: a whole number from 1 to 9999, else 0.
 const char *const kFonctions[] = {
     R"~(function zocase_montant($montant, $largeur) {)~",
     R"~(  $centimes = round($montant * 100);)~",
@@ -126,7 +126,8 @@ const char *const kFonctions[] = {
     R"~(  return $devant ? $blancs . $texte : $texte . $blancs;)~",
     R"~(})~",
     R"~(function zocase_quantite($texte) {)~",
-    R"~(  return preg_match('/^[0-9]+$/', trim($texte)) ? (int)trim($texte) : 0;)~",
+    R"~(  $texte = trim((string)$texte);)~",
+    R"~(  return (preg_match('/^[0-9]{1,4}$/', $texte) && (int)$texte >= 1) ? (int)$texte : 0;)~",
     R"~(})~",
 };
 
@@ -261,6 +262,16 @@ class PageCommande {
                           QLatin1Char('+') + QString(11, QLatin1Char('-')) + QLatin1Char('+') +
                           QString(14, QLatin1Char('-')) + QLatin1Char('+');
     const QString marge = QString(56, QLatin1Char(' '));
+    // An order with a quantity that is not a whole number from 1 to 9999
+    // is refused whole: the message, and neither the order nor its form.
+    l_ << QStringLiteral("  $zocase_refus = false;") << QStringLiteral("  foreach ($commande as $article)")
+       << QStringLiteral("    {");
+    l_ << QStringLiteral("    if (zocase_quantite($article[1]) == 0) {$zocase_refus = true; echo \"<FONT COLOR='#FF0000'><B>") +
+              t("Commande refusée : la quantité de l'article ") + QStringLiteral("\" . zocase_html(zocase_valeur($article[0], \"") + dq(reference_) +
+              QStringLiteral("\")) . \" (\" . zocase_html($article[1]) . \") ") +
+              t("doit être un nombre entier de 1 à 9999.") + QStringLiteral("</B></FONT><BR>\\n\";}");
+    l_ << QStringLiteral("    }");
+    l_ << QStringLiteral("  if (!$zocase_refus) {");
     l_ << QStringLiteral("  $cadre = \"") + cadre + QStringLiteral("\";");
     l_ << QStringLiteral("  $boite = \"") + marge + QStringLiteral("+-----------------+--------------+\";");
     l_ << QStringLiteral("  $bdc = \"\\n\" . $cadre . \"\\n") +
@@ -280,18 +291,18 @@ class PageCommande {
     l_ << QStringLiteral("  foreach ($commande as $article)") << QStringLiteral("    {");
     l_ << QStringLiteral("    $ref = ") + v(reference_) + QLatin1Char(';');
     l_ << QStringLiteral("    $nom = ") + v(nom_) + QLatin1Char(';');
-    l_ << QStringLiteral("    $quantite = $article[1];");
+    l_ << QStringLiteral("    $quantite = zocase_quantite($article[1]);");
     l_ << QStringLiteral("    $prix = (float)") + v(Trim(o_.TabPrx)) + QLatin1Char(';');
     l_ << QStringLiteral("    $port = ") +
               (port_ ? QStringLiteral("(float)") + v(Trim(o_.TabPrt)) : QStringLiteral("0")) + QLatin1Char(';');
-    l_ << QStringLiteral("    $totalligne = round(zocase_quantite($quantite) * $prix, 2);");
-    l_ << (o_.typePort() == PortBoutique::Montant ? QStringLiteral("    $ligneport = round(zocase_quantite($quantite) * $port, 2);")
-                      : QStringLiteral("    $ligneport = round(zocase_quantite($quantite) * $prix * $port / 100, 2);"));
+    l_ << QStringLiteral("    $totalligne = round($quantite * $prix, 2);");
+    l_ << (o_.typePort() == PortBoutique::Montant ? QStringLiteral("    $ligneport = round($quantite * $port, 2);")
+                                                  : QStringLiteral("    $ligneport = round($quantite * $prix * $port / 100, 2);"));
     l_ << QStringLiteral("    $totalport += $ligneport;") << QStringLiteral("    $soustotal += $totalligne;");
     l_ << QStringLiteral("    $prixprod = zocase_montant($prix, 10);") << QStringLiteral("    $mntprod = zocase_montant($totalligne, 13);");
     echo(QStringLiteral("<TR>\\n"));
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") + C +
-              QStringLiteral("><A HREF='") + q(pageListe(run_.nomBase)) + QStringLiteral("?tri=") + q(url(reference_)) +
+              QStringLiteral("><A HREF='") + dq(lienHtml(pageListe(run_.nomBase))) + QStringLiteral("?tri=") + q(url(reference_)) +
               QStringLiteral("&amp;zocase_clef=\" . zocase_html(zocase_lien($ref)) . \"'>\" . zocase_html($ref) . "
                              "\"</A></FONT></TD>\\n\";");
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF>\" . zocase_html($nom) . \"</TD>\\n\";");
@@ -336,7 +347,7 @@ class PageCommande {
     l_ << QStringLiteral("  echo \"<INPUT TYPE=\\\"hidden\\\" NAME=\\\"=Bon de Commande\\\" size=80 VALUE=\\\"\" . "
                          "zocase_html($bdc) . \"\\\">\\n\";");
     echo(QStringLiteral("</TD>\\n</TR>\\n</TABLE>\\n"));
-    l_ << QStringLiteral("} ?>");
+    l_ << QStringLiteral("  }") << QStringLiteral("} ?>");
   }
 
   void ligne(const QString &libelle, const QString &champ, const QString &colspan = QStringLiteral(" colspan=3")) {
@@ -356,6 +367,7 @@ class PageCommande {
   }
 
   void client() {
+    l_ << QStringLiteral("<?php if (empty($zocase_refus)) { ?>");
     l_ << QStringLiteral("<table align=Center border=0 cellspacing=2>") << QStringLiteral("<COL SPAN=4>");
     pleine({QStringLiteral("    <HR size=4>")});
     ligne(QStringLiteral("Code client :"), QStringLiteral("<INPUT NAME='code' size=6>"));
@@ -394,7 +406,7 @@ class PageCommande {
                          "font-style:normal; font-weight:Bold; font-size:8pt; text-indent:8pt; cursor:hand;' VALUE='Imprimer "
                          "le Bon de Commande' OnClick='javascript:imprimer()'>");
     l_ << QStringLiteral("    <HR width=50% size=4>") << QStringLiteral("  </td>") << QStringLiteral(" </tr>");
-    l_ << QStringLiteral("</table>") << QString() << QStringLiteral("</FORM>");
+    l_ << QStringLiteral("</table>") << QString() << QStringLiteral("<?php } ?>") << QStringLiteral("</FORM>");
   }
 
   void conditions() {

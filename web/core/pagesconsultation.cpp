@@ -41,8 +41,8 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   for (const QString &entree : tables) {
     const QString table = Trim(Left(entree, 16));
     const QString texte = vertical ? titreTable(c.index(), table) : majuscules(Left(table, 1)) + Mid(table, 2);
-    liens << QStringLiteral("<A HREF=\"") + nomPageSelection(table).toHtmlEscaped() +
-                 QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
+    liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageSelection(table)) + QStringLiteral("\" TARGET=\"bas\"><B>") +
+                 echappeHtml(texte) + QStringLiteral("</B></A>");
   }
 
   return pageMenu(p, vertical, QStringLiteral("CONSULTATION"), "+1", QStringLiteral("Consultation ") + NOMBASE, NOMBASE,

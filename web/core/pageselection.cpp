@@ -3,8 +3,6 @@
 
 #include "pageselection.h"
 
-#include <QUrl>
-
 #include "colonnesrequete.h"
 #include "fragments.h"
 #include "pagesconsultation.h"
@@ -29,7 +27,8 @@ void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) 
     l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
              QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
   }
-  echo(l, dq(c.caption()) + QStringLiteral(" :<SELECT name=") + dq(nomChamp) + QLatin1Char('>'));
+  echo(l, dq(echappeHtml(c.caption())) + QStringLiteral(" :<SELECT name=") + dq(echappeHtml(valeurAttribut(nomChamp))) +
+              QLatin1Char('>'));
   echo(l, QStringLiteral("<OPTION VALUE=''> --Tous--"));
   if (!c.reference.isEmpty()) {
     l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
@@ -44,24 +43,25 @@ void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) 
 }
 
 void champ(QStringList &l, const ColonneRequete &c, const QString &cle) {
-  const QString nom = dq(c.nom);
+  const QString nom = dq(echappeHtml(valeurAttribut(c.nom)));
+  const QString caption = dq(echappeHtml(c.caption()));
   if (c.classe == QLatin1Char('B')) {
     choixCle(l, c, c.nom == cle ? QStringLiteral("ref") : c.nom);
   } else if (c.classe == QLatin1Char('D')) {
     return;
   } else if (c.type == QLatin1String("Date")) {
-    echo(l, dq(c.caption()));
-    EcritSelectOperateur(l, nom);
+    echo(l, caption);
+    EcritSelectOperateur(l, c.nom);
     l << QStringLiteral("  echo \"<input type=text name=") + nom + QStringLiteral(" size=10 value='\" . date(\"d/m/Y\") . \"'><BR><BR>\";");
   } else if (c.type == QLatin1String("Bool")) {
-    echo(l, dq(c.caption()) + QStringLiteral(" :"));
+    echo(l, caption + QStringLiteral(" :"));
     echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='' CHECKED> Tous"));
     echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='N'> Non"));
     echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='Y'> Oui<BR><BR>"));
   } else {
-    echo(l, dq(c.caption()));
-    EcritSelectOperateur(l, nom);
-    echo(l, QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + dq(c.taille) +
+    echo(l, caption);
+    EcritSelectOperateur(l, c.nom);
+    echo(l, QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + tailleChamp(c.taille) +
                 QStringLiteral("><BR><BR>"));
   }
 }
@@ -90,7 +90,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   l << QStringLiteral("<CENTER>") << QStringLiteral("<HR size=4 width=60%>");
   l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
            (gras ? QStringLiteral("'><B>") : QStringLiteral("'>"));
-  l << titreTable(c.index(), table);
+  l << echappeHtml(titreTable(c.index(), table));
   l << (gras ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>"));
   l << QStringLiteral("<BR>") << QStringLiteral("<HR size=4 width=60%>") << QStringLiteral("<BR>");
   l << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
@@ -100,8 +100,8 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
            (gras ? QStringLiteral("<B>") + selection + QStringLiteral("</B>") : selection) + QStringLiteral("</FONT></TD>");
   l << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
   l << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  const QString action = nomPageRequete(table) + QStringLiteral("?tri=") + QString::fromLatin1(QUrl::toPercentEncoding(cle));
-  l << QStringLiteral("<FORM ACTION='") + action.toHtmlEscaped() + QStringLiteral("' METHOD=POST>");
+  l << QStringLiteral("<FORM ACTION='") + lienHtml(nomPageRequete(table)) + QStringLiteral("?tri=") + echappeHtml(url(cle)) +
+           QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col, cle);
   l << QStringLiteral("?>");

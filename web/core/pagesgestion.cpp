@@ -89,14 +89,15 @@ QStringList GenereIdentification(const ContexteSite &c) {
   l << QStringLiteral("    </TD>") << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
   l << QStringLiteral("      <TD BGCOLOR='#") + p.CouleurMenu + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
   const QString formulaire =
-      QStringLiteral("  echo \"<FORM ACTION='") + dq(nomPageAcces(c.nomBase)) + QStringLiteral("' METHOD=POST>\";");
+      QStringLiteral("  echo \"<FORM ACTION='") + dq(lienHtml(nomPageAcces(c.nomBase))) + QStringLiteral("' METHOD=POST>\";");
   l << QStringLiteral("<?php") << QStringLiteral("  $ip = $_SERVER['REMOTE_ADDR']; ")
     << QStringLiteral("  if ($ip == \"127.0.0.1\") {") << QStringLiteral("/*  Local Host */") << formulaire
     << QStringLiteral("  } else {") << QStringLiteral("/*  Serveur */") << formulaire << QStringLiteral("  }")
     << QStringLiteral("?>");
   l << QStringLiteral("<BR>");
-  l << QStringLiteral("Utilisateur : <INPUT TYPE=\"text\" NAME=\"user\" SIZE=10 MAXLENGTH=10>");
-  l << QStringLiteral("Mot de passe : <INPUT TYPE=\"password\" NAME=\"pwd\" SIZE=10 MAXLENGTH=10><BR><BR>");
+  // As long as the users table's columns hold.
+  l << QStringLiteral("Utilisateur : <INPUT TYPE=\"text\" NAME=\"user\" SIZE=10 MAXLENGTH=255>");
+  l << QStringLiteral("Mot de passe : <INPUT TYPE=\"password\" NAME=\"pwd\" SIZE=10 MAXLENGTH=255><BR><BR>");
   l << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p.Couleur +
            QStringLiteral("; color: FFFFFF; font-family:") + p.PoliceTitres +
            QStringLiteral("; font-style:normal; font-weight:") + p.TitresGras +
@@ -116,9 +117,13 @@ QStringList GenereAcces(const ContexteSite &, bool vertical) {
   l << QStringLiteral("  $zo = zocase_requete();");
   l << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';");
   l << QStringLiteral("  $nbl = zocase_identifie(zocase_valeur($zo, \"user\"), zocase_valeur($zo, \"pwd\")) ? 1 : 0;");
+  // A failed look-up grants nothing and revokes nothing: opened without a
+  // user name (a bookmark, a reload), the page shows the frames to a
+  // visitor already logged in.
   l << QStringLiteral("  if ($nbl == 1) {") << QStringLiteral("    session_regenerate_id(true);")
-    << QStringLiteral("    $_SESSION['zocase_user'] = zocase_valeur($zo, \"user\");") << QStringLiteral("  } else {")
-    << QStringLiteral("    unset($_SESSION['zocase_user']);") << QStringLiteral("  }") << QStringLiteral("?>");
+    << QStringLiteral("    $_SESSION['zocase_user'] = zocase_valeur($zo, \"user\");")
+    << QStringLiteral("  } else if (!isset($zo[\"user\"]) && isset($_SESSION['zocase_user'])) {")
+    << QStringLiteral("    $nbl = 1;") << QStringLiteral("  }") << QStringLiteral("?>");
   l << banniere() << QStringLiteral("<html>") << QStringLiteral("<HEAD>");
   ecritNoCache(l);
   l << QStringLiteral("</HEAD>") << QStringLiteral("<?php") << QStringLiteral("  if ($nbl == 0) {");
@@ -164,7 +169,7 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
     l << police + QStringLiteral(" SIZE=") + t(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
              QStringLiteral("</FONT><BR>");
     l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + NOMBASE) +
+    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + echappeHtml(NOMBASE)) +
              QStringLiteral("</FONT>");
     l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
     l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
@@ -174,13 +179,15 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
       << QStringLiteral("      <TD>");
     const QString texte = Trim(titreHorizontal);
     l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
-             QStringLiteral("'>") + enGras(texte) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
+             QStringLiteral("'>") + enGras(echappeHtml(texte)) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
     l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
     for (qsizetype i = 0; i < liens.size(); ++i)
       l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
   }
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
     << QStringLiteral("</CENTER></BODY>") << QStringLiteral("</HTML>");
+  // A static page: read right whatever charset its server sends.
+  referencesHtml(l);
   return l;
 }
 
@@ -200,8 +207,9 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
       const QString libelle = Trim(c.index().libelle(table));
       if (!libelle.isEmpty()) texte = libelle;
     }
-    liens << QStringLiteral("<A HREF=\"") + nomPageTable(table) + QStringLiteral("?action=afficher&tri=") + tri +
-                 QStringLiteral("\" TARGET=\"bas\"><B>") + texte + QStringLiteral("</B></A>");
+    liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageTable(table)) + QStringLiteral("?action=afficher&amp;tri=") +
+                 echappeHtml(url(tri)) + QStringLiteral("\" TARGET=\"bas\"><B>") + echappeHtml(texte) +
+                 QStringLiteral("</B></A>");
   }
 
   return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QUrl>
+
 #include <algorithm>
 
 #include "fichiers.h"
@@ -44,7 +46,7 @@ void ecritNoCache(QStringList &page) {
 
 void ecritNoms(QStringList &page) {
   page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">") << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
-       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + auteurPages().toHtmlEscaped() + QStringLiteral("\">")
+       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + echappeHtml(auteurPages()) + QStringLiteral("\">")
        << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
 }
 
@@ -87,6 +89,56 @@ QString identifiant(const QString &nom) {
   QString r = nom;
   r.replace(QLatin1Char('`'), QStringLiteral("``"));
   return QLatin1Char('`') + dq(r) + QLatin1Char('`');
+}
+
+QString echappeHtml(const QString &texte) {
+  QString r;
+  r.reserve(texte.size());
+  for (const QChar c : texte) {
+    switch (c.unicode()) {
+      case '&': r += QStringLiteral("&amp;"); break;
+      case '<': r += QStringLiteral("&lt;"); break;
+      case '>': r += QStringLiteral("&gt;"); break;
+      case '"': r += QStringLiteral("&quot;"); break;
+      case '\'': r += QStringLiteral("&#39;"); break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+QString url(const QString &texte) { return QString::fromLatin1(QUrl::toPercentEncoding(texte)); }
+
+QString lienHtml(const QString &fichier) { return echappeHtml(url(fichier)); }
+
+QString valeurAttribut(const QString &texte) {
+  const bool simple = !texte.isEmpty() && std::all_of(texte.cbegin(), texte.cend(), [](QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
+  });
+  return simple ? texte : QLatin1Char('\'') + echappeHtml(texte) + QLatin1Char('\'');
+}
+
+QString tailleChamp(const QString &taille) {
+  bool ok = false;
+  const int n = Trim(taille).toInt(&ok);
+  return ok && n > 0 ? QString::number(n) : QStringLiteral("10");
+}
+
+void referencesHtml(QStringList &page) {
+  for (QString &ligne : page) {
+    // Comments stay as written: they are never shown.
+    if (ligne.startsWith(QLatin1String("<!--")) && ligne.endsWith(QLatin1String("-->"))) continue;
+    if (std::all_of(ligne.cbegin(), ligne.cend(), [](QChar c) { return c.unicode() < 0x80; })) continue;
+    QString r;
+    for (const char32_t c : ligne.toUcs4())
+      r += c < 0x80 ? QString(QChar(static_cast<char16_t>(c))) : QStringLiteral("&#%1;").arg(static_cast<uint>(c));
+    ligne = r;
+  }
+}
+
+QString champJetonHtml() {
+  return QStringLiteral("<input type=hidden name=zocase_jeton value='\" . zocase_html(zocase_jeton()) . \"'>");
 }
 
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
@@ -184,6 +236,35 @@ QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
       "  if (session_status() != PHP_SESSION_ACTIVE) {",
       "    session_start(array('cookie_httponly' => true, 'cookie_samesite' => 'Lax'));",
       "  }",
+      "}",
+      "",
+      "/* Le jeton de la session, que porte chaque formulaire qui change les données. */",
+      "function zocase_jeton() {",
+      "  zocase_session();",
+      "  if (!isset($_SESSION['zocase_jeton']) || !is_string($_SESSION['zocase_jeton'])) {",
+      "    $_SESSION['zocase_jeton'] = bin2hex(random_bytes(32));",
+      "  }",
+      "  return $_SESSION['zocase_jeton'];",
+      "}",
+      "",
+      "/* Les valeurs d'un envoi POST qui porte le jeton de la session ; null pour toute autre requête. */",
+      "function zocase_envoi() {",
+      "  zocase_session();",
+      "  if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {",
+      "    return null;",
+      "  }",
+      "  $jeton = isset($_POST['zocase_jeton']) ? $_POST['zocase_jeton'] : null;",
+      "  if (!is_string($jeton) || !isset($_SESSION['zocase_jeton']) || !is_string($_SESSION['zocase_jeton'])",
+      "      || !hash_equals($_SESSION['zocase_jeton'], $jeton)) {",
+      "    return null;",
+      "  }",
+      "  $zo = array();",
+      "  foreach ($_POST as $nom => $valeur) {",
+      "    if (is_string($valeur)) {",
+      "      $zo[$nom] = $valeur;",
+      "    }",
+      "  }",
+      "  return $zo;",
       "}",
       "",
       "/* Vrai quand la table zocase_users a cet utilisateur et que son mot de passe vérifie le hachage. */",

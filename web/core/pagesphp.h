@@ -62,6 +62,29 @@ QString litteralPhp(const QString &texte);
 // A MySQL identifier between backquotes, for a double-quoted PHP string.
 QString identifiant(const QString &nom);
 
+// The escaping of every generation-time text (model names, descriptions,
+// labels, settings) that the three sites write into HTML, as text or inside
+// a quoted attribute value: & < > " and ' escaped.
+QString echappeHtml(const QString &texte);
+// A text percent-encoded (UTF-8) for a URL: a file name or a query value.
+QString url(const QString &texte);
+// A file name for a quoted href, src or action: encoded, then escaped.
+QString lienHtml(const QString &fichier);
+// An attribute value: as it is when made of letters, digits, "_" and "-"
+// only, else escaped between single quotes.
+QString valeurAttribut(const QString &texte);
+// The size of a text field from a column's length: the length when it is a
+// whole number above 0, else 10 (a column typed without length).
+QString tailleChamp(const QString &taille);
+// A static page made plain ASCII outside its comment lines: every other
+// character becomes an HTML character reference, so the page reads the
+// same under any charset.
+void referencesHtml(QStringList &page);
+
+// The hidden form field of the session's token, which every form that
+// changes data carries (zocase_jeton() and zocase_envoi() of the include).
+QString champJetonHtml();
+
 // The lines of "zocase_connexion.php" for the database `nomBase`.
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p);
 

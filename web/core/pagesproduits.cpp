@@ -47,8 +47,6 @@ QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + T
 
 QString echoHtml(const QString &texte) { return dq(echappeHtml(texte)); }
 
-QString url(const QString &texte) { return QString::fromLatin1(QUrl::toPercentEncoding(texte)); }
-
 QString echoLigne(const QString &texte) { return QStringLiteral("  echo \"") + texte + QStringLiteral("\";"); }
 
 QString libelle(const QString &nom) { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
@@ -79,7 +77,8 @@ void listeCle(QStringList &l, const ColonneProduit &c, const QString &nomListe) 
     l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
              QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
   }
-  l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :<SELECT name=") + echoHtml(nomListe) + QLatin1Char('>'));
+  l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :<SELECT name=") + echoHtml(valeurAttribut(nomListe)) +
+                     QLatin1Char('>'));
   l << echoLigne(QStringLiteral("<OPTION VALUE=''> --Tous--"));
   if (c.reference.isEmpty()) {
     l << echoLigne(QStringLiteral("</SELECT><BR><BR>"));
@@ -118,16 +117,16 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   l << QStringLiteral("      &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>");
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>");
   l << QStringLiteral("    <TR>") << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("  <FORM ACTION='") + echappeHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
+  l << QStringLiteral("  <FORM ACTION='") + lienHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
            echappeHtml(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneProduit &c : produit.colonnes) {
-    const QString nom = echoHtml(c.nom);
+    const QString nom = echoHtml(valeurAttribut(c.nom));
     if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
       if (c.type == QLatin1String("Date")) {
         l << QStringLiteral("  $jour = date(\"d/m/Y\");");
         l << echoLigne(echoHtml(libelle(c.nom)));
-        EcritSelectOperateur(l, nom);
+        EcritSelectOperateur(l, c.nom);
         l << echoLigne(QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=10 value='$jour'><BR><BR>"));
       } else if (c.type == QLatin1String("Bool")) {
         l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :"));
@@ -136,8 +135,8 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
         l << echoLigne(QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='Y'> Oui<BR><BR>"));
       } else {
         l << echoLigne(echoHtml(libelle(c.nom)));
-        EcritSelectOperateur(l, nom);
-        l << echoLigne(QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + echoHtml(c.taille) +
+        EcritSelectOperateur(l, c.nom);
+        l << echoLigne(QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + tailleChamp(c.taille) +
                        QStringLiteral("><BR><BR>"));
       }
     } else if (c.classe == QLatin1Char('B')) {

@@ -72,7 +72,7 @@ class PageListe {
       if (c.classe != QLatin1Char('D') && c.nom != prix_) montrees_ << c;
     }
     nom_ = !p_.MultiLibel ? description_ : run_.lib.isEmpty() ? reference_ : run_.lib.first();
-    page_ = echoHtml(pageListe(run.nomBase));
+    page_ = dq(lienHtml(pageListe(run.nomBase)));
   }
 
   QStringList ecrit() {
@@ -272,11 +272,13 @@ class PageListe {
     l_ << QStringLiteral("    echo \"&nbsp;&nbsp;&nbsp;\";");
     const QString port = port_.isEmpty() ? QStringLiteral("0") : QStringLiteral("\" . zocase_nombre(") + valeur(port_) +
                                                                       QStringLiteral(") . \"");
-    l_ << QStringLiteral("    echo \"<INPUT TYPE='text' NAME='v$idx' MAXLENGTH=3 SIZE=3 ONCHANGE=\\\"top.panier['$idx']=new "
-                         "top.Item('\" . zocase_js(") +
+    // The basket takes a whole number from 1 to 9999; any other text is
+    // refused: the field is emptied and the product leaves the basket.
+    l_ << QStringLiteral("    echo \"<INPUT TYPE='text' NAME='v$idx' MAXLENGTH=4 SIZE=3 ONCHANGE=\\\"if (/^[0-9]{1,4}$/.test(this.value) "
+                         "&& this.value > 0) {top.panier['$idx']=new top.Item('\" . zocase_js(") +
               valeur(reference_) + QStringLiteral(") . \"','\" . zocase_js(") + valeur(nom_) +
               QStringLiteral(") . \"',\" . zocase_nombre(") + valeur(prix_) + QStringLiteral(") . \",") + port +
-              QStringLiteral(",this.value,0)\\\">\";");
+              QStringLiteral(",this.value,0)} else {maj('$idx'); this.value=''}\\\">\";");
     l_ << QStringLiteral("    echo \"</td>\\n</tr>\";") << QString();
     l_ << QStringLiteral("    echo \"<tr><td COLSPAN=") + QString::number(montrees_.size()) + QStringLiteral(">\";");
     if (!run_.colonnePhoto) {
@@ -308,7 +310,7 @@ class PageListe {
     l_ << QStringLiteral("      echo \"<FONT FACE='Arial' SIZE=-2 COLOR='#000000'><B>(Cliquez sur le titre de votre choix "
                          "pour trier la liste)</B></FONT>\";");
     l_ << QStringLiteral("  } else {");
-    l_ << QStringLiteral("      echo \"<A HREF='") + echoHtml(pageCommande(run_.nomBase)) +
+    l_ << QStringLiteral("      echo \"<A HREF='") + dq(lienHtml(pageCommande(run_.nomBase))) +
               QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>\";");
     l_ << QStringLiteral("      echo \"<IMG SRC='commande.gif' BORDER=0 ALT='Commander...' NAME='im2'></A>\";");
     l_ << QStringLiteral("  }");

@@ -80,17 +80,27 @@ class Page {
 
  private:
   QString q(const QString &x) const { return dq(x); }
-  QString lienPage() const { return q(page_); }
+  // A model text in HTML, inside a double-quoted PHP string.
+  QString h(const QString &x) const { return dq(echappeHtml(x)); }
+  // This page's file name in a quoted href or action.
+  QString lienPage() const { return dq(lienHtml(page_)); }
 
   void entete() {
+    // A data-changing action is taken only from a POST carrying the
+    // session's token; anything else gets the refusal page.
+    const QString changement =
+        QStringLiteral("$zo = zocase_requete(); "
+                       "if (in_array(zocase_valeur($zo, \"action\"), array(\"remplir\", \"maj\", \"supprimer\"), true)) { "
+                       "$zo = zocase_envoi(); if ($zo === null) { zocase_refus(); exit; } } } ?>");
     if (utilisateursActifs(p_))
       l_ << QStringLiteral("<?php if (!isset($zo)) { require_once('") + nomFichierConnexion() +
                 QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); "
-                               "if (!isset($_SESSION['zocase_user'])) { zocase_refus(); exit; } "
-                               "$zo = zocase_requete(); } ?>");
+                               "if (!isset($_SESSION['zocase_user'])) { zocase_refus(); exit; } ") +
+                changement;
     else
       l_ << QStringLiteral("<?php if (!isset($zo)) { require_once('") + nomFichierConnexion() +
-                QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252'); $zo = zocase_requete(); } ?>");
+                QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); ") +
+                changement;
     l_ << banniere() + QStringLiteral("<html>") << QStringLiteral("<HEAD>");
     ecritNoCache(l_);
     EcritStyle(l_, p_);
@@ -112,18 +122,19 @@ class Page {
     return titresGras(p_) ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x;
   }
   void titre() {
-    echo(QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+2 COLOR='#") + q(p_.Couleur) +
-         QStringLiteral("'>") + gras(QStringLiteral("GESTION ") + q(TITRE_)) + QStringLiteral("</FONT>"));
+    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+2 COLOR='#") + h(p_.Couleur) +
+         QStringLiteral("'>") + gras(QStringLiteral("GESTION ") + h(TITRE_)) + QStringLiteral("</FONT>"));
   }
   void enTeteFormulaire(const char *sousTitre, const char *action) {
     echo(QStringLiteral("<HR width=70% size=4>"));
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
-    echo(QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + q(p_.Couleur) +
+    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + h(p_.Couleur) +
          QStringLiteral("'>") + gras(t(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
     echo(QStringLiteral("<table>"));
-    echo(QStringLiteral("<form action=") + lienPage() + QStringLiteral(" method=post>"));
+    echo(QStringLiteral("<form action='") + lienPage() + QStringLiteral("' method=post>"));
     echo(QStringLiteral("<input type=hidden name=action value=") + t(action) + QLatin1Char('>'));
+    echo(champJetonHtml());
   }
   void finFormulaire(const char *bouton) {
     echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + t(bouton) +
@@ -187,10 +198,10 @@ class Page {
                                               : QStringLiteral("<table border=1>\\n"));
     echo(QStringLiteral("<tr>"));
     for (const Colonne &col : montrees())
-      echo(QStringLiteral("<th BGCOLOR=#") + q(p_.Couleur) + QStringLiteral("><A HREF='") + lienPage() +
-           QStringLiteral("?action=afficher&tri=") + q(col.nom) + QStringLiteral("'><FONT COLOR='#FFFFFF'><B>") +
-           q(col.caption()) + QStringLiteral("</B></FONT></A></th>"));
-    echo(QStringLiteral("<th colspan=2 align='center' BGCOLOR=#") + q(p_.Couleur) +
+      echo(QStringLiteral("<th BGCOLOR=#") + h(p_.Couleur) + QStringLiteral("><A HREF='") + lienPage() +
+           QStringLiteral("?action=afficher&amp;tri=") + h(url(col.nom)) + QStringLiteral("'><FONT COLOR='#FFFFFF'><B>") +
+           h(col.caption()) + QStringLiteral("</B></FONT></A></th>"));
+    echo(QStringLiteral("<th colspan=2 align='center' BGCOLOR=#") + h(p_.Couleur) +
          QStringLiteral("><FONT COLOR='#FFFFFF'><B>Actions</B></FONT></th></tr>"));
     l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
        << QStringLiteral("    {");
@@ -212,13 +223,18 @@ class Page {
                   valeur + QStringLiteral(") . \"</td>\"");
     }
     l_ << QStringLiteral("    echo \"") + cellules + QStringLiteral(";");
-    const QString cpt = QStringLiteral("&zocase_cpt=\" . zocase_lien(zocase_valeur($ligne, \"zocase_cpt\")) . \"");
-    for (const char *action : {"modifier", "supprimer"})
-      l_ << QStringLiteral("    echo \"<td align=center><A HREF='") + lienPage() + QStringLiteral("?action=") + t(action) +
-                QStringLiteral("&ref=\" . zocase_lien($ref) . \"") + cpt + QStringLiteral("'>") + t(action) +
-                QStringLiteral("</A></td>") + (QLatin1String(action) == QLatin1String("supprimer") ? QStringLiteral("</tr>")
-                                                                                                   : QString()) +
-                QStringLiteral("\";");
+    // Changing a row opens its form by a link; deleting it posts a form
+    // with the session's token.
+    l_ << QStringLiteral("    echo \"<td align=center><A HREF='") + lienPage() +
+              QStringLiteral("?action=modifier&amp;ref=\" . zocase_lien($ref) . \"&amp;zocase_cpt=\" . "
+                             "zocase_lien(zocase_valeur($ligne, \"zocase_cpt\")) . \"'>modifier</A></td>\";");
+    l_ << QStringLiteral("    echo \"<td align=center><form action='") + lienPage() +
+              QStringLiteral("' method=post style='margin:0'><input type=hidden name=action value=supprimer>\";");
+    l_ << QStringLiteral("    echo \"<input type=hidden name=ref value='\" . zocase_html($ref) . \"'><input type=hidden "
+                         "name=zocase_cpt value='\" . zocase_html(zocase_valeur($ligne, \"zocase_cpt\")) . \"'>\";");
+    l_ << QStringLiteral("    echo \"") + champJetonHtml() +
+              QStringLiteral("<input type=submit value=supprimer style='border:0;padding:0;background:none;color:inherit;"
+                             "text-decoration:underline;cursor:pointer'></form></td></tr>\";");
     l_ << QStringLiteral("    }");
     echo(QStringLiteral("</table>"));
     ferme();
@@ -232,8 +248,8 @@ class Page {
     connexion();
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(col.reference) +
               QStringLiteral(" order by ") + identifiant(col.nom) + QStringLiteral(" asc\");");
-    echo(QStringLiteral("<tr><td>") + q(col.caption()) + QStringLiteral(" :</td><td><SELECT name=") + q(col.champ()) +
-         QLatin1Char('>'));
+    echo(QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><SELECT name=") +
+         h(valeurAttribut(col.champ())) + QLatin1Char('>'));
     if (!actuelle.isEmpty())
       l_ << QStringLiteral("  echo \"<OPTION VALUE='\" . zocase_html($old) . \"'> \" . zocase_html($old);");
     l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($option = mysqli_fetch_assoc($resultat_sql)))")
@@ -248,10 +264,10 @@ class Page {
   }
 
   void radios(const Colonne &col, bool ouiCoche) {
-    const QString debut = QStringLiteral("<tr><td>") + q(col.caption()) + QStringLiteral(" :</td><td><INPUT TYPE=radio NAME=") +
-                          q(col.champ());
+    const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><INPUT TYPE=radio NAME=") +
+                          h(valeurAttribut(col.champ()));
     echo(debut + (ouiCoche ? QStringLiteral(" VALUE='N'> Non") : QStringLiteral(" VALUE='N' CHECKED> Non")));
-    echo(QStringLiteral("<INPUT TYPE=radio NAME=") + q(col.champ()) +
+    echo(QStringLiteral("<INPUT TYPE=radio NAME=") + h(valeurAttribut(col.champ())) +
          (ouiCoche ? QStringLiteral(" VALUE='Y' CHECKED> Oui</td></tr>") : QStringLiteral(" VALUE='Y'> Oui</td></tr>")));
   }
 
@@ -259,8 +275,8 @@ class Page {
   // (change form) or empty (entry form).
   void champ(const Colonne &col, const QString &valeur) {
     const bool change = !valeur.isEmpty();
-    const QString debut = QStringLiteral("<tr><td>") + q(col.caption()) + QStringLiteral(" :</td><td><input type=text name=") +
-                          q(col.champ());
+    const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><input type=text name=") +
+                          h(valeurAttribut(col.champ()));
     if (!col.reference.isEmpty() && !col.cpt) {
       choix(col, valeur);
     } else if (col.type == QLatin1String("Date")) {
@@ -278,11 +294,11 @@ class Page {
         l_ << QStringLiteral("  };");
       }
     } else if (col.cpt) {
-      echo(QStringLiteral("<tr><td></td><td><input type=hidden name=zocase_cpt size=") + q(col.taille) +
+      echo(QStringLiteral("<tr><td></td><td><input type=hidden name=zocase_cpt size=") + h(tailleChamp(col.taille)) +
            (change ? QStringLiteral(" value='\" . zocase_html(") + valeur + QStringLiteral(") . \"'") : QString()) +
            QStringLiteral("></td></tr>"));
     } else {
-      echo(debut + QStringLiteral(" size=") + q(col.taille) +
+      echo(debut + QStringLiteral(" size=") + h(tailleChamp(col.taille)) +
            (change ? QStringLiteral(" value='\" . zocase_html(") + valeur + QStringLiteral(") . \"'") : QString()) +
            QStringLiteral("></td></tr>"));
     }
@@ -315,9 +331,9 @@ class Page {
   void recharge() {
     l_ << QStringLiteral("  if ($resultat_sql === false) {$zocase_refus = 1;}");
     ferme();
-    l_ << QStringLiteral("if (file_exists(__DIR__ . \"/") + lienPage() + QStringLiteral("\")) {");
+    l_ << QStringLiteral("if (file_exists(__DIR__ . \"/") + q(page_) + QStringLiteral("\")) {");
     l_ << QStringLiteral("$zo = array(\"action\" => \"afficher\");");
-    l_ << QStringLiteral("include(__DIR__ . \"/") + lienPage() + QStringLiteral("\");");
+    l_ << QStringLiteral("include(__DIR__ . \"/") + q(page_) + QStringLiteral("\");");
     l_ << QStringLiteral("    } ") << QStringLiteral("  }");
   }
 

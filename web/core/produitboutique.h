@@ -34,8 +34,6 @@ QString pageCommande(const QString &nomBase);   // "cmd_«nombase».php3"
 
 // A text in HTML inside a double-quoted PHP string.
 QString echoHtml(const QString &texte);
-// A text for a URL's query part.
-QString url(const QString &texte);
 // "  echo \"T\";"
 QString echoLigne(const QString &texte);
 // A column's label: first letter upper-cased, the rest lower-cased.

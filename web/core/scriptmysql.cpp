@@ -113,9 +113,10 @@ void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages
   }
   const Produits p = produits(fiches, reglages);
   if (p.utilisateurs) {
-    // The password column holds a bcrypt hash, hence 255 characters.
+    // The password column holds a bcrypt hash, the user column any user
+    // name the settings allow (254 characters): 255 each.
     Liste.ajoute(ligneProduit(kUsers, QLatin1Char('A'), 1, QStringLiteral("zocase_user"), QStringLiteral("Char"),
-                              QStringLiteral("Utilisateurs"), QStringLiteral("**"), 10));
+                              QStringLiteral("Utilisateurs"), QStringLiteral("**"), 255));
     Liste.ajoute(ligneProduit(kUsers, QLatin1Char('B'), 2, QStringLiteral("zocase_pwd"), QStringLiteral("Char"),
                               QStringLiteral("Mot de passe"), QStringLiteral("* "), 255));
   }
@@ -178,8 +179,8 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
       pp += compacte(creation) + QStringLiteral(" (");
       const bool produitUsers = p.utilisateurs && Trim(table.nom) == kUsers;
       for (const ColonneSchema &c : table.colonnes) {
-        const QString type = produitUsers && Trim(c.nom) == QLatin1String("zocase_pwd") ? QStringLiteral("     VARCHAR(255)")
-                                                                                         : typeMySql(c.format, c.longueur);
+        const bool large = produitUsers && (Trim(c.nom) == QLatin1String("zocase_pwd") || Trim(c.nom) == QLatin1String("zocase_user"));
+        const QString type = large ? QStringLiteral("     VARCHAR(255)") : typeMySql(c.format, c.longueur);
         const QString ligne = QStringLiteral("     ") + champMySql(c.nom) + type +
                               (c.estCle() ? QStringLiteral("  not null") : QString()) + QLatin1Char(',');
         L << ligne;
