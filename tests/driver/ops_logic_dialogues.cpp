@@ -90,7 +90,9 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
       zo::logique::EtatOptimise etat(m, i);
       etat.NomInd = a[2];
       etat.uniq = unique;
-      for (const QString &colonne : a[3].split(QLatin1Char(','))) {
+      // An empty list adds no column: the dialog's own checks then answer.
+      const QStringList colonnes = a[3].isEmpty() ? QStringList() : a[3].split(QLatin1Char(','));
+      for (const QString &colonne : colonnes) {
         const auto it = std::find_if(etat.collist.cbegin(), etat.collist.cend(),
                                      [&](const QString &c) { return zo::egalSansCasse(zo::Trim(c), zo::Trim(colonne)); });
         if (it == etat.collist.cend()) {
