@@ -102,8 +102,11 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
         etat.collist_Click();
         etat.Cde_Ajout_Click({static_cast<int>(it - etat.collist.cbegin())});
       }
+      // A refusal adds no index to the dialog's list (with no column the
+      // button never came on, so its state tells nothing).
+      const auto avant = etat.listind.size();
       etat.Cde_Val_Click();
-      if (etat.Cde_ValEnabled) {
+      if (etat.listind.size() == avant) {
         out << dernierMessage() << '\n';
         return 1;
       }
