@@ -183,6 +183,7 @@ QString ContexteGeneration::chemin(const QString &nom) const {
   const QString exact = QDir(dossierSortie).filePath(nom);
   if (nom.contains(QLatin1Char('/')) || QFileInfo::exists(exact)) return trouveFichier(exact);
   const QHash<QString, QString> &noms = nomsDossier();
+  if (index_.secondes < 0) return trouveFichier(exact);  // a folder not found as written
   const auto trouve = noms.constFind(majuscules(nom));
   return trouve == noms.cend() ? exact : QDir(dossierSortie).filePath(*trouve);
 }
