@@ -1,5 +1,6 @@
 #include "fichemld.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "fichiers.h"
@@ -155,6 +156,38 @@ QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches) {
   b.reserve(fiches.size() * kLongueurFicheMLD);
   for (const FicheMLD &f : fiches) b += f.versOctets();
   return b;
+}
+
+QString recordHorsLimitesMLD(const QList<FicheMLD> &fiches, bool *tropDObjets) {
+  struct Attributs {
+    int lignes = 0;
+    int derniere = 0;  // length of the last line without its ending blanks
+  };
+  QHash<QString, Attributs> parRecord;
+  QStringList ordre;
+  int records = 0, sets = 0;
+  for (const FicheMLD &f : fiches) {
+    if (f.type == FicheRecord) ++records;
+    if (f.type == FicheSet) ++sets;
+    if (f.type != FicheAttribut) continue;
+    const QString nom = Trim(f.nomRecord);
+    auto it = parRecord.find(nom);
+    if (it == parRecord.end()) {
+      it = parRecord.insert(nom, {});
+      ordre << nom;
+    }
+    ++it->lignes;
+    // The editor's line ends with the description (columns 40 to 89); the
+    // fields before it end by column 37.
+    const qsizetype description = RTrim(Left(f.description, 50)).size();
+    it->derniere = description > 0 ? 39 + int(description) : 37;
+  }
+  if (tropDObjets) *tropDObjets = records > kMaxObjetsMLD || sets > kMaxObjetsMLD;
+  for (const QString &nom : std::as_const(ordre)) {
+    const Attributs &a = parRecord[nom];
+    if (qint64(a.lignes - 1) * kLargeurLigneAttributMLD + a.derniere > kPlaceAttributsMLD) return nom;
+  }
+  return {};
 }
 
 }  // namespace zo

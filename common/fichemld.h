@@ -88,4 +88,18 @@ QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
 QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches);
 QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches);
 
+// What ZoLogic takes whole when it loads a logical model: at most 32,767
+// records and as many sets, and for each record the attribute lines that
+// fit its swap record ("ATT", then 90-character lines in 9000 characters,
+// the blanks that end the last line left out).
+constexpr int kMaxObjetsMLD = 32767;
+constexpr int kPlaceAttributsMLD = 9000 - 3;
+constexpr int kLargeurLigneAttributMLD = 90;
+// No record holds more attribute lines than this.
+constexpr int kMaxLignesAttributsMLD = (kPlaceAttributsMLD - 1) / kLargeurLigneAttributMLD + 1;
+// The first record (its trimmed name) whose attributes pass that limit, in
+// the order the records' attributes first come; empty when none does.
+// `tropDObjets` tells whether the records or the sets pass theirs.
+QString recordHorsLimitesMLD(const QList<FicheMLD> &fiches, bool *tropDObjets = nullptr);
+
 }  // namespace zo

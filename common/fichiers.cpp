@@ -68,7 +68,7 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
     if (erreur) *erreur = f.errorString();
     return false;
   }
-  if (f.write(contenu) != contenu.size()) {
+  if (!ecritEtVide(f, contenu)) {
     if (erreur) *erreur = f.errorString();
     f.cancelWriting();
     return false;
@@ -78,6 +78,10 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
     return false;
   }
   return true;
+}
+
+bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets) {
+  return fichier.write(octets) == octets.size() && fichier.flush();
 }
 
 namespace {

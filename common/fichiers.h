@@ -48,6 +48,11 @@ class FichierAcces {
 bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr,
                      QFileDevice::Permissions droits = {});
 
+// Writes `octets` to `fichier` and pushes them out of Qt's buffer, so that a
+// full disk shows here: QSaveFile::commit() would otherwise rename a
+// temporary whose buffered bytes could not be written.
+bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets);
+
 // A batch of safe replacements, for a run that writes many files at once:
 // each new content goes to a temporary file beside its file, as with
 // ecritFichierSur(); valide() then makes every temporary durable with one

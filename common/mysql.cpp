@@ -77,12 +77,12 @@ QString champMySql(const QString &nom16) {
 QString typeMySql(const QString &format, const QString &longueur) {
   const int l = longueur.toInt();
   if (format == QLatin1String("Char") && l > 255) return QStringLiteral("     VARCHAR(") + longueur + QLatin1Char(')');
-  if (format == QLatin1String("Num ")) {
-    if (l > 65) return QStringLiteral("     DECIMAL(65,2)");
-    if (l < 2) return QStringLiteral("     DECIMAL(") + longueur + QStringLiteral(",0)");
-  }
+  // A number of n digits keeps its n digits before the point and gets the
+  // two decimals after it, within the server's 65 digits.
+  if (format == QLatin1String("Num "))
+    return QStringLiteral("     DECIMAL(%1,2)").arg(std::clamp(l, 0, 63) + 2);
   static const QList<QPair<QString, QString>> types = {
-      {QStringLiteral("Char"), QStringLiteral("     CHAR({L})")}, {QStringLiteral("Num "), QStringLiteral("     DECIMAL({L},2)")},
+      {QStringLiteral("Char"), QStringLiteral("     CHAR({L})")},
       {QStringLiteral("Bool"), QStringLiteral("     ENUM('N','Y')")}, {QStringLiteral("Int "), QStringLiteral("     INT")},
       {QStringLiteral("Long"), QStringLiteral("     BIGINT")},         {QStringLiteral("Real"), QStringLiteral("     FLOAT")},
       {QStringLiteral("Dbl "), QStringLiteral("     DOUBLE")},         {QStringLiteral("Date"), QStringLiteral("     DATE")}};

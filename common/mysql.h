@@ -18,9 +18,9 @@ QString champMySql(const QString &nom16);
 
 // The column type of a format ("Char", "Num ", ... exactly) and its length
 // text, with five leading blanks ("     CHAR(30)"); empty for a format
-// outside the eight known ones. A text longer than 255 becomes a VARCHAR,
-// a number of more than 65 digits keeps 65, and one of a digit or none has
-// no decimals.
+// outside the eight known ones. A text longer than 255 becomes a VARCHAR;
+// a number of length n holds n digits before the point and two after it
+// (DECIMAL(n+2,2)), 65 digits at most.
 QString typeMySql(const QString &format, const QString &longueur);
 
 }  // namespace zo

@@ -105,6 +105,19 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   SourisSablier();
   commande = {};
   const QList<FicheMLD> fiches = generateur.genere();
+  if (!generateur.tableTropGrande.isEmpty() || generateur.tropDObjets) {
+    SourisNormale();
+    const QString raison =
+        generateur.tropDObjets
+            ? QStringLiteral("le modèle logique aurait plus de %1 tables ou liens.").arg(kMaxObjetsMLD)
+            : QStringLiteral("la table %1 aurait plus d'attributs qu'un record du modèle logique n'en peut contenir.")
+                  .arg(generateur.tableTropGrande);
+    MsgBox(QStringLiteral("Génération arrêtée : ") + raison + QLatin1Char('\r') +
+               QStringLiteral("Aucun fichier n'a été écrit."),
+           vbExclamation, QStringLiteral("Erreur !"));
+    focusNomExport = true;
+    return;
+  }
   // The whole file is written aside and renamed over the old one: a failure
   // leaves the old file as it was and no partial file.
   QString erreur;

@@ -115,6 +115,8 @@ QList<FicheMLD> GenerateurMLD::genere() {
   Dest2.clear();
   ListIx2.clear();
   compteurReferences = 0;
+  tableTropGrande.clear();
+  tropDObjets = false;
 
   GenereTablesIndividus();
   GenereReferencesBinaires();
@@ -122,10 +124,16 @@ QList<FicheMLD> GenerateurMLD::genere() {
   EcritChampsIndividus();
   Fusion_Dest();
   PropageIdentifiants();
+  if (!tableTropGrande.isEmpty()) {
+    fiches.clear();
+    return {};
+  }
   EcritChampsMigres();
   EcritChampsRelations();
   EcritIndexIdentifiants();
   Optim3_ID();
+  tableTropGrande = recordHorsLimitesMLD(fiches, &tropDObjets);
+  if (!tableTropGrande.isEmpty() || tropDObjets) fiches.clear();
   return fiches;
 }
 
@@ -301,6 +309,15 @@ void GenerateurMLD::PropageIdentifiants() {
   idents.clear();
   ListeIdentifiants();
 
+  // The attribute lines each table holds so far: its own properties and
+  // the identifiers migrated to it. Each level of a chain of relative
+  // identifications may double them; the copying stops at the first table
+  // that no record could hold.
+  QHash<QString, int> lignes;
+  for (const FicheMLD &f : std::as_const(fiches))
+    if (f.type == FicheAttribut) ++lignes[Trim(f.nomRecord)];
+  for (const QString &m : std::as_const(migre)) ++lignes[Trim(Left(m, 16))];
+
   const qsizetype longueur = Orig.size();
   qsizetype p = 0;
   while (p < longueur) {
@@ -331,6 +348,10 @@ void GenerateurMLD::PropageIdentifiants() {
         placeColonnes(copie, 93, 2, QStringLiteral("* "));
         idents << copie;
         migre << Mid(copie, 4);
+        if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
+          tableTropGrande = Trim(membreDest);
+          return;
+        }
       }
       Dest.removeAt(k);
     }

@@ -76,8 +76,15 @@ class GenerateurMLD {
   // an identifier property. True when every visible individu has one.
   bool identifiantsComplets();
 
-  // Runs the ten steps in order and returns the records written.
+  // Runs the ten steps in order and returns the records written. Nothing
+  // when the model would pass what ZoLogic loads (see depassement()): the
+  // copying of identifiers along chains of relative identifications stops
+  // as soon as one table holds more attributes than a record may.
   QList<FicheMLD> genere();
+  // Why the last run gave nothing: the table that would hold too many
+  // attributes, or too many tables or links; empty after a whole run.
+  QString tableTropGrande;
+  bool tropDObjets = false;
 
   // The steps, in the order genere() runs them.
   void ListeIdentifiants();

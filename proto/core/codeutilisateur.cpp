@@ -92,6 +92,11 @@ QString texteBlocSub(const QString &nom, const QString &corps) {
          QStringLiteral("End Sub") + kFinLigne;
 }
 
+void ajouteBlocSub(QString &texte, const QString &nom, const QString &corps) {
+  if (!texte.isEmpty() && !finDeLigne(texte.back())) texte += kFinLigne;
+  texte += texteBlocSub(nom, corps);
+}
+
 void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub) {
   const QString cle = Trim(aLargeur(m.TitreTransactionCourante, 16) + Trim(sub));
   for (int i = m.att.nombre() - 1; i >= 0; --i)

@@ -41,6 +41,9 @@ struct BlocSub {
 BlocSub chercheSub(const QString &texte, const QString &nom);
 // "Sub " NAME (trimmed) " ()" CR LF body CR LF "End Sub" CR LF.
 QString texteBlocSub(const QString &nom, const QString &corps);
+// Appends that block to a file's text, ending its last line first when it
+// has no line end, so that the block's "Sub" starts a line of its own.
+void ajouteBlocSub(QString &texte, const QString &nom, const QString &corps);
 
 // SupprimeAttachementsSub: removes from `att` the lines of the current
 // transaction (TitreTransactionCourante) that attach `sub`.

@@ -83,7 +83,7 @@ bool EtatAcImpl::Form_Load() {
 void EtatAcImpl::quitteSub(bool retireEntree) {
   if (!enEdition) return;
   if (!Trim(Texte).isEmpty()) {
-    ficspc += texteBlocSub(subEnCours, Texte);
+    ajouteBlocSub(ficspc, subEnCours, Texte);
   } else {
     if (retireEntree) {
       const QString nom = Trim(subEnCours);
@@ -133,7 +133,7 @@ bool EtatAcImpl::Cde_Quit_Click() {
   // was, with the sub still open.
   QString texte = ficspc;
   const bool garde = enEdition && !Trim(Texte).isEmpty();
-  if (garde) texte += texteBlocSub(subEnCours, Texte);
+  if (garde) ajouteBlocSub(texte, subEnCours, Texte);
   if (declarations) texte = Trim(Texte);
   if (!ecritFichierSpec(m, m.FichierSpecCourant, texte + kFinLigne)) return false;
   if (enEdition && !garde) SupprimeAttachementsSub(m, subEnCours);

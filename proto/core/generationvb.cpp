@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <tuple>
 
 #include "fichiers.h"
 #include "texte.h"
@@ -138,8 +142,50 @@ void ContexteGeneration::entreeEcran() {
   entree(nomFormeSur(prefixeTransaction() + T7()) + QStringLiteral(".FRM  : ") + libelleTransaction());
 }
 
+namespace {
+
+// The folder's change time, (-1, -1) when it cannot be read.
+std::pair<qint64, qint64> changementDossier(const QString &dossier) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(dossier).constData(), &st) != 0) return {-1, -1};
+  return {qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+const QHash<QString, QString> &ContexteGeneration::nomsDossier() const {
+  const auto [secondes, nanosecondes] = changementDossier(dossierSortie);
+  if (index_.dossier == dossierSortie && index_.secondes == secondes && index_.nanosecondes == nanosecondes &&
+      secondes >= 0)
+    return index_.noms;
+  index_ = {dossierSortie, secondes, nanosecondes, {}};
+  // In the folder's sorted order: of several names differing by case, the
+  // first is the one found, as trouveFichier() finds it.
+  const QStringList noms =
+      QDir(dossierSortie).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &n : noms) {
+    const QString cle = majuscules(n);
+    if (!index_.noms.contains(cle)) index_.noms.insert(cle, n);
+  }
+  return index_.noms;
+}
+
+void ContexteGeneration::noteEcrit(const QString &cheminComplet) {
+  const QFileInfo ecrit(cheminComplet);
+  if (QDir::cleanPath(ecrit.absolutePath()) != QDir(dossierSortie).absolutePath() || index_.dossier != dossierSortie)
+    return;
+  const QString cle = majuscules(ecrit.fileName());
+  if (!index_.noms.contains(cle)) index_.noms.insert(cle, ecrit.fileName());
+  std::tie(index_.secondes, index_.nanosecondes) = changementDossier(dossierSortie);
+}
+
 QString ContexteGeneration::chemin(const QString &nom) const {
-  return trouveFichier(QDir(dossierSortie).filePath(nom));
+  const QString exact = QDir(dossierSortie).filePath(nom);
+  if (nom.contains(QLatin1Char('/')) || QFileInfo::exists(exact)) return trouveFichier(exact);
+  const QHash<QString, QString> &noms = nomsDossier();
+  if (index_.secondes < 0) return trouveFichier(exact);  // a folder not found as written
+  const auto trouve = noms.constFind(majuscules(nom));
+  return trouve == noms.cend() ? exact : QDir(dossierSortie).filePath(*trouve);
 }
 
 bool ContexteGeneration::existe(const QString &nom) const {
@@ -175,7 +221,13 @@ bool ContexteGeneration::ferme() {
 
 bool ContexteGeneration::ecritLignes(const QString &cheminComplet, const QStringList &lignes,
                                      const QString &nomJournal) {
-  if (ecritFichierSur(cheminComplet, lignesAnsi(lignes))) return true;
+  // The folder's names are up to date before the write, so that the one
+  // change it then makes is the run's own.
+  nomsDossier();
+  if (ecritFichierSur(cheminComplet, lignesAnsi(lignes))) {
+    noteEcrit(cheminComplet);
+    return true;
+  }
   echec(nomJournal);
   return false;
 }

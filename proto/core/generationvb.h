@@ -24,6 +24,7 @@
 // impossible" and is kept in `nonEcrits`, and the run goes on.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -207,6 +208,20 @@ class ContexteGeneration {
   // The lines of a specific-code file of the output folder (any case of its
   // name); `ok` false when it is missing.
   QStringList lignesSpec(const QString &nom, bool *ok = nullptr) const;
+
+ private:
+  // The output folder's names by their upper-cased form, listed once for
+  // the run and kept up to date by its own writes, so that finding a name
+  // whatever its case costs no listing a file; listed again when something
+  // else changed the folder.
+  struct IndexDossier {
+    QString dossier;
+    qint64 secondes = -1, nanosecondes = -1;
+    QHash<QString, QString> noms;
+  };
+  mutable IndexDossier index_;
+  const QHash<QString, QString> &nomsDossier() const;
+  void noteEcrit(const QString &cheminComplet);
 };
 
 }  // namespace zo::proto

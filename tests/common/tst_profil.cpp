@@ -100,6 +100,55 @@ class TstProfil : public QObject {
     QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("mysql_pwd")), QStringLiteral("secret"));
   }
 
+  // Bytes a file may hold: a leading UTF-8 byte-order mark is skipped (and
+  // kept), a value ends at a NUL, every other byte is a character of its
+  // own; a write of another key leaves them all as they were.
+  void readsAndWritesKeepTheFileBytes_data() {
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("lu");
+    QTest::addColumn<QByteArray>("apres");  // after writing [Conceptuel] Autre=1
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Conceptuel]\r\nModele=codasyl\r\n")
+                                     << QStringLiteral("codasyl")
+                                     << QByteArray("\xEF\xBB\xBF[Conceptuel]\r\nModele=codasyl\r\nAutre=1\r\n");
+    const QByteArray nul("[Conceptuel]\r\nModele=codasyl\0x  \r\n", 34);
+    QTest::newRow("NUL in the value") << nul << QStringLiteral("codasyl") << nul + "Autre=1\r\n";
+    QTest::newRow("other bytes") << QByteArray("[Conceptuel]\r\nModele= \x80\x01\xFF\xEF\xBB\xBF\r\n")
+                                 << QString::fromUtf8("€\u0001ÿï»¿")
+                                 << QByteArray("[Conceptuel]\r\nModele= \x80\x01\xFF\xEF\xBB\xBF\r\nAutre=1\r\n");
+    QTest::newRow("mark and no line end") << QByteArray("\xEF\xBB\xBF[Conceptuel]\nModele=Codasyl")
+                                          << QStringLiteral("Codasyl")
+                                          << QByteArray("\xEF\xBB\xBF[Conceptuel]\nModele=Codasyl\r\nAutre=1\r\n");
+  }
+  void readsAndWritesKeepTheFileBytes() {
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, lu);
+    QFETCH(QByteArray, apres);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), fichier));
+    QCOMPARE(LitCle(QStringLiteral("conceptuel"), QStringLiteral("MODELE")), lu);
+    QVERIFY(EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("Autre"), QStringLiteral("1")));
+    QCOMPARE(EnvironnementTest::litOctets(cheminPreferences()), apres);
+    QCOMPARE(LitCle(QStringLiteral("Conceptuel"), QStringLiteral("Modele")), lu);
+    // The value written back is the one read: no second section, nothing cut.
+    QVERIFY(EcritCle(QStringLiteral("Conceptuel"), QStringLiteral("Modele"), lu));
+    QCOMPARE(EnvironnementTest::litOctets(cheminPreferences()).count("[Conceptuel]"), 1);
+    QCOMPARE(LitCle(QStringLiteral("Conceptuel"), QStringLiteral("Modele")), lu);
+  }
+
+  // The file is read once and kept while it does not change; a change of
+  // any kind, even to the same size within the same instant, is seen by
+  // the next read.
+  void everyChangeOfTheFileIsSeen() {
+    EnvironnementTest env;
+    const QString f = cheminPreferences();
+    for (const char *valeur : {"a", "b", "c"}) {
+      QVERIFY(EnvironnementTest::ecritOctets(f, QByteArray("[Web]\r\nCle=") + valeur + "\r\n"));
+      QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("Cle")), QString::fromLatin1(valeur));
+    }
+    QVERIFY(QFile::remove(f));
+    QCOMPARE(LitCle(QStringLiteral("Web"), QStringLiteral("Cle")), QString());
+  }
+
   void yesNoValues_data() {
     QTest::addColumn<QString>("valeur");
     QTest::addColumn<bool>("oui");

@@ -51,6 +51,24 @@ inline mcd::LienSource lien(const QString &relation, const QString &individu, co
   return l;
 }
 
+// A chain I0 <- I1 <- ... <- In of individus with one identifier each,
+// every pair joined by two relations of relative identification: each
+// level holds twice the identifier lines of the one before, and one more.
+inline mcd::SourceGeneration chaineDoublee(int niveaux) {
+  mcd::SourceGeneration m;
+  for (int n = 0; n <= niveaux; ++n) {
+    m.individus << individu(QStringLiteral("I%1").arg(n), {entree(QStringLiteral("N%1").arg(n), QStringLiteral("Num "), 6, true)});
+    if (n == 0) continue;
+    for (const QChar r : {QLatin1Char('A'), QLatin1Char('B')}) {
+      const QString rel = QStringLiteral("R%1%2").arg(n).arg(r);
+      m.relations << relation(rel);
+      m.liens << lien(rel, QStringLiteral("I%1").arg(n), QStringLiteral("(1)"))
+              << lien(rel, QStringLiteral("I%1").arg(n - 1), QStringLiteral("1,N"));
+    }
+  }
+  return m;
+}
+
 // kind|fields..., names trimmed, as the driver's mld-dump prints them.
 inline QString resume(const FicheMLD &f) {
   switch (f.type) {

@@ -121,6 +121,24 @@ class TstGenere : public QObject {
     }
   }
 
+  // A model whose tables would pass what the logical model holds: the run
+  // stops, names the table, and the file asked for stays as it was.
+  void modeleTropGrandArreteSansRienEcrire() {
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("GESTION.MLD")), "ancien"));
+    env.plateforme().reponses << vbYes;
+    mcd::EtatGenere e;
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
+    e.GenereMLD(chaineDoublee(16));
+    QCOMPARE(env.plateforme().messages.size(), 2);
+    QCOMPARE(env.plateforme().messages[1].texte,
+             QStringLiteral("Génération arrêtée : la table I6 aurait plus d'attributs qu'un record du modèle logique "
+                            "n'en peut contenir.\rAucun fichier n'a été écrit."));
+    QCOMPARE(env.plateforme().messages[1].titre, QStringLiteral("Erreur !"));
+    QVERIFY(e.fichierEcrit.isEmpty() && !e.ferme && e.focusNomExport);
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("GESTION.MLD"))), QByteArray("ancien"));
+  }
+
   void modeleSansIndividuGenereUnFichierVide() {
     EnvironnementTest env;
     mcd::EtatGenere e;

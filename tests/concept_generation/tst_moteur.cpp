@@ -285,6 +285,29 @@ class TstMoteur : public QObject {
     QCOMPARE(f[2].x2, qint16(arrondi(1200 * static_cast<double>(echelle))));  // the member P's end
   }
 
+  // Two relative identifications between each pair of a chain double the
+  // identifier lines at each level: the run stops at the first table that
+  // no record could hold, at once, and gives nothing; a shorter chain is
+  // generated whole.
+  void chaineDoubleeArreteeALaPremiereTableTropGrande_data() {
+    QTest::addColumn<int>("niveaux");
+    QTest::addColumn<QString>("tropGrande");
+    QTest::newRow("5 levels: 63 lines") << 5 << QString();
+    QTest::newRow("6 levels: 127 lines") << 6 << QStringLiteral("I6");
+    QTest::newRow("40 levels") << 40 << QStringLiteral("I6");
+  }
+  void chaineDoubleeArreteeALaPremiereTableTropGrande() {
+    QFETCH(int, niveaux);
+    QFETCH(QString, tropGrande);
+    const mcd::SourceGeneration m = chaineDoublee(niveaux);
+    mcd::GenerateurMLD g(m);
+    const QList<FicheMLD> f = g.genere();
+    QCOMPARE(g.tableTropGrande, tropGrande);
+    QVERIFY(!g.tropDObjets);
+    QCOMPARE(f.isEmpty(), !tropGrande.isEmpty());
+    if (tropGrande.isEmpty()) QVERIFY(recordHorsLimitesMLD(f).isEmpty());
+  }
+
   // Down a chain of nine relative identifications the last member collects
   // nine identifier lines; its index keeps the last seven listed.
   void indexDeSeptColonnesAuPlus() {

@@ -90,7 +90,9 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
       zo::logique::EtatOptimise etat(m, i);
       etat.NomInd = a[2];
       etat.uniq = unique;
-      for (const QString &colonne : a[3].split(QLatin1Char(','))) {
+      // An empty list adds no column: the dialog's own checks then answer.
+      const QStringList colonnes = a[3].isEmpty() ? QStringList() : a[3].split(QLatin1Char(','));
+      for (const QString &colonne : colonnes) {
         const auto it = std::find_if(etat.collist.cbegin(), etat.collist.cend(),
                                      [&](const QString &c) { return zo::egalSansCasse(zo::Trim(c), zo::Trim(colonne)); });
         if (it == etat.collist.cend()) {
@@ -100,8 +102,11 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
         etat.collist_Click();
         etat.Cde_Ajout_Click({static_cast<int>(it - etat.collist.cbegin())});
       }
+      // A refusal adds no index to the dialog's list (with no column the
+      // button never came on, so its state tells nothing).
+      const auto avant = etat.listind.size();
       etat.Cde_Val_Click();
-      if (etat.Cde_ValEnabled) {
+      if (etat.listind.size() == avant) {
         out << dernierMessage() << '\n';
         return 1;
       }

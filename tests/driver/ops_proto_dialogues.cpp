@@ -159,8 +159,10 @@ int chercheType(const QString &texte) {
         err << "Case indisponible pour cette transaction : " << boite << '\n';
         return 2;
       };
+      // A specific transaction keeps the 3D box out of sight; whatever it
+      // holds, the transaction is stored with a blank 3D flag.
       if (troisD) {
-        if (!s.cadreOptionsVisible) return indisponible("Ergonomie 3D");
+        if (!s.cadreOptionsVisible && type != Specifique) return indisponible("Ergonomie 3D");
         s.TroisD = true;
       }
       if (multi) {

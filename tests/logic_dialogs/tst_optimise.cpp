@@ -182,6 +182,11 @@ class TstOptimise : public QObject {
                                         QStringLiteral("ix_prix"), QStringLiteral("CODE"), sortie});
     QCOMPARE(r.code, 1);
     QCOMPARE(r.sortie.trimmed(), QStringLiteral("Un autre index porte déjà ce nom !"));
+    // An empty column list is no column: the dialog's own checks answer.
+    r = EnvironnementTest::lanceDriver({QStringLiteral("mld-index"), source, QStringLiteral("COMMANDE"),
+                                        QStringLiteral("IX_VIDE"), QString(), sortie});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.sortie.trimmed(), QStringLiteral("Vous devez préciser la clé"));
   }
 };
 

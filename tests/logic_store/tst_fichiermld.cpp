@@ -243,6 +243,35 @@ class TstFichierMLD : public QObject {
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
   }
 
+  // The limit the conceptual generator checks before it writes a model is
+  // the one a load applies: every line kept, or the record told.
+  void theGeneratorsLimitIsTheLoadsLimit_data() {
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("derniere");  // length of the last line's description
+    QTest::addColumn<bool>("tient");
+    QTest::newRow("99 full lines") << 99 << 50 << true;
+    QTest::newRow("100, the last ending at 87") << 100 << 48 << true;
+    QTest::newRow("100, the last ending at 88") << 100 << 49 << false;
+    QTest::newRow("100, the last without description") << 100 << 0 << true;
+    QTest::newRow("101") << 101 << 0 << false;
+  }
+  void theGeneratorsLimitIsTheLoadsLimit() {
+    QFETCH(int, lignes);
+    QFETCH(int, derniere);
+    QFETCH(bool, tient);
+    EnvironnementTest env;
+    QList<FicheMLD> fiches = {ficheRecord(QStringLiteral("Large"), 0, 0)};
+    for (int j = 1; j <= lignes; ++j)
+      fiches << ficheAttribut(QStringLiteral("Large"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 10,
+                              QStringLiteral("  "), QString(j == lignes ? derniere : 50, QLatin1Char('d')));
+    QCOMPARE(recordHorsLimitesMLD(fiches), tient ? QString() : QStringLiteral("Large"));
+    ModeleMLD m;
+    QVERIFY(charge(m, ecritMLD(env, QStringLiteral("large.mld"), fiches)));
+    m.ChargeAttributsRecord(1);
+    QCOMPARE(m.lignesTag(1) == lignes, tient);
+    QCOMPARE(env.plateforme().messages.isEmpty(), tient);
+  }
+
   void failedSaveIsToldAndTheModelStaysModified() {
     EnvironnementTest env;
     const QString chemin = ecritMLD(env, QStringLiteral("m.mld"), {ficheRecord(QStringLiteral("Client"), 0, 0)});

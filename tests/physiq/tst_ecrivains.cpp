@@ -22,6 +22,7 @@
 
 using namespace zo;
 using namespace zo::physiq;
+using namespace Qt::StringLiterals;
 using namespace zo::physiq::essai;
 
 namespace {
@@ -124,6 +125,32 @@ class TstEcrivains : public QObject {
     QVERIFY2(QFileInfo::exists(fichier), qPrintable(fichier));
     const QByteArray attendu = EnvironnementTest::litOctets(fichier);
     QVERIFY2(r.octets == attendu, qPrintable(fichier + QLatin1Char('\n') + difference(r.octets, attendu)));
+  }
+
+  // A number of length n keeps room for n digits before the point in every
+  // target (MySQL adds its two decimals after them; Paradox's N has no
+  // length).
+  void aNumberKeepsItsDigitsInEveryTarget_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("type");
+    const QStringList types = {u"Image|Z2"_s,       u"Oracle|NUMBER(2)"_s, u"HpSql|DECIMAL(2)"_s,
+                               u"Paradox|N"_s,      u"dBase4|DECIMAL(2)"_s, u"SuperNOVA|fixed(2) FMT=NN"_s,
+                               u"PowerHouse|9(2)"_s, u"Informix|NUMERIC(2)"_s, u"MySql|DECIMAL(4,2)"_s};
+    for (const QString &t : types) {
+      const QStringList c = t.split(QLatin1Char('|'));
+      QTest::newRow(qPrintable(c[0])) << c[0] << c[1];
+    }
+  }
+  void aNumberKeepsItsDigitsInEveryTarget() {
+    QFETCH(QString, cible);
+    QFETCH(QString, type);
+    const QStringList l = script(cible,
+                                 {table(u"MESURE"_s), colonne(u"MESURE"_s, u"CODE"_s, u"Char"_s, 4, u"**"_s),
+                                  colonne(u"MESURE"_s, u"COEF"_s, u"Num "_s, 2)},
+                                 OptionsSchema::initiales(cible));
+    const QRegularExpression ligne(u"COEF\\b.*"_s + QRegularExpression::escape(type) + u"($|[^0-9A-Z(])"_s,
+                                   QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!l.filter(ligne).isEmpty(), qPrintable(l.join(QLatin1Char('\n'))));
   }
 
   // Items, masters with their path counts, detail sets with their paths,

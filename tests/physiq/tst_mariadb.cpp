@@ -16,10 +16,10 @@ using namespace zo::physiq::essai;
 namespace {
 
 const QStringList kColonnesVentes = {
-    QStringLiteral("CLIENT|NUMCLI|decimal(6,2)|NO"),     QStringLiteral("CLIENT|NOM|char(30)|YES"),
+    QStringLiteral("CLIENT|NUMCLI|decimal(8,2)|NO"),     QStringLiteral("CLIENT|NOM|char(30)|YES"),
     QStringLiteral("CLIENT|PRENOM|char(20)|YES"),        QStringLiteral("CLIENT|DATE_NAIS|date|YES"),
-    QStringLiteral("COMMANDE|NUMCDE|bigint(20)|NO"),     QStringLiteral("COMMANDE|NUMCLI|decimal(6,2)|NO"),
-    QStringLiteral("COMMANDE|DATE_CDE|date|YES"),        QStringLiteral("COMMANDE|MONTANT|decimal(10,2)|YES"),
+    QStringLiteral("COMMANDE|NUMCDE|bigint(20)|NO"),     QStringLiteral("COMMANDE|NUMCLI|decimal(8,2)|NO"),
+    QStringLiteral("COMMANDE|DATE_CDE|date|YES"),        QStringLiteral("COMMANDE|MONTANT|decimal(12,2)|YES"),
     QStringLiteral("COMMANDE|QTE|int(11)|YES"),          QStringLiteral("COMMANDE|REMISE|float|YES"),
     QStringLiteral("COMMANDE|POIDS|double|YES"),         QStringLiteral("COMMANDE|PAYEE|enum('N','Y')|YES"),
 };
@@ -123,14 +123,43 @@ class TstMariaDb : public QObject {
     QString sortie;
     QVERIFY2(serveur_.execute(r.octets, &sortie) == 0, qPrintable(sortie));
     QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
-             QStringList({QStringLiteral("GROUP|KEY|decimal(10,0)|NO"), QStringLiteral("ORDER|NUM|decimal(1,0)|NO"),
-                          QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(6,2)|NO"),
+             QStringList({QStringLiteral("GROUP|KEY|decimal(2,2)|NO"), QStringLiteral("ORDER|NUM|decimal(3,2)|NO"),
+                          QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(8,2)|NO"),
                           QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
                           QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
     QCOMPARE(serveur_.index(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
                           QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),
                           QStringLiteral("ORDER|ORDER_PK|0|2|LIGNE")}));
+  }
+
+  // A number of length n takes every value of n digits and two decimals,
+  // as the model and the Oracle script (NUMBER(n)) take it; past the
+  // server's 65 digits, 63 before the point.
+  void aNumberTakesEveryValueOfItsLength_data() {
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QString>("valeur");
+    for (const int n : {1, 2, 8, 63, 64, 80}) {
+      const QString valeur = QString(std::min(n, 63), QLatin1Char('9')) + QStringLiteral(".25");
+      QTest::newRow(qPrintable(QString::number(n))) << n << valeur;
+    }
+  }
+  void aNumberTakesEveryValueOfItsLength() {
+    QFETCH(int, longueur);
+    QFETCH(QString, valeur);
+    const QString mld =
+        ecritModele(env_.chemin(QStringLiteral("mesure.mld")),
+                    {table(QStringLiteral("MESURE")),
+                     colonne(QStringLiteral("MESURE"), QStringLiteral("COEF"), QStringLiteral("Num "), qint16(longueur))});
+    OptionsSchema o = OptionsSchema::initiales(QStringLiteral("MySql"));
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, o);
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS MESURE;")), 0);
+    QString sortie;
+    QVERIFY2(serveur_.execute(r.octets, &sortie) == 0, qPrintable(sortie));
+    const QString insertion = QStringLiteral("SET sql_mode='STRICT_ALL_TABLES'; INSERT INTO MESURE.MESURE VALUES (%1), (-%1), (3);");
+    QVERIFY2(serveur_.execute(insertion.arg(valeur), &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COEF FROM MESURE.MESURE ORDER BY COEF")),
+             QStringList({QLatin1Char('-') + valeur, QStringLiteral("3.00"), valeur}));
   }
 };
 

@@ -166,10 +166,10 @@ class TstScripts : public QObject {
     QVERIFY(s.contains(QStringLiteral("CREATE DATABASE `2024`;")));
     QVERIFY(s.contains(QStringLiteral("DROP TABLE IF EXISTS `ORDER`;")));
     QVERIFY(s.contains(QStringLiteral("CREATE TABLE `ORDER`         ")));
-    QVERIFY(s.contains(QStringLiteral("     NUM                  DECIMAL(1,0)  not null,")));
+    QVERIFY(s.contains(QStringLiteral("     NUM                  DECIMAL(3,2)  not null,")));
     QVERIFY(s.contains(QStringLiteral("     `DESC`               VARCHAR(300),")));
     QVERIFY(s.contains(QStringLiteral("     TOTAL                DECIMAL(65,2)")));
-    QVERIFY(s.contains(QStringLiteral("     `NUM-CLI`            DECIMAL(6,2)  not null,")));
+    QVERIFY(s.contains(QStringLiteral("     `NUM-CLI`            DECIMAL(8,2)  not null,")));
     QVERIFY(s.contains(QStringLiteral("CREATE UNIQUE INDEX ORDER_PK ON `ORDER`(NUM asc, LIGNE asc);")));
     QVERIFY(s.contains(QStringLiteral("CREATE        INDEX ORDER_FK1 ON `ORDER`(`NUM-CLI` asc);")));
     QVERIFY(s.filter(QStringLiteral("VIDE")).isEmpty());

@@ -773,10 +773,11 @@ class TstDriverDialoguesProto : public QObject {
                                         QStringLiteral("REQ"), QString(), QStringLiteral("Requete"), QStringLiteral("FAMILLE"),
                                         QStringLiteral("--appelle=ARTICLES")});
     QCOMPARE(r.code, 2);
-    // A specific screen keeps no table.
+    // A specific screen keeps no table, and a blank 3D flag whatever the
+    // hidden box held.
     r = EnvironnementTest::lanceDriver({QStringLiteral("mpt-ajoute-transaction"), mpt, QStringLiteral("1"), sortie,
                                         QStringLiteral("SPEC"), QStringLiteral("Ecran libre"), QStringLiteral("Spécifique"),
-                                        QStringLiteral("ARTICLE")});
+                                        QStringLiteral("ARTICLE"), QStringLiteral("--3d")});
     QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreurs));
     QVERIFY(lignesMPT(sortie, "S/MENU =").contains(
         QStringLiteral("1  SPEC             Ecran libre                     Spécif.")));

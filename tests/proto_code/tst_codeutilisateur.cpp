@@ -97,6 +97,10 @@ class TstSpecifique : public QObject {
         // An empty body, lines ending in LF alone, a name in lower case.
         {"LF and empty body", "sub q ()\nEnd Sub\n", {QStringLiteral("q ")}, "q ", QString(),
          "Sub q ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
+        // A last line without a line end is ended before the block comes
+        // back after it.
+        {"last line unended", "Sub Calcul ()\r\nx\r\nEnd Sub\r\n    MsgBox", {QStringLiteral("Calcul ")}, "Calcul ",
+         QStringLiteral("x"), "    MsgBox\r\nSub Calcul ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
     };
     for (const Cas &c : cas) {
       EnvironnementTest env;

@@ -35,7 +35,7 @@ QString numerotees(const QString &base) {
 const QStringList kColonnes = QStringList{
     u("client|num_cli|bigint(20)|NO"),    u("client|nom|char(30)|YES"),          u("client|prenom|char(20)|YES"),
     u("client|actif|enum('N','Y')|YES"),  u("client|zocase_cpt|int(8)|NO"),      u("commande|num_cde|bigint(20)|NO"),
-    u("commande|num_cli|bigint(20)|NO"),  u("commande|date_cde|date|YES"),       u("commande|montant|decimal(8,2)|YES"),
+    u("commande|num_cli|bigint(20)|NO"),  u("commande|date_cde|date|YES"),       u("commande|montant|decimal(10,2)|YES"),
     u("commande|zocase_cpt|int(8)|NO"),   u("ligne|num_cde|bigint(20)|NO"),      u("ligne|num_lig|int(11)|NO"),
     u("ligne|qte|int(11)|YES"),           u("ligne|zocase_cpt|int(8)|NO"),
 } + kColonnesProduits;
@@ -127,8 +127,8 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(!s.isEmpty());
     QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
     QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
-             QStringList({u("group|key|decimal(10,0)|NO"), u("group|zocase_cpt|int(8)|NO"), u("order|num|decimal(1,0)|NO"),
-                          u("order|ligne|int(11)|NO"), u("order|key|decimal(10,0)|NO"), u("order|desc|varchar(300)|YES"),
+             QStringList({u("group|key|decimal(2,2)|NO"), u("group|zocase_cpt|int(8)|NO"), u("order|num|decimal(3,2)|NO"),
+                          u("order|ligne|int(11)|NO"), u("order|key|decimal(2,2)|NO"), u("order|desc|varchar(300)|YES"),
                           u("order|total|decimal(65,2)|YES"), u("order|zocase_cpt|int(8)|NO")}) +
                  kColonnesProduits);
     const QStringList ix = serveur_.index(QStringLiteral("2024"));

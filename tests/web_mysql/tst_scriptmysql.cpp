@@ -215,7 +215,7 @@ class TstScriptMySql : public QObject {
     QVERIFY2(l.contains(u("CREATE TABLE `order`") + Space(9)), tout.constData());
     QVERIFY2(l.contains(ligne(u("cle"), u("VARCHAR(300)  not null,"))), tout.constData());
     QVERIFY2(l.contains(ligne(u("clé"), u("DECIMAL(65,2),"))), tout.constData());
-    QVERIFY2(l.contains(ligne(u("`desc`"), u("DECIMAL(1,0),"))), tout.constData());
+    QVERIFY2(l.contains(ligne(u("`desc`"), u("DECIMAL(3,2),"))), tout.constData());
     QVERIFY2(l.contains(u("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
     QVERIFY(!s.pressePapiers.contains(u("vide")));  // an index without columns is left out
     QVERIFY2(l.contains(u("INSERT INTO zocase_users VALUES( 'o''b\\\\x', 'HASH', NULL);")), tout.constData());

@@ -2,6 +2,7 @@
 // writes the C++ file that holds their bytes.
 //   zoweb_gifgen SOURCE_FOLDER OUTPUT.cpp
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -52,7 +53,18 @@ int main(int argc, char **argv) {
   code << "\n}  // namespace\n\nconst ImageFixe kImagesFixes[] = {\n"
        << liste.str() << "};\nconst int kNombreImagesFixes = " << zo::web::gif::recettes().size()
        << ";\n\n}  // namespace zo::web\n";
-  std::ofstream sortie(argv[2], std::ios::binary);
+  // Written aside and renamed, so that a failed write (a full disk) leaves
+  // no truncated source for the next build to compile.
+  const std::string cible = argv[2], temporaire = cible + ".tmp";
+  std::ofstream sortie(temporaire, std::ios::binary);
   sortie << code.str();
-  return sortie ? 0 : 1;
+  sortie.close();
+  std::error_code erreur;
+  if (sortie) std::filesystem::rename(temporaire, cible, erreur);
+  if (!sortie || erreur) {
+    std::filesystem::remove(temporaire, erreur);
+    std::cerr << cible << " : écriture impossible\n";
+    return 1;
+  }
+  return 0;
 }

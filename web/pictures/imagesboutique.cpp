@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "fichiers.h"
 #include "imagesfixes.h"
 
 namespace zo::web {
@@ -71,7 +72,7 @@ bool Fichier2::ouvre(const QString &dossier, const ImageFixe &image, const QByte
     return false;
   auto fichier = std::make_unique<QSaveFile>(chemin);
   if (!fichier->open(QIODevice::WriteOnly)) return false;
-  if (fichier->write(octets) != octets.size()) {
+  if (!ecritEtVide(*fichier, octets)) {
     fichier->cancelWriting();
     return false;
   }
@@ -83,7 +84,7 @@ bool Fichier2::ouvre(const QString &dossier, const ImageFixe &image, const QByte
 
 bool Fichier2::termine(const ImageFixe &image, const QByteArray &octets) {
   if (image_ != &image) return false;
-  const bool ecrit = fichier_->write(octets) == octets.size() && fichier_->commit();
+  const bool ecrit = ecritEtVide(*fichier_, octets) && fichier_->commit();
   if (ecrit) fichier_.reset();
   libere();
   return ecrit;
