@@ -55,7 +55,23 @@ qint32 rgbWindows(int rouge, int vert, int bleu) {
 
 qint32 valeurWindows(const QColor &c) { return rgbWindows(c.red(), c.green(), c.blue()); }
 
+void installePolicesDeRemplacement() {
+  // "MS Sans Serif" is a Windows bitmap font that no Linux desktop has, and
+  // the desktop's own stand-in (DejaVu Sans) is so wide that a box of the
+  // default width cuts an eleven-letter name and the forms' labels cut
+  // their texts. A narrower sans face of the same line height stands in for
+  // it. Fonts already resolved keep their face, so this runs first.
+  static const bool installe = [] {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    return true;
+  }();
+  Q_UNUSED(installe);
+}
+
 QFont versQFont(const Police &police) {
+  installePolicesDeRemplacement();
   QFont f(police.nom);
   f.setPointSizeF(police.taille > 0 ? police.taille : 8.25);
   f.setBold(police.gras);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "couleurs.h"
 #include "images.h"
 #include "plateformeqt.h"
 
@@ -22,6 +23,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   QApplication::setApplicationName(nom);
   QApplication::setOrganizationName(QStringLiteral("zocase"));
   QApplication::setWindowIcon(iconeSuite());
+  installePolicesDeRemplacement();
   // The desktop's own dialogs (files, colours, fonts, printing) in French,
   // like the rest of the suite.
   QTranslator traductionQt;
