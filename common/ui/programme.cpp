@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "controles.h"
 #include "couleurs.h"
 #include "images.h"
 #include "plateformeqt.h"
@@ -24,6 +25,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   QApplication::setOrganizationName(QStringLiteral("zocase"));
   QApplication::setWindowIcon(iconeSuite());
   installePolicesDeRemplacement();
+  installeReglageTextes();
   // The desktop's own dialogs (files, colours, fonts, printing) in French,
   // like the rest of the suite.
   QTranslator traductionQt;

@@ -33,6 +33,8 @@
 #include "acmess.h"
 #include "acrep.h"
 #include "acsupp.h"
+#include "chemins.h"
+#include "fenetrecode.h"
 #include "apropos.h"
 #include "couleurs.h"
 #include "etapesintro.h"
@@ -50,6 +52,7 @@
 #include "../../concept/ui/gestobjet.h"
 #include "../../concept/ui/imprime.h"
 #include "../../concept/ui/listeobjets.h"
+#include "../../launcher/ui/introlanceur.h"
 #include "../../launcher/ui/quelcase.h"
 #include "../../launcher/ui/zocase.h"
 #include "../../launcher/ui/zonew.h"
@@ -135,6 +138,10 @@ class Controleur {
   void verifie() {
     for (QWidget *w : f_->findChildren<QWidget *>()) {
       if (!w->isVisibleTo(f_) || w->window() != f_) continue;
+      // A caption a little wider than its place is drawn narrowed; one that
+      // would need its face squeezed past 70 % wants a wider control.
+      const int etirement = w->font().stretch();
+      if (etirement > 0 && etirement < 70) defaut(w, QString(), QStringLiteral("resserré à %1 %").arg(etirement));
       if (auto *l = qobject_cast<QLabel *>(w)) etiquette(l);
       else if (auto *b = qobject_cast<QAbstractButton *>(w)) bouton(b);
       else if (auto *g = qobject_cast<QGroupBox *>(w)) cadre(g);
@@ -252,6 +259,7 @@ class TstLibelles : public QObject {
     });
 
     // The launcher.
+    ligne("zocase Intro", [](EnvironnementTest &) { return new lanceur::Intro; });
     ligne("zocase Zocase", [](EnvironnementTest &) { return new lanceur::Zocase; });
     ligne("zocase QuelCase", [](EnvironnementTest &) { return new lanceur::QuelCase; });
     ligne("zocase ZoNew", [](EnvironnementTest &) {
@@ -307,7 +315,10 @@ class TstLibelles : public QObject {
     const auto dessinMLD = [](EnvironnementTest &env) {
       const QString m = env.chemin(QStringLiteral("petit.mld"));
       QFile::copy(EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld")), m);
-      return new logique::Dessin(etapesDemarrage(m));
+      auto *d = new logique::Dessin(etapesDemarrage(QString()));
+      d->modele.CheminModele = m;
+      d->modele.ChargeMLD();
+      return d;
     };
     ligne("zologic Dessin", dessinMLD);
     ligne("zologic Aide Codasyl", [](EnvironnementTest &) { return new logique::Aide(true); });
@@ -370,7 +381,7 @@ class TstLibelles : public QObject {
     // ZoProto, on the order model and its processing model.
     const auto modeleProto = [](EnvironnementTest &env) {
       auto *m = new proto::ModeleTraitement;
-      m->CheminMPT = entreDansDossier(prepareCommandes(env));
+      m->CheminMPT = proto::entreDansDossier(prepareCommandes(env));
       m->ChargeMPT();
       return m;
     };
