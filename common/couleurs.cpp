@@ -1,5 +1,7 @@
 #include "couleurs.h"
 
+#include <QFontDatabase>
+
 #include <QFontInfo>
 #include <algorithm>
 #include <array>
@@ -92,8 +94,11 @@ QFont policeAffichable(const Police &police) {
   const QFontInfo info(f);
   f.setFamily(info.family());
   // The dialog matches styles by name ("Book", "Bold Oblique"...), not by
-  // weight and slant.
-  f.setStyleName(info.styleName());
+  // weight and slant: a name the shown family lists (a stand-in family such
+  // as "DejaVu Sans Condensed" lists "Bold", not "Condensed Bold").
+  const QStringList styles = QFontDatabase::styles(info.family());
+  if (styles.contains(info.styleName())) f.setStyleName(info.styleName());
+  else if (styles.contains(QFontDatabase::styleString(f))) f.setStyleName(QFontDatabase::styleString(f));
   return f;
 }
 
