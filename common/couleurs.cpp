@@ -1,5 +1,7 @@
 #include "couleurs.h"
 
+#include <QFontDatabase>
+
 #include <QFontInfo>
 #include <algorithm>
 #include <array>
@@ -55,7 +57,23 @@ qint32 rgbWindows(int rouge, int vert, int bleu) {
 
 qint32 valeurWindows(const QColor &c) { return rgbWindows(c.red(), c.green(), c.blue()); }
 
+void installePolicesDeRemplacement() {
+  // "MS Sans Serif" is a Windows bitmap font that no Linux desktop has, and
+  // the desktop's own stand-in (DejaVu Sans) is so wide that a box of the
+  // default width cuts an eleven-letter name and the forms' labels cut
+  // their texts. A narrower sans face of the same line height stands in for
+  // it. Fonts already resolved keep their face, so this runs first.
+  static const bool installe = [] {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    return true;
+  }();
+  Q_UNUSED(installe);
+}
+
 QFont versQFont(const Police &police) {
+  installePolicesDeRemplacement();
   QFont f(police.nom);
   f.setPointSizeF(police.taille > 0 ? police.taille : 8.25);
   f.setBold(police.gras);
@@ -76,8 +94,11 @@ QFont policeAffichable(const Police &police) {
   const QFontInfo info(f);
   f.setFamily(info.family());
   // The dialog matches styles by name ("Book", "Bold Oblique"...), not by
-  // weight and slant.
-  f.setStyleName(info.styleName());
+  // weight and slant: a name the shown family lists (a stand-in family such
+  // as "DejaVu Sans Condensed" lists "Bold", not "Condensed Bold").
+  const QStringList styles = QFontDatabase::styles(info.family());
+  if (styles.contains(info.styleName())) f.setStyleName(info.styleName());
+  else if (styles.contains(QFontDatabase::styleString(f))) f.setStyleName(QFontDatabase::styleString(f));
   return f;
 }
 

@@ -20,6 +20,12 @@ constexpr qint32 kFaceBouton = static_cast<qint32>(0x8000000F);
 constexpr qint32 kFenetre = static_cast<qint32>(0x80000005);
 constexpr qint32 kTexteFenetre = static_cast<qint32>(0x80000008);
 
+// Stand-ins for the Windows faces this desktop lacks ("MS Sans Serif", the
+// face of the boxes, the labels and the forms), installed once before any
+// font is resolved: every program at its start, and the measuring helpers
+// below for headless use.
+void installePolicesDeRemplacement();
+
 // A font as stored (name kept even when this machine lacks it; Qt then draws
 // with a similar installed font).
 QFont versQFont(const Police &police);

@@ -104,6 +104,18 @@ QByteArray FicheMLD::versOctets() const {
   return b;
 }
 
+bool estFichierMLD(const QByteArray &octets) {
+  // Reading may stop early at an invalid kind in a file of whole records (the
+  // rest is ignored); a file whose size is not whole records is a model
+  // only when reading reaches its last fragment, as a truncated model does.
+  if (octets.size() % kLongueurFicheMLD == 0) return true;
+  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
+    const qint16 type = typeFicheMLD(octets, o);
+    if (type < FicheRecord || type > FicheIndex) return false;
+  }
+  return true;
+}
+
 QString formatCanonique(const QString &format) {
   static const QStringList formats = {QStringLiteral("Char"), QStringLiteral("Num "), QStringLiteral("Bool"),
                                       QStringLiteral("Int "), QStringLiteral("Long"), QStringLiteral("Real"),

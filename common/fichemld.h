@@ -67,6 +67,11 @@ QString formatCanonique(const QString &format);
 inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) {
   return static_cast<qint16>(static_cast<quint8>(octets[o]) | (static_cast<quint8>(octets[o + 1]) << 8));
 }
+// Whether the bytes of a file can be a logical model: whole file records,
+// or reading that reaches the last fragment (a truncated model). Another
+// program's file (a .mcd, a text), where reading stops at an invalid kind
+// before a fragment, fails it.
+bool estFichierMLD(const QByteArray &octets);
 // Calls f(FicheMLD) for each file record in order from the first, up to the
 // first whose kind is not 1 to 4, or the end; a trailing fragment shorter
 // than one record is ignored. Each record is decoded when its turn comes.

@@ -1,5 +1,6 @@
 #include "aideoutils.h"
 
+#include "controles.h"
 #include "twips.h"
 
 namespace zo {
@@ -13,9 +14,7 @@ AideOutils::AideOutils(const Reglages &reglages, std::span<const Ligne> lignes, 
   // The form's height less its title bar.
   setFixedSize(pixels(reglages.tailleTwips - QSize(0, 405)));
   setStyleSheet(QStringLiteral("QDialog#%1 { background: rgb(192,192,192); }").arg(objectName()));
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
+  const QFont police = zo::police(QStringLiteral("MS Sans Serif"), 8.25);
   const int largeur = reglages.tailleTwips.width();
 
   for (const Ligne &l : lignes) {

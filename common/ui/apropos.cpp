@@ -7,6 +7,7 @@
 #include "images.h"
 #include "profil.h"
 #include "texte.h"
+#include "controles.h"
 #include "twips.h"
 
 namespace zo {
@@ -18,9 +19,7 @@ Apropos::Apropos(QWidget *parent)
   setModal(true);
   const QSize taille = pixels(QSize(5385, 3750));
   setFixedSize(taille);
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
+  const QFont police = zo::police(QStringLiteral("MS Sans Serif"), 8.25);
   setFont(police);
 
   const int marge = pixels(120);

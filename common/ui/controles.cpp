@@ -1,8 +1,22 @@
 #include "controles.h"
 
+#include "couleurs.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
 namespace zo {
 
 QFont police(const QString &nom, double taille, bool gras, bool italique) {
+  installePolicesDeRemplacement();
+  installeReglageTextes();
   QFont f(nom);
   f.setPointSizeF(taille);
   f.setBold(gras);
@@ -10,9 +24,134 @@ QFont police(const QString &nom, double taille, bool gras, bool italique) {
   return f;
 }
 
+namespace {
+
+// A single "&" followed by a character (not "&&").
+bool aUneMnemonique(const QString &texte) {
+  for (qsizetype k = 0; k + 1 < texte.size(); ++k) {
+    if (texte[k] != QLatin1Char('&')) continue;
+    if (texte[k + 1] != QLatin1Char('&')) return true;
+    ++k;
+  }
+  return false;
+}
+
+QString sansMnemonique(const QString &texte) {
+  QString s;
+  s.reserve(texte.size());
+  for (qsizetype k = 0; k < texte.size(); ++k) {
+    if (texte[k] == QLatin1Char('&') && k + 1 < texte.size()) ++k;
+    s += texte[k];
+  }
+  return s;
+}
+
+// The room a label or a check box gives its text, and the text's width in
+// font f.
+struct Place {
+  int disponible = 0, besoin = 0;
+};
+
+Place placeTexte(QWidget *w, const QFont &f) {
+  const QFontMetrics fm(f);
+  Place p;
+  if (auto *l = qobject_cast<QLabel *>(w)) {
+    if (l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+      return p;
+    const QString texte = l->buddy() ? sansMnemonique(l->text()) : l->text();
+    for (const QString &ligne : texte.split(QLatin1Char('\n'))) p.besoin = std::max(p.besoin, fm.horizontalAdvance(ligne));
+    int retrait = 0;
+    if (l->indent() < 0 && l->frameWidth() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+      retrait = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    p.disponible = l->contentsRect().width() - 2 * l->margin() - retrait;
+  } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
+    if (b->text().isEmpty()) return p;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const auto element = qobject_cast<QCheckBox *>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    p.besoin = fm.horizontalAdvance(sansMnemonique(b->text()));
+    p.disponible = b->style()->subElementRect(element, &o, b).width();
+  }
+  return p;
+}
+
+// The forms were designed in a bitmap face narrower than any installed one:
+// a caption wider than its control is drawn in the same face narrowed just
+// enough, never cut. Its buddy is given to a label with a mnemonic: the
+// control after it in the tab order, as a form's label does.
+class ReglageTextes : public QObject {
+ public:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    const QEvent::Type type = evenement->type();
+    if (type != QEvent::Polish && type != QEvent::Show) return false;
+    auto *w = qobject_cast<QWidget *>(objet);
+    if (!w || !(qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
+      return false;
+    if (auto *l = qobject_cast<QLabel *>(w); l && type == QEvent::Polish) lieBuddy(l);
+    ajuste(w);
+    return false;
+  }
+
+ private:
+  static void lieBuddy(QLabel *label) {
+    if (!aUneMnemonique(label->text()) || (label->buddy() && label->buddy() != label->parentWidget())) return;
+    QWidget *forme = label->window();
+    for (QWidget *w = label->nextInFocusChain(); w && w != label; w = w->nextInFocusChain()) {
+      if (w->window() != forme || qobject_cast<QLabel *>(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+      label->setBuddy(w);
+      return;
+    }
+    // No control to take the focus: the letter still shows underlined.
+    if (label->parentWidget()) label->setBuddy(label->parentWidget());
+  }
+
+  static void ajuste(QWidget *w) {
+    // The face before any narrowing of ours.
+    const char *kAvant = "zoPoliceAvantEtirement";
+    const bool etire = w->property(kAvant).isValid();
+    QFont f = etire ? w->property(kAvant).value<QFont>() : w->font();
+    const Place p = placeTexte(w, f);
+    if (p.besoin <= p.disponible || p.disponible <= 0) {
+      if (etire) {
+        w->setFont(f);
+        w->setProperty(kAvant, QVariant());
+      }
+      return;
+    }
+    if (!etire) w->setProperty(kAvant, f);
+    // Narrowed by whole percents, down to half the width at most.
+    int etirement = std::max(50, 100 * p.disponible / p.besoin);
+    f.setStretch(etirement);
+    while (etirement > 50 && placeTexte(w, f).besoin > p.disponible) f.setStretch(--etirement);
+    w->setFont(f);
+  }
+};
+
+}  // namespace
+
+void installeReglageTextes() {
+  static ReglageTextes reglage;
+  static QPointer<QCoreApplication> installe;
+  QCoreApplication *application = QCoreApplication::instance();
+  if (!application || installe == application) return;
+  application->installEventFilter(&reglage);
+  installe = application;
+}
+
+void lieMnemonique(QLabel *label) {
+  installeReglageTextes();
+  if (!aUneMnemonique(label->text()) || label->buddy()) return;
+  // The parent stands in until the form is shown, so that the letter shows
+  // underlined from the start.
+  if (label->parentWidget()) label->setBuddy(label->parentWidget());
+}
+
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips) {
   auto *l = cree<QLabel>(parent, nom, twips);
   l->setText(texte);
+  lieMnemonique(l);
   return l;
 }
 

@@ -23,7 +23,19 @@ T *cree(QWidget *parent, const char *nom, QRect twips) {
 // A font as the forms give it: name, size in points, bold, italic.
 QFont police(const QString &nom, double taille, bool gras = true, bool italique = false);
 
+// A label of a form. A mnemonic in its text ("&Répertoire:") shows as an
+// underlined letter, never as "&" (lieMnemonique).
 QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect twips);
+// How the forms' texts show, for every form of the program, from the first
+// form made (every program also installs it at its start): a label, check
+// box or radio button whose caption is wider than the control draws it in
+// its face narrowed to fit, never cut; a label's mnemonic ("&Répertoire:")
+// shows as an underlined letter, never as "&", and takes the focus to the
+// control after the label in the tab order.
+void installeReglageTextes();
+// Gives a label with a mnemonic its parent as buddy until the form is
+// shown, so that the letter shows underlined from the start.
+void lieMnemonique(QLabel *label);
 // A 3D panel: a label in a raised frame, or a sunken one.
 QLabel *panneau(QWidget *parent, const char *nom, const QString &texte, QRect twips, bool creux = false);
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "controles.h"
+#include "couleurs.h"
 #include "images.h"
 #include "plateformeqt.h"
 
@@ -22,6 +24,8 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   QApplication::setApplicationName(nom);
   QApplication::setOrganizationName(QStringLiteral("zocase"));
   QApplication::setWindowIcon(iconeSuite());
+  installePolicesDeRemplacement();
+  installeReglageTextes();
   // The desktop's own dialogs (files, colours, fonts, printing) in French,
   // like the rest of the suite.
   QTranslator traductionQt;

@@ -157,6 +157,7 @@ const PolicesTwips::Mesure &PolicesTwips::mesure(const ElementTrace &e) {
                       QLatin1Char(e.barre ? 'b' : '-');
   auto trouve = mesures_.find(cle);
   if (trouve == mesures_.end()) {
+    installePolicesDeRemplacement();
     Mesure m;
     m.police = QFont(e.police);
     m.police.setPixelSize(taille);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include "couleurs.h"
 #include "texte.h"
 #include "travailpatience.h"
 
@@ -44,22 +45,6 @@ QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int li
     texte += QLatin1Char('\r') + Mid(entrees[j], 36, 1) + Trim(Mid(entrees[j], 1, 16));
   if (coupe) texte += QStringLiteral("\r...");
   return texte;
-}
-
-void installePolicesDeRemplacement() {
-  // "MS Sans Serif", the face of the boxes, the labels and the editor's
-  // forms, is a Windows bitmap font that no Linux desktop has, and the
-  // desktop's own stand-in (DejaVu Sans) is so wide that a box of the
-  // default width cuts an eleven-letter name. A narrower sans face of the
-  // same line height stands in for it when one is installed. Fonts already
-  // resolved keep their face, so this runs before the canvas measures.
-  static const bool installe = [] {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Arial Narrow"), QStringLiteral("Nimbus Sans Narrow")});
-    return true;
-  }();
-  Q_UNUSED(installe);
 }
 
 CanevasMCD::CanevasMCD(ModeleConceptuel &modele, EtatDessin &etatDessin) : m(modele), etat(etatDessin) {

@@ -36,10 +36,6 @@ int limiteLignesBoite(const QString &max);
 // no properties (the box then shows its 16-character name).
 QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int limite);
 
-// Stand-ins for the Windows faces this desktop lacks, used wherever the
-// program draws or measures them; the canvas installs them once.
-void installePolicesDeRemplacement();
-
 class CanevasMCD : public VueModele {
  public:
   CanevasMCD(ModeleConceptuel &modele, EtatDessin &etat);

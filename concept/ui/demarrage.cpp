@@ -21,7 +21,6 @@ Dessin *DemarrageEditeur(const DemarrageDessin &demarrage) { return ouvreFenetre
 }  // namespace zo::mcd
 
 void demarreZoConcept(const QString &ligneCommande) {
-  zo::mcd::installePolicesDeRemplacement();
   zo::Intro::Reglages reglages;
   reglages.caption = QStringLiteral("Zo Case Conception");
   reglages.tailleTwips = QSize(6585, 4770);

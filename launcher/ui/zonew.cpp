@@ -30,6 +30,8 @@ ZoNew::ZoNew(EtatZocase *barre, QWidget *parent)
   SSCommand3 = cree<QPushButton>(this, "SSCommand3", {3480, 1760, 1875, 540});
   SSCommand3->setText(QStringLiteral("&Quitter"));
   for (QPushButton *b : {SSCommand1, SSCommand2, SSCommand3}) b->setAutoDefault(false);
+  // Enter presses "Valider", wherever the focus is.
+  SSCommand2->setDefault(true);
 
   connect(Dir1, &ListeDossiers::Change, this, &ZoNew::Dir1_Change);
   connect(SSCommand1, &QPushButton::clicked, this, &ZoNew::SSCommand1_Click);

@@ -81,11 +81,9 @@ void RedactionDossierMLD::EnTeteDossier() {
   if (v_.fichier) {
     ecrit(enTete_.rangee({QStringLiteral(" Zo Case    "), QString(), nom}));
   } else {
-    // The author's cell is as wide as its text.
-    const QString auteur = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
-    TableauDossier t = enTete_;
-    t.largeurs[0] = int(auteur.size());
-    ecrit(t.rangee({auteur, QString(), nom}));
+    // The author's cell is padded to its column like the rows below it (a
+    // longer name is kept whole).
+    ecrit(enTete_.rangee({QLatin1Char(' ') + auteur_ + QLatin1Char(' '), QString(), nom}));
   }
   ecrit(enTete_.rangee({QStringLiteral(" Logique de "), Space(v_.blancsTitre) + TitreDossier + Space(v_.blancsTitre)}));
   ecrit(enTete_.rangee({QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')}));

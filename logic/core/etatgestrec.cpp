@@ -222,16 +222,23 @@ bool EtatGestRec::ajouteOuModifie(bool ajout) {
   placeColonnes(l, 21, 4, proF);
   placeColonnes(l, 29, 3, aTaille(proF) ? proT : QString());
   placeColonnes(l, 40, 50, prolib);
+  if (Coche1Enabled) placeColonnes(l, 37, 1, Coche1 ? QStringLiteral("*") : QStringLiteral(" "));
+  if (Coche2) placeColonnes(l, 36, 1, QStringLiteral("*"));
+  // The list must still fit the record's swap record, as OK will require.
+  QStringList lignes = Listpr;
+  if (ajout) lignes << l;
+  else if (selection >= 0 && selection < lignes.size()) lignes[selection] = l;
+  if (!FichierAttributs::tient(RTrim(lignes.join(QString())))) {
+    MessageTropDAttributs();
+    return false;
+  }
   if (Coche1Enabled) {
-    placeColonnes(l, 37, 1, Coche1 ? QStringLiteral("*") : QStringLiteral(" "));
     primaire = Coche1;
     Coche1Enabled = !Coche1;
     Coche1 = false;
   }
-  if (Coche2) placeColonnes(l, 36, 1, QStringLiteral("*"));
   Coche2 = false;
-  if (ajout) Listpr << l;
-  else if (selection >= 0 && selection < Listpr.size()) Listpr[selection] = l;
+  Listpr = lignes;
   Commande6_Click();
   return true;
 }
@@ -283,8 +290,12 @@ bool EtatGestRec::Commande7_Click() {
   m.record[i_].Tag = Listpr.join(QString());
   if (m.RangeAttributsRecord(i_)) return true;
   m.record[i_].Tag.clear();
-  MsgBox(QStringLiteral("Trop d'attributs pour ce record"), vbExclamation, kErreur);
+  MessageTropDAttributs();
   return false;
+}
+
+void EtatGestRec::MessageTropDAttributs() {
+  MsgBox(QStringLiteral("Trop d'attributs pour ce record"), vbExclamation, kErreur);
 }
 
 void EtatGestRec::Commande4_Click() {

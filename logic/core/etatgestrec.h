@@ -75,6 +75,8 @@ class EtatGestRec {
 
  private:
   static QString Trim(const QString &s);
+  // "Trop d'attributs pour ce record": the lines would not fit the record.
+  static void MessageTropDAttributs();
   void refuse(const QString &texte, ChampGestRec champ);
   bool controleFormat();
   bool controleTaille();

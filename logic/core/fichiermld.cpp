@@ -146,8 +146,21 @@ void ModeleMLD::signaleAttributsRefuses() {
   erreurAttributs_ = false;
 }
 
-bool ModeleMLD::ChargeMLD() {
+bool ModeleMLD::ChargeMLD(bool *refuse) {
+  if (refuse) *refuse = false;
   SourisSablier();
+  // Another program's file is refused before anything changes.
+  QString chemin = trouveFichier(CheminModele);
+  QByteArray octets;
+  const bool existe = QFileInfo::exists(chemin);
+  const bool lu = existe && litFichier(chemin, octets);
+  if (lu && !estFichierMLD(octets)) {
+    if (refuse) *refuse = true;
+    SourisNormale();
+    MsgBox(QStringLiteral("Fichier illisible : %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
+    return false;
+  }
+
   NomModele = QStringLiteral("Sans_Nom");
   Caption = QStringLiteral("Zo Case Logique");
   NouveauModeleMLD();
@@ -159,14 +172,12 @@ bool ModeleMLD::ChargeMLD() {
   };
 
   // A missing file is created empty and loads as an empty model.
-  QString chemin = trouveFichier(CheminModele);
-  if (!QFileInfo::exists(chemin)) {
+  if (!existe) {
     QFile vide(CheminModele);
     if (!vide.open(QIODevice::WriteOnly)) return abandonne();
     chemin = CheminModele;
   }
-  QByteArray octets;
-  if (!litFichier(chemin, octets)) return abandonne();
+  if (existe && !lu) return abandonne();
   // The kinds alone tell how many records and sets the file holds; each
   // record is decoded once, when the loop below takes it.
   int nbRecords = 0, nbSets = 0;

@@ -41,7 +41,9 @@ class PageSchemaMLD {
     const TamponSet s = DecodeSet(label.Tag);
     const QPointF proprietaire = place(s.x1, s.y1), membre = place(s.x2, s.y2), coude = place(s.x3, s.y3);
     const bool sansCouleur = label.BackColor == kGrisClair || label.BackColor == kFaceBouton;
-    const qint32 couleur = sansCouleur ? kNoir : label.BackColor;
+    // A white label (sets generated from relations) would print its lines
+    // white on white: they print black, as the conceptual diagram's do.
+    const qint32 couleur = sansCouleur || label.BackColor == kBlanc ? kNoir : label.BackColor;
     // The first segment decides: an end across the page but none down it
     // leaves the whole set off this page.
     if (surPageX(proprietaire.x()) || surPageX(coude.x())) {

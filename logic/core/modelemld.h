@@ -265,8 +265,11 @@ class ModeleMLD {
   // empty and unnamed, and the caller decides what the user sees. A file with
   // more records or sets than the counters hold is refused the same way,
   // after the message kTropDObjets naming it. Attribute lines that a
-  // record's swap record cannot hold are told in one message.
-  bool ChargeMLD();
+  // record's swap record cannot hold are told in one message. A file that
+  // is not a logical model (estFichierMLD) is refused with "Fichier
+  // illisible" before anything changes: the open model stays, `refuse` is
+  // set, and false.
+  bool ChargeMLD(bool *refuse = nullptr);
   void NomFichierMLD();
   // A record box from a file or buffer record, named `nom` at (gauche, haut),
   // 1335 x 675, with the record's colours, font and description; shown.

@@ -1,6 +1,7 @@
 #include "cadre.h"
 
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "couleurs.h"
@@ -154,8 +155,21 @@ void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
   g.setFont(m.police);
   g.setPen(couleurWindows(e.encre));
   double y = r.top() + marge / 2 + m.ascent;
+  // A line wider than a fixed box (a long name at a zoom level) is drawn
+  // narrowed to the box rather than cut; the border and a margin stay clear.
+  const double place = r.width() - 2 * marge;
+  const QFontMetricsF mesure(m.police);
   for (const QString &l : e.lignes) {
-    g.drawText(QPointF(r.left() + marge, y), l);
+    const double largeur = e.genre == ElementTrace::Boite ? mesure.horizontalAdvance(l) : 0;
+    if (largeur > place && place > 0) {
+      g.save();
+      g.translate(r.left() + marge, y);
+      g.scale(place / largeur, 1);
+      g.drawText(QPointF(0, 0), l);
+      g.restore();
+    } else {
+      g.drawText(QPointF(r.left() + marge, y), l);
+    }
     y += m.hauteur;
   }
   if (e.trait) {

@@ -11,6 +11,7 @@
 #include "images.h"
 #include "patience.h"
 #include "texte.h"
+#include "controles.h"
 #include "twips.h"
 
 namespace zo::logique {
@@ -20,9 +21,7 @@ Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
       etat(modele), canevas(modele, etat), edition(canevas), options(canevas) {
   setObjectName(QStringLiteral("Dessin"));
   setWindowIcon(iconeSuite());
-  QFont police(QStringLiteral("MS Sans Serif"));
-  police.setPointSizeF(8.25);
-  police.setBold(true);
+  const QFont police = zo::police(QStringLiteral("MS Sans Serif"), 8.25);
   setFont(police);
   modele.mesureTexte = MesureTexteEcran();
   creeControles();
@@ -109,31 +108,40 @@ void Dessin::MessageVuePanoramique() {
                         vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
 }
 
-void Dessin::QuestionEnregistrer() {
+bool Dessin::QuestionEnregistrer() {
   etat.Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
                         vbYesNoCancel + vbQuestion);
-  if (etat.Reponse == vbYes)
+  if (etat.Reponse == vbYes) {
     M1_Click(2);
-  else if (etat.Reponse == vbNo)
-    modele.ModeleModifie = false;
+    return !modele.ModeleModifie;
+  }
+  // No goes on without saving: the model stays marked modified, so the next
+  // question still comes.
+  return etat.Reponse == vbNo;
 }
 
-void Dessin::QuestionGardee() {
+bool Dessin::QuestionGardee() {
   etat.Reponse = vbOK;
-  if (modele.NiveauZoom == 0) MessageVuePanoramique();
-  if (etat.Reponse == vbOK && modele.NiveauZoom != 0 && modele.ModeleModifie) QuestionEnregistrer();
+  if (modele.NiveauZoom == 0) {
+    // The panoramic view cannot save: a modified model stops the command,
+    // whatever the answer.
+    MessageVuePanoramique();
+    return !modele.ModeleModifie;
+  }
+  return !modele.ModeleModifie || QuestionEnregistrer();
 }
 
 bool Dessin::QuitteEditeurMLD() {
   etat.Reponse = vbOK;
-  if (modele.NiveauZoom == 0) MessageVuePanoramique();
-  if (etat.Reponse == vbOK) {
-    if (modele.NiveauZoom != 0 && modele.ModeleModifie)
-      QuestionEnregistrer();
-    else
-      modele.ModeleModifie = false;
+  bool quitte = true;
+  if (modele.NiveauZoom == 0) {
+    // The panoramic view cannot save: with changes, back to the view.
+    MessageVuePanoramique();
+    quitte = !modele.ModeleModifie;
+  } else if (modele.ModeleModifie) {
+    quitte = QuestionEnregistrer();
   }
-  if (modele.ModeleModifie) {
+  if (!quitte) {
     rafraichit();
     return false;
   }

@@ -72,12 +72,14 @@ class Dessin : public QMainWindow {
   void rafraichit();
   // The quit routine; true when the program ends.
   bool QuitteEditeurMLD();
-  // The save question; Yes runs the save dialog. The answer in etat.Reponse.
-  void QuestionEnregistrer();
+  // The save question; Yes runs the save dialog. The answer in etat.Reponse;
+  // true when the command may go on (saved, or No: still marked modified).
+  bool QuestionEnregistrer();
   void MessageVuePanoramique();
   // The question asked before a command could lose work: the panoramic
-  // warning, then the save question for a modified model.
-  void QuestionGardee();
+  // warning, then the save question for a modified model. True when the
+  // command may go on.
+  bool QuestionGardee();
   // Starts a program of the suite on the model, after the guarded save
   // question; true when it started.
   bool LanceProgramme(Programme programme);

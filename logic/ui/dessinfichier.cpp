@@ -35,17 +35,25 @@ void Dessin::M1_Click(int index) {
 
   switch (index) {
     case 0:  // "&Nouveau"
-      QuestionGardee();
-      if (!modele.ModeleModifie) nouveauModele();
+      if (QuestionGardee()) nouveauModele();
       break;
     case 1: {  // "&Ouvrir..."
-      if (modele.ModeleModifie) QuestionEnregistrer();
-      if (modele.ModeleModifie) break;
+      if (modele.ModeleModifie && !QuestionEnregistrer()) break;
       const QString fichier = p.dialogueOuvrir(QStringLiteral("Ouvrir MLD"), kFiltreMLD, QDir::currentPath());
       if (fichier.isEmpty()) return abandonne();
+      const QString avant = modele.CheminModele;
       modele.CheminModele = fichier;
+      bool refuse = false;
+      if (modele.ChargeMLD(&refuse)) {
+        etat.fichierModele = fichier;
+      } else if (refuse) {
+        // Not a logical model: the open one stays as it was.
+        modele.CheminModele = avant;
+        return abandonne();
+      } else {
+        etat.fichierModele.clear();
+      }
       canevas.oublie();
-      etat.fichierModele = modele.ChargeMLD() ? fichier : QString();
       modele.ActiveObjets();
       canevas.PremierPlanObjets();
       break;
@@ -78,8 +86,7 @@ void Dessin::M1_Click(int index) {
     }
     case 8: importe(); break;
     case 10:  // "&Générer MCD..."
-      QuestionGardee();
-      if (!modele.ModeleModifie) GenererMCD();
+      if (QuestionGardee()) GenererMCD();
       break;
     case 11: LanceProgramme(Programme::Physique); break;
     case 13: QuitteEditeurMLD(); return;
@@ -109,8 +116,7 @@ void Dessin::importe() {
       fusion = true;
       modele.ModeleModifie = false;
     } else if (etat.Reponse == vbNo) {
-      QuestionEnregistrer();
-      if (!modele.ModeleModifie) {
+      if (QuestionEnregistrer()) {
         etat.fichierModele.clear();
         canevas.oublie();
         modele.NouveauModeleMLD();
@@ -143,8 +149,7 @@ void Dessin::importe() {
 // path, or told when it cannot start; ZoLogic keeps running with its model.
 bool Dessin::LanceProgramme(Programme programme) {
   canevas.annuleSetEnCours();
-  QuestionGardee();
-  if (modele.ModeleModifie) return false;
+  if (!QuestionGardee()) return false;
   const Commande c = etat.commandeProgramme(programme);
   if (!c.estVide() && Plateforme::instance().lance(c)) return true;
   MsgBox(QStringLiteral("Impossible de lancer le programme : %1").arg(c.programme), vbExclamation,

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "controles.h"
 #include "listesdossiers.h"
 #include "texte.h"
 #include "twips.h"
@@ -18,6 +19,7 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
   const auto label = [this](const QString &t, QRect r) {
     auto *l = new QLabel(t, this);
     l->setGeometry(pixels(r));
+    lieMnemonique(l);
     return l;
   };
   auto *e1 = label(QStringLiteral("Générer :"), QRect(120, 120, 1800, 300));

@@ -66,11 +66,16 @@ int hauteurControle(TypeControle type) {
   }
 }
 
+// Two per row, a label takes a 16-character name and its " :"; its field
+// gives up the room (the form keeps its width).
+constexpr int kLargeurEtiquetteDouble = 1880;
+constexpr int kGaucheDroite = 4450;
+
 // Width of a field control: 5000 above 32 characters in the layout of one
-// column per row, 3000 above 24 in that of two per row.
+// column per row, 2500 above 19 in that of two per row.
 int largeurControle(TypeControle type, int longueur, bool deuxParLigne) {
-  const int large = deuxParLigne ? 3000 : 5000;
-  const int seuil = deuxParLigne ? 24 : 32;
+  const int large = deuxParLigne ? 2500 : 5000;
+  const int seuil = deuxParLigne ? 19 : 32;
   switch (type) {
     case TypeControle::Memo: return large;
     case TypeControle::Coche: return kLargeurCoche;
@@ -114,12 +119,12 @@ EcranGestion disposeEcran(const QStringList &infos, QChar mode, const QString &n
       gauche = 2500;
     } else if (i % 2 == 1) {
       haut = (i - 1) / 2 * kHauteurEtiquette + 340 + kDecalageMemo * memosAvant;
-      c.rectEtiquette = QRect(10, haut, 1380, kHauteurEtiquette);
-      gauche = 1400;
+      c.rectEtiquette = QRect(10, haut, kLargeurEtiquetteDouble, kHauteurEtiquette);
+      gauche = 10 + kLargeurEtiquetteDouble + 10;
     } else {
       haut = e.controles.last().rectEtiquette.y();
-      c.rectEtiquette = QRect(4450, haut, 1380, kHauteurEtiquette);
-      gauche = 5860;
+      c.rectEtiquette = QRect(kGaucheDroite, haut, kLargeurEtiquetteDouble, kHauteurEtiquette);
+      gauche = kGaucheDroite + kLargeurEtiquetteDouble + 10;
     }
     const int largeur = largeurControle(c.type, longueur, double_);
     c.rect = QRect(gauche, haut, largeur, hauteurControle(c.type));

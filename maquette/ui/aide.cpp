@@ -14,7 +14,8 @@ Aide::Aide(QWidget *parent) : QDialog(parent) {
       "Pour chaque table de ce modèle logique vous pourrez utiliser un écran de gestion standard (Création, "
       "Modification, Interrogation, Suppression) vous permettant d'avoir une vision plus précise de la finalité de "
       "votre modèle."};
-  const QRect places[] = {{240, 120, 5760, 780}, {240, 1020, 5760, 540}, {240, 1680, 5760, 1140}};
+  // Each panel as tall as its wrapped text and margins.
+  const QRect places[] = {{240, 120, 5760, 870}, {240, 1050, 5760, 660}, {240, 1770, 5760, 1140}};
   for (int k = 0; k < 3; ++k) {
     Texte[k] = panneau(this, "Texte", QString::fromUtf8(textes[k]), places[k]);
     Texte[k]->setWordWrap(true);

@@ -25,12 +25,9 @@ QFont policePages(double taille) {
   Police p;
   p.taille = taille;
   p.gras = true;
-  QFont f = versQFont(p);
-  // Without "MS Sans Serif", a font of about its width keeps the captions
-  // inside the places the pages give them.
-  f.setFamilies({p.nom, QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  return f;
+  // "MS Sans Serif" is drawn in the suite's narrower stand-in, which keeps
+  // the captions inside the places the pages give them.
+  return versQFont(p);
 }
 
 Prefer *Prefer::ouvre(const QString &ligneCommande) {

@@ -10,10 +10,12 @@ AcGraph2::AcGraph2(ModeleTraitement &modele, int position, QWidget *parent)
   setWindowTitle(QStringLiteral("Description de transaction"));
   setWindowFlag(Qt::Tool);  // no taskbar button
   setFixedSize(pixels(QSize(11520, 3540)));
-  Entete = panneau(this, "Entete",
-                   Space(5) + aLargeur(QStringLiteral("Transaction"), 17) + aLargeur(QStringLiteral("Libellé"), 37) +
-                       QStringLiteral("Table"),
-                   {120, 120, 11280, 330});
+  // The headings stand each over its column (blanks would place them by
+  // the width of a face this machine lacks).
+  Entete = panneau(this, "Entete", QString(), {120, 120, 11280, 330});
+  etiquette(Entete, "EnteteTransaction", QStringLiteral("Transaction"), {75, 30, 2400, 270});
+  etiquette(Entete, "EnteteLibelle", QStringLiteral("Libellé"), {2595, 30, 4400, 270});
+  etiquette(Entete, "EnteteTable", QStringLiteral("Table"), {7155, 30, 2400, 270});
   TitMenu = cree<QLineEdit>(this, "TitMenu", {120, 480, 2400, 330});
   IntMenu = cree<QLineEdit>(this, "IntMenu", {2640, 480, 4440, 330});
   table = combo(this, "table", {7200, 480, 2400, 330});

@@ -44,11 +44,12 @@ Acrep::Acrep(AcMaq &acmaq)
   SSFrame1->setTitle(QStringLiteral("Version"));
   const char *const noms[3] = {"OptVb0", "OptVb1", "OptVb2"};
   const QString textes[3] = {QStringLiteral("VB 3"), QStringLiteral("VB 4 (16 bits)"), QStringLiteral("VB 4 (32 bits)")};
-  const QRect places[3] = {{135, 285, 750, 180}, {1020, 285, 1500, 180}, {2520, 285, 1500, 180}};
+  // Side by side inside the frame, each as tall as its button, none over
+  // the next.
+  const QRect places[3] = {{135, 270, 900, 270}, {1080, 270, 1500, 270}, {2625, 270, 1455, 270}};
   for (int k = 0; k < 3; ++k) {
     OptVb[size_t(k)] = cree<QRadioButton>(SSFrame1, noms[k], places[k]);
     OptVb[size_t(k)]->setText(textes[k]);
-    OptVb[size_t(k)]->adjustSize();
   }
 
   Cde_OK = cree<QPushButton>(this, "Cde_OK", {855, 4440, 1095, 540});

@@ -439,11 +439,25 @@ class TstLanceur : public QObject {
       QCOMPARE(barre.windowTitle(), caption);
     }
     // "&Valider" trims and replaces the bracketed model; an empty text
-    // leaves no model.
-    for (const auto &[tape, modele] : {std::pair{"  /m/client  ", "/m/client"}, std::pair{"B", "B"}, std::pair{"  ", ""}}) {
+    // leaves no model. Enter in the text presses it too (its default button).
+    struct Cas {
+      const char *tape, *modele;
+      bool entree;
+    };
+    for (const auto &[tape, modele, entree] : {Cas{"  /m/client  ", "/m/client", false}, Cas{"B", "B", true},
+                                               Cas{"  ", "", false}}) {
       ZoNew dialogue(&barre.etat, &barre);
       dialogue.Text1->setText(QString::fromUtf8(tape));
-      QTest::mouseClick(dialogue.SSCommand2, Qt::LeftButton);
+      QVERIFY(dialogue.SSCommand2->isDefault());
+      if (entree) {
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+        dialogue.Text1->setFocus();
+        QTest::keyClick(dialogue.Text1, Qt::Key_Return);
+        QCOMPARE(dialogue.result(), int(QDialog::Accepted));
+      } else {
+        QTest::mouseClick(dialogue.SSCommand2, Qt::LeftButton);
+      }
       barre.affiche();
       QCOMPARE(etatLanceur().ModeleCourant, QString::fromUtf8(modele));
       const QString attendu = *modele ? caption + QStringLiteral(" [") + majuscules(QString::fromUtf8(modele)) + QLatin1Char(']') : caption;

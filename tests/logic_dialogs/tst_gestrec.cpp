@@ -154,6 +154,34 @@ class TstGestRec : public QObject {
     QCOMPARE(Mid(stockees[4], 1, 31), aLargeur(QStringLiteral("RANG"), 20) + QStringLiteral("INT        "));
   }
 
+  // A record with as many attributes as its swap record holds refuses one
+  // more at Ajouter, with the message OK gives; the list and the typed
+  // entry stay, and OK stores the full list.
+  void fullRecordRefusesAnAttributeAtAdd() {
+    Fixture f;
+    EtatGestRec g(f.m, 5);
+    for (int k = g.Listpr.size(); k < 100; ++k) {
+      g.Propriete = QStringLiteral("A%1").arg(k);
+      g.proF = QStringLiteral("Date");
+      g.proF_LostFocus();
+      g.Commande1_Click();
+    }
+    QCOMPARE(g.Listpr.size(), 100);
+    QVERIFY(f.env.plateforme().messages.isEmpty());
+    const QStringList avant = g.Listpr;
+    g.Propriete = QStringLiteral("EN_TROP");
+    g.proF = QStringLiteral("Date");
+    g.proF_LostFocus();
+    g.Commande1_Click();
+    QCOMPARE(f.env.plateforme().dernierMessage(), QStringLiteral("Trop d'attributs pour ce record"));
+    QCOMPARE(f.env.plateforme().messages.last().style, vbExclamation);
+    QCOMPARE(g.Listpr, avant);
+    QCOMPARE(g.Propriete, QStringLiteral("EN_TROP"));
+    g.Commande4_Click();
+    QVERIFY(g.ferme);
+    QCOMPARE(f.lignesStockees(5).size(), 100);
+  }
+
   // Quitter after the index button keeps the lines the button stored.
   void quitAfterIndexButton() {
     Fixture f;

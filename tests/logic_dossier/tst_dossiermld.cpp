@@ -151,6 +151,16 @@ class TstDossierMLD : public QObject {
     const VarianteDossierMLD &v = fichier ? kDossierFichierMLD : kDossierImprimanteMLD;
     const QList<QStringList> pages = redigePages(s, v);
     for (int k = 0; k < pages.size(); ++k) QVERIFY2(pages[k].size() == v.lignesPage, qPrintable(QString::number(k + 1)));
+    // The header box's rows (the author's included) keep their bars in the
+    // same columns.
+    const auto barres = [](const QString &l) {
+      QList<qsizetype> b;
+      for (qsizetype k = 0; k < l.size(); ++k)
+        if (l[k] == QLatin1Char('|')) b << k;
+      return b;
+    };
+    for (int ligne = 2; ligne <= 5; ++ligne)
+      QVERIFY2(barres(pages[0][ligne]) == barres(pages[0][1]), qPrintable(pages[0][ligne]));
     const QString marge = fichier ? QStringLiteral("     |") : QStringLiteral("|");
     const auto motif = QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(marge) +
                                           (liste ? QStringLiteral("  R\\d{3}") : QStringLiteral("A\\d{3}")));

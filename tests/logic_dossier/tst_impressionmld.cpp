@@ -130,6 +130,30 @@ class TstImpressionMLD : public QObject {
   // Two pages wide and two high: each record on its page, a box across the
   // page edge on both, a set left out where its first segment has no end on
   // the page down, "..." after Max lines, a key attribute after "*".
+  // A set's lines print in its label's colour, but black for a light grey,
+  // a button-face or a white label (a white line would not show on paper).
+  void setLinesOnPaper_data() {
+    QTest::addColumn<qint32>("fond");
+    QTest::addColumn<qint32>("trait");
+    QTest::newRow("white label") << qint32(0x00FFFFFF) << qint32(0);
+    QTest::newRow("light grey label") << qint32(0x00C0C0C0) << qint32(0);
+    QTest::newRow("green label") << kVert << kVert;
+  }
+  void setLinesOnPaper() {
+    QFETCH(qint32, fond);
+    QFETCH(qint32, trait);
+    EnvironnementTest env;
+    const QList<FicheMLD> boites = {boite(QStringLiteral("CLIENT"), 1000, 1000), boite(QStringLiteral("COMMANDE"), 8000, 9000)};
+    ModeleMLD sans, avec;
+    QVERIFY(charge(env, sans, boites, QStringLiteral("sans.mld")));
+    QVERIFY(charge(env, avec, boites + QList<FicheMLD>{ficheSet(QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"),
+                                                                 QStringLiteral("PASSE"), 6000, 3000, fond)},
+                   QStringLiteral("avec.mld")));
+    // About 12000 twips of lines, 600 pixels on the page image.
+    QVERIFY2(pixelsDe(page(avec, 1, 1), trait) > pixelsDe(page(sans, 1, 1), trait) + 300,
+             qPrintable(QString::number(pixelsDe(page(avec, 1, 1), trait))));
+  }
+
   void diagramPages() {
     EnvironnementTest env;
     ModeleMLD m;

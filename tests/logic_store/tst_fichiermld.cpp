@@ -120,6 +120,47 @@ class TstFichierMLD : public QObject {
     QVERIFY(m.cadreVisible);
   }
 
+  // A file that is not a logical model is refused before anything changes:
+  // the open model, its name and its flag stay. A truncated model, or one
+  // of whole records with records after an invalid kind, still loads.
+  void otherFilesAreRefusedAndTheModelKept_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("records");  // -1: refused
+    const QByteArray deux = encodeFichesMLD({ficheRecord(QStringLiteral("A"), 1, 1), ficheRecord(QStringLiteral("B"), 1, 1)});
+    QTest::newRow("a conceptual model")
+        << EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_store/ventes.mcd"))) << -1;
+    QTest::newRow("a text") << QByteArray("CLIENT;Num;6\r\n").repeated(30) << -1;
+    QTest::newRow("a model cut in its last record") << deux.left(deux.size() - 40) << 1;
+    QTest::newRow("a model, an end record, anything") << deux + encodeFichesMLD({ficheType(0), ficheType(7)}) << 2;
+  }
+  void otherFilesAreRefusedAndTheModelKept() {
+    QFETCH(QByteArray, octets);
+    QFETCH(int, records);
+    EnvironnementTest env;
+    const QString garde = ecritMLD(env, QStringLiteral("garde.mld"),
+                                   {ficheRecord(QStringLiteral("Garde"), 1, 1), ficheRecord(QStringLiteral("Aussi"), 1, 1)});
+    ModeleMLD m;
+    QVERIFY(charge(m, garde));
+    m.ModeleModifie = true;
+    const QString autre = env.chemin(QStringLiteral("autre.mld"));
+    EnvironnementTest::ecritOctets(autre, octets);
+    m.CheminModele = autre;
+    bool refuse = false;
+    QCOMPARE(m.ChargeMLD(&refuse), records >= 0);
+    QCOMPARE(refuse, records < 0);
+    if (records >= 0) {
+      QCOMPARE(int(m.NbRecords), records);
+      QVERIFY(env.plateforme().messages.isEmpty());
+      return;
+    }
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + autre);
+    QCOMPARE(env.plateforme().messages.last().style, vbExclamation);
+    QCOMPARE(int(m.NbRecords), 2);
+    QCOMPARE(m.record[1].nom(), QStringLiteral("Garde"));
+    QCOMPARE(m.NomModele, QStringLiteral("GARDE.MLD   "));
+    QVERIFY(m.ModeleModifie);
+  }
+
   void loadedSetTakesItsLineColourAndFont_data() {
     QTest::addColumn<qint32>("fond");
     QTest::addColumn<qint32>("trait");

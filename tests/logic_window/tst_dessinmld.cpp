@@ -231,9 +231,9 @@ class TstDessinMLD : public QObject {
     QTest::newRow("modified, Yes, dialog cancelled")
         << false << true << QList<int>{vbYes} << false << question << false << false;
     QTest::newRow("modified, Yes, saved") << false << true << QList<int>{vbYes} << true << question << true << true;
-    // In the panoramic view OK quits without saving; a modified model
-    // always stops "&Nouveau".
-    QTest::newRow("panoramic modified, OK") << true << true << QList<int>{vbOK} << false << pano << true << false;
+    // The panoramic view cannot save: a modified model comes back to the
+    // view after the warning, and always stops "&Nouveau".
+    QTest::newRow("panoramic modified, OK") << true << true << QList<int>{vbOK} << false << pano << false << false;
     QTest::newRow("panoramic modified, Cancel") << true << true << QList<int>{vbCancel} << false << pano << false << false;
     QTest::newRow("panoramic saved, Cancel") << true << false << QList<int>{vbCancel} << false << pano << true << true;
   }
@@ -278,6 +278,8 @@ class TstDessinMLD : public QObject {
       QCOMPARE(d->sessionTerminee(), quitte);
       QCOMPARE(d->isVisible(), !quitte);
       QCOMPARE(QFile::exists(travail), !quitte);
+      // Work kept on screen is still marked unsaved.
+      if (!quitte) QCOMPARE(d->modele.ModeleModifie, modifie);
     }
   }
 
@@ -361,12 +363,20 @@ class TstDessinMLD : public QObject {
     auto d = ouvre();
     dessineRecord(*d, 1500, 1500);
     // Never saved: the guarded question, then NomModele in this folder.
+    // No goes on without saving and the model stays unsaved: the next
+    // command (here "&Générer MCD...") asks again.
     p.reponses.enqueue(vbNo);
     d->M1_Click(11);
     QCOMPARE(p.messages.size(), 1);
     QCOMPARE(p.lancements.size(), 1);
     QCOMPARE(p.lancements[0].programme, QStringLiteral("zophysiq"));
     QCOMPARE(p.lancements[0].arguments, QStringList{QDir(dossier).filePath(QStringLiteral("Modele1.MLD"))});
+    QVERIFY(d->modele.ModeleModifie);
+    p.reponses.enqueue(vbCancel);
+    d->M1_Click(10);
+    QCOMPARE(p.messages.size(), 2);
+    QCOMPARE(p.messages[1].texte, kQuestion);
+    QVERIFY(d->modele.ModeleModifie);
 
     const QString fichier = QDir(dossier).filePath(QStringLiteral("gestion.mld"));
     p.fichiers.enqueue(fichier);

@@ -14,6 +14,7 @@
 #include "etapesintro.h"
 #include "outilscanevas.h"
 #include "souris.h"
+#include "twips.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -137,6 +138,40 @@ class TstRenduMLD : public QObject {
       QVERIFY2(ecart.isEmpty(), qPrintable(QLatin1String(p.nom) + QStringLiteral(": ") + ecart));
     }
     QVERIFY(ecran(*d) != debut);
+    d->modele.ModeleModifie = false;
+  }
+
+  // A record name of 16 capitals in "MS Sans Serif" 9 bold fits its box of
+  // 1335 twips at zoom 1: the whole name inside the border, not cut.
+  void aSixteenCapitalNameFitsItsBox() {
+    const QString modele = env_.chemin(QStringLiteral("long.mld"));
+    {
+      ModeleMLD m;
+      EtatDessin etat(m);
+      CanevasMLD c(m, etat);
+      const int i = record(c, QStringLiteral("FOURNISSEURS_ABC"), 1500, 1500);
+      m.record[i].ForeColor = 0x000000FF;
+      m.record[i].police.nom = QStringLiteral("MS Sans Serif");
+      m.record[i].police.taille = 9;
+      m.record[i].police.gras = true;
+      m.CheminModele = modele;
+      QVERIFY(m.SauveMLD());
+    }
+    auto d = ouvre(modele);
+    const BoiteRecord &b = d->modele.record[1];
+    QCOMPARE(b.Width, 1335.0);
+    const QImage image = peintureEntiere(*d).convertToFormat(QImage::Format_RGB32);
+    const QRect boite = pixels(QRect(int(b.Left), int(b.Top), int(b.Width), int(b.Height))).translated(-enVue(*d).topLeft());
+    QRect encre;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (qRed(p) > 160 && qGreen(p) < 90 && qBlue(p) < 90) encre |= QRect(x, y, 1, 1);
+      }
+    QVERIFY(!encre.isEmpty());
+    QVERIFY2(encre.left() > boite.left() && encre.right() < boite.right() - 1,
+             qPrintable(QStringLiteral("ink %1..%2 in box %3..%4").arg(encre.left()).arg(encre.right()).arg(boite.left()).arg(boite.right())));
+    QVERIFY(encre.width() * 10 >= boite.width() * 8);
     d->modele.ModeleModifie = false;
   }
 };

@@ -229,11 +229,11 @@ class TstCoeur : public QObject {
                                             << QRect(2450, -312, 4820, 7945) << -1;
     QTest::newRow("20: one per row, last") << 20 << aucun << 20 << QRect(100, 6945, 2380, 345) << QRect(2500, 6945, 1320, 320)
                                            << QRect(2450, -312, 4820, 7945) << -1;
-    QTest::newRow("21: two per row, left") << 21 << aucun << 1 << QRect(10, 340, 1380, 345) << QRect(1400, 340, 1320, 320)
+    QTest::newRow("21: two per row, left") << 21 << aucun << 1 << QRect(10, 340, 1880, 345) << QRect(1900, 340, 1320, 320)
                                            << QRect(315, 1265, 9090, 4790) << -1;
-    QTest::newRow("21: two per row, right") << 21 << aucun << 2 << QRect(4450, 340, 1380, 345) << QRect(5860, 340, 1320, 320)
+    QTest::newRow("21: two per row, right") << 21 << aucun << 2 << QRect(4450, 340, 1880, 345) << QRect(6340, 340, 1320, 320)
                                             << QRect(315, 1265, 9090, 4790) << -1;
-    QTest::newRow("41: scroll bar") << 41 << aucun << 41 << QRect(10, 7240, 1380, 345) << QRect(1400, 7240, 1320, 320)
+    QTest::newRow("41: scroll bar") << 41 << aucun << 41 << QRect(10, 7240, 1880, 345) << QRect(1900, 7240, 1320, 320)
                                     << QRect(315, -460, 9090, 8240) << 8240;
     QTest::newRow("memo pushes the next row") << 3 << QList<int>{2} << 3 << QRect(100, 1720, 2380, 345)
                                               << QRect(2500, 1720, 1320, 320) << QRect(610, 2300, 8500, 2720) << -1;
@@ -241,10 +241,10 @@ class TstCoeur : public QObject {
                                  << QRect(610, 2300, 8500, 2720) << -1;
     QTest::newRow("memo last: 500 more") << 2 << QList<int>{2} << 2 << QRect(100, 735, 2380, 345)
                                          << QRect(2500, 735, 5000, 960) << QRect(610, 2542, 8500, 2235) << -1;
-    QTest::newRow("memo on the right pushes the next row") << 22 << QList<int>{2} << 3 << QRect(10, 1325, 1380, 345)
-                                                            << QRect(1400, 1325, 1320, 320) << QRect(315, 945, 9090, 5430) << -1;
-    QTest::newRow("memo on the right, two per row") << 22 << QList<int>{2} << 2 << QRect(4450, 340, 1380, 345)
-                                                    << QRect(5860, 340, 3000, 960) << QRect(315, 945, 9090, 5430) << -1;
+    QTest::newRow("memo on the right pushes the next row") << 22 << QList<int>{2} << 3 << QRect(10, 1325, 1880, 345)
+                                                            << QRect(1900, 1325, 1320, 320) << QRect(315, 945, 9090, 5430) << -1;
+    QTest::newRow("memo on the right, two per row") << 22 << QList<int>{2} << 2 << QRect(4450, 340, 1880, 345)
+                                                    << QRect(6340, 340, 2500, 960) << QRect(315, 945, 9090, 5430) << -1;
   }
   void layouts() {
     QFETCH(int, colonnes);
@@ -294,10 +294,11 @@ class TstCoeur : public QObject {
     QTest::newRow("text in S") << "Date" << 0 << "**" << "S" << false << "aff" << QSize(1320, 320);
     QTest::newRow("bool") << "Bool" << 1 << "  " << "I" << false << "Coche" << QSize(200, 320);
     QTest::newRow("memo in S") << "Char" << 256 << "  " << "S" << false << "memo" << QSize(5000, 960);
-    QTest::newRow("two per row 24") << "Char" << 24 << "  " << "C" << true << "champ" << QSize(3000, 320);
-    QTest::newRow("two per row 25") << "Char" << 25 << "  " << "C" << true << "champ" << QSize(3000, 320);
+    // Two per row a field gives up 500 twips to its label.
+    QTest::newRow("two per row 19") << "Char" << 19 << "  " << "C" << true << "champ" << QSize(2400, 320);
+    QTest::newRow("two per row 20") << "Char" << 20 << "  " << "C" << true << "champ" << QSize(2500, 320);
     QTest::newRow("two per row reference") << "Char" << 6 << "* " << "C" << true << "ref" << QSize(840, 345);
-    QTest::newRow("two per row memo") << "Char" << 999 << "  " << "M" << true << "memo" << QSize(3000, 960);
+    QTest::newRow("two per row memo") << "Char" << 999 << "  " << "M" << true << "memo" << QSize(2500, 960);
   }
   void widthsAndKindsPerMode() {
     QFETCH(QString, format);

@@ -122,8 +122,9 @@ class TstDriver : public QObject {
     const QString grand = ecritModele(env_, QStringLiteral("grand.mld"), modeleColonnes(95));
     const auto r = driver({QStringLiteral("maq-ecran"), grand, QStringLiteral("T"), QStringLiteral("C"), jeux_});
     QCOMPARE(r.code, 0);
-    // Row 48 stands at 47 x 345 + 340; the form is that plus 1000 high.
-    QVERIFY(r.sortie.contains(QStringLiteral("champ(95) 1400 16555 1320 320 \n")));
+    // Row 48 stands at 47 x 345 + 340, its field right of a label wide
+    // enough for a 16-character name; the form is that plus 1000 high.
+    QVERIFY(r.sortie.contains(QStringLiteral("champ(95) 1900 16555 1320 320 \n")));
     QVERIFY(r.sortie.endsWith(QStringLiteral("gestion 315 -5117 9090 17555 Création T               \nbarre 17555\n")));
   }
 
