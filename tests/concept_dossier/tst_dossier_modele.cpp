@@ -105,7 +105,8 @@ class TstDossierModele : public QObject {
     QTest::newRow("letter alone") << QStringLiteral("b") << QStringLiteral("b") << QString() << QString();
     QTest::newRow("pasted name with a digit first") << QStringLiteral("1abc.wri") << QStringLiteral("1abc.wri") << QString() << QString();
     QTest::newRow("12 characters") << QStringLiteral("abcdefgh.wri") << QStringLiteral("abcdefgh.wri") << QString() << QString();
-    QTest::newRow("13 characters") << QStringLiteral("abcdefghi.wri") << QStringLiteral("modele1.wri") << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
+    QTest::newRow("long name with blanks and accents") << QStringLiteral("école été 2024.wri") << QStringLiteral("école été 2024.wri") << QString() << QString();
+    QTest::newRow("longer than a file name") << QString(256, QLatin1Char('a')) << QStringLiteral("modele1.wri") << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
   }
   void nameChecks() {
     QFETCH(QString, saisi);

@@ -207,7 +207,8 @@ class TstDossierMLD : public QObject {
     QTest::newRow("a digit first") << QStringLiteral("7") << QStringLiteral("clients.wri")
                                    << QStringLiteral("Le premier caractère doit être alphabétique") << QStringLiteral("Erreur !");
     QTest::newRow("twelve characters") << QStringLiteral("clientsA.wri") << QStringLiteral("clientsA.wri") << QString() << QString();
-    QTest::newRow("thirteen characters") << QStringLiteral("clients12.wri") << QStringLiteral("clients.wri")
+    QTest::newRow("thirteen characters") << QStringLiteral("clients12.wri") << QStringLiteral("clients12.wri") << QString() << QString();
+    QTest::newRow("longer than a file name") << QString(256, QLatin1Char('c')) << QStringLiteral("clients.wri")
                                          << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
   }
   void nameBox() {
