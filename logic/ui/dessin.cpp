@@ -67,8 +67,7 @@ void Dessin::Form_Load(const EtapesIntro &demarrage) {
   modele.InitEditeurMLD();
   modele.CreeFichierAttributs();
   if (!Trim(demarrage.ligneCommande).isEmpty()) {
-    modele.CheminModele = demarrage.ligneCommande;
-    if (modele.ChargeMLD()) etat.fichierModele = modele.CheminModele;
+    fichier.ouvre(demarrage.ligneCommande);
   }
   // A copy left by an earlier run of the editor can be pasted.
   if (EditionMLD::tamponDisponible()) etat.M2[2].Enabled = true;
@@ -104,36 +103,8 @@ void Dessin::barreV_Change(int valeur) {
 
 // ---- Questions and quitting --------------------------------------------------------
 
-void Dessin::MessageVuePanoramique() {
-  etat.Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
-                        vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
-}
-
-void Dessin::QuestionEnregistrer() {
-  etat.Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
-                        vbYesNoCancel + vbQuestion);
-  if (etat.Reponse == vbYes)
-    M1_Click(2);
-  else if (etat.Reponse == vbNo)
-    modele.ModeleModifie = false;
-}
-
-void Dessin::QuestionGardee() {
-  etat.Reponse = vbOK;
-  if (modele.NiveauZoom == 0) MessageVuePanoramique();
-  if (etat.Reponse == vbOK && modele.NiveauZoom != 0 && modele.ModeleModifie) QuestionEnregistrer();
-}
-
 bool Dessin::QuitteEditeurMLD() {
-  etat.Reponse = vbOK;
-  if (modele.NiveauZoom == 0) MessageVuePanoramique();
-  if (etat.Reponse == vbOK) {
-    if (modele.NiveauZoom != 0 && modele.ModeleModifie)
-      QuestionEnregistrer();
-    else
-      modele.ModeleModifie = false;
-  }
-  if (modele.ModeleModifie) {
+  if (!fichier.QuitteEditeurMLD()) {
     rafraichit();
     return false;
   }
