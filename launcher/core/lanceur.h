@@ -4,6 +4,7 @@
 // from zocase.ini [Modules].
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace zo::lanceur {
