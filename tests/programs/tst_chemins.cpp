@@ -11,6 +11,7 @@
 #include "canevasmcd.h"
 #include "canevasmld.h"
 #include "cheminsmodele.h"
+#include "constructionmcd.h"
 #include "environnement.h"
 #include "etatdessin.h"
 #include "etatdessinmld.h"
@@ -52,6 +53,7 @@ struct Conception {
     const int n = m.NbIndividus;
     m.NomsIndividus[n] = aLargeur(QStringLiteral("ELEVE"), mcd::kLargeurNom);
     m.Texte1[n].Caption = m.NomsIndividus[n];
+    construction::propriete(m, true, n, u"NUM_ELEVE"_s, u"Num "_s, u"6"_s, u"*"_s, {});
     m.ModeleModifie = true;
   }
 };
