@@ -77,6 +77,16 @@ QString CheminsModele::dansDossier(const QString &nom) const {
   return fichierReel(QDir(dossier()).filePath(nom));
 }
 
+QString nomAvecExtension(const QString &saisi, const QString &extension) {
+  const QString nom = Trim(saisi);
+  if (!nomFichierAccepte(nom)) return {};
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+  if (point == 0) return {};
+  if (point < 0) return nom + QLatin1Char('.') + extension;
+  if (!egalSansCasse(nom.mid(point + 1), extension)) return nom.left(point + 1) + extension;
+  return nom;
+}
+
 QString dossierDeDepart() {
   static const QString dossier = QDir::currentPath();
   return dossier;

@@ -41,6 +41,12 @@ class CheminsModele {
   QString fichier_;
 };
 
+// A name typed for a file, given `extension` ("MLD"): a name without one
+// gets it, another extension (after the last dot) gives way to it, the
+// right one in any case stays. Empty when the name cannot be a file of the
+// folder: nothing before its extension, "/", NUL, "." or "..".
+QString nomAvecExtension(const QString &saisi, const QString &extension);
+
 // The folder the program was started in, read once: where a model that has
 // no file yet is proposed, and what a relative path on a command line is
 // relative to. Nothing here changes the process's current folder.

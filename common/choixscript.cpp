@@ -56,11 +56,18 @@ QString nomScript(const QString &prefixe, const QString &texteModele, const QStr
 }
 
 NomForce forceExtension(const QString &nom, const QString &extension) {
-  // An empty name is left to the run's own check.
-  if (!nom.isEmpty() && !nomFichierAccepte(nom)) return {nom, true};
-  if (extension.isEmpty()) return {nom, false};
-  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
-  return {(point < 0 ? nom : nom.left(point)) + QLatin1Char('.') + extension, false};
+  // The name may lead through sub-folders of the folder, never out of it;
+  // an empty one is left to the run's own check.
+  const QString fin = nomSansDossier(nom);
+  QString chemin = nom;
+  chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (nom.contains(QChar(0)) || QDir::isAbsolutePath(chemin) ||
+      chemin.split(QLatin1Char('/')).contains(QStringLiteral("..")) || fin == QLatin1String("."))
+    return {nom, true};
+  if (extension.isEmpty() || fin.isEmpty()) return {nom, false};
+  const qsizetype point = fin.lastIndexOf(QLatin1Char('.'));
+  const QString debut = nom.left(nom.size() - fin.size());
+  return {debut + (point < 0 ? fin : fin.left(point)) + QLatin1Char('.') + extension, false};
 }
 
 }  // namespace zo

@@ -14,15 +14,7 @@ const QString kMessageNomIncorrect = QStringLiteral("Nom de modèle incorrect");
 const QString kMessageModeleIncomplet =
     QStringLiteral("Modèle incomplet !") + QLatin1Char('\n') + QStringLiteral("Il manque un identifiant d'individu");
 
-QString nomFichierMLD(const QString &saisi) {
-  const QString nom = Trim(saisi);
-  if (!nomFichierAccepte(nom)) return {};
-  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
-  if (point == 0) return {};
-  if (point < 0) return nom + QStringLiteral(".MLD");
-  if (majuscules(nom.mid(point)) != QLatin1String(".MLD")) return nom.left(point + 1) + QStringLiteral("MLD");
-  return nom;
-}
+QString nomFichierMLD(const QString &saisi) { return nomAvecExtension(saisi, QStringLiteral("MLD")); }
 
 QString nomPropose(const QString &nomModele) {
   const QString t = Trim(nomModele);

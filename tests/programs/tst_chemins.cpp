@@ -198,6 +198,23 @@ class TstChemins : public QObject {
     QVERIFY(env.plateforme().messages[0].texte.contains(ancien));
   }
 
+  // The driver prints the same paths, one a line.
+  void driverPrintsTheSavePaths() {
+    EnvironnementTest env;
+    const QString dossier = env.chemin(QStringLiteral("Mes modèles"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString mcd = QDir(dossier).filePath(QStringLiteral("école été.MCD"));
+    QVERIFY(EnvironnementTest::ecritOctets(mcd, QByteArray()));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(QStringLiteral("ÉCOLE ÉTÉ.mld")), QByteArray()));
+    const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, u"zoconcept"_s, mcd});
+    QCOMPARE(r.code, 0);
+    const QString d = dossier + QLatin1Char('/');
+    QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList({u"modele "_s + mcd, u"mld "_s + d + QStringLiteral("ÉCOLE ÉTÉ.mld"),
+                          u"mpt "_s + d + QStringLiteral("ÉCOLE ÉTÉ.mpt"), u"dossier "_s + d + QStringLiteral("école été.wri"),
+                          u"script "_s + d + QStringLiteral("ÉCOLE ÉTÉ")}));
+  }
+
   // What a user may name a file, and what cannot be a file of the folder.
   void fileNames_data() {
     QTest::addColumn<QString>("nom");
