@@ -140,14 +140,13 @@ class TstDossierModele : public QObject {
     EnvironnementTest env;
     ModeleConceptuel m;
     QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
-    const QString courant = QDir::currentPath();
-    QDir::setCurrent(env.dossier());
     const QString existant = env.chemin(QStringLiteral("PETIT.WRI"));
     QVERIFY(EnvironnementTest::ecritOctets(existant, "ancien"));
 
     EtatDossier non(m);
     non.dateFixe = QDate(2024, 3, 5);
     non.Form_Load();
+    non.Repertoire = env.dossier();  // the folder the form shows
     non.Coche_Click(1);
     env.plateforme().reponses.enqueue(vbNo);
     non.Commande1_Click();
@@ -161,10 +160,10 @@ class TstDossierModele : public QObject {
     EtatDossier oui(m);
     oui.dateFixe = QDate(2024, 3, 5);
     oui.Form_Load();
+    oui.Repertoire = env.dossier();
     oui.Coche_Click(1);
     env.plateforme().reponses.enqueue(vbYes);
     oui.Commande1_Click();
-    QDir::setCurrent(courant);
     QVERIFY(oui.ferme);
     QCOMPARE(EnvironnementTest::litOctets(existant), EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt"))));
     QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList({QStringLiteral("PETIT.WRI")}));

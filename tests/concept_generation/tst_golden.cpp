@@ -112,7 +112,7 @@ class TstGolden : public QObject {
     if (sortie.contains(QStringLiteral("%1"))) sortie = sortie.arg(dossier);
     QCOMPARE(r.sortie, sortie + QLatin1Char('\n'));
     if (code == 0)
-      compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.MLD"))),
+      compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(nom + QStringLiteral(".MLD"))),
                  EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));
     else
       QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{QStringLiteral("Gestion.mcd")});

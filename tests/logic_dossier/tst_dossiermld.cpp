@@ -241,7 +241,6 @@ class TstDossierMLD : public QObject {
   // the dossier. A file that cannot be written is told and nothing is lost.
   void overwriteQuestionAndFailure() {
     EnvironnementTest env;
-    QDir::setCurrent(env.dossier());
     ModeleMLD m;
     m.CheminModele = EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld"));
     QVERIFY(m.ChargeMLD());
@@ -250,6 +249,7 @@ class TstDossierMLD : public QObject {
     const auto lance = [&](int reponse) {
       EtatDossierMLD etat(m);
       etat.Form_Load();
+      etat.Repertoire = env.dossier();  // the folder the form shows
       etat.dateFixe = QDate(2024, 3, 5);
       etat.Coche_Click(1);
       env.plateforme().reponses.enqueue(reponse);
@@ -271,6 +271,7 @@ class TstDossierMLD : public QObject {
     env.plateforme().oublie();
     EtatDossierMLD echec(m);
     echec.Coche_Click(1);
+    echec.Repertoire = env.dossier();
     echec.nomdos = QStringLiteral("dossier.wri");
     echec.Commande1_Click();
     QVERIFY(echec.ferme);
@@ -279,7 +280,6 @@ class TstDossierMLD : public QObject {
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Incident"));
     QCOMPARE(env.plateforme().messages.last().style, int(vbCritical));
     QVERIFY(QFileInfo(env.chemin(QStringLiteral("dossier.wri"))).isDir());
-    QDir::setCurrent(QDir::tempPath());
   }
 
   // The printed dossier: the file's pages, 59 lines each, the author in the
