@@ -167,7 +167,8 @@ class TstFenetres : public QObject {
       QVERIFY(g->etimld->isVisibleTo(g) && !g->MLD->isVisibleTo(g));
       QCOMPARE(g->etimld->text(), majuscules(modele));
       QCOMPARE(g->sgbd->currentText(), QStringLiteral("MySql"));
-      QCOMPARE(g->fichier->text(), QStringLiteral("MysqlVENTES.sql"));
+      // Named after the model file's real name.
+      QCOMPARE(g->fichier->text(), QStringLiteral("MysqlVentes.sql"));
       QVERIFY(g->Coche[4]->isVisibleTo(g) && !g->Coche[4]->isChecked() && g->Coche[3]->isChecked());
 
       if (parGeneration) {
