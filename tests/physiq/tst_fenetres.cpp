@@ -175,7 +175,7 @@ class TstFenetres : public QObject {
         env_.plateforme().reponses << vbNo;  // "Voulez-vous le visualiser ?"
         QTest::mouseClick(g->Cmd_Genere, Qt::LeftButton);
         QCOMPARE(env_.plateforme().dernierMessage(),
-                 env_.chemin(QStringLiteral("MysqlVENTES.sql")) + QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?"));
+                 env_.chemin(QStringLiteral("MysqlVentes.sql")) + QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?"));
       } else {
         QTest::mouseClick(g->Cmd_Annuler, Qt::LeftButton);
       }
