@@ -1,6 +1,10 @@
 #include "etatformedossier.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include "cheminsmodele.h"
 
 #include "fichiers.h"
 #include "plateforme.h"
@@ -11,9 +15,20 @@ namespace zo {
 
 namespace {
 const QString kTitre = QStringLiteral("Constitution du dossier");
+// The longest file name the box takes: a name of this file system.
+constexpr int kLongueurNomFichier = 255;
 }
 
-void EtatFormeDossier::Form_Load() { nomdos = nomDossierParDefaut(nomModele()); }
+void EtatFormeDossier::Form_Load() {
+  const CheminsModele chemins(fichierModele());
+  if (chemins.estVide()) {
+    Repertoire = dossierDeDepart();
+    nomdos = nomDossierParDefaut(nomModele());
+  } else {
+    Repertoire = chemins.dossier();
+    nomdos = QFileInfo(chemins.derive(QStringLiteral("wri"))).fileName();
+  }
+}
 
 void EtatFormeDossier::Coche_Click(int index) {
   Coche = index;
@@ -22,7 +37,7 @@ void EtatFormeDossier::Coche_Click(int index) {
   Cde_ConfigEnabled = !fichier;
 }
 
-void EtatFormeDossier::nomdos_GotFocus() { NomDossierPrecedent = aLargeur(nomdos, 12); }
+void EtatFormeDossier::nomdos_GotFocus() { NomDossierPrecedent = nomdos; }
 
 void EtatFormeDossier::nomdos_Change(const QString &texte) {
   nomdos = texte;
@@ -46,7 +61,7 @@ void EtatFormeDossier::ControleNomDossier() {
       restaureNom();
     }
   }
-  if (nomdos.size() >= 13) {
+  if (nomdos.size() > kLongueurNomFichier) {
     MsgBox(QStringLiteral("Nom trop long"), vbExclamation, QStringLiteral("Erruer !"));
     restaureNom();
   }
@@ -68,9 +83,9 @@ QString EtatFormeDossier::dateDuJour() const {
 }
 
 void EtatFormeDossier::ecritFichier() {
-  // The name as typed; an existing file is found whatever the case of its
-  // name, as the desktop these models come from did.
-  const QString chemin = nomdos.isEmpty() ? QString() : trouveFichier(nomdos);
+  // The name as typed, in the form's folder; an existing file is found
+  // whatever the case of its name, and is the one replaced.
+  const QString chemin = nomdos.isEmpty() ? QString() : fichierReel(QDir(Repertoire).filePath(nomdos));
   QFile existant(chemin);
   if (!chemin.isEmpty() && existant.open(QIODevice::ReadOnly)) {
     existant.close();

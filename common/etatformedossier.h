@@ -22,9 +22,12 @@ class EtatFormeDossier {
   bool nomdosEnabled = false;
   bool Cde_ConfigEnabled = true;
   QString nomdos;
+  // The folder the file is written in: the model's, else the folder the
+  // program started in.
+  QString Repertoire;
   int selectionDebut = 0;
   int selectionLongueur = 0;
-  QString NomDossierPrecedent;  // 12 characters
+  QString NomDossierPrecedent;  // the name before the change being checked
 
   // The configured author name printed in the header.
   QString auteur;
@@ -52,6 +55,9 @@ class EtatFormeDossier {
  protected:
   // The model's 12-character name (NomModele, NomFichierMLD).
   virtual QString nomModele() const = 0;
+  // The model's own file, or empty for a model never saved: the dossier is
+  // proposed beside it under its real name.
+  virtual QString fichierModele() const { return {}; }
   // The text-file dossier written whole to `chemin`; false on failure.
   virtual bool ecritDossier(const QString &chemin, const QString &date, QString *erreur) = 0;
   // The printed dossier; false when the device refused it.

@@ -40,10 +40,7 @@ void ModeleVoirFic::ListeFic_DblClick(const QString &nom) {
   Cmd_Voir_Click();
 }
 
-void ModeleVoirFic::ListeRep_Change(const QString &dossier) {
-  QDir::setCurrent(dossier);
-  Repertoire = dossier;
-}
+void ModeleVoirFic::ListeRep_Change(const QString &dossier) { Repertoire = dossier; }
 
 QString ModeleVoirFic::commande() const {
   switch (option) {

@@ -111,6 +111,10 @@ class Plateforme {
   // False when it could not be written.
   virtual bool creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme);
 
+  // The program's caption ("Zo Case Logique"): the title of a message or
+  // input box whose caller gives none.
+  QString titreParDefaut;
+
   static Plateforme &instance();
   // Installs the platform used from now on (owned by the caller).
   static void installe(Plateforme *plateforme);

@@ -24,6 +24,13 @@ namespace {
 
 QWidget *fenetreActive() { return QApplication::activeWindow(); }
 
+// A box's title: the caller's, else the program's caption.
+QString titreBoite(const QString &titre) {
+  if (!titre.isEmpty()) return titre;
+  const QString &legende = Plateforme::instance().titreParDefaut;
+  return legende.isEmpty() ? QApplication::applicationDisplayName() : legende;
+}
+
 // A box without a Cancel button and with more than one button (Yes/No,
 // Abort/Retry/Ignore) ignores Escape and its close box: the answer is always
 // a button the user pressed. Qt would otherwise take No (or Abort) for Escape.
@@ -47,7 +54,7 @@ class SansEchappement : public QObject {
 
 int PlateformeQt::message(const QString &texte, int style, const QString &titre) {
   QMessageBox boite(fenetreActive());
-  boite.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
+  boite.setWindowTitle(titreBoite(titre));
   // The messages break their lines with a lone CR, as the original forms did.
   QString affiche = texte;
   affiche.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -95,7 +102,7 @@ int PlateformeQt::message(const QString &texte, int style, const QString &titre)
 
 std::optional<QString> PlateformeQt::saisie(const QString &invite, const QString &titre, const QString &defaut) {
   QInputDialog boite(fenetreActive());
-  boite.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
+  boite.setWindowTitle(titreBoite(titre));
   boite.setLabelText(invite);
   boite.setTextValue(defaut);
   boite.setOkButtonText(QStringLiteral("OK"));

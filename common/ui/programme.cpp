@@ -13,6 +13,28 @@
 
 namespace zo {
 
+namespace {
+
+// Each program's caption, the title of the boxes that name none.
+QString legende(const QString &executable) {
+  static const struct {
+    const char *executable;
+    const char *legende;
+  } table[] = {{"zocase", "Zo Case"},
+               {"zoconcept", "Zo Case Conception"},
+               {"zologic", "Zo Case Logique"},
+               {"zophysiq", "Zo Case Physique"},
+               {"zomaq", "Zo Case Maquette"},
+               {"zoproto", "Zo Case Prototype"},
+               {"zoweb", "Zo Case Web"},
+               {"zoprefer", "Zo Case Préférences"}};
+  for (const auto &l : table)
+    if (executable == QLatin1String(l.executable)) return QString::fromUtf8(l.legende);
+  return executable;
+}
+
+}  // namespace
+
 QString ligneCommande(int argc, char **argv) {
   QStringList parties;
   for (int i = 1; i < argc; ++i) parties << QString::fromLocal8Bit(argv[i]);
@@ -33,6 +55,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&traductionQt);
   installePlateformeQt();
+  Plateforme::instance().titreParDefaut = legende(nom);
   demarre(ligneCommande(argc, argv));
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "twips.h"
 
@@ -79,7 +80,7 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   connect(ListeRep, &QListWidget::itemActivated, this, &VoirFic::ListeRep_Change);
   connect(Drive, &QComboBox::activated, this, &VoirFic::Drive_Change);
 
-  modele.Charge(QDir::currentPath());
+  modele.Charge(dossierDeDepart());
   synchronise();
 }
 

@@ -6,6 +6,7 @@
 
 #include "texte.h"
 #include "travailpatience.h"
+#include "menufichiermcd.h"
 
 namespace zo::mcd {
 
@@ -212,11 +213,11 @@ void OptionsMCD::BasculeVuePanoramique() {
   m.NiveauZoom = entree ? 0 : 1;
   f.M4[3].Caption = entree ? QStringLiteral("&Vue normale") : QStringLiteral("&Vue panoramique");
   f.st[10].Caption = f.M4[3].Caption.mid(1);
-  enable(f.M1[1], 1, actif);
-  enable(f.M1[2], 2, actif);
-  enable(f.M1[7], -1, actif);
-  enable(f.M1[10], 4, actif);
-  enable(f.M1[8], -1, actif);
+  enable(f.M1[FichierOuvrir], 1, actif);
+  enable(f.M1[FichierEnregistrer], 2, actif);
+  enable(f.M1[FichierExporter], -1, actif);
+  enable(f.M1[FichierGenererMLD], 4, actif);
+  enable(f.M1[FichierImporter], -1, actif);
   f.Editer.Enabled = actif;
   enable(f.M4[0], 8, actif);
   if (entree) enable(f.M4[1], 9, false);

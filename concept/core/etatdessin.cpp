@@ -2,6 +2,7 @@
 
 #include "profil.h"
 #include "texte.h"
+#include "menufichiermcd.h"
 
 namespace zo::mcd {
 
@@ -64,7 +65,7 @@ QString bulle(const EtatFenetre &fenetre, int k) {
 }
 
 void activeCommandesFichier(EtatFenetre &fenetre) {
-  for (int i : {2, 4, 5, 7, 10}) fenetre.M1[i].Enabled = true;
+  for (const ArticleFichier a : kArticlesModele) fenetre.M1[a].Enabled = true;
   for (int k : {2, 3, 4}) fenetre.st[k].Enabled = true;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "fichiers.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -13,15 +14,7 @@ const QString kMessageNomIncorrect = QStringLiteral("Nom de modèle incorrect");
 const QString kMessageModeleIncomplet =
     QStringLiteral("Modèle incomplet !") + QLatin1Char('\n') + QStringLiteral("Il manque un identifiant d'individu");
 
-QString nomFichierMLD(const QString &saisi) {
-  const QString nom = Trim(saisi);
-  if (nom.isEmpty()) return {};
-  const int p = static_cast<int>(nom.indexOf(QLatin1Char('.'))) + 1;  // 1-based, 0 when none
-  if (p == 1 || p > 9) return {};
-  if (p == 0) return nom.size() > 8 ? QString() : nom + QStringLiteral(".MLD");
-  if (majuscules(Mid(nom, p)) != QLatin1String(".MLD")) return Left(nom, p) + QStringLiteral("MLD");
-  return nom;
-}
+QString nomFichierMLD(const QString &saisi) { return nomAvecExtension(saisi, QStringLiteral("MLD")); }
 
 QString nomPropose(const QString &nomModele) {
   const QString t = Trim(nomModele);
@@ -38,10 +31,11 @@ QStringList EtatGenere::fichiersMLD(const QString &dossier) {
 }
 
 void EtatGenere::charge(const QString &nomModele, const QString &dossier, const QString &programmeMLD,
-                        bool lanceurDisponible) {
+                        bool lanceurDisponible, const QString &fichierModele) {
   programme_ = programmeMLD;
-  ListeRep_Change(dossier);
-  NomExport = nomPropose(nomModele);
+  const CheminsModele chemins(fichierModele);
+  ListeRep_Change(chemins.estVide() ? dossier : chemins.dossier());
+  NomExport = chemins.estVide() ? nomPropose(nomModele) : QFileInfo(chemins.derive(QStringLiteral("MLD"))).fileName();
   Coche1Visible = !programmeMLD.isEmpty() || lanceurDisponible;
   Coche1 = false;
   commande = {};
@@ -90,7 +84,7 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   // An existing file is found whatever the case of its name, and is the one
   // replaced: the folder never ends up with two models differing by case.
   QString chemin = QDir(Repertoire).filePath(NomExport);
-  const QString existant = trouveFichier(chemin);
+  const QString existant = fichierReel(chemin);
   if (QFileInfo::exists(existant)) {
     const QString question = majuscules(NomExport) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");

@@ -24,13 +24,15 @@ struct CommandeMLD {
 };
 
 // The name typed in the dialog, checked and given its extension: "gestion"
-// gives gestion.MLD, "gestion.txt" gestion.MLD, "a.b.c" a.MLD, "x.mld"
-// stays. Empty when the name is refused (a leading dot, a dot after the
-// ninth character, more than eight characters without a dot).
+// gives gestion.MLD, "gestion.txt" gestion.MLD, "a.b.c" a.b.MLD, "x.mld"
+// stays; long names, blanks and accents are kept. Empty when the name is
+// refused: nothing before its extension, or no name a file of the folder
+// can have ("/", NUL, "..").
 QString nomFichierMLD(const QString &nom);
 
-// The name the dialog proposes for a model: NomModele trimmed, without its
-// last three characters, followed by MLD (GESTION.MCD gives GESTION.MLD).
+// The name the dialog proposes for a model without a file: NomModele
+// trimmed, without its last three characters, followed by MLD (Modele1.mcd
+// gives Modele1.MLD).
 QString nomPropose(const QString &nomModele);
 
 extern const QString kMessageNomIncorrect;    // "Nom de modèle incorrect"
@@ -41,8 +43,10 @@ class EtatGenere {
   // Form load: `dossier` is the folder the lists show; `programmeMLD` the
   // trimmed [Conceptuel] MLD setting; `lanceurDisponible` whether a logical
   // editor can be started at all (the setting, or the suite's zologic).
+  // A model with a file (`fichierModele`) proposes its .mld beside it under
+  // its real name (the existing one whatever its letter case).
   void charge(const QString &nomModele, const QString &dossier, const QString &programmeMLD,
-              bool lanceurDisponible);
+              bool lanceurDisponible, const QString &fichierModele = QString());
 
   // Controls.
   QString NomExport;

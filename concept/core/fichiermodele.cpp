@@ -10,6 +10,7 @@
 #include "couleurs.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
+#include "menufichiermcd.h"
 
 namespace zo::mcd {
 
@@ -210,7 +211,7 @@ bool ModeleConceptuel::ChargeModele() {
     }
     auto &f = fenetre;
     f.M4[7].Checked = false;
-    for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = true;
+    for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
     for (int k : {2, 3, 4}) f.st[k].Enabled = true;
     NomModeleDepuisChemin();
     f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);

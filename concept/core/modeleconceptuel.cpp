@@ -10,6 +10,7 @@
 #include "couleurs.h"
 #include "messagesnoms.h"
 #include "texte.h"
+#include "menufichiermcd.h"
 
 namespace zo::mcd {
 
@@ -431,8 +432,8 @@ void ModeleConceptuel::InitEditeur() {
   DescR.Caption = QString(kLongueurMarques, QLatin1Char('0'));
 
   auto &f = fenetre;
-  f.M1[1].Enabled = f.M1[8].Enabled = true;
-  for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = false;
+  f.M1[FichierOuvrir].Enabled = f.M1[FichierImporter].Enabled = true;
+  for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = false;
   for (int k : {2, 3, 4}) f.st[k].Enabled = false;
   f.Editer.Enabled = true;
   for (int k : {5, 6, 7}) f.st[k].Enabled = false;

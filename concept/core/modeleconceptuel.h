@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include "cheminsmodele.h"
 #include "elementmenu.h"
 #include "fichemcd.h"
 #include "fichierfiches.h"
@@ -182,6 +183,9 @@ class ModeleConceptuel {
   // ---- Other model state ---------------------------------------------------
   QString NomModele;     // 12 characters blank-padded, "Sans_Nom" until named
   QString CheminModele;  // the model, export or import file
+  // The model's own file: where it was loaded from or last saved, with that
+  // file's state then (empty for a model never saved).
+  SuiviFichier FichierModele;
   bool ModeleModifie = false;
   QString IdSession;     // hhmmss of the start
   int NiveauZoom = 1;    // 0 panoramic, 1 normal, 2 and 3 zoomed

@@ -8,6 +8,7 @@
 #include "fichiers.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
+#include "menufichiermcd.h"
 
 namespace zo::mcd {
 
@@ -144,7 +145,7 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   // saved: ending the program here would lose the user's unsaved work.
   vue_->RedessineRelations(*this);
   auto &f = fenetre;
-  for (int k : {2, 4, 5, 7, 10}) f.M1[k].Enabled = true;
+  for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
   for (int k : {2, 3, 4}) f.st[k].Enabled = true;
   if (!ok) return false;
   NomModeleDepuisChemin();

@@ -60,9 +60,7 @@ void Dessin::Form_Load(const DemarrageDessin &demarrage) {
   modele.InitEditeur();
   modele.CreeFichiersTravail();
   if (!Trim(demarrage.ligneCommande).isEmpty()) {
-    modele.CheminModele = demarrage.ligneCommande;
-    canevas.oublie();
-    modele.ChargeModele();
+    fichier.ouvre(demarrage.ligneCommande);
   }
   // A copy left by an earlier run of the editor can be pasted.
   if (EditionMCD::tamponDisponible()) modele.fenetre.M2[2].Enabled = true;
@@ -98,30 +96,8 @@ void Dessin::barreV_Change(int valeur) {
 
 // ---- Questions and quitting --------------------------------------------------------
 
-void Dessin::MessageVuePanoramique() {
-  Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
-                   vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
-}
-
-void Dessin::QuestionEnregistrer() {
-  Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
-                   vbYesNoCancel + vbQuestion);
-  if (Reponse == vbYes)
-    M1_Click(2);
-  else if (Reponse == vbNo)
-    modele.ModeleModifie = false;
-}
-
 bool Dessin::FinSession() {
-  Reponse = vbOK;
-  if (modele.NiveauZoom == 0) MessageVuePanoramique();
-  if (Reponse == vbOK) {
-    if (modele.NiveauZoom != 0 && modele.ModeleModifie)
-      QuestionEnregistrer();
-    else
-      modele.ModeleModifie = false;
-  }
-  if (modele.ModeleModifie) {
+  if (!fichier.FinSession()) {
     rafraichit();
     return false;
   }

@@ -22,6 +22,7 @@
 #include "editionmcd.h"
 #include "etapesintro.h"
 #include "etatdessin.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "plateforme.h"
 
@@ -50,8 +51,8 @@ class Dessin : public QMainWindow {
   // (zoom, panoramic view, display options) on the canvas.
   EditionMCD edition;
   OptionsMCD options;
-  // Answer of the last question box (vbYes, vbNo, vbCancel, vbOK).
-  int Reponse = 0;
+  // The File menu: the model file in hand and the menu's commands.
+  MenuFichierMCD fichier{modele, canevas};
   // The command the File menu starts after a generation (empty: none).
   Commande CommandeMLD;
   // True once FinSession has ended the program.
@@ -78,10 +79,6 @@ class Dessin : public QMainWindow {
   void rafraichit();
   // The quit routine; true when the program ends.
   bool FinSession();
-  // The save question; Yes runs the save dialog. Leaves the answer in
-  // Reponse.
-  void QuestionEnregistrer();
-  void MessageVuePanoramique();
 
  public Q_SLOTS:
   void M1_Click(int index);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "listesdossiers.h"
 #include "plateforme.h"
@@ -34,7 +35,7 @@ bool Genere::lanceurDisponible(const QString &programmeMLD) {
 }
 
 Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
-               const QString &programmeMLD, QWidget *parent)
+               const QString &programmeMLD, QWidget *parent, const QString &fichierModele)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       modele_(modele) {
@@ -91,15 +92,15 @@ Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const Q
   connect(Cmd_Annuler, &QPushButton::clicked, this, &Genere::Cmd_Annuler_Click);
 
   // Load
-  etat.charge(nomModele, dossier.isEmpty() ? QDir::currentPath() : dossier, Trim(programmeMLD),
-              lanceurDisponible(programmeMLD));
+  etat.charge(nomModele, dossier.isEmpty() ? dossierDeDepart() : dossier, Trim(programmeMLD),
+              lanceurDisponible(programmeMLD), fichierModele);
   remplitUnites();
   montreEtat();
 }
 
 CommandeMLD Genere::montre(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
-                           const QString &programmeMLD, QWidget *parent) {
-  Genere dialogue(modele, nomModele, dossier, programmeMLD, parent);
+                           const QString &programmeMLD, QWidget *parent, const QString &fichierModele) {
+  Genere dialogue(modele, nomModele, dossier, programmeMLD, parent, fichierModele);
   dialogue.exec();
   return dialogue.etat.commande;
 }
@@ -108,7 +109,7 @@ CommandeMLD Genere::montre(ModeleConceptuel &modele, const QString &programmeMLD
   const SourceGeneration source = sourceGeneration(modele);
   const QString dossier =
       Trim(modele.CheminModele).isEmpty() ? QString() : QFileInfo(modele.CheminModele).absolutePath();
-  return montre(source, modele.NomModele, dossier, programmeMLD, parent);
+  return montre(source, modele.NomModele, dossier, programmeMLD, parent, modele.FichierModele.chemin());
 }
 
 void Genere::montreEtat() {

@@ -25,16 +25,19 @@ namespace zo::mcd {
 class Genere : public QDialog {
   Q_OBJECT
  public:
-  // `dossier`: the folder the lists open on (empty: the current folder).
+  // `dossier`: the folder the lists open on (empty: the folder the program
+  // started in); a model with a file (`fichierModele`) opens them on its
+  // folder and proposes its .mld there.
   Genere(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
-         const QString &programmeMLD, QWidget *parent = nullptr);
+         const QString &programmeMLD, QWidget *parent = nullptr, const QString &fichierModele = QString());
 
   // Shows the dialog modal on the open model, its lists on the model's
   // folder, and returns CommandeMLD: empty, or the logical editor to start on
   // the file just generated. The model itself is not changed.
   static CommandeMLD montre(ModeleConceptuel &modele, const QString &programmeMLD, QWidget *parent = nullptr);
   static CommandeMLD montre(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
-                            const QString &programmeMLD, QWidget *parent = nullptr);
+                            const QString &programmeMLD, QWidget *parent = nullptr,
+                            const QString &fichierModele = QString());
   // Whether a logical editor can be started: the MLD setting, or the suite's
   // own zologic beside the running program.
   static bool lanceurDisponible(const QString &programmeMLD);

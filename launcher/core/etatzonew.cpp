@@ -10,7 +10,7 @@
 namespace zo::lanceur {
 
 void EtatZoNew::Load() {
-  Dir1 = QDir::currentPath();
+  Dir1 = dossierModeleCourant();
   if (Trim(etatLanceur().ModeleCourant).isEmpty()) Construit_Nom();
   else Text1 = etatLanceur().ModeleCourant;
 }
@@ -33,7 +33,7 @@ void EtatZoNew::SSCommand1_Click() {
                                      filtreModele(QStringLiteral("M.L.D."), QStringLiteral("mld")),
                                      filtreModele(QStringLiteral("M.P.T."), QStringLiteral("mpt"))}
                              .join(QStringLiteral(";;"));
-  const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Chercher modèle"), filtre, QDir::currentPath());
+  const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Chercher modèle"), filtre, Dir1);
   if (choisi.isEmpty()) return;
   Text1 = sansExtension(choisi);
   SelStart = static_cast<int>(Text1.size());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "fichiers.h"
 #include "lanceur.h"
 #include "plateforme.h"
@@ -14,6 +15,8 @@ namespace zo::lanceur {
 const QString kTitreErreur = QStringLiteral("Erreur !");
 const QString kMessageLancement = QStringLiteral("Impossible de lancer le programme :");
 const QString kMessageCreation = QStringLiteral("Impossible de créer le fichier");
+const QString kMessageHomonymes = QStringLiteral(
+    "D'autres fichiers ne diffèrent de ce modèle que par la casse des lettres :\r%1\rLe plus récent est pris : %2");
 
 namespace {
 
@@ -55,14 +58,12 @@ bool Lance(EtatZocase &barre, int Num) {
   EtatLanceur &e = etatLanceur();
   if (Trim(e.ModeleCourant).isEmpty()) {
     if (!ChoisitModele(barre, Modl, QString::fromUtf8(programmeALancer(Num).Titre))) return false;
-    const QString fichier = trouveFichier(e.ModeleCourant + QLatin1Char('.') + Modl);
+    const QString fichier = fichierModele(e.ModeleCourant + QLatin1Char('.') + Modl);
     if (!FichierExiste(fichier)) return false;
-    return demarre(Num, {QFileInfo(fichier).absoluteFilePath()});
+    return demarre(Num, {fichier});
   }
-  // A bare or relative model is taken in the launcher's current folder, so
-  // the program always gets a full path.
-  const QString voulu = QDir::cleanPath(QDir::current().absoluteFilePath(e.ModeleCourant + QLatin1Char('.') + Modl));
-  QString fichier = trouveFichier(voulu);
+  const QString voulu = cheminComplet(e.ModeleCourant + QLatin1Char('.') + Modl);
+  QString fichier = fichierModele(voulu);
   bool cree = false;
   if (!QFileInfo::exists(fichier)) {
     fichier = voulu;
@@ -82,11 +83,33 @@ bool LancePreferences() { return demarre(7, {}); }
 
 bool ChoisitModele(EtatZocase &barre, const QString &Modl, const QString &Titre) {
   const QString choisi =
-      Plateforme::instance().dialogueOuvrir(Titre, filtreModele(Modl, Modl), QDir::currentPath());
+      Plateforme::instance().dialogueOuvrir(Titre, filtreModele(Modl, Modl), dossierModeleCourant());
   if (choisi.isEmpty()) return false;
   etatLanceur().ModeleCourant = sansExtension(choisi);
   barre.montreModele();
   return true;
+}
+
+QString cheminComplet(const QString &chemin) {
+  return QDir::cleanPath(QDir(dossierDeDepart()).absoluteFilePath(chemin));
+}
+
+QString dossierModeleCourant() {
+  const QString modele = Trim(etatLanceur().ModeleCourant);
+  if (modele.isEmpty()) return dossierDeDepart();
+  const QFileInfo dossier(QFileInfo(cheminComplet(modele)).path());
+  return dossier.isDir() ? dossier.filePath() : dossierDeDepart();
+}
+
+QString fichierModele(const QString &chemin) {
+  QStringList autres;
+  const QString fichier = fichierReel(cheminComplet(chemin), &autres);
+  QStringList &signales = etatLanceur().homonymesSignales;
+  if (!autres.isEmpty() && !signales.contains(fichier)) {
+    signales << fichier;
+    MsgBox(kMessageHomonymes.arg(QStringList(autres).join(QLatin1Char('\r')), fichier), vbInformation);
+  }
+  return fichier;
 }
 
 bool FichierExiste(const QString &chemin) {

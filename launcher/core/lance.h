@@ -12,6 +12,8 @@ namespace zo::lanceur {
 extern const QString kTitreErreur;          // "Erreur !"
 extern const QString kMessageLancement;     // "Impossible de lancer le programme :"
 extern const QString kMessageCreation;      // "Impossible de créer le fichier"
+// Told once a file when other files differ from it only by letter case.
+extern const QString kMessageHomonymes;
 
 // Lance(Num, Modl, Titre) for programs 1 to 6: the extension and the title
 // of the file dialog of each.
@@ -35,6 +37,17 @@ bool LancePreferences();
 bool ChoisitModele(EtatZocase &barre, const QString &Modl, const QString &Titre);
 // True when the file can be opened for reading.
 bool FichierExiste(const QString &chemin);
+
+// A model path made full: a bare or relative one is taken in the folder the
+// launcher started in, so a program always gets a full path.
+QString cheminComplet(const QString &chemin);
+// The folder of the current model, else the folder the launcher started in:
+// where the file dialogs open.
+QString dossierModeleCourant();
+// The model file the programs open and save: the full path, or the existing
+// file whose name differs from it only by letter case (the most recently
+// modified when there are several, the user told once).
+QString fichierModele(const QString &chemin);
 
 // A path without the extension of its file name ("a/b.c.mcd" -> "a/b.c");
 // a name without a point is kept whole.

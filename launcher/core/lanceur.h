@@ -4,6 +4,7 @@
 // from zocase.ini [Modules].
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace zo::lanceur {
@@ -16,6 +17,8 @@ struct EtatLanceur {
   std::array<QString, 8> Programmes;
   // Genere as last read, trimmed, case kept.
   QString Edition;
+  // The files already told to have a twin differing only by letter case.
+  QStringList homonymesSignales;
 };
 
 // The launcher's one state.

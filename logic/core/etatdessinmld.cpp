@@ -196,8 +196,8 @@ bool EtatDessin::programmeDisponible(Programme programme) const {
 }
 
 QString EtatDessin::cheminModeleComplet() const {
-  if (!fichierModele.isEmpty()) return QFileInfo(fichierModele).absoluteFilePath();
-  return QDir::current().absoluteFilePath(Trim(m.NomModele));
+  if (!m.FichierModele.chemin().isEmpty()) return m.FichierModele.chemin();
+  return QDir(dossierDeDepart()).absoluteFilePath(Trim(m.NomModele));
 }
 
 Commande EtatDessin::commandeProgramme(Programme programme) const {

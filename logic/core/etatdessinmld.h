@@ -58,8 +58,6 @@ class EtatDessin {
   // Answer of the last question box (vbOK, vbCancel, vbYes, vbNo).
   int Reponse = 0;
   int PositionBarreH = 0, PositionBarreV = 0;
-  // The file the model was last loaded from or saved to (empty: none).
-  QString fichierModele;
 
   // The store's command states and check marks onto the menus.
   void synchronise();
@@ -90,7 +88,7 @@ class EtatDessin {
   // no program to start.
   Commande commandeProgramme(Programme programme) const;
   // The model file's full path: the file last loaded or saved, else
-  // NomModele in the current folder.
+  // NomModele in the folder the program started in.
   QString cheminModeleComplet() const;
   // Whether a program can be offered: its key is set, or the suite's own
   // program exists.

@@ -12,15 +12,7 @@ namespace zo::logique {
 
 const QString kMessageNomModeleIncorrect = QStringLiteral("Nom de modèle incorrect");
 
-QString nomFichierTexteMCD(const QString &saisi) {
-  const QString nom = Trim(saisi);
-  if (nom.isEmpty()) return {};
-  const int p = static_cast<int>(nom.indexOf(QLatin1Char('.'))) + 1;  // 1-based, 0 when none
-  if (p == 1 || p > 9) return {};
-  if (p == 0) return nom.size() > 8 ? QString() : nom + QStringLiteral(".TXT");
-  if (majuscules(Mid(nom, p)) != QLatin1String(".TXT")) return Left(nom, p) + QStringLiteral("TXT");
-  return nom;
-}
+QString nomFichierTexteMCD(const QString &saisi) { return nomAvecExtension(saisi, QStringLiteral("TXT")); }
 
 QStringList lignesAttributs(ModeleMLD &m, int i) {
   const QString avant = m.record[i].Tag;
@@ -202,9 +194,12 @@ QStringList fichiersTexte(const QString &dossier) {
 QStringList lignesTexteMCD(ModeleMLD &m) { return Ecrivain(m).genere(); }
 
 void EtatGenereMCD::charge(const QString &dossier) {
-  ListeRep_Change(dossier);
+  // A model with a file: the text beside it under its real name.
+  const CheminsModele chemins(m.FichierModele.chemin());
+  ListeRep_Change(chemins.estVide() ? dossier : chemins.dossier());
   const QString t = Trim(m.NomModele);
-  NomGenere = Left(t, static_cast<int>(t.size()) - 3) + QStringLiteral("txt");
+  NomGenere = chemins.estVide() ? Left(t, static_cast<int>(t.size()) - 3) + QStringLiteral("txt")
+                                : QFileInfo(chemins.derive(QStringLiteral("txt"))).fileName();
   ferme = false;
   focusNomGenere = false;
   fichierEcrit.clear();
@@ -242,7 +237,7 @@ void EtatGenereMCD::GenereMCD() {
   // An existing file is found whatever the case of its name and is the one
   // replaced; it is never deleted first, the new one takes its place.
   QString chemin = QDir(Repertoire).filePath(nom);
-  const QString existant = trouveFichier(chemin);
+  const QString existant = fichierReel(chemin);
   if (QFileInfo(existant).isFile()) {
     const QString question = majuscules(nom) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");

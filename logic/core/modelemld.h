@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#include "cheminsmodele.h"
 #include "fichemld.h"
 #include "fichierattributs.h"
 #include "indexnoms.h"
@@ -169,7 +170,10 @@ class ModeleMLD {
   qint16 ResultatNom = 0;  // 0 free, 1 used (the dialogs also store 3: no name)
   bool ModeleModifie = false;
   QString NomModele = QStringLiteral("Sans_Nom");
-  QString CheminModele;
+  QString CheminModele;  // the model, export or import file
+  // The model's own file: where it was loaded from or last saved, with that
+  // file's state then (empty for a model never saved).
+  SuiviFichier FichierModele;
   bool AfficheAttributs = true;  // also the check mark of M4(9)
   QString MaxLignesBoite;        // [Logique] Max, as read
   int NiveauZoom = 1;

@@ -66,8 +66,7 @@ void Dessin::Form_Load(const EtapesIntro &demarrage) {
   modele.InitEditeurMLD();
   modele.CreeFichierAttributs();
   if (!Trim(demarrage.ligneCommande).isEmpty()) {
-    modele.CheminModele = demarrage.ligneCommande;
-    if (modele.ChargeMLD()) etat.fichierModele = modele.CheminModele;
+    fichier.ouvre(demarrage.ligneCommande);
   }
   // A copy left by an earlier run of the editor can be pasted.
   if (EditionMLD::tamponDisponible()) etat.M2[2].Enabled = true;
@@ -103,45 +102,8 @@ void Dessin::barreV_Change(int valeur) {
 
 // ---- Questions and quitting --------------------------------------------------------
 
-void Dessin::MessageVuePanoramique() {
-  etat.Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
-                        vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
-}
-
-bool Dessin::QuestionEnregistrer() {
-  etat.Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
-                        vbYesNoCancel + vbQuestion);
-  if (etat.Reponse == vbYes) {
-    M1_Click(2);
-    return !modele.ModeleModifie;
-  }
-  // No goes on without saving: the model stays marked modified, so the next
-  // question still comes.
-  return etat.Reponse == vbNo;
-}
-
-bool Dessin::QuestionGardee() {
-  etat.Reponse = vbOK;
-  if (modele.NiveauZoom == 0) {
-    // The panoramic view cannot save: a modified model stops the command,
-    // whatever the answer.
-    MessageVuePanoramique();
-    return !modele.ModeleModifie;
-  }
-  return !modele.ModeleModifie || QuestionEnregistrer();
-}
-
 bool Dessin::QuitteEditeurMLD() {
-  etat.Reponse = vbOK;
-  bool quitte = true;
-  if (modele.NiveauZoom == 0) {
-    // The panoramic view cannot save: with changes, back to the view.
-    MessageVuePanoramique();
-    quitte = !modele.ModeleModifie;
-  } else if (modele.ModeleModifie) {
-    quitte = QuestionEnregistrer();
-  }
-  if (!quitte) {
+  if (!fichier.QuitteEditeurMLD()) {
     rafraichit();
     return false;
   }

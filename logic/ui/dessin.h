@@ -23,6 +23,7 @@
 #include "editionmld.h"
 #include "etapesintro.h"
 #include "etatdessinmld.h"
+#include "menufichiermld.h"
 #include "modelemld.h"
 
 namespace zo {
@@ -48,6 +49,8 @@ class Dessin : public QMainWindow {
   // The Edit menu and the zoom and display options on the canvas.
   EditionMLD edition;
   OptionsMLD options;
+  // The File menu: the model file in hand and the menu's commands.
+  MenuFichierMLD fichier{modele, etat, canevas};
   // True once QuitteEditeurMLD has ended the program.
   bool sessionTerminee() const { return termine_; }
 
@@ -72,14 +75,6 @@ class Dessin : public QMainWindow {
   void rafraichit();
   // The quit routine; true when the program ends.
   bool QuitteEditeurMLD();
-  // The save question; Yes runs the save dialog. The answer in etat.Reponse;
-  // true when the command may go on (saved, or No: still marked modified).
-  bool QuestionEnregistrer();
-  void MessageVuePanoramique();
-  // The question asked before a command could lose work: the panoramic
-  // warning, then the save question for a modified model. True when the
-  // command may go on.
-  bool QuestionGardee();
   // Starts a program of the suite on the model, after the guarded save
   // question; true when it started.
   bool LanceProgramme(Programme programme);
@@ -115,8 +110,6 @@ class Dessin : public QMainWindow {
   void montreBarre();
   void Form_Load(const EtapesIntro &demarrage);
   void ouvreMenu(QMenu *menu);
-  void nouveauModele();
-  void importe();
 
   // The items other forms serve, one slot each (dessinautres.cpp).
   void Edition(int index);

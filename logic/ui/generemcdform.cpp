@@ -84,7 +84,7 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
   connect(Cmd_Annuler, &QPushButton::clicked, this, &QDialog::reject);
 
   const QString chemin = Trim(modele.CheminModele);
-  etat.charge(chemin.isEmpty() ? QDir::currentPath() : QFileInfo(chemin).absolutePath());
+  etat.charge(chemin.isEmpty() ? dossierDeDepart() : QFileInfo(chemin).absolutePath());
   montreEtat();
 }
 

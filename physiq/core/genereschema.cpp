@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "cibles.h"
 #include "fichiers.h"
 #include "listetriee.h"
@@ -17,8 +18,6 @@ namespace zo::physiq {
 namespace {
 
 const QString kErreur = QStringLiteral("Erreur !");
-const QString kMotifModeles = QStringLiteral("*.mld");
-const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
 
 // Places of the option boxes in the frame, in twips.
 constexpr int kGaucheCoche = 240, kLargeurCoche = 2700;
@@ -49,18 +48,11 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
 
 }  // namespace
 
-QString nomModele(const QString &texteModele) {
-  const QString nom = nomSansDossier(texteModele);
-  const auto point = nom.indexOf(QLatin1Char('.'));
-  return point < 0 ? nom : nom.left(point);
-}
-
 QString nomScriptParDefaut(const QString &texteModele, const QString &cible) {
-  QString nom = nomModele(texteModele);
-  if (Trim(nom).isEmpty()) nom = QStringLiteral("Script");
   const DescriptionCible *d = descriptionCible(cible);
-  if (!d) return Trim(nom);
-  return d->prefixe + majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QLatin1Char('.') + d->extension;
+  if (d) return nomScript(d->prefixe, texteModele, d->extension);
+  const QString nom = nomReelModele(texteModele);
+  return Trim(nom).isEmpty() ? QStringLiteral("Script") : Trim(nom);
 }
 
 QString nomBaseSchema(const QString &texteModele) {
@@ -70,13 +62,6 @@ QString nomBaseSchema(const QString &texteModele) {
   return nom;
 }
 
-NomForce forceExtension(const QString &nom, const QString &extension) {
-  if (extension.isEmpty()) return {nom, false};
-  const auto point = nom.indexOf(QLatin1Char('.'));
-  if (point >= 0) return {nom.left(point + 1) + extension, false};
-  if (nom.size() <= 8) return {nom + QLatin1Char('.') + extension, false};
-  return {nom, true};
-}
 
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
                            const OptionsSchema &options, const QString &nomBase,
@@ -112,6 +97,7 @@ ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, 
 }
 
 ModeleGenere::ModeleGenere() {
+  fichier = QStringLiteral("Script.sql");
   ListeTriee noms;
   for (const QString &c : ciblesSGBD()) noms.ajoute(c);
   listeSgbd = noms.lignes();
@@ -119,17 +105,6 @@ ModeleGenere::ModeleGenere() {
   for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
 }
 
-void ModeleGenere::montreModeles() {
-  Etiquette5 = texte("&Modèles :");
-  motifListeFic = kMotifModeles;
-}
-
-void ModeleGenere::montreSchemas() {
-  Etiquette5 = texte("&Schémas :");
-  motifListeFic = kMotifSchemas;
-}
-
-bool ModeleGenere::listeMontreModeles() const { return motifListeFic == kMotifModeles; }
 
 void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier) {
   Repertoire = dossier;
@@ -137,6 +112,8 @@ void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD
   if (!Trim(ligneCommande).isEmpty()) {
     modeLigneCommande = true;
     cheminLigneCommande_ = Trim(ligneCommande);
+    // The script is proposed beside the model.
+    choisitDossier(CheminsModele(cheminLigneCommande_).dossier());
     MLD = majuscules(cheminLigneCommande_);
     etimld = MLD;
     etimldVisible = true;
@@ -154,10 +131,11 @@ void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD
 QString ModeleGenere::cheminModele() const {
   // The command line is shown upper-cased; the file is the one it named.
   if (modeLigneCommande && egalSansCasse(Trim(MLD), cheminLigneCommande_)) return cheminLigneCommande_;
-  return Trim(MLD);
+  return fichierModele();
 }
 
-void ModeleGenere::Nom_Script() { fichier = nomScriptParDefaut(MLD, Trim(sgbd)); }
+// The script is named after the model file's real name.
+void ModeleGenere::Nom_Script() { fichier = nomScriptParDefaut(cheminModele(), Trim(sgbd)); }
 
 void ModeleGenere::OptionsCible() {
   for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
@@ -271,10 +249,7 @@ void ModeleGenere::ListeFic_Click(const QString &nomFichier) {
   }
 }
 
-void ModeleGenere::ListeRep_Change(const QString &dossier) {
-  QDir::setCurrent(dossier);
-  Repertoire = dossier;
-}
+void ModeleGenere::ListeRep_Change(const QString &dossier) { choisitDossier(dossier); }
 
 void ModeleGenere::GenereSchema() {
   if (Trim(MLD).isEmpty()) {
@@ -304,7 +279,7 @@ void ModeleGenere::GenereSchema() {
     return;
   }
   ForceExtensionSchema();
-  CheminScript = Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + fichier;
+  CheminScript = cheminScriptChoisi();
 
   // The model is read before anything else is touched.
   bool lu = false;  // the model is found whatever the case of its name

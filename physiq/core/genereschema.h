@@ -9,28 +9,19 @@
 #include <array>
 #include <functional>
 
+#include "choixscript.h"
 #include "contexteschema.h"
 
 namespace zo::physiq {
 
-// The model's name from the model box: after the last folder separator,
-// cut before the first ".".
-QString nomModele(const QString &texteModele);
-// The script's default name: target prefix, model name with its first
-// character upper-cased, target extension; the model name alone for an
-// unknown target; "Script" stands for a blank model name.
+// The script's default name: target prefix, the model's real name with its
+// first character upper-cased, target extension; the model name alone for
+// an unknown target; "Script" stands for a blank model name.
 QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
 // The database name: the model's file name upper-cased, its first six
 // characters trimmed, cut before a ".".
 QString nomBaseSchema(const QString &texteModele);
 
-// Puts the extension on a script name. `incorrect` when the name has no
-// "." and is longer than 8 characters (it is then left as it is).
-struct NomForce {
-  QString nom;
-  bool incorrect = false;
-};
-NomForce forceExtension(const QString &nom, const QString &extension);
 
 // The headless driver: a model, a target and options in, the script's bytes
 // out (lines ended by CR LF, Windows-1252).
@@ -47,7 +38,7 @@ ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible,
                            const OptionsSchema &options, const QString &nomBase,
                            const std::function<void()> &progression = {});
 
-class ModeleGenere {
+class ModeleGenere : public ChoixScript {
  public:
   enum class Controle { Aucun, MLD, fichier, sgbd };
   struct Case {
@@ -57,15 +48,10 @@ class ModeleGenere {
     int left = 0, top = 0, width = 0;  // twips, inside the frame Cadre1
   };
 
-  // Controls, as the form shows them.
-  QString MLD;
+  // Controls, as the form shows them, beside the model and script boxes.
   bool MLDVisible = true;
   QString etimld;
   bool etimldVisible = false;
-  QString fichier = QStringLiteral("Script.sql");
-  QString Repertoire;
-  QString Etiquette5;
-  QString motifListeFic;
   QString sgbd;
   QStringList listeSgbd;        // the combo's items, sorted
   std::array<Case, 6> Coche{};  // Coche1 to Coche5 at [1]..[5]
@@ -79,9 +65,7 @@ class ModeleGenere {
   bool picImage2 = false;  // the busy picture shows pic2 (else pic1)
 
   // State kept while the dialog is open.
-  QString ExtensionSchema;
   QString NomBaseSchema;
-  QString CheminScript;
   bool modeLigneCommande = false;
   Controle focus = Controle::Aucun;
   bool ferme = false;
@@ -92,7 +76,8 @@ class ModeleGenere {
 
   // Loading: `ligneCommande` is the program's command line (empty from the
   // main window), `cibleSGBD` the program's default target (read again
-  // from the settings in command-line mode), `dossier` the current folder.
+  // from the settings in command-line mode), `dossier` the folder shown
+  // (a model on the command line shows its own folder).
   void Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier);
 
   void Nom_Script();
@@ -116,13 +101,12 @@ class ModeleGenere {
   // opener; when neither starts, the user is told which program failed.
   void VisualiseScript();
 
-  bool listeMontreModeles() const;
+  // The model file: the one the command line named, else the model box's
+  // in the folder shown.
   QString cheminModele() const;
 
  private:
   QString cheminLigneCommande_;
-  void montreModeles();
-  void montreSchemas();
 };
 
 }  // namespace zo::physiq

@@ -39,7 +39,6 @@ NomSortie nomSortieReverse(const QString &saisi) {
     if (majuscules(nom.mid(point)) == QLatin1String(".TXT")) return {t, false};
     return {dossier + nom.left(point + 1) + QStringLiteral("TXT"), false};
   }
-  if (nom.size() > 8) return {t, true};
   return {t + QStringLiteral(".TXT"), false};
 }
 
@@ -146,10 +145,7 @@ void ModeleReverse::ListeFic_DblClick(const QString &nomFichier) {
   ReverseSchema();
 }
 
-void ModeleReverse::ListeRep_Change(const QString &dossier) {
-  QDir::setCurrent(dossier);
-  Repertoire = dossier;
-}
+void ModeleReverse::ListeRep_Change(const QString &dossier) { Repertoire = dossier; }
 
 QString ModeleReverse::chemin(const QString &t) const {
   QString c = Trim(t);

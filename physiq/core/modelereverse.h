@@ -15,8 +15,7 @@ namespace zo::physiq {
 
 // The output name as the dialog corrects it: the file name (after the last
 // "/" or "\") gets the extension ".TXT". `incorrect` for a name that ends
-// with a folder separator, begins with ".", or has no "." and more than 8
-// characters.
+// with a folder separator or begins with ".".
 struct NomSortie {
   QString nom;
   bool incorrect = false;

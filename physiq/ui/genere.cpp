@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "images.h"
 #include "twips.h"
@@ -130,7 +131,7 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
     info->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  modele.Charge(ligneCommande, cibleSGBD, QDir::currentPath());
+  modele.Charge(ligneCommande, cibleSGBD, dossierDeDepart());
   synchronise();
   appliqueFocus();
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "listesdossiers.h"
 #include "twips.h"
@@ -105,7 +106,7 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
     info->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  modele.Charge(cibleSGBD, QDir::currentPath());
+  modele.Charge(cibleSGBD, dossierDeDepart());
   synchronise();
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "chemins.h"
 #include "dictionnaire.h"
 #include "fichiers.h"
@@ -138,13 +139,25 @@ void EtatAcMaq::OuvrirMPT() {
 void EtatAcMaq::EnregistrerMPT() {
   QString propose = QStringLiteral("*.mpt");
   if (!modele.CheminMPT.isEmpty()) {
+    // The file on the disk, whatever the case of its name, so that the
+    // dialog asks before replacing it.
+    modele.CheminMPT = fichierReel(QDir(modele.DossierModele).filePath(modele.CheminMPT));
     NomFichierSeul(modele.CheminMPT);
     propose = modele.CheminMPT;
   }
-  const QString choisi = Plateforme::instance().dialogueEnregistrer(
-      QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"), QDir(modele.DossierModele).filePath(propose));
+  const QString choisi = avecExtension(
+      Plateforme::instance().dialogueEnregistrer(QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"),
+                                                 QDir(modele.DossierModele).filePath(propose)),
+      QStringLiteral("mpt"));
   if (choisi.isEmpty()) return;
-  modele.CheminMPT = modele.entreDansDossier(choisi);
+  // A name typed in another case than the existing file's is that file: it
+  // is replaced only after the same question, never doubled.
+  const QString reel = fichierReel(choisi);
+  if (reel != choisi && QFileInfo::exists(reel) &&
+      MsgBox(reel + QStringLiteral(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             QStringLiteral("Enregistrer MPT")) != vbYes)
+    return;
+  modele.CheminMPT = modele.entreDansDossier(reel);
   modele.SauveMPT();
 }
 

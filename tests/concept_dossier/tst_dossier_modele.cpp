@@ -105,7 +105,8 @@ class TstDossierModele : public QObject {
     QTest::newRow("letter alone") << QStringLiteral("b") << QStringLiteral("b") << QString() << QString();
     QTest::newRow("pasted name with a digit first") << QStringLiteral("1abc.wri") << QStringLiteral("1abc.wri") << QString() << QString();
     QTest::newRow("12 characters") << QStringLiteral("abcdefgh.wri") << QStringLiteral("abcdefgh.wri") << QString() << QString();
-    QTest::newRow("13 characters") << QStringLiteral("abcdefghi.wri") << QStringLiteral("modele1.wri") << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
+    QTest::newRow("long name with blanks and accents") << QStringLiteral("école été 2024.wri") << QStringLiteral("école été 2024.wri") << QString() << QString();
+    QTest::newRow("longer than a file name") << QString(256, QLatin1Char('a')) << QStringLiteral("modele1.wri") << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
   }
   void nameChecks() {
     QFETCH(QString, saisi);
@@ -139,14 +140,13 @@ class TstDossierModele : public QObject {
     EnvironnementTest env;
     ModeleConceptuel m;
     QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
-    const QString courant = QDir::currentPath();
-    QDir::setCurrent(env.dossier());
     const QString existant = env.chemin(QStringLiteral("PETIT.WRI"));
     QVERIFY(EnvironnementTest::ecritOctets(existant, "ancien"));
 
     EtatDossier non(m);
     non.dateFixe = QDate(2024, 3, 5);
     non.Form_Load();
+    non.Repertoire = env.dossier();  // the folder the form shows
     non.Coche_Click(1);
     env.plateforme().reponses.enqueue(vbNo);
     non.Commande1_Click();
@@ -160,10 +160,10 @@ class TstDossierModele : public QObject {
     EtatDossier oui(m);
     oui.dateFixe = QDate(2024, 3, 5);
     oui.Form_Load();
+    oui.Repertoire = env.dossier();
     oui.Coche_Click(1);
     env.plateforme().reponses.enqueue(vbYes);
     oui.Commande1_Click();
-    QDir::setCurrent(courant);
     QVERIFY(oui.ferme);
     QCOMPARE(EnvironnementTest::litOctets(existant), EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt"))));
     QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList({QStringLiteral("PETIT.WRI")}));

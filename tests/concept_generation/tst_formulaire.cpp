@@ -40,7 +40,7 @@ class TstFormulaire : public QObject {
     QCOMPARE(g.NomExport->text(), QStringLiteral("vieux.mld"));
 
     // Refused name: the dialog stays open.
-    g.NomExport->setText(QStringLiteral("beaucouptrop"));
+    g.NomExport->setText(QStringLiteral("../ailleurs"));
     g.Cmd_Export->click();
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Nom de modèle incorrect"));
     QCOMPARE(g.result(), int(QDialog::Rejected));

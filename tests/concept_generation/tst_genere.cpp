@@ -47,13 +47,13 @@ class TstGenere : public QObject {
     QTest::newRow("no extension") << "gestion" << "gestion.MLD";
     QTest::newRow("other extension") << "gestion.txt" << "gestion.MLD";
     QTest::newRow(".mld kept as typed") << "gestion.mld" << "gestion.mld";
-    QTest::newRow("first dot counts") << "a.b.c" << "a.MLD";
+    QTest::newRow("last dot counts") << "a.b.c" << "a.b.MLD";
     QTest::newRow("blanks trimmed") << "  stock  " << "stock.MLD";
     QTest::newRow("8 characters") << "abcdefgh" << "abcdefgh.MLD";
-    QTest::newRow("dot 9th") << "abcdefgh.x" << "abcdefgh.MLD";
-    QTest::newRow("9 characters") << "abcdefghi" << "";
-    QTest::newRow("dot 10th") << "abcdefghi.mld" << "";
+    QTest::newRow("9 characters") << "abcdefghi" << "abcdefghi.MLD";
+    QTest::newRow("long name with .mld") << "abcdefghi.mld" << "abcdefghi.mld";
     QTest::newRow("leading dot") << ".mld" << "";
+    QTest::newRow("other folder") << "../gestion" << "";
   }
   void nomDeFichier() {
     QFETCH(QString, saisi);

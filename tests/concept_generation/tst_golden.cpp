@@ -91,7 +91,8 @@ class TstGolden : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("sortie");  // %1: the model's folder
     QTest::newRow("written") << "binaire" << "gestion" << 0 << "%1/gestion.MLD";
-    QTest::newRow("name refused") << "binaire" << "gestion123" << 1 << "Nom de modèle incorrect";
+    QTest::newRow("long name") << "binaire" << "gestion123" << 0 << "%1/gestion123.MLD";
+    QTest::newRow("name refused") << "binaire" << "../gestion" << 1 << "Nom de modèle incorrect";
     QTest::newRow("model refused") << "sans_identifiant" << "x" << 1
                                    << "Modèle incomplet !\nIl manque un identifiant d'individu";
   }
@@ -111,7 +112,7 @@ class TstGolden : public QObject {
     if (sortie.contains(QStringLiteral("%1"))) sortie = sortie.arg(dossier);
     QCOMPARE(r.sortie, sortie + QLatin1Char('\n'));
     if (code == 0)
-      compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.MLD"))),
+      compareMLD(EnvironnementTest::litOctets(QDir(dossier).filePath(nom + QStringLiteral(".MLD"))),
                  EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));
     else
       QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{QStringLiteral("Gestion.mcd")});

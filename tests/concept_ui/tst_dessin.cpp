@@ -342,7 +342,8 @@ class TstDessin : public QObject {
     });
     d->aM1[10]->trigger();
     QVERIFY(vu);
-    const QString mld = QFileInfo(env_.chemin(QStringLiteral("mes modeles/GESTION.MLD"))).absoluteFilePath();
+    // Beside the model, under its real name.
+    const QString mld = QFileInfo(env_.chemin(QStringLiteral("mes modeles/gestion.MLD"))).absoluteFilePath();
     QVERIFY(QFile::exists(mld));
     QCOMPARE(env_.plateforme().lancements.size(), 1);
     QCOMPARE(env_.plateforme().lancements[0].programme, QStringLiteral("/opt/zo/zologic"));

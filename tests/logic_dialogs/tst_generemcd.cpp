@@ -58,12 +58,11 @@ class TstGenereMCD : public QObject {
     QTest::newRow("no dot") << "ventes" << "ventes.TXT";
     QTest::newRow("other extension") << "a.b" << "a.TXT";
     QTest::newRow("txt any case") << "x.TxT" << "x.TxT";
-    QTest::newRow("two dots") << "a.b.c" << "a.TXT";
+    QTest::newRow("two dots") << "a.b.c" << "a.b.TXT";
     QTest::newRow("leading dot") << ".x" << "";
-    QTest::newRow("nine characters") << "abcdefghi" << "";
-    QTest::newRow("eight characters") << "abcdefgh" << "abcdefgh.TXT";
-    QTest::newRow("dot at ninth") << "abcdefgh.txt" << "abcdefgh.txt";
-    QTest::newRow("dot after ninth") << "abcdefghi.txt" << "";
+    QTest::newRow("nine characters") << "abcdefghi" << "abcdefghi.TXT";
+    QTest::newRow("blanks and accents") << QString::fromUtf8("école été") << QString::fromUtf8("école été.TXT");
+    QTest::newRow("other folder") << "../x.txt" << "";
     QTest::newRow("blanks around") << "  ventes  " << "ventes.TXT";
   }
   void nameRules() {
@@ -81,7 +80,7 @@ class TstGenereMCD : public QObject {
     EtatGenereMCD etat(m);
     etat.charge(env.dossier());
     QCOMPARE(etat.NomGenere, QStringLiteral("VENTES.txt"));
-    etat.NomGenere = QStringLiteral("abcdefghi.txt");
+    etat.NomGenere = QStringLiteral("../x.txt");
     etat.GenereMCD();
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Nom de modèle incorrect"));

@@ -217,7 +217,8 @@ class TstDossierMLD : public QObject {
     QTest::newRow("a digit first") << QStringLiteral("7") << QStringLiteral("clients.wri")
                                    << QStringLiteral("Le premier caractère doit être alphabétique") << QStringLiteral("Erreur !");
     QTest::newRow("twelve characters") << QStringLiteral("clientsA.wri") << QStringLiteral("clientsA.wri") << QString() << QString();
-    QTest::newRow("thirteen characters") << QStringLiteral("clients12.wri") << QStringLiteral("clients.wri")
+    QTest::newRow("thirteen characters") << QStringLiteral("clients12.wri") << QStringLiteral("clients12.wri") << QString() << QString();
+    QTest::newRow("longer than a file name") << QString(256, QLatin1Char('c')) << QStringLiteral("clients.wri")
                                          << QStringLiteral("Nom trop long") << QStringLiteral("Erruer !");
   }
   void nameBox() {
@@ -250,7 +251,6 @@ class TstDossierMLD : public QObject {
   // the dossier. A file that cannot be written is told and nothing is lost.
   void overwriteQuestionAndFailure() {
     EnvironnementTest env;
-    QDir::setCurrent(env.dossier());
     ModeleMLD m;
     m.CheminModele = EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld"));
     QVERIFY(m.ChargeMLD());
@@ -259,6 +259,7 @@ class TstDossierMLD : public QObject {
     const auto lance = [&](int reponse) {
       EtatDossierMLD etat(m);
       etat.Form_Load();
+      etat.Repertoire = env.dossier();  // the folder the form shows
       etat.dateFixe = QDate(2024, 3, 5);
       etat.Coche_Click(1);
       env.plateforme().reponses.enqueue(reponse);
@@ -280,6 +281,7 @@ class TstDossierMLD : public QObject {
     env.plateforme().oublie();
     EtatDossierMLD echec(m);
     echec.Coche_Click(1);
+    echec.Repertoire = env.dossier();
     echec.nomdos = QStringLiteral("dossier.wri");
     echec.Commande1_Click();
     QVERIFY(echec.ferme);
@@ -288,7 +290,6 @@ class TstDossierMLD : public QObject {
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Incident"));
     QCOMPARE(env.plateforme().messages.last().style, int(vbCritical));
     QVERIFY(QFileInfo(env.chemin(QStringLiteral("dossier.wri"))).isDir());
-    QDir::setCurrent(QDir::tempPath());
   }
 
   // The printed dossier: the file's pages, 59 lines each, the author in the

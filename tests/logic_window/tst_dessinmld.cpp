@@ -354,23 +354,21 @@ class TstDessinMLD : public QObject {
     EnvironnementTest env;
     const QString dossier = env.chemin(QStringLiteral("mes modeles"));
     QVERIFY(QDir().mkpath(dossier));
-    const QString ici = QDir::currentPath();
-    QDir::setCurrent(dossier);
     ecritReglage("Physique", QStringLiteral("zophysiq"));
     ecritReglage("Maquette", QStringLiteral("zomaq"));
     ecritReglage("Prototype", QStringLiteral("zoproto -g"));
     PlateformeScriptee &p = env.plateforme();
     auto d = ouvre();
     dessineRecord(*d, 1500, 1500);
-    // Never saved: the guarded question, then NomModele in this folder.
-    // No goes on without saving and the model stays unsaved: the next
-    // command (here "&Générer MCD...") asks again.
+    // Never saved: the guarded question, then NomModele in the folder the
+    // program started in. No goes on without saving and the model stays
+    // unsaved: the next command (here "&Générer MCD...") asks again.
     p.reponses.enqueue(vbNo);
     d->M1_Click(11);
     QCOMPARE(p.messages.size(), 1);
     QCOMPARE(p.lancements.size(), 1);
     QCOMPARE(p.lancements[0].programme, QStringLiteral("zophysiq"));
-    QCOMPARE(p.lancements[0].arguments, QStringList{QDir(dossier).filePath(QStringLiteral("Modele1.MLD"))});
+    QCOMPARE(p.lancements[0].arguments, QStringList{QDir(dossierDeDepart()).filePath(QStringLiteral("Modele1.MLD"))});
     QVERIFY(d->modele.ModeleModifie);
     p.reponses.enqueue(vbCancel);
     d->M1_Click(10);
@@ -402,7 +400,6 @@ class TstDessinMLD : public QObject {
     QCOMPARE(p.lancements.last().arguments, QStringList({QStringLiteral("-g"), fichier}));
     QVERIFY(d->sessionTerminee());
     QVERIFY(!QFile::exists(travail));
-    QDir::setCurrent(ici);
   }
 
   void helpFormFollowsTheWording() {

@@ -120,10 +120,10 @@ class TstEtatDessinMLD : public QObject {
 
     // The program with the model's full path as one argument.
     m.NomModele = QStringLiteral("GESTION.MLD ");
-    e.fichierModele = env.chemin(QStringLiteral("un dossier/gestion.mld"));
+    m.FichierModele.note(env.chemin(QStringLiteral("un dossier/gestion.mld")));
     const Commande c = e.commandeProgramme(Programme::Physique);
     QCOMPARE(c.programme, Trim(valeur).isEmpty() ? QDir(dossier).filePath(QStringLiteral("zophysiq")) : Trim(valeur));
-    QCOMPARE(c.arguments, QStringList{e.fichierModele});
+    QCOMPARE(c.arguments, QStringList{m.FichierModele.chemin()});
   }
 
   // Never saved: NomModele in the current folder.

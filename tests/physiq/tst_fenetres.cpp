@@ -167,14 +167,15 @@ class TstFenetres : public QObject {
       QVERIFY(g->etimld->isVisibleTo(g) && !g->MLD->isVisibleTo(g));
       QCOMPARE(g->etimld->text(), majuscules(modele));
       QCOMPARE(g->sgbd->currentText(), QStringLiteral("MySql"));
-      QCOMPARE(g->fichier->text(), QStringLiteral("MysqlVENTES.sql"));
+      // Named after the model file's real name.
+      QCOMPARE(g->fichier->text(), QStringLiteral("MysqlVentes.sql"));
       QVERIFY(g->Coche[4]->isVisibleTo(g) && !g->Coche[4]->isChecked() && g->Coche[3]->isChecked());
 
       if (parGeneration) {
         env_.plateforme().reponses << vbNo;  // "Voulez-vous le visualiser ?"
         QTest::mouseClick(g->Cmd_Genere, Qt::LeftButton);
         QCOMPARE(env_.plateforme().dernierMessage(),
-                 env_.chemin(QStringLiteral("MysqlVENTES.sql")) + QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?"));
+                 env_.chemin(QStringLiteral("MysqlVentes.sql")) + QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?"));
       } else {
         QTest::mouseClick(g->Cmd_Annuler, Qt::LeftButton);
       }

@@ -74,11 +74,16 @@ class TstGenere : public QObject {
 
   void theExtensionIsForcedOnTheScriptName() {
     QCOMPARE(forceExtension(QStringLiteral("toto.txt"), QStringLiteral("sql")).nom, QStringLiteral("toto.sql"));
-    QCOMPARE(forceExtension(QStringLiteral("a.b.sql"), QStringLiteral("sql")).nom, QStringLiteral("a.sql"));
+    QCOMPARE(forceExtension(QStringLiteral("a.b.txt"), QStringLiteral("sql")).nom, QStringLiteral("a.b.sql"));
     QCOMPARE(forceExtension(QStringLiteral("abcdefgh"), QStringLiteral("sc")).nom, QStringLiteral("abcdefgh.sc"));
-    const NomForce long12 = forceExtension(QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("sql"));
-    QVERIFY(long12.incorrect);
-    QCOMPARE(long12.nom, QStringLiteral("ABCDEFGHIJKL"));
+    // Long names, blanks and accents are names of this file system.
+    QCOMPARE(forceExtension(QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("sql")).nom, QStringLiteral("ABCDEFGHIJKL.sql"));
+    QCOMPARE(forceExtension(QString::fromUtf8("Ora école été"), QStringLiteral("sql")).nom,
+             QString::fromUtf8("Ora école été.sql"));
+    // A name that would leave the folder is refused and left as it is.
+    const NomForce sortie = forceExtension(QStringLiteral("../x"), QStringLiteral("sql"));
+    QVERIFY(sortie.incorrect);
+    QCOMPARE(sortie.nom, QStringLiteral("../x"));
   }
 
   void changingTheTargetChangesTheNameAndTheOptions() {
@@ -277,14 +282,14 @@ class TstGenere : public QObject {
     QVERIFY(r.octets.isEmpty());
   }
 
-  void aLongNameWithoutDotIsToldButStillGenerated() {
+  void aLongNameWithoutDotGetsTheExtension() {
     ModeleGenere d = dialogue();
-    d.fichier = QStringLiteral("SCRIPTLONG");
-    p().reponses << vbOK << vbNo;
+    d.fichier = QStringLiteral("SCRIPT LONG");
+    p().reponses << vbNo;
     d.GenereSchema();
-    QCOMPARE(textes().first(), QString::fromUtf8("Nom de modèle incorrect"));
+    QCOMPARE(textes().size(), 1);
     QVERIFY(textes().last().endsWith(QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?")));
-    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("SCRIPTLONG"))));
+    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("SCRIPT LONG.") + d.ExtensionSchema)));
   }
 };
 

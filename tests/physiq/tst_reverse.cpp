@@ -72,7 +72,7 @@ class TstReverse : public QObject {
     QTest::newRow("other extension") << "OUT.DAT" << "OUT.TXT";
     QTest::newRow("from the first dot") << "A.B.C" << "A.TXT";
     QTest::newRow("eight characters") << "ABCDEFGH" << "ABCDEFGH.TXT";
-    QTest::newRow("nine characters") << "ABCDEFGHI" << "";
+    QTest::newRow("long name with a blank") << "Gestion commandes" << "Gestion commandes.TXT";
     QTest::newRow("dotted folder") << "sous/v1.0/OUT" << "sous/v1.0/OUT.TXT";
     QTest::newRow("dotted folder, backslashes") << "C:\\V1.0\\OUT" << "C:\\V1.0\\OUT.TXT";
     QTest::newRow("long folder, short name") << "/un/dossier/bien/long/OUT" << "/un/dossier/bien/long/OUT.TXT";

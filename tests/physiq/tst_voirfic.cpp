@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "cheminsmodele.h"
 #include "environnement.h"
 #include "physiq.h"
 #include "profil.h"
@@ -42,7 +43,7 @@ class TstVoirFic : public QObject {
     QCOMPARE(v.dossiers(), QStringList({QStringLiteral(".."), QStringLiteral("sous")}));
     v.ListeRep_Change(dossier_ + QStringLiteral("/sous"));
     QVERIFY(v.fichiers().isEmpty());
-    QCOMPARE(QDir::currentPath(), QDir(dossier_ + QStringLiteral("/sous")).absolutePath());
+    QCOMPARE(v.Repertoire, dossier_ + QStringLiteral("/sous"));
   }
 
   // Each option starts its editor with the file's full path as one
@@ -136,7 +137,7 @@ class TstVoirFic : public QObject {
       for (QWidget *f : QApplication::topLevelWidgets())
         if (auto *v = qobject_cast<VoirFic *>(f); v && v->isVisible()) {
           vu = v->isModal() && v->windowTitle() == QLatin1String("Visualisation script Zo Case") &&
-               v->Option[0]->isChecked() && v->Repertoire->text() == QDir::toNativeSeparators(QDir::currentPath()) &&
+               v->Option[0]->isChecked() && v->Repertoire->text() == QDir::toNativeSeparators(dossierDeDepart()) &&
                v->Cadre1->title() == QLatin1String("Editeur...");
           const auto trouves = v->ListeFic->findItems(QStringLiteral("PH.ph"), Qt::MatchExactly);
           if (!trouves.isEmpty()) {

@@ -198,7 +198,6 @@ class TstFenetres : public QObject {
     QCOMPARE(g.etat.dossierModele, QDir(modeles).absolutePath());
     QCOMPARE(g.ListeFic->count(), 2);
     QCOMPARE(g.etat.Repertoire, QDir(sortie_).absolutePath());
-    QCOMPARE(QDir::currentPath(), QDir(sortie_).absolutePath());
     // A path without a folder leaves both sides as they are.
     g.MLD->setText(QStringLiteral("ventes.mld"));
     QCOMPARE(g.etat.dossierModele, QDir(modeles).absolutePath());
@@ -230,10 +229,10 @@ class TstFenetres : public QObject {
     QVERIFY(QFile::exists(sortie + QStringLiteral("/tbl_article.php3")));
     QVERIFY(QFile::exists(sortie + QStringLiteral("/boutique.php3")));
     QCOMPARE(w.etat.CheminModele, modele);
-    QCOMPARE(QDir::currentPath(), QDir(sortie).absolutePath());
+    // The next dialogs open on the output folder.
+    QCOMPARE(w.etat.DossierCourant, QDir(sortie).absolutePath());
     QVERIFY(g->File1->count() >= 5);
     QVERIFY(g->info->isHidden() && g->pic->isHidden());
-    QDir::setCurrent(sortie_);
   }
 
   void selectedPagesAreDeletedAfterYesOnly() {

@@ -72,7 +72,8 @@ class TstDialogueBoutique : public QObject {
     QVERIFY(g);
     QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Boutique en ligne]"));
     QCOMPARE(g->MLD->text(), modele_);
-    QCOMPARE(g->etat.Repertoire, QDir(sortie_).absolutePath());
+    // Before any run, the shop is proposed in the model's folder.
+    QCOMPARE(g->etat.Repertoire, QDir(modeles_).absolutePath());
     QVERIFY(g->Imag[2]->isChecked() && g->TypPort[1]->isChecked() && g->Multi->isChecked());
     QCOMPARE(items(g->TabProd), (QStringList{u("famille"), u("produit")}));
     QCOMPARE(g->TabProd->currentText(), u("produit"));

@@ -235,7 +235,8 @@ class TstScriptMySql : public QObject {
     QTest::newRow("blank box") << QString() << QString() << u("MysqlScript.sql") << QString() << QString();
     QTest::newRow("extension replaced") << u("a.mld") << u("sortie.txt") << u("sortie.txt") << u("sortie.sql") << u("a");
     QTest::newRow("short name") << u("a.mld") << u("court") << u("court") << u("court.sql") << u("a");
-    QTest::newRow("9 characters") << u("a.mld") << u("neufcarac") << u("neufcarac") << QString() << QString();
+    QTest::newRow("9 characters") << u("a.mld") << u("neufcarac") << u("neufcarac") << u("neufcarac.sql") << u("a");
+    QTest::newRow("out of the folder") << u("a.mld") << u("../neuf") << u("../neuf") << QString() << QString();
   }
   void dialogNames() {
     QFETCH(QString, modele);
@@ -254,7 +255,7 @@ class TstScriptMySql : public QObject {
     const QStringList ecrits = QDir(d).entryList({QStringLiteral("*.sql"), QStringLiteral("neuf*")}, QDir::Files);
     QCOMPARE(ecrits, ecrit.isEmpty() ? QStringList() : QStringList{ecrit});
     QCOMPARE(e.NomBase, base);
-    if (tape == QLatin1String("neufcarac")) {
+    if (tape == QLatin1String("../neuf")) {
       QCOMPARE(env_.plateforme().messages.size(), 1);
       QCOMPARE(env_.plateforme().dernierMessage(), u("Nom de modèle incorrect"));
       QCOMPARE(env_.plateforme().messages.last().titre, u("Erreur !"));

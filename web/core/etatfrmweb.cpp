@@ -1,8 +1,19 @@
 #include "etatfrmweb.h"
 
+#include <QFileInfo>
+
+#include "cheminsmodele.h"
 #include "plateforme.h"
+#include "texte.h"
 
 namespace zo::web {
+
+QString EtatFrmWeb::dossierGeneration() const {
+  if (!DossierCourant.isEmpty()) return DossierCourant;
+  const CheminsModele modele(Trim(CheminModele));
+  if (!modele.estVide() && QFileInfo(modele.dossier()).isDir()) return modele.dossier();
+  return dossierDeDepart();
+}
 
 const QStringList &EtatFrmWeb::bulles() {
   static const QStringList b = {

@@ -13,6 +13,9 @@ namespace zo::web {
 class EtatFrmWeb {
  public:
   QString CheminModele;
+  // The output folder of the last run that reached it: where the next
+  // generation dialog opens (empty: the folder the program started in).
+  QString DossierCourant;
   PreferencesWeb preferences;
   bool M12Coche = false;
   bool smartVisible = false;
@@ -21,6 +24,10 @@ class EtatFrmWeb {
 
   // Hint texts of the buttons St(0) to St(5).
   static const QStringList &bulles();
+
+  // The folder a generation dialog opens on: the last output folder, else
+  // the model's folder, else the folder the program started in.
+  QString dossierGeneration() const;
 
   // The command line, blanks removed at both ends.
   void demarre(const QString &ligneCommande) { CheminModele = ligneCommande.trimmed(); }

@@ -15,8 +15,6 @@ namespace zo::web {
 namespace {
 
 const QString kErreur = QStringLiteral("Erreur !");
-const QString kMotifModeles = QStringLiteral("*.mld");
-const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
 
 QString t(const char *s) { return QString::fromUtf8(s); }
 
@@ -43,10 +41,6 @@ void EtatGenMySql::Charge(const QString &chemin, const QString &dossierCourant, 
   SourisNormale();
 }
 
-QStringList EtatGenMySql::fichiers() const {
-  if (Repertoire.isEmpty()) return {};
-  return QDir(Repertoire).entryList(motifListeFic.split(QLatin1Char(';')), QDir::Files, QDir::Name | QDir::IgnoreCase);
-}
 
 OptionsMySql EtatGenMySql::options() const {
   OptionsMySql o;
@@ -54,13 +48,7 @@ OptionsMySql EtatGenMySql::options() const {
   return o;
 }
 
-void EtatGenMySql::Nom_Script() {
-  QString nom = nomSansDossier(MLD);
-  const auto point = nom.indexOf(QLatin1Char('.'));
-  if (point >= 0) nom.truncate(point);
-  if (Trim(nom).isEmpty()) nom = QStringLiteral("Script");
-  fichier = QStringLiteral("Mysql") + majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QStringLiteral(".sql");
-}
+void EtatGenMySql::Nom_Script() { fichier = nomScript(QStringLiteral("Mysql"), MLD, QStringLiteral("sql")); }
 
 void EtatGenMySql::InitOptions() {
   Coche[1] = {t("Création de la base"), true};
@@ -73,16 +61,13 @@ void EtatGenMySql::InitOptions() {
 }
 
 bool EtatGenMySql::ForceExtensionSchema() {
-  const auto point = fichier.indexOf(QLatin1Char('.'));
-  if (point >= 0) {
-    fichier = fichier.left(point + 1) + ExtensionSchema;
-  } else if (fichier.size() > 8) {
+  const NomForce f = forceExtension(fichier, ExtensionSchema);
+  if (f.incorrect) {
     MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return false;
-  } else {
-    fichier += QLatin1Char('.') + ExtensionSchema;
   }
+  fichier = f.nom;
   return true;
 }
 
@@ -105,15 +90,6 @@ void EtatGenMySql::MLD_Change(const QString &texte) {
   Nom_Script();
 }
 
-void EtatGenMySql::montreModeles() {
-  Etiquette5 = t("&Modèles :");
-  motifListeFic = kMotifModeles;
-}
-
-void EtatGenMySql::montreSchemas() {
-  Etiquette5 = t("&Schémas :");
-  motifListeFic = kMotifSchemas;
-}
 
 void EtatGenMySql::MLD_GotFocus() {
   montreModeles();
@@ -146,9 +122,7 @@ void EtatGenMySql::ListeFic_Click(const QString &nomFichier) {
   }
 }
 
-void EtatGenMySql::ListeRep_Change(const QString &dossier) {
-  if (QFileInfo(dossier).isDir()) Repertoire = QDir::cleanPath(dossier);
-}
+void EtatGenMySql::ListeRep_Change(const QString &dossier) { choisitDossier(dossier); }
 
 void EtatGenMySql::Cmd_Genere_Click() {
   if (Trim(MLD).isEmpty()) {
@@ -171,7 +145,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
     focus = Controle::MLD;
     return;
   }
-  CheminScript = dans(Repertoire, fichier);
+  CheminScript = cheminScriptChoisi();
 
   // Yes deletes nothing: the script is replaced only once the new one is
   // written, so a missing model or a failed write keeps the old one.
@@ -183,9 +157,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   }
 
   // A model named without a folder is in the folder shown.
-  QString modele = Trim(MLD);
-  modele.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  modele = QDir(Repertoire).filePath(modele);
+  const QString modele = fichierModele();
   bool lu = false;  // found whatever the case of its name
   const QList<FicheMLD> fiches = litFichesMLD(modele, &lu);
   if (!lu) {

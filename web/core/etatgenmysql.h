@@ -10,12 +10,13 @@
 #include <array>
 #include <functional>
 
+#include "choixscript.h"
 #include "preferencesweb.h"
 #include "scriptmysql.h"
 
 namespace zo::web {
 
-class EtatGenMySql {
+class EtatGenMySql : public ChoixScript {
  public:
   enum class Controle { Aucun, MLD, fichier };
   struct Case {
@@ -28,12 +29,9 @@ class EtatGenMySql {
   // model (the script list then keeps the focus).
   void Charge(const QString &CheminModele, const QString &dossierCourant, bool lanceSurModele);
 
-  // Controls, as the form shows them.
-  QString MLD;
-  QString fichier;
-  QString Repertoire;
-  QString Etiquette5 = QString::fromUtf8("&Modèles :");
-  QString motifListeFic = QStringLiteral("*.mld");
+  EtatGenMySql() { montreModeles(); }
+
+  // Controls, as the form shows them, beside the model and script boxes.
   const QString SGBD = QStringLiteral("MySql");
   std::array<Case, 5> Coche{};  // Coche1 to Coche4 at [1]..[4]
   bool infoVisible = false;
@@ -43,8 +41,6 @@ class EtatGenMySql {
 
   // State of the form.
   bool premierFocus = false;
-  QString ExtensionSchema;
-  QString CheminScript;
   // The shared state: the model path and NomBase, updated by a run that
   // found its model; `preferences` as the main window last read them.
   QString CheminModele;
@@ -56,15 +52,12 @@ class EtatGenMySql {
   // Called between steps of a run so the form can repaint.
   std::function<void()> rafraichit;
 
-  // The files the list shows (models or scripts of Repertoire).
-  QStringList fichiers() const;
-  bool listeMontreModeles() const { return motifListeFic == QLatin1String("*.mld"); }
   OptionsMySql options() const;
 
   void Nom_Script();
   void InitOptions();
-  // False when the name has no "." and is longer than 8 characters (the
-  // message is then shown and the name left as it is).
+  // False when the name cannot name a file of the folder (the message is
+  // then shown and the name left as it is).
   bool ForceExtensionSchema();
   void AnimeProgression();
 
@@ -79,8 +72,6 @@ class EtatGenMySql {
 
  private:
   bool lanceSurModele_ = false;
-  void montreModeles();
-  void montreSchemas();
 };
 
 }  // namespace zo::web

@@ -182,8 +182,8 @@ QWidget *FrmWeb::montre(const QString &nom, const std::function<QWidget *()> &cr
 namespace {
 
 // A generator dialog: its Quit closes its child window.
-QWidget *creeGenerateur(const GenPHP::Reglages &r, const QString &CheminModele) {
-  auto *g = new GenPHP(r, CheminModele);
+QWidget *creeGenerateur(const GenPHP::Reglages &r, const QString &CheminModele, const QString &dossier) {
+  auto *g = new GenPHP(r, CheminModele, nullptr, dossier);
   QObject::connect(g, &GenPHP::fermeture, g, [g] {
     if (QWidget *f = g->parentWidget()) f->close();
   });
@@ -198,9 +198,10 @@ void FrmWeb::ouvreGenerateur(const GenPHP::Reglages &r) {
   montre(
       r.nom,
       [this, r] {
-        auto *g = static_cast<GenPHP *>(creeGenerateur(r, etat.CheminModele));
+        auto *g = static_cast<GenPHP *>(creeGenerateur(r, etat.CheminModele, etat.dossierGeneration()));
         g->preferences = [this] { return etat.preferences; };
         connect(g, &GenPHP::cheminModele, this, [this](const QString &chemin) { etat.CheminModele = chemin; });
+        connect(g, &GenPHP::dossierSortie, this, [this](const QString &dossier) { etat.DossierCourant = dossier; });
         return g;
       },
       boutons);
@@ -209,7 +210,7 @@ void FrmWeb::ouvreGenerateur(const GenPHP::Reglages &r) {
 void FrmWeb::M0_Click() {
   Activate();
   auto *g = qobject_cast<GenMySql *>(montre(QStringLiteral("GenMySql"), [this] {
-    auto *g = new GenMySql(etat.CheminModele, etat.preferences, lanceSurModele_);
+    auto *g = new GenMySql(etat.CheminModele, etat.preferences, lanceSurModele_, nullptr, etat.dossierGeneration());
     connect(g, &GenMySql::fermeture, g, [g] {
       if (QWidget *f = g->parentWidget()) f->close();
     });
@@ -234,8 +235,9 @@ void FrmWeb::m22_Click() {
 void FrmWeb::m23_Click() {
   Activate();
   montre(QStringLiteral("GenBOUT"), [this] {
-    auto *g = new GenBOUT(etat.CheminModele, etat.preferences);
+    auto *g = new GenBOUT(etat.CheminModele, etat.preferences, nullptr, etat.dossierGeneration());
     g->preferences = [this] { return etat.preferences; };
+    connect(g, &GenPHP::dossierSortie, this, [this](const QString &dossier) { etat.DossierCourant = dossier; });
     connect(g, &GenPHP::fermeture, g, [g] {
       if (QWidget *f = g->parentWidget()) f->close();
     });

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalBlocker>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "generationboutique.h"
 #include "imagesboutique.h"
@@ -42,8 +43,9 @@ void montre(QComboBox *c, const BoiteCombo &b) {
 
 }  // namespace
 
-GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences, QWidget *parent)
-    : GenPHP(reglagesBoutique(), QString(), parent) {
+GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences, QWidget *parent,
+                 const QString &dossier)
+    : GenPHP(reglagesBoutique(), QString(), parent, dossier) {
   setFixedSize(pixels(QSize(11745, 5190) - QSize(120, 400)));
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
   Cmd_Genere->setGeometry(pixels(QRect(8235, 4440, 1275, 540)));
@@ -104,7 +106,7 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
 
   // The start sequence, on the preferences just loaded.
   this->preferences = [preferences] { return preferences; };
-  boutique.Charge(CheminModele, QDir::currentPath(), preferences);
+  boutique.Charge(CheminModele, dossier.isEmpty() ? dossierDeDepart() : dossier, preferences);
   synchronise();
   synchroniseOptions();
 }
@@ -148,8 +150,8 @@ void GenBOUT::genereBoutique() {
   boutique.preferences = preferences();
   const ResultatBoutique r = GenereBoutique(boutique);
   if (!r.CheminModele.isEmpty()) Q_EMIT cheminModele(r.CheminModele);
-  // After a run that reached the output folder, it is the current folder.
-  if (!r.nomBase.isEmpty()) QDir::setCurrent(etat.Repertoire);
+  // After a run that reached the output folder, the next dialogs open on it.
+  if (!r.nomBase.isEmpty()) Q_EMIT dossierSortie(etat.Repertoire);
   synchronise();
   synchroniseOptions();
   if (!r.focus.isEmpty())

@@ -17,7 +17,8 @@ namespace zo::web {
 class GenBOUT : public GenPHP {
   Q_OBJECT
  public:
-  GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences, QWidget *parent = nullptr);
+  GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences, QWidget *parent = nullptr,
+          const QString &dossier = QString());
 
   EtatGenBOUT boutique{etat};
 

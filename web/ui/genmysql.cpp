@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
@@ -21,7 +22,8 @@ constexpr std::array<int, 5> kHautCoche = {0, 660, 990, 1320, 1650};
 
 }  // namespace
 
-GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preferences, bool lanceSurModele, QWidget *parent)
+GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preferences, bool lanceSurModele, QWidget *parent,
+                   const QString &dossier)
     : QWidget(parent) {
   setObjectName(QStringLiteral("GenMySql"));
   setWindowTitle(QStringLiteral("Zo Case Génération MySql"));
@@ -86,7 +88,7 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   // Load
-  etat.Charge(CheminModele, QDir::currentPath(), lanceSurModele);
+  etat.Charge(CheminModele, dossier.isEmpty() ? dossierDeDepart() : dossier, lanceSurModele);
   synchronise();
 }
 

@@ -22,8 +22,10 @@ namespace zo::web {
 class GenMySql : public QWidget {
   Q_OBJECT
  public:
+  // `dossier`: the folder the dialog opens on (empty: the folder the program
+  // started in).
   GenMySql(const QString &CheminModele, const PreferencesWeb &preferences, bool lanceSurModele,
-           QWidget *parent = nullptr);
+           QWidget *parent = nullptr, const QString &dossier = QString());
 
   EtatGenMySql etat;
 

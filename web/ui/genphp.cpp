@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
@@ -58,7 +59,8 @@ GenPHP::Reglages GenPHP::reglagesGenBOUT() {
   return {QStringLiteral("GenBOUT"), t("Zo Case Génération PHP [Boutique en ligne]"), false, {}};
 }
 
-GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent) : QWidget(parent), reglages(r) {
+GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, const QString &dossier)
+    : QWidget(parent), reglages(r) {
   setObjectName(r.nom);
   setWindowTitle(r.caption);
   setFixedSize(pixels(QSize(8565, 5175) - QSize(120, 400)));
@@ -136,7 +138,7 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent) 
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   // Load
-  etat.Charge(CheminModele, QDir::currentPath());
+  etat.Charge(CheminModele, dossier.isEmpty() ? dossierDeDepart() : dossier);
   synchronise();
 }
 
@@ -233,8 +235,8 @@ void GenPHP::genereSiteRequetes() { finGeneration(GenereSiteRequetes(etat, prefe
 
 void GenPHP::finGeneration(const ResultatSite &r) {
   if (!r.CheminModele.isEmpty()) Q_EMIT cheminModele(r.CheminModele);
-  // After a run that reached the output folder, it is the current folder.
-  if (!r.nomBase.isEmpty()) QDir::setCurrent(etat.Repertoire);
+  // After a run that reached the output folder, the next dialogs open on it.
+  if (!r.nomBase.isEmpty()) Q_EMIT dossierSortie(etat.Repertoire);
   if (r.refuse && r.nomBase.isEmpty()) MLD->setFocus();
 }
 

@@ -33,7 +33,10 @@ class GenPHP : public QWidget {
   static Reglages reglagesGenREQ();
   static Reglages reglagesGenBOUT();
 
-  GenPHP(const Reglages &reglages, const QString &CheminModele, QWidget *parent = nullptr);
+  // `dossier`: the folder the dialog opens on (empty: the folder the program
+  // started in).
+  GenPHP(const Reglages &reglages, const QString &CheminModele, QWidget *parent = nullptr,
+         const QString &dossier = QString());
 
   EtatGenerateur etat;
   const Reglages reglages;
@@ -80,6 +83,8 @@ class GenPHP : public QWidget {
   void fermeture();
   // A run found its model: the program's model path becomes this one.
   void cheminModele(const QString &chemin);
+  // A run reached its output folder: the next dialogs open on it.
+  void dossierSortie(const QString &dossier);
 
  public Q_SLOTS:
   void MLD_Change(const QString &texte);

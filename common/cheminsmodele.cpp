@@ -1,0 +1,133 @@
+#include "cheminsmodele.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "fichiers.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo {
+
+namespace {
+
+struct EtatStat {
+  bool existe = false;
+  qint64 taille = 0;
+  qint64 modification = 0;  // nanoseconds since the epoch
+  quint64 identite = 0;
+};
+
+EtatStat etatDe(const QString &chemin) {
+  struct stat s {};
+  if (chemin.isEmpty() || ::stat(QFile::encodeName(chemin).constData(), &s) != 0) return {};
+  return {true, qint64(s.st_size), qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec,
+          (quint64(s.st_dev) << 32) ^ quint64(s.st_ino)};
+}
+
+}  // namespace
+
+QString fichierReel(const QString &chemin, QStringList *autres) {
+  if (autres) autres->clear();
+  if (chemin.isEmpty()) return chemin;
+  const QFileInfo info(chemin);
+  // The folder itself may be written in another case than on the disk.
+  const QString dossier = trouveFichier(info.path());
+  const QString nom = info.fileName();
+  const QStringList entrees =
+      QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  QString retenu;
+  qint64 recent = 0;
+  QStringList trouves;
+  for (const QString &e : entrees) {
+    if (!egalSansCasse(e, nom)) continue;
+    const QString complet = QDir(dossier).filePath(e);
+    trouves << complet;
+    const qint64 m = etatDe(complet).modification;
+    // Equal times keep the exact name, else the first in sorted order.
+    if (retenu.isEmpty() || m > recent || (m == recent && e == nom)) {
+      retenu = complet;
+      recent = m;
+    }
+  }
+  if (retenu.isEmpty()) return chemin;
+  if (autres) {
+    trouves.removeOne(retenu);
+    *autres = trouves;
+  }
+  return retenu;
+}
+
+CheminsModele::CheminsModele(const QString &fichier)
+    : fichier_(fichier.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(fichier).absoluteFilePath())) {}
+
+QString CheminsModele::dossier() const { return estVide() ? QString() : QFileInfo(fichier_).path(); }
+
+QString CheminsModele::nomBase() const { return QFileInfo(fichier_).completeBaseName(); }
+
+QString CheminsModele::derive(const QString &extension) const {
+  return dansDossier(nomBase() + QLatin1Char('.') + extension);
+}
+
+QString CheminsModele::dansDossier(const QString &nom) const {
+  if (estVide()) return nom;
+  return fichierReel(QDir(dossier()).filePath(nom));
+}
+
+QString nomAvecExtension(const QString &saisi, const QString &extension) {
+  const QString nom = Trim(saisi);
+  if (!nomFichierAccepte(nom)) return {};
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+  if (point == 0) return {};
+  if (point < 0) return nom + QLatin1Char('.') + extension;
+  if (!egalSansCasse(nom.mid(point + 1), extension)) return nom.left(point + 1) + extension;
+  return nom;
+}
+
+QString dossierDeDepart() {
+  static const QString dossier = QDir::currentPath();
+  return dossier;
+}
+
+QString avecExtension(const QString &fichier, const QString &extension) {
+  if (fichier.isEmpty()) return fichier;
+  return QFileInfo(fichier).suffix().isEmpty() ? fichier + QLatin1Char('.') + extension : fichier;
+}
+
+bool nomFichierAccepte(const QString &nom) {
+  return !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String("..") &&
+         !nom.contains(QLatin1Char('/')) && !nom.contains(QChar(0));
+}
+
+EmpreinteFichier EmpreinteFichier::de(const QString &chemin) {
+  const EtatStat s = etatDe(chemin);
+  return {s.existe, s.taille, s.modification, s.identite};
+}
+
+QString questionFichierModifie(const QString &chemin) {
+  return QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son ouverture. Le remplacer ?")
+      .arg(chemin);
+}
+
+void SuiviFichier::note(const QString &chemin) {
+  chemin_ = chemin.isEmpty() ? QString() : QFileInfo(chemin).absoluteFilePath();
+  empreinte_ = EmpreinteFichier::de(chemin_);
+}
+
+void SuiviFichier::oublie() {
+  chemin_.clear();
+  empreinte_ = {};
+}
+
+bool SuiviFichier::remplacementAccepte(const QString &cible, const QString &titre) const {
+  if (chemin_.isEmpty() || QFileInfo(cible).absoluteFilePath() != chemin_) return true;
+  const EmpreinteFichier maintenant = EmpreinteFichier::de(chemin_);
+  // A file removed meanwhile loses nothing by being written again.
+  if (!maintenant.existe || maintenant == empreinte_) return true;
+  return MsgBox(questionFichierModifie(chemin_), vbYesNo + vbQuestion + vbDefaultButton2, titre) == vbYes;
+}
+
+}  // namespace zo

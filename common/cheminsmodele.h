@@ -1,0 +1,100 @@
+#pragma once
+// Where a model goes on this file system, for every program and the
+// launcher alike: a model opened from a path is saved back to that exact
+// path (folder, name, letter case); the files derived from it lie in its
+// folder under its real base name, reusing an existing file whose name
+// differs only by letter case. Also the check of a file name the user typed,
+// and the guard that notices another program replacing a model file.
+
+#include <QString>
+#include <QStringList>
+
+namespace zo {
+
+// The existing file that `chemin` names whatever the letter case of its
+// name: of the names of its folder equal to it without regard to case (the
+// exact one included), the most recently modified; `chemin` itself when
+// there is none. `autres` gets the full paths of the other such names.
+QString fichierReel(const QString &chemin, QStringList *autres = nullptr);
+
+// The paths of one model file.
+class CheminsModele {
+ public:
+  CheminsModele() = default;
+  // `fichier` made absolute and clean; its name and letter case are kept.
+  explicit CheminsModele(const QString &fichier);
+
+  bool estVide() const { return fichier_.isEmpty(); }
+  // The path the model is saved to.
+  const QString &fichier() const { return fichier_; }
+  // The model's folder.
+  QString dossier() const;
+  // The model's real name: its file name without the last extension.
+  QString nomBase() const;
+  // The file of the model's folder named nomBase().`extension`, or the
+  // existing one whose name differs from it only by letter case.
+  QString derive(const QString &extension) const;
+  // The same for any name of the model's folder.
+  QString dansDossier(const QString &nom) const;
+
+ private:
+  QString fichier_;
+};
+
+// A name typed for a file, given `extension` ("MLD"): a name without one
+// gets it, another extension (after the last dot) gives way to it, the
+// right one in any case stays. Empty when the name cannot be a file of the
+// folder: nothing before its extension, "/", NUL, "." or "..".
+QString nomAvecExtension(const QString &saisi, const QString &extension);
+
+// The folder the program was started in, read once: where a model that has
+// no file yet is proposed, and what a relative path on a command line is
+// relative to. Nothing here changes the process's current folder.
+QString dossierDeDepart();
+
+// A file chosen in a save dialog with `extension` added when its name has
+// none; empty when the dialog was cancelled.
+QString avecExtension(const QString &fichier, const QString &extension);
+
+// Whether `nom`, typed by the user, can name a file of a folder: not empty,
+// neither "." nor "..", no "/" and no NUL. Blanks, accents and long names
+// are accepted.
+bool nomFichierAccepte(const QString &nom);
+
+// A file's state when a program loaded or saved it: modification time
+// (nanoseconds), size and identity. Compared before the program replaces the
+// file, it tells whether someone else wrote it meanwhile.
+struct EmpreinteFichier {
+  bool existe = false;
+  qint64 taille = 0;
+  qint64 modification = 0;
+  quint64 identite = 0;
+  static EmpreinteFichier de(const QString &chemin);
+  bool operator==(const EmpreinteFichier &) const = default;
+};
+
+// "Le fichier <chemin> a été modifié par un autre programme depuis son
+// ouverture. Le remplacer ?"
+QString questionFichierModifie(const QString &chemin);
+
+// The model file a program has in hand: where it was loaded from or last
+// saved to, and that file's state then.
+class SuiviFichier {
+ public:
+  // The model has just been loaded from or saved to `chemin`.
+  void note(const QString &chemin);
+  // No file any more (a new model).
+  void oublie();
+  const QString &chemin() const { return chemin_; }
+
+  // Before the model replaces `cible`: true when `cible` is not the file in
+  // hand, or is as it was, or the user answers Oui to questionFichierModifie
+  // (Oui / Non, Non by default).
+  bool remplacementAccepte(const QString &cible, const QString &titre = QString()) const;
+
+ private:
+  QString chemin_;
+  EmpreinteFichier empreinte_;
+};
+
+}  // namespace zo

@@ -1,0 +1,189 @@
+#include "menufichiermcd.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "canevasmcd.h"
+#include "etatdessin.h"
+#include "modeleconceptuel.h"
+#include "plateforme.h"
+#include "texte.h"
+
+namespace zo::mcd {
+
+namespace {
+const QString kFiltreMCD = QStringLiteral("M.C.D. (*.mcd)");
+}
+
+MenuFichierMCD::MenuFichierMCD(ModeleConceptuel &modele, CanevasMCD &canevas) : m_(modele), canevas_(canevas) {}
+
+QString MenuFichierMCD::dossierModele() const {
+  const CheminsModele chemins(m_.FichierModele.chemin());
+  return chemins.estVide() ? dossierDeDepart() : chemins.dossier();
+}
+
+QString MenuFichierMCD::fichierPropose() const {
+  if (!m_.FichierModele.chemin().isEmpty()) return m_.FichierModele.chemin();
+  // An imported model is proposed beside its text file, under its name.
+  if (!Trim(m_.CheminModele).isEmpty()) return CheminsModele(m_.CheminModele).derive(QStringLiteral("mcd"));
+  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele));
+}
+
+QString MenuFichierMCD::exportPropose() const {
+  const CheminsModele chemins(m_.FichierModele.chemin());
+  if (!chemins.estVide()) return chemins.derive(QStringLiteral("txt"));
+  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt"));
+}
+
+bool MenuFichierMCD::ouvre(const QString &chemin) {
+  m_.CheminModele = chemin;
+  canevas_.oublie();
+  const bool charge = m_.ChargeModele();
+  // A model read, or a file still to be made, is the one saved back; a
+  // file that could not be read is never proposed for replacement.
+  if (charge || !QFileInfo::exists(m_.CheminModele))
+    m_.FichierModele.note(m_.CheminModele);
+  else
+    m_.FichierModele.oublie();
+  return charge;
+}
+
+bool MenuFichierMCD::enregistre(const QString &chemin) {
+  if (!m_.FichierModele.remplacementAccepte(chemin)) return false;
+  m_.CheminModele = chemin;
+  if (!m_.SauveModele()) return false;
+  m_.FichierModele.note(chemin);
+  return true;
+}
+
+void MenuFichierMCD::MessageVuePanoramique() {
+  Reponse = MsgBox(QStringLiteral("Vous ètes en Vue Panoramique\rImpossible de Sauvegarder !"),
+                   vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
+}
+
+void MenuFichierMCD::QuestionEnregistrer() {
+  Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
+                   vbYesNoCancel + vbQuestion);
+  if (Reponse == vbYes)
+    M1_Click(FichierEnregistrer);
+  else if (Reponse == vbNo)
+    m_.ModeleModifie = false;
+}
+
+bool MenuFichierMCD::libere() {
+  Reponse = vbOK;
+  if (m_.NiveauZoom == 0) MessageVuePanoramique();
+  if (Reponse == vbOK && m_.NiveauZoom != 0 && m_.ModeleModifie) QuestionEnregistrer();
+  return !m_.ModeleModifie;
+}
+
+bool MenuFichierMCD::FinSession() {
+  Reponse = vbOK;
+  if (m_.NiveauZoom == 0) MessageVuePanoramique();
+  if (Reponse == vbOK) {
+    if (m_.NiveauZoom != 0 && m_.ModeleModifie)
+      QuestionEnregistrer();
+    else
+      m_.ModeleModifie = false;
+  }
+  return !m_.ModeleModifie;
+}
+
+SuiteFichier MenuFichierMCD::M1_Click(ArticleFichier article) {
+  canevas_.termineLasso();
+  // The commands with a file dialog: Cancel or a failure ends the command
+  // with the modified flag as it was when the command started.
+  const bool modifieAuDebut = m_.ModeleModifie;
+  const auto abandonne = [&] {
+    m_.ModeleModifie = modifieAuDebut;
+    SourisNormale();
+    return SuiteFichier::Rien;
+  };
+  Plateforme &p = Plateforme::instance();
+
+  switch (article) {
+    case FichierNouveau:
+      if (!libere()) break;
+      m_.NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
+      m_.fenetre.Caption = captionFenetre();
+      m_.FichierModele.oublie();
+      m_.CheminModele.clear();
+      canevas_.oublie();
+      m_.NouveauModele();
+      break;
+    case FichierOuvrir: {
+      if (m_.ModeleModifie) QuestionEnregistrer();
+      if (m_.ModeleModifie) break;
+      const QString fichier = p.dialogueOuvrir(QStringLiteral("Ouvrir MCD"), kFiltreMCD, dossierModele());
+      if (fichier.isEmpty()) return abandonne();
+      ouvre(fichier);
+      m_.ActiveObjets();
+      break;
+    }
+    case FichierEnregistrer: {
+      const QString fichier = avecExtension(
+          p.dialogueEnregistrer(QStringLiteral("Enregistrer MCD"), kFiltreMCD, fichierPropose()), QStringLiteral("mcd"));
+      if (fichier.isEmpty() || !enregistre(fichier)) return abandonne();
+      break;
+    }
+    case FichierImprimer: return SuiteFichier::Imprimer;
+    case FichierDossier: return SuiteFichier::Dossier;
+    case FichierExporter: {
+      const QString fichier = avecExtension(
+          p.dialogueEnregistrer(QStringLiteral("Exporter MCD"), QStringLiteral("Export MCD (*.txt)"), exportPropose()),
+          QStringLiteral("txt"));
+      if (fichier.isEmpty()) return abandonne();
+      m_.CheminModele = fichier;
+      if (!m_.ExporteTexteMCD()) return abandonne();
+      break;
+    }
+    case FichierImporter: importe(); break;
+    case FichierGenererMLD: return libere() ? SuiteFichier::GenererMLD : SuiteFichier::Rien;
+    case FichierQuitter: return SuiteFichier::Quitter;
+  }
+  return SuiteFichier::Rien;
+}
+
+// "&Importer...": a modified model is merged with the file, or saved and
+// emptied first.
+void MenuFichierMCD::importe() {
+  const bool modifieAuDebut = m_.ModeleModifie;
+  bool fusion = false;
+  if (m_.ModeleModifie) {
+    Reponse = MsgBox(QStringLiteral("Voulez vous fusionner\navec le modèle en cours ?"), vbYesNoCancel + vbQuestion);
+    if (Reponse == vbYes) {
+      fusion = true;
+      m_.ModeleModifie = false;
+    } else if (Reponse == vbNo) {
+      QuestionEnregistrer();
+      if (Reponse == vbNo) {
+        canevas_.oublie();
+        m_.NouveauModele();
+        m_.ModeleModifie = false;
+      }
+    }
+  }
+  if (!m_.ModeleModifie) {
+    const QString fichier = Plateforme::instance().dialogueOuvrir(QStringLiteral("Importer MCD"),
+                                                                  QStringLiteral("Import MCD (*.txt)"), dossierModele());
+    if (fichier.isEmpty()) {
+      m_.ModeleModifie = modifieAuDebut;
+      SourisNormale();
+      return;
+    }
+    m_.CheminModele = fichier;
+    if (!fusion) {
+      // The model now bears the text file's name, not a .mcd of its own.
+      m_.FichierModele.oublie();
+      canevas_.oublie();
+      m_.NouveauModele();
+    }
+    m_.ModeleModifie = false;
+    // An import error has been told; what was read stays, marked modified.
+    m_.ImporteTexteMCD();
+  }
+  m_.ActiveObjets();
+  m_.fenetre.cadreVisible = true;
+}
+
+}  // namespace zo::mcd
