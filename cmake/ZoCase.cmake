@@ -32,11 +32,13 @@ function(zo_entetes cible couche)
   endif()
 endfunction()
 
-# Unity build of the libraries: their sources are compiled a few at a time
-# as one translation unit. A source whose file-local helpers (anonymous
-# namespace, static) share a name with another source's of the same library,
-# or that opens a namespace with `using namespace`, would change or break the
-# others, so it is compiled alone: it is listed under SEPARATE.
+# Unity build of the libraries: their sources are compiled eight at a time
+# as one translation unit. A source whose file-local names (anonymous
+# namespace, static, a `using` alias) are also another source's or a header's
+# of the same library, or that opens a namespace with `using namespace`, would
+# break the others or, worse, change which overload they call: it is compiled
+# alone, listed under SEPARATE. A new clash usually shows as a redefinition
+# or an ambiguous call in a Unity/unity_N_cxx.cxx file.
 option(ZO_UNITY "Compile the libraries' sources a few at a time (unity build)" ON)
 
 # zo_unite(<target> [<source> ...]): <target> is a unity build, but for the
