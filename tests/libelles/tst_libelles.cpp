@@ -381,13 +381,13 @@ class TstLibelles : public QObject {
     // ZoProto, on the order model and its processing model.
     const auto modeleProto = [](EnvironnementTest &env) {
       auto *m = new proto::ModeleTraitement;
-      m->CheminMPT = proto::entreDansDossier(prepareCommandes(env));
+      m->CheminMPT = m->entreDansDossier(prepareCommandes(env));
       m->ChargeMPT();
       return m;
     };
     ligne("zoproto AcMaq", [](EnvironnementTest &) { return new proto::AcMaq; });
     ligne("zoproto AcAide", [](EnvironnementTest &) { return new proto::AcAide; });
-    ligne("zoproto Acsupp", [](EnvironnementTest &) { return new proto::Acsupp; });
+    ligne("zoproto Acsupp", [](EnvironnementTest &env) { return new proto::Acsupp(env.chemin(QString())); });
     ligne("zoproto Acgen", [](EnvironnementTest &) { return new proto::Acgen(*new proto::AcMaq); });
     ligne("zoproto Acrep", [](EnvironnementTest &) { return new proto::Acrep(*new proto::AcMaq); });
     ligne("zoproto AcDeb", [modeleProto](EnvironnementTest &env) { return new proto::AcDeb(*modeleProto(env)); });
