@@ -1,32 +1,115 @@
 # Helpers shared by every program of the suite.
-#
-# zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...])
+
+# Build speed. The Qt headers most sources include are precompiled once per
+# layer: zocore's set (QtCore/QtGui) serves every headless core and the
+# tests of cores, zoui's set (QtWidgets too) every form library, program and
+# test of forms. GCC takes a precompiled header only where the Qt modules'
+# macros (QT_WIDGETS_LIB...) it was made with are defined alike. ZO_PCH=OFF
+# builds without them, which also shows a source that forgets an include.
+option(ZO_PCH "Precompile the common Qt headers once per layer" ON)
+set(ZO_ENTETES_COEUR
+    <algorithm> <array> <functional> <memory> <optional> <vector>
+    <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QSet> <QString>
+    <QStringList> <QFont> <QFontMetricsF> <QImage> <QPainter> <QPixmap>)
+set(ZO_ENTETES_UI ${ZO_ENTETES_COEUR}
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QLabel> <QLineEdit> <QListWidget>
+    <QMainWindow> <QMenuBar> <QPushButton> <QRadioButton> <QWidget>)
+
+# zo_entetes(<target> <zocore|zoui>): <target> builds with the precompiled
+# headers of that layer, made once by zocore or zoui.
+function(zo_entetes cible couche)
+  if(NOT ZO_PCH)
+    return()
+  endif()
+  if(cible STREQUAL couche)
+    if(couche STREQUAL "zocore")
+      target_precompile_headers(${cible} PRIVATE ${ZO_ENTETES_COEUR})
+    else()
+      target_precompile_headers(${cible} PRIVATE ${ZO_ENTETES_UI})
+    endif()
+  else()
+    target_precompile_headers(${cible} REUSE_FROM ${couche})
+  endif()
+endfunction()
+
+# Unity build of the libraries: their sources are compiled eight at a time
+# as one translation unit. A source whose file-local names (anonymous
+# namespace, static, a `using` alias) are also another source's or a header's
+# of the same library, or that opens a namespace with `using namespace`, would
+# break the others or, worse, change which overload they call: it is compiled
+# alone, listed under SEPARATE. A new clash usually shows as a redefinition
+# or an ambiguous call in a Unity/unity_N_cxx.cxx file.
+option(ZO_UNITY "Compile the libraries' sources a few at a time (unity build)" ON)
+
+# zo_unite(<target> [<source> ...]): <target> is a unity build, but for the
+# sources given, compiled alone.
+function(zo_unite cible)
+  if(NOT ZO_UNITY)
+    return()
+  endif()
+  set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(ARGN)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${cible} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
+# zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...] [SEPARATE ...])
 #   builds <dir>/core/*.cpp into <executable>_core (QtCore/QtGui only),
 #   <dir>/ui/*.cpp into <executable>_ui (forms), and <dir>/main.cpp into the
 #   executable. New files dropped into core/ or ui/ are picked up on the next
-#   configure without editing any CMake file.
+#   configure without editing any CMake file. SEPARATE names the sources
+#   (core/x.cpp, ui/y.cpp) kept out of the unity build.
 function(zo_program dir exe)
-  cmake_parse_arguments(ZP "" "" "CORE_LIBS;UI_LIBS" ${ARGN})
+  cmake_parse_arguments(ZP "" "" "CORE_LIBS;UI_LIBS;SEPARATE" ${ARGN})
+  list(TRANSFORM ZP_SEPARATE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
   add_library(${exe}_core STATIC ${core_sources} ${CMAKE_SOURCE_DIR}/cmake/vide.cpp)
   target_include_directories(${exe}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
   target_link_libraries(${exe}_core PUBLIC zocore ${ZP_CORE_LIBS})
+  zo_entetes(${exe}_core zocore)
+  zo_unite(${exe}_core ${ZP_SEPARATE})
   add_library(${exe}_ui STATIC ${ui_sources} ${CMAKE_SOURCE_DIR}/cmake/vide.cpp)
   target_include_directories(${exe}_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
   target_link_libraries(${exe}_ui PUBLIC ${exe}_core zoui ${ZP_UI_LIBS})
+  zo_entetes(${exe}_ui zoui)
+  zo_unite(${exe}_ui ${ZP_SEPARATE})
   add_executable(${exe} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${exe} PRIVATE ${exe}_ui)
+  zo_entetes(${exe} zoui)
 endfunction()
 
-# zo_test(<name> SOURCES ... LIBS ...): one Qt Test executable registered with
-# CTest, run under the offscreen platform.
+# zo_test(<name> SOURCES ... LIBS ... [LABELS ...]): one Qt Test executable
+# registered with CTest, run under the offscreen platform. LABELS sorts it
+# for `ctest -L`: unit (the default: in-process, seconds), server (starts a
+# database, PHP or X server), browser (drives Chromium), fuzz.
 function(zo_test name)
-  cmake_parse_arguments(ZT "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ZT "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ZT_LABELS)
+    set(ZT_LABELS unit)
+  endif()
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test zotestsupport ${ZT_LIBS})
+  # A precompiled header serves only sources built with the same Qt modules.
+  if(ZT_LIBS MATCHES "(^|;)(zoui|[a-z_]+_ui)(;|$)")
+    zo_entetes(${name} zoui)
+  else()
+    zo_entetes(${name} zocore)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;ZO_BIN=${CMAKE_BINARY_DIR}/bin;ZO_DRIVER=${CMAKE_BINARY_DIR}/tests/driver/driver"
+    LABELS "${ZT_LABELS}"
     TIMEOUT 600)
+  zo_cout_test(${name} "${ZT_LABELS}")
+endfunction()
+
+# zo_cout_test(<test> <labels>): the long kinds start first in a parallel
+# run, before CTest has timings of its own.
+function(zo_cout_test name labels)
+  if(labels MATCHES "fuzz|browser")
+    set_tests_properties(${name} PROPERTIES COST 1000)
+  elseif(labels MATCHES "server")
+    set_tests_properties(${name} PROPERTIES COST 100)
+  endif()
 endfunction()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs (when missing), then
-# configures and builds it in build/.
+# configures and builds it in build/ (scripts/construit.sh). With
+# --paquets, installs the packages only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli desktop-file-utils)
+paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli desktop-file-utils ccache)
 # The generated sites' tests: mysqli for PHP, Debian's Chromium, sqlmap,
 # curl; Node and npm (for playwright-core) when they are missing.
 paquets+=(php8.2-mysql chromium sqlmap curl)
@@ -21,5 +22,6 @@ if ((${#manquants[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+if [ "${1:-}" != "--paquets" ]; then
+  scripts/construit.sh
+fi

@@ -48,8 +48,9 @@ QPoint centre(const Controle &c) {
 // opens, if any. Returns whether one opened.
 template <typename Dialogue>
 bool doubleClic(Dessin &d, QPoint p, const std::function<void(Dialogue &)> &dialogue) {
-  bool ouvert = false;
+  bool ouvert = false, vu = false;
   QTimer::singleShot(0, &d, [&] {
+    vu = true;
     if (auto *g = qobject_cast<Dialogue *>(QApplication::activeModalWidget())) {
       ouvert = true;
       dialogue(*g);
@@ -57,8 +58,8 @@ bool doubleClic(Dessin &d, QPoint p, const std::function<void(Dialogue &)> &dial
   });
   QTest::mouseClick(d.cadre, Qt::LeftButton, {}, p);
   QTest::mouseDClick(d.cadre, Qt::LeftButton, {}, p);
-  QTest::qWait(20);
-  return ouvert;
+  // Without a dialog the check runs here, not during a later step.
+  return QTest::qWaitFor([&] { return vu; }, 5000) && ouvert;
 }
 
 QList<FicheMCD> fichesDe(const QString &chemin, qint16 type) {

@@ -9,6 +9,7 @@
 #include "dossiermodele.h"
 #include "environnement.h"
 #include "etatdossier.h"
+#include "golden.h"
 #include "modeleconceptuel.h"
 
 using namespace zo;
@@ -43,13 +44,8 @@ class TstDossierModele : public QObject {
     QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
     SourceDossierModele source(m);
     const QByteArray octets = dossierTexte(source, kDate);
-    const QByteArray attendu = EnvironnementTest::litOctets(fixture(QStringLiteral("petit-dossier.txt")));
-    QVERIFY(!attendu.isEmpty());
-    if (octets != attendu) {
-      int k = 0;
-      while (k < octets.size() && k < attendu.size() && octets[k] == attendu[k]) ++k;
-      QFAIL(qPrintable(QStringLiteral("first difference at byte %1 (line %2)").arg(k).arg(octets.left(k).count('\n') + 1)));
-    }
+    QVERIFY(!octets.isEmpty());
+    COMPARE_GOLDEN(octets, fixture(QStringLiteral("petit-dossier.txt")));
     const QList<QByteArray> pages = octets.split('\f');
     QCOMPARE(pages.size(), 10);
     QVERIFY(pages.last().isEmpty());

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the reverse engineering fuzz target with clang (libFuzzer, ASan,
-# UBSan) and runs it a few seconds per reader. Each reader's corpus starts
+# UBSan) and runs it for a fixed budget shared by the readers. Each reader's corpus starts
 # from the schema generator's golden scripts of its family and the inputs
 # kept under tests/fixtures/reverse/fuzz/<reader>/ (an input a run found
 # faulty is kept there once mended). Exits 77, a skip, without clang.
-# Usage: fuzz.sh SOURCE_DIR BUILD_DIR   (ZO_FUZZ_SECONDES: seconds a reader)
+# Usage: fuzz.sh SOURCE_DIR BUILD_DIR
+# ZOCASE_FUZZ_S: seconds of fuzzing in all, shared evenly by the readers
+# (20 by default; ZOCASE_FUZZ_S=300 ctest -R fuzz for a longer run).
 set -euo pipefail
 racine=$1
 build=$2
-secondes=${ZO_FUZZ_SECONDES:-4}
 mkdir -p "$build"
 
 # reader name, ZO_FAMILLE, ZO_VERSION, seed files (globs under tests/fixtures)
@@ -19,6 +20,14 @@ cibles=(
   "supernova SuperNOVA dos physiq/lignes/supernova-*.lgc"
   "image Image dos physiq/lignes/image-*.src"
 )
+
+budget=${ZOCASE_FUZZ_S:-20}
+if ! [[ "$budget" =~ ^[0-9]+$ ]] || [ "$budget" -lt 1 ]; then
+  echo "ZOCASE_FUZZ_S must be a whole number of seconds, not \"$budget\""
+  exit 1
+fi
+secondes=$((budget / ${#cibles[@]}))
+[ "$secondes" -ge 1 ] || secondes=1
 
 compilateur=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$compilateur" ]; then
@@ -33,7 +42,7 @@ fi
 
 cmake -S "$racine/tests/fuzz/projet" -B "$build/projet" -DCMAKE_CXX_COMPILER="$compilateur" \
   -DCMAKE_BUILD_TYPE=Debug >"$build/cmake.log" || { cat "$build/cmake.log"; exit 1; }
-cmake --build "$build/projet" -j2 >"$build/build.log" 2>&1 || { tail -50 "$build/build.log"; exit 1; }
+cmake --build "$build/projet" -j"$(nproc)" >"$build/build.log" 2>&1 || { tail -50 "$build/build.log"; exit 1; }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 echec=0

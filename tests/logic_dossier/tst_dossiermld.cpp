@@ -12,6 +12,7 @@
 #include "dossiermodelemld.h"
 #include "environnement.h"
 #include "etatdossiermld.h"
+#include "golden.h"
 #include "outilsmld.h"
 #include "sourcememoire.h"
 
@@ -45,16 +46,6 @@ QList<int> entreesParPage(const QList<QStringList> &pages, const QString &titre,
     n << k;
   }
   return n;
-}
-
-QString premiereDifference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
-  for (int k = 0; k < qMax(a.size(), b.size()); ++k)
-    if (a.value(k) != b.value(k))
-      return QStringLiteral("line %1:\n got  [%2]\n want [%3]")
-          .arg(k + 1)
-          .arg(QString::fromLatin1(a.value(k)), QString::fromLatin1(b.value(k)));
-  return {};
 }
 
 bool lance(const QString &programme, const QStringList &arguments, QString *sortie = nullptr) {
@@ -98,8 +89,7 @@ class TstDossierMLD : public QObject {
         options);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QByteArray obtenu = EnvironnementTest::litOctets(sortie);
-    const QByteArray voulu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("logic_dossier/") + attendu));
-    QVERIFY2(obtenu == voulu, qPrintable(premiereDifference(obtenu, voulu)));
+    COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("logic_dossier/") + attendu));
 
     // Every page: 63 CR LF lines, then a form feed with no line end.
     QVERIFY(obtenu.endsWith("\r\n\f"));

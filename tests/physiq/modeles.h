@@ -10,6 +10,7 @@
 #include "fichemld.h"
 #include "fichesmld.h"
 #include "fichiers.h"
+#include "golden.h"
 
 namespace zo::physiq::essai {
 
@@ -63,15 +64,6 @@ inline QList<FicheMLD> modeleVentes() {
       colonne(QStringLiteral("COMMANDE"), QStringLiteral("PAYEE"), QStringLiteral("Bool"), 0),
       index(QStringLiteral("COMMANDE"), QStringLiteral("IX_CDE_DATE"), {QStringLiteral("NUMCLI"), QStringLiteral("DATE_CDE")}, false),
   };
-}
-
-// The first line where two text files differ, for a readable failure.
-inline QString difference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QStringList a = decoupeLignes(obtenu), b = decoupeLignes(attendu);
-  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return QStringLiteral("line %1:\n got      [%2]\n expected [%3]").arg(i + 1).arg(a.value(i), b.value(i));
-  return QStringLiteral("same lines, different bytes (line ends?)");
 }
 
 inline QString ecritModele(const QString &chemin, const QList<FicheMLD> &fiches) {

@@ -118,13 +118,7 @@ class TstEcrivains : public QObject {
     const ResultatSchema r = produitSchema(cible, modele, options(cible, variante));
     QCOMPARE(r.etat, ResultatSchema::Genere);
     const QString fichier = golden(cible, variante, extension);
-    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) {
-      QDir().mkpath(QFileInfo(fichier).path());
-      QVERIFY(EnvironnementTest::ecritOctets(fichier, r.octets));
-    }
-    QVERIFY2(QFileInfo::exists(fichier), qPrintable(fichier));
-    const QByteArray attendu = EnvironnementTest::litOctets(fichier);
-    QVERIFY2(r.octets == attendu, qPrintable(fichier + QLatin1Char('\n') + difference(r.octets, attendu)));
+    COMPARE_GOLDEN(r.octets, fichier);
   }
 
   // A number of length n keeps room for n digits before the point in every

@@ -81,10 +81,8 @@ class TstReverseLecteurs : public QObject {
     QString nom = QFileInfo(script).completeBaseName();
     if (!coches.isEmpty() && coches != QLatin1String("windows")) nom += QStringLiteral("-sans-preciser");
     const QString golden = EnvironnementTest::fixture(QStringLiteral("reverse/%1.txt").arg(nom));
-    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) QVERIFY(EnvironnementTest::ecritOctets(golden, l.resultat.octets));
-    const QByteArray attendu = EnvironnementTest::litOctets(golden);
-    QVERIFY2(!attendu.isEmpty() && l.resultat.octets == attendu,
-             qPrintable(golden + QLatin1Char('\n') + difference(l.resultat.octets, attendu)));
+    QVERIFY2(!l.resultat.octets.isEmpty(), qPrintable(golden));
+    COMPARE_GOLDEN(l.resultat.octets, golden);
 
     // What the goldens show, in short.
     const QStringList r = resume(l.resultat.octets);

@@ -54,12 +54,7 @@ class TstReverseOracle : public QObject {
     QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
     QVERIFY(l.questions.isEmpty());
     const QString golden = EnvironnementTest::fixture(QStringLiteral("reverse/oracle-%1.txt").arg(options));
-    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) {
-      QDir().mkpath(QFileInfo(golden).path());
-      QVERIFY(EnvironnementTest::ecritOctets(golden, l.resultat.octets));
-    }
-    const QByteArray attendu = EnvironnementTest::litOctets(golden);
-    QVERIFY2(l.resultat.octets == attendu, qPrintable(golden + QLatin1Char('\n') + difference(l.resultat.octets, attendu)));
+    COMPARE_GOLDEN(l.resultat.octets, golden);
   }
 
   void theFullScriptGivesRecordsKeysAndJoins() {
@@ -268,7 +263,7 @@ class TstReverseOracle : public QObject {
     QCOMPARE(tables, 3);
     QVERIFY(scripts[1].contains("create table LIGNE_CDE"));
     // A second round trip changes no byte.
-    QVERIFY2(scripts[2] == scripts[1], qPrintable(difference(scripts[2], scripts[1])));
+    QVERIFY2(scripts[2] == scripts[1], qPrintable(Golden::premiereDifference(scripts[2], scripts[1])));
   }
 };
 

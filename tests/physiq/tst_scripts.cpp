@@ -63,13 +63,8 @@ class TstScripts : public QObject {
     QCOMPARE(r.etat, ResultatSchema::Genere);
     const QString golden = EnvironnementTest::fixture(
         QStringLiteral("physiq/ventes/%1-%2.sql").arg(minuscules(cible), bits));
-    if (qEnvironmentVariableIntValue("ZO_MAJ_GOLDEN")) {
-      QDir().mkpath(QFileInfo(golden).path());
-      QVERIFY(EnvironnementTest::ecritOctets(golden, r.octets));
-    }
-    const QByteArray attendu = EnvironnementTest::litOctets(golden);
-    QVERIFY2(!attendu.isEmpty(), qPrintable(golden));
-    QVERIFY2(r.octets == attendu, qPrintable(golden + QLatin1Char('\n') + difference(r.octets, attendu)));
+    QVERIFY2(!r.octets.isEmpty(), qPrintable(golden));
+    COMPARE_GOLDEN(r.octets, golden);
   }
 
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "environnement.h"
+#include "golden.h"
 #include "profil.h"
 
 using namespace zo;
@@ -35,16 +36,6 @@ QByteArray section(const QString &nom) {
     return "[Boutique]\r\nImage=Caddy\r\nTable=\r\nReference=\r\nLibelle=\r\nMultiLibel=Non\r\nPrix=\r\n"
            "Port=\r\nTypePort=Taux\r\nLivraison=Non\r\nConditions=Texte\r\nsociete=\r\nadresse1=\r\n"
            "adresse2=\r\nemail=\r\n";
-  return {};
-}
-
-QString premiereDifference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
-  for (int i = 0; i < std::max(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return QStringLiteral("line %1: got \"%2\", expected \"%3\"")
-          .arg(i + 1)
-          .arg(QString::fromLatin1(a.value(i).trimmed()), QString::fromLatin1(b.value(i).trimmed()));
   return {};
 }
 
@@ -113,7 +104,7 @@ class TstFichiers : public QObject {
     QByteArray attendu;
     for (const QString &s : sections) attendu += section(s);
     const QByteArray obtenu = EnvironnementTest::litOctets(cheminPreferences());
-    QVERIFY2(obtenu == attendu, qPrintable(premiereDifference(obtenu, attendu)));
+    QVERIFY2(obtenu == attendu, qPrintable(Golden::premiereDifference(obtenu, attendu)));
   }
 
   void theFullPlanRunsLoadsAndSavesInTheWindowsOrder() {
@@ -140,9 +131,8 @@ class TstFichiers : public QObject {
     QFile::setPermissions(cheminPreferences(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(EnvironnementTest::ecritOctets(cheminModules(), "[Modules]\r\nGenere=ALL\r\n"));
     QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("prefer-save")}).code, 0);
-    const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("prefer/main-all.ini")));
-    const QByteArray obtenu = EnvironnementTest::litOctets(cheminPreferences());
-    QVERIFY2(obtenu == attendu, qPrintable(premiereDifference(obtenu, attendu)));
+    COMPARE_GOLDEN(EnvironnementTest::litOctets(cheminPreferences()),
+                   EnvironnementTest::fixture(QStringLiteral("prefer/main-all.ini")));
   }
 
   void aPageNumberOutsideZeroToFiveIsRefused_data() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "etatacmaq.h"
+#include "golden.h"
 #include "outilsproto.h"
 #include "profil.h"
 #include "texte.h"
@@ -27,14 +28,6 @@ QString prepareDictionnaire(EnvironnementTest &env) {
   QFile::copy(EnvironnementTest::fixture(QStringLiteral("proto/dictionnaire.mpt")), mpt);
   ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock());
   return mpt;
-}
-
-// The first line where two texts differ, for failure messages.
-QByteArray premiereDifference(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
-  for (int i = 0; i < qMax(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i)) return "line " + QByteArray::number(i + 1) + ": [" + a.value(i) + "] != [" + b.value(i) + "]";
-  return {};
 }
 
 }  // namespace
@@ -122,8 +115,7 @@ class TstDriverProto : public QObject {
     Resultat r = lance({QStringLiteral("mpt-dictionnaire"), mpt, sortie, QStringLiteral("--date"), QStringLiteral("14/12/2026")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QByteArray obtenu = EnvironnementTest::litOctets(sortie);
-    const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("proto/dictionnaire.txt")));
-    QVERIFY2(obtenu == attendu, premiereDifference(obtenu, attendu).constData());
+    COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("proto/dictionnaire.txt")));
 
     // Every line of the pages is 78 characters, but the page number's.
     const QList<QByteArray> lignes = obtenu.split('\n');

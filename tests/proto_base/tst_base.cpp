@@ -9,6 +9,7 @@
 
 #include "etatacgen.h"
 #include "etatacmaq.h"
+#include "golden.h"
 #include "outilsproto.h"
 #include "texte.h"
 
@@ -56,20 +57,6 @@ QString sqlite3(const QString &base, const QString &commande) {
   return sortie;
 }
 
-QString fixtureTexte(const char *nom) {
-  return QString::fromUtf8(
-      EnvironnementTest::litOctets(EnvironnementTest::fixture(QLatin1String("proto_base/") + QLatin1String(nom))));
-}
-
-// The first differing line of two texts, for failure messages.
-QByteArray difference(const QString &obtenu, const QString &attendu) {
-  const QStringList a = obtenu.split(QLatin1Char('\n')), b = attendu.split(QLatin1Char('\n'));
-  for (int i = 0; i < qMax(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return QStringLiteral("line %1: [%2] != [%3]").arg(i + 1).arg(a.value(i), b.value(i)).toUtf8();
-  return {};
-}
-
 // A logical model opened as the workbench opens it, its folder current.
 struct Atelier {
   explicit Atelier(const QString &mld) {
@@ -96,13 +83,12 @@ class TstBase : public QObject {
         EnvironnementTest::lanceDriver({QStringLiteral("vbbase"), QDir(dossier).filePath(QStringLiteral("Gestion.MLD")),
                                         QStringLiteral("--trace"), QStringLiteral("--access"), QStringLiteral("1")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    const QString attendu = fixtureTexte("gestion.trace");
-    QVERIFY2(r.sortie == attendu, difference(r.sortie, attendu).constData());
+    COMPARE_GOLDEN(r.sortie.toUtf8(), EnvironnementTest::fixture(QStringLiteral("proto_base/gestion.trace")));
 
     const QString base = QDir(dossier).filePath(QStringLiteral("gestion.mdb"));
     QVERIFY(QFileInfo::exists(base));
     const QString schema = sqlite3(base, QStringLiteral(".schema"));
-    QVERIFY2(schema == fixtureTexte("gestion.schema"), difference(schema, fixtureTexte("gestion.schema")).constData());
+    COMPARE_GOLDEN(schema.toUtf8(), EnvironnementTest::fixture(QStringLiteral("proto_base/gestion.schema")));
     QCOMPARE(sqlite3(base, QStringLiteral("PRAGMA user_version;")), QStringLiteral("1\n"));
     // The unique index of two columns and the key hold.
     QCOMPARE(sqlite3(base, QStringLiteral("INSERT INTO CLIENT (ID, NOM, PRENOM) VALUES (1, 'A', 'B'), (2, 'A', 'C');")),

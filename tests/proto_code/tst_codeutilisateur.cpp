@@ -15,6 +15,7 @@
 #include "contexte.h"
 #include "etatacgraph2.h"
 #include "etatfenetrecode.h"
+#include "golden.h"
 #include "outilscode.h"
 #include "texte.h"
 
@@ -50,15 +51,6 @@ void charge(EnvironnementTest &env, ModeleTraitement &m) {
 QString attache(const char *titre, const char *sub, const char *evenement) {
   return LigneAttache{QString::fromUtf8(titre), QString::fromUtf8(sub), QString::fromUtf8(evenement)}.texte();
 }
-
-QString premiereDifference(const QStringList &obtenu, const QStringList &attendu) {
-  for (int i = 0; i < qMax(obtenu.size(), attendu.size()); ++i)
-    if (obtenu.value(i) != attendu.value(i))
-      return QStringLiteral("line %1: [%2] != [%3]").arg(i + 1).arg(obtenu.value(i), attendu.value(i));
-  return {};
-}
-
-#define COMPARE_LIGNES(obtenu, attendu) QVERIFY2((obtenu) == (attendu), qPrintable(premiereDifference(obtenu, attendu)))
 
 }  // namespace
 

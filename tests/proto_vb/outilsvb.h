@@ -12,6 +12,7 @@
 #include "environnement.h"
 #include "etatacrep.h"
 #include "fichiers.h"
+#include "golden.h"
 #include "lignestraitement.h"
 #include "modeletraitement.h"
 #include "texte.h"
@@ -86,15 +87,6 @@ struct Generation {
   proto::ModeleTraitement modele;
   proto::EtatAcrep acrep;
 };
-
-// The first differing line of two files' bytes, for failure messages.
-inline QByteArray differenceLignes(const QByteArray &obtenu, const QByteArray &attendu) {
-  const QList<QByteArray> a = obtenu.split('\n'), b = attendu.split('\n');
-  for (int i = 0; i < qMax(a.size(), b.size()); ++i)
-    if (a.value(i) != b.value(i))
-      return "line " + QByteArray::number(i + 1) + ": [" + a.value(i) + "] != [" + b.value(i) + "]";
-  return obtenu == attendu ? QByteArray() : QByteArray("same lines, different bytes");
-}
 
 // Makes a folder refuse new files (chattr +i for root, whom permissions do
 // not stop); false when this machine cannot.

@@ -92,7 +92,7 @@ class TstDialogues : public QObject {
     QByteArray attendu;
     for (const QString &a : attendus) attendu += golden(a);
     const QByteArray obtenu = EnvironnementTest::litOctets(env.chemin(fichier));
-    QVERIFY2(obtenu == attendu, differenceLignes(obtenu, attendu).constData());
+    QVERIFY2(obtenu == attendu, qPrintable(Golden::premiereDifference(obtenu, attendu)));
     QVERIFY(e.ctx.nonEcrits.isEmpty());
   }
 

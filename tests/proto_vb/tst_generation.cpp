@@ -60,9 +60,8 @@ class TstGeneration : public QObject {
     Generation g(env.dossier(), env.chemin(QStringLiteral("win")));
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
     const QByteArray obtenu = EnvironnementTest::litOctets(env.chemin(fichier));
-    const QByteArray ref = golden(attendu);
-    QVERIFY(!ref.isEmpty());
-    QVERIFY2(obtenu == ref, differenceLignes(obtenu, ref).constData());
+    QVERIFY(!obtenu.isEmpty());
+    COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("proto_vb/") + attendu));
   }
 
   void logOfAWholeRunAndItsEndMessage() {

@@ -1,5 +1,6 @@
 #include "environnement.h"
 
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -37,16 +38,6 @@ QString EnvironnementTest::dossierNeuf(const QString &nom) const {
   QDir(d).removeRecursively();
   QDir().mkpath(d);
   return d;
-}
-
-QString EnvironnementTest::premiereDifference(const QByteArray &attendu, const QByteArray &obtenu) {
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      return QStringLiteral("line %1:\n expected [%2]\n got      [%3]")
-          .arg(i + 1)
-          .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)));
-  return QStringLiteral("bytes differ");
 }
 
 EnvironnementTest::ResultatDriver EnvironnementTest::lanceDriver(const QStringList &arguments) {

@@ -27,8 +27,6 @@ class EnvironnementTest {
   static bool ecritOctets(const QString &chemin, const QByteArray &octets);
   // The folder `nom` of the test folder, empty (emptied when it exists).
   QString dossierNeuf(const QString &nom) const;
-  // Where two files first differ, line by line, for a failed comparison.
-  static QString premiereDifference(const QByteArray &attendu, const QByteArray &obtenu);
 
   // Runs tests/driver as an outside check does (its path in ZO_DRIVER).
   struct ResultatDriver {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "generationvb.h"
+#include "golden.h"
 #include "lignestraitement.h"
 #include "modeletraitement.h"
 #include "texte.h"
@@ -94,27 +95,6 @@ struct Generation {
     return l;
   }
 };
-
-// Compares line by line; a failure names the case and the first differing line.
-inline bool memesLignes(const QStringList &obtenu, const QStringList &attendu, QString *ecart) {
-  const qsizetype n = qMax(obtenu.size(), attendu.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    const QString o = i < obtenu.size() ? obtenu.at(i) : QStringLiteral("<absent>");
-    const QString a = i < attendu.size() ? attendu.at(i) : QStringLiteral("<absent>");
-    if (o != a) {
-      *ecart = QStringLiteral("line %1:\n  got      [%2]\n  expected [%3]").arg(i + 1).arg(o, a);
-      return false;
-    }
-  }
-  return true;
-}
-
-#define COMPARE_LIGNES(obtenu, attendu)                                    \
-  do {                                                                     \
-    QString ecart_;                                                        \
-    if (!zo::test::memesLignes((obtenu), (attendu), &ecart_))              \
-      QFAIL(qPrintable(ecart_));                                           \
-  } while (false)
 
 // The lines of a written CR LF file's text, without the last line end.
 inline QStringList lignesCrLf(const QByteArray &octets) {

@@ -99,11 +99,8 @@ void TestVbGestion::golden() {
                                  QByteArrayLiteral("\r\nSub Apres_Maj ()\r\n    Beep\r\nEnd Sub\r\n\r\n"));
   s.ecrit("Commandes");
   const QByteArray obtenu = s.octets(QStringLiteral("GCommand.frm"));
-  const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("vbgestion/") + fixture));
-  QVERIFY(!attendu.isEmpty());
-  COMPARE_LIGNES(QString::fromLatin1(obtenu).split(QStringLiteral("\r\n")),
-                 QString::fromLatin1(attendu).split(QStringLiteral("\r\n")));
-  QCOMPARE(obtenu, attendu);
+  QVERIFY(!obtenu.isEmpty());
+  COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("vbgestion/") + fixture));
   QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> GCOMMAND.FRM  : Écran Commandes"));
 }
 

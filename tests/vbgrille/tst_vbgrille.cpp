@@ -104,13 +104,8 @@ void TestVbGrille::golden() {
                                  QByteArrayLiteral("\r\nSub Apres_Maj ()\r\n    Beep\r\nEnd Sub\r\n\r\n"));
   s.ecrit();
   const QByteArray obtenu = s.octets(QStringLiteral("GLignes.frm"));
-  const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("vbgrille/") + fixture));
-  // A differing file is left beside the temporary folder for reading.
-  if (obtenu != attendu) EnvironnementTest::ecritOctets(QDir::temp().filePath(fixture), obtenu);
-  QVERIFY(!attendu.isEmpty());
-  COMPARE_LIGNES(QString::fromLatin1(obtenu).split(QStringLiteral("\r\n")),
-                 QString::fromLatin1(attendu).split(QStringLiteral("\r\n")));
-  QCOMPARE(obtenu, attendu);
+  QVERIFY(!obtenu.isEmpty());
+  COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("vbgrille/") + fixture));
   QCOMPARE(s.m().Journal.lignes().value(0).mid(8), QStringLiteral("  ==> GLIGNES.FRM  : Écran Lignes"));
 }
 

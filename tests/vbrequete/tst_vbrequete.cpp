@@ -44,11 +44,8 @@ void remplit(ModeleTraitement &m, int n) {
 }
 
 void compareGolden(const QByteArray &obtenu, const QString &fixture) {
-  const QByteArray attendu = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("vbrequete/") + fixture));
-  QVERIFY2(!attendu.isEmpty(), qPrintable(fixture));
-  COMPARE_LIGNES(QString::fromLatin1(obtenu).split(QStringLiteral("\r\n")),
-                 QString::fromLatin1(attendu).split(QStringLiteral("\r\n")));
-  QCOMPARE(obtenu, attendu);
+  QVERIFY2(!obtenu.isEmpty(), qPrintable(fixture));
+  COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("vbrequete/") + fixture));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fichesmld.h"
 #include "fichiers.h"
 #include "fragments.h"
+#include "golden.h"
 #include "listesmodele.h"
 #include "pageselection.h"
 #include "pagetable.h"
@@ -29,23 +30,9 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 QString dossierAttendus() { return EnvironnementTest::fixture(QStringLiteral("web")); }
 
-// Compares with a golden file; a failure names the case and the first line
-// that differs. ZO_REGENERE=1 rewrites the golden file instead.
+// Compares with a golden file of the web fixtures (ZO_MAJ_GOLDEN=1 rewrites it).
 void compareDore(const QByteArray &obtenu, const QString &nom) {
-  const QString chemin = QDir(dossierAttendus()).filePath(nom);
-  if (qEnvironmentVariableIsSet("ZO_REGENERE")) QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
-  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
-  if (obtenu == attendu) return;
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i) {
-    const QByteArray la = a.value(i), lo = o.value(i);
-    if (la != lo)
-      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
-                           .arg(nom)
-                           .arg(i + 1)
-                           .arg(QString::fromLatin1(la), QString::fromLatin1(lo))));
-  }
-  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
+  COMPARE_GOLDEN(obtenu, QDir(dossierAttendus()).filePath(nom));
 }
 
 // The models of the work-list cases.

@@ -15,6 +15,7 @@
 #include "fichemld.h"
 #include "fichesmld.h"
 #include "generationboutique.h"
+#include "golden.h"
 #include "imagesboutique.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
@@ -113,7 +114,7 @@ class TstCadresBoutique : public QObject {
     QTest::newRow("left-plain-counter") << u("VERTICAL") << QString() << u("oui");
   }
   // The frameset, the menu and the start page byte for byte against the
-  // golden folder (ZO_REGENERE=1 rewrites it); the PHP pages pass PHP's
+  // golden folder (ZO_MAJ_GOLDEN=1 rewrites it); the PHP pages pass PHP's
   // syntax check.
   void goldenPages() {
     QFETCH(QString, sens);
@@ -126,7 +127,7 @@ class TstCadresBoutique : public QObject {
     const QString dores =
         QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique_cadres"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
     const QStringList pages = {u("Boutiq.php3"), u("btqmenu.htm"), u("btqvide.php3")};
-    if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+    if (Golden::miseAJour()) {
       QDir().mkpath(dores);
       for (const QString &f : pages) {
         QFile::remove(QDir(dores).filePath(f));
@@ -137,7 +138,7 @@ class TstCadresBoutique : public QObject {
       const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
       QVERIFY2(!attendu.isEmpty(), qPrintable(f + QStringLiteral(": no golden file")));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + EnvironnementTest::premiereDifference(attendu, obtenu)));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + Golden::premiereDifference(obtenu, attendu)));
       if (!f.endsWith(QLatin1String(".php3"))) continue;
       QString verdict;
       QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},

@@ -10,6 +10,7 @@
 #include "environnement.h"
 #include "fichemld.h"
 #include "fichiers.h"
+#include "golden.h"
 #include "modelesite.h"
 #include "pagesgestion.h"
 #include "pagetable.h"
@@ -69,7 +70,7 @@ class TstPagesGestion : public QObject {
     QTest::newRow("open-vertical") << u("non") << u("VERTICAL") << sans;
     QTest::newRow("open-horizontal") << u("NON") << u("Horizontal") << sans;
   }
-  // Byte for byte against the golden folder (ZO_REGENERE=1 rewrites it),
+  // Byte for byte against the golden folder (ZO_MAJ_GOLDEN=1 rewrites it),
   // and every PHP page passes PHP's syntax check.
   void goldenSites() {
     QFETCH(QString, utilisateurs);
@@ -83,7 +84,7 @@ class TstPagesGestion : public QObject {
 
     const QString dores = dossierDores(QString::fromLatin1(QTest::currentDataTag()));
     QStringList ecrits = QDir(sortie).entryList(QDir::Files, QDir::Name);
-    if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+    if (Golden::miseAJour()) {
       QDir(dores).removeRecursively();
       QDir().mkpath(dores);
       for (const QString &f : ecrits) QFile::copy(QDir(sortie).filePath(f), QDir(dores).filePath(f));
@@ -92,7 +93,7 @@ class TstPagesGestion : public QObject {
     for (const QString &f : ecrits) {
       const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + EnvironnementTest::premiereDifference(attendu, obtenu)));
+      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + Golden::premiereDifference(obtenu, attendu)));
       if (f.endsWith(QLatin1String(".htm"))) continue;
       QString verdict;
       QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},

@@ -11,6 +11,7 @@
 #include "environnement.h"
 #include "etatgenmysql.h"
 #include "fichiers.h"
+#include "golden.h"
 #include "modele.h"
 #include "scriptmysql.h"
 #include "texte.h"
@@ -34,21 +35,10 @@ QByteArray masque(QByteArray octets) {
   return t.toLatin1();
 }
 
-// Compares with a golden file of tests/fixtures/web_mysql; a failure names
-// the file and the first line that differs. ZO_REGENERE=1 rewrites it.
+// Compares with a golden file of tests/fixtures/web_mysql (ZO_MAJ_GOLDEN=1
+// rewrites it).
 void compareDore(const QByteArray &obtenu, const QString &nom) {
-  const QString chemin = EnvironnementTest::fixture(QStringLiteral("web_mysql/") + nom);
-  if (qEnvironmentVariableIsSet("ZO_REGENERE")) QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
-  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
-  if (obtenu == attendu) return;
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
-                           .arg(nom)
-                           .arg(i + 1)
-                           .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)))));
-  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
+  COMPARE_GOLDEN(obtenu, EnvironnementTest::fixture(QStringLiteral("web_mysql/") + nom));
 }
 
 // Whether PHP's password_verify accepts the password for the hash.

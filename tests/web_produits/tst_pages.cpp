@@ -12,6 +12,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "fragments.h"
+#include "golden.h"
 #include "listesmodele.h"
 #include "modeleboutique.h"
 #include "clesetrangeres.h"
@@ -72,7 +73,7 @@ class TstPagesBoutique : public QObject {
 
  private Q_SLOTS:
   // Each row changes a few settings of the shop; every case's three pages
-  // are compared with the golden folder (ZO_REGENERE=1 rewrites it) and
+  // are compared with the golden folder (ZO_MAJ_GOLDEN=1 rewrites it) and
   // checked by PHP's syntax check.
   void goldenPages_data() {
     QTest::addColumn<bool>("multi");
@@ -127,14 +128,14 @@ class TstPagesBoutique : public QObject {
     for (const auto &[nom, lignes] : pages) {
       const QString chemin = QDir(dossier).filePath(nom);
       QVERIFY(ecritPage(chemin, lignes));
-      if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
+      if (Golden::miseAJour()) {
         QDir().mkpath(dores);
         QFile::remove(QDir(dores).filePath(nom));
         QVERIFY(QFile::copy(chemin, QDir(dores).filePath(nom)));
       }
       const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(nom));
       const QByteArray obtenu = EnvironnementTest::litOctets(chemin);
-      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + EnvironnementTest::premiereDifference(attendu, obtenu)));
+      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + Golden::premiereDifference(obtenu, attendu)));
       if (!php.isEmpty()) {
         QProcess l;
         l.setProcessChannelMode(QProcess::MergedChannels);

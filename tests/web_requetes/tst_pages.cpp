@@ -9,6 +9,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "golden.h"
 #include "modelerequetes.h"
 #include "clesetrangeres.h"
 #include "pagerequete.h"
@@ -24,25 +25,8 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 QString dores(const QString &nom) { return QDir(EnvironnementTest::fixture(QStringLiteral("web_requetes"))).filePath(nom); }
 
-// Compares with a golden file; ZO_REGENERE=1 rewrites it. A failure names
-// the file and the first line that differs.
-void compareDore(const QByteArray &obtenu, const QString &nom) {
-  const QString chemin = dores(nom);
-  if (qEnvironmentVariableIsSet("ZO_REGENERE")) {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QVERIFY(EnvironnementTest::ecritOctets(chemin, obtenu));
-  }
-  const QByteArray attendu = EnvironnementTest::litOctets(chemin);
-  if (obtenu == attendu) return;
-  const QList<QByteArray> a = attendu.split('\n'), o = obtenu.split('\n');
-  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
-    if (a.value(i) != o.value(i))
-      QFAIL(qPrintable(QStringLiteral("%1, line %2:\n expected [%3]\n got      [%4]")
-                           .arg(nom)
-                           .arg(i + 1)
-                           .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(o.value(i)))));
-  QFAIL(qPrintable(nom + QStringLiteral(": bytes differ")));
-}
+// Compares with a golden file (ZO_MAJ_GOLDEN=1 rewrites it).
+void compareDore(const QByteArray &obtenu, const QString &nom) { COMPARE_GOLDEN(obtenu, dores(nom)); }
 
 using Cles = QList<QPair<QString, QString>>;
 
