@@ -60,7 +60,7 @@ struct Sortie {
 class TestVbGestion : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void golden_data();
   void golden();
   void registre();

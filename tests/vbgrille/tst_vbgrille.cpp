@@ -66,7 +66,7 @@ struct Sortie {
 class TestVbGrille : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void golden_data();
   void golden();
   void registre();

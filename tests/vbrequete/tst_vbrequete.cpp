@@ -56,7 +56,7 @@ void compareGolden(const QByteArray &obtenu, const QString &fixture) {
 class TestVbRequete : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void requete_data();
   void requete();
   void edition_data();

@@ -6,6 +6,7 @@
 
 #include "fichemld.h"
 #include "fichiers.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "texte.h"
 #include "visualise.h"
@@ -17,8 +18,6 @@ namespace {
 const QString kErreur = QStringLiteral("Erreur !");
 const QString kMotifModeles = QStringLiteral("*.mld");
 const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 bool fichierLisible(const QString &chemin) {
   if (!QFileInfo(chemin).isFile()) return false;
@@ -63,10 +62,10 @@ void EtatGenMySql::Nom_Script() {
 }
 
 void EtatGenMySql::InitOptions() {
-  Coche[1] = {t("Création de la base"), true};
-  Coche[2] = {t("Générer les tables"), true};
-  Coche[3] = {t("Générer les index"), true};
-  Coche[4].caption = t("Générer les suppressions");
+  Coche[1] = {utf8("Création de la base"), true};
+  Coche[2] = {utf8("Générer les tables"), true};
+  Coche[3] = {utf8("Générer les index"), true};
+  Coche[4].caption = utf8("Générer les suppressions");
   ExtensionSchema = QStringLiteral("sql");
   Nom_Script();
   ForceExtensionSchema();
@@ -77,7 +76,7 @@ bool EtatGenMySql::ForceExtensionSchema() {
   if (point >= 0) {
     fichier = fichier.left(point + 1) + ExtensionSchema;
   } else if (fichier.size() > 8) {
-    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return false;
   } else {
@@ -106,12 +105,12 @@ void EtatGenMySql::MLD_Change(const QString &texte) {
 }
 
 void EtatGenMySql::montreModeles() {
-  Etiquette5 = t("&Modèles :");
+  Etiquette5 = utf8("&Modèles :");
   motifListeFic = kMotifModeles;
 }
 
 void EtatGenMySql::montreSchemas() {
-  Etiquette5 = t("&Schémas :");
+  Etiquette5 = utf8("&Schémas :");
   motifListeFic = kMotifSchemas;
 }
 
@@ -152,12 +151,12 @@ void EtatGenMySql::ListeRep_Change(const QString &dossier) {
 
 void EtatGenMySql::Cmd_Genere_Click() {
   if (Trim(MLD).isEmpty()) {
-    MsgBox(t("Vous devez préciser un nom de Modèle Logique !"), vbOKOnly + vbExclamation);
+    MsgBox(utf8("Vous devez préciser un nom de Modèle Logique !"), vbOKOnly + vbExclamation);
     focus = Controle::MLD;
     return;
   }
   if (Trim(fichier).isEmpty()) {
-    MsgBox(t("Vous devez donner un nom de fichier script !"), vbOKOnly + vbExclamation);
+    MsgBox(utf8("Vous devez donner un nom de fichier script !"), vbOKOnly + vbExclamation);
     focus = Controle::fichier;
     return;
   }
@@ -167,7 +166,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   // A name that begins with "." or a path that ends with a folder.
   const QString nomSeul = nomSansDossier(fichier);
   if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
-    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
@@ -176,8 +175,8 @@ void EtatGenMySql::Cmd_Genere_Click() {
   // Yes deletes nothing: the script is replaced only once the new one is
   // written, so a missing model or a failed write keeps the old one.
   if (fichierLisible(CheminScript) &&
-      MsgBox(CheminScript + t(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             t("Contrôle fichier")) == vbNo) {
+      MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             utf8("Contrôle fichier")) == vbNo) {
     focus = Controle::fichier;
     return;
   }
@@ -190,7 +189,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   const QList<FicheMLD> fiches = litFichesMLD(modele, &lu);
   if (!lu) {
     SourisNormale();
-    MsgBox(t("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
@@ -217,12 +216,12 @@ void EtatGenMySql::Cmd_Genere_Click() {
   if (rafraichit) rafraichit();
 
   if (!ecrit) {
-    MsgBox(t("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::fichier;
     return;
   }
-  if (MsgBox(CheminScript + t(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             t("Génération script")) == vbYes)
+  if (MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             utf8("Génération script")) == vbYes)
     visualiseTexte(Trim(CheminScript));
 }
 

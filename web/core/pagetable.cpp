@@ -6,14 +6,13 @@
 #include <QRegularExpression>
 
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
@@ -103,7 +102,7 @@ class Page {
 
   void echo(const QString &html) { l_ << QStringLiteral("  echo \"") + html + QStringLiteral("\";"); }
   void ouvre(const char *action) {
-    l_ << QStringLiteral("if ($zo[\"action\"]==\"") + t(action) + QStringLiteral("\")") << QStringLiteral("  {");
+    l_ << QStringLiteral("if ($zo[\"action\"]==\"") + utf8(action) + QStringLiteral("\")") << QStringLiteral("  {");
   }
   void connexion() { l_ << QStringLiteral("  $connexion = zocase_connexion();"); }
   void ferme() { l_ << QStringLiteral("  zocase_ferme($connexion);"); }
@@ -120,13 +119,13 @@ class Page {
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
     echo(QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + q(p_.Couleur) +
-         QStringLiteral("'>") + gras(t(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
+         QStringLiteral("'>") + gras(utf8(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
     echo(QStringLiteral("<table>"));
     echo(QStringLiteral("<form action=") + lienPage() + QStringLiteral(" method=post>"));
-    echo(QStringLiteral("<input type=hidden name=action value=") + t(action) + QLatin1Char('>'));
+    echo(QStringLiteral("<input type=hidden name=action value=") + utf8(action) + QLatin1Char('>'));
   }
   void finFormulaire(const char *bouton) {
-    echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + t(bouton) +
+    echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + utf8(bouton) +
          QStringLiteral("></td></tr>"));
     echo(QStringLiteral("</form>"));
     echo(QStringLiteral("</table>"));
@@ -173,14 +172,14 @@ class Page {
     l_ << QStringLiteral("  if (!in_array($tri, $colonnes, true)) {$tri=\"") + q(cle_) + QStringLiteral("\";}");
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(table_) +
               QStringLiteral(" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\");");
-    l_ << t("  // affichage du résultat dans une table HTML");
-    l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") + t("Opération refusée !") +
-              QStringLiteral("</B></FONT>\";}");
+    l_ << utf8("  // affichage du résultat dans une table HTML");
+    l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") +
+              utf8("Opération refusée !") + QStringLiteral("</B></FONT>\";}");
     echo(QStringLiteral("<HR width=70% size=4>"));
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
     echo(QStringLiteral("<HR width=50% size=2>"));
-    echo(QStringLiteral("<A HREF='") + lienPage() + t("?action=saisir'>Insérer un nouvel enregistrement</A>"));
+    echo(QStringLiteral("<A HREF='") + lienPage() + utf8("?action=saisir'>Insérer un nouvel enregistrement</A>"));
     echo(QStringLiteral("<HR width=50% size=2>"));
     double longTotal = 0;
     echo(limite(&longTotal) && longTotal < 60 ? QStringLiteral("<table border=1 width=70%>\\n")
@@ -214,10 +213,10 @@ class Page {
     l_ << QStringLiteral("    echo \"") + cellules + QStringLiteral(";");
     const QString cpt = QStringLiteral("&zocase_cpt=\" . zocase_lien(zocase_valeur($ligne, \"zocase_cpt\")) . \"");
     for (const char *action : {"modifier", "supprimer"})
-      l_ << QStringLiteral("    echo \"<td align=center><A HREF='") + lienPage() + QStringLiteral("?action=") + t(action) +
-                QStringLiteral("&ref=\" . zocase_lien($ref) . \"") + cpt + QStringLiteral("'>") + t(action) +
-                QStringLiteral("</A></td>") + (QLatin1String(action) == QLatin1String("supprimer") ? QStringLiteral("</tr>")
-                                                                                                   : QString()) +
+      l_ << QStringLiteral("    echo \"<td align=center><A HREF='") + lienPage() + QStringLiteral("?action=") +
+                utf8(action) + QStringLiteral("&ref=\" . zocase_lien($ref) . \"") + cpt + QStringLiteral("'>") +
+                utf8(action) + QStringLiteral("</A></td>") +
+                (QLatin1String(action) == QLatin1String("supprimer") ? QStringLiteral("</tr>") : QString()) +
                 QStringLiteral("\";");
     l_ << QStringLiteral("    }");
     echo(QStringLiteral("</table>"));
