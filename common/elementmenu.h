@@ -18,4 +18,16 @@ struct ElementMenu {
 // counts from 1).
 using MenuDessin = std::vector<ElementMenu>;
 
+// Items of the editors' "&Editer" menu (M2).
+enum ItemEditer : int {
+  kEditerCouper = 0,
+  kEditerCopier = 1,
+  kEditerColler = 2,
+  kEditerEffacer = 4,
+  kEditerToutSelectionner = 6,
+};
+
+// Items of the editors' Help menu (M5).
+enum ItemAide : int { kAideOutils = 0, kAideZoCase = 1, kAideAPropos = 3 };
+
 }  // namespace zo

@@ -43,7 +43,7 @@ QString depuisAnsi(const QByteArray &octets) {
 
 QChar depuisAnsi(char octet) {
   const auto o = static_cast<unsigned char>(octet);
-  return o >= 0x80 && o <= 0x9F ? QChar(kHaut[o - 0x80]) : QChar(o);
+  return o >= 0x80 && o <= 0x9F ? QChar(kHaut[o - 0x80]) : QChar(QLatin1Char(octet));
 }
 
 char versAnsi(QChar c) {

@@ -2,15 +2,16 @@
 
 #include <QMouseEvent>
 
+#include "souriscanevas.h"
 #include "twips.h"
 
 namespace zo {
 
 int boutonVB(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
+    case Qt::LeftButton: return kBoutonGauche;
+    case Qt::RightButton: return kBoutonDroit;
+    case Qt::MiddleButton: return kBoutonMilieu;
     default: return 0;
   }
 }
@@ -62,7 +63,7 @@ QPointF CadreSouris::enPixels(const QPointF &t) { return t * pixelsParTwip(); }
 
 void CadreSouris::bouge(const Touche &t, const QPointF &p) {
   MouseMove(t, p, p - coin(t));
-  if (t.type == 0) dernierPoint_ = p;
+  if (t.type == Touche::kCadre) dernierPoint_ = p;
 }
 
 void CadreSouris::mousePressEvent(QMouseEvent *e) {
@@ -78,7 +79,7 @@ void CadreSouris::mousePressEvent(QMouseEvent *e) {
   const QPointF p = enTwips(e->position());
   const Touche t = toucheA(p);
   // The mouse moved to the point it presses.
-  if (t.type == 0 && p != dernierPoint_) bouge(t, p);
+  if (t.type == Touche::kCadre && p != dernierPoint_) bouge(t, p);
   capture_ = t;
   presse_ = true;
   doubleClic_ = false;
@@ -141,7 +142,7 @@ void CadreSouris::lache(const QPointF &p) {
   // over the canvas: a drop there is not on it.
   const QWidget *dessus = window()->childAt(mapTo(window(), enPixels(p).toPoint()));
   const bool montre = dessus == this || (dessus && isAncestorOf(dessus) && dessus != palette_);
-  if (montre && QRectF(QPointF(), surface_).contains(p) && toucheA(p).type == 0)
+  if (montre && QRectF(QPointF(), surface_).contains(p) && toucheA(p).type == Touche::kCadre)
     DragDrop(p);
   else
     abandonneGlisse();

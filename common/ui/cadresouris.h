@@ -13,15 +13,16 @@
 
 namespace zo {
 
-// What lies under a canvas point: type 0 is the bare canvas; the editor
-// numbers its own controls from 1.
+// What lies under a canvas point: type kCadre is the bare canvas; the
+// editor numbers its own controls from 1.
 struct Touche {
-  int type = 0;
+  static constexpr int kCadre = 0;
+  int type = kCadre;
   int index = 0;
   bool operator==(const Touche &) const = default;
 };
 
-// Mouse buttons as the handlers receive them: 1 left, 2 right, 4 middle.
+// Mouse buttons as the handlers receive them (BoutonSouris), 0 for others.
 int boutonVB(Qt::MouseButton bouton);
 
 class CadreSouris;

@@ -63,7 +63,7 @@ bool choisitGlisseChrono(const CadreSouris &cadre, int type, int nombre,
     const QPointF centre = r->center();
     if (!enVue(centre) || cadre.toucheA(centre) != Touche{type, i}) continue;
     for (const QPointF &dx : decalages) {
-      if (!enVue(centre + dx) || cadre.toucheA(centre + dx).type != 0) continue;
+      if (!enVue(centre + dx) || cadre.toucheA(centre + dx).type != Touche::kCadre) continue;
       depart = centre;
       arrivee = centre + dx;
       return true;

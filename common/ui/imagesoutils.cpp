@@ -16,26 +16,25 @@ const QColor kBleu(0, 0, 128);
 
 // Each picture is drawn on a 24 x 24 grid scaled to the pixmap.
 void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool actif) {
-  const int k = static_cast<int>(motif);
   const QColor fond = actif ? QColor(255, 255, 255) : kGris;
   const QColor jaune = actif ? QColor(255, 255, 160) : kGris;
   g.setPen(QPen(encre, 1.2));
   g.setBrush(Qt::NoBrush);
-  switch (k) {
-    case 0: {  // New: a blank page with a folded corner
+  switch (motif) {
+    case MotifBouton::Nouveau: {  // New: a blank page with a folded corner
       QPolygonF page({{6, 3}, {15, 3}, {19, 7}, {19, 21}, {6, 21}});
       g.setBrush(fond);
       g.drawPolygon(page);
       g.drawPolyline(QPolygonF({{15, 3}, {15, 7}, {19, 7}}));
       break;
     }
-    case 1: {  // Open: a folder
+    case MotifBouton::Ouvrir: {  // Open: a folder
       g.setBrush(jaune);
       g.drawPolygon(QPolygonF({{3, 7}, {9, 7}, {11, 9}, {20, 9}, {20, 19}, {3, 19}}));
       g.drawLine(QPointF(3, 11), QPointF(20, 11));
       break;
     }
-    case 2: {  // Save: a disk
+    case MotifBouton::Enregistrer: {  // Save: a disk
       g.setBrush(fond);
       g.drawRect(QRectF(4, 4, 16, 16));
       g.setBrush(encre);
@@ -44,7 +43,7 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawRect(QRectF(7, 13, 10, 7));
       break;
     }
-    case 3: {  // Print: a printer with its sheet
+    case MotifBouton::Imprimer: {  // Print: a printer with its sheet
       g.setBrush(fond);
       g.drawRect(QRectF(7, 3, 10, 7));
       g.setBrush(actif ? kGris : QColor(208, 208, 208));
@@ -53,7 +52,7 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawRect(QRectF(7, 15, 10, 6));
       break;
     }
-    case 4: {  // Logical model: a small table grid
+    case MotifBouton::Tableau: {  // Logical model: a small table grid
       g.setBrush(fond);
       g.drawRect(QRectF(3, 5, 18, 14));
       g.drawLine(QPointF(3, 9), QPointF(21, 9));
@@ -61,20 +60,20 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawLine(QPointF(10, 5), QPointF(10, 19));
       break;
     }
-    case 5: {  // Cut: scissors
+    case MotifBouton::Couper: {  // Cut: scissors
       g.drawEllipse(QPointF(7, 18), 3, 3);
       g.drawEllipse(QPointF(17, 18), 3, 3);
       g.drawLine(QPointF(9, 16), QPointF(16, 3));
       g.drawLine(QPointF(15, 16), QPointF(8, 3));
       break;
     }
-    case 6: {  // Copy: two pages
+    case MotifBouton::Copier: {  // Copy: two pages
       g.setBrush(fond);
       g.drawRect(QRectF(4, 3, 10, 13));
       g.drawRect(QRectF(10, 8, 10, 13));
       break;
     }
-    case 7: {  // Paste: a clipboard and a page
+    case MotifBouton::Coller: {  // Paste: a clipboard and a page
       g.setBrush(jaune);
       g.drawRect(QRectF(4, 4, 12, 17));
       g.setBrush(encre);
@@ -83,17 +82,17 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawRect(QRectF(11, 9, 9, 12));
       break;
     }
-    case 8:
-    case 9: {  // Zoom in and out: a magnifier with + or -
+    case MotifBouton::ZoomAvant:
+    case MotifBouton::ZoomArriere: {  // Zoom in and out: a magnifier with + or -
       g.setPen(QPen(encre, 1.6));
       g.setBrush(fond);
       g.drawEllipse(QPointF(10, 10), 6, 6);
       g.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
       g.drawLine(QPointF(7, 10), QPointF(13, 10));
-      if (k == 8) g.drawLine(QPointF(10, 7), QPointF(10, 13));
+      if (motif == MotifBouton::ZoomAvant) g.drawLine(QPointF(10, 7), QPointF(10, 13));
       break;
     }
-    case 10: {  // Panoramic view: a frame with a small diagram
+    case MotifBouton::Panoramique: {  // Panoramic view: a frame with a small diagram
       g.setBrush(fond);
       g.drawRect(QRectF(3, 4, 18, 16));
       g.drawRect(QRectF(5, 7, 5, 3));
@@ -101,20 +100,20 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawLine(QPointF(9, 10), QPointF(14, 14));
       break;
     }
-    case 11: {  // Properties: a box with its lines
+    case MotifBouton::Proprietes: {  // Properties: a box with its lines
       g.setBrush(jaune);
       g.drawRect(QRectF(4, 3, 16, 18));
       g.drawLine(QPointF(6, 8), QPointF(18, 8));
       for (int y : {11, 14, 17}) g.drawLine(QPointF(7, y), QPointF(16, y));
       break;
     }
-    case 12: {  // Tools: the palette
+    case MotifBouton::Outils: {  // Tools: the palette
       g.setBrush(kGris);
       g.drawRect(QRectF(7, 2, 10, 20));
       for (int y : {6, 10, 14, 18}) g.drawLine(QPointF(7, y), QPointF(17, y));
       break;
     }
-    case 13: {  // About: an "i" in a circle
+    case MotifBouton::APropos: {  // About: an "i" in a circle
       g.setBrush(actif ? kBleu : kGris);
       g.drawEllipse(QPointF(12, 12), 9, 9);
       g.setPen(QPen(actif ? Qt::white : encre, 2.4));
@@ -122,7 +121,7 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawPoint(QPointF(12, 7));
       break;
     }
-    case 15: {  // Mock-up: a form with two fields and a button
+    case MotifBouton::Maquette: {  // Mock-up: a form with two fields and a button
       g.setBrush(kGris);
       g.drawRect(QRectF(3, 3, 18, 18));
       g.setBrush(encre);
@@ -134,7 +133,7 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawLine(QPointF(5, 14.5), QPointF(8, 14.5));
       break;
     }
-    case 16: {  // Prototype: a form with a run arrow
+    case MotifBouton::Prototype: {  // Prototype: a form with a run arrow
       g.setBrush(fond);
       g.drawRect(QRectF(3, 3, 18, 18));
       g.setBrush(encre);
@@ -143,7 +142,7 @@ void dessineBouton(QPainter &g, MotifBouton motif, const QColor &encre, bool act
       g.drawPolygon(QPolygonF({{9, 9}, {17, 13.5}, {9, 18}}));
       break;
     }
-    default: {  // Help: a question mark
+    case MotifBouton::Aide: {  // Help: a question mark
       QFont f = g.font();
       f.setBold(true);
       f.setPixelSize(18);
@@ -167,37 +166,37 @@ QPixmap bouton(MotifBouton k, bool actif) {
 
 void dessineOutil(QPainter &g, MotifOutil motif) {
   g.setPen(QPen(Qt::black, 1.2));
-  switch (static_cast<int>(motif)) {
-    case 0: {  // pointer: an arrow
+  switch (motif) {
+    case MotifOutil::Pointeur: {  // pointer: an arrow
       g.setBrush(Qt::white);
       g.drawPolygon(QPolygonF({{7, 3}, {7, 19}, {11, 15}, {14, 21}, {16, 20}, {13, 14}, {18, 14}}));
       break;
     }
-    case 1: {  // lasso: a dotted rectangle
+    case MotifOutil::Lasso: {  // lasso: a dotted rectangle
       g.setPen(QPen(Qt::black, 1.2, Qt::DotLine));
       g.setBrush(Qt::NoBrush);
       g.drawRect(QRectF(4, 6, 16, 12));
       break;
     }
-    case 2: {  // individu: a yellow box
+    case MotifOutil::Individu: {  // individu: a yellow box
       g.setBrush(QColor(255, 255, 128));
       g.drawRect(QRectF(3, 6, 18, 12));
       g.drawLine(QPointF(5, 10), QPointF(19, 10));
       break;
     }
-    case 3: {  // relation: a white ellipse
+    case MotifOutil::Relation: {  // relation: a white ellipse
       g.setBrush(Qt::white);
       g.drawEllipse(QPointF(12, 12), 9, 5.5);
       break;
     }
-    case 5: {  // record: a yellow box with its name rule and lines
+    case MotifOutil::Record: {  // record: a yellow box with its name rule and lines
       g.setBrush(QColor(255, 255, 128));
       g.drawRect(QRectF(4, 3, 16, 18));
       g.drawLine(QPointF(4, 8), QPointF(20, 8));
       for (int y : {11, 14, 17}) g.drawLine(QPointF(7, y), QPointF(16, y));
       break;
     }
-    case 6: {  // set: two boxes joined by a line with its label
+    case MotifOutil::Set: {  // set: two boxes joined by a line with its label
       g.setBrush(QColor(255, 255, 128));
       g.drawRect(QRectF(2, 2, 8, 6));
       g.drawRect(QRectF(14, 16, 8, 6));
@@ -206,7 +205,7 @@ void dessineOutil(QPainter &g, MotifOutil motif) {
       g.drawRect(QRectF(9, 10, 6, 4));
       break;
     }
-    default: {  // link: a box, a line and an ellipse
+    case MotifOutil::Lien: {  // link: a box, a line and an ellipse
       g.setBrush(QColor(255, 255, 128));
       g.drawRect(QRectF(2, 3, 8, 6));
       g.setBrush(Qt::white);

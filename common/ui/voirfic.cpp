@@ -8,16 +8,10 @@
 
 #include "cheminsmodele.h"
 #include "controles.h"
+#include "litteral.h"
 #include "twips.h"
 
 namespace zo {
-
-namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
-
-
-}  // namespace
 
 QString VoirFic::caption() { return QStringLiteral("Visualisation script Zo Case"); }
 
@@ -30,7 +24,7 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   Fichier = new QLineEdit(this);
   Fichier->setObjectName(QStringLiteral("Fichier"));
   Fichier->setGeometry(pixels(QRect(1700, 120, 5550, 315)));
-  Etiquette2 = etiquette(this, "Etiquette2", t("&Répertoire:"), {120, 550, 1500, 255});
+  Etiquette2 = etiquette(this, "Etiquette2", utf8("&Répertoire:"), {120, 550, 1500, 255});
   Repertoire = panneau(this, "Repertoire", QString(), {1700, 520, 5550, 300}, true);
 
   Etiquette3 = etiquette(this, "Etiquette3", QStringLiteral("&Fichiers:"), {120, 950, 2400, 255});
@@ -38,13 +32,13 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   ListeFic->setObjectName(QStringLiteral("ListeFic"));
   ListeFic->setGeometry(pixels(QRect(120, 1200, 2500, 2900)));
   Etiquette3->setBuddy(ListeFic);
-  Etiquette4 = etiquette(this, "Etiquette4", t("Ré&pertoires:"), {2760, 950, 2300, 255});
+  Etiquette4 = etiquette(this, "Etiquette4", utf8("Ré&pertoires:"), {2760, 950, 2300, 255});
   ListeRep = new QListWidget(this);
   ListeRep->setObjectName(QStringLiteral("ListeRep"));
   ListeRep->setGeometry(pixels(QRect(2760, 1200, 2300, 2100)));
   Etiquette4->setBuddy(ListeRep);
   Etiquette2->setBuddy(ListeRep);
-  Etiquette5 = etiquette(this, "Etiquette5", t("&Unités:"), {2760, 3450, 2300, 255});
+  Etiquette5 = etiquette(this, "Etiquette5", utf8("&Unités:"), {2760, 3450, 2300, 255});
   Drive = new QComboBox(this);
   Drive->setObjectName(QStringLiteral("Drive"));
   Drive->setGeometry(pixels(QRect(2760, 3700, 2300, 315)));

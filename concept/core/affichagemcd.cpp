@@ -39,38 +39,39 @@ void OptionsMCD::M4_Click(int index) {
   c.annuleLienEnCours();
   EtatFenetre &f = m.fenetre;
   switch (index) {
-    case 0: zoom(1); break;
-    case 1: zoom(-1); break;
-    case 3:
-      CoefZoom = f.M4[3].Caption == QStringLiteral("&Vue panoramique") ? kEntreePanoramique : kSortiePanoramique;
+    case kOptionsZoomAvant: zoom(1); break;
+    case kOptionsZoomArriere: zoom(-1); break;
+    case kOptionsVuePanoramique:
+      CoefZoom = f.M4[kOptionsVuePanoramique].Caption == QStringLiteral("&Vue panoramique") ? kEntreePanoramique
+                                                                                            : kSortiePanoramique;
       Reponse = TravailPanoramique;
       patience();
       f.cadreVisible = true;
       c.RedessineRelations();
       break;
-    case 5:
-      f.M4[5].Checked = !f.M4[5].Checked;
-      f.Image1Visible = f.M4[5].Checked;
+    case kOptionsOutils:
+      f.M4[kOptionsOutils].Checked = !f.M4[kOptionsOutils].Checked;
+      f.Image1Visible = f.M4[kOptionsOutils].Checked;
       break;
-    case 7:
+    case kOptionsAfficheProprietes:
       SourisSablier();
       f.cadreVisible = false;
       Reponse = TravailProprietes;
       if (m.NbObjets > 0) patience();
-      f.M4[7].Checked = !f.M4[7].Checked;
-      if (f.M4[8].Checked) M4_Click(9);
+      f.M4[kOptionsAfficheProprietes].Checked = !f.M4[kOptionsAfficheProprietes].Checked;
+      if (f.M4[kOptionsLiensTendus].Checked) M4_Click(kOptionsTendreLiens);
       f.cadreVisible = true;
       SourisNormale();
       break;
-    case 8: f.M4[8].Checked = !f.M4[8].Checked; break;
-    case 9:
+    case kOptionsLiensTendus: f.M4[kOptionsLiensTendus].Checked = !f.M4[kOptionsLiensTendus].Checked; break;
+    case kOptionsTendreLiens:
       SourisSablier();
       f.cadreVisible = false;
       if (m.NbObjets > 0) TendLiens();
       f.cadreVisible = true;
       SourisNormale();
       break;
-    case 11:
+    case kOptionsReafficher:
       SourisSablier();
       RetraceLiens();
       c.RedessineRelations();
@@ -126,18 +127,18 @@ void OptionsMCD::Patience_GotFocus() {
 
 void OptionsMCD::EtatMenusZoom() {
   EtatFenetre &f = m.fenetre;
-  enable(f.M4[0], 8, true);
-  enable(f.M4[1], 9, true);
+  enable(f.M4[kOptionsZoomAvant], kBarreZoomAvant, true);
+  enable(f.M4[kOptionsZoomArriere], kBarreZoomArriere, true);
   if (m.NiveauZoom == 1) {
-    enable(f.M4[1], 9, false);
-    enable(f.M4[3], 10, true);
-    if (c.outil() == 1) f.M2[6].Enabled = true;
+    enable(f.M4[kOptionsZoomArriere], kBarreZoomArriere, false);
+    enable(f.M4[kOptionsVuePanoramique], kBarrePanoramique, true);
+    if (c.outil() == kLasso) f.M2[kEditerToutSelectionner].Enabled = true;
   }
-  if (m.NiveauZoom == 3) enable(f.M4[0], 8, false);
+  if (m.NiveauZoom == 3) enable(f.M4[kOptionsZoomAvant], kBarreZoomAvant, false);
   if (m.NiveauZoom != 1) {
-    for (int k = 0; k <= 2; ++k) enable(f.M2[k], 5 + k, false);
-    f.M2[6].Enabled = false;
-    enable(f.M4[3], 10, false);
+    for (int k = kEditerCouper; k <= kEditerColler; ++k) enable(f.M2[k], kBarreCouper + k, false);
+    f.M2[kEditerToutSelectionner].Enabled = false;
+    enable(f.M4[kOptionsVuePanoramique], kBarrePanoramique, false);
   }
 }
 
@@ -211,18 +212,18 @@ void OptionsMCD::BasculeVuePanoramique() {
   // The commands that open, save or edit are off in the panoramic view.
   const bool actif = !entree;
   m.NiveauZoom = entree ? 0 : 1;
-  f.M4[3].Caption = entree ? QStringLiteral("&Vue normale") : QStringLiteral("&Vue panoramique");
-  f.st[10].Caption = f.M4[3].Caption.mid(1);
+  f.M4[kOptionsVuePanoramique].Caption = entree ? QStringLiteral("&Vue normale") : QStringLiteral("&Vue panoramique");
+  f.st[kBarrePanoramique].Caption = f.M4[kOptionsVuePanoramique].Caption.mid(1);
   enable(f.M1[FichierOuvrir], 1, actif);
   enable(f.M1[FichierEnregistrer], 2, actif);
   enable(f.M1[FichierExporter], -1, actif);
   enable(f.M1[FichierGenererMLD], 4, actif);
   enable(f.M1[FichierImporter], -1, actif);
   f.Editer.Enabled = actif;
-  enable(f.M4[0], 8, actif);
-  if (entree) enable(f.M4[1], 9, false);
-  enable(f.M4[7], 11, actif);
-  f.M4[7].Checked = false;
+  enable(f.M4[kOptionsZoomAvant], kBarreZoomAvant, actif);
+  if (entree) enable(f.M4[kOptionsZoomArriere], kBarreZoomArriere, false);
+  enable(f.M4[kOptionsAfficheProprietes], kBarreProprietes, actif);
+  f.M4[kOptionsAfficheProprietes].Checked = false;
 
   f.cadreVisible = false;
   // A box moves with the zoom factor; entering, it takes the default box size

@@ -16,9 +16,6 @@ namespace zo::mcd {
 
 namespace {
 
-
-qint32 rond(double v) { return static_cast<qint32>(arrondi(v)); }
-
 bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
 
 }  // namespace
@@ -96,10 +93,12 @@ void CanevasMCD::relationPosee(const ModeleConceptuel &, int i) {
 
 // ---- Stacking and relation drawings ---------------------------------------------------
 
-const QList<CanevasMCD::Place> &CanevasMCD::pile() { return pile_.ordre({{1, m.NbIndividus}, {3, m.NbLiens}}); }
+const QList<CanevasMCD::Place> &CanevasMCD::pile() {
+  return pile_.ordre({{kIndividu, m.NbIndividus}, {kLien, m.NbLiens}});
+}
 
 void CanevasMCD::auPremierPlan(int type, int index) {
-  pile_.auPremierPlan({type, index}, {{1, m.NbIndividus}, {3, m.NbLiens}});
+  pile_.auPremierPlan({type, index}, {{kIndividu, m.NbIndividus}, {kLien, m.NbLiens}});
 }
 
 void CanevasMCD::oublie() {
@@ -174,7 +173,7 @@ void CanevasMCD::MontreProprietes() {
 }
 
 void CanevasMCD::PremierPlanIndividus() {
-  for (int i = 1; i <= m.NbIndividus; ++i) auPremierPlan(1, i);
+  for (int i = 1; i <= m.NbIndividus; ++i) auPremierPlan(kIndividu, i);
 }
 
 void CanevasMCD::DessineEllipse(int i, int epaisseur) {
@@ -226,7 +225,7 @@ void CanevasMCD::pourLiensNommes(int colonne, const QString &nom, const std::fun
 
 void CanevasMCD::AncreLiensIndividu(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
-  pourLiensNommes(17, Trim(m.NomsIndividus[i]), [&](int k) {
+  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k) {
     m.LienX2 = centre.x();
     m.LienY2 = centre.y();
     m.trait2[k].X2 = m.LienX2;
@@ -246,7 +245,7 @@ void cacheLien(ModeleConceptuel &m, int k, bool visible) {
 void CanevasMCD::RetraceLiensIndividu(int i) {
   const QPointF centre(m.Texte1[i].Left + m.Texte1[i].Width / 2, m.Texte1[i].Top + m.Texte1[i].Height / 2);
   AfficheIndividu(i);
-  pourLiensNommes(17, Trim(m.NomsIndividus[i]), [&](int k) {
+  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k) {
     cacheLien(m, k, false);
     m.LienX2 = rond(centre.x());
     m.LienY2 = rond(centre.y());
@@ -256,7 +255,7 @@ void CanevasMCD::RetraceLiensIndividu(int i) {
 
 void CanevasMCD::RetraceLiensRelation(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
-  pourLiensNommes(1, Trim(m.NomsRelations[i]), [&](int k) {
+  pourLiensNommes(kColonneRelation, Trim(m.NomsRelations[i]), [&](int k) {
     cacheLien(m, k, false);
     m.LienX1 = centre.x();
     m.LienY1 = centre.y();
@@ -265,7 +264,7 @@ void CanevasMCD::RetraceLiensRelation(int i) {
 }
 
 void CanevasMCD::retraceLien(int k) {
-  if (m.fenetre.M4[8].Checked) {
+  if (m.fenetre.M4[kOptionsLiensTendus].Checked) {
     m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
     m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
   }
@@ -283,87 +282,77 @@ void CanevasMCD::ChoisitOutil(double x, double y) {
   AnnuleSelection();
   if (!dans(x, 100, 555) || !dans(y, 105, 2505)) return;
   if (y > 105 && y <= 585)
-    m.OUTIL = 0;
+    m.OUTIL = kPointeur;
   else if (y > 585 && y <= 1065)
-    m.OUTIL = 1;
+    m.OUTIL = kLasso;
   else if (y > 1065 && y <= 1545)
-    m.OUTIL = 2;
+    m.OUTIL = kOutilIndividu;
   else if (y > 1545 && y <= 2025)
-    m.OUTIL = 3;
+    m.OUTIL = kOutilRelation;
   else if (y > 2025)
-    m.OUTIL = 4;
-  etat.M3[0].Checked = etat.M3[1].Checked = false;
-  etat.MT[1].Checked = true;
-  for (int k = 2; k <= 5; ++k) etat.MT[k].Checked = false;
-  ElementMenu &toutSelectionner = m.fenetre.M2[6];
+    m.OUTIL = kOutilLien;
+  etat.M3[kDictionnaireIndividus].Checked = etat.M3[kDictionnaireRelations].Checked = false;
+  etat.MT[kMenuPointeur].Checked = true;
+  for (int k = kMenuLasso; k <= kMenuLien; ++k) etat.MT[k].Checked = false;
+  ElementMenu &toutSelectionner = m.fenetre.M2[kEditerToutSelectionner];
   pointeurCroix = false;
   switch (outil()) {
-    case 0: toutSelectionner.Enabled = false; break;
-    case 1:
-      etat.MT[1].Checked = false;
-      etat.MT[2].Checked = true;
+    case kPointeur: toutSelectionner.Enabled = false; break;
+    case kLasso:
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuLasso].Checked = true;
       if (m.NiveauZoom != 0) toutSelectionner.Enabled = true;
       pointeurCroix = true;
       break;
-    case 2:
-      etat.MT[1].Checked = false;
-      etat.MT[3].Checked = true;
-      etat.M3[1].Checked = true;
+    case kOutilIndividu:
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuIndividu].Checked = true;
+      etat.M3[kDictionnaireRelations].Checked = true;
       toutSelectionner.Enabled = false;
       break;
-    case 3:
-      etat.MT[1].Checked = false;
-      etat.MT[4].Checked = true;
-      etat.M3[0].Checked = true;
+    case kOutilRelation:
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuRelation].Checked = true;
+      etat.M3[kDictionnaireIndividus].Checked = true;
       toutSelectionner.Enabled = false;
       break;
     default:
-      etat.MT[1].Checked = false;
-      etat.MT[5].Checked = true;
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuLien].Checked = true;
       toutSelectionner.Enabled = false;
       break;
   }
 }
 
 void CanevasMCD::termineLasso() {
-  if (outil() == 1) AnnuleSelection();
+  if (outil() == kLasso) AnnuleSelection();
 }
 
 void CanevasMCD::annuleLienEnCours() {
-  if (outil() == 4) CacheTire();
+  if (outil() == kOutilLien) CacheTire();
 }
 
 // ---- Palette, menu -----------------------------------------------------------------
 
 void CanevasMCD::Image1_MouseDown(int bouton, double x, double y) {
   AnnuleSelection();
-  if (outil() == 4) CacheTire();
-  DecalageX = x;
-  DecalageY = y;
-  if (bouton == kBoutonDroit) {
-    TypeGlisse = 0;
-    glisseEnCours = true;
-    return;
-  }
-  ChoisitOutil(DecalageX, DecalageY);
+  if (outil() == kOutilLien) CacheTire();
+  if (pressePalette(bouton, x, y)) ChoisitOutil(DecalageX, DecalageY);
 }
 
 void CanevasMCD::Image1_Click() { ChoisitOutil(DecalageX, DecalageY); }
 
 void CanevasMCD::MT_Click(int k) {
-  if (k < 1 || k > 5) return;
+  if (k < kMenuPointeur || k > kMenuLien) return;
   ChoisitOutil(330, 345 + 480 * (k - 1));
 }
 
 // ---- Canvas --------------------------------------------------------------------------
 
 void CanevasMCD::cadre_MouseDown(int, double x, double y) {
-  if (outil() != 1 || m.NiveauZoom != 1) return;
-  TypeGlisse = 1;
+  if (outil() != kLasso || m.NiveauZoom != 1) return;
   AnnuleSelection();
-  DecalageX = DecalageY = -999;
-  LassoX1 = rond(x);
-  LassoY1 = rond(y);
+  commenceLasso(x, y);
   PremierPlanIndividus();
 }
 
@@ -371,32 +360,26 @@ void CanevasMCD::cadre_MouseMove(double x, double y) {
   if (cacheBulle) cacheBulle();
   SourisX = x;
   SourisY = y;
-  if (outil() == 1 && TypeGlisse == 1) TraceLasso(x, y);
-  if (outil() == 4) SuitElastique(x, y);
+  if (outil() == kLasso && lassoEnCours()) TraceLasso(x, y);
+  if (outil() == kOutilLien) SuitElastique(x, y);
 }
 
 void CanevasMCD::cadre_MouseUp(int, double x, double y) {
-  if (outil() != 1 || TypeGlisse != 1) return;
-  LassoX2 = rond(x);
-  LassoY2 = rond(y);
-  if (LassoX1 > LassoX2) std::swap(LassoX1, LassoX2);
-  if (LassoY1 > LassoY2) std::swap(LassoY1, LassoY2);
-  TypeGlisse = 0;
-  const auto dansLasso = [this](double px, double py) {
-    return dans(px, LassoX1, LassoX2) && dans(py, LassoY1, LassoY2);
-  };
+  if (outil() != kLasso || !lassoEnCours()) return;
+  fermeLasso(x, y);
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
     m.LitLien(k);
     m.DecodeLien();
-    if (dansLasso(m.LienX1, m.LienY1) && dansLasso(m.LienX2, m.LienY2) && dansLasso(m.LienX3, m.LienY3)) {
+    if (pointDansLasso(m.LienX1, m.LienY1) && pointDansLasso(m.LienX2, m.LienY2) &&
+        pointDansLasso(m.LienX3, m.LienY3)) {
       m.ObjetCourant = k;
       SelectionneLien();
     }
   }
   PremierPlanIndividus();
   const auto boiteDansLasso = [this](const Controle &c) {
-    return c.Left >= LassoX1 && c.Top >= LassoY1 && c.Left + c.Width <= LassoX2 && c.Top + c.Height <= LassoY2;
+    return SourisCanevas::boiteDansLasso(c.Left, c.Top, c.Width, c.Height);
   };
   for (int i = 1; i <= m.NbIndividus; ++i) {
     if (!m.Texte1[i].Enabled || !boiteDansLasso(m.Texte1[i])) continue;
@@ -408,14 +391,14 @@ void CanevasMCD::cadre_MouseUp(int, double x, double y) {
     m.ObjetCourant = i;
     SelectionneRelation();
   }
-  m.fenetre.M2[4].Enabled = NbSelectionnes == 1;
+  m.fenetre.M2[kEditerEffacer].Enabled = NbSelectionnes == 1;
 }
 
 void CanevasMCD::cadre_Click() {
   switch (outil()) {
-    case 2: CreeIndividu(); break;
-    case 3: CreeRelation(); break;
-    case 4: CacheTire(); break;
+    case kOutilIndividu: CreeIndividu(); break;
+    case kOutilRelation: CreeRelation(); break;
+    case kOutilLien: CacheTire(); break;
     default: break;
   }
 }
@@ -430,7 +413,7 @@ void CanevasMCD::CreeIndividu() {
   m.NomsIndividus[n] = aLargeur(QStringLiteral("Individu") + QString::number(n), kLargeurNom);
   c.Visible = true;
   c.Caption = m.NomsIndividus[n];
-  auPremierPlan(1, n);
+  auPremierPlan(kIndividu, n);
   NommeModeleParDefaut(m);
 }
 
@@ -458,15 +441,6 @@ void CanevasMCD::CreeRelation() {
 
 // ---- Objects ---------------------------------------------------------------------------
 
-void CanevasMCD::demarreGlisse(int type, double x, double y, const Controle &c) {
-  TypeGlisse = type;
-  glisseEnCours = true;
-  DecalageX = x;
-  DecalageY = y;
-  SourisX = c.Left;
-  SourisY = c.Top;
-}
-
 void CanevasMCD::pressePourSelection(int type, int i) {
   if (m.NiveauZoom > 1) return;
   AnnuleSelection();
@@ -478,12 +452,12 @@ void CanevasMCD::pressePointeur(int menu, int glisse, int bouton, double x, doub
   if (bouton == kBoutonDroit) {
     if (menuObjet) menuObjet(menu);
   } else {
-    demarreGlisse(glisse, x, y, c);
+    demarreGlisse(glisse, x, y, c.Left, c.Top);
   }
 }
 
 bool CanevasMCD::pressePourLien(int extremite, QPoint centre) {
-  if (EtatLien == 0) {
+  if (EtatLien == kCadre) {
     m.LienX1 = centre.x();
     m.LienY1 = centre.y();
     DecalageX = DecalageY = -999;
@@ -497,12 +471,12 @@ bool CanevasMCD::pressePourLien(int extremite, QPoint centre) {
 void CanevasMCD::Texte1_MouseDown(int i, int bouton, double x, double y) {
   m.ObjetCourant = i;
   switch (outil()) {
-    case 0: pressePointeur(1, 3, bouton, x, y, m.Texte1[i]); break;
-    case 1: pressePourSelection(1, i); break;
-    case 4:
-      if (EtatLien == 1) break;
+    case kPointeur: pressePointeur(kIndividu, kGlisseIndividu, bouton, x, y, m.Texte1[i]); break;
+    case kLasso: pressePourSelection(kIndividu, i); break;
+    case kOutilLien:
+      if (EtatLien == kIndividu) break;
       m.LienIndividu = aLargeur(Trim(m.NomsIndividus[i]), kLargeurNom);
-      if (pressePourLien(1, ModeleConceptuel::centre(m.Texte1[i]))) RafraichitIndividus();
+      if (pressePourLien(kIndividu, ModeleConceptuel::centre(m.Texte1[i]))) RafraichitIndividus();
       break;
     default: break;
   }
@@ -510,15 +484,15 @@ void CanevasMCD::Texte1_MouseDown(int i, int bouton, double x, double y) {
 
 void CanevasMCD::Rel_MouseDown(int i, int bouton, double x, double y) {
   switch (outil()) {
-    case 0:
+    case kPointeur:
       m.ObjetCourant = i;
-      pressePointeur(2, 2, bouton, x, y, m.Rel[i]);
+      pressePointeur(kRelation, kGlisseRelation, bouton, x, y, m.Rel[i]);
       break;
-    case 1: pressePourSelection(2, i); break;
-    case 4:
-      if (EtatLien == 2) break;
+    case kLasso: pressePourSelection(kRelation, i); break;
+    case kOutilLien:
+      if (EtatLien == kRelation) break;
       m.LienRelation = m.NomsRelations[i];
-      pressePourLien(2, ModeleConceptuel::centre(m.Rel[i]));
+      pressePourLien(kRelation, ModeleConceptuel::centre(m.Rel[i]));
       break;
     default: break;
   }
@@ -526,34 +500,34 @@ void CanevasMCD::Rel_MouseDown(int i, int bouton, double x, double y) {
 
 void CanevasMCD::Cardins_MouseDown(int i, int bouton, double x, double y) {
   switch (outil()) {
-    case 0:
+    case kPointeur:
       m.ObjetCourant = i;
-      pressePointeur(3, 4, bouton, x, y, m.Cardins[i]);
+      pressePointeur(kLien, kGlisseCardinalite, bouton, x, y, m.Cardins[i]);
       break;
-    case 1: pressePourSelection(3, i); break;
+    case kLasso: pressePourSelection(kLien, i); break;
     default: break;
   }
 }
 
 void CanevasMCD::Texte1_MouseMove(int i, double x, double y) {
-  if (outil() == 4 && EtatLien == 2) SuitElastique(x + m.Texte1[i].Left, y + m.Texte1[i].Top);
+  if (outil() == kOutilLien && EtatLien == kRelation) SuitElastique(x + m.Texte1[i].Left, y + m.Texte1[i].Top);
 }
 
 void CanevasMCD::Rel_MouseMove(int i, double x, double y) {
-  if (outil() == 4 && EtatLien == 1) SuitElastique(x + m.Rel[i].Left, y + m.Rel[i].Top);
+  if (outil() == kOutilLien && EtatLien == kIndividu) SuitElastique(x + m.Rel[i].Left, y + m.Rel[i].Top);
 }
 
 void CanevasMCD::selectionneParClic(int type, int i) {
-  if (outil() != 1 || m.NiveauZoom > 1) return;
+  if (outil() != kLasso || m.NiveauZoom > 1) return;
   if (TypeSelection != type || ObjetSelectionne != i) return;
   m.ObjetCourant = i;
   const Controle *c = nullptr;
   switch (type) {
-    case 1:
+    case kIndividu:
       SelectionneIndividu();
       c = &m.Texte1[i];
       break;
-    case 2:
+    case kRelation:
       SelectionneRelation();
       c = &m.Rel[i];
       break;
@@ -566,22 +540,22 @@ void CanevasMCD::selectionneParClic(int type, int i) {
   LassoY1 = rond(c->Top - 10);
   LassoX2 = rond(LassoX1 + c->Width);
   LassoY2 = rond(LassoY1 + c->Height);
-  if (type == 3) PremierPlanIndividus();
-  if (m.NiveauZoom != 0) m.fenetre.M2[4].Enabled = true;
+  if (type == kLien) PremierPlanIndividus();
+  if (m.NiveauZoom != 0) m.fenetre.M2[kEditerEffacer].Enabled = true;
 }
 
-void CanevasMCD::Texte1_Click(int i) { selectionneParClic(1, i); }
-void CanevasMCD::Rel_Click(int i) { selectionneParClic(2, i); }
-void CanevasMCD::Cardins_Click(int i) { selectionneParClic(3, i); }
+void CanevasMCD::Texte1_Click(int i) { selectionneParClic(kIndividu, i); }
+void CanevasMCD::Rel_Click(int i) { selectionneParClic(kRelation, i); }
+void CanevasMCD::Cardins_Click(int i) { selectionneParClic(kLien, i); }
 
 void CanevasMCD::Texte1_DblClick(int i) {
-  if (outil() == 0 && ouvreDialogue) ouvreDialogue(1, i);
+  if (outil() == kPointeur && ouvreDialogue) ouvreDialogue(kIndividu, i);
 }
 void CanevasMCD::Rel_DblClick(int i) {
-  if (outil() == 0 && ouvreDialogue) ouvreDialogue(2, i);
+  if (outil() == kPointeur && ouvreDialogue) ouvreDialogue(kRelation, i);
 }
 void CanevasMCD::Cardins_DblClick(int i) {
-  if (outil() == 0 && ouvreDialogue) ouvreDialogue(3, i);
+  if (outil() == kPointeur && ouvreDialogue) ouvreDialogue(kLien, i);
 }
 
 // ---- Drop ---------------------------------------------------------------------------
@@ -590,10 +564,10 @@ QRectF CanevasMCD::rectangleGlisse() const {
   const auto rect = [](const Controle &c) { return QRectF(c.Left, c.Top, c.Width, c.Height); };
   const int i = m.ObjetCourant;
   switch (TypeGlisse) {
-    case 0: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
-    case 2: return i >= 1 && i <= m.NbRelations ? rect(m.Rel[i]) : QRectF();
-    case 3: return i >= 1 && i <= m.NbIndividus ? rect(m.Texte1[i]) : QRectF();
-    case 4: return i >= 1 && i <= m.NbLiens ? rect(m.Cardins[i]) : QRectF();
+    case kGlissePalette: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
+    case kGlisseRelation: return i >= 1 && i <= m.NbRelations ? rect(m.Rel[i]) : QRectF();
+    case kGlisseIndividu: return i >= 1 && i <= m.NbIndividus ? rect(m.Texte1[i]) : QRectF();
+    case kGlisseCardinalite: return i >= 1 && i <= m.NbLiens ? rect(m.Cardins[i]) : QRectF();
     default: return {};
   }
 }
@@ -603,25 +577,25 @@ void CanevasMCD::cadre_DragDrop(double x, double y) {
   const int i = m.ObjetCourant;
   const double gauche = x - DecalageX, haut = y - DecalageY;
   switch (TypeGlisse) {
-    case 0:
+    case kGlissePalette:
       Image1Left = gauche;
       Image1Top = haut;
       break;
-    case 2:
+    case kGlisseRelation:
       if (i < 1 || i > m.NbRelations) return;
       m.Rel[i].Left = gauche;
       m.Rel[i].Top = haut;
       m.ModeleModifie = true;
       RetraceLiensRelation(i);
       break;
-    case 3:
+    case kGlisseIndividu:
       if (i < 1 || i > m.NbIndividus) return;
       m.Texte1[i].Left = gauche;
       m.Texte1[i].Top = haut;
       m.ModeleModifie = true;
       RetraceLiensIndividu(i);
       break;
-    case 4: {
+    case kGlisseCardinalite: {
       if (i < 1 || i > m.NbLiens) return;
       m.LitLien(i);
       m.DecodeLien();
@@ -644,7 +618,7 @@ void CanevasMCD::cadre_DragDrop(double x, double y) {
 // ---- Scrolling ------------------------------------------------------------------------
 
 void CanevasMCD::barreH_Change(int valeur) {
-  if (outil() == 4) CacheTire();
+  if (outil() == kOutilLien) CacheTire();
   Image1Left = Image1Left - m.PositionBarreH + valeur;
   cadreLeft = 100 - valeur;
   m.PositionBarreH = valeur;
@@ -652,7 +626,7 @@ void CanevasMCD::barreH_Change(int valeur) {
 }
 
 void CanevasMCD::barreV_Change(int valeur) {
-  if (outil() == 4) CacheTire();
+  if (outil() == kOutilLien) CacheTire();
   Image1Top = Image1Top - m.PositionBarreV + valeur;
   cadreTop = 100 - valeur;
   m.PositionBarreV = valeur;
@@ -660,19 +634,19 @@ void CanevasMCD::barreV_Change(int valeur) {
 }
 
 void CanevasMCD::barreH_GotFocus() {
-  if (outil() == 4) CacheTire();
+  if (outil() == kOutilLien) CacheTire();
 }
 
 // ---- Rubber band, lasso, links ---------------------------------------------------------
 
 void CanevasMCD::CacheTire() {
-  if (EtatLien == 0) return;
+  if (EtatLien == kCadre) return;
   tire.Visible = false;
-  EtatLien = 0;
+  EtatLien = kCadre;
 }
 
 void CanevasMCD::SuitElastique(double x, double y) {
-  if (outil() != 4 || EtatLien == 0) return;
+  if (outil() != kOutilLien || EtatLien == kCadre) return;
   if (DecalageX != -999 && DecalageY != -999) {
     tire.X1 = x;
     tire.Y1 = y;
@@ -684,37 +658,17 @@ void CanevasMCD::SuitElastique(double x, double y) {
   DecalageY = y;
 }
 
-void CanevasMCD::TraceLasso(double x, double y) {
-  if (x > LassoX1) {
-    Lasso.Left = LassoX1;
-    Lasso.Width = x - LassoX1;
-  } else {
-    Lasso.Left = x;
-    Lasso.Width = LassoX1 - x;
-  }
-  if (y > LassoY1) {
-    Lasso.Top = LassoY1;
-    Lasso.Height = y - LassoY1;
-  } else {
-    Lasso.Top = y;
-    Lasso.Height = LassoY1 - y;
-  }
-  Lasso.Visible = true;
-  DecalageX = x;
-  DecalageY = y;
-}
-
 void CanevasMCD::TermineLien(double x, double y) {
   SuitElastique(x, y);
   m.ModeleModifie = true;
   m.LienX2 = rond(x);
   m.LienY2 = rond(y);
-  if (EtatLien == 1) {
+  if (EtatLien == kIndividu) {
     std::swap(m.LienX1, m.LienX2);
     std::swap(m.LienY1, m.LienY2);
   }
   if (!m.ControleMaxObjets()) return;
-  EtatLien = 0;
+  EtatLien = kCadre;
   const int n = m.chargeLien();
   Controle &etiquette = m.Cardins[n];
   m.ajusteTaille(etiquette);
@@ -726,7 +680,7 @@ void CanevasMCD::TermineLien(double x, double y) {
   m.placeTraits(n);
   m.trait1[n].Visible = m.trait2[n].Visible = etiquette.Visible = true;
   tire.Visible = false;
-  auPremierPlan(3, n);
+  auPremierPlan(kLien, n);
   m.EcritLien(n);
 }
 
@@ -747,14 +701,14 @@ bool CanevasMCD::relationMarquee(int i) const {
 }
 
 void CanevasMCD::activeCouperCopier(bool actif) {
-  m.fenetre.M2[0].Enabled = m.fenetre.M2[1].Enabled = actif;
-  m.fenetre.st[5].Enabled = m.fenetre.st[6].Enabled = actif;
+  m.fenetre.M2[kEditerCouper].Enabled = m.fenetre.M2[kEditerCopier].Enabled = actif;
+  m.fenetre.st[kBarreCouper].Enabled = m.fenetre.st[kBarreCopier].Enabled = actif;
 }
 
 void CanevasMCD::SelectionneIndividu() {
   const int i = m.ObjetCourant;
   ObjetSelectionne = i;
-  TypeSelection = 1;
+  TypeSelection = kIndividu;
   ++NbSelectionnes;
   metMarque(m.DescI.Caption, i, QLatin1Char('1'));
   if (m.NiveauZoom != 0) activeCouperCopier(true);
@@ -762,14 +716,14 @@ void CanevasMCD::SelectionneIndividu() {
 
 void CanevasMCD::DeselectionneIndividu(int i) {
   metMarque(m.DescI.Caption, i, QLatin1Char('0'));
-  auPremierPlan(1, i);
+  auPremierPlan(kIndividu, i);
   activeCouperCopier(false);
 }
 
 void CanevasMCD::SelectionneRelation() {
   const int i = m.ObjetCourant;
   ObjetSelectionne = i;
-  TypeSelection = 2;
+  TypeSelection = kRelation;
   DessineEllipse(i, 3);
   ImprimeNomRelation(i, 1);
   ++NbSelectionnes;
@@ -787,22 +741,21 @@ void CanevasMCD::DeselectionneRelation(int i) {
 void CanevasMCD::SelectionneLien() {
   const int i = m.ObjetCourant;
   ObjetSelectionne = i;
-  TypeSelection = 3;
+  TypeSelection = kLien;
   ++NbSelectionnes;
-  auPremierPlan(3, i);
+  auPremierPlan(kLien, i);
   m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 2;
   m.Cardins[i].BorderStyle = 1;
 }
 
 void CanevasMCD::DeselectionneLien(int i) {
   m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 1;
-  auPremierPlan(3, i);
+  auPremierPlan(kLien, i);
   m.Cardins[i].BorderStyle = 0;
 }
 
 void CanevasMCD::AnnuleSelection() {
-  Lasso.Visible = false;
-  LassoX1 = LassoY1 = LassoX2 = LassoY2 = 0;
+  effaceLasso();
   if (NbSelectionnes == 0) return;
   NbSelectionnes = 0;
   for (int k = 1; k <= m.NbLiens; ++k)
@@ -811,7 +764,7 @@ void CanevasMCD::AnnuleSelection() {
     if (individuMarque(i) && m.Texte1[i].Visible) DeselectionneIndividu(i);
   for (int i = 1; i <= m.NbRelations; ++i)
     if (relationMarquee(i) && m.Rel[i].Visible) DeselectionneRelation(i);
-  m.fenetre.M2[4].Enabled = false;
+  m.fenetre.M2[kEditerEffacer].Enabled = false;
 }
 
 }  // namespace zo::mcd

@@ -19,13 +19,28 @@
 #include <unordered_map>
 
 #include "etatdessin.h"
-#include "pilecontroles.h"
 #include "modeleconceptuel.h"
+#include "pilecontroles.h"
+#include "souriscanevas.h"
 
 namespace zo::mcd {
 
-// Mouse buttons as the handlers receive them.
-enum : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
+// The tools of the palette Image1 (OUTIL).
+enum Outil : int { kPointeur = 0, kLasso = 1, kOutilIndividu = 2, kOutilRelation = 3, kOutilLien = 4 };
+
+// The objects of the canvas. One numbering serves what lies under a point
+// (Touche), the stacking, the selection (TypeSelection), the end a link
+// starts from (EtatLien), the Presentation submenus and the dialogs.
+enum TypeObjet : int {
+  kCadre = 0,     // the bare canvas; no link started
+  kIndividu = 1,  // Texte1
+  kRelation = 2,  // Rel
+  kLien = 3,      // a link, through its cardinality label Cardins
+  kPalette = 5,   // Image1
+};
+
+// What a drag moves (TypeGlisse) besides the palette and the lasso.
+enum Glisse : int { kGlisseRelation = kPremiereGlisse, kGlisseIndividu = 3, kGlisseCardinalite = 4 };
 
 // The most property lines a box shows for the [Conceptuel] Max text: its
 // whole number, or -1 (no limit) when it is empty or not a whole number.
@@ -36,7 +51,7 @@ int limiteLignesBoite(const QString &max);
 // no properties (the box then shows its 16-character name).
 QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int limite);
 
-class CanevasMCD : public VueModele {
+class CanevasMCD : public VueModele, public SourisCanevas {
  public:
   CanevasMCD(ModeleConceptuel &modele, EtatDessin &etat);
   ~CanevasMCD() override;
@@ -57,7 +72,7 @@ class CanevasMCD : public VueModele {
   // Place of the name inside relation box i, in twips.
   QPointF placeNomRelation(int i) const;
 
-  // Individu boxes (type 1) and cardinality labels (type 3), bottom to top.
+  // Individu boxes (kIndividu) and cardinality labels (kLien), bottom to top.
   // Lines lie under them and relation boxes over them.
   using Place = PileControles::Place;
   const QList<Place> &pile();
@@ -71,34 +86,21 @@ class CanevasMCD : public VueModele {
   // The canvas's place in its frame Cadre1 (scrolling).
   double cadreLeft = 100, cadreTop = 100;
   static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
-  // The lasso shape and the rubber band `tire`.
-  struct Forme {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
-  } Lasso;
+  // The rubber band `tire` (the lasso is SourisCanevas's).
   Ligne tire;
   // The window pointer over the canvas: false arrow, true crosshair.
   bool pointeurCroix = false;
 
-  // ---- Mouse state ----------------------------------------------------------------
-  double DecalageX = 0, DecalageY = 0;
-  int TypeGlisse = 0;  // 0 palette, 1 lasso, 2 relation, 3 individu box, 4 label
-  double SourisX = 0, SourisY = 0;
-  int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
+  // ---- Mouse state (the rest is SourisCanevas's) ---------------------------------
   int ObjetSelectionne = 0;
-  int TypeSelection = 0;  // 1 individu, 2 relation, 3 link
+  int TypeSelection = kCadre;  // kIndividu, kRelation or kLien
   int NbSelectionnes = 0;
-  int EtatLien = 0;  // 0 none, 1 started on an individu, 2 on a relation
-  // A drag in progress (started by a press; the window follows the mouse
-  // and calls cadre_DragDrop on a drop over the empty canvas, or
-  // abandonneGlisse elsewhere).
-  bool glisseEnCours = false;
+  int EtatLien = kCadre;  // none, or the end it started on: kIndividu, kRelation
   // The rectangle of the dragged control, in canvas twips.
   QRectF rectangleGlisse() const;
-  void abandonneGlisse() { glisseEnCours = false; }
 
   // What the window does for the canvas: pop up a Presentation submenu
-  // (1 individus, 2 relations, 3 links) and open an object's dialog.
+  // (kIndividu, kRelation, kLien) and open an object's dialog.
   std::function<void(int)> menuObjet;
   std::function<void(int type, int index)> ouvreDialogue;
   // Called when the toolbar tip must be hidden.
@@ -158,7 +160,6 @@ class CanevasMCD : public VueModele {
   // ---- Routines ---------------------------------------------------------------------
   void CacheTire();
   void SuitElastique(double x, double y);
-  void TraceLasso(double x, double y);
   void TermineLien(double x, double y);
   void AnnuleSelection();
   void SelectionneIndividu();
@@ -181,15 +182,16 @@ class CanevasMCD : public VueModele {
   void CreeRelation();
   void selectionneParClic(int type, int i);
   void pressePourSelection(int type, int i);
-  void demarreGlisse(int type, double x, double y, const Controle &c);
   // The pointer tool on an object: its right-button menu, or a drag.
   void pressePointeur(int menu, int glisse, int bouton, double x, double y, const Controle &c);
-  // The link tool on one end of a link (1 individu, 2 relation): starts the
+  // The link tool on one end of a link (kIndividu, kRelation): starts the
   // rubber band from its centre, or ends the link there; true when ended.
   bool pressePourLien(int extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
+  // Where a link record names its relation and its individu (columns).
+  static constexpr int kColonneRelation = 1, kColonneIndividu = 17;
   // For each live link whose record names `nom` in its columns from
-  // `colonne` (1 the relation, 17 the individu): the record read and
+  // `colonne` (kColonneRelation, kColonneIndividu): the record read and
   // decoded, then `action`.
   void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action);
   // The end of a moved link: its bend point when links are straight, its

@@ -66,7 +66,7 @@ bool EditionMCD::tamponDisponible() { return tamponRempli(cheminTamponCopie(), k
 
 void EditionMCD::M2_Click(int index) {
   switch (index) {
-    case 0:
+    case kEditerCouper:
       // A cut whose copy could not be written deletes nothing.
       if (!CopieSelection()) break;
       CopieImage();
@@ -74,16 +74,16 @@ void EditionMCD::M2_Click(int index) {
       c.AnnuleSelection();
       // Nothing is selected any more: a second Couper must not replace the
       // buffer that holds the objects just cut with an empty copy.
-      m.fenetre.M2[0].Enabled = m.fenetre.M2[1].Enabled = false;
-      m.fenetre.st[5].Enabled = m.fenetre.st[6].Enabled = false;
+      m.fenetre.M2[kEditerCouper].Enabled = m.fenetre.M2[kEditerCopier].Enabled = false;
+      m.fenetre.st[kBarreCouper].Enabled = m.fenetre.st[kBarreCopier].Enabled = false;
       break;
-    case 1:
+    case kEditerCopier:
       if (CopieSelection()) CopieImage();
       c.AnnuleSelection();
       break;
-    case 2: ColleSelection(); break;
-    case 4: Effacer(); break;
-    case 6: ToutSelectionner(); break;
+    case kEditerColler: ColleSelection(); break;
+    case kEditerEffacer: Effacer(); break;
+    case kEditerToutSelectionner: ToutSelectionner(); break;
     default: break;
   }
 }
@@ -103,12 +103,16 @@ void EditionMCD::supprimeLien(int k) {
   --m.NbObjets;
 }
 
+// The selection type that marks an object kept for its links: none of the
+// deletions below runs.
+constexpr int kSelectionRefusee = 999;
+
 void EditionMCD::Effacer() {
   const int i = c.ObjetSelectionne;
   const int type = c.TypeSelection;
-  const bool individu = type == 1 && i >= 1 && i <= m.NbIndividus;
-  const bool relation = type == 2 && i >= 1 && i <= m.NbRelations;
-  const bool lien = type == 3 && i >= 1 && i <= m.NbLiens && !m.lienSupprime(i);
+  const bool individu = type == kIndividu && i >= 1 && i <= m.NbIndividus;
+  const bool relation = type == kRelation && i >= 1 && i <= m.NbRelations;
+  const bool lien = type == kLien && i >= 1 && i <= m.NbLiens && !m.lienSupprime(i);
   if (individu || relation) {
     // An object with a live link is not deleted.
     const QString nom = Trim(individu ? m.NomsIndividus[i] : m.NomsRelations[i]);
@@ -116,26 +120,26 @@ void EditionMCD::Effacer() {
       m.LitLien(k);
       const QString bout = Trim(individu ? Mid(m.TamponLien, 17, 16) : Mid(m.TamponLien, 1, 16));
       if (bout == nom && !m.lienSupprime(k)) {
-        c.TypeSelection = 999;
+        c.TypeSelection = kSelectionRefusee;
         MsgBox(QStringLiteral("L'objet posséde des liens\rSupprimez les d'abord"), vbExclamation + vbOKOnly,
                QStringLiteral("Erreur !"));
         break;
       }
     }
   }
-  if (c.TypeSelection == 1 && individu) {
+  if (c.TypeSelection == kIndividu && individu) {
     c.DeselectionneIndividu(i);
     m.Texte1[i].Enabled = m.Texte1[i].Visible = false;
     m.NomsIndividus[i] = nomSupprime(m.NomsIndividus[i]);
     --m.NbObjets;
     m.ModeleModifie = true;
-  } else if (c.TypeSelection == 2 && relation) {
+  } else if (c.TypeSelection == kRelation && relation) {
     c.DeselectionneRelation(i);
     m.Rel[i].Enabled = m.Rel[i].Visible = false;
     m.NomsRelations[i] = nomSupprime(m.NomsRelations[i]);
     --m.NbObjets;
     m.ModeleModifie = true;
-  } else if (c.TypeSelection == 3 && lien) {
+  } else if (c.TypeSelection == kLien && lien) {
     supprimeLien(i);
     m.ModeleModifie = true;
   }
@@ -289,8 +293,8 @@ bool EditionMCD::CopieSelection() {
   const QByteArray octets = encodeFichesMCD(fichesSelection());
   SourisNormale();
   if (!ecritTampon(cheminTamponCopie(), octets)) return false;
-  m.fenetre.M2[2].Enabled = true;
-  m.fenetre.st[7].Enabled = true;
+  m.fenetre.M2[kEditerColler].Enabled = true;
+  m.fenetre.st[kBarreColler].Enabled = true;
   return true;
 }
 

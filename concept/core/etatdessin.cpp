@@ -41,25 +41,27 @@ EtatDessin::EtatDessin() {
   mr = mc;
   ml = {aucun(), item("Couleur de &fond..."), item("Couleur de &texte..."), item("&Police...")};
   M5 = {item("Aide &Outils..."), item("&Aide Zo Case..."), item("-"), item("A &propos...")};
-  M5[1].Visible = false;
+  M5[kAideZoCase].Visible = false;
 }
 
 QString bulle(const EtatFenetre &fenetre, int k) {
   switch (k) {
-    case 0: return QStringLiteral("Nouveau");
-    case 1: return QStringLiteral("Ouvrir");
-    case 2: return QStringLiteral("Enregistrer");
-    case 3: return QStringLiteral("Imprimer");
-    case 4: return QStringLiteral("MLD");
-    case 5: return QStringLiteral("Couper");
-    case 6: return QStringLiteral("Copier");
-    case 7: return QStringLiteral("Coller");
-    case 8: return QStringLiteral("Zoom avant");
-    case 9: return QStringLiteral("Zoom arrière");
-    case 10: return fenetre.M4[3].Caption.mid(1);  // "Vue panoramique" or "Vue normale"
-    case 11: return QStringLiteral("Propriétés");
-    case 12: return fenetre.M4[5].Checked ? QStringLiteral("Efface outils") : QStringLiteral("Affiche outils");
-    case 13: return QStringLiteral("A propos");
+    case kBarreNouveau: return QStringLiteral("Nouveau");
+    case kBarreOuvrir: return QStringLiteral("Ouvrir");
+    case kBarreEnregistrer: return QStringLiteral("Enregistrer");
+    case kBarreImprimer: return QStringLiteral("Imprimer");
+    case kBarreMLD: return QStringLiteral("MLD");
+    case kBarreCouper: return QStringLiteral("Couper");
+    case kBarreCopier: return QStringLiteral("Copier");
+    case kBarreColler: return QStringLiteral("Coller");
+    case kBarreZoomAvant: return QStringLiteral("Zoom avant");
+    case kBarreZoomArriere: return QStringLiteral("Zoom arrière");
+    case kBarrePanoramique:
+      return fenetre.M4[kOptionsVuePanoramique].Caption.mid(1);  // "Vue panoramique" or "Vue normale"
+    case kBarreProprietes: return QStringLiteral("Propriétés");
+    case kBarreOutils:
+      return fenetre.M4[kOptionsOutils].Checked ? QStringLiteral("Efface outils") : QStringLiteral("Affiche outils");
+    case kBarreAPropos: return QStringLiteral("A propos");
     default: return QStringLiteral("Aide");
   }
 }
@@ -86,7 +88,7 @@ bool LitPreferences(EtatDessin &etat, EtatFenetre &fenetre) {
   const QString section = QStringLiteral("Conceptuel");
   etat.MaxLignesBoite = LitProfil(fichier, section, QStringLiteral("Max"));
   if (majuscules(LitProfil(fichier, section, QStringLiteral("Tendu"))) != QStringLiteral("OUI"))
-    fenetre.M4[8].Checked = false;
+    fenetre.M4[kOptionsLiensTendus].Checked = false;
   etat.ProgrammeMLD = Trim(LitProfil(fichier, section, QStringLiteral("MLD")));
   return majuscules(LitProfil(fichier, section, QStringLiteral("Barre"))) == QStringLiteral("OUI");
 }

@@ -26,6 +26,11 @@ extern const std::array<CommandeBouton, kNbBoutons> kCommandesBoutons;
 // The buttons' x positions in twips.
 extern const std::array<int, kNbBoutons> kPositionsBoutons;
 
+// Items of the Dictionary menu (M3) and of "&Outils" (MT, from 1: the item
+// of tool t is MT(1 + t)).
+enum ItemDictionnaire : int { kDictionnaireIndividus = 0, kDictionnaireRelations = 1 };
+enum ItemOutils : int { kMenuPointeur = 1, kMenuLasso = 2, kMenuIndividu = 3, kMenuRelation = 4, kMenuLien = 5 };
+
 class EtatDessin {
  public:
   EtatDessin();

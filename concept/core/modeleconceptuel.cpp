@@ -83,7 +83,7 @@ EtatFenetre::EtatFenetre() {
                             "Affiche &propriétés", "&Liens tendus", "&Tendre les liens", "-", "Réa&fficher", "-",
                             "&Barre d'icônes"};
   for (size_t i = 0; i < M4.size(); ++i) M4[i].Caption = QString::fromUtf8(m4[i]);
-  M4[5].Checked = M4[7].Checked = M4[8].Checked = true;
+  M4[kOptionsOutils].Checked = M4[kOptionsAfficheProprietes].Checked = M4[kOptionsLiensTendus].Checked = true;
   const char *const bulles[] = {"Nouveau", "Ouvrir", "Enregistrer", "Imprimer", "MLD", "Couper", "Copier", "Coller",
                                 "Zoom avant", "Zoom arrière", "Vue panoramique", "Propriétés", "Efface outils",
                                 "A propos", "Aide"};
@@ -437,14 +437,14 @@ void ModeleConceptuel::InitEditeur() {
   for (int k : {2, 3, 4}) f.st[k].Enabled = false;
   f.Editer.Enabled = true;
   for (int k : {5, 6, 7}) f.st[k].Enabled = false;
-  f.M4[0].Enabled = f.st[8].Enabled = true;
-  f.M4[1].Enabled = f.st[9].Enabled = false;
-  f.M4[5].Enabled = f.M4[5].Checked = true;
-  f.st[12].Caption = QStringLiteral("Efface outils");
+  f.M4[kOptionsZoomAvant].Enabled = f.st[kBarreZoomAvant].Enabled = true;
+  f.M4[kOptionsZoomArriere].Enabled = f.st[kBarreZoomArriere].Enabled = false;
+  f.M4[kOptionsOutils].Enabled = f.M4[kOptionsOutils].Checked = true;
+  f.st[kBarreOutils].Caption = QStringLiteral("Efface outils");
   f.Image1Visible = true;
-  f.M4[7].Enabled = f.st[11].Enabled = true;
-  f.M4[3].Caption = QStringLiteral("&Vue panoramique");
-  f.st[10].Caption = QStringLiteral("Vue panoramique");
+  f.M4[kOptionsAfficheProprietes].Enabled = f.st[kBarreProprietes].Enabled = true;
+  f.M4[kOptionsVuePanoramique].Caption = QStringLiteral("&Vue panoramique");
+  f.st[kBarrePanoramique].Caption = QStringLiteral("Vue panoramique");
   f.Caption = QStringLiteral("Zo Case Conception");
 }
 

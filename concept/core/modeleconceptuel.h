@@ -114,6 +114,38 @@ struct BarreDefilement {
   int Max = 0;
 };
 
+// Items of "&Options" (M4), as the window numbers them.
+enum ItemOptions : int {
+  kOptionsZoomAvant = 0,
+  kOptionsZoomArriere = 1,
+  kOptionsVuePanoramique = 3,  // "&Vue panoramique" or "&Vue normale"
+  kOptionsOutils = 5,          // checked: the palette shown
+  kOptionsAfficheProprietes = 7,
+  kOptionsLiensTendus = 8,  // checked: links drawn straight
+  kOptionsTendreLiens = 9,
+  kOptionsReafficher = 11,
+  kOptionsBarreIcones = 13,
+};
+
+// The toolbar buttons st(k).
+enum BoutonBarre : int {
+  kBarreNouveau = 0,
+  kBarreOuvrir = 1,
+  kBarreEnregistrer = 2,
+  kBarreImprimer = 3,
+  kBarreMLD = 4,
+  kBarreCouper = 5,
+  kBarreCopier = 6,
+  kBarreColler = 7,
+  kBarreZoomAvant = 8,
+  kBarreZoomArriere = 9,
+  kBarrePanoramique = 10,
+  kBarreProprietes = 11,
+  kBarreOutils = 12,
+  kBarreAPropos = 13,
+  kBarreAide = 14,
+};
+
 // The window state the model routines set: caption, canvas visibility and
 // the states of the commands a new model, a load or an import changes. The
 // menu captions are those of the main window; the window mirrors them.

@@ -104,7 +104,7 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   ModeleModifie = true;
   fenetre.cadreVisible = false;
   AfficheProprietes = false;
-  fenetre.M4[7].Checked = false;
+  fenetre.M4[kOptionsAfficheProprietes].Checked = false;
   ProprietesNonReprises.clear();
 
   NumeroLigneImport = 0;

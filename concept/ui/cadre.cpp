@@ -45,14 +45,14 @@ Cadre::Cadre(CanevasMCD &canevas, QWidget *parent)
 
 Touche Cadre::toucheA(const QPointF &p) const {
   const ModeleConceptuel &m = c_.m;
-  if (Image1->isVisible() && Image1->geometry().contains(enPixels(p).toPoint())) return {5, 0};
+  if (Image1->isVisible() && Image1->geometry().contains(enPixels(p).toPoint())) return {kPalette, 0};
   // Relation boxes lie over everything, the last loaded on top.
   for (int i = m.NbRelations; i >= 1; --i)
-    if (m.Rel[i].Visible && m.Rel[i].Enabled && rectangle(m.Rel[i]).contains(p)) return {2, i};
+    if (m.Rel[i].Visible && m.Rel[i].Enabled && rectangle(m.Rel[i]).contains(p)) return {kRelation, i};
   const QList<CanevasMCD::Place> &pile = c_.pile();
   for (qsizetype k = pile.size() - 1; k >= 0; --k) {
     const CanevasMCD::Place &o = pile[k];
-    const Controle &c = o.type == 1 ? m.Texte1[o.index] : m.Cardins[o.index];
+    const Controle &c = o.type == kIndividu ? m.Texte1[o.index] : m.Cardins[o.index];
     if (c.Visible && c.Enabled && rectangle(c).contains(p)) return {o.type, o.index};
   }
   return {};
@@ -61,9 +61,9 @@ Touche Cadre::toucheA(const QPointF &p) const {
 QPointF Cadre::coin(const Touche &t) const {
   const ModeleConceptuel &m = c_.m;
   switch (t.type) {
-    case 1: return {m.Texte1[t.index].Left, m.Texte1[t.index].Top};
-    case 2: return {m.Rel[t.index].Left, m.Rel[t.index].Top};
-    case 3: return {m.Cardins[t.index].Left, m.Cardins[t.index].Top};
+    case kIndividu: return {m.Texte1[t.index].Left, m.Texte1[t.index].Top};
+    case kRelation: return {m.Rel[t.index].Left, m.Rel[t.index].Top};
+    case kLien: return {m.Cardins[t.index].Left, m.Cardins[t.index].Top};
     default: return {};
   }
 }
@@ -88,42 +88,42 @@ void Cadre::redessine() {
 
 void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
   switch (t.type) {
-    case 0: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
-    case 1: c_.Texte1_MouseDown(t.index, bouton, l.x(), l.y()); break;
-    case 2: c_.Rel_MouseDown(t.index, bouton, l.x(), l.y()); break;
-    case 3: c_.Cardins_MouseDown(t.index, bouton, l.x(), l.y()); break;
+    case kCadre: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
+    case kIndividu: c_.Texte1_MouseDown(t.index, bouton, l.x(), l.y()); break;
+    case kRelation: c_.Rel_MouseDown(t.index, bouton, l.x(), l.y()); break;
+    case kLien: c_.Cardins_MouseDown(t.index, bouton, l.x(), l.y()); break;
     default: break;
   }
 }
 
 void Cadre::MouseMove(const Touche &t, const QPointF &p, const QPointF &l) {
   switch (t.type) {
-    case 0: c_.cadre_MouseMove(p.x(), p.y()); break;
-    case 1: c_.Texte1_MouseMove(t.index, l.x(), l.y()); break;
-    case 2: c_.Rel_MouseMove(t.index, l.x(), l.y()); break;
+    case kCadre: c_.cadre_MouseMove(p.x(), p.y()); break;
+    case kIndividu: c_.Texte1_MouseMove(t.index, l.x(), l.y()); break;
+    case kRelation: c_.Rel_MouseMove(t.index, l.x(), l.y()); break;
     default: break;
   }
 }
 
 void Cadre::MouseUp(const Touche &t, int bouton, const QPointF &p) {
-  if (t.type == 0) c_.cadre_MouseUp(bouton, p.x(), p.y());
+  if (t.type == kCadre) c_.cadre_MouseUp(bouton, p.x(), p.y());
 }
 
 void Cadre::Click(const Touche &t) {
   switch (t.type) {
-    case 0: c_.cadre_Click(); break;
-    case 1: c_.Texte1_Click(t.index); break;
-    case 2: c_.Rel_Click(t.index); break;
-    case 3: c_.Cardins_Click(t.index); break;
+    case kCadre: c_.cadre_Click(); break;
+    case kIndividu: c_.Texte1_Click(t.index); break;
+    case kRelation: c_.Rel_Click(t.index); break;
+    case kLien: c_.Cardins_Click(t.index); break;
     default: break;
   }
 }
 
 void Cadre::DblClick(const Touche &t) {
   switch (t.type) {
-    case 1: c_.Texte1_DblClick(t.index); break;
-    case 2: c_.Rel_DblClick(t.index); break;
-    case 3: c_.Cardins_DblClick(t.index); break;
+    case kIndividu: c_.Texte1_DblClick(t.index); break;
+    case kRelation: c_.Rel_DblClick(t.index); break;
+    case kLien: c_.Cardins_DblClick(t.index); break;
     default: break;
   }
 }

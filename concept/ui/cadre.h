@@ -12,8 +12,8 @@
 
 namespace zo::mcd {
 
-// What lies under a point of the canvas (Touche): 0 the canvas itself, 1 an
-// individu box, 2 a relation, 3 a cardinality label, 5 the palette.
+// What lies under a point of the canvas (Touche): a TypeObjet (kCadre the
+// canvas itself, kIndividu, kRelation, kLien a cardinality label, kPalette).
 
 class Palette : public PaletteSouris {
   Q_OBJECT

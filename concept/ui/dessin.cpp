@@ -63,7 +63,7 @@ void Dessin::Form_Load(const DemarrageDessin &demarrage) {
     fichier.ouvre(demarrage.ligneCommande);
   }
   // A copy left by an earlier run of the editor can be pasted.
-  if (EditionMCD::tamponDisponible()) modele.fenetre.M2[2].Enabled = true;
+  if (EditionMCD::tamponDisponible()) modele.fenetre.M2[kEditerColler].Enabled = true;
   const bool barre = LitPreferences(etat, modele.fenetre);
   rafraichit();
   if (barre) BasculeBarreIcones();
@@ -81,7 +81,8 @@ void Dessin::resizeEvent(QResizeEvent *evenement) {
 // them, below the toolbar when it is shown.
 void Dessin::Form_Resize() {
   if (isMinimized() || !centralWidget()) return;
-  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, modele.fenetre.M4[13].Checked);
+  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart,
+                                                        modele.fenetre.M4[kOptionsBarreIcones].Checked);
 }
 
 void Dessin::barreH_Change(int valeur) {

@@ -30,7 +30,7 @@ void Dessin::Edition(int index) {
 void Dessin::M4_Click(int index) {
   canevas.termineLasso();
   canevas.annuleLienEnCours();
-  if (index == 13)
+  if (index == kOptionsBarreIcones)
     BasculeBarreIcones();
   else
     Options(index);
@@ -39,7 +39,7 @@ void Dessin::M4_Click(int index) {
 
 void Dessin::Options(int index) {
   options.M4_Click(index);
-  if (index == 11) {
+  if (index == kOptionsReafficher) {
     // "Réa&fficher": the corner square and the scroll bars repaint.
     for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
                        static_cast<QWidget *>(barreV)}) {
@@ -52,15 +52,15 @@ void Dessin::Options(int index) {
 // "&Présentation" and the right-button menus: colours and fonts of
 // ObjetCourant (0: the template).
 void Dessin::mc_Click(int index) {
-  Presentation(1, index);
+  Presentation(PresentationIndividus, index);
   rafraichit();
 }
 void Dessin::mr_Click(int index) {
-  Presentation(2, index);
+  Presentation(PresentationRelations, index);
   rafraichit();
 }
 void Dessin::ml_Click(int index) {
-  Presentation(3, index);
+  Presentation(PresentationLiens, index);
   rafraichit();
 }
 

@@ -68,7 +68,7 @@ bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
 }
 
 void Dessin::BasculeBarreIcones() {
-  ElementMenu &barre = modele.fenetre.M4[13];
+  ElementMenu &barre = modele.fenetre.M4[kOptionsBarreIcones];
   barre.Checked = !barre.Checked;
   smart->setVisible(barre.Checked);
   Form_Resize();

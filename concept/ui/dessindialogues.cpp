@@ -16,19 +16,19 @@ namespace zo::mcd {
 // "&Individus...", "&Relations...": a rename shows on the canvas at once.
 void Dessin::Dictionnaire(int index) {
   const auto actualise = [this] { rafraichit(); };
-  if (index == 0)
+  if (index == kDictionnaireIndividus)
     ListInd::montre(modele, canevas, this, actualise);
-  else if (index == 1)
+  else if (index == kDictionnaireRelations)
     ListRel::montre(modele, canevas, this, actualise);
 }
 
-// A double-click with the pointer tool: the individu (1), relation (2) or
-// cardinality (3) dialog of the object.
+// A double-click with the pointer tool: the individu, relation or
+// cardinality dialog of the object.
 void Dessin::ouvreDialogue(int type, int index) {
   switch (type) {
-    case 1: GestInd::montre(modele, canevas, index, this); break;
-    case 2: GestRel::montre(modele, canevas, index, this); break;
-    case 3: cards::montre(modele, index, this, [this] { rafraichit(); }); break;
+    case kIndividu: GestInd::montre(modele, canevas, index, this); break;
+    case kRelation: GestRel::montre(modele, canevas, index, this); break;
+    case kLien: cards::montre(modele, index, this, [this] { rafraichit(); }); break;
     default: return;
   }
   // The double-click's last release reached the modal dialog, not the

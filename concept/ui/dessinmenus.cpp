@@ -14,12 +14,21 @@ namespace zo::mcd {
 namespace {
 
 // Shortcuts and check marks of the items, by menu and index.
-const FormeItem kFormeM2[] = {{0, "Ctrl+X", false}, {1, "Ctrl+C", false}, {2, "Ctrl+V", false}, {4, "Del", false}};
-const FormeItem kFormeM3[] = {{0, "Ctrl+I", true}, {1, "Ctrl+R", true}};
-const FormeItem kFormeM4[] = {{0, "Ctrl+Z", false}, {1, "Ctrl+A", false}, {3, "Ctrl+T", false}, {5, "Ctrl+O", true},
-                              {7, "Ctrl+P", true},  {8, "Ctrl+D", true},  {9, "Ctrl+L", false}, {11, "Ctrl+F", false},
-                              {13, "Ctrl+B", true}};
-const FormeItem kFormeMT[] = {{1, "", true}, {2, "", true}, {3, "", true}, {4, "", true}, {5, "", true}};
+const FormeItem kFormeM2[] = {{kEditerCouper, "Ctrl+X", false},
+                              {kEditerCopier, "Ctrl+C", false},
+                              {kEditerColler, "Ctrl+V", false},
+                              {kEditerEffacer, "Del", false}};
+const FormeItem kFormeM3[] = {{kDictionnaireIndividus, "Ctrl+I", true}, {kDictionnaireRelations, "Ctrl+R", true}};
+const FormeItem kFormeM4[] = {{kOptionsZoomAvant, "Ctrl+Z", false},        {kOptionsZoomArriere, "Ctrl+A", false},
+                              {kOptionsVuePanoramique, "Ctrl+T", false},   {kOptionsOutils, "Ctrl+O", true},
+                              {kOptionsAfficheProprietes, "Ctrl+P", true}, {kOptionsLiensTendus, "Ctrl+D", true},
+                              {kOptionsTendreLiens, "Ctrl+L", false},      {kOptionsReafficher, "Ctrl+F", false},
+                              {kOptionsBarreIcones, "Ctrl+B", true}};
+const FormeItem kFormeMT[] = {{kMenuPointeur, "", true},
+                              {kMenuLasso, "", true},
+                              {kMenuIndividu, "", true},
+                              {kMenuRelation, "", true},
+                              {kMenuLien, "", true}};
 
 }  // namespace
 
@@ -38,7 +47,7 @@ void Dessin::creeMenus() {
   aMT = remplitMenu(menuOutils, etat.MT, 1, kFormeMT, [this](int i) { MT_Click(i); });
   menuPresentation = barre->addMenu(QStringLiteral("&Présentation"));
   aObj.assign(etat.obj.size(), nullptr);
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = kIndividu; k <= kLien; ++k) {
     QMenu *sous = menuPresentation->addMenu(etat.obj[k].Caption);
     sousMenusPresentation[k] = sous;
     aObj[k] = sous->menuAction();
@@ -97,16 +106,16 @@ void Dessin::MT_Click(int index) {
 
 void Dessin::menuObjet(int objet) {
   rafraichit();
-  if (objet >= 1 && objet <= 3) sousMenusPresentation[objet]->popup(QCursor::pos());
+  if (objet >= kIndividu && objet <= kLien) sousMenusPresentation[objet]->popup(QCursor::pos());
 }
 
 void Dessin::M5_Click(int index) {
   canevas.termineLasso();
   rafraichit();
   switch (index) {
-    case 0: Aide::montre(this); break;
-    case 1: lanceCommande(QStringLiteral("winhelp.exe"), {etat.FichierAide}); break;
-    case 3: Apropos::montre(this); break;
+    case kAideOutils: Aide::montre(this); break;
+    case kAideZoCase: lanceCommande(QStringLiteral("winhelp.exe"), {etat.FichierAide}); break;
+    case kAideAPropos: Apropos::montre(this); break;
     default: break;
   }
   rafraichit();

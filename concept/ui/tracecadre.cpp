@@ -54,7 +54,7 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
 
   // Boxes and labels, in their stacking order.
   for (const CanevasMCD::Place &o : canevas.pile()) {
-    const bool boite = o.type == 1;
+    const bool boite = o.type == kIndividu;
     const Controle &c = boite ? m.Texte1[o.index] : m.Cardins[o.index];
     if (!c.Visible) continue;
     ElementTrace e = controle(boite ? ElementTrace::Boite : ElementTrace::Etiquette, o.index, c, c.Caption);

@@ -27,9 +27,9 @@ void OptionsMLD::termineOutil() {
 
 void OptionsMLD::M4_Click(int index) {
   switch (index) {
-    case 0: zoom(1); break;
-    case 1: zoom(-1); break;
-    case 3:
+    case kOptionsZoomAvant: zoom(1); break;
+    case kOptionsZoomArriere: zoom(-1); break;
+    case kOptionsVuePanoramique:
       // Only from the normal view, and back from the panoramic one.
       if (m.NbRecords == 0 || (m.NiveauZoom != 1 && m.NiveauZoom != 0)) break;
       attente.CoefZoom = m.commandes.vuePanoramique == QStringLiteral("&Vue panoramique") ? kEntreePanoramique
@@ -38,23 +38,23 @@ void OptionsMLD::M4_Click(int index) {
       attente.lance([this] { Patience_GotFocus(); });
       m.cadreVisible = true;
       break;
-    case 9:
+    case kOptionsAfficheAttributs:
       // The lines stay off in the panoramic view.
       if (m.NiveauZoom == 0) break;
       termineOutil();
       attente.Reponse = TravailLignes;
       attente.lance([this] { Patience_GotFocus(); });
-      if (m.LiensTendus) M4_Click(11);
+      if (m.LiensTendus) M4_Click(kOptionsTendreLiens);
       break;
-    case 10: m.LiensTendus = !m.LiensTendus; break;
-    case 11:
+    case kOptionsLiensTendus: m.LiensTendus = !m.LiensTendus; break;
+    case kOptionsTendreLiens:
       SourisSablier();
       m.cadreVisible = false;
       if (m.NbSets > 0) TendSets();
       m.cadreVisible = true;
       SourisNormale();
       break;
-    case 13:
+    case kOptionsReafficher:
       c.annuleSetEnCours();
       SourisSablier();
       c.AnnuleSelection();
@@ -116,12 +116,12 @@ void OptionsMLD::EtatMenusZoomMLD() {
   if (m.NiveauZoom == 1) {
     k.zoomArriere = false;
     k.panoramique = true;
-    if (c.outil() == kLasso) etat.M2[6].Enabled = true;
+    if (c.outil() == kLasso) etat.M2[kEditerToutSelectionner].Enabled = true;
   }
   if (m.NiveauZoom == 3) k.zoomAvant = false;
   if (m.NiveauZoom != 1) {
-    for (int i = 0; i <= 2; ++i) etat.activeEdition(i, false);
-    etat.M2[6].Enabled = false;
+    for (int i = kEditerCouper; i <= kEditerColler; ++i) etat.activeEdition(i, false);
+    etat.M2[kEditerToutSelectionner].Enabled = false;
     k.panoramique = false;
   }
 }
@@ -310,7 +310,7 @@ void OptionsMLD::TendSets() {
     s.y3 = static_cast<qint32>(arrondi((static_cast<double>(s.y1) + s.y2) / 2));
     m.sets[k].Tag = m.EncodeSet();
     m.placeSet(k);
-    c.auPremierPlan(2, k);
+    c.auPremierPlan(kSet, k);
   }
 }
 

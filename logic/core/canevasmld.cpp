@@ -8,8 +8,6 @@ namespace zo::logique {
 
 namespace {
 
-qint32 rond(double v) { return static_cast<qint32>(arrondi(v)); }
-
 bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
 
 QString nom16(const QString &nom) { return aLargeur(nom, kLongueurNom); }
@@ -32,15 +30,15 @@ CanevasMLD::CanevasMLD(ModeleMLD &modele, EtatDessin &etatDessin) : m(modele), e
 
 // ---- Stacking ---------------------------------------------------------------------
 
-const QList<CanevasMLD::Place> &CanevasMLD::pile() { return pile_.ordre({{1, m.NbRecords}, {2, m.NbSets}}); }
+const QList<CanevasMLD::Place> &CanevasMLD::pile() { return pile_.ordre({{kRecord, m.NbRecords}, {kSet, m.NbSets}}); }
 
 void CanevasMLD::auPremierPlan(int type, int index) {
-  pile_.auPremierPlan({type, index}, {{1, m.NbRecords}, {2, m.NbSets}});
+  pile_.auPremierPlan({type, index}, {{kRecord, m.NbRecords}, {kSet, m.NbSets}});
 }
 
 void CanevasMLD::PremierPlanObjets() {
-  for (int k = 1; k <= m.NbSets; ++k) auPremierPlan(2, k);
-  for (int i = 1; i <= m.NbRecords; ++i) auPremierPlan(1, i);
+  for (int k = 1; k <= m.NbSets; ++k) auPremierPlan(kSet, k);
+  for (int i = 1; i <= m.NbRecords; ++i) auPremierPlan(kRecord, i);
 }
 
 // ---- Tools ---------------------------------------------------------------------------
@@ -57,28 +55,28 @@ void CanevasMLD::ChoisitOutil(double x, double y) {
     m.OUTIL = kLasso;
   else if (y > 105)
     m.OUTIL = kPointeur;
-  etat.m3[0].Checked = etat.m3[1].Checked = false;
-  etat.MT[1].Checked = true;
-  for (int k = 2; k <= 4; ++k) etat.MT[k].Checked = false;
-  ElementMenu &toutSelectionner = etat.M2[6];
+  etat.m3[kDictionnaireRecords].Checked = etat.m3[kDictionnaireSets].Checked = false;
+  etat.MT[kMenuPointeur].Checked = true;
+  for (int k = kMenuLasso; k <= kMenuSet; ++k) etat.MT[k].Checked = false;
+  ElementMenu &toutSelectionner = etat.M2[kEditerToutSelectionner];
   pointeurCroix = false;
   toutSelectionner.Enabled = false;
   switch (outil()) {
     case kLasso:
-      etat.MT[1].Checked = false;
-      etat.MT[2].Checked = true;
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuLasso].Checked = true;
       if (m.NiveauZoom != 0) toutSelectionner.Enabled = true;
       pointeurCroix = true;
       break;
     case kOutilRecord:
-      etat.MT[1].Checked = false;
-      etat.MT[3].Checked = true;
-      etat.m3[0].Checked = true;
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuRecord].Checked = true;
+      etat.m3[kDictionnaireRecords].Checked = true;
       break;
     case kOutilSet:
-      etat.MT[1].Checked = false;
-      etat.MT[4].Checked = true;
-      etat.m3[1].Checked = true;
+      etat.MT[kMenuPointeur].Checked = false;
+      etat.MT[kMenuSet].Checked = true;
+      etat.m3[kDictionnaireSets].Checked = true;
       break;
     default: break;
   }
@@ -97,21 +95,14 @@ void CanevasMLD::annuleSetEnCours() {
 void CanevasMLD::Image1_MouseDown(int bouton, double x, double y) {
   AnnuleSelection();
   if (outil() == kOutilSet) CacheTire();
-  DecalageX = x;
-  DecalageY = y;
-  if (bouton == kBoutonDroit) {
-    TypeGlisse = 0;
-    glisseEnCours = true;
-    return;
-  }
-  ChoisitOutil(DecalageX, DecalageY);
+  if (pressePalette(bouton, x, y)) ChoisitOutil(DecalageX, DecalageY);
 }
 
 void CanevasMLD::Image1_Click() { ChoisitOutil(DecalageX, DecalageY); }
 
 void CanevasMLD::MT_Click(int k) {
   static constexpr int kHauteurs[] = {110, 600, 1100, 1600};
-  if (k < 1 || k > 4) return;
+  if (k < kMenuPointeur || k > kMenuSet) return;
   ChoisitOutil(330, kHauteurs[k - 1]);
 }
 
@@ -119,18 +110,15 @@ void CanevasMLD::MT_Click(int k) {
 
 void CanevasMLD::cadre_MouseDown(int, double x, double y) {
   if (outil() != kLasso || m.NiveauZoom != 1) return;
-  TypeGlisse = 1;
   AnnuleSelection();
-  DecalageX = DecalageY = -999;
-  LassoX1 = rond(x);
-  LassoY1 = rond(y);
+  commenceLasso(x, y);
 }
 
 void CanevasMLD::cadre_MouseMove(double x, double y) {
   if (cacheBulle) cacheBulle();
   SourisX = x;
   SourisY = y;
-  if (outil() == kLasso && TypeGlisse == 1) TraceLasso(x, y);
+  if (outil() == kLasso && lassoEnCours()) TraceLasso(x, y);
   if (outil() == kOutilSet) {
     m.tamponSet.x2 = rond(x);
     m.tamponSet.y2 = rond(y);
@@ -139,21 +127,14 @@ void CanevasMLD::cadre_MouseMove(double x, double y) {
 }
 
 void CanevasMLD::cadre_MouseUp(int, double x, double y) {
-  if (outil() != kLasso || TypeGlisse != 1) return;
-  LassoX2 = rond(x);
-  LassoY2 = rond(y);
-  if (LassoX1 > LassoX2) std::swap(LassoX1, LassoX2);
-  if (LassoY1 > LassoY2) std::swap(LassoY1, LassoY2);
-  TypeGlisse = 0;
-  const auto dansLasso = [this](qint32 px, qint32 py) {
-    return dans(px, LassoX1, LassoX2) && dans(py, LassoY1, LassoY2);
-  };
+  if (outil() != kLasso || !lassoEnCours()) return;
+  fermeLasso(x, y);
   // A set counts by its two ends; where its label lies does not matter.
   for (int k = 1; k <= m.NbSets; ++k) {
     if (m.sets[k].estSupprime()) continue;
     m.DecodeSet(m.sets[k].Tag);
     const TamponSet &s = m.tamponSet;
-    if (dansLasso(s.x1, s.y1) && dansLasso(s.x2, s.y2)) {
+    if (pointDansLasso(s.x1, s.y1) && pointDansLasso(s.x2, s.y2)) {
       m.ObjetCourant = static_cast<qint16>(k);
       SelectionneSet();
     }
@@ -163,13 +144,13 @@ void CanevasMLD::cadre_MouseUp(int, double x, double y) {
   for (int i = 1; i <= m.NbRecords; ++i) {
     const BoiteRecord &b = m.record[i];
     if (!b.Enabled) continue;
-    if (b.Left >= LassoX1 && b.Top >= LassoY1 && b.Left + b.Width <= LassoX2 && b.Top + b.Height <= LassoY2) {
+    if (boiteDansLasso(b.Left, b.Top, b.Width, b.Height)) {
       m.ObjetCourant = static_cast<qint16>(i);
       SelectionneRecord();
-      auPremierPlan(1, i);
+      auPremierPlan(kRecord, i);
     }
   }
-  etat.M2[4].Enabled = m.NbSelectionnes == 1;
+  etat.M2[kEditerEffacer].Enabled = m.NbSelectionnes == 1;
 }
 
 void CanevasMLD::cadre_Click() {
@@ -190,20 +171,11 @@ void CanevasMLD::CreeRecord() {
   b.Top = SourisY;
   b.Caption = QStringLiteral("Objet") + QString::number(n);
   b.Visible = true;
-  auPremierPlan(1, n);
+  auPremierPlan(kRecord, n);
   etat.NommeNouveauModele();
 }
 
 // ---- Record boxes and set labels ------------------------------------------------------------
-
-void CanevasMLD::demarreGlisse(int type, double x, double y, double gauche, double haut) {
-  TypeGlisse = type;
-  glisseEnCours = true;
-  DecalageX = x;
-  DecalageY = y;
-  SourisX = gauche;
-  SourisY = haut;
-}
 
 bool CanevasMLD::dejaRelies(int i, int j) const {
   const QString a = nom16(m.record[i].nom()), b = nom16(m.record[j].nom());
@@ -218,16 +190,16 @@ void CanevasMLD::record_MouseDown(int i, int bouton, double x, double y) {
   m.ObjetCourant = static_cast<qint16>(i);
   const BoiteRecord &b = m.record[i];
   if (bouton == kBoutonDroit && outil() == kPointeur) {
-    if (menuObjet) menuObjet(1);
+    if (menuObjet) menuObjet(kRecord);
     return;
   }
   if (outil() == kLasso && m.NiveauZoom <= 1) {
     AnnuleSelection();
-    TypeSelection = 1;
+    TypeSelection = kSelectionRecord;
     ObjetSelectionne = i;
   }
   if (outil() != kOutilSet) {
-    demarreGlisse(2, x, y, b.Left, b.Top);
+    demarreGlisse(kGlisseRecord, x, y, b.Left, b.Top);
     return;
   }
   // The set tool: the first press holds the owner, a press on another
@@ -239,7 +211,7 @@ void CanevasMLD::record_MouseDown(int i, int bouton, double x, double y) {
     DecalageX = DecalageY = -999;
     RecordOrigine = i;
     SetEnCours = true;
-    auPremierPlan(1, i);
+    auPremierPlan(kRecord, i);
     return;
   }
   if (i == RecordOrigine) return;
@@ -258,7 +230,7 @@ void CanevasMLD::record_MouseMove(int i, double x, double y) {
 }
 
 void CanevasMLD::record_DragOver(int i) {
-  if (outil() != kLasso || TypeSelection != 1 || i != ObjetSelectionne) return;
+  if (outil() != kLasso || TypeSelection != kSelectionRecord || i != ObjetSelectionne) return;
   m.ObjetCourant = static_cast<qint16>(i);
   SelectionneRecord();
   const BoiteRecord &b = m.record[i];
@@ -266,7 +238,7 @@ void CanevasMLD::record_DragOver(int i) {
   LassoY1 = rond(b.Top - 10);
   LassoX2 = rond(LassoX1 + b.Width);
   LassoY2 = rond(LassoY1 + b.Height);
-  if (m.NiveauZoom != 0) etat.M2[4].Enabled = true;
+  if (m.NiveauZoom != 0) etat.M2[kEditerEffacer].Enabled = true;
 }
 
 void CanevasMLD::record_DblClick(int i) {
@@ -278,29 +250,29 @@ void CanevasMLD::record_DblClick(int i) {
 void CanevasMLD::sets_MouseDown(int i, int bouton, double x, double y) {
   if (bouton == kBoutonDroit && outil() == kPointeur) {
     m.ObjetCourant = static_cast<qint16>(i);
-    if (menuObjet) menuObjet(2);
+    if (menuObjet) menuObjet(kSet);
     return;
   }
   if (outil() == kLasso && m.NiveauZoom <= 1) {
     AnnuleSelection();
-    TypeSelection = 3;
+    TypeSelection = kSelectionSet;
     ObjetSelectionne = i;
   }
   if (outil() == kPointeur) {
     m.ObjetCourant = static_cast<qint16>(i);
-    demarreGlisse(3, x, y, m.sets[i].Left, m.sets[i].Top);
+    demarreGlisse(kGlisseSet, x, y, m.sets[i].Left, m.sets[i].Top);
   }
 }
 
 void CanevasMLD::sets_Click(int i) {
   if (outil() != kLasso || m.NiveauZoom != 1) return;
   AnnuleSelection();
-  TypeSelection = 3;
+  TypeSelection = kSelectionSet;
   m.ObjetCourant = static_cast<qint16>(i);
   SelectionneSet();
   PremierPlanRecords();
   activeCouperCopier(false);
-  etat.M2[4].Enabled = true;
+  etat.M2[kEditerEffacer].Enabled = true;
 }
 
 // ---- Drop -----------------------------------------------------------------------------------
@@ -308,11 +280,11 @@ void CanevasMLD::sets_Click(int i) {
 QRectF CanevasMLD::rectangleGlisse() const {
   const int i = m.ObjetCourant;
   switch (TypeGlisse) {
-    case 0: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
-    case 2:
+    case kGlissePalette: return {Image1Left, Image1Top, kLargeurPalette, kHauteurPalette};
+    case kGlisseRecord:
       if (i < 1 || i > m.NbRecords) return {};
       return {m.record[i].Left, m.record[i].Top, m.record[i].Width, m.record[i].Height};
-    case 3:
+    case kGlisseSet:
       if (i < 1 || i > m.NbSets) return {};
       return {m.sets[i].Left, m.sets[i].Top, m.sets[i].Width, m.sets[i].Height};
     default: return {};
@@ -324,11 +296,11 @@ void CanevasMLD::cadre_DragDrop(double x, double y) {
   const int i = m.ObjetCourant;
   const double gauche = x - DecalageX, haut = y - DecalageY;
   switch (TypeGlisse) {
-    case 0:
+    case kGlissePalette:
       Image1Left = gauche;
       Image1Top = haut;
       break;
-    case 2: {
+    case kGlisseRecord: {
       if (i < 1 || i > m.NbRecords) return;
       const bool lasso = outil() == kLasso;
       if (lasso) {
@@ -340,14 +312,14 @@ void CanevasMLD::cadre_DragDrop(double x, double y) {
       b.Top = haut;
       if (lasso) {
         SelectionneRecord();
-        etat.M2[4].Enabled = m.NbSelectionnes == 1;
+        etat.M2[kEditerEffacer].Enabled = m.NbSelectionnes == 1;
       }
       m.ModeleModifie = true;
       b.BorderStyle = 1;
       m.RetraceSetsRecord();
       break;
     }
-    case 3: {
+    case kGlisseSet: {
       if (i < 1 || i > m.NbSets) return;
       LabelSet &l = m.sets[i];
       l.Left = gauche;
@@ -406,16 +378,6 @@ void CanevasMLD::SuitElastique() {
   DecalageY = m.tamponSet.y2;
 }
 
-void CanevasMLD::TraceLasso(double x, double y) {
-  Lasso.Left = std::min<double>(x, LassoX1);
-  Lasso.Width = std::abs(x - LassoX1);
-  Lasso.Top = std::min<double>(y, LassoY1);
-  Lasso.Height = std::abs(y - LassoY1);
-  Lasso.Visible = true;
-  DecalageX = x;
-  DecalageY = y;
-}
-
 // ---- Sets -----------------------------------------------------------------------------------------
 
 void CanevasMLD::CreeSet() {
@@ -433,7 +395,7 @@ void CanevasMLD::CreeSet() {
   s.y3 = rond((static_cast<double>(s.y1) + s.y2) / 2);
   m.placeSet(n);
   l.Tag = m.EncodeSet();
-  auPremierPlan(2, n);
+  auPremierPlan(kSet, n);
   migreIdentifiant(m.ObjetCourant);
 }
 
@@ -545,13 +507,13 @@ void CanevasMLD::EtendueModeleMLD() {
 // ---- Selection -----------------------------------------------------------------------------------
 
 void CanevasMLD::activeCouperCopier(bool actif) {
-  etat.activeEdition(0, actif);
-  etat.activeEdition(1, actif);
+  etat.activeEdition(kEditerCouper, actif);
+  etat.activeEdition(kEditerCopier, actif);
 }
 
 void CanevasMLD::SelectionneRecord() {
   const int i = m.ObjetCourant;
-  TypeSelection = 1;
+  TypeSelection = kSelectionRecord;
   ObjetSelectionne = i;
   m.marqueSelection(i, true);
   ++m.NbSelectionnes;
@@ -561,14 +523,14 @@ void CanevasMLD::SelectionneRecord() {
 void CanevasMLD::DeselectionneRecord(int i) {
   if (i < 1 || i > m.NbRecords) return;
   m.marqueSelection(i, false);
-  auPremierPlan(1, i);
+  auPremierPlan(kRecord, i);
   activeCouperCopier(false);
 }
 
 void CanevasMLD::SelectionneSet() {
   const int i = m.ObjetCourant;
   ObjetSelectionne = i;
-  TypeSelection = 3;
+  TypeSelection = kSelectionSet;
   ++m.NbSelectionnes;
   m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 2;
   m.sets[i].BorderStyle = 1;
@@ -578,28 +540,27 @@ void CanevasMLD::DeselectionneSet(int i) {
   if (m.sets[i].BorderStyle == 0) return;
   m.trait1[i].BorderWidth = m.trait2[i].BorderWidth = 1;
   m.sets[i].BorderStyle = 0;
-  auPremierPlan(2, i);
+  auPremierPlan(kSet, i);
 }
 
 void CanevasMLD::PremierPlanSet(int i) {
-  if (!m.sets[i].estSupprime()) auPremierPlan(2, i);
+  if (!m.sets[i].estSupprime()) auPremierPlan(kSet, i);
 }
 
 void CanevasMLD::PremierPlanRecords() {
   for (int i = 1; i <= m.NbRecords; ++i)
-    if (m.record[i].Visible) auPremierPlan(1, i);
+    if (m.record[i].Visible) auPremierPlan(kRecord, i);
 }
 
 void CanevasMLD::AnnuleSelection() {
-  Lasso.Visible = false;
-  LassoX1 = LassoY1 = LassoX2 = LassoY2 = 0;
+  effaceLasso();
   if (m.NbSelectionnes == 0) return;
   m.NbSelectionnes = 0;
   for (int i = 1; i <= m.NbRecords; ++i)
     if (m.record[i].Visible && m.estSelectionne(i)) DeselectionneRecord(i);
   for (int k = 1; k <= m.NbSets; ++k)
     if (m.sets[k].Visible) DeselectionneSet(k);
-  etat.M2[4].Enabled = false;
+  etat.M2[kEditerEffacer].Enabled = false;
 }
 
 }  // namespace zo::logique

@@ -19,16 +19,28 @@
 #include "etatdessinmld.h"
 #include "modelemld.h"
 #include "pilecontroles.h"
+#include "souriscanevas.h"
 
 namespace zo::logique {
 
-// Mouse buttons as the handlers receive them.
-enum : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
-
 // The tools (OUTIL).
-enum : int { kPointeur = 0, kLasso = 1, kOutilRecord = 2, kOutilSet = 3 };
+enum Outil : int { kPointeur = 0, kLasso = 1, kOutilRecord = 2, kOutilSet = 3 };
 
-class CanevasMLD {
+// The objects of the canvas: what lies under a point (Touche), the stacking
+// and the Presentation submenus.
+enum TypeObjet : int {
+  kCadre = 0,   // the bare canvas
+  kRecord = 1,  // a record box
+  kSet = 2,     // a set label
+};
+
+// What is selected (TypeSelection).
+enum Selection : int { kAucuneSelection = 0, kSelectionRecord = 1, kSelectionSet = 3 };
+
+// What a drag moves (TypeGlisse) besides the palette and the lasso.
+enum Glisse : int { kGlisseRecord = kPremiereGlisse, kGlisseSet = 3 };
+
+class CanevasMLD : public SourisCanevas {
  public:
   CanevasMLD(ModeleMLD &modele, EtatDessin &etat);
 
@@ -36,7 +48,7 @@ class CanevasMLD {
   EtatDessin &etat;
 
   // ---- What the window keeps beside the store ---------------------------------
-  // Record boxes (type 1) and set labels (type 2), bottom to top. Lines lie
+  // Record boxes (kRecord) and set labels (kSet), bottom to top. Lines lie
   // under them, selection frames under everything.
   using Place = PileControles::Place;
   const QList<Place> &pile();
@@ -52,35 +64,24 @@ class CanevasMLD {
   // The canvas's place in its frame Cadre1 (scrolling), and its size.
   double cadreLeft = 100, cadreTop = 100;
   static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
-  // The lasso shape and the rubber band Tire.
-  struct Forme {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = false;
-  } Lasso;
+  // The rubber band Tire (the lasso is SourisCanevas's).
   Trait Tire;
   // The window pointer over the canvas: false arrow, true crosshair.
   bool pointeurCroix = false;
 
   // ---- Mouse and selection state ---------------------------------------------------
-  int TypeGlisse = 0;  // 0 palette, 1 lasso, 2 record box, 3 set label
-  double DecalageX = 0, DecalageY = 0;
-  double SourisX = 0, SourisY = 0;
+  // (The mouse and lasso state is SourisCanevas's.)
   int RecordOrigine = 0, RecordDestination = 0;
   bool SetEnCours = false;
-  int TypeSelection = 0;  // 1 record, 3 set
+  int TypeSelection = kAucuneSelection;
   int ObjetSelectionne = 0;
-  int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
   // The drawing's extent, set by EtendueModeleMLD.
   qint32 EtendueX = -32767, EtendueY = -32767;
-  // A drag in progress (started by a press; the window follows the mouse
-  // and calls cadre_DragDrop on a drop over the bare canvas, or
-  // abandonneGlisse elsewhere).
-  bool glisseEnCours = false;
+  // The rectangle of the dragged control, in canvas twips.
   QRectF rectangleGlisse() const;
-  void abandonneGlisse() { glisseEnCours = false; }
 
   // What the window does for the canvas: pop up a Presentation submenu
-  // (1 records, 2 sets), open the record dialog, hide the toolbar tip.
+  // (kRecord, kSet), open the record dialog, hide the toolbar tip.
   std::function<void(int)> menuObjet;
   std::function<void(int)> ouvreRecord;
   std::function<void()> cacheBulle;
@@ -113,7 +114,6 @@ class CanevasMLD {
   // ---- Routines ------------------------------------------------------------------------
   void CacheTire();
   void SuitElastique();
-  void TraceLasso(double x, double y);
   void CreeRecord();
   void CreeSet();
   void AnnuleSelection();
@@ -138,7 +138,6 @@ class CanevasMLD {
   bool dejaRelies(int i, int j) const;
 
  private:
-  void demarreGlisse(int type, double x, double y, double gauche, double haut);
   void activeCouperCopier(bool actif);
   void migreIdentifiant(int membre);
   // The line that a set migrates from its owner's attribute text (the

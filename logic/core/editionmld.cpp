@@ -72,7 +72,7 @@ void EditionMLD::M2_Click(int index) {
   // The menu is off in the panoramic view, its shortcuts with it.
   if (!m.commandes.editer) return;
   switch (index) {
-    case 0:
+    case kEditerCouper:
       // A cut whose copy could not be written deletes nothing.
       if (!CopieSelectionMLD()) break;
       CopieImageMLD();
@@ -80,26 +80,30 @@ void EditionMLD::M2_Click(int index) {
       c.AnnuleSelection();
       // Nothing is selected any more: a second "&Couper" must not replace
       // the buffer that holds what was just cut with an empty copy.
-      etat.activeEdition(0, false);
-      etat.activeEdition(1, false);
+      etat.activeEdition(kEditerCouper, false);
+      etat.activeEdition(kEditerCopier, false);
       break;
-    case 1:
+    case kEditerCopier:
       if (CopieSelectionMLD()) CopieImageMLD();
       c.AnnuleSelection();
       break;
-    case 2: ColleSelectionMLD(); break;
-    case 4: Effacer(); break;
-    case 6: ToutSelectionner(); break;
+    case kEditerColler: ColleSelectionMLD(); break;
+    case kEditerEffacer: Effacer(); break;
+    case kEditerToutSelectionner: ToutSelectionner(); break;
     default: break;
   }
 }
 
 // ---- Delete -------------------------------------------------------------------------------
 
+// The selection type that marks a record kept for its sets: none of the
+// deletions below runs.
+constexpr int kSelectionRefusee = 999;
+
 bool EditionMLD::Effacer() {
   const int i = c.ObjetSelectionne;
   bool refuse = false;
-  if (c.TypeSelection == 1 && i >= 1 && i <= m.NbRecords && !m.record[i].estSupprime()) {
+  if (c.TypeSelection == kSelectionRecord && i >= 1 && i <= m.NbRecords && !m.record[i].estSupprime()) {
     // A record that a live set names as owner or member stays.
     const QString nom = m.record[i].nom();
     for (int k = 1; k <= m.NbSets && !refuse; ++k) {
@@ -108,12 +112,12 @@ bool EditionMLD::Effacer() {
                (Trim(Mid(tag, 1, kLongueurNom)) == nom || Trim(Mid(tag, 17, kLongueurNom)) == nom);
     }
     if (refuse) {
-      c.TypeSelection = 999;
+      c.TypeSelection = kSelectionRefusee;
       MsgBox(QString::fromUtf16(kObjetLie), vbExclamation + vbOKOnly, QStringLiteral("Erreur !"));
     } else {
       effaceRecord(i);
     }
-  } else if (c.TypeSelection == 3 && i >= 1 && i <= m.NbSets && !m.sets[i].estSupprime()) {
+  } else if (c.TypeSelection == kSelectionSet && i >= 1 && i <= m.NbSets && !m.sets[i].estSupprime()) {
     effaceSet(i);
   }
   c.AnnuleSelection();
@@ -332,7 +336,7 @@ void EditionMLD::ColleSelectionMLD() {
       m.ObjetCourant = static_cast<qint16>(i);
       m.ComposeBoiteRecord();
     }
-    c.auPremierPlan(1, i);
+    c.auPremierPlan(kRecord, i);
   }
 
   m.ModeleModifie = true;

@@ -44,13 +44,17 @@ const char *executable(Programme p) {
 
 }  // namespace
 
+// clang-format off
 const std::array<CommandeBouton, kNbBoutons> kCommandesBoutons = {{
-    {'1', 0}, {'1', 1}, {'1', 2}, {'1', 4}, {'3', 3},  // New, Open, Save, Print, Mock-up
-    {'2', 0}, {'2', 1}, {'2', 2},                      // Cut, Copy, Paste
-    {'4', 0}, {'4', 1}, {'4', 3}, {'4', 9}, {'4', 7},  // zooms, panoramic, attributes, tools
-    {'5', 3}, {'5', 0},                                // about, tool help
-    {'3', 5},                                          // prototype
+    {'1', 0}, {'1', 1}, {'1', 2}, {'1', 4},                      // New, Open, Save, Print
+    {'3', kDictionnaireMaquettage},                              // Mock-up
+    {'2', kEditerCouper}, {'2', kEditerCopier}, {'2', kEditerColler},
+    {'4', kOptionsZoomAvant}, {'4', kOptionsZoomArriere}, {'4', kOptionsVuePanoramique},
+    {'4', kOptionsAfficheAttributs}, {'4', kOptionsOutils},
+    {'5', kAideAPropos}, {'5', kAideOutils},
+    {'3', kDictionnairePrototype},
 }};
+// clang-format on
 
 const std::array<int, kNbBoutons> kPositionsBoutons = {90,   510,  930,  1350, 1770, 2700, 3120, 3540,
                                                        4065, 4485, 4905, 5415, 5835, 6360, 6780, 2190};
@@ -81,7 +85,7 @@ EtatDessin::EtatDessin(ModeleMLD &modele) : m(modele) {
   Mr = {aucun(), item("Couleur de &fond..."), item("Couleur du &texte..."), item("&Police...")};
   Ms = Mr;
   M5 = {item("Aide &Outils..."), item("&Aide Zo Case..."), item("-"), item("A &propos...")};
-  M5[1].Visible = false;
+  M5[kAideZoCase].Visible = false;
   dossierProgrammes = QCoreApplication::applicationDirPath();
   synchronise();
 }
@@ -96,23 +100,23 @@ void EtatDessin::synchronise() {
   M1[8].Enabled = c.importer;
   M1[10].Enabled = c.genererMCD;
   M1[11].Enabled = c.genererScript;
-  m3[3].Enabled = c.maquettage;
-  m3[5].Enabled = c.prototype;
-  M4[0].Enabled = c.zoomAvant;
-  M4[1].Enabled = c.zoomArriere;
-  M4[3].Caption = c.vuePanoramique;
-  M4[3].Enabled = c.panoramique;
-  M4[7].Checked = c.outils;
-  M4[9].Enabled = c.afficheAttributs;
-  M4[9].Checked = m.AfficheAttributs;
-  M4[10].Checked = m.LiensTendus;
-  M45[0].Checked = m.ModeCodasyl;
-  M45[2].Checked = !m.ModeCodasyl;
+  m3[kDictionnaireMaquettage].Enabled = c.maquettage;
+  m3[kDictionnairePrototype].Enabled = c.prototype;
+  M4[kOptionsZoomAvant].Enabled = c.zoomAvant;
+  M4[kOptionsZoomArriere].Enabled = c.zoomArriere;
+  M4[kOptionsVuePanoramique].Caption = c.vuePanoramique;
+  M4[kOptionsVuePanoramique].Enabled = c.panoramique;
+  M4[kOptionsOutils].Checked = c.outils;
+  M4[kOptionsAfficheAttributs].Enabled = c.afficheAttributs;
+  M4[kOptionsAfficheAttributs].Checked = m.AfficheAttributs;
+  M4[kOptionsLiensTendus].Checked = m.LiensTendus;
+  M45[kModeleCodasyl].Checked = m.ModeCodasyl;
+  M45[kModeleRelationnel].Checked = !m.ModeCodasyl;
 }
 
 void EtatDessin::activeEdition(int index, bool actif) {
   M2[index].Enabled = actif;
-  if (index >= 0 && index <= 2) m.commandes.boutonsEdition[index] = actif;
+  if (index >= kEditerCouper && index <= kEditerColler) m.commandes.boutonsEdition[index] = actif;
 }
 
 bool EtatDessin::boutonActif(int k) const {
@@ -131,23 +135,24 @@ QString EtatDessin::bulle(int k) const {
       "Nouveau",    "Ouvrir",       "Enregistrer", "Imprimer", "Maquettage", "Couper", "Copier", "Coller",
       "Zoom avant", "Zoom arrière", "",            "Propriétés", "",         "A propos", "Aide", "Prototype"};
   switch (k) {
-    case 10: return M4[3].Caption.mid(1);  // "Vue panoramique" or "Vue normale"
-    case 12: return M4[7].Checked ? QStringLiteral("Efface outils") : QStringLiteral("Affiche outils");
+    case kBarrePanoramique: return M4[kOptionsVuePanoramique].Caption.mid(1);  // "Vue panoramique" or "Vue normale"
+    case kBarreOutils:
+      return M4[kOptionsOutils].Checked ? QStringLiteral("Efface outils") : QStringLiteral("Affiche outils");
     default: return QString::fromUtf8(kBulles[k]);
   }
 }
 
 void EtatDessin::M45_Click(int index) {
-  if (index != 0 && index != 2) return;
-  m.ModeCodasyl = index == 0;
+  if (index != kModeleCodasyl && index != kModeleRelationnel) return;
+  m.ModeCodasyl = index == kModeleCodasyl;
   const Libelles &l = m.ModeCodasyl ? kCodasyl : kRelationnel;
-  m3[0].Caption = QString::fromUtf8(l.records);
-  m3[1].Caption = QString::fromUtf8(l.sets);
-  MT[3].Caption = QString::fromUtf8(l.outilRecord);
-  MT[4].Caption = QString::fromUtf8(l.outilSet);
+  m3[kDictionnaireRecords].Caption = QString::fromUtf8(l.records);
+  m3[kDictionnaireSets].Caption = QString::fromUtf8(l.sets);
+  MT[kMenuRecord].Caption = QString::fromUtf8(l.outilRecord);
+  MT[kMenuSet].Caption = QString::fromUtf8(l.outilSet);
   obj[1].Caption = QString::fromUtf8(l.presRecords);
   obj[2].Caption = QString::fromUtf8(l.presSets);
-  M4[9].Caption = QString::fromUtf8(l.attributs);
+  M4[kOptionsAfficheAttributs].Caption = QString::fromUtf8(l.attributs);
   synchronise();
 }
 
@@ -165,14 +170,15 @@ bool EtatDessin::LitPreferencesLogique() {
   const auto lit = [&](const char *cle) { return LitProfil(fichier, section, QString::fromLatin1(cle)); };
   m.MaxLignesBoite = lit("Max");
   if (majuscules(lit("Tendu")) != QLatin1String("OUI")) m.LiensTendus = false;
-  M45_Click(majuscules(lit("Modele")) == QLatin1String("CODASYL") ? 0 : 2);
+  M45_Click(majuscules(lit("Modele")) == QLatin1String("CODASYL") ? kModeleCodasyl : kModeleRelationnel);
   ProgrammeMaquette = lit("Maquette");
   const bool maquette = programmeDisponible(Programme::Maquette);
-  m3[2].Visible = m3[3].Visible = maquette;
+  m3[kDictionnaireSeparateurMaquette].Visible = m3[kDictionnaireMaquettage].Visible = maquette;
   ProgrammePhysique = lit("Physique");
   M1[11].Visible = programmeDisponible(Programme::Physique);
   ProgrammePrototype = lit("Prototype");
-  m3[4].Visible = m3[5].Visible = programmeDisponible(Programme::Prototype);
+  m3[kDictionnaireSeparateurPrototype].Visible = m3[kDictionnairePrototype].Visible =
+      programmeDisponible(Programme::Prototype);
   const bool barre = majuscules(lit("Barre")) == QLatin1String("OUI");
   synchronise();
   return barre;

@@ -30,6 +30,54 @@ extern const std::array<CommandeBouton, kNbBoutons> kCommandesBoutons;
 // The buttons' left edges in twips.
 extern const std::array<int, kNbBoutons> kPositionsBoutons;
 
+// Items of the Dictionary menu (m3).
+enum ItemDictionnaire : int {
+  kDictionnaireRecords = 0,
+  kDictionnaireSets = 1,
+  kDictionnaireSeparateurMaquette = 2,
+  kDictionnaireMaquettage = 3,
+  kDictionnaireSeparateurPrototype = 4,
+  kDictionnairePrototype = 5,
+};
+
+// Items of "&Options" (M4) and of its submenu "&Modèle..." (M45).
+enum ItemOptions : int {
+  kOptionsZoomAvant = 0,
+  kOptionsZoomArriere = 1,
+  kOptionsVuePanoramique = 3,  // "&Vue panoramique" or "&Vue normale"
+  kOptionsModele = 5,          // the submenu M45
+  kOptionsOutils = 7,          // checked: the palette shown
+  kOptionsAfficheAttributs = 9,
+  kOptionsLiensTendus = 10,
+  kOptionsTendreLiens = 11,
+  kOptionsReafficher = 13,
+  kOptionsBarreIcones = 15,
+};
+enum ItemModele : int { kModeleCodasyl = 0, kModeleRelationnel = 2 };
+
+// Items of "&Outils" (MT, from 1: the item of tool t is MT(1 + t)).
+enum ItemOutils : int { kMenuPointeur = 1, kMenuLasso = 2, kMenuRecord = 3, kMenuSet = 4 };
+
+// The toolbar buttons st(k).
+enum BoutonBarre : int {
+  kBarreNouveau = 0,
+  kBarreOuvrir = 1,
+  kBarreEnregistrer = 2,
+  kBarreImprimer = 3,
+  kBarreMaquettage = 4,
+  kBarreCouper = 5,
+  kBarreCopier = 6,
+  kBarreColler = 7,
+  kBarreZoomAvant = 8,
+  kBarreZoomArriere = 9,
+  kBarrePanoramique = 10,
+  kBarreProprietes = 11,
+  kBarreOutils = 12,
+  kBarreAPropos = 13,
+  kBarreAide = 14,
+  kBarrePrototype = 15,
+};
+
 // The programs of the suite that the window starts on the model.
 enum class Programme { Physique, Maquette, Prototype };
 

@@ -71,12 +71,12 @@ Touche Cadre::toucheA(const QPointF &p) const {
   const QList<CanevasMLD::Place> &pile = c_.pile();
   for (qsizetype k = pile.size() - 1; k >= 0; --k) {
     const CanevasMLD::Place &o = pile[k];
-    if (o.type == 1) {
+    if (o.type == kRecord) {
       const BoiteRecord &b = m.record[o.index];
-      if (b.Visible && b.Enabled && QRectF(b.Left, b.Top, b.Width, b.Height).contains(p)) return {1, o.index};
+      if (b.Visible && b.Enabled && QRectF(b.Left, b.Top, b.Width, b.Height).contains(p)) return {kRecord, o.index};
     } else {
       const LabelSet &l = m.sets[o.index];
-      if (l.Visible && l.Enabled && QRectF(l.Left, l.Top, l.Width, l.Height).contains(p)) return {2, o.index};
+      if (l.Visible && l.Enabled && QRectF(l.Left, l.Top, l.Width, l.Height).contains(p)) return {kSet, o.index};
     }
   }
   return {};
@@ -84,8 +84,8 @@ Touche Cadre::toucheA(const QPointF &p) const {
 
 QPointF Cadre::coin(const Touche &t) const {
   switch (t.type) {
-    case 1: return {c_.m.record[t.index].Left, c_.m.record[t.index].Top};
-    case 2: return {c_.m.sets[t.index].Left, c_.m.sets[t.index].Top};
+    case kRecord: return {c_.m.record[t.index].Left, c_.m.record[t.index].Top};
+    case kSet: return {c_.m.sets[t.index].Left, c_.m.sets[t.index].Top};
     default: return {};
   }
 }
@@ -108,37 +108,37 @@ void Cadre::redessine() {
 
 void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
   switch (t.type) {
-    case 0: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
-    case 1: c_.record_MouseDown(t.index, bouton, l.x(), l.y()); break;
-    case 2: c_.sets_MouseDown(t.index, bouton, l.x(), l.y()); break;
+    case kCadre: c_.cadre_MouseDown(bouton, p.x(), p.y()); break;
+    case kRecord: c_.record_MouseDown(t.index, bouton, l.x(), l.y()); break;
+    case kSet: c_.sets_MouseDown(t.index, bouton, l.x(), l.y()); break;
     default: break;
   }
 }
 
 void Cadre::MouseMove(const Touche &t, const QPointF &p, const QPointF &l) {
-  if (t.type == 0)
+  if (t.type == kCadre)
     c_.cadre_MouseMove(p.x(), p.y());
-  else if (t.type == 1)
+  else if (t.type == kRecord)
     c_.record_MouseMove(t.index, l.x(), l.y());
 }
 
 void Cadre::MouseUp(const Touche &t, int bouton, const QPointF &p) {
-  if (t.type == 0) c_.cadre_MouseUp(bouton, p.x(), p.y());
+  if (t.type == kCadre) c_.cadre_MouseUp(bouton, p.x(), p.y());
 }
 
 void Cadre::Click(const Touche &t) {
-  if (t.type == 0)
+  if (t.type == kCadre)
     c_.cadre_Click();
-  else if (t.type == 2)
+  else if (t.type == kSet)
     c_.sets_Click(t.index);
 }
 
 void Cadre::DblClick(const Touche &t) {
-  if (t.type == 1) c_.record_DblClick(t.index);
+  if (t.type == kRecord) c_.record_DblClick(t.index);
 }
 
 void Cadre::glisseCommence(const Touche &t) {
-  if (t.type == 1 && c_.TypeGlisse == 2) c_.record_DragOver(t.index);
+  if (t.type == kRecord && c_.TypeGlisse == kGlisseRecord) c_.record_DragOver(t.index);
 }
 
 // ---- Drawing -------------------------------------------------------------------------

@@ -15,8 +15,8 @@
 
 namespace zo::logique {
 
-// What lies under a canvas point (Touche): 0 the canvas itself, 1 a record
-// box, 2 a set label.
+// What lies under a canvas point (Touche): a TypeObjet (kCadre the canvas
+// itself, kRecord a record box, kSet a set label).
 
 class Palette : public PaletteSouris {
   Q_OBJECT

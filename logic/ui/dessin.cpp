@@ -69,7 +69,7 @@ void Dessin::Form_Load(const EtapesIntro &demarrage) {
     fichier.ouvre(demarrage.ligneCommande);
   }
   // A copy left by an earlier run of the editor can be pasted.
-  if (EditionMLD::tamponDisponible()) etat.M2[2].Enabled = true;
+  if (EditionMLD::tamponDisponible()) etat.M2[kEditerColler].Enabled = true;
   const bool barre = etat.LitPreferencesLogique();
   rafraichit();
   if (barre) BasculeBarreIcones();
@@ -87,7 +87,7 @@ void Dessin::resizeEvent(QResizeEvent *evenement) {
 // below the toolbar when it is shown.
 void Dessin::Form_Resize() {
   if (isMinimized() || !centralWidget()) return;
-  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, etat.M4[15].Checked);
+  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, etat.M4[kOptionsBarreIcones].Checked);
 }
 
 void Dessin::barreH_Change(int valeur) {

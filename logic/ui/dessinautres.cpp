@@ -30,7 +30,7 @@ void Dessin::Edition(int index) {
 // view, attribute lines, straight sets, redisplay.
 void Dessin::Options(int index) {
   options.M4_Click(index);
-  if (index == 13) {
+  if (index == kOptionsReafficher) {
     // "Réa&fficher": the corner square and the scroll bars repaint.
     for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
                        static_cast<QWidget *>(barreV)}) {
@@ -43,12 +43,12 @@ void Dessin::Options(int index) {
 // "&Présentation" and the right-button menus: colours and fonts of
 // ObjetCourant (0: the template).
 void Dessin::Mr_Click(int index) {
-  Presentation(1, index);
+  Presentation(PresentationRecords, index);
   rafraichit();
 }
 
 void Dessin::Ms_Click(int index) {
-  Presentation(2, index);
+  Presentation(PresentationSets, index);
   rafraichit();
 }
 

@@ -60,7 +60,7 @@ bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
 // The strip shown or hidden; the vertical bar and the canvas frame move
 // below it or up into its place.
 void Dessin::BasculeBarreIcones() {
-  ElementMenu &barre = etat.M4[15];
+  ElementMenu &barre = etat.M4[kOptionsBarreIcones];
   barre.Checked = !barre.Checked;
   smart->setVisible(barre.Checked);
   Form_Resize();

@@ -16,13 +16,22 @@ namespace zo::logique {
 namespace {
 
 // Shortcuts and check marks of the items, by menu and index.
-const FormeItem kFormeM2[] = {{0, "Ctrl+X", false}, {1, "Ctrl+C", false}, {2, "Ctrl+V", false}, {4, "Del", false}};
-const FormeItem kFormem3[] = {{0, "Ctrl+R", true}, {1, "Ctrl+S", true}, {3, "Ctrl+M", false}, {5, "Ctrl+G", false}};
-const FormeItem kFormeM4[] = {{0, "Ctrl+Z", false}, {1, "Ctrl+A", false}, {3, "Ctrl+T", false}, {7, "Ctrl+O", true},
-                              {9, "Ctrl+P", true},  {10, "Ctrl+D", true}, {11, "Ctrl+L", false}, {13, "Ctrl+F", false},
-                              {15, "Ctrl+B", true}};
-const FormeItem kFormeM45[] = {{0, "", true}, {2, "", true}};
-const FormeItem kFormeMT[] = {{1, "", true}, {2, "", true}, {3, "", true}, {4, "", true}};
+const FormeItem kFormeM2[] = {{kEditerCouper, "Ctrl+X", false},
+                              {kEditerCopier, "Ctrl+C", false},
+                              {kEditerColler, "Ctrl+V", false},
+                              {kEditerEffacer, "Del", false}};
+const FormeItem kFormem3[] = {{kDictionnaireRecords, "Ctrl+R", true},
+                              {kDictionnaireSets, "Ctrl+S", true},
+                              {kDictionnaireMaquettage, "Ctrl+M", false},
+                              {kDictionnairePrototype, "Ctrl+G", false}};
+const FormeItem kFormeM4[] = {{kOptionsZoomAvant, "Ctrl+Z", false},       {kOptionsZoomArriere, "Ctrl+A", false},
+                              {kOptionsVuePanoramique, "Ctrl+T", false},  {kOptionsOutils, "Ctrl+O", true},
+                              {kOptionsAfficheAttributs, "Ctrl+P", true}, {kOptionsLiensTendus, "Ctrl+D", true},
+                              {kOptionsTendreLiens, "Ctrl+L", false},     {kOptionsReafficher, "Ctrl+F", false},
+                              {kOptionsBarreIcones, "Ctrl+B", true}};
+const FormeItem kFormeM45[] = {{kModeleCodasyl, "", true}, {kModeleRelationnel, "", true}};
+const FormeItem kFormeMT[] = {
+    {kMenuPointeur, "", true}, {kMenuLasso, "", true}, {kMenuRecord, "", true}, {kMenuSet, "", true}};
 
 }  // namespace
 
@@ -35,23 +44,24 @@ void Dessin::creeMenus() {
   menuDictionnaire = barre->addMenu(QStringLiteral("&Dictionnaire"));
   am3 = remplitMenu(menuDictionnaire, etat.m3, 0, kFormem3, [this](int i) { m3_Click(i); });
   menuOptions = barre->addMenu(QStringLiteral("&Options"));
-  // Item 5 "&Modèle..." is the submenu of the wording switch.
+  // The item "&Modèle..." is the submenu of the wording switch.
   const std::span<const ElementMenu> m4(etat.M4);
-  aM4 = remplitMenu(menuOptions, m4.first(5), 0, kFormeM4, [this](int i) { M4_Click(i); });
-  menuModele = menuOptions->addMenu(etat.M4[5].Caption);
+  aM4 = remplitMenu(menuOptions, m4.first(kOptionsModele), 0, kFormeM4, [this](int i) { M4_Click(i); });
+  menuModele = menuOptions->addMenu(etat.M4[kOptionsModele].Caption);
   aM45 = remplitMenu(menuModele, etat.M45, 0, kFormeM45, [this](int i) { M45_Click(i); });
-  const std::vector<QAction *> suite = remplitMenu(menuOptions, m4, 6, kFormeM4, [this](int i) { M4_Click(i); });
+  const std::vector<QAction *> suite =
+      remplitMenu(menuOptions, m4, kOptionsModele + 1, kFormeM4, [this](int i) { M4_Click(i); });
   aM4.resize(suite.size());
-  aM4[5] = menuModele->menuAction();
-  for (size_t i = 6; i < suite.size(); ++i) aM4[i] = suite[i];
+  aM4[kOptionsModele] = menuModele->menuAction();
+  for (size_t i = kOptionsModele + 1; i < suite.size(); ++i) aM4[i] = suite[i];
   menuPresentation = barre->addMenu(QStringLiteral("&Présentation"));
   aObj.assign(etat.obj.size(), nullptr);
-  for (int k = 1; k <= 2; ++k) {
+  for (int k = kRecord; k <= kSet; ++k) {
     sousMenusPresentation[k] = menuPresentation->addMenu(etat.obj[k].Caption);
     aObj[k] = sousMenusPresentation[k]->menuAction();
   }
-  aMr = remplitMenu(sousMenusPresentation[1], etat.Mr, 1, {}, [this](int i) { Mr_Click(i); });
-  aMs = remplitMenu(sousMenusPresentation[2], etat.Ms, 1, {}, [this](int i) { Ms_Click(i); });
+  aMr = remplitMenu(sousMenusPresentation[kRecord], etat.Mr, 1, {}, [this](int i) { Mr_Click(i); });
+  aMs = remplitMenu(sousMenusPresentation[kSet], etat.Ms, 1, {}, [this](int i) { Ms_Click(i); });
   menuOutils = barre->addMenu(QStringLiteral("Ou&tils"));
   aMT = remplitMenu(menuOutils, etat.MT, 1, kFormeMT, [this](int i) { MT_Click(i); });
   menuAide = barre->addMenu(QStringLiteral("&?"));
@@ -102,18 +112,18 @@ void Dessin::rafraichit() {
 // "&Dictionnaire": the lists of records and sets, and two program starts.
 void Dessin::m3_Click(int index) {
   switch (index) {
-    case 0:
-    case 1:
+    case kDictionnaireRecords:
+    case kDictionnaireSets:
       canevas.termineLasso();
       canevas.annuleSetEnCours();
       rafraichit();
-      if (index == 0)
+      if (index == kDictionnaireRecords)
         ListeRecords();
       else
         ListeSets();
       break;
-    case 3: LanceProgramme(Programme::Maquette); break;
-    case 5:
+    case kDictionnaireMaquettage: LanceProgramme(Programme::Maquette); break;
+    case kDictionnairePrototype:
       // ZoLogic ends once the prototype workbench has started.
       if (LanceProgramme(Programme::Prototype)) {
         close();
@@ -128,11 +138,11 @@ void Dessin::m3_Click(int index) {
 // "&Options": "&Outils" and "&Barre d'icônes" are served here, the other
 // items by their own slot.
 void Dessin::M4_Click(int index) {
-  if (index == 15) {
+  if (index == kOptionsBarreIcones) {
     BasculeBarreIcones();
     return;
   }
-  if (index == 7) {
+  if (index == kOptionsOutils) {
     canevas.termineLasso();
     canevas.annuleSetEnCours();
     modele.commandes.outils = !modele.commandes.outils;
@@ -145,7 +155,7 @@ void Dessin::M4_Click(int index) {
 // "&Modèle...": the Codasyl or relational wording.
 void Dessin::M45_Click(int index) {
   etat.M45_Click(index);
-  for (int k = 1; k <= 2; ++k) sousMenusPresentation[k]->setTitle(etat.obj[k].Caption);
+  for (int k = kRecord; k <= kSet; ++k) sousMenusPresentation[k]->setTitle(etat.obj[k].Caption);
   rafraichit();
 }
 
@@ -156,16 +166,16 @@ void Dessin::MT_Click(int index) {
 
 void Dessin::menuObjet(int objet) {
   rafraichit();
-  if (objet >= 1 && objet <= 2) sousMenusPresentation[objet]->popup(QCursor::pos());
+  if (objet >= kRecord && objet <= kSet) sousMenusPresentation[objet]->popup(QCursor::pos());
 }
 
 void Dessin::M5_Click(int index) {
   canevas.termineLasso();
   rafraichit();
   switch (index) {
-    case 0: Aide::montre(modele.ModeCodasyl, this); break;
-    case 1: lanceCommande(QStringLiteral("winhelp.exe"), {etat.FichierAide}); break;
-    case 3: Apropos::montre(this); break;
+    case kAideOutils: Aide::montre(modele.ModeCodasyl, this); break;
+    case kAideZoCase: lanceCommande(QStringLiteral("winhelp.exe"), {etat.FichierAide}); break;
+    case kAideAPropos: Apropos::montre(this); break;
     default: break;
   }
   rafraichit();

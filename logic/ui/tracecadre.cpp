@@ -58,7 +58,7 @@ TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF
 
   // Boxes and labels in their stacking order.
   for (const CanevasMLD::Place &o : canevas.pile()) {
-    if (o.type == 1) {
+    if (o.type == kRecord) {
       if (m.record[o.index].Visible) el << controle(ElementTrace::Boite, o.index, m.record[o.index]);
     } else if (m.sets[o.index].Visible) {
       el << controle(ElementTrace::Etiquette, o.index, m.sets[o.index]);

@@ -1,41 +1,46 @@
 #include "cibles.h"
 
+#include "litteral.h"
 #include "texte.h"
 
 namespace zo::physiq {
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
-
 QList<OptionCoche> tablesIndexSuppressions() {
-  return {{1, t("Générer les tables"), true}, {2, t("Générer les index"), true}, {3, t("Générer les suppressions"), false}};
+  return {{1, utf8("Générer les tables"), true},
+          {2, utf8("Générer les index"), true},
+          {3, utf8("Générer les suppressions"), false}};
 }
 
 QList<OptionCoche> baseTablesIndexSuppressions() {
-  return {{1, t("Création de la base"), true},
-          {2, t("Générer les tables"), true},
-          {3, t("Générer les index"), true},
-          {4, t("Générer les suppressions"), false}};
+  return {{1, utf8("Création de la base"), true},
+          {2, utf8("Générer les tables"), true},
+          {3, utf8("Générer les index"), true},
+          {4, utf8("Générer les suppressions"), false}};
 }
 
 QList<DescriptionCible> construitCibles() {
   QList<DescriptionCible> c;
-  c.append({t("Image"), t("Img"), t("src"), {}, false, {}, {}});
-  c.append({t("Oracle"), t("Ora"), t("sql"), tablesIndexSuppressions(), false, {}, {}});
+  c.append({utf8("Image"), utf8("Img"), utf8("src"), {}, false, {}, {}});
+  c.append({utf8("Oracle"), utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}});
   QList<OptionCoche> hp = tablesIndexSuppressions();
-  hp.append({4, t("Générer l'environnement"), false});
-  hp.append({5, t("Générer le DBEFILE"), false});
-  c.append({t("HpSql"), t("HP"), t("sql"), hp, false, {}, {}});
-  c.append({t("Paradox"), t("Pdx"), t("sc"), {{3, t("Transformer les '_'"), false}}, true, {}, {}});
-  c.append({t("dBase4"), t("dB4"), t("prs"), baseTablesIndexSuppressions(), false, {}, {}});
-  c.append({t("SuperNOVA"), t("SN"), t("lgc"), {}, false,
-            {t("C-ISAM"), t("Oracle"), t("Ingres"), t("HpSql"), t("Informix"), t("Sybase"), t("Ascii"), t("Teradata"),
-             t("Memoire"), t("Cobol")},
-            t("Ascii")});
-  c.append({t("PowerHouse"), t("PH"), t("ph"), {}, false, {t("Image"), t("RMS")}, t("Image")});
-  c.append({t("Informix"), t("Infx"), t("sql"), baseTablesIndexSuppressions(), false, {}, {}});
-  c.append({t("MySql"), t("Mysql"), t("sql"), baseTablesIndexSuppressions(), false, {}, {}});
+  hp.append({4, utf8("Générer l'environnement"), false});
+  hp.append({5, utf8("Générer le DBEFILE"), false});
+  c.append({utf8("HpSql"), utf8("HP"), utf8("sql"), hp, false, {}, {}});
+  c.append({utf8("Paradox"), utf8("Pdx"), utf8("sc"), {{3, utf8("Transformer les '_'"), false}}, true, {}, {}});
+  c.append({utf8("dBase4"), utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}});
+  c.append({utf8("SuperNOVA"),
+            utf8("SN"),
+            utf8("lgc"),
+            {},
+            false,
+            {utf8("C-ISAM"), utf8("Oracle"), utf8("Ingres"), utf8("HpSql"), utf8("Informix"), utf8("Sybase"),
+             utf8("Ascii"), utf8("Teradata"), utf8("Memoire"), utf8("Cobol")},
+            utf8("Ascii")});
+  c.append({utf8("PowerHouse"), utf8("PH"), utf8("ph"), {}, false, {utf8("Image"), utf8("RMS")}, utf8("Image")});
+  c.append({utf8("Informix"), utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}});
+  c.append({utf8("MySql"), utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}});
   return c;
 }
 

@@ -8,6 +8,7 @@
 #include "cibles.h"
 #include "fichiers.h"
 #include "listetriee.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "preferencesphysique.h"
 #include "texte.h"
@@ -22,8 +23,6 @@ const QString kErreur = QStringLiteral("Erreur !");
 // Places of the option boxes in the frame, in twips.
 constexpr int kGaucheCoche = 240, kLargeurCoche = 2700;
 constexpr std::array<int, 6> kHautCoche = {0, 660, 990, 1320, 1650, 1980};
-
-QString texte(const char *s) { return QString::fromUtf8(s); }
 
 bool fichierLisible(const QString &chemin) {
   if (!QFileInfo(chemin).isFile()) return false;
@@ -105,7 +104,6 @@ ModeleGenere::ModeleGenere() {
   for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
 }
 
-
 void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier) {
   Repertoire = dossier;
   QString cible = cibleSGBD;
@@ -156,8 +154,8 @@ void ModeleGenere::OptionsCible() {
       c.visible = true;
     }
     if (d->varianteParadox) {
-      Option1 = {texte("Version DOS"), true, true, 300, 990, 2300};
-      Option2 = {texte("Version Windows"), true, false, 300, 1730, 2300};
+      Option1 = {utf8("Version DOS"), true, true, 300, 990, 2300};
+      Option2 = {utf8("Version Windows"), true, false, 300, 1730, 2300};
       Coche[3].left = 500;
       Coche[3].width = 2100;
     }
@@ -178,7 +176,7 @@ void ModeleGenere::OptionsCible() {
 void ModeleGenere::ForceExtensionSchema() {
   const NomForce f = forceExtension(fichier, ExtensionSchema);
   if (f.incorrect) {
-    MsgBox(texte("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
@@ -263,18 +261,18 @@ void ModeleGenere::GenereSchema() {
   // A name that begins with "." or a path that ends with a folder.
   const QString nomSeul = nomSansDossier(fichier);
   if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
-    MsgBox(texte("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
   const QString cible = Trim(sgbd);
   if (!descriptionCible(cible)) {
-    MsgBox(texte("Choix de SGBD incorrect !"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Choix de SGBD incorrect !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::sgbd;
     return;
   }
   if (!ecrivainPour(cible)) {
-    MsgBox(texte("Générateur non disponible pour la cible ") + cible, vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Générateur non disponible pour la cible ") + cible, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::sgbd;
     return;
   }
@@ -286,14 +284,14 @@ void ModeleGenere::GenereSchema() {
   const QList<FicheMLD> fiches = litFichesMLD(cheminModele(), &lu);
   if (!lu) {
     SourisNormale();
-    MsgBox(texte("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
 
   if (fichierLisible(CheminScript) &&
-      MsgBox(CheminScript + texte(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             texte("Contrôle fichier")) == vbNo) {
+      MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             utf8("Contrôle fichier")) == vbNo) {
     focus = Controle::fichier;
     return;
   }
@@ -306,10 +304,10 @@ void ModeleGenere::GenereSchema() {
   const ResultatSchema r = produit(cible, fiches, options(), NomBaseSchema, [this] { AnimeProgression(); });
   QString echec;
   if (r.etat == ResultatSchema::EchecEcrivain) {
-    echec = texte("Erreur durant la génération du script ") + CheminScript;
+    echec = utf8("Erreur durant la génération du script ") + CheminScript;
     if (!r.raison.isEmpty()) echec += QLatin1Char('\n') + r.raison;
   } else if (!ecritFichierSur(CheminScript, r.octets)) {
-    echec = texte("Impossible d'écrire le script ") + CheminScript;
+    echec = utf8("Impossible d'écrire le script ") + CheminScript;
   }
   infoVisible = false;
   picVisible = false;
@@ -321,8 +319,8 @@ void ModeleGenere::GenereSchema() {
     focus = Controle::fichier;
     return;
   }
-  if (MsgBox(CheminScript + texte(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             texte("Génération script")) == vbYes)
+  if (MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             utf8("Génération script")) == vbYes)
     VisualiseScript();
   else
     ferme = true;

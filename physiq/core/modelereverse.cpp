@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fichiers.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "reverselecteurs.h"
 
@@ -18,8 +19,6 @@ const QString kMotifModeles = QStringLiteral("*.txt");
 // Places of the option boxes in the frame, in twips.
 constexpr int kGaucheCoche = 240, kLargeurCoche = 3000;
 constexpr int kHautCoche1 = 1200, kHautCoche2 = 780, kHautCoche3 = 1650;
-
-QString texte(const char *s) { return QString::fromUtf8(s); }
 
 bool fichierLisible(const QString &chemin) {
   if (!QFileInfo(chemin).isFile()) return false;
@@ -44,7 +43,7 @@ NomSortie nomSortieReverse(const QString &saisi) {
 
 ModeleReverse::ModeleReverse() {
   listeSgbd = famillesReverse();
-  Etiquette5 = texte("&Schémas :");
+  Etiquette5 = utf8("&Schémas :");
 }
 
 void ModeleReverse::Charge(const QString &cibleSGBD, const QString &dossier) {
@@ -61,21 +60,21 @@ void ModeleReverse::OptionsReverse() {
   Option1.visible = false;
   Option2.visible = false;
 
-  const QString preciser = texte("Préciser clés primaires");
-  const QString semantique = texte("Analyse sémantique");
+  const QString preciser = utf8("Préciser clés primaires");
+  const QString semantique = utf8("Analyse sémantique");
   if (sgbd == QLatin1String("Image")) {
     Coche2 = {preciser, true, true, Coche2.left, Coche2.top, Coche2.width};
     Coche1.caption = semantique;
     Coche1.visible = true;
-    Coche3.caption = texte("Reprendre tous les items");
+    Coche3.caption = utf8("Reprendre tous les items");
     Coche3.visible = true;
     Coche3.valeur = true;
   } else if (sgbd == QLatin1String("Oracle")) {
     Coche2.caption = preciser;
     Coche2.visible = true;
   } else if (sgbd == QLatin1String("Paradox")) {
-    Option1 = {texte("Version DOS"), true, true, 300, 890, 2300};
-    Option2 = {texte("Version Windows"), true, false, 300, 1630, 2300};
+    Option1 = {utf8("Version DOS"), true, true, 300, 890, 2300};
+    Option2 = {utf8("Version Windows"), true, false, 300, 1630, 2300};
     Coche1.caption = semantique;
     Coche1.left = 500;
     Coche1.visible = true;
@@ -114,7 +113,7 @@ void ModeleReverse::Option2_Click() {
 }
 
 void ModeleReverse::montreSchemas() {
-  Etiquette5 = texte("&Schémas :");
+  Etiquette5 = utf8("&Schémas :");
   motifListeFic = kMotifSchemas;
 }
 
@@ -124,7 +123,7 @@ void ModeleReverse::Fichier_GotFocus() {
 }
 
 void ModeleReverse::MLD_GotFocus() {
-  Etiquette5 = texte("&Modèles :");
+  Etiquette5 = utf8("&Modèles :");
   motifListeFic = kMotifModeles;
   focus = Controle::MLD;
 }
@@ -163,7 +162,8 @@ void ModeleReverse::refuse(const QString &t, const QString &titre, Controle cont
 void ModeleReverse::ReverseSchema() {
   issue = Issue::Aucune;
   const LecteurReverse *lecteur = estFamilleReverse(sgbd) ? lecteurReverse(sgbd, options().Option1) : nullptr;
-  if (!lecteur) return refuse(texte("Non disponible dans cette version !"), QStringLiteral("Zo Case Physique"), Controle::sgbd);
+  if (!lecteur)
+    return refuse(utf8("Non disponible dans cette version !"), QStringLiteral("Zo Case Physique"), Controle::sgbd);
   if (Trim(Fichier).isEmpty()) {
     focus = Controle::Fichier;
     return;
@@ -173,23 +173,23 @@ void ModeleReverse::ReverseSchema() {
     return;
   }
   const NomSortie nom = nomSortieReverse(MLD);
-  if (nom.incorrect) return refuse(texte("Nom de modèle incorrect"), kErreur, Controle::MLD);
+  if (nom.incorrect) return refuse(utf8("Nom de modèle incorrect"), kErreur, Controle::MLD);
   MLD = nom.nom;
 
   // The source is read before the old output is put in question.
   QByteArray source;
   if (!litFichier(chemin(Fichier), source))
-    return refuse(texte("Schéma source inexistant !"), kErreur, Controle::Fichier);
+    return refuse(utf8("Schéma source inexistant !"), kErreur, Controle::Fichier);
   const QString sortie = trouveFichier(chemin(MLD));
   if (fichierLisible(sortie) &&
-      MsgBox(MLD + texte(" existe déjà\rVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             texte("Contrôle fichier")) != vbYes) {
+      MsgBox(MLD + utf8(" existe déjà\rVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             utf8("Contrôle fichier")) != vbYes) {
     focus = Controle::MLD;
     return;
   }
 
   SourisSablier();
-  info = texte("Analyse schéma en cours...");
+  info = utf8("Analyse schéma en cours...");
   infoVisible = true;
   if (rafraichit) rafraichit();
   const ResultatReverse r = produitReverse(*lecteur, source, options(), {
@@ -225,8 +225,8 @@ void ModeleReverse::ReverseSchema() {
   cheminSortie = sortie;
   issue = Issue::Genere;
   SourisNormale();
-  if (MsgBox(MLD + texte(" est généré.\rVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             texte("Génération script")) == vbYes)
+  if (MsgBox(MLD + utf8(" est généré.\rVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             utf8("Génération script")) == vbYes)
     lanceCommande(QStringLiteral("notepad.exe"), {sortie});
   else
     ferme = true;

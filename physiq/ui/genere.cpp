@@ -11,34 +11,29 @@
 #include "cheminsmodele.h"
 #include "controles.h"
 #include "images.h"
+#include "litteral.h"
 #include "twips.h"
 
 namespace zo::physiq {
 
-namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
-
-}  // namespace
-
-QString Genere::caption() { return t("Zo Case Génération Scripts"); }
+QString Genere::caption() { return utf8("Zo Case Génération Scripts"); }
 
 Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Genere"));
   setWindowTitle(caption());
   setFixedSize(pixels(QSize(9000, 4800)));
 
-  Etiquette2 = etiquette(this, "Etiquette2", t("Modèle Logique :"), {120, 150, 1500, 255});
+  Etiquette2 = etiquette(this, "Etiquette2", utf8("Modèle Logique :"), {120, 150, 1500, 255});
   MLD = new QLineEdit(this);
   MLD->setObjectName(QStringLiteral("MLD"));
   MLD->setGeometry(pixels(QRect(1700, 120, 7150, 315)));
   etimld = panneau(this, "etimld", QString(), {1700, 120, 7150, 315}, true);
   etimld->hide();
-  Etiquette3 = etiquette(this, "Etiquette3", t("Schéma généré :"), {120, 550, 1500, 255});
+  Etiquette3 = etiquette(this, "Etiquette3", utf8("Schéma généré :"), {120, 550, 1500, 255});
   fichier = new QLineEdit(this);
   fichier->setObjectName(QStringLiteral("fichier"));
   fichier->setGeometry(pixels(QRect(1700, 520, 2600, 315)));
-  Etiquette4 = etiquette(this, "Etiquette4", t("&Répertoire:"), {120, 950, 1500, 255});
+  Etiquette4 = etiquette(this, "Etiquette4", utf8("&Répertoire:"), {120, 950, 1500, 255});
   Repertoire = panneau(this, "Repertoire", QString(), {1700, 920, 7150, 300}, true);
 
   Etiquette5 = etiquette(this, "Etiquette5", QString(), {120, 1350, 2400, 255});
@@ -46,12 +41,12 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   ListeFic->setObjectName(QStringLiteral("ListeFic"));
   ListeFic->setGeometry(pixels(QRect(120, 1600, 2500, 2300)));
   Etiquette5->setBuddy(ListeFic);
-  Etiquette6 = etiquette(this, "Etiquette6", t("&Ré&pertoires:"), {2760, 1350, 2300, 255});
+  Etiquette6 = etiquette(this, "Etiquette6", utf8("&Ré&pertoires:"), {2760, 1350, 2300, 255});
   ListeRep = new QListWidget(this);
   ListeRep->setObjectName(QStringLiteral("ListeRep"));
   ListeRep->setGeometry(pixels(QRect(2760, 1600, 2300, 1600)));
   Etiquette6->setBuddy(ListeRep);
-  Etiquette7 = etiquette(this, "Etiquette7", t("&Unités:"), {2760, 3300, 2300, 255});
+  Etiquette7 = etiquette(this, "Etiquette7", utf8("&Unités:"), {2760, 3300, 2300, 255});
   Drive = new QComboBox(this);
   Drive->setObjectName(QStringLiteral("Drive"));
   Drive->setGeometry(pixels(QRect(2760, 3560, 2300, 315)));
@@ -69,7 +64,7 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   sgbd->setInsertPolicy(QComboBox::NoInsert);
   sgbd->setGeometry(pixels(QRect(1100, 300, 2300, 315)));
   sgbd->addItems(modele.listeSgbd);
-  EtiSN = etiquette(Cadre1, "EtiSN", t("Gestion de données :"), {240, 700, 2300, 255});
+  EtiSN = etiquette(Cadre1, "EtiSN", utf8("Gestion de données :"), {240, 700, 2300, 255});
   EtiSN->hide();
   sn = new QComboBox(Cadre1);
   sn->setObjectName(QStringLiteral("sn"));
@@ -100,7 +95,7 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   pic->setGeometry(pixels(QRect(5300, 4000, 480, 480)));
   pic->hide();
 
-  Cmd_Genere = new QPushButton(t("&Génère"), this);
+  Cmd_Genere = new QPushButton(utf8("&Génère"), this);
   Cmd_Genere->setObjectName(QStringLiteral("Cmd_Genere"));
   Cmd_Genere->setGeometry(pixels(QRect(5950, 4050, 1350, 420)));
   Cmd_Genere->setDefault(true);

@@ -11,6 +11,7 @@
 #include "apropos.h"
 #include "choix.h"
 #include "genere.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "reverse.h"
 #include "texte.h"
@@ -18,33 +19,29 @@
 
 namespace zo::physiq {
 
-namespace {
-QString t(const char *s) { return QString::fromUtf8(s); }
-}  // namespace
-
 Physiq::Physiq(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Physiq"));
   setWindowTitle(QStringLiteral("Zo Case Physique"));
   setCentralWidget(new QWidget(this));
 
   QMenuBar *barre = menuBar();
-  M1 = barre->addAction(t("&Rétro Analyse..."));
+  M1 = barre->addAction(utf8("&Rétro Analyse..."));
   M1->setObjectName(QStringLiteral("M1"));
-  M2 = barre->addAction(t("&Génération Scripts..."));
+  M2 = barre->addAction(utf8("&Génération Scripts..."));
   M2->setObjectName(QStringLiteral("M2"));
   M5 = barre->addMenu(QStringLiteral("&Options"));
   M5->setObjectName(QStringLiteral("M5"));
-  M51 = M5->addAction(t("Cible par &Défaut..."));
+  M51 = M5->addAction(utf8("Cible par &Défaut..."));
   M51->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  M52 = M5->addAction(t("Voir &script..."));
+  M52 = M5->addAction(utf8("Voir &script..."));
   M52->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   M5->addSeparator();
-  M53 = M5->addAction(t("&Barre d'icônes"));
+  M53 = M5->addAction(utf8("&Barre d'icônes"));
   M53->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   M53->setCheckable(true);
   M3 = barre->addMenu(QStringLiteral("&?"));
   M3->setObjectName(QStringLiteral("M3"));
-  M31 = M3->addAction(t("Aide &démarche..."));
+  M31 = M3->addAction(utf8("Aide &démarche..."));
   m33 = M3->addAction(QStringLiteral("&Aide Zo Case..."));
   m33->setVisible(false);
   M3->addSeparator();

@@ -8,13 +8,12 @@
 #include "cheminsmodele.h"
 #include "controles.h"
 #include "listesdossiers.h"
+#include "litteral.h"
 #include "twips.h"
 
 namespace zo::physiq {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 QCheckBox *coche(QWidget *parent, const char *nom) {
   auto *c = new QCheckBox(parent);
@@ -39,20 +38,20 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   setWindowTitle(caption());
   setFixedSize(pixels(QSize(9000, 4800)));
 
-  Etiquette3 = etiquette(this, "Etiquette3", t("Schéma de la base :"), {120, 150, 1600, 255});
+  Etiquette3 = etiquette(this, "Etiquette3", utf8("Schéma de la base :"), {120, 150, 1600, 255});
   Fichier = cree<QLineEdit>(this, "Fichier", {1800, 120, 7050, 315});
-  Etiquette2 = etiquette(this, "Etiquette2", t("Fichier généré :"), {120, 550, 1600, 255});
+  Etiquette2 = etiquette(this, "Etiquette2", utf8("Fichier généré :"), {120, 550, 1600, 255});
   MLD = cree<QLineEdit>(this, "MLD", {1800, 520, 2600, 315});
-  Etiquette4 = etiquette(this, "Etiquette4", t("&Répertoire:"), {120, 950, 1600, 255});
+  Etiquette4 = etiquette(this, "Etiquette4", utf8("&Répertoire:"), {120, 950, 1600, 255});
   Repertoire = panneau(this, "Repertoire", QString(), {1800, 920, 7050, 300}, true);
 
   Etiquette5 = etiquette(this, "Etiquette5", QString(), {120, 1350, 2400, 255});
   ListeFic = cree<QListWidget>(this, "ListeFic", {120, 1600, 2500, 2300});
   Etiquette5->setBuddy(ListeFic);
-  Etiquette6 = etiquette(this, "Etiquette6", t("&Ré&pertoires:"), {2760, 1350, 2300, 255});
+  Etiquette6 = etiquette(this, "Etiquette6", utf8("&Ré&pertoires:"), {2760, 1350, 2300, 255});
   ListeRep = cree<QListWidget>(this, "ListeRep", {2760, 1600, 2300, 1600});
   Etiquette6->setBuddy(ListeRep);
-  Etiquette7 = etiquette(this, "Etiquette7", t("&Unités:"), {2760, 3300, 2300, 255});
+  Etiquette7 = etiquette(this, "Etiquette7", utf8("&Unités:"), {2760, 3300, 2300, 255});
   Drive = cree<QComboBox>(this, "Drive", {2760, 3560, 2300, 315});
   remplitUnites(Drive);
   Etiquette7->setBuddy(Drive);

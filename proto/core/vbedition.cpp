@@ -8,6 +8,8 @@
 #include "vbchamps.h"
 #include "vbrequete.h"
 
+using namespace Qt::StringLiterals;
+
 namespace zo::proto {
 
 namespace {
@@ -19,7 +21,8 @@ const QString kFont3D = QStringLiteral("1   'Raided w/light shading");
 // (the line end the safe write adds).
 QString ligneFrx() {
   QString l;
-  for (const unsigned char o : {0xCE, 0xFA, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x09}) l += QChar(o);
+  for (const unsigned char o : {0xCE, 0xFA, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x09})
+    l += QLatin1Char(static_cast<char>(o));
   return l + QStringLiteral("Reference");
 }
 
@@ -220,46 +223,53 @@ struct Ecran : LignesForme {
     const QString F = e.nom;
     QStringList c{kBanniere, QString(), QStringLiteral("Dim frml$"), QStringLiteral("Dim etat$"), QString()};
     auto routine = [&c](const QStringList &l) { c << l << QStringLiteral("End Sub") << QString(); };
-    routine({"Sub Charge_Box () ", "    Reference.Refresh", "    Do Until Reference.Recordset.EOF",
-             "        texte1.additem trim$(Reference.Recordset(0))", "        texte2.additem trim$(Reference.Recordset(0))",
-             "        Reference.Recordset.MoveNext", "    Loop"});
-    routine({"Sub Commande1_Click ()", "Rem ***** Aperçu avant impression *****", "    report.WindowTop = 38",
-             "    report.WindowLeft = 0", "    report.WindowHeight = 443", "    report.WindowWidth = 641",
-             "    report.Destination = 0", "    Edition"});
-    routine({"Sub Commande2_Click ()", "Rem ***** Impression directe *****", "    report.Destination = 1", "    Edition"});
-    routine({"Sub Commande3_Click ()", "    dial.Flags = &H40", "    dial.Action = 5"});
-    routine({"Sub Commande4_Click ()", "    Unload " + F});
-    QStringList ed{"Sub Edition ()"};
+    routine({u"Sub Charge_Box () "_s, u"    Reference.Refresh"_s, u"    Do Until Reference.Recordset.EOF"_s,
+             u"        texte1.additem trim$(Reference.Recordset(0))"_s,
+             u"        texte2.additem trim$(Reference.Recordset(0))"_s, u"        Reference.Recordset.MoveNext"_s,
+             u"    Loop"_s});
+    routine({u"Sub Commande1_Click ()"_s, u"Rem ***** Aperçu avant impression *****"_s, u"    report.WindowTop = 38"_s,
+             u"    report.WindowLeft = 0"_s, u"    report.WindowHeight = 443"_s, u"    report.WindowWidth = 641"_s,
+             u"    report.Destination = 0"_s, u"    Edition"_s});
+    routine({u"Sub Commande2_Click ()"_s, u"Rem ***** Impression directe *****"_s, u"    report.Destination = 1"_s,
+             u"    Edition"_s});
+    routine({u"Sub Commande3_Click ()"_s, u"    dial.Flags = &H40"_s, u"    dial.Action = 5"_s});
+    routine({u"Sub Commande4_Click ()"_s, u"    Unload "_s + F});
+    QStringList ed{u"Sub Edition ()"_s};
     if (vb4)
-      ed << "    FlagRpt = True" << "    On Error GoTo PasDeRpt" << "    Open etat$ for input as #1" << "SuiteRpt:"
-         << "    Close #1";
-    ed << "    If Len(Trim$(texte1)) = 0 Then" << "        frml$ = \"\"" << "    Else" << formule(A) << "    End If";
-    ed << "    On Error GoTo RepErr" << "    report.WindowTitle = " + F + ".Caption"
-       << "    report.SelectionFormula = frml$" << "    rem report.Connect = Connect$"
-       << "    rem report.DataFiles(0) = DBName$" << "    report.ReportFileName = etat$";
+      ed << u"    FlagRpt = True"_s << u"    On Error GoTo PasDeRpt"_s << u"    Open etat$ for input as #1"_s
+         << u"SuiteRpt:"_s << u"    Close #1"_s;
+    ed << u"    If Len(Trim$(texte1)) = 0 Then"_s << u"        frml$ = \"\""_s << u"    Else"_s << formule(A)
+       << u"    End If"_s;
+    ed << u"    On Error GoTo RepErr"_s << u"    report.WindowTitle = "_s + F + u".Caption"_s
+       << u"    report.SelectionFormula = frml$"_s << u"    rem report.Connect = Connect$"_s
+       << u"    rem report.DataFiles(0) = DBName$"_s << u"    report.ReportFileName = etat$"_s;
     if (vb4)
-      ed << "    If FlagRpt then" << "        report.ReportSource = 0" << "    Else" << "        report.ReportSource = 3"
-         << "    End If";
-    ed << "    report.Action = 1" << "FinRep:" << "    Exit Sub" << "RepErr:" << "    MsgBox Error$, 16"
-       << "    Resume FinRep";
-    if (vb4) ed << "PasDeRpt:" << "    FlagRpt = False" << "    Resume SuiteRpt";
+      ed << u"    If FlagRpt then"_s << u"        report.ReportSource = 0"_s << u"    Else"_s
+         << u"        report.ReportSource = 3"_s << u"    End If"_s;
+    ed << u"    report.Action = 1"_s << u"FinRep:"_s << u"    Exit Sub"_s << u"RepErr:"_s << u"    MsgBox Error$, 16"_s
+       << u"    Resume FinRep"_s;
+    if (vb4) ed << u"PasDeRpt:"_s << u"    FlagRpt = False"_s << u"    Resume SuiteRpt"_s;
     routine(ed);
     const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
-    routine({"Sub Form_Activate ()", "    FName$ = " + entreGuillemets(ctx.NomProjet() + QStringLiteral(".ini")),
-             "Rem ********** Recherche paramêtre " + majuscules(e.table) + " **********",
-             "    SName$ = \"Editions\"", "    KName$ = " + entreGuillemets(titre), "    Ret$ = String$(255, 0)",
-             "    Success = GetPrivateProfileString(SName$, KName$, \"\", Ret$, Len(Ret$), FName$)",
-             "    dep% = InStr(1, Ret$, Chr$(0))", "    etat$ = Mid$(Ret$, 1, dep% - 1)"});
-    routine({"Sub Form_Load ()", "    Sablier", "    " + F + ".Top = 1125", "    " + F + ".Left = 1740",
-             "    " + F + ".Height = 3135", "    " + F + ".Width = 6570", "    Texte1.text = Param",
-             "    Reference.DatabaseName = DbName$", "    Reference.Connect = Connect$", "    Charge_Box", "    Fleche"});
-    routine({"Sub Texte1_Change ()", "    texte1.Text = UCase$(Trim$(texte1.Text))",
-             "    texte1.SelStart = Len(Trim$(texte1.Text))", "    texte2.Text = texte1.Text"});
-    routine({"Sub Texte1_Click ()", "    texte2.Text = texte1.Text"});
-    routine({"Sub Texte1_GotFocus ()", "   texte1.SelStart = 0", "   texte1.SelLength = Len(Trim$(texte1.Text))"});
-    routine({"Sub Texte2_Change ()", "    texte2.Text = UCase$(Trim$(texte2.Text))",
-             "    texte2.SelStart = Len(Trim$(texte2.Text))"});
-    routine({"Sub texte2_GotFocus ()", "    texte2.SelStart = 0", "    texte2.SelLength = Len(Trim$(texte2.Text))"});
+    routine({u"Sub Form_Activate ()"_s, u"    FName$ = "_s + entreGuillemets(ctx.NomProjet() + QStringLiteral(".ini")),
+             u"Rem ********** Recherche paramêtre "_s + majuscules(e.table) + u" **********"_s,
+             u"    SName$ = \"Editions\""_s, u"    KName$ = "_s + entreGuillemets(titre),
+             u"    Ret$ = String$(255, 0)"_s,
+             u"    Success = GetPrivateProfileString(SName$, KName$, \"\", Ret$, Len(Ret$), FName$)"_s,
+             u"    dep% = InStr(1, Ret$, Chr$(0))"_s, u"    etat$ = Mid$(Ret$, 1, dep% - 1)"_s});
+    routine({u"Sub Form_Load ()"_s, u"    Sablier"_s, u"    "_s + F + u".Top = 1125"_s,
+             u"    "_s + F + u".Left = 1740"_s, u"    "_s + F + u".Height = 3135"_s, u"    "_s + F + u".Width = 6570"_s,
+             u"    Texte1.text = Param"_s, u"    Reference.DatabaseName = DbName$"_s,
+             u"    Reference.Connect = Connect$"_s, u"    Charge_Box"_s, u"    Fleche"_s});
+    routine({u"Sub Texte1_Change ()"_s, u"    texte1.Text = UCase$(Trim$(texte1.Text))"_s,
+             u"    texte1.SelStart = Len(Trim$(texte1.Text))"_s, u"    texte2.Text = texte1.Text"_s});
+    routine({u"Sub Texte1_Click ()"_s, u"    texte2.Text = texte1.Text"_s});
+    routine(
+        {u"Sub Texte1_GotFocus ()"_s, u"   texte1.SelStart = 0"_s, u"   texte1.SelLength = Len(Trim$(texte1.Text))"_s});
+    routine({u"Sub Texte2_Change ()"_s, u"    texte2.Text = UCase$(Trim$(texte2.Text))"_s,
+             u"    texte2.SelStart = Len(Trim$(texte2.Text))"_s});
+    routine({u"Sub texte2_GotFocus ()"_s, u"    texte2.SelStart = 0"_s,
+             u"    texte2.SelLength = Len(Trim$(texte2.Text))"_s});
     f.ajoute(c);
   }
 };

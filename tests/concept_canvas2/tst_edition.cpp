@@ -10,6 +10,8 @@
 #include "couleurs.h"
 #include "session.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::mcd;
 using namespace zo::mcd::test;
@@ -55,19 +57,19 @@ class TstEdition : public QObject {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("clash") << QStringList{"Client"} << 1 << 1 << "Client" << "Client1";
-    QTest::newRow("second paste") << QStringList{"Client"} << 1 << 2 << "Client" << "Client2";
-    QTest::newRow("clashes again further") << QStringList{"Client", "Client1"} << 2 << 1 << "Client" << "Client11";
-    QTest::newRow("earlier objects not compared again") << QStringList{"Client1", "Client"} << 2 << 1 << "Client"
+    QTest::newRow("clash") << QStringList{u"Client"_s} << 1 << 1 << "Client" << "Client1";
+    QTest::newRow("second paste") << QStringList{u"Client"_s} << 1 << 2 << "Client" << "Client2";
+    QTest::newRow("clashes again further") << QStringList{u"Client"_s, u"Client1"_s} << 2 << 1 << "Client" << "Client11";
+    QTest::newRow("earlier objects not compared again") << QStringList{u"Client1"_s, u"Client"_s} << 2 << 1 << "Client"
                                                         << "Client1";
-    QTest::newRow("deleted object") << QStringList{"<Client"} << 1 << 1 << "Client" << "Client";
-    QTest::newRow("case counts") << QStringList{"client"} << 1 << 1 << "Client" << "Client";
-    QTest::newRow("trailing blanks") << QStringList{"Client          "} << 1 << 3 << "Client     " << "Client3";
-    QTest::newRow("16 characters keep the clash") << QStringList{"ABCDEFGHIJKLMNOP"} << 1 << 1 << "ABCDEFGHIJKLMNOP"
+    QTest::newRow("deleted object") << QStringList{u"<Client"_s} << 1 << 1 << "Client" << "Client";
+    QTest::newRow("case counts") << QStringList{u"client"_s} << 1 << 1 << "Client" << "Client";
+    QTest::newRow("trailing blanks") << QStringList{u"Client          "_s} << 1 << 3 << "Client     " << "Client3";
+    QTest::newRow("16 characters keep the clash") << QStringList{u"ABCDEFGHIJKLMNOP"_s} << 1 << 1 << "ABCDEFGHIJKLMNOP"
                                                   << "ABCDEFGHIJKLMNOP";
-    QTest::newRow("15 characters cut") << QStringList{"ABCDEFGHIJKLMNO"} << 1 << 12 << "ABCDEFGHIJKLMNO"
+    QTest::newRow("15 characters cut") << QStringList{u"ABCDEFGHIJKLMNO"_s} << 1 << 12 << "ABCDEFGHIJKLMNO"
                                        << "ABCDEFGHIJKLMNO1";
-    QTest::newRow("created in the same paste") << QStringList{"Client"} << 0 << 1 << "Client" << "Client";
+    QTest::newRow("created in the same paste") << QStringList{u"Client"_s} << 0 << 1 << "Client" << "Client";
   }
   void renamingRule() {
     QFETCH(QStringList, existants);

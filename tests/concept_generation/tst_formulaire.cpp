@@ -32,7 +32,7 @@ class TstFormulaire : public QObject {
     // Into the sub-folder: its models are listed, a click names the file.
     const auto entrees = g.ListeRep->findItems(QStringLiteral("archives"), Qt::MatchExactly);
     QCOMPARE(entrees.size(), 1);
-    emit g.ListeRep->itemActivated(entrees.first());
+    Q_EMIT g.ListeRep->itemActivated(entrees.first());
     QCOMPARE(g.Repertoire->text(), QDir::toNativeSeparators(env.chemin(QStringLiteral("archives"))));
     QCOMPARE(g.ListeFic->count(), 1);
     g.ListeFic->setCurrentRow(0);

@@ -29,8 +29,8 @@ void compareMLD(const QByteArray &obtenu, const QByteArray &attendu) {
   qsizetype o = 0;
   while (o < std::min(obtenu.size(), attendu.size()) && obtenu[o] == attendu[o]) ++o;
   qWarning().noquote() << QStringLiteral("first difference in record %1 at offset %2").arg(o / kLongueurFicheMLD + 1).arg(o % kLongueurFicheMLD);
-  qWarning().noquote() << "obtenu:\n  " + a.join(QStringLiteral("\n  "));
-  qWarning().noquote() << "attendu:\n  " + b.join(QStringLiteral("\n  "));
+  qWarning().noquote() << QStringLiteral("obtenu:\n  ") + a.join(QStringLiteral("\n  "));
+  qWarning().noquote() << QStringLiteral("attendu:\n  ") + b.join(QStringLiteral("\n  "));
   QFAIL("the generated .mld differs from the expected one");
 }
 

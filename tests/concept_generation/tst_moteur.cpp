@@ -7,6 +7,8 @@
 #include "generationmld.h"
 #include "outils.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::test;
 
@@ -21,8 +23,8 @@ QString id(const QString &nom) { return entree(nom, QStringLiteral("Num "), 6, t
 
 void compare(const QStringList &obtenu, const QStringList &attendu) {
   if (obtenu != attendu) {
-    qWarning().noquote() << "obtenu:\n  " + obtenu.join(QStringLiteral("\n  "));
-    qWarning().noquote() << "attendu:\n  " + attendu.join(QStringLiteral("\n  "));
+    qWarning().noquote() << u"obtenu:\n  "_s + obtenu.join(QStringLiteral("\n  "));
+    qWarning().noquote() << u"attendu:\n  "_s + attendu.join(QStringLiteral("\n  "));
   }
   QCOMPARE(obtenu, attendu);
 }
@@ -84,20 +86,20 @@ class TstMoteur : public QObject {
     const auto cas = [&](const char *nom, const char *a, const char *b, const QString &lignes) {
       QTest::newRow(nom) << QString::fromLatin1(a) << QString::fromLatin1(b) << lignes.split(QLatin1Char(';'));
     };
-    cas("N 1", "0,N", "1,1", tables + pVersQ + "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|Q|NUM_P|Num|6|* ");
+    cas("N 1", "0,N", "1,1", tables + pVersQ + u"3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|Q|NUM_P|Num|6|* "_s);
     cas("N (1)", "1,N", "(1)", tables + pVersQ +
-        "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|* ;3|Q|NUM_P|Num|6|* ;4|Q|QID|NUM_P,NUM_Q|1");
-    cas("1 N", "0,1", "0,N", tables + qVersP + "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ");
+        u"3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|* ;3|Q|NUM_P|Num|6|* ;4|Q|QID|NUM_P,NUM_Q|1"_s);
+    cas("1 N", "0,1", "0,N", tables + qVersP + u"3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* "_s);
     cas("(1) N", "(1)", "0,N", tables + qVersP +
-        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+        u"3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1"_s);
     cas("1 (1)", "1,1", "(1)", tables + qVersP +
-        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+        u"3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1"_s);
     cas("(1) 1", "(1)", "0,1", tables + qVersP +
-        "3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1");
+        u"3|P|NUM_P|Num|6|* ;3|Q|NUM_Q|Num|6|**;3|P|NUM_Q|Num|6|* ;4|P|PID|NUM_Q,NUM_P|1"_s);
     // Equal maxima: a table of its own, with one set per link.
-    cas("1 1", "1,1", "0,1", tables + "1|R|1000,2000|;2|P>R|200,210|100,110|300,310|S1_P|P pointe sur R;"
-        "2|Q>R|400,410|100,110|500,510|S2_Q|Q pointe sur R;"
-        "3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|R|NUM_P|Num|6|* ;3|R|NUM_Q|Num|6|* ");
+    cas("1 1", "1,1", "0,1", tables + u"1|R|1000,2000|;2|P>R|200,210|100,110|300,310|S1_P|P pointe sur R;"
+        u"2|Q>R|400,410|100,110|500,510|S2_Q|Q pointe sur R;"
+        u"3|P|NUM_P|Num|6|**;3|Q|NUM_Q|Num|6|**;3|R|NUM_P|Num|6|* ;3|R|NUM_Q|Num|6|* "_s);
   }
   void referenceBinaire() {
     QFETCH(QString, premiere);

@@ -20,6 +20,8 @@
 #include "texte.h"
 #include "twips.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::mcd;
 using namespace zo::mcd::test;
@@ -215,9 +217,9 @@ class TstDessin : public QObject {
     QTest::addColumn<QString>("mld");
     QTest::addColumn<QString>("max");
     QTest::newRow("no keys") << QStringList() << false << false << QString() << QString();
-    QTest::newRow("all set") << QStringList({"Max=4", "Tendu=oui", "MLD=  /opt/zo/zologic  ", "Barre=Oui"}) << true
+    QTest::newRow("all set") << QStringList({u"Max=4"_s, u"Tendu=oui"_s, u"MLD=  /opt/zo/zologic  "_s, u"Barre=Oui"_s}) << true
                              << true << "/opt/zo/zologic" << "4";
-    QTest::newRow("other values") << QStringList({"Tendu=Non", "Barre=non"}) << false << false << QString()
+    QTest::newRow("other values") << QStringList({u"Tendu=Non"_s, u"Barre=non"_s}) << false << false << QString()
                                   << QString();
   }
   void settings() {
@@ -406,9 +408,9 @@ class TstDessin : public QObject {
     QTest::addColumn<QString>("dossier");    // under the test directory
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("relatif");       // run from the test directory
-    QTest::newRow("absolute path") << "modeles" << QStringList{"<dir>/modeles/Gestion.mcd"} << false;
-    QTest::newRow("relative path") << "path/to" << QStringList{"path/to/Gestion.mcd"} << true;
-    QTest::newRow("blank, two arguments") << "mes modeles" << QStringList{"<dir>/mes", "modeles/Gestion.mcd"} << false;
+    QTest::newRow("absolute path") << "modeles" << QStringList{u"<dir>/modeles/Gestion.mcd"_s} << false;
+    QTest::newRow("relative path") << "path/to" << QStringList{u"path/to/Gestion.mcd"_s} << true;
+    QTest::newRow("blank, two arguments") << "mes modeles" << QStringList{u"<dir>/mes"_s, u"modeles/Gestion.mcd"_s} << false;
   }
   void startedOnAModelDrawsIt() {
     QFETCH(QString, dossier);

@@ -122,7 +122,7 @@ int recordNomme(const ModeleMLD &m, const QString &nom) {
       const int avant = m.NbSets;
       // A press on each box, at its centre, as the set tool takes them.
       for (int i : {proprietaire, membre})
-        canevas.record_MouseDown(i, zo::logique::kBoutonGauche, m.record[i].Width / 2, m.record[i].Height / 2);
+        canevas.record_MouseDown(i, zo::kBoutonGauche, m.record[i].Width / 2, m.record[i].Height / 2);
       if (m.NbSets == avant) {
         err << "Ces deux records sont déjà reliés : aucun set créé.\n";
         return 1;

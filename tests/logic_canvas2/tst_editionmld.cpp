@@ -13,6 +13,8 @@
 #include "fichiers.h"
 #include "tamponcopie.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::logique;
 using namespace zo::logique::test;
@@ -180,14 +182,14 @@ class TstEditionMLD : public QObject {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QStringList>("existants");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("clash") << "Client" << QStringList{"Client"} << "Client1";
-    QTest::newRow("case counts") << "client" << QStringList{"Client"} << "client";
-    QTest::newRow("deleted record") << "Client" << QStringList{"<Client"} << "Client";
-    QTest::newRow("deleted set") << "XXX" << QStringList{"XXX"} << "XXX1";
-    QTest::newRow("16 characters keep their clash") << "ABCDEFGHIJKLMNOP" << QStringList{"ABCDEFGHIJKLMNOP"}
+    QTest::newRow("clash") << "Client" << QStringList{u"Client"_s} << "Client1";
+    QTest::newRow("case counts") << "client" << QStringList{u"Client"_s} << "client";
+    QTest::newRow("deleted record") << "Client" << QStringList{u"<Client"_s} << "Client";
+    QTest::newRow("deleted set") << "XXX" << QStringList{u"XXX"_s} << "XXX1";
+    QTest::newRow("16 characters keep their clash") << "ABCDEFGHIJKLMNOP" << QStringList{u"ABCDEFGHIJKLMNOP"_s}
                                                    << "ABCDEFGHIJKLMNOP";
-    QTest::newRow("goes on from the next") << "Client" << QStringList{"Client", "Client1"} << "Client11";
-    QTest::newRow("earlier ones not again") << "Client" << QStringList{"Client1", "Client"} << "Client1";
+    QTest::newRow("goes on from the next") << "Client" << QStringList{u"Client"_s, u"Client1"_s} << "Client11";
+    QTest::newRow("earlier ones not again") << "Client" << QStringList{u"Client1"_s, u"Client"_s} << "Client1";
   }
   void renamingRule() {
     QFETCH(QString, nom);

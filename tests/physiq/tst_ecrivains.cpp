@@ -20,6 +20,8 @@
 #include "profil.h"
 #include "texte.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::physiq;
 using namespace Qt::StringLiterals;
@@ -258,18 +260,18 @@ class TstEcrivains : public QObject {
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QStringList>("attendu");
     QTest::newRow("Image") << "Image" << "" << "^IX-"
-                           << QStringList{"IX-A            ,     X8; <<T: code/qte>>", "IX-B            ,     X0; <<t: ix-a>>"};
+                           << QStringList{u"IX-A            ,     X8; <<T: code/qte>>"_s, u"IX-B            ,     X0; <<t: ix-a>>"_s};
     const auto paradox = [](const char *nom) {
       return aLargeur(QStringLiteral("     \"%1\"").arg(QLatin1String(nom)), 40) + QStringLiteral("   :   \"A8*\",");
     };
     QTest::newRow("Paradox") << "Paradox" << "dos" << "\"IX_" << QStringList{paradox("IX_A"), paradox("IX_B")};
     QTest::newRow("SuperNOVA") << "SuperNOVA" << "Ascii" << "FIELD IX"
-                               << QStringList{"FIELD IX_A              string(8)", "FIELD IX_B              string(8)"};
+                               << QStringList{u"FIELD IX_A              string(8)"_s, u"FIELD IX_B              string(8)"_s};
     // PowerHouse looks parts up among the items, named by their first
     // record (CODE of 9 characters).
     QTest::newRow("PowerHouse") << "PowerHouse" << "Image" << "ELEMENT IX"
-                                << QStringList{"ELEMENT IX-A                X(12)                           &",
-                                               "ELEMENT IX-B                X(12)                           &"};
+                                << QStringList{u"ELEMENT IX-A                X(12)                           &"_s,
+                                               u"ELEMENT IX-B                X(12)                           &"_s};
   }
   void compoundKeyPartsAreFoundByName() {
     QFETCH(QString, cible);

@@ -16,6 +16,8 @@
 #include "reversesemantique.h"
 #include "texte.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::physiq;
 
@@ -388,23 +390,23 @@ class TstReverse : public QObject {
     const auto cle = [](const QString &item) { return aLargeur(QStringLiteral("LIGNES"), 16) + aLargeur(item, 16); };
     QTest::newRow("nothing asked: the first search item is primary")
         << "001" << "" << ""
-        << QStringList{att("NUM_CDE", "Long   ", "**"), att("LIBELLE", "Char30 ", "  "), att("ARTICLE", "Char8  ", "* "),
-                       att("QTE", "Num 6  ", "  "), att("PRIX", "Dbl    ", "  ")}
-        << QStringList{cle("NUM_CDE")} << QStringList{cle("ARTICLE")};
+        << QStringList{att(u"NUM_CDE"_s, u"Long   "_s, u"**"_s), att(u"LIBELLE"_s, u"Char30 "_s, u"  "_s), att(u"ARTICLE"_s, u"Char8  "_s, u"* "_s),
+                       att(u"QTE"_s, u"Num 6  "_s, u"  "_s), att(u"PRIX"_s, u"Dbl    "_s, u"  "_s)}
+        << QStringList{cle(u"NUM_CDE"_s)} << QStringList{cle(u"ARTICLE"_s)};
     QTest::newRow("search items only")
-        << "000" << "" << "" << QStringList{att("NUM_CDE", "Long   ", "**"), att("ARTICLE", "Char8  ", "* ")}
-        << QStringList{cle("NUM_CDE")} << QStringList{cle("ARTICLE")};
+        << u"000"_s << u""_s << u""_s << QStringList{att(u"NUM_CDE"_s, u"Long   "_s, u"**"_s), att(u"ARTICLE"_s, u"Char8  "_s, u"* "_s)}
+        << QStringList{cle(u"NUM_CDE"_s)} << QStringList{cle(u"ARTICLE"_s)};
     QTest::newRow("asked until Yes")
         << "011" << "NO" << ""
-        << QStringList{att("NUM_CDE", "Long   ", "* "), att("LIBELLE", "Char30 ", "  "), att("ARTICLE", "Char8  ", "**"),
-                       att("QTE", "Num 6  ", "  "), att("PRIX", "Dbl    ", "  ")}
-        << QStringList{cle("ARTICLE")} << QStringList{cle("NUM_CDE")};
+        << QStringList{att(u"NUM_CDE"_s, u"Long   "_s, u"* "_s), att(u"LIBELLE"_s, u"Char30 "_s, u"  "_s), att(u"ARTICLE"_s, u"Char8  "_s, u"**"_s),
+                       att(u"QTE"_s, u"Num 6  "_s, u"  "_s), att(u"PRIX"_s, u"Dbl    "_s, u"  "_s)}
+        << QStringList{cle(u"ARTICLE"_s)} << QStringList{cle(u"NUM_CDE"_s)};
     QTest::newRow("renamed: dashes become underscores, unknown names give no line")
         << "100" << "" << "NUM-COMMANDE,ART-REF"
-        << QStringList{} << QStringList{cle("NUM_COMMANDE")} << QStringList{cle("ART_REF")};
+        << QStringList{} << QStringList{cle(u"NUM_COMMANDE"_s)} << QStringList{cle(u"ART_REF"_s)};
     QTest::newRow("renamed to a dictionary name")
-        << "100" << "" << ",QTE" << QStringList{att("NUM_CDE", "Long   ", "**"), att("QTE", "Num 6  ", "* ")}
-        << QStringList{cle("NUM_CDE")} << QStringList{cle("QTE")};
+        << u"100"_s << u""_s << u",QTE"_s << QStringList{att(u"NUM_CDE"_s, u"Long   "_s, u"**"_s), att(u"QTE"_s, u"Num 6  "_s, u"* "_s)}
+        << QStringList{cle(u"NUM_CDE"_s)} << QStringList{cle(u"QTE"_s)};
     QTest::newRow("cancel stops at once")
         << "011" << "A" << "" << QStringList{} << QStringList{} << QStringList{};
   }

@@ -19,6 +19,8 @@
 #include "reverseimage.h"
 #include "reverseparadox.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::physiq;
 using namespace zo::physiq::essai;
@@ -87,13 +89,13 @@ class TstReverseLecteurs : public QObject {
     // What the goldens show, in short.
     const QStringList r = resume(l.resultat.octets);
     if (script == QLatin1String("paradox-dos.sc")) {
-      QCOMPARE(l.questions, QStringList({questionParadox("CLIENT", "NUMCLI"), questionParadox("COMMANDE", "NUMCDE"),
-                                         questionParadox("LIGNE_CD", "NUMCDE"), questionParadox("LIGNE_CD", "NUMLIG")}));
-      QVERIFY(r.contains("ATT CLIENT.NOM Char30   ") && r.contains("ATT COMMANDE.MONTANT Num 8   ") &&
-              r.contains("ATT CLIENT.DATE_NAIS Date   ") && r.contains("ATT COMMANDE.IX_CDE_DATE Char14 * "));
-      QCOMPARE(r.mid(3, 3), QStringList({"SET COMMANDE>LIGNE_CD LIGNE_CD1 Jointure sur NUMCDE",
-                                         "ATT COMMANDE.NUMCDE Num 8 **", "ATT LIGNE_CD.NUMLIG Num 8 **"}));
-      QVERIFY(r.contains("ATT LIGNE_CD.NUMCDE Num 8 *"));  // the joined column
+      QCOMPARE(l.questions, QStringList({questionParadox(u"CLIENT"_s, u"NUMCLI"_s), questionParadox(u"COMMANDE"_s, u"NUMCDE"_s),
+                                         questionParadox(u"LIGNE_CD"_s, u"NUMCDE"_s), questionParadox(u"LIGNE_CD"_s, u"NUMLIG"_s)}));
+      QVERIFY(r.contains(u"ATT CLIENT.NOM Char30   "_s) && r.contains(u"ATT COMMANDE.MONTANT Num 8   "_s) &&
+              r.contains(u"ATT CLIENT.DATE_NAIS Date   "_s) && r.contains(u"ATT COMMANDE.IX_CDE_DATE Char14 * "_s));
+      QCOMPARE(r.mid(3, 3), QStringList({u"SET COMMANDE>LIGNE_CD LIGNE_CD1 Jointure sur NUMCDE"_s,
+                                         u"ATT COMMANDE.NUMCDE Num 8 **"_s, u"ATT LIGNE_CD.NUMLIG Num 8 **"_s}));
+      QVERIFY(r.contains(u"ATT LIGNE_CD.NUMCDE Num 8 *"_s));  // the joined column
     } else if (script == QLatin1String("supernova-oracle.lgc")) {
       for (const char *ligne : {"ATT CLIENT.NUMCLI Num 6 **", "ATT COMMANDE.NUMCDE Long *", "ATT COMMANDE.QTE Int   ",
                                 "ATT COMMANDE.REMISE Real   ", "ATT COMMANDE.POIDS Dbl   ", "ATT CLIENT.DATE_NAIS Date   ",
@@ -107,8 +109,8 @@ class TstReverseLecteurs : public QObject {
     } else if (script == QLatin1String("image-base.src")) {
       QVERIFY(l.questions.isEmpty());
       QCOMPARE(r.first(), QStringLiteral("REC CLIENT"));  // automatic masters give nothing
-      QCOMPARE(r.filter(QStringLiteral("REC ")), QStringList({"REC CLIENT", "REC COMMANDE", "REC LIGNE-CDE"}));
-      QCOMPARE(r.filter(QStringLiteral("SET ")), QStringList{"SET CLIENT>COMMANDE NUMCLI1 CLIENT           pointe sur COMMANDE"});
+      QCOMPARE(r.filter(QStringLiteral("REC ")), QStringList({u"REC CLIENT"_s, u"REC COMMANDE"_s, u"REC LIGNE-CDE"_s}));
+      QCOMPARE(r.filter(QStringLiteral("SET ")), QStringList{u"SET CLIENT>COMMANDE NUMCLI1 CLIENT           pointe sur COMMANDE"_s});
       for (const char *ligne : {"ATT CLIENT.NUMCLI Num 6 **", "ATT COMMANDE.NUMCLI Num 6 * ", "ATT COMMANDE.POIDS Dbl   ",
                                 "ATT LIGNE-CDE.IX_ARTICLE_LIGNE Char28 * ", "ATT COMMANDE.QTE Int   "})
         QVERIFY2(r.contains(QLatin1String(ligne)), ligne);
@@ -120,32 +122,32 @@ class TstReverseLecteurs : public QObject {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("attendu");
     QTest::newRow("dos: no colon") << "" << "create \"T\"\n \"NOM\" \"A30\",\n \"N\"  \"N*\"\n"
-                                   << QStringList{"REC T", "ATT T.N Num 8 **", "ATT T.NOM Char8   "};
+                                   << QStringList{u"REC T"_s, u"ATT T.N Num 8 **"_s, u"ATT T.NOM Char8   "_s};
     QTest::newRow("dos: unknown letter ends the table")
         << "" << "create \"T\"\n \"A\" : \"A5\",\n \"B\" : \"M\",\n \"C\" : \"A5\"\ncreate \"U\"\n \"D\" : \"S\"\n"
-        << QStringList{"REC T", "REC U", "ATT T.A Char5   ", "ATT U.D Int   "};
+        << QStringList{u"REC T"_s, u"REC U"_s, u"ATT T.A Char5   "_s, u"ATT U.D Int   "_s};
     QTest::newRow("dos: quoted names with blanks")
         << "" << "create \"Mes Clients\"\n \"No client\" : \"N*\",\n \"Date de naissance\" : \"D\"\n"
-        << QStringList{"REC Mes_Clients", "ATT Mes_Clients.No_client Num 8 **", "ATT Mes_Clients.Date_de_naissanc Date   "};
+        << QStringList{u"REC Mes_Clients"_s, u"ATT Mes_Clients.No_client Num 8 **"_s, u"ATT Mes_Clients.Date_de_naissanc Date   "_s};
     QTest::newRow("dos: fields on the CREATE line are lost")
-        << "" << "create \"T\" \"A\" : \"A5\",\n \"B\" : \"A5\"\n" << QStringList{"REC T   A  :  A5 ,", "ATT T   A  :  A5 ,.B Char5   "};
+        << "" << "create \"T\" \"A\" : \"A5\",\n \"B\" : \"A5\"\n" << QStringList{u"REC T   A  :  A5 ,"_s, u"ATT T   A  :  A5 ,.B Char5   "_s};
     QTest::newRow("dos: comments and REM") << "" << "/* create \"X\"\nrem create \"Y\"\ncreate \"T\"\n \"A\" : \"N5,2\"\n"
-                                           << QStringList{"REC T", "ATT T.A Num 5   "};
+                                           << QStringList{u"REC T"_s, u"ATT T.A Num 5   "_s};
     QTest::newRow("windows: a field named MONKEY ends the table")
         << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"MONKEY\" : \"A5\",\n \"B\" : \"A5\"\nkey \"A\"\nendcreate\n"
-        << QStringList{"REC T", "ATT T.A Char5 "};
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s};
     QTest::newRow("windows: no ENDCREATE after KEY")
         << "windows" << "t = create \"T\"\nwith \"A\" : \"A5\"\nkey \"A\"\nt = create \"U\"\n\"B\" : \"D\"\n"
-        << QStringList{"REC T", "ATT T.A Char5 "};
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s};
     QTest::newRow("windows: no ENDCREATE nor KEY")
         << "windows" << "t = create \"T\"\nwith \"A\" : \"A5\"\n\"B\" : \"S\"\nt = create \"U\"\n\"C\" : \"D\"\nendcreate\n"
-        << QStringList{"REC T", "ATT T.A Char5 ", "ATT T.B Int "};
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s, u"ATT T.B Int "_s};
     QTest::newRow("windows: a key list over two lines")
         << "windows" << "t = create \"T\"\n  with\n\"A\" : \"A5\",\n\"B\" : \"N\",\n\"C\" : \"D\"\n key \"A\",\n \"C\"\nENDCREATE\n"
-        << QStringList{"REC T", "ATT T.A Char5 **", "ATT T.C Date * ", "ATT T.B Num 8 "};
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 **"_s, u"ATT T.C Date * "_s, u"ATT T.B Num 8 "_s};
     QTest::newRow("windows: a bad letter ends the table before its keys")
         << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"B\" : \"Z\"\n key \"A\"\nendcreate\n"
-        << QStringList{"REC T", "ATT T.A Char5 "};
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s};
   }
   void oddParadoxInputs() {
     QFETCH(QString, coches);
@@ -159,15 +161,15 @@ class TstReverseLecteurs : public QObject {
     const QByteArray script = "create \"T\"\n \"A\" : \"A5*\",\n \"B\" : \"A5*\",\n \"C\" : \"A5*\"\n";
     Lecture l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox")), QStringLiteral("NNN"));
     QCOMPARE(l.questions.size(), 3);  // No to each: no primary key
-    QCOMPARE(resume(l.resultat.octets), QStringList({"REC T", "ATT T.A Char5 * ", "ATT T.B Char5 * ", "ATT T.C Char5 * "}));
+    QCOMPARE(resume(l.resultat.octets), QStringList({u"REC T"_s, u"ATT T.A Char5 * "_s, u"ATT T.B Char5 * "_s, u"ATT T.C Char5 * "_s}));
     l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox"), QStringLiteral("+semantique")),
             QStringLiteral("NO"), {QStringLiteral("CODE"), QString()});
     QCOMPARE(l.questions,
              QStringList({u("Corrections sémantiques | ~Table T~~~Vous pouvez lever les ambiguités sémantiques.~~"
                             "Voulez-vous donner un autre nom pour ~          A  ?"),
-                          questionParadox("T", "CODE"), l.questions.at(2), questionParadox("T", "B"), l.questions.at(4)}));
+                          questionParadox(u"T"_s, u"CODE"_s), l.questions.at(2), questionParadox(u"T"_s, u"B"_s), l.questions.at(4)}));
     QCOMPARE(l.questions.size(), 5);
-    QCOMPARE(resume(l.resultat.octets), QStringList({"REC T", "ATT T.B Char5 **", "ATT T.C Char5 * ", "ATT T.CODE Char5 * "}));
+    QCOMPARE(resume(l.resultat.octets), QStringList({u"REC T"_s, u"ATT T.B Char5 **"_s, u"ATT T.C Char5 * "_s, u"ATT T.CODE Char5 * "_s}));
     // Cancel ends the run.
     QCOMPARE(lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox")), QStringLiteral("A")).resultat.etat,
              ResultatReverse::Abandonne);
@@ -180,14 +182,14 @@ class TstReverseLecteurs : public QObject {
         "FIELD NUM int(10)\nfield NOM string(30)\nFIELD NOM  string( 12 ) FMT=x\nTABLE W TYPE=ora\nFIELDX  fixed(4)\n";
     Lecture l = lit(QStringLiteral("SuperNOVA"), script, options(QStringLiteral("SuperNOVA")), QStringLiteral("ON"));
     QCOMPARE(resume(l.resultat.octets),
-             QStringList({"REC T", "REC U", "SET T>U U1 Jointure sur NUM", "ATT T.NUM Long **", "ATT U.NUM Long *",
-                          "ATT T.AUTRE Char8   ", "ATT T.NOM Char12   ", "ATT U.NOM Char12   "}));
+             QStringList({u"REC T"_s, u"REC U"_s, u"SET T>U U1 Jointure sur NUM"_s, u"ATT T.NUM Long **"_s, u"ATT U.NUM Long *"_s,
+                          u"ATT T.AUTRE Char8   "_s, u"ATT T.NOM Char12   "_s, u"ATT U.NOM Char12   "_s}));
     // A renamed key column keeps its field's type and joins by its new name.
     l = lit(QStringLiteral("SuperNOVA"), script, options(QStringLiteral("SuperNOVA"), QStringLiteral("+semantique")),
             QStringLiteral("ON"), {QString(), QStringLiteral("NUM_T")});
     QCOMPARE(resume(l.resultat.octets),
-             QStringList({"REC T", "REC U", "ATT T.NUM Long **", "ATT U.NUM_T Long * ", "ATT T.AUTRE Char8   ",
-                          "ATT T.NOM Char12   ", "ATT U.NOM Char12   "}));
+             QStringList({u"REC T"_s, u"REC U"_s, u"ATT T.NUM Long **"_s, u"ATT U.NUM_T Long * "_s, u"ATT T.AUTRE Char8   "_s,
+                          u"ATT T.NOM Char12   "_s, u"ATT U.NOM Char12   "_s}));
     // A table head without TYPE=, a field without its parentheses.
     for (const QByteArray &faux : {QByteArray("TABLE T\n{\nA\n}\n"), QByteArray("TABLE T TYPE=x\n{\nA\n}\nFIELD A string\n"),
                                    QByteArray("FIELD A string(3\n")}) {
@@ -234,29 +236,29 @@ class TstReverseLecteurs : public QObject {
              QStringLiteral(" pointe sur ") + membre;
     };
     const QString num = QStringLiteral("NUM_CDE_LONGUE_X");  // 17 characters cut at 16, "-" made "_"
-    const QStringList liens = {set("CDE-LIGNE", "DEPOT", "NUM_CDE_LONGUE1"), set("STOCK", "CDE-LIGNE", "ART1"),
-                               set("DEPOT", "CDE-LIGNE", "ART1")};
+    const QStringList liens = {set(u"CDE-LIGNE"_s, u"DEPOT"_s, u"NUM_CDE_LONGUE1"_s), set(u"STOCK"_s, u"CDE-LIGNE"_s, u"ART1"_s),
+                               set(u"DEPOT"_s, u"CDE-LIGNE"_s, u"ART1"_s)};
     QTest::newRow("nothing asked, every item")
         << "-preciser" << "" << QStringList{}
-        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.LIB Char20   ",
-                       "ATT CDE-LIGNE.ART Char8 * ", "REC STOCK", "ATT STOCK.ART Char8 **", "ATT STOCK.QTE Num 6   ",
-                       "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * "} + liens;
+        << QStringList{u"REC CDE-LIGNE"_s, u"ATT CDE-LIGNE."_s + num + u" Long **"_s, u"ATT CDE-LIGNE.LIB Char20   "_s,
+                       u"ATT CDE-LIGNE.ART Char8 * "_s, u"REC STOCK"_s, u"ATT STOCK.ART Char8 **"_s, u"ATT STOCK.QTE Num 6   "_s,
+                       u"REC DEPOT"_s, u"ATT DEPOT.ART Char8 **"_s, u"ATT DEPOT."_s + num + u" Long * "_s} + liens;
     QTest::newRow("search items only")
         << "-preciser -tous" << "" << QStringList{}
-        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.ART Char8 * ", "REC STOCK",
-                       "ATT STOCK.ART Char8 **", "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * "} +
+        << QStringList{u"REC CDE-LIGNE"_s, u"ATT CDE-LIGNE."_s + num + u" Long **"_s, u"ATT CDE-LIGNE.ART Char8 * "_s, u"REC STOCK"_s,
+                       u"ATT STOCK.ART Char8 **"_s, u"REC DEPOT"_s, u"ATT DEPOT.ART Char8 **"_s, u"ATT DEPOT."_s + num + u" Long * "_s} +
                liens;
     QTest::newRow("asked until Yes")
         << "" << "NON" << QStringList{}
-        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long * ", "ATT CDE-LIGNE.LIB Char20   ",
-                       "ATT CDE-LIGNE.ART Char8 **", "REC STOCK", "ATT STOCK.ART Char8 * ", "ATT STOCK.QTE Num 6   ",
-                       "REC DEPOT", "ATT DEPOT.ART Char8 **", "ATT DEPOT." + num + " Long * ",
-                       set("CDE-LIGNE", "STOCK", "ART1"), set("DEPOT", "STOCK", "ART1")};
+        << QStringList{u"REC CDE-LIGNE"_s, u"ATT CDE-LIGNE."_s + num + u" Long * "_s, u"ATT CDE-LIGNE.LIB Char20   "_s,
+                       u"ATT CDE-LIGNE.ART Char8 **"_s, u"REC STOCK"_s, u"ATT STOCK.ART Char8 * "_s, u"ATT STOCK.QTE Num 6   "_s,
+                       u"REC DEPOT"_s, u"ATT DEPOT.ART Char8 **"_s, u"ATT DEPOT."_s + num + u" Long * "_s,
+                       set(u"CDE-LIGNE"_s, u"STOCK"_s, u"ART1"_s), set(u"DEPOT"_s, u"STOCK"_s, u"ART1"_s)};
     QTest::newRow("renamed")
         << "+semantique -preciser" << "" << QStringList{QStringLiteral("NUM-CDE-LONGUE-XY"), QStringLiteral("NOUVEAU-NOM")}
-        << QStringList{"REC CDE-LIGNE", "ATT CDE-LIGNE." + num + " Long **", "ATT CDE-LIGNE.LIB Char20   ", "REC STOCK",
-                       "ATT STOCK.ART Char8 **", "ATT STOCK.QTE Num 6   ", "REC DEPOT", "ATT DEPOT.ART Char8 **",
-                       "ATT DEPOT." + num + " Long * ", set("CDE-LIGNE", "DEPOT", "NUM_CDE_LONGUE1")};
+        << QStringList{u"REC CDE-LIGNE"_s, u"ATT CDE-LIGNE."_s + num + u" Long **"_s, u"ATT CDE-LIGNE.LIB Char20   "_s, u"REC STOCK"_s,
+                       u"ATT STOCK.ART Char8 **"_s, u"ATT STOCK.QTE Num 6   "_s, u"REC DEPOT"_s, u"ATT DEPOT.ART Char8 **"_s,
+                       u"ATT DEPOT."_s + num + u" Long * "_s, set(u"CDE-LIGNE"_s, u"DEPOT"_s, u"NUM_CDE_LONGUE1"_s)};
     QTest::newRow("cancel") << "" << "A" << QStringList{} << QStringList{};
   }
   void imageSchemaWithOptions() {
@@ -329,10 +331,10 @@ class TstReverseLecteurs : public QObject {
   // Each family's output goes through the logical editor's importer.
   void everyFamilyImportsWithoutErrors_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("paradox dos") << QStringList{"Paradox", "paradox-dos.sc", "--reponses=NONOO"};
-    QTest::newRow("paradox windows") << QStringList{"Paradox", "paradox-windows.sc", "--windows", "--semantique"};
-    QTest::newRow("supernova") << QStringList{"SuperNOVA", "supernova-oracle.lgc", "--semantique", "--noms=,NO_CDE"};
-    QTest::newRow("image") << QStringList{"Image", "image-base.src", "--sans-preciser"};
+    QTest::newRow("paradox dos") << QStringList{u"Paradox"_s, u"paradox-dos.sc"_s, u"--reponses=NONOO"_s};
+    QTest::newRow("paradox windows") << QStringList{u"Paradox"_s, u"paradox-windows.sc"_s, u"--windows"_s, u"--semantique"_s};
+    QTest::newRow("supernova") << QStringList{u"SuperNOVA"_s, u"supernova-oracle.lgc"_s, u"--semantique"_s, u"--noms=,NO_CDE"_s};
+    QTest::newRow("image") << QStringList{u"Image"_s, u"image-base.src"_s, u"--sans-preciser"_s};
   }
   void everyFamilyImportsWithoutErrors() {
     QFETCH(QStringList, arguments);

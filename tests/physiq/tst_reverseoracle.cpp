@@ -17,6 +17,8 @@
 #include "lectures.h"
 #include "texte.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::physiq;
 using namespace zo::physiq::essai;
@@ -60,12 +62,12 @@ class TstReverseOracle : public QObject {
   void theFullScriptGivesRecordsKeysAndJoins() {
     const Lecture l = lit(EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/ventes/oracle-111.sql"))));
     QCOMPARE(resume(l.resultat.octets),
-             QStringList({"REC CLIENT", "REC COMMANDE", "ATT CLIENT.NUMCLI Num 6 **", "ATT COMMANDE.NUMCDE Long **",
-                          "ATT COMMANDE.DATE_CDE Date * ", "ATT COMMANDE.NUMCLI Num 6 * * ", "ATT CLIENT.DATE_NAIS Date ",
-                          "ATT CLIENT.NOM Char30 ", "ATT CLIENT.PRENOM Char20 ", "ATT COMMANDE.MONTANT Num 10 ",
-                          "ATT COMMANDE.PAYEE Num 1 ", "ATT COMMANDE.POIDS Dbl ", "ATT COMMANDE.QTE Int ",
-                          "ATT COMMANDE.REMISE Dbl ", "SET CLIENT>COMMANDE COMMANDE_FK1 CLIENT pointe sur COMMANDE",
-                          "SET CLIENT>COMMANDE IX_CDE_DATE CLIENT pointe sur COMMANDE"}));
+             QStringList({u"REC CLIENT"_s, u"REC COMMANDE"_s, u"ATT CLIENT.NUMCLI Num 6 **"_s, u"ATT COMMANDE.NUMCDE Long **"_s,
+                          u"ATT COMMANDE.DATE_CDE Date * "_s, u"ATT COMMANDE.NUMCLI Num 6 * * "_s, u"ATT CLIENT.DATE_NAIS Date "_s,
+                          u"ATT CLIENT.NOM Char30 "_s, u"ATT CLIENT.PRENOM Char20 "_s, u"ATT COMMANDE.MONTANT Num 10 "_s,
+                          u"ATT COMMANDE.PAYEE Num 1 "_s, u"ATT COMMANDE.POIDS Dbl "_s, u"ATT COMMANDE.QTE Int "_s,
+                          u"ATT COMMANDE.REMISE Dbl "_s, u"SET CLIENT>COMMANDE COMMANDE_FK1 CLIENT pointe sur COMMANDE"_s,
+                          u"SET CLIENT>COMMANDE IX_CDE_DATE CLIENT pointe sur COMMANDE"_s}));
     // The REC and SET lines whole.
     const QStringList lignes = decoupeLignes(l.resultat.octets);
     QCOMPARE(lignes.first(), QStringLiteral("RECCLIENT          Table CLIENT") + Space(38));
@@ -76,23 +78,23 @@ class TstReverseOracle : public QObject {
   void columnTypesAndTableEnds_data() {
     QTest::addColumn<QString>("colonnes");  // the lines between "create table T (" and ");"
     QTest::addColumn<QStringList>("attendu");
-    QTest::newRow("number with decimals") << "A NUMBER(8,2)," << QStringList{"ATT T.A Num 10 "};
-    QTest::newRow("decimal with a blank") << "A DECIMAL(5, 2)" << QStringList{"ATT T.A Num 7 "};
-    QTest::newRow("char without size") << "A CHAR," << QStringList{"ATT T.A Char8 "};
-    QTest::newRow("number(1)") << "A NUMBER(1)" << QStringList{"ATT T.A Num 1 "};
-    QTest::newRow("size cut to three") << "A CHAR(2000)" << QStringList{"ATT T.A Char200 "};
-    QTest::newRow("size zero") << "A VARCHAR(0)" << QStringList{"ATT T.A Char8 "};
-    QTest::newRow("huge sizes") << "A NUMBER(99999999999999999999,9)" << QStringList{"ATT T.A Num 8 "};
+    QTest::newRow("number with decimals") << "A NUMBER(8,2)," << QStringList{u"ATT T.A Num 10 "_s};
+    QTest::newRow("decimal with a blank") << "A DECIMAL(5, 2)" << QStringList{u"ATT T.A Num 7 "_s};
+    QTest::newRow("char without size") << "A CHAR," << QStringList{u"ATT T.A Char8 "_s};
+    QTest::newRow("number(1)") << "A NUMBER(1)" << QStringList{u"ATT T.A Num 1 "_s};
+    QTest::newRow("size cut to three") << "A CHAR(2000)" << QStringList{u"ATT T.A Char200 "_s};
+    QTest::newRow("size zero") << "A VARCHAR(0)" << QStringList{u"ATT T.A Char8 "_s};
+    QTest::newRow("huge sizes") << "A NUMBER(99999999999999999999,9)" << QStringList{u"ATT T.A Num 8 "_s};
     QTest::newRow("plain types") << "A SMALLINT,\nB integer not null,\nC FLOAT,\nD date"
-                                 << QStringList{"ATT T.A Int ", "ATT T.B Long ", "ATT T.C Dbl ", "ATT T.D Date "};
+                                 << QStringList{u"ATT T.A Int "_s, u"ATT T.B Long "_s, u"ATT T.C Dbl "_s, u"ATT T.D Date "_s};
     QTest::newRow("varchar2 ends the table")
-        << "A CHAR(3),\nB VARCHAR2(10),\nC DATE" << QStringList{"ATT T.A Char3 "};
+        << "A CHAR(3),\nB VARCHAR2(10),\nC DATE" << QStringList{u"ATT T.A Char3 "_s};
     QTest::newRow("long ends the table") << "A LONG,\nB DATE" << QStringList{};
     QTest::newRow("a constraint ends the table")
-        << "A DATE,\nCONSTRAINT PK_T PRIMARY KEY (A),\nB DATE" << QStringList{"ATT T.A Date "};
+        << "A DATE,\nCONSTRAINT PK_T PRIMARY KEY (A),\nB DATE" << QStringList{u"ATT T.A Date "_s};
     QTest::newRow("name cut at 16, leading parenthesis") << "(UN_NOM_DE_DIX_SEPT NUMBER(4)"
-                                                         << QStringList{"ATT T.UN_NOM_DE_DIX_SE Num 4 "};
-    QTest::newRow("\");\" after a size") << "A NUMBER(4));\nB DATE" << QStringList{"ATT T.A Num 4 "};
+                                                         << QStringList{u"ATT T.UN_NOM_DE_DIX_SE Num 4 "_s};
+    QTest::newRow("\");\" after a size") << "A NUMBER(4));\nB DATE" << QStringList{u"ATT T.A Num 4 "_s};
     QTest::newRow("\");\" glued to a type word") << "A DATE);\nB DATE" << QStringList{};
   }
   void columnTypesAndTableEnds() {
@@ -100,7 +102,7 @@ class TstReverseOracle : public QObject {
     QFETCH(QStringList, attendu);
     const QByteArray script = "create table T\n(\n" + colonnes.toLatin1() + "\n);\ncreate table U (\nZ DATE\n);\n";
     QCOMPARE(resume(lit(script).resultat.octets),
-             QStringList({QStringLiteral("REC T"), QStringLiteral("REC U")}) + attendu + QStringList{"ATT U.Z Date "});
+             QStringList({QStringLiteral("REC T"), QStringLiteral("REC U")}) + attendu + QStringList{u"ATT U.Z Date "_s});
   }
 
   void oddTableStatements() {
@@ -109,7 +111,7 @@ class TstReverseOracle : public QObject {
     const QByteArray script = "create table MOI.T (A DATE,\nB DATE\n);\n-- create table X\nC DATE\n);\n"
                               "/* create table Y\nD DATE\n);\nREM create table Z\n";
     QCOMPARE(resume(lit(script).resultat.octets),
-             QStringList({"REC T", "REC X", "ATT T.B Date ", "ATT X.C Date "}));
+             QStringList({u"REC T"_s, u"REC X"_s, u"ATT T.B Date "_s, u"ATT X.C Date "_s}));
   }
 
   void indexesMarkColumnsAndAskWhenTold_data() {
@@ -120,29 +122,29 @@ class TstReverseOracle : public QObject {
     QTest::addColumn<QStringList>("attendu");
     const QString q = u("Table T | la colonne %1 est-elle clé primaire ?");
     QTest::newRow("one-column unique") << "create unique index T_PK on T(A asc);" << false << ""
-                                       << QStringList{} << QStringList{"ATT T.A Num 4 **", "ATT T.B Char8 ", "ATT T.C Date "};
+                                       << QStringList{} << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
     QTest::newRow("two-column unique") << "create unique index T_PK on T(A asc, B asc);" << false << "" << QStringList{}
-                                       << QStringList{"ATT T.A Num 4 * ", "ATT T.B Char8 * ", "ATT T.C Date "};
+                                       << QStringList{u"ATT T.A Num 4 * "_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date "_s};
     QTest::newRow("two-column unique, Yes") << "create unique index T_PK on T(A asc, B asc);" << true << "O"
-                                            << QStringList{q.arg("A")}
-                                            << QStringList{"ATT T.A Num 4 **", "ATT T.B Char8 **", "ATT T.C Date "};
-    QTest::newRow("three columns, Yes") << "create index T_K on\n T(A, B,\n C);" << true << "O" << QStringList{q.arg("A")}
-                                        << QStringList{"ATT T.A Num 4 **", "ATT T.B Char8 * ", "ATT T.C Date * "};
+                                            << QStringList{q.arg(u"A"_s)}
+                                            << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 **"_s, u"ATT T.C Date "_s};
+    QTest::newRow("three columns, Yes") << u"create index T_K on\n T(A, B,\n C);"_s << true << u"O"_s << QStringList{q.arg(u"A"_s)}
+                                        << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date * "_s};
     QTest::newRow("No to each") << "CREATE INDEX MOI.T_K ON MOI.T (A DESC, B);" << true << "NN"
-                                << QStringList{q.arg("A"), q.arg("B")}
-                                << QStringList{"ATT T.A Num 4 * ", "ATT T.B Char8 * ", "ATT T.C Date "};
-    QTest::newRow("unknown column") << "create unique index T_PK on T(X);" << true << "" << QStringList{q.arg("X")}
-                                    << QStringList{"ATT T.A Num 4 ", "ATT T.B Char8 ", "ATT T.C Date "};
+                                << QStringList{q.arg(u"A"_s), q.arg(u"B"_s)}
+                                << QStringList{u"ATT T.A Num 4 * "_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date "_s};
+    QTest::newRow("unknown column") << u"create unique index T_PK on T(X);"_s << true << u""_s << QStringList{q.arg(u"X"_s)}
+                                    << QStringList{u"ATT T.A Num 4 "_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
     // Each index takes the first line of the column in list order, which
     // its class letter changes.
     QTest::newRow("a table read twice")
         << "create table T\n(\nA NUMBER(4)\n);\ncreate index T_1 on T(A);\ncreate unique index T_2 on T(A);\n"
            "create index T_3 on T(A);"
         << false << "" << QStringList{}
-        << QStringList{"REC T", "ATT T.A Num 4 * *** ", "ATT T.A Num 4 ", "ATT T.B Char8 ", "ATT T.C Date "};
+        << QStringList{u"REC T"_s, u"ATT T.A Num 4 * *** "_s, u"ATT T.A Num 4 "_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
     QTest::newRow("two indexes on one column")
         << "create index T_1 on T(C);\ncreate unique index T_2 on T(C);" << false << "" << QStringList{}
-        << QStringList{"ATT T.C Date * **", "ATT T.A Num 4 ", "ATT T.B Char8 "};
+        << QStringList{u"ATT T.C Date * **"_s, u"ATT T.A Num 4 "_s, u"ATT T.B Char8 "_s};
   }
   void indexesMarkColumnsAndAskWhenTold() {
     QFETCH(QString, index);
@@ -153,13 +155,13 @@ class TstReverseOracle : public QObject {
     const QByteArray script = "create table T\n(\nA NUMBER(4) not null,\nB CHAR,\nC DATE\n);\n" + index.toLatin1() + "\n";
     const Lecture l = lit(script, preciser, reponses);
     QCOMPARE(l.questions, questions);
-    QCOMPARE(resume(l.resultat.octets), QStringList{"REC T"} + attendu);
+    QCOMPARE(resume(l.resultat.octets), QStringList{u"REC T"_s} + attendu);
   }
 
   void anIndexBeforeItsTableMarksNothingButAsks() {
     const Lecture l = lit("create unique index T_PK on T(A);\ncreate table T (\nA DATE\n);\n", true, QStringLiteral("O"));
     QCOMPARE(l.questions, QStringList{u("Table T | la colonne A est-elle clé primaire ?")});
-    QCOMPARE(resume(l.resultat.octets), QStringList({"REC T", "ATT T.A Date "}));
+    QCOMPARE(resume(l.resultat.octets), QStringList({u"REC T"_s, u"ATT T.A Date "_s}));
   }
 
   void cancelOrAMalformedIndexEndsTheRun() {
@@ -174,7 +176,7 @@ class TstReverseOracle : public QObject {
     }
     // A statement the end of the file cuts short still leaves the columns.
     QCOMPARE(resume(lit("create table T (\nA DATE\n);\ncreate unique index T_PK on T(A)\n").resultat.octets),
-             QStringList({"REC T", "ATT T.A Date "}));
+             QStringList({u"REC T"_s, u"ATT T.A Date "_s}));
   }
 
   void theDriverPrintsQuestionsAndRefusals() {
@@ -205,7 +207,7 @@ class TstReverseOracle : public QObject {
     QCOMPARE(r.sortie, u("Génération script: %1 est généré. Voulez-vous le visualiser ?\n%1\n")
                            .arg(env_.chemin(QStringLiteral("NEUF.TXT"))));
     QCOMPARE(resume(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("NEUF.TXT")))),
-             QStringList({"REC T", "ATT T.A Date * ", "ATT T.B Date * "}));
+             QStringList({u"REC T"_s, u"ATT T.A Date * "_s, u"ATT T.B Date * "_s}));
   }
 
   // script -> reverse -> txt2mld -> script, with the real driver.
@@ -213,7 +215,7 @@ class TstReverseOracle : public QObject {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("cleLignes");  // the composite identifier's marks
     QTest::newRow("nothing asked") << QStringList{} << "* ";
-    QTest::newRow("keys asked, Yes") << QStringList{"--preciser"} << "**";
+    QTest::newRow("keys asked, Yes") << QStringList{u"--preciser"_s} << "**";
   }
   void theRoundTripKeepsTablesColumnsAndKeys() {
     QFETCH(QStringList, options);
@@ -229,18 +231,18 @@ class TstReverseOracle : public QObject {
     QString textes[3];
     for (int tour = 0; tour < 3; ++tour) {
       const QString n = QString::number(tour);
-      const auto s = EnvironnementTest::lanceDriver({QStringLiteral("script"), QStringLiteral("Oracle"), fichier("m" + n + ".mld"),
-                                                     fichier("s" + n + ".sql")});
+      const auto s = EnvironnementTest::lanceDriver({QStringLiteral("script"), QStringLiteral("Oracle"), fichier(u"m"_s + n + u".mld"_s),
+                                                     fichier(u"s"_s + n + u".sql"_s)});
       QVERIFY2(s.code == 0, qPrintable(s.erreurs));
-      scripts[tour] = EnvironnementTest::litOctets(fichier("s" + n + ".sql"));
+      scripts[tour] = EnvironnementTest::litOctets(fichier(u"s"_s + n + u".sql"_s));
       if (tour == 2) break;
       const auto r = EnvironnementTest::lanceDriver(QStringList{QStringLiteral("reverse"), QStringLiteral("Oracle"),
-                                                                fichier("s" + n + ".sql"), fichier("r" + n + ".txt")} + options);
+                                                                fichier(u"s"_s + n + u".sql"_s), fichier(u"r"_s + n + u".txt"_s)} + options);
       QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-      QVERIFY(r.sortie.endsWith(fichier("r" + n + ".txt") + QLatin1Char('\n')));
+      QVERIFY(r.sortie.endsWith(fichier(u"r"_s + n + u".txt"_s) + QLatin1Char('\n')));
       textes[tour] = r.sortie;
-      const auto i = EnvironnementTest::lanceDriver({QStringLiteral("txt2mld"), fichier("r" + n + ".txt"),
-                                                     fichier("m" + QString::number(tour + 1) + ".mld")});
+      const auto i = EnvironnementTest::lanceDriver({QStringLiteral("txt2mld"), fichier(u"r"_s + n + u".txt"_s),
+                                                     fichier(u"m"_s + QString::number(tour + 1) + u".mld"_s)});
       QVERIFY2(i.code == 0 && erreursDriver(i.erreurs).isEmpty(), qPrintable(i.erreurs));
     }
     QCOMPARE(textes[0].count(u("est-elle clé primaire ?")), options.isEmpty() ? 0 : 3);
@@ -252,12 +254,12 @@ class TstReverseOracle : public QObject {
       if (f.type == FicheAttribut) colonnes << Trim(f.nomRecord) + QLatin1Char('.') + Trim(f.nomAttribut) + QLatin1Char(' ') + f.format + QString::number(f.taille) + QLatin1Char('[') + f.cle + f.primaire + QLatin1Char(']');
     colonnes.sort();
     const QString cle = QLatin1Char('[') + cleLignes + QLatin1Char(']');
-    QCOMPARE(colonnes, QStringList({"CLIENT.DATE_NAIS Date0[  ]", "CLIENT.NOM Char30[  ]", "CLIENT.NUMCLI Num 6[**]",
-                                    "CLIENT.PRENOM Char20[  ]", "COMMANDE.DATE_CDE Date0[* ]", "COMMANDE.MONTANT Num 10[  ]",
-                                    "COMMANDE.NUMCDE Long0[**]", "COMMANDE.NUMCLI Num 6[* ]", "COMMANDE.PAYEE Num 1[  ]",
-                                    "COMMANDE.POIDS Dbl 0[  ]", "COMMANDE.QTE Int 0[  ]", "COMMANDE.REMISE Dbl 0[  ]",
-                                    "LIGNE_CDE.ARTICLE Char25[  ]", "LIGNE_CDE.NUMCDE Long0" + cle,
-                                    "LIGNE_CDE.NUMLIG Int 0" + cle}));
+    QCOMPARE(colonnes, QStringList({u"CLIENT.DATE_NAIS Date0[  ]"_s, u"CLIENT.NOM Char30[  ]"_s, u"CLIENT.NUMCLI Num 6[**]"_s,
+                                    u"CLIENT.PRENOM Char20[  ]"_s, u"COMMANDE.DATE_CDE Date0[* ]"_s, u"COMMANDE.MONTANT Num 10[  ]"_s,
+                                    u"COMMANDE.NUMCDE Long0[**]"_s, u"COMMANDE.NUMCLI Num 6[* ]"_s, u"COMMANDE.PAYEE Num 1[  ]"_s,
+                                    u"COMMANDE.POIDS Dbl 0[  ]"_s, u"COMMANDE.QTE Int 0[  ]"_s, u"COMMANDE.REMISE Dbl 0[  ]"_s,
+                                    u"LIGNE_CDE.ARTICLE Char25[  ]"_s, u"LIGNE_CDE.NUMCDE Long0"_s + cle,
+                                    u"LIGNE_CDE.NUMLIG Int 0"_s + cle}));
     int tables = 0;
     for (const FicheMLD &f : relu) tables += f.type == FicheRecord;
     QCOMPARE(tables, 3);

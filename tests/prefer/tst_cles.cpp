@@ -11,6 +11,8 @@
 #include "plateforme.h"
 #include "profil.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::prefer;
 
@@ -252,7 +254,7 @@ class TstCles : public QObject {
     ModelePrefer m;
     ouvre(m, QStringLiteral("5"));
     PageWeb &w = m.web;
-    QCOMPARE(w.listePolices, QStringList({"alpha", "Beta", "Zeta"}));
+    QCOMPARE(w.listePolices, QStringList({u"alpha"_s, u"Beta"_s, u"Zeta"_s}));
     QVERIFY(w.endroitVisible);
     QCOMPARE(w.Picture1, 1);
     QVERIFY(!w.SSPanel23Visible);  // blanks only
@@ -277,8 +279,8 @@ class TstCles : public QObject {
     EnvironnementTest env;
     ModelePrefer m;
     ouvre(m, QStringLiteral("2"));
-    QCOMPARE(m.physique.listePhySGBD, QStringList({"dBase4", "HpSql", "Image", "Informix", "MySql", "Oracle", "Paradox",
-                                                   "PowerHouse", "SuperNOVA"}));
+    QCOMPARE(m.physique.listePhySGBD, QStringList({u"dBase4"_s, u"HpSql"_s, u"Image"_s, u"Informix"_s, u"MySql"_s, u"Oracle"_s, u"Paradox"_s,
+                                                   u"PowerHouse"_s, u"SuperNOVA"_s}));
   }
 };
 

@@ -14,6 +14,8 @@
 #include "profil.h"
 #include "twips.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::prefer;
 
@@ -57,7 +59,7 @@ class TstFenetre : public QObject {
     Prefer *f = Prefer::ouvre(QString());
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Préférences - Génération Visual"));
-    QCOMPARE(ongletsVisibles(f->SSTab1), QStringList({"Conception", "Logique", "Maquettage", "Prototype"}));
+    QCOMPARE(ongletsVisibles(f->SSTab1), QStringList({u"Conception"_s, u"Logique"_s, u"Maquettage"_s, u"Prototype"_s}));
     QVERIFY(f->SSTab1->isTabVisible(f->SSTab1->currentIndex()));
     QCOMPARE(f->SSTab2->tabText(f->SSTab2->currentIndex()), QStringLiteral("Visual Basic 4 (32 bits)"));
     QCOMPARE(f->SSTab2->height(), pixels(4880));

@@ -9,6 +9,8 @@
 #include "golden.h"
 #include "profil.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 
 namespace {
@@ -115,10 +117,10 @@ class TstFichiers : public QObject {
     QStringList routines;
     for (const QString &l : plan.sortie.split(QLatin1Char('\n')))
       if (l.startsWith(QLatin1String("lit ")) || l.startsWith(QLatin1String("ecrit "))) routines << l;
-    QCOMPARE(routines, QStringList({"lit LitConceptuel", "lit LitLogique", "lit RemplitCibles", "lit LitPhysique",
-                                    "lit LitVisual", "lit LitVB416", "lit LitVB432", "lit LitWeb",
-                                    "ecrit EcritConceptuel", "ecrit EcritLogique", "ecrit EcritPhysique",
-                                    "ecrit EcritVisual", "ecrit EcritVB416", "ecrit EcritVB432", "ecrit EcritWeb"}));
+    QCOMPARE(routines, QStringList({u"lit LitConceptuel"_s, u"lit LitLogique"_s, u"lit RemplitCibles"_s, u"lit LitPhysique"_s,
+                                    u"lit LitVisual"_s, u"lit LitVB416"_s, u"lit LitVB432"_s, u"lit LitWeb"_s,
+                                    u"ecrit EcritConceptuel"_s, u"ecrit EcritLogique"_s, u"ecrit EcritPhysique"_s,
+                                    u"ecrit EcritVisual"_s, u"ecrit EcritVB416"_s, u"ecrit EcritVB432"_s, u"ecrit EcritWeb"_s}));
   }
 
   // Comments, a section in lower case, unknown keys, keys only other programs

@@ -136,14 +136,14 @@ class TstFormesProto : public QObject {
           QCOMPARE(c.TitMenu->text(), QStringLiteral("ARTICLES"));
           tapeDans(c.NomChp, QStringLiteral("REMISE"));
           c.typchp->setCurrentIndex(2);
-          emit c.typchp->activated(2);
+          Q_EMIT c.typchp->activated(2);
           suit();
           QVERIFY(c.lg->isEnabled());
           tapeDans(c.lg, QStringLiteral("5"));
           clic(c.Cde_Ajout);
           tapeDans(c.NomChp, QStringLiteral("VU"));
           c.typchp->setCurrentIndex(1);
-          emit c.typchp->activated(1);
+          Q_EMIT c.typchp->activated(1);
           suit();
           QVERIFY(!c.lg->isEnabled());
           clic(c.Cde_Ajout);
@@ -226,7 +226,7 @@ class TstFormesProto : public QObject {
         t.close();
       });
       // A double click opens the menu's transactions.
-      emit d.Menu->itemDoubleClicked(d.Menu->item(0));
+      Q_EMIT d.Menu->itemDoubleClicked(d.Menu->item(0));
       suit();
       clic(d.Cde_Fin);
     });

@@ -11,6 +11,8 @@
 #include "outilsproto.h"
 #include "texte.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -131,7 +133,7 @@ class TstModeleTraitement : public QObject {
       genres << m.attribut(i).genre;
       QCOMPARE(Trim(m.attribut(i).nom), QStringLiteral("Z%1").arg(2000 - (i + 1)));
     }
-    QCOMPARE(genres.mid(997), QStringList({"C998", "C999", "CA00", "CA01", "CA02", "CA03"}));
+    QCOMPARE(genres.mid(997), QStringList({u"C998"_s, u"C999"_s, u"CA00"_s, u"CA01"_s, u"CA02"_s, u"CA03"_s}));
   }
 
   void emptyAndMissingLogicalModels() {

@@ -101,7 +101,7 @@ class TstApercu : public QObject {
     apercu.AfficheTransaction(2, 4);
     QCOMPARE(apercu.Etiquette1->text(), QStringLiteral("Outil"));
     // Opening a menu hides the plan.
-    emit apercu.men[1]->aboutToShow();
+    Q_EMIT apercu.men[1]->aboutToShow();
     QVERIFY(!apercu.plan->isVisible());
   }
 

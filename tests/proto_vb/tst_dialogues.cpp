@@ -9,6 +9,8 @@
 #include "outilsvb.h"
 #include "squelettevb.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -66,15 +68,15 @@ class TstDialogues : public QObject {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QStringList>("attendus");
-    QTest::newRow("start form 300") << "300" << "stock.frm" << QStringList{"mdi300.frm"};
-    QTest::newRow("start form 416") << "416" << "stock.frm" << QStringList{"mdi416.frm"};
-    QTest::newRow("start form 432") << "432" << "stock.frm" << QStringList{"mdi416.frm"};
-    QTest::newRow("search 300") << "300" << "gexpr.frm" << QStringList{"gexpr300.frm"};
-    QTest::newRow("search 416") << "416" << "gexpr.frm" << QStringList{"gexpr432.frm"};
-    QTest::newRow("search 432") << "432" << "gexpr.frm" << QStringList{"gexpr432.frm"};
-    QTest::newRow("query 300") << "300" << "rexpr.frm" << QStringList{"rexpr300-description.frm", "rexpr-code.frm"};
-    QTest::newRow("query 416") << "416" << "rexpr.frm" << QStringList{"rexpr432-description.frm", "rexpr-code.frm"};
-    QTest::newRow("query 432") << "432" << "rexpr.frm" << QStringList{"rexpr432-description.frm", "rexpr-code.frm"};
+    QTest::newRow("start form 300") << "300" << "stock.frm" << QStringList{u"mdi300.frm"_s};
+    QTest::newRow("start form 416") << "416" << "stock.frm" << QStringList{u"mdi416.frm"_s};
+    QTest::newRow("start form 432") << "432" << "stock.frm" << QStringList{u"mdi416.frm"_s};
+    QTest::newRow("search 300") << "300" << "gexpr.frm" << QStringList{u"gexpr300.frm"_s};
+    QTest::newRow("search 416") << "416" << "gexpr.frm" << QStringList{u"gexpr432.frm"_s};
+    QTest::newRow("search 432") << "432" << "gexpr.frm" << QStringList{u"gexpr432.frm"_s};
+    QTest::newRow("query 300") << "300" << "rexpr.frm" << QStringList{u"rexpr300-description.frm"_s, u"rexpr-code.frm"_s};
+    QTest::newRow("query 416") << "416" << "rexpr.frm" << QStringList{u"rexpr432-description.frm"_s, u"rexpr-code.frm"_s};
+    QTest::newRow("query 432") << "432" << "rexpr.frm" << QStringList{u"rexpr432-description.frm"_s, u"rexpr-code.frm"_s};
   }
   void filesMatchGoldenFiles() {
     QFETCH(QString, version);
@@ -102,27 +104,27 @@ class TstDialogues : public QObject {
     QTest::addColumn<QStringList>("contient");
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("no menu at all")
-        << QStringList() << QStringList{"0|Articles|", "3|Clients|"}
-        << QStringList{"   Begin Menu Menu \r\n      Caption = \"Or&ganiser\"\r\n      Index           =   0 \r\n",
-                       "Sub M0_Click ()", "Sub M1_Click ()", "Sub Quitter_Click ()"}
-        << QStringList{"Begin Menu M0", "Begin Menu Quitter", "Begin Menu tiret"};
+        << QStringList() << QStringList{u"0|Articles|"_s, u"3|Clients|"_s}
+        << QStringList{u"   Begin Menu Menu \r\n      Caption = \"Or&ganiser\"\r\n      Index           =   0 \r\n"_s,
+                       u"Sub M0_Click ()"_s, u"Sub M1_Click ()"_s, u"Sub Quitter_Click ()"_s}
+        << QStringList{u"Begin Menu M0"_s, u"Begin Menu Quitter"_s, u"Begin Menu tiret"_s};
     QTest::newRow("menu without transactions")
-        << QStringList{"fichiers", "vide"} << QStringList{"0|Articles|"}
-        << QStringList{"      Caption         =   \"&Vide\"\r\n      Index           =   1 \r\n   End\r\n",
-                       "      Begin Menu tiret \r\n", "      Begin Menu Quitter \r\n"}
+        << QStringList{u"fichiers"_s, u"vide"_s} << QStringList{u"0|Articles|"_s}
+        << QStringList{u"      Caption         =   \"&Vide\"\r\n      Index           =   1 \r\n   End\r\n"_s,
+                       u"      Begin Menu tiret \r\n"_s, u"      Begin Menu Quitter \r\n"_s}
         << QStringList();
     QTest::newRow("menu 0 with no transactions keeps separator and Quitter")
-        << QStringList{"fichiers"} << QStringList{"1|Ailleurs|"}
-        << QStringList{"      Index           =   0 \r\n      Begin Menu tiret \r\n", "Sub M0_Click ()"}
-        << QStringList{"Begin Menu M0"};
+        << QStringList{u"fichiers"_s} << QStringList{u"1|Ailleurs|"_s}
+        << QStringList{u"      Index           =   0 \r\n      Begin Menu tiret \r\n"_s, u"Sub M0_Click ()"_s}
+        << QStringList{u"Begin Menu M0"_s};
     QTest::newRow("hidden XX item, visible X item")
-        << QStringList{"fichiers"} << QStringList{"0|Esclave|XX", "0|Grille|X "}
-        << QStringList{"         Caption         = \"Esclave...\"\r\n         Visible         = 0   'False\r\n      End\r\n",
-                       "         Caption         = \"Grille...\"\r\n      End\r\n"}
+        << QStringList{u"fichiers"_s} << QStringList{u"0|Esclave|XX"_s, u"0|Grille|X "_s}
+        << QStringList{u"         Caption         = \"Esclave...\"\r\n         Visible         = 0   'False\r\n      End\r\n"_s,
+                       u"         Caption         = \"Grille...\"\r\n      End\r\n"_s}
         << QStringList();
     const QString trente(30, QLatin1Char('L'));
     QTest::newRow("30-character label gives a 33-character caption")
-        << QStringList{"fichiers"} << QStringList{QStringLiteral("0|") + trente + QStringLiteral("|")}
+        << QStringList{u"fichiers"_s} << QStringList{QStringLiteral("0|") + trente + QStringLiteral("|")}
         << QStringList{QStringLiteral("         Caption         = \"") + trente + QStringLiteral("...\"\r\n")}
         << QStringList();
   }
@@ -169,10 +171,10 @@ class TstDialogues : public QObject {
       };
       const auto [l2, left2] = entete(recherche, QStringLiteral("Etiquette2"));
       QCOMPARE(l2, 79);
-      QCOMPARE(left2, QStringLiteral("      Left            =   ") + (vb4 ? "850" : "180"));
+      QCOMPARE(left2, QStringLiteral("      Left            =   ") + (vb4 ? u"850"_s : u"180"_s));
       const auto [l1, left1] = entete(requete, QStringLiteral("Etiquette1"));
       QCOMPARE(l1, 77);
-      QCOMPARE(left1, QStringLiteral("      Left            =   ") + (vb4 ? "2100" : "1560"));
+      QCOMPARE(left1, QStringLiteral("      Left            =   ") + (vb4 ? u"2100"_s : u"1560"_s));
       QList<int> tab, hauts;
       for (const QString &l : requete) {
         if (l.startsWith(QLatin1String("      TabIndex"))) tab << l.mid(26).toInt();

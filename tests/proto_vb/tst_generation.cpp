@@ -13,6 +13,8 @@
 #include "profil.h"
 #include "squelettevb.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -237,10 +239,10 @@ class TstGeneration : public QObject {
     QTest::addColumn<QStringList>("dde");
     QTest::addColumn<bool>("questionIcone");
     QTest::addColumn<bool>("minimise");
-    const QStringList fr = {"%F", "X", "{ENTER}", "%F", "P", "%F", "Q"};
-    const QStringList en = {"%F", "K", "{ENTER}", "%F", "V", "%F", "X"};
-    const QStringList dde = {"[CreateGroup(Application stock,stock.GRP)]", "[ReplaceItem(stock)]",
-                             "[AddItem(C:\\APPLI\\stock.exe,Gestion de stock,,)]", "[ShowGroup(Application stock,1)]"};
+    const QStringList fr = {u"%F"_s, u"X"_s, u"{ENTER}"_s, u"%F"_s, u"P"_s, u"%F"_s, u"Q"_s};
+    const QStringList en = {u"%F"_s, u"K"_s, u"{ENTER}"_s, u"%F"_s, u"V"_s, u"%F"_s, u"X"_s};
+    const QStringList dde = {u"[CreateGroup(Application stock,stock.GRP)]"_s, u"[ReplaceItem(stock)]"_s,
+                             u"[AddItem(C:\\APPLI\\stock.exe,Gestion de stock,,)]"_s, u"[ShowGroup(Application stock,1)]"_s};
     QTest::newRow("no compilation") << "300" << "F" << 3.1 << QList<int>{vbNo} << QStringList() << QStringList()
                                     << false << false;
     QTest::newRow("vb3 french, 3.1, icon") << "300" << "Français" << 3.1 << QList<int>{vbYes, vbYes} << fr << dde
@@ -307,7 +309,7 @@ class TstGeneration : public QObject {
     // No end box after a Visual Basic 4 compilation.
     QCOMPARE(p.messages.last().texte.endsWith(QStringLiteral("terminée !")), !minimise);
     const QStringList journal = g.modele.Journal.lignes();
-    QCOMPARE(journal.contains(QStringLiteral("10:11:12  ==> Compilation STOCK.") + (version == QLatin1String("300") ? "MAK" : "VBP")),
+    QCOMPARE(journal.contains(QStringLiteral("10:11:12  ==> Compilation STOCK.") + (version == QLatin1String("300") ? u"MAK"_s : u"VBP"_s)),
              compile);
     QCOMPARE(journal.contains(QStringLiteral("10:11:12  ==> Création Icône STOCK")), !dde.isEmpty());
     // The desktop's entry stands for the Program Manager's item.

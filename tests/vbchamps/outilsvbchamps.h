@@ -116,7 +116,7 @@ inline QStringList routine(const QStringList &l, const QString &entete) {
 inline QString propriete(const QStringList &l, const QString &debut, const QString &nom) {
   const qsizetype i = l.indexOf(debut);
   for (qsizetype k = i + 1; i >= 0 && k < l.size() && Trim(l.at(k)) != QLatin1String("End"); ++k)
-    if (Trim(l.at(k).left(l.at(k).indexOf(QLatin1Char('=')))) == nom) return l.at(k).mid(l.at(k).indexOf('=') + 4);
+    if (Trim(l.at(k).left(l.at(k).indexOf(QLatin1Char('=')))) == nom) return l.at(k).mid(l.at(k).indexOf(QLatin1Char('=')) + 4);
   return QStringLiteral("<absent>");
 }
 

@@ -9,6 +9,8 @@
 #include "outilsvbchamps.h"
 #include "vbgestion.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -60,7 +62,7 @@ struct Sortie {
 class TestVbGestion : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void golden_data();
   void golden();
   void registre();
@@ -162,7 +164,7 @@ void TestVbGestion::tailles() {
   lignes.EcritChampSpEti();
   const int T = lignes.MiseEnPage.HautCourant;
   QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data PETIT "), QStringLiteral("Top")), QString::number(T + 600));
-  const bool maitre = drapeaux.contains('A');
+  const bool maitre = drapeaux.contains(QLatin1Char('A'));
   QCOMPARE(l.contains(QStringLiteral("   Begin VB.CommandButton Cde_Suite ")), maitre);
   if (maitre) {
     QCOMPARE(propriete(l, QStringLiteral("   Begin VB.CommandButton Cde_Suite "), QStringLiteral("Top")),
@@ -197,8 +199,8 @@ void TestVbGestion::blocsCode() {
   const QStringList l = s.lignes(QStringLiteral("GEssai.frm"));
   const bool identifiant = genre == QLatin1String("A");
   const bool cle = genre == QLatin1String("B");
-  const bool plat = !drapeaux.contains('3');
-  const bool maitre = drapeaux.contains('A');
+  const bool plat = !drapeaux.contains(QLatin1Char('3'));
+  const bool maitre = drapeaux.contains(QLatin1Char('A'));
 
   QCOMPARE(l.contains(QStringLiteral("Sub texte0_Change ()")), identifiant);
   QCOMPARE(l.filter(QStringLiteral("clef0")).isEmpty(), !identifiant);
@@ -222,15 +224,15 @@ void TestVbGestion::blocsCode() {
     if (x.startsWith(QLatin1String("Sub "))) ordre << x;
   QStringList attendu;
   if (cle)
-    attendu << "Sub Texte0_Change" << "Sub Box0_Click" << "Sub Ref_CLIENT ()" << "Sub Cherche_Code0 ()"
-            << "Sub CLIENT_Validate (Action As Integer, Save As Integer)";
-  if (identifiant) attendu << "Sub texte0_Change ()";
-  attendu << "Sub T_Reposition ()" << "Sub T_Validate (Action As Integer, Save As Integer)"
-          << "Sub References_Validate (Action As Integer, Save As Integer)";
-  if (maitre) attendu << "Sub Cde_Suite_Click ()";
-  attendu << "Sub Cde_Nouv_Click ()" << "Sub Cde_Maj_Click ()" << "Sub Cde_Supp_Click ()" << "Sub Cde_Actu_Click ()"
-          << "Sub Cde_Rech_Click ()" << "Sub Cde_Quit_Click ()" << "Sub Form_Activate ()" << "Sub Form_Load ()"
-          << "Sub Ctrl_Saisie ()" << "Sub Ctrl_Supp ()" << "Sub Enchaine ()";
+    attendu << u"Sub Texte0_Change"_s << u"Sub Box0_Click"_s << u"Sub Ref_CLIENT ()"_s << u"Sub Cherche_Code0 ()"_s
+            << u"Sub CLIENT_Validate (Action As Integer, Save As Integer)"_s;
+  if (identifiant) attendu << u"Sub texte0_Change ()"_s;
+  attendu << u"Sub T_Reposition ()"_s << u"Sub T_Validate (Action As Integer, Save As Integer)"_s
+          << u"Sub References_Validate (Action As Integer, Save As Integer)"_s;
+  if (maitre) attendu << u"Sub Cde_Suite_Click ()"_s;
+  attendu << u"Sub Cde_Nouv_Click ()"_s << u"Sub Cde_Maj_Click ()"_s << u"Sub Cde_Supp_Click ()"_s << u"Sub Cde_Actu_Click ()"_s
+          << u"Sub Cde_Rech_Click ()"_s << u"Sub Cde_Quit_Click ()"_s << u"Sub Form_Activate ()"_s << u"Sub Form_Load ()"_s
+          << u"Sub Ctrl_Saisie ()"_s << u"Sub Ctrl_Supp ()"_s << u"Sub Enchaine ()"_s;
   COMPARE_LIGNES(ordre, attendu);
 }
 
@@ -286,11 +288,11 @@ void TestVbGestion::rechercheCleEtrangere_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QStringList>("milieu");
   QTest::newRow("Long") << "Long"
-                        << QStringList{"    If Len(Trim$(Texte2)) = 0 then Texte2 = \"0\"",
-                                       "    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlNombre$(Trim$(Texte2))"};
+                        << QStringList{u"    If Len(Trim$(Texte2)) = 0 then Texte2 = \"0\""_s,
+                                       u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlNombre$(Trim$(Texte2))"_s};
   QTest::newRow("Char") << "Char"
-                        << QStringList{"    If Len(Trim$(Texte2)) = 0 then Texte2 = \" \"",
-                                       "    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlTexte$(Trim$(Texte2))"};
+                        << QStringList{u"    If Len(Trim$(Texte2)) = 0 then Texte2 = \" \""_s,
+                                       u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlTexte$(Trim$(Texte2))"_s};
   QTest::newRow("Date") << "Date" << QStringList{};
   QTest::newRow("Bool") << "Bool" << QStringList{};
 }
@@ -309,8 +311,8 @@ void TestVbGestion::rechercheCleEtrangere() {
   s.m().sousmenus.ajoute(transaction("Cde", "CDE"));
   s.ecrit("Cde");
   const QStringList l = s.lignes(QStringLiteral("GCde.frm"));
-  QStringList attendu{"Sub Cherche_Code2 ()"};
-  attendu << milieu << "    CLIENT.RecordSource = Sql$" << "    CLIENT.Refresh" << "End Sub";
+  QStringList attendu{u"Sub Cherche_Code2 ()"_s};
+  attendu << milieu << u"    CLIENT.RecordSource = Sql$"_s << u"    CLIENT.Refresh"_s << u"End Sub"_s;
   COMPARE_LIGNES(routine(l, QStringLiteral("Sub Cherche_Code2 ()")), attendu);
   QVERIFY(l.contains(QStringLiteral("Sub Ref_CLIENT ()")));
   QVERIFY(l.contains(QStringLiteral("        Box2.AddItem References.Recordset(\"NUM_CLIENT\")")));
@@ -363,7 +365,7 @@ void TestVbGestion::regleDeGarde() {
     s.ecrit("Commandes");
     QCOMPARE(s.octets(QStringLiteral("GCOMMAND.FRM")), QByteArray("garde"));
     QVERIFY(s.m().Journal.lignes().isEmpty());
-    QCOMPARE(QDir(s.env.dossier()).entryList(QDir::Files), QStringList{"GCOMMAND.FRM"});
+    QCOMPARE(QDir(s.env.dossier()).entryList(QDir::Files), QStringList{u"GCOMMAND.FRM"_s});
     s.ctx().Regenerer = true;
     s.ecrit("Commandes");
     QVERIFY(s.octets(QStringLiteral("GCOMMAND.FRM")).startsWith("VERSION 2.00\r\nBegin Form GCommand\r\n"));
@@ -376,7 +378,7 @@ void TestVbGestion::regleDeGarde() {
     s.m().sousmenus.ajoute(transaction("Commande2", "COMMANDE"));
     s.ecrit("Commande2");
     s.ecrit("Commandes");
-    QCOMPARE(QDir(s.env.dossier()).entryList(QDir::Files), QStringList{"GCommand.frm"});
+    QCOMPARE(QDir(s.env.dossier()).entryList(QDir::Files), QStringList{u"GCommand.frm"_s});
     QCOMPARE(s.m().Journal.lignes().size(), 2);
     QVERIFY(s.lignes(QStringLiteral("GCommand.frm")).contains(P("Caption", "\"Écran Commande2\"", 3)));
   }

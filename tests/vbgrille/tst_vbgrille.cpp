@@ -9,6 +9,8 @@
 #include "outilsvbchamps.h"
 #include "vbgrille.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -66,7 +68,7 @@ struct Sortie {
 class TestVbGrille : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void golden_data();
   void golden();
   void registre();
@@ -123,10 +125,10 @@ void TestVbGrille::colonnes_data() {
   QTest::addColumn<QStringList>("entetes");
   QTest::newRow("key in the middle")
       << "b" << "    grille.AddItem texte0 & Chr$(9) & texte2 & Chr$(9) & remise"
-      << "            buf$ = buf$ + T.Recordset(\"c\")" << QStringList{"a", "c", "remise"};
+      << "            buf$ = buf$ + T.Recordset(\"c\")" << QStringList{u"a"_s, u"c"_s, u"remise"_s};
   QTest::newRow("key last")
       << "c" << "    grille.AddItem texte0 & Chr$(9) & texte1 & Chr$(9) & remise"
-      << "            buf$ = buf$ + Cstr(T.Recordset(\"b\"))" << QStringList{"a", "b", "remise"};
+      << "            buf$ = buf$ + Cstr(T.Recordset(\"b\"))" << QStringList{u"a"_s, u"b"_s, u"remise"_s};
 }
 
 void TestVbGrille::colonnes() {
@@ -168,7 +170,7 @@ void TestVbGrille::controlesData() {
   m.sousmenus.ajoute(transaction("Multi", "T", "M", "Gestion", "", "k"));
   s.ecrit();
   const QStringList l = s.lignes(QStringLiteral("GMulti.frm"));
-  const QList<std::pair<QString, QString>> attendus = {{"X", "2300"}, {"Y", "4500"}, {"Z", "6700"}};
+  const QList<std::pair<QString, QString>> attendus = {{u"X"_s, u"2300"_s}, {u"Y"_s, u"4500"_s}, {u"Z"_s, u"6700"_s}};
   for (const auto &[table, left] : attendus) {
     QCOMPARE(propriete(l, QStringLiteral("   Begin Data ") + table, QStringLiteral("Left")), left);
     QCOMPARE(propriete(l, QStringLiteral("   Begin Data ") + table, QStringLiteral("Top")), QStringLiteral("6510"));
@@ -261,7 +263,7 @@ void TestVbGrille::cleSeule() {
   QCOMPARE(routine(l, QStringLiteral("Sub Cde_Ajout_Click ()")).value(4), QStringLiteral("    grille.AddItem \"\""));
   QVERIFY(routine(l, QStringLiteral("Sub Cde_Nouv_Click ()")).filter(QStringLiteral("SetFocus")).isEmpty());
   QVERIFY(routine(l, QStringLiteral("Sub grille_Click ()")).filter(QStringLiteral("SetFocus")).isEmpty());
-  QCOMPARE(routine(l, QStringLiteral("Sub Dim_Cols ()")), (QStringList{"Sub Dim_Cols ()", "End Sub"}));
+  QCOMPARE(routine(l, QStringLiteral("Sub Dim_Cols ()")), (QStringList{u"Sub Dim_Cols ()"_s, u"End Sub"_s}));
   QVERIFY(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")).filter(QStringLiteral("grille.Col")).isEmpty());
   const QStringList cherche = routine(l, QStringLiteral("Sub Cherche_T ()"));
   const qsizetype vide = cherche.indexOf(QStringLiteral("        buf$ = \"\""));
@@ -288,56 +290,56 @@ void TestVbGrille::miseAJour() {
   s.ecrit();
   const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
   const QStringList attendu = {
-      "Sub Cde_Maj_Click ()",
-      "    Sablier",
-      "    EnTrans% = False",
-      "    On Error GoTo ErreurMaj",
+      u"Sub Cde_Maj_Click ()"_s,
+      u"    Sablier"_s,
+      u"    EnTrans% = False"_s,
+      u"    On Error GoTo ErreurMaj"_s,
       selection,
-      "    T.RecordSource = sql$",
-      "    T.Refresh",
-      "    BeginTrans",
-      "    EnTrans% = True",
-      "    Do While T.Recordset.EOF = False",
-      "        T.Recordset.Delete",
-      "        T.Recordset.MoveNext",
-      "    Loop",
-      "    For Rang% = 2 To grille.Rows - 1",
-      "        grille.Row = Rang%",
-      "        T.Recordset.AddNew",
-      "        T.Recordset(\"b\") = Trim$(texte1.Text)",
-      "",
-      "        grille.Col = 0",
-      "        T.Recordset(\"a\") = grille.Text",
-      "        grille.Col = 1",
-      "        T.Recordset(\"c\") = grille.Text",
-      "",
-      "        T.UpdateRecord",
-      "    Next Rang%",
-      "    CommitTrans",
-      "    EnTrans% = False",
-      "    Do Until grille.Rows = 2",
-      "        grille.RemoveItem 2",
-      "    Loop",
-      "    Init_val",
-      "    Texte1.text = \"\"",
-      "    Etiquette1.Enabled = True",
-      "    Cadre1.Enabled = False",
-      "    Cadre2.Enabled = False",
-      "    On Error Resume Next",
-      "    Texte1.SetFocus",
-      "    Fleche",
-      "    Exit Sub",
-      "ErreurMaj:",
-      "    If EnTrans% Then Rollback",
-      "    Fleche",
-      "    MsgBox Error$, 48",
-      "    Exit Sub",
-      "End Sub",
+      u"    T.RecordSource = sql$"_s,
+      u"    T.Refresh"_s,
+      u"    BeginTrans"_s,
+      u"    EnTrans% = True"_s,
+      u"    Do While T.Recordset.EOF = False"_s,
+      u"        T.Recordset.Delete"_s,
+      u"        T.Recordset.MoveNext"_s,
+      u"    Loop"_s,
+      u"    For Rang% = 2 To grille.Rows - 1"_s,
+      u"        grille.Row = Rang%"_s,
+      u"        T.Recordset.AddNew"_s,
+      u"        T.Recordset(\"b\") = Trim$(texte1.Text)"_s,
+      u""_s,
+      u"        grille.Col = 0"_s,
+      u"        T.Recordset(\"a\") = grille.Text"_s,
+      u"        grille.Col = 1"_s,
+      u"        T.Recordset(\"c\") = grille.Text"_s,
+      u""_s,
+      u"        T.UpdateRecord"_s,
+      u"    Next Rang%"_s,
+      u"    CommitTrans"_s,
+      u"    EnTrans% = False"_s,
+      u"    Do Until grille.Rows = 2"_s,
+      u"        grille.RemoveItem 2"_s,
+      u"    Loop"_s,
+      u"    Init_val"_s,
+      u"    Texte1.text = \"\""_s,
+      u"    Etiquette1.Enabled = True"_s,
+      u"    Cadre1.Enabled = False"_s,
+      u"    Cadre2.Enabled = False"_s,
+      u"    On Error Resume Next"_s,
+      u"    Texte1.SetFocus"_s,
+      u"    Fleche"_s,
+      u"    Exit Sub"_s,
+      u"ErreurMaj:"_s,
+      u"    If EnTrans% Then Rollback"_s,
+      u"    Fleche"_s,
+      u"    MsgBox Error$, 48"_s,
+      u"    Exit Sub"_s,
+      u"End Sub"_s,
   };
   COMPARE_LIGNES(routine(l, QStringLiteral("Sub Cde_Maj_Click ()")), attendu);
   QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).contains(selection));
   // No foreign key: no combo procedures, an input-change procedure per field.
-  QCOMPARE(routine(l, QStringLiteral("Sub Form_Activate ()")), (QStringList{"Sub Form_Activate ()", "End Sub"}));
+  QCOMPARE(routine(l, QStringLiteral("Sub Form_Activate ()")), (QStringList{u"Sub Form_Activate ()"_s, u"End Sub"_s}));
   QVERIFY(l.filter(QStringLiteral("Ref_")).isEmpty() && l.filter(QStringLiteral("Cherche_Code")).isEmpty());
   for (const char *sub : {"Sub Texte0_Change", "Sub Texte1_Change", "Sub Texte2_Change"})
     QVERIFY2(routine(l, QString::fromUtf8(sub)).size() == 2, sub);

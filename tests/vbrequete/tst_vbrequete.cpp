@@ -8,6 +8,8 @@
 #include "environnement.h"
 #include "outilsvbchamps.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
@@ -53,7 +55,7 @@ void compareGolden(const QByteArray &obtenu, const QString &fixture) {
 class TestVbRequete : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   void requete_data();
   void requete();
   void edition_data();
@@ -207,12 +209,12 @@ void TestVbRequete::prefixeEtTitreCourt() {
   s.m().Parametres.Racine2 = QStringLiteral("q");
   s.m().sousmenus.ajoute(transaction(titre.toUtf8().constData(), "CLIENT", "", "Requête"));
   s.ecrit();
-  QCOMPARE(s.fichiers(), QStringList{forme + ".frm"});
-  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), "  ==> " + journal + ".FRM  : Écran " + titre);
-  const QByteArray texte = s.octets(forme + ".frm");
-  for (const QString &ligne : {"Begin Form " + forme, "    " + forme + ".WindowState = 2", "    Unload " + forme,
+  QCOMPARE(s.fichiers(), QStringList{forme + u".frm"_s});
+  QCOMPARE(s.m().Journal.lignes().value(0).mid(8), u"  ==> "_s + journal + u".FRM  : Écran "_s + titre);
+  const QByteArray texte = s.octets(forme + u".frm"_s);
+  for (const QString &ligne : {u"Begin Form "_s + forme, u"    "_s + forme + u".WindowState = 2"_s, u"    Unload "_s + forme,
                                QStringLiteral("    qexpr.Show 1")})
-    QVERIFY2(texte.contains((ligne + "\r\n").toLatin1()), qPrintable(ligne));
+    QVERIFY2(texte.contains((ligne + u"\r\n"_s).toLatin1()), qPrintable(ligne));
 }
 
 QTEST_GUILESS_MAIN(TestVbRequete)

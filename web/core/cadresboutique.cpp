@@ -2,6 +2,7 @@
 
 #include "etapesboutique.h"
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "profil.h"
 #include "texte.h"
@@ -10,14 +11,12 @@ namespace zo::web {
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
-
 // The two buttons of the menu: search page and order form, each a link and
 // its picture; the pictures change under the mouse (display()).
 QStringList boutons(const QString &nomBase) {
   return {QStringLiteral("         <A HREF='") + lienHtml(QStringLiteral("Sel_") + nomBase + QStringLiteral(".php3")) +
               QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(2)' ONMOUSEOUT='display(1)'>"),
-          t("         <IMG SRC='select.gif' BORDER=0 ALT='Sélectionner...' NAME='im1'></A>"),
+          utf8("         <IMG SRC='select.gif' BORDER=0 ALT='Sélectionner...' NAME='im1'></A>"),
           QStringLiteral("         <A HREF='") + lienHtml(QStringLiteral("cmd_") + nomBase + QStringLiteral(".php3")) +
               QStringLiteral("' TARGET='bas' ONMOUSEOVER='display(4)' ONMOUSEOUT='display(3)'>"),
           QStringLiteral("         <IMG SRC='commande.gif' BORDER=0 ALT='Commander...' NAME='im2'></A>")};

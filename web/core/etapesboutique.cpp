@@ -2,13 +2,12 @@
 
 #include "fragments.h"
 #include "imagesboutique.h"
+#include "litteral.h"
 #include "pagesphp.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 IssueAppel issue(bool ok) { return ok ? IssueAppel::Ecrit : IssueAppel::Echec; }
 
@@ -57,37 +56,37 @@ IssueAppel index(RunBoutique &r, const QString &) { return issue(GenereIndex(r.d
 const std::vector<EtapeBoutique> &etapesBoutique() {
   using C = ConditionEtape;
   static const std::vector<EtapeBoutique> etapes = {
-      {t("Boutiq.php3"), C::MenuHaut, {cote(GenereBoutiqueCadres, false)}},
-      {t("Boutiq.php3"), C::MenuGauche, {cote(GenereBoutiqueCadres, true)}},
-      {t("btqmenu.htm"), C::MenuHaut, {cote(GenereMenuBoutique, false)}},
-      {t("btqmenu.htm"), C::MenuGauche, {cote(GenereMenuBoutique, true)}},
-      {t("boutiq.gif"), C::Caddy, {image(GenereGifCaddy)}},
-      {t("boutiq.gif"), C::Panier, {tete(GenereGifPanier1), queue(GenereGifPanier2)}},
-      {t("boutiq.gif"), C::Paquet, {tete(GenereGifPaquet1), queue(GenereGifPaquet2)}},
+      {utf8("Boutiq.php3"), C::MenuHaut, {cote(GenereBoutiqueCadres, false)}},
+      {utf8("Boutiq.php3"), C::MenuGauche, {cote(GenereBoutiqueCadres, true)}},
+      {utf8("btqmenu.htm"), C::MenuHaut, {cote(GenereMenuBoutique, false)}},
+      {utf8("btqmenu.htm"), C::MenuGauche, {cote(GenereMenuBoutique, true)}},
+      {utf8("boutiq.gif"), C::Caddy, {image(GenereGifCaddy)}},
+      {utf8("boutiq.gif"), C::Panier, {tete(GenereGifPanier1), queue(GenereGifPanier2)}},
+      {utf8("boutiq.gif"), C::Paquet, {tete(GenereGifPaquet1), queue(GenereGifPaquet2)}},
       // The include holding the database accounts, required by every page
       // of the shop that connects.
       {nomFichierConnexion(), C::Toujours, {connexion}},
-      {t("btqvide.php3"), C::Toujours, {compteur}},
-      {t("Sel_«nombase».php3"), C::Toujours, {page(GenereSelectionProduits)}},
-      {t("nophoto.gif"), C::Toujours, {image(GenereGifNoPhoto)}},
-      {t("devise.gif"), C::Toujours, {image(GenereGifDevise)}},
-      {t("Btq_«nombase».php3"), C::Toujours, {page(GenereListeProduits)}},
-      {t("cmd_«nombase».php3"), C::Toujours, {page(GenereBonCommande)}},
-      {t("select.gif"), C::MenuHaut, {tete(GenereGifSelectH1), queue(GenereGifSelectH2)}},
-      {t("selectn.gif"), C::MenuHaut, {tete(GenereGifSelectNH1), queue(GenereGifSelectNH2)}},
-      {t("select.gif"), C::MenuGauche, {tete(GenereGifSelectV1), queue(GenereGifSelectV2)}},
-      {t("selectn.gif"), C::MenuGauche, {tete(GenereGifSelectNV1), queue(GenereGifSelectNV2)}},
-      {t("commande.gif"), C::Toujours, {tete(GenereGifCommande1), queue(GenereGifCommande2)}},
-      {t("commanden.gif"), C::Toujours, {tete(GenereGifCommandeN1), queue(GenereGifCommandeN2)}},
-      {t("photo.gif"), C::Toujours, {image(GenereGifPhoto)}},
-      {t("index.php3"), C::Toujours, {index}},
+      {utf8("btqvide.php3"), C::Toujours, {compteur}},
+      {utf8("Sel_«nombase».php3"), C::Toujours, {page(GenereSelectionProduits)}},
+      {utf8("nophoto.gif"), C::Toujours, {image(GenereGifNoPhoto)}},
+      {utf8("devise.gif"), C::Toujours, {image(GenereGifDevise)}},
+      {utf8("Btq_«nombase».php3"), C::Toujours, {page(GenereListeProduits)}},
+      {utf8("cmd_«nombase».php3"), C::Toujours, {page(GenereBonCommande)}},
+      {utf8("select.gif"), C::MenuHaut, {tete(GenereGifSelectH1), queue(GenereGifSelectH2)}},
+      {utf8("selectn.gif"), C::MenuHaut, {tete(GenereGifSelectNH1), queue(GenereGifSelectNH2)}},
+      {utf8("select.gif"), C::MenuGauche, {tete(GenereGifSelectV1), queue(GenereGifSelectV2)}},
+      {utf8("selectn.gif"), C::MenuGauche, {tete(GenereGifSelectNV1), queue(GenereGifSelectNV2)}},
+      {utf8("commande.gif"), C::Toujours, {tete(GenereGifCommande1), queue(GenereGifCommande2)}},
+      {utf8("commanden.gif"), C::Toujours, {tete(GenereGifCommandeN1), queue(GenereGifCommandeN2)}},
+      {utf8("photo.gif"), C::Toujours, {image(GenereGifPhoto)}},
+      {utf8("index.php3"), C::Toujours, {index}},
   };
   return etapes;
 }
 
 QString nomFichierEtape(const EtapeBoutique &etape, const QString &nomBase) {
   QString nom = etape.fichier;
-  return nom.replace(t("«nombase»"), nomBase);
+  return nom.replace(utf8("«nombase»"), nomBase);
 }
 
 bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options) {

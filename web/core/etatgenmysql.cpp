@@ -6,6 +6,7 @@
 
 #include "fichemld.h"
 #include "fichiers.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "texte.h"
 #include "visualise.h"
@@ -15,8 +16,6 @@ namespace zo::web {
 namespace {
 
 const QString kErreur = QStringLiteral("Erreur !");
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 bool fichierLisible(const QString &chemin) {
   if (!QFileInfo(chemin).isFile()) return false;
@@ -51,10 +50,10 @@ OptionsMySql EtatGenMySql::options() const {
 void EtatGenMySql::Nom_Script() { fichier = nomScript(QStringLiteral("Mysql"), MLD, QStringLiteral("sql")); }
 
 void EtatGenMySql::InitOptions() {
-  Coche[1] = {t("Création de la base"), true};
-  Coche[2] = {t("Générer les tables"), true};
-  Coche[3] = {t("Générer les index"), true};
-  Coche[4].caption = t("Générer les suppressions");
+  Coche[1] = {utf8("Création de la base"), true};
+  Coche[2] = {utf8("Générer les tables"), true};
+  Coche[3] = {utf8("Générer les index"), true};
+  Coche[4].caption = utf8("Générer les suppressions");
   ExtensionSchema = QStringLiteral("sql");
   Nom_Script();
   ForceExtensionSchema();
@@ -63,7 +62,7 @@ void EtatGenMySql::InitOptions() {
 bool EtatGenMySql::ForceExtensionSchema() {
   const NomForce f = forceExtension(fichier, ExtensionSchema);
   if (f.incorrect) {
-    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return false;
   }
@@ -89,7 +88,6 @@ void EtatGenMySql::MLD_Change(const QString &texte) {
   }
   Nom_Script();
 }
-
 
 void EtatGenMySql::MLD_GotFocus() {
   montreModeles();
@@ -126,12 +124,12 @@ void EtatGenMySql::ListeRep_Change(const QString &dossier) { choisitDossier(doss
 
 void EtatGenMySql::Cmd_Genere_Click() {
   if (Trim(MLD).isEmpty()) {
-    MsgBox(t("Vous devez préciser un nom de Modèle Logique !"), vbOKOnly + vbExclamation);
+    MsgBox(utf8("Vous devez préciser un nom de Modèle Logique !"), vbOKOnly + vbExclamation);
     focus = Controle::MLD;
     return;
   }
   if (Trim(fichier).isEmpty()) {
-    MsgBox(t("Vous devez donner un nom de fichier script !"), vbOKOnly + vbExclamation);
+    MsgBox(utf8("Vous devez donner un nom de fichier script !"), vbOKOnly + vbExclamation);
     focus = Controle::fichier;
     return;
   }
@@ -141,7 +139,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   // A name that begins with "." or a path that ends with a folder.
   const QString nomSeul = nomSansDossier(fichier);
   if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
-    MsgBox(t("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
@@ -150,8 +148,8 @@ void EtatGenMySql::Cmd_Genere_Click() {
   // Yes deletes nothing: the script is replaced only once the new one is
   // written, so a missing model or a failed write keeps the old one.
   if (fichierLisible(CheminScript) &&
-      MsgBox(CheminScript + t(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             t("Contrôle fichier")) == vbNo) {
+      MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+             utf8("Contrôle fichier")) == vbNo) {
     focus = Controle::fichier;
     return;
   }
@@ -162,7 +160,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   const QList<FicheMLD> fiches = litFichesMLD(modele, &lu);
   if (!lu) {
     SourisNormale();
-    MsgBox(t("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
@@ -189,12 +187,12 @@ void EtatGenMySql::Cmd_Genere_Click() {
   if (rafraichit) rafraichit();
 
   if (!ecrit) {
-    MsgBox(t("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
+    MsgBox(utf8("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::fichier;
     return;
   }
-  if (MsgBox(CheminScript + t(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             t("Génération script")) == vbYes)
+  if (MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+             utf8("Génération script")) == vbYes)
     visualiseTexte(Trim(CheminScript));
 }
 

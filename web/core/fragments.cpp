@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fichiers.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "profil.h"
 #include "texte.h"
@@ -12,13 +13,11 @@ namespace zo::web {
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
-
 QStringList lignesRegles(const QString &police, const QString &gras, const QString &regleTD) {
   QStringList page;
   page << QStringLiteral("<STYLE TYPE='text/css'>") << QStringLiteral("<!--");
   for (const char *element : {"BASEFONT", "CAPTION", "LABEL", "PLAINTEXT", "A", "TABLE", "TR"})
-    page << t(element) + QStringLiteral(" {font-family:") + police + QStringLiteral("; font-weight:") + gras +
+    page << utf8(element) + QStringLiteral(" {font-family:") + police + QStringLiteral("; font-weight:") + gras +
                 QStringLiteral(";}");
   page << (regleTD.isEmpty() ? QStringLiteral("TD {font-family:") + police + QStringLiteral("; font-weight:") + gras +
                                    QStringLiteral(";}")
@@ -102,7 +101,7 @@ void EcritScriptImages(QStringList &page) {
       "",
       "</SCRIPT>",
   };
-  for (const char *l : lignes) page << t(l);
+  for (const char *l : lignes) page << utf8(l);
 }
 
 void EcritSelectOperateur(QStringList &page, const QString &colonne) {
@@ -140,13 +139,13 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
   l << QStringLiteral("<CENTER>") << QStringLiteral("<TABLE WIDTH=80% BORDER=1>") << QStringLiteral("  <COL>")
     << QStringLiteral("    <TR>");
   l << QStringLiteral("   <TD ALIGN='CENTER' BGCOLOR='#") + p.Couleur + QStringLiteral("'><BR>");
-  l << QStringLiteral("       <FONT FACE='") + p.PoliceTitres + t("' COLOR='#FFFFFF' SIZE=+3><B>Base de données ") +
+  l << QStringLiteral("       <FONT FACE='") + p.PoliceTitres + utf8("' COLOR='#FFFFFF' SIZE=+3><B>Base de données ") +
            echappeHtml(majuscules(nomBase)) + QStringLiteral("</B></FONT><BR><BR>");
   l << QStringLiteral("   </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>")
     << QStringLiteral("<BR><BR>") << QStringLiteral("<HR width=80% size=4>");
   l << QStringLiteral("<TABLE>") << QStringLiteral("  <COL SPAN=2>") << QString();
   for (const Site &site : kSites) {
-    const QString trouve = trouveFichier(QDir(dossier).filePath(t(site.fichier)));
+    const QString trouve = trouveFichier(QDir(dossier).filePath(utf8(site.fichier)));
     QFile f(trouve);
     if (!QFileInfo(trouve).isFile() || !f.open(QIODevice::ReadOnly)) continue;
     f.close();
@@ -154,7 +153,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     l << QStringLiteral("      <TD HEIGHT=50 VALIGN='MIDDLE'><FONT FACE='Wingdings' SIZE=+2 COLOR='#") + p.Couleur +
              QStringLiteral("'><B>l</B></FONT>&nbsp;&nbsp;</TD>");
     l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + lienHtml(QFileInfo(trouve).fileName()) +
-             QStringLiteral("'><FONT SIZE=+1><B>") + t(site.texte) + QStringLiteral("</B></FONT></A></TD>");
+             QStringLiteral("'><FONT SIZE=+1><B>") + utf8(site.texte) + QStringLiteral("</B></FONT></A></TD>");
     l << QStringLiteral("    </TR>");
     if (&site != &kSites[2]) l << QString();
   }

@@ -6,6 +6,7 @@
 
 #include "etapesboutique.h"
 #include "fichiers.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -13,8 +14,6 @@
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 struct Verification {
   QString OptionsBoutique::*texte;
@@ -56,8 +55,8 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   for (const Verification &v : kVerifications)
     if ((o.*v.texte).isEmpty()) {
       r.refuse = true;
-      r.message = t(v.message);
-      r.focus = t(v.focus);
+      r.message = utf8(v.message);
+      r.focus = utf8(v.focus);
       MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
       return r;
     }
@@ -68,7 +67,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   if (modeleLisible(chemin)) r.CheminModele = chemin;
   if (r.CheminModele.isEmpty() || g.Repertoire.isEmpty() || !dossier.isDir()) {
     r.refuse = true;
-    r.message = t("Schéma source inexistant !");
+    r.message = utf8("Schéma source inexistant !");
     r.focus = QStringLiteral("MLD");
     SourisNormale();
     MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
@@ -112,7 +111,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
 
   termine(g);
   if (!r.nonEcrits.isEmpty()) {
-    r.message = t("Impossible d'écrire les fichiers suivants :\n") + r.nonEcrits.join(QLatin1Char('\n'));
+    r.message = utf8("Impossible d'écrire les fichiers suivants :\n") + r.nonEcrits.join(QLatin1Char('\n'));
     MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
   }
   return r;

@@ -7,6 +7,7 @@
 
 #include "colonnesrequete.h"
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesconsultation.h"
 #include "pagesphp.h"
 #include "texte.h"
@@ -14,8 +15,6 @@
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // A PHP string literal in double quotes.
 QString chaine(const QString &x) { return QLatin1Char('"') + dq(x) + QLatin1Char('"'); }
@@ -58,7 +57,7 @@ class Page {
 
  private:
   void echo(const QString &html, const char *retrait = "  ") {
-    l_ << t(retrait) + QStringLiteral("echo \"") + html + QStringLiteral("\";");
+    l_ << utf8(retrait) + QStringLiteral("echo \"") + html + QStringLiteral("\";");
   }
   QString gras(const QString &x, bool oui) const { return oui ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; }
 
@@ -92,7 +91,7 @@ class Page {
     l_ << QStringLiteral("$colonnes = array(") + noms.join(QStringLiteral(", ")) + QStringLiteral(");");
     l_ << QStringLiteral("$tri = zocase_valeur($zo, \"tri\");");
     l_ << QStringLiteral("if (!in_array($tri, $colonnes, true)) {$tri=") + chaine(cle_) + QStringLiteral(";}");
-    l_ << t("/* Les critères : champ posté, colonne, champ de l'opérateur (vide : égalité), date jj/mm/aaaa. */");
+    l_ << utf8("/* Les critères : champ posté, colonne, champ de l'opérateur (vide : égalité), date jj/mm/aaaa. */");
     l_ << QStringLiteral("$criteres = array(");
     const QList<Critere> criteres = criteresTable(colonnes_, cle_, courte_);
     for (qsizetype i = 0; i < criteres.size(); ++i) {
@@ -120,7 +119,7 @@ class Page {
         "  $valeurs[] = $critere[3] ? zocase_date_base($valeur) : $valeur;",
         "}",
     };
-    for (const char *x : lignes) l_ << t(x);
+    for (const char *x : lignes) l_ << utf8(x);
     l_ << QStringLiteral("$clause = \"select * from ") + identifiant(table_) + QStringLiteral("\";");
     l_ << QStringLiteral("if (count($conditions) > 0) {$clause .= \" where \" . implode(\" and \", $conditions);}");
     l_ << QStringLiteral("$clause .= \" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\";");
@@ -152,7 +151,7 @@ class Page {
 
   // The value of a column of the row in $v, converted for display.
   void valeur(const ColonneRequete &col, const char *retrait) {
-    const QString r = t(retrait);
+    const QString r = utf8(retrait);
     l_ << r + QStringLiteral("$v = zocase_valeur($ligne, ") + chaine(col.nom) + QStringLiteral(");");
     if (col.type == QLatin1String("Date")) l_ << r + QStringLiteral("$v = zocase_date_page($v);");
     else if (col.type == QLatin1String("Num "))

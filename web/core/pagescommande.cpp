@@ -10,6 +10,7 @@
 #include "fragments.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"
@@ -19,8 +20,6 @@ namespace zo::web {
 using namespace boutique;
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // The order form's scripts, in the head.
 const char *const kDebutScript[] = {
@@ -160,10 +159,10 @@ class PageCommande {
   QStringList ecrit() {
     enteteBoutique(l_, true, true);
     EcritStyleBoutique(l_, p_);
-    for (const char *x : kDebutScript) l_ << t(x);
+    for (const char *x : kDebutScript) l_ << utf8(x);
     for (const Champ &c : kChamps)
-      l_ << QStringLiteral("if (document.frm.") + t(c.champ) + QStringLiteral(".value == \"\") {")
-         << QStringLiteral("  alert(\"") + t(c.message) + QStringLiteral("\");") << QStringLiteral("  return false;")
+      l_ << QStringLiteral("if (document.frm.") + utf8(c.champ) + QStringLiteral(".value == \"\") {")
+         << QStringLiteral("  alert(\"") + utf8(c.message) + QStringLiteral("\");") << QStringLiteral("  return false;")
          << QStringLiteral("}");
     if (conditions_)
       l_ << QStringLiteral("if (document.frm.acceptation.checked == false) {")
@@ -172,18 +171,19 @@ class PageCommande {
     l_ << QStringLiteral("if (document.frm.code.value != null) {")
        << QStringLiteral("  SetCookie(\"ZoCaseCode\", document.frm.code.value, exp);") << QStringLiteral("}");
     for (const Champ &c : kChamps)
-      l_ << QStringLiteral("SetCookie(\"") + t(c.cookie) + QStringLiteral("\", document.frm.") + t(c.champ) +
+      l_ << QStringLiteral("SetCookie(\"") + utf8(c.cookie) + QStringLiteral("\", document.frm.") + utf8(c.champ) +
                 QStringLiteral(".value, exp);");
     l_ << QStringLiteral("return true;") << QStringLiteral("}") << QString() << QStringLiteral("function AffInfos()")
        << QStringLiteral("{");
     l_ << QStringLiteral("var InfoAdr = GetCookie(\"ZoCaseCode\");") << QStringLiteral("if (InfoAdr != null) {")
        << QStringLiteral("  document.frm.code.value = InfoAdr;") << QStringLiteral("}");
     for (const Champ &c : kChamps)
-      l_ << QStringLiteral("var InfoAdr = GetCookie(\"") + t(c.cookie) + QStringLiteral("\");")
+      l_ << QStringLiteral("var InfoAdr = GetCookie(\"") + utf8(c.cookie) + QStringLiteral("\");")
          << QStringLiteral("if (InfoAdr != null) {")
-         << QStringLiteral("  document.frm.") + t(c.champ) + QStringLiteral(".value = InfoAdr;") << QStringLiteral("}");
+         << QStringLiteral("  document.frm.") + utf8(c.champ) + QStringLiteral(".value = InfoAdr;")
+         << QStringLiteral("}");
     l_ << QStringLiteral("}");
-    for (const char *x : kFinScript) l_ << t(x);
+    for (const char *x : kFinScript) l_ << utf8(x);
     l_ << QStringLiteral("</HEAD>") << QString();
     corps();
     return l_;
@@ -247,8 +247,8 @@ class PageCommande {
 
   void commande() {
     const QString C = q(p_.Couleur), PT = q(p_.PoliceTitres);
-    for (const char *x : kFonctions) l_ << t(x);
-    for (const char *x : kLecture) l_ << t(x);
+    for (const char *x : kFonctions) l_ << utf8(x);
+    for (const char *x : kLecture) l_ << utf8(x);
     l_ << QStringLiteral("    $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(produit_.table) +
               QStringLiteral(" where `zocase_cpt` = ?\", array((int)rawurldecode($morceaux[0])));");
     l_ << QStringLiteral("    if (!($resultat_sql instanceof mysqli_result)) {$erreur = true; continue;}");
@@ -275,14 +275,14 @@ class PageCommande {
     l_ << QStringLiteral("  $cadre = \"") + cadre + QStringLiteral("\";");
     l_ << QStringLiteral("  $boite = \"") + marge + QStringLiteral("+-----------------+--------------+\";");
     l_ << QStringLiteral("  $bdc = \"\\n\" . $cadre . \"\\n") +
-              t("|  Référence   |     Libellé                            | Qté |     Prix  |     Montant  |") +
+              utf8("|  Référence   |     Libellé                            | Qté |     Prix  |     Montant  |") +
               QStringLiteral("\\n\" . $cadre;");
     l_ << QStringLiteral("  $soustotal = 0;") << QStringLiteral("  $totalport = 0;");
     echo(QStringLiteral("<TABLE border>\\n<TR>\\n"));
     const QString td = QStringLiteral("<TD bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
                        QStringLiteral("\\\" COLOR=#FFFFFF>");
-    for (const QString &titre :
-         {q(titreColonne(o_.TabRef)), q(titreColonne(o_.TabInt)), t("Qté"), q(titreColonne(o_.TabPrx)), t("Montant")})
+    for (const QString &titre : {q(titreColonne(o_.TabRef)), q(titreColonne(o_.TabInt)), utf8("Qté"),
+                                 q(titreColonne(o_.TabPrx)), utf8("Montant")})
       echo(td + gras(titre, gras_) + QStringLiteral("</FONT></TD>\\n"));
     echo(QStringLiteral("</TR>\\n"));
     const auto v = [](const QString &colonne) {
@@ -308,7 +308,7 @@ class PageCommande {
     l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF>\" . zocase_html($nom) . \"</TD>\\n\";");
     l_ << QStringLiteral("    echo \"") + cellule(QStringLiteral("\" . zocase_html($quantite) . \"")) + QStringLiteral("\";");
     l_ << QStringLiteral("    echo \"") + cellule(QStringLiteral("$prixprod")) + QStringLiteral("\";");
-    l_ << QStringLiteral("    echo \"") + cellule(t("$mntprod €")) + QStringLiteral("\";");
+    l_ << QStringLiteral("    echo \"") + cellule(utf8("$mntprod €")) + QStringLiteral("\";");
     echo(QStringLiteral("</TR>\\n"));
     l_ << QStringLiteral("    $bdc .= \"\\n|\" . zocase_colonne($ref, 14, false) . \"|\" . zocase_colonne($nom, 40, false) . "
                          "\"|\" . zocase_colonne($quantite, 4, true) . \"_|$prixprod|$mntprod|\\n\" . $cadre;");
@@ -322,7 +322,7 @@ class PageCommande {
     echo(QStringLiteral("<TD colspan=2 bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
          QStringLiteral("\\\" COLOR=#FFFFFF>") + gras(QStringLiteral("Montant Total :"), gras_) +
          QStringLiteral("</FONT></TD>\\n"));
-    echo(cellule(t("$totprod €")));
+    echo(cellule(utf8("$totprod €")));
     echo(QStringLiteral("</TR>\\n"));
     l_ << QStringLiteral("  $bdc .= \"\\n") + marge + QStringLiteral("| Montant Total : |$totprod|\\n\" . $boite;");
     if (port_) {
@@ -331,13 +331,13 @@ class PageCommande {
       echo(QStringLiteral("<TD colspan=2 bgcolor=#FFFFFF align=center><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") +
            C + QLatin1Char('>') + gras(QStringLiteral("Frais de port :"), p_.PoliceGras == QLatin1String("Bold")) +
            QStringLiteral("</FONT></TD>\\n"));
-      echo(cellule(t("$fraisprod €")));
+      echo(cellule(utf8("$fraisprod €")));
       echo(QStringLiteral("</TR>\\n"));
       l_ << QStringLiteral("  $payer = $soustotal + $totalport;") << QStringLiteral("  $payeprod = zocase_montant($payer, 13);");
       echo(QStringLiteral("<TR>\\n"));
       echo(QStringLiteral("<TD colspan=2 bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + q(p_.Police) +
            QStringLiteral("\\\" COLOR=#FFFFFF SIZE=+1><b>A PAYER :</b></FONT></TD>\\n"));
-      echo(cellule(t("$payeprod €")));
+      echo(cellule(utf8("$payeprod €")));
       echo(QStringLiteral("</TR>\\n"));
       l_ << QStringLiteral("  $bdc .= \"\\n") + marge + QStringLiteral("| Frais de port : |$fraisprod|\\n\" . $boite;");
       l_ << QStringLiteral("  $bdc .= \"\\n") + marge + QStringLiteral("|       A PAYER : |$payeprod|\\n\" . $boite;");
@@ -361,7 +361,7 @@ class PageCommande {
     l_ << QStringLiteral("<TD align=Left valign=Middle>") + c2 + QStringLiteral("</TD></TR>");
   }
   void pleine(const QStringList &contenu, const char *alignement = "center") {
-    l_ << QStringLiteral("<TR><TD colspan=4 align=") + t(alignement) + QStringLiteral(" valign=Middle>");
+    l_ << QStringLiteral("<TR><TD colspan=4 align=") + utf8(alignement) + QStringLiteral(" valign=Middle>");
     l_ << contenu;
     l_ << QStringLiteral("</TD></TR>");
   }
@@ -371,7 +371,7 @@ class PageCommande {
     l_ << QStringLiteral("<table align=Center border=0 cellspacing=2>") << QStringLiteral("<COL SPAN=4>");
     pleine({QStringLiteral("    <HR size=4>")});
     ligne(QStringLiteral("Code client :"), QStringLiteral("<INPUT NAME='code' size=6>"));
-    ligne(t("Nom et prénom :"), QStringLiteral("<INPUT NAME='nom' size=50>"));
+    ligne(utf8("Nom et prénom :"), QStringLiteral("<INPUT NAME='nom' size=50>"));
     ligne(QStringLiteral("Adresse :"), QStringLiteral("<INPUT NAME='adresse' type=text size=50>"));
     paire(QStringLiteral("Code postal : "), QStringLiteral("<INPUT NAME='cp' type=int size=6>"), QStringLiteral("Ville : "),
           QStringLiteral("<INPUT NAME='ville' size=25>"));
@@ -391,10 +391,10 @@ class PageCommande {
     }
     pleine({QStringLiteral("    <B>Commentaires :</B><BR>")}, "Left");
     pleine({QStringLiteral("    <TEXTAREA name='comment' cols=50 rows=5>"), QStringLiteral("    </TEXTAREA>")});
-    pleine({QStringLiteral("    <INPUT name='paiement' type=radio value=cheque checked><b> ") + t("Chèque") +
+    pleine({QStringLiteral("    <INPUT name='paiement' type=radio value=cheque checked><b> ") + utf8("Chèque") +
                 QStringLiteral("</b>"),
             QStringLiteral("    <INPUT name='paiement' type=radio value=mandat><b> Mandat</b>"),
-            t("    <BR>à l'ordre de <B>") + echappeHtml(p_.vendeur[0]) + QStringLiteral("</B><br><BR>")});
+            utf8("    <BR>à l'ordre de <B>") + echappeHtml(p_.vendeur[0]) + QStringLiteral("</B><br><BR>")});
     l_ << QStringLiteral(" <tr>") << QStringLiteral("  <TD colspan=4 align=center valign=Middle>");
     if (conditions_) conditions();
     l_ << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p_.Couleur +
@@ -420,20 +420,20 @@ class PageCommande {
       l_ << QStringLiteral("    </TEXTAREA>");
     } else {
       l_ << QStringLiteral("    <INPUT TYPE='button' STYLE='background: #C0C0C0; color: ") + p_.CouleurTextes +
-                t("; font-family:Arial; font-style:normal; font-weight:Bold; font-size:10pt; text-indent:10pt; "
+                utf8("; font-family:Arial; font-style:normal; font-weight:Bold; font-size:10pt; text-indent:10pt; "
                   "cursor:hand;' VALUE='Lire les conditions générales de ventes...' "
                   "OnClick='javascript:window.open(\"conditions.txt\",\"conditions\",\"toolbar=no,status=no,menubar=no,"
                   "scrollbars=yes,resizable=no,width=600,height=400,top=50,left=50\")'>");
     }
     l_ << QStringLiteral("    <BR>");
-    l_ << t("    <INPUT TYPE='checkbox' NAME='acceptation' VALUE='OK'> je reconnais avoir pris connaissance des "
+    l_ << utf8("    <INPUT TYPE='checkbox' NAME='acceptation' VALUE='OK'> je reconnais avoir pris connaissance des "
             "conditions<BR> générales de ventes et déclare les accepter.");
     l_ << QStringLiteral("    <BR><BR>");
   }
 
   void adresse() {
     l_ << QStringLiteral("<blockquote><blockquote>");
-    l_ << t("Cette commande sera honorée dès réception de votre règlement adressé à :<BR> ");
+    l_ << utf8("Cette commande sera honorée dès réception de votre règlement adressé à :<BR> ");
     l_ << QStringLiteral("<FONT FACE=\"") + echappeHtml(p_.PoliceTitres) + QStringLiteral("\" COLOR=#") + p_.Couleur +
               QStringLiteral(" SIZE=+1>") + (gras_ ? QStringLiteral("<b>") : QString());
     l_ << echappeHtml(p_.vendeur[0]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[1]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[2]);

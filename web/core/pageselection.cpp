@@ -5,6 +5,7 @@
 
 #include "colonnesrequete.h"
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesconsultation.h"
 #include "pagesphp.h"
 #include "texte.h"
@@ -12,8 +13,6 @@
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 void echo(QStringList &l, const QString &html) { l << QStringLiteral("  echo \"") + html + QStringLiteral("\";"); }
 
@@ -94,7 +93,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   l << (gras ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>"));
   l << QStringLiteral("<BR>") << QStringLiteral("<HR size=4 width=60%>") << QStringLiteral("<BR>");
   l << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-  const QString selection = t("Votre sélection...");
+  const QString selection = utf8("Votre sélection...");
   l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'><FONT FACE='") +
            p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
            (gras ? QStringLiteral("<B>") + selection + QStringLiteral("</B>") : selection) + QStringLiteral("</FONT></TD>");

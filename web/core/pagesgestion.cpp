@@ -1,14 +1,13 @@
 #include "pagesgestion.h"
 
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 QString corps(const PreferencesWeb &p, const QString &fond) {
   const QString &tx = p.CouleurTextes;
@@ -19,7 +18,7 @@ QString corps(const PreferencesWeb &p, const QString &fond) {
 QString ligneCadres(bool vertical, const char *bordureHorizontale) {
   return vertical ? QStringLiteral("<FRAMESET COLS='190,*' FRAMEBORDER='No'>")
                   : QStringLiteral("<FRAMESET ROWS='11%,*' FRAMESPACING=0 BORDER=0 FRAMEBORDER='") +
-                        t(bordureHorizontale) + QStringLiteral("'>");
+                        utf8(bordureHorizontale) + QStringLiteral("'>");
 }
 
 // The frame lines after the frameset line, up to "</FRAMESET>".
@@ -130,7 +129,7 @@ QStringList GenereAcces(const ContexteSite &, bool vertical) {
   l << QStringLiteral("  echo \"<BODY>\";");
   l << (vertical ? QStringLiteral("  echo zocase_html($ip);") : QStringLiteral("/*  echo zocase_html($ip); */"));
   l << QStringLiteral("  echo \"<CENTER><BR><BR>\";");
-  l << t("  echo \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT>\";");
+  l << utf8("  echo \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT>\";");
   l << QStringLiteral("  echo \"</BODY>\";") << QStringLiteral("  } else {");
   QStringList cadre{ligneCadres(vertical, "No")};
   cadre << cadres();
@@ -166,9 +165,9 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
     l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
     l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
     const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
-    l << police + QStringLiteral(" SIZE=") + t(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
+    l << police + QStringLiteral(" SIZE=") + utf8(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
              QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(t("Base de données")) + QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(utf8("Base de données")) + QStringLiteral("</FONT><BR>");
     l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + echappeHtml(NOMBASE)) +
              QStringLiteral("</FONT>");
     l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
@@ -212,7 +211,7 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
                  QStringLiteral("</B></A>");
   }
 
-  return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", t("Base de données ") + NOMBASE + QLatin1Char(' '),
+  return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", utf8("Base de données ") + NOMBASE + QLatin1Char(' '),
                   NOMBASE, liens);
 }
 

@@ -10,14 +10,13 @@
 
 #include "fichiers.h"
 #include "fragments.h"
+#include "litteral.h"
 #include "profil.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 const QString *auteurFixe = nullptr;  // the name of the AuteurPages in use
 
@@ -31,13 +30,13 @@ AuteurPages::~AuteurPages() { auteurFixe = precedent_; }
 
 QStringList depuis(std::initializer_list<const char *> lignes) {
   QStringList l;
-  for (const char *x : lignes) l << t(x);
+  for (const char *x : lignes) l << utf8(x);
   return l;
 }
 
 QString nomFichierConnexion() { return QStringLiteral("zocase_connexion.php"); }
 
-QString banniere() { return t("<!-- Page générée par Zo Case Web -->"); }
+QString banniere() { return utf8("<!-- Page générée par Zo Case Web -->"); }
 
 void ecritNoCache(QStringList &page) {
   page << QStringLiteral("<META HTTP-EQUIV='Pragma' CONTENT='no-cache'>")
@@ -144,7 +143,7 @@ QString champJetonHtml() {
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
   QStringList l;
   l << QStringLiteral("<?php");
-  l << t("/* Connexion à la base ") + nomBase + t(" : écrit par Zo Case, inclus par les pages du site. */");
+  l << utf8("/* Connexion à la base ") + nomBase + utf8(" : écrit par Zo Case, inclus par les pages du site. */");
   l << QStringLiteral("mysqli_report(MYSQLI_REPORT_OFF);") << QString();
   l << QStringLiteral("function zocase_connexion() {")
     << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';")
@@ -302,7 +301,7 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
     l << QStringLiteral("  $connexion = zocase_connexion();");
     l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_cpts`\");");
     l << QStringLiteral("  $cpt = 0;");
-    l << t("  // affichage du résultat dans une table HTML");
+    l << utf8("  // affichage du résultat dans une table HTML");
     l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
       << QStringLiteral("    {");
     l << QStringLiteral("    $cpt = zocase_valeur($ligne, \"") + dq(colonne) + QStringLiteral("\");");
@@ -311,10 +310,10 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
         "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n",
         "<CENTER>\\n", "<TABLE>\\n", "    <TR>\\n", "      <TD BGCOLOR='#000000' ALIGN='CENTER' VALIGN='MIDDLE'>\\n",
         "     <FONT FACE='Arial' SIZE=2 COLOR='#FFFFFF'><B>"};
-    for (const char *e : echos) l << QStringLiteral(" echo \"") + t(e) + QStringLiteral("\";");
+    for (const char *e : echos) l << QStringLiteral(" echo \"") + utf8(e) + QStringLiteral("\";");
     l << QStringLiteral(" echo zocase_html($scpt);");
     for (const char *e : {"</B></FONT>\\n", "      </TD>\\n", "    </TR>\\n", "</TABLE>\\n", "</CENTER>\\n"})
-      l << QStringLiteral(" echo \"") + t(e) + QStringLiteral("\";");
+      l << QStringLiteral(" echo \"") + utf8(e) + QStringLiteral("\";");
     l << QStringLiteral("    }");
     l << QStringLiteral("  $cpt = (int)$cpt + 1;");
     l << QStringLiteral("  zocase_sql($connexion, \"update `zocase_cpts` set ") + identifiant(colonne) +

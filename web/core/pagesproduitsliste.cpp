@@ -6,6 +6,7 @@
 #include "fragments.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "texte.h"
@@ -15,8 +16,6 @@ namespace zo::web {
 using namespace boutique;
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // The value of a column in the current row, as a PHP expression.
 QString valeur(const QString &colonne) { return QStringLiteral("zocase_valeur($ligne, \"") + dq(colonne) + QStringLiteral("\")"); }
@@ -94,7 +93,7 @@ class PageListe {
 
   void requete() {
     l_ << QStringLiteral("<?php");
-    for (const char *f : kFonctions) l_ << t(f);
+    for (const char *f : kFonctions) l_ << utf8(f);
     l_ << QStringLiteral("  $connexion = zocase_connexion();");
     QStringList noms;
     for (const ColonneProduit &c : produit_.colonnes) noms << QLatin1Char('"') + dq(c.nom) + QLatin1Char('"');
@@ -125,7 +124,7 @@ class PageListe {
                 QStringLiteral("\", \"") + dq(comparaison) + QStringLiteral("\", ") +
                 (date ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(");");
     }
-    for (const char *x : kCriteres) l_ << t(x);
+    for (const char *x : kCriteres) l_ << utf8(x);
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(produit_.table) +
               QStringLiteral("\" . $clause . \" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\", $valeurs);");
     l_ << QStringLiteral("  $erreur = !($resultat_sql instanceof mysqli_result);") << QStringLiteral("  $lignes = array();")
@@ -137,17 +136,17 @@ class PageListe {
     for (const char *x : {"<script language='JavaScript'>\\n", "<!--début du script\\n", "function change(n) {\\n",
                           "document.page1.choix.selectedIndex=0;\\n", "window.location.href = n\\n", "}\\n",
                           "function rappeler_selection()\\n", "{\\n"})
-      echo(t(x));
+      echo(utf8(x));
     l_ << QStringLiteral("  foreach ($lignes as $ligne)") << QStringLiteral("  {");
     l_ << QStringLiteral("  $idx = (int)zocase_valeur($ligne, \"zocase_cpt\");");
     for (const char *x : {"if (top.panier['$idx'])\\n", "    {\\n", "document.frm.c$idx.checked = true;\\n",
                           "document.frm.v$idx.value = top.panier['$idx'].quantite;\\n", "    }\\n"})
-      echo(t(x));
+      echo(utf8(x));
     l_ << QStringLiteral("  ") << QStringLiteral("    }");
     for (const char *x : {"}\\n", "function maj(code)\\n", "{\\n", "delete top.panier[code];\\n", "}\\n",
                           "function fenetre(adresse,nom,params) {\\n", "  window.open(adresse,nom,params);\\n", "}\\n",
                           "// fin du script-->\\n", "</script>\\n"})
-      echo(t(x));
+      echo(utf8(x));
   }
 
   QString gras(const QString &x) const { return gras_ ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; }
@@ -157,7 +156,7 @@ class PageListe {
     echo(QStringLiteral("<BODY BGCOLOR='#") + q(p_.CouleurFond) + QStringLiteral("' TEXT='#") + q(tx) +
          QStringLiteral("' LINK='#") + q(tx) + QStringLiteral("' VLINK='#") + q(tx) + QStringLiteral("' ALINK='#") + q(tx) +
          QStringLiteral("' ONLOAD='rappeler_selection()'>\\n"));
-    for (const char *x : {"<CENTER>\\n", "<TABLE width=80%>\\n", "  <COL SPAN=3>\\n", "    <TR>\\n"}) echo(t(x));
+    for (const char *x : {"<CENTER>\\n", "<TABLE width=80%>\\n", "  <COL SPAN=3>\\n", "    <TR>\\n"}) echo(utf8(x));
     const auto cellulePanier = [this] {
       echo(QStringLiteral("      <TD ALIGN='CENTER' VALIGN='MIDDLE'>\\n"));
       echo(QStringLiteral("         <IMG SRC='boutiq.gif' BORDER=0>"));
@@ -169,7 +168,8 @@ class PageListe {
     const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") +
                            q(p_.Couleur) + QStringLiteral("'>");
     l_ << QStringLiteral("  if ($zocase_clef==\"\") {");
-    l_ << QStringLiteral("  ") + echoLigne(police + gras(t("Sélection des ") + q(produit_.nom)) + QStringLiteral("</FONT>"));
+    l_ << QStringLiteral("  ") +
+              echoLigne(police + gras(utf8("Sélection des ") + q(produit_.nom)) + QStringLiteral("</FONT>"));
     l_ << QStringLiteral("  } else {");
     l_ << QStringLiteral("  ") + echoLigne(police + gras(q(produit_.nom) + QStringLiteral(" en commande")) +
                                            QStringLiteral("</FONT>"));
@@ -227,7 +227,7 @@ class PageListe {
   }
 
   void tableau() {
-    l_ << t("  // affichage du résultat dans une table HTML");
+    l_ << utf8("  // affichage du résultat dans une table HTML");
     l_ << QStringLiteral("  if ($erreur) {");
     l_ << QStringLiteral("    echo \"<FONT COLOR='#FF0000'><B>Erreur durant la lecture des produits.</B></FONT><BR>\\n\";");
     l_ << QStringLiteral("  } else {");
@@ -245,7 +245,7 @@ class PageListe {
       l_ << QStringLiteral("    echo \"") + th + police + gras(q(c.nom)) + QStringLiteral("</FONT></th>\\n\";");
       l_ << QStringLiteral("  }");
     }
-    echo(th + t("<FONT FACE='Arial' COLOR='#FFFFFF'><B>Quantité</B></FONT></th>\\n"));
+    echo(th + utf8("<FONT FACE='Arial' COLOR='#FFFFFF'><B>Quantité</B></FONT></th>\\n"));
     echo(QStringLiteral("<tr>\\n"));
     const bool alterne = run_.colonnePhoto && p_.CotePhoto == QLatin1String("alterne");
     if (alterne) l_ << QStringLiteral("  $quelcot = 'gauche';");

@@ -6,14 +6,13 @@
 #include <QRegularExpression>
 
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesphp.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
@@ -113,7 +112,7 @@ class Page {
 
   void echo(const QString &html) { l_ << QStringLiteral("  echo \"") + html + QStringLiteral("\";"); }
   void ouvre(const char *action) {
-    l_ << QStringLiteral("if ($zo[\"action\"]==\"") + t(action) + QStringLiteral("\")") << QStringLiteral("  {");
+    l_ << QStringLiteral("if ($zo[\"action\"]==\"") + utf8(action) + QStringLiteral("\")") << QStringLiteral("  {");
   }
   void connexion() { l_ << QStringLiteral("  $connexion = zocase_connexion();"); }
   void ferme() { l_ << QStringLiteral("  zocase_ferme($connexion);"); }
@@ -130,14 +129,14 @@ class Page {
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
     echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + h(p_.Couleur) +
-         QStringLiteral("'>") + gras(t(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
+         QStringLiteral("'>") + gras(utf8(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
     echo(QStringLiteral("<table>"));
     echo(QStringLiteral("<form action='") + lienPage() + QStringLiteral("' method=post>"));
-    echo(QStringLiteral("<input type=hidden name=action value=") + t(action) + QLatin1Char('>'));
+    echo(QStringLiteral("<input type=hidden name=action value=") + utf8(action) + QLatin1Char('>'));
     echo(champJetonHtml());
   }
   void finFormulaire(const char *bouton) {
-    echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + t(bouton) +
+    echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + utf8(bouton) +
          QStringLiteral("></td></tr>"));
     echo(QStringLiteral("</form>"));
     echo(QStringLiteral("</table>"));
@@ -184,14 +183,14 @@ class Page {
     l_ << QStringLiteral("  if (!in_array($tri, $colonnes, true)) {$tri=\"") + q(cle_) + QStringLiteral("\";}");
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(table_) +
               QStringLiteral(" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\");");
-    l_ << t("  // affichage du résultat dans une table HTML");
-    l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") + t("Opération refusée !") +
-              QStringLiteral("</B></FONT>\";}");
+    l_ << utf8("  // affichage du résultat dans une table HTML");
+    l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") +
+              utf8("Opération refusée !") + QStringLiteral("</B></FONT>\";}");
     echo(QStringLiteral("<HR width=70% size=4>"));
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
     echo(QStringLiteral("<HR width=50% size=2>"));
-    echo(QStringLiteral("<A HREF='") + lienPage() + t("?action=saisir'>Insérer un nouvel enregistrement</A>"));
+    echo(QStringLiteral("<A HREF='") + lienPage() + utf8("?action=saisir'>Insérer un nouvel enregistrement</A>"));
     echo(QStringLiteral("<HR width=50% size=2>"));
     double longTotal = 0;
     echo(limite(&longTotal) && longTotal < 60 ? QStringLiteral("<table border=1 width=70%>\\n")

@@ -1,5 +1,6 @@
 #include "preferencesweb.h"
 
+#include "litteral.h"
 #include "plateforme.h"
 #include "profil.h"
 #include "texte.h"
@@ -8,12 +9,10 @@ namespace zo::web {
 
 namespace {
 
-QString t(const char *s) { return QString::fromUtf8(s); }
-
 // One key: the value up to its first NUL, blanks removed, at most 254
 // characters.
 QString cle(const QString &section, const char *nom, const QString &defaut = QString()) {
-  QString v = LitProfil(cheminPreferences(), section, t(nom), defaut);
+  QString v = LitProfil(cheminPreferences(), section, utf8(nom), defaut);
   const auto nul = v.indexOf(QChar(0));
   if (nul >= 0) v.truncate(nul);
   return Trim(v);
@@ -24,7 +23,7 @@ QString grasOuNormal(const QString &valeur) { return estOui(valeur) ? QStringLit
 QString cotePhoto(const QString &valeur) {
   const QString v = majuscules(valeur);
   if (v == QLatin1String("DROITE")) return QStringLiteral("droite");
-  if (v == QLatin1String("ALTERNE") || v == t("ALTERNÉ")) return QStringLiteral("alterne");
+  if (v == QLatin1String("ALTERNE") || v == utf8("ALTERNÉ")) return QStringLiteral("alterne");
   return QStringLiteral("gauche");
 }
 
@@ -84,7 +83,7 @@ PreferencesWeb LitPreferencesWeb() {
 
 QStringList lignesPreferences(const PreferencesWeb &p) {
   QStringList l;
-  const auto ajoute = [&l](const char *nom, const QString &valeur) { l << t(nom) + QLatin1Char('=') + valeur; };
+  const auto ajoute = [&l](const char *nom, const QString &valeur) { l << utf8(nom) + QLatin1Char('=') + valeur; };
   ajoute("Barre", oui(p.Barre));
   ajoute("Editeur", p.Editeur);
   ajoute("LongTotal", p.LongTotal);
@@ -134,7 +133,7 @@ QString NomModeleWeb(const QString &cheminModele) {
   return minuscules(nom.left(point));
 }
 
-QString messageNomIncorrect() { return t("Nom de modèle incorrect"); }
+QString messageNomIncorrect() { return utf8("Nom de modèle incorrect"); }
 
 bool verifieNomBase(const QString &nomBase) {
   if (!nomBase.isEmpty()) return true;

@@ -2,6 +2,7 @@
 
 #include "fichiers.h"
 #include "lignecolonne.h"
+#include "litteral.h"
 #include "motdepasse.h"
 #include "mysql.h"
 #include "texte.h"
@@ -13,8 +14,6 @@ namespace {
 const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='));
 const QString kUsers = QStringLiteral("zocase_users");
 const QString kCpts = QStringLiteral("zocase_cpts");
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 QString numero(int n) { return Left(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), 4); }
 
@@ -124,8 +123,8 @@ void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages
     const char *colonnes[] = {"zocase_site", "zocase_gest", "zocase_cons", "zocase_btq"};
     const char *descriptions[] = {"Compteur site", "Compteur gestion", "Compteur consultation", "Compteur boutique"};
     for (int i = 0; i < 4; ++i)
-      Liste.ajoute(ligneProduit(kCpts, QLatin1Char('B'), i + 1, t(colonnes[i]), QStringLiteral("Int "), t(descriptions[i]),
-                                QStringLiteral("* "), 8));
+      Liste.ajoute(ligneProduit(kCpts, QLatin1Char('B'), i + 1, utf8(colonnes[i]), QStringLiteral("Int "),
+                                utf8(descriptions[i]), QStringLiteral("* "), 8));
   }
 }
 
@@ -153,7 +152,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   QString &pp = s.pressePapiers;
   const auto compacte = [](QString texte) { return CompacteEspaces(texte); };
 
-  L << t("# Script MySQL généré par Zo Case Web");
+  L << utf8("# Script MySQL généré par Zo Case Web");
   if (base) {
     const QString creation = QStringLiteral("CREATE DATABASE ") + db + QLatin1Char(';');
     L << QStringLiteral(" ") << creation << QStringLiteral(" ");

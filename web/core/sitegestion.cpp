@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "fragments.h"
+#include "litteral.h"
 #include "pagesgestion.h"
 #include "pagesphp.h"
 #include "pagetable.h"
@@ -13,16 +14,10 @@
 
 namespace zo::web {
 
-namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
-
-}  // namespace
-
 bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   if (etat.MLD.isEmpty()) {
     r.refuse = true;
-    r.message = t("Vous devez préciser un nom de Modèle Logique !");
+    r.message = utf8("Vous devez préciser un nom de Modèle Logique !");
     MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
     return false;
   }
@@ -33,7 +28,7 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   const QString &dossier = etat.Repertoire;
   if (!modeleLu || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
     r.refuse = true;
-    r.message = t("Schéma source inexistant !");
+    r.message = utf8("Schéma source inexistant !");
     MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
     etat.infoVisible = etat.picVisible = false;
     etat.rafraichitPages();
@@ -79,7 +74,7 @@ void FichiersSite::termine(const PreferencesWeb &p) {
   etat_.EtatSuppressionPages();
   SourisNormale();
   if (!r_.nonEcrits.isEmpty()) {
-    r_.message = t("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n'));
+    r_.message = utf8("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n'));
     MsgBox(r_.message, vbExclamation, QStringLiteral("Erreur !"));
   }
 }

@@ -14,6 +14,7 @@
 #include "genbout.h"
 #include "genphp.h"
 #include "images.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "twips.h"
 #include "voirfic.h"
@@ -21,8 +22,6 @@
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // Left edges of St(0) to St(5), in twips.
 constexpr int kGauches[6] = {75, 490, 960, 1880, 2300, 1425};
@@ -77,13 +76,13 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   Expl->hide();
 
   QMenuBar *barre = menuBar();
-  M0 = barre->addAction(t("&Génération MySql..."));
+  M0 = barre->addAction(utf8("&Génération MySql..."));
   M0->setObjectName(QStringLiteral("M0"));
-  m2 = barre->addMenu(t("Génération &PHP"));
+  m2 = barre->addMenu(utf8("Génération &PHP"));
   m2->setObjectName(QStringLiteral("m2"));
   m21 = m2->addAction(QStringLiteral("Gestion des &tables..."));
   m2->addSeparator();
-  m22 = m2->addAction(t("&Requêtes sur tables..."));
+  m22 = m2->addAction(utf8("&Requêtes sur tables..."));
   m2->addSeparator();
   m23 = m2->addAction(QStringLiteral("&Boutique en ligne..."));
   m1 = barre->addMenu(QStringLiteral("&Options"));
@@ -91,14 +90,14 @@ FrmWeb::FrmWeb(const QString &CheminModele, QWidget *parent) : QMainWindow(paren
   M11 = m1->addAction(QStringLiteral("Voir &script..."));
   M11->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   m1->addSeparator();
-  M12 = m1->addAction(t("&Barre d'icônes"));
+  M12 = m1->addAction(utf8("&Barre d'icônes"));
   M12->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   M12->setCheckable(true);
   m1->addSeparator();
-  m13 = m1->addAction(t("&Préférences..."));
+  m13 = m1->addAction(utf8("&Préférences..."));
   M3 = barre->addMenu(QStringLiteral("&?"));
   M3->setObjectName(QStringLiteral("M3"));
-  M31 = M3->addAction(t("Aide &démarche..."));
+  M31 = M3->addAction(utf8("Aide &démarche..."));
   M3->addSeparator();
   M32 = M3->addAction(QStringLiteral("A &propos..."));
   M4 = barre->addAction(QStringLiteral("&Quitter"));

@@ -9,13 +9,12 @@
 #include "controles.h"
 #include "generationboutique.h"
 #include "imagesboutique.h"
+#include "litteral.h"
 #include "twips.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 GenPHP::Reglages reglagesBoutique() {
   GenPHP::Reglages r = GenPHP::reglagesGenBOUT();
@@ -52,7 +51,7 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
   Cmd_Annuler->setGeometry(pixels(QRect(10035, 4440, 1275, 540)));
 
   SSPanel6 = panneau(this, "SSPanel6", QString(), {8580, 150, 3015, 4140});
-  auto *titre = panneau(SSPanel6, "Titre", t("Options de génération"), {60, 60, 2895, 285});
+  auto *titre = panneau(SSPanel6, "Titre", utf8("Options de génération"), {60, 60, 2895, 285});
   titre->setAlignment(Qt::AlignCenter);
   Etiquette8 = panneau(SSPanel6, "Etiquette8", QStringLiteral("Image boutique :"), {60, 390, 2895, 255});
   const char *const images[] = {"caddy", "panier", "paquet"};
@@ -63,11 +62,11 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
     apercus[i]->setAlignment(Qt::AlignCenter);
     apercus[i]->setPixmap(QPixmap::fromImage(QImage::fromData(octetsImage(QString::fromLatin1(images[i])))));
     Imag[i] = cree<QRadioButton>(SSPanel6, "Imag", {120 + i * 975, 1365, 915, 255});
-    Imag[i]->setText(t(styles[i]));
+    Imag[i]->setText(utf8(styles[i]));
     groupe->addButton(Imag[i], i);
   }
   const auto etiquette = [this](const char *nom, const char *texte, int haut) {
-    panneau(SSPanel6, nom, t(texte), {60, haut, 1095, 285});
+    panneau(SSPanel6, nom, utf8(texte), {60, haut, 1095, 285});
   };
   etiquette("Etiquette9", "Produits :", 1710);
   TabProd = boite(SSPanel6, "TabProd", {1200, 1710, 1755, 315});
@@ -87,7 +86,7 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
   const char *const typesPort[] = {"Taux", "Montant"};
   for (int i = 0; i < 2; ++i) {
     TypPort[i] = cree<QRadioButton>(SSPanel14, "TypPort", {45 + i * 840, 15, 840, 255});
-    TypPort[i]->setText(t(typesPort[i]));
+    TypPort[i]->setText(utf8(typesPort[i]));
     ports->addButton(TypPort[i], i);
   }
 

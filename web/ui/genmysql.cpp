@@ -9,13 +9,12 @@
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
+#include "litteral.h"
 #include "twips.h"
 
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // Top of each option box in the frame, in twips.
 constexpr std::array<int, 5> kHautCoche = {0, 660, 990, 1320, 1650};
@@ -32,17 +31,17 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   setFixedSize(pixels(QSize(7020, 4740)));
   setFont(police(QStringLiteral("System"), 9.75));
 
-  Etiquette2 = panneau(this, "Etiquette2", t("Modèle Logique :"), {150, 90, 1800, 300});
+  Etiquette2 = panneau(this, "Etiquette2", utf8("Modèle Logique :"), {150, 90, 1800, 300});
   MLD = cree<QLineEdit>(this, "MLD", {2010, 90, 4230, 300});
-  Etiquette3 = panneau(this, "Etiquette3", t("Schéma généré :"), {150, 420, 1800, 300});
+  Etiquette3 = panneau(this, "Etiquette3", utf8("Schéma généré :"), {150, 420, 1800, 300});
   fichier = cree<QLineEdit>(this, "fichier", {2010, 420, 4230, 300});
-  Etiquette4 = panneau(this, "Etiquette4", t("&Répertoire:"), {150, 750, 1800, 300});
+  Etiquette4 = panneau(this, "Etiquette4", utf8("&Répertoire:"), {150, 750, 1800, 300});
   Repertoire = panneau(this, "Repertoire", QString(), {2010, 750, 4230, 300}, true);
   Etiquette5 = panneau(this, "Etiquette5", etat.Etiquette5, {135, 1275, 1800, 375});
   ListeFic = cree<QListWidget>(this, "ListeFic", {120, 1650, 1800, 1620});
-  Etiquette6 = panneau(this, "Etiquette6", t("&Ré&pertoires:"), {2010, 1275, 1800, 375});
+  Etiquette6 = panneau(this, "Etiquette6", utf8("&Ré&pertoires:"), {2010, 1275, 1800, 375});
   ListeRep = cree<QListWidget>(this, "ListeRep", {2010, 1650, 1800, 1785});
-  Etiquette7 = panneau(this, "Etiquette7", t("&Unités:"), {135, 3375, 1800, 315});
+  Etiquette7 = panneau(this, "Etiquette7", utf8("&Unités:"), {135, 3375, 1800, 315});
   Drive = cree<QComboBox>(this, "Drive", {120, 3700, 3705, 315});
   remplitUnites(Drive);
 
@@ -64,7 +63,7 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   info = panneau(this, "info", QStringLiteral("Analyse MLD en cours..."), {750, 4275, 3135, 345});
   info->hide();
   Cmd_Genere = cree<QPushButton>(this, "Cmd_Genere", {4890, 3400, 1275, 540});
-  Cmd_Genere->setText(t("&Génère"));
+  Cmd_Genere->setText(utf8("&Génère"));
   Cmd_Annuler = cree<QPushButton>(this, "Cmd_Annuler", {4890, 4100, 1275, 540});
   Cmd_Annuler->setText(QStringLiteral("&Quitter"));
 

@@ -10,6 +10,7 @@
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
+#include "litteral.h"
 #include "sitegestion.h"
 #include "siterequetes.h"
 #include "twips.h"
@@ -17,8 +18,6 @@
 namespace zo::web {
 
 namespace {
-
-QString t(const char *s) { return QString::fromUtf8(s); }
 
 // The pictures of Tout_Supp: a bin, red when pages can be deleted.
 QPixmap imageCorbeille(bool active) {
@@ -48,15 +47,15 @@ void placeUnite(QComboBox *c, const QString &dossier) {
 }  // namespace
 
 GenPHP::Reglages GenPHP::reglagesGenPHP() {
-  return {QStringLiteral("GenPHP"), t("Zo Case Génération PHP [Gestion des tables]"), false,
+  return {QStringLiteral("GenPHP"), utf8("Zo Case Génération PHP [Gestion des tables]"), false,
           [](GenPHP &g) { g.genereSiteGestion(); }};
 }
 GenPHP::Reglages GenPHP::reglagesGenREQ() {
-  return {QStringLiteral("GenREQ"), t("Zo Case Génération PHP [Requêtes sur tables]"), true,
+  return {QStringLiteral("GenREQ"), utf8("Zo Case Génération PHP [Requêtes sur tables]"), true,
           [](GenPHP &g) { g.genereSiteRequetes(); }};
 }
 GenPHP::Reglages GenPHP::reglagesGenBOUT() {
-  return {QStringLiteral("GenBOUT"), t("Zo Case Génération PHP [Boutique en ligne]"), false, {}};
+  return {QStringLiteral("GenBOUT"), utf8("Zo Case Génération PHP [Boutique en ligne]"), false, {}};
 }
 
 GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, const QString &dossier)
@@ -70,25 +69,25 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, 
   setFont(police);
 
   SSPanel3 = panneau(this, "SSPanel3", QString(), {120, 150, 4125, 4140});
-  Etiquette2 = panneau(SSPanel3, "Etiquette2", t("Modèle Logique :"), {195, 150, 1800, 300});
+  Etiquette2 = panneau(SSPanel3, "Etiquette2", utf8("Modèle Logique :"), {195, 150, 1800, 300});
   MLD = cree<QLineEdit>(SSPanel3, "MLD", {200, 540, 3705, 300});
   Etiquette5 = panneau(SSPanel3, "Etiquette5", etat.Etiquette5, {195, 1035, 1800, 375});
   ListeFic = cree<QListWidget>(SSPanel3, "ListeFic", {200, 1410, 1800, 1620});
-  Etiquette6 = panneau(SSPanel3, "Etiquette6", t("&Ré&pertoires:"), {2085, 1035, 1800, 375});
+  Etiquette6 = panneau(SSPanel3, "Etiquette6", utf8("&Ré&pertoires:"), {2085, 1035, 1800, 375});
   ListeRep = cree<QListWidget>(SSPanel3, "ListeRep", {2085, 1425, 1800, 1605});
-  Etiquette7 = panneau(SSPanel3, "Etiquette7", t("&Unités:"), {195, 3105, 1800, 375});
+  Etiquette7 = panneau(SSPanel3, "Etiquette7", utf8("&Unités:"), {195, 3105, 1800, 375});
   Drive = listeUnites(SSPanel3, "Drive", {200, 3500, 3705, 315});
 
   SSPanel4 = panneau(this, "SSPanel4", QString(), {4350, 150, 4125, 4140});
-  Etiquette4 = panneau(SSPanel4, "Etiquette4", t("&Répertoire de génération :"), {195, 150, 3600, 300});
+  Etiquette4 = panneau(SSPanel4, "Etiquette4", utf8("&Répertoire de génération :"), {195, 150, 3600, 300});
   Repertoire = panneau(SSPanel4, "Repertoire", QString(), {195, 540, 3705, 300}, true);
-  SSPanel2 = panneau(SSPanel4, "SSPanel2", t("&Ré&pertoires:"), {195, 1035, 1800, 375});
+  SSPanel2 = panneau(SSPanel4, "SSPanel2", utf8("&Ré&pertoires:"), {195, 1035, 1800, 375});
   Dir1 = cree<QListWidget>(SSPanel4, "Dir1", {200, 1410, 1800, 1605});
   SSPanel5 = panneau(SSPanel4, "SSPanel5", QStringLiteral("Pages :"), {2085, 1035, 1800, 375});
   File1 = cree<QListWidget>(SSPanel4, "File1", {2085, 1410, 1800, 1425});
   File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   Tout_Supp = cree<QPushButton>(SSPanel4, "Tout_Supp", {2085, 2825, 1800, 270});
-  SSPanel1 = panneau(SSPanel4, "SSPanel1", t("&Unités:"), {195, 3105, 1800, 375});
+  SSPanel1 = panneau(SSPanel4, "SSPanel1", utf8("&Unités:"), {195, 3105, 1800, 375});
   Drive1 = listeUnites(SSPanel4, "Drive1", {200, 3500, 3705, 315});
 
   pic1 = imageOccupe(false);
@@ -100,7 +99,7 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, 
   info = panneau(this, "info", QStringLiteral("Analyse MLD en cours..."), {930, 4455, 3135, 345});
   info->hide();
   Cmd_Genere = cree<QPushButton>(this, "Cmd_Genere", {5055, 4440, 1275, 540});
-  Cmd_Genere->setText(t("&Génère"));
+  Cmd_Genere->setText(utf8("&Génère"));
   Cmd_Genere->setEnabled(static_cast<bool>(r.genere));
   Cmd_Annuler = cree<QPushButton>(this, "Cmd_Annuler", {6855, 4440, 1275, 540});
   Cmd_Annuler->setText(QStringLiteral("&Quitter"));

@@ -1,0 +1,83 @@
+#include "souriscanevas.h"
+
+#include <utility>
+
+#include "texte.h"
+
+namespace zo {
+
+namespace {
+
+bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
+
+}  // namespace
+
+qint32 SourisCanevas::rond(double v) { return static_cast<qint32>(arrondi(v)); }
+
+bool SourisCanevas::pressePalette(int bouton, double x, double y) {
+  DecalageX = x;
+  DecalageY = y;
+  if (bouton != kBoutonDroit) return true;
+  TypeGlisse = kGlissePalette;
+  glisseEnCours = true;
+  return false;
+}
+
+void SourisCanevas::commenceLasso(double x, double y) {
+  TypeGlisse = kGlisseLasso;
+  DecalageX = DecalageY = -999;
+  LassoX1 = rond(x);
+  LassoY1 = rond(y);
+}
+
+void SourisCanevas::TraceLasso(double x, double y) {
+  if (x > LassoX1) {
+    Lasso.Left = LassoX1;
+    Lasso.Width = x - LassoX1;
+  } else {
+    Lasso.Left = x;
+    Lasso.Width = LassoX1 - x;
+  }
+  if (y > LassoY1) {
+    Lasso.Top = LassoY1;
+    Lasso.Height = y - LassoY1;
+  } else {
+    Lasso.Top = y;
+    Lasso.Height = LassoY1 - y;
+  }
+  Lasso.Visible = true;
+  DecalageX = x;
+  DecalageY = y;
+}
+
+void SourisCanevas::fermeLasso(double x, double y) {
+  LassoX2 = rond(x);
+  LassoY2 = rond(y);
+  if (LassoX1 > LassoX2) std::swap(LassoX1, LassoX2);
+  if (LassoY1 > LassoY2) std::swap(LassoY1, LassoY2);
+  TypeGlisse = kGlissePalette;
+}
+
+void SourisCanevas::effaceLasso() {
+  Lasso.Visible = false;
+  LassoX1 = LassoY1 = LassoX2 = LassoY2 = 0;
+}
+
+bool SourisCanevas::pointDansLasso(double x, double y) const {
+  return dans(x, LassoX1, LassoX2) && dans(y, LassoY1, LassoY2);
+}
+
+bool SourisCanevas::boiteDansLasso(double gauche, double haut, double largeur, double hauteur) const {
+  return gauche >= LassoX1 && haut >= LassoY1 && gauche + largeur <= LassoX2 && haut + hauteur <= LassoY2;
+}
+
+void SourisCanevas::demarreGlisse(int type, double x, double y, double gauche, double haut) {
+  TypeGlisse = type;
+  glisseEnCours = true;
+  DecalageX = x;
+  DecalageY = y;
+  SourisX = gauche;
+  SourisY = haut;
+}
+
+}  // namespace zo

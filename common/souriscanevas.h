@@ -1,0 +1,64 @@
+#pragma once
+// The mouse state and steps that both editors' canvases share, without
+// widgets (the window side is common/ui/cadresouris): a press on the tool
+// palette, the lasso drawn on the bare canvas from its press to its release,
+// and the start of a drag. Positions are twips; each editor's canvas derives
+// from SourisCanevas and adds its own tools and objects.
+
+#include <QtGlobal>
+
+namespace zo {
+
+// The mouse buttons as the handlers receive them: the values a window
+// passes for each button.
+enum BoutonSouris : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
+
+// What a drag moves (TypeGlisse): the palette, the lasso, then each
+// editor's own controls from kPremiereGlisse.
+enum GlisseCommune : int { kGlissePalette = 0, kGlisseLasso = 1, kPremiereGlisse = 2 };
+
+class SourisCanevas {
+ public:
+  double DecalageX = 0, DecalageY = 0;
+  int TypeGlisse = kGlissePalette;
+  double SourisX = 0, SourisY = 0;
+  // The lasso's corners as pressed and released, ordered once released.
+  int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
+  // The lasso shape.
+  struct Forme {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+  } Lasso;
+  // A drag in progress (started by a press; the window follows the mouse
+  // and calls the canvas's DragDrop on a drop over the bare canvas, or
+  // abandonneGlisse elsewhere).
+  bool glisseEnCours = false;
+  void abandonneGlisse() { glisseEnCours = false; }
+  // The lasso shape from its first corner to the mouse.
+  void TraceLasso(double x, double y);
+
+ protected:
+  // A press on the palette at (x, y): kept as the grab point; the right
+  // button starts a drag of the palette. True when the press chooses a tool
+  // (any other button).
+  bool pressePalette(int bouton, double x, double y);
+  // The lasso started at a canvas point (the selection already cancelled).
+  void commenceLasso(double x, double y);
+  // Whether a lasso is being drawn.
+  bool lassoEnCours() const { return TypeGlisse == kGlisseLasso; }
+  // The lasso released at a canvas point: its corners ordered.
+  void fermeLasso(double x, double y);
+  // The lasso hidden and its corners cleared.
+  void effaceLasso();
+  // Whether a point, or a whole box, lies inside the released lasso.
+  bool pointDansLasso(double x, double y) const;
+  bool boiteDansLasso(double gauche, double haut, double largeur, double hauteur) const;
+  // A drag of a control of the given type, grabbed at (x, y) inside it,
+  // its corner at (gauche, haut).
+  void demarreGlisse(int type, double x, double y, double gauche, double haut);
+
+  // A twips position rounded to the whole twips the model stores.
+  static qint32 rond(double v);
+};
+
+}  // namespace zo
