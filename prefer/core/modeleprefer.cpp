@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "cheminsmodele.h"
 #include "pageweb.h"
 #include "plateforme.h"
 #include "prefixesvb.h"
@@ -145,7 +146,7 @@ void ModelePrefer::Parc_Click(int i) {
   // Programs here have no ".exe": the filter keeps its description and lists
   // every file.
   const QString chemin =
-      Plateforme::instance().dialogueOuvrir(p.titre, p.description + QStringLiteral(" (*)"), QDir::currentPath());
+      Plateforme::instance().dialogueOuvrir(p.titre, p.description + QStringLiteral(" (*)"), dossierDeDepart());
   if (chemin.isEmpty()) return;  // cancelled: the box keeps its text
   boiteParc(i) = cheminCommeCommande(QDir::toNativeSeparators(chemin));
 }

@@ -9,6 +9,7 @@
 
 #include "environnement.h"
 #include "fichiers.h"
+#include "litteral.h"
 #include "modelereverse.h"
 #include "physiq.h"
 #include "reverse.h"
@@ -23,7 +24,7 @@ using namespace zo::physiq;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 const QByteArray kScript =
     "create table CLIENT\r\n(\r\n     NUMCLI   NUMBER(6)  not null,\r\n     NOM  CHAR(30)\r\n);\r\n"
@@ -57,7 +58,7 @@ class TstReverse : public QObject {
   }
   bool unGenere() const {
     for (const QString &t : textes())
-      if (t.contains(u(" est généré."))) return true;
+      if (t.contains(utf8(" est généré."))) return true;
     return false;
   }
 
@@ -93,7 +94,7 @@ class TstReverse : public QObject {
     ModeleReverse d = dialogue(saisi);
     d.ReverseSchema();
     if (attendu.isEmpty()) {
-      QCOMPARE(textes(), QStringList{u("Erreur ! | Nom de modèle incorrect")});
+      QCOMPARE(textes(), QStringList{utf8("Erreur ! | Nom de modèle incorrect")});
       QCOMPARE(d.focus, ModeleReverse::Controle::MLD);
       QCOMPARE(d.MLD, saisi);
     } else {
@@ -106,7 +107,7 @@ class TstReverse : public QObject {
     ModeleReverse d = dialogue();
     d.sgbd_Click(QStringLiteral("oracle"));
     d.ReverseSchema();
-    QCOMPARE(textes(), QStringList{u("Zo Case Physique | Non disponible dans cette version !")});
+    QCOMPARE(textes(), QStringList{utf8("Zo Case Physique | Non disponible dans cette version !")});
     QCOMPARE(p().messages.first().style, vbOKOnly + vbExclamation);
     p().oublie();
     // Empty boxes: the focus goes there, without a message.
@@ -145,9 +146,9 @@ class TstReverse : public QObject {
       return !c.visible ? QLatin1Char('-') : c.valeur ? QLatin1Char('x') : QLatin1Char('o');
     };
     QCOMPARE(QString(etat(d.Coche1)) + etat(d.Coche2) + QLatin1Char(' ') + etat(d.Coche3), coches);
-    QCOMPARE(d.Coche1.caption, d.Coche1.visible ? u("Analyse sémantique") : QString());
-    QCOMPARE(d.Coche2.caption, d.Coche2.visible ? u("Préciser clés primaires") : QString());
-    QCOMPARE(d.Coche3.caption, d.Coche3.visible ? u("Reprendre tous les items") : QString());
+    QCOMPARE(d.Coche1.caption, d.Coche1.visible ? utf8("Analyse sémantique") : QString());
+    QCOMPARE(d.Coche2.caption, d.Coche2.visible ? utf8("Préciser clés primaires") : QString());
+    QCOMPARE(d.Coche3.caption, d.Coche3.visible ? utf8("Reprendre tous les items") : QString());
     QCOMPARE(d.Coche1.left, gaucheCoche1);
     QCOMPARE(d.Coche2.top, 780);
     QCOMPARE(d.Coche1.top, 1200);
@@ -155,7 +156,7 @@ class TstReverse : public QObject {
     QCOMPARE(d.Option1.visible, options);
     QCOMPARE(d.Option2.visible, options);
     if (!options) return;
-    QCOMPARE(d.Option1.caption, u("Version DOS"));
+    QCOMPARE(d.Option1.caption, utf8("Version DOS"));
     QVERIFY(d.Option1.valeur && !d.Option2.valeur);
     QCOMPARE(QList<int>({d.Option1.top, d.Option2.top, d.Option1.left, d.Option1.width}), QList<int>({890, 1630, 300, 2300}));
     d.Coche1.valeur = true;
@@ -176,11 +177,11 @@ class TstReverse : public QObject {
     QCOMPARE(d.MLD, QStringLiteral("Reverse.txt"));
     d.Fichier_GotFocus();
     QCOMPARE(d.motifListeFic, QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph"));
-    QCOMPARE(d.Etiquette5, u("&Schémas :"));
+    QCOMPARE(d.Etiquette5, utf8("&Schémas :"));
     d.ListeFic_Click(QStringLiteral("base.sql"));
     QCOMPARE(d.Fichier, env_.chemin(QStringLiteral("base.sql")));
     QCOMPARE(d.focus, ModeleReverse::Controle::MLD);
-    QCOMPARE(d.Etiquette5, u("&Modèles :"));
+    QCOMPARE(d.Etiquette5, utf8("&Modèles :"));
     QCOMPARE(d.motifListeFic, QStringLiteral("*.txt"));
     d.ListeFic_Click(QStringLiteral("old.txt"));
     QCOMPARE(d.MLD, env_.chemin(QStringLiteral("old.txt")));
@@ -200,7 +201,7 @@ class TstReverse : public QObject {
     ModeleReverse d = dialogue();
     p().reponses << vbNo;
     d.ReverseSchema();
-    QCOMPARE(textes(), QStringList{u("Contrôle fichier | sortie.txt existe déjà\rVoulez-vous le remplacer ?")});
+    QCOMPARE(textes(), QStringList{utf8("Contrôle fichier | sortie.txt existe déjà\rVoulez-vous le remplacer ?")});
     QCOMPARE(p().messages.first().style, vbYesNo + vbExclamation);
     QCOMPARE(EnvironnementTest::litOctets(sortie), QByteArray("ancien"));
     QCOMPARE(d.focus, ModeleReverse::Controle::MLD);
@@ -208,7 +209,7 @@ class TstReverse : public QObject {
     p().oublie();
     p().reponses << vbYes << vbYes;
     d.ReverseSchema();
-    QCOMPARE(textes().last(), u("Génération script | sortie.txt est généré.\rVoulez-vous le visualiser ?"));
+    QCOMPARE(textes().last(), utf8("Génération script | sortie.txt est généré.\rVoulez-vous le visualiser ?"));
     QCOMPARE(p().messages.last().style, vbYesNo + vbQuestion);
     QVERIFY(EnvironnementTest::litOctets(sortie).startsWith("RECCLIENT "));
     // Yes: this desktop's editor gets the output's path as one argument,
@@ -226,12 +227,12 @@ class TstReverse : public QObject {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<bool>("sansSource");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing source") << QByteArray() << true << u("Erreur ! | Schéma source inexistant !");
+    QTest::newRow("missing source") << QByteArray() << true << utf8("Erreur ! | Schéma source inexistant !");
     QTest::newRow("index without ON")
         << QByteArray(kScript + "create index X_FK1 CLIENT(NOM);\r\n") << false
-        << u("Erreur  5 ! | Incident durant le Reverse !");
+        << utf8("Erreur  5 ! | Incident durant le Reverse !");
     QTest::newRow("index without a column list")
-        << QByteArray("create index X on CLIENT;\r\n") << false << u("Erreur  5 ! | Incident durant le Reverse !");
+        << QByteArray("create index X on CLIENT;\r\n") << false << utf8("Erreur  5 ! | Incident durant le Reverse !");
   }
   void aMissingSourceOrAFailedRunKeepsTheOldOutput() {
     QFETCH(QByteArray, script);
@@ -260,7 +261,7 @@ class TstReverse : public QObject {
     d.Coche2.valeur = true;
     p().reponses << vbYes << vbCancel;
     d.ReverseSchema();
-    QCOMPARE(textes().last(), u("Table CLIENT | la colonne NUMCLI est-elle clé primaire ?"));
+    QCOMPARE(textes().last(), utf8("Table CLIENT | la colonne NUMCLI est-elle clé primaire ?"));
     QCOMPARE(p().messages.last().style, vbYesNoCancel + vbQuestion);
     QVERIFY(d.ferme && d.issue == ModeleReverse::Issue::Abandon);
     QVERIFY(!unGenere() && !p().sablier);
@@ -338,9 +339,9 @@ class TstReverse : public QObject {
                        }});
     c.RecordCourant = QStringLiteral("CLIENTS         ");
     QCOMPARE(renommeCle(c, QStringLiteral("Dataset "), QStringLiteral("NUM-CLI  ")), attendu);
-    QCOMPARE(invite, u("\rDataset CLIENTS\r\r\rVous pouvez lever les ambiguités sémantiques.\r\r"
+    QCOMPARE(invite, utf8("\rDataset CLIENTS\r\r\rVous pouvez lever les ambiguités sémantiques.\r\r"
                        "Voulez-vous donner un autre nom pour \r          NUM-CLI  ?"));
-    QCOMPARE(titre, u("Corrections sémantiques"));
+    QCOMPARE(titre, utf8("Corrections sémantiques"));
     QCOMPARE(propose, QStringLiteral("NUM-CLI"));
   }
 
@@ -357,9 +358,9 @@ class TstReverse : public QObject {
     QCOMPARE(questionClePrimaire(c, FormeQuestion::Paradox, QStringLiteral("CLIENT"), QStringLiteral(" num cli ")),
              vbCancel);
     QVERIFY(c.Abandon);
-    QCOMPARE(vus, QStringList({u("Dataset CLIENTS          | l'item NUM-CLI          est-il clé primaire ?"),
-                               u("Table CLIENT | la colonne NumCli est-elle clé primaire ?"),
-                               u("Table CLIENT           | La donnée NUM CLI est-elle clé primaire ?")}));
+    QCOMPARE(vus, QStringList({utf8("Dataset CLIENTS          | l'item NUM-CLI          est-il clé primaire ?"),
+                               utf8("Table CLIENT | la colonne NumCli est-elle clé primaire ?"),
+                               utf8("Table CLIENT           | La donnée NUM CLI est-elle clé primaire ?")}));
 
     // Paradox and SuperNOVA marking: asked until a Yes, then "B" quietly.
     reponses = {vbNo, vbYes};
@@ -461,7 +462,7 @@ class TstReverse : public QObject {
     QVERIFY(r.Coche1->isHidden());
     QVERIFY(r.Drive->count() >= 1);
     r.sgbd->setCurrentText(QStringLiteral("Oracle"));
-    QVERIFY(r.Option1->isHidden() && !r.Coche2->isHidden() && r.Coche2->text() == u("Préciser clés primaires"));
+    QVERIFY(r.Option1->isHidden() && !r.Coche2->isHidden() && r.Coche2->text() == utf8("Préciser clés primaires"));
     QTest::mouseClick(r.Cmd_Annuler, Qt::LeftButton);
     QCOMPARE(r.result(), int(QDialog::Accepted));
   }

@@ -14,6 +14,7 @@
 #include "environnement.h"
 #include "fichiers.h"
 #include "lectures.h"
+#include "litteral.h"
 #include "modelereverse.h"
 #include "modeles.h"
 #include "reverseimage.h"
@@ -27,7 +28,7 @@ using namespace zo::physiq::essai;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 OptionsReverse options(const QString &famille, const QString &coches = {}) {
   ModeleReverse d;
@@ -46,7 +47,7 @@ Lecture litFixture(const QString &famille, const QString &script, const QString 
              options(famille, coches), reponses, noms);
 }
 
-const QString kQuestionParadox = u("Table %1 | La donnée %2 est-elle clé primaire ?");
+const QString kQuestionParadox = utf8("Table %1 | La donnée %2 est-elle clé primaire ?");
 QString questionParadox(const QString &table, const QString &champ) {
   return kQuestionParadox.arg(aLargeur(table, 16), champ);
 }
@@ -103,9 +104,9 @@ class TstReverseLecteurs : public QObject {
                                 "SET CLIENT>COMMANDE COMMANDE1 Jointure sur NUMCLI", "ATT COMMANDE.NUMCLI Num 6 *"})
         QVERIFY2(r.contains(QLatin1String(ligne)), ligne);
     } else if (script == QLatin1String("image-base.src") && coches.isEmpty()) {
-      QCOMPARE(l.questions, QStringList({u("Dataset CLIENT           | l'item NUMCLI           est-il clé primaire ?"),
-                                         u("Dataset COMMANDE         | l'item NUMCDE           est-il clé primaire ?"),
-                                         u("Dataset LIGNE-CDE        | l'item NUMCDE           est-il clé primaire ?")}));
+      QCOMPARE(l.questions, QStringList({utf8("Dataset CLIENT           | l'item NUMCLI           est-il clé primaire ?"),
+                                         utf8("Dataset COMMANDE         | l'item NUMCDE           est-il clé primaire ?"),
+                                         utf8("Dataset LIGNE-CDE        | l'item NUMCDE           est-il clé primaire ?")}));
     } else if (script == QLatin1String("image-base.src")) {
       QVERIFY(l.questions.isEmpty());
       QCOMPARE(r.first(), QStringLiteral("REC CLIENT"));  // automatic masters give nothing
@@ -165,7 +166,7 @@ class TstReverseLecteurs : public QObject {
     l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox"), QStringLiteral("+semantique")),
             QStringLiteral("NO"), {QStringLiteral("CODE"), QString()});
     QCOMPARE(l.questions,
-             QStringList({u("Corrections sémantiques | ~Table T~~~Vous pouvez lever les ambiguités sémantiques.~~"
+             QStringList({utf8("Corrections sémantiques | ~Table T~~~Vous pouvez lever les ambiguités sémantiques.~~"
                             "Voulez-vous donner un autre nom pour ~          A  ?"),
                           questionParadox(u"T"_s, u"CODE"_s), l.questions.at(2), questionParadox(u"T"_s, u"B"_s), l.questions.at(4)}));
     QCOMPARE(l.questions.size(), 5);

@@ -13,8 +13,9 @@
 
 #include "environnement.h"
 #include "fichiers.h"
-#include "modeles.h"
 #include "lectures.h"
+#include "litteral.h"
+#include "modeles.h"
 #include "texte.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +26,7 @@ using namespace zo::physiq::essai;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 // Reads an Oracle script; `reponses` answers the questions (O Yes, N No,
 // A Cancel; Yes when used up).
@@ -120,7 +121,7 @@ class TstReverseOracle : public QObject {
     QTest::addColumn<QString>("reponses");
     QTest::addColumn<QStringList>("questions");
     QTest::addColumn<QStringList>("attendu");
-    const QString q = u("Table T | la colonne %1 est-elle clé primaire ?");
+    const QString q = utf8("Table T | la colonne %1 est-elle clé primaire ?");
     QTest::newRow("one-column unique") << "create unique index T_PK on T(A asc);" << false << ""
                                        << QStringList{} << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
     QTest::newRow("two-column unique") << "create unique index T_PK on T(A asc, B asc);" << false << "" << QStringList{}
@@ -160,7 +161,7 @@ class TstReverseOracle : public QObject {
 
   void anIndexBeforeItsTableMarksNothingButAsks() {
     const Lecture l = lit("create unique index T_PK on T(A);\ncreate table T (\nA DATE\n);\n", true, QStringLiteral("O"));
-    QCOMPARE(l.questions, QStringList{u("Table T | la colonne A est-elle clé primaire ?")});
+    QCOMPARE(l.questions, QStringList{utf8("Table T | la colonne A est-elle clé primaire ?")});
     QCOMPARE(resume(l.resultat.octets), QStringList({u"REC T"_s, u"ATT T.A Date "_s}));
   }
 
@@ -188,23 +189,23 @@ class TstReverseOracle : public QObject {
     auto r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script, sortie,
                                              QStringLiteral("--preciser"), QStringLiteral("--reponses=ONA")});
     QCOMPARE(r.code, 1);
-    QCOMPARE(r.sortie, u("Contrôle fichier: %1 existe déjà Voulez-vous le remplacer ?\n"
+    QCOMPARE(r.sortie, utf8("Contrôle fichier: %1 existe déjà Voulez-vous le remplacer ?\n"
                          "Table T: la colonne A est-elle clé primaire ?\nTable T: la colonne B est-elle clé primaire ?\n")
                            .arg(sortie));
     QCOMPARE(EnvironnementTest::litOctets(sortie), QByteArray("ancien"));
 
     r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("oracle"), script, sortie});
     QCOMPARE(r.code, 1);
-    QVERIFY(r.erreurs.contains(u("Zo Case Physique: Non disponible dans cette version !")));
+    QVERIFY(r.erreurs.contains(utf8("Zo Case Physique: Non disponible dans cette version !")));
     r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script + QLatin1Char('x'), sortie});
     QCOMPARE(r.code, 1);
-    QVERIFY(r.erreurs.contains(u("Erreur !: Schéma source inexistant !")));
+    QVERIFY(r.erreurs.contains(utf8("Erreur !: Schéma source inexistant !")));
     QVERIFY(r.sortie.isEmpty());
 
     r = EnvironnementTest::lanceDriver({QStringLiteral("reverse"), QStringLiteral("Oracle"), script,
                                         env_.chemin(QStringLiteral("NEUF.DAT")), QStringLiteral("--sans-preciser")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.sortie, u("Génération script: %1 est généré. Voulez-vous le visualiser ?\n%1\n")
+    QCOMPARE(r.sortie, utf8("Génération script: %1 est généré. Voulez-vous le visualiser ?\n%1\n")
                            .arg(env_.chemin(QStringLiteral("NEUF.TXT"))));
     QCOMPARE(resume(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("NEUF.TXT")))),
              QStringList({u"REC T"_s, u"ATT T.A Date * "_s, u"ATT T.B Date * "_s}));
@@ -245,7 +246,7 @@ class TstReverseOracle : public QObject {
                                                      fichier(u"m"_s + QString::number(tour + 1) + u".mld"_s)});
       QVERIFY2(i.code == 0 && erreursDriver(i.erreurs).isEmpty(), qPrintable(i.erreurs));
     }
-    QCOMPARE(textes[0].count(u("est-elle clé primaire ?")), options.isEmpty() ? 0 : 3);
+    QCOMPARE(textes[0].count(utf8("est-elle clé primaire ?")), options.isEmpty() ? 0 : 3);
 
     // Every table and column with its type; one-column keys kept.
     const QList<FicheMLD> relu = litFichesMLD(fichier(QStringLiteral("m1.mld")));

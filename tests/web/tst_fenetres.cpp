@@ -10,12 +10,13 @@
 #include "../../web/ui/demarrage.h"
 #include "apropos.h"
 #include "environnement.h"
+#include "fichemld.h"
 #include "fichesmld.h"
 #include "frmweb.h"
-#include "fichemld.h"
 #include "genmysql.h"
 #include "genphp.h"
 #include "intro.h"
+#include "litteral.h"
 #include "profil.h"
 #include "voirfic.h"
 
@@ -24,7 +25,7 @@ using namespace zo::web;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 template <typename T>
 T *visible() {
@@ -72,13 +73,13 @@ class TstFenetres : public QObject {
     auto *w = visible<FrmWeb>();
     QVERIFY(w);
     QVERIFY(w->isMaximized());
-    QCOMPARE(w->windowTitle(), u("Zo Case Web"));
+    QCOMPARE(w->windowTitle(), utf8("Zo Case Web"));
     QCOMPARE(w->etat.CheminModele, modele);
     w->m21->trigger();
     auto *g = qobject_cast<GenPHP *>(w->enfant(QStringLiteral("GenPHP")));
     QVERIFY(g);
     QCOMPARE(g->MLD->text(), modele);
-    QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Gestion des tables]"));
+    QCOMPARE(g->windowTitle(), utf8("Zo Case Génération PHP [Gestion des tables]"));
     QVERIFY(g->Cmd_Genere->isEnabled());
     QVERIFY(w->M0->isEnabled() && w->St[0]->isEnabled() && w->m22->isEnabled() && w->m23->isEnabled());
     // "&Requêtes sur tables..." opens the query site dialog, maximisable,
@@ -86,7 +87,7 @@ class TstFenetres : public QObject {
     w->m22->trigger();
     auto *req = qobject_cast<GenPHP *>(w->enfant(QStringLiteral("GenREQ")));
     QVERIFY(req);
-    QCOMPARE(req->windowTitle(), u("Zo Case Génération PHP [Requêtes sur tables]"));
+    QCOMPARE(req->windowTitle(), utf8("Zo Case Génération PHP [Requêtes sur tables]"));
     QCOMPARE(req->MLD->text(), modele);
     QVERIFY(req->Cmd_Genere->isEnabled());
     QVERIFY(req->parentWidget() && (req->parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -112,17 +113,17 @@ class TstFenetres : public QObject {
     w->M0->trigger();
     auto *g = qobject_cast<GenMySql *>(w->enfant(QStringLiteral("GenMySql")));
     QVERIFY(g);
-    QCOMPARE(g->windowTitle(), u("Zo Case Génération MySql"));
+    QCOMPARE(g->windowTitle(), utf8("Zo Case Génération MySql"));
     QCOMPARE(g->MLD->text(), modele);
-    QCOMPARE(g->fichier->text(), u("MysqlVentes.sql"));
+    QCOMPARE(g->fichier->text(), utf8("MysqlVentes.sql"));
     QCOMPARE(QDir::fromNativeSeparators(g->Repertoire->text()), env_.chemin(QStringLiteral("mysql")));
     QVERIFY(g->Coche[1]->isChecked() && g->Coche[2]->isChecked() && g->Coche[3]->isChecked() && !g->Coche[4]->isChecked());
-    QCOMPARE(g->Coche[4]->text(), u("Générer les suppressions"));
+    QCOMPARE(g->Coche[4]->text(), utf8("Générer les suppressions"));
     env_.plateforme().reponses.enqueue(vbNo);
     g->Cmd_Genere->click();
     QVERIFY(QFile::exists(env_.chemin(QStringLiteral("mysql/MysqlVentes.sql"))));
     QCOMPARE(env_.plateforme().textesCopies.size(), 1);
-    QVERIFY(env_.plateforme().textesCopies[0].startsWith(u("CREATE DATABASE ventes;\nCREATE TABLE client (nom CHAR(30) not null, ")));
+    QVERIFY(env_.plateforme().textesCopies[0].startsWith(utf8("CREATE DATABASE ventes;\nCREATE TABLE client (nom CHAR(30) not null, ")));
     w->St[0]->click();
     QCOMPARE(w->enfant(QStringLiteral("GenMySql")), g);
   }
@@ -180,11 +181,11 @@ class TstFenetres : public QObject {
     QVERIFY(w.Expl->isHidden());
     bouge(w.St[2]);
     QVERIFY(!w.Expl->isHidden());
-    QCOMPARE(w.Expl->text(), u("Génération PHP"));
+    QCOMPARE(w.Expl->text(), utf8("Génération PHP"));
     bouge(w.smart);
     QVERIFY(w.Expl->isHidden());
     bouge(w.St[5]);
-    QCOMPARE(w.Expl->text(), u("Préférences"));
+    QCOMPARE(w.Expl->text(), utf8("Préférences"));
     bouge(w.zone->viewport());
     QVERIFY(w.Expl->isHidden());
   }
@@ -222,7 +223,7 @@ class TstFenetres : public QObject {
     auto *g = qobject_cast<GenPHP *>(w.enfant(QStringLiteral("GenPHP")));
     QVERIFY(g);
     g->Cmd_Genere->click();
-    QCOMPARE(env_.plateforme().dernierMessage(), u("Vous devez préciser un nom de Modèle Logique !"));
+    QCOMPARE(env_.plateforme().dernierMessage(), utf8("Vous devez préciser un nom de Modèle Logique !"));
     g->MLD->setText(modele);
     g->etat.Dir1_Change(sortie);
     g->Cmd_Genere->click();
@@ -242,7 +243,7 @@ class TstFenetres : public QObject {
     g.etat.Dir1_Change(dossier);
     g.synchronise();
     QVERIFY(g.Tout_Supp->isHidden());
-    const QStringList noms = {u("a.php3"), u("b.htm"), u("c.php3"), u("d.html"), u("note.txt")};
+    const QStringList noms = {utf8("a.php3"), utf8("b.htm"), utf8("c.php3"), utf8("d.html"), utf8("note.txt")};
     for (const QString &n : noms) QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(n), "x"));
     g.etat.Dir1_Change(dossier);
     g.synchronise();
@@ -256,12 +257,12 @@ class TstFenetres : public QObject {
     env_.plateforme().reponses.enqueue(vbNo);
     g.Tout_Supp->click();
     QCOMPARE(QDir(dossier).entryList(QDir::Files).size(), 5);
-    QCOMPARE(env_.plateforme().messages.last().texte, u("Voulez-vous supprimer ces pages ?"));
+    QCOMPARE(env_.plateforme().messages.last().texte, utf8("Voulez-vous supprimer ces pages ?"));
     QCOMPARE(env_.plateforme().messages.last().style, int(vbYesNo + vbDefaultButton2));
     choisit();
     env_.plateforme().reponses.enqueue(vbYes);
     g.Tout_Supp->click();
-    QCOMPARE(QDir(dossier).entryList(QDir::Files, QDir::Name), (QStringList{u("d.html"), u("note.txt")}));
+    QCOMPARE(QDir(dossier).entryList(QDir::Files, QDir::Name), (QStringList{utf8("d.html"), utf8("note.txt")}));
     QCOMPARE(g.File1->count(), 1);
     QVERIFY(!g.Tout_Supp->isEnabled());
   }
@@ -292,7 +293,7 @@ class TstFenetres : public QObject {
     w.St_Click(1);  // shown again: the editor read again
     auto *v = qobject_cast<VoirFic *>(w.enfant(QStringLiteral("VoirFic")));
     QVERIFY(v);
-    QCOMPARE(v->windowTitle(), u("Visualisation script Zo Case"));
+    QCOMPARE(v->windowTitle(), utf8("Visualisation script Zo Case"));
     v->Fichier->setText(QStringLiteral("mon script.sql"));
     v->modele.Fichier = QStringLiteral("mon script.sql");
     v->Cmd_Voir_Click();
@@ -310,7 +311,7 @@ class TstFenetres : public QObject {
     QCOMPARE(w.zone->subWindowList().size(), 2);
     auto *a = qobject_cast<Apropos *>(w.enfant(QStringLiteral("Apropos")));
     QVERIFY(a);
-    QCOMPARE(a->version->text(), u("Zo Case 4.0"));
+    QCOMPARE(a->version->text(), utf8("Zo Case 4.0"));
     a->Commande1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w.enfant(QStringLiteral("Apropos")));

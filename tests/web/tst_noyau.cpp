@@ -13,6 +13,7 @@
 #include "fragments.h"
 #include "golden.h"
 #include "listesmodele.h"
+#include "litteral.h"
 #include "pageselection.h"
 #include "pagetable.h"
 #include "preferencesweb.h"
@@ -26,7 +27,7 @@ using zo::test::ficheRecord;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 QString dossierAttendus() { return EnvironnementTest::fixture(QStringLiteral("web")); }
 
@@ -51,13 +52,13 @@ QList<FicheMLD> modele(const QString &cas) {
     return {ficheRecord(QStringLiteral("vide"), QStringLiteral("Sans colonnes")), ficheRecord(QStringLiteral("article")),
             ficheAttribut(QStringLiteral("article"), QStringLiteral("code"), QStringLiteral("Char"), 6, QStringLiteral("**"))};
   if (cas == QLatin1String("eleve"))
-    return {ficheRecord(u("Élève"), u("Les élèves")),
-            ficheAttribut(u("Élève"), u("Matière"), QStringLiteral("Char"), 20, QStringLiteral("**")),
-            ficheAttribut(u("Élève"), u("Né_le"), QStringLiteral("Date"), 0)};
+    return {ficheRecord(utf8("Élève"), utf8("Les élèves")),
+            ficheAttribut(utf8("Élève"), utf8("Matière"), QStringLiteral("Char"), 20, QStringLiteral("**")),
+            ficheAttribut(utf8("Élève"), utf8("Né_le"), QStringLiteral("Date"), 0)};
   if (cas == QLatin1String("ordre-replie"))
     // "eca" sorts before "èbe" in Libels, but after "ebe" once folded.
-    return {ficheRecord(u("èbe"), QStringLiteral("Table ebe")), ficheRecord(QStringLiteral("eca"), QStringLiteral("Table eca")),
-            ficheAttribut(u("èbe"), QStringLiteral("id_ebe"), QStringLiteral("Int "), 4, QStringLiteral("**")),
+    return {ficheRecord(utf8("èbe"), QStringLiteral("Table ebe")), ficheRecord(QStringLiteral("eca"), QStringLiteral("Table eca")),
+            ficheAttribut(utf8("èbe"), QStringLiteral("id_ebe"), QStringLiteral("Int "), 4, QStringLiteral("**")),
             ficheAttribut(QStringLiteral("eca"), QStringLiteral("id_eca"), QStringLiteral("Int "), 4, QStringLiteral("**")),
             ficheAttribut(QStringLiteral("eca"), QStringLiteral("id_ebe"), QStringLiteral("Int "), 4, QStringLiteral("* "))};
   if (cas == QLatin1String("premier-autre")) {
@@ -89,7 +90,7 @@ class TstNoyau : public QObject {
  private:
   EnvironnementTest env_;
 
-  void ecritWeb(const char *cle, const QString &valeur) { QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur)); }
+  void ecritWeb(const char *cle, const QString &valeur) { QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), valeur)); }
 
  private Q_SLOTS:
   void init() {
@@ -104,26 +105,26 @@ class TstNoyau : public QObject {
     QTest::addColumn<QString>("stocke");
     QTest::addColumn<QString>("ligne");
     const auto r = [](const char *nom, const char *section, const char *cle, const QString &stocke, const QString &ligne) {
-      QTest::newRow(nom) << u(section) << u(cle) << stocke << ligne;
+      QTest::newRow(nom) << utf8(section) << utf8(cle) << stocke << ligne;
     };
-    r("Barre exact", "Web", "Barre", u("Oui"), u("Barre=true"));
-    r("Barre lower", "Web", "Barre", u("oui"), u("Barre=false"));
-    r("Barre upper", "Web", "Barre", u("OUI"), u("Barre=false"));
-    r("PoliceGras oui", "Web", "PoliceGras", u("oui"), u("PoliceGras=Bold"));
-    r("PoliceGras Oui blank", "Web", "PoliceGras", u("Oui "), u("PoliceGras=Bold"));
-    r("TitresGras non", "Web", "TitresGras", u("Non"), u("TitresGras=Normal"));
-    r("Cote Alterne accent", "Web", "CotéPhoto", u("Alterné"), u("CotéPhoto=alterne"));
-    r("Cote alterne", "Web", "CotéPhoto", u("alterne"), u("CotéPhoto=alterne"));
-    r("Cote Droite", "Web", "CotéPhoto", u("Droite"), u("CotéPhoto=droite"));
-    r("Cote other", "Web", "CotéPhoto", u("Haut"), u("CotéPhoto=gauche"));
-    r("TypePhoto Page", "Web", "TypePhoto", u("page"), u("TypePhoto=true"));
-    r("TypePhoto Fenetre", "Web", "TypePhoto", u("Fenêtre"), u("TypePhoto=false"));
-    r("Utilisateurs kept", "Web", "Utilisateurs", u(" non "), u("Utilisateurs=non"));
-    r("Compteurs", "Web", "Compteurs", u("Oui"), u("Compteurs=true"));
-    r("long value cut", "Web", "Police", QString(300, QLatin1Char('x')), u("Police=") + QString(254, QLatin1Char('x')));
-    r("Conditions upper", "Boutique", "Conditions", u("bouton"), u("Conditions=BOUTON"));
-    r("MultiLibel", "Boutique", "MultiLibel", u("oui"), u("MultiLibel=true"));
-    r("seller line", "Boutique", "adresse2", u(" 12 rue Vieille "), u("adresse2=12 rue Vieille"));
+    r("Barre exact", "Web", "Barre", utf8("Oui"), utf8("Barre=true"));
+    r("Barre lower", "Web", "Barre", utf8("oui"), utf8("Barre=false"));
+    r("Barre upper", "Web", "Barre", utf8("OUI"), utf8("Barre=false"));
+    r("PoliceGras oui", "Web", "PoliceGras", utf8("oui"), utf8("PoliceGras=Bold"));
+    r("PoliceGras Oui blank", "Web", "PoliceGras", utf8("Oui "), utf8("PoliceGras=Bold"));
+    r("TitresGras non", "Web", "TitresGras", utf8("Non"), utf8("TitresGras=Normal"));
+    r("Cote Alterne accent", "Web", "CotéPhoto", utf8("Alterné"), utf8("CotéPhoto=alterne"));
+    r("Cote alterne", "Web", "CotéPhoto", utf8("alterne"), utf8("CotéPhoto=alterne"));
+    r("Cote Droite", "Web", "CotéPhoto", utf8("Droite"), utf8("CotéPhoto=droite"));
+    r("Cote other", "Web", "CotéPhoto", utf8("Haut"), utf8("CotéPhoto=gauche"));
+    r("TypePhoto Page", "Web", "TypePhoto", utf8("page"), utf8("TypePhoto=true"));
+    r("TypePhoto Fenetre", "Web", "TypePhoto", utf8("Fenêtre"), utf8("TypePhoto=false"));
+    r("Utilisateurs kept", "Web", "Utilisateurs", utf8(" non "), utf8("Utilisateurs=non"));
+    r("Compteurs", "Web", "Compteurs", utf8("Oui"), utf8("Compteurs=true"));
+    r("long value cut", "Web", "Police", QString(300, QLatin1Char('x')), utf8("Police=") + QString(254, QLatin1Char('x')));
+    r("Conditions upper", "Boutique", "Conditions", utf8("bouton"), utf8("Conditions=BOUTON"));
+    r("MultiLibel", "Boutique", "MultiLibel", utf8("oui"), utf8("MultiLibel=true"));
+    r("seller line", "Boutique", "adresse2", utf8(" 12 rue Vieille "), utf8("adresse2=12 rue Vieille"));
   }
   void preferencesAreDerivedAsStored() {
     QFETCH(QString, section);
@@ -144,34 +145,34 @@ class TstNoyau : public QObject {
     QCOMPARE(r.code, 0);
     QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lignes.size(), 38);
-    QCOMPARE(lignes[0], u("Barre=false"));
-    QCOMPARE(lignes[10], u("CotéPhoto=alterne"));
-    QCOMPARE(lignes[18], u("PoliceGras=Normal"));
-    QCOMPARE(lignes[32], u("societe="));
-    QCOMPARE(lignes[36], u("Preference= 5"));
-    QCOMPARE(lignes[37], u("NomBase=ventes"));
+    QCOMPARE(lignes[0], utf8("Barre=false"));
+    QCOMPARE(lignes[10], utf8("CotéPhoto=alterne"));
+    QCOMPARE(lignes[18], utf8("PoliceGras=Normal"));
+    QCOMPARE(lignes[32], utf8("societe="));
+    QCOMPARE(lignes[36], utf8("Preference= 5"));
+    QCOMPARE(lignes[37], utf8("NomBase=ventes"));
 
     QFile::remove(cheminPreferences());
     QVERIFY(EcritModule(QStringLiteral("Preference"), QStringLiteral("/opt/zoprefer -x")));
     r = EnvironnementTest::lanceDriver({QStringLiteral("web-prefs")});
     lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lignes.size(), 37);
-    QCOMPARE(lignes[10], u("CotéPhoto=gauche"));
-    QCOMPARE(lignes.last(), u("Preference=/opt/zoprefer -x 5"));
+    QCOMPARE(lignes[10], utf8("CotéPhoto=gauche"));
+    QCOMPARE(lignes.last(), utf8("Preference=/opt/zoprefer -x 5"));
   }
 
   void nomModeleWeb_data() {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("nomBase");
-    QTest::newRow("backslashes") << u("C:\\ZOCASE\\VENTES.MLD") << u("ventes");
-    QTest::newRow("slashes") << u("/home/moi/modeles/Ventes.mld") << u("ventes");
-    QTest::newRow("mixed") << u("/home/moi\\a/VENTES.MLD") << u("ventes");
-    QTest::newRow("two dots") << u("/m/VENTES.V2.MLD") << u("ventes");
-    QTest::newRow("no dot") << u("/m/VENTES") << u("zocase");
-    QTest::newRow("trailing backslash") << u("C:\\m.d\\") << u("zocase");
-    QTest::newRow("trailing slash") << u("/m.d/") << u("zocase");
-    QTest::newRow("drive letter") << u("C:VENTES.MLD") << u("c:ventes");
-    QTest::newRow("leading dot") << u("/m/.mld") << QString();
+    QTest::newRow("backslashes") << utf8("C:\\ZOCASE\\VENTES.MLD") << utf8("ventes");
+    QTest::newRow("slashes") << utf8("/home/moi/modeles/Ventes.mld") << utf8("ventes");
+    QTest::newRow("mixed") << utf8("/home/moi\\a/VENTES.MLD") << utf8("ventes");
+    QTest::newRow("two dots") << utf8("/m/VENTES.V2.MLD") << utf8("ventes");
+    QTest::newRow("no dot") << utf8("/m/VENTES") << utf8("zocase");
+    QTest::newRow("trailing backslash") << utf8("C:\\m.d\\") << utf8("zocase");
+    QTest::newRow("trailing slash") << utf8("/m.d/") << utf8("zocase");
+    QTest::newRow("drive letter") << utf8("C:VENTES.MLD") << utf8("c:ventes");
+    QTest::newRow("leading dot") << utf8("/m/.mld") << QString();
   }
   void nomModeleWeb() {
     QFETCH(QString, chemin);
@@ -184,9 +185,9 @@ class TstNoyau : public QObject {
     QVERIFY(env_.plateforme().messages.isEmpty());
     QVERIFY(!verifieNomBase(QString()));
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, u("Nom de modèle incorrect"));
+    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Nom de modèle incorrect"));
     QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
-    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
+    QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
     QDir().mkpath(env_.chemin(QStringLiteral("point")));
     const auto r = EnvironnementTest::lanceDriver(
         {QStringLiteral("web-index"), env_.chemin(QStringLiteral("point")), QStringLiteral("/m/.mld")});
@@ -197,9 +198,9 @@ class TstNoyau : public QObject {
   void normaliseNom_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("accents") << u("Élève") << u("éleve");
-    QTest::newRow("grave") << u("Matière") << u("matiere");
-    QTest::newRow("others stay") << u("Àçê") << u("àçê");
+    QTest::newRow("accents") << utf8("Élève") << utf8("éleve");
+    QTest::newRow("grave") << utf8("Matière") << utf8("matiere");
+    QTest::newRow("others stay") << utf8("Àçê") << utf8("àçê");
     QTest::newRow("eleventh stays") << QString(11, QChar(0xE9)) << QString(10, QLatin1Char('e')) + QChar(0xE9);
   }
   void normaliseNom() {
@@ -210,7 +211,7 @@ class TstNoyau : public QObject {
 
   void webListsGolden_data() {
     QTest::addColumn<QString>("cas");
-    for (const char *cas : kCasListes) QTest::newRow(cas) << u(cas);
+    for (const char *cas : kCasListes) QTest::newRow(cas) << utf8(cas);
   }
   void webListsGolden() {
     QFETCH(QString, cas);
@@ -231,11 +232,11 @@ class TstNoyau : public QObject {
     ClasseCles(l);
     QCOMPARE(l.tables.size(), 3);
     QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), QString());
-    QCOMPARE(Trim(libelleTable(l, Left(l.tables[1], 16))), u("Table ebe"));
-    QCOMPARE(Trim(libelleTable(l, Left(l.tables[2], 16))), u("Table eca"));
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[1], 16))), utf8("Table ebe"));
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[2], 16))), utf8("Table eca"));
     LitModeleMLD(modele(QStringLiteral("eleve")), l);
     ClasseCles(l);
-    QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), u("Les élèves"));
+    QCOMPARE(Trim(libelleTable(l, Left(l.tables[0], 16))), utf8("Les élèves"));
   }
 
   // The look-ups a run makes through its index: a table's lines in list
@@ -245,38 +246,38 @@ class TstNoyau : public QObject {
   // choose their keys from that table.
   void indexFindsLinesKeysAndDescriptions() {
     const QList<FicheMLD> fiches = {
-        ficheRecord(u("beta"), u("Premier beta")), ficheRecord(u("Béta"), u("Second beta")),
-        ficheRecord(u("alpha")), ficheRecord(u("gamma")),
-        ficheAttribut(u("gamma"), u("nom"), u("Char"), 10, u("  ")),
-        ficheAttribut(u("beta"), u("code"), u("Long"), 4, u("**")),
-        ficheAttribut(u("gamma"), u("code"), u("Long"), 4, u("* ")),
-        ficheAttribut(u("alpha"), u("code"), u("Long"), 4, u("**")),
-        ficheAttribut(u("gamma"), u("ref"), u("Long"), 4, u("**"))};
+        ficheRecord(utf8("beta"), utf8("Premier beta")), ficheRecord(utf8("Béta"), utf8("Second beta")),
+        ficheRecord(utf8("alpha")), ficheRecord(utf8("gamma")),
+        ficheAttribut(utf8("gamma"), utf8("nom"), utf8("Char"), 10, utf8("  ")),
+        ficheAttribut(utf8("beta"), utf8("code"), utf8("Long"), 4, utf8("**")),
+        ficheAttribut(utf8("gamma"), utf8("code"), utf8("Long"), 4, utf8("* ")),
+        ficheAttribut(utf8("alpha"), utf8("code"), utf8("Long"), 4, utf8("**")),
+        ficheAttribut(utf8("gamma"), utf8("ref"), utf8("Long"), 4, utf8("**"))};
     ListesModele l;
     LitModeleRequetes(fiches, l);
     ClasseClesEtrangeres(l);
     const IndexListes index(l);
     QStringList gamma;
-    for (int i : index.lignesTable(u("gamma"))) gamma << Mid(l.Liste.at(i), 17, 1) + Trim(Champ(l.Liste.at(i), 22, 16));
-    QCOMPARE(gamma, (QStringList{u("Aref"), u("Bcode"), u("Dnom")}));
-    QVERIFY(index.lignesTable(u("delta")).isEmpty());
-    QCOMPARE(index.tableIdentifiee(u("code")), u("alpha"));
-    QCOMPARE(index.tableIdentifiee(u("nom")), QString());
-    QCOMPARE(Trim(index.libelle(u("BETA"))), u("Premier beta"));
-    QCOMPARE(index.libelle(u("delta")), Space(50));
-    const auto numero = l.tables.indexOf(aLargeur(u("gamma"), 16) + aLargeur(u("ref"), 16));
+    for (int i : index.lignesTable(utf8("gamma"))) gamma << Mid(l.Liste.at(i), 17, 1) + Trim(Champ(l.Liste.at(i), 22, 16));
+    QCOMPARE(gamma, (QStringList{utf8("Aref"), utf8("Bcode"), utf8("Dnom")}));
+    QVERIFY(index.lignesTable(utf8("delta")).isEmpty());
+    QCOMPARE(index.tableIdentifiee(utf8("code")), utf8("alpha"));
+    QCOMPARE(index.tableIdentifiee(utf8("nom")), QString());
+    QCOMPARE(Trim(index.libelle(utf8("BETA"))), utf8("Premier beta"));
+    QCOMPARE(index.libelle(utf8("delta")), Space(50));
+    const auto numero = l.tables.indexOf(aLargeur(utf8("gamma"), 16) + aLargeur(utf8("ref"), 16));
     QVERIFY(numero >= 0);
     QCOMPARE(SelectColonnesTable(index, int(numero)).nombre(), 3);
-    ContexteSite c{u("base"), PreferencesWeb(), &l, int(numero)};
-    QVERIFY(GenereSelectionTable(c).join(QLatin1Char('\n')).contains(u("select * from `alpha` order by `code` asc")));
+    ContexteSite c{utf8("base"), PreferencesWeb(), &l, int(numero)};
+    QVERIFY(GenereSelectionTable(c).join(QLatin1Char('\n')).contains(utf8("select * from `alpha` order by `code` asc")));
     ListesModele g;
     LitModeleMLD(fiches, g);
     ClasseCles(g);
-    ContexteSite cg{u("base"), PreferencesWeb(), &g, int(g.tables.indexOf(aLargeur(u("gamma"), 16) + aLargeur(u("ref"), 16)))};
+    ContexteSite cg{utf8("base"), PreferencesWeb(), &g, int(g.tables.indexOf(aLargeur(utf8("gamma"), 16) + aLargeur(utf8("ref"), 16)))};
     QVERIFY(cg.IndexTable >= 0);
     double largeur = 0;
     int ligne = 0;
-    QVERIFY(GenerePageTable(cg, largeur, ligne).join(QLatin1Char('\n')).contains(u("select * from `alpha` order by `code` asc")));
+    QVERIFY(GenerePageTable(cg, largeur, ligne).join(QLatin1Char('\n')).contains(utf8("select * from `alpha` order by `code` asc")));
   }
 
   // Foreign-key classing of the query site and the shop: a marked column
@@ -285,8 +286,8 @@ class TstNoyau : public QObject {
   // column as key, so that column, when marked, is B.
   void classeClesEtrangeres() {
     const auto ligne = [](const char *table, char classe, int n, const char *colonne) {
-      return aLargeur(u(table), 16) + QLatin1Char(classe) + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) +
-             aLargeur(u(colonne), 16) + QStringLiteral("Long* 4");
+      return aLargeur(utf8(table), 16) + QLatin1Char(classe) + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) +
+             aLargeur(utf8(colonne), 16) + QStringLiteral("Long* 4");
     };
     ListesModele l;
     for (const QString &s : {ligne("client", 'A', 1, "num_cli"), ligne("client", 'C', 2, "num_cde"),
@@ -313,11 +314,11 @@ class TstNoyau : public QObject {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("taille");
     QTest::addColumn<double>("largeur");
-    QTest::newRow("Date 0") << u("Date") << 0 << 10.0;
-    QTest::newRow("Num 5") << u("Num ") << 5 << 7.0;
-    QTest::newRow("DATE upper") << u("DATE") << 3 << 13.0;
-    QTest::newRow("Char 30") << u("Char") << 30 << 30.0;
-    QTest::newRow("Bool 1") << u("Bool") << 1 << 1.0;
+    QTest::newRow("Date 0") << utf8("Date") << 0 << 10.0;
+    QTest::newRow("Num 5") << utf8("Num ") << 5 << 7.0;
+    QTest::newRow("DATE upper") << utf8("DATE") << 3 << 13.0;
+    QTest::newRow("Char 30") << utf8("Char") << 30 << 30.0;
+    QTest::newRow("Bool 1") << utf8("Bool") << 1 << 1.0;
   }
   void cumuleLargeur() {
     QFETCH(QString, format);
@@ -335,7 +336,7 @@ class TstNoyau : public QObject {
   void fragmentsGolden_data() {
     QTest::addColumn<QString>("nom");
     for (const char *n : {"style.txt", "style-normal.txt", "style-boutique.txt", "script-images.txt", "select-operateur.txt"})
-      QTest::newRow(n) << u(n);
+      QTest::newRow(n) << utf8(n);
   }
   void fragmentsGolden() {
     QFETCH(QString, nom);
@@ -355,8 +356,8 @@ class TstNoyau : public QObject {
   void indexGolden_data() {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<QString>("dore");
-    QTest::newRow("gestion alone") << QStringList{u("gestion.php3")} << u("index-gestion.php3");
-    QTest::newRow("gestion and Consult") << QStringList{u("Consult.php3"), u("gestion.php3")} << u("index-gestion-consult.php3");
+    QTest::newRow("gestion alone") << QStringList{utf8("gestion.php3")} << utf8("index-gestion.php3");
+    QTest::newRow("gestion and Consult") << QStringList{utf8("Consult.php3"), utf8("gestion.php3")} << utf8("index-gestion-consult.php3");
   }
   void indexGolden() {
     QFETCH(QStringList, pages);
@@ -367,8 +368,8 @@ class TstNoyau : public QObject {
     const std::pair<const char *, const char *> valeurs[] = {{"Police", "Arial"},        {"PoliceGras", "Oui"},
                                                              {"PoliceTitres", "Verdana"}, {"Couleur", "336699"},
                                                              {"CouleurMenu", "FFFFCC"},   {"CouleurTextes", "000080"}};
-    for (const auto &[cle, valeur] : valeurs) ecritWeb(cle, u(valeur));
-    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-index"), dossier, u("/modeles/Ventes.mld")});
+    for (const auto &[cle, valeur] : valeurs) ecritWeb(cle, utf8(valeur));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-index"), dossier, utf8("/modeles/Ventes.mld")});
     QCOMPARE(r.code, 0);
     compareDore(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("index.php3"))), dore);
   }

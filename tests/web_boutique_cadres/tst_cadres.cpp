@@ -17,6 +17,7 @@
 #include "generationboutique.h"
 #include "golden.h"
 #include "imagesboutique.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "profil.h"
@@ -28,7 +29,7 @@ using namespace zo::test;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 using Cles = QList<QPair<QString, QString>>;
 
@@ -38,13 +39,13 @@ void ecrit(const QString &section, const Cles &cles) {
 
 // The Web settings every case shares.
 void ecritPreferences(const QString &sens, const QString &titresGras, const QString &compteurs) {
-  ecrit(QStringLiteral("Web"), {{u("mysql_connect"), u("db.exemple")}, {u("mysql_base"), u("zoweb")},
-                                {u("mysql_pwd"), u("se'c\\ret")},      {u("Sens"), sens},
-                                {u("Couleur"), u("000080")},           {u("CouleurMenu"), u("C0C0C0")},
-                                {u("CouleurFond"), u("FFFFCC")},       {u("CouleurTextes"), u("000000")},
-                                {u("Police"), u("Arial")},             {u("PoliceTitres"), u("Verdana")},
-                                {u("PoliceGras"), u("non")},           {u("TitresGras"), titresGras},
-                                {u("Compteurs"), compteurs}});
+  ecrit(QStringLiteral("Web"), {{utf8("mysql_connect"), utf8("db.exemple")}, {utf8("mysql_base"), utf8("zoweb")},
+                                {utf8("mysql_pwd"), utf8("se'c\\ret")},      {utf8("Sens"), sens},
+                                {utf8("Couleur"), utf8("000080")},           {utf8("CouleurMenu"), utf8("C0C0C0")},
+                                {utf8("CouleurFond"), utf8("FFFFCC")},       {utf8("CouleurTextes"), utf8("000000")},
+                                {utf8("Police"), utf8("Arial")},             {utf8("PoliceTitres"), utf8("Verdana")},
+                                {utf8("PoliceGras"), utf8("non")},           {utf8("TitresGras"), titresGras},
+                                {utf8("Compteurs"), compteurs}});
 }
 
 QString pad(const QString &x, int n) { return x.leftJustified(n, QLatin1Char(' ')); }
@@ -68,17 +69,17 @@ FicheMLD fiche(qint16 type) {
 // descriptions, a price, a shipping amount and a photo, and a family table
 // its products refer to.
 QList<FicheMLD> catalogue() {
-  const QString p = u("produit"), f = u("famille");
-  return {ficheRecord(f, u("Familles")),
-          ficheRecord(p, u("Produits en vente")),
-          ficheAttribut(f, u("code_fam"), u("Char"), 4, u("**")),
-          ficheAttribut(f, u("nom_fam"), u("Char"), 30),
-          ficheAttribut(p, u("ref"), u("Char"), 8, u("**")),
-          ficheAttribut(p, u("code_fam"), u("Char"), 4, u("* ")),
-          ficheAttribut(p, u("libelle"), u("Char"), 40),
-          ficheAttribut(p, u("prix"), u("Num "), 8),
-          ficheAttribut(p, u("port"), u("Num "), 6),
-          ficheAttribut(p, u("photo"), u("Char"), 30)};
+  const QString p = utf8("produit"), f = utf8("famille");
+  return {ficheRecord(f, utf8("Familles")),
+          ficheRecord(p, utf8("Produits en vente")),
+          ficheAttribut(f, utf8("code_fam"), utf8("Char"), 4, utf8("**")),
+          ficheAttribut(f, utf8("nom_fam"), utf8("Char"), 30),
+          ficheAttribut(p, utf8("ref"), utf8("Char"), 8, utf8("**")),
+          ficheAttribut(p, utf8("code_fam"), utf8("Char"), 4, utf8("* ")),
+          ficheAttribut(p, utf8("libelle"), utf8("Char"), 40),
+          ficheAttribut(p, utf8("prix"), utf8("Num "), 8),
+          ficheAttribut(p, utf8("port"), utf8("Num "), 6),
+          ficheAttribut(p, utf8("photo"), utf8("Char"), 30)};
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ class TstCadresBoutique : public QObject {
   EnvironnementTest::ResultatDriver boutique(const QString &sortie, const QStringList &options = {},
                                              const QString &modele = {}) {
     return EnvironnementTest::lanceDriver(
-        QStringList{QStringLiteral("shop"), modele.isEmpty() ? modele_ : modele, sortie, u("--produits=produit"),
-                    u("--reference=ref"), u("--descriptif=libelle"), u("--prix=prix")} +
+        QStringList{QStringLiteral("shop"), modele.isEmpty() ? modele_ : modele, sortie, utf8("--produits=produit"),
+                    utf8("--reference=ref"), utf8("--descriptif=libelle"), utf8("--prix=prix")} +
         options);
   }
 
@@ -108,10 +109,10 @@ class TstCadresBoutique : public QObject {
     QTest::addColumn<QString>("sens");
     QTest::addColumn<QString>("titresGras");
     QTest::addColumn<QString>("compteurs");
-    QTest::newRow("top-bold-counter") << u("Horizontal") << u("Oui") << u("Oui");
-    QTest::newRow("top-plain-nocounter") << QString() << u("Non") << u("non");
-    QTest::newRow("left-bold-nocounter") << u("vertical") << u("OUI") << QString();
-    QTest::newRow("left-plain-counter") << u("VERTICAL") << QString() << u("oui");
+    QTest::newRow("top-bold-counter") << utf8("Horizontal") << utf8("Oui") << utf8("Oui");
+    QTest::newRow("top-plain-nocounter") << QString() << utf8("Non") << utf8("non");
+    QTest::newRow("left-bold-nocounter") << utf8("vertical") << utf8("OUI") << QString();
+    QTest::newRow("left-plain-counter") << utf8("VERTICAL") << QString() << utf8("oui");
   }
   // The frameset, the menu and the start page byte for byte against the
   // golden folder (ZO_MAJ_GOLDEN=1 rewrites it); the PHP pages pass PHP's
@@ -126,7 +127,7 @@ class TstCadresBoutique : public QObject {
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QString dores =
         QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique_cadres"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
-    const QStringList pages = {u("Boutiq.php3"), u("btqmenu.htm"), u("btqvide.php3")};
+    const QStringList pages = {utf8("Boutiq.php3"), utf8("btqmenu.htm"), utf8("btqvide.php3")};
     if (Golden::miseAJour()) {
       QDir().mkpath(dores);
       for (const QString &f : pages) {
@@ -151,101 +152,101 @@ class TstCadresBoutique : public QObject {
     QTest::addColumn<QList<FicheMLD>>("fiches");  // empty: no file at all
     QTest::addColumn<Cles>("preferences");         // [Boutique]
     QTest::addColumn<QStringList>("attendu");      // the driver's shop-model lines
-    const QString a = u("article"), f = u("famille");
+    const QString a = utf8("article"), f = utf8("famille");
     // Classes A to D, the running number, the length, the type as stored.
     QTest::newRow("classes, numbers, lengths, types")
-        << QList<FicheMLD>{ficheRecord(f, u("Familles")), ficheRecord(a),
-                           ficheAttribut(f, u("fam"), u("Char"), 4, u("**")),
-                           ficheAttribut(a, u("code"), u("Char"), 8, u("**")),
-                           ficheAttribut(a, u("fam"), u("Char"), 4, u("* ")),
-                           ficheAttribut(a, u("autre"), u("Long"), 4, u("* ")),
-                           ficheAttribut(a, u("nom"), u("Char"), 30, u("  ")),
-                           ficheAttribut(a, u("note"), u("Char"), 10, u(" *")),
-                           ficheAttribut(a, u("CODEX"), u("CHAR"), 5),
-                           ficheAttribut(a, u("actif"), u("Bool"), 1),
-                           ficheAttribut(a, u("vu"), u("Date"), 0),
-                           ficheAttribut(a, u("prix"), u("Num "), 8)}
-        << Cles{{u("Table"), a}}
-        << QStringList{ligne(a, "A0002", u("code"), u("Char**8")),
-                       ligne(a, "B0003", u("fam"), u("Char* 4")),
-                       ligne(a, "C0004", u("autre"), u("Long* 4")),
-                       ligne(a, "D0005", u("nom"), u("Char  30")),
-                       ligne(a, "D0006", u("note"), u("Char *10")),
-                       ligne(a, "D0007", u("codex"), u("CHAR  5")),
-                       ligne(a, "D0008", u("actif"), u("Bool  1")),
-                       ligne(a, "D0009", u("vu"), u("Date  0")),
-                       ligne(a, "D0010", u("prix"), u("Num   8")),
-                       ligne(f, "A0001", u("fam"), u("Char**4")),
-                       libelle(a, QString()), libelle(f, u("Familles")),
-                       table(a, u("code")), table(f, u("fam")),
-                       u("TabProd|famille"), u("TabProd|article"), u("TabProd=article"),
-                       u("TabRef|code"), u("TabRef|fam"), u("TabRef|nom"), u("TabRef|note"), u("TabRef=code"),
-                       u("TabInt|code"), u("TabInt|fam"), u("TabInt|nom"), u("TabInt|note"), u("TabInt=fam"),
-                       u("TabPrx|autre"), u("TabPrx|prix"), u("TabPrx="),
-                       u("TabPrt|autre"), u("TabPrt|prix"), u("TabPrt=")};
+        << QList<FicheMLD>{ficheRecord(f, utf8("Familles")), ficheRecord(a),
+                           ficheAttribut(f, utf8("fam"), utf8("Char"), 4, utf8("**")),
+                           ficheAttribut(a, utf8("code"), utf8("Char"), 8, utf8("**")),
+                           ficheAttribut(a, utf8("fam"), utf8("Char"), 4, utf8("* ")),
+                           ficheAttribut(a, utf8("autre"), utf8("Long"), 4, utf8("* ")),
+                           ficheAttribut(a, utf8("nom"), utf8("Char"), 30, utf8("  ")),
+                           ficheAttribut(a, utf8("note"), utf8("Char"), 10, utf8(" *")),
+                           ficheAttribut(a, utf8("CODEX"), utf8("CHAR"), 5),
+                           ficheAttribut(a, utf8("actif"), utf8("Bool"), 1),
+                           ficheAttribut(a, utf8("vu"), utf8("Date"), 0),
+                           ficheAttribut(a, utf8("prix"), utf8("Num "), 8)}
+        << Cles{{utf8("Table"), a}}
+        << QStringList{ligne(a, "A0002", utf8("code"), utf8("Char**8")),
+                       ligne(a, "B0003", utf8("fam"), utf8("Char* 4")),
+                       ligne(a, "C0004", utf8("autre"), utf8("Long* 4")),
+                       ligne(a, "D0005", utf8("nom"), utf8("Char  30")),
+                       ligne(a, "D0006", utf8("note"), utf8("Char *10")),
+                       ligne(a, "D0007", utf8("codex"), utf8("CHAR  5")),
+                       ligne(a, "D0008", utf8("actif"), utf8("Bool  1")),
+                       ligne(a, "D0009", utf8("vu"), utf8("Date  0")),
+                       ligne(a, "D0010", utf8("prix"), utf8("Num   8")),
+                       ligne(f, "A0001", utf8("fam"), utf8("Char**4")),
+                       libelle(a, QString()), libelle(f, utf8("Familles")),
+                       table(a, utf8("code")), table(f, utf8("fam")),
+                       utf8("TabProd|famille"), utf8("TabProd|article"), utf8("TabProd=article"),
+                       utf8("TabRef|code"), utf8("TabRef|fam"), utf8("TabRef|nom"), utf8("TabRef|note"), utf8("TabRef=code"),
+                       utf8("TabInt|code"), utf8("TabInt|fam"), utf8("TabInt|nom"), utf8("TabInt|note"), utf8("TabInt=fam"),
+                       utf8("TabPrx|autre"), utf8("TabPrx|prix"), utf8("TabPrx="),
+                       utf8("TabPrt|autre"), utf8("TabPrt|prix"), utf8("TabPrt=")};
     // One Char and one number: both are taken by default.
     QTest::newRow("single columns are the defaults")
-        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, u("nom"), u("Char"), 20),
-                           ficheAttribut(a, u("prix"), u("Dbl "), 8)}
-        << Cles{{u("Table"), a}}
-        << QStringList{ligne(a, "D0001", u("nom"), u("Char  20")), ligne(a, "D0002", u("prix"), u("Dbl   8")),
-                       libelle(a, QString()), table(a, u("nom")), u("TabProd|article"), u("TabProd=article"),
-                       u("TabRef|nom"), u("TabRef=nom"), u("TabInt|nom"), u("TabInt=nom"), u("TabPrx|prix"),
-                       u("TabPrx=prix"), u("TabPrt|prix"), u("TabPrt=")};
+        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, utf8("nom"), utf8("Char"), 20),
+                           ficheAttribut(a, utf8("prix"), utf8("Dbl "), 8)}
+        << Cles{{utf8("Table"), a}}
+        << QStringList{ligne(a, "D0001", utf8("nom"), utf8("Char  20")), ligne(a, "D0002", utf8("prix"), utf8("Dbl   8")),
+                       libelle(a, QString()), table(a, utf8("nom")), utf8("TabProd|article"), utf8("TabProd=article"),
+                       utf8("TabRef|nom"), utf8("TabRef=nom"), utf8("TabInt|nom"), utf8("TabInt=nom"), utf8("TabPrx|prix"),
+                       utf8("TabPrx=prix"), utf8("TabPrt|prix"), utf8("TabPrt=")};
     // The preferences choose the columns; with MultiLibel the description
     // is a prefix of column names.
     const QList<FicheMLD> multi = {ficheRecord(a),
-                                   ficheAttribut(a, u("ref"), u("Char"), 8),
-                                   ficheAttribut(a, u("libelle1"), u("Char"), 20),
-                                   ficheAttribut(a, u("libelle2"), u("Char"), 20),
-                                   ficheAttribut(a, u("prix"), u("Real"), 8),
-                                   ficheAttribut(a, u("port"), u("Int "), 4)};
-    const QStringList colonnesMulti = {ligne(a, "D0001", u("ref"), u("Char  8")),
-                                       ligne(a, "D0002", u("libelle1"), u("Char  20")),
-                                       ligne(a, "D0003", u("libelle2"), u("Char  20")),
-                                       ligne(a, "D0004", u("prix"), u("Real  8")),
-                                       ligne(a, "D0005", u("port"), u("Int   4")),
-                                       libelle(a, QString()), table(a, u("ref")), u("TabProd|article"),
-                                       u("TabProd=article"), u("TabRef|ref"), u("TabRef|libelle1"), u("TabRef|libelle2"),
-                                       u("TabRef=ref"), u("TabInt|ref"), u("TabInt|libelle1"), u("TabInt|libelle2")};
-    const QStringList prixPort = {u("TabPrx|prix"), u("TabPrx|port"), u("TabPrx=prix"),
-                                  u("TabPrt|prix"), u("TabPrt|port"), u("TabPrt=port")};
-    const Cles choix = {{u("Table"), a}, {u("Reference"), u("ref")}, {u("Libelle"), u("lib")},
-                        {u("Prix"), u("prix")}, {u("Port"), u("port")}};
-    QTest::newRow("MultiLibel prefix") << multi << (choix + Cles{{u("MultiLibel"), u("oui")}})
-                                       << colonnesMulti + QStringList{u("TabInt=lib")} + prixPort;
+                                   ficheAttribut(a, utf8("ref"), utf8("Char"), 8),
+                                   ficheAttribut(a, utf8("libelle1"), utf8("Char"), 20),
+                                   ficheAttribut(a, utf8("libelle2"), utf8("Char"), 20),
+                                   ficheAttribut(a, utf8("prix"), utf8("Real"), 8),
+                                   ficheAttribut(a, utf8("port"), utf8("Int "), 4)};
+    const QStringList colonnesMulti = {ligne(a, "D0001", utf8("ref"), utf8("Char  8")),
+                                       ligne(a, "D0002", utf8("libelle1"), utf8("Char  20")),
+                                       ligne(a, "D0003", utf8("libelle2"), utf8("Char  20")),
+                                       ligne(a, "D0004", utf8("prix"), utf8("Real  8")),
+                                       ligne(a, "D0005", utf8("port"), utf8("Int   4")),
+                                       libelle(a, QString()), table(a, utf8("ref")), utf8("TabProd|article"),
+                                       utf8("TabProd=article"), utf8("TabRef|ref"), utf8("TabRef|libelle1"), utf8("TabRef|libelle2"),
+                                       utf8("TabRef=ref"), utf8("TabInt|ref"), utf8("TabInt|libelle1"), utf8("TabInt|libelle2")};
+    const QStringList prixPort = {utf8("TabPrx|prix"), utf8("TabPrx|port"), utf8("TabPrx=prix"),
+                                  utf8("TabPrt|prix"), utf8("TabPrt|port"), utf8("TabPrt=port")};
+    const Cles choix = {{utf8("Table"), a}, {utf8("Reference"), utf8("ref")}, {utf8("Libelle"), utf8("lib")},
+                        {utf8("Prix"), utf8("prix")}, {utf8("Port"), utf8("port")}};
+    QTest::newRow("MultiLibel prefix") << multi << (choix + Cles{{utf8("MultiLibel"), utf8("oui")}})
+                                       << colonnesMulti + QStringList{utf8("TabInt=lib")} + prixPort;
     QTest::newRow("prefix without MultiLibel")
-        << multi << (choix + Cles{{u("MultiLibel"), u("non")}})
-        << colonnesMulti + QStringList{u("TabInt=libelle1")} + prixPort;
+        << multi << (choix + Cles{{utf8("MultiLibel"), utf8("non")}})
+        << colonnesMulti + QStringList{utf8("TabInt=libelle1")} + prixPort;
     // Reading stops at the first record of another kind.
     QTest::newRow("record of kind 9")
-        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, u("x"), u("Char"), 3), ficheAttribut(a, u("y"), u("Num "), 3),
-                           ficheAttribut(a, u("z"), u("Num "), 3), fiche(9), ficheAttribut(a, u("w"), u("Char"), 3)}
+        << QList<FicheMLD>{ficheRecord(a), ficheAttribut(a, utf8("x"), utf8("Char"), 3), ficheAttribut(a, utf8("y"), utf8("Num "), 3),
+                           ficheAttribut(a, utf8("z"), utf8("Num "), 3), fiche(9), ficheAttribut(a, utf8("w"), utf8("Char"), 3)}
         << Cles{}
-        << QStringList{ligne(a, "D0001", u("x"), u("Char  3")), ligne(a, "D0002", u("y"), u("Num   3")),
-                       ligne(a, "D0003", u("z"), u("Num   3")), libelle(a, QString()), table(a, u("x")),
-                       u("TabProd|article"), u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+        << QStringList{ligne(a, "D0001", utf8("x"), utf8("Char  3")), ligne(a, "D0002", utf8("y"), utf8("Num   3")),
+                       ligne(a, "D0003", utf8("z"), utf8("Num   3")), libelle(a, QString()), table(a, utf8("x")),
+                       utf8("TabProd|article"), utf8("TabProd="), utf8("TabRef="), utf8("TabInt="), utf8("TabPrx="), utf8("TabPrt=")};
     // A table named with "è" keeps its accent in the product box and still
     // gets its columns; a capital in the Table preference selects nothing;
     // a table without columns has no tables line.
     QTest::newRow("accents, capitals, empty table")
-        << QList<FicheMLD>{ficheRecord(u("Pièce")), ficheRecord(u("PRODUIT")), ficheRecord(u("vide")),
-                           ficheAttribut(u("Pièce"), u("numéro"), u("Char"), 6, u("**")),
-                           ficheAttribut(u("PRODUIT"), u("code"), u("Char"), 6, u("**"))}
-        << Cles{{u("Table"), u("Produit")}}
-        << QStringList{ligne(u("piece"), "A0001", u("numero"), u("Char**6")),
-                       ligne(u("produit"), "A0002", u("code"), u("Char**6")), libelle(u("pièce"), QString()),
-                       libelle(u("produit"), QString()), libelle(u("vide"), QString()), table(u("piece"), u("numero")),
-                       table(u("produit"), u("code")), u("TabProd|pièce"), u("TabProd|produit"), u("TabProd|vide"),
-                       u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+        << QList<FicheMLD>{ficheRecord(utf8("Pièce")), ficheRecord(utf8("PRODUIT")), ficheRecord(utf8("vide")),
+                           ficheAttribut(utf8("Pièce"), utf8("numéro"), utf8("Char"), 6, utf8("**")),
+                           ficheAttribut(utf8("PRODUIT"), utf8("code"), utf8("Char"), 6, utf8("**"))}
+        << Cles{{utf8("Table"), utf8("Produit")}}
+        << QStringList{ligne(utf8("piece"), "A0001", utf8("numero"), utf8("Char**6")),
+                       ligne(utf8("produit"), "A0002", utf8("code"), utf8("Char**6")), libelle(utf8("pièce"), QString()),
+                       libelle(utf8("produit"), QString()), libelle(utf8("vide"), QString()), table(utf8("piece"), utf8("numero")),
+                       table(utf8("produit"), utf8("code")), utf8("TabProd|pièce"), utf8("TabProd|produit"), utf8("TabProd|vide"),
+                       utf8("TabProd="), utf8("TabRef="), utf8("TabInt="), utf8("TabPrx="), utf8("TabPrt=")};
     QTest::newRow("accented product table gets its columns")
-        << QList<FicheMLD>{ficheRecord(u("Pièce")), ficheAttribut(u("Pièce"), u("numéro"), u("Char"), 6, u("**"))}
-        << Cles{{u("Table"), u("pièce")}}
-        << QStringList{ligne(u("piece"), "A0001", u("numero"), u("Char**6")), libelle(u("pièce"), QString()),
-                       table(u("piece"), u("numero")), u("TabProd|pièce"), u("TabProd=pièce"), u("TabRef|numero"),
-                       u("TabRef=numero"), u("TabInt|numero"), u("TabInt=numero"), u("TabPrx="), u("TabPrt=")};
-    QTest::newRow("missing file") << QList<FicheMLD>{} << Cles{{u("Table"), a}}
-                                  << QStringList{u("TabProd="), u("TabRef="), u("TabInt="), u("TabPrx="), u("TabPrt=")};
+        << QList<FicheMLD>{ficheRecord(utf8("Pièce")), ficheAttribut(utf8("Pièce"), utf8("numéro"), utf8("Char"), 6, utf8("**"))}
+        << Cles{{utf8("Table"), utf8("pièce")}}
+        << QStringList{ligne(utf8("piece"), "A0001", utf8("numero"), utf8("Char**6")), libelle(utf8("pièce"), QString()),
+                       table(utf8("piece"), utf8("numero")), utf8("TabProd|pièce"), utf8("TabProd=pièce"), utf8("TabRef|numero"),
+                       utf8("TabRef=numero"), utf8("TabInt|numero"), utf8("TabInt=numero"), utf8("TabPrx="), utf8("TabPrt=")};
+    QTest::newRow("missing file") << QList<FicheMLD>{} << Cles{{utf8("Table"), a}}
+                                  << QStringList{utf8("TabProd="), utf8("TabRef="), utf8("TabInt="), utf8("TabPrx="), utf8("TabPrt=")};
   }
   // The model as the dialog reads it at a change of the model box.
   void reading() {
@@ -253,7 +254,7 @@ class TstCadresBoutique : public QObject {
     QFETCH(Cles, preferences);
     QFETCH(QStringList, attendu);
     for (const char *cle : {"Table", "Reference", "Libelle", "Prix", "Port", "MultiLibel"})
-      QVERIFY(EcritCle(QStringLiteral("Boutique"), u(cle), QString()));
+      QVERIFY(EcritCle(QStringLiteral("Boutique"), utf8(cle), QString()));
     ecrit(QStringLiteral("Boutique"), preferences);
     const QString chemin = env_.chemin(QStringLiteral("lecture.mld"));
     QFile::remove(chemin);
@@ -269,24 +270,24 @@ class TstCadresBoutique : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("focus");
-    const QStringList toutes = {u("produit"), u("ref"), u("libelle"), u("prix")};
-    const QString web = u("Zo Case Web"), erreur = u("Erreur !"), m = u("Catalogue.mld");
+    const QStringList toutes = {utf8("produit"), utf8("ref"), utf8("libelle"), utf8("prix")};
+    const QString web = utf8("Zo Case Web"), erreur = utf8("Erreur !"), m = utf8("Catalogue.mld");
     QTest::newRow("empty model box") << QString() << QStringList{QString(), QString(), QString(), QString()}
-                                     << u("Vous devez préciser un nom de Modèle Logique !") << web << u("MLD");
+                                     << utf8("Vous devez préciser un nom de Modèle Logique !") << web << utf8("MLD");
     QTest::newRow("empty product table") << m << QStringList{QString(), QString(), QString(), QString()}
-                                         << u("Quelle est la table qui contient les produits à vendre ?") << web
-                                         << u("TabProd");
-    QTest::newRow("empty reference") << m << QStringList{u("produit"), QString(), QString(), QString()}
-                                     << u("Quelle référence permet de choisir un produit dans la boutique ?") << web
-                                     << u("TabRef");
-    QTest::newRow("empty description") << m << QStringList{u("produit"), u(" "), QString(), QString()}
-                                       << u("Quelle colonne décrit le produit à acheter ?") << web << u("TabInt");
-    QTest::newRow("empty price") << m << QStringList{u("produit"), u("ref"), u("libelle"), QString()}
-                                 << u("Quelle colonne précise le prix du produit à acheter ?") << web << u("TabPrx");
-    QTest::newRow("model path of blanks") << u("   ") << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
-    QTest::newRow("missing model") << u("absent.mld") << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
-    QTest::newRow("missing output folder") << m << toutes << u("Schéma source inexistant !") << erreur << u("MLD");
-    QTest::newRow("name starting with a dot") << u(".mld") << toutes << u("Nom de modèle incorrect") << erreur << u("MLD");
+                                         << utf8("Quelle est la table qui contient les produits à vendre ?") << web
+                                         << utf8("TabProd");
+    QTest::newRow("empty reference") << m << QStringList{utf8("produit"), QString(), QString(), QString()}
+                                     << utf8("Quelle référence permet de choisir un produit dans la boutique ?") << web
+                                     << utf8("TabRef");
+    QTest::newRow("empty description") << m << QStringList{utf8("produit"), utf8(" "), QString(), QString()}
+                                       << utf8("Quelle colonne décrit le produit à acheter ?") << web << utf8("TabInt");
+    QTest::newRow("empty price") << m << QStringList{utf8("produit"), utf8("ref"), utf8("libelle"), QString()}
+                                 << utf8("Quelle colonne précise le prix du produit à acheter ?") << web << utf8("TabPrx");
+    QTest::newRow("model path of blanks") << utf8("   ") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
+    QTest::newRow("missing model") << utf8("absent.mld") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
+    QTest::newRow("missing output folder") << m << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
+    QTest::newRow("name starting with a dot") << utf8(".mld") << toutes << utf8("Nom de modèle incorrect") << erreur << utf8("MLD");
   }
   // The checks in their order: one message (text, exclamation icon, title),
   // the focus on the box named, nothing written.
@@ -296,7 +297,7 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, titre);
     QFETCH(QString, focus);
-    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
+    ecritPreferences(utf8("vertical"), utf8("Oui"), utf8("Oui"));
     QVERIFY(QFile::copy(modele_, env_.chemin(QStringLiteral(".mld"))) || QFile::exists(env_.chemin(QStringLiteral(".mld"))));
     const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     EtatGenerateur g;
@@ -307,7 +308,7 @@ class TstCadresBoutique : public QObject {
     d.TabRef.texte = boites[1];
     d.TabInt.texte = boites[2];
     d.TabPrx.texte = boites[3];
-    if (QTest::currentDataTag() == QByteArray("missing output folder")) g.Repertoire = env_.chemin(u("nulle-part"));
+    if (QTest::currentDataTag() == QByteArray("missing output folder")) g.Repertoire = env_.chemin(utf8("nulle-part"));
     env_.plateforme().messages.clear();
     const ResultatBoutique r = GenereBoutique(d);
     QVERIFY(r.refuse);
@@ -326,10 +327,10 @@ class TstCadresBoutique : public QObject {
     QTest::addColumn<QString>("modele");  // the model file's name
     QTest::addColumn<QString>("base");    // NomBase
     QTest::addColumn<bool>("vertical");
-    QTest::newRow("vertical, caddy") << u("vertical") << u("caddy") << u("Catalogue.mld") << u("catalogue") << true;
-    QTest::newRow("Horizontal, panier") << u("Horizontal") << u("panier") << u("Catalogue.mld") << u("catalogue") << false;
-    QTest::newRow("blank, paquet") << QString() << u("paquet") << u("Catalogue.mld") << u("catalogue") << false;
-    QTest::newRow("model name without a dot") << u("VERTICAL") << u("panier") << u("catalogue") << u("zocase") << true;
+    QTest::newRow("vertical, caddy") << utf8("vertical") << utf8("caddy") << utf8("Catalogue.mld") << utf8("catalogue") << true;
+    QTest::newRow("Horizontal, panier") << utf8("Horizontal") << utf8("panier") << utf8("Catalogue.mld") << utf8("catalogue") << false;
+    QTest::newRow("blank, paquet") << QString() << utf8("paquet") << utf8("Catalogue.mld") << utf8("catalogue") << false;
+    QTest::newRow("model name without a dot") << utf8("VERTICAL") << utf8("panier") << utf8("catalogue") << utf8("zocase") << true;
   }
   // The files in their order; the basket picture is the chosen one, the
   // frameset, the menu and the selection buttons follow the menu's side,
@@ -340,27 +341,27 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, modele);
     QFETCH(QString, base);
     QFETCH(bool, vertical);
-    ecritPreferences(sens, u("Oui"), u("Oui"));
+    ecritPreferences(sens, utf8("Oui"), utf8("Oui"));
     const QString chemin = env_.chemin(modele);
     if (!QFile::exists(chemin)) QVERIFY(QFile::copy(modele_, chemin));
     const QString sortie = env_.dossierNeuf(QStringLiteral("ordre"));
-    const auto r = boutique(sortie, {u("--") + image}, chemin);
+    const auto r = boutique(sortie, {utf8("--") + image}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    const QStringList attendu = {u("Boutiq.php3"),  u("btqmenu.htm"), u("boutiq.gif"),  u("zocase_connexion.php"),
-                                 u("btqvide.php3"), u("Sel_") + base + u(".php3"),      u("nophoto.gif"),
-                                 u("devise.gif"),   u("Btq_") + base + u(".php3"),      u("cmd_") + base + u(".php3"),
-                                 u("select.gif"),   u("selectn.gif"), u("commande.gif"), u("commanden.gif"),
-                                 u("photo.gif"),    u("index.php3")};
+    const QStringList attendu = {utf8("Boutiq.php3"),  utf8("btqmenu.htm"), utf8("boutiq.gif"),  utf8("zocase_connexion.php"),
+                                 utf8("btqvide.php3"), utf8("Sel_") + base + utf8(".php3"),      utf8("nophoto.gif"),
+                                 utf8("devise.gif"),   utf8("Btq_") + base + utf8(".php3"),      utf8("cmd_") + base + utf8(".php3"),
+                                 utf8("select.gif"),   utf8("selectn.gif"), utf8("commande.gif"), utf8("commanden.gif"),
+                                 utf8("photo.gif"),    utf8("index.php3")};
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), attendu);
-    const auto octets = [&sortie](const char *f) { return EnvironnementTest::litOctets(QDir(sortie).filePath(u(f))); };
+    const auto octets = [&sortie](const char *f) { return EnvironnementTest::litOctets(QDir(sortie).filePath(utf8(f))); };
     QCOMPARE(octets("boutiq.gif"), octetsImage(image));
-    const QString cote = vertical ? u("-v") : u("-h");
-    QCOMPARE(octets("select.gif"), octetsImage(u("select") + cote));
-    QCOMPARE(octets("selectn.gif"), octetsImage(u("selectn") + cote));
+    const QString cote = vertical ? utf8("-v") : utf8("-h");
+    QCOMPARE(octets("select.gif"), octetsImage(utf8("select") + cote));
+    QCOMPARE(octets("selectn.gif"), octetsImage(utf8("selectn") + cote));
     QCOMPARE(octets("Boutiq.php3").contains("<FRAMESET COLS='112,*'"), vertical);
     const QByteArray menu = octets("btqmenu.htm");
     QCOMPARE(menu.contains("LEFTMARGIN=0"), vertical);
-    for (const QString &page : {u("Sel_") + base + u(".php3"), u("cmd_") + base + u(".php3")})
+    for (const QString &page : {utf8("Sel_") + base + utf8(".php3"), utf8("cmd_") + base + utf8(".php3")})
       QVERIFY2(menu.contains("<A HREF='" + page.toLatin1() + "' TARGET='bas'"), qPrintable(page));
     QVERIFY(octets("index.php3").contains("<A HREF='Boutiq.php3'>"));
   }
@@ -368,14 +369,14 @@ class TstCadresBoutique : public QObject {
   // A setting and a model name holding quotes and markup land in the menu
   // escaped, and its link still names the written page.
   void generationTextsAreEscaped() {
-    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
-    QVERIFY(EcritCle(QStringLiteral("Web"), u("PoliceTitres"), u("Verdana'><script>alert(1)</script>")));
-    const QString chemin = env_.chemin(u("l'atelier.mld"));
+    ecritPreferences(utf8("vertical"), utf8("Oui"), utf8("Oui"));
+    QVERIFY(EcritCle(QStringLiteral("Web"), utf8("PoliceTitres"), utf8("Verdana'><script>alert(1)</script>")));
+    const QString chemin = env_.chemin(utf8("l'atelier.mld"));
     QVERIFY(QFile::copy(modele_, chemin));
     const QString sortie = env_.dossierNeuf(QStringLiteral("echappe"));
     const auto r = boutique(sortie, {}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    QVERIFY(r.sortie.contains(u("Sel_l'atelier.php3")));
+    QVERIFY(r.sortie.contains(utf8("Sel_l'atelier.php3")));
     const QByteArray menu = EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm")));
     QVERIFY(!menu.contains("<script>"));
     QVERIFY(menu.contains("<FONT FACE='Verdana&#39;&gt;&lt;script&gt;alert(1)&lt;/script&gt;' SIZE=+1"));
@@ -387,13 +388,13 @@ class TstCadresBoutique : public QObject {
   // edit even though the counter was switched off; the driver does not
   // list it.
   void secondRunKeepsTheStartPage() {
-    ecritPreferences(u("vertical"), u("Oui"), u("Oui"));
+    ecritPreferences(utf8("vertical"), utf8("Oui"), utf8("Oui"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("deux"));
     QCOMPARE(boutique(sortie).code, 0);
     const QString vide = QDir(sortie).filePath(QStringLiteral("btqvide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
     QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("btqmenu.htm")), QByteArray("vieux")));
-    ecritPreferences(u("vertical"), u("Oui"), u("Non"));
+    ecritPreferences(utf8("vertical"), utf8("Oui"), utf8("Non"));
     const auto r = boutique(sortie);
     QCOMPARE(r.code, 0);
     QVERIFY(!r.sortie.contains(QStringLiteral("btqvide.php3")));
@@ -404,27 +405,27 @@ class TstCadresBoutique : public QObject {
   // A menu page that cannot be replaced (a folder holds its name) does not
   // stop the run: every other file is written, and the end message names it.
   void unwritableMenuIsToldAtTheEnd() {
-    ecritPreferences(u("Horizontal"), u("Oui"), u("Oui"));
+    ecritPreferences(utf8("Horizontal"), utf8("Oui"), utf8("Oui"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("menu"));
     QVERIFY(QDir(sortie).mkpath(QStringLiteral("btqmenu.htm/dedans")));
     EtatGenerateur g;
     EtatGenBOUT d(g);
     d.Charge(modele_, sortie, LitPreferencesWeb());
-    d.TabProd_Change(u("produit"));
-    d.TabPrx.texte = u("prix");
+    d.TabProd_Change(utf8("produit"));
+    d.TabPrx.texte = utf8("prix");
     env_.plateforme().messages.clear();
     const ResultatBoutique r = GenereBoutique(d);
     QVERIFY(!r.refuse);
-    QCOMPARE(r.nonEcrits, QStringList{u("btqmenu.htm")});
+    QCOMPARE(r.nonEcrits, QStringList{utf8("btqmenu.htm")});
     QCOMPARE(r.ecrits.size(), 15);
-    QVERIFY(!r.ecrits.contains(u("btqmenu.htm")));
+    QVERIFY(!r.ecrits.contains(utf8("btqmenu.htm")));
     for (const QString &f : r.ecrits) QVERIFY2(QFileInfo(QDir(sortie).filePath(f)).isFile(), qPrintable(f));
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, u("Impossible d'écrire les fichiers suivants :\nbtqmenu.htm"));
+    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Impossible d'écrire les fichiers suivants :\nbtqmenu.htm"));
     QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
-    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
+    QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
     QVERIFY(!g.infoVisible && !g.picVisible);
-    QVERIFY(g.File1.contains(u("Boutiq.php3")));
+    QVERIFY(g.File1.contains(utf8("Boutiq.php3")));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "fichesmld.h"
 #include "frmweb.h"
 #include "genbout.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "profil.h"
 
@@ -20,7 +21,7 @@ using namespace zo::test;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 QStringList items(const QComboBox *c) {
   QStringList l;
@@ -49,17 +50,17 @@ class TstDialogueBoutique : public QObject {
     QDir().mkpath(sortie_);
     QDir::setCurrent(sortie_);
     modele_ = modeles_ + QStringLiteral("/Catalogue.mld");
-    const QString p = u("produit"), f = u("famille");
+    const QString p = utf8("produit"), f = utf8("famille");
     QVERIFY(EnvironnementTest::ecritOctets(
-        modele_, encodeFichesMLD({ficheRecord(f), ficheRecord(p), ficheAttribut(f, u("code_fam"), u("Char"), 4, u("**")),
-                                  ficheAttribut(f, u("nom_fam"), u("Char"), 30), ficheAttribut(p, u("ref"), u("Char"), 8, u("**")),
-                                  ficheAttribut(p, u("libelle"), u("Char"), 40), ficheAttribut(p, u("prix"), u("Num "), 8),
-                                  ficheAttribut(p, u("port"), u("Num "), 6)})));
-    const QList<QPair<const char *, QString>> cles = {{"Image", u("paquet")}, {"TypePort", u("montant")},
-                                                      {"Table", u("produit")}, {"Reference", u("ref")},
-                                                      {"Libelle", u("lib")},   {"Prix", u("prix")},
-                                                      {"Port", QString()},     {"MultiLibel", u("oui")}};
-    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Boutique"), u(cle), valeur));
+        modele_, encodeFichesMLD({ficheRecord(f), ficheRecord(p), ficheAttribut(f, utf8("code_fam"), utf8("Char"), 4, utf8("**")),
+                                  ficheAttribut(f, utf8("nom_fam"), utf8("Char"), 30), ficheAttribut(p, utf8("ref"), utf8("Char"), 8, utf8("**")),
+                                  ficheAttribut(p, utf8("libelle"), utf8("Char"), 40), ficheAttribut(p, utf8("prix"), utf8("Num "), 8),
+                                  ficheAttribut(p, utf8("port"), utf8("Num "), 6)})));
+    const QList<QPair<const char *, QString>> cles = {{"Image", utf8("paquet")}, {"TypePort", utf8("montant")},
+                                                      {"Table", utf8("produit")}, {"Reference", utf8("ref")},
+                                                      {"Libelle", utf8("lib")},   {"Prix", utf8("prix")},
+                                                      {"Port", QString()},     {"MultiLibel", utf8("oui")}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Boutique"), utf8(cle), valeur));
   }
 
   // Loaded on the model: the model is read, then the boxes show the
@@ -70,29 +71,29 @@ class TstDialogueBoutique : public QObject {
     QVERIFY(w.m23->isEnabled());
     GenBOUT *g = ouvre(w);
     QVERIFY(g);
-    QCOMPARE(g->windowTitle(), u("Zo Case Génération PHP [Boutique en ligne]"));
+    QCOMPARE(g->windowTitle(), utf8("Zo Case Génération PHP [Boutique en ligne]"));
     QCOMPARE(g->MLD->text(), modele_);
     // Before any run, the shop is proposed in the model's folder.
     QCOMPARE(g->etat.Repertoire, QDir(modeles_).absolutePath());
     QVERIFY(g->Imag[2]->isChecked() && g->TypPort[1]->isChecked() && g->Multi->isChecked());
-    QCOMPARE(items(g->TabProd), (QStringList{u("famille"), u("produit")}));
-    QCOMPARE(g->TabProd->currentText(), u("produit"));
-    QCOMPARE(items(g->TabRef), (QStringList{u("ref"), u("libelle")}));
-    QCOMPARE(g->TabRef->currentText(), u("ref"));
-    QCOMPARE(g->TabInt->currentText(), u("lib"));
-    QCOMPARE(g->TabPrx->currentText(), u("prix"));
+    QCOMPARE(items(g->TabProd), (QStringList{utf8("famille"), utf8("produit")}));
+    QCOMPARE(g->TabProd->currentText(), utf8("produit"));
+    QCOMPARE(items(g->TabRef), (QStringList{utf8("ref"), utf8("libelle")}));
+    QCOMPARE(g->TabRef->currentText(), utf8("ref"));
+    QCOMPARE(g->TabInt->currentText(), utf8("lib"));
+    QCOMPARE(g->TabPrx->currentText(), utf8("prix"));
     QCOMPARE(g->TabPrt->currentText(), QString());
     QVERIFY(g->SSPanel14->isHidden());
-    g->TabPrt->setEditText(u("port"));
+    g->TabPrt->setEditText(utf8("port"));
     QVERIFY(!g->SSPanel14->isHidden());
-    g->TabPrt->setEditText(u("  "));
+    g->TabPrt->setEditText(utf8("  "));
     QVERIFY(g->SSPanel14->isHidden());
     QVERIFY(g->TypPort[1]->isChecked());
     QCOMPARE(g->boutique.TypPort, 1);
     // Opened again, it is brought forward, not loaded again.
-    g->TabRef->setEditText(u("libelle"));
+    g->TabRef->setEditText(utf8("libelle"));
     QCOMPARE(ouvre(w), g);
-    QCOMPARE(g->TabRef->currentText(), u("libelle"));
+    QCOMPARE(g->TabRef->currentText(), utf8("libelle"));
   }
 
   // Without a model path the product box shows the Table preference with
@@ -103,20 +104,20 @@ class TstDialogueBoutique : public QObject {
     GenBOUT *g = ouvre(w);
     QVERIFY(g);
     QCOMPARE(g->TabProd->count(), 0);
-    QCOMPARE(g->TabProd->currentText(), u("produit"));
+    QCOMPARE(g->TabProd->currentText(), utf8("produit"));
     g->etat.ListeRep_Change(modeles_);
     g->synchronise();
-    const QList<QListWidgetItem *> trouves = g->ListeFic->findItems(u("Catalogue.mld"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> trouves = g->ListeFic->findItems(utf8("Catalogue.mld"), Qt::MatchExactly);
     QCOMPARE(trouves.size(), 1);
     Q_EMIT g->ListeFic->itemClicked(trouves[0]);
     QCOMPARE(g->MLD->text(), modele_);
-    QCOMPARE(items(g->TabProd), (QStringList{u("famille"), u("produit")}));
-    QCOMPARE(items(g->TabPrx), (QStringList{u("prix"), u("port")}));
+    QCOMPARE(items(g->TabProd), (QStringList{utf8("famille"), utf8("produit")}));
+    QCOMPARE(items(g->TabPrx), (QStringList{utf8("prix"), utf8("port")}));
     g->TabProd->setCurrentIndex(0);
     Q_EMIT g->TabProd->activated(0);
-    QCOMPARE(g->TabProd->currentText(), u("famille"));
-    QCOMPARE(items(g->TabRef), (QStringList{u("code_fam"), u("nom_fam")}));
-    QCOMPARE(g->TabInt->currentText(), u("nom_fam"));
+    QCOMPARE(g->TabProd->currentText(), utf8("famille"));
+    QCOMPARE(items(g->TabRef), (QStringList{utf8("code_fam"), utf8("nom_fam")}));
+    QCOMPARE(g->TabInt->currentText(), utf8("nom_fam"));
     QCOMPARE(g->TabPrx->count(), 0);
   }
 
@@ -124,7 +125,7 @@ class TstDialogueBoutique : public QObject {
   void pageDeletionAsksFirst() {
     const QString pages = env_.chemin(QStringLiteral("pages"));
     QDir().mkpath(pages);
-    for (const char *n : {"a.php3", "b.htm"}) QVERIFY(EnvironnementTest::ecritOctets(QDir(pages).filePath(u(n)), "x"));
+    for (const char *n : {"a.php3", "b.htm"}) QVERIFY(EnvironnementTest::ecritOctets(QDir(pages).filePath(utf8(n)), "x"));
     FrmWeb w{QString()};
     GenBOUT *g = ouvre(w);
     g->etat.Dir1_Change(pages);
@@ -135,13 +136,13 @@ class TstDialogueBoutique : public QObject {
     QVERIFY(g->Tout_Supp->isEnabled());
     env_.plateforme().reponses.enqueue(vbNo);
     g->Tout_Supp->click();
-    QCOMPARE(env_.plateforme().messages.last().texte, u("Voulez-vous supprimer ces pages ?"));
-    QCOMPARE(env_.plateforme().messages.last().titre, u("Zo Case Web"));
+    QCOMPARE(env_.plateforme().messages.last().texte, utf8("Voulez-vous supprimer ces pages ?"));
+    QCOMPARE(env_.plateforme().messages.last().titre, utf8("Zo Case Web"));
     QCOMPARE(QDir(pages).entryList(QDir::Files).size(), 2);
     g->File1->item(0)->setSelected(true);
     env_.plateforme().reponses.enqueue(vbYes);
     g->Tout_Supp->click();
-    QCOMPARE(QDir(pages).entryList(QDir::Files), QStringList{u("b.htm")});
+    QCOMPARE(QDir(pages).entryList(QDir::Files), QStringList{utf8("b.htm")});
   }
 };
 

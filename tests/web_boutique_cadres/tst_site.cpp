@@ -11,6 +11,7 @@
 #include "environnement.h"
 #include "fichemld.h"
 #include "fichesmld.h"
+#include "litteral.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -20,12 +21,12 @@ using namespace zo::test;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 QList<FicheMLD> catalogue() {
-  const QString p = u("produit");
-  return {ficheRecord(p, u("Produits en vente")), ficheAttribut(p, u("ref"), u("Char"), 8, u("**")),
-          ficheAttribut(p, u("libelle"), u("Char"), 40), ficheAttribut(p, u("prix"), u("Num "), 8)};
+  const QString p = utf8("produit");
+  return {ficheRecord(p, utf8("Produits en vente")), ficheAttribut(p, utf8("ref"), utf8("Char"), 8, utf8("**")),
+          ficheAttribut(p, utf8("libelle"), utf8("Char"), 40), ficheAttribut(p, utf8("prix"), utf8("Num "), 8)};
 }
 
 }  // namespace
@@ -47,11 +48,11 @@ class TstSiteCadresBoutique : public QObject {
     const QString modele = env_.chemin(QStringLiteral("Catalogue.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(catalogue())));
     const QList<QPair<const char *, QString>> cles = {
-        {"Sens", u("Horizontal")},         {"Compteurs", u("Oui")},         {"mysql_connect", u("localhost")},
-        {"mysql_base", u("zoweb")},        {"mysql_pwd", u("x")},           {"mysql_local_user", u("zolocal")},
-        {"mysql_local_pwd", u("l0cal")},   {"Couleur", u("000080")},        {"CouleurMenu", u("C0C0C0")},
-        {"CouleurFond", u("FFFFFF")},      {"CouleurTextes", u("000000")}};
-    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+        {"Sens", utf8("Horizontal")},         {"Compteurs", utf8("Oui")},         {"mysql_connect", utf8("localhost")},
+        {"mysql_base", utf8("zoweb")},        {"mysql_pwd", utf8("x")},           {"mysql_local_user", utf8("zolocal")},
+        {"mysql_local_pwd", utf8("l0cal")},   {"Couleur", utf8("000080")},        {"CouleurMenu", utf8("C0C0C0")},
+        {"CouleurFond", utf8("FFFFFF")},      {"CouleurTextes", utf8("000000")}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), valeur));
 
     // The database as the model's MySQL script makes it, counters and seed
     // rows included, and the local account of the pages.
@@ -63,12 +64,12 @@ class TstSiteCadresBoutique : public QObject {
                                           "GRANT ALL ON catalogue.* TO 'zolocal'@'localhost';"),
                              &sortie) == 0,
              qPrintable(sortie));
-    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{u("1")});
+    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{utf8("1")});
 
     const QString site = env_.chemin(QStringLiteral("boutique"));
     QDir().mkpath(site);
-    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, site, u("--produits=produit"),
-                                                   u("--prix=prix"), u("--paquet")});
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, site, utf8("--produits=produit"),
+                                                   utf8("--prix=prix"), utf8("--paquet")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QString e = php_.demarre(site, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
@@ -85,7 +86,7 @@ class TstSiteCadresBoutique : public QObject {
     const bool ok = Scenario::lance(QStringLiteral("web_boutique_cadres/cadres.js"),
                                     {php_.adresse(), QStringLiteral("catalogue")}, &sortie);
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
-    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{u("2")});
+    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{utf8("2")});
   }
 };
 

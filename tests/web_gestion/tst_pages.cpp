@@ -11,6 +11,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "golden.h"
+#include "litteral.h"
 #include "modelesite.h"
 #include "pagesgestion.h"
 #include "pagetable.h"
@@ -25,21 +26,21 @@ using namespace zo::web;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 QString dossierDores(const QString &cas) {
   return QDir(EnvironnementTest::fixture(QStringLiteral("web_gestion"))).filePath(cas);
 }
 
 // The settings every case shares; the password shows the PHP quoting.
-void ecritPreferences(const QString &utilisateurs, const QString &sens, const QString &compteurs = u("Oui")) {
+void ecritPreferences(const QString &utilisateurs, const QString &sens, const QString &compteurs = utf8("Oui")) {
   const QList<QPair<const char *, QString>> cles = {
-      {"LongTotal", u("50")},         {"mysql_connect", u("db.exemple")}, {"mysql_base", u("zoweb")},
-      {"mysql_pwd", u("se'c\\ret")}, {"Utilisateurs", utilisateurs},     {"Sens", sens},
-      {"Couleur", u("000080")},       {"CouleurMenu", u("C0C0C0")},        {"CouleurFond", u("FFFFFF")},
-      {"CouleurTextes", u("000000")}, {"Police", u("Arial")},              {"PoliceTitres", u("Verdana")},
-      {"PoliceGras", u("non")},       {"TitresGras", u("Oui")},            {"Compteurs", compteurs}};
-  for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+      {"LongTotal", utf8("50")},         {"mysql_connect", utf8("db.exemple")}, {"mysql_base", utf8("zoweb")},
+      {"mysql_pwd", utf8("se'c\\ret")}, {"Utilisateurs", utilisateurs},     {"Sens", sens},
+      {"Couleur", utf8("000080")},       {"CouleurMenu", utf8("C0C0C0")},        {"CouleurFond", utf8("FFFFFF")},
+      {"CouleurTextes", utf8("000000")}, {"Police", utf8("Arial")},              {"PoliceTitres", utf8("Verdana")},
+      {"PoliceGras", utf8("non")},       {"TitresGras", utf8("Oui")},            {"Compteurs", compteurs}};
+  for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), valeur));
 }
 
 }  // namespace
@@ -60,15 +61,15 @@ class TstPagesGestion : public QObject {
     QTest::addColumn<QString>("utilisateurs");
     QTest::addColumn<QString>("sens");
     QTest::addColumn<QStringList>("fichiers");  // printed by the driver, in order
-    const QStringList tables = {u("tbl_client.php3"), u("tbl_commande.php3"), u("tbl_ligne.php3"), u("index.php3")};
-    const QStringList avec = QStringList{u("zocase_connexion.php"), u("gestion.php3"), u("ventes.php3"), u("tables.htm"),
-                                         u("vide.php3")} + tables;
+    const QStringList tables = {utf8("tbl_client.php3"), utf8("tbl_commande.php3"), utf8("tbl_ligne.php3"), utf8("index.php3")};
+    const QStringList avec = QStringList{utf8("zocase_connexion.php"), utf8("gestion.php3"), utf8("ventes.php3"), utf8("tables.htm"),
+                                         utf8("vide.php3")} + tables;
     const QStringList sans =
-        QStringList{u("zocase_connexion.php"), u("gestion.php3"), u("tables.htm"), u("vide.php3")} + tables;
-    QTest::newRow("users-vertical") << u("Oui") << u("vertical") << avec;
+        QStringList{utf8("zocase_connexion.php"), utf8("gestion.php3"), utf8("tables.htm"), utf8("vide.php3")} + tables;
+    QTest::newRow("users-vertical") << utf8("Oui") << utf8("vertical") << avec;
     QTest::newRow("users-horizontal") << QString() << QString() << avec;
-    QTest::newRow("open-vertical") << u("non") << u("VERTICAL") << sans;
-    QTest::newRow("open-horizontal") << u("NON") << u("Horizontal") << sans;
+    QTest::newRow("open-vertical") << utf8("non") << utf8("VERTICAL") << sans;
+    QTest::newRow("open-horizontal") << utf8("NON") << utf8("Horizontal") << sans;
   }
   // Byte for byte against the golden folder (ZO_MAJ_GOLDEN=1 rewrites it),
   // and every PHP page passes PHP's syntax check.
@@ -106,13 +107,13 @@ class TstPagesGestion : public QObject {
   // edit even though the counters were switched off in between; the
   // driver does not list it.
   void secondRunKeepsTheStartPage() {
-    ecritPreferences(u("Oui"), u("vertical"));
+    ecritPreferences(utf8("Oui"), utf8("vertical"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("deux"));
     QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie}).code, 0);
     const QString vide = QDir(sortie).filePath(QStringLiteral("vide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
     QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("tables.htm")), QByteArray("vieux")));
-    ecritPreferences(u("non"), u("vertical"), u("non"));
+    ecritPreferences(utf8("non"), utf8("vertical"), utf8("non"));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
     QCOMPARE(r.code, 0);
     QVERIFY(!r.sortie.contains(QStringLiteral("vide.php3")));
@@ -128,17 +129,17 @@ class TstPagesGestion : public QObject {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("titre");
-    QTest::newRow("empty model box") << u("vide") << u("Vous devez préciser un nom de Modèle Logique !") << u("Zo Case Web");
-    QTest::newRow("missing model") << u("absent") << u("Schéma source inexistant !") << u("Erreur !");
-    QTest::newRow("missing folder") << u("dossier") << u("Schéma source inexistant !") << u("Erreur !");
-    QTest::newRow("leading dot") << u("point") << u("Nom de modèle incorrect") << u("Erreur !");
+    QTest::newRow("empty model box") << utf8("vide") << utf8("Vous devez préciser un nom de Modèle Logique !") << utf8("Zo Case Web");
+    QTest::newRow("missing model") << utf8("absent") << utf8("Schéma source inexistant !") << utf8("Erreur !");
+    QTest::newRow("missing folder") << utf8("dossier") << utf8("Schéma source inexistant !") << utf8("Erreur !");
+    QTest::newRow("leading dot") << utf8("point") << utf8("Nom de modèle incorrect") << utf8("Erreur !");
   }
   // A refused run shows its message and writes nothing.
   void refusals() {
     QFETCH(QString, cas);
     QFETCH(QString, message);
     QFETCH(QString, titre);
-    ecritPreferences(u("Oui"), u("vertical"));
+    ecritPreferences(utf8("Oui"), utf8("vertical"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     EtatGenerateur etat;
     etat.Charge(QString(), sortie);
@@ -164,14 +165,14 @@ class TstPagesGestion : public QObject {
   void accessPageName_data() {
     QTest::addColumn<QString>("nomBase");
     QTest::addColumn<QString>("page");
-    QTest::newRow("plain") << u("ventes") << u("ventes.php3");
-    QTest::newRow("login form") << u("gestion") << u("gestion_acces.php3");
-    QTest::newRow("index, any case") << u("INDEX") << u("INDEX_acces.php3");
-    QTest::newRow("start page") << u("vide") << u("vide_acces.php3");
-    QTest::newRow("query site") << u("Consult") << u("Consult_acces.php3");
-    QTest::newRow("shop start page") << u("btqvide") << u("btqvide_acces.php3");
-    QTest::newRow("table page") << u("tbl_client") << u("tbl_client_acces.php3");
-    QTest::newRow("near name") << u("gestions") << u("gestions.php3");
+    QTest::newRow("plain") << utf8("ventes") << utf8("ventes.php3");
+    QTest::newRow("login form") << utf8("gestion") << utf8("gestion_acces.php3");
+    QTest::newRow("index, any case") << utf8("INDEX") << utf8("INDEX_acces.php3");
+    QTest::newRow("start page") << utf8("vide") << utf8("vide_acces.php3");
+    QTest::newRow("query site") << utf8("Consult") << utf8("Consult_acces.php3");
+    QTest::newRow("shop start page") << utf8("btqvide") << utf8("btqvide_acces.php3");
+    QTest::newRow("table page") << utf8("tbl_client") << utf8("tbl_client_acces.php3");
+    QTest::newRow("near name") << utf8("gestions") << utf8("gestions.php3");
   }
   void accessPageName() {
     QFETCH(QString, nomBase);
@@ -182,7 +183,7 @@ class TstPagesGestion : public QObject {
   // A base named like the login form keeps both pages, the login posting to
   // the access page; a table name with "/" gives a page and a link with "_".
   void namesThatMeetStayApart() {
-    ecritPreferences(u("Oui"), u("horizontal"));
+    ecritPreferences(utf8("Oui"), utf8("horizontal"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("noms"));
     const QString modele = env_.chemin(QStringLiteral("gestion.mld"));
     QList<FicheMLD> fiches = {zo::test::ficheRecord(QStringLiteral("a/b")),
@@ -220,25 +221,25 @@ class TstPagesGestion : public QObject {
     ContexteSite c{QStringLiteral("base"), PreferencesWeb(), &listes, 0};
     double largeur = 0;
     int ligne = 0;
-    QCOMPARE(Trim(Left(listes.tables[1], 16)), u("jour"));
+    QCOMPARE(Trim(Left(listes.tables[1], 16)), utf8("jour"));
     c.IndexTable = 1;
     const QString jour = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
-    QVERIFY(jour.contains(u("<input type=text name=ref size=10 value='\" . date(\"d/m/Y\") . \"'>")));
-    QVERIFY(jour.contains(u("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"ref\"));")));
-    QVERIFY(jour.contains(u("<tr><td>Code_x :</td><td><input type=text name=code_x size=5></td></tr>")));
-    QVERIFY(!jour.contains(u("SELECT name=code_x")));
+    QVERIFY(jour.contains(utf8("<input type=text name=ref size=10 value='\" . date(\"d/m/Y\") . \"'>")));
+    QVERIFY(jour.contains(utf8("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"ref\"));")));
+    QVERIFY(jour.contains(utf8("<tr><td>Code_x :</td><td><input type=text name=code_x size=5></td></tr>")));
+    QVERIFY(!jour.contains(utf8("SELECT name=code_x")));
     c.IndexTable = 0;
     const QString drapeau = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
-    QVERIFY(drapeau.contains(u("<INPUT TYPE=radio NAME=ref VALUE='N' CHECKED> Non")));
-    QVERIFY(drapeau.contains(u("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"ref\"));")));
+    QVERIFY(drapeau.contains(utf8("<INPUT TYPE=radio NAME=ref VALUE='N' CHECKED> Non")));
+    QVERIFY(drapeau.contains(utf8("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"ref\"));")));
     // The date foreign key chooses among the dates of its table.
-    QVERIFY(drapeau.contains(u("select * from `jour` order by `le_jour` asc")));
+    QVERIFY(drapeau.contains(utf8("select * from `jour` order by `le_jour` asc")));
   }
 
   // A page that cannot be written does not stop the run: the rest is
   // written and the end names what was not.
   void unwritablePageIsToldAtTheEnd() {
-    ecritPreferences(u("Oui"), u("vertical"));
+    ecritPreferences(utf8("Oui"), utf8("vertical"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("bloque"));
     QVERIFY(QDir(sortie).mkpath(QStringLiteral("tables.htm/dedans")));
     EtatGenerateur etat;
@@ -247,12 +248,12 @@ class TstPagesGestion : public QObject {
     env_.plateforme().messages.clear();
     const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
     QVERIFY(!r.refuse);
-    QCOMPARE(r.nonEcrits, QStringList{u("tables.htm")});
-    QVERIFY(r.ecrits.contains(u("tbl_ligne.php3")) && r.ecrits.last() == u("index.php3"));
+    QCOMPARE(r.nonEcrits, QStringList{utf8("tables.htm")});
+    QVERIFY(r.ecrits.contains(utf8("tbl_ligne.php3")) && r.ecrits.last() == utf8("index.php3"));
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, u("Ces fichiers n'ont pas pu être écrits :\ntables.htm"));
-    QCOMPARE(env_.plateforme().messages[0].titre, u("Erreur !"));
-    QVERIFY(etat.File1.contains(u("tbl_client.php3")));
+    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Ces fichiers n'ont pas pu être écrits :\ntables.htm"));
+    QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
+    QVERIFY(etat.File1.contains(utf8("tbl_client.php3")));
     const auto d = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});
     QCOMPARE(d.code, 1);
     QVERIFY(d.erreurs.contains(QStringLiteral("tables.htm")));

@@ -16,6 +16,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "litteral.h"
 #include "modelesite.h"
 #include "profil.h"
 #include "serveurmariadb.h"
@@ -26,7 +27,7 @@ using namespace zo;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 const char kScript[] = "<script>alert(1)</script>";
 const char kImage[] = "'><img src=x onerror=alert(2)>";
@@ -59,7 +60,7 @@ class TstSiteGestion : public QObject {
     const QString jarre = env_.chemin(QStringLiteral("cookies-") + interface + session);
     QString corps;
     ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-c"), jarre, QStringLiteral("-d"),
-                      u("user=%1&pwd=%2").arg(u(kUser), u(kPwd)), php_.adresse() + QStringLiteral("ventes.php3")},
+                      utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd)), php_.adresse() + QStringLiteral("ventes.php3")},
                      &corps);
     return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
   }
@@ -83,12 +84,12 @@ class TstSiteGestion : public QObject {
     const QString modele = env_.chemin(QStringLiteral("ventes.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleSite())));
     const QList<QPair<const char *, QString>> cles = {
-        {"Utilisateurs", u("Oui")},        {"Sens", u("Vertical")},       {"Compteurs", u("Oui")},
-        {"LongTotal", u("200")},           {"mysql_connect", u("localhost")}, {"mysql_base", u("zoweb")},
-        {"mysql_pwd", u("lecture'\\")},    {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")},
-        {"Couleur", u("000080")},          {"CouleurFond", u("FFFFFF")},  {"CouleurTextes", u("000000")},
-        {"UtilisateurInitial", u(kUser)},  {"MotPasseInitial", u(kPwd)}};
-    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+        {"Utilisateurs", utf8("Oui")},        {"Sens", utf8("Vertical")},       {"Compteurs", utf8("Oui")},
+        {"LongTotal", utf8("200")},           {"mysql_connect", utf8("localhost")}, {"mysql_base", utf8("zoweb")},
+        {"mysql_pwd", utf8("lecture'\\")},    {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")},
+        {"Couleur", utf8("000080")},          {"CouleurFond", utf8("FFFFFF")},  {"CouleurTextes", utf8("000000")},
+        {"UtilisateurInitial", utf8(kUser)},  {"MotPasseInitial", utf8(kPwd)}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), valeur));
 
     // The database as the model's MySQL script makes it (options 1 to 3,
     // users and counters from the settings).
@@ -117,7 +118,7 @@ class TstSiteGestion : public QObject {
     const QString dossierTextes = QDir(site_).filePath(QStringLiteral("textes"));
     QDir().mkpath(dossierTextes);
     for (const char *operation : {"web-site", "web-query"}) {
-      const auto rt = EnvironnementTest::lanceDriver({u(operation), textes, dossierTextes});
+      const auto rt = EnvironnementTest::lanceDriver({utf8(operation), textes, dossierTextes});
       QVERIFY2(rt.code == 0, qPrintable(rt.erreurs));
     }
     const QString e = php_.demarre(site_, base_.socket());
@@ -133,7 +134,7 @@ class TstSiteGestion : public QObject {
     QString corps;
     QVERIFY(ServeurPhp::curl({php_.adresse() + QStringLiteral("vide.php3")}, &corps));
     QVERIFY2(corps.contains(QStringLiteral("<B>00000001</B>")), qPrintable(corps + php_.journal()));
-    QCOMPARE(lignes(QStringLiteral("SELECT zocase_gest FROM zocase_cpts")), QStringList{u("2")});
+    QCOMPARE(lignes(QStringLiteral("SELECT zocase_gest FROM zocase_cpts")), QStringList{utf8("2")});
   }
 
   void loginFramesAndRefusals() { scenario(QStringLiteral("web_gestion/acces.js")); }
@@ -147,22 +148,22 @@ class TstSiteGestion : public QObject {
     scenario(QStringLiteral("web_gestion/tables.js"));
     QCOMPARE(lignes(QStringLiteral("SELECT num_cli, nom, ville, ne_le, actif, zocase_cpt IS NOT NULL FROM client "
                                    "ORDER BY num_cli")),
-             (QStringList{u("3|L'Hôte|Cannes|2001-03-05|Y|1"), u("20|Dupont|Paris|NULL|Y|1")}));
+             (QStringList{utf8("3|L'Hôte|Cannes|2001-03-05|Y|1"), utf8("20|Dupont|Paris|NULL|Y|1")}));
     QCOMPARE(lignes(QStringLiteral("SELECT num_cde, num_lig, qte FROM ligne ORDER BY num_lig")),
-             (QStringList{u("10|1|50"), u("10|2|7")}));
+             (QStringList{utf8("10|1|50"), utf8("10|2|7")}));
   }
 
   void storedMarkupShowsAsText() {
     QCOMPARE(base_.execute(QStringLiteral("USE ventes; INSERT INTO client VALUES (7,'%1','x',NULL,'N',NULL),"
                                           "(8,'%2','y',NULL,'N',NULL);")
-                               .arg(u(kScript), QString(u(kImage)).replace(QLatin1Char('\''), QStringLiteral("''")))),
+                               .arg(utf8(kScript), QString(utf8(kImage)).replace(QLatin1Char('\''), QStringLiteral("''")))),
              0);
-    scenario(QStringLiteral("web_gestion/echappement.js"), {u(kScript), u(kImage)});
+    scenario(QStringLiteral("web_gestion/echappement.js"), {utf8(kScript), utf8(kImage)});
   }
 
   // A model's description, quotes, markup and a blank in its table names:
   // shown as text in both sites, every link and form reaching its page.
-  void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {QStringLiteral("textes"), u(zo::test::kDescriptionScript)});
+  void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {QStringLiteral("textes"), utf8(zo::test::kDescriptionScript)});
   }
 
   // From 127.0.0.2 the configured, read-only account is used: the login
@@ -170,7 +171,7 @@ class TstSiteGestion : public QObject {
   void visitorAddressChoosesTheAccount() {
     const QString insertion = QStringLiteral("action=remplir&ref=%1&nom=Adresse&ville=&ne_le=&actif=N&zocase_cpt=&zocase_jeton=%2");
     for (const auto &[interface, numero, accepte] :
-         {std::tuple{u("127.0.0.2"), 40, false}, std::tuple{u("127.0.0.1"), 41, true}}) {
+         {std::tuple{utf8("127.0.0.2"), 40, false}, std::tuple{utf8("127.0.0.1"), 41, true}}) {
       const QString jarre = identifie(interface);
       QVERIFY2(!jarre.isEmpty(), qPrintable(interface + php_.journal()));
       QString corps;
@@ -178,9 +179,9 @@ class TstSiteGestion : public QObject {
                                 QStringLiteral("-d"), insertion.arg(numero).arg(jeton(interface, jarre)),
                                 php_.adresse() + QStringLiteral("tbl_client.php3")},
                                &corps));
-      QCOMPARE(corps.contains(u("Opération refusée !")), !accepte);
+      QCOMPARE(corps.contains(utf8("Opération refusée !")), !accepte);
       QCOMPARE(lignes(QStringLiteral("SELECT COUNT(*) FROM client WHERE num_cli=%1").arg(numero)),
-               QStringList{accepte ? u("1") : u("0")});
+               QStringList{accepte ? utf8("1") : utf8("0")});
     }
   }
 
@@ -197,20 +198,20 @@ class TstSiteGestion : public QObject {
     const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
     QVERIFY(!cpt.isEmpty());
     const QString page = php_.adresse() + QStringLiteral("tbl_client.php3");
-    const QString maj = u("action=maj&oldref=3&ref=3&nom=Pirate&ville=x&ne_le=&actif=N&zocase_cpt=") + cpt;
+    const QString maj = utf8("action=maj&oldref=3&ref=3&nom=Pirate&ville=x&ne_le=&actif=N&zocase_cpt=") + cpt;
     const QList<QStringList> cas = {
         {QStringLiteral("-G"), QStringLiteral("-d"), maj, page},
-        {QStringLiteral("-G"), QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt, page},
-        {QStringLiteral("-G"), QStringLiteral("-d"), u("action=remplir&ref=99&nom=Pirate&zocase_cpt=&zocase_jeton=") + bon, page},
+        {QStringLiteral("-G"), QStringLiteral("-d"), utf8("action=supprimer&ref=3&zocase_cpt=") + cpt, page},
+        {QStringLiteral("-G"), QStringLiteral("-d"), utf8("action=remplir&ref=99&nom=Pirate&zocase_cpt=&zocase_jeton=") + bon, page},
         {QStringLiteral("-d"), maj, page},
-        {QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt + u("&zocase_jeton=") + QString(64, u'0'), page},
-        {QStringLiteral("-d"), maj, page + u("?zocase_jeton=") + bon},
-        {QStringLiteral("-d"), u("action=supprimer&ref=3&zocase_cpt=") + cpt + u("&zocase_jeton=") + etranger, page},
+        {QStringLiteral("-d"), utf8("action=supprimer&ref=3&zocase_cpt=") + cpt + utf8("&zocase_jeton=") + QString(64, u'0'), page},
+        {QStringLiteral("-d"), maj, page + utf8("?zocase_jeton=") + bon},
+        {QStringLiteral("-d"), utf8("action=supprimer&ref=3&zocase_cpt=") + cpt + utf8("&zocase_jeton=") + etranger, page},
     };
     for (const QStringList &c : cas) {
       QString corps;
       QVERIFY(ServeurPhp::curl(QStringList{QStringLiteral("-b"), jarre} + c, &corps));
-      QVERIFY2(corps.contains(u("Accés refusé !")) && !corps.contains(u("GESTION")), qPrintable(c.join(u(" ")) + corps));
+      QVERIFY2(corps.contains(utf8("Accés refusé !")) && !corps.contains(utf8("GESTION")), qPrintable(c.join(utf8(" ")) + corps));
     }
     QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
   }
@@ -228,7 +229,7 @@ class TstSiteGestion : public QObject {
     QVERIFY(!session.isEmpty());
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), u("--data=user=%1&pwd=x").arg(u(kUser))},
+        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), utf8("--data=user=%1&pwd=x").arg(utf8(kUser))},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=afficher&tri=num_cli"), QStringLiteral("-p"),
          QStringLiteral("tri")},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=1"), QStringLiteral("-p"),

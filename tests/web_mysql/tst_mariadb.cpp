@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "environnement.h"
+#include "litteral.h"
 #include "modele.h"
 #include "serveurmariadb.h"
 
@@ -15,14 +16,14 @@ using namespace zo::web::essai;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 // The product tables, as every script with users and counters makes them.
 const QStringList kColonnesProduits = {
-    u("zocase_cpts|zocase_site|int(11)|NO"),   u("zocase_cpts|zocase_gest|int(11)|NO"),
-    u("zocase_cpts|zocase_cons|int(11)|NO"),   u("zocase_cpts|zocase_btq|int(11)|NO"),
-    u("zocase_cpts|zocase_cpt|int(8)|NO"),     u("zocase_users|zocase_user|varchar(255)|NO"),
-    u("zocase_users|zocase_pwd|varchar(255)|NO"), u("zocase_users|zocase_cpt|int(8)|NO"),
+    utf8("zocase_cpts|zocase_site|int(11)|NO"),   utf8("zocase_cpts|zocase_gest|int(11)|NO"),
+    utf8("zocase_cpts|zocase_cons|int(11)|NO"),   utf8("zocase_cpts|zocase_btq|int(11)|NO"),
+    utf8("zocase_cpts|zocase_cpt|int(8)|NO"),     utf8("zocase_users|zocase_user|varchar(255)|NO"),
+    utf8("zocase_users|zocase_pwd|varchar(255)|NO"), utf8("zocase_users|zocase_cpt|int(8)|NO"),
 };
 
 // The tables whose zocase_cpt the server numbers.
@@ -33,23 +34,23 @@ QString numerotees(const QString &base) {
 }
 
 const QStringList kColonnes = QStringList{
-    u("client|num_cli|bigint(20)|NO"),    u("client|nom|char(30)|YES"),          u("client|prenom|char(20)|YES"),
-    u("client|actif|enum('N','Y')|YES"),  u("client|zocase_cpt|int(8)|NO"),      u("commande|num_cde|bigint(20)|NO"),
-    u("commande|num_cli|bigint(20)|NO"),  u("commande|date_cde|date|YES"),       u("commande|montant|decimal(10,2)|YES"),
-    u("commande|zocase_cpt|int(8)|NO"),   u("ligne|num_cde|bigint(20)|NO"),      u("ligne|num_lig|int(11)|NO"),
-    u("ligne|qte|int(11)|YES"),           u("ligne|zocase_cpt|int(8)|NO"),
+    utf8("client|num_cli|bigint(20)|NO"),    utf8("client|nom|char(30)|YES"),          utf8("client|prenom|char(20)|YES"),
+    utf8("client|actif|enum('N','Y')|YES"),  utf8("client|zocase_cpt|int(8)|NO"),      utf8("commande|num_cde|bigint(20)|NO"),
+    utf8("commande|num_cli|bigint(20)|NO"),  utf8("commande|date_cde|date|YES"),       utf8("commande|montant|decimal(10,2)|YES"),
+    utf8("commande|zocase_cpt|int(8)|NO"),   utf8("ligne|num_cde|bigint(20)|NO"),      utf8("ligne|num_lig|int(11)|NO"),
+    utf8("ligne|qte|int(11)|YES"),           utf8("ligne|zocase_cpt|int(8)|NO"),
 } + kColonnesProduits;
 
 const QStringList kIndex = {
-    u("client|client_PK|0|1|num_cli"),           u("client|zocase_cpt|1|1|zocase_cpt"),
-    u("commande|cde_cli_date|0|1|num_cli"),      u("commande|cde_cli_date|0|2|date_cde"),
-    u("commande|commande_FK1|1|1|num_cli"),      u("commande|commande_PK|0|1|num_cde"),
-    u("commande|zocase_cpt|1|1|zocase_cpt"),     u("ligne|ligne_PK|0|1|num_cde"),
-    u("ligne|ligne_PK|0|2|num_lig"),             u("ligne|zocase_cpt|1|1|zocase_cpt"),
-    u("zocase_cpts|zocase_cpt|1|1|zocase_cpt"),  u("zocase_cpts|zocase_cpts_FK1|1|1|zocase_site"),
-    u("zocase_cpts|zocase_cpts_FK2|1|1|zocase_gest"), u("zocase_cpts|zocase_cpts_FK3|1|1|zocase_cons"),
-    u("zocase_cpts|zocase_cpts_FK4|1|1|zocase_btq"),  u("zocase_users|zocase_cpt|1|1|zocase_cpt"),
-    u("zocase_users|zocase_users_FK1|1|1|zocase_pwd"), u("zocase_users|zocase_users_PK|0|1|zocase_user"),
+    utf8("client|client_PK|0|1|num_cli"),           utf8("client|zocase_cpt|1|1|zocase_cpt"),
+    utf8("commande|cde_cli_date|0|1|num_cli"),      utf8("commande|cde_cli_date|0|2|date_cde"),
+    utf8("commande|commande_FK1|1|1|num_cli"),      utf8("commande|commande_PK|0|1|num_cde"),
+    utf8("commande|zocase_cpt|1|1|zocase_cpt"),     utf8("ligne|ligne_PK|0|1|num_cde"),
+    utf8("ligne|ligne_PK|0|2|num_lig"),             utf8("ligne|zocase_cpt|1|1|zocase_cpt"),
+    utf8("zocase_cpts|zocase_cpt|1|1|zocase_cpt"),  utf8("zocase_cpts|zocase_cpts_FK1|1|1|zocase_site"),
+    utf8("zocase_cpts|zocase_cpts_FK2|1|1|zocase_gest"), utf8("zocase_cpts|zocase_cpts_FK3|1|1|zocase_cons"),
+    utf8("zocase_cpts|zocase_cpts_FK4|1|1|zocase_btq"),  utf8("zocase_users|zocase_cpt|1|1|zocase_cpt"),
+    utf8("zocase_users|zocase_users_FK1|1|1|zocase_pwd"), utf8("zocase_users|zocase_users_PK|0|1|zocase_user"),
 };
 
 }  // namespace
@@ -92,15 +93,15 @@ class TstMariaDbWeb : public QObject {
     QCOMPARE(serveur_.colonnes(QStringLiteral("clients")), kColonnes);
     QCOMPARE(serveur_.index(QStringLiteral("clients")), kIndex);
     QCOMPARE(serveur_.lignes(numerotees(QStringLiteral("clients"))),
-             QStringList({u("client"), u("commande"), u("ligne"), u("zocase_cpts"), u("zocase_users")}));
+             QStringList({utf8("client"), utf8("commande"), utf8("ligne"), utf8("zocase_cpts"), utf8("zocase_users")}));
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT zocase_site, zocase_gest, zocase_cons, zocase_btq, zocase_cpt "
                                             "FROM clients.zocase_cpts")),
-             QStringList{u("1|1|1|1|1")});
+             QStringList{utf8("1|1|1|1|1")});
     const QStringList users = serveur_.lignes(QStringLiteral("SELECT zocase_user, zocase_pwd, zocase_cpt FROM clients.zocase_users"));
     QCOMPARE(users.size(), 1);
     const QStringList champs = users[0].split(QLatin1Char('|'));
-    QCOMPARE(champs.value(0), u("zo"));
-    QCOMPARE(champs.value(2), u("1"));
+    QCOMPARE(champs.value(0), utf8("zo"));
+    QCOMPARE(champs.value(2), utf8("1"));
     QVERIFY2(EnvironnementTest::lanceProgramme(
                  QStringLiteral("php"),
                  {QStringLiteral("-r"), QStringLiteral("exit(password_verify('lumo', $argv[1]) ? 0 : 1);"), champs.value(1)}),
@@ -114,27 +115,27 @@ class TstMariaDbWeb : public QObject {
     using zo::test::ficheIndex;
     const QString modele = env_.chemin(QStringLiteral("2024.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
-        modele, encodeFichesMLD({ficheAttribut(u("ORDER"), u("NUM"), u("Num "), 1, u("**")),
-                                 ficheAttribut(u("ORDER"), u("LIGNE"), u("int "), 0, u("**")),
-                                 ficheAttribut(u("ORDER"), u("Desc"), u("Char"), 300),
-                                 ficheAttribut(u("ORDER"), u("TOTAL"), u("Num "), 80),
-                                 ficheAttribut(u("ORDER"), u("KEY"), u("Num "), 0, u("* ")),
-                                 ficheAttribut(u("GROUP"), u("KEY"), u("Num "), 0, u("**")),
-                                 ficheIndex(u("ORDER"), u("vide"), {}, 0),
-                                 ficheIndex(u("ORDER"), u("Clé"), {u("Desc"), u("total")}, 1)})));
+        modele, encodeFichesMLD({ficheAttribut(utf8("ORDER"), utf8("NUM"), utf8("Num "), 1, utf8("**")),
+                                 ficheAttribut(utf8("ORDER"), utf8("LIGNE"), utf8("int "), 0, utf8("**")),
+                                 ficheAttribut(utf8("ORDER"), utf8("Desc"), utf8("Char"), 300),
+                                 ficheAttribut(utf8("ORDER"), utf8("TOTAL"), utf8("Num "), 80),
+                                 ficheAttribut(utf8("ORDER"), utf8("KEY"), utf8("Num "), 0, utf8("* ")),
+                                 ficheAttribut(utf8("GROUP"), utf8("KEY"), utf8("Num "), 0, utf8("**")),
+                                 ficheIndex(utf8("ORDER"), utf8("vide"), {}, 0),
+                                 ficheIndex(utf8("ORDER"), utf8("Clé"), {utf8("Desc"), utf8("total")}, 1)})));
     QString sortie;
     const QByteArray s = script(modele, {QStringLiteral("--suppressions")});
     QVERIFY(!s.isEmpty());
     QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
     QCOMPARE(serveur_.colonnes(QStringLiteral("2024")),
-             QStringList({u("group|key|decimal(2,2)|NO"), u("group|zocase_cpt|int(8)|NO"), u("order|num|decimal(3,2)|NO"),
-                          u("order|ligne|int(11)|NO"), u("order|key|decimal(2,2)|NO"), u("order|desc|varchar(300)|YES"),
-                          u("order|total|decimal(65,2)|YES"), u("order|zocase_cpt|int(8)|NO")}) +
+             QStringList({utf8("group|key|decimal(2,2)|NO"), utf8("group|zocase_cpt|int(8)|NO"), utf8("order|num|decimal(3,2)|NO"),
+                          utf8("order|ligne|int(11)|NO"), utf8("order|key|decimal(2,2)|NO"), utf8("order|desc|varchar(300)|YES"),
+                          utf8("order|total|decimal(65,2)|YES"), utf8("order|zocase_cpt|int(8)|NO")}) +
                  kColonnesProduits);
     const QStringList ix = serveur_.index(QStringLiteral("2024"));
-    QVERIFY2(ix.contains(u("order|order_PK|0|1|num")) && ix.contains(u("order|order_PK|0|2|ligne")), qPrintable(ix.join(u("\n"))));
-    QVERIFY(ix.contains(u("order|order_FK1|1|1|key")));
-    QVERIFY(ix.contains(u("order|cle|0|2|total")));
+    QVERIFY2(ix.contains(utf8("order|order_PK|0|1|num")) && ix.contains(utf8("order|order_PK|0|2|ligne")), qPrintable(ix.join(utf8("\n"))));
+    QVERIFY(ix.contains(utf8("order|order_FK1|1|1|key")));
+    QVERIFY(ix.contains(utf8("order|cle|0|2|total")));
   }
 };
 

@@ -12,6 +12,7 @@
 #include "etatgenmysql.h"
 #include "fichiers.h"
 #include "golden.h"
+#include "litteral.h"
 #include "modele.h"
 #include "scriptmysql.h"
 #include "texte.h"
@@ -22,7 +23,7 @@ using namespace zo::web::essai;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 const QRegularExpression &motifHache() {
   static const QRegularExpression m(QStringLiteral("\\$2y\\$10\\$[./A-Za-z0-9]{53}"));
@@ -122,7 +123,7 @@ class TstScriptMySql : public QObject {
     auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), env_.chemin(QStringLiteral("absent.mld")),
                                              env_.chemin(QStringLiteral("x.sql"))});
     QCOMPARE(r.code, 1);
-    QVERIFY(r.erreurs.contains(u("Schéma source inexistant !")));
+    QVERIFY(r.erreurs.contains(utf8("Schéma source inexistant !")));
     QVERIFY(!QFile::exists(env_.chemin(QStringLiteral("x.sql"))));
     r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele_, env_.chemin(QStringLiteral("x.sql")),
                                         QStringLiteral("--vite")});
@@ -130,7 +131,7 @@ class TstScriptMySql : public QObject {
     r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele_,
                                         env_.chemin(QStringLiteral("pas-de-dossier/x.sql"))});
     QCOMPARE(r.code, 1);
-    QVERIFY(r.erreurs.contains(u("Impossible d'écrire le script ")));
+    QVERIFY(r.erreurs.contains(utf8("Impossible d'écrire le script ")));
   }
 
   // The product tables and rows by the users and counters switches, with a
@@ -146,7 +147,7 @@ class TstScriptMySql : public QObject {
     for (const auto &[valeur, avec] : users)
       for (const bool compteurs : {true, false})
         for (const bool propre : {false, true})
-          QTest::newRow(qPrintable(QStringLiteral("users=%1 cpts=%2 own=%3").arg(valeur, compteurs ? u("Oui") : u("Non")).arg(propre)))
+          QTest::newRow(qPrintable(QStringLiteral("users=%1 cpts=%2 own=%3").arg(valeur, compteurs ? utf8("Oui") : utf8("Non")).arg(propre)))
               << valeur << compteurs << propre << (avec && !propre) << avec << compteurs;
   }
   void productTablesFollowTheSettings() {
@@ -158,24 +159,24 @@ class TstScriptMySql : public QObject {
     QFETCH(bool, tableCompteurs);
     QList<FicheMLD> fiches = modeleClients();
     if (propre)
-      fiches << zo::test::ficheAttribut(u("ZOCASE_USERS"), u("login"), u("Char"), 8, u("**"))
-             << zo::test::ficheAttribut(u("ZOCASE_USERS"), u("mdp"), u("Char"), 60);
+      fiches << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("login"), utf8("Char"), 8, utf8("**"))
+             << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("mdp"), utf8("Char"), 60);
     ListesMySql listes;
-    const ScriptMySql s = GenereScriptMySql(fiches, u("clients"), OptionsMySql::initiales(),
+    const ScriptMySql s = GenereScriptMySql(fiches, utf8("clients"), OptionsMySql::initiales(),
                                             reglages(utilisateurs, compteurs), listes);
     const QStringList &l = s.lignes;
-    QCOMPARE(l.contains(ligne(u("zocase_user"), u("VARCHAR(255)  not null,"))), tableUsers);
-    QCOMPARE(l.contains(ligne(u("zocase_pwd"), u("VARCHAR(255)  not null,"))), tableUsers);
-    QCOMPARE(l.contains(u("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers);
-    QCOMPARE(l.contains(u("CREATE        INDEX zocase_users_FK1 ON zocase_users(zocase_pwd asc);")), tableUsers);
-    QCOMPARE(l.contains(u("CREATE TABLE zocase_users    ")), tableUsers || propre);
-    QCOMPARE(l.contains(ligne(u("login"), u("CHAR(8)  not null,"))), propre);
-    const QString rangee = u("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);");
+    QCOMPARE(l.contains(ligne(utf8("zocase_user"), utf8("VARCHAR(255)  not null,"))), tableUsers);
+    QCOMPARE(l.contains(ligne(utf8("zocase_pwd"), utf8("VARCHAR(255)  not null,"))), tableUsers);
+    QCOMPARE(l.contains(utf8("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers);
+    QCOMPARE(l.contains(utf8("CREATE        INDEX zocase_users_FK1 ON zocase_users(zocase_pwd asc);")), tableUsers);
+    QCOMPARE(l.contains(utf8("CREATE TABLE zocase_users    ")), tableUsers || propre);
+    QCOMPARE(l.contains(ligne(utf8("login"), utf8("CHAR(8)  not null,"))), propre);
+    const QString rangee = utf8("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);");
     QCOMPARE(l.contains(rangee), ligneUsers);
     QCOMPARE(s.pressePapiers.contains(QLatin1Char('\n') + rangee), ligneUsers);
-    QCOMPARE(l.contains(u("CREATE TABLE zocase_cpts     ")), tableCompteurs);
-    QCOMPARE(l.contains(u("CREATE        INDEX zocase_cpts_FK4 ON zocase_cpts(zocase_btq asc);")), tableCompteurs);
-    const QString compteur = u("INSERT INTO zocase_cpts VALUES( '1', '1', '1', '1', NULL);");
+    QCOMPARE(l.contains(utf8("CREATE TABLE zocase_cpts     ")), tableCompteurs);
+    QCOMPARE(l.contains(utf8("CREATE        INDEX zocase_cpts_FK4 ON zocase_cpts(zocase_btq asc);")), tableCompteurs);
+    const QString compteur = utf8("INSERT INTO zocase_cpts VALUES( '1', '1', '1', '1', NULL);");
     QCOMPARE(l.contains(compteur), tableCompteurs);
     QCOMPARE(s.pressePapiers.endsWith(QLatin1Char('\n') + compteur), tableCompteurs);
   }
@@ -183,32 +184,32 @@ class TstScriptMySql : public QObject {
   void noOptionWritesTheHeaderAndUseOnly() {
     ListesMySql listes;
     const ScriptMySql s =
-        GenereScriptMySql(modeleClients(), u("clients"), OptionsMySql{}, reglages(u("Oui"), true), listes);
-    QCOMPARE(s.lignes, QStringList({u("# Script MySQL généré par Zo Case Web"), u("USE clients;"), u(" ")}));
+        GenereScriptMySql(modeleClients(), utf8("clients"), OptionsMySql{}, reglages(utf8("Oui"), true), listes);
+    QCOMPARE(s.lignes, QStringList({utf8("# Script MySQL généré par Zo Case Web"), utf8("USE clients;"), utf8(" ")}));
     QCOMPARE(s.pressePapiers, QString());
   }
 
   // Names MariaDB refuses bare are quoted, widths kept; a seed user with a
   // quote stays one SQL text; names fold as NormaliseNom says.
   void namesAndSeedValuesAreSafe() {
-    ReglagesMySql r = reglages(u("Oui"), false);
-    r.UtilisateurInitial = u("o'b\\x");
+    ReglagesMySql r = reglages(utf8("Oui"), false);
+    r.UtilisateurInitial = utf8("o'b\\x");
     ListesMySql listes;
-    const QList<FicheMLD> fiches = {zo::test::ficheAttribut(u("ORDER"), u("Clé"), u("char"), 300, u("**")),
-                                    zo::test::ficheAttribut(u("ORDER"), u("CLÉ"), u("NUM "), 80),
-                                    zo::test::ficheAttribut(u("ORDER"), u("desc"), u("Num "), 1),
-                                    zo::test::ficheIndex(u("ORDER"), u("vide"), {}, 0)};
-    const ScriptMySql s = GenereScriptMySql(fiches, u("2024"), OptionsMySql::initiales(), r, listes);
+    const QList<FicheMLD> fiches = {zo::test::ficheAttribut(utf8("ORDER"), utf8("Clé"), utf8("char"), 300, utf8("**")),
+                                    zo::test::ficheAttribut(utf8("ORDER"), utf8("CLÉ"), utf8("NUM "), 80),
+                                    zo::test::ficheAttribut(utf8("ORDER"), utf8("desc"), utf8("Num "), 1),
+                                    zo::test::ficheIndex(utf8("ORDER"), utf8("vide"), {}, 0)};
+    const ScriptMySql s = GenereScriptMySql(fiches, utf8("2024"), OptionsMySql::initiales(), r, listes);
     const QStringList &l = s.lignes;
     const QByteArray tout = l.join(QLatin1Char('\n')).toUtf8();
-    QVERIFY2(l.contains(u("CREATE DATABASE `2024`;")), tout.constData());
-    QVERIFY2(l.contains(u("CREATE TABLE `order`") + Space(9)), tout.constData());
-    QVERIFY2(l.contains(ligne(u("cle"), u("VARCHAR(300)  not null,"))), tout.constData());
-    QVERIFY2(l.contains(ligne(u("clé"), u("DECIMAL(65,2),"))), tout.constData());
-    QVERIFY2(l.contains(ligne(u("`desc`"), u("DECIMAL(3,2),"))), tout.constData());
-    QVERIFY2(l.contains(u("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
-    QVERIFY(!s.pressePapiers.contains(u("vide")));  // an index without columns is left out
-    QVERIFY2(l.contains(u("INSERT INTO zocase_users VALUES( 'o''b\\\\x', 'HASH', NULL);")), tout.constData());
+    QVERIFY2(l.contains(utf8("CREATE DATABASE `2024`;")), tout.constData());
+    QVERIFY2(l.contains(utf8("CREATE TABLE `order`") + Space(9)), tout.constData());
+    QVERIFY2(l.contains(ligne(utf8("cle"), utf8("VARCHAR(300)  not null,"))), tout.constData());
+    QVERIFY2(l.contains(ligne(utf8("clé"), utf8("DECIMAL(65,2),"))), tout.constData());
+    QVERIFY2(l.contains(ligne(utf8("`desc`"), utf8("DECIMAL(3,2),"))), tout.constData());
+    QVERIFY2(l.contains(utf8("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
+    QVERIFY(!s.pressePapiers.contains(utf8("vide")));  // an index without columns is left out
+    QVERIFY2(l.contains(utf8("INSERT INTO zocase_users VALUES( 'o''b\\\\x', 'HASH', NULL);")), tout.constData());
   }
 
   // The dialog's names: the default script name, the forced extension, and
@@ -219,14 +220,14 @@ class TstScriptMySql : public QObject {
     QTest::addColumn<QString>("propose");  // fichier before the run
     QTest::addColumn<QString>("ecrit");    // file written, or empty when refused
     QTest::addColumn<QString>("base");
-    QTest::newRow("a.mld") << u("a.mld") << QString() << u("MysqlA.sql") << u("MysqlA.sql") << u("a");
-    QTest::newRow("CLIENTS.MLD") << u("CLIENTS.MLD") << QString() << u("MysqlCLIENTS.sql") << u("MysqlCLIENTS.sql")
-                                 << u("clients");
-    QTest::newRow("blank box") << QString() << QString() << u("MysqlScript.sql") << QString() << QString();
-    QTest::newRow("extension replaced") << u("a.mld") << u("sortie.txt") << u("sortie.txt") << u("sortie.sql") << u("a");
-    QTest::newRow("short name") << u("a.mld") << u("court") << u("court") << u("court.sql") << u("a");
-    QTest::newRow("9 characters") << u("a.mld") << u("neufcarac") << u("neufcarac") << u("neufcarac.sql") << u("a");
-    QTest::newRow("out of the folder") << u("a.mld") << u("../neuf") << u("../neuf") << QString() << QString();
+    QTest::newRow("a.mld") << utf8("a.mld") << QString() << utf8("MysqlA.sql") << utf8("MysqlA.sql") << utf8("a");
+    QTest::newRow("CLIENTS.MLD") << utf8("CLIENTS.MLD") << QString() << utf8("MysqlCLIENTS.sql") << utf8("MysqlCLIENTS.sql")
+                                 << utf8("clients");
+    QTest::newRow("blank box") << QString() << QString() << utf8("MysqlScript.sql") << QString() << QString();
+    QTest::newRow("extension replaced") << utf8("a.mld") << utf8("sortie.txt") << utf8("sortie.txt") << utf8("sortie.sql") << utf8("a");
+    QTest::newRow("short name") << utf8("a.mld") << utf8("court") << utf8("court") << utf8("court.sql") << utf8("a");
+    QTest::newRow("9 characters") << utf8("a.mld") << utf8("neufcarac") << utf8("neufcarac") << utf8("neufcarac.sql") << utf8("a");
+    QTest::newRow("out of the folder") << utf8("a.mld") << utf8("../neuf") << utf8("../neuf") << QString() << QString();
   }
   void dialogNames() {
     QFETCH(QString, modele);
@@ -247,8 +248,8 @@ class TstScriptMySql : public QObject {
     QCOMPARE(e.NomBase, base);
     if (tape == QLatin1String("../neuf")) {
       QCOMPARE(env_.plateforme().messages.size(), 1);
-      QCOMPARE(env_.plateforme().dernierMessage(), u("Nom de modèle incorrect"));
-      QCOMPARE(env_.plateforme().messages.last().titre, u("Erreur !"));
+      QCOMPARE(env_.plateforme().dernierMessage(), utf8("Nom de modèle incorrect"));
+      QCOMPARE(env_.plateforme().messages.last().titre, utf8("Erreur !"));
       QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
     }
   }
@@ -262,14 +263,14 @@ class TstScriptMySql : public QObject {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<int>("focus");
     const int MLD = int(EtatGenMySql::Controle::MLD), fichier = int(EtatGenMySql::Controle::fichier);
-    QTest::newRow("no model") << QString() << u("s.sql") << u("Vous devez préciser un nom de Modèle Logique !") << QString() << MLD;
-    QTest::newRow("no script") << u("m.mld") << QString() << u("Vous devez donner un nom de fichier script !") << QString()
+    QTest::newRow("no model") << QString() << utf8("s.sql") << utf8("Vous devez préciser un nom de Modèle Logique !") << QString() << MLD;
+    QTest::newRow("no script") << utf8("m.mld") << QString() << utf8("Vous devez donner un nom de fichier script !") << QString()
                                << fichier;
-    QTest::newRow("dot name") << u("m.mld") << u(".sql") << u("Nom de modèle incorrect") << u("Erreur !") << MLD;
-    QTest::newRow("missing model") << u("absent.mld") << u("s.sql") << u("Schéma source inexistant !") << u("Erreur !") << MLD;
-    QTest::newRow("model without base name") << u(".mld") << u("s.sql") << u("Nom de modèle incorrect") << u("Erreur !") << MLD;
-    QTest::newRow("unwritable") << u("m.mld") << u("absent/s.sql") << u("Impossible d'écrire le script %1/absent/s.sql")
-                                << u("Erreur !") << fichier;
+    QTest::newRow("dot name") << utf8("m.mld") << utf8(".sql") << utf8("Nom de modèle incorrect") << utf8("Erreur !") << MLD;
+    QTest::newRow("missing model") << utf8("absent.mld") << utf8("s.sql") << utf8("Schéma source inexistant !") << utf8("Erreur !") << MLD;
+    QTest::newRow("model without base name") << utf8(".mld") << utf8("s.sql") << utf8("Nom de modèle incorrect") << utf8("Erreur !") << MLD;
+    QTest::newRow("unwritable") << utf8("m.mld") << utf8("absent/s.sql") << utf8("Impossible d'écrire le script %1/absent/s.sql")
+                                << utf8("Erreur !") << fichier;
   }
   void dialogRefusals() {
     QFETCH(QString, modele);
@@ -278,7 +279,7 @@ class TstScriptMySql : public QObject {
     QFETCH(QString, titre);
     QFETCH(int, focus);
     const QString d = dossier(QStringLiteral("refus-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-    for (const QString &n : {u("m.mld"), u(".mld")})
+    for (const QString &n : {utf8("m.mld"), utf8(".mld")})
       EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(modeleClients()));
     EtatGenMySql e;
     e.Charge(QString(), d, false);
@@ -310,9 +311,9 @@ class TstScriptMySql : public QObject {
     p.reponses.enqueue(vbNo);
     e.Cmd_Genere_Click();
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.messages[0].texte, script + u(" existe déjà\nVoulez-vous le remplacer ?"));
+    QCOMPARE(p.messages[0].texte, script + utf8(" existe déjà\nVoulez-vous le remplacer ?"));
     QCOMPARE(p.messages[0].style, vbYesNo + vbExclamation);
-    QCOMPARE(p.messages[0].titre, u("Contrôle fichier"));
+    QCOMPARE(p.messages[0].titre, utf8("Contrôle fichier"));
     QCOMPARE(e.focus, EtatGenMySql::Controle::fichier);
     QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
 
@@ -320,7 +321,7 @@ class TstScriptMySql : public QObject {
     p.reponses.enqueue(vbYes);
     e.Cmd_Genere_Click();
     QCOMPARE(p.messages.size(), 2);
-    QCOMPARE(p.messages[1].texte, u("Schéma source inexistant !"));
+    QCOMPARE(p.messages[1].texte, utf8("Schéma source inexistant !"));
     QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
 
     EnvironnementTest::ecritOctets(e.MLD, encodeFichesMLD(modeleClients()));
@@ -351,14 +352,14 @@ class TstScriptMySql : public QObject {
     e.Cmd_Genere_Click();
     const QString script = QDir(d).filePath(QStringLiteral("MysqlCLIENTS.sql"));
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.messages[0].texte, script + u(" est généré.\nVoulez-vous le visualiser ?"));
+    QCOMPARE(p.messages[0].texte, script + utf8(" est généré.\nVoulez-vous le visualiser ?"));
     QCOMPARE(p.messages[0].style, vbYesNo + vbQuestion);
-    QCOMPARE(p.messages[0].titre, u("Génération script"));
+    QCOMPARE(p.messages[0].titre, utf8("Génération script"));
     QCOMPARE(p.lancements.size(), 1);
-    QCOMPARE(p.lancements[0].programme, u("editeur-essai"));
+    QCOMPARE(p.lancements[0].programme, utf8("editeur-essai"));
     QCOMPARE(p.lancements[0].arguments, QStringList{script});
     QCOMPARE(annonce, mld);
-    QCOMPARE(e.NomBase, u("clients"));
+    QCOMPARE(e.NomBase, utf8("clients"));
     QVERIFY(!e.infoVisible && !e.picVisible);
 
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), mld, env_.chemin(QStringLiteral("d.sql")),
@@ -367,7 +368,7 @@ class TstScriptMySql : public QObject {
     QCOMPARE(r.code, 0);
     QCOMPARE(p.textesCopies.size(), 1);
     const QString attendu = depuisAnsi(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("d.txt"))));
-    QCOMPARE(QString(p.textesCopies[0]).replace(motifHache(), u("<hash>")), QString(attendu).replace(motifHache(), u("<hash>")));
+    QCOMPARE(QString(p.textesCopies[0]).replace(motifHache(), utf8("<hash>")), QString(attendu).replace(motifHache(), utf8("<hash>")));
     QCOMPARE(masque(EnvironnementTest::litOctets(script)), masque(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("d.sql")))));
   }
 
@@ -379,29 +380,29 @@ class TstScriptMySql : public QObject {
     EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("old.sql")), "x");
     EtatGenMySql e;
     e.Charge(QString(), d, false);
-    QCOMPARE(e.fichiers(), QStringList{u("vente.mld")});
-    e.ListeFic_Click(u("vente.mld"));
-    QCOMPARE(e.MLD, QDir(d).filePath(u("vente.mld")));
-    QCOMPARE(e.fichier, u("MysqlVente.sql"));
-    QCOMPARE(e.Etiquette5, u("&Schémas :"));
-    QCOMPARE(e.fichiers(), QStringList{u("old.sql")});
+    QCOMPARE(e.fichiers(), QStringList{utf8("vente.mld")});
+    e.ListeFic_Click(utf8("vente.mld"));
+    QCOMPARE(e.MLD, QDir(d).filePath(utf8("vente.mld")));
+    QCOMPARE(e.fichier, utf8("MysqlVente.sql"));
+    QCOMPARE(e.Etiquette5, utf8("&Schémas :"));
+    QCOMPARE(e.fichiers(), QStringList{utf8("old.sql")});
     QCOMPARE(e.focus, EtatGenMySql::Controle::fichier);
-    e.ListeFic_Click(u("old.sql"));
-    QCOMPARE(e.fichier, u("old.sql"));
-    QCOMPARE(e.Etiquette5, u("&Modèles :"));
+    e.ListeFic_Click(utf8("old.sql"));
+    QCOMPARE(e.fichier, utf8("old.sql"));
+    QCOMPARE(e.Etiquette5, utf8("&Modèles :"));
     QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
 
     e.Coche[1].valeur = e.Coche[2].valeur = e.Coche[3].valeur = false;
     e.Coche[4].valeur = true;
     e.SGBD_Click();
-    QCOMPARE(e.fichier, u("MysqlVente.sql"));
+    QCOMPARE(e.fichier, utf8("MysqlVente.sql"));
     for (int i = 1; i <= 4; ++i) QVERIFY(e.Coche[i].valeur);
-    QCOMPARE(e.Coche[4].caption, u("Générer les suppressions"));
+    QCOMPARE(e.Coche[4].caption, utf8("Générer les suppressions"));
 
     // Opened on a model, the first focus on the model box moves on to the
     // script name.
     EtatGenMySql f;
-    f.Charge(QDir(d).filePath(u("vente.mld")), d, true);
+    f.Charge(QDir(d).filePath(utf8("vente.mld")), d, true);
     QVERIFY(!f.Coche[4].valeur);
     f.MLD_GotFocus();
     QCOMPARE(f.focus, EtatGenMySql::Controle::fichier);

@@ -8,15 +8,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "clesetrangeres.h"
 #include "environnement.h"
+#include "etapesboutique.h"
 #include "fichemld.h"
 #include "fichiers.h"
 #include "fragments.h"
 #include "golden.h"
 #include "listesmodele.h"
+#include "litteral.h"
 #include "modeleboutique.h"
-#include "clesetrangeres.h"
-#include "etapesboutique.h"
 #include "preferencesweb.h"
 #include "texte.h"
 
@@ -25,7 +26,7 @@ using namespace zo::web;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 // The model's lists as the shop dialog reads them.
 ListesModele listesBoutique() {
@@ -37,13 +38,13 @@ ListesModele listesBoutique() {
 
 PreferencesWeb preferences() {
   PreferencesWeb p;
-  p.Couleur = u("000080");
-  p.CouleurFond = u("FFFFE0");
-  p.CouleurTextes = u("000000");
-  p.Police = u("Arial");
-  p.PoliceTitres = u("Verdana");
-  p.Photo = u("photo");
-  p.vendeur = {u("Papeterie Zo"), u("1 rue des Plumes"), u("69000 Lyon"), u("ventes@exemple.fr")};
+  p.Couleur = utf8("000080");
+  p.CouleurFond = utf8("FFFFE0");
+  p.CouleurTextes = utf8("000000");
+  p.Police = utf8("Arial");
+  p.PoliceTitres = utf8("Verdana");
+  p.Photo = utf8("photo");
+  p.vendeur = {utf8("Papeterie Zo"), utf8("1 rue des Plumes"), utf8("69000 Lyon"), utf8("ventes@exemple.fr")};
   return p;
 }
 
@@ -58,13 +59,13 @@ class TstPagesBoutique : public QObject {
   // A run of the shop on the model, as the generation run prepares it.
   void prepare(RunBoutique &run, const PreferencesWeb &p, const QString &port, bool montant, const QString &dossier) {
     run.options.preferences = p;
-    run.options.TabProd = u("produit");
-    run.options.TabRef = u("code");
-    run.options.TabInt = u("nom");
-    run.options.TabPrx = u("prix");
+    run.options.TabProd = utf8("produit");
+    run.options.TabRef = utf8("code");
+    run.options.TabInt = utf8("nom");
+    run.options.TabPrx = utf8("prix");
     run.options.TabPrt = port;
     run.options.TypPort = montant ? 1 : 0;
-    run.nomBase = u("papeterie");
+    run.nomBase = utf8("papeterie");
     run.dossier = dossier;
     run.listes = listes_;
     run.positionProduit = positionLibelsProduit(run.listes, run.options.tableProduit());
@@ -83,12 +84,12 @@ class TstPagesBoutique : public QObject {
     QTest::addColumn<bool>("gras");
     QTest::addColumn<QString>("conditions");  // absent (null), Texte or Bouton
     QTest::addColumn<bool>("livraison");
-    QTest::newRow("simple") << false << QString() << u("gauche") << QString() << false << QString() << false;
-    QTest::newRow("multi-gauche-taux-gras") << true << u("PAGE") << u("gauche") << u("Taux") << true << u("TEXTE")
+    QTest::newRow("simple") << false << QString() << utf8("gauche") << QString() << false << QString() << false;
+    QTest::newRow("multi-gauche-taux-gras") << true << utf8("PAGE") << utf8("gauche") << utf8("Taux") << true << utf8("TEXTE")
                                             << true;
-    QTest::newRow("droite-montant-bouton") << false << u("PAGE") << u("droite") << u("Montant") << false << u("BOUTON")
+    QTest::newRow("droite-montant-bouton") << false << utf8("PAGE") << utf8("droite") << utf8("Montant") << false << utf8("BOUTON")
                                            << false;
-    QTest::newRow("alterne-fenetre") << true << u("FENETRE") << u("alterne") << u("Taux") << false << QString() << true;
+    QTest::newRow("alterne-fenetre") << true << utf8("FENETRE") << utf8("alterne") << utf8("Taux") << false << QString() << true;
   }
   void goldenPages() {
     QFETCH(bool, multi);
@@ -103,28 +104,28 @@ class TstPagesBoutique : public QObject {
     if (photo.isEmpty()) p.Photo.clear();
     p.TypePhoto = photo == QLatin1String("PAGE");
     p.CotePhoto = cote;
-    p.TitresGras = gras ? u("Bold") : u("Normal");
-    p.PoliceGras = gras ? u("Normal") : u("Bold");
+    p.TitresGras = gras ? utf8("Bold") : utf8("Normal");
+    p.PoliceGras = gras ? utf8("Normal") : utf8("Bold");
     p.Conditions = conditions;
     p.Livraison = livraison;
     const QString dossier = env_.chemin(QString::fromLatin1(QTest::currentDataTag()));
     QDir(dossier).removeRecursively();
     QDir().mkpath(dossier);
     if (!conditions.isNull())
-      QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(u("conditions.txt")),
-                                             versAnsi(u("Article 1 : les prix <TTC> & frais \"compris\".\r\nArticle 2 : l'été.\r\n"))));
+      QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(utf8("conditions.txt")),
+                                             versAnsi(utf8("Article 1 : les prix <TTC> & frais \"compris\".\r\nArticle 2 : l'été.\r\n"))));
     RunBoutique run;
-    prepare(run, p, port.isEmpty() ? QString() : u("port"), port == QLatin1String("Montant"), dossier);
+    prepare(run, p, port.isEmpty() ? QString() : utf8("port"), port == QLatin1String("Montant"), dossier);
     // In the order of the run: the list page leaves its description columns
     // and photo column fact for the order form.
-    const QList<QPair<QString, QStringList>> pages = {{u("Sel_papeterie.php3"), GenereSelectionProduits(run)},
-                                                      {u("Btq_papeterie.php3"), GenereListeProduits(run)},
-                                                      {u("cmd_papeterie.php3"), GenereBonCommande(run)}};
-    QCOMPARE(run.lib, (multi ? QStringList{u("nom"), u("nom_suite")} : QStringList{}));
+    const QList<QPair<QString, QStringList>> pages = {{utf8("Sel_papeterie.php3"), GenereSelectionProduits(run)},
+                                                      {utf8("Btq_papeterie.php3"), GenereListeProduits(run)},
+                                                      {utf8("cmd_papeterie.php3"), GenereBonCommande(run)}};
+    QCOMPARE(run.lib, (multi ? QStringList{utf8("nom"), utf8("nom_suite")} : QStringList{}));
     QCOMPARE(run.colonnePhoto, !photo.isEmpty());
     const QString dores =
-        QDir(EnvironnementTest::fixture(u("web_produits"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
-    const QString php = QStandardPaths::findExecutable(u("php"));
+        QDir(EnvironnementTest::fixture(utf8("web_produits"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QString php = QStandardPaths::findExecutable(utf8("php"));
     for (const auto &[nom, lignes] : pages) {
       const QString chemin = QDir(dossier).filePath(nom);
       QVERIFY(ecritPage(chemin, lignes));
@@ -139,7 +140,7 @@ class TstPagesBoutique : public QObject {
       if (!php.isEmpty()) {
         QProcess l;
         l.setProcessChannelMode(QProcess::MergedChannels);
-        l.start(php, {u("-l"), chemin});
+        l.start(php, {utf8("-l"), chemin});
         QVERIFY(l.waitForFinished(20000));
         QVERIFY2(l.exitCode() == 0, qPrintable(nom + QLatin1Char(' ') + QString::fromUtf8(l.readAll())));
       }

@@ -14,6 +14,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "litteral.h"
 #include "modeleboutique.h"
 #include "profil.h"
 #include "serveurmariadb.h"
@@ -24,7 +25,7 @@ using namespace zo;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 }  // namespace
 
@@ -40,10 +41,10 @@ class TstProduits : public QObject {
   bool genere(const QString &dossier, const QString &port) {
     QDir().mkpath(dossier);
     // The terms of sale make the order form ask for their acceptance.
-    EnvironnementTest::ecritOctets(QDir(dossier).filePath(u("conditions.txt")), "Conditions de vente.\r\n");
+    EnvironnementTest::ecritOctets(QDir(dossier).filePath(utf8("conditions.txt")), "Conditions de vente.\r\n");
     const auto r = EnvironnementTest::lanceDriver(
-        {u("shop"), env_.chemin(u("papeterie.mld")), dossier, u("--produits=produit"), u("--reference=code"),
-         u("--descriptif=nom"), u("--prix=prix"), u("--port=port"), port});
+        {utf8("shop"), env_.chemin(utf8("papeterie.mld")), dossier, utf8("--produits=produit"), utf8("--reference=code"),
+         utf8("--descriptif=nom"), utf8("--prix=prix"), utf8("--port=port"), port});
     if (r.code != 0) qWarning("%s", qPrintable(r.sortie + r.erreurs));
     return r.code == 0;
   }
@@ -51,10 +52,10 @@ class TstProduits : public QObject {
   // The list page's body for a request made with curl.
   QString liste(const QStringList &arguments) {
     QString corps;
-    ServeurPhp::curl(arguments + QStringList{php_.adresse() + u("Btq_papeterie.php3")}, &corps);
+    ServeurPhp::curl(arguments + QStringList{php_.adresse() + utf8("Btq_papeterie.php3")}, &corps);
     return corps;
   }
-  static int produits(const QString &corps) { return corps.count(u("TYPE='checkbox'")); }
+  static int produits(const QString &corps) { return corps.count(utf8("TYPE='checkbox'")); }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -63,22 +64,22 @@ class TstProduits : public QObject {
     const QString erreur = base_.demarre();
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 
-    const QString modele = env_.chemin(u("papeterie.mld"));
+    const QString modele = env_.chemin(utf8("papeterie.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleBoutique())));
     const QList<QPair<const char *, QString>> web = {
-        {"Couleur", u("000080")}, {"CouleurFond", u("FFFFE0")}, {"CouleurTextes", u("000000")},
-        {"Photo", u("photo")},    {"TypePhoto", u("Page")},     {"Sens", u("Horizontal")},
-        {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")}};
-    for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(u("Web"), u(cle), valeur));
+        {"Couleur", utf8("000080")}, {"CouleurFond", utf8("FFFFE0")}, {"CouleurTextes", utf8("000000")},
+        {"Photo", utf8("photo")},    {"TypePhoto", utf8("Page")},     {"Sens", utf8("Horizontal")},
+        {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")}};
+    for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(utf8("Web"), utf8(cle), valeur));
     const QList<QPair<const char *, QString>> boutique = {
-        {"societe", u("Papeterie Zo")}, {"email", u("ventes@exemple.fr")}, {"Conditions", u("Bouton")}};
-    for (const auto &[cle, valeur] : boutique) QVERIFY(EcritCle(u("Boutique"), u(cle), valeur));
+        {"societe", utf8("Papeterie Zo")}, {"email", utf8("ventes@exemple.fr")}, {"Conditions", utf8("Bouton")}};
+    for (const auto &[cle, valeur] : boutique) QVERIFY(EcritCle(utf8("Boutique"), utf8(cle), valeur));
 
-    const QString script = env_.chemin(u("papeterie.sql"));
+    const QString script = env_.chemin(utf8("papeterie.sql"));
     const QString chargement = base_.chargeScriptModele(modele, script);
     QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
-    QVERIFY2(base_.execute(u("USE papeterie;"
+    QVERIFY2(base_.execute(utf8("USE papeterie;"
                              "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
                              "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo) VALUES "
                              "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,''),"
@@ -97,9 +98,9 @@ class TstProduits : public QObject {
                            &sortie) == 0,
              qPrintable(sortie));
 
-    site_ = env_.chemin(u("site"));
-    QVERIFY(genere(site_, u("--taux")));
-    QVERIFY(genere(QDir(site_).filePath(u("montant")), u("--montant")));
+    site_ = env_.chemin(utf8("site"));
+    QVERIFY(genere(site_, utf8("--taux")));
+    QVERIFY(genere(QDir(site_).filePath(utf8("montant")), utf8("--montant")));
     const QString e = php_.demarre(site_, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
   }
@@ -110,8 +111,8 @@ class TstProduits : public QObject {
 
   void visitAndOrder() {
     QString sortie;
-    const bool ok = Scenario::lance(u("web_produits/boutique.js"), {php_.adresse()}, &sortie);
-    QVERIFY2(ok, qPrintable(sortie + u("\n--- php ---\n") + php_.journal()));
+    const bool ok = Scenario::lance(utf8("web_produits/boutique.js"), {php_.adresse()}, &sortie);
+    QVERIFY2(ok, qPrintable(sortie + utf8("\n--- php ---\n") + php_.journal()));
   }
 
   // A sort column or a comparison made of SQL changes nothing: the default
@@ -124,21 +125,21 @@ class TstProduits : public QObject {
       int attendus;
     };
     const QList<Cas> cas = {
-        {{u("--data-urlencode"), u("tri=code desc,(select 1)")}, 7},
-        {{u("-G"), u("--data-urlencode"), u("tri=code` desc")}, 7},
-        {{u("-G"), u("--data-urlencode"), u("zocase_clef=A12")}, 1},
-        {{u("--data-urlencode"), u("solde=Y")}, 1},
-        {{u("--data-urlencode"), u("prix=1"), u("--data-urlencode"), u("selprix=or 1=1 --")}, 0},
-        {{u("--data-urlencode"), u("code=A12' or '1'='1")}, 0},
-        {{u("-G"), u("--data-urlencode"), u("zocase_clef=' or 1=1 -- ")}, 0},
-        {{u("--data-urlencode"), u("parution=' or 1=1 -- "), u("--data-urlencode"), u("selparution=<")}, 0},
+        {{utf8("--data-urlencode"), utf8("tri=code desc,(select 1)")}, 7},
+        {{utf8("-G"), utf8("--data-urlencode"), utf8("tri=code` desc")}, 7},
+        {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=A12")}, 1},
+        {{utf8("--data-urlencode"), utf8("solde=Y")}, 1},
+        {{utf8("--data-urlencode"), utf8("prix=1"), utf8("--data-urlencode"), utf8("selprix=or 1=1 --")}, 0},
+        {{utf8("--data-urlencode"), utf8("code=A12' or '1'='1")}, 0},
+        {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
+        {{utf8("--data-urlencode"), utf8("parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
     };
     for (const Cas &c : cas) {
       const QString corps = liste(c.arguments);
-      QVERIFY2(!corps.contains(u("Erreur durant la lecture des produits.")), qPrintable(c.arguments.join(u(" "))));
-      QVERIFY2(produits(corps) == c.attendus, qPrintable(c.arguments.join(u(" ")) + u(": ") + QString::number(produits(corps))));
+      QVERIFY2(!corps.contains(utf8("Erreur durant la lecture des produits.")), qPrintable(c.arguments.join(utf8(" "))));
+      QVERIFY2(produits(corps) == c.attendus, qPrintable(c.arguments.join(utf8(" ")) + utf8(": ") + QString::number(produits(corps))));
     }
-    QVERIFY2(!php_.journal().contains(u("Fatal")), qPrintable(php_.journal()));
+    QVERIFY2(!php_.journal().contains(utf8("Fatal")), qPrintable(php_.journal()));
   }
 
   // The order read from the product table by the basket's keys (zocase_cpt
@@ -149,35 +150,35 @@ class TstProduits : public QObject {
   void orderAmountsOnTheServer() {
     const QString blancs(56, QLatin1Char(' '));
     const QList<QPair<QString, QStringList>> cas = {
-        {u("6=1"), {u("|F03___________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
-        {u("7=3"), {u("|G04___________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
-        {u("1=9999&99=1"),
-         {u("|A12___________|Stylo___________________________________|9999_|_______1.50|______14998.50|"),
-          blancs + u("| Montant Total : |______14998.50|")}},
-        {u("2=2"),
-         {blancs + u("| Montant Total : |_________20.00|"), blancs + u("| Frais de port : |__________1.00|"),
-          blancs + u("|       A PAYER : |_________21.00|")}},
-        {QString(), {blancs + u("| Montant Total : |__________0.00|")}},
+        {utf8("6=1"), {utf8("|F03___________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
+        {utf8("7=3"), {utf8("|G04___________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
+        {utf8("1=9999&99=1"),
+         {utf8("|A12___________|Stylo___________________________________|9999_|_______1.50|______14998.50|"),
+          blancs + utf8("| Montant Total : |______14998.50|")}},
+        {utf8("2=2"),
+         {blancs + utf8("| Montant Total : |_________20.00|"), blancs + utf8("| Frais de port : |__________1.00|"),
+          blancs + utf8("|       A PAYER : |_________21.00|")}},
+        {QString(), {blancs + utf8("| Montant Total : |__________0.00|")}},
     };
     for (const auto &[panier, lignes] : cas) {
       QString corps;
-      QVERIFY(ServeurPhp::curl({u("-G"), u("--data-urlencode"), u("zocase_panier=") + panier,
-                                php_.adresse() + u("cmd_papeterie.php3")},
+      QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + panier,
+                                php_.adresse() + utf8("cmd_papeterie.php3")},
                                &corps));
-      const QRegularExpressionMatch m = QRegularExpression(u("NAME=\"=Bon de Commande\" size=80 VALUE=\"([^\"]*)\"")).match(corps);
+      const QRegularExpressionMatch m = QRegularExpression(utf8("NAME=\"=Bon de Commande\" size=80 VALUE=\"([^\"]*)\"")).match(corps);
       QVERIFY2(m.hasMatch(), qPrintable(corps.right(2000)));
       const QString bdc = m.captured(1);
-      for (const QString &ligne : lignes) QVERIFY2(bdc.contains(u("\n") + ligne + u("\n")), qPrintable(panier + u(":\n") + bdc));
-      QCOMPARE(bdc.count(u("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
+      for (const QString &ligne : lignes) QVERIFY2(bdc.contains(utf8("\n") + ligne + utf8("\n")), qPrintable(panier + utf8(":\n") + bdc));
+      QCOMPARE(bdc.count(utf8("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
     }
     for (const char *panier : {"1=-2", "1=1,5", "1=abc", "1=x&99=1", "1=0", "1=10000", "1=99999999999999999999",
                                "6=1&1=2.5"}) {
       QString corps;
-      QVERIFY(ServeurPhp::curl({u("-G"), u("--data-urlencode"), u("zocase_panier=") + u(panier),
-                                php_.adresse() + u("cmd_papeterie.php3")},
+      QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(panier),
+                                php_.adresse() + utf8("cmd_papeterie.php3")},
                                &corps));
-      QVERIFY2(corps.contains(u("Commande refusée : la quantité de l'article A12")), qPrintable(panier + corps.right(2000)));
-      QVERIFY2(!corps.contains(u("Bon de Commande\" size")) && !corps.contains(u("OUI je confirme")), panier);
+      QVERIFY2(corps.contains(utf8("Commande refusée : la quantité de l'article A12")), qPrintable(utf8(panier) + corps.right(2000)));
+      QVERIFY2(!corps.contains(utf8("Bon de Commande\" size")) && !corps.contains(utf8("OUI je confirme")), panier);
     }
   }
 
@@ -186,7 +187,7 @@ class TstProduits : public QObject {
     QVERIFY(base_.execute("USE papeterie; RENAME TABLE produit TO produit_ailleurs;") == 0);
     const QString corps = liste({});
     QVERIFY(base_.execute("USE papeterie; RENAME TABLE produit_ailleurs TO produit;") == 0);
-    QVERIFY2(corps.contains(u("Erreur durant la lecture des produits.")), qPrintable(corps.right(2000)));
+    QVERIFY2(corps.contains(utf8("Erreur durant la lecture des produits.")), qPrintable(corps.right(2000)));
   }
 
   // sqlmap, batch and time-limited, finds no injection in the list page's
@@ -194,12 +195,12 @@ class TstProduits : public QObject {
   void sqlmapFindsNoInjection() {
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {u("-u"), a + u("Btq_papeterie.php3?tri=code"), u("--data=code=A12&selcode==&code_cat=PAP&prix=5&selprix=<"),
-         u("-p"), u("tri,code,selcode,code_cat,prix")},
-        {u("-u"), a + u("Btq_papeterie.php3?tri=code&zocase_clef=A12"), u("-p"), u("zocase_clef")},
+        {utf8("-u"), a + utf8("Btq_papeterie.php3?tri=code"), utf8("--data=code=A12&selcode==&code_cat=PAP&prix=5&selprix=<"),
+         utf8("-p"), utf8("tri,code,selcode,code_cat,prix")},
+        {utf8("-u"), a + utf8("Btq_papeterie.php3?tri=code&zocase_clef=A12"), utf8("-p"), utf8("zocase_clef")},
     };
     for (const QStringList &cible : cibles) {
-      const QString verdict = zo::test::verdictSqlmap(cible, {u("--timeout=10")}, 45000);
+      const QString verdict = zo::test::verdictSqlmap(cible, {utf8("--timeout=10")}, 45000);
       QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
     }
   }

@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QTest>
 
+#include "clesetrangeres.h"
 #include "environnement.h"
 #include "fichemld.h"
 #include "golden.h"
+#include "litteral.h"
 #include "modelerequetes.h"
-#include "clesetrangeres.h"
 #include "pagerequete.h"
 #include "preferencesweb.h"
 #include "profil.h"
@@ -21,7 +22,7 @@ using namespace zo::web;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 QString dores(const QString &nom) { return QDir(EnvironnementTest::fixture(QStringLiteral("web_requetes"))).filePath(nom); }
 
@@ -32,12 +33,12 @@ using Cles = QList<QPair<QString, QString>>;
 
 // The settings every case shares, then the case's own.
 void ecritPreferences(const Cles &propres) {
-  Cles cles = {{u("mysql_connect"), u("db.exemple")}, {u("mysql_base"), u("zoweb")},  {u("mysql_pwd"), u("se'c\\ret")},
-               {u("Sens"), u("Vertical")},            {u("Couleur"), u("000080")},    {u("CouleurMenu"), u("C0C0C0")},
-               {u("CouleurFond"), u("FFFFFF")},       {u("CouleurTextes"), u("000000")}, {u("Police"), u("Arial")},
-               {u("PoliceTitres"), u("Verdana")},     {u("PoliceGras"), u("Oui")},    {u("TitresGras"), u("Oui")},
-               {u("Compteurs"), u("Oui")},            {u("Photo"), u("photo")},       {u("TypePhoto"), u("Fenetre")},
-               {u("CotéPhoto"), u("gauche")},         {u("Labels"), u("Non")},        {u("NbItems"), u("9")}};
+  Cles cles = {{utf8("mysql_connect"), utf8("db.exemple")}, {utf8("mysql_base"), utf8("zoweb")},  {utf8("mysql_pwd"), utf8("se'c\\ret")},
+               {utf8("Sens"), utf8("Vertical")},            {utf8("Couleur"), utf8("000080")},    {utf8("CouleurMenu"), utf8("C0C0C0")},
+               {utf8("CouleurFond"), utf8("FFFFFF")},       {utf8("CouleurTextes"), utf8("000000")}, {utf8("Police"), utf8("Arial")},
+               {utf8("PoliceTitres"), utf8("Verdana")},     {utf8("PoliceGras"), utf8("Oui")},    {utf8("TitresGras"), utf8("Oui")},
+               {utf8("Compteurs"), utf8("Oui")},            {utf8("Photo"), utf8("photo")},       {utf8("TypePhoto"), utf8("Fenetre")},
+               {utf8("CotéPhoto"), utf8("gauche")},         {utf8("Labels"), utf8("Non")},        {utf8("NbItems"), utf8("9")}};
   cles += propres;
   for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), cle, valeur));
 }
@@ -68,20 +69,20 @@ class TstPagesRequetes : public QObject {
   void goldenPages_data() {
     QTest::addColumn<Cles>("preferences");
     QTest::addColumn<QStringList>("fichiers");  // compared with the case's golden folder
-    const QStringList tout = {u("Consult.php3"), u("menu.htm"), u("reqvide.php3"), u("Sel_client.php3"),
-                              u("Req_client.php3"), u("Sel_commande.php3"), u("Req_commande.php3"), u("Sel_jour.php3"),
-                              u("Req_jour.php3"), u("Sel_lien.php3"), u("Req_lien.php3"), u("index.php3")};
-    const QStringList client = {u("Req_client.php3")};
+    const QStringList tout = {utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"), utf8("Sel_client.php3"),
+                              utf8("Req_client.php3"), utf8("Sel_commande.php3"), utf8("Req_commande.php3"), utf8("Sel_jour.php3"),
+                              utf8("Req_jour.php3"), utf8("Sel_lien.php3"), utf8("Req_lien.php3"), utf8("index.php3")};
+    const QStringList client = {utf8("Req_client.php3")};
     QTest::newRow("vertical-window") << Cles{} << tout;
-    QTest::newRow("horizontal") << Cles{{u("Sens"), u("")}, {u("TitresGras"), u("Non")}}
-                                << QStringList{u("Consult.php3"), u("menu.htm")};
-    QTest::newRow("page-left") << Cles{{u("TypePhoto"), u("Page")}, {u("Labels"), u("Oui")}, {u("NbItems"), u("2")}}
+    QTest::newRow("horizontal") << Cles{{utf8("Sens"), utf8("")}, {utf8("TitresGras"), utf8("Non")}}
+                                << QStringList{utf8("Consult.php3"), utf8("menu.htm")};
+    QTest::newRow("page-left") << Cles{{utf8("TypePhoto"), utf8("Page")}, {utf8("Labels"), utf8("Oui")}, {utf8("NbItems"), utf8("2")}}
                                << client;
-    QTest::newRow("page-right") << Cles{{u("TypePhoto"), u("Page")}, {u("CotéPhoto"), u("droite")},
-                                        {u("Labels"), u("oui")}, {u("NbItems"), u("2")}}
+    QTest::newRow("page-right") << Cles{{utf8("TypePhoto"), utf8("Page")}, {utf8("CotéPhoto"), utf8("droite")},
+                                        {utf8("Labels"), utf8("oui")}, {utf8("NbItems"), utf8("2")}}
                                 << client;
-    QTest::newRow("page-alternate") << Cles{{u("TypePhoto"), u("PAGE")}, {u("CotéPhoto"), u("alterne")},
-                                            {u("Labels"), u("OUI")}, {u("NbItems"), u("2")}}
+    QTest::newRow("page-alternate") << Cles{{utf8("TypePhoto"), utf8("PAGE")}, {utf8("CotéPhoto"), utf8("alterne")},
+                                            {utf8("Labels"), utf8("OUI")}, {utf8("NbItems"), utf8("2")}}
                                     << client;
   }
   // Byte for byte against the golden files, the files printed in the order
@@ -94,10 +95,10 @@ class TstPagesRequetes : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{u("zocase_connexion.php"), u("Consult.php3"), u("menu.htm"), u("reqvide.php3"),
-                          u("Sel_client.php3"), u("Req_client.php3"), u("Sel_commande.php3"), u("Req_commande.php3"),
-                          u("Sel_jour.php3"), u("Req_jour.php3"), u("Sel_lien.php3"), u("Req_lien.php3"), u("photo.gif"),
-                          u("index.php3")}));
+             (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"),
+                          utf8("Sel_client.php3"), utf8("Req_client.php3"), utf8("Sel_commande.php3"), utf8("Req_commande.php3"),
+                          utf8("Sel_jour.php3"), utf8("Req_jour.php3"), utf8("Sel_lien.php3"), utf8("Req_lien.php3"), utf8("photo.gif"),
+                          utf8("index.php3")}));
     const QString cas = QString::fromLatin1(QTest::currentDataTag());
     for (const QString &f : fichiers)
       compareDore(EnvironnementTest::litOctets(QDir(sortie).filePath(f)), cas + QLatin1Char('/') + f);
@@ -135,7 +136,7 @@ class TstPagesRequetes : public QObject {
     const QString vide = QDir(sortie).filePath(QStringLiteral("reqvide.php3"));
     QVERIFY(EnvironnementTest::ecritOctets(vide, QByteArray("<HTML>ma page</HTML>\r\n")));
     QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("menu.htm")), QByteArray("vieux")));
-    ecritPreferences({{u("Compteurs"), u("non")}});
+    ecritPreferences({{utf8("Compteurs"), utf8("non")}});
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QCOMPARE(r.code, 0);
     QVERIFY(!r.sortie.contains(QStringLiteral("reqvide.php3")));
@@ -147,10 +148,10 @@ class TstPagesRequetes : public QObject {
   // and nothing written. A model with no table: the shell, no table page.
   void refusalsAndEmptyModel() {
     const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
-    for (const QString &mld : {u("   "), env_.chemin(QStringLiteral("absent.mld"))}) {
+    for (const QString &mld : {utf8("   "), env_.chemin(QStringLiteral("absent.mld"))}) {
       const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), mld, sortie});
       QCOMPARE(r.code, 1);
-      QVERIFY2(r.erreurs.contains(u("Schéma source inexistant !")), qPrintable(r.erreurs));
+      QVERIFY2(r.erreurs.contains(utf8("Schéma source inexistant !")), qPrintable(r.erreurs));
       QVERIFY(QDir(sortie).isEmpty());
     }
     const QString vide = env_.chemin(QStringLiteral("vide.mld"));
@@ -158,8 +159,8 @@ class TstPagesRequetes : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), vide, sortie});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{u("zocase_connexion.php"), u("Consult.php3"), u("menu.htm"), u("reqvide.php3"), u("photo.gif"),
-                          u("index.php3")}));
+             (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"), utf8("photo.gif"),
+                          utf8("index.php3")}));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
   }
 
@@ -171,10 +172,10 @@ class TstPagesRequetes : public QObject {
     QVERIFY(QDir(sortie).mkdir(QStringLiteral("Sel_client.php3")));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.erreurs.contains(u("Ces fichiers n'ont pas pu être écrits :\nSel_client.php3")), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(utf8("Ces fichiers n'ont pas pu être écrits :\nSel_client.php3")), qPrintable(r.erreurs));
     QVERIFY(!r.sortie.contains(QStringLiteral("Sel_client.php3")));
     for (const char *f : {"Req_client.php3", "Req_lien.php3", "photo.gif", "index.php3"})
-      QVERIFY2(r.sortie.contains(u(f)) && QFile::exists(QDir(sortie).filePath(u(f))), f);
+      QVERIFY2(r.sortie.contains(utf8(f)) && QFile::exists(QDir(sortie).filePath(utf8(f))), f);
   }
 };
 

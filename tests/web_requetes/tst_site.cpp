@@ -12,6 +12,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "litteral.h"
 #include "modelerequetes.h"
 #include "profil.h"
 #include "serveurmariadb.h"
@@ -22,7 +23,7 @@ using namespace zo;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using zo::utf8;
 
 const char kUtilisateur[] = "intrus_zx";
 
@@ -55,12 +56,12 @@ class TstSiteRequetes : public QObject {
     const QString modele = env_.chemin(QStringLiteral("ventes.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleRequetes())));
     const QList<QPair<const char *, QString>> cles = {
-        {"Sens", u("Vertical")},          {"Compteurs", u("Oui")},          {"Photo", u("photo")},
-        {"TypePhoto", u("Fenetre")},      {"mysql_connect", u("localhost")}, {"mysql_base", u("zoweb")},
-        {"mysql_pwd", u("lecture")},      {"mysql_local_user", u("zolocal")}, {"mysql_local_pwd", u("l0cal")},
-        {"UtilisateurInitial", u(kUtilisateur)}, {"Couleur", u("000080")}, {"CouleurFond", u("FFFFFF")},
-        {"CouleurTextes", u("000000")}};
-    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), u(cle), valeur));
+        {"Sens", utf8("Vertical")},          {"Compteurs", utf8("Oui")},          {"Photo", utf8("photo")},
+        {"TypePhoto", utf8("Fenetre")},      {"mysql_connect", utf8("localhost")}, {"mysql_base", utf8("zoweb")},
+        {"mysql_pwd", utf8("lecture")},      {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")},
+        {"UtilisateurInitial", utf8(kUtilisateur)}, {"Couleur", utf8("000080")}, {"CouleurFond", utf8("FFFFFF")},
+        {"CouleurTextes", utf8("000000")}};
+    for (const auto &[cle, valeur] : cles) QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), valeur));
 
     const QString script = env_.chemin(QStringLiteral("ventes.sql"));
     const QString chargement = base_.chargeScriptModele(modele, script);
@@ -83,7 +84,7 @@ class TstSiteRequetes : public QObject {
     site_ = env_.chemin(QStringLiteral("site"));
     genere(site_);
     QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("TypePhoto"), QStringLiteral("Page")));
-    QVERIFY(EcritCle(QStringLiteral("Web"), u("CotéPhoto"), QStringLiteral("alterne")));
+    QVERIFY(EcritCle(QStringLiteral("Web"), utf8("CotéPhoto"), QStringLiteral("alterne")));
     genere(QDir(site_).filePath(QStringLiteral("page")));
     const QString e = php_.demarre(site_, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
@@ -99,7 +100,7 @@ class TstSiteRequetes : public QObject {
     QString corps;
     QVERIFY(ServeurPhp::curl({php_.adresse() + QStringLiteral("reqvide.php3")}, &corps));
     QVERIFY2(corps.contains(QStringLiteral("<B>00000001</B>")), qPrintable(corps + php_.journal()));
-    QCOMPARE(lignes(QStringLiteral("SELECT zocase_cons, zocase_gest FROM zocase_cpts")), QStringList{u("2|1")});
+    QCOMPARE(lignes(QStringLiteral("SELECT zocase_cons, zocase_gest FROM zocase_cpts")), QStringList{utf8("2|1")});
   }
 
   // From the index: the frameset, a table of the menu, its search page,
@@ -119,7 +120,7 @@ class TstSiteRequetes : public QObject {
                               QStringLiteral("where 1=0 union select zocase_user,zocase_pwd,1,1,1,1,1,1 from zocase_users")));
     QVERIFY(ServeurPhp::curl({php_.adresse() + sonde}, &corps));
     QVERIFY2(corps.contains(QStringLiteral("Dupont")), qPrintable(corps.right(2000) + php_.journal()));
-    QVERIFY2(!corps.contains(u(kUtilisateur)), qPrintable(corps.right(2000)));
+    QVERIFY2(!corps.contains(utf8(kUtilisateur)), qPrintable(corps.right(2000)));
   }
 
   // sqlmap, batch and time-limited, finds no injection in the criteria,

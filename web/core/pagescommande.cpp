@@ -267,9 +267,9 @@ class PageCommande {
     l_ << QStringLiteral("  $zocase_refus = false;") << QStringLiteral("  foreach ($commande as $article)")
        << QStringLiteral("    {");
     l_ << QStringLiteral("    if (zocase_quantite($article[1]) == 0) {$zocase_refus = true; echo \"<FONT COLOR='#FF0000'><B>") +
-              t("Commande refusée : la quantité de l'article ") + QStringLiteral("\" . zocase_html(zocase_valeur($article[0], \"") + dq(reference_) +
+              utf8("Commande refusée : la quantité de l'article ") + QStringLiteral("\" . zocase_html(zocase_valeur($article[0], \"") + dq(reference_) +
               QStringLiteral("\")) . \" (\" . zocase_html($article[1]) . \") ") +
-              t("doit être un nombre entier de 1 à 9999.") + QStringLiteral("</B></FONT><BR>\\n\";}");
+              utf8("doit être un nombre entier de 1 à 9999.") + QStringLiteral("</B></FONT><BR>\\n\";}");
     l_ << QStringLiteral("    }");
     l_ << QStringLiteral("  if (!$zocase_refus) {");
     l_ << QStringLiteral("  $cadre = \"") + cadre + QStringLiteral("\";");
