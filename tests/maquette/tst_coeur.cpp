@@ -165,8 +165,9 @@ class TstCoeur : public QObject {
                           QStringLiteral("QUO"), QStringLiteral("ZED000")}));
     // No table holds the column as identifier: no entry. A missing file of
     // a referenced table is created empty.
-    QVERIFY(RemplitReferences(info(QStringLiteral("AUTRE"), QStringLiteral("Char"), 6, QStringLiteral("* ")), cles, env_.dossier()).isEmpty());
-    QVERIFY(RemplitReferences(info(QStringLiteral("NUMCDE"), QStringLiteral("Num"), 5, QStringLiteral("* ")), cles, env_.dossier()).isEmpty());
+    const QString ici = env_.dossier();
+    QVERIFY(RemplitReferences(info(QStringLiteral("AUTRE"), QStringLiteral("Char"), 6, QStringLiteral("* ")), cles, ici).isEmpty());
+    QVERIFY(RemplitReferences(info(QStringLiteral("NUMCDE"), QStringLiteral("Num"), 5, QStringLiteral("* ")), cles, ici).isEmpty());
     QVERIFY(QFileInfo::exists(env_.chemin(QStringLiteral("COMMANDE.maq"))));
   }
 

@@ -406,8 +406,8 @@ class TstFenetres : public QObject {
         << "ailleurs" << QString::fromUtf8("Mes modèles") << QString::fromUtf8("../MES MODÈLES/CLIENTS.MLD") << ""
         << "CLIENT.MAQ";
     QTest::newRow("the dialog moves elsewhere") << "ailleurs" << "modeles" << "" << "jeux" << "client.maq";
-    QTest::newRow("the dialog moves to the start folder") << "ailleurs" << "modeles" << "../modeles/clients.mld" << "ailleurs"
-                                                          << "CLIENT.MAQ";
+    QTest::newRow("the dialog moves to the start folder")
+        << "ailleurs" << "modeles" << "../modeles/clients.mld" << "ailleurs" << "CLIENT.MAQ";
   }
   void testDataFilesLieBesideTheModel() {
     QFETCH(QString, depart);
@@ -500,9 +500,11 @@ class TstFenetres : public QObject {
     QStringList attendus{QStringLiteral("COMMANDE.MAQ"), existant};
     attendus.sort();
     QCOMPARE(QDir(jeux).entryList({QStringLiteral("*.maq")}, QDir::Files, QDir::Name), attendus);
-    QCOMPARE(EnvironnementTest::litOctets(QDir(jeux).filePath(existant)), QByteArray("BB0002MARTIN\r\nAA0001DUPONT\r\n"));
+    QCOMPARE(EnvironnementTest::litOctets(QDir(jeux).filePath(existant)),
+             QByteArray("BB0002MARTIN\r\nAA0001DUPONT\r\n"));
     if (ailleurs) {
-      QCOMPARE(QDir(dossier(depart)).entryList({QStringLiteral("*.maq")}, QDir::Files), QStringList({QStringLiteral("client.maq")}));
+      QCOMPARE(QDir(dossier(depart)).entryList({QStringLiteral("*.maq")}, QDir::Files),
+               QStringList({QStringLiteral("client.maq")}));
       QCOMPARE(EnvironnementTest::litOctets(leurre), QByteArray("ZZ9999LEURRE\r\n"));
     }
     QCOMPARE(QDir::currentPath(), courant);
