@@ -148,8 +148,8 @@ EcranGestion disposeEcran(const QStringList &infos, QChar mode, const QString &n
   return e;
 }
 
-void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringList &cles, QChar mode,
-                  const QString &ligne, const QDate &aujourdhui) {
+void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringList &cles, const QString &dossier,
+                  QChar mode, const QString &ligne, const QDate &aujourdhui) {
   const bool creation = mode == QLatin1Char('C');
   const QList<ValeurColonne> champs = creation ? QList<ValeurColonne>() : champsFiche(infos, ligne);
   for (ControleColonne &c : ecran.controles) {
@@ -169,7 +169,7 @@ void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringLi
         c.texte = ControleSaisie(info, c.texte, QString(), invalide, c.type == TypeControle::Ref).texte;
       }
     }
-    if (c.type == TypeControle::Ref) c.entrees = RemplitReferences(info, cles);
+    if (c.type == TypeControle::Ref) c.entrees = RemplitReferences(info, cles, dossier);
   }
 }
 

@@ -63,8 +63,8 @@ EcranGestion disposeEcran(const QStringList &infos, QChar mode, const QString &n
 // The values the controls show at the start: empty in mode C, where a DATE
 // text field gets `aujourdhui` as dd/mm/yyyy; the fields of `ligne` in the
 // other modes (text fields of mode M trimmed). Reference combos of modes C
-// and M get their entries from `cles`.
-void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringList &cles, QChar mode,
-                  const QString &ligne, const QDate &aujourdhui);
+// and M get their entries from `cles` and the test data files of `dossier`.
+void remplitEcran(EcranGestion &ecran, const QStringList &infos, const QStringList &cles, const QString &dossier,
+                  QChar mode, const QString &ligne, const QDate &aujourdhui);
 
 }  // namespace zo::maq

@@ -1,10 +1,13 @@
 #include "etatmaquette.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "fichemld.h"
 #include "fichiers.h"
+#include "jeuessai.h"
 #include "texte.h"
 
 namespace zo::maq {
@@ -60,6 +63,26 @@ QList<FicheMLD> litModele(const QString &chemin) {
 QString EtatMaquette::cheminDepuisArgument(const QString &argument) {
   const QString chemin = RTrim(LTrim(argument));
   return chemin.isEmpty() ? chemin : trouveFichier(chemin);
+}
+
+void EtatMaquette::ouvreModele(const QString &chemin) {
+  CheminModele = cheminDepuisArgument(QFileInfo(RTrim(LTrim(chemin))).absoluteFilePath());
+  RepertoireJeux.clear();
+}
+
+QString EtatMaquette::dossierJeux() const {
+  if (!RepertoireJeux.isEmpty()) return RepertoireJeux;
+  if (!Trim(CheminModele).isEmpty()) return CheminsModele(CheminModele).dossier();
+  return dossierDeDepart();
+}
+
+QString EtatMaquette::cheminJeu(const QString &nom) const { return fichierJeu(dossierJeux(), nom); }
+
+bool EtatMaquette::choisitDossierJeux(const QString &dossier) {
+  const QFileInfo info(dossier);
+  if (dossier.isEmpty() || !info.isDir() || !info.isExecutable()) return false;
+  RepertoireJeux = QDir::cleanPath(info.absoluteFilePath());
+  return true;
 }
 
 void EtatMaquette::ChargeTablesMLD() {

@@ -2,7 +2,8 @@
 // The mock-up's shared state: the open model, the chosen table and work
 // mode, the test data file in use, and the three lists the main bar holds
 // (the tables of the model, the columns of the chosen table as LigneInfo
-// lines, the identifier columns of the other tables).
+// lines, the identifier columns of the other tables), and the folder of the
+// test data files.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ constexpr int kLongueurMemo = 256;
 class EtatMaquette {
  public:
   QString CheminModele;    // the whole path of the open model, blank when none
+  // The folder the test data dialog moved to; empty: the model's folder.
+  // Opening a model empties it.
+  QString RepertoireJeux;
   QString NomTable;        // 16 characters, blank-padded; blank when none
   QChar ModeTravail = QLatin1Char('C');
   QString FichierJeu;      // the test data file in use
@@ -45,6 +49,21 @@ class EtatMaquette {
   // The path a command line or the open dialog names: trailing blanks are no
   // part of it; an existing file is found whatever its letter case.
   static QString cheminDepuisArgument(const QString &argument);
+  // The model named on the command line or chosen in the open dialog
+  // becomes CheminModele, made absolute against the program's folder; its
+  // test data files are beside it.
+  void ouvreModele(const QString &chemin);
+
+  // The folder of the test data files: where the transactions create, read
+  // and rewrite them and where the test data and open dialogs start.
+  // RepertoireJeux, else the model's folder, else the folder the program
+  // was started in.
+  QString dossierJeux() const;
+  // The file `nom` of dossierJeux(), whatever the case of its name.
+  QString cheminJeu(const QString &nom) const;
+  // The test data dialog moves to `dossier`; false, and nothing changes,
+  // when it is no folder that can be entered.
+  bool choisitDossierJeux(const QString &dossier);
 
   // Reads the table names of CheminModele into Liste; a model that exists
   // under no letter case is created empty.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "etatmaquette.h"
 #include "fichiers.h"
 #include "listetriee.h"
@@ -17,6 +18,8 @@ QString nomFichierJeu(const QString &nomTable, const QString &extension) {
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QChar(0)) c = QLatin1Char('_');
   return nom + extension;
 }
+
+QString fichierJeu(const QString &dossier, const QString &nom) { return fichierReel(QDir(dossier).filePath(nom)); }
 
 QString ligneFiche(const QStringList &infos, const QList<ValeurColonne> &valeurs) {
   QString ligne;
@@ -106,11 +109,12 @@ QStringList entreesReference(const QString &chemin, int longueur) {
   return entrees.lignes();
 }
 
-QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles) {
+QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles, const QString &dossier) {
   const QString colonne = nomColonne(ligneInfo);
   for (const QString &cle : cles)
     if (Champ(cle, 17, 16) == colonne)
-      return entreesReference(nomFichierJeu(Champ(cle, 1, 8), QStringLiteral(".maq")), LongueurAffichage(ligneInfo));
+      return entreesReference(fichierJeu(dossier, nomFichierJeu(Champ(cle, 1, 8), QStringLiteral(".maq"))),
+                              LongueurAffichage(ligneInfo));
   return {};
 }
 

@@ -17,9 +17,12 @@ struct ValeurColonne {
 };
 
 // "CLIENT.MAQ" for table CLIENT: the table name's first eight characters,
-// trimmed, then `extension`. The name is one file name in the current
-// directory: "/", "\" and NUL become "_".
+// trimmed, then `extension`. The name is one file name of the folder of the
+// test data files: "/", "\" and NUL become "_".
 QString nomFichierJeu(const QString &nomTable, const QString &extension = QStringLiteral(".MAQ"));
+// The file `nom` of `dossier`: the existing one whatever the case of its
+// name, else `nom` there.
+QString fichierJeu(const QString &dossier, const QString &nom);
 
 // The record line of the columns `infos` (no line end). A memo's line breaks
 // become blanks; every field is cut or padded to its width.
@@ -43,8 +46,8 @@ QStringList itemsDelimites(const QString &texte);
 
 // The combo entries of reference column `ligneInfo`: the referenced table is
 // the first of `cles` whose column is this column's name; empty when none.
-// The referenced table's file is created empty when missing.
-QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles);
+// The referenced table's file, in `dossier`, is created empty when missing.
+QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles, const QString &dossier);
 
 // The writings. Each replaces the file through a temporary one, so a failure
 // leaves the old file whole; on failure the message to show is in `erreur`.

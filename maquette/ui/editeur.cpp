@@ -89,7 +89,7 @@ bool Editeur::eventFilter(QObject *objet, QEvent *evenement) {
 
 bool Editeur::EnregistreEditeur() {
   QString propose = Trim(etat_.FichierJeu).isEmpty() ? QStringLiteral("*.maq") : etat_.FichierJeu;
-  if (!QDir::isAbsolutePath(propose)) propose = QDir::current().filePath(propose);
+  if (!QDir::isAbsolutePath(propose)) propose = QDir(etat_.dossierJeux()).filePath(propose);
   for (;;) {
     QString chemin = Plateforme::instance().dialogueEnregistrer(QStringLiteral("Enregistrer"),
                                                                 QStringLiteral("Jeu d'essai (*.maq)"), propose);

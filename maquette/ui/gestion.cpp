@@ -90,7 +90,7 @@ void Gestion::ConstruitEcran() {
   QString ligne;
   if (mode != QLatin1Char('C') && acces_ && etat_.IndexFiche >= 0 && etat_.IndexFiche < acces_->selection.nombre())
     ligne = acces_->selection.fichier(etat_.IndexFiche);
-  remplitEcran(ecran, etat_.infos, etat_.cles, mode, ligne, QDate::currentDate());
+  remplitEcran(ecran, etat_.infos, etat_.cles, etat_.dossierJeux(), mode, ligne, QDate::currentDate());
   setWindowTitle(ecran.caption);
   cd_valider->setText(ecran.valider);
   cd_valider->setVisible(mode != QLatin1Char('I'));

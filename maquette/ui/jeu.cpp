@@ -45,24 +45,23 @@ Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
   remplissage_ = true;
   remplitUnites(Drive);
   remplissage_ = false;
-  dossier_ = QDir::currentPath();
   supprimer->setEnabled(false);
   montreFichiers();
 }
 
 void Jeu::montreFichiers() {
-  Repertoire->setText(QDir::toNativeSeparators(dossier_));
+  const QString dossier = etat_.dossierJeux();
+  Repertoire->setText(QDir::toNativeSeparators(dossier));
   ListeFic->clear();
-  ListeFic->addItems(fichiersJeu(dossier_));
-  remplitDossiers(ListeRep, dossier_);
+  ListeFic->addItems(fichiersJeu(dossier));
+  remplitDossiers(ListeRep, dossier);
   remplissage_ = true;
-  Drive->setCurrentIndex(uniteDe(Drive, dossier_));
+  Drive->setCurrentIndex(uniteDe(Drive, dossier));
   remplissage_ = false;
 }
 
 void Jeu::ListeRep_Change(const QString &dossier) {
-  if (!QDir::setCurrent(dossier)) return;
-  dossier_ = QDir::currentPath();
+  if (!etat_.choisitDossierJeux(dossier)) return;
   NomFic->clear();
   supprimer->setEnabled(false);
   montreFichiers();
@@ -75,7 +74,7 @@ void Jeu::Drive_Change(int index) {
     // A unit not ready: a beep, and back to the unit of the folder shown.
     Plateforme::instance().bip();
     remplissage_ = true;
-    Drive->setCurrentIndex(uniteDe(Drive, dossier_));
+    Drive->setCurrentIndex(uniteDe(Drive, etat_.dossierJeux()));
     remplissage_ = false;
     return;
   }
@@ -96,14 +95,16 @@ void Jeu::ListeFic_DblClick() {
 void Jeu::editer_Click() {
   const QString nom = Trim(NomFic->text());
   if (nom.isEmpty()) return;
+  // The name as listed, in the folder shown.
+  const QString chemin = QDir(etat_.dossierJeux()).filePath(nom);
   QString texte;
-  if (const auto erreur = ouvreJeu(nom, texte)) {
+  if (const auto erreur = ouvreJeu(chemin, texte)) {
     MsgBox(erreur->texte, vbExclamation, erreur->titre());
     SourisNormale();
     return;
   }
   SourisSablier();
-  etat_.FichierJeu = nom;
+  etat_.FichierJeu = chemin;
   Editeur editeur(etat_, texte, this);
   SourisNormale();
   editeur.exec();
@@ -115,7 +116,7 @@ void Jeu::supprimer_Click() {
   if (MsgBox(QStringLiteral("Suppression de ") + nom + QStringLiteral(" ?"), vbYesNo + vbQuestion,
              QStringLiteral("Confirmation")) != vbYes)
     return;
-  QFile::remove(nom);
+  QFile::remove(QDir(etat_.dossierJeux()).filePath(nom));
   NomFic->clear();
   supprimer->setEnabled(false);
   montreFichiers();

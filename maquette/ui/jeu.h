@@ -1,7 +1,7 @@
 #pragma once
 // The test data dialog "Jeu d'essai": a *.maq file of any drive and folder
-// to edit or delete. Browsing makes the folder the program's current
-// directory, where the record screens read and write the test data files.
+// to edit or delete. Browsing makes the folder the one of the test data
+// files, where the record screens read and write them.
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,8 +27,8 @@ class Jeu : public QDialog {
   QPushButton *supprimer = nullptr;
   QPushButton *quitter = nullptr;
 
-  // The folder the lists show (the current directory).
-  QString dossier() const { return dossier_; }
+  // The folder the lists show: the folder of the test data files.
+  QString dossier() const { return etat_.dossierJeux(); }
 
  public Q_SLOTS:
   void ListeRep_Change(const QString &dossier);
@@ -45,7 +45,6 @@ class Jeu : public QDialog {
  private:
   void montreFichiers();
   EtatMaquette &etat_;
-  QString dossier_;
   bool remplissage_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "maquette.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -113,16 +112,11 @@ Maquette::Maquette(const QString &ligneCommande, QWidget *parent)
   barreOutils->setGeometry(0, 0, largeur, pixels(480));
 
   if (!Trim(ligneCommande_).isEmpty()) {
-    ouvreChemin(ligneCommande_);
+    etat.ouvreModele(ligneCommande_);
     ChargeTablesMLD();
   } else {
     SourisNormale();
   }
-}
-
-void Maquette::ouvreChemin(const QString &chemin) {
-  etat.CheminModele = EtatMaquette::cheminDepuisArgument(QFileInfo(RTrim(LTrim(chemin))).absoluteFilePath());
-  QDir::setCurrent(QFileInfo(etat.CheminModele).absolutePath());
 }
 
 void Maquette::ChargeTablesMLD() {
@@ -137,9 +131,9 @@ void Maquette::ChargeTablesMLD() {
 
 void Maquette::OuvreModele() {
   const QString chemin = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MLD"),
-                                                               QStringLiteral("M.L.D. (*.mld)"), QDir::currentPath());
+                                                               QStringLiteral("M.L.D. (*.mld)"), etat.dossierJeux());
   if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return;
-  ouvreChemin(chemin);
+  etat.ouvreModele(chemin);
   ChargeTablesMLD();
 }
 

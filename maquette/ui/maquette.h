@@ -57,9 +57,6 @@ class Maquette : public QMainWindow {
 
  private:
   void finTables();
-  // The model's folder becomes the current directory, where its test data
-  // files lie.
-  void ouvreChemin(const QString &chemin);
   QString ligneCommande_;
 };
 

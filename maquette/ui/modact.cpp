@@ -34,7 +34,7 @@ Modact::Modact(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(eta
 void Modact::PrepareModeTravail() {
   etat_.ModeTravail = QLatin1Char('C');
   Option[0]->setChecked(true);
-  etat_.FichierJeu = assureFichier(nomFichierJeu(etat_.NomTable));
+  etat_.FichierJeu = assureFichier(etat_.cheminJeu(nomFichierJeu(etat_.NomTable)));
   if (QFileInfo(etat_.FichierJeu).size() == 0)
     for (int k = 1; k < 4; ++k) Option[k]->setEnabled(false);
 }

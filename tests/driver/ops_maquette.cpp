@@ -3,8 +3,6 @@
 // selection screen.
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 
 #include "controlessaisie.h"
 #include "driver.h"
@@ -19,14 +17,15 @@ namespace {
 using namespace zo::maq;
 
 // The model's table `table` read as the table list's Valider does, with
-// `dossier` (when given) as the current directory afterwards.
+// `dossier` (when given) as the folder of the test data files, as the test
+// data dialog sets it.
 EtatMaquette ouvre(const QString &modele, const QString &table, const QString &dossier = QString()) {
   EtatMaquette etat;
-  etat.CheminModele = EtatMaquette::cheminDepuisArgument(QFileInfo(modele).absoluteFilePath());
+  etat.ouvreModele(modele);
   etat.ChargeTablesMLD();
   etat.ChargeColonnesTable(table);
-  if (!dossier.isEmpty()) QDir::setCurrent(dossier);
-  etat.FichierJeu = assureFichier(nomFichierJeu(etat.NomTable));
+  if (!dossier.isEmpty()) etat.choisitDossierJeux(dossier);
+  etat.FichierJeu = assureFichier(etat.cheminJeu(nomFichierJeu(etat.NomTable)));
   return etat;
 }
 
@@ -52,7 +51,8 @@ QString rect(const QRect &r) {
 
 [[maybe_unused]] const bool ecran = zo::driver::enregistre(
     "maq-ecran",
-    "MODEL.mld TABLE MODE DIR  (the record screen in mode C, M, I or S, DIR current, on the selection's first "
+    "MODEL.mld TABLE MODE DIR  (the record screen in mode C, M, I or S, DIR the test data folder, on the "
+    "selection's first "
     "record: NAME(i) LEFT TOP WIDTH HEIGHT TEXT per control, ref(i)+ENTRY per combo entry, then gestion LEFT TOP "
     "WIDTH HEIGHT CAPTION and barre MAX when shown)",
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
@@ -73,7 +73,7 @@ QString rect(const QRect &r) {
         ligne = selection.fichier(0);
       }
       EcranGestion e = disposeEcran(etat.infos, mode, etat.NomTable);
-      remplitEcran(e, etat.infos, etat.cles, mode, ligne, QDate::currentDate());
+      remplitEcran(e, etat.infos, etat.cles, etat.dossierJeux(), mode, ligne, QDate::currentDate());
       for (const ControleColonne &c : e.controles) {
         out << "Etiquette(" << c.index << ") " << rect(c.rectEtiquette) << ' ' << c.etiquette << '\n';
         const QString texte = c.type == TypeControle::Coche ? QString(c.coche ? QLatin1Char('1') : QLatin1Char('0')) : c.texte;
@@ -101,7 +101,7 @@ QString rect(const QRect &r) {
         return 2;
       }
       EcranGestion e = disposeEcran(etat.infos, QLatin1Char('C'), etat.NomTable);
-      remplitEcran(e, etat.infos, etat.cles, QLatin1Char('C'), QString(), QDate::currentDate());
+      remplitEcran(e, etat.infos, etat.cles, etat.dossierJeux(), QLatin1Char('C'), QString(), QDate::currentDate());
       QList<ValeurColonne> valeurs;
       for (ControleColonne &c : e.controles) {
         const QString &info = etat.infos[c.index - 1];

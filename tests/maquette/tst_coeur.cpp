@@ -41,7 +41,6 @@ class TstCoeur : public QObject {
 
  private Q_SLOTS:
   void init() {
-    QDir::setCurrent(env_.dossier());
     env_.plateforme().oublie();
   }
 
@@ -161,13 +160,14 @@ class TstCoeur : public QObject {
                                    "ZED0001XX,  \"B,Q\" trailing, alpha\r\nC00002DURAND\r\n\r\n\"QUO\"TE\nC00002\n");
     const QString colonne = info(QStringLiteral("NUMCLI"), QStringLiteral("Char"), 6, QStringLiteral("* "));
     const QStringList cles = {QStringLiteral("COMMANDE        NUMCDE          "), QStringLiteral("CLIENTSXY       NUMCLI          ")};
-    QCOMPARE(RemplitReferences(colonne, cles),
+    QCOMPARE(RemplitReferences(colonne, cles, env_.dossier()),
              QStringList({QStringLiteral("alpha"), QStringLiteral("B,Q"), QStringLiteral("C00002"), QStringLiteral("C00002"),
                           QStringLiteral("QUO"), QStringLiteral("ZED000")}));
     // No table holds the column as identifier: no entry. A missing file of
     // a referenced table is created empty.
-    QVERIFY(RemplitReferences(info(QStringLiteral("AUTRE"), QStringLiteral("Char"), 6, QStringLiteral("* ")), cles).isEmpty());
-    QVERIFY(RemplitReferences(info(QStringLiteral("NUMCDE"), QStringLiteral("Num"), 5, QStringLiteral("* ")), cles).isEmpty());
+    const QString ici = env_.dossier();
+    QVERIFY(RemplitReferences(info(QStringLiteral("AUTRE"), QStringLiteral("Char"), 6, QStringLiteral("* ")), cles, ici).isEmpty());
+    QVERIFY(RemplitReferences(info(QStringLiteral("NUMCDE"), QStringLiteral("Num"), 5, QStringLiteral("* ")), cles, ici).isEmpty());
     QVERIFY(QFileInfo::exists(env_.chemin(QStringLiteral("COMMANDE.maq"))));
   }
 
@@ -326,18 +326,18 @@ class TstCoeur : public QObject {
     const QStringList colonnes = colonnesClient();
     const QDate jour(2026, 12, 14);
     EcranGestion c = disposeEcran(colonnes, QLatin1Char('C'), QStringLiteral("CLIENT"));
-    remplitEcran(c, colonnes, {}, QLatin1Char('C'), QString(), jour);
+    remplitEcran(c, colonnes, {}, env_.dossier(), QLatin1Char('C'), QString(), jour);
     QCOMPARE(c.controles[3].texte, QStringLiteral("14/12/2026"));
     QCOMPARE(c.controles[0].texte, QString());
     // Modes M, I and S show the record: text fields trimmed in M, panels
     // with their blanks in I.
     const QString ligne = QStringLiteral("c00001DUPONT              112/03/1997");
     EcranGestion m = disposeEcran(colonnes, QLatin1Char('M'), QStringLiteral("CLIENT"));
-    remplitEcran(m, colonnes, {}, QLatin1Char('M'), ligne, jour);
+    remplitEcran(m, colonnes, {}, env_.dossier(), QLatin1Char('M'), ligne, jour);
     QCOMPARE(m.controles[1].texte, QStringLiteral("DUPONT"));
     QVERIFY(m.controles[2].coche);
     EcranGestion i = disposeEcran(colonnes, QLatin1Char('I'), QStringLiteral("CLIENT"));
-    remplitEcran(i, colonnes, {}, QLatin1Char('I'), ligne, jour);
+    remplitEcran(i, colonnes, {}, env_.dossier(), QLatin1Char('I'), ligne, jour);
     QCOMPARE(i.controles[1].texte, QStringLiteral("DUPONT              "));
   }
 
@@ -418,22 +418,22 @@ class TstCoeur : public QObject {
     QVERIFY(!nomJeuValide(QStringLiteral("/x/client.txt")));
     QVERIFY(!nomJeuValide(QStringLiteral("/x.maq/client")));
 
-    QDir().mkdir(QStringLiteral("sous"));
-    EnvironnementTest::ecritOctets(QStringLiteral("sous/B.MAQ"), "");
-    EnvironnementTest::ecritOctets(QStringLiteral("sous/a.maq"), "x");
-    EnvironnementTest::ecritOctets(QStringLiteral("sous/c.Maq"), "");
-    EnvironnementTest::ecritOctets(QStringLiteral("sous/d.maqx"), "");
-    QDir().mkdir(QStringLiteral("sous/e.maq"));
-    QCOMPARE(fichiersJeu(QStringLiteral("sous")),
+    QDir().mkdir(env_.chemin(QStringLiteral("sous")));
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("sous/B.MAQ")), "");
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("sous/a.maq")), "x");
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("sous/c.Maq")), "");
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("sous/d.maqx")), "");
+    QDir().mkdir(env_.chemin(QStringLiteral("sous/e.maq")));
+    QCOMPARE(fichiersJeu(env_.chemin(QStringLiteral("sous"))),
              QStringList({QStringLiteral("a.maq"), QStringLiteral("B.MAQ"), QStringLiteral("c.Maq")}));
     QString contenu;
-    QVERIFY(!ouvreJeu(QStringLiteral("sous/A.maq"), contenu));
+    QVERIFY(!ouvreJeu(env_.chemin(QStringLiteral("sous/A.maq")), contenu));
     QCOMPARE(contenu, QStringLiteral("x"));
-    const auto absent = ouvreJeu(QStringLiteral("sous/z.maq"), contenu);
+    const auto absent = ouvreJeu(env_.chemin(QStringLiteral("sous/z.maq")), contenu);
     QVERIFY(absent && absent->numero == 53);
     QCOMPARE(absent->titre(), QStringLiteral("Erreur 53 !"));
     QCOMPARE(absent->texte, QStringLiteral("Fichier introuvable"));
-    const auto dossier = ouvreJeu(QStringLiteral("sous/e.maq"), contenu);
+    const auto dossier = ouvreJeu(env_.chemin(QStringLiteral("sous/e.maq")), contenu);
     QVERIFY(dossier && dossier->numero == 75);
   }
 };

@@ -99,7 +99,8 @@ class TstFenetres : public QObject {
   void cleanup() { fermeTout(); }
 
   // Started on a model: the table list comes first, and leaving it ends the
-  // program; the model's folder is the current directory.
+  // program; the model's folder is the one of the test data files, and the
+  // process's folder stays where it was.
   void startedOnAModelTheTableListComesFirst() {
     QDir::setCurrent(QDir::rootPath());
     demarreZoMaq(modele_);
@@ -107,9 +108,10 @@ class TstFenetres : public QObject {
     Tables *t = visible<Tables>();
     QVERIFY(t);
     QCOMPARE(t->windowTitle(), QStringLiteral("Liste des tables"));
-    QCOMPARE(QDir::currentPath(), env_.dossier());
+    QCOMPARE(QDir::currentPath(), QDir::rootPath());
     QPointer<Maquette> bar = visible<Maquette>();
     QVERIFY(bar);
+    QCOMPARE(bar->etat.dossierJeux(), env_.dossier());
     QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
     // Sorted, the first shown in the panel and none selected.
     QCOMPARE(t->table->count(), 3);
@@ -257,7 +259,7 @@ class TstFenetres : public QObject {
     EtatMaquette etat;
     etat.CheminModele = modele_;
     etat.ChargeColonnesTable(QStringLiteral("COMMANDE"));
-    etat.FichierJeu = QStringLiteral("COMMANDE.MAQ");
+    etat.FichierJeu = etat.cheminJeu(QStringLiteral("COMMANDE.MAQ"));
     Gestion g(etat, nullptr);
     g.show();
     QVERIFY(QTest::qWaitForWindowActive(&g));
@@ -304,7 +306,7 @@ class TstFenetres : public QObject {
     EtatMaquette etat;
     etat.CheminModele = modele_;
     etat.ChargeColonnesTable(QStringLiteral("CLIENT"));
-    etat.FichierJeu = QStringLiteral("CLIENT.MAQ");
+    etat.FichierJeu = etat.cheminJeu(QStringLiteral("CLIENT.MAQ"));
     Gestion g(etat, nullptr);
     g.show();
     QVERIFY(QTest::qWaitForWindowActive(&g));
@@ -338,17 +340,22 @@ class TstFenetres : public QObject {
     QCOMPARE(pages.size(), 1);
   }
 
-  // The test data dialog moves the current directory; a unit that cannot be
-  // read beeps and goes back; deleting asks first.
+  // The test data dialog opens on the model's folder and moves the folder
+  // of the test data files; a unit that cannot be read beeps and goes back;
+  // deleting asks first.
   void testDataDialog() {
     QDir().mkpath(env_.chemin(QStringLiteral("jeux")));
     EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("jeux/a.Maq")), "C1 DUPONT\r\nC2 Dupont\r\n");
     EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("jeux/b.txt")), "");
     EtatMaquette etat;
+    etat.CheminModele = modele_;
     Jeu jeu(etat);
     QCOMPARE(jeu.Repertoire->text(), QDir::toNativeSeparators(env_.dossier()));
+    jeu.ListeRep_Change(env_.chemin(QStringLiteral("jeux/absent")));
+    QCOMPARE(jeu.dossier(), env_.dossier());
     jeu.ListeRep_Change(env_.chemin(QStringLiteral("jeux")));
-    QCOMPARE(QDir::currentPath(), env_.chemin(QStringLiteral("jeux")));
+    QCOMPARE(jeu.dossier(), env_.chemin(QStringLiteral("jeux")));
+    QCOMPARE(etat.cheminJeu(QStringLiteral("A.MAQ")), env_.chemin(QStringLiteral("jeux/a.Maq")));
     QCOMPARE(jeu.ListeFic->count(), 1);
     QCOMPARE(jeu.ListeRep->item(0)->text(), QStringLiteral(".."));
     QVERIFY(!jeu.supprimer->isEnabled());
@@ -358,7 +365,7 @@ class TstFenetres : public QObject {
     jeu.Drive->setCurrentIndex(jeu.Drive->count() - 1);
     QCOMPARE(p().bips, 1);
     QCOMPARE(jeu.Drive->currentIndex(), avant);
-    QCOMPARE(QDir::currentPath(), env_.chemin(QStringLiteral("jeux")));
+    QCOMPARE(jeu.dossier(), env_.chemin(QStringLiteral("jeux")));
 
     // An opening failure is told with its number.
     jeu.NomFic->setText(QStringLiteral("absent.maq"));
@@ -373,11 +380,135 @@ class TstFenetres : public QObject {
     jeu.supprimer_Click();
     QCOMPARE(p().messages.last().texte, QStringLiteral("Suppression de a.Maq ?"));
     QCOMPARE(p().messages.last().titre, QStringLiteral("Confirmation"));
-    QVERIFY(QFileInfo::exists(QStringLiteral("a.Maq")));
+    QVERIFY(QFileInfo::exists(env_.chemin(QStringLiteral("jeux/a.Maq"))));
     jeu.supprimer_Click();  // Yes
-    QVERIFY(!QFileInfo::exists(QStringLiteral("a.Maq")));
+    QVERIFY(!QFileInfo::exists(env_.chemin(QStringLiteral("jeux/a.Maq"))));
     QCOMPARE(jeu.ListeFic->count(), 0);
     QCOMPARE(jeu.NomFic->text(), QString());
+  }
+
+  // Whatever folder the program starts in and however the model is named,
+  // the test data files are created, appended to and read back beside the
+  // model (or in the folder the test data dialog moved to), an existing one
+  // found whatever the case of its name; every dialog starts there; the
+  // process's folder never moves.
+  void testDataFilesLieBesideTheModel_data() {
+    QTest::addColumn<QString>("depart");    // the process's folder
+    QTest::addColumn<QString>("modeles");   // the model's folder
+    QTest::addColumn<QString>("commande");  // the command line; empty: opened from the bar
+    QTest::addColumn<QString>("parcouru");  // the folder the test data dialog moves to; empty: none
+    QTest::addColumn<QString>("existant");  // CLIENT's test data file as it is named on the disk
+    QTest::newRow("started beside the model") << "modeles" << "modeles" << "clients.mld" << "" << "CLIENT.MAQ";
+    QTest::newRow("started above it, relative path") << "." << "modeles" << "modeles/clients.mld" << "" << "client.maq";
+    QTest::newRow("started below it, ../") << "modeles/sous" << "modeles" << "../clients.mld" << "" << "CLIENT.MAQ";
+    QTest::newRow("started elsewhere, opened from the bar") << "ailleurs" << "modeles" << "" << "" << "Client.Maq";
+    QTest::newRow("accented folder typed in another case")
+        << "ailleurs" << QString::fromUtf8("Mes modèles") << QString::fromUtf8("../MES MODÈLES/CLIENTS.MLD") << ""
+        << "CLIENT.MAQ";
+    QTest::newRow("the dialog moves elsewhere") << "ailleurs" << "modeles" << "" << "jeux" << "client.maq";
+    QTest::newRow("the dialog moves to the start folder")
+        << "ailleurs" << "modeles" << "../modeles/clients.mld" << "ailleurs" << "CLIENT.MAQ";
+  }
+  void testDataFilesLieBesideTheModel() {
+    QFETCH(QString, depart);
+    QFETCH(QString, modeles);
+    QFETCH(QString, commande);
+    QFETCH(QString, parcouru);
+    QFETCH(QString, existant);
+    const QDir racine(env_.dossierNeuf(QStringLiteral("paires")));
+    const auto dossier = [&racine](const QString &nom) { return QDir::cleanPath(racine.absoluteFilePath(nom)); };
+    for (const QString &d : {depart, modeles, parcouru}) QVERIFY(QDir().mkpath(dossier(d)));
+    const QString modele = QDir(dossier(modeles)).filePath(QStringLiteral("clients.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(modeleClients())));
+    const QString jeux = dossier(parcouru.isEmpty() ? modeles : parcouru);
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(jeux).filePath(existant), "BB0002MARTIN\r\nAA0001DUPONT\r\n"));
+    // Files of the start folder are none of the model's.
+    const QString leurre = QDir(dossier(depart)).filePath(QStringLiteral("client.maq"));
+    const bool ailleurs = dossier(depart) != jeux;
+    if (ailleurs) QVERIFY(EnvironnementTest::ecritOctets(leurre, "ZZ9999LEURRE\r\n"));
+    QVERIFY(QDir::setCurrent(dossier(depart)));
+    const QString courant = QDir::currentPath();
+
+    Maquette bar(commande);
+    bar.show();
+    if (commande.isEmpty()) {
+      p().fichiers.enqueue(modele);
+      bar.M_Ouvrir->trigger();
+    }
+    QCOMPARE(bar.etat.Liste.size(), 3);
+    QCOMPARE(QDir::currentPath(), courant);
+    if (!parcouru.isEmpty()) {
+      Jeu jeu(bar.etat, &bar);
+      QCOMPARE(jeu.Repertoire->text(), QDir::toNativeSeparators(dossier(modeles)));
+      jeu.ListeRep_Change(jeux);
+      QCOMPARE(jeu.Repertoire->text(), QDir::toNativeSeparators(jeux));
+      QCOMPARE(jeu.ListeFic->count(), 1);
+      QCOMPARE(jeu.ListeFic->item(0)->text(), existant);
+    }
+    // The open dialog starts in the folder of the test data files.
+    p().dialogues.clear();
+    bar.M_Ouvrir->trigger();
+    QCOMPARE(p().dialogues.size(), 1);
+    QCOMPARE(p().dialogues[0].dossier, jeux);
+
+    // Creation: COMMANDE's file made there, its reference combo read from
+    // CLIENT's, the record appended.
+    bar.TransactionsMaquette();
+    choisitTable(QStringLiteral("COMMANDE"));
+    QVERIFY(visible<Modact>());
+    QVERIFY(!visible<Modact>()->Option[2]->isEnabled());
+    const QString commandes = QDir(jeux).filePath(QStringLiteral("COMMANDE.MAQ"));
+    QVERIFY(QFileInfo::exists(commandes));
+    choisitMode(0);
+    Gestion *g = visible<Gestion>();
+    QVERIFY(g);
+    QCOMPARE(g->ref[2]->count(), 2);
+    QCOMPARE(g->ref[2]->itemText(0), QStringLiteral("AA0001"));
+    QCOMPARE(g->ref[2]->itemText(1), QStringLiteral("BB0002"));
+    g->champ[1]->setText(QStringLiteral("12"));
+    g->ref[2]->setEditText(QStringLiteral("BB0002"));
+    g->champ[3]->setText(QStringLiteral("5.5"));
+    g->cd_valider->trigger();
+    const QByteArray fiche = "12   BB00025.5         " + QByteArray(400, ' ') + "\r\n";
+    QCOMPARE(EnvironnementTest::litOctets(commandes), fiche);
+    g->cd_sortir->trigger();
+    attend();
+
+    // Consultation reads it back and rewrites it as it was.
+    choisitTable(QStringLiteral("COMMANDE"));
+    QVERIFY(visible<Modact>()->Option[2]->isEnabled());
+    choisitMode(2);
+    Acces *a = visible<Acces>();
+    QVERIFY(a);
+    QCOMPARE(a->valeurs->count(), 1);
+    QCOMPARE(a->valeurs->item(0)->text(), QStringLiteral("12   "));
+    a->quitter_Click();
+    attend();
+    QCOMPARE(EnvironnementTest::litOctets(commandes), fiche);
+
+    // The editor proposes to save there.
+    bar.etat.FichierJeu.clear();
+    Editeur e(bar.etat, QStringLiteral("X"));
+    p().dialogues.clear();
+    p().fichiers.clear();
+    QVERIFY(!e.EnregistreEditeur());
+    QCOMPARE(p().dialogues.size(), 1);
+    QCOMPARE(p().dialogues[0].dossier, QDir(jeux).filePath(QStringLiteral("*.maq")));
+
+    // One file per table there, CLIENT's untouched; nothing in the start
+    // folder; the process's folder where it was.
+    QStringList attendus{QStringLiteral("COMMANDE.MAQ"), existant};
+    attendus.sort();
+    QCOMPARE(QDir(jeux).entryList({QStringLiteral("*.maq")}, QDir::Files, QDir::Name), attendus);
+    QCOMPARE(EnvironnementTest::litOctets(QDir(jeux).filePath(existant)),
+             QByteArray("BB0002MARTIN\r\nAA0001DUPONT\r\n"));
+    if (ailleurs) {
+      QCOMPARE(QDir(dossier(depart)).entryList({QStringLiteral("*.maq")}, QDir::Files),
+               QStringList({QStringLiteral("client.maq")}));
+      QCOMPARE(EnvironnementTest::litOctets(leurre), QByteArray("ZZ9999LEURRE\r\n"));
+    }
+    QCOMPARE(QDir::currentPath(), courant);
+    fermeTout();
   }
 
   void theEditor() {
