@@ -68,7 +68,7 @@ QString bulle(const EtatFenetre &fenetre, int k) {
 
 void activeCommandesFichier(EtatFenetre &fenetre) {
   for (const ArticleFichier a : kArticlesModele) fenetre.M1[a].Enabled = true;
-  for (int k : {2, 3, 4}) fenetre.st[k].Enabled = true;
+  for (const BoutonBarre b : kBoutonsModele) fenetre.st[b].Enabled = true;
 }
 
 QString captionFenetre(const QString &nomModele) {

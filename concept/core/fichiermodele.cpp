@@ -210,9 +210,9 @@ bool ModeleConceptuel::ChargeModele() {
       AjouteProprieteRelation();
     }
     auto &f = fenetre;
-    f.M4[7].Checked = false;
+    f.M4[kOptionsAfficheProprietes].Checked = false;
     for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
-    for (int k : {2, 3, 4}) f.st[k].Enabled = true;
+    for (const BoutonBarre b : kBoutonsModele) f.st[b].Enabled = true;
     NomModeleDepuisChemin();
     f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
   }

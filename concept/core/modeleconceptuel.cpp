@@ -434,9 +434,9 @@ void ModeleConceptuel::InitEditeur() {
   auto &f = fenetre;
   f.M1[FichierOuvrir].Enabled = f.M1[FichierImporter].Enabled = true;
   for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = false;
-  for (int k : {2, 3, 4}) f.st[k].Enabled = false;
+  for (const BoutonBarre b : kBoutonsModele) f.st[b].Enabled = false;
   f.Editer.Enabled = true;
-  for (int k : {5, 6, 7}) f.st[k].Enabled = false;
+  for (const BoutonBarre b : kBoutonsPressePapiers) f.st[b].Enabled = false;
   f.M4[kOptionsZoomAvant].Enabled = f.st[kBarreZoomAvant].Enabled = true;
   f.M4[kOptionsZoomArriere].Enabled = f.st[kBarreZoomArriere].Enabled = false;
   f.M4[kOptionsOutils].Enabled = f.M4[kOptionsOutils].Checked = true;

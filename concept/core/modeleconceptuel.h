@@ -145,6 +145,10 @@ enum BoutonBarre : int {
   kBarreAPropos = 13,
   kBarreAide = 14,
 };
+// The buttons that need a model (save, print, generate) and those of the
+// clipboard (cut, copy, paste).
+inline constexpr std::array<BoutonBarre, 3> kBoutonsModele = {kBarreEnregistrer, kBarreImprimer, kBarreMLD};
+inline constexpr std::array<BoutonBarre, 3> kBoutonsPressePapiers = {kBarreCouper, kBarreCopier, kBarreColler};
 
 // The window state the model routines set: caption, canvas visibility and
 // the states of the commands a new model, a load or an import changes. The

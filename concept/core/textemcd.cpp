@@ -146,7 +146,7 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   vue_->RedessineRelations(*this);
   auto &f = fenetre;
   for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
-  for (int k : {2, 3, 4}) f.st[k].Enabled = true;
+  for (const BoutonBarre b : kBoutonsModele) f.st[b].Enabled = true;
   if (!ok) return false;
   NomModeleDepuisChemin();
   f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);

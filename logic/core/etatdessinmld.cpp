@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "menufichiermld.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -92,14 +93,14 @@ EtatDessin::EtatDessin(ModeleMLD &modele) : m(modele) {
 
 void EtatDessin::synchronise() {
   const Commandes &c = m.commandes;
-  M1[1].Enabled = c.ouvrir;
-  M1[2].Enabled = c.enregistrer;
-  M1[4].Enabled = c.imprimer;
-  M1[5].Enabled = c.dossier;
-  M1[7].Enabled = c.exporter;
-  M1[8].Enabled = c.importer;
-  M1[10].Enabled = c.genererMCD;
-  M1[11].Enabled = c.genererScript;
+  M1[FichierOuvrir].Enabled = c.ouvrir;
+  M1[FichierEnregistrer].Enabled = c.enregistrer;
+  M1[FichierImprimer].Enabled = c.imprimer;
+  M1[FichierDossier].Enabled = c.dossier;
+  M1[FichierExporter].Enabled = c.exporter;
+  M1[FichierImporter].Enabled = c.importer;
+  M1[FichierGenererMCD].Enabled = c.genererMCD;
+  M1[FichierGenererScript].Enabled = c.genererScript;
   m3[kDictionnaireMaquettage].Enabled = c.maquettage;
   m3[kDictionnairePrototype].Enabled = c.prototype;
   M4[kOptionsZoomAvant].Enabled = c.zoomAvant;
@@ -175,7 +176,7 @@ bool EtatDessin::LitPreferencesLogique() {
   const bool maquette = programmeDisponible(Programme::Maquette);
   m3[kDictionnaireSeparateurMaquette].Visible = m3[kDictionnaireMaquettage].Visible = maquette;
   ProgrammePhysique = lit("Physique");
-  M1[11].Visible = programmeDisponible(Programme::Physique);
+  M1[FichierGenererScript].Visible = programmeDisponible(Programme::Physique);
   ProgrammePrototype = lit("Prototype");
   m3[kDictionnaireSeparateurPrototype].Visible = m3[kDictionnairePrototype].Visible =
       programmeDisponible(Programme::Prototype);
