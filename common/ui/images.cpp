@@ -5,7 +5,7 @@
 
 namespace zo {
 
-QPixmap banniere(const QString &texte, QSize taille) {
+QPixmap banniere(const QString &texte, QSize taille, Qt::Alignment alignement) {
   QPixmap p(taille);
   QPainter g(&p);
   QLinearGradient degrade(0, 0, taille.width(), taille.height());
@@ -18,7 +18,9 @@ QPixmap banniere(const QString &texte, QSize taille) {
   f.setPixelSize(std::max(12, taille.height() / 4));
   g.setFont(f);
   g.setPen(Qt::white);
-  g.drawText(p.rect(), Qt::AlignCenter, texte);
+  const bool enHaut = alignement & Qt::AlignTop;
+  g.drawText(enHaut ? p.rect().adjusted(0, taille.height() / 16, 0, 0) : p.rect(),
+             enHaut ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignCenter, texte);
   return p;
 }
 

@@ -8,7 +8,9 @@
 
 namespace zo {
 
-QPixmap banniere(const QString &texte, QSize taille);
+// The banner: `texte` on a gradient, centred, or along the top when another
+// text is to lie on the banner's lower part (alignment AlignTop).
+QPixmap banniere(const QString &texte, QSize taille, Qt::Alignment alignement = Qt::AlignCenter);
 QPixmap vignette(QSize taille);
 QIcon iconeSuite();
 // The two frames of a generator's busy picture: a dial whose hand turns a

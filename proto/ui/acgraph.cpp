@@ -10,6 +10,7 @@
 #include "acgraph2.h"
 #include "acmaq.h"
 #include "acmen3.h"
+#include "colonnestabulees.h"
 #include "fenetrecode.h"
 #include "controles.h"
 #include "imagesplan.h"
@@ -86,10 +87,12 @@ AcGraph::AcGraph(ModeleTraitement &modele, QWidget *parent) : QMainWindow(parent
                      Qt::AlignCenter);
   Etiquette4 = texte(plan, "Etiquette4", {960, 1020, 1000, 270}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
   Etiquette4->setText(QStringLiteral("Type:"));
-  Etiquette5 = texte(plan, "Etiquette5", {1995, 1020, 1600, 270}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
+  // The value boxes are no taller than their text, so that a caption placed
+  // just under one (the Spécif. plan) stays clear of its border.
+  Etiquette5 = texte(plan, "Etiquette5", {1995, 1020, 1600, 240}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
   Etiquette8 = texte(plan, "Etiquette8", {960, 1300, 1000, 270}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
   Etiquette8->setText(QStringLiteral("Ergonomie:"));
-  Etiquette7 = texte(plan, "Etiquette7", {1995, 1300, 1600, 270}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
+  Etiquette7 = texte(plan, "Etiquette7", {1995, 1300, 1600, 240}, QString(), Qt::AlignLeft | Qt::AlignVCenter);
   Cadre1 = cree<QGroupBox>(plan, "Cadre1", {4740, 3120, 2550, 600});
   Cadre1->installEventFilter(this);
   Etiquette9 = texte(Cadre1, "Etiquette9", {120, 240, 2310, 270}, kBleuFonce, Qt::AlignCenter);
@@ -106,6 +109,9 @@ AcGraph::AcGraph(ModeleTraitement &modele, QWidget *parent) : QMainWindow(parent
   for (QListWidget *l : {Liste, Specs}) {
     l->viewport()->installEventFilter(this);
     l->setFocusPolicy(Qt::NoFocus);
+    // The field and its type, the sub, "déclenché par" and the event, each
+    // in a column of its own.
+    new ColonnesTabulees(l);
   }
   Etiquette6 = texte(plan, "Etiquette6", {4890, 2400, 2200, 330},
                      QStringLiteral("background: rgb(0,255,0); font-weight: bold;"), Qt::AlignCenter, true);

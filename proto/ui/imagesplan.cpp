@@ -59,24 +59,29 @@ void barre(QPainter &p, QRect r, const QString &texte) {
   p.drawText(r, Qt::AlignCenter, texte);
 }
 
+// The places of the plan's texts (AfficheTransaction's, in pixels of the
+// picture) are kept clear of lines: each text lies on one plain area.
+
 void dessineGestion(QPainter &p) {
-  // The monitor.
+  // The monitor; the label, the type and the look lie on its screen.
   trait(p, Noir, 2);
   p.setBrush(c(Gris));
-  p.drawRoundedRect(QRect(10, 40, 270, 150), 6, 6);
+  p.drawRoundedRect(QRect(10, 30, 270, 160), 6, 6);
   p.setBrush(c(Blanc));
-  p.drawRect(QRect(22, 52, 246, 126));
+  p.drawRect(QRect(22, 38, 246, 140));
   p.setBrush(c(GrisFonce));
   p.drawRect(QRect(110, 190, 70, 12));
   p.drawRect(QRect(80, 202, 130, 8));
   barre(p, QRect(20, 222, 250, 22), QStringLiteral("Spécifications"));
-  fleche(p, QPointF(282, 110), QPointF(322, 110), true);
-  cylindre(p, QRect(326, 30, 140, 140));
+  fleche(p, QPointF(282, 110), QPointF(318, 110), true);
+  // The table's name lies on the cylinder's side, under its lid.
+  cylindre(p, QRect(322, 6, 148, 164));
   barre(p, QRect(316, 180, 165, 22), QStringLiteral("Champs additionnels"));
 }
 
 void dessineEdition(QPainter &p) {
-  // Continuous listing paper with its margins' holes.
+  // Continuous listing paper with its margins' holes, ruled between the
+  // rows of the label, the type and the look.
   trait(p, Noir);
   p.setBrush(c(Blanc));
   p.drawRect(QRect(25, 36, 250, 150));
@@ -85,7 +90,7 @@ void dessineEdition(QPainter &p) {
     p.drawEllipse(QPoint(267, y), 3, 3);
   }
   trait(p, Sarcelle);
-  for (int y = 60; y < 180; y += 16) p.drawLine(45, y, 255, y);
+  for (int y : {52, 88, 96, 128, 136, 168, 176}) p.drawLine(45, y, 255, y);
   // The printer the paper runs into.
   trait(p, Noir, 2);
   p.setBrush(c(Gris));
@@ -94,57 +99,61 @@ void dessineEdition(QPainter &p) {
   p.drawRect(QRect(30, 196, 240, 10));
   p.setBrush(c(Vert));
   p.drawEllipse(QPoint(268, 230), 5, 5);
-  cylindre(p, QRect(326, 30, 140, 140));
-  fleche(p, QPointF(322, 100), QPointF(280, 100), false);
+  cylindre(p, QRect(322, 6, 148, 164));
+  fleche(p, QPointF(318, 100), QPointF(280, 100), false);
 }
 
 void dessineRequete(QPainter &p) {
-  // A spreadsheet window with its sheet tab.
+  // A spreadsheet window with its sheet tab: the white label lies on its
+  // title bar, the type and the look in the cells of rows 2 and 4.
   trait(p, Noir);
   p.setBrush(c(Blanc));
-  p.drawRect(QRect(10, 36, 320, 210));
+  p.drawRect(QRect(10, 40, 300, 200));
   p.setBrush(c(BleuMarine));
-  p.drawRect(QRect(10, 36, 320, 16));
+  p.drawRect(QRect(10, 40, 300, 30));
   p.setBrush(c(Gris));
-  p.drawRect(QRect(10, 52, 320, 16));
-  p.drawRect(QRect(10, 52, 28, 180));
-  const int largeurColonne = 97;
+  p.drawRect(QRect(10, 70, 300, 16));
+  p.drawRect(QRect(10, 70, 28, 152));
+  const int colonnes[4] = {38, 134, 244, 310};
   for (int k = 0; k < 3; ++k) {
-    const QRect entete(38 + k * largeurColonne, 52, largeurColonne, 16);
+    const QRect entete(colonnes[k], 70, colonnes[k + 1] - colonnes[k], 16);
     p.drawRect(entete);
     p.drawText(entete, Qt::AlignCenter, QString::number(k + 1));
   }
+  const int hauteurLigne = 17;
   for (int r = 0; r < 8; ++r) {
-    const QRect ligne(10, 68 + r * 20, 28, 20);
+    const int haut = 86 + r * hauteurLigne;
+    const QRect ligne(10, haut, 28, hauteurLigne);
     p.drawRect(ligne);
     p.drawText(ligne, Qt::AlignCenter, QString::number(r + 1));
-    for (int k = 0; k < 3; ++k) p.drawRect(QRect(38 + k * largeurColonne, 68 + r * 20, largeurColonne, 20));
+    for (int k = 0; k < 3; ++k) p.drawRect(QRect(colonnes[k], haut, colonnes[k + 1] - colonnes[k], hauteurLigne));
   }
   p.setBrush(c(Blanc));
-  const QRect onglet(40, 230, 70, 16);
+  const QRect onglet(40, 222, 70, 16);
   p.drawRect(onglet);
   p.drawText(onglet, Qt::AlignCenter, QStringLiteral("Requête"));
-  cylindre(p, QRect(360, 60, 120, 120));
-  fleche(p, QPointF(356, 120), QPointF(334, 120), false);
+  cylindre(p, QRect(356, 60, 126, 120));
+  fleche(p, QPointF(352, 120), QPointF(314, 120), false);
 }
 
 void dessineSpecif(QPainter &p) {
-  // A desktop computer and its keyboard, reached from the title bar.
+  // A desktop computer and its keyboard, reached from the title bar; the
+  // label, the type and the look lie on its screen.
   trait(p, Noir, 2);
   p.setBrush(c(Gris));
-  p.drawRect(QRect(170, 40, 190, 120));
-  p.setBrush(c(Sarcelle));
-  p.drawRect(QRect(185, 52, 160, 96));
+  p.drawRect(QRect(176, 30, 190, 140));
+  p.setBrush(c(Blanc));
+  p.drawRect(QRect(186, 38, 170, 124));
   p.setBrush(c(Gris));
-  p.drawRect(QRect(150, 165, 230, 34));
+  p.drawRect(QRect(150, 176, 240, 30));
   p.setBrush(c(Vert));
-  p.drawRect(QRect(340, 178, 10, 6));
+  p.drawRect(QRect(350, 188, 10, 6));
   p.setBrush(c(Gris));
-  p.drawRect(QRect(150, 210, 230, 40));
+  p.drawRect(QRect(150, 214, 240, 40));
   trait(p, GrisFonce);
-  for (int y = 216; y < 246; y += 9)
-    for (int x = 156; x < 372; x += 12) p.drawRect(QRect(x, y, 9, 6));
-  fleche(p, QPointF(150, 22), QPointF(172, 70), false);
+  for (int y = 220; y < 250; y += 9)
+    for (int x = 156; x < 382; x += 12) p.drawRect(QRect(x, y, 9, 6));
+  fleche(p, QPointF(150, 24), QPointF(174, 60), false);
 }
 
 }  // namespace

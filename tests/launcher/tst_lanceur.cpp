@@ -85,7 +85,11 @@ QString banniereVisible(const IntroLanceur &intro) {
   if (ombre != texte + 1 || texte % 2 != 1) return QStringLiteral("labels ") + visibles.join(QLatin1Char(','));
   const int paire = texte / 2;
   const PaireBanniere &p = kBanniere[paire];
-  if (intro.Label[texte]->pos() != pixels(p.placeTexte) || intro.Label[ombre]->pos() != pixels(p.placeOmbre))
+  // At its places, or moved up together just enough for its letters to lie
+  // on the title picture (the label check proves they do).
+  const QPoint decalage = intro.Label[texte]->pos() - pixels(p.placeTexte);
+  if (intro.Label[ombre]->pos() - pixels(p.placeOmbre) != decalage || decalage.x() != 0 || decalage.y() > 0 ||
+      intro.Label[texte]->y() < intro.Image1->y())
     return QStringLiteral("pair %1 misplaced").arg(paire);
   if (intro.Label[texte]->text() != intro.Label[ombre]->text()) return QStringLiteral("shadow text differs");
   return QStringLiteral("%1 %2,%3 %4,%5")

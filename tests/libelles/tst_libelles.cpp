@@ -1,8 +1,10 @@
 // Every dialog and window of every program that can be built without a
 // display, shown offscreen in the suite's fonts: no label, check box, radio
 // button, button or frame title narrower (or lower) than its text, no text
-// hidden under a control above it, and no ampersand shown as such (a
-// mnemonic shows underlined where a label has a buddy, or a button).
+// hidden under a control above it, no ampersand shown as such (a mnemonic
+// shows underlined where a label has a buddy, or a button), no text laid
+// over a picture's edge or across what the picture draws, and no column of
+// a list's tab-joined entries squeezed or cut.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,10 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -37,6 +41,7 @@
 #include "fenetrecode.h"
 #include "apropos.h"
 #include "couleurs.h"
+#include "edition.h"
 #include "etapesintro.h"
 #include "intro.h"
 #include "sourcegeneration.h"
@@ -109,6 +114,44 @@ bool couvre(const QWidget *w) {
          qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractItemView *>(w);
 }
 
+// Whether a is painted before b (lies under it) in their window.
+bool estDessous(const QWidget *a, const QWidget *b) {
+  QList<const QWidget *> chaineA, chaineB;
+  for (const QWidget *w = a; w; w = w->parentWidget()) chaineA.prepend(w);
+  for (const QWidget *w = b; w; w = w->parentWidget()) chaineB.prepend(w);
+  qsizetype k = 0;
+  while (k < chaineA.size() && k < chaineB.size() && chaineA[k] == chaineB[k]) ++k;
+  if (k == chaineA.size()) return true;  // a holds b
+  if (k == chaineB.size() || k == 0) return false;
+  const QObjectList &freres = chaineA[k - 1]->children();
+  return freres.indexOf(chaineA[k]) < freres.indexOf(chaineB[k]);
+}
+
+// Whether a label paints a background of its own under its text.
+bool opaque(QLabel *l) {
+  QImage rendu(l->size(), QImage::Format_ARGB32_Premultiplied);
+  rendu.fill(Qt::transparent);
+  l->render(&rendu, QPoint(), QRegion(), QWidget::RenderFlags());
+  const int x = std::min(2, l->width() - 1), y = std::min(2, l->height() - 1);
+  return qAlpha(rendu.pixel(x, y)) == 255 && qAlpha(rendu.pixel(l->width() - 1 - x, l->height() - 1 - y)) == 255;
+}
+
+// Whether the picture crosses a drawn edge (two neighbouring pixels of
+// plainly different colours) inside r; a gradient is no edge.
+bool traverseUnBord(const QImage &image, QRect r) {
+  r &= image.rect();
+  const auto ecart = [](QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+  };
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (x < r.right() && ecart(p, image.pixel(x + 1, y)) >= 80) return true;
+      if (y < r.bottom() && ecart(p, image.pixel(x, y + 1)) >= 80) return true;
+    }
+  return false;
+}
+
 class Controleur {
  public:
   explicit Controleur(QWidget *fenetre) : f_(fenetre) {}
@@ -145,6 +188,59 @@ class Controleur {
       if (auto *l = qobject_cast<QLabel *>(w)) etiquette(l);
       else if (auto *b = qobject_cast<QAbstractButton *>(w)) bouton(b);
       else if (auto *g = qobject_cast<QGroupBox *>(w)) cadre(g);
+      else if (auto *v = qobject_cast<QAbstractItemView *>(w)) colonnes(v);
+    }
+  }
+
+  // The ink of a text (`encre`, in w) laid over a picture of the window
+  // beneath w lies wholly inside the picture, and, unless w paints its own
+  // background under it, across no edge of what the picture draws.
+  void surImages(QWidget *w, const QString &texte, QRect encre, bool fondPropre) {
+    const QRect r(w->mapTo(f_, encre.topLeft()), encre.size());
+    for (QLabel *image : f_->findChildren<QLabel *>()) {
+      if (image == w || image->pixmap().isNull() || !image->isVisibleTo(f_) || image->window() != f_ ||
+          !estDessous(image, w))
+        continue;
+      const QPixmap pixmap = image->pixmap();
+      const QRect contenu = image->contentsRect();
+      const QRect dessin = image->hasScaledContents()
+                               ? contenu
+                               : QStyle::alignedRect(image->layoutDirection(), image->alignment(),
+                                                     pixmap.deviceIndependentSize().toSize(), contenu);
+      const QRect place(image->mapTo(f_, dessin.topLeft()), dessin.size());
+      if (!place.intersects(r)) continue;
+      if (!place.contains(r)) {
+        defaut(w, texte, QStringLiteral("à cheval sur le bord de %1").arg(nomDe(image)));
+        continue;
+      }
+      if (fondPropre) continue;
+      const QImage vue = pixmap.toImage().scaled(dessin.size());
+      if (traverseUnBord(vue, r.translated(-place.topLeft())))
+        defaut(w, texte, QStringLiteral("sur le dessin de %1").arg(nomDe(image)));
+    }
+  }
+
+  // A list of tab-joined entries shows each entry whole: room for every
+  // column, and inside the list's visible width.
+  void colonnes(QAbstractItemView *v) {
+    QAbstractItemModel *modele = v->model();
+    if (!modele || qobject_cast<QComboBox *>(v->parentWidget())) return;
+    const QFontMetrics fm(v->font());
+    for (int ligne = 0; ligne < modele->rowCount(v->rootIndex()); ++ligne) {
+      const QModelIndex index = modele->index(ligne, 0, v->rootIndex());
+      const QString texte = index.data(Qt::DisplayRole).toString();
+      if (!texte.contains(QLatin1Char('\t'))) continue;
+      int besoin = 0;
+      for (const QString &colonne : texte.split(QLatin1Char('\t'))) {
+        qsizetype fin = colonne.size();
+        while (fin > 0 && colonne.at(fin - 1).isSpace()) --fin;
+        besoin += fm.horizontalAdvance(colonne.left(fin));
+      }
+      const QRect place = v->visualRect(index);
+      if (place.width() < besoin)
+        defaut(v, texte, QStringLiteral("colonnes serrées (%1 > %2)").arg(besoin).arg(place.width()));
+      else if (place.right() >= v->viewport()->width())
+        defaut(v, texte, QStringLiteral("colonnes coupées (%1 > %2)").arg(place.right() + 1).arg(v->viewport()->width()));
     }
   }
 
@@ -192,6 +288,17 @@ class Controleur {
     if (largeur > r.width()) defaut(l, montre, QStringLiteral("trop étroit (%1 > %2)").arg(largeur).arg(r.width()));
     if (hauteur > r.height() + 2) defaut(l, montre, QStringLiteral("trop bas (%1 > %2)").arg(hauteur).arg(r.height()));
     dessous(l, montre, QStyle::alignedRect(l->layoutDirection(), a, QSize(largeur, std::min(hauteur, r.height())), r));
+    // The ink of each line, where the label draws it.
+    const QRect bloc = QStyle::alignedRect(l->layoutDirection(), a, QSize(largeur, hauteur), r);
+    QRect encre;
+    for (qsizetype k = 0; k < lignes.size(); ++k) {
+      const int avance = fm.horizontalAdvance(lignes[k]);
+      const int x = a & Qt::AlignHCenter ? bloc.left() + (largeur - avance) / 2
+                    : a & Qt::AlignRight ? bloc.right() + 1 - avance
+                                         : bloc.left();
+      encre |= fm.tightBoundingRect(lignes[k]).translated(x, bloc.top() + int(k) * fm.height() + fm.ascent());
+    }
+    if (!encre.isEmpty()) surImages(l, montre, encre, opaque(l));
   }
 
   void bouton(QAbstractButton *b) {
@@ -219,6 +326,11 @@ class Controleur {
     if (montre.isEmpty()) return;
     const int largeur = QFontMetrics(g->font()).horizontalAdvance(montre) + 12;
     if (largeur > g->width()) defaut(g, montre, QStringLiteral("trop étroit (%1 > %2)").arg(largeur).arg(g->width()));
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.subControls = QStyle::SC_GroupBoxLabel;
+    surImages(g, montre, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g), false);
   }
 
   QWidget *f_;
@@ -259,7 +371,14 @@ class TstLibelles : public QObject {
     });
 
     // The launcher.
-    ligne("zocase Intro", [](EnvironnementTest &) { return new lanceur::Intro; });
+    // The splash with the banner of each edition.
+    for (const char *edition : {"", "Web", "Visual", "SGBD", "ALL"}) {
+      ligne(QByteArray("zocase Intro " + QByteArray(edition)).trimmed().constData(),
+            [edition](EnvironnementTest &) {
+              EcritEdition(QString::fromLatin1(edition));
+              return new lanceur::Intro;
+            });
+    }
     ligne("zocase Zocase", [](EnvironnementTest &) { return new lanceur::Zocase; });
     ligne("zocase QuelCase", [](EnvironnementTest &) { return new lanceur::QuelCase; });
     ligne("zocase ZoNew", [](EnvironnementTest &) {
