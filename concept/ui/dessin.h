@@ -26,10 +26,13 @@
 #include "modeleconceptuel.h"
 #include "plateforme.h"
 
+namespace zo {
+class PaletteSouris;
+}
+
 namespace zo::mcd {
 
 class Cadre;
-class Palette;
 
 // What the splash hands the main window (Intro's start-up steps).
 struct DemarrageDessin : EtapesIntro {
@@ -66,7 +69,7 @@ class Dessin : public QMainWindow {
   QScrollBar *barreV = nullptr;
   QWidget *Cadre1 = nullptr;
   Cadre *cadre = nullptr;
-  Palette *Image1 = nullptr;
+  PaletteSouris *Image1 = nullptr;
   QLabel *CarreNoir = nullptr;
 
   // Menu actions, mirroring etat.M1, etat.M2...

@@ -28,12 +28,12 @@
 
 namespace zo {
 class BarreIcones;
+class PaletteSouris;
 }
 
 namespace zo::logique {
 
 class Cadre;
-class Palette;
 
 class Dessin : public QMainWindow {
   Q_OBJECT
@@ -62,7 +62,7 @@ class Dessin : public QMainWindow {
   QScrollBar *barreV = nullptr;
   QWidget *Cadre1 = nullptr;
   Cadre *cadre = nullptr;
-  Palette *Image1 = nullptr;
+  PaletteSouris *Image1 = nullptr;
   QLabel *CarreNoir = nullptr;
 
   // Menu actions, mirroring etat.M1, etat.M2...
