@@ -35,17 +35,7 @@ void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QStringLiteral("database ") + b + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) {
-    SectionTables s;
-    s.separateur = kSeparateur;
-    s.suppression = [](const QString &t) { return QStringLiteral("drop table ") + t + QLatin1Char(';'); };
-    s.ouverture = [](const QString &t16) {
-      return QStringList{QStringLiteral("create table ") + majuscules(t16), QStringLiteral("(")};
-    };
-    s.colonne = [](const ColonneSchema &c) { return colonneTypee(c, typesInformix()); };
-    s.fermeture = {QStringLiteral(");"), QStringLiteral(" ")};
-    ecritSectionTables(ctx, s, suppressions, tables);
-  }
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateur, typesInformix()), suppressions, tables);
 
   ecritSectionIndex(ctx, sectionIndex(), index, suppressions, GenereIndexInformix);
   ctx.ecrit(QStringLiteral("close database;"));

@@ -31,17 +31,7 @@ void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QString::fromUtf8("rem Script Oracle généré par Zo Case Physique"));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) {
-    SectionTables s;
-    s.separateur = kSeparateur;
-    s.suppression = [](const QString &t) { return QStringLiteral("drop table ") + t + QLatin1Char(';'); };
-    s.ouverture = [](const QString &t16) {
-      return QStringList{QStringLiteral("create table ") + majuscules(t16), QStringLiteral("(")};
-    };
-    s.colonne = [](const ColonneSchema &c) { return colonneTypee(c, typesOracle()); };
-    s.fermeture = {QStringLiteral(");"), QStringLiteral(" ")};
-    ecritSectionTables(ctx, s, suppressions, tables);
-  }
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateur, typesOracle()), suppressions, tables);
 
   ecritSectionIndex(ctx, sectionIndex(), index, suppressions, GenereIndexOracle);
 }

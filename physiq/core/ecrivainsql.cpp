@@ -21,6 +21,18 @@ QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types) {
   return l;
 }
 
+SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types) {
+  SectionTables s;
+  s.separateur = separateur;
+  s.suppression = [](const QString &t) { return QStringLiteral("drop table ") + t + QLatin1Char(';'); };
+  s.ouverture = [](const QString &t16) {
+    return QStringList{QStringLiteral("create table ") + majuscules(t16), QStringLiteral("(")};
+  };
+  s.colonne = [types](const ColonneSchema &c) { return colonneTypee(c, types); };
+  s.fermeture = {QStringLiteral(");"), QStringLiteral(" ")};
+  return s;
+}
+
 void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, bool suppressions, bool creations) {
   for (const TableSchema &table : contexte.tables()) {
     if (!section.separateur.isEmpty()) contexte.ecrit(section.separateur);

@@ -43,6 +43,11 @@ struct SectionTables {
   QStringList fermeture;
 };
 
+// The plain table section: `separateur` before each table, "drop table
+// T;", "create table T", "(", the typed columns (colonneTypee), ");" and a
+// blank line.
+SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types);
+
 // Walks the column list (already read): the separator, the drop when
 // `suppressions`, the creation when `creations`.
 void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, bool suppressions, bool creations);
