@@ -88,4 +88,50 @@ void ecritPresentation(const Fiche &f, QByteArray &b, int base) {
   ecritFloat(b, base + 42, f.taillePolice);
 }
 
+// A record type lists its fields once, as calls on a visitor `v`:
+// v(offset, integer), v(offset, width, text), v.presentation(offset, fiche).
+// Reading runs the list with a LecteurChamps, writing with an
+// EcrivainChamps, so both follow the same layout.
+struct LecteurChamps {
+  const QByteArray &b;
+  void operator()(int o, qint16 &v) const { v = lit16(b, o); }
+  void operator()(int o, int largeur, QString &v) const { v = litTexte(b, o, largeur); }
+  template <typename Fiche>
+  void presentation(int base, Fiche &f) const {
+    litPresentation(f, b, base);
+  }
+};
+struct EcrivainChamps {
+  QByteArray &b;
+  void operator()(int o, qint16 v) const { ecrit16(b, o, v); }
+  void operator()(int o, int largeur, const QString &v) const { ecritTexte(b, o, largeur, v); }
+  template <typename Fiche>
+  void presentation(int base, const Fiche &f) const {
+    ecritPresentation(f, b, base);
+  }
+};
+
+// A record of `longueur` bytes read by its field list `champs(fiche,
+// visiteur)`: cut or padded with zeros to its length, kept whole in `brut`,
+// its kind the integer at offset 0.
+template <typename Fiche, typename Champs>
+Fiche litFiche(const QByteArray &octets, int longueur, const Champs &champs) {
+  QByteArray b = octets.left(longueur);
+  if (b.size() < longueur) b.append(QByteArray(longueur - b.size(), '\0'));
+  Fiche f;
+  f.brut = b;
+  f.type = lit16(b, 0);
+  champs(f, LecteurChamps{b});
+  return f;
+}
+// Its bytes: the bytes read (zeros for a record built from scratch) with
+// the kind and the fields of the list stored over them.
+template <typename Fiche, typename Champs>
+QByteArray ecritFiche(const Fiche &f, int longueur, const Champs &champs) {
+  QByteArray b = f.brut.size() == longueur ? f.brut : QByteArray(longueur, '\0');
+  ecrit16(b, 0, f.type);
+  champs(f, EcrivainChamps{b});
+  return b;
+}
+
 }  // namespace zo::champs

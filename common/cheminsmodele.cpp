@@ -130,4 +130,36 @@ bool SuiviFichier::remplacementAccepte(const QString &cible, const QString &titr
   return MsgBox(questionFichierModifie(chemin_), vbYesNo + vbQuestion + vbDefaultButton2, titre) == vbYes;
 }
 
+QString SuiviFichier::dossierPropose() const {
+  const CheminsModele chemins(chemin_);
+  return chemins.estVide() ? dossierDeDepart() : chemins.dossier();
+}
+
+QString SuiviFichier::fichierPropose(const QString &cheminModele, const QString &nomModele,
+                                     const QString &extension) const {
+  if (!chemin_.isEmpty()) return chemin_;
+  // An imported model is proposed beside its text file, under its name.
+  if (!Trim(cheminModele).isEmpty()) return CheminsModele(cheminModele).derive(extension);
+  return QDir(dossierDeDepart()).filePath(Trim(nomModele));
+}
+
+QString SuiviFichier::exportPropose(const QString &nomModele) const {
+  const CheminsModele chemins(chemin_);
+  if (!chemins.estVide()) return chemins.derive(QStringLiteral("txt"));
+  return QDir(dossierDeDepart()).filePath(Trim(nomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt"));
+}
+
+void SuiviFichier::noteOuverture(const QString &chemin, bool lu) {
+  if (lu || !QFileInfo::exists(chemin))
+    note(chemin);
+  else
+    oublie();
+}
+
+bool SuiviFichier::enregistre(const QString &chemin, const std::function<bool()> &sauve) {
+  if (!remplacementAccepte(chemin) || !sauve()) return false;
+  note(chemin);
+  return true;
+}
+
 }  // namespace zo

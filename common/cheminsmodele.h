@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zo {
 
@@ -91,6 +92,25 @@ class SuiviFichier {
   // hand, or is as it was, or the user answers Oui to questionFichierModifie
   // (Oui / Non, Non by default).
   bool remplacementAccepte(const QString &cible, const QString &titre = QString()) const;
+
+  // What an editor's File menu proposes. The folder of the open and import
+  // dialogs: the file's, else the start folder.
+  QString dossierPropose() const;
+  // The file to save to: the file in hand; else, for a model imported from
+  // `cheminModele`, its .`extension` beside it; else `nomModele` in the
+  // start folder.
+  QString fichierPropose(const QString &cheminModele, const QString &nomModele, const QString &extension) const;
+  // The text file to export to: the file's .txt; else `nomModele` up to its
+  // first dot, with ".txt", in the start folder.
+  QString exportPropose(const QString &nomModele) const;
+
+  // After loading `chemin` (`lu` when it was read): a model read, or a file
+  // still to be made, is the one saved back; a file that could not be read
+  // is never proposed for replacement.
+  void noteOuverture(const QString &chemin, bool lu);
+  // Saves to `chemin` once its replacement is accepted; `sauve` writes the
+  // model there. True when written, and then `chemin` is the file in hand.
+  bool enregistre(const QString &chemin, const std::function<bool()> &sauve);
 
  private:
   QString chemin_;

@@ -1,10 +1,13 @@
 #include "choixscript.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "cheminsmodele.h"
 #include "fichiers.h"
+#include "litteral.h"
+#include "plateforme.h"
 #include "texte.h"
 
 namespace zo {
@@ -12,6 +15,15 @@ namespace zo {
 namespace {
 const QString kMotifModeles = QStringLiteral("*.mld");
 const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph;*.prs");
+
+bool fichierLisible(const QString &chemin) {
+  if (!QFileInfo(chemin).isFile()) return false;
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly);
+}
+
+void nomIncorrect() { MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, QStringLiteral("Erreur !")); }
+
 }  // namespace
 
 void ChoixScript::montreModeles() {
@@ -42,6 +54,57 @@ QString ChoixScript::fichierModele() const {
 }
 
 QString ChoixScript::cheminScriptChoisi() const { return QDir(Repertoire).filePath(fichier); }
+
+QString ChoixScript::dansRepertoire(const QString &nom) const {
+  return Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nom;
+}
+
+bool ChoixScript::forceExtensionScript() {
+  const NomForce f = forceExtension(fichier, ExtensionSchema);
+  if (f.incorrect) {
+    nomIncorrect();
+    return false;
+  }
+  fichier = f.nom;
+  return true;
+}
+
+bool ChoixScript::nomScriptAccepte() const {
+  const QString nomSeul = nomSansDossier(fichier);
+  if (!nomSeul.isEmpty() && !nomSeul.startsWith(QLatin1Char('.'))) return true;
+  nomIncorrect();
+  return false;
+}
+
+bool ChoixScript::remplacementRefuse() const {
+  return fichierLisible(CheminScript) &&
+         MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
+                utf8("Contrôle fichier")) == vbNo;
+}
+
+void ChoixScript::commenceTravail() {
+  SourisSablier();
+  infoVisible = true;
+  picVisible = true;
+  if (rafraichit) rafraichit();
+}
+
+void ChoixScript::AnimeProgression() {
+  picImage2 = !picImage2;
+  if (rafraichit) rafraichit();
+}
+
+void ChoixScript::finitTravail() {
+  infoVisible = false;
+  picVisible = false;
+  SourisNormale();
+  if (rafraichit) rafraichit();
+}
+
+bool ChoixScript::visualisationDemandee() const {
+  return MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
+                utf8("Génération script")) == vbYes;
+}
 
 QString nomReelModele(const QString &texteModele) {
   const QString nom = nomSansDossier(texteModele);

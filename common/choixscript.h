@@ -1,13 +1,14 @@
 #pragma once
-// The model and script boxes that the script generation dialogs share
-// (ZoPhysiq's schema script, ZoWeb's MySQL script): the logical model typed
-// or picked, the script's name, the folder shown and its one file list that
-// shows models or scripts by focus. The folder is state of the dialog,
-// passed to what writes the script; the process's current folder is never
-// changed.
+// What the script generation dialogs share (ZoPhysiq's schema script,
+// ZoWeb's MySQL script): the logical model typed or picked, the script's
+// name, the folder shown and its one file list that shows models or scripts
+// by focus; the busy picture of a run and the run's common questions. The
+// folder is state of the dialog, passed to what writes the script; the
+// process's current folder is never changed.
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zo {
 
@@ -22,6 +23,12 @@ class ChoixScript {
   // The target's extension, and the script's path once a run has taken it.
   QString ExtensionSchema;
   QString CheminScript;
+  // The busy picture, shown during a run.
+  bool infoVisible = false;
+  bool picVisible = false;
+  bool picImage2 = false;  // the busy picture shows pic2 (else pic1)
+  // Called between steps of a run so that the form can repaint.
+  std::function<void()> rafraichit;
 
   // The file list shows the folder's models, or its scripts.
   void montreModeles();
@@ -37,6 +44,24 @@ class ChoixScript {
   QString fichierModele() const;
   // The script's path: its name in the folder shown.
   QString cheminScriptChoisi() const;
+  // A name in the folder shown.
+  QString dansRepertoire(const QString &nom) const;
+
+  // The script name with the target's extension; false, after the message
+  // "Nom de modèle incorrect", when it cannot name a file of the folder
+  // (the name is then left as it is).
+  bool forceExtensionScript();
+  // False, after the message "Nom de modèle incorrect", when the script
+  // name is a folder or begins with ".".
+  bool nomScriptAccepte() const;
+  // Whether the script exists and the user refuses to replace it.
+  bool remplacementRefuse() const;
+  // The run: the busy picture shown, turned between steps, hidden.
+  void commenceTravail();
+  void AnimeProgression();
+  void finitTravail();
+  // "<script> est généré. Voulez-vous le visualiser ?": true for Oui.
+  bool visualisationDemandee() const;
 };
 
 // The model's real name from a model box or path: after the last folder

@@ -11,98 +11,58 @@ namespace zo {
 
 using namespace champs;
 
-FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
-  QByteArray b = octets.size() == kLongueurFicheMLD ? octets : octets.left(kLongueurFicheMLD);
-  if (b.size() < kLongueurFicheMLD) b.append(QByteArray(kLongueurFicheMLD - b.size(), '\0'));
-  FicheMLD f;
-  f.brut = b;
-  f.type = lit16(b, 0);
+namespace {
+
+// The fields of each kind of record, in file order.
+constexpr auto champsMLD = [](auto &f, const auto &v) {
   switch (f.type) {
     case FicheRecord:
-      f.nomRecord = litTexte(b, 2, 16);
-      f.haut = lit16(b, 34);
-      f.gauche = lit16(b, 36);
-      f.description = litTexte(b, 42, 50);
-      litPresentation(f, b, 112);
+      v(2, 16, f.nomRecord);
+      v(34, f.haut);
+      v(36, f.gauche);
+      v(42, 50, f.description);
+      v.presentation(112, f);
       break;
     case FicheSet:
-      f.proprietaire = litTexte(b, 2, 16);
-      f.membre = litTexte(b, 18, 16);
-      f.x1 = lit16(b, 34);
-      f.y1 = lit16(b, 36);
-      f.x2 = lit16(b, 38);
-      f.y2 = lit16(b, 40);
-      f.x3 = lit16(b, 42);
-      f.y3 = lit16(b, 44);
-      f.nomSet = litTexte(b, 46, 16);
-      f.description = litTexte(b, 62, 50);
-      litPresentation(f, b, 112);
+      v(2, 16, f.proprietaire);
+      v(18, 16, f.membre);
+      v(34, f.x1);
+      v(36, f.y1);
+      v(38, f.x2);
+      v(40, f.y2);
+      v(42, f.x3);
+      v(44, f.y3);
+      v(46, 16, f.nomSet);
+      v(62, 50, f.description);
+      v.presentation(112, f);
       break;
     case FicheAttribut:
-      f.nomRecord = litTexte(b, 2, 16);
-      f.nomAttribut = litTexte(b, 18, 16);
-      f.format = litTexte(b, 34, 4);
-      f.taille = lit16(b, 38);
-      f.cle = litTexte(b, 40, 1);
-      f.primaire = litTexte(b, 41, 1);
-      f.description = litTexte(b, 42, 50);
+      v(2, 16, f.nomRecord);
+      v(18, 16, f.nomAttribut);
+      v(34, 4, f.format);
+      v(38, f.taille);
+      v(40, 1, f.cle);
+      v(41, 1, f.primaire);
+      v(42, 50, f.description);
       break;
     case FicheIndex:
-      f.nomRecord = litTexte(b, 2, 16);
-      f.nomIndex = litTexte(b, 18, 16);
-      for (int i = 0; i < 7; ++i) f.colonnes[i] = litTexte(b, 34 + 16 * i, 16);
-      f.unique = lit16(b, 146);
+      v(2, 16, f.nomRecord);
+      v(18, 16, f.nomIndex);
+      for (int i = 0; i < 7; ++i) v(34 + 16 * i, 16, f.colonnes[i]);
+      v(146, f.unique);
       break;
     default:
       break;
   }
-  return f;
+};
+
+}  // namespace
+
+FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
+  return litFiche<FicheMLD>(octets, kLongueurFicheMLD, champsMLD);
 }
 
-QByteArray FicheMLD::versOctets() const {
-  QByteArray b = brut.size() == kLongueurFicheMLD ? brut : QByteArray(kLongueurFicheMLD, '\0');
-  ecrit16(b, 0, type);
-  switch (type) {
-    case FicheRecord:
-      ecritTexte(b, 2, 16, nomRecord);
-      ecrit16(b, 34, haut);
-      ecrit16(b, 36, gauche);
-      ecritTexte(b, 42, 50, description);
-      ecritPresentation(*this, b, 112);
-      break;
-    case FicheSet:
-      ecritTexte(b, 2, 16, proprietaire);
-      ecritTexte(b, 18, 16, membre);
-      ecrit16(b, 34, x1);
-      ecrit16(b, 36, y1);
-      ecrit16(b, 38, x2);
-      ecrit16(b, 40, y2);
-      ecrit16(b, 42, x3);
-      ecrit16(b, 44, y3);
-      ecritTexte(b, 46, 16, nomSet);
-      ecritTexte(b, 62, 50, description);
-      ecritPresentation(*this, b, 112);
-      break;
-    case FicheAttribut:
-      ecritTexte(b, 2, 16, nomRecord);
-      ecritTexte(b, 18, 16, nomAttribut);
-      ecritTexte(b, 34, 4, format);
-      ecrit16(b, 38, taille);
-      ecritTexte(b, 40, 1, cle);
-      ecritTexte(b, 41, 1, primaire);
-      ecritTexte(b, 42, 50, description);
-      break;
-    case FicheIndex:
-      ecritTexte(b, 2, 16, nomRecord);
-      ecritTexte(b, 18, 16, nomIndex);
-      for (int i = 0; i < 7; ++i) ecritTexte(b, 34 + 16 * i, 16, colonnes[i]);
-      ecrit16(b, 146, unique);
-      break;
-    default:
-      break;
-  }
-  return b;
-}
+QByteArray FicheMLD::versOctets() const { return ecritFiche(*this, kLongueurFicheMLD, champsMLD); }
 
 bool estFichierMLD(const QByteArray &octets) {
   // Reading may stop early at an invalid kind in a file of whole records (the

@@ -14,6 +14,13 @@ bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
 
 qint32 SourisCanevas::rond(double v) { return static_cast<qint32>(arrondi(v)); }
 
+void SourisCanevas::suitSouris(double x, double y, bool outilLasso) {
+  if (cacheBulle) cacheBulle();
+  SourisX = x;
+  SourisY = y;
+  if (outilLasso && lassoEnCours()) TraceLasso(x, y);
+}
+
 bool SourisCanevas::pressePalette(int bouton, double x, double y) {
   DecalageX = x;
   DecalageY = y;

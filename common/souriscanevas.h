@@ -2,10 +2,12 @@
 // The mouse state and steps that both editors' canvases share, without
 // widgets (the window side is common/ui/cadresouris): a press on the tool
 // palette, the lasso drawn on the bare canvas from its press to its release,
-// and the start of a drag. Positions are twips; each editor's canvas derives
-// from SourisCanevas and adds its own tools and objects.
+// and the start of a drag; the canvas's place in its frame and the pointer
+// it shows. Positions are twips; each editor's canvas derives from
+// SourisCanevas and adds its own tools and objects.
 
 #include <QtGlobal>
+#include <functional>
 
 namespace zo {
 
@@ -19,6 +21,14 @@ enum GlisseCommune : int { kGlissePalette = 0, kGlisseLasso = 1, kPremiereGlisse
 
 class SourisCanevas {
  public:
+  // The canvas's place in its frame Cadre1 (scrolling), and its size.
+  double cadreLeft = 100, cadreTop = 100;
+  static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
+  // The window pointer over the canvas: false arrow, true crosshair.
+  bool pointeurCroix = false;
+  // Called when the toolbar tip must be hidden (the mouse is on the canvas).
+  std::function<void()> cacheBulle;
+
   double DecalageX = 0, DecalageY = 0;
   int TypeGlisse = kGlissePalette;
   double SourisX = 0, SourisY = 0;
@@ -42,6 +52,10 @@ class SourisCanevas {
   // button starts a drag of the palette. True when the press chooses a tool
   // (any other button).
   bool pressePalette(int bouton, double x, double y);
+  // The mouse moved over the bare canvas: the toolbar tip hidden, the
+  // point kept, the lasso drawn to it while one is drawn with the lasso tool
+  // (`outilLasso`).
+  void suitSouris(double x, double y, bool outilLasso);
   // The lasso started at a canvas point (the selection already cancelled).
   void commenceLasso(double x, double y);
   // Whether a lasso is being drawn.

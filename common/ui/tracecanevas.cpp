@@ -43,6 +43,31 @@ ElementTrace elementTrait(ElementTrace::Genre genre, int index, const std::array
   return e;
 }
 
+ElementTrace elementMarque(int index, const QRectF &b) {
+  const std::array<double, 4> g{b.left() - 10, b.top() - 10, b.width() + 10, b.height() + 10};
+  return elementTrait(ElementTrace::Marque, index, g, 3, zonePixels(rectangleTrace(g), 4));
+}
+
+ElementTrace elementLigne(int index, const std::array<double, 4> &g, qint32 couleur, int epaisseur) {
+  ElementTrace e = elementTrait(ElementTrace::Trait, index, g, epaisseur, zoneLigne(g, std::max(1, epaisseur)));
+  e.encre = couleur;
+  return e;
+}
+
+ElementTrace elementLasso(const QRectF &lasso) {
+  const std::array<double, 4> g{lasso.left(), lasso.top(), lasso.width(), lasso.height()};
+  return elementTrait(ElementTrace::Lasso, 0, g, 1, zonePixels(rectangleTrace(g), 3));
+}
+
+ElementTrace elementTire(const std::array<double, 4> &g) {
+  return elementTrait(ElementTrace::Tire, 0, g, 1, zoneLigne(g, 1));
+}
+
+ElementTrace elementContour(const QRectF &contour) {
+  const std::array<double, 4> g{contour.left(), contour.top(), contour.width(), contour.height()};
+  return elementTrait(ElementTrace::Contour, 0, g, 2, zonePixels(rectangleTrace(g), 4));
+}
+
 QPen plumeCosmetique(qint32 couleur, int pixels, Qt::PenStyle style) {
   QPen p(couleurWindows(couleur), std::max(1, pixels), style);
   p.setCosmetic(true);

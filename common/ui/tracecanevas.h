@@ -55,6 +55,15 @@ QRectF rectangleTrace(const std::array<double, 4> &g);
 QRect zoneLigne(const std::array<double, 4> &g, int largeur);
 // An element drawn with a pen alone.
 ElementTrace elementTrait(ElementTrace::Genre genre, int index, const std::array<double, 4> &g, int trait, QRect zone);
+// The pen-drawn elements both canvases draw alike: the selection frame of
+// box `index` (10 twips out at its top and left), a line of a link or set
+// (`index` negative for its second line), the lasso, the rubber band from
+// X1, Y1 to X2, Y2 and the outline of a dragged control.
+ElementTrace elementMarque(int index, const QRectF &boite);
+ElementTrace elementLigne(int index, const std::array<double, 4> &g, qint32 couleur, int epaisseur);
+ElementTrace elementLasso(const QRectF &lasso);
+ElementTrace elementTire(const std::array<double, 4> &g);
+ElementTrace elementContour(const QRectF &contour);
 
 // A pen of a Windows colour, `pixels` wide (one at least) at any scale.
 QPen plumeCosmetique(qint32 couleur, int pixels, Qt::PenStyle style = Qt::SolidLine);

@@ -357,10 +357,7 @@ void CanevasMCD::cadre_MouseDown(int, double x, double y) {
 }
 
 void CanevasMCD::cadre_MouseMove(double x, double y) {
-  if (cacheBulle) cacheBulle();
-  SourisX = x;
-  SourisY = y;
-  if (outil() == kLasso && lassoEnCours()) TraceLasso(x, y);
+  suitSouris(x, y, outil() == kLasso);
   if (outil() == kOutilLien) SuitElastique(x, y);
 }
 

@@ -83,13 +83,9 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // The palette Image1 (690 x 2610 twips, a child of the canvas).
   double Image1Left = 270, Image1Top = 450;
   static constexpr double kLargeurPalette = 690, kHauteurPalette = 2610;
-  // The canvas's place in its frame Cadre1 (scrolling).
-  double cadreLeft = 100, cadreTop = 100;
-  static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
-  // The rubber band `tire` (the lasso is SourisCanevas's).
+  // The rubber band `tire` (the lasso, the canvas's place and its pointer
+  // are SourisCanevas's).
   Ligne tire;
-  // The window pointer over the canvas: false arrow, true crosshair.
-  bool pointeurCroix = false;
 
   // ---- Mouse state (the rest is SourisCanevas's) ---------------------------------
   int ObjetSelectionne = 0;
@@ -103,8 +99,6 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // (kIndividu, kRelation, kLien) and open an object's dialog.
   std::function<void(int)> menuObjet;
   std::function<void(int type, int index)> ouvreDialogue;
-  // Called when the toolbar tip must be hidden.
-  std::function<void()> cacheBulle;
 
   // ---- Drawing (VueModele) ---------------------------------------------------------
   QSizeF tailleTexte(const QString &texte, const Controle &controle) const override;

@@ -1,8 +1,5 @@
 #include "menufichiermcd.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "canevasmcd.h"
 #include "etatdessin.h"
 #include "modeleconceptuel.h"
@@ -17,43 +14,27 @@ const QString kFiltreMCD = QStringLiteral("M.C.D. (*.mcd)");
 
 MenuFichierMCD::MenuFichierMCD(ModeleConceptuel &modele, CanevasMCD &canevas) : m_(modele), canevas_(canevas) {}
 
-QString MenuFichierMCD::dossierModele() const {
-  const CheminsModele chemins(m_.FichierModele.chemin());
-  return chemins.estVide() ? dossierDeDepart() : chemins.dossier();
-}
+QString MenuFichierMCD::dossierModele() const { return m_.FichierModele.dossierPropose(); }
 
 QString MenuFichierMCD::fichierPropose() const {
-  if (!m_.FichierModele.chemin().isEmpty()) return m_.FichierModele.chemin();
-  // An imported model is proposed beside its text file, under its name.
-  if (!Trim(m_.CheminModele).isEmpty()) return CheminsModele(m_.CheminModele).derive(QStringLiteral("mcd"));
-  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele));
+  return m_.FichierModele.fichierPropose(m_.CheminModele, m_.NomModele, QStringLiteral("mcd"));
 }
 
-QString MenuFichierMCD::exportPropose() const {
-  const CheminsModele chemins(m_.FichierModele.chemin());
-  if (!chemins.estVide()) return chemins.derive(QStringLiteral("txt"));
-  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt"));
-}
+QString MenuFichierMCD::exportPropose() const { return m_.FichierModele.exportPropose(m_.NomModele); }
 
 bool MenuFichierMCD::ouvre(const QString &chemin) {
   m_.CheminModele = chemin;
   canevas_.oublie();
   const bool charge = m_.ChargeModele();
-  // A model read, or a file still to be made, is the one saved back; a
-  // file that could not be read is never proposed for replacement.
-  if (charge || !QFileInfo::exists(m_.CheminModele))
-    m_.FichierModele.note(m_.CheminModele);
-  else
-    m_.FichierModele.oublie();
+  m_.FichierModele.noteOuverture(m_.CheminModele, charge);
   return charge;
 }
 
 bool MenuFichierMCD::enregistre(const QString &chemin) {
-  if (!m_.FichierModele.remplacementAccepte(chemin)) return false;
-  m_.CheminModele = chemin;
-  if (!m_.SauveModele()) return false;
-  m_.FichierModele.note(chemin);
-  return true;
+  return m_.FichierModele.enregistre(chemin, [&] {
+    m_.CheminModele = chemin;
+    return m_.SauveModele();
+  });
 }
 
 void MenuFichierMCD::MessageVuePanoramique() {

@@ -19,29 +19,9 @@ QRectF rectangle(const ElementTrace &e) { return {e.g[0], e.g[1], e.g[2], e.g[3]
 
 }  // namespace
 
-// ---- Palette --------------------------------------------------------------------
-
-Palette::Palette(CanevasMCD &canevas, QWidget *parent) : PaletteSouris(QSize(690, 2610), parent), c_(canevas) {}
-
-void Palette::paintEvent(QPaintEvent *) {
-  QPainter g(this);
-  g.drawPixmap(rect(), imagePalette(c_.outil()));
-}
-
-void Palette::MouseDown(int bouton, const QPointF &p) { c_.Image1_MouseDown(bouton, p.x(), p.y()); }
-void Palette::Click() { c_.Image1_Click(); }
-bool Palette::glisseEnCours() const { return c_.glisseEnCours; }
-
 // ---- Canvas ---------------------------------------------------------------------
 
-Cadre::Cadre(CanevasMCD &canevas, QWidget *parent)
-    : CadreSouris(QSize(static_cast<int>(CanevasMCD::kLargeurCadre), static_cast<int>(CanevasMCD::kHauteurCadre)),
-                  parent),
-      c_(canevas) {
-  Image1 = new Palette(canevas, this);
-  palette_ = Image1;
-  connect(Image1, &Palette::change, this, &Cadre::change);
-}
+Cadre::Cadre(CanevasMCD &canevas, QWidget *parent) : CadreCanevas(canevas, imagePalette, 9.0, parent) {}
 
 Touche Cadre::toucheA(const QPointF &p) const {
   const ModeleConceptuel &m = c_.m;
@@ -68,21 +48,7 @@ QPointF Cadre::coin(const Touche &t) const {
   }
 }
 
-void Cadre::actualise() {
-  place({QPointF(c_.cadreLeft, c_.cadreTop), QPointF(c_.Image1Left, c_.Image1Top), c_.m.fenetre.Image1Visible, c_.m.fenetre.cadreVisible,
-         c_.pointeurCroix, c_.outil()});
-  redessine();
-}
-
-std::optional<QRectF> Cadre::contourGlisse() const {
-  return contour(QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
-}
-
-// Repaints the elements that changed since the last repaint, at their old
-// and new places.
-void Cadre::redessine() {
-  montreTrace(*this, TraceCadre::construit(c_, contourGlisse(), &montree_), montree_);
-}
+void Cadre::actualise() { placeEtRedessine(c_.m.fenetre.Image1Visible, c_.m.fenetre.cadreVisible); }
 
 // ---- Events to handlers -------------------------------------------------------------
 
@@ -194,21 +160,6 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
     }
     default: peintTrait(g, e); break;
   }
-}
-
-// The selection frames, the links' lines, the boxes and labels in their
-// stacking order, the lasso and the rubber band, the relations over
-// everything and a dragged outline: those that meet the region to paint.
-void Cadre::paintEvent(QPaintEvent *e) {
-  QPainter g(this);
-  g.fillRect(e->rect(), couleur(kGrisClair));
-  g.setClipRect(e->rect());
-  g.scale(pixelsParTwip(), pixelsParTwip());
-  g.setRenderHint(QPainter::TextAntialiasing, true);
-  const TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
-  const QRegion &region = e->region();
-  for (const ElementTrace &element : trace.elements())
-    if (region.intersects(element.zone)) peint(g, element);
 }
 
 }  // namespace zo::mcd

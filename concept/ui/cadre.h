@@ -3,10 +3,7 @@
 // store's objects through CanevasMCD and turn Qt's mouse events into its
 // handlers (relations lie over boxes and labels, in their stacking order).
 
-#include <QLabel>
-#include <optional>
-
-#include "cadresouris.h"
+#include "cadrecanevas.h"
 #include "canevasmcd.h"
 #include "tracecadre.h"
 
@@ -15,22 +12,7 @@ namespace zo::mcd {
 // What lies under a point of the canvas (Touche): a TypeObjet (kCadre the
 // canvas itself, kIndividu, kRelation, kLien a cardinality label, kPalette).
 
-class Palette : public PaletteSouris {
-  Q_OBJECT
- public:
-  Palette(CanevasMCD &canevas, QWidget *parent);
-
- protected:
-  void paintEvent(QPaintEvent *evenement) override;
-  void MouseDown(int bouton, const QPointF &twips) override;
-  void Click() override;
-  bool glisseEnCours() const override;
-
- private:
-  CanevasMCD &c_;
-};
-
-class Cadre : public CadreSouris {
+class Cadre : public CadreCanevas<CanevasMCD, TraceCadre> {
   Q_OBJECT
  public:
   Cadre(CanevasMCD &canevas, QWidget *parent);
@@ -40,34 +22,23 @@ class Cadre : public CadreSouris {
   // what changed since it last did.
   void actualise();
 
-  Palette *Image1 = nullptr;
-
  protected:
-  void paintEvent(QPaintEvent *evenement) override;
   QPointF coin(const Touche &t) const override;
   void MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) override;
   void MouseMove(const Touche &t, const QPointF &p, const QPointF &l) override;
   void MouseUp(const Touche &t, int bouton, const QPointF &p) override;
   void Click(const Touche &t) override;
   void DblClick(const Touche &t) override;
-  bool glisseEnCours() const override { return c_.glisseEnCours; }
-  void abandonneGlisse() override { c_.abandonneGlisse(); }
-  void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
-  void redessine() override;
+  // One element of the trace: the selection frames, the links' lines, the
+  // boxes and labels in their stacking order, the lasso and the rubber
+  // band, the relations over everything and a dragged outline.
+  void peint(QPainter &g, const ElementTrace &e) override;
 
  private:
   // Pixels from a framed box's edge to its text: the border and one blank.
   static constexpr int kMargeBoite = 2;
-  // The outline of the dragged control (twips), while a drag runs.
-  std::optional<QRectF> contourGlisse() const;
-  void peint(QPainter &g, const ElementTrace &e);
   void peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite);
   void texte(QPainter &g, const QPointF &hautGauche, const ElementTrace &e);
-
-  CanevasMCD &c_;
-  // What the window shows: the trace of the last repaint asked for.
-  TraceCadre montree_;
-  PolicesTwips polices_{9.0};
 };
 
 }  // namespace zo::mcd

@@ -1,13 +1,11 @@
-// Dessin: its controls, how it lays itself out, its loading and quitting.
+// Dessin: its controls, its loading and quitting.
 
 #include "dessin.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 
 #include "cadre.h"
-#include "cadrefenetre.h"
 #include "patiencemcd.h"
 #include "images.h"
 #include "texte.h"
@@ -16,7 +14,7 @@
 namespace zo::mcd {
 
 Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
-    : QMainWindow(parent), canevas(modele, etat), edition(canevas), options(canevas) {
+    : FenetreEditeur(parent), canevas(modele, etat), edition(canevas), options(canevas) {
   setObjectName(QStringLiteral("Dessin"));
   setWindowIcon(iconeSuite());
   creeControles();
@@ -32,16 +30,7 @@ Dessin::Dessin(const DemarrageDessin &demarrage, QWidget *parent)
 Dessin::~Dessin() = default;
 
 void Dessin::creeControles() {
-  auto *fond = new QWidget(this);
-  fond->setObjectName(QStringLiteral("fond"));
-  setCentralWidget(fond);
-  creeBarre();
-
-  const CadreFenetre f = CadreFenetre::cree(fond, this, QColor(192, 192, 192));
-  Cadre1 = f.Cadre1;
-  barreH = f.barreH;
-  barreV = f.barreV;
-  CarreNoir = f.CarreNoir;
+  creeCadre(QColor(192, 192, 192));
   cadre = new Cadre(canevas, Cadre1);
   Image1 = cadre->Image1;
   connect(cadre, &Cadre::change, this, &Dessin::rafraichit);
@@ -71,20 +60,6 @@ void Dessin::Form_Load(const DemarrageDessin &demarrage) {
   SourisNormale();
 }
 
-void Dessin::resizeEvent(QResizeEvent *evenement) {
-  QMainWindow::resizeEvent(evenement);
-  Form_Resize();
-}
-
-// The scroll bars along the bottom and the right of the client area, the
-// corner square between them, the frame of the canvas above and left of
-// them, below the toolbar when it is shown.
-void Dessin::Form_Resize() {
-  if (isMinimized() || !centralWidget()) return;
-  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart,
-                                                        modele.fenetre.M4[kOptionsBarreIcones].Checked);
-}
-
 void Dessin::barreH_Change(int valeur) {
   canevas.barreH_Change(valeur);
   rafraichit();
@@ -104,24 +79,8 @@ bool Dessin::FinSession() {
   }
   modele.SupprimeFichiersTravail();
   modele.ModeleModifie = false;
-  termine_ = true;
-  if (!dansFinSession_) close();
+  termine();
   return true;
-}
-
-// Unload: quits through FinSession, or stays open.
-void Dessin::closeEvent(QCloseEvent *evenement) {
-  if (termine_) {
-    evenement->accept();
-    return;
-  }
-  dansFinSession_ = true;
-  const bool fin = FinSession();
-  dansFinSession_ = false;
-  if (fin)
-    evenement->accept();
-  else
-    evenement->ignore();
 }
 
 }  // namespace zo::mcd

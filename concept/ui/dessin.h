@@ -2,17 +2,15 @@
 // Dessin, the conceptual editor's main window: the menu bar, the toolbar
 // strip `smart` with its buttons st(0..14) and tip `Expl`, the frame
 // `Cadre1` holding the canvas `cadre` and the tool palette, the two scroll
-// bars and the corner square. Its menus and buttons mirror `etat`.
+// bars and the corner square (the frame shared with ZoLogic is
+// FenetreEditeur). Its menus and buttons mirror `etat`.
 //
 // The handlers are split by menu over dessin*.cpp files; the items other
 // forms build (edit, options, presentation, dictionary, print, dossier,
 // generation) each have their own slot in their own file.
 
 #include <QAction>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolButton>
 #include <array>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "editionmcd.h"
 #include "etapesintro.h"
 #include "etatdessin.h"
+#include "fenetreediteur.h"
 #include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "plateforme.h"
@@ -29,14 +28,13 @@
 namespace zo::mcd {
 
 class Cadre;
-class Palette;
 
 // What the splash hands the main window (Intro's start-up steps).
 struct DemarrageDessin : EtapesIntro {
   qint16 maxObjets = 75;
 };
 
-class Dessin : public QMainWindow {
+class Dessin : public FenetreEditeur {
   Q_OBJECT
  public:
   explicit Dessin(const DemarrageDessin &demarrage, QWidget *parent = nullptr);
@@ -55,19 +53,10 @@ class Dessin : public QMainWindow {
   MenuFichierMCD fichier{modele, canevas};
   // The command the File menu starts after a generation (empty: none).
   Commande CommandeMLD;
-  // True once FinSession has ended the program.
-  bool sessionTerminee() const { return termine_; }
 
-  // Controls.
-  QWidget *smart = nullptr;
+  // Controls beside the shared frame.
   std::array<QToolButton *, kNbBoutons> st{};
-  QLabel *Expl = nullptr;
-  QScrollBar *barreH = nullptr;
-  QScrollBar *barreV = nullptr;
-  QWidget *Cadre1 = nullptr;
   Cadre *cadre = nullptr;
-  Palette *Image1 = nullptr;
-  QLabel *CarreNoir = nullptr;
 
   // Menu actions, mirroring etat.M1, etat.M2...
   std::vector<QAction *> aM1, aM2, aM3, aM4, aMT, aObj, aMc, aMr, aMl, aM5;
@@ -75,8 +64,7 @@ class Dessin : public QMainWindow {
         *menuOutils = nullptr, *menuPresentation = nullptr, *menuAide = nullptr;
   std::array<QMenu *, 4> sousMenusPresentation{};  // obj(1..3)
 
-  // Shows the state on the menus, the buttons, the caption and the canvas.
-  void rafraichit();
+  void rafraichit() override;
   // The quit routine; true when the program ends.
   bool FinSession();
 
@@ -95,19 +83,16 @@ class Dessin : public QMainWindow {
   void smart_MouseMove();
   void barreH_Change(int valeur);
   void barreV_Change(int valeur);
-  void Form_Resize();
-  // "&Barre d'icônes": shows or hides the toolbar strip.
-  void BasculeBarreIcones();
 
  protected:
-  void closeEvent(QCloseEvent *evenement) override;
-  void resizeEvent(QResizeEvent *evenement) override;
   bool eventFilter(QObject *objet, QEvent *evenement) override;
+  void creeBarre() override;
+  ElementMenu &itemBarreIcones() override { return modele.fenetre.M4[kOptionsBarreIcones]; }
+  bool quitte() override { return FinSession(); }
 
  private:
   void creeControles();
   void creeMenus();
-  void creeBarre();
   void montreBarre();
   void Form_Load(const DemarrageDessin &demarrage);
   // What every top menu does when it opens.
@@ -123,9 +108,6 @@ class Dessin : public QMainWindow {
   void Dictionnaire(int index);
   void ouvreDialogue(int type, int index);
   void menuObjet(int objet);
-
-  bool termine_ = false;
-  bool dansFinSession_ = false;
 };
 
 }  // namespace zo::mcd

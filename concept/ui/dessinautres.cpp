@@ -39,14 +39,7 @@ void Dessin::M4_Click(int index) {
 
 void Dessin::Options(int index) {
   options.M4_Click(index);
-  if (index == kOptionsReafficher) {
-    // "Réa&fficher": the corner square and the scroll bars repaint.
-    for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
-                       static_cast<QWidget *>(barreV)}) {
-      w->hide();
-      w->show();
-    }
-  }
+  if (index == kOptionsReafficher) reaffiche();
 }
 
 // "&Présentation" and the right-button menus: colours and fonts of

@@ -11,15 +11,14 @@
 namespace zo::mcd {
 
 void Dessin::creeBarre() {
-  auto *barre = new BarreIcones(std::vector<int>(kPositionsBoutons.begin(), kPositionsBoutons.end()),
-                                [](int k, bool actif) { return actif ? posi(k) : nega(k); }, QPoint(7000, 95),
-                                centralWidget());
-  smart = barre;
-  for (int k = 0; k < kNbBoutons; ++k) st[k] = barre->st[k];
-  Expl = barre->Expl;
-  connect(barre, &BarreIcones::clic, this, &Dessin::st_Click);
-  connect(barre, &BarreIcones::survol, this, &Dessin::st_MouseMove);
-  connect(barre, &BarreIcones::quitte, this, &Dessin::smart_MouseMove);
+  smart = new BarreIcones(std::vector<int>(kPositionsBoutons.begin(), kPositionsBoutons.end()),
+                          [](int k, bool actif) { return actif ? posi(k) : nega(k); }, QPoint(7000, 95),
+                          centralWidget());
+  for (int k = 0; k < kNbBoutons; ++k) st[k] = smart->st[k];
+  Expl = smart->Expl;
+  connect(smart, &BarreIcones::clic, this, &Dessin::st_Click);
+  connect(smart, &BarreIcones::survol, this, &Dessin::st_MouseMove);
+  connect(smart, &BarreIcones::quitte, this, &Dessin::smart_MouseMove);
 }
 
 // A button shows its posi picture when enabled and its nega picture when
@@ -27,7 +26,7 @@ void Dessin::creeBarre() {
 void Dessin::montreBarre() {
   // Cut, copy and paste are off with the menu "&Editer" (the panoramic
   // view), whatever their own state.
-  static_cast<BarreIcones *>(smart)->montre(
+  smart->montre(
       [this](int k) {
         const bool edition = k >= 5 && k <= 7;
         return modele.fenetre.st[k].Enabled && (!edition || modele.fenetre.Editer.Enabled);
@@ -65,14 +64,6 @@ bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
     rafraichit();
   }
   return QMainWindow::eventFilter(objet, evenement);
-}
-
-void Dessin::BasculeBarreIcones() {
-  ElementMenu &barre = modele.fenetre.M4[kOptionsBarreIcones];
-  barre.Checked = !barre.Checked;
-  smart->setVisible(barre.Checked);
-  Form_Resize();
-  rafraichit();
 }
 
 }  // namespace zo::mcd

@@ -32,23 +32,14 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   // The frames of the selected boxes, on the canvas itself.
   for (int i = 1; i <= m.NbIndividus; ++i) {
     const Controle &c = m.Texte1[i];
-    if (!c.Visible || !canevas.individuMarque(i)) continue;
-    const std::array<double, 4> g{c.Left - 10, c.Top - 10, c.Width + 10, c.Height + 10};
-    el << elementTrait(ElementTrace::Marque, i, g, 3, zonePixels(rectangle(g), 4));
+    if (c.Visible && canevas.individuMarque(i)) el << elementMarque(i, QRectF(c.Left, c.Top, c.Width, c.Height));
   }
 
   // The lines of the links, under the boxes and labels.
   for (int k = 1; k <= m.NbLiens; ++k) {
     for (const Ligne *l : {&m.trait1[k], &m.trait2[k]}) {
-      if (!l->Visible) continue;
-      ElementTrace e;
-      e.genre = ElementTrace::Trait;
-      e.index = l == &m.trait1[k] ? k : -k;
-      e.g = {l->X1, l->Y1, l->X2, l->Y2};
-      e.encre = l->BorderColor;
-      e.trait = l->BorderWidth;
-      e.zone = zoneLigne(e.g, std::max(1, e.trait));
-      el << e;
+      if (l->Visible)
+        el << elementLigne(l == &m.trait1[k] ? k : -k, {l->X1, l->Y1, l->X2, l->Y2}, l->BorderColor, l->BorderWidth);
     }
   }
 
@@ -65,14 +56,9 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   }
 
   // The lasso and the rubber band.
-  if (canevas.Lasso.Visible) {
-    const std::array<double, 4> g{canevas.Lasso.Left, canevas.Lasso.Top, canevas.Lasso.Width, canevas.Lasso.Height};
-    el << elementTrait(ElementTrace::Lasso, 0, g, 1, zonePixels(rectangle(g), 3));
-  }
-  if (canevas.tire.Visible) {
-    const std::array<double, 4> g{canevas.tire.X1, canevas.tire.Y1, canevas.tire.X2, canevas.tire.Y2};
-    el << elementTrait(ElementTrace::Tire, 0, g, 1, zoneLigne(g, 1));
-  }
+  const SourisCanevas::Forme &lasso = canevas.Lasso;
+  if (lasso.Visible) el << elementLasso(QRectF(lasso.Left, lasso.Top, lasso.Width, lasso.Height));
+  if (canevas.tire.Visible) el << elementTire({canevas.tire.X1, canevas.tire.Y1, canevas.tire.X2, canevas.tire.Y2});
 
   // Relations, over everything.
   for (int i = 1; i <= m.NbRelations; ++i) {
@@ -89,10 +75,7 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   }
 
   // The outline of a dragged control.
-  if (glisse) {
-    const std::array<double, 4> g{glisse->left(), glisse->top(), glisse->width(), glisse->height()};
-    el << elementTrait(ElementTrace::Contour, 0, g, 2, zonePixels(rectangle(g), 4));
-  }
+  if (glisse) el << elementContour(*glisse);
 
   t.coupeLignes(precedente);
   return t;

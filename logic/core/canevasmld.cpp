@@ -115,10 +115,7 @@ void CanevasMLD::cadre_MouseDown(int, double x, double y) {
 }
 
 void CanevasMLD::cadre_MouseMove(double x, double y) {
-  if (cacheBulle) cacheBulle();
-  SourisX = x;
-  SourisY = y;
-  if (outil() == kLasso && lassoEnCours()) TraceLasso(x, y);
+  suitSouris(x, y, outil() == kLasso);
   if (outil() == kOutilSet) {
     m.tamponSet.x2 = rond(x);
     m.tamponSet.y2 = rond(y);

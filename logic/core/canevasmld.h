@@ -61,13 +61,9 @@ class CanevasMLD : public SourisCanevas {
   // The palette Image1, a child of the canvas.
   double Image1Left = 150, Image1Top = 315;
   static constexpr double kLargeurPalette = 690, kHauteurPalette = 2130;
-  // The canvas's place in its frame Cadre1 (scrolling), and its size.
-  double cadreLeft = 100, cadreTop = 100;
-  static constexpr double kLargeurCadre = 33500, kHauteurCadre = 30500;
-  // The rubber band Tire (the lasso is SourisCanevas's).
+  // The rubber band Tire (the lasso, the canvas's place and its pointer are
+  // SourisCanevas's).
   Trait Tire;
-  // The window pointer over the canvas: false arrow, true crosshair.
-  bool pointeurCroix = false;
 
   // ---- Mouse and selection state ---------------------------------------------------
   // (The mouse and lasso state is SourisCanevas's.)
@@ -81,10 +77,9 @@ class CanevasMLD : public SourisCanevas {
   QRectF rectangleGlisse() const;
 
   // What the window does for the canvas: pop up a Presentation submenu
-  // (kRecord, kSet), open the record dialog, hide the toolbar tip.
+  // (kRecord, kSet), open the record dialog.
   std::function<void(int)> menuObjet;
   std::function<void(int)> ouvreRecord;
-  std::function<void()> cacheBulle;
 
   int outil() const { return static_cast<int>(m.OUTIL); }
 

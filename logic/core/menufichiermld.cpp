@@ -1,8 +1,5 @@
 #include "menufichiermld.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "canevasmld.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -16,23 +13,13 @@ const QString kFiltreMLD = QStringLiteral("M.L.D. (*.mld)");
 MenuFichierMLD::MenuFichierMLD(ModeleMLD &modele, EtatDessin &etat, CanevasMLD &canevas)
     : m_(modele), etat_(etat), canevas_(canevas) {}
 
-QString MenuFichierMLD::dossierModele() const {
-  const CheminsModele chemins(m_.FichierModele.chemin());
-  return chemins.estVide() ? dossierDeDepart() : chemins.dossier();
-}
+QString MenuFichierMLD::dossierModele() const { return m_.FichierModele.dossierPropose(); }
 
 QString MenuFichierMLD::fichierPropose() const {
-  if (!m_.FichierModele.chemin().isEmpty()) return m_.FichierModele.chemin();
-  // An imported model is proposed beside its text file, under its name.
-  if (!Trim(m_.CheminModele).isEmpty()) return CheminsModele(m_.CheminModele).derive(QStringLiteral("mld"));
-  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele));
+  return m_.FichierModele.fichierPropose(m_.CheminModele, m_.NomModele, QStringLiteral("mld"));
 }
 
-QString MenuFichierMLD::exportPropose() const {
-  const CheminsModele chemins(m_.FichierModele.chemin());
-  if (!chemins.estVide()) return chemins.derive(QStringLiteral("txt"));
-  return QDir(dossierDeDepart()).filePath(Trim(m_.NomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt"));
-}
+QString MenuFichierMLD::exportPropose() const { return m_.FichierModele.exportPropose(m_.NomModele); }
 
 bool MenuFichierMLD::ouvre(const QString &chemin) {
   const QString avant = m_.CheminModele;
@@ -45,21 +32,15 @@ bool MenuFichierMLD::ouvre(const QString &chemin) {
     return false;
   }
   canevas_.oublie();
-  // A model read, or a file still to be made, is the one saved back; a
-  // file that could not be read is never proposed for replacement.
-  if (charge || !QFileInfo::exists(m_.CheminModele))
-    m_.FichierModele.note(m_.CheminModele);
-  else
-    m_.FichierModele.oublie();
+  m_.FichierModele.noteOuverture(m_.CheminModele, charge);
   return charge;
 }
 
 bool MenuFichierMLD::enregistre(const QString &chemin) {
-  if (!m_.FichierModele.remplacementAccepte(chemin)) return false;
-  m_.CheminModele = chemin;
-  if (!m_.SauveMLD()) return false;
-  m_.FichierModele.note(chemin);
-  return true;
+  return m_.FichierModele.enregistre(chemin, [&] {
+    m_.CheminModele = chemin;
+    return m_.SauveMLD();
+  });
 }
 
 void MenuFichierMLD::MessageVuePanoramique() {

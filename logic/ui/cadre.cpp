@@ -39,32 +39,9 @@ QSizeF MesureTexteEcran::operator()(const QString &texte, const Police &p) const
   return {std::ceil(largeur) + 60, std::ceil(mesure.height() * static_cast<double>(l.size())) + 30};
 }
 
-// ---- Palette --------------------------------------------------------------------
-
-Palette::Palette(CanevasMLD &canevas, QWidget *parent)
-    : PaletteSouris(QSize(static_cast<int>(CanevasMLD::kLargeurPalette), static_cast<int>(CanevasMLD::kHauteurPalette)),
-                    parent),
-      c_(canevas) {}
-
-void Palette::paintEvent(QPaintEvent *) {
-  QPainter g(this);
-  g.drawPixmap(rect(), imagePalette(c_.outil()));
-}
-
-void Palette::MouseDown(int bouton, const QPointF &p) { c_.Image1_MouseDown(bouton, p.x(), p.y()); }
-void Palette::Click() { c_.Image1_Click(); }
-bool Palette::glisseEnCours() const { return c_.glisseEnCours; }
-
 // ---- Canvas ---------------------------------------------------------------------
 
-Cadre::Cadre(CanevasMLD &canevas, QWidget *parent)
-    : CadreSouris(QSize(static_cast<int>(CanevasMLD::kLargeurCadre), static_cast<int>(CanevasMLD::kHauteurCadre)),
-                  parent),
-      c_(canevas) {
-  Image1 = new Palette(canevas, this);
-  palette_ = Image1;
-  connect(Image1, &Palette::change, this, &Cadre::change);
-}
+Cadre::Cadre(CanevasMLD &canevas, QWidget *parent) : CadreCanevas(canevas, imagePalette, 8.25, parent) {}
 
 Touche Cadre::toucheA(const QPointF &p) const {
   const ModeleMLD &m = c_.m;
@@ -90,21 +67,7 @@ QPointF Cadre::coin(const Touche &t) const {
   }
 }
 
-void Cadre::actualise() {
-  place({QPointF(c_.cadreLeft, c_.cadreTop), QPointF(c_.Image1Left, c_.Image1Top), c_.m.commandes.outils, c_.m.cadreVisible,
-         c_.pointeurCroix, c_.outil()});
-  redessine();
-}
-
-std::optional<QRectF> Cadre::contourGlisse() const {
-  return contour(QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
-}
-
-// Repaints the elements that changed since the last repaint, at their old
-// and new places.
-void Cadre::redessine() {
-  montreTrace(*this, TraceCadre::construit(c_, contourGlisse(), &montree_), montree_);
-}
+void Cadre::actualise() { placeEtRedessine(c_.m.commandes.outils, c_.m.cadreVisible); }
 
 void Cadre::MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) {
   switch (t.type) {
@@ -185,21 +148,6 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
     peintControle(g, e);
   else
     peintTrait(g, e);
-}
-
-// The frames of the selected records, the lines of the sets, the boxes and
-// labels in their stacking order, the lasso and the rubber band and a
-// dragged outline: those that meet the region to paint.
-void Cadre::paintEvent(QPaintEvent *e) {
-  QPainter g(this);
-  g.fillRect(e->rect(), couleurWindows(kGrisClair));
-  g.setClipRect(e->rect());
-  g.scale(pixelsParTwip(), pixelsParTwip());
-  g.setRenderHint(QPainter::TextAntialiasing, true);
-  const TraceCadre trace = TraceCadre::construit(c_, contourGlisse(), &montree_);
-  const QRegion &region = e->region();
-  for (const ElementTrace &element : trace.elements())
-    if (region.intersects(element.zone)) peint(g, element);
 }
 
 }  // namespace zo::logique

@@ -6,9 +6,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <memory>
-#include <optional>
 
-#include "cadresouris.h"
+#include "cadrecanevas.h"
 #include "canevasmld.h"
 #include "couleurs.h"
 #include "tracecadre.h"
@@ -18,22 +17,7 @@ namespace zo::logique {
 // What lies under a canvas point (Touche): a TypeObjet (kCadre the canvas
 // itself, kRecord a record box, kSet a set label).
 
-class Palette : public PaletteSouris {
-  Q_OBJECT
- public:
-  Palette(CanevasMLD &canevas, QWidget *parent);
-
- protected:
-  void paintEvent(QPaintEvent *evenement) override;
-  void MouseDown(int bouton, const QPointF &twips) override;
-  void Click() override;
-  bool glisseEnCours() const override;
-
- private:
-  CanevasMLD &c_;
-};
-
-class Cadre : public CadreSouris {
+class Cadre : public CadreCanevas<CanevasMLD, TraceCadre> {
   Q_OBJECT
  public:
   Cadre(CanevasMLD &canevas, QWidget *parent);
@@ -43,33 +27,22 @@ class Cadre : public CadreSouris {
   // what changed since it last did.
   void actualise();
 
-  Palette *Image1 = nullptr;
-
  protected:
-  void paintEvent(QPaintEvent *evenement) override;
   QPointF coin(const Touche &t) const override;
   void MouseDown(const Touche &t, int bouton, const QPointF &p, const QPointF &l) override;
   void MouseMove(const Touche &t, const QPointF &p, const QPointF &l) override;
   void MouseUp(const Touche &t, int bouton, const QPointF &p) override;
   void Click(const Touche &t) override;
   void DblClick(const Touche &t) override;
-  bool glisseEnCours() const override { return c_.glisseEnCours; }
-  void abandonneGlisse() override { c_.abandonneGlisse(); }
-  void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
   // A box dragged with the lasso tool is over itself at once.
   void glisseCommence(const Touche &t) override;
-  void redessine() override;
+  // One element of the trace: the frames of the selected records, the
+  // lines of the sets, the boxes and labels in their stacking order, the
+  // lasso and the rubber band and a dragged outline.
+  void peint(QPainter &g, const ElementTrace &e) override;
 
  private:
-  // The outline of the dragged control (twips), while a drag runs.
-  std::optional<QRectF> contourGlisse() const;
-  void peint(QPainter &g, const ElementTrace &e);
   void peintControle(QPainter &g, const ElementTrace &e);
-
-  CanevasMLD &c_;
-  // What the window shows: the trace of the last repaint asked for.
-  TraceCadre montree_;
-  PolicesTwips polices_{8.25};
 };
 
 // The size of a caption in a font, in twips, as the canvas draws it. The

@@ -1,13 +1,10 @@
-// Dessin: its controls, how it lays itself out, its loading, the questions
-// before work could be lost, and quitting.
+// Dessin: its controls, its loading, the questions before work could be
+// lost, and quitting.
 
 #include "dessin.h"
 
-#include <QCloseEvent>
-
 #include "barreicones.h"
 #include "cadre.h"
-#include "cadrefenetre.h"
 #include "images.h"
 #include "patience.h"
 #include "texte.h"
@@ -17,7 +14,7 @@
 namespace zo::logique {
 
 Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
-    : QMainWindow(parent), modele(demarrage.idSession.isEmpty() ? idSession() : demarrage.idSession),
+    : FenetreEditeur(parent), modele(demarrage.idSession.isEmpty() ? idSession() : demarrage.idSession),
       etat(modele), canevas(modele, etat), edition(canevas), options(canevas) {
   setObjectName(QStringLiteral("Dessin"));
   setWindowIcon(iconeSuite());
@@ -40,16 +37,7 @@ Dessin::Dessin(const EtapesIntro &demarrage, QWidget *parent)
 Dessin::~Dessin() = default;
 
 void Dessin::creeControles() {
-  auto *fond = new QWidget(this);
-  fond->setObjectName(QStringLiteral("fond"));
-  setCentralWidget(fond);
-  creeBarre();
-
-  const CadreFenetre f = CadreFenetre::cree(fond, this, QColor(128, 128, 128));
-  Cadre1 = f.Cadre1;
-  barreH = f.barreH;
-  barreV = f.barreV;
-  CarreNoir = f.CarreNoir;
+  creeCadre(QColor(128, 128, 128));
   cadre = new Cadre(canevas, Cadre1);
   Image1 = cadre->Image1;
   connect(cadre, &Cadre::change, this, &Dessin::rafraichit);
@@ -77,19 +65,6 @@ void Dessin::Form_Load(const EtapesIntro &demarrage) {
   SourisNormale();
 }
 
-void Dessin::resizeEvent(QResizeEvent *evenement) {
-  QMainWindow::resizeEvent(evenement);
-  Form_Resize();
-}
-
-// The scroll bars along the bottom and the right of the client area, the
-// corner square between them, the canvas frame above and left of them,
-// below the toolbar when it is shown.
-void Dessin::Form_Resize() {
-  if (isMinimized() || !centralWidget()) return;
-  CadreFenetre{Cadre1, barreH, barreV, CarreNoir}.place(centralWidget(), smart, etat.M4[kOptionsBarreIcones].Checked);
-}
-
 void Dessin::barreH_Change(int valeur) {
   canevas.barreH_Change(valeur);
   rafraichit();
@@ -108,24 +83,8 @@ bool Dessin::QuitteEditeurMLD() {
     return false;
   }
   modele.SupprimeFichierAttributs();
-  termine_ = true;
-  if (!dansQuitte_) close();
+  termine();
   return true;
-}
-
-// Unload: quits through QuitteEditeurMLD, or stays open.
-void Dessin::closeEvent(QCloseEvent *evenement) {
-  if (termine_) {
-    evenement->accept();
-    return;
-  }
-  dansQuitte_ = true;
-  const bool fin = QuitteEditeurMLD();
-  dansQuitte_ = false;
-  if (fin)
-    evenement->accept();
-  else
-    evenement->ignore();
 }
 
 }  // namespace zo::logique

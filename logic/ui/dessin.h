@@ -2,7 +2,8 @@
 // Dessin, the logical editor's main window: the menu bar, the toolbar strip
 // `smart` with its buttons st(0..15) and tip `Expl`, the frame `Cadre1`
 // holding the canvas `cadre` and the tool palette, the two scroll bars and
-// the corner square. Its menus and buttons mirror `etat`.
+// the corner square (the frame shared with ZoConcept is FenetreEditeur).
+// Its menus and buttons mirror `etat`.
 //
 // The handlers are split by menu over dessin*.cpp files; the items that
 // other forms serve (edit, zoom and display options, presentation, record
@@ -10,10 +11,7 @@
 // in dessinautres.cpp.
 
 #include <QAction>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolButton>
 #include <array>
 #include <vector>
@@ -23,19 +21,15 @@
 #include "editionmld.h"
 #include "etapesintro.h"
 #include "etatdessinmld.h"
+#include "fenetreediteur.h"
 #include "menufichiermld.h"
 #include "modelemld.h"
-
-namespace zo {
-class BarreIcones;
-}
 
 namespace zo::logique {
 
 class Cadre;
-class Palette;
 
-class Dessin : public QMainWindow {
+class Dessin : public FenetreEditeur {
   Q_OBJECT
  public:
   explicit Dessin(const EtapesIntro &demarrage, QWidget *parent = nullptr);
@@ -51,19 +45,10 @@ class Dessin : public QMainWindow {
   OptionsMLD options;
   // The File menu: the model file in hand and the menu's commands.
   MenuFichierMLD fichier{modele, etat, canevas};
-  // True once QuitteEditeurMLD has ended the program.
-  bool sessionTerminee() const { return termine_; }
 
-  // Controls.
-  BarreIcones *smart = nullptr;
+  // Controls beside the shared frame.
   std::vector<QToolButton *> st;
-  QLabel *Expl = nullptr;
-  QScrollBar *barreH = nullptr;
-  QScrollBar *barreV = nullptr;
-  QWidget *Cadre1 = nullptr;
   Cadre *cadre = nullptr;
-  Palette *Image1 = nullptr;
-  QLabel *CarreNoir = nullptr;
 
   // Menu actions, mirroring etat.M1, etat.M2...
   std::vector<QAction *> aM1, aM2, am3, aM4, aM45, aMT, aObj, aMr, aMs, aM5;
@@ -71,8 +56,7 @@ class Dessin : public QMainWindow {
         *menuPresentation = nullptr, *menuOutils = nullptr, *menuAide = nullptr, *menuModele = nullptr;
   std::array<QMenu *, 3> sousMenusPresentation{};  // obj(1), obj(2)
 
-  // Shows the state on the menus, the buttons, the caption and the canvas.
-  void rafraichit();
+  void rafraichit() override;
   // The quit routine; true when the program ends.
   bool QuitteEditeurMLD();
   // Starts a program of the suite on the model, after the guarded save
@@ -94,19 +78,16 @@ class Dessin : public QMainWindow {
   void smart_MouseMove();
   void barreH_Change(int valeur);
   void barreV_Change(int valeur);
-  void Form_Resize();
-  // "&Barre d'icônes": shows or hides the toolbar strip.
-  void BasculeBarreIcones();
 
  protected:
-  void closeEvent(QCloseEvent *evenement) override;
-  void resizeEvent(QResizeEvent *evenement) override;
   bool eventFilter(QObject *objet, QEvent *evenement) override;
+  void creeBarre() override;
+  ElementMenu &itemBarreIcones() override { return etat.M4[kOptionsBarreIcones]; }
+  bool quitte() override { return QuitteEditeurMLD(); }
 
  private:
   void creeControles();
   void creeMenus();
-  void creeBarre();
   void montreBarre();
   void Form_Load(const EtapesIntro &demarrage);
   void ouvreMenu(QMenu *menu);
@@ -122,9 +103,6 @@ class Dessin : public QMainWindow {
   void DossierModele();
   void GenererMCD();
   void menuObjet(int objet);
-
-  bool termine_ = false;
-  bool dansQuitte_ = false;
 };
 
 }  // namespace zo::logique

@@ -30,14 +30,7 @@ void Dessin::Edition(int index) {
 // view, attribute lines, straight sets, redisplay.
 void Dessin::Options(int index) {
   options.M4_Click(index);
-  if (index == kOptionsReafficher) {
-    // "Réa&fficher": the corner square and the scroll bars repaint.
-    for (QWidget *w : {static_cast<QWidget *>(CarreNoir), static_cast<QWidget *>(barreH),
-                       static_cast<QWidget *>(barreV)}) {
-      w->hide();
-      w->show();
-    }
-  }
+  if (index == kOptionsReafficher) reaffiche();
 }
 
 // "&Présentation" and the right-button menus: colours and fonts of

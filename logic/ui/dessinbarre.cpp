@@ -57,14 +57,4 @@ bool Dessin::eventFilter(QObject *objet, QEvent *evenement) {
   return QMainWindow::eventFilter(objet, evenement);
 }
 
-// The strip shown or hidden; the vertical bar and the canvas frame move
-// below it or up into its place.
-void Dessin::BasculeBarreIcones() {
-  ElementMenu &barre = etat.M4[kOptionsBarreIcones];
-  barre.Checked = !barre.Checked;
-  smart->setVisible(barre.Checked);
-  Form_Resize();
-  rafraichit();
-}
-
 }  // namespace zo::logique

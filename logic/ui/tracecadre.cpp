@@ -39,20 +39,14 @@ TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF
   // The frames of the selected records, on the canvas itself.
   for (int i = 1; i <= m.NbRecords; ++i) {
     const BoiteRecord &b = m.record[i];
-    if (!b.Visible || !m.estSelectionne(i)) continue;
-    const std::array<double, 4> g{b.Left - 10, b.Top - 10, b.Width + 10, b.Height + 10};
-    el << elementTrait(ElementTrace::Marque, i, g, 3, zonePixels(rectangleTrace(g), 4));
+    if (b.Visible && m.estSelectionne(i)) el << elementMarque(i, QRectF(b.Left, b.Top, b.Width, b.Height));
   }
 
   // The lines of the sets, under the boxes and labels.
   for (int k = 1; k <= m.NbSets; ++k) {
     for (const Trait *l : {&m.trait1[k], &m.trait2[k]}) {
-      if (!l->Visible) continue;
-      const std::array<double, 4> g{l->X1, l->Y1, l->X2, l->Y2};
-      ElementTrace e = elementTrait(ElementTrace::Trait, l == &m.trait1[k] ? k : -k, g, l->BorderWidth,
-                                    zoneLigne(g, std::max(1, l->BorderWidth)));
-      e.encre = l->BorderColor;
-      el << e;
+      if (l->Visible)
+        el << elementLigne(l == &m.trait1[k] ? k : -k, {l->X1, l->Y1, l->X2, l->Y2}, l->BorderColor, l->BorderWidth);
     }
   }
 
@@ -66,20 +60,12 @@ TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF
   }
 
   // The lasso and the rubber band.
-  if (canevas.Lasso.Visible) {
-    const std::array<double, 4> g{canevas.Lasso.Left, canevas.Lasso.Top, canevas.Lasso.Width, canevas.Lasso.Height};
-    el << elementTrait(ElementTrace::Lasso, 0, g, 1, zonePixels(rectangleTrace(g), 3));
-  }
-  if (canevas.Tire.Visible) {
-    const std::array<double, 4> g{canevas.Tire.X1, canevas.Tire.Y1, canevas.Tire.X2, canevas.Tire.Y2};
-    el << elementTrait(ElementTrace::Tire, 0, g, 1, zoneLigne(g, 1));
-  }
+  const SourisCanevas::Forme &lasso = canevas.Lasso;
+  if (lasso.Visible) el << elementLasso(QRectF(lasso.Left, lasso.Top, lasso.Width, lasso.Height));
+  if (canevas.Tire.Visible) el << elementTire({canevas.Tire.X1, canevas.Tire.Y1, canevas.Tire.X2, canevas.Tire.Y2});
 
   // The outline of a dragged control.
-  if (glisse) {
-    const std::array<double, 4> g{glisse->left(), glisse->top(), glisse->width(), glisse->height()};
-    el << elementTrait(ElementTrace::Contour, 0, g, 2, zonePixels(rectangleTrace(g), 4));
-  }
+  if (glisse) el << elementContour(*glisse);
 
   t.coupeLignes(precedente);
   return t;

@@ -23,6 +23,12 @@ QString colonnesMajuscules(const QStringList &colonnes) {
   return listeColonnes(colonnes, QString(), [](const QString &n) { return majuscules(n); });
 }
 
+// Index and table names are prefixed with the database's name.
+SectionIndex sectionIndex(const QString &base) {
+  return {kSeparateur, QStringLiteral("/* =================== Index additionnels ================ */"),
+          base + QLatin1Char('.'), QStringLiteral("("), colonnesMajuscules};
+}
+
 void ecritLignes(ContexteSchema &ctx, const QStringList &lignes) {
   for (const QString &l : lignes) ctx.ecrit(l);
 }
@@ -74,35 +80,12 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
     s.ouverture = [n](const QString &t16) {
       return QStringList{QStringLiteral("create public table ") + n + QLatin1Char('.') + majuscules(t16), QStringLiteral("(")};
     };
-    s.colonne = [](const ColonneSchema &c) {
-      QString l = QStringLiteral("     ") + majuscules(c.nom);
-      const QString type = typeColonne(c, typesHpSql());
-      if (!type.isEmpty()) l += QStringLiteral("     ") + type;
-      if (c.estCle()) l += QStringLiteral("  not null");
-      return l;
-    };
+    s.colonne = [](const ColonneSchema &c) { return colonneTypee(c, typesHpSql()); };
     s.fermeture = {dbefile ? QStringLiteral(") IN ") + n + QStringLiteral("_FS;") : QStringLiteral(");"), kBlanc};
     ecritSectionTables(ctx, s, suppressions, tables);
   }
 
-  if (index || suppressions) {
-    // A key of several columns makes one unique index over all of them.
-    for (const IndexCle &x : indexDesCles(ctx.tables())) {
-      const QString t = n + QLatin1Char('.') + majuscules(x.table);
-      const QString nom = x.classe == QLatin1Char('A') ? t + QStringLiteral("_PK")
-                                                         : t + QStringLiteral("_FK") + QString::number(x.numero);
-      ctx.ecrit(kSeparateur);
-      if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
-      if (index) {
-        ctx.ecrit((x.classe == QLatin1Char('A') ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) +
-                  nom + QStringLiteral(" on ") + t + QLatin1Char('(') + colonnesMajuscules(x.colonnes) + QStringLiteral(");"));
-        ctx.ecrit(kBlanc);
-      }
-    }
-    ctx.ecrit(QStringLiteral("/* =================== Index additionnels ================ */"));
-    GenereIndexHpSql(ctx);
-    ctx.ecrit(kSeparateur);
-  }
+  ecritSectionIndex(ctx, sectionIndex(n), index, suppressions, GenereIndexHpSql);
 
   // A script that only drops removes the file set as well.
   if (!tables && suppressions && dbefile) {
@@ -117,20 +100,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainHpSql::GenereIndexHpSql(ContexteSchema &ctx) {
-  const bool index = ctx.Coche(2), suppressions = ctx.Coche(3);
-  const QString n = Trim(ctx.NomBaseSchema);
-  ctx.LitIndexSchema();
-  for (const QString &ligne : ctx.cles.lignes()) {
-    const IndexSchema x = IndexSchema::depuisLigne(ligne);
-    const QString nom = n + QLatin1Char('.') + majuscules(x.nom);
-    if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
-    if (index) {
-      ctx.ecrit((x.unique ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) + nom +
-                QStringLiteral(" on ") + n + QLatin1Char('.') + majuscules(x.table) + QLatin1Char('(') +
-                colonnesMajuscules(x.colonnes) + QStringLiteral(");"));
-      ctx.ecrit(kBlanc);
-    }
-  }
+  ecritIndexAdditionnels(ctx, sectionIndex(Trim(ctx.NomBaseSchema)), ctx.Coche(2), ctx.Coche(3));
 }
 
 }  // namespace zo::physiq

@@ -19,6 +19,9 @@ namespace zo::physiq {
 // column's length. A format not in the table gives no type.
 using TableTypes = QList<QPair<QString, QString>>;
 QString typeColonne(const ColonneSchema &colonne, const TableTypes &types);
+// "     NAME     TYPE  not null": a column's line, its name upper-cased, its
+// type when the table has one, "not null" on a key.
+QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types);
 
 // The columns of an index for its statement: each name as `forme` gives it,
 // followed by `suffixe` (" asc" or nothing), joined by ", ".
@@ -40,8 +43,33 @@ struct SectionTables {
   QStringList fermeture;
 };
 
+// The plain table section: `separateur` before each table, "drop table
+// T;", "create table T", "(", the typed columns (colonneTypee), ");" and a
+// blank line.
+SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types);
+
 // Walks the column list (already read): the separator, the drop when
 // `suppressions`, the creation when `creations`.
 void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, bool suppressions, bool creations);
+
+// The index section of the writers that drop and create indexes alike: the
+// key and foreign-key indexes, a title line, the model's additional
+// indexes, a closing separator. Each writer gives its own texts.
+struct SectionIndex {
+  QString separateur;  // before each key index, and after the section
+  QString titre;       // the line before the additional indexes
+  QString prefixe;     // before each index and table name ("BASE." or nothing)
+  QString ouvrante;    // between the table and its columns: " (" or "("
+  // The columns of an index, as the statement lists them.
+  std::function<QString(const QStringList &colonnes)> colonnes;
+};
+
+// The whole section when `index` or `suppressions`; `additionnels` writes
+// the model's own indexes (each writer's GenereIndex routine).
+void ecritSectionIndex(ContexteSchema &contexte, const SectionIndex &section, bool index, bool suppressions,
+                       const std::function<void(ContexteSchema &)> &additionnels);
+// The model's additional indexes (read here): per index its drop when
+// `suppressions`, its creation and a blank line when `index`.
+void ecritIndexAdditionnels(ContexteSchema &contexte, const SectionIndex &section, bool index, bool suppressions);
 
 }  // namespace zo::physiq

@@ -1,8 +1,6 @@
 #include "genereschema.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "cheminsmodele.h"
 #include "cibles.h"
@@ -23,12 +21,6 @@ const QString kErreur = QStringLiteral("Erreur !");
 // Places of the option boxes in the frame, in twips.
 constexpr int kGaucheCoche = 240, kLargeurCoche = 2700;
 constexpr std::array<int, 6> kHautCoche = {0, 660, 990, 1320, 1650, 1980};
-
-bool fichierLisible(const QString &chemin) {
-  if (!QFileInfo(chemin).isFile()) return false;
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly);
-}
 
 ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, const OptionsSchema &options,
                        const QString &nomBase, const std::function<void()> &progression) {
@@ -174,18 +166,7 @@ void ModeleGenere::OptionsCible() {
 }
 
 void ModeleGenere::ForceExtensionSchema() {
-  const NomForce f = forceExtension(fichier, ExtensionSchema);
-  if (f.incorrect) {
-    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
-    focus = Controle::MLD;
-    return;
-  }
-  fichier = f.nom;
-}
-
-void ModeleGenere::AnimeProgression() {
-  picImage2 = !picImage2;
-  if (rafraichit) rafraichit();
+  if (!forceExtensionScript()) focus = Controle::MLD;
 }
 
 OptionsSchema ModeleGenere::options() const {
@@ -232,7 +213,7 @@ void ModeleGenere::Option2_Click() {
 
 void ModeleGenere::ListeFic_Click(const QString &nomFichier) {
   if (listeMontreModeles()) {
-    MLD = Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nomFichier;
+    MLD = dansRepertoire(nomFichier);
     if (modeLigneCommande) etimld = MLD;
     montreSchemas();
     Nom_Script();
@@ -258,10 +239,7 @@ void ModeleGenere::GenereSchema() {
     focus = Controle::fichier;
     return;
   }
-  // A name that begins with "." or a path that ends with a folder.
-  const QString nomSeul = nomSansDossier(fichier);
-  if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
-    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+  if (!nomScriptAccepte()) {
     focus = Controle::MLD;
     return;
   }
@@ -289,17 +267,12 @@ void ModeleGenere::GenereSchema() {
     return;
   }
 
-  if (fichierLisible(CheminScript) &&
-      MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             utf8("Contrôle fichier")) == vbNo) {
+  if (remplacementRefuse()) {
     focus = Controle::fichier;
     return;
   }
 
-  SourisSablier();
-  infoVisible = true;
-  picVisible = true;
-  if (rafraichit) rafraichit();
+  commenceTravail();
   NomBaseSchema = nomBaseSchema(MLD);
   const ResultatSchema r = produit(cible, fiches, options(), NomBaseSchema, [this] { AnimeProgression(); });
   QString echec;
@@ -309,18 +282,14 @@ void ModeleGenere::GenereSchema() {
   } else if (!ecritFichierSur(CheminScript, r.octets)) {
     echec = utf8("Impossible d'écrire le script ") + CheminScript;
   }
-  infoVisible = false;
-  picVisible = false;
-  SourisNormale();
-  if (rafraichit) rafraichit();
+  finitTravail();
 
   if (!echec.isEmpty()) {
     MsgBox(echec, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::fichier;
     return;
   }
-  if (MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             utf8("Génération script")) == vbYes)
+  if (visualisationDemandee())
     VisualiseScript();
   else
     ferme = true;

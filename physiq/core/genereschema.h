@@ -60,17 +60,12 @@ class ModeleGenere : public ChoixScript {
   bool snVisible = false;
   QStringList listeSn;
   QString sn;
-  bool infoVisible = false;
-  bool picVisible = false;
-  bool picImage2 = false;  // the busy picture shows pic2 (else pic1)
 
   // State kept while the dialog is open.
   QString NomBaseSchema;
   bool modeLigneCommande = false;
   Controle focus = Controle::Aucun;
   bool ferme = false;
-  // Called between steps of a generation so that the form can repaint.
-  std::function<void()> rafraichit;
 
   ModeleGenere();
 
@@ -83,7 +78,6 @@ class ModeleGenere : public ChoixScript {
   void Nom_Script();
   void OptionsCible();
   void ForceExtensionSchema();
-  void AnimeProgression();
   OptionsSchema options() const;
 
   // Handlers.

@@ -1,7 +1,6 @@
 #include "etatgenmysql.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "fichemld.h"
@@ -16,16 +15,6 @@ namespace zo::web {
 namespace {
 
 const QString kErreur = QStringLiteral("Erreur !");
-
-bool fichierLisible(const QString &chemin) {
-  if (!QFileInfo(chemin).isFile()) return false;
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly);
-}
-
-QString dans(const QString &dossier, const QString &nom) {
-  return dossier + (dossier.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nom;
-}
 
 }  // namespace
 
@@ -60,19 +49,9 @@ void EtatGenMySql::InitOptions() {
 }
 
 bool EtatGenMySql::ForceExtensionSchema() {
-  const NomForce f = forceExtension(fichier, ExtensionSchema);
-  if (f.incorrect) {
-    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
-    focus = Controle::MLD;
-    return false;
-  }
-  fichier = f.nom;
-  return true;
-}
-
-void EtatGenMySql::AnimeProgression() {
-  picImage2 = !picImage2;
-  if (rafraichit) rafraichit();
+  if (forceExtensionScript()) return true;
+  focus = Controle::MLD;
+  return false;
 }
 
 void EtatGenMySql::MLD_Change(const QString &texte) {
@@ -106,7 +85,7 @@ void EtatGenMySql::fichier_GotFocus() {
 
 void EtatGenMySql::ListeFic_Click(const QString &nomFichier) {
   if (listeMontreModeles()) {
-    MLD_Change(dans(Repertoire, nomFichier));
+    MLD_Change(dansRepertoire(nomFichier));
     montreSchemas();
     Nom_Script();
     ForceExtensionSchema();
@@ -136,10 +115,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
   // The extension goes on before the path is taken, and a name it refuses
   // stops the run.
   if (!ForceExtensionSchema()) return;
-  // A name that begins with "." or a path that ends with a folder.
-  const QString nomSeul = nomSansDossier(fichier);
-  if (nomSeul.isEmpty() || nomSeul.startsWith(QLatin1Char('.'))) {
-    MsgBox(utf8("Nom de modèle incorrect"), vbOKOnly + vbExclamation, kErreur);
+  if (!nomScriptAccepte()) {
     focus = Controle::MLD;
     return;
   }
@@ -147,9 +123,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
 
   // Yes deletes nothing: the script is replaced only once the new one is
   // written, so a missing model or a failed write keeps the old one.
-  if (fichierLisible(CheminScript) &&
-      MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             utf8("Contrôle fichier")) == vbNo) {
+  if (remplacementRefuse()) {
     focus = Controle::fichier;
     return;
   }
@@ -173,27 +147,19 @@ void EtatGenMySql::Cmd_Genere_Click() {
   NomBase = base;
   if (nouveauModele) nouveauModele(CheminModele);
 
-  SourisSablier();
-  infoVisible = true;
-  picVisible = true;
-  if (rafraichit) rafraichit();
+  commenceTravail();
   const ScriptMySql script =
       GenereScriptMySql(fiches, NomBase, options(), reglagesMySql(preferences), listes, [this] { AnimeProgression(); });
   const bool ecrit = ecritFichierSur(CheminScript, script.octets());
   if (ecrit) Plateforme::instance().copieTexte(script.pressePapiers);
-  infoVisible = false;
-  picVisible = false;
-  SourisNormale();
-  if (rafraichit) rafraichit();
+  finitTravail();
 
   if (!ecrit) {
     MsgBox(utf8("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::fichier;
     return;
   }
-  if (MsgBox(CheminScript + utf8(" est généré.\nVoulez-vous le visualiser ?"), vbYesNo + vbQuestion,
-             utf8("Génération script")) == vbYes)
-    visualiseTexte(Trim(CheminScript));
+  if (visualisationDemandee()) visualiseTexte(Trim(CheminScript));
 }
 
 }  // namespace zo::web

@@ -34,9 +34,6 @@ class EtatGenMySql : public ChoixScript {
   // Controls, as the form shows them, beside the model and script boxes.
   const QString SGBD = QStringLiteral("MySql");
   std::array<Case, 5> Coche{};  // Coche1 to Coche4 at [1]..[4]
-  bool infoVisible = false;
-  bool picVisible = false;
-  bool picImage2 = false;  // the busy picture shows pic2 (else pic1)
   Controle focus = Controle::Aucun;
 
   // State of the form.
@@ -49,8 +46,6 @@ class EtatGenMySql : public ChoixScript {
   ListesMySql listes;
   // Called after a run that found its model, so the other dialogs open on it.
   std::function<void(const QString &)> nouveauModele;
-  // Called between steps of a run so the form can repaint.
-  std::function<void()> rafraichit;
 
   OptionsMySql options() const;
 
@@ -59,7 +54,6 @@ class EtatGenMySql : public ChoixScript {
   // False when the name cannot name a file of the folder (the message is
   // then shown and the name left as it is).
   bool ForceExtensionSchema();
-  void AnimeProgression();
 
   // Handlers.
   void MLD_Change(const QString &texte);

@@ -1,0 +1,108 @@
+#pragma once
+// An editor's canvas `cadre` and tool palette `Image1` bound to its canvas
+// logic (CanevasMCD, CanevasMLD) and to the trace it draws from
+// (TraceCadre): the palette's picture and events, the drag the logic keeps,
+// the repaint of what changed and the paint of the elements that meet the
+// region. Each editor's Cadre says what lies where, which handler each event
+// runs and how each element is painted.
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <optional>
+
+#include "cadresouris.h"
+#include "couleurs.h"
+#include "tracecanevas.h"
+#include "twips.h"
+
+namespace zo {
+
+template <class Canevas>
+class PaletteCanevas : public PaletteSouris {
+ public:
+  // The palette's picture with a tool pressed.
+  using Image = QPixmap (*)(int outil);
+  PaletteCanevas(Canevas &canevas, QSize tailleTwips, Image image, QWidget *parent)
+      : PaletteSouris(tailleTwips, parent), c_(canevas), image_(image) {}
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter g(this);
+    g.drawPixmap(rect(), image_(c_.outil()));
+  }
+  void MouseDown(int bouton, const QPointF &p) override { c_.Image1_MouseDown(bouton, p.x(), p.y()); }
+  void Click() override { c_.Image1_Click(); }
+  bool glisseEnCours() const override { return c_.glisseEnCours; }
+
+ private:
+  Canevas &c_;
+  Image image_;
+};
+
+template <class Canevas, class Trace>
+class CadreCanevas : public CadreSouris {
+ public:
+  using Palette = PaletteCanevas<Canevas>;
+
+  // The sizes are the canvas logic's; `taillePolice` is the point size of
+  // a font whose size is not set.
+  CadreCanevas(Canevas &canevas, typename Palette::Image imagePalette, double taillePolice, QWidget *parent)
+      : CadreSouris(taille(Canevas::kLargeurCadre, Canevas::kHauteurCadre), parent), c_(canevas),
+        polices_(taillePolice) {
+    Image1 = new Palette(canevas, taille(Canevas::kLargeurPalette, Canevas::kHauteurPalette), imagePalette, this);
+    palette_ = Image1;
+    connect(Image1, &Palette::change, this, &CadreSouris::change);
+  }
+
+  Palette *Image1 = nullptr;
+
+ protected:
+  bool glisseEnCours() const override { return c_.glisseEnCours; }
+  void abandonneGlisse() override { c_.abandonneGlisse(); }
+  void DragDrop(const QPointF &p) override { c_.cadre_DragDrop(p.x(), p.y()); }
+
+  // Places the canvas and its palette as the logic says, and repaints what
+  // changed since it last did.
+  void placeEtRedessine(bool paletteVisible, bool cadreVisible) {
+    place({QPointF(c_.cadreLeft, c_.cadreTop), QPointF(c_.Image1Left, c_.Image1Top), paletteVisible, cadreVisible,
+           c_.pointeurCroix, c_.outil()});
+    redessine();
+  }
+
+  // Repaints the elements that changed since the last repaint, at their old
+  // and new places.
+  void redessine() override { montreTrace(*this, Trace::construit(c_, contourGlisse(), &montree_), montree_); }
+
+  // The grey ground, then the elements that meet the region to paint, in
+  // twips.
+  void paintEvent(QPaintEvent *e) override {
+    QPainter g(this);
+    g.fillRect(e->rect(), couleurWindows(kGrisClair));
+    g.setClipRect(e->rect());
+    g.scale(pixelsParTwip(), pixelsParTwip());
+    g.setRenderHint(QPainter::TextAntialiasing, true);
+    const Trace trace = Trace::construit(c_, contourGlisse(), &montree_);
+    const QRegion &region = e->region();
+    for (const ElementTrace &element : trace.elements())
+      if (region.intersects(element.zone)) peint(g, element);
+  }
+  virtual void peint(QPainter &g, const ElementTrace &e) = 0;
+
+  Canevas &c_;
+  PolicesTwips polices_;
+
+ private:
+  static QSize taille(double largeur, double hauteur) {
+    return {static_cast<int>(largeur), static_cast<int>(hauteur)};
+  }
+  // The outline of the dragged control (twips), while a drag runs.
+  std::optional<QRectF> contourGlisse() const {
+    return contour(QPointF(c_.DecalageX, c_.DecalageY), c_.rectangleGlisse().size());
+  }
+
+  // What the window shows: the trace of the last repaint asked for.
+  Trace montree_;
+};
+
+}  // namespace zo
