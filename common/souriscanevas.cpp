@@ -1,5 +1,7 @@
 #include "souriscanevas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "texte.h"
@@ -38,20 +40,12 @@ void SourisCanevas::commenceLasso(double x, double y) {
 }
 
 void SourisCanevas::TraceLasso(double x, double y) {
-  if (x > LassoX1) {
-    Lasso.Left = LassoX1;
-    Lasso.Width = x - LassoX1;
-  } else {
-    Lasso.Left = x;
-    Lasso.Width = LassoX1 - x;
-  }
-  if (y > LassoY1) {
-    Lasso.Top = LassoY1;
-    Lasso.Height = y - LassoY1;
-  } else {
-    Lasso.Top = y;
-    Lasso.Height = LassoY1 - y;
-  }
+  // The rectangle between the anchor and the pointer, whichever corner
+  // the pointer is at.
+  Lasso.Left = std::min<double>(x, LassoX1);
+  Lasso.Width = std::abs(x - LassoX1);
+  Lasso.Top = std::min<double>(y, LassoY1);
+  Lasso.Height = std::abs(y - LassoY1);
   Lasso.Visible = true;
   DecalageX = x;
   DecalageY = y;
