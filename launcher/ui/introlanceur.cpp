@@ -62,12 +62,11 @@ Intro::Intro(QWidget *parent) : zo::Intro(reglages(), [] { ouvreZocase(); }, par
       l->hide();
       Label[n] = l;
     }
-    logeDansImage(i);
   }
   Form_Load();
 }
 
-void Intro::logeDansImage(int paire) {
+QPoint Intro::logeDansImage(int paire) {
   const PaireBanniere &p = kBanniere[size_t(paire)];
   QLabel *texte = Label[size_t(2 * paire + 1)];
   QLabel *ombre = Label[size_t(2 * paire + 2)];
@@ -99,7 +98,7 @@ void Intro::logeDansImage(int paire) {
   if (e.bottom() > cadre.bottom()) d.setY(cadre.bottom() - e.bottom());
   if (e.top() + d.y() < cadre.top()) d.setY(cadre.top() - e.top());
   if (e.left() < cadre.left()) d.setX(cadre.left() - e.left());
-  decalage_[size_t(paire)] = d;
+  return d;
 }
 
 void Intro::Form_Load() {
@@ -110,7 +109,7 @@ void Intro::Form_Load() {
   Image1->setPixmap(banniere(QStringLiteral("Zo Case"), Image1->size(), paire >= 0 ? Qt::AlignTop : Qt::AlignCenter));
   if (paire >= 0) {
     const PaireBanniere &p = kBanniere[paire];
-    const QPoint d = decalage_[size_t(paire)];
+    const QPoint d = logeDansImage(paire);
     Label[2 * paire + 1]->move(pixels(p.placeTexte) + d);
     Label[2 * paire + 2]->move(pixels(p.placeOmbre) + d);
     Label[2 * paire + 1]->show();

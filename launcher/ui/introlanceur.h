@@ -25,10 +25,9 @@ class Intro : public zo::Intro {
 
  private:
   // Fits a pair's letters on the title picture: the face narrowed where it
-  // would run past the picture's right edge, and the move from the given
-  // places that keeps the letters off the picture's edges.
-  void logeDansImage(int paire);
-  std::array<QPoint, 4> decalage_{};
+  // would run past the picture's right edge; returns the move from the
+  // given places that keeps the letters off the picture's edges.
+  QPoint logeDansImage(int paire);
 };
 
 }  // namespace zo::lanceur

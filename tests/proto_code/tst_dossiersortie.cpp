@@ -158,7 +158,6 @@ class TstDossierSortie : public QObject {
     QFETCH(QString, champ);
     QFETCH(QString, module);
     EnvironnementTest env;
-    GardeDossier garde;
     ecritPrefixes("g", "r", "s", "e");
     EtatAcMaq etat;
     QVERIFY(etat.Form_Load(prepareCommandes(env)));
@@ -228,7 +227,6 @@ class TstDossierSortie : public QObject {
     QFETCH(QByteArray, r4);
     QFETCH(QString, message);
     EnvironnementTest env;
-    GardeDossier garde;
     ecritPrefixes(r1, r2, r3, r4);
     EtatAcMaq etat;
     QVERIFY(etat.Form_Load(prepareCommandes(env)));
@@ -250,7 +248,6 @@ class TstDossierSortie : public QObject {
   // as the run's rule says, the call naming the placeholder prefix.
   void aMasterCallingAMissingTransactionGetsItsForm() {
     EnvironnementTest env;
-    GardeDossier garde;
     ecritPrefixes("g", "r", "s", "e");
     EtatAcMaq etat;
     QVERIFY(etat.Form_Load(prepareCommandes(env)));
