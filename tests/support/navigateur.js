@@ -76,4 +76,33 @@ async function enUtf8(page, fichier) {
   });
 }
 
-module.exports = { scenario, verifie, cadre, enUtf8 };
+// The request fields of a model column in the generated forms: "zc_" (the
+// value) or "sel" (the comparison) and the column's name, every character
+// but ASCII letters, digits and "_" written as "-" and four hex digits.
+function codeNom(nom) {
+  return Array.from(nom)
+    .map((c) => (/[A-Za-z0-9_]/.test(c) ? c : '-' + c.charCodeAt(0).toString(16).padStart(4, '0')))
+    .join('');
+}
+const champ = (nom) => 'zc_' + codeNom(nom);
+const selecteur = (nom) => 'sel' + codeNom(nom);
+
+// The text of every element whose own text has the colour of what lies
+// behind it (the page's background, white when none is set).
+async function textesInvisibles(f) {
+  return f.evaluate(() => {
+    const fond = (e) => {
+      for (; e; e = e.parentElement) {
+        const c = getComputedStyle(e).backgroundColor;
+        if (c !== 'rgba(0, 0, 0, 0)' && c !== 'transparent') return c;
+      }
+      return 'rgb(255, 255, 255)';
+    };
+    return Array.from(document.querySelectorAll('body, body *'))
+      .filter((e) => Array.from(e.childNodes).some((n) => n.nodeType === 3 && n.textContent.trim()))
+      .filter((e) => getComputedStyle(e).color === fond(e))
+      .map((e) => e.textContent.trim());
+  });
+}
+
+module.exports = { scenario, verifie, cadre, enUtf8, champ, selecteur, textesInvisibles };

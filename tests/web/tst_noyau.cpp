@@ -15,6 +15,7 @@
 #include "listesmodele.h"
 #include "litteral.h"
 #include "pageselection.h"
+#include "pagesphp.h"
 #include "pagetable.h"
 #include "preferencesweb.h"
 #include "profil.h"
@@ -138,6 +139,31 @@ class TstNoyau : public QObject {
 
   // The key CotéPhoto is found in a file written in Windows-1252; with no
   // file every value is empty and the command is the suite's own " 5".
+  // The request field of a column: never one of the pages' own names, one
+  // per column (a blank, a "_" and a "-" kept apart), made of characters
+  // PHP keeps as the browser sends them; a file name in PHP names the file
+  // as it is on disk.
+  void columnFieldsAndFileNames_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("selecteur");
+    QTest::newRow("plain") << utf8("prix") << utf8("zc_prix") << utf8("selprix");
+    QTest::newRow("page parameter") << utf8("ref") << utf8("zc_ref") << utf8("selref");
+    QTest::newRow("underscore") << utf8("date_naiss") << utf8("zc_date_naiss") << utf8("seldate_naiss");
+    QTest::newRow("blank") << utf8("date naiss") << utf8("zc_date-0020naiss") << utf8("seldate-0020naiss");
+    QTest::newRow("dash") << utf8("date-naiss") << utf8("zc_date-002dnaiss") << utf8("seldate-002dnaiss");
+    QTest::newRow("quote and accent") << utf8("l'état") << utf8("zc_l-0027-00e9tat") << utf8("sell-0027-00e9tat");
+  }
+  void columnFieldsAndFileNames() {
+    QFETCH(QString, nom);
+    QFETCH(QString, champ);
+    QFETCH(QString, selecteur);
+    QCOMPARE(web::champColonne(nom), champ);
+    QCOMPARE(web::selecteurColonne(nom), selecteur);
+    QCOMPARE(web::valeurAttribut(champ), champ);
+    QCOMPARE(web::nomFichierPhp(utf8("tbl_éleve $x.php3")), utf8("tbl_\\xc3\\xa9leve \\$x.php3"));
+  }
+
   void webPrefsPrintsEveryValueInOrder() {
     QDir().mkpath(dossierParametres());
     QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), QByteArray("[Web]\r\nCot\xE9Photo=Altern\xE9\r\n")));

@@ -1,7 +1,7 @@
 // The shop dialog GenBOUT opened from ZoWeb's menu, offscreen: the start
 // sequence from the preferences and the model path, a model picked in the
-// model list fills the product box, the shipping panel rule, and No to the
-// page deletion deletes nothing.
+// model list fills the product box, the shipping panel rule, a model box of
+// blanks, and No to the page deletion deletes nothing.
 
 #include <QDir>
 #include <QTest>
@@ -119,6 +119,20 @@ class TstDialogueBoutique : public QObject {
     QCOMPARE(items(g->TabRef), (QStringList{utf8("code_fam"), utf8("nom_fam")}));
     QCOMPARE(g->TabInt->currentText(), utf8("nom_fam"));
     QCOMPARE(g->TabPrx->count(), 0);
+  }
+
+  // A model box of blanks is not an empty one: the run looks for the
+  // model and does not find it.
+  void blankModelBoxIsAMissingModel() {
+    FrmWeb w{modele_};
+    GenBOUT *g = ouvre(w);
+    QVERIFY(g);
+    g->MLD->setText(utf8("   "));
+    env_.plateforme().messages.clear();
+    g->Cmd_Genere->click();
+    QCOMPARE(env_.plateforme().messages.size(), 1);
+    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Schéma source inexistant !"));
+    QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
   }
 
   // One page at a time is selected; No deletes nothing, Yes deletes it.

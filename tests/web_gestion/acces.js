@@ -3,7 +3,8 @@
 // the frame "bas"; the menu reads right under a UTF-8 header; opening the
 // login and access pages again by GET keeps the session; a wrong password
 // and SQL-looking names are refused with the visitor's address; a table
-// page without the session is refused. Usage: node acces.js SITE_URL
+// page without the session is refused; a login renews the form token; an
+// unknown user takes as long to refuse as a wrong password. Usage: node acces.js SITE_URL
 'use strict';
 const { scenario, cadre, enUtf8 } = require('../support/navigateur.js');
 const { USER, PWD, identifie } = require('./compte.js');
@@ -30,6 +31,30 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   verifie(page.frames().length === 3, 'cadres au retour sur la page d\'accès');
   await page.goto(adresse + 'tbl_client.php3');
   verifie((await page.textContent('body')).includes('GESTION LES CLIENTS'), 'session perdue après un GET de la connexion');
+
+  // A new login gets a new form token.
+  const jeton = async () => {
+    await page.goto(adresse + 'tbl_client.php3?action=saisir');
+    return page.getAttribute('input[name=zocase_jeton]', 'value');
+  };
+  const ancien = await jeton();
+  await identifie(page, adresse, USER, PWD);
+  verifie(ancien && (await jeton()) !== ancien, 'jeton gardé à la connexion');
+
+  // An unknown user costs the password check a known one does.
+  const duree = async (user) => {
+    const debut = Date.now();
+    await contexte.request.post(adresse + 'ventes.php3', { form: { user, pwd: 'faux' } });
+    return Date.now() - debut;
+  };
+  const mediane = async (user) => {
+    const t = [];
+    for (let i = 0; i < 3; i++) t.push(await duree(user));
+    return t.sort((x, y) => x - y)[1];
+  };
+  const connu = await mediane(USER);
+  const inconnu = await mediane('inconnu_zz');
+  verifie(inconnu * 2 >= connu, `utilisateur inconnu en ${inconnu} ms, mot de passe faux en ${connu} ms`);
   await contexte.close();
 
   for (const [user, pwd] of [[USER, 'faux'], [USER, PWD.slice(0, 10)], ['" or ""="', '" or ""="'], ["'or'1'='1", "'or'1'='1"], ['', '']]) {

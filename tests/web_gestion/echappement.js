@@ -1,7 +1,7 @@
 // Stored markup shows as text in the list and in the change form, and no
 // script runs. Usage: node echappement.js SITE_URL SCRIPT_TEXT IMAGE_TEXT
 'use strict';
-const { scenario } = require('../support/navigateur.js');
+const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
 scenario(async ({ nouveau, verifie, adresse, arguments: [script, image] }) => {
@@ -13,7 +13,7 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [script, image] }) => {
   verifie(noms.includes(script) && noms.includes(image), 'valeurs affichées : ' + noms);
   verifie((await page.$$('img')).length === 0, 'une image a été créée');
   await Promise.all([page.waitForNavigation(), page.click('tr:has(td:text-is("8")) >> text=modifier')]);
-  verifie((await page.inputValue('input[name=nom]')) === image, 'valeur du formulaire');
+  verifie((await page.inputValue(`input[name=${champ('nom')}]`)) === image, 'valeur du formulaire');
   verifie((await page.$$('img')).length === 0, 'une image a été créée dans le formulaire');
   // Scripts of the page, had one been let through, have run by its load.
   await page.waitForLoadState('load');

@@ -32,12 +32,38 @@ inline QList<FicheMLD> modeleSite() {
 }
 
 // The table description kDescriptionScript, a table name with quotes and
-// markup, another with a blank whose key is an Int typed without length.
+// markup, another with a blank whose key is an Int typed without length;
+// names that meet the pages' own parameters: a table keyed "id" with the
+// columns "ref" and "action", a blank ("date naiss") and a quote
+// ("l'état"); an order-line table keyed (num_cde, ref); a table named with
+// accents whose columns are named like the pages' variables, two of them
+// marked ("nom" and "selnom", the name of nom's comparison chooser).
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
+  const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
+                eleve = QString::fromUtf8("Élève été");
+  const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
+  const QString car = QStringLiteral("Char");
   return {ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
           ficheRecord(blanc),
+          ficheRecord(article),
+          ficheRecord(contenir),
+          ficheRecord(eleve),
+          ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(article, QStringLiteral("ref"), car, 8),
+          ficheAttribut(article, QStringLiteral("action"), car, 10),
+          ficheAttribut(article, QStringLiteral("date naiss"), QStringLiteral("Date"), 0),
+          ficheAttribut(article, QString::fromUtf8("l'état"), car, 12),
+          ficheAttribut(contenir, QStringLiteral("num_cde"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(contenir, QStringLiteral("ref"), car, 8, cle),
+          ficheAttribut(contenir, QStringLiteral("quantite"), QStringLiteral("Int "), 4),
+          ficheAttribut(eleve, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(eleve, QStringLiteral("tri"), car, 10),
+          ficheAttribut(eleve, QStringLiteral("zocase_jeton"), car, 10),
+          ficheAttribut(eleve, QStringLiteral("oldref"), car, 10),
+          ficheAttribut(eleve, QStringLiteral("nom"), car, 10, marque),
+          ficheAttribut(eleve, QStringLiteral("selnom"), car, 10, marque),
           ficheAttribut(mal, QStringLiteral("code"), QStringLiteral("Long"), 4, QStringLiteral("**")),
           ficheAttribut(mal, QStringLiteral("nom"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("num"), QStringLiteral("Int "), 0, QStringLiteral("**")),

@@ -4,7 +4,7 @@
 // key told, and a change on a two-column key. The test checks the database
 // afterwards. Usage: node tables.js SITE_URL
 'use strict';
-const { scenario } = require('../support/navigateur.js');
+const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
 scenario(async ({ nouveau, verifie, adresse }) => {
@@ -23,33 +23,33 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   verifie(JSON.stringify(await cles()) === '["2","1"]', 'liste par nom : ' + (await cles()));
 
   await envoie('text=Insérer un nouvel enregistrement');
-  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await page.inputValue('input[name=ne_le]')), 'date du jour proposée');
-  verifie(await page.isChecked('input[name=actif][value=N]'), 'Non coché par défaut');
-  await page.fill('input[name=ref]', '3');
-  await page.fill('input[name=nom]', "L'Hôte");
-  await page.fill('input[name=ville]', 'Nice');
-  await page.fill('input[name=ne_le]', '05/03/2001');
-  await page.check('input[name=actif][value=Y]');
+  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await page.inputValue(`input[name=${champ('ne_le')}]`)), 'date du jour proposée');
+  verifie(await page.isChecked(`input[name=${champ('actif')}][value=N]`), 'Non coché par défaut');
+  await page.fill(`input[name=${champ('num_cli')}]`, '3');
+  await page.fill(`input[name=${champ('nom')}]`, "L'Hôte");
+  await page.fill(`input[name=${champ('ville')}]`, 'Nice');
+  await page.fill(`input[name=${champ('ne_le')}]`, '05/03/2001');
+  await page.check(`input[name=${champ('actif')}][value=Y]`);
   await envoie('input[type=submit]');
   let l3 = await ligneDe('3');
   verifie(l3 && l3[1] === "L'Hôte" && l3[3] === '05/03/2001' && l3[4] === 'Y', 'ligne insérée : ' + l3);
 
   await page.goto(adresse + 'tbl_commande.php3?action=saisir');
-  const options = await page.$$eval('select[name=num_cli] option', (os) => os.map((o) => o.value));
+  const options = await page.$$eval(`select[name=${champ('num_cli')}] option`, (os) => os.map((o) => o.value));
   verifie(JSON.stringify(options) === '["1","2","3"]', 'choix des clients : ' + options);
 
   await page.goto(adresse + 'tbl_client.php3');
   await envoie('tr:has(td:text-is("3")) >> text=modifier');
-  verifie((await page.inputValue('input[name=nom]')) === "L'Hôte", 'nom dans le formulaire');
-  verifie((await page.inputValue('input[name=ne_le]')) === '05/03/2001', 'date dans le formulaire');
-  verifie(await page.isChecked('input[name=actif][value=Y]'), 'Oui coché');
-  await page.fill('input[name=ville]', 'Cannes');
+  verifie((await page.inputValue(`input[name=${champ('nom')}]`)) === "L'Hôte", 'nom dans le formulaire');
+  verifie((await page.inputValue(`input[name=${champ('ne_le')}]`)) === '05/03/2001', 'date dans le formulaire');
+  verifie(await page.isChecked(`input[name=${champ('actif')}][value=Y]`), 'Oui coché');
+  await page.fill(`input[name=${champ('ville')}]`, 'Cannes');
   await envoie('input[type=submit]');
   l3 = await ligneDe('3');
   verifie(l3 && l3[1] === "L'Hôte" && l3[2] === 'Cannes', 'ligne modifiée : ' + l3);
 
   await envoie('tr:has(td:text-is("2")) >> text=modifier');
-  await page.fill('input[name=ref]', '20');
+  await page.fill(`input[name=${champ('num_cli')}]`, '20');
   await envoie('input[type=submit]');
   verifie(JSON.stringify(await cles()) === '["1","3","20"]', 'clé changée : ' + (await cles()));
 
@@ -57,14 +57,14 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   verifie(JSON.stringify(await cles()) === '["3","20"]', 'suppression : ' + (await cles()));
 
   await page.goto(adresse + 'tbl_client.php3?action=saisir');
-  await page.fill('input[name=ref]', '3');
-  await page.fill('input[name=nom]', 'Doublon');
+  await page.fill(`input[name=${champ('num_cli')}]`, '3');
+  await page.fill(`input[name=${champ('nom')}]`, 'Doublon');
   await envoie('input[type=submit]');
   verifie((await page.textContent('body')).includes('Opération refusée !'), 'doublon non signalé');
   verifie(JSON.stringify(await cles()) === '["3","20"]', 'doublon : ' + (await cles()));
 
   await page.goto(adresse + 'tbl_ligne.php3');
   await envoie('tr:has(td:text-is("5")) >> text=modifier');
-  await page.fill('input[name=qte]', '50');
+  await page.fill(`input[name=${champ('qte')}]`, '50');
   await envoie('input[type=submit]');
 });

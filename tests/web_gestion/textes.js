@@ -5,7 +5,7 @@
 // show them as text, each entry form posts to its own page and inserts, no
 // text field has size 0, and no script runs. Usage: node textes.js SITE_URL FOLDER DESCRIPTION
 'use strict';
-const { scenario, cadre, enUtf8 } = require('../support/navigateur.js');
+const { scenario, cadre, enUtf8, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, description] }) => {
@@ -21,20 +21,20 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, descri
   await menu.waitForSelector('a[target=bas]');
   verifie((await menu.textContent('body')).includes('Base de données'), 'menu de gestion sous un en-tête UTF-8');
   const liens = await menu.$$eval('a', (as) => as.map((a) => a.textContent));
-  verifie(JSON.stringify(liens) === JSON.stringify([description, 'Ma table']), 'menu de gestion : ' + JSON.stringify(liens));
+  verifie(liens.includes(description) && liens.includes('Ma table'), 'menu de gestion : ' + JSON.stringify(liens));
   for (const [rang, titre, cle, valeur] of [
-    [0, 'GESTION ' + description.toUpperCase(), '7', 'Sept'],
-    [1, 'GESTION MA TABLE', '8', 'Huit'],
+    [liens.indexOf(description), 'GESTION ' + description.toUpperCase(), ['code', '7'], ['nom', 'Sept']],
+    [liens.indexOf('Ma table'), 'GESTION MA TABLE', ['num', '8'], ['libelle', 'Huit']],
   ]) {
     await Promise.all([bas.waitForNavigation(), menu.locator('a').nth(rang).click()]);
     verifie((await bas.textContent('body')).includes(titre), 'titre de la page ' + rang + ' : ' + bas.url());
     await Promise.all([bas.waitForNavigation(), bas.click('text=Insérer un nouvel enregistrement')]);
     verifie(!(await tailles(bas)).includes('0'), 'champ de taille 0 : ' + (await tailles(bas)));
-    await bas.fill('input[name=ref]', cle);
-    await bas.fill('input[type=text]:not([name=ref])', valeur);
+    await bas.fill(`input[name=${champ(cle[0])}]`, cle[1]);
+    await bas.fill(`input[name=${champ(valeur[0])}]`, valeur[1]);
     await Promise.all([bas.waitForNavigation(), bas.click('input[type=submit]')]);
     const cellules = await bas.$$eval('table[border] td', (ts) => ts.map((t) => t.textContent));
-    verifie(cellules.includes(cle) && cellules.includes(valeur), 'insertion ' + rang + ' : ' + cellules);
+    verifie(cellules.includes(cle[1]) && cellules.includes(valeur[1]), 'insertion ' + rang + ' : ' + cellules);
   }
 
   await page.goto(adresse + 'Consult.php3');
@@ -43,9 +43,12 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, descri
   await menu.waitForSelector('a[target=bas]');
   verifie((await menu.textContent('body')).includes('Base de données'), 'menu de consultation sous un en-tête UTF-8');
   const liensRequete = await menu.$$eval('a', (as) => as.map((a) => a.textContent));
-  verifie(JSON.stringify(liensRequete) === JSON.stringify([description, 'Ma table']),
+  verifie(liensRequete.includes(description) && liensRequete.includes('Ma table'),
     'menu de consultation : ' + JSON.stringify(liensRequete));
-  for (const [rang, titre, valeur] of [[0, description, 'Sept'], [1, 'Ma table', 'Huit']]) {
+  for (const [rang, titre, valeur] of [
+    [liensRequete.indexOf(description), description, 'Sept'],
+    [liensRequete.indexOf('Ma table'), 'Ma table', 'Huit'],
+  ]) {
     await Promise.all([bas.waitForNavigation(), menu.locator('a').nth(rang).click()]);
     verifie((await bas.textContent('body')).includes(titre), 'page de recherche ' + rang + ' : ' + bas.url());
     verifie(!(await tailles(bas)).includes('0'), 'champ de recherche de taille 0 : ' + (await tailles(bas)));

@@ -202,10 +202,12 @@ class TstPagesGestion : public QObject {
                 .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
   }
 
-  // The key's field is named "ref" whatever its type (a date key keeps its
-  // date field, a boolean key its radio buttons), and a foreign key whose
-  // table has no identifier gets a text field instead of an empty chooser.
-  void keyFieldIsAlwaysRef() {
+  // Every column's field, the key's too, is posted under its column field,
+  // apart from the page's own parameters, whatever its type (a date key
+  // keeps its date field, a boolean key its radio buttons), and a foreign
+  // key whose table has no identifier gets a text field instead of an empty
+  // chooser.
+  void keyFieldIsAColumnField() {
     using zo::test::ficheAttribut;
     const QList<FicheMLD> fiches = {
         zo::test::ficheRecord(QStringLiteral("jour")), zo::test::ficheRecord(QStringLiteral("drapeau")),
@@ -224,14 +226,14 @@ class TstPagesGestion : public QObject {
     QCOMPARE(Trim(Left(listes.tables[1], 16)), utf8("jour"));
     c.IndexTable = 1;
     const QString jour = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
-    QVERIFY(jour.contains(utf8("<input type=text name=ref size=10 value='\" . date(\"d/m/Y\") . \"'>")));
-    QVERIFY(jour.contains(utf8("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"ref\"));")));
-    QVERIFY(jour.contains(utf8("<tr><td>Code_x :</td><td><input type=text name=code_x size=5></td></tr>")));
-    QVERIFY(!jour.contains(utf8("SELECT name=code_x")));
+    QVERIFY(jour.contains(utf8("<input type=text name=zc_le_jour size=10 value='\" . date(\"d/m/Y\") . \"'>")));
+    QVERIFY(jour.contains(utf8("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"zc_le_jour\"));")));
+    QVERIFY(jour.contains(utf8("<tr><td>Code_x :</td><td><input type=text name=zc_code_x size=5></td></tr>")));
+    QVERIFY(!jour.contains(utf8("SELECT name=zc_code_x")));
     c.IndexTable = 0;
     const QString drapeau = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
-    QVERIFY(drapeau.contains(utf8("<INPUT TYPE=radio NAME=ref VALUE='N' CHECKED> Non")));
-    QVERIFY(drapeau.contains(utf8("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"ref\"));")));
+    QVERIFY(drapeau.contains(utf8("<INPUT TYPE=radio NAME=zc_vrai VALUE='N' CHECKED> Non")));
+    QVERIFY(drapeau.contains(utf8("$val[\"vrai\"] = zocase_nul(zocase_valeur($zo, \"zc_vrai\"));")));
     // The date foreign key chooses among the dates of its table.
     QVERIFY(drapeau.contains(utf8("select * from `jour` order by `le_jour` asc")));
   }

@@ -115,6 +115,16 @@ class TstSiteGestion : public QObject {
     QDir().mkpath(site_);
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, site_});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    // The same site with a local account the server refuses.
+    const QString sansBase = QDir(site_).filePath(QStringLiteral("sansbase"));
+    QDir().mkpath(sansBase);
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("mysql_local_pwd"), QStringLiteral("faux")));
+    const auto rs = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, sansBase});
+    QVERIFY2(rs.code == 0, qPrintable(rs.erreurs));
+    QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("mysql_local_pwd"), QStringLiteral("l0cal")));
+    // The model's texts in both sites, written with the colours left empty.
+    for (const char *cle : {"Couleur", "CouleurFond", "CouleurTextes"})
+      QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), QString()));
     const QString dossierTextes = QDir(site_).filePath(QStringLiteral("textes"));
     QDir().mkpath(dossierTextes);
     for (const char *operation : {"web-site", "web-query"}) {
@@ -166,22 +176,42 @@ class TstSiteGestion : public QObject {
   void modelTextsShowAsText() { scenario(QStringLiteral("web_gestion/textes.js"), {QStringLiteral("textes"), utf8(zo::test::kDescriptionScript)});
   }
 
-  // From 127.0.0.2 the configured, read-only account is used: the login
-  // works, an insert is refused; from 127.0.0.1 the local account inserts.
-  void visitorAddressChoosesTheAccount() {
-    const QString insertion = QStringLiteral("action=remplir&ref=%1&nom=Adresse&ville=&ne_le=&actif=N&zocase_cpt=&zocase_jeton=%2");
-    for (const auto &[interface, numero, accepte] :
-         {std::tuple{utf8("127.0.0.2"), 40, false}, std::tuple{utf8("127.0.0.1"), 41, true}}) {
-      const QString jarre = identifie(interface);
-      QVERIFY2(!jarre.isEmpty(), qPrintable(interface + php_.journal()));
+  // Names that meet the pages' own parameters or hold a blank, a quote or
+  // accents, in both sites written with empty colours: every row as typed.
+  void modelNamesReachTheirRows() {
+    scenario(QStringLiteral("web_gestion/noms.js"), {QStringLiteral("textes")});
+    const QList<QPair<QString, QStringList>> cas = {
+        {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article"),
+         {utf8("1|6|rien|2005-04-03|c'est bon")}},
+        {QStringLiteral("SELECT num_cde, ref, quantite FROM contenir ORDER BY num_cde, ref"), {utf8("10|A1|3"), utf8("10|A2|4")}},
+        {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
+    };
+    for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+  }
+
+  // A database that cannot be reached is told apart from a refused login,
+  // and the login reads the user and password from the form's POST only.
+  void loginAnswers() {
+    const QString mauvais = utf8("user=%1&pwd=faux").arg(utf8(kUser)), bon = utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd));
+    struct Cas {
+      QString page;
+      QStringList arguments;
+      const char *attendu;
+      const char *absent;
+    };
+    const QList<Cas> cas = {
+        {QStringLiteral("sansbase/ventes.php3"), {QStringLiteral("-d"), bon}, "Connexion à la base de données impossible.",
+         "Accés refusé !"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), mauvais}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-G"), QStringLiteral("-d"), bon}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3?") + bon, {QStringLiteral("-d"), QStringLiteral("x=1")}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon}, "<FRAMESET", "Accés refusé !"},
+    };
+    for (const Cas &c : cas) {
       QString corps;
-      QVERIFY(ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre,
-                                QStringLiteral("-d"), insertion.arg(numero).arg(jeton(interface, jarre)),
-                                php_.adresse() + QStringLiteral("tbl_client.php3")},
-                               &corps));
-      QCOMPARE(corps.contains(utf8("Opération refusée !")), !accepte);
-      QCOMPARE(lignes(QStringLiteral("SELECT COUNT(*) FROM client WHERE num_cli=%1").arg(numero)),
-               QStringList{accepte ? utf8("1") : utf8("0")});
+      QVERIFY(ServeurPhp::curl(c.arguments + QStringList{php_.adresse() + c.page}, &corps));
+      QVERIFY2(corps.contains(utf8(c.attendu)) && !corps.contains(utf8(c.absent)),
+               qPrintable(c.page + QLatin1Char(' ') + c.arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") + corps));
     }
   }
 
@@ -198,11 +228,11 @@ class TstSiteGestion : public QObject {
     const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
     QVERIFY(!cpt.isEmpty());
     const QString page = php_.adresse() + QStringLiteral("tbl_client.php3");
-    const QString maj = utf8("action=maj&oldref=3&ref=3&nom=Pirate&ville=x&ne_le=&actif=N&zocase_cpt=") + cpt;
+    const QString maj = utf8("action=maj&oldref=3&zc_num_cli=3&zc_nom=Pirate&zc_ville=x&zc_ne_le=&zc_actif=N&zocase_cpt=") + cpt;
     const QList<QStringList> cas = {
         {QStringLiteral("-G"), QStringLiteral("-d"), maj, page},
         {QStringLiteral("-G"), QStringLiteral("-d"), utf8("action=supprimer&ref=3&zocase_cpt=") + cpt, page},
-        {QStringLiteral("-G"), QStringLiteral("-d"), utf8("action=remplir&ref=99&nom=Pirate&zocase_cpt=&zocase_jeton=") + bon, page},
+        {QStringLiteral("-G"), QStringLiteral("-d"), utf8("action=remplir&zc_num_cli=99&zc_nom=Pirate&zocase_cpt=&zocase_jeton=") + bon, page},
         {QStringLiteral("-d"), maj, page},
         {QStringLiteral("-d"), utf8("action=supprimer&ref=3&zocase_cpt=") + cpt + utf8("&zocase_jeton=") + QString(64, u'0'), page},
         {QStringLiteral("-d"), maj, page + utf8("?zocase_jeton=") + bon},
@@ -235,8 +265,8 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=1"), QStringLiteral("-p"),
          QStringLiteral("ref,zocase_cpt")},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3"),
-         QStringLiteral("--data=action=remplir&ref=90&nom=a&ville=b&ne_le=01/01/2000&actif=N&zocase_cpt=&zocase_jeton=") + bon,
-         QStringLiteral("-p"), QStringLiteral("ref,nom,ne_le")},
+         QStringLiteral("--data=action=remplir&zc_num_cli=90&zc_nom=a&zc_ville=b&zc_ne_le=01/01/2000&zc_actif=N&zocase_cpt=&zocase_jeton=") + bon,
+         QStringLiteral("-p"), QStringLiteral("zc_num_cli,zc_nom,zc_ne_le")},
     };
     for (const QStringList &cible : cibles) {
       const QString verdict = zo::test::verdictSqlmap(

@@ -9,7 +9,7 @@
 // the frameset emptying the basket.
 // Usage: node boutique.js SITE_URL
 'use strict';
-const { scenario } = require('../support/navigateur.js');
+const { scenario, champ, selecteur } = require('../support/navigateur.js');
 
 scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   const { page } = await nouveau();
@@ -33,13 +33,13 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
 
   // The search: price < 11, category PAP from the list, published before 2022.
   await charge('Sel_papeterie.php3');
-  const categories = await bas().$$eval('select[name=code_cat] option', (os) => os.map((o) => o.value));
+  const categories = await bas().$$eval(`select[name=${champ('code_cat')}] option`, (os) => os.map((o) => o.value));
   verifie(JSON.stringify(categories) === '["","LIV","PAP"]', 'liste des catégories : ' + categories);
-  await bas().selectOption('select[name=selprix]', '<');
-  await bas().fill('input[name=prix]', '11');
-  await bas().selectOption('select[name=code_cat]', 'PAP');
-  await bas().selectOption('select[name=selparution]', '<');
-  await bas().fill('input[name=parution]', '01/01/2022');
+  await bas().selectOption(`select[name=${selecteur('prix')}]`, '<');
+  await bas().fill(`input[name=${champ('prix')}]`, '11');
+  await bas().selectOption(`select[name=${champ('code_cat')}]`, 'PAP');
+  await bas().selectOption(`select[name=${selecteur('parution')}]`, '<');
+  await bas().fill(`input[name=${champ('parution')}]`, '01/01/2022');
   await Promise.all([bas().waitForNavigation(), bas().click('input[type=submit]')]);
   verifie(JSON.stringify(await codes()) === '["A12","B07"]', 'recherche : ' + (await codes()));
 

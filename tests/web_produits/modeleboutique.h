@@ -2,7 +2,8 @@
 // The small model of the shop tests: a product table whose category is a
 // foreign key to a category table, with a marked date, price and yes/no
 // column (each a search criterion), two description columns, shipping and a
-// photo column.
+// photo column; three more criteria named with blanks, a quote, and like
+// the list page's sort parameter.
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,9 @@ inline QList<FicheMLD> modeleBoutique() {
           ficheAttribut(produit, QStringLiteral("parution"), QStringLiteral("Date"), 0, marque),
           ficheAttribut(produit, QStringLiteral("prix"), QStringLiteral("Num "), 8, marque),
           ficheAttribut(produit, QStringLiteral("solde"), QStringLiteral("Bool"), 1, marque),
+          ficheAttribut(produit, QStringLiteral("mise en vente"), QStringLiteral("Date"), 0, marque),
+          ficheAttribut(produit, QString::fromUtf8("l'état"), QStringLiteral("Char"), 10, marque),
+          ficheAttribut(produit, QStringLiteral("tri"), QStringLiteral("Char"), 4, marque),
           ficheAttribut(produit, QStringLiteral("nom"), QStringLiteral("Char"), 40),
           ficheAttribut(produit, QStringLiteral("nom_suite"), QStringLiteral("Char"), 40),
           ficheAttribut(produit, QStringLiteral("port"), QStringLiteral("Num "), 6),

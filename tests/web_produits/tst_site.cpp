@@ -92,6 +92,10 @@ class TstProduits : public QObject {
                                .toUtf8(),
                            &sortie) == 0,
              qPrintable(sortie));
+    QVERIFY2(base_.execute("USE papeterie; UPDATE produit SET `mise en vente`='2020-05-01', `l'etat`='neuf', tri='x' "
+                           "WHERE code='A12';",
+                           &sortie) == 0,
+             qPrintable(sortie));
 
     QVERIFY2(base_.execute("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                            "GRANT ALL ON papeterie.* TO 'zolocal'@'localhost';",
@@ -116,7 +120,9 @@ class TstProduits : public QObject {
   }
 
   // A sort column or a comparison made of SQL changes nothing: the default
-  // sort, the comparison "=", every row or none, and no error.
+  // sort, the comparison "=", every row or none, and no error; criteria on
+  // columns named with a blank, a quote or like the sort parameter narrow
+  // the list.
   void forgedParametersChangeNothing() {
     const QString tous = liste({});
     QCOMPARE(produits(tous), 7);
@@ -128,11 +134,19 @@ class TstProduits : public QObject {
         {{utf8("--data-urlencode"), utf8("tri=code desc,(select 1)")}, 7},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("tri=code` desc")}, 7},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=A12")}, 1},
-        {{utf8("--data-urlencode"), utf8("solde=Y")}, 1},
-        {{utf8("--data-urlencode"), utf8("prix=1"), utf8("--data-urlencode"), utf8("selprix=or 1=1 --")}, 0},
-        {{utf8("--data-urlencode"), utf8("code=A12' or '1'='1")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_solde=Y")}, 1},
+        {{utf8("--data-urlencode"), utf8("zc_prix=1"), utf8("--data-urlencode"), utf8("selprix=or 1=1 --")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_code=A12' or '1'='1")}, 0},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
-        {{utf8("--data-urlencode"), utf8("parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
+        // Criteria on columns named with blanks, a quote, or like the sort.
+        {{utf8("--data-urlencode"), utf8("zc_mise-0020en-0020vente=01/05/2020"), utf8("--data-urlencode"),
+          utf8("selmise-0020en-0020vente==")},
+         1},
+        {{utf8("--data-urlencode"), utf8("zc_l-0027etat=neuf"), utf8("--data-urlencode"), utf8("sell-0027etat==")}, 1},
+        {{utf8("--data-urlencode"), utf8("tri=prix"), utf8("--data-urlencode"), utf8("zc_tri=x"), utf8("--data-urlencode"),
+          utf8("seltri==")},
+         1},
     };
     for (const Cas &c : cas) {
       const QString corps = liste(c.arguments);
@@ -145,8 +159,10 @@ class TstProduits : public QObject {
   // The order read from the product table by the basket's keys (zocase_cpt
   // 1 to 7 in the order of insertion): amounts rounded to the hundredth,
   // below 1.00 in the same shape, the largest quantity billed as shown, an
-  // unknown key left out, an empty basket; a quantity that is not a whole
-  // number from 1 to 9999 refuses the order: the message, no order, no form.
+  // unknown key left out, an empty basket, a product named twice on one
+  // line with its quantities added; a quantity that is not a whole number
+  // from 1 to 9999, for one entry or for a product's sum, refuses the
+  // order: the message, no order, no form.
   void orderAmountsOnTheServer() {
     const QString blancs(56, QLatin1Char(' '));
     const QList<QPair<QString, QStringList>> cas = {
@@ -159,6 +175,8 @@ class TstProduits : public QObject {
          {blancs + utf8("| Montant Total : |_________20.00|"), blancs + utf8("| Frais de port : |__________1.00|"),
           blancs + utf8("|       A PAYER : |_________21.00|")}},
         {QString(), {blancs + utf8("| Montant Total : |__________0.00|")}},
+        // A product named twice is one line with the quantities added.
+        {utf8("6=1&6=2"), {utf8("|F03___________|Gomme___________________________________|___3_|_______1.15|__________3.45|")}},
     };
     for (const auto &[panier, lignes] : cas) {
       QString corps;
@@ -172,7 +190,7 @@ class TstProduits : public QObject {
       QCOMPARE(bdc.count(utf8("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
     }
     for (const char *panier : {"1=-2", "1=1,5", "1=abc", "1=x&99=1", "1=0", "1=10000", "1=99999999999999999999",
-                               "6=1&1=2.5"}) {
+                               "6=1&1=2.5", "1=9999&1=9999&1=9999", "1=9998&1=2", "1=2&1=x"}) {
       QString corps;
       QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(panier),
                                 php_.adresse() + utf8("cmd_papeterie.php3")},
@@ -195,8 +213,8 @@ class TstProduits : public QObject {
   void sqlmapFindsNoInjection() {
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {utf8("-u"), a + utf8("Btq_papeterie.php3?tri=code"), utf8("--data=code=A12&selcode==&code_cat=PAP&prix=5&selprix=<"),
-         utf8("-p"), utf8("tri,code,selcode,code_cat,prix")},
+        {utf8("-u"), a + utf8("Btq_papeterie.php3?tri=code"), utf8("--data=zc_code=A12&selcode==&zc_code_cat=PAP&zc_prix=5&selprix=<"),
+         utf8("-p"), utf8("tri,zc_code,selcode,zc_code_cat,zc_prix")},
         {utf8("-u"), a + utf8("Btq_papeterie.php3?tri=code&zocase_clef=A12"), utf8("-p"), utf8("zocase_clef")},
     };
     for (const QStringList &cible : cibles) {

@@ -6,7 +6,7 @@
 // empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
 'use strict';
-const { scenario } = require('../support/navigateur.js');
+const { scenario, champ, selecteur } = require('../support/navigateur.js');
 
 scenario(async ({ nouveau, verifie, adresse }) => {
   const { contexte, page } = await nouveau();
@@ -34,14 +34,14 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   const cles = async () => (await lignes()).map((l) => l[0]).join(',');
   const cherche = async (criteres) => {
     await bas.goto(adresse + 'Sel_client.php3');
-    verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas.inputValue('input[name=ne_le]')), 'date du jour proposée');
-    await bas.fill('input[name=ne_le]', '');
+    verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas.inputValue(`input[name=${champ('ne_le')}]`)), 'date du jour proposée');
+    await bas.fill(`input[name=${champ('ne_le')}]`, '');
     await criteres();
     await Promise.all([bas.waitForNavigation(), bas.click('input[type=submit]')]);
     verifie(/\/Req_client\.php3\?tri=num_cli$/.test(bas.url()), 'page de résultat : ' + bas.url());
   };
 
-  await cherche(() => bas.check('input[name=actif][value=Y]'));
+  await cherche(() => bas.check(`input[name=${champ('actif')}][value=Y]`));
   verifie((await cles()) === '2,3,5', '"Oui" : ' + (await cles()));
   await Promise.all([bas.waitForNavigation(), bas.click('th >> text="ne_le"')]);
   verifie((await cles()) === '5,3,2', 'tri par ne_le : ' + (await cles()));
@@ -70,16 +70,16 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   }
 
   await cherche(async () => {
-    await bas.selectOption('select[name=selnum_cli]', '>');
-    await bas.fill('input[name=num_cli]', '3');
+    await bas.selectOption(`select[name=${selecteur('num_cli')}]`, '>');
+    await bas.fill(`input[name=${champ('num_cli')}]`, '3');
   });
   verifie((await cles()) === '4,5', 'clé > 3 : ' + (await cles()));
   await Promise.all([bas.waitForNavigation(), bas.click('th >> text="ne_le"')]);
   verifie((await cles()) === '5,4', 'clé > 3 par ne_le : ' + (await cles()));
 
   await cherche(async () => {
-    await bas.selectOption('select[name=selne_le]', '=');
-    await bas.fill('input[name=ne_le]', '05/03/2001');
+    await bas.selectOption(`select[name=${selecteur('ne_le')}]`, '=');
+    await bas.fill(`input[name=${champ('ne_le')}]`, '05/03/2001');
   });
   verifie((await cles()) === '2', 'date = 05/03/2001 : ' + (await cles()));
 

@@ -128,11 +128,11 @@ class TstSiteRequetes : public QObject {
   void sqlmapFindsNoInjection() {
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {QStringLiteral("-u"), a + QStringLiteral("Req_client.php3?tri=num_cli&num_cli=2&selnum_cli=%3E"), QStringLiteral("-p"),
-         QStringLiteral("tri,num_cli,selnum_cli")},
+        {QStringLiteral("-u"), a + QStringLiteral("Req_client.php3?tri=num_cli&zc_num_cli=2&selnum_cli=%3E"), QStringLiteral("-p"),
+         QStringLiteral("tri,zc_num_cli,selnum_cli")},
         {QStringLiteral("-u"), a + QStringLiteral("Req_client.php3?tri=num_cli"),
-         QStringLiteral("--data=actif=Y&ne_le=05/03/2001&selne_le=%3D"), QStringLiteral("-p"),
-         QStringLiteral("actif,ne_le,selne_le")},
+         QStringLiteral("--data=zc_actif=Y&zc_ne_le=05/03/2001&selne_le=%3D"), QStringLiteral("-p"),
+         QStringLiteral("zc_actif,zc_ne_le,selne_le")},
     };
     for (const QStringList &cible : cibles) {
       const QString verdict = zo::test::verdictSqlmap(cible, {QStringLiteral("--timeout=5")}, 45000);

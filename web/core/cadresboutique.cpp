@@ -80,17 +80,17 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
   ecritTeteBoutique(l, tete);
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY BGCOLOR='#") + echappeHtml(p.CouleurMenu) + QStringLiteral("' TEXT='#") + tx +
-           QStringLiteral("' LINK='#") + tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx +
-           (vertical ? QStringLiteral("' LEFTMARGIN=0>") : QStringLiteral("'>"));
+  l << QStringLiteral("<BODY") + couleursCorps(echappeHtml(p.CouleurMenu), tx) +
+           (vertical ? QStringLiteral(" LEFTMARGIN=0>") : QStringLiteral(">"));
   EcritScriptImages(l);
   l << QStringLiteral("<CENTER>");
 
   const auto enGras = [gras](const QString &x) { return gras ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x; };
   if (vertical) {
-    const QString fonte = QStringLiteral("   <FONT FACE='") + police + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>");
+    const QString fonte = QStringLiteral("   <FONT FACE='") + police + QStringLiteral("' SIZE=+1") +
+                          surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">");
     l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + echappeHtml(p.Couleur) + QStringLiteral("'>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\"") + attributCouleur("BGCOLOR", echappeHtml(p.Couleur)) + QStringLiteral(">");
     l << fonte + enGras(QStringLiteral("Boutique")) + QStringLiteral("</FONT><BR>");
     l << fonte + enGras(QLatin1Char(' ') + NOMBASE) + QStringLiteral("</FONT>");
     l << QStringLiteral("   </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>")
@@ -107,8 +107,8 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
     l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=5>") << QStringLiteral("    <TR>");
     l << ouvre << ligneBoutiq() << ferme;
     l << ouvre
-      << QStringLiteral("         <FONT FACE='") + police + QStringLiteral("' SIZE=+1 COLOR='#") + echappeHtml(p.Couleur) +
-             QStringLiteral("'>") + enGras(QStringLiteral("Boutique ") + NOMBASE) + QStringLiteral("</FONT> ")
+      << QStringLiteral("         <FONT FACE='") + police + QStringLiteral("' SIZE=+1") +
+             attributCouleur("COLOR", echappeHtml(p.Couleur)) + QStringLiteral(">") + enGras(QStringLiteral("Boutique ") + NOMBASE) + QStringLiteral("</FONT> ")
       << ferme;
     l << ouvre << deux.mid(0, 2) << ferme;
     l << ouvre << deux.mid(2, 2) << ferme;

@@ -27,14 +27,13 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
   return r;
 }
 
-QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, const QString &cle, bool avecSimples) {
+QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples) {
   QList<Critere> r;
   for (const ColonneRequete &c : colonnes) {
-    Critere k{c.nom, c.nom, QString(), c.type == QLatin1String("Date")};
+    Critere k{champColonne(c.nom), c.nom, QString(), c.type == QLatin1String("Date")};
     if (c.classe == QLatin1Char('B')) {
-      if (c.nom == cle) k.champ = QStringLiteral("ref");
     } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
-      if (c.type != QLatin1String("Bool")) k.selecteur = QStringLiteral("sel") + c.nom;
+      if (c.type != QLatin1String("Bool")) k.selecteur = selecteurColonne(c.nom);
     } else if (!avecSimples) {
       continue;
     }

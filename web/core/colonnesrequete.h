@@ -36,11 +36,11 @@ struct Critere {
 // table is the first table of Liste whose identifier has its name.
 QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table);
 
-// The criteria of the search page of a table whose key column is `cle`:
-// every class A, B and C column, in list order. A foreign key's chooser is
-// compared by equality, and is posted as "ref" when it is the key; a yes/no
-// column is compared by equality; the others with their posted operator.
-// `avecSimples` adds the class D columns by equality.
-QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, const QString &cle, bool avecSimples);
+// The criteria of the search page of a table: every class A, B and C
+// column, in list order, each posted under its column field (the key's
+// chooser too). A foreign key's chooser and a yes/no column are compared by
+// equality; the others with their posted operator. `avecSimples` adds the
+// class D columns by equality.
+QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples);
 
 }  // namespace zo::web

@@ -106,8 +106,7 @@ void EcritScriptImages(QStringList &page) {
 
 void EcritSelectOperateur(QStringList &page, const QString &colonne) {
   const QStringList textes = {
-      QStringLiteral("&nbsp;<SELECT NAME=") + dq(echappeHtml(valeurAttribut(QStringLiteral("sel") + colonne))) +
-          QLatin1Char('>'),
+      QStringLiteral("&nbsp;<SELECT NAME=") + dq(valeurAttribut(selecteurColonne(colonne))) + QLatin1Char('>'),
       QStringLiteral("<OPTION VALUE='&lt;'>&lt;"),
       QStringLiteral("<OPTION VALUE='='>="),
       QStringLiteral("<OPTION VALUE='&gt;'>&gt;"),
@@ -132,14 +131,12 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
   l << QStringLiteral("<META NAME='Generator' CONTENT='Zo Case'>");
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
-  const QString &tx = p.CouleurTextes;
-  l << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurMenu + QStringLiteral("' TEXT='#") + tx +
-           QStringLiteral("' LINK='#") + tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx +
-           QStringLiteral("'>");
+  l << QStringLiteral("<BODY") + couleursCorps(p.CouleurMenu, p.CouleurTextes) + QStringLiteral(">");
   l << QStringLiteral("<CENTER>") << QStringLiteral("<TABLE WIDTH=80% BORDER=1>") << QStringLiteral("  <COL>")
     << QStringLiteral("    <TR>");
-  l << QStringLiteral("   <TD ALIGN='CENTER' BGCOLOR='#") + p.Couleur + QStringLiteral("'><BR>");
-  l << QStringLiteral("       <FONT FACE='") + p.PoliceTitres + utf8("' COLOR='#FFFFFF' SIZE=+3><B>Base de données ") +
+  l << QStringLiteral("   <TD ALIGN='CENTER'") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral("><BR>");
+  l << QStringLiteral("       <FONT FACE='") + p.PoliceTitres + QStringLiteral("'") +
+           surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + utf8(" SIZE=+3><B>Base de données ") +
            echappeHtml(majuscules(nomBase)) + QStringLiteral("</B></FONT><BR><BR>");
   l << QStringLiteral("   </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>")
     << QStringLiteral("<BR><BR>") << QStringLiteral("<HR width=80% size=4>");
@@ -150,8 +147,10 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     if (!QFileInfo(trouve).isFile() || !f.open(QIODevice::ReadOnly)) continue;
     f.close();
     l << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD HEIGHT=50 VALIGN='MIDDLE'><FONT FACE='Wingdings' SIZE=+2 COLOR='#") + p.Couleur +
-             QStringLiteral("'><B>l</B></FONT>&nbsp;&nbsp;</TD>");
+    // The bullet as a character of the page's charset, which every font
+    // draws, rather than the letter a symbol font would turn into a dot.
+    l << QStringLiteral("      <TD HEIGHT=50 VALIGN='MIDDLE'><FONT FACE='Wingdings' SIZE=+2") +
+             attributCouleur("COLOR", p.Couleur) + QStringLiteral("><B>&bull;</B></FONT>&nbsp;&nbsp;</TD>");
     l << QStringLiteral("      <TD VALIGN='MIDDLE'><A HREF='") + lienHtml(QFileInfo(trouve).fileName()) +
              QStringLiteral("'><FONT SIZE=+1><B>") + utf8(site.texte) + QStringLiteral("</B></FONT></A></TD>");
     l << QStringLiteral("    </TR>");

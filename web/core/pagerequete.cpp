@@ -69,9 +69,7 @@ class Page {
     l_ << QStringLiteral("<META NAME=\"REVISIT-AFTER\" CONTENT=\"15 days\">");
     EcritStyle(l_, p_);
     l_ << QStringLiteral("</HEAD>");
-    l_ << QStringLiteral("<BODY BGCOLOR='#") + p_.CouleurFond + QStringLiteral("' TEXT='#") + tx +
-              QStringLiteral("' LINK='#") + tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx +
-              QStringLiteral("'>");
+    l_ << QStringLiteral("<BODY") + couleursCorps(p_.CouleurFond, tx) + QStringLiteral(">");
     l_ << QStringLiteral("<CENTER>") << QStringLiteral("<?php");
     if (!photo_.isEmpty()) {
       l_ << QStringLiteral("/* Le chemin d'une photo : un seul nom dans ./photos/, encodé ; vide sans photo. */");
@@ -93,7 +91,7 @@ class Page {
     l_ << QStringLiteral("if (!in_array($tri, $colonnes, true)) {$tri=") + chaine(cle_) + QStringLiteral(";}");
     l_ << utf8("/* Les critères : champ posté, colonne, champ de l'opérateur (vide : égalité), date jj/mm/aaaa. */");
     l_ << QStringLiteral("$criteres = array(");
-    const QList<Critere> criteres = criteresTable(colonnes_, cle_, courte_);
+    const QList<Critere> criteres = criteresTable(colonnes_, courte_);
     for (qsizetype i = 0; i < criteres.size(); ++i) {
       const Critere &k = criteres[i];
       l_ << QStringLiteral("  array(") + chaine(k.champ) + QStringLiteral(", ") + chaine(k.colonne) + QStringLiteral(", ") +
@@ -123,8 +121,8 @@ class Page {
     l_ << QStringLiteral("$clause = \"select * from ") + identifiant(table_) + QStringLiteral("\";");
     l_ << QStringLiteral("if (count($conditions) > 0) {$clause .= \" where \" . implode(\" and \", $conditions);}");
     l_ << QStringLiteral("$clause .= \" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\";");
-    echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + dq(p_.Couleur) +
-             QStringLiteral("'>") + gras(dq(echappeHtml(titre_)), titresGras(p_)) + QStringLiteral("</FONT><BR><BR>"),
+    echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("' SIZE=+1") +
+             attributCouleur("COLOR", dq(p_.Couleur)) + QStringLiteral(">") + gras(dq(echappeHtml(titre_)), titresGras(p_)) + QStringLiteral("</FONT><BR><BR>"),
          "");
   }
 
@@ -137,14 +135,15 @@ class Page {
     const QString page = dq(url(nomPageRequete(table_)));
     for (const ColonneRequete &col : premiere_) {
       const QString tri = dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)));
-      l_ << QStringLiteral("echo \"<th BGCOLOR=#") + dq(p_.Couleur) + QStringLiteral("><A HREF=\\\"\" . zocase_html(\"") +
-                page + QStringLiteral("?tri=") + tri + QStringLiteral("\" . $lien) . \"\\\"><FONT FACE='") +
-                dq(p_.PoliceTitres) + QStringLiteral("' COLOR='#FFFFFF'>") +
+      l_ << QStringLiteral("echo \"<th") + attributCouleurNu("BGCOLOR", dq(p_.Couleur)) +
+                QStringLiteral("><A HREF=\\\"\" . zocase_html(\"") + page + QStringLiteral("?tri=") + tri +
+                QStringLiteral("\" . $lien) . \"\\\"><FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("'") +
+                surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">") +
                 gras(dq(echappeHtml(col.nom)), titresGras(p_)) + QStringLiteral("</FONT></A></th>\";");
     }
     if (fenetre_)
-      echo(QStringLiteral("<th BGCOLOR=#") + dq(p_.Couleur) +
-               QStringLiteral("><FONT FACE='Arial' COLOR='#FFFFFF'><B>Photo</B></FONT></th>"),
+      echo(QStringLiteral("<th") + attributCouleurNu("BGCOLOR", dq(p_.Couleur)) + QStringLiteral("><FONT FACE='Arial'") +
+               surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral("><B>Photo</B></FONT></th>"),
            "");
     if (pagePhoto_ && cote_ == QLatin1String("alterne")) l_ << QStringLiteral("$quelcot = 'gauche';");
   }
@@ -166,8 +165,8 @@ class Page {
     echo(QStringLiteral("<tr>"));
     for (const ColonneRequete &col : premiere_) {
       valeur(col, "  ");
-      l_ << QStringLiteral("  echo \"<td align='center'><FONT FACE='") + dq(p_.Police) + QStringLiteral("' SIZE=+1 COLOR='#") +
-                dq(p_.Couleur) + QStringLiteral("'>\" . ") +
+      l_ << QStringLiteral("  echo \"<td align='center'><FONT FACE='") + dq(p_.Police) + QStringLiteral("' SIZE=+1") +
+                attributCouleur("COLOR", dq(p_.Couleur)) + QStringLiteral(">\" . ") +
                 (majuscules(p_.PoliceGras) == QLatin1String("BOLD") ? QStringLiteral("\"<B>\" . zocase_html($v) . \"</B>\"")
                                                                     : QStringLiteral("zocase_html($v)")) +
                 QStringLiteral(" . \"</FONT></td>\";");
@@ -241,8 +240,8 @@ class Page {
     for (const ColonneRequete &col : simples_) {
       if (limite >= 0 && ++compte > limite) break;
       if (majuscules(p_.Labels) == QLatin1String("OUI"))
-        echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("' COLOR='#") + dq(p_.Couleur) +
-             QStringLiteral("'>") + gras(dq(echappeHtml(col.nom)) + QStringLiteral(" : "), titresGras(p_)) +
+        echo(QStringLiteral("<FONT FACE='") + dq(p_.PoliceTitres) + QStringLiteral("'") +
+             attributCouleur("COLOR", dq(p_.Couleur)) + QStringLiteral(">") + gras(dq(echappeHtml(col.nom)) + QStringLiteral(" : "), titresGras(p_)) +
              QStringLiteral("</FONT><FONT COLOR='#000082'>"));
       valeur(col, "  ");
       l_ << QStringLiteral("  echo zocase_html($v);");

@@ -131,7 +131,9 @@ const char *const kFonctions[] = {
 };
 
 // The basket's keys and quantities, sent by the page to itself: each
-// product is read from the product table by its key.
+// product is read once from the product table by its key; a product named
+// again adds its quantity to the first, so that the check of 1 to 9999
+// holds per product (a wrong quantity stays wrong).
 const char *const kLecture[] = {
     R"~(  $connexion = zocase_connexion();)~",
     R"~(  $erreur = !$connexion;)~",
@@ -140,6 +142,13 @@ const char *const kLecture[] = {
     R"~(    {)~",
     R"~(    $morceaux = explode("=", $paire, 2);)~",
     R"~(    if (count($morceaux) < 2 || !ctype_digit(rawurldecode($morceaux[0])) || count($commande) >= 1000) {continue;})~",
+    R"~(    $produit = (int)rawurldecode($morceaux[0]);)~",
+    R"~(    $quantite = rawurldecode($morceaux[1]);)~",
+    R"~(    if (isset($commande[$produit]))  {)~",
+    R"~(      $avant = $commande[$produit][1];)~",
+    R"~(      if (zocase_quantite($avant) > 0) {$commande[$produit][1] = (zocase_quantite($quantite) > 0) ? (string)(zocase_quantite($avant) + zocase_quantite($quantite)) : $quantite;})~",
+    R"~(      continue;)~",
+    R"~(      })~",
 };
 
 class PageCommande {
@@ -199,14 +208,12 @@ class PageCommande {
 
   void corps() {
     const QString &tx = p_.CouleurTextes;
-    l_ << QStringLiteral("<BODY BGCOLOR='#") + p_.CouleurFond + QStringLiteral("' TEXT='#") + tx +
-              QStringLiteral("' LINK='#") + tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx +
-              QStringLiteral("' onLoad='AffInfos();'>");
+    l_ << QStringLiteral("<BODY") + couleursCorps(p_.CouleurFond, tx) + QStringLiteral(" onLoad='AffInfos();'>");
     l_ << QStringLiteral("<center>") << QStringLiteral("<TABLE width=90%><TR>");
     l_ << QStringLiteral("<TD align=center valign=middle><IMG SRC='boutiq.gif' ALT='Bon de Commande'></TD>")
        << QStringLiteral("<TD align=center>");
-    l_ << QStringLiteral("         <FONT FACE='") + echappeHtml(p_.PoliceTitres) + QStringLiteral("' SIZE=+3 COLOR='#") +
-              p_.Couleur + QStringLiteral("'>") +
+    l_ << QStringLiteral("         <FONT FACE='") + echappeHtml(p_.PoliceTitres) + QStringLiteral("' SIZE=+3") +
+              attributCouleur("COLOR", p_.Couleur) + QStringLiteral(">") +
               (gras_ ? QStringLiteral("<B>Bon de commande</B></FONT> ") : QStringLiteral("Bon de commande</FONT> "));
     l_ << QStringLiteral("</TD>") << QStringLiteral("<TD align=center><IMG SRC='boutiq.gif' ALT='Bon de Commande'></TD>")
        << QStringLiteral("</TR></TABLE>") << QStringLiteral("</center>") << QStringLiteral("    <HR size=6>");
@@ -247,13 +254,15 @@ class PageCommande {
 
   void commande() {
     const QString C = q(p_.Couleur), PT = q(p_.PoliceTitres);
+    const QString fondTheme = attributCouleurNu("bgcolor", C), texteTheme = attributCouleurNu("COLOR", C);
+    const QString blanc = surTheme(p_, QStringLiteral(" COLOR=#FFFFFF"));
     for (const char *x : kFonctions) l_ << utf8(x);
     for (const char *x : kLecture) l_ << utf8(x);
     l_ << QStringLiteral("    $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(produit_.table) +
-              QStringLiteral(" where `zocase_cpt` = ?\", array((int)rawurldecode($morceaux[0])));");
+              QStringLiteral(" where `zocase_cpt` = ?\", array($produit));");
     l_ << QStringLiteral("    if (!($resultat_sql instanceof mysqli_result)) {$erreur = true; continue;}");
     l_ << QStringLiteral("    $ligne = mysqli_fetch_assoc($resultat_sql);");
-    l_ << QStringLiteral("    if ($ligne) {$commande[] = array($ligne, rawurldecode($morceaux[1]));}");
+    l_ << QStringLiteral("    if ($ligne) {$commande[$produit] = array($ligne, $quantite);}");
     l_ << QStringLiteral("    }");
     l_ << QStringLiteral("  zocase_ferme($connexion);");
     l_ << QStringLiteral("  if ($erreur) {echo \"<FONT COLOR='#FF0000'><B>Erreur durant la lecture des produits.</B></FONT><BR>\\n\";}");
@@ -279,8 +288,8 @@ class PageCommande {
               QStringLiteral("\\n\" . $cadre;");
     l_ << QStringLiteral("  $soustotal = 0;") << QStringLiteral("  $totalport = 0;");
     echo(QStringLiteral("<TABLE border>\\n<TR>\\n"));
-    const QString td = QStringLiteral("<TD bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
-                       QStringLiteral("\\\" COLOR=#FFFFFF>");
+    const QString td = QStringLiteral("<TD") + fondTheme + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
+                       QStringLiteral("\\\"") + blanc + QStringLiteral(">");
     for (const QString &titre : {q(titreColonne(o_.TabRef)), q(titreColonne(o_.TabInt)), utf8("Qté"),
                                  q(titreColonne(o_.TabPrx)), utf8("Montant")})
       echo(td + gras(titre, gras_) + QStringLiteral("</FONT></TD>\\n"));
@@ -301,7 +310,7 @@ class PageCommande {
     l_ << QStringLiteral("    $totalport += $ligneport;") << QStringLiteral("    $soustotal += $totalligne;");
     l_ << QStringLiteral("    $prixprod = zocase_montant($prix, 10);") << QStringLiteral("    $mntprod = zocase_montant($totalligne, 13);");
     echo(QStringLiteral("<TR>\\n"));
-    l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") + C +
+    l_ << QStringLiteral("    echo \"<TD BGCOLOR=#FFFFFF><FONT FACE=\\\"") + PT + QStringLiteral("\\\"") + texteTheme +
               QStringLiteral("><A HREF='") + dq(lienHtml(pageListe(run_.nomBase))) + QStringLiteral("?tri=") + q(url(reference_)) +
               QStringLiteral("&amp;zocase_clef=\" . zocase_html(zocase_lien($ref)) . \"'>\" . zocase_html($ref) . "
                              "\"</A></FONT></TD>\\n\";");
@@ -319,8 +328,8 @@ class PageCommande {
     echo(QStringLiteral("<TD colspan=2 valign=top") + (port_ ? QStringLiteral(" rowspan=3") : QString()) +
          QStringLiteral("><FONT FACE=\\\"Arial\\\" SIZE=-2 COLOR=\\\"#000000\\\"><B>(Cliquez sur le produit de votre choix "
                         "pour modifier)</B></FONT></TD>\\n"));
-    echo(QStringLiteral("<TD colspan=2 bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
-         QStringLiteral("\\\" COLOR=#FFFFFF>") + gras(QStringLiteral("Montant Total :"), gras_) +
+    echo(QStringLiteral("<TD colspan=2") + fondTheme + QStringLiteral(" align=center><FONT FACE=\\\"") + PT +
+         QStringLiteral("\\\"") + blanc + QStringLiteral(">") + gras(QStringLiteral("Montant Total :"), gras_) +
          QStringLiteral("</FONT></TD>\\n"));
     echo(cellule(utf8("$totprod €")));
     echo(QStringLiteral("</TR>\\n"));
@@ -328,15 +337,15 @@ class PageCommande {
     if (port_) {
       l_ << QStringLiteral("  $fraisprod = zocase_montant($totalport, 13);");
       echo(QStringLiteral("<TR>\\n"));
-      echo(QStringLiteral("<TD colspan=2 bgcolor=#FFFFFF align=center><FONT FACE=\\\"") + PT + QStringLiteral("\\\" COLOR=#") +
-           C + QLatin1Char('>') + gras(QStringLiteral("Frais de port :"), p_.PoliceGras == QLatin1String("Bold")) +
+      echo(QStringLiteral("<TD colspan=2 bgcolor=#FFFFFF align=center><FONT FACE=\\\"") + PT + QStringLiteral("\\\"") +
+           texteTheme + QLatin1Char('>') + gras(QStringLiteral("Frais de port :"), p_.PoliceGras == QLatin1String("Bold")) +
            QStringLiteral("</FONT></TD>\\n"));
       echo(cellule(utf8("$fraisprod €")));
       echo(QStringLiteral("</TR>\\n"));
       l_ << QStringLiteral("  $payer = $soustotal + $totalport;") << QStringLiteral("  $payeprod = zocase_montant($payer, 13);");
       echo(QStringLiteral("<TR>\\n"));
-      echo(QStringLiteral("<TD colspan=2 bgcolor=#") + C + QStringLiteral(" align=center><FONT FACE=\\\"") + q(p_.Police) +
-           QStringLiteral("\\\" COLOR=#FFFFFF SIZE=+1><b>A PAYER :</b></FONT></TD>\\n"));
+      echo(QStringLiteral("<TD colspan=2") + fondTheme + QStringLiteral(" align=center><FONT FACE=\\\"") + q(p_.Police) +
+           QStringLiteral("\\\"") + blanc + QStringLiteral(" SIZE=+1><b>A PAYER :</b></FONT></TD>\\n"));
       echo(cellule(utf8("$payeprod €")));
       echo(QStringLiteral("</TR>\\n"));
       l_ << QStringLiteral("  $bdc .= \"\\n") + marge + QStringLiteral("| Frais de port : |$fraisprod|\\n\" . $boite;");
@@ -397,8 +406,8 @@ class PageCommande {
             utf8("    <BR>à l'ordre de <B>") + echappeHtml(p_.vendeur[0]) + QStringLiteral("</B><br><BR>")});
     l_ << QStringLiteral(" <tr>") << QStringLiteral("  <TD colspan=4 align=center valign=Middle>");
     if (conditions_) conditions();
-    l_ << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p_.Couleur +
-              QStringLiteral("; color: FFFFFF; font-family:") + echappeHtml(p_.PoliceTitres) +
+    l_ << QStringLiteral("      <INPUT type='submit' STYLE='") + fondBouton(p_.Couleur) +
+              QStringLiteral("color: FFFFFF; font-family:") + echappeHtml(p_.PoliceTitres) +
               QStringLiteral("; font-style:italic; font-weight:") + p_.TitresGras +
               QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='OUI je confirme ma commande'>");
     l_ << QStringLiteral("    <HR size=4>") << QStringLiteral("    <BR><BR>") << QStringLiteral("    <HR width=50% size=4>");
@@ -419,8 +428,9 @@ class PageCommande {
       l_ << echappeHtml(texte).split(QLatin1Char('\n'));
       l_ << QStringLiteral("    </TEXTAREA>");
     } else {
-      l_ << QStringLiteral("    <INPUT TYPE='button' STYLE='background: #C0C0C0; color: ") + p_.CouleurTextes +
-                utf8("; font-family:Arial; font-style:normal; font-weight:Bold; font-size:10pt; text-indent:10pt; "
+      l_ << QStringLiteral("    <INPUT TYPE='button' STYLE='background: #C0C0C0; ") +
+                (p_.CouleurTextes.isEmpty() ? QString() : QStringLiteral("color: ") + p_.CouleurTextes + QStringLiteral("; ")) +
+                utf8("font-family:Arial; font-style:normal; font-weight:Bold; font-size:10pt; text-indent:10pt; "
                   "cursor:hand;' VALUE='Lire les conditions générales de ventes...' "
                   "OnClick='javascript:window.open(\"conditions.txt\",\"conditions\",\"toolbar=no,status=no,menubar=no,"
                   "scrollbars=yes,resizable=no,width=600,height=400,top=50,left=50\")'>");
@@ -434,8 +444,8 @@ class PageCommande {
   void adresse() {
     l_ << QStringLiteral("<blockquote><blockquote>");
     l_ << utf8("Cette commande sera honorée dès réception de votre règlement adressé à :<BR> ");
-    l_ << QStringLiteral("<FONT FACE=\"") + echappeHtml(p_.PoliceTitres) + QStringLiteral("\" COLOR=#") + p_.Couleur +
-              QStringLiteral(" SIZE=+1>") + (gras_ ? QStringLiteral("<b>") : QString());
+    l_ << QStringLiteral("<FONT FACE=\"") + echappeHtml(p_.PoliceTitres) + QStringLiteral("\"") +
+              attributCouleurNu("COLOR", p_.Couleur) + QStringLiteral(" SIZE=+1>") + (gras_ ? QStringLiteral("<b>") : QString());
     l_ << echappeHtml(p_.vendeur[0]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[1]) + QStringLiteral("<BR>") << echappeHtml(p_.vendeur[2]);
     l_ << (gras_ ? QStringLiteral("</b></FONT>") : QStringLiteral("</FONT>"));
     l_ << QStringLiteral("</blockquote></blockquote>") << QStringLiteral("<HR size=2 width=300>") << QStringLiteral("</CENTER>")

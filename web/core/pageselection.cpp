@@ -26,7 +26,7 @@ void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) 
     l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
              QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
   }
-  echo(l, dq(echappeHtml(c.caption())) + QStringLiteral(" :<SELECT name=") + dq(echappeHtml(valeurAttribut(nomChamp))) +
+  echo(l, dq(echappeHtml(c.caption())) + QStringLiteral(" :<SELECT name=") + dq(valeurAttribut(nomChamp)) +
               QLatin1Char('>'));
   echo(l, QStringLiteral("<OPTION VALUE=''> --Tous--"));
   if (!c.reference.isEmpty()) {
@@ -41,11 +41,11 @@ void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) 
   if (!c.reference.isEmpty()) l << QStringLiteral("  zocase_ferme($connexion);");
 }
 
-void champ(QStringList &l, const ColonneRequete &c, const QString &cle) {
-  const QString nom = dq(echappeHtml(valeurAttribut(c.nom)));
+void champ(QStringList &l, const ColonneRequete &c) {
+  const QString nom = dq(valeurAttribut(champColonne(c.nom)));
   const QString caption = dq(echappeHtml(c.caption()));
   if (c.classe == QLatin1Char('B')) {
-    choixCle(l, c, c.nom == cle ? QStringLiteral("ref") : c.nom);
+    choixCle(l, c, champColonne(c.nom));
   } else if (c.classe == QLatin1Char('D')) {
     return;
   } else if (c.type == QLatin1String("Date")) {
@@ -84,27 +84,26 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   l << QStringLiteral("<META NAME=\"REVISIT-AFTER\" CONTENT=\"15 days\">");
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurFond + QStringLiteral("' TEXT='#") + tx + QStringLiteral("' LINK='#") +
-           tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx + QStringLiteral("'>");
+  l << QStringLiteral("<BODY") + couleursCorps(p.CouleurFond, tx) + QStringLiteral(">");
   l << QStringLiteral("<CENTER>") << QStringLiteral("<HR size=4 width=60%>");
-  l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
-           (gras ? QStringLiteral("'><B>") : QStringLiteral("'>"));
+  l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1") + attributCouleur("COLOR", p.Couleur) +
+           (gras ? QStringLiteral("><B>") : QStringLiteral(">"));
   l << echappeHtml(titreTable(c.index(), table));
   l << (gras ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>"));
   l << QStringLiteral("<BR>") << QStringLiteral("<HR size=4 width=60%>") << QStringLiteral("<BR>");
   l << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
   const QString selection = utf8("Votre sélection...");
-  l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'><FONT FACE='") +
-           p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
+  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'><FONT FACE='") +
+           p.PoliceTitres + QStringLiteral("' SIZE=+1") + surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">") +
            (gras ? QStringLiteral("<B>") + selection + QStringLiteral("</B>") : selection) + QStringLiteral("</FONT></TD>");
   l << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
   l << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
   l << QStringLiteral("<FORM ACTION='") + lienHtml(nomPageRequete(table)) + QStringLiteral("?tri=") + echappeHtml(url(cle)) +
            QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
-  for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col, cle);
+  for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col);
   l << QStringLiteral("?>");
-  l << QStringLiteral("<INPUT type='submit' STYLE='background: #") + p.Couleur + QStringLiteral("; color: FFFFFF; font-family:") +
+  l << QStringLiteral("<INPUT type='submit' STYLE='") + fondBouton(p.Couleur) + QStringLiteral("color: FFFFFF; font-family:") +
            p.PoliceTitres + QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +
            QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Lancer la recherche...'>");
   l << QStringLiteral("      </FORM>") << QStringLiteral("      </TD>") << QStringLiteral("    </TR>")

@@ -10,9 +10,7 @@ namespace zo::web {
 namespace {
 
 QString corps(const PreferencesWeb &p, const QString &fond) {
-  const QString &tx = p.CouleurTextes;
-  return QStringLiteral("<BODY BGCOLOR='#") + fond + QStringLiteral("' TEXT='#") + tx + QStringLiteral("' LINK='#") + tx +
-         QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx + QLatin1Char('\'');
+  return QStringLiteral("<BODY") + couleursCorps(fond, p.CouleurTextes);
 }
 
 QString ligneCadres(bool vertical, const char *bordureHorizontale) {
@@ -82,11 +80,12 @@ QStringList GenereIdentification(const ContexteSite &c) {
   l << QStringLiteral("</HEAD>");
   l << corps(p, p.CouleurFond) + QLatin1Char('>') << QStringLiteral("<BR><BR><BR>") << QStringLiteral("<CENTER>");
   l << QStringLiteral("<TABLE BORDER=2>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-  l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
-  l << QStringLiteral("      <FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+2 COLOR='#FFFFFF'><B>")
+  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'>");
+  l << QStringLiteral("      <FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+2") +
+           surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral("><B>")
     << QStringLiteral("      Identification") << QStringLiteral("      </B></FONT>");
   l << QStringLiteral("    </TD>") << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
-  l << QStringLiteral("      <TD BGCOLOR='#") + p.CouleurMenu + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
+  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.CouleurMenu) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'>");
   const QString formulaire =
       QStringLiteral("  echo \"<FORM ACTION='") + dq(lienHtml(nomPageAcces(c.nomBase))) + QStringLiteral("' METHOD=POST>\";");
   l << QStringLiteral("<?php") << QStringLiteral("  $ip = $_SERVER['REMOTE_ADDR']; ")
@@ -97,8 +96,8 @@ QStringList GenereIdentification(const ContexteSite &c) {
   // As long as the users table's columns hold.
   l << QStringLiteral("Utilisateur : <INPUT TYPE=\"text\" NAME=\"user\" SIZE=10 MAXLENGTH=255>");
   l << QStringLiteral("Mot de passe : <INPUT TYPE=\"password\" NAME=\"pwd\" SIZE=10 MAXLENGTH=255><BR><BR>");
-  l << QStringLiteral("      <INPUT type='submit' STYLE='background: #") + p.Couleur +
-           QStringLiteral("; color: FFFFFF; font-family:") + p.PoliceTitres +
+  l << QStringLiteral("      <INPUT type='submit' STYLE='") + fondBouton(p.Couleur) +
+           QStringLiteral("color: FFFFFF; font-family:") + p.PoliceTitres +
            QStringLiteral("; font-style:normal; font-weight:") + p.TitresGras +
            QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Valider'>");
   l << QString() << QStringLiteral("        </FORM>") << QStringLiteral("    </TD>") << QStringLiteral("    </TR>")
@@ -113,13 +112,18 @@ QStringList GenereAcces(const ContexteSite &, bool vertical) {
   // session id can still be sent.
   l << QStringLiteral("<?php require_once('") + nomFichierConnexion() +
            QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252');");
-  l << QStringLiteral("  $zo = zocase_requete();");
+  // The user name and password are taken from the login form's POST
+  // only, never from the address (logs, history).
+  l << QStringLiteral("  $zo = zocase_postees();");
   l << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';");
-  l << QStringLiteral("  $nbl = zocase_identifie(zocase_valeur($zo, \"user\"), zocase_valeur($zo, \"pwd\")) ? 1 : 0;");
+  l << QStringLiteral("  $etat = isset($zo[\"user\"]) ? zocase_identifie(zocase_valeur($zo, \"user\"), zocase_valeur($zo, \"pwd\")) : 0;");
+  l << QStringLiteral("  $nbl = ($etat == 1) ? 1 : 0;");
   // A failed look-up grants nothing and revokes nothing: opened without a
   // user name (a bookmark, a reload), the page shows the frames to a
-  // visitor already logged in.
+  // visitor already logged in. A login gets a new session id and a new
+  // form token.
   l << QStringLiteral("  if ($nbl == 1) {") << QStringLiteral("    session_regenerate_id(true);")
+    << QStringLiteral("    unset($_SESSION['zocase_jeton']);")
     << QStringLiteral("    $_SESSION['zocase_user'] = zocase_valeur($zo, \"user\");")
     << QStringLiteral("  } else if (!isset($zo[\"user\"]) && isset($_SESSION['zocase_user'])) {")
     << QStringLiteral("    $nbl = 1;") << QStringLiteral("  }") << QStringLiteral("?>");
@@ -129,7 +133,9 @@ QStringList GenereAcces(const ContexteSite &, bool vertical) {
   l << QStringLiteral("  echo \"<BODY>\";");
   l << (vertical ? QStringLiteral("  echo zocase_html($ip);") : QStringLiteral("/*  echo zocase_html($ip); */"));
   l << QStringLiteral("  echo \"<CENTER><BR><BR>\";");
+  l << QStringLiteral("  if ($etat < 0) {") << QStringLiteral("  echo zocase_message_connexion();") << QStringLiteral("  } else {");
   l << utf8("  echo \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT>\";");
+  l << QStringLiteral("  }");
   l << QStringLiteral("  echo \"</BODY>\";") << QStringLiteral("  } else {");
   QStringList cadre{ligneCadres(vertical, "No")};
   cadre << cadres();
@@ -163,12 +169,13 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
   l << QStringLiteral("<CENTER>");
   if (vertical) {
     l << QStringLiteral("<TABLE WIDTH=100% BORDER=1>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-    l << QStringLiteral("      <TD ALIGN=\"CENTER\" BGCOLOR='#") + p.Couleur + QStringLiteral("'>");
+    l << QStringLiteral("      <TD ALIGN=\"CENTER\"") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(">");
     const QString police = QStringLiteral("   <FONT FACE='") + p.PoliceTitres + QLatin1Char('\'');
-    l << police + QStringLiteral(" SIZE=") + utf8(taille) + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(titre) +
+    const QString blanc = surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"));
+    l << police + QStringLiteral(" SIZE=") + utf8(taille) + blanc + QStringLiteral(">") + enGras(titre) +
              QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" COLOR='#FFFFFF'>") + enGras(utf8("Base de données")) + QStringLiteral("</FONT><BR>");
-    l << police + QStringLiteral(" SIZE=+2 COLOR='#FFFFFF'>") + enGras(QLatin1Char(' ') + echappeHtml(NOMBASE)) +
+    l << police + blanc + QStringLiteral(">") + enGras(utf8("Base de données")) + QStringLiteral("</FONT><BR>");
+    l << police + QStringLiteral(" SIZE=+2") + blanc + QStringLiteral(">") + enGras(QLatin1Char(' ') + echappeHtml(NOMBASE)) +
              QStringLiteral("</FONT>");
     l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>") << QStringLiteral("</TABLE>") << QStringLiteral("<HR>");
     l << QStringLiteral("<TABLE WIDTH=100%>") << QStringLiteral("    <TR>") << QStringLiteral("      <TD>");
@@ -177,8 +184,8 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
     l << QStringLiteral("<TABLE width=100%>") << QStringLiteral("  <COL SPAN=2>") << QStringLiteral("    <TR>")
       << QStringLiteral("      <TD>");
     const QString texte = Trim(titreHorizontal);
-    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1 COLOR='#") + p.Couleur +
-             QStringLiteral("'>") + enGras(echappeHtml(texte)) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
+    l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1") + attributCouleur("COLOR", p.Couleur) +
+             QStringLiteral(">") + enGras(echappeHtml(texte)) + QStringLiteral("</FONT>") + titreHorizontal.mid(texte.size());
     l << QStringLiteral("      </TD>") << QStringLiteral("      <TD>");
     for (qsizetype i = 0; i < liens.size(); ++i)
       l << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());

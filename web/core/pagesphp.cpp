@@ -118,6 +118,56 @@ QString valeurAttribut(const QString &texte) {
   return simple ? texte : QLatin1Char('\'') + echappeHtml(texte) + QLatin1Char('\'');
 }
 
+QString codeNomChamp(const QString &nom) {
+  QString r;
+  r.reserve(nom.size());
+  for (const QChar c : nom) {
+    if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+        (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_'))
+      r += c;
+    else
+      r += QLatin1Char('-') + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+  }
+  return r;
+}
+
+QString champColonne(const QString &colonne) { return QStringLiteral("zc_") + codeNomChamp(colonne); }
+
+QString selecteurColonne(const QString &colonne) { return QStringLiteral("sel") + codeNomChamp(colonne); }
+
+QString nomFichierPhp(const QString &fichier) {
+  QString r;
+  for (const char c : fichier.toUtf8()) {
+    const auto octet = static_cast<unsigned char>(c);
+    if (octet >= 0x80)
+      r += QStringLiteral("\\x%1").arg(octet, 2, 16, QLatin1Char('0'));
+    else
+      r += dq(QString(QLatin1Char(c)));
+  }
+  return r;
+}
+
+QString attributCouleur(const char *nom, const QString &valeur) {
+  if (valeur.isEmpty()) return QString();
+  return QLatin1Char(' ') + utf8(nom) + QStringLiteral("='#") + valeur + QLatin1Char('\'');
+}
+
+QString attributCouleurNu(const char *nom, const QString &valeur) {
+  if (valeur.isEmpty()) return QString();
+  return QLatin1Char(' ') + utf8(nom) + QStringLiteral("=#") + valeur;
+}
+
+QString couleursCorps(const QString &fond, const QString &textes) {
+  return attributCouleur("BGCOLOR", fond) + attributCouleur("TEXT", textes) + attributCouleur("LINK", textes) +
+         attributCouleur("VLINK", textes) + attributCouleur("ALINK", textes);
+}
+
+QString surTheme(const PreferencesWeb &p, const QString &texte) { return p.Couleur.isEmpty() ? QString() : texte; }
+
+QString fondBouton(const QString &valeur) {
+  return valeur.isEmpty() ? QString() : QStringLiteral("background: #") + valeur + QStringLiteral("; ");
+}
+
 QString tailleChamp(const QString &taille) {
   bool ok = false;
   const int n = Trim(taille).toInt(&ok);
@@ -266,18 +316,49 @@ QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
       "  return $zo;",
       "}",
       "",
-      "/* Vrai quand la table zocase_users a cet utilisateur et que son mot de passe vérifie le hachage. */",
+      "/* Les valeurs postées seules, jamais celles de l'adresse. */",
+      "function zocase_postees() {",
+      "  $zo = array();",
+      "  if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST') {",
+      "    foreach ($_POST as $nom => $valeur) {",
+      "      if (is_string($valeur)) {",
+      "        $zo[$nom] = $valeur;",
+      "      }",
+      "    }",
+      "  }",
+      "  return $zo;",
+      "}",
+      "",
+      "/* 1 quand la table zocase_users a cet utilisateur et que son mot de passe vérifie le hachage, 0 sinon,",
+      "   -1 quand la base ne répond pas. Un utilisateur inconnu est vérifié contre un hachage fixe :",
+      "   la réponse prend le même temps. */",
       "function zocase_identifie($user, $pwd) {",
       "  $connexion = zocase_connexion();",
+      "  if (!$connexion) {",
+      "    return -1;",
+      "  }",
       "  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_users` where `zocase_user` = ?\", array($user));",
+      "  if (!($resultat_sql instanceof mysqli_result)) {",
+      "    zocase_ferme($connexion);",
+      "    return -1;",
+      "  }",
       "  $nbl = 0;",
-      "  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql))) {",
+      "  $trouve = false;",
+      "  while ($ligne = mysqli_fetch_assoc($resultat_sql)) {",
+      "    $trouve = true;",
       "    if (password_verify($pwd, zocase_valeur($ligne, 'zocase_pwd'))) {",
       "      $nbl = 1;",
       "    }",
       "  }",
+      "  if (!$trouve) {",
+      "    password_verify($pwd, '$2y$10$dscaByFc6HVosue5EnlMROZF2cYCi.RVgyXb5s8w7Ftu4ZkOx9zmS');",
+      "  }",
       "  zocase_ferme($connexion);",
-      "  return $nbl == 1;",
+      "  return $nbl;",
+      "}",
+      "",
+      "function zocase_message_connexion() {",
+      "  return \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Connexion à la base de données impossible.</B></FONT>\";",
       "}",
       "",
       "function zocase_refus() {",
@@ -294,7 +375,7 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
     << QStringLiteral("<TITLE></TITLE>");
   ecritNoCache(l);
   ecritNoms(l);
-  l << QStringLiteral("</HEAD>") << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurFond + QStringLiteral("'>");
+  l << QStringLiteral("</HEAD>") << QStringLiteral("<BODY") + attributCouleur("BGCOLOR", p.CouleurFond) + QStringLiteral(">");
   if (p.Compteurs) {
     l << QStringLiteral("<!-- ********** compteur ********** -->") << QStringLiteral("<?php");
     l << QStringLiteral("  require_once('") + nomFichierConnexion() + QStringLiteral("');");

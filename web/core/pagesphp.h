@@ -73,6 +73,38 @@ QString lienHtml(const QString &fichier);
 // An attribute value: as it is when made of letters, digits, "_" and "-"
 // only, else escaped between single quotes.
 QString valeurAttribut(const QString &texte);
+// The request field of a model column in the sites' forms: "zc_", which no
+// parameter of the sites' own starts with, then the column's name coded by
+// codeNomChamp. A column is thus never posted under "ref", "action", "tri",
+// the token or any other name the pages read for themselves.
+QString champColonne(const QString &colonne);
+// The comparison chooser of a column: "sel" and the coded name.
+QString selecteurColonne(const QString &colonne);
+// A name made safe for a request field, kept apart from every other name:
+// ASCII letters, digits and "_" stay, every other character becomes "-" and
+// its four hexadecimal digits (PHP turns blanks and dots of field names
+// into "_", and a browser sends other characters in the page's charset).
+QString codeNomChamp(const QString &nom);
+// A file name as the text of a double-quoted PHP string that names the file
+// on disk: its characters beyond ASCII as the bytes of their UTF-8 form,
+// the encoding the generators give file names on disk.
+QString nomFichierPhp(const QString &fichier);
+
+// A colour attribute of a setting: " NOM='#valeur'"; nothing for an empty
+// setting, which leaves the browser's own colour.
+QString attributCouleur(const char *nom, const QString &valeur);
+// The same, unquoted: " NOM=#valeur", or nothing.
+QString attributCouleurNu(const char *nom, const QString &valeur);
+// The colour attributes of a BODY tag: BGCOLOR from `fond`, then TEXT,
+// LINK, VLINK and ALINK from `textes`, each left out when empty.
+QString couleursCorps(const QString &fond, const QString &textes);
+// `texte` when the theme colour `Couleur` is set, else nothing: the fixed
+// white of titles stands on the theme colour, and without it the title
+// keeps the page's text colour.
+QString surTheme(const PreferencesWeb &p, const QString &texte);
+// The background of a styled button: "background: #valeur; ", or nothing.
+QString fondBouton(const QString &valeur);
+
 // The size of a text field from a column's length: the length when it is a
 // whole number above 0, else 10 (a column typed without length).
 QString tailleChamp(const QString &taille);

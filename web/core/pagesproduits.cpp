@@ -77,7 +77,7 @@ void listeCle(QStringList &l, const ColonneProduit &c, const QString &nomListe) 
     l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
              QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
   }
-  l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :<SELECT name=") + echoHtml(valeurAttribut(nomListe)) +
+  l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :<SELECT name=") + dq(valeurAttribut(nomListe)) +
                      QLatin1Char('>'));
   l << echoLigne(QStringLiteral("<OPTION VALUE=''> --Tous--"));
   if (c.reference.isEmpty()) {
@@ -104,13 +104,13 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   enteteBoutique(l, false, false);
   EcritStyle(l, p);
   l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY BGCOLOR='#") + p.CouleurFond + QStringLiteral("' TEXT='#") + tx + QStringLiteral("' LINK='#") +
-           tx + QStringLiteral("' VLINK='#") + tx + QStringLiteral("' ALINK='#") + tx + QStringLiteral("'>");
+  l << QStringLiteral("<BODY") + couleursCorps(p.CouleurFond, tx) + QStringLiteral(">");
   l << QStringLiteral("<CENTER>") << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>")
     << QStringLiteral("    <TR>");
-  l << QStringLiteral("      <TD BGCOLOR='#") + p.Couleur + QStringLiteral("' ALIGN='CENTER' VALIGN='MIDDLE'>");
+  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'>");
   l << QStringLiteral("      <IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-  l << QStringLiteral("      <FONT FACE='") + echappeHtml(p.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#FFFFFF'>") +
+  l << QStringLiteral("      <FONT FACE='") + echappeHtml(p.PoliceTitres) + QStringLiteral("' SIZE=+1") +
+           surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">") +
            (gras ? QStringLiteral("<B>") : QString());
   if (run.positionProduit >= 0) l << QString::fromUtf8("Sélection des ") + echappeHtml(minuscules(produit.nom));
   l << (gras ? QStringLiteral("      </B></FONT>") : QStringLiteral("      </FONT>"));
@@ -121,7 +121,7 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
            echappeHtml(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneProduit &c : produit.colonnes) {
-    const QString nom = echoHtml(valeurAttribut(c.nom));
+    const QString nom = dq(valeurAttribut(champColonne(c.nom)));
     if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
       if (c.type == QLatin1String("Date")) {
         l << QStringLiteral("  $jour = date(\"d/m/Y\");");
@@ -140,12 +140,12 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
                        QStringLiteral("><BR><BR>"));
       }
     } else if (c.classe == QLatin1Char('B')) {
-      listeCle(l, c, c.nom == produit.cle ? QStringLiteral("ref") : c.nom);
+      listeCle(l, c, champColonne(c.nom));
     }
   }
   l << QStringLiteral("?>");
-  l << QStringLiteral("  <INPUT type='submit' STYLE='background: #") + p.Couleur +
-           QStringLiteral("; color: FFFFFF; font-family:") + echappeHtml(p.PoliceTitres) +
+  l << QStringLiteral("  <INPUT type='submit' STYLE='") + fondBouton(p.Couleur) +
+           QStringLiteral("color: FFFFFF; font-family:") + echappeHtml(p.PoliceTitres) +
            QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +
            QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Lancer la recherche...'>");
   l << QStringLiteral("      </FORM>") << QStringLiteral("      </TD>") << QStringLiteral("    </TR>")

@@ -111,12 +111,12 @@ class PageListe {
     l_ << QStringLiteral("  $criteres = array();");
     for (const ColonneProduit &c : produit_.colonnes) {
       const bool date = c.type == QLatin1String("Date"), oui = c.type == QLatin1String("Bool");
-      QString champ = c.nom, comparaison;
+      const QString champ = champColonne(c.nom);
+      QString comparaison;
       if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
         if (c.classe == QLatin1Char('A') && c.nom != produit_.cle) continue;
-        if (!oui) comparaison = QStringLiteral("sel") + c.nom;
+        if (!oui) comparaison = selecteurColonne(c.nom);
       } else if (c.classe == QLatin1Char('B')) {
-        if (c.nom == produit_.cle) champ = QStringLiteral("ref");
       } else {
         continue;
       }
@@ -153,9 +153,8 @@ class PageListe {
 
   void titre() {
     const QString &tx = p_.CouleurTextes;
-    echo(QStringLiteral("<BODY BGCOLOR='#") + q(p_.CouleurFond) + QStringLiteral("' TEXT='#") + q(tx) +
-         QStringLiteral("' LINK='#") + q(tx) + QStringLiteral("' VLINK='#") + q(tx) + QStringLiteral("' ALINK='#") + q(tx) +
-         QStringLiteral("' ONLOAD='rappeler_selection()'>\\n"));
+    echo(QStringLiteral("<BODY") + couleursCorps(q(p_.CouleurFond), q(tx)) +
+         QStringLiteral(" ONLOAD='rappeler_selection()'>\\n"));
     for (const char *x : {"<CENTER>\\n", "<TABLE width=80%>\\n", "  <COL SPAN=3>\\n", "    <TR>\\n"}) echo(utf8(x));
     const auto cellulePanier = [this] {
       echo(QStringLiteral("      <TD ALIGN='CENTER' VALIGN='MIDDLE'>\\n"));
@@ -165,8 +164,8 @@ class PageListe {
     cellulePanier();
     echo(QStringLiteral("      <TD ALIGN='CENTER' VALIGN='MIDDLE'>\\n"));
     echo(QStringLiteral("<HR size=4 width=60%>\\n"));
-    const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") +
-                           q(p_.Couleur) + QStringLiteral("'>");
+    const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' SIZE=+1") +
+                           attributCouleur("COLOR", q(p_.Couleur)) + QStringLiteral(">");
     l_ << QStringLiteral("  if ($zocase_clef==\"\") {");
     l_ << QStringLiteral("  ") +
               echoLigne(police + gras(utf8("Sélection des ") + q(produit_.nom)) + QStringLiteral("</FONT>"));
@@ -234,8 +233,9 @@ class PageListe {
     echo(QStringLiteral("<FORM name='frm'>\\n"));
     echo(run_.colonnePhoto && p_.TypePhoto ? QStringLiteral("<table border=1>\\n") : QStringLiteral("<table border=1 width=70%>\\n"));
     echo(QStringLiteral("<tr>\\n"));
-    const QString th = QStringLiteral("<th BGCOLOR=#") + q(p_.Couleur) + QLatin1Char('>');
-    const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' COLOR='#FFFFFF'>");
+    const QString th = QStringLiteral("<th") + attributCouleurNu("BGCOLOR", q(p_.Couleur)) + QLatin1Char('>');
+    const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
+    const QString police = QStringLiteral("<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("'") + blanc + QStringLiteral(">");
     for (const ColonneProduit &c : montrees_) {
       l_ << QStringLiteral("  if ($zocase_clef==\"\") {");
       l_ << QStringLiteral("    echo \"") + th + QStringLiteral("<A HREF=\\\"") + page_ + QStringLiteral("?tri=") +
@@ -245,7 +245,7 @@ class PageListe {
       l_ << QStringLiteral("    echo \"") + th + police + gras(q(c.nom)) + QStringLiteral("</FONT></th>\\n\";");
       l_ << QStringLiteral("  }");
     }
-    echo(th + utf8("<FONT FACE='Arial' COLOR='#FFFFFF'><B>Quantité</B></FONT></th>\\n"));
+    echo(th + QStringLiteral("<FONT FACE='Arial'") + blanc + utf8("><B>Quantité</B></FONT></th>\\n"));
     echo(QStringLiteral("<tr>\\n"));
     const bool alterne = run_.colonnePhoto && p_.CotePhoto == QLatin1String("alterne");
     if (alterne) l_ << QStringLiteral("  $quelcot = 'gauche';");
@@ -253,7 +253,7 @@ class PageListe {
     l_ << QStringLiteral("    $idx = (int)zocase_valeur($ligne, \"zocase_cpt\");");
     l_ << QStringLiteral("    echo \"<tr>\";");
     const QString cellule = QStringLiteral("    echo \"<td align='center'><FONT FACE='") + q(p_.Police) +
-                            QStringLiteral("' SIZE=+1 COLOR='#") + q(p_.Couleur) + QStringLiteral("'>") +
+                            QStringLiteral("' SIZE=+1") + attributCouleur("COLOR", q(p_.Couleur)) + QStringLiteral(">") +
                             (p_.PoliceGras == QLatin1String("Bold") ? QStringLiteral("<B>") : QString()) +
                             QStringLiteral("\" . zocase_html($v) . \"") +
                             (p_.PoliceGras == QLatin1String("Bold") ? QStringLiteral("</B>") : QString()) +
@@ -296,8 +296,8 @@ class PageListe {
     }
     l_ << QStringLiteral("  echo \"</td>\\n<td align=center>\";");
     l_ << QStringLiteral("  $prix = number_format((float)") + valeur(prix_) + QStringLiteral(",2,\",\",\" \");");
-    l_ << QStringLiteral("  echo \"<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("' COLOR='#") + q(p_.Couleur) +
-              QStringLiteral("'><B>$prix&nbsp;<IMG SRC='devise.gif' BORDER=0 align='absmiddle'></B></FONT>\";");
+    l_ << QStringLiteral("  echo \"<FONT FACE='") + q(p_.PoliceTitres) + QStringLiteral("'") +
+              attributCouleur("COLOR", q(p_.Couleur)) + QStringLiteral("><B>$prix&nbsp;<IMG SRC='devise.gif' BORDER=0 align='absmiddle'></B></FONT>\";");
     l_ << QStringLiteral("  echo \"</td>\\n</tr>\";");
     l_ << QStringLiteral("  ") << QStringLiteral("    }");
     echo(QStringLiteral("</table>\\n"));

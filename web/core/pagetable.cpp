@@ -25,8 +25,9 @@ struct Colonne {
   bool cpt = false;
   QString reference;  // the table a foreign key refers to; empty: a plain field
 
-  // The request field that carries the column: "ref" for the key.
-  QString champ() const { return cle ? QStringLiteral("ref") : nom; }
+  // The request field that carries the column, apart from the page's own
+  // parameters; the row counter keeps its own name.
+  QString champ() const { return cpt ? QStringLiteral("zocase_cpt") : champColonne(nom); }
   QString caption() const { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
   bool numerique() const {
     static const QStringList n = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
@@ -104,8 +105,8 @@ class Page {
     ecritNoCache(l_);
     EcritStyle(l_, p_);
     l_ << QStringLiteral("</HEAD>")
-       << QStringLiteral("<BODY BGCOLOR='#") + p_.CouleurFond + QStringLiteral("' TEXT='#") + p_.CouleurTextes +
-              QStringLiteral("'>")
+       << QStringLiteral("<BODY") + attributCouleur("BGCOLOR", p_.CouleurFond) + attributCouleur("TEXT", p_.CouleurTextes) +
+              QStringLiteral(">")
        << QStringLiteral("<CENTER>") << QStringLiteral("<?php");
     l_ << QStringLiteral("if (zocase_valeur($zo, \"action\")==\"\") {$zo[\"action\"]=\"afficher\";}");
   }
@@ -121,15 +122,15 @@ class Page {
     return titresGras(p_) ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x;
   }
   void titre() {
-    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+2 COLOR='#") + h(p_.Couleur) +
-         QStringLiteral("'>") + gras(QStringLiteral("GESTION ") + h(TITRE_)) + QStringLiteral("</FONT>"));
+    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+2") +
+         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(QStringLiteral("GESTION ") + h(TITRE_)) + QStringLiteral("</FONT>"));
   }
   void enTeteFormulaire(const char *sousTitre, const char *action) {
     echo(QStringLiteral("<HR width=70% size=4>"));
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
-    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1 COLOR='#") + h(p_.Couleur) +
-         QStringLiteral("'>") + gras(utf8(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
+    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1") +
+         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(utf8(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
     echo(QStringLiteral("<table>"));
     echo(QStringLiteral("<form action='") + lienPage() + QStringLiteral("' method=post>"));
     echo(QStringLiteral("<input type=hidden name=action value=") + utf8(action) + QLatin1Char('>'));
@@ -184,6 +185,8 @@ class Page {
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(table_) +
               QStringLiteral(" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\");");
     l_ << utf8("  // affichage du résultat dans une table HTML");
+    l_ << QStringLiteral("  if (!$connexion) {echo \"<FONT COLOR='#FF0000'><B>") +
+              utf8("Connexion à la base de données impossible.") + QStringLiteral("</B></FONT>\";}");
     l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") +
               utf8("Opération refusée !") + QStringLiteral("</B></FONT>\";}");
     echo(QStringLiteral("<HR width=70% size=4>"));
@@ -197,11 +200,13 @@ class Page {
                                               : QStringLiteral("<table border=1>\\n"));
     echo(QStringLiteral("<tr>"));
     for (const Colonne &col : montrees())
-      echo(QStringLiteral("<th BGCOLOR=#") + h(p_.Couleur) + QStringLiteral("><A HREF='") + lienPage() +
-           QStringLiteral("?action=afficher&amp;tri=") + h(url(col.nom)) + QStringLiteral("'><FONT COLOR='#FFFFFF'><B>") +
+      echo(QStringLiteral("<th") + attributCouleurNu("BGCOLOR", h(p_.Couleur)) + QStringLiteral("><A HREF='") + lienPage() +
+           QStringLiteral("?action=afficher&amp;tri=") + h(url(col.nom)) + QStringLiteral("'><FONT") +
+           surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral("><B>") +
            h(col.caption()) + QStringLiteral("</B></FONT></A></th>"));
-    echo(QStringLiteral("<th colspan=2 align='center' BGCOLOR=#") + h(p_.Couleur) +
-         QStringLiteral("><FONT COLOR='#FFFFFF'><B>Actions</B></FONT></th></tr>"));
+    echo(QStringLiteral("<th colspan=2 align='center'") + attributCouleurNu("BGCOLOR", h(p_.Couleur)) +
+         QStringLiteral("><FONT") + surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) +
+         QStringLiteral("><B>Actions</B></FONT></th></tr>"));
     l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
        << QStringLiteral("    {");
     const QList<Colonne> lues = montrees();
@@ -248,7 +253,7 @@ class Page {
     l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(col.reference) +
               QStringLiteral(" order by ") + identifiant(col.nom) + QStringLiteral(" asc\");");
     echo(QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><SELECT name=") +
-         h(valeurAttribut(col.champ())) + QLatin1Char('>'));
+         dq(valeurAttribut(col.champ())) + QLatin1Char('>'));
     if (!actuelle.isEmpty())
       l_ << QStringLiteral("  echo \"<OPTION VALUE='\" . zocase_html($old) . \"'> \" . zocase_html($old);");
     l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($option = mysqli_fetch_assoc($resultat_sql)))")
@@ -264,9 +269,9 @@ class Page {
 
   void radios(const Colonne &col, bool ouiCoche) {
     const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><INPUT TYPE=radio NAME=") +
-                          h(valeurAttribut(col.champ()));
+                          dq(valeurAttribut(col.champ()));
     echo(debut + (ouiCoche ? QStringLiteral(" VALUE='N'> Non") : QStringLiteral(" VALUE='N' CHECKED> Non")));
-    echo(QStringLiteral("<INPUT TYPE=radio NAME=") + h(valeurAttribut(col.champ())) +
+    echo(QStringLiteral("<INPUT TYPE=radio NAME=") + dq(valeurAttribut(col.champ())) +
          (ouiCoche ? QStringLiteral(" VALUE='Y' CHECKED> Oui</td></tr>") : QStringLiteral(" VALUE='Y'> Oui</td></tr>")));
   }
 
@@ -275,7 +280,7 @@ class Page {
   void champ(const Colonne &col, const QString &valeur) {
     const bool change = !valeur.isEmpty();
     const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><input type=text name=") +
-                          h(valeurAttribut(col.champ()));
+                          dq(valeurAttribut(col.champ()));
     if (!col.reference.isEmpty() && !col.cpt) {
       choix(col, valeur);
     } else if (col.type == QLatin1String("Date")) {
@@ -330,9 +335,10 @@ class Page {
   void recharge() {
     l_ << QStringLiteral("  if ($resultat_sql === false) {$zocase_refus = 1;}");
     ferme();
-    l_ << QStringLiteral("if (file_exists(__DIR__ . \"/") + q(page_) + QStringLiteral("\")) {");
+    // The file named as on disk, its name's bytes in UTF-8.
+    l_ << QStringLiteral("if (file_exists(__DIR__ . \"/") + nomFichierPhp(page_) + QStringLiteral("\")) {");
     l_ << QStringLiteral("$zo = array(\"action\" => \"afficher\");");
-    l_ << QStringLiteral("include(__DIR__ . \"/") + q(page_) + QStringLiteral("\");");
+    l_ << QStringLiteral("include(__DIR__ . \"/") + nomFichierPhp(page_) + QStringLiteral("\");");
     l_ << QStringLiteral("    } ") << QStringLiteral("  }");
   }
 
