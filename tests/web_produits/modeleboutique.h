@@ -25,7 +25,7 @@ inline QList<FicheMLD> modeleBoutique() {
           ficheAttribut(produit, QStringLiteral("parution"), QStringLiteral("Date"), 0, marque),
           ficheAttribut(produit, QStringLiteral("prix"), QStringLiteral("Num "), 8, marque),
           ficheAttribut(produit, QStringLiteral("solde"), QStringLiteral("Bool"), 1, marque),
-          ficheAttribut(produit, QStringLiteral("mise en vente"), QStringLiteral("Date"), 0, marque),
+          ficheAttribut(produit, QStringLiteral("code promo"), QStringLiteral("Char"), 6, marque),
           ficheAttribut(produit, QString::fromUtf8("l'état"), QStringLiteral("Char"), 10, marque),
           ficheAttribut(produit, QStringLiteral("tri"), QStringLiteral("Char"), 4, marque),
           ficheAttribut(produit, QStringLiteral("nom"), QStringLiteral("Char"), 40),

@@ -92,7 +92,7 @@ class TstProduits : public QObject {
                                .toUtf8(),
                            &sortie) == 0,
              qPrintable(sortie));
-    QVERIFY2(base_.execute("USE papeterie; UPDATE produit SET `mise en vente`='2020-05-01', `l'etat`='neuf', tri='x' "
+    QVERIFY2(base_.execute("USE papeterie; UPDATE produit SET `code promo`='P1', `l'etat`='neuf', tri='x' "
                            "WHERE code='A12';",
                            &sortie) == 0,
              qPrintable(sortie));
@@ -140,8 +140,8 @@ class TstProduits : public QObject {
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
         {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
         // Criteria on columns named with blanks, a quote, or like the sort.
-        {{utf8("--data-urlencode"), utf8("zc_mise-0020en-0020vente=01/05/2020"), utf8("--data-urlencode"),
-          utf8("selmise-0020en-0020vente==")},
+        {{utf8("--data-urlencode"), utf8("zc_code-0020promo=P1"), utf8("--data-urlencode"),
+          utf8("selcode-0020promo==")},
          1},
         {{utf8("--data-urlencode"), utf8("zc_l-0027etat=neuf"), utf8("--data-urlencode"), utf8("sell-0027etat==")}, 1},
         {{utf8("--data-urlencode"), utf8("tri=prix"), utf8("--data-urlencode"), utf8("zc_tri=x"), utf8("--data-urlencode"),

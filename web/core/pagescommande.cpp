@@ -144,7 +144,7 @@ const char *const kLecture[] = {
     R"~(    if (count($morceaux) < 2 || !ctype_digit(rawurldecode($morceaux[0])) || count($commande) >= 1000) {continue;})~",
     R"~(    $produit = (int)rawurldecode($morceaux[0]);)~",
     R"~(    $quantite = rawurldecode($morceaux[1]);)~",
-    R"~(    if (isset($commande[$produit]))  {)~",
+    R"~(    if (isset($commande[$produit])) {)~",
     R"~(      $avant = $commande[$produit][1];)~",
     R"~(      if (zocase_quantite($avant) > 0) {$commande[$produit][1] = (zocase_quantite($quantite) > 0) ? (string)(zocase_quantite($avant) + zocase_quantite($quantite)) : $quantite;})~",
     R"~(      continue;)~",
