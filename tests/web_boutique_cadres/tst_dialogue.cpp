@@ -121,13 +121,18 @@ class TstDialogueBoutique : public QObject {
     QCOMPARE(g->TabPrx->count(), 0);
   }
 
-  // A model box of blanks is not an empty one: the run looks for the
-  // model and does not find it.
+  // A model box of blanks is not an empty one: with the other boxes typed,
+  // the run looks for the model and does not find it.
   void blankModelBoxIsAMissingModel() {
     FrmWeb w{modele_};
     GenBOUT *g = ouvre(w);
     QVERIFY(g);
     g->MLD->setText(utf8("   "));
+    // The model read again lists no table: the boxes are typed.
+    g->TabProd->setEditText(utf8("produit"));
+    g->TabRef->setEditText(utf8("ref"));
+    g->TabInt->setEditText(utf8("libelle"));
+    g->TabPrx->setEditText(utf8("prix"));
     env_.plateforme().messages.clear();
     g->Cmd_Genere->click();
     QCOMPARE(env_.plateforme().messages.size(), 1);

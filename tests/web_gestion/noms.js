@@ -59,7 +59,8 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   // The accented table through its menu link; after an insert its page
   // shows its list again, and a duplicate key is told.
   await page.goto(adresse + 'tables.htm');
-  await envoie('a[href^="tbl_%C3%A9leve%20ete.php3"]');
+  const lien = await page.getAttribute('a[href^="tbl_%C3%A9leve%20ete.php3"]', 'href');
+  await page.goto(adresse + lien);
   verifie((await corps()).includes('GESTION ÉLEVE ETE'), 'page de la table accentuée : ' + page.url());
   for (const [num, attendu] of [['1', false], ['1', true]]) {
     await envoie('text=Insérer un nouvel enregistrement');

@@ -3,8 +3,9 @@
 // served by PHP 8.2's built-in server and driven in headless Chromium. The
 // counter, the login (the settings' long user and password) and its
 // refusals, list/insert/change/delete, escaping of values and of model texts
-// (with the query site of that model), the account chosen by the visitor's
-// address, forged requests, and sqlmap. Every server, browser and scanner
+// and names (with the query site of that model, written with empty
+// colours), the account chosen by the visitor's address, an unreachable
+// database told apart from a refused login, forged requests, and sqlmap. Every server, browser and scanner
 // run has a time limit and is stopped at the end.
 
 #include <QDir>

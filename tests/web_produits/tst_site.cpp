@@ -81,19 +81,15 @@ class TstProduits : public QObject {
     QString sortie;
     QVERIFY2(base_.execute(utf8("USE papeterie;"
                              "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
-                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo) VALUES "
-                             "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,''),"
-                             "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg'),"
-                             "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL),"
-                             "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL),"
-                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL),"
-                             "('F03','LIV','2020-02-02',1.15,'N','Gomme','',0,NULL),"
-                             "('G04','LIV','2020-02-02',0.50,'N','Crayon','',0,NULL);")
+                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo, `code promo`, `l'etat`, tri) VALUES "
+                             "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,'','P1','neuf','x'),"
+                             "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg','P0','usage','y'),"
+                             "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL,'P0','usage','y'),"
+                             "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL,'P0','usage','y'),"
+                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL,'P0','usage','y'),"
+                             "('F03','LIV','2020-02-02',1.15,'N','Gomme','',0,NULL,'P0','usage','y'),"
+                             "('G04','LIV','2020-02-02',0.50,'N','Crayon','',0,NULL,'P0','usage','y');")
                                .toUtf8(),
-                           &sortie) == 0,
-             qPrintable(sortie));
-    QVERIFY2(base_.execute("USE papeterie; UPDATE produit SET `code promo`='P1', `l'etat`='neuf', tri='x' "
-                           "WHERE code='A12';",
                            &sortie) == 0,
              qPrintable(sortie));
 
