@@ -5,8 +5,9 @@
 // refusals, list/insert/change/delete, escaping of values and of model texts
 // and names (with the query site of that model, written with empty
 // colours), the account chosen by the visitor's address, an unreachable
-// database told apart from a refused login, forged requests, and sqlmap. Every server, browser and scanner
-// run has a time limit and is stopped at the end.
+// database told apart from a refused login, forged requests, and sqlmap.
+// Every server, browser and scanner run has a time limit and is stopped at
+// the end.
 
 #include <QDir>
 #include <QProcess>
