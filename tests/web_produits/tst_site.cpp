@@ -81,7 +81,8 @@ class TstProduits : public QObject {
     QString sortie;
     QVERIFY2(base_.execute(utf8("USE papeterie;"
                              "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
-                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo, `code promo`, `l'etat`, tri) VALUES "
+                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo, "
+                             "`code promo`, `l'etat`, tri) VALUES "
                              "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,'','P1','neuf','x'),"
                              "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg','P0','usage','y'),"
                              "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL,'P0','usage','y'),"

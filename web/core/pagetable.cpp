@@ -123,14 +123,16 @@ class Page {
   }
   void titre() {
     echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+2") +
-         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(QStringLiteral("GESTION ") + h(TITRE_)) + QStringLiteral("</FONT>"));
+         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(QStringLiteral("GESTION ") + h(TITRE_)) +
+         QStringLiteral("</FONT>"));
   }
   void enTeteFormulaire(const char *sousTitre, const char *action) {
     echo(QStringLiteral("<HR width=70% size=4>"));
     titre();
     echo(QStringLiteral("<HR width=70% size=4>"));
     echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1") +
-         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(utf8(sousTitre)) + QStringLiteral("</FONT><HR width=70% size=4>"));
+         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(utf8(sousTitre)) +
+         QStringLiteral("</FONT><HR width=70% size=4>"));
     echo(QStringLiteral("<table>"));
     echo(QStringLiteral("<form action='") + lienPage() + QStringLiteral("' method=post>"));
     echo(QStringLiteral("<input type=hidden name=action value=") + utf8(action) + QLatin1Char('>'));
