@@ -4,15 +4,17 @@
 
 namespace zo {
 
-ValeursModele::ValeursModele(std::initializer_list<std::pair<QStringView, QString>> textes) : textes_(textes) {}
+ValeursModele::ValeursModele(std::initializer_list<std::pair<QStringView, QString>> textes) {
+  for (const auto &[nom, valeur] : textes) textes_.append({nom.toString(), valeur});
+}
 
 ValeursModele &ValeursModele::texte(QStringView nom, const QString &valeur) {
-  textes_.append({nom, valeur});
+  textes_.append({nom.toString(), valeur});
   return *this;
 }
 
 ValeursModele &ValeursModele::lignes(QStringView nom, const QStringList &valeur) {
-  lignes_.append({nom, valeur});
+  lignes_.append({nom.toString(), valeur});
   return *this;
 }
 

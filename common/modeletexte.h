@@ -12,8 +12,8 @@
 
 namespace zo {
 
-// The values of a template's placeholders, each named by a literal
-// (u"table"), as the template writes it.
+// The values of a template's placeholders, each named as the template
+// writes it (u"table").
 class ValeursModele {
  public:
   ValeursModele() = default;
@@ -29,8 +29,8 @@ class ValeursModele {
   const QStringList *lignes(QStringView nom) const;
 
  private:
-  QList<std::pair<QStringView, QString>> textes_;
-  QList<std::pair<QStringView, QStringList>> lignes_;
+  QList<std::pair<QString, QString>> textes_;
+  QList<std::pair<QString, QStringList>> lignes_;
 };
 
 // The lines of `modele` (each ended by "\n", as the generated header holds
