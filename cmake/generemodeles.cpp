@@ -52,7 +52,8 @@ struct ModeleLu {
 // The templates of one file: "@@ <name>" starts one, which runs to the next
 // "@@ " line; the lines before the first are the file's description.
 std::vector<ModeleLu> decoupe(const std::string &texte) {
-  if (texte.find('\r') != std::string::npos) throw std::runtime_error("retour chariot (CR) : les lignes finissent par LF");
+  if (texte.find('\r') != std::string::npos)
+    throw std::runtime_error("retour chariot (CR) : les lignes finissent par LF");
   if (!texte.empty() && texte.back() != '\n') throw std::runtime_error("la dernière ligne n'a pas de fin de ligne");
   std::vector<ModeleLu> modeles;
   std::set<std::string> noms;

@@ -56,11 +56,10 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
       const QString ligne = ctx.ligneTransaction();
       if (Val(Trim(Champ(ligne, 1, 3))) != i) continue;
       const bool invisible = Trim(Champ(ligne, 79, 2)) == QLatin1String("XX");
-      transactions << lignesModele(
-          m::transaction,
-          ValeursModele{{u"numero", QString::number(ctx.IndexTransaction)},
-                        {u"libelleChaine", dansChaineVB(Trim(Champ(ligne, 21, 32)))}}
-              .lignes(u"invisible", invisible ? lignesModele(m::invisible) : QStringList()));
+      transactions << lignesModele(m::transaction,
+                                   ValeursModele{{u"numero", QString::number(ctx.IndexTransaction)},
+                                                 {u"libelleChaine", dansChaineVB(Trim(Champ(ligne, 21, 32)))}}
+                                       .lignes(u"invisible", invisible ? lignesModele(m::invisible) : QStringList()));
     }
     menus << lignesModele(
         m::menu, ValeursModele{{u"titreChaine", dansChaineVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2, 15)))},
@@ -81,7 +80,8 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
                   {u"banniere", kBanniere},
                   {u"baseChaine", dansChaineVB(ctx.BASE())}};
   v.lignes(u"proprietes_vb4", vb4 ? lignesModele(m::proprietes_vb4) : QStringList());
-  v.lignes(u"echelle_vb3", ctx.VersionCible.startsWith(QLatin1Char('3')) ? lignesModele(m::echelle_vb3) : QStringList());
+  v.lignes(u"echelle_vb3",
+           ctx.VersionCible.startsWith(QLatin1Char('3')) ? lignesModele(m::echelle_vb3) : QStringList());
   v.lignes(u"menus", menus).lignes(u"ouvertures", ouvertures);
   ctx.forme.ajoute(lignesModele(m::feuille, v));
   ctx.ferme();
@@ -117,8 +117,7 @@ void GenereExprRequete(ContexteGeneration &ctx, bool vb4) {
     ValeursModele ligne{{u"vb", vb4 ? QStringLiteral("VB.") : QString()},
                         {u"index", QString::number(i)},
                         {u"haut", QString::number(haut)}};
-    ligne.texte(u"hautEtiquette", QString::number(haut + 30))
-        .texte(u"hautEtiquette", QString::number(haut + 30));
+    ligne.texte(u"hautEtiquette", QString::number(haut + 30)).texte(u"hautEtiquette", QString::number(haut + 30));
     static const char16_t *const tabulations[] = {u"tab0", u"tab1", u"tab2", u"tab3", u"tab4", u"tab5", u"tab6"};
     for (int t = 0; t < 7; ++t) ligne.texte(tabulations[t], QString::number(7 * i + t));
     ligne.texte(u"indexEtOu", QString::number(i - 1));

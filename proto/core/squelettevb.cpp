@@ -88,7 +88,8 @@ void GenereGlobales(ContexteGeneration &ctx) {
   ctx.CheminSpec = QStringLiteral("globales.spc");
   ctx.CopieFichierSpec();
   ctx.forme.ajoute(lignesModele(
-      m::globales, ValeursModele().lignes(u"declarations", lignesModele(ctx.vb4() ? m::declarations_vb4 : m::declarations_vb3))));
+      m::globales,
+      ValeursModele().lignes(u"declarations", lignesModele(ctx.vb4() ? m::declarations_vb4 : m::declarations_vb3))));
   ctx.ferme();
 }
 

@@ -100,17 +100,16 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                   {u"focus_nouveau", premiereCle ? QStringLiteral("Box0") : QStringLiteral("Texte0")},
                   {u"hauteur", QString::number(e.hauteurMaitre())}};
   // In the order of the file, as the lookups move IndexChamp.
-  v.lignes(u"cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const QString &LT) {
-    return lignesCleGestion(ctx, f, LT);
-  }));
+  v.lignes(u"cles", chaqueCleGestion(
+                        ecran, [&](const ChampCode &f, const QString &LT) { return lignesCleGestion(ctx, f, LT); }));
   v.lignes(u"identifiant_change",
-           identifiant ? lignesModele(m::identifiant_change, ValeursModele().lignes(
-                                                                 u"attaches_Texte0_Change",
-                                                                 attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
+           identifiant ? lignesModele(m::identifiant_change,
+                                      ValeursModele().lignes(u"attaches_Texte0_Change",
+                                                             attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
   v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const QString &) {
-    return lignesModele(m::reposition_cle, {{u"n", f.n}});
-  }));
+             return lignesModele(m::reposition_cle, {{u"n", f.n}});
+           }));
   v.lignes(u"attaches_Reposition", attachesGestion(ctx, e.table + QStringLiteral("_Reposition")));
   v.lignes(u"identifiant_validate", siIdentifiant(m::identifiant_validate));
   v.lignes(u"identifiant_visible", siIdentifiant(m::identifiant_visible));
@@ -126,12 +125,12 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
         QStringLiteral("Form_Activate"), QStringLiteral("Form_Load")})
     v.lignes(QStringLiteral("attaches_") + evenement, attachesGestion(ctx, evenement));
   v.lignes(u"activation_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const QString &LT) {
-    return lignesModele(m::activation_cle, {{u"tableLiee", LT}});
-  }));
+             return lignesModele(m::activation_cle, {{u"tableLiee", LT}});
+           }));
   v.lignes(u"hauteur_maitre", e.maitre ? lignesModele(m::hauteur_maitre, v) : QStringList());
   v.lignes(u"chargement_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const QString &LT) {
-    return lignesModele(m::chargement_cle, {{u"tableLiee", LT}});
-  }));
+             return lignesModele(m::chargement_cle, {{u"tableLiee", LT}});
+           }));
   ctx.forme.ajoute(lignesModele(m::code, v));
   EcritCtrlSaisie(ctx);
   EcritSubEnchaine(ctx);

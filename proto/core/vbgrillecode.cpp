@@ -92,9 +92,10 @@ QStringList reinitialiseCleGrille(const Code &c) {
   } else {
     vide << lignesModele(m::vide_cle_texte, cle);
   }
-  return lignesModele(m::reinitialise_cle,
-                      ValeursModele{{u"k", c.k()}, {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}}
-                          .lignes(u"vide_cle", vide));
+  return lignesModele(
+      m::reinitialise_cle,
+      ValeursModele{{u"k", c.k()}, {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}}
+          .lignes(u"vide_cle", vide));
 }
 
 // The focus on the first non-key field's input, when there is one.
@@ -157,13 +158,14 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   for (qsizetype i = 0; i < c.colonnes.size(); ++i) c.colonnes[i].col = QString::number(i);
 
   const QString k = c.k();
-  ValeursModele v{{u"banniere", kBanniere},
-                  {u"table", c.tab()},
-                  {u"tableChaine", dansChaineVB(c.tab())},
-                  {u"forme", g.nom},
-                  {u"k", k},
-                  {u"cleChaine", dansChaineVB(c.cle.nom)},
-                  {u"valeurCle", valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)"))}};
+  ValeursModele v{
+      {u"banniere", kBanniere},
+      {u"table", c.tab()},
+      {u"tableChaine", dansChaineVB(c.tab())},
+      {u"forme", g.nom},
+      {u"k", k},
+      {u"cleChaine", dansChaineVB(c.cle.nom)},
+      {u"valeurCle", valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)"))}};
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
   v.lignes(u"reinitialise_cle", reinitialiseCleGrille(c));
@@ -180,7 +182,8 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   QStringList colonnesMaj, colonnesMod, cellules, entetes, colonnesLues, initColonnes, largeurs;
   const QList<Colonne> nonCles = c.nonCles();
   for (const Colonne &col : nonCles)
-    colonnesMaj << lignesModele(m::colonne_maj, {{u"col", col.col}, {u"table", c.tab()}, {u"nomChaine", dansChaineVB(col.nom)}});
+    colonnesMaj << lignesModele(m::colonne_maj,
+                                {{u"col", col.col}, {u"table", c.tab()}, {u"nomChaine", dansChaineVB(col.nom)}});
   for (qsizetype i = 0; i < nonCles.size(); ++i) cellules << celluleGrille(c, nonCles.at(i), i == nonCles.size() - 1);
   for (const Colonne &col : c.colonnes) {
     const QString saisieTexte = col.ajout() ? col.nom : QStringLiteral("Texte") + col.n;
@@ -190,25 +193,25 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       alignement = lignesModele(m::alignement_droite, {{u"col", col.col}});
     else if (col.type == TypeChamp::Char)
       alignement = lignesModele(m::alignement_gauche, {{u"col", col.col}});
-    entetes << lignesModele(m::entete, ValeursModele{{u"col", col.col}, {u"nomChaine", dansChaineVB(col.nom)}}
-                                           .lignes(u"alignement", alignement));
+    entetes << lignesModele(m::entete, ValeursModele{{u"col", col.col}, {u"nomChaine", dansChaineVB(col.nom)}}.lignes(
+                                           u"alignement", alignement));
     // A Bool input takes 0 for any cell other than "0" or "1".
     colonnesLues << lignesModele(
         m::colonne_lue,
         ValeursModele{{u"col", col.col}}
-            .lignes(u"copie", lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
+            .lignes(u"copie",
+                    lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
     initColonnes << lignesModele(
-        m::init_colonne,
-        ValeursModele{{u"saisie", col.ajout() ? col.nom : QStringLiteral("texte") + col.n},
-                      {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
-            .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
-                                         ? lignesModele(m::init_affiche, {{u"affiche", col.affiche}})
-                                         : QStringList()));
+        m::init_colonne, ValeursModele{{u"saisie", col.ajout() ? col.nom : QStringLiteral("texte") + col.n},
+                                       {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
+                             .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
+                                                          ? lignesModele(m::init_affiche, {{u"affiche", col.affiche}})
+                                                          : QStringList()));
     largeurs << lignesModele(
-        m::largeur, {{u"col", col.col},
-                     {u"controle", col.ajout() ? col.nom
-                                               : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
+        m::largeur,
+        {{u"col", col.col},
+         {u"controle", col.ajout() ? col.nom : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
   }
   QStringList activations, chargements;
   for (const Colonne &f : c.champs) {

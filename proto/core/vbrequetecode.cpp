@@ -1,7 +1,8 @@
-// The code section of the query screen: the export of the ticked columns of
-// the selected records as tab-separated text, and the query file (".req")
-// that saves and reopens the screen's choices. Procedures in alphabetical
-// order of their role, each followed by an empty line.
+// The code section of the query screen, from the template coderequete: the
+// export of the ticked columns of the selected records as tab-separated
+// text, and the query file (".req") that saves and reopens the screen's
+// choices. Flat and 3-D check boxes differ in their click procedures and in
+// how a saved choice ticks them.
 
 #include "modeletexte.h"
 #include "texte.h"

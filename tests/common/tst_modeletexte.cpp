@@ -19,19 +19,32 @@ class TstModeleTexte : public QObject {
     QTest::addColumn<QString>("attendu");
     // Values: {{t}} = "Clients", {{q}} = "A""B", {{vide}} = "", {{b}} = the
     // lines "x", "", "  y"; {{rien}} = no line.
-    QTest::newRow("no placeholder") << "Sub A ()\nEnd Sub\n" << "Sub A ()|End Sub";
-    QTest::newRow("empty lines and blanks kept") << " \n\nEnd  \n" << " ||End  ";
-    QTest::newRow("empty template") << "" << "";
-    QTest::newRow("last line without its end") << "a\nb" << "a|b";
-    QTest::newRow("several in a line") << "{{t}}.Refresh {{t}}{{q}}\n" << "Clients.Refresh ClientsA\"\"B";
-    QTest::newRow("empty text keeps its line") << "a\n{{vide}}\nb\n" << "a||b";
-    QTest::newRow("lines replace the placeholder's line") << "a\n{{b}}\nc\n" << "a|x||  y|c";
-    QTest::newRow("indented: each non-empty line indented") << "    {{b}}\n" << "    x||      y";
-    QTest::newRow("no lines: the line goes") << "a\n{{rien}}\nb\n" << "a|b";
-    QTest::newRow("lines within a line stay") << "a {{b}}\n" << "a {{b}}";
-    QTest::newRow("unknown name left as it stands") << "{{inconnu}} {{t}}\n" << "{{inconnu}} Clients";
-    QTest::newRow("unclosed braces") << "x {{t\n" << "x {{t";
-    QTest::newRow("a value is not filled again") << "{{accolades}}\n" << "{{t}}";
+    QTest::newRow("no placeholder") << "Sub A ()\nEnd Sub\n"
+                                    << "Sub A ()|End Sub";
+    QTest::newRow("empty lines and blanks kept") << " \n\nEnd  \n"
+                                                 << " ||End  ";
+    QTest::newRow("empty template") << ""
+                                    << "";
+    QTest::newRow("last line without its end") << "a\nb"
+                                               << "a|b";
+    QTest::newRow("several in a line") << "{{t}}.Refresh {{t}}{{q}}\n"
+                                       << "Clients.Refresh ClientsA\"\"B";
+    QTest::newRow("empty text keeps its line") << "a\n{{vide}}\nb\n"
+                                               << "a||b";
+    QTest::newRow("lines replace the placeholder's line") << "a\n{{b}}\nc\n"
+                                                          << "a|x||  y|c";
+    QTest::newRow("indented: each non-empty line indented") << "    {{b}}\n"
+                                                            << "    x||      y";
+    QTest::newRow("no lines: the line goes") << "a\n{{rien}}\nb\n"
+                                             << "a|b";
+    QTest::newRow("lines within a line stay") << "a {{b}}\n"
+                                              << "a {{b}}";
+    QTest::newRow("unknown name left as it stands") << "{{inconnu}} {{t}}\n"
+                                                    << "{{inconnu}} Clients";
+    QTest::newRow("unclosed braces") << "x {{t\n"
+                                     << "x {{t";
+    QTest::newRow("a value is not filled again") << "{{accolades}}\n"
+                                                 << "{{t}}";
   }
   void remplissage() {
     QFETCH(QString, modele);
@@ -56,9 +69,12 @@ class TstModeleTexte : public QObject {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("message");
-    QTest::newRow("same name twice") << "ecran.txt" << QByteArray("@@ a\nx\n@@ a\ny\n") << "ligne 3 : modèle a déjà défini";
-    QTest::newRow("name not an identifier") << "ecran.txt" << QByteArray("@@ 2a\nx\n") << "ligne 1 : nom de modèle invalide";
-    QTest::newRow("marker without a name") << "ecran.txt" << QByteArray("@@\nx\n") << "ligne 1 : nom de modèle invalide";
+    QTest::newRow("same name twice") << "ecran.txt" << QByteArray("@@ a\nx\n@@ a\ny\n")
+                                     << "ligne 3 : modèle a déjà défini";
+    QTest::newRow("name not an identifier")
+        << "ecran.txt" << QByteArray("@@ 2a\nx\n") << "ligne 1 : nom de modèle invalide";
+    QTest::newRow("marker without a name")
+        << "ecran.txt" << QByteArray("@@\nx\n") << "ligne 1 : nom de modèle invalide";
     QTest::newRow("CR LF lines") << "ecran.txt" << QByteArray("@@ a\r\nx\r\n") << "retour chariot";
     QTest::newRow("last line unended") << "ecran.txt" << QByteArray("@@ a\nx") << "fin de ligne";
     QTest::newRow("file name not an identifier") << "mon-ecran.txt" << QByteArray("@@ a\nx\n") << "identifiant";
