@@ -252,6 +252,7 @@ bool EcritModule(const QString &cle, const QString &valeur) {
 }
 
 bool estOui(const QString &valeur) { return majuscules(valeur) == QLatin1String("OUI"); }
+bool actifSaufNon(const QString &valeur) { return majuscules(valeur) != QLatin1String("NON"); }
 
 QString nomAuteur() {
   const QString nom = Trim(LitProfil(cheminModules(), QStringLiteral("Systeme"), QStringLiteral("Auteur")));

@@ -41,5 +41,8 @@ QString nomAuteur();
 
 // A yes/no value: true when the value, upper-cased, is "OUI".
 bool estOui(const QString &valeur);
+// A switch that is on unless turned off: false only when the value,
+// upper-cased, is "NON"; an empty value counts as on.
+bool actifSaufNon(const QString &valeur);
 
 }  // namespace zo

@@ -2,6 +2,7 @@
 // fixed columns, written by ExporteTexteMLD and read, merged into the model
 // in memory, by ImporteTexteMLD.
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
@@ -43,6 +44,48 @@ bool estLigne(const QString &ligne, QLatin1String type) {
   qsizetype fin = ligne.size();
   while (fin > 0 && ligne[fin - 1] == QLatin1Char(' ')) --fin;
   return fin >= 4;
+}
+
+// The REC lines (their places in `lignes`) whose record name runs past its
+// 16 columns, as a name of more than 16 characters written uncut makes it:
+// the name fills its field, the next column goes on without a blank, and
+// every ATT line of that record repeats that continuation (two characters at
+// least) before an attribute name, so that none of them holds one of the
+// eight formats in its own columns. Read as they stand, such lines would cut
+// the name and shift the attributes' columns. A 16-character name followed
+// by its description, as the exports write it, is no such line: its
+// attribute lines hold their formats where they belong.
+QSet<int> recordsTropLongs(const QStringList &lignes) {
+  QHash<QString, QStringList> attributs;  // by the 16 columns of the record name, from column 20
+  for (const QString &ligne : lignes) {
+    if (!estLigne(ligne, QLatin1String("ATT"))) continue;
+    const QString format = majuscules(Champ(ligne, 86, 4));
+    const bool formatEnPlace =
+        std::any_of(std::begin(kFormats), std::end(kFormats), [&format](const Format &f) { return format == QStringView(f.lu); });
+    // An empty entry stands for a line in place: its record is no such one.
+    attributs[Mid(ligne, 4, 16)] << (formatEnPlace ? QString() : Mid(ligne, 20));
+  }
+  QSet<int> refuses;
+  for (int i = 0; i < lignes.size(); ++i) {
+    const QString &ligne = lignes[i];
+    if (!estLigne(ligne, QLatin1String("REC"))) continue;
+    const QString nom = Mid(ligne, 4, 16), suite = Mid(ligne, 20);
+    if (nom.size() < 16 || nom.back() == QLatin1Char(' ') || suite.isEmpty() || suite.front() == QLatin1Char(' '))
+      continue;
+    const auto trouve = attributs.constFind(nom);
+    if (trouve == attributs.cend()) continue;
+    qsizetype commun = suite.size();
+    for (const QString &a : *trouve) {
+      qsizetype k = 0;
+      while (k < commun && k < a.size() && a[k] == suite[k]) ++k;
+      commun = k;
+    }
+    if (commun < 2) continue;
+    bool nomme = true;
+    for (const QString &a : *trouve) nomme = nomme && !Trim(a.mid(commun, kLongueurNom)).isEmpty();
+    if (nomme) refuses.insert(i);
+  }
+  return refuses;
 }
 
 }  // namespace
@@ -167,7 +210,9 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
   debuteAttributsEnCours();
+  const QSet<int> tropLongs = recordsTropLongs(lignes);
   bool erreur = false;
+  QString titreErreur = QStringLiteral("Dépassement de capacité");
   for (const QString &ligne : lignes) {
     LigneImport = ligne;
     ++NumeroLigneImport;
@@ -175,6 +220,13 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     if (LongueurLigne < 4) continue;
     const QString tag = Left(LigneImport, 3);
     if (tag == QLatin1String("REC")) {
+      // A name longer than its field stops the import rather than lose the
+      // record's attributes.
+      if (tropLongs.contains(NumeroLigneImport - 1)) {
+        titreErreur = QStringLiteral("Nom trop long");
+        erreur = true;
+        break;
+      }
       if (!ImporteLigneREC()) {
         erreur = true;
         break;
@@ -197,7 +249,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     // the model, marked modified, can still be saved.
     SourisNormale();
     MsgBox(QStringLiteral("Erreur durant l'import à la ligne # ") + QLatin1Char(' ') + entier(NumeroLigneImport),
-           vbCritical, QStringLiteral("Dépassement de capacité"));
+           vbCritical, titreErreur);
     signaleAttributsRefuses();
     return ResultatImport::Erreur;
   }

@@ -131,16 +131,20 @@ void ReverseParadoxDos::lit(ContexteReverse &ctx) const {
   ctx.EcritColonnesJointures();
 }
 
-// The field lines by table and field (trimmed, compared exactly), with their
+// The field lines by table and field (trimmed, without regard to case: the
+// writer upper-cases the key list's names, not the fields'), with their
 // current text: a key field finds its line without a walk through the list.
 struct ReverseParadoxWindows::Reperes {
   QHash<std::pair<QString, QString>, QStringList> lignes;
 
-  void ajoute(const QString &ligne) { lignes[{Trim(recordColonne(ligne)), Trim(nomColonne(ligne))}] << ligne; }
+  static std::pair<QString, QString> cle(const QString &table, const QString &nom) {
+    return {majuscules(Trim(table)), majuscules(Trim(nom))};
+  }
+  void ajoute(const QString &ligne) { lignes[cle(recordColonne(ligne), nomColonne(ligne))] << ligne; }
   // The place in the list of the first line of the table and field, and
   // which of their texts it is; -1 when there is none.
   int premiere(const ListeTriee &liste, const QString &table, const QString &nom, QString **texte) {
-    const auto trouve = lignes.find({table, nom});
+    const auto trouve = lignes.find(cle(table, nom));
     if (trouve == lignes.end()) return -1;
     int place = -1;
     for (QString &t : *trouve) {

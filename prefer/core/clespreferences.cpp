@@ -38,6 +38,11 @@ template <class Page>
 Cle<Page> ouiNon(const char *nom, bool Page::*champ) {
   return {QString::fromUtf8(nom), Genre::OuiNon, nullptr, champ};
 }
+// A switch that is on unless it reads "NON", as its reader takes it.
+template <class Page>
+Cle<Page> actifSaufNon(const char *nom, bool Page::*champ) {
+  return {QString::fromUtf8(nom), Genre::ActifSaufNon, nullptr, champ};
+}
 template <class Page>
 Cle<Page> option(const char *nom, int Page::*champ, const GroupeOptions &groupe) {
   return {QString::fromUtf8(nom), Genre::Option, nullptr, nullptr, champ, &groupe};
@@ -54,6 +59,7 @@ void litCle(const QString &section, const Cle<Page> &c, Page &page) {
     case Genre::Texte: page.*c.texte = c.garde > 0 ? Left(v, c.garde) : v; break;
     case Genre::Couleur: page.*c.texte = completeCouleur(v); break;
     case Genre::OuiNon: page.*c.coche = estOui(v); break;
+    case Genre::ActifSaufNon: page.*c.coche = zo::actifSaufNon(v); break;
     case Genre::Option: page.*c.option = c.groupe->choisit(v); break;
   }
 }
@@ -64,7 +70,8 @@ bool ecritCle(const QString &section, const Cle<Page> &c, const Page &page) {
   switch (c.genre) {
     case Genre::Texte:
     case Genre::Couleur: v = page.*c.texte; break;
-    case Genre::OuiNon: v = page.*c.coche ? kOui : kNon; break;
+    case Genre::OuiNon:
+    case Genre::ActifSaufNon: v = page.*c.coche ? kOui : kNon; break;
     case Genre::Option: v = c.groupe->options.value(page.*c.option).ecrit; break;
   }
   return EcritCle(section, c.nom, v);
@@ -191,7 +198,8 @@ const QList<Cle<PageWeb>> &tableWeb() {
       texte("mysql_connect", &PageWeb::sql1),
       texte("mysql_base", &PageWeb::sql2),
       texte("mysql_pwd", &PageWeb::sql3),
-      ouiNon("Utilisateurs", &PageWeb::SSCheck2),
+      // Empty means users to the web generator: the box shows it ticked.
+      actifSaufNon("Utilisateurs", &PageWeb::SSCheck2),
       couleur("Couleur", &PageWeb::Couleur),
       couleur("CouleurMenu", &PageWeb::CouleurMenu),
       couleur("CouleurFond", &PageWeb::CouleurFond),

@@ -27,14 +27,17 @@ struct GroupeOptions {
   int choisit(const QString &valeur) const;
 };
 
-enum class Genre { Texte, OuiNon, Option, Couleur };
+// OuiNon ticks its box for "OUI" only; ActifSaufNon, for a switch the web
+// generator reads as on unless it is "NON", ticks it for anything else.
+// Both write "Oui" or "Non".
+enum class Genre { Texte, OuiNon, ActifSaufNon, Option, Couleur };
 
 template <class Page>
 struct Cle {
   QString nom;
   Genre genre;
   QString Page::*texte = nullptr;  // Texte, Couleur
-  bool Page::*coche = nullptr;     // OuiNon
+  bool Page::*coche = nullptr;     // OuiNon, ActifSaufNon
   int Page::*option = nullptr;     // Option
   const GroupeOptions *groupe = nullptr;
   int garde = 0;  // characters a box keeps of a value read; 0: all

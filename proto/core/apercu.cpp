@@ -164,6 +164,7 @@ void EtatAcGraph::Etiquette6_Click() {
 
 bool EtatAcGraph::pp_Click(int item) {
   if (positionAffichee < 0 || positionAffichee >= m.sousmenus.nombre()) return false;
+  if (!chargeRacinesSpec(m)) return false;
   SourisSablier();
   // The title as the model holds it: the plan shows it with a capital.
   const QString titre = Champ(m.sousmenus.at(positionAffichee), 4, 16);

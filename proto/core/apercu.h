@@ -118,7 +118,8 @@ class EtatAcGraph {
   void Etiquette6_Click();
   // A pop-up item: 0 "&Implémentation...", 1 "&Attachements...". Sets the
   // current transaction and its file (made when missing); true when the
-  // dialog of that item is to open.
+  // dialog of that item is to open. Blank or equal screen prefixes are
+  // refused first (chargeRacinesSpec).
   bool pp_Click(int item);
   // A click that opens a definition dialog marks the model as changed.
   void modifie() { m.ModeleSauve = false; }

@@ -42,6 +42,15 @@ QString nomFichierSpec(const QString &racine1, const QString &titre) {
   return nomFormeSur(racine1 + Trim(Left(titre, 7))) + QStringLiteral(".spc");
 }
 
+bool chargeRacinesSpec(ModeleTraitement &m) {
+  m.ChargeParametres();
+  const QString refus = m.refusRacinesCible();
+  if (refus.isEmpty()) return true;
+  SourisNormale();
+  MsgBox(refus, vbExclamation, kTitreErreurFichier);
+  return false;
+}
+
 bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLatin1String("GLOBALES.SPC"); }
 
 QStringList ListeSubsSpec(const QString &texte) {

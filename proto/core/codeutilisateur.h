@@ -19,7 +19,14 @@ extern const QString kFinLigne;               // CR LF
 
 // Racine1, the title's first seven characters trimmed, ".spc": one path
 // component of the output folder, made like the screen's name (nomFormeSur).
+// The code editor and the screen writers both name a transaction's file
+// with it, in the model's output folder.
 QString nomFichierSpec(const QString &racine1, const QString &titre);
+// Before the code editor names a transaction's file: loads the screen
+// prefixes of the target's section, as a generation run does, so that both
+// name the same file; blank or equal prefixes are refused with the run's own
+// message (exclamation, "Erreur !") and false.
+bool chargeRacinesSpec(ModeleTraitement &m);
 // The declarations file, whatever the case of its name.
 bool estFichierDeclarations(const QString &nom);
 

@@ -13,6 +13,8 @@ const QString kPasImplementation = QStringLiteral("Pas d'implémentation pour ce
 
 EtatAcSpecif::EtatAcSpecif(ModeleTraitement &modele) : m(modele) {
   SourisSablier();
+  // The prefixes of the settings as they stand, as the next run reads them.
+  m.ChargeParametres();
   trans << kDeclarationsGenerales;
   for (const QString &l : m.sousmenus.lignes())
     if (majuscules(Champ(l, 53, 8)) == QLatin1String("GESTION ")) trans << Trim(Champ(l, 4, 47));
@@ -42,13 +44,18 @@ void EtatAcSpecif::trans_Click(int position) {
 
 bool EtatAcSpecif::Cde_Spec_Click() {
   if (transIndex < 0 || transIndex >= trans.size()) return false;
-  if (estDeclarations()) m.FichierSpecCourant = kFichierGlobales;
-  else choisitTransaction();
+  if (estDeclarations()) {
+    m.FichierSpecCourant = kFichierGlobales;
+  } else {
+    if (!chargeRacinesSpec(m)) return false;
+    choisitTransaction();
+  }
   return assureFichierSpec(m, m.FichierSpecCourant);
 }
 
 bool EtatAcSpecif::Cde_Attach_Click() {
   if (transIndex < 0 || transIndex >= trans.size() || estDeclarations()) return false;
+  if (!chargeRacinesSpec(m)) return false;
   choisitTransaction();
   QString texte;
   if (litFichierSpec(m, m.FichierSpecCourant, texte) == LectureSpec::Lu) return true;

@@ -36,9 +36,11 @@ class EtatAcSpecif {
   void trans_Click(int position);
   // "&Implémentation...": the file of the entry, made when missing; true
   // when the editor is to open (the caller runs trans_Click again after it).
+  // A transaction's file needs usable screen prefixes (chargeRacinesSpec).
   bool Cde_Spec_Click();
   // "&Attachements...": true when the attachment window is to open;
-  // otherwise "Pas d'implémentation pour ce traitement !".
+  // otherwise "Pas d'implémentation pour ce traitement !". Refused, as
+  // "&Implémentation...", when the screen prefixes cannot name the file.
   bool Cde_Attach_Click();
 
  private:

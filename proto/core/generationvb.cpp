@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <tuple>
 
+#include "codeutilisateur.h"
 #include "fichiers.h"
 #include "texte.h"
 
@@ -209,11 +211,31 @@ bool ContexteGeneration::ouvre(const QString &nom, bool toujoursGarder) {
   }
   if (garde(nom, toujoursGarder)) return false;
   forme.vide();
+  subsAppeles.clear();
   fichierCourant = nom;
   return true;
 }
 
+void ContexteGeneration::signaleSubsAbsents() {
+  if (subsAppeles.isEmpty()) return;
+  QSet<QString> definis;
+  for (const QString &spc : {CheminSpec, kFichierGlobales}) {
+    bool lu = false;
+    const QStringList lignes = lignesSpec(spc, &lu);
+    if (!lu) continue;
+    for (const QString &sub : ListeSubsSpec(lignes.join(QLatin1Char('\n')))) definis.insert(majuscules(Trim(sub)));
+  }
+  for (const QString &sub : subsAppeles) {
+    const QString cle = majuscules(Trim(sub));
+    if (definis.contains(cle)) continue;
+    definis.insert(cle);  // told once
+    entree(fichierCourant + QStringLiteral("  : Sub ") + Trim(sub) + QStringLiteral(" absente de ") +
+           composantSur(CheminSpec) + QStringLiteral(" et de ") + kFichierGlobales);
+  }
+}
+
 bool ContexteGeneration::ferme() {
+  signaleSubsAbsents();
   const bool ok = ecritLignes(chemin(fichierCourant), forme.lignes, fichierCourant);
   forme.vide();
   return ok;

@@ -119,6 +119,8 @@ class ContexteGeneration {
   int IndexChamp = 0;
   // The specific-code file that CopieFichierSpec copies, a bare name.
   QString CheminSpec;
+  // The attached subs the form being built calls, in the order written.
+  QStringList subsAppeles;
 
   // The real folder of the generated and specific-code files.
   QString dossierSortie;
@@ -193,7 +195,10 @@ class ContexteGeneration {
   // named `nom`. False when the writer must end.
   bool ouvre(const QString &nom, bool toujoursGarder = false);
   // Writes the file being built into the output folder; false (and the
-  // failure entry) when it could not be written.
+  // failure entry) when it could not be written. Before that, each sub the
+  // form calls that neither CheminSpec nor "globales.spc" of the output
+  // folder holds gets the entry "<fichier>  : Sub <nom> absente de <spc> et
+  // de globales.spc", once a name: the form would not load.
   bool ferme();
   // Writes `lignes` to `chemin` (a full path); the failure entry names
   // `nomJournal`.
@@ -210,6 +215,8 @@ class ContexteGeneration {
   QStringList lignesSpec(const QString &nom, bool *ok = nullptr) const;
 
  private:
+  // The log entries of ferme() for the called subs no .spc holds.
+  void signaleSubsAbsents();
   // The output folder's names by their upper-cased form, listed once for
   // the run and kept up to date by its own writes, so that finding a name
   // whatever its case costs no listing a file; listed again when something

@@ -205,7 +205,10 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
     // A per-field event is stored with its attribute in brackets behind it.
     const int parenthese = e.indexOf(QLatin1Char('('));
     if (parChamp && parenthese >= 0) e = Trim(e.left(parenthese));
-    if (e == evenement) ctx.forme.ligne(QStringLiteral("    ") + Trim(Champ(l, 17, 26)));
+    if (e != evenement) continue;
+    const QString sub = Trim(Champ(l, 17, 26));
+    ctx.forme.ligne(QStringLiteral("    ") + sub);
+    ctx.subsAppeles << sub;
   }
 }
 

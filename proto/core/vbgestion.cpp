@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "codeutilisateur.h"
 #include "ecransvb.h"
 #include "texte.h"
 
@@ -193,7 +194,7 @@ void GenereFeuilleGestion(ContexteGeneration &ctx) {
   const QString nom = ctx.nomEcran();
   if (!ctx.ouvre(nom + QStringLiteral(".frm"))) return;
   ctx.entreeEcran();
-  ctx.CheminSpec = nom + QStringLiteral(".spc");
+  ctx.CheminSpec = nomFichierSpec(ctx.Racine(1), ctx.t7());
   SelectChampsTable(ctx);
   const DonneesGestion e = lisDonneesGestion(ctx);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "codeutilisateur.h"
 #include "ecransvb.h"
 #include "texte.h"
 
@@ -239,7 +240,7 @@ void GenereFeuilleGrille(ContexteGeneration &ctx) {
     return;
   }
   ctx.entreeEcran();
-  ctx.CheminSpec = nom + QStringLiteral(".spc");
+  ctx.CheminSpec = nomFichierSpec(ctx.Racine(1), ctx.t7());
   const DonneesGrille g = lisDonneesGrille(ctx, cle);
 
   FormeVB &f = ctx.forme;

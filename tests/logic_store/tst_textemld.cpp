@@ -308,6 +308,51 @@ class TstTexteMLD : public QObject {
     QVERIFY(!env.plateforme().sablier);
   }
 
+  // A record name of 26 characters written uncut, its ATT lines shifted
+  // alike: the import stops at the REC line instead of cutting the name and
+  // losing the attributes; a 16-character name followed by its description
+  // still reads, its attributes whole.
+  void aNameLongerThanItsFieldStopsTheImport_data() {
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<int>("ligneRefusee");  // 0: read
+    const QString nom = QStringLiteral("inscriptions_eleves_classe");
+    const auto attLong = [&nom](const QString &a) {
+      return QStringLiteral("ATT") + nom + w(a, 16) + w(QStringLiteral("desc"), 50) + QStringLiteral("Char10   ");
+    };
+    QTest::newRow("padded fields") << QStringList{rec(QStringLiteral("CLIENT")), QStringLiteral("REC") + nom + w(u"Les élèves"_qs, 50),
+                                                  attLong(QStringLiteral("num_eleve")), attLong(QStringLiteral("classe"))}
+                                   << 2;
+    QTest::newRow("blank between fields")
+        << QStringList{QStringLiteral("REC") + nom + QStringLiteral(" Les élèves"),
+                       QStringLiteral("ATT") + nom + QStringLiteral(" num_eleve Char 10")}
+        << 1;
+    QTest::newRow("16 characters and a description they share")
+        << QStringList{rec(QStringLiteral("inscriptions_ele"), QStringLiteral("num des inscrits")),
+                       att(QStringLiteral("inscriptions_ele"), QStringLiteral("num_eleve"), QStringLiteral("Num "), QStringLiteral("6")),
+                       att(QStringLiteral("inscriptions_ele"), QStringLiteral("num_classe"), QStringLiteral("Char"), QStringLiteral("4"))}
+        << 0;
+  }
+  void aNameLongerThanItsFieldStopsTheImport() {
+    QFETCH(QStringList, lignes);
+    QFETCH(int, ligneRefusee);
+    EnvironnementTest env;
+    ModeleMLD m;
+    const auto r = importe(m, ecritTexte(env, QStringLiteral("long.txt"), lignes));
+    if (ligneRefusee == 0) {
+      QCOMPARE(r, ModeleMLD::ResultatImport::Reussi);
+      QCOMPARE(m.record[1].nom(), QStringLiteral("inscriptions_ele"));
+      const QStringList a = attributs(m, 1);
+      QCOMPARE(a.size(), 2);
+      QCOMPARE(Left(a[0], 24), w(QStringLiteral("num_eleve"), 20) + QStringLiteral("Num "));
+      QCOMPARE(Left(a[1], 24), w(QStringLiteral("num_classe"), 20) + QStringLiteral("Char"));
+      return;
+    }
+    QCOMPARE(r, ModeleMLD::ResultatImport::Erreur);
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Erreur durant l'import à la ligne #  %1").arg(ligneRefusee));
+    QCOMPARE(env.plateforme().messages.last().style, int(vbCritical));
+    QCOMPARE(m.NbRecords, ligneRefusee - 1);  // nothing from the refused line on
+  }
+
   void unreadableFileOrTargetIsTold() {
     EnvironnementTest env;
     ModeleMLD m;

@@ -13,6 +13,7 @@
 
 #include "environnement.h"
 #include "fichiers.h"
+#include "genereschema.h"
 #include "lectures.h"
 #include "litteral.h"
 #include "modelereverse.h"
@@ -156,6 +157,30 @@ class TstReverseLecteurs : public QObject {
     QFETCH(QStringList, attendu);
     const Lecture l = lit(QStringLiteral("Paradox"), script.toUtf8(), options(QStringLiteral("Paradox"), coches), QStringLiteral("ON"));
     QCOMPARE(resume(l.resultat.octets), attendu);
+  }
+
+  // The Windows writer upper-cases the key list's names but not the fields':
+  // a model in lower case comes back with its keys and its join.
+  void aParadoxWindowsScriptOfTheWriterKeepsItsKeys() {
+    const QList<FicheMLD> m = {
+        table(u"client"_s),
+        colonne(u"client"_s, u"num_cli"_s, u"Num "_s, 6, u"**"_s),
+        colonne(u"client"_s, u"Nom"_s, u"Char"_s, 30),
+        table(u"commande"_s),
+        colonne(u"commande"_s, u"num_cde"_s, u"Long"_s, 0, u"**"_s),
+        colonne(u"commande"_s, u"num_cli"_s, u"Num "_s, 6, u"* "_s),
+    };
+    OptionsSchema windows = OptionsSchema::initiales(u"Paradox"_s);
+    windows.option1 = false;
+    windows.option2 = true;
+    const ResultatSchema script = produitSchema(u"Paradox"_s, ecritModele(env_.chemin(u"minus.mld"_s), m), windows);
+    QVERIFY(decoupeLignes(script.octets).contains(u"   key \"NUM_CDE\", \"NUM_CLI\"  "_s));
+    const Lecture l = lit(u"Paradox"_s, script.octets, options(u"Paradox"_s, u"windows"_s), u"OO"_s);
+    QCOMPARE(l.questions, QStringList({questionParadox(u"CLIENT"_s, u"NUM_CLI"_s), questionParadox(u"COMMANDE"_s, u"NUM_CDE"_s)}));
+    QCOMPARE(resume(l.resultat.octets),
+             QStringList({u"REC CLIENT"_s, u"REC COMMANDE"_s, u"SET CLIENT>COMMANDE COMMANDE1 Jointure sur num_cli"_s,
+                          u"ATT CLIENT.num_cli Num 8 **"_s, u"ATT COMMANDE.num_cde Num 8 **"_s, u"ATT COMMANDE.num_cli Num 8 *"_s,
+                          u"ATT CLIENT.Nom Char30 "_s}));
   }
 
   void paradoxKeysAreAskedUntilYesAndRenamedWhenTold() {

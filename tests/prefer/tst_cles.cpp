@@ -82,6 +82,14 @@ class TstCles : public QObject {
     QTest::newRow("bouton") << QByteArray("[Boutique]\r\nConditions=Bouton\r\n") << "5" << "Boutique"
                             << "Conditions" << "Bouton";
     QTest::newRow("OUI") << QByteArray("[Web]\r\nBarre=OUI\r\n") << "5" << "Web" << "Barre" << "Oui";
+    // The users switch is on unless it reads "NON", as the web generator takes it.
+    QTest::newRow("Utilisateurs absent") << QByteArray() << "5" << "Web" << "Utilisateurs" << "Oui";
+    QTest::newRow("Utilisateurs empty") << QByteArray("[Web]\r\nUtilisateurs=\r\n") << "5" << "Web" << "Utilisateurs"
+                                        << "Oui";
+    QTest::newRow("Utilisateurs other") << QByteArray("[Web]\r\nUtilisateurs=Yes\r\n") << "5" << "Web"
+                                        << "Utilisateurs" << "Oui";
+    QTest::newRow("Utilisateurs non") << QByteArray("[Web]\r\nUtilisateurs= non \r\n") << "5" << "Web"
+                                      << "Utilisateurs" << "Non";
   }
   void aValueReadIsSavedInThePagesWords() {
     QFETCH(QByteArray, fichier);

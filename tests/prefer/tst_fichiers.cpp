@@ -31,7 +31,7 @@ QByteArray section(const QString &nom) {
   if (nom == QLatin1String("VB4-32")) return "[VB4-32]\r\n" + vb + "Langue=Fran\xE7" "ais\r\n" + extensions;
   if (nom == QLatin1String("Web"))
     return "[Web]\r\nEditeur=\r\nBarre=Non\r\nLongTotal=\r\nNbItems=\r\nmysql_connect=\r\nmysql_base=\r\n"
-           "mysql_pwd=\r\nUtilisateurs=Non\r\nCouleur=\r\nCouleurMenu=\r\nCouleurFond=\r\nCouleurTextes=\r\n"
+           "mysql_pwd=\r\nUtilisateurs=Oui\r\nCouleur=\r\nCouleurMenu=\r\nCouleurFond=\r\nCouleurTextes=\r\n"
            "Photo=\r\nTypePhoto=Fen\xEAtre\r\nCot\xE9Photo=Gauche\r\nSens=Horizontal\r\nPolice=\r\n"
            "PoliceTitres=\r\nPoliceGras=Non\r\nTitresGras=Non\r\nLabels=Non\r\nCompteurs=Non\r\n";
   if (nom == QLatin1String("Boutique"))

@@ -2,6 +2,7 @@
 // The order model of these tests: COMMANDE (identifier CODE, foreign key
 // CLI, NOM) and CLIENT, with the hand-written commandes.mpt beside it.
 
+#include <QDir>
 #include <QFile>
 
 #include "../proto/outilsproto.h"
@@ -17,6 +18,15 @@ inline QList<FicheMLD> modeleCommandes() {
           ficheRecord(QStringLiteral("CLIENT")),
           ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("CLI"), QStringLiteral("Char"), 6, QStringLiteral("**")),
           ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("NOMCLI"), QStringLiteral("Char"), 30)};
+}
+
+// The four screen prefixes of the section [VB4-32] of zoc.ini, the target
+// of commandes.mpt.
+inline void ecritPrefixes(const QByteArray &r1, const QByteArray &r2, const QByteArray &r3, const QByteArray &r4) {
+  QDir(qEnvironmentVariable("ZOCASE_CONFIG")).mkpath(QStringLiteral("."));
+  EnvironnementTest::ecritOctets(QDir(qEnvironmentVariable("ZOCASE_CONFIG")).filePath(QStringLiteral("zoc.ini")),
+                                 "[VB4-32]\r\nRacine1=" + r1 + "\r\nRacine2=" + r2 + "\r\nRacine3=" + r3 +
+                                     "\r\nRacine4=" + r4 + "\r\n");
 }
 
 // commandes.mpt and commandes.mld in the test's folder; the .mpt's path.

@@ -40,9 +40,11 @@ int entreeDe(const QStringList &entrees, const QString &debut) {
 
 QStringList lignesSortie(const Resultat &r) { return r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
-// The model of commandes.mpt, read as "&Ouvrir MPT..." does. The tests
+// The model of commandes.mpt, read as "&Ouvrir MPT..." does, with the
+// screen prefix X (the code editor reads it from the settings). The tests
 // name the files of the model's folder by bare names.
-void charge(EnvironnementTest &env, ModeleTraitement &m) {
+void charge(EnvironnementTest &env, ModeleTraitement &m, const QByteArray &racine1 = "X") {
+  ecritPrefixes(racine1, "R", "S", "E");
   QDir::setCurrent(env.dossier());
   m.CheminMPT = m.entreDansDossier(prepareCommandes(env));
   QVERIFY(m.ChargeMPT());
@@ -146,11 +148,11 @@ class TstSpecifique : public QObject {
     EnvironnementTest env;
     ModeleTraitement m;
     charge(env, m);
-    QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral(" COMMAND.spc"), bloc("Calcul", "x") + bloc("Aaa", "y")));
+    QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral("XCOMMAND.spc"), bloc("Calcul", "x") + bloc("Aaa", "y")));
     EtatAcSpecif s(m);
     const int commandes = entreeDe(s.trans, QStringLiteral("COMMANDES "));
     s.trans_Click(commandes);
-    QCOMPARE(m.FichierSpecCourant, QStringLiteral(" COMMAND.spc"));
+    QCOMPARE(m.FichierSpecCourant, QStringLiteral("XCOMMAND.spc"));
     QVERIFY(s.Cde_AttachEnabled);
     QVERIFY(s.Cde_Spec_Click());
     EtatAcImpl e(m);
@@ -160,7 +162,7 @@ class TstSpecifique : public QObject {
     e.subs_Click(QStringLiteral("Aaa "));
     QCOMPARE(e.subs, (QStringList{kNouveau, QStringLiteral("Aaa ")}));
     QVERIFY(e.Cde_Quit_Click());
-    QCOMPARE(EnvironnementTest::litOctets(QStringLiteral(" COMMAND.spc")), bloc("Aaa", "y") + "\r\n");
+    QCOMPARE(EnvironnementTest::litOctets(QStringLiteral("XCOMMAND.spc")), bloc("Aaa", "y") + "\r\n");
     // Calcul's attachment is gone, LIGNES' and Aaa's stay.
     QCOMPARE(m.att.lignes(), (QStringList{attache("LIGNES", "Verif", "Ctrl_Saisie").trimmed(),
                                           attache("COMMANDES", "Aaa", "Cde_Maj_Click").trimmed()}));
@@ -202,28 +204,27 @@ class TstSpecifique : public QObject {
     charge(env, m);
     // A folder of the file's name cannot be read whoever runs the test;
     // a file without read rights only when not run as root.
-    QVERIFY(QDir().mkdir(QStringLiteral(" COMMAND.spc")));
+    QVERIFY(QDir().mkdir(QStringLiteral("XCOMMAND.spc")));
     EtatAcSpecif s(m);
     s.trans_Click(1);
     QCOMPARE(m.TitreTransactionCourante, QStringLiteral("COMMANDES"));
     QVERIFY(!s.Cde_Spec_Click());
     auto &messages = env.plateforme().messages;
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].texte, QStringLiteral("Impossible de lire le fichier\n COMMAND.spc"));
+    QCOMPARE(messages[0].texte, QStringLiteral("Impossible de lire le fichier\nXCOMMAND.spc"));
     QCOMPARE(messages[0].style, int(vbExclamation));
     QCOMPARE(messages[0].titre, QStringLiteral("Erreur !"));
-    QVERIFY(QFileInfo(QStringLiteral(" COMMAND.spc")).isDir());
+    QVERIFY(QFileInfo(QStringLiteral("XCOMMAND.spc")).isDir());
     EtatAcImpl e(m);
     QVERIFY(!e.Form_Load());
     // A write that fails is told and reports failure.
-    QVERIFY(!ecritFichierSpec(m, QStringLiteral(" COMMAND.spc"), QStringLiteral("x")));
-    QCOMPARE(messages.last().texte, QStringLiteral("Impossible d'enregistrer le fichier\n COMMAND.spc"));
+    QVERIFY(!ecritFichierSpec(m, QStringLiteral("XCOMMAND.spc"), QStringLiteral("x")));
+    QCOMPARE(messages.last().texte, QStringLiteral("Impossible d'enregistrer le fichier\nXCOMMAND.spc"));
 
     if (geteuid() != 0) {
       const QByteArray contenu = bloc("Garde", "ne pas perdre");
       QVERIFY(EnvironnementTest::ecritOctets(QStringLiteral("XLIGNES.spc"), contenu));
       QFile(QStringLiteral("XLIGNES.spc")).setPermissions(QFileDevice::WriteOwner);
-      m.Parametres.Racine1 = QStringLiteral("X");
       s.trans_Click(2);
       QVERIFY(!s.Cde_AttachEnabled);
       QVERIFY(!s.Cde_Spec_Click());
@@ -249,13 +250,12 @@ class TstSpecifique : public QObject {
     // A title with "/" makes its file in the current folder.
     EnvironnementTest env;
     ModeleTraitement m;
-    charge(env, m);
+    charge(env, m, "/");
     FicheTransaction barre;
     barre.titre = QStringLiteral("A/B");
     barre.typeEcran = QStringLiteral("Gestion");
     barre.table = QStringLiteral("COMMANDE");
     m.sousmenus.ajoute(LigneSousMenu::champNumero(2) + barre.texte());
-    m.Parametres.Racine1 = QStringLiteral("/");
     EtatAcSpecif s(m);
     const int k = entreeDe(s.trans, QStringLiteral("A/B"));
     s.trans_Click(k);
@@ -268,7 +268,6 @@ class TstSpecifique : public QObject {
     EnvironnementTest env;
     ModeleTraitement m;
     charge(env, m);
-    m.Parametres.Racine1 = QStringLiteral("X");
     EtatAcSpecif s(m);
     QCOMPARE(s.trans, (QStringList{kDeclarationsGenerales, QStringLiteral("COMMANDES        Saisie des commandes"),
                                    QStringLiteral("LIGNES           Lignes par client")}));
@@ -319,7 +318,7 @@ class TstSpecifique : public QObject {
         {QStringLiteral(" "), false, QString()},
     };
     m.TitreTransactionCourante = QStringLiteral("COMMANDES");
-    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
+    m.FichierSpecCourant = QStringLiteral("XCOMMAND.spc");
     for (const Cas &c : cas) {
       env.plateforme().oublie();
       EtatAContext e(m);
@@ -392,7 +391,7 @@ class TstSpecifique : public QObject {
     ModeleTraitement m;
     charge(env, m);
     m.TitreTransactionCourante = QStringLiteral("COMMANDES");
-    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
+    m.FichierSpecCourant = QStringLiteral("XCOMMAND.spc");
     QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, bloc("Calcul", "x") + bloc("Zeta", "z")));
     const QString ligneLignes = attache("LIGNES", "Verif", "Ctrl_Saisie").trimmed();
     {

@@ -6,8 +6,10 @@
 // whose called transaction is in no menu still gets its form.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
+#include "apercu.h"
 #include "etatacmaq.h"
 #include "etatacmen3.h"
 #include "etatacrep.h"
@@ -21,13 +23,6 @@ using namespace zo::proto;
 using namespace zo::test;
 
 namespace {
-
-void ecritPrefixes(const QByteArray &r1, const QByteArray &r2, const QByteArray &r3, const QByteArray &r4) {
-  QDir(qEnvironmentVariable("ZOCASE_CONFIG")).mkpath(QStringLiteral("."));
-  EnvironnementTest::ecritOctets(QDir(qEnvironmentVariable("ZOCASE_CONFIG")).filePath(QStringLiteral("zoc.ini")),
-                                 "[VB4-32]\r\nRacine1=" + r1 + "\r\nRacine2=" + r2 + "\r\nRacine3=" + r3 +
-                                     "\r\nRacine4=" + r4 + "\r\n");
-}
 
 // "&Spécifications...", the COMMANDES transaction, "&Implémentation...",
 // <Nouveau> `sub` (or the existing sub) with `corps`, Quitter.
@@ -203,7 +198,7 @@ class TstDossierSortie : public QObject {
     }
   }
 
-  void blankOrEqualPrefixesStopTheRunBeforeAnyFile_data() {
+  void blankOrEqualPrefixesStopTheRunAndTheEditorBeforeAnyFile_data() {
     QTest::addColumn<QByteArray>("r1");
     QTest::addColumn<QByteArray>("r2");
     QTest::addColumn<QByteArray>("r3");
@@ -220,7 +215,7 @@ class TstDossierSortie : public QObject {
                                         << QString::fromUtf8(
                                                "Les préfixes d'écran Racine1 et Racine2 de la section [VB4-32] de zoc.ini sont égaux (g).");
   }
-  void blankOrEqualPrefixesStopTheRunBeforeAnyFile() {
+  void blankOrEqualPrefixesStopTheRunAndTheEditorBeforeAnyFile() {
     QFETCH(QByteArray, r1);
     QFETCH(QByteArray, r2);
     QFETCH(QByteArray, r3);
@@ -242,6 +237,56 @@ class TstDossierSortie : public QObject {
     QVERIFY(etat.modele.Journal.lignes().isEmpty());
     QCOMPARE(etat.modele.dossierSortie(), env.dossier());
     QVERIFY(!etat.modele.GenerationEnCours);
+
+    // The code editor, from its window and from the preview, refuses them
+    // with the run's own message and makes no specific-code file.
+    const auto refus = messages[0];
+    messages.clear();
+    EtatAcSpecif s(etat.modele);
+    s.trans_Click(int(s.trans.indexOf(QStringLiteral("COMMANDES        Saisie des commandes"))));
+    QVERIFY(!s.Cde_Spec_Click());
+    QVERIFY(!s.Cde_Attach_Click());
+    EtatAcGraph apercu(etat.modele);
+    apercu.positionAffichee = etat.modele.chercheTransaction(QStringLiteral("COMMANDES"));
+    QVERIFY(!apercu.pp_Click(0));
+    QCOMPARE(messages.size(), 3);
+    for (const auto &dit : messages)
+      QVERIFY(dit.texte == refus.texte && dit.style == refus.style && dit.titre == refus.titre);
+    QCOMPARE(QDir(env.dossier()).entryList({QStringLiteral("*.spc")}, QDir::Files), QStringList());
+  }
+
+  // Prefixes changed in the settings while the model is open: the editor
+  // writes the file the run reads, and the sub it holds reaches the form
+  // generated into a new folder. A called sub that no .spc holds is told in
+  // the log.
+  void theEditorAndTheRunNameOneFile() {
+    EnvironnementTest env;
+    ecritPrefixes("g", "r", "s", "e");
+    EtatAcMaq etat;
+    QVERIFY(etat.Form_Load(prepareCommandes(env)));
+    ModeleTraitement &m = etat.modele;
+    ecritPrefixes("h", "r", "s", "e");
+    m.att.ajoute(LigneAttache{QStringLiteral("COMMANDES"), QStringLiteral("ControleVille"), QStringLiteral("Ctrl_Saisie")}
+                     .texte());
+    m.att.ajoute(LigneAttache{QStringLiteral("COMMANDES"), QStringLiteral("Absente"), QStringLiteral("Cde_Quit_Click")}
+                     .texte());
+    ecritSub(m, QStringLiteral("ControleVille"), QStringLiteral("    MsgBox \"ville\""), true);
+    QVERIFY(QFileInfo::exists(env.chemin(QStringLiteral("hCOMMAND.spc"))));
+    const QString sortie = env.dossierNeuf(QStringLiteral("neuf"));
+    QCOMPARE(genere(m, sortie, env.dossierNeuf(QStringLiteral("windows"))), IssueGeneration::Terminee);
+    const QString ecran = texte(QDir(sortie).filePath(QStringLiteral("hCOMMAND.frm")));
+    QVERIFY(ecran.contains(QStringLiteral("Sub ControleVille ()\r\n    MsgBox \"ville\"\r\nEnd Sub")));
+    QVERIFY(ecran.contains(QStringLiteral("\r\n    ControleVille\r\n")));
+    QVERIFY(ecran.contains(QStringLiteral("\r\n    Absente\r\n")));
+    // The model's own attachments call subs no file holds either (Aaa,
+    // Calcul; Verif of LIGNES): each is told once, ControleVille never.
+    const QStringList dits = m.Journal.lignes().filter(QStringLiteral("  : Sub "));
+    QCOMPARE(dits.filter(QStringLiteral("ControleVille")), QStringList());
+    const QStringList absente = dits.filter(QStringLiteral("Absente"));
+    QVERIFY2(absente.size() == 1 && absente[0].endsWith(QStringLiteral(
+                                         "  ==> hCOMMAND.frm  : Sub Absente absente de hCOMMAND.spc et de globales.spc")),
+             qPrintable(dits.join(QLatin1Char('\n'))));
+    QCOMPARE(dits.size(), 4);
   }
 
   // A master calling a transaction that no menu holds: its form is written

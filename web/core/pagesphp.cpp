@@ -59,7 +59,7 @@ QString lignePhpEnTete(bool session) {
          QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); ?>");
 }
 
-bool utilisateursActifs(const PreferencesWeb &p) { return majuscules(p.Utilisateurs) != QLatin1String("NON"); }
+bool utilisateursActifs(const PreferencesWeb &p) { return actifSaufNon(p.Utilisateurs); }
 bool sensVertical(const PreferencesWeb &p) { return majuscules(p.Sens) == QLatin1String("VERTICAL"); }
 bool titresGras(const PreferencesWeb &p) { return majuscules(p.TitresGras) == QLatin1String("BOLD"); }
 

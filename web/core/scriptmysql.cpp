@@ -5,6 +5,7 @@
 #include "litteral.h"
 #include "motdepasse.h"
 #include "mysql.h"
+#include "profil.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -39,7 +40,7 @@ Produits produits(const QList<FicheMLD> &fiches, const ReglagesMySql &r) {
     users = users || table == kUsers;
     cpts = cpts || table == kCpts;
   }
-  return {!users && majuscules(r.Utilisateurs) != QLatin1String("NON"), !cpts && r.Compteurs};
+  return {!users && actifSaufNon(r.Utilisateurs), !cpts && r.Compteurs};
 }
 
 // A text between single quotes for MySQL.
@@ -230,7 +231,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   }
 
   // The seed rows: zocase_cpt is numbered by the server.
-  if (tables && majuscules(reglages.Utilisateurs) != QLatin1String("NON")) {
+  if (tables && actifSaufNon(reglages.Utilisateurs)) {
     const auto hache = reglages.hache ? reglages.hache : hacheMotDePasse;
     const QString ligne = QStringLiteral("INSERT INTO zocase_users VALUES( ") + chaineSql(reglages.UtilisateurInitial) +
                           QStringLiteral(", ") + chaineSql(hache(reglages.MotPasseInitial)) + QStringLiteral(", NULL);");
