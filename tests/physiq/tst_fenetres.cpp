@@ -185,6 +185,31 @@ class TstFenetres : public QObject {
     }
   }
 
+  // The "Schémas :" list follows its folder: a script the run writes shows
+  // at once, and one written from outside shows when the dialog shows again.
+  void theScriptListIsReadAgainAfterARunAndWhenShown() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("MySql"));
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("liste.mld")), modeleVentes());
+    QFile::remove(env_.chemin(QStringLiteral("MysqlListe.sql")));
+    QFile::remove(env_.chemin(QStringLiteral("dehors.sql")));
+    Genere g(modele, QString());
+    g.show();
+    const auto noms = [&g] {
+      QStringList l;
+      for (int i = 0; i < g.ListeFic->count(); ++i) l << g.ListeFic->item(i)->text();
+      return l;
+    };
+    QVERIFY(!noms().contains(QStringLiteral("MysqlListe.sql")));
+    env_.plateforme().reponses << vbYes;  // "Voulez-vous le visualiser ?": the dialog stays
+    QTest::mouseClick(g.Cmd_Genere, Qt::LeftButton);
+    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("MysqlListe.sql"))));
+    QVERIFY2(noms().contains(QStringLiteral("MysqlListe.sql")), qPrintable(noms().join(u' ')));
+    QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("dehors.sql")), "--\r\n"));
+    g.hide();
+    g.show();
+    QVERIFY2(noms().contains(QStringLiteral("dehors.sql")), qPrintable(noms().join(u' ')));
+  }
+
   void aCommandLineOfBlanksWaitsOnTheSplashThenOpensTheMainWindow() {
     ecritPhysique(QStringLiteral("Barre"), QStringLiteral("Oui"));
     demarreZoPhysiq(QStringLiteral("   "));

@@ -301,8 +301,10 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN"));
     QVERIFY(!m.ModeleSauve);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().messages[0].texte,
-             QStringLiteral("Impossible d'enregistrer le modèle de traitement\n") + ancien);
+    // The system's reason follows on a line of its own.
+    const QString debut = QStringLiteral("Impossible d'enregistrer le modèle de traitement\n") + ancien + u'\n';
+    QVERIFY(env.plateforme().messages[0].texte.startsWith(debut));
+    QVERIFY(env.plateforme().messages[0].texte.size() > debut.size());
     QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QCOMPARE(m.CheminMPT, ancien);
