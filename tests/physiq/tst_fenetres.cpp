@@ -16,6 +16,7 @@
 #include "modeles.h"
 #include "physiq.h"
 #include "profil.h"
+#include "reverse.h"
 #include "texte.h"
 
 using namespace zo;
@@ -185,29 +186,42 @@ class TstFenetres : public QObject {
     }
   }
 
-  // The "Schémas :" list follows its folder: a script the run writes shows
-  // at once, and one written from outside shows when the dialog shows again.
-  void theScriptListIsReadAgainAfterARunAndWhenShown() {
+  // The "Schémas :" lists follow their folder: in the generation dialog a
+  // script the run writes shows at once, and in both dialogs a script
+  // written from outside shows when the dialog shows again.
+  void theScriptListsAreReadAgainAfterARunAndWhenShown() {
     ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("MySql"));
     const QString modele = ecritModele(env_.chemin(QStringLiteral("liste.mld")), modeleVentes());
-    QFile::remove(env_.chemin(QStringLiteral("MysqlListe.sql")));
-    QFile::remove(env_.chemin(QStringLiteral("dehors.sql")));
-    Genere g(modele, QString());
-    g.show();
-    const auto noms = [&g] {
+    for (const char *nom : {"MysqlListe.sql", "dehors.sql", "reverse.sql"}) QFile::remove(env_.chemin(QString::fromUtf8(nom)));
+    const auto noms = [](const QListWidget *liste) {
       QStringList l;
-      for (int i = 0; i < g.ListeFic->count(); ++i) l << g.ListeFic->item(i)->text();
+      for (int i = 0; i < liste->count(); ++i) l << liste->item(i)->text();
       return l;
     };
-    QVERIFY(!noms().contains(QStringLiteral("MysqlListe.sql")));
+    Genere g(modele, QString());
+    g.show();
+    QFocusEvent entree(QEvent::FocusIn);
+    QCoreApplication::sendEvent(g.fichier, &entree);  // the script box lists the scripts
+    QCOMPARE(g.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY(!noms(g.ListeFic).contains(QStringLiteral("MysqlListe.sql")));
     env_.plateforme().reponses << vbYes;  // "Voulez-vous le visualiser ?": the dialog stays
     QTest::mouseClick(g.Cmd_Genere, Qt::LeftButton);
     QVERIFY(QFile::exists(env_.chemin(QStringLiteral("MysqlListe.sql"))));
-    QVERIFY2(noms().contains(QStringLiteral("MysqlListe.sql")), qPrintable(noms().join(u' ')));
+    QCOMPARE(g.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY2(noms(g.ListeFic).contains(QStringLiteral("MysqlListe.sql")), qPrintable(noms(g.ListeFic).join(u' ')));
     QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("dehors.sql")), "--\r\n"));
     g.hide();
     g.show();
-    QVERIFY2(noms().contains(QStringLiteral("dehors.sql")), qPrintable(noms().join(u' ')));
+    QVERIFY2(noms(g.ListeFic).contains(QStringLiteral("dehors.sql")), qPrintable(noms(g.ListeFic).join(u' ')));
+
+    Reverse r(QStringLiteral("Oracle"));
+    r.show();
+    QCOMPARE(r.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY(noms(r.ListeFic).contains(QStringLiteral("dehors.sql")));
+    QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("reverse.sql")), "--\r\n"));
+    r.hide();
+    r.show();
+    QVERIFY2(noms(r.ListeFic).contains(QStringLiteral("reverse.sql")), qPrintable(noms(r.ListeFic).join(u' ')));
   }
 
   void aCommandLineOfBlanksWaitsOnTheSplashThenOpensTheMainWindow() {
