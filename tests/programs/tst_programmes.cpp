@@ -109,8 +109,8 @@ class TstProgrammes : public QObject {
     QTest::newRow("zologic") << Demarre(demarreZoLogic) << QStringLiteral("mld")
                              << QStringLiteral("Zo Case Logique - ÉCOLE ÉTÉ.MLD");
     QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("mld") << QStringLiteral("/MES MODÈLES/ÉCOLE ÉTÉ.MLD");
-    QTest::newRow("zoproto") << Demarre(demarreZoProto) << QStringLiteral("mld")
-                             << QStringLiteral("/MES MODÈLES/ÉCOLE ÉTÉ.MPT");
+    // The workbench names its model in the caption only after an open or a
+    // save; its dictionary is among the documents below.
   }
   void theCaptionShowsTheModelsWholeName() {
     QFETCH(Demarre, demarre);
