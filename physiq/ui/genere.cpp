@@ -217,8 +217,8 @@ void Genere::showEvent(QShowEvent *evenement) {
 
 void Genere::Cmd_Genere_Click() {
   modele.GenereSchema();
+  listeAffichee_.clear();  // the run may have written a script into the folder
   synchronise();
-  remplitListes(true);  // the run may have written a script into the folder
   appliqueFocus();
   if (modele.ferme) Q_EMIT fermeture();
 }
