@@ -99,9 +99,10 @@ void EtatFormeDossier::ecritFichier() {
   }
   // The old file is replaced only once the new one is written whole.
   SourisSablier();
-  const bool ecrit = ecritDossier(chemin, dateDuJour(), nullptr);
+  QString raison;
+  const bool ecrit = ecritDossier(chemin, dateDuJour(), &raison);
   SourisNormale();
-  if (!ecrit) MsgBox(QStringLiteral("Anomalie sur fichier Dossier"), vbCritical, QStringLiteral("Incident"));
+  if (!ecrit) MsgBox(avecRaison(QStringLiteral("Anomalie sur fichier Dossier"), raison), vbCritical, QStringLiteral("Incident"));
   ferme = true;
 }
 

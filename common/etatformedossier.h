@@ -53,7 +53,7 @@ class EtatFormeDossier {
   void DossierImprimante();
 
  protected:
-  // The model's 12-character name (NomModele, NomFichierMLD).
+  // The model's name (NomModele, NomFichierMLD).
   virtual QString nomModele() const = 0;
   // The model's own file, or empty for a model never saved: the dossier is
   // proposed beside it under its real name.

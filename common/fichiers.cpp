@@ -62,6 +62,11 @@ qint64 FichierAcces::nombre() const {
   return fichier_.isOpen() ? fichier_.size() / longueur_ : 0;
 }
 
+QString avecRaison(const QString &message, const QString &raison) {
+  const QString r = raison.trimmed();
+  return r.isEmpty() ? message : message + QLatin1Char('\n') + r;
+}
+
 bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur, QFileDevice::Permissions droits) {
   QSaveFile f(chemin);
   if (!f.open(QIODevice::WriteOnly) || (droits && !f.setPermissions(droits))) {
@@ -267,11 +272,11 @@ QString nomSansDossier(const QString &chemin) {
   return chemin.mid(separateur + 1);
 }
 
-QString nomCourtFichier(const QString &chemin, const QString &extension) {
+QString nomModeleFichier(const QString &chemin, const QString &extension) {
   QString nom = nomSansDossier(chemin);
-  const qsizetype point = nom.indexOf(QLatin1Char('.'));
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   if (point >= 0) nom.truncate(point);
-  return Left(majuscules(nom + extension), 12);
+  return majuscules(nom + extension);
 }
 
 QString trouveFichier(const QString &chemin) {

@@ -41,6 +41,11 @@ class FichierAcces {
   int longueur_ = 1;
 };
 
+// A message about a file that could not be created, opened or written,
+// followed on a second line by the system's reason when one is known (the
+// file's errorString, in French where Qt has it translated).
+QString avecRaison(const QString &message, const QString &raison);
+
 // Replaces `chemin` by `contenu` through a temporary file in the same folder
 // and a rename, so the old file stays whole when anything fails. On failure
 // returns false and fills `erreur` when given. When `droits` is given, the
@@ -103,10 +108,10 @@ bool litFichier(const QString &chemin, QByteArray &contenu);
 // The part of a path after its last folder separator: "/", or "\" as the
 // model paths of other systems are written.
 QString nomSansDossier(const QString &chemin);
-// The short model name the windows show: the file name without folders, cut
-// at its first dot, followed by `extension` (".mcd"), upper-cased, at most
-// 12 characters.
-QString nomCourtFichier(const QString &chemin, const QString &extension);
+// The model name the windows and documents show: the file name without
+// folders and without its extension (what follows its last dot), followed by
+// `extension` (".mcd"), upper-cased, whole whatever its length.
+QString nomModeleFichier(const QString &chemin, const QString &extension);
 
 // The existing file that `chemin` names, found without regard to case in its
 // folder when the exact name does not exist; `chemin` itself otherwise.

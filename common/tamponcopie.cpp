@@ -12,8 +12,9 @@ namespace zo {
 QString cheminTampon(const QString &nom) { return QDir(dossierPrive()).filePath(nom); }
 
 bool ecritTampon(const QString &chemin, const QByteArray &octets) {
-  if (ecritFichierSur(chemin, octets)) return true;
-  MsgBox(QStringLiteral("Impossible d'écrire le tampon de copie\r%1").arg(chemin), vbExclamation,
+  QString raison;
+  if (ecritFichierSur(chemin, octets, &raison)) return true;
+  MsgBox(avecRaison(QStringLiteral("Impossible d'écrire le tampon de copie\r%1").arg(chemin), raison), vbExclamation,
          QStringLiteral("Erreur !"));
   return false;
 }

@@ -29,6 +29,12 @@ QRect zonePixels(const QRectF &twips, int marge) {
 
 QRectF rectangleTrace(const std::array<double, 4> &g) { return {g[0], g[1], g[2], g[3]}; }
 
+QRect pixelsBoite(const QTransform &versPixels, const QRectF &twips) {
+  const QPointF a = versPixels.map(twips.topLeft());
+  const QPointF b = versPixels.map(twips.bottomRight());
+  return QRect(QPoint(qRound(a.x()), qRound(a.y())), QPoint(qRound(b.x()), qRound(b.y())) - QPoint(1, 1));
+}
+
 QRect zoneLigne(const std::array<double, 4> &g, int largeur) {
   return zonePixels(QRectF(QPointF(g[0], g[1]), QPointF(g[2], g[3])), largeur + 3);
 }

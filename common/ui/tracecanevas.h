@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QStringList>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -51,6 +52,11 @@ struct ElementTrace {
 // pens and rounding.
 QRect zonePixels(const QRectF &twips, int marge);
 QRectF rectangleTrace(const std::array<double, 4> &g);
+// The whole device pixels a box of `twips` covers under the painter's
+// `versPixels`: its edges rounded to the nearest pixel edge, so that its
+// fill and its border land on the same pixels at any position and zoom
+// (a box at 9010 twips, 600.67 pixels, keeps its left border).
+QRect pixelsBoite(const QTransform &versPixels, const QRectF &twips);
 // The pixels a line X1, Y1, X2, Y2 drawn `largeur` pixels wide may touch.
 QRect zoneLigne(const std::array<double, 4> &g, int largeur);
 // An element drawn with a pen alone.

@@ -1,5 +1,7 @@
 #include "dossiermcd.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 #include "indexnoms.h"
@@ -34,7 +36,9 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
                                    const QString &auteur)
     : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
   cadre_ = {v_.marge, {v_.largeurCadre}};
-  enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
+  // The name's column grows with a long model name, so the header stays closed.
+  const int largeurNom = std::max(12, int(nomCourtModele(source_.nomModele()).size()) + 1);
+  enTete_ = {v_.marge, {12, v_.largeurMilieu, largeurNom}};
   objets_ = {v_.marge, {v_.largeurNom, 57}};
   proprietesIndividu_ = {v_.marge, {16, v_.largeurDescription, 4, 3, 1}};
   proprietesRelation_ = {v_.margeRelation, {16, v_.largeurDescription, 4, 3}};

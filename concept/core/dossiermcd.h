@@ -60,7 +60,7 @@ extern const VarianteDossier kDossierImprimante;
 class SourceDossier {
  public:
   virtual ~SourceDossier() = default;
-  virtual QString nomModele() const = 0;  // the 12-character NomModele
+  virtual QString nomModele() const = 0;  // NomModele
   virtual int nbIndividus() const = 0;
   virtual int nbRelations() const = 0;
   virtual int nbLiens() const = 0;

@@ -135,8 +135,8 @@ bool ModeleConceptuel::SauveModele() {
   QString erreur;
   if (!ecritFichierSur(CheminModele, octets, &erreur)) {
     SourisNormale();
-    MsgBox(QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r%1").arg(CheminModele), vbExclamation,
-           titreErreur());
+    MsgBox(avecRaison(QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r%1").arg(CheminModele), erreur),
+           vbExclamation, titreErreur());
     return false;
   }
   ModeleModifie = false;
@@ -228,10 +228,11 @@ bool ModeleConceptuel::ChargeModele() {
   return !refuse;
 }
 
-void ModeleConceptuel::NomModeleDepuisChemin() { NomModele = aLargeur(nomModeleDepuisChemin(CheminModele), 12); }
+// A short name is padded to 12 characters; a longer one is kept whole.
+void ModeleConceptuel::NomModeleDepuisChemin() { NomModele = nomModeleDepuisChemin(CheminModele).leftJustified(12); }
 
 QString ModeleConceptuel::nomModeleDepuisChemin(const QString &chemin) {
-  return nomCourtFichier(chemin, QStringLiteral(".mcd"));
+  return nomModeleFichier(chemin, QStringLiteral(".mcd"));
 }
 
 // ---- One record, one object ------------------------------------------------------

@@ -42,30 +42,30 @@ void MenuFichierMCD::MessageVuePanoramique() {
                    vbOKCancel + vbCritical, QStringLiteral("ATTENTION !"));
 }
 
-void MenuFichierMCD::QuestionEnregistrer() {
+bool MenuFichierMCD::QuestionEnregistrer() {
   Reponse = MsgBox(QStringLiteral("Vous n'avez pas enregistré votre modèle. Enregistrer maintenant ?"),
                    vbYesNoCancel + vbQuestion);
-  if (Reponse == vbYes)
+  if (Reponse == vbYes) {
     M1_Click(FichierEnregistrer);
-  else if (Reponse == vbNo)
-    m_.ModeleModifie = false;
+    return !m_.ModeleModifie;
+  }
+  // No goes on without saving: the model stays marked modified, so the next
+  // question still comes; the commands that drop the model clear the flag.
+  return Reponse == vbNo;
 }
 
 bool MenuFichierMCD::libere() {
   Reponse = vbOK;
   if (m_.NiveauZoom == 0) MessageVuePanoramique();
-  if (Reponse == vbOK && m_.NiveauZoom != 0 && m_.ModeleModifie) QuestionEnregistrer();
-  return !m_.ModeleModifie;
+  if (Reponse != vbOK || m_.NiveauZoom == 0) return !m_.ModeleModifie;
+  return !m_.ModeleModifie || QuestionEnregistrer();
 }
 
 bool MenuFichierMCD::FinSession() {
   Reponse = vbOK;
   if (m_.NiveauZoom == 0) MessageVuePanoramique();
   if (Reponse == vbOK) {
-    if (m_.NiveauZoom != 0 && m_.ModeleModifie)
-      QuestionEnregistrer();
-    else
-      m_.ModeleModifie = false;
+    if (m_.NiveauZoom == 0 || !m_.ModeleModifie || QuestionEnregistrer()) m_.ModeleModifie = false;
   }
   return !m_.ModeleModifie;
 }
@@ -93,8 +93,7 @@ SuiteFichier MenuFichierMCD::M1_Click(ArticleFichier article) {
       m_.NouveauModele();
       break;
     case FichierOuvrir: {
-      if (m_.ModeleModifie) QuestionEnregistrer();
-      if (m_.ModeleModifie) break;
+      if (m_.ModeleModifie && !QuestionEnregistrer()) break;
       const QString fichier = p.dialogueOuvrir(QStringLiteral("Ouvrir MCD"), kFiltreMCD, dossierModele());
       if (fichier.isEmpty()) return abandonne();
       ouvre(fichier);
@@ -136,8 +135,7 @@ void MenuFichierMCD::importe() {
       fusion = true;
       m_.ModeleModifie = false;
     } else if (Reponse == vbNo) {
-      QuestionEnregistrer();
-      if (Reponse == vbNo) {
+      if (QuestionEnregistrer() && Reponse == vbNo) {
         canevas_.oublie();
         m_.NouveauModele();
         m_.ModeleModifie = false;

@@ -55,8 +55,9 @@ class MenuFichierMCD {
   // written.
   bool enregistre(const QString &chemin);
 
-  // The save question; Yes runs "&Enregistrer...".
-  void QuestionEnregistrer();
+  // The save question; Yes runs "&Enregistrer...". True when the command may
+  // go on: Yes with the model saved, or No (the model stays modified).
+  bool QuestionEnregistrer();
   void MessageVuePanoramique();
   // The questions before quitting: true when the program may end.
   bool FinSession();
@@ -70,7 +71,7 @@ class MenuFichierMCD {
 
  private:
   // Before a command that replaces the model: the panoramic view and the
-  // save question. True when the model may be replaced.
+  // save question. True when the command may go on.
   bool libere();
   void importe();
 

@@ -217,7 +217,7 @@ class ModeleConceptuel {
   QString TamponLien;                  // the record read or written last (70)
 
   // ---- Other model state ---------------------------------------------------
-  QString NomModele;     // 12 characters blank-padded, "Sans_Nom" until named
+  QString NomModele;     // blank-padded to 12 characters at least, "Sans_Nom" until named
   QString CheminModele;  // the model, export or import file
   // The model's own file: where it was loaded from or last saved, with that
   // file's state then (empty for a model never saved).

@@ -73,8 +73,8 @@ bool ModeleConceptuel::ExporteTexteMCD() {
   const bool ecrit_ = ecritFichierSur(CheminModele, sortie, &erreur);
   SourisNormale();
   if (!ecrit_) {
-    MsgBox(QStringLiteral("Impossible d'exporter le modèle dans le fichier\r%1").arg(CheminModele), vbExclamation,
-           QStringLiteral("Erreur !"));
+    MsgBox(avecRaison(QStringLiteral("Impossible d'exporter le modèle dans le fichier\r%1").arg(CheminModele), erreur),
+           vbExclamation, QStringLiteral("Erreur !"));
     return false;
   }
   return true;

@@ -115,9 +115,8 @@ void Cadre::texte(QPainter &g, const QPointF &hautGauche, const ElementTrace &e)
 // outside it.
 void Cadre::peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite) {
   const double s = pixelsParTwip();
-  const QRectF r = rectangle(e);
-  const QPoint hautGauche(qRound(r.left() * s), qRound(r.top() * s));
-  const QRect p(hautGauche, QPoint(qRound(r.right() * s), qRound(r.bottom() * s)) - QPoint(1, 1));
+  const QRect p = pixelsBoite(QTransform::fromScale(s, s), rectangle(e));
+  const QPoint hautGauche = p.topLeft();
   const bool cadre = e.trait != 0;
   const QPoint marge = boite && cadre ? QPoint(kMargeBoite, kMargeBoite / 2) : QPoint();
   g.save();

@@ -32,9 +32,12 @@ bool demarre(int Num, const QStringList &arguments) {
 }
 
 // A new empty file; never opens an existing one.
-bool creeVide(const QString &chemin) {
+bool creeVide(const QString &chemin, QString &raison) {
   QFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    raison = f.errorString();
+    return false;
+  }
   f.close();
   return true;
 }
@@ -67,8 +70,9 @@ bool Lance(EtatZocase &barre, int Num) {
   bool cree = false;
   if (!QFileInfo::exists(fichier)) {
     fichier = voulu;
-    if (!creeVide(fichier)) {
-      MsgBox(kMessageCreation + QLatin1Char(' ') + fichier, vbExclamation, kTitreErreur);
+    QString raison;
+    if (!creeVide(fichier, raison)) {
+      MsgBox(avecRaison(kMessageCreation + QLatin1Char(' ') + fichier, raison), vbExclamation, kTitreErreur);
       return false;
     }
     cree = true;

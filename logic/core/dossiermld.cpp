@@ -1,5 +1,7 @@
 #include "dossiermld.h"
 
+#include <algorithm>
+
 #include "texte.h"
 
 namespace zo::logique {
@@ -58,7 +60,9 @@ RedactionDossierMLD::RedactionDossierMLD(const VarianteDossierMLD &variante, Sou
                                          SortieDossier &sortie, const QString &auteur)
     : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
   cadre_ = {v_.marge, {v_.largeurCadre}};
-  enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
+  // The name's column grows with a long model name, so the header stays closed.
+  const int largeurNom = std::max(12, int(nomCourtModele(source_.nomFichier()).size()) + 1);
+  enTete_ = {v_.marge, {12, v_.largeurMilieu, largeurNom}};
   liste_ = {v_.marge, {20, v_.largeurDescription}};
   attributs_ = {v_.marge, {16, v_.largeurAttribut, 4, 3, 1}};
   liens_ = {v_.marge, {18, v_.largeurLiens, 6}};

@@ -50,7 +50,7 @@ extern const VarianteDossierMLD kDossierImprimanteMLD;
 class SourceDossierMLD {
  public:
   virtual ~SourceDossierMLD() = default;
-  virtual QString nomFichier() const = 0;  // NomFichierMLD, 12 characters
+  virtual QString nomFichier() const = 0;  // NomFichierMLD
   virtual bool modeCodasyl() const = 0;
   virtual int nbRecords() const = 0;
   virtual int nbSets() const = 0;

@@ -62,9 +62,10 @@ int ModeleMLD::poseSet(const QString &nom, const FicheMLD &f) {
 }
 
 void ModeleMLD::NomFichierMLD() {
-  // Folders go first ("\" and "/" both separate them), then the name is cut
-  // at its first dot. A name without a dot keeps the whole of it.
-  NomModele = aLargeur(nomCourtFichier(CheminModele, QStringLiteral(".mld")), 12);
+  // Folders go first ("\" and "/" both separate them), then the extension
+  // after the last dot. A short name is padded to 12 characters; a longer one
+  // is kept whole.
+  NomModele = nomModeleFichier(CheminModele, QStringLiteral(".mld")).leftJustified(12);
 }
 
 void ModeleMLD::debuteAttributsEnCours() { attributsEnCours_ = std::make_unique<QHash<int, AttributsEnCours>>(); }
@@ -335,7 +336,8 @@ bool ModeleMLD::SauveMLD() {
     ajoute(f);
   }
 
-  if (!ecritFichierSur(CheminModele, octets)) return echec(nonEnregistre);
+  QString raison;
+  if (!ecritFichierSur(CheminModele, octets, &raison)) return echec(avecRaison(nonEnregistre, raison));
   ModeleModifie = false;
   NomFichierMLD();
   Caption = QStringLiteral("Zo Case Logique - ") + NomModele;

@@ -133,10 +133,10 @@ bool ModeleMLD::ExporteTexteMLD() {
     ajouteAnsi(contenu, ligne);
     contenu += crEnPlus ? "\r\r\n" : "\r\n";
   };
-  const auto echec = [this] {
+  const auto echec = [this](const QString &raison = QString()) {
     SourisNormale();
-    MsgBox(QStringLiteral("Impossible d'exporter vers le fichier %1").arg(CheminModele), vbExclamation,
-           QStringLiteral("Erreur !"));
+    MsgBox(avecRaison(QStringLiteral("Impossible d'exporter vers le fichier %1").arg(CheminModele), raison),
+           vbExclamation, QStringLiteral("Erreur !"));
     return false;
   };
 
@@ -173,7 +173,8 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (const QString &ligne : listind.lignes())
     if (visibles.contains(Trim(Left(ligne, 16)))) ecrit(QStringLiteral("CLE") + ligne, false);
 
-  if (!ecritFichierSur(CheminModele, contenu)) return echec();
+  QString raison;
+  if (!ecritFichierSur(CheminModele, contenu, &raison)) return echec(raison);
   SourisNormale();
   return true;
 }

@@ -107,12 +107,18 @@ void Cadre::glisseCommence(const Touche &t) {
 // ---- Drawing -------------------------------------------------------------------------
 
 // A record box or a set label: its fill, its lines of text from a margin
-// inside a border, its border, all inside its rectangle.
+// inside a border, its border, all inside its rectangle. The fill and the
+// border are laid on whole pixels, so that a box at any twips position is
+// framed on its four sides.
 void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
-  const QRectF r = rectangle(e);
+  const QTransform twips = g.transform();
+  const QRect p = pixelsBoite(twips, rectangle(e));
+  const QRectF r = twips.inverted().mapRect(QRectF(p.topLeft(), QSizeF(p.size())));
   g.save();
-  g.setClipRect(r, Qt::IntersectClip);
-  g.fillRect(r, couleurWindows(e.fond));
+  g.resetTransform();
+  g.setClipRect(p, Qt::IntersectClip);
+  g.fillRect(p, couleurWindows(e.fond));
+  g.setTransform(twips);
   const double marge = e.trait ? 30 : 0;
   const PolicesTwips::Mesure &m = polices_.mesure(e);
   g.setFont(m.police);
@@ -136,9 +142,10 @@ void Cadre::peintControle(QPainter &g, const ElementTrace &e) {
     y += m.hauteur;
   }
   if (e.trait) {
+    g.resetTransform();
     g.setPen(plumeCosmetique(0, 1));
     g.setBrush(Qt::NoBrush);
-    g.drawRect(r.adjusted(0, 0, -15, -15));
+    g.drawRect(p.adjusted(0, 0, -1, -1));
   }
   g.restore();
 }

@@ -125,8 +125,9 @@ QString messageEcritureImpossible(const QString &chemin) {
 namespace {
 
 bool ecrit(const QString &chemin, const QByteArray &contenu, QString *erreur) {
-  if (ecritFichierSur(trouveFichier(chemin), contenu)) return true;
-  if (erreur) *erreur = messageEcritureImpossible(chemin);
+  QString raison;
+  if (ecritFichierSur(trouveFichier(chemin), contenu, &raison)) return true;
+  if (erreur) *erreur = avecRaison(messageEcritureImpossible(chemin), raison);
   return false;
 }
 

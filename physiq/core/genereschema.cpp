@@ -279,8 +279,8 @@ void ModeleGenere::GenereSchema() {
   if (r.etat == ResultatSchema::EchecEcrivain) {
     echec = utf8("Erreur durant la génération du script ") + CheminScript;
     if (!r.raison.isEmpty()) echec += QLatin1Char('\n') + r.raison;
-  } else if (!ecritFichierSur(CheminScript, r.octets)) {
-    echec = utf8("Impossible d'écrire le script ") + CheminScript;
+  } else if (QString raison; !ecritFichierSur(CheminScript, r.octets, &raison)) {
+    echec = avecRaison(utf8("Impossible d'écrire le script ") + CheminScript, raison);
   }
   finitTravail();
 

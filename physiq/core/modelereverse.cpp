@@ -33,7 +33,8 @@ NomSortie nomSortieReverse(const QString &saisi) {
   const QString nom = nomSansDossier(t);
   const QString dossier = t.left(t.size() - nom.size());
   if (nom.isEmpty() || nom.startsWith(QLatin1Char('.'))) return {t, true};
-  const qsizetype point = nom.indexOf(QLatin1Char('.'));
+  // The extension is what follows the last dot, as for the other outputs.
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   if (point >= 0) {
     if (majuscules(nom.mid(point)) == QLatin1String(".TXT")) return {t, false};
     return {dossier + nom.left(point + 1) + QStringLiteral("TXT"), false};
@@ -216,9 +217,9 @@ void ModeleReverse::ReverseSchema() {
     issue = Issue::Echec;
     return;
   }
-  if (!ecritFichierSur(sortie, r.octets)) {
+  if (QString raison; !ecritFichierSur(sortie, r.octets, &raison)) {
     const EchecReverse e{true, kErreurSortie};
-    refuse(e.message(), e.titre(), Controle::MLD);
+    refuse(avecRaison(e.message(), raison), e.titre(), Controle::MLD);
     issue = Issue::Echec;
     return;
   }

@@ -169,9 +169,9 @@ void Genere::synchronise() {
   remplitListes();
 }
 
-void Genere::remplitListes() {
+void Genere::remplitListes(bool relit) {
   const QString cle = modele.Repertoire + QLatin1Char('|') + modele.motifListeFic;
-  if (cle == listeAffichee_) return;
+  if (cle == listeAffichee_ && !relit) return;
   listeAffichee_ = cle;
   const QDir dossier(modele.Repertoire);
   ListeFic->clear();
@@ -210,8 +210,14 @@ bool Genere::eventFilter(QObject *objet, QEvent *evenement) {
   return QWidget::eventFilter(objet, evenement);
 }
 
+void Genere::showEvent(QShowEvent *evenement) {
+  remplitListes(true);
+  QWidget::showEvent(evenement);
+}
+
 void Genere::Cmd_Genere_Click() {
   modele.GenereSchema();
+  listeAffichee_.clear();  // the run may have written a script into the folder
   synchronise();
   appliqueFocus();
   if (modele.ferme) Q_EMIT fermeture();

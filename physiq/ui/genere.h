@@ -75,10 +75,14 @@ class Genere : public QWidget {
 
  protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
+  // The folder's lists are read again each time the dialog shows.
+  void showEvent(QShowEvent *evenement) override;
 
  private:
   void synchronise();
-  void remplitListes();
+  // Fills the folder's lists when the folder or the pattern changed since
+  // they were last read, or always when `relit`.
+  void remplitListes(bool relit = false);
   void appliqueFocus();
   QString listeAffichee_;
 };

@@ -133,9 +133,9 @@ void Reverse::synchronise() {
   remplitListes();
 }
 
-void Reverse::remplitListes() {
+void Reverse::remplitListes(bool relit) {
   const QString cle = modele.Repertoire + QLatin1Char('|') + modele.motifListeFic;
-  if (cle == listeAffichee_) return;
+  if (cle == listeAffichee_ && !relit) return;
   listeAffichee_ = cle;
   const QDir dossier(modele.Repertoire);
   ListeFic->clear();
@@ -172,8 +172,14 @@ bool Reverse::eventFilter(QObject *objet, QEvent *evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
+void Reverse::showEvent(QShowEvent *evenement) {
+  remplitListes(true);
+  QDialog::showEvent(evenement);
+}
+
 void Reverse::Cmd_Reverse_Click() {
   modele.ReverseSchema();
+  listeAffichee_.clear();  // the run may have written into the folder
   apres();
 }
 
@@ -196,6 +202,7 @@ void Reverse::ListeFic_Click(QListWidgetItem *item) {
 void Reverse::ListeFic_DblClick(QListWidgetItem *item) {
   if (!item) return;
   modele.ReverseSchema();  // the click that came first has filled the box
+  listeAffichee_.clear();
   apres();
 }
 

@@ -138,15 +138,18 @@ bool assureFichierSpec(const ModeleTraitement &m, const QString &nom) {
   QFile fichier(m.cheminSortie(nom));
   if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
   SourisNormale();
-  MsgBox(QStringLiteral("Impossible de créer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
+  MsgBox(avecRaison(QStringLiteral("Impossible de créer le fichier\n") + nom, fichier.errorString()), vbExclamation,
+         kTitreErreurFichier);
   return false;
 }
 
 bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QString &texte) {
   const QString chemin = m.cheminSortie(nom);
-  if (!QFileInfo(chemin).isDir() && ecritFichierSur(chemin, versAnsi(texte))) return true;
+  QString raison;
+  if (!QFileInfo(chemin).isDir() && ecritFichierSur(chemin, versAnsi(texte), &raison)) return true;
   SourisNormale();
-  MsgBox(QStringLiteral("Impossible d'enregistrer le fichier\n") + nom, vbExclamation, kTitreErreurFichier);
+  MsgBox(avecRaison(QStringLiteral("Impossible d'enregistrer le fichier\n") + nom, raison), vbExclamation,
+         kTitreErreurFichier);
   return false;
 }
 

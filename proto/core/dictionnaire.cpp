@@ -1,5 +1,7 @@
 #include "dictionnaire.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 #include "chemins.h"
@@ -43,17 +45,24 @@ ImpressionDictionnaire::ImpressionDictionnaire(const ModeleTraitement &modele, S
 
 void ImpressionDictionnaire::ImprimeEntete() {
   if (PageDictionnaire != 0) sortie_.nouvellePage();
-  // The model's name has 13 places in its box: a longer one is cut so the
-  // box stays closed.
-  const QString nom = aLargeur(ExtraitNomFichier(m_.CheminMPT), 13);
-  sortie_.ligne(QStringLiteral(" _____________ ") + kFilet + QStringLiteral(" _________________ "));
-  sortie_.ligne(QStringLiteral("|             |") + kBlancs + QStringLiteral("|                 |"));
-  sortie_.ligne(QStringLiteral("|   Zo Case   |") + kBlancs + QStringLiteral("|    ") + nom + QStringLiteral("|"));
+  // The model's name has 13 places in its box; a longer name is kept whole
+  // and widens the box, so the box stays closed.
+  const QString nom = ExtraitNomFichier(m_.CheminMPT);
+  const int enPlus = std::max(0, int(nom.size()) - 13);
+  const QString blancs = Space(enPlus);
+  const QString filet = QString(enPlus, QLatin1Char('_'));
+  sortie_.ligne(QStringLiteral(" _____________ ") + kFilet + QStringLiteral(" _________________") + filet +
+                QLatin1Char(' '));
+  sortie_.ligne(QStringLiteral("|             |") + kBlancs + QStringLiteral("|                 ") + blancs +
+                QLatin1Char('|'));
+  sortie_.ligne(QStringLiteral("|   Zo Case   |") + kBlancs + QStringLiteral("|    ") + nom.leftJustified(13) +
+                QLatin1Char('|'));
   sortie_.ligne(QStringLiteral("|             |") + Space(8) + QStringLiteral("Dictionnaire des traitements") + Space(8) +
-                QStringLiteral("|                 |"));
+                QStringLiteral("|                 ") + blancs + QLatin1Char('|'));
   sortie_.ligne(QStringLiteral("|   Physique  |") + kBlancs + QStringLiteral("|    ") + aLargeur(date_, 10) +
-                QStringLiteral("   |"));
-  sortie_.ligne(QStringLiteral("|_____________|") + kFilet + QStringLiteral("|_________________|"));
+                QStringLiteral("   ") + blancs + QLatin1Char('|'));
+  sortie_.ligne(QStringLiteral("|_____________|") + kFilet + QStringLiteral("|_________________") + filet +
+                QLatin1Char('|'));
   sortie_.ligne(QStringLiteral(" ___________________ ") + QString(56, QLatin1Char('_')) + QStringLiteral(" "));
   sortie_.ligne(QStringLiteral("|                   |") + Space(56) + QStringLiteral("|"));
   sortie_.ligne(QStringLiteral("|       Menu        |                        Intitulé                        |"));

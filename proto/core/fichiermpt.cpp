@@ -66,8 +66,8 @@ bool ModeleTraitement::SauveMPT() {
   QString erreur;
   if (Trim(CheminMPT).isEmpty() || QFileInfo(chemin).isDir() || !ecritFichierSur(chemin, texteMPT(), &erreur)) {
     SourisNormale();
-    MsgBox(QStringLiteral("Impossible d'enregistrer le modèle de traitement\n%1").arg(CheminMPT), vbExclamation,
-           QStringLiteral("Erreur !"));
+    MsgBox(avecRaison(QStringLiteral("Impossible d'enregistrer le modèle de traitement\n%1").arg(CheminMPT), erreur),
+           vbExclamation, QStringLiteral("Erreur !"));
     return false;
   }
   // A file name without ".mpt" still names the project by its whole name.

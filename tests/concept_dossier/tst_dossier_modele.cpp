@@ -175,7 +175,7 @@ class TstDossierModele : public QObject {
     etat.Commande1_Click();
     QVERIFY(etat.ferme);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Anomalie sur fichier Dossier"));
+    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Anomalie sur fichier Dossier\nnom de fichier vide"));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Incident"));
     QCOMPARE(env.plateforme().messages[0].style, int(vbCritical));
     QVERIFY(!env.plateforme().sablier);

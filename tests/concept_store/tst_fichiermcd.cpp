@@ -246,7 +246,10 @@ class TstFichierMCD : public QObject {
     QVERIFY(!m.SauveModele());
     QVERIFY(m.ModeleModifie);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r") + m.CheminModele);
+    // The system's reason follows on a line of its own.
+    const QString texte = env.plateforme().messages[0].texte;
+    const QString debut = QStringLiteral("Impossible d'enregistrer le modèle dans le fichier\r") + m.CheminModele + u'\n';
+    QVERIFY2(texte.startsWith(debut) && texte.size() > debut.size(), qPrintable(texte));
     QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QVERIFY(!env.plateforme().sablier);
@@ -499,9 +502,10 @@ class TstFichierMCD : public QObject {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("nom");
     QTest::newRow("windows path") << QStringLiteral("C:\\MODELES\\Gestion.mcd") << QStringLiteral("GESTION.MCD");
-    QTest::newRow("dotted folder, dotted name") << QStringLiteral("D:\\a.b\\Compta.x.mcd") << QStringLiteral("COMPTA.MCD");
-    QTest::newRow("cut to 12") << QStringLiteral("ABCDEFGHIJ.mcd") << QStringLiteral("ABCDEFGHIJ.M");
-    QTest::newRow("long name in a posix folder") << QStringLiteral("/home/u/modèles.v2/ModeleDesVentes.mcd") << QStringLiteral("MODELEDESVEN");
+    QTest::newRow("dotted folder, dotted name") << QStringLiteral("D:\\a.b\\Compta.x.mcd") << QStringLiteral("COMPTA.X.MCD");
+    QTest::newRow("longer than 12, kept whole") << QStringLiteral("ABCDEFGHIJ.mcd") << QStringLiteral("ABCDEFGHIJ.MCD");
+    QTest::newRow("long name in a posix folder") << QStringLiteral("/home/u/modèles.v2/ModeleDesVentes.mcd") << QStringLiteral("MODELEDESVENTES.MCD");
+    QTest::newRow("blanks and accents") << QStringLiteral("/tmp/Mes modèles/école été.mcd") << QStringLiteral("ÉCOLE ÉTÉ.MCD");
     QTest::newRow("no extension, accents") << QStringLiteral("/tmp/dossier.d/schéma") << QStringLiteral("SCHÉMA.MCD");
     QTest::newRow("mixed separators") << QStringLiteral("C:\\x/y\\élève.txt") << QStringLiteral("ÉLÈVE.MCD");
     QTest::newRow("bare name") << QStringLiteral("ventes.txt") << QStringLiteral("VENTES.MCD");

@@ -156,7 +156,10 @@ class TstTexteMCD : public QObject {
     QVERIFY(!m.ExporteTexteMCD());
     QVERIFY(m.ModeleModifie);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Impossible d'exporter le modèle dans le fichier\r") + m.CheminModele);
+    // The system's reason follows on a line of its own.
+    const QString texte = env.plateforme().messages[0].texte;
+    const QString debut = QStringLiteral("Impossible d'exporter le modèle dans le fichier\r") + m.CheminModele + u'\n';
+    QVERIFY2(texte.startsWith(debut) && texte.size() > debut.size(), qPrintable(texte));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
     QVERIFY(!env.plateforme().sablier);

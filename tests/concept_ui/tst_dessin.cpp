@@ -354,6 +354,35 @@ class TstDessin : public QObject {
     QVERIFY(!QFile::exists(travail));
   }
 
+  // No to the save question before "&Générer MLD..." means "not now": the
+  // generation dialog shows, and once it is left the model is still
+  // modified, so quitting asks again.
+  void noBeforeGeneratingKeepsTheModelModified() {
+    auto d = ouvreDessin();
+    dessineUnIndividu(*d);
+    PlateformeScriptee &p = env_.plateforme();
+    p.oublie();
+    p.reponses.enqueue(vbNo);
+    bool vu = false;
+    QTimer::singleShot(0, this, [&] {
+      auto *g = qobject_cast<Genere *>(QApplication::activeModalWidget());
+      if (!g) return;
+      vu = true;
+      g->Cmd_Annuler->click();
+    });
+    d->aM1[10]->trigger();
+    QVERIFY(vu);
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, kQuestion);
+    QVERIFY(d->modele.ModeleModifie);
+    p.reponses.enqueue(vbCancel);
+    d->aM1[12]->trigger();
+    QCOMPARE(p.messages.size(), 2);
+    QCOMPARE(p.messages[1].texte, kQuestion);
+    QVERIFY(!d->sessionTerminee());
+    QCOMPARE(d->modele.NbIndividus, 1);
+  }
+
   void theToolHelpTexts() {
     Aide aide;
     QCOMPARE(aide.windowTitle(), QStringLiteral("Aide Outils"));

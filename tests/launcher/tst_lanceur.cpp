@@ -309,7 +309,11 @@ class TstLanceur : public QObject {
     etatLanceur().ModeleCourant = QDir(modeles()).filePath(QStringLiteral("absent/stock"));
     QVERIFY(!Lance(barre, 1));
     QVERIFY(p.lancements.isEmpty());
-    QCOMPARE(p.dernierMessage(), kMessageCreation + QLatin1Char(' ') + etatLanceur().ModeleCourant + QStringLiteral(".MCD"));
+    // The folder is missing: the system says so on a second line.
+    const QStringList lignes = p.dernierMessage().split(u'\n');
+    QCOMPARE(lignes.size(), 2);
+    QCOMPARE(lignes[0], kMessageCreation + QLatin1Char(' ') + etatLanceur().ModeleCourant + QStringLiteral(".MCD"));
+    QVERIFY(!lignes[1].trimmed().isEmpty());
   }
 
   void withoutAModelTheFileIsAskedFor() {

@@ -276,7 +276,11 @@ class TstDossierMLD : public QObject {
     echec.Commande1_Click();
     QVERIFY(echec.ferme);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Anomalie sur fichier Dossier"));
+    // A folder in the file's place: the system's reason on a second line.
+    const QStringList lignes = env.plateforme().dernierMessage().split(u'\n');
+    QCOMPARE(lignes.size(), 2);
+    QCOMPARE(lignes[0], QStringLiteral("Anomalie sur fichier Dossier"));
+    QVERIFY(!lignes[1].trimmed().isEmpty());
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Incident"));
     QCOMPARE(env.plateforme().messages.last().style, int(vbCritical));
     QVERIFY(QFileInfo(env.chemin(QStringLiteral("dossier.wri"))).isDir());

@@ -339,8 +339,9 @@ class TstFichierMLD : public QObject {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("nom");
     QTest::newRow("two folders") << QStringLiteral("/home/zo/modeles/gestion.mld") << QStringLiteral("GESTION.MLD ");
-    QTest::newRow("dot in a folder, two in the name") << QStringLiteral("/data/v1.2/stock.old.mld") << QStringLiteral("STOCK.MLD   ");
-    QTest::newRow("cut at 12") << QStringLiteral("commandes10.mld") << QStringLiteral("COMMANDES10.");
+    QTest::newRow("dot in a folder, two in the name") << QStringLiteral("/data/v1.2/stock.old.mld") << QStringLiteral("STOCK.OLD.MLD");
+    QTest::newRow("longer than 12, kept whole") << QStringLiteral("commandes10.mld") << QStringLiteral("COMMANDES10.MLD");
+    QTest::newRow("blanks and accents") << QStringLiteral("/tmp/Mes modèles/école été.mld") << QStringLiteral("ÉCOLE ÉTÉ.MLD");
     QTest::newRow("backslashes") << QStringLiteral("C:\\zo\\ventes.txt") << QStringLiteral("VENTES.MLD  ");
     QTest::newRow("no dot") << QStringLiteral("/tmp/achats") << QStringLiteral("ACHATS.MLD  ");
     QTest::newRow("accents") << QStringLiteral("/tmp/élève.mld") << QStringLiteral("ÉLÈVE.MLD   ");

@@ -141,6 +141,58 @@ class TstRenduMLD : public QObject {
     d->modele.ModeleModifie = false;
   }
 
+  // A record box is framed on its four sides wherever it stands: at a
+  // position of whole pixels, of a fraction of a pixel (as a paste puts it)
+  // and zoomed in. Every pixel along the outside of its fill is the border's.
+  void aBoxIsFramedWholeAtAnyPosition_data() {
+    QTest::addColumn<double>("gauche");
+    QTest::addColumn<double>("haut");
+    QTest::addColumn<int>("zooms");
+    QTest::newRow("whole pixels") << 1500.0 << 1500.0 << 0;
+    QTest::newRow("two thirds of a pixel") << 1510.0 << 1520.0 << 0;
+    QTest::newRow("a third of a pixel") << 1505.0 << 1495.0 << 0;
+    QTest::newRow("zoomed in") << 1510.0 << 1505.0 << 1;
+  }
+  void aBoxIsFramedWholeAtAnyPosition() {
+    QFETCH(double, gauche);
+    QFETCH(double, haut);
+    QFETCH(int, zooms);
+    const QString modele = env_.chemin(QStringLiteral("cadre.mld"));
+    {
+      ModeleMLD m;
+      EtatDessin etat(m);
+      CanevasMLD c(m, etat);
+      const int i = record(c, QStringLiteral("Client"), 1500, 1500);
+      m.record[i].Left = gauche;
+      m.record[i].Top = haut;
+      m.record[i].BackColor = 0x0000FFFF;  // yellow, found apart from the border and the text
+      m.CheminModele = modele;
+      QVERIFY(m.SauveMLD());
+    }
+    auto d = ouvre(modele);
+    QCOMPARE(d->modele.record[1].Left, gauche);
+    for (int k = 0; k < zooms; ++k) d->aM4[0]->trigger();
+    const QImage image = peintureEntiere(*d).convertToFormat(QImage::Format_RGB32);
+    QRect fond;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == qRgb(255, 255, 0)) fond |= QRect(x, y, 1, 1);
+    QVERIFY(fond.width() > 20 && fond.height() > 10);
+    QVERIFY(fond.left() > 0 && fond.top() > 0 && fond.right() + 1 < image.width() && fond.bottom() + 1 < image.height());
+    const auto noir = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+    QStringList manques;
+    for (int y = fond.top(); y <= fond.bottom(); ++y) {
+      if (!noir(fond.left() - 1, y)) manques << QStringLiteral("left at y %1").arg(y);
+      if (!noir(fond.right() + 1, y)) manques << QStringLiteral("right at y %1").arg(y);
+    }
+    for (int x = fond.left(); x <= fond.right(); ++x) {
+      if (!noir(x, fond.top() - 1)) manques << QStringLiteral("top at x %1").arg(x);
+      if (!noir(x, fond.bottom() + 1)) manques << QStringLiteral("bottom at x %1").arg(x);
+    }
+    QVERIFY2(manques.isEmpty(), qPrintable(manques.mid(0, 4).join(QStringLiteral(", "))));
+    d->modele.ModeleModifie = false;
+  }
+
   // A record name of 16 capitals in "MS Sans Serif" 9 bold fits its box of
   // 1335 twips at zoom 1: the whole name inside the border, not cut.
   void aSixteenCapitalNameFitsItsBox() {

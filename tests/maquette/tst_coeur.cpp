@@ -208,7 +208,9 @@ class TstCoeur : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(ancien, "ANCIEN\r\n"));
     QString erreur;
     QVERIFY(!ajouteFiche(ancien, QStringLiteral("NOUVEAU"), &erreur));
-    QCOMPARE(erreur, QStringLiteral("Impossible d'enregistrer le jeu d'essai\r") + ancien);
+    // The system's reason follows on a line of its own.
+    const QString debut = QStringLiteral("Impossible d'enregistrer le jeu d'essai\r") + ancien + u'\n';
+    QVERIFY(erreur.startsWith(debut) && erreur.size() > debut.size());
     erreur.clear();
     QVERIFY(!ReecritJeuEssai(ancien, {QStringLiteral("NOUVEAU")}, &erreur));
     QVERIFY(!erreur.isEmpty());

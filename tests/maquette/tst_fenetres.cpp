@@ -563,7 +563,7 @@ class TstFenetres : public QObject {
     EnvironnementTest::ecritOctets(ancien, "ANCIEN\r\n");
     p().fichiers.enqueue(ancien);
     QVERIFY(!e.EnregistreEditeur());
-    QCOMPARE(p().dernierMessage(), QStringLiteral("Impossible d'enregistrer le jeu d'essai\r") + ancien);
+    QVERIFY(p().dernierMessage().startsWith(QStringLiteral("Impossible d'enregistrer le jeu d'essai\r") + ancien + u'\n'));
     QCOMPARE(p().messages.last().titre, QStringLiteral("Erreur !"));
     QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN\r\n"));
 

@@ -16,6 +16,7 @@
 #include "modeles.h"
 #include "physiq.h"
 #include "profil.h"
+#include "reverse.h"
 #include "texte.h"
 
 using namespace zo;
@@ -183,6 +184,44 @@ class TstFenetres : public QObject {
       QVERIFY(fenetresVisibles().isEmpty());  // the program ends with its last window
       QVERIFY(!seule);
     }
+  }
+
+  // The "Schémas :" lists follow their folder: in the generation dialog a
+  // script the run writes shows at once, and in both dialogs a script
+  // written from outside shows when the dialog shows again.
+  void theScriptListsAreReadAgainAfterARunAndWhenShown() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("MySql"));
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("liste.mld")), modeleVentes());
+    for (const char *nom : {"MysqlListe.sql", "dehors.sql", "reverse.sql"}) QFile::remove(env_.chemin(QString::fromUtf8(nom)));
+    const auto noms = [](const QListWidget *liste) {
+      QStringList l;
+      for (int i = 0; i < liste->count(); ++i) l << liste->item(i)->text();
+      return l;
+    };
+    Genere g(modele, QString());
+    g.show();
+    QFocusEvent entree(QEvent::FocusIn);
+    QCoreApplication::sendEvent(g.fichier, &entree);  // the script box lists the scripts
+    QCOMPARE(g.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY(!noms(g.ListeFic).contains(QStringLiteral("MysqlListe.sql")));
+    env_.plateforme().reponses << vbYes;  // "Voulez-vous le visualiser ?": the dialog stays
+    QTest::mouseClick(g.Cmd_Genere, Qt::LeftButton);
+    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("MysqlListe.sql"))));
+    QCOMPARE(g.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY2(noms(g.ListeFic).contains(QStringLiteral("MysqlListe.sql")), qPrintable(noms(g.ListeFic).join(u' ')));
+    QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("dehors.sql")), "--\r\n"));
+    g.hide();
+    g.show();
+    QVERIFY2(noms(g.ListeFic).contains(QStringLiteral("dehors.sql")), qPrintable(noms(g.ListeFic).join(u' ')));
+
+    Reverse r(QStringLiteral("Oracle"));
+    r.show();
+    QCOMPARE(r.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY(noms(r.ListeFic).contains(QStringLiteral("dehors.sql")));
+    QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("reverse.sql")), "--\r\n"));
+    r.hide();
+    r.show();
+    QVERIFY2(noms(r.ListeFic).contains(QStringLiteral("reverse.sql")), qPrintable(noms(r.ListeFic).join(u' ')));
   }
 
   void aCommandLineOfBlanksWaitsOnTheSplashThenOpensTheMainWindow() {

@@ -262,8 +262,11 @@ class TstGenere : public QObject {
     ModeleGenere d = dialogue();
     d.Repertoire = env_.chemin(QStringLiteral("absent/dossier"));
     d.GenereSchema();
-    QCOMPARE(textes(), QStringList({QStringLiteral("Impossible d'écrire le script ") + d.Repertoire +
-                                    QStringLiteral("/OraVentes.sql")}));
+    QCOMPARE(textes().size(), 1);
+    const QStringList lignes = textes()[0].split(u'\n');
+    QCOMPARE(lignes.size(), 2);  // the system's reason on the second line
+    QCOMPARE(lignes[0], QStringLiteral("Impossible d'écrire le script ") + d.Repertoire + QStringLiteral("/OraVentes.sql"));
+    QVERIFY(!lignes[1].trimmed().isEmpty());
     QCOMPARE(p().messages[0].titre, QStringLiteral("Erreur !"));
     QVERIFY(!d.ferme);
     QVERIFY(!p().sablier);

@@ -73,7 +73,8 @@ class TstReverse : public QObject {
     QTest::addColumn<QString>("attendu");  // empty: refused
     QTest::newRow("txt in any case") << "Reverse.txt" << "Reverse.txt";
     QTest::newRow("other extension") << "OUT.DAT" << "OUT.TXT";
-    QTest::newRow("from the first dot") << "A.B.C" << "A.TXT";
+    QTest::newRow("from the last dot") << "A.B.C" << "A.B.TXT";
+    QTest::newRow("a dotted name ending in .txt") << "v1.2.txt" << "v1.2.txt";
     QTest::newRow("eight characters") << "ABCDEFGH" << "ABCDEFGH.TXT";
     QTest::newRow("long name with a blank") << "Gestion commandes" << "Gestion commandes.TXT";
     QTest::newRow("dotted folder") << "sous/v1.0/OUT" << "sous/v1.0/OUT.TXT";

@@ -344,7 +344,7 @@ class TstReverseLecteurs : public QObject {
     d.ReverseSchema();
     QCOMPARE(int(d.issue), issue);
     if (issue == int(ModeleReverse::Issue::Echec))
-      QCOMPARE(env_.plateforme().dernierMessage(), QStringLiteral("Erreur sur fichier !"));
+      QVERIFY(env_.plateforme().dernierMessage().startsWith(QStringLiteral("Erreur sur fichier !\n")));  // and the reason
 
     QStringList apres = QDir(dossier.path()).entryList(QDir::Files);
     apres.removeAll(QStringLiteral("base.txt"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -19,8 +20,15 @@
 #include "../../proto/ui/demarrage.h"
 #include "../../web/ui/demarrage.h"
 #include "apropos.h"
+#include "dictionnaire.h"
+#include "dossiermodele.h"
+#include "dossiermodelemld.h"
 #include "environnement.h"
 #include "intro.h"
+#include "modeleconceptuel.h"
+#include "modelemld.h"
+#include "modeletraitement.h"
+#include "sortiedossier.h"
 
 using namespace zo;
 
@@ -88,6 +96,91 @@ class TstProgrammes : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(!introVisible());
     QVERIFY(fenetrePrincipale());
+  }
+
+  // A model with a long name, blanks and accents in a folder of its own:
+  // each program's caption shows its name whole.
+  void theCaptionShowsTheModelsWholeName_data() {
+    QTest::addColumn<Demarre>("demarre");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("zoconcept") << Demarre(demarreZoConcept) << QStringLiteral("mcd")
+                               << QStringLiteral("Zo Case Conception - ÉCOLE ÉTÉ.MCD");
+    QTest::newRow("zologic") << Demarre(demarreZoLogic) << QStringLiteral("mld")
+                             << QStringLiteral("Zo Case Logique - ÉCOLE ÉTÉ.MLD");
+    QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("mld") << QStringLiteral("/MES MODÈLES/ÉCOLE ÉTÉ.MLD");
+    // The workbench names its model in the caption only after an open or a
+    // save; its dictionary is among the documents below.
+  }
+  void theCaptionShowsTheModelsWholeName() {
+    QFETCH(Demarre, demarre);
+    QFETCH(QString, extension);
+    QFETCH(QString, attendu);
+    QVERIFY(QDir().mkpath(env_.chemin(QStringLiteral("Mes modèles"))));
+    const QString chemin = env_.chemin(QStringLiteral("Mes modèles/école été.") + extension);
+    QVERIFY(EnvironnementTest::ecritOctets(chemin, {}));
+    demarre(chemin);
+    QCoreApplication::processEvents();
+    QMainWindow *f = fenetrePrincipale();
+    QVERIFY(f);
+    QVERIFY2(f->windowTitle().endsWith(attendu), qPrintable(f->windowTitle()));
+  }
+
+  // The documents print a long name whole, on the cover and in every
+  // header, and their header boxes grow to stay closed around it.
+  void theDocumentsShowTheModelsWholeName() {
+    QVERIFY(QDir().mkpath(env_.chemin(QStringLiteral("Mes modèles"))));
+    const QString base = env_.chemin(QStringLiteral("Mes modèles/école été de la ville."));
+    const QString sortie = env_.chemin(QStringLiteral("dossier.txt"));
+    const auto lit = [&] { return depuisAnsi(EnvironnementTest::litOctets(sortie)); };
+
+    QVERIFY(EnvironnementTest::ecritOctets(base + QStringLiteral("mcd"), {}));
+    mcd::ModeleConceptuel mcd;
+    mcd.CheminModele = base + QStringLiteral("mcd");
+    QVERIFY(mcd.ChargeModele());
+    mcd::SourceDossierModele sourceMcd(mcd);
+    QVERIFY(mcd::ecritDossierTexte(sortie, sourceMcd, QStringLiteral("05-03-2024")));
+    const QString dossierMcd = lit();
+
+    QVERIFY(EnvironnementTest::ecritOctets(base + QStringLiteral("mld"), {}));
+    logique::ModeleMLD mld;
+    mld.CheminModele = base + QStringLiteral("mld");
+    QVERIFY(mld.ChargeMLD());
+    logique::SourceDossierModeleMLD sourceMld(mld);
+    QVERIFY(logique::ecritDossierTexteMLD(sortie, sourceMld, QStringLiteral("05-03-2024")));
+    const QString dossierMld = lit();
+
+    proto::ModeleTraitement mpt;
+    mpt.CheminMPT = base + QStringLiteral("mpt");
+    mpt.menus.ajoute(QStringLiteral("MENU1            Gestion"));
+    const QString dictionnaire = depuisAnsi(proto::dictionnaireTexte(mpt, 1, 1, QStringLiteral("05/03/2024")));
+
+    struct Document {
+      const char *nom;
+      QString texte;
+      QString enTete;  // the header's name cell
+    };
+    const Document documents[] = {
+        {"conceptual dossier", dossierMcd, QStringLiteral("| ÉCOLE ÉTÉ DE LA VILLE|")},
+        {"logical dossier", dossierMld, QStringLiteral("| ÉCOLE ÉTÉ DE LA VILLE|")},
+        {"processing dictionary", dictionnaire, QStringLiteral("|    école été de la ville|")},
+    };
+    for (const Document &d : documents) {
+      const QStringList pages = d.texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+      QVERIFY2(!pages.isEmpty(), d.nom);
+      for (const QString &page : pages) {
+        QVERIFY2(page.contains(d.enTete), qPrintable(QString::fromUtf8(d.nom) + QLatin1Char('\n') + page));
+        // The header box's lines under its top rule have one length.
+        const QStringList lignes = page.split(QStringLiteral("\r\n"));
+        QVERIFY2(lignes.size() > 6, d.nom);
+        for (int k = 2; k < 6; ++k)
+          QVERIFY2(lignes[k].size() == lignes[1].size(), qPrintable(QString::fromUtf8(d.nom) + QLatin1Char('\n') + page));
+      }
+    }
+    // The dossiers' cover names the model too.
+    for (const QString &dossier : {dossierMcd, dossierMld})
+      QVERIFY(dossier.section(QLatin1Char('\f'), 0, 0).contains(
+          QRegularExpression(QStringLiteral("\\|\\s+ÉCOLE ÉTÉ DE LA VILLE\\s+\\|"))));
   }
 
   void withoutArgumentTheSplashWaitsForEscapeOrClick_data() { programmes(); }

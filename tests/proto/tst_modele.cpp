@@ -301,8 +301,10 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ANCIEN"));
     QVERIFY(!m.ModeleSauve);
     QCOMPARE(env.plateforme().messages.size(), 1);
-    QCOMPARE(env.plateforme().messages[0].texte,
-             QStringLiteral("Impossible d'enregistrer le modèle de traitement\n") + ancien);
+    // The system's reason follows on a line of its own.
+    const QString debut = QStringLiteral("Impossible d'enregistrer le modèle de traitement\n") + ancien + u'\n';
+    QVERIFY(env.plateforme().messages[0].texte.startsWith(debut));
+    QVERIFY(env.plateforme().messages[0].texte.size() > debut.size());
     QCOMPARE(env.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QCOMPARE(m.CheminMPT, ancien);
@@ -338,13 +340,16 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(court.transaction.table, Space(16));
   }
 
-  void dictionaryHeaderKeepsItsBoxForALongName() {
+  // A long name is printed whole: its box grows and stays closed.
+  void dictionaryHeaderBoxGrowsForALongName() {
     ModeleTraitement m;
     m.CheminMPT = QStringLiteral("un_nom_bien_trop_long.mpt");
     m.menus.ajoute(LigneMenu{QStringLiteral("Seul"), {}}.texte());
     const QList<QByteArray> lignes = dictionnaireTexte(m, 1, 1, QStringLiteral("01/02/2027")).split('\n');
-    QCOMPARE(lignes.value(2), "|   Zo Case   |" + QByteArray(44, ' ') + "|    un_nom_bien_t|\r");
-    QCOMPARE(lignes.value(4), "|   Physique  |" + QByteArray(44, ' ') + "|    01/02/2027   |\r");
+    QCOMPARE(lignes.value(0), " _____________ " + QByteArray(44, '_') + " _________________" + QByteArray(8, '_') + " \r");
+    QCOMPARE(lignes.value(2), "|   Zo Case   |" + QByteArray(44, ' ') + "|    un_nom_bien_trop_long|\r");
+    QCOMPARE(lignes.value(4), "|   Physique  |" + QByteArray(44, ' ') + "|    01/02/2027   " + QByteArray(8, ' ') + "|\r");
+    QCOMPARE(lignes.value(5), "|_____________|" + QByteArray(44, '_') + "|_________________" + QByteArray(8, '_') + "|\r");
     QCOMPARE(lignes.value(10), "| Seul              | " + QByteArray(54, ' ') + " |\r");
     QCOMPARE(lignes.size(), 10 + 1 + 5 + 2 + 1);
   }

@@ -137,7 +137,7 @@ class TstSpecifique : public QObject {
     QVERIFY(QFile::remove(QStringLiteral("XT.spc")));
     QVERIFY(QDir().mkdir(QStringLiteral("XT.spc")));
     QVERIFY(!e.Cde_Quit_Click());
-    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Impossible d'enregistrer le fichier\nXT.spc"));
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Impossible d'enregistrer le fichier\nXT.spc"));  // a folder: no system reason
     QVERIFY(e.enEdition);
     QVERIFY(QDir().rmdir(QStringLiteral("XT.spc")));
     QVERIFY(e.Cde_Quit_Click());

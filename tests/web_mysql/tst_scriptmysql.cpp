@@ -288,7 +288,10 @@ class TstScriptMySql : public QObject {
     e.Cmd_Genere_Click();
     const auto &messages = env_.plateforme().messages;
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].texte, message.arg(d));
+    // A script that cannot be written gets the system's reason on a second line.
+    const QStringList lignes = messages[0].texte.split(u'\n');
+    QCOMPARE(lignes[0], message.arg(d));
+    QCOMPARE(lignes.size(), qstrcmp(QTest::currentDataTag(), "unwritable") == 0 ? 2 : 1);
     QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
     QCOMPARE(messages[0].titre, titre);
     QCOMPARE(int(e.focus), focus);

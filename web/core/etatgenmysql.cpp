@@ -150,12 +150,13 @@ void EtatGenMySql::Cmd_Genere_Click() {
   commenceTravail();
   const ScriptMySql script =
       GenereScriptMySql(fiches, NomBase, options(), reglagesMySql(preferences), listes, [this] { AnimeProgression(); });
-  const bool ecrit = ecritFichierSur(CheminScript, script.octets());
+  QString raison;
+  const bool ecrit = ecritFichierSur(CheminScript, script.octets(), &raison);
   if (ecrit) Plateforme::instance().copieTexte(script.pressePapiers);
   finitTravail();
 
   if (!ecrit) {
-    MsgBox(utf8("Impossible d'écrire le script ") + CheminScript, vbOKOnly + vbExclamation, kErreur);
+    MsgBox(avecRaison(utf8("Impossible d'écrire le script ") + CheminScript, raison), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::fichier;
     return;
   }
