@@ -60,12 +60,13 @@ class AjusteForme : public QObject {
       if (r.right() + 1 > besoin.width()) besoin.setWidth(r.right() + 1 + margeX);
       if (r.bottom() + 1 > besoin.height()) besoin.setHeight(r.bottom() + 1 + margeY);
     }
-    // The title in a bold face of the desktop, beside the frame's icon and
-    // buttons (about five squares of the title bar).
+    // The title in a bold face of the desktop, with a fifth more for a
+    // window manager's larger face, beside the frame's icon and three
+    // buttons and their spacing (about six squares of the title bar).
     QFont police = QApplication::font();
     police.setBold(true);
     const QFontMetrics fm(police);
-    const int titre = fm.horizontalAdvance(forme_->windowTitle()) + 5 * (fm.height() + 6);
+    const int titre = fm.horizontalAdvance(forme_->windowTitle()) * 6 / 5 + 6 * (fm.height() + 4);
     besoin.setWidth(std::max(besoin.width(), titre));
     if (besoin != forme_->size()) forme_->setFixedSize(besoin);
   }
