@@ -11,8 +11,7 @@ AideOutils::AideOutils(const Reglages &reglages, std::span<const Ligne> lignes, 
   setObjectName(QString::fromLatin1(reglages.nom));
   setWindowTitle(reglages.caption);
   setModal(true);
-  // The form's height less its title bar.
-  setFixedSize(pixels(reglages.tailleTwips - QSize(0, 405)));
+  tailleForme(this, reglages.tailleTwips);
   setStyleSheet(QStringLiteral("QDialog#%1 { background: rgb(192,192,192); }").arg(objectName()));
   const QFont police = zo::police(QStringLiteral("MS Sans Serif"), 8.25);
   const int largeur = reglages.tailleTwips.width();

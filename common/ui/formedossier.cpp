@@ -26,7 +26,7 @@ FormeDossier::FormeDossier(QWidget *parent)
   setObjectName(QStringLiteral("Dossier"));
   setWindowTitle(QStringLiteral("Constitution du dossier"));
   setModal(true);
-  setFixedSize(pixels(QSize(5280, 3000)));
+  tailleForme(this, QSize(5280, 3000));
 
   Etiquette1 = panneauCentre(QStringLiteral("Vous voulez constituer le dossier de votre modèle."), this, "Etiquette1",
                              {120, 120, 5040, 420});

@@ -13,7 +13,7 @@ FormeImprime::FormeImprime(const QString &titre, const QString &question, QWidge
   setObjectName(QStringLiteral("Imprime"));
   setWindowTitle(titre);
   setModal(true);
-  setFixedSize(pixels(QSize(5520, 2760)));
+  tailleForme(this, QSize(5520, 2760));
   setAutoFillBackground(true);
   QPalette gris = palette();
   gris.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

@@ -13,7 +13,7 @@ Patience::Patience(const QString &titre, const QSize &etiquette, std::function<v
   setObjectName(QStringLiteral("Patience"));
   setWindowTitle(titre);
   setModal(true);
-  setFixedSize(pixels(QSize(2850, 735)));
+  tailleForme(this, QSize(2850, 735));
   if (parent) move(parent->mapToGlobal(pixels(QPoint(3150, 3000))));
   Etiquette1 = new QLabel(QStringLiteral("Travail en cours..."), this);
   Etiquette1->setObjectName(QStringLiteral("Etiquette1"));

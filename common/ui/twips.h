@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace zo {
 
 double pixelsParTwip();
@@ -13,5 +15,16 @@ int pixels(int twips);
 QSize pixels(QSize twips);
 QPoint pixels(QPoint twips);
 QRect pixels(QRect twips);
+
+// A form's designed Width and Height (twips) hold its title bar and borders
+// as the original system drew them; here the window manager adds its own
+// frame around the client area. The form gets the designed size less that
+// standard frame as its fixed client size; when it shows, it grows so that
+// every control the design places inside the form lies whole inside the
+// client area, and so that its title has room in the title bar. A control
+// the design puts wholly beyond the form's edge stays out of sight.
+void tailleForme(QWidget *forme, QSize tailleTwips);
+// Grows such a form now, for a frame that takes its size before showing it.
+void ajusteForme(QWidget *forme);
 
 }  // namespace zo

@@ -18,7 +18,7 @@ QString VoirFic::caption() { return QStringLiteral("Visualisation script Zo Case
 VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(parent), modele(commandeEditeur) {
   setObjectName(QStringLiteral("VoirFic"));
   setWindowTitle(caption());
-  setFixedSize(pixels(QSize(7400, 4900)));
+  tailleForme(this, QSize(7400, 4900));
 
   Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("Fichier script:"), {120, 150, 1500, 255});
   Fichier = new QLineEdit(this);

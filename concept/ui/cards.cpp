@@ -12,7 +12,7 @@ cards::cards(ModeleConceptuel &modele, int lien, QWidget *parent)
   setObjectName(QStringLiteral("cards"));
   setWindowTitle(QStringLiteral("Cardinalités"));
   setModal(true);
-  setFixedSize(pixels(QSize(3300, 2520)));
+  tailleForme(this, QSize(3300, 2520));
   for (int k = 0; k < 5; ++k) {
     Option[k] = new QRadioButton(kLibellesCardinalites[k], this);
     Option[k]->setObjectName(QStringLiteral("Option%1").arg(k + 1));

@@ -42,7 +42,7 @@ Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const Q
   setObjectName(QStringLiteral("Genere"));
   setWindowTitle(QStringLiteral("Génération d'un modèle logique"));
   setModal(true);
-  setFixedSize(pixels(QSize(5400, 3570)));
+  tailleForme(this, QSize(5400, 3570));
   move(pixels(QPoint(2100, 1650)));
 
   Eti_NomDeFichier = panneau(QStringLiteral("Générer :"), this, "Eti_NomDeFichier", {15, 90, 1305, 345});

@@ -35,7 +35,7 @@ GestObjet::GestObjet(ModeleConceptuel &modele, CanevasMCD &canevas, bool individ
   setObjectName(individu ? QStringLiteral("GestInd") : QStringLiteral("GestRel"));
   setWindowTitle(individu ? QStringLiteral("Gestion Individu") : QStringLiteral("Gestion Relation"));
   setModal(true);
-  setFixedSize(pixels(QSize(11400, 6420)));
+  tailleForme(this, QSize(11400, 6420));
   creeControles(individu);
 
   // Load

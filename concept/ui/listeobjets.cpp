@@ -15,7 +15,7 @@ ListeObjets::ListeObjets(ModeleConceptuel &modele, CanevasMCD &canevas, bool ind
   setObjectName(individus ? QStringLiteral("ListInd") : QStringLiteral("ListRel"));
   setWindowTitle(individus ? QStringLiteral("Individus") : QStringLiteral("Relations"));
   setModal(true);
-  setFixedSize(pixels(QSize(4200, 4500)));
+  tailleForme(this, QSize(4200, 4500));
 
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));

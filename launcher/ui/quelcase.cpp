@@ -13,7 +13,7 @@ QuelCase::QuelCase(QWidget *parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Quel case ?"));
   setWindowIcon(iconeSuite());
-  setFixedSize(pixels(QSize(5970, 4890)));
+  tailleForme(this, QSize(5970, 4890));
   move(pixels(QPoint(1830, 1890)));
   setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 

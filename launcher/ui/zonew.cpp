@@ -13,7 +13,7 @@ ZoNew::ZoNew(EtatZocase *barre, QWidget *parent)
   setWindowTitle(QStringLiteral("Nouveau modèle"));
   setWindowIcon(iconeSuite());
   setModal(true);
-  setFixedSize(pixels(QSize(6675, 2355)));
+  tailleForme(this, QSize(6675, 2355));
   setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
 
   SSPanel1 = cree<QFrame>(this, "SSPanel1", {240, 120, 6165, 1560});

@@ -15,7 +15,7 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
   setObjectName(QStringLiteral("Genere"));
   setWindowTitle(QStringLiteral("Génération d'un modèle conceptuel"));
   setModal(true);
-  setFixedSize(pixels(QSize(6000, 4200)));
+  tailleForme(this, QSize(6000, 4200));
   const auto label = [this](const QString &t, QRect r) {
     auto *l = new QLabel(t, this);
     l->setGeometry(pixels(r));

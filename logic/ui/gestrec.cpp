@@ -17,7 +17,7 @@ GestRec::GestRec(ModeleMLD &modele, int i, QWidget *parent)
   setObjectName(QStringLiteral("GestRec"));
   setWindowTitle(etat.Caption);
   setModal(true);
-  setFixedSize(pixels(QSize(8400, 7000)));
+  tailleForme(this, QSize(8400, 7000));
   const auto label = [this](const QString &t, QRect r) { return etiquette(this, t, r); };
   const auto boite = [this](const QString &nom, QRect r) {
     auto *b = new QLineEdit(this);

@@ -31,7 +31,7 @@ Listrec::Listrec(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat(mod
   setObjectName(QStringLiteral("Listrec"));
   setWindowTitle(etat.Caption);
   setModal(true);
-  setFixedSize(pixels(QSize(4200, 4500)));
+  tailleForme(this, QSize(4200, 4500));
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(pixels(QRect(120, 120, 3960, 2760)));
@@ -79,7 +79,7 @@ ListSET::ListSET(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat(mod
   setObjectName(QStringLiteral("ListSET"));
   setWindowTitle(etat.Caption);
   setModal(true);
-  setFixedSize(pixels(QSize(4200, 5000)));
+  tailleForme(this, QSize(4200, 5000));
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(pixels(QRect(120, 120, 3960, 2760)));

@@ -34,7 +34,7 @@ Optimise::Optimise(ModeleMLD &modele, int i, QWidget *parent) : QDialog(parent),
   setObjectName(QStringLiteral("Optimise"));
   setWindowTitle(QStringLiteral("Optimisation des index"));
   setModal(true);
-  setFixedSize(pixels(QSize(9000, 6600)));
+  tailleForme(this, QSize(9000, 6600));
   const auto label = [this](const QString &t, QRect r) { return etiquette(this, t, r); };
   label(etat.Etiquette4, QRect(120, 120, 1000, 300));
   label(etat.record, QRect(1200, 120, 2000, 300));

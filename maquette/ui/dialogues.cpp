@@ -9,7 +9,7 @@ void prepareDialogue(QDialog *dialogue, const char *nom, const QString &caption,
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialogue->setObjectName(QString::fromLatin1(nom));
   dialogue->setWindowTitle(caption);
-  dialogue->setFixedSize(pixels(twips.size()));
+  tailleForme(dialogue, twips.size());
   dialogue->move(pixels(twips.topLeft()));
 }
 

@@ -7,7 +7,7 @@ namespace zo::physiq {
 Choix::Choix(const QString &cibleCourante, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Choix"));
   setWindowTitle(QString::fromUtf8("Cible par défaut"));
-  setFixedSize(pixels(QSize(3900, 3600)));
+  tailleForme(this, QSize(3900, 3600));
   defaut = new QLineEdit(this);
   defaut->setObjectName(QStringLiteral("defaut"));
   defaut->setGeometry(pixels(QRect(240, 240, 2100, 315)));

@@ -21,7 +21,7 @@ QString Genere::caption() { return utf8("Zo Case Génération Scripts"); }
 Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Genere"));
   setWindowTitle(caption());
-  setFixedSize(pixels(QSize(9000, 4800)));
+  tailleForme(this, QSize(9000, 4800));
 
   Etiquette2 = etiquette(this, "Etiquette2", utf8("Modèle Logique :"), {120, 150, 1500, 255});
   MLD = new QLineEdit(this);

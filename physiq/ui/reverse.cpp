@@ -36,7 +36,7 @@ QString Reverse::caption() { return QStringLiteral("Zo Case Reverse Engineering"
 Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Reverse"));
   setWindowTitle(caption());
-  setFixedSize(pixels(QSize(9000, 4800)));
+  tailleForme(this, QSize(9000, 4800));
 
   Etiquette3 = etiquette(this, "Etiquette3", utf8("Schéma de la base :"), {120, 150, 1600, 255});
   Fichier = cree<QLineEdit>(this, "Fichier", {1800, 120, 7050, 315});

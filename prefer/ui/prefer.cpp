@@ -67,7 +67,7 @@ Prefer::Prefer()
   setFont(policePages());
   auto *fond = new QWidget(this);
   setCentralWidget(fond);
-  setFixedSize(pixels(QSize(7605, 6195)));
+  tailleForme(this, QSize(7605, 6195));
 
   SSTab1 = cree<QTabWidget>(fond, "SSTab1", {120, 120, 7065, 5325});
   const QStringList captions = {QStringLiteral("Conception"), QStringLiteral("Logique"), QStringLiteral("Physique"),

@@ -18,7 +18,7 @@ AcAide::AcAide(QWidget *parent)
   setObjectName(QStringLiteral("AcAide"));
   setWindowTitle(QStringLiteral("Aide"));
   setModal(true);
-  setFixedSize(pixels(QSize(6600, 4500)));
+  tailleForme(this, QSize(6600, 4500));
   for (int i = 0; i < 3; ++i) {
     Panneau[size_t(i)] = panneau(this, "Panneau", kTextes[size_t(i)], QRect(240, 240 + i * 1200, 6120, 1020));
     Panneau[size_t(i)]->setObjectName(QStringLiteral("Panneau%1").arg(i));

@@ -13,7 +13,7 @@ AcAttach::AcAttach(ModeleTraitement &modele, QWidget *parent)
   setObjectName(QStringLiteral("acattach"));
   setWindowTitle(QStringLiteral("Attachements vers les spécifications"));
   setModal(true);
-  setFixedSize(pixels(QSize(8400, 5400)));
+  tailleForme(this, QSize(8400, 5400));
   Liste = listeFixe(this, "Liste", {120, 120, 8160, 2760});
   Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("le module :"), {120, 3030, 3600, 270});
   subs = combo(this, "subs", {120, 3300, 3600, 330});

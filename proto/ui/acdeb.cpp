@@ -7,7 +7,7 @@ namespace zo::proto {
 AcDeb::AcDeb(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(parent), etat(modele) {
   setObjectName(QStringLiteral("AcDeb"));
   setWindowTitle(QStringLiteral("Générique application"));
-  setFixedSize(pixels(QSize(6300, 3420)));
+  tailleForme(this, QSize(6300, 3420));
   Panneau1 = panneau(this, "Panneau1", QStringLiteral("Nom de l'application :"), {120, 120, 2400, 330});
   nomapp = cree<QLineEdit>(this, "nomapp", {2640, 120, 3480, 330});
   Panneau2 = panneau(this, "Panneau2", QStringLiteral("Titre de l'application"), {120, 600, 6000, 330});

@@ -19,7 +19,7 @@ Acgen::Acgen(AcMaq &acmaq)
   setWindowTitle(QStringLiteral("Génération base Access"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(pixels(QSize(4935, 3660)));
+  tailleForme(this, QSize(4935, 3660));
 
   Etiquette4 = cree<QFrame>(this, "Etiquette4", {120, 120, 4695, 1035});
   Etiquette4->setFrameStyle(QFrame::Panel | QFrame::Raised);

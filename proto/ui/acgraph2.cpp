@@ -9,7 +9,7 @@ AcGraph2::AcGraph2(ModeleTraitement &modele, int position, QWidget *parent)
   setObjectName(QStringLiteral("AcGraph2"));
   setWindowTitle(QStringLiteral("Description de transaction"));
   setWindowFlag(Qt::Tool);  // no taskbar button
-  setFixedSize(pixels(QSize(11520, 3540)));
+  tailleForme(this, QSize(11520, 3540));
   // The headings stand each over its column (blanks would place them by
   // the width of a face this machine lacks).
   Entete = panneau(this, "Entete", QString(), {120, 120, 11280, 330});

@@ -10,7 +10,7 @@ namespace zo::proto {
 AcMen1::AcMen1(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(parent), etat(modele) {
   setObjectName(QStringLiteral("AcMen1"));
   setWindowTitle(QStringLiteral("Génération du menu principal"));
-  setFixedSize(pixels(QSize(8160, 5520)));
+  tailleForme(this, QSize(8160, 5520));
   Cadre1 = cadre(this, "Cadre1", QStringLiteral("Menus principaux"), {120, 120, 7920, 4620});
   Menu = listeFixe(Cadre1, "Menu", {120, 300, 7680, 2700});
   Etiquette1 = etiquette(Cadre1, "Etiquette1", QStringLiteral("Titre du menu"), {120, 3120, 2400, 270});

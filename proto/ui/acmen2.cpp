@@ -12,7 +12,7 @@ AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *par
     : DialogueDefinition(parent), etat(modele, menuPrincipal) {
   setObjectName(QStringLiteral("AcMen2"));
   setWindowTitle(QStringLiteral("Description des transactions"));
-  setFixedSize(pixels(QSize(11760, 7860)));
+  tailleForme(this, QSize(11760, 7860));
   Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("Menu:"), {120, 150, 720, 270});
   principal = panneau(this, "principal", QString(), {840, 120, 10800, 330}, true);
   Cadre1 = cadre(this, "Cadre1", QStringLiteral("Sous-Menus"), {120, 540, 11520, 6660});

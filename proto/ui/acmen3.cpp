@@ -7,7 +7,7 @@ namespace zo::proto {
 AcMen3::AcMen3(ModeleTraitement &modele, QWidget *parent) : DialogueDefinition(parent), etat(modele) {
   setObjectName(QStringLiteral("AcMen3"));
   setWindowTitle(QStringLiteral("Ajout de champs"));
-  setFixedSize(pixels(QSize(6600, 5640)));
+  tailleForme(this, QSize(6600, 5640));
   TitMenu = panneau(this, "TitMenu", etat.TitMenu, {120, 120, 2400, 330}, true);
   IntMenu = panneau(this, "IntMenu", etat.IntMenu, {2640, 120, 3840, 330}, true);
   chps = listeFixe(this, "chps", {120, 600, 6360, 2700});

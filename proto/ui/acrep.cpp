@@ -21,7 +21,7 @@ Acrep::Acrep(AcMaq &acmaq)
   setWindowTitle(QStringLiteral("Lancement de la génération"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(pixels(QSize(4365, 5040)));
+  tailleForme(this, QSize(4365, 5040));
 
   Etiquette1 = panneau(this, "Etiquette1", QStringLiteral("Répertoire de génération"), {75, 75, 4170, 765});
   Etiquette1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -46,7 +46,7 @@ Acsupp::Acsupp(const QString &dossier, QWidget *parent)
   setObjectName(QStringLiteral("acsupp"));
   setWindowTitle(QStringLiteral("Suppression de programmes générés"));
   setModal(true);
-  setFixedSize(pixels(QSize(6975, 4845)));
+  tailleForme(this, QSize(6975, 4845));
 
   Etiquette1 = panneau(this, "Etiquette1", QStringLiteral("Vous pouvez supprimer un ou plusieurs programmes..."),
                        {120, 120, 6735, 420});

@@ -37,7 +37,7 @@ AcSpecif::AcSpecif(ModeleTraitement &modele, QWidget *parent) : QDialog(parent, 
   setObjectName(QStringLiteral("acspecif"));
   setWindowTitle(QStringLiteral("Spécification des traitements"));
   setModal(true);
-  setFixedSize(pixels(QSize(7560, 1740)));
+  tailleForme(this, QSize(7560, 1740));
   Etiquette1 = etiquette(this, "Etiquette1", QStringLiteral("Traitement concerné:"), {120, 180, 2000, 270});
   trans = cree<QComboBox>(this, "trans", {2160, 120, 5280, 330});
   trans->setFont(fixe());
@@ -148,7 +148,7 @@ AcModule::AcModule(QWidget *parent) : QDialog(parent, kDialogue) {
   setObjectName(QStringLiteral("acModule"));
   setWindowTitle(QStringLiteral("Nouveau module"));
   setModal(true);
-  setFixedSize(pixels(QSize(4200, 1500)));
+  tailleForme(this, QSize(4200, 1500));
   Texte1 = cree<QLineEdit>(this, "Texte1", {120, 120, 3960, 330});
   Commande1 = bouton(this, "Commande1", QStringLiteral("&Valider"), {2805, 720, 1275, 420});
   Commande1->setDefault(true);
@@ -176,7 +176,7 @@ AContext::AContext(ModeleTraitement &modele, QWidget *parent) : QDialog(parent, 
   setObjectName(QStringLiteral("acontext"));
   setWindowTitle(QStringLiteral("Contexte"));
   setModal(true);
-  setFixedSize(pixels(QSize(etat.largeur, 4800)));
+  tailleForme(this, QSize(etat.largeur, 4800));
   if (QScreen *ecran = screen()) move(ecran->availableGeometry().left() + pixels(etat.gauche), y());
   Liste = cree<QListWidget>(this, "Liste", {0, 0, etat.largeurListe, 4080});
   Liste->setStyleSheet(QStringLiteral("QListWidget { background: rgb(192,192,192); }"));

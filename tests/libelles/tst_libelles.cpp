@@ -1,12 +1,15 @@
 // Every dialog and window of every program that can be built without a
-// display, shown offscreen in the suite's fonts: no label, check box, radio
-// button, button or frame title narrower (or lower) than its text, no text
+// display, those reached through other dialogs included, shown offscreen in
+// the suite's fonts: no control cut by the window's edge, no label, check
+// box, radio button, button or frame title narrower (or lower) than its
+// text, no text
 // hidden under a control above it, no ampersand shown as such (a mnemonic
 // shows underlined where a label has a buddy, or a button), no text laid
 // over a picture's edge or across what the picture draws, and no column of
 // a list's tab-joined entries squeezed or cut.
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +73,7 @@
 #include "../../logic/ui/optimise.h"
 #include "../../maquette/ui/acces.h"
 #include "../../maquette/ui/aide.h"
+#include "../../maquette/ui/editeur.h"
 #include "../../maquette/ui/gestion.h"
 #include "../../maquette/ui/jeu.h"
 #include "../../maquette/ui/maquette.h"
@@ -83,6 +87,7 @@
 #include "../../prefer/ui/prefer.h"
 #include "../../web/ui/aide.h"
 #include "../../web/ui/frmweb.h"
+#include "../../web/ui/genbout.h"
 #include "../../web/ui/genmysql.h"
 #include "../../web/ui/genphp.h"
 
@@ -178,9 +183,37 @@ class Controleur {
     defauts_.insert(QStringLiteral("%1 \"%2\": %3").arg(nomDe(w), texte, raison));
   }
 
+  // A control of the form that shows partly inside the window reaches no
+  // further right or down than the window (one placed wholly out of sight
+  // stays so by design, one set before the left or top edge hides its
+  // border there); what a scrolled area or a control larger than its
+  // holder shows in part, and the inner parts of Qt's own controls, are
+  // left out; of a frameless label, its text.
+  void dansLaFenetre(QWidget *w) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) return;
+    for (QWidget *p = w; p && p != f_; p = p->parentWidget()) {
+      QWidget *parent = p->parentWidget();
+      if (p != w && (qobject_cast<QAbstractScrollArea *>(p) || qobject_cast<QComboBox *>(p))) return;
+      if (parent && (p->width() > parent->width() || p->height() > parent->height())) return;
+    }
+    QRect r(w->mapTo(f_, QPoint()), w->size());
+    auto *l = qobject_cast<QLabel *>(w);
+    if (l && !l->wordWrap() && l->frameShape() == QFrame::NoFrame && l->pixmap().isNull()) {
+      const QSize texte = QFontMetrics(l->font()).size(0, sansMnemonique(l->text()));
+      r = QRect(w->mapTo(f_, QStyle::alignedRect(l->layoutDirection(), l->alignment(), texte, l->contentsRect()).topLeft()),
+                texte);
+      if (l->text().isEmpty()) return;
+    }
+    if (r.intersects(f_->rect()) && (r.right() > f_->rect().right() || r.bottom() > f_->rect().bottom()))
+      defaut(w, QString(), QStringLiteral("coupé par le bord de la fenêtre (%1,%2 %3x%4 hors de %5x%6)")
+                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                               .arg(f_->width()).arg(f_->height()));
+  }
+
   void verifie() {
     for (QWidget *w : f_->findChildren<QWidget *>()) {
       if (!w->isVisibleTo(f_) || w->window() != f_) continue;
+      dansLaFenetre(w);
       // A caption a little wider than its place is drawn narrowed; one that
       // would need its face squeezed past 70 % wants a wider control.
       const int etirement = w->font().stretch();
@@ -496,6 +529,39 @@ class TstLibelles : public QObject {
       QObject::connect(g, &QObject::destroyed, [etat] { delete etat; });
       return g;
     });
+    // The dialogs the main bar opens one from another, on a small model
+    // and its first table.
+    const auto maquette = [](EnvironnementTest &env) {
+      const QString m = env.chemin(QStringLiteral("petit.mld"));
+      QFile::copy(EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld")), m);
+      auto *barre = new maq::Maquette;
+      barre->etat.ouvreModele(m);
+      barre->etat.ChargeTablesMLD();
+      barre->etat.NomTable = barre->etat.Liste.value(0);
+      barre->etat.ChargeColonnesTable(barre->etat.NomTable);
+      return barre;
+    };
+    ligne("zomaq Jeu", [maquette](EnvironnementTest &env) {
+      auto *barre = maquette(env);
+      return new maq::Jeu(barre->etat, barre);
+    });
+    ligne("zomaq Tables", [maquette](EnvironnementTest &env) {
+      auto *barre = maquette(env);
+      return new maq::Tables(barre->etat, barre);
+    });
+    ligne("zomaq Modact", [maquette](EnvironnementTest &env) {
+      auto *barre = maquette(env);
+      return new maq::Modact(barre->etat, barre);
+    });
+    ligne("zomaq Acces", [maquette](EnvironnementTest &env) {
+      auto *barre = maquette(env);
+      barre->etat.FichierJeu = env.chemin(QStringLiteral("jeu.maq"));
+      return new maq::Acces(barre->etat, barre);
+    });
+    ligne("zomaq Editeur", [maquette](EnvironnementTest &env) {
+      auto *barre = maquette(env);
+      return new maq::Editeur(barre->etat, QStringLiteral("CLIENT;Dupont\r\n"), barre);
+    });
 
     // ZoProto, on the order model and its processing model.
     const auto modeleProto = [](EnvironnementTest &env) {
@@ -549,6 +615,14 @@ class TstLibelles : public QObject {
     });
     ligne("zoweb GenPHP", [](EnvironnementTest &env) {
       return new web::GenPHP(web::GenPHP::reglagesGenPHP(), env.chemin(QStringLiteral("petit.mld")));
+    });
+    ligne("zoweb GenREQ", [](EnvironnementTest &env) {
+      return new web::GenPHP(web::GenPHP::reglagesGenREQ(), env.chemin(QStringLiteral("petit.mld")));
+    });
+    ligne("zoweb GenBOUT", [](EnvironnementTest &env) {
+      const QString m = env.chemin(QStringLiteral("petit.mld"));
+      QFile::copy(EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld")), m);
+      return new web::GenBOUT(m, web::PreferencesWeb{}, nullptr, env.chemin(QString()));
     });
 
     // ZoPrefer.

@@ -19,7 +19,7 @@ const std::array<QString, 3> &Aide::textes() {
 Aide::Aide(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Aide"));
   setWindowTitle(QStringLiteral("Aide"));
-  setFixedSize(pixels(QSize(6300, 4500)));
+  tailleForme(this, QSize(6300, 4500));
   const int hauts[3] = {900, 900, 1500};
   int haut = 150;
   for (int i = 0; i < 3; ++i) {

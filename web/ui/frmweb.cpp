@@ -160,6 +160,8 @@ QWidget *FrmWeb::montre(const QString &nom, const std::function<QWidget *()> &cr
   QPointer<QMdiSubWindow> &fenetre = enfants_[nom];
   if (!fenetre) {
     QWidget *w = cree();
+    // The child window takes the form's size as it is now.
+    ajusteForme(w);
     fenetre = zone->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | boutons);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

@@ -45,7 +45,7 @@ void montre(QComboBox *c, const BoiteCombo &b) {
 GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences, QWidget *parent,
                  const QString &dossier)
     : GenPHP(reglagesBoutique(), QString(), parent, dossier) {
-  setFixedSize(pixels(QSize(11745, 5190) - QSize(120, 400)));
+  tailleForme(this, QSize(11745, 5190));
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
   Cmd_Genere->setGeometry(pixels(QRect(8235, 4440, 1275, 540)));
   Cmd_Annuler->setGeometry(pixels(QRect(10035, 4440, 1275, 540)));

@@ -28,7 +28,7 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   setWindowTitle(QStringLiteral("Zo Case Génération MySql"));
   // The client area holds every control at its place (the frame reaches
   // 6900 twips across, "&Quitter" 4640 down).
-  setFixedSize(pixels(QSize(7020, 4740)));
+  tailleForme(this, QSize(7020, 4740));
   setFont(police(QStringLiteral("System"), 9.75));
 
   Etiquette2 = panneau(this, "Etiquette2", utf8("Modèle Logique :"), {150, 90, 1800, 300});

@@ -62,7 +62,7 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, 
     : QWidget(parent), reglages(r) {
   setObjectName(r.nom);
   setWindowTitle(r.caption);
-  setFixedSize(pixels(QSize(8565, 5175) - QSize(120, 400)));
+  tailleForme(this, QSize(8565, 5175));
   QFont police(QStringLiteral("System"));
   police.setPointSizeF(9.75);
   police.setBold(true);
