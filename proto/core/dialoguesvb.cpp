@@ -1,6 +1,8 @@
 // The start form of the generated application and its two condition
 // dialogs: <NomProjet>.frm, <Racine1>expr.frm and <Racine2>expr.frm.
 
+#include <cmath>
+
 #include "squelettevb.h"
 #include "texte.h"
 
@@ -83,14 +85,22 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
   proprietes(f, 3, {nombre("Top", 1140), nombre("Width", 7575)});
 
   const int nombreMenus = m.menus.nombre(), nombreTransactions = m.sousmenus.nombre();
+  // The transactions of each menu, by the value of their columns 1-3, in
+  // one pass over the list.
+  QList<QList<int>> transactionsParMenu(nombreMenus);
+  for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction) {
+    const double numero = Val(Trim(Champ(ctx.ligneTransaction(), 1, 3)));
+    if (numero >= 0 && numero < nombreMenus && numero == std::floor(numero))
+      transactionsParMenu[int(numero)] << ctx.IndexTransaction;
+  }
   for (int i = 0; i < nombreMenus; ++i) {
     const QString titre = Champ(m.menus.at(i), 1, 16);
     f.ligne("   Begin Menu Menu ");
     f.proprieteTexte(6, QStringLiteral("Caption"), QLatin1Char('&') + majuscules(Left(titre, 1)) + Trim(Mid(titre, 2, 15)));
     f.propriete(6, QStringLiteral("Index"), QString::number(i) + QLatin1Char(' '));
-    for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction) {
+    for (const int transaction : transactionsParMenu.at(i)) {
+      ctx.IndexTransaction = transaction;
       const QString ligne = ctx.ligneTransaction();
-      if (Val(Trim(Champ(ligne, 1, 3))) != i) continue;
       f.ligne(QStringLiteral("      Begin Menu M") + QString::number(ctx.IndexTransaction) + QLatin1Char(' '));
       f.ligne(QStringLiteral("         Caption         = ") + entreGuillemets(Trim(Champ(ligne, 21, 32)) + QStringLiteral("...")));
       if (Trim(Champ(ligne, 79, 2)) == QLatin1String("XX")) f.ligne("         Visible         = 0   'False");
