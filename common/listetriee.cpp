@@ -13,6 +13,10 @@ bool avantDansListeTriee(const QString &a, const QString &b) { return compareTex
 }  // namespace
 
 void ListeTriee::ajoute(const QString &ligne) {
+  if (desordre_) {
+    insere(ligne);
+    return;
+  }
   // A line that goes after every line keeps the list in order as it is.
   if (triees_ == lignes_.size() && (lignes_.isEmpty() || !avantDansListeTriee(ligne, lignes_.constLast()))) ++triees_;
   lignes_.append(ligne);
@@ -34,6 +38,14 @@ void ListeTriee::fusionne() const {
   std::stable_sort(milieu, lignes_.end(), avantDansListeTriee);
   std::inplace_merge(lignes_.begin(), milieu, lignes_.end(), avantDansListeTriee);
   triees_ = lignes_.size();
+}
+
+void ListeTriee::modifie(int index, const QString &ligne) {
+  range();
+  lignes_[index] = ligne;
+  if ((index > 0 && avantDansListeTriee(ligne, lignes_.at(index - 1))) ||
+      (index + 1 < lignes_.size() && avantDansListeTriee(lignes_.at(index + 1), ligne)))
+    desordre_ = true;
 }
 
 int ListeTriee::remplace(int index, const QString &ligne) {

@@ -24,6 +24,7 @@ class ListeTriee {
   void vide() {
     lignes_.clear();
     triees_ = 0;
+    desordre_ = false;
   }
   int nombre() const { return static_cast<int>(lignes_.size()); }
   const QString &at(int index) const {
@@ -34,10 +35,7 @@ class ListeTriee {
   int remplace(int index, const QString &ligne);
   // Replaces a line where it stands, as setting an item of a sorted list
   // box does: the line keeps its place whatever its new text.
-  void modifie(int index, const QString &ligne) {
-    range();
-    lignes_[index] = ligne;
-  }
+  void modifie(int index, const QString &ligne);
   const QStringList &lignes() const {
     range();
     return lignes_;
@@ -53,6 +51,9 @@ class ListeTriee {
   void fusionne() const;
   mutable QStringList lignes_;
   mutable qsizetype triees_ = 0;  // lignes_ is in order up to there; the rest as added
+  // A line modified out of order: each line added is then inserted at once,
+  // where the list box's search puts it in a list out of order.
+  bool desordre_ = false;
 };
 
 }  // namespace zo
