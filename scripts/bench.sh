@@ -117,7 +117,8 @@ done
 # The shapes whose cost once grew faster than their input, each at two
 # sizes: the median wall time at each (ms) and their ratio, about 2 when the
 # cost grows with the input and 4 when it grows with its square. Each run
-# starts from the same input, put back before it unmeasured.
+# starts from the same input, put back before it unmeasured, and an empty
+# output folder.
 #   spc-ouvre         a specific-code file of N "Sub" headers, one "(" at its end
 #   maq-selection     a test-data file of N keys in random order
 #   mpt-resave        a processing model of N S/MENU lines in random order
@@ -172,6 +173,7 @@ for forme in "${formes[@]}"; do
     t=()
     for ((k = 0; k <= runs; ++k)); do
       cp "$d/$fichier.entree" "$d/$fichier"
+      rm -rf "$d/vb" && mkdir "$d/vb"
       # The first run is not measured (warm caches).
       m=$(cd "$d" && duree "${args[@]}")
       ((k)) && t+=("$m")
