@@ -186,6 +186,7 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
     return echec(texteErreur(ok ? errno : numero));
   }
   entrees_ << e;
+  attendus_.insert(chemin, static_cast<int>(entrees_.size() - 1));
   return static_cast<int>(entrees_.size() - 1);
 }
 
@@ -212,6 +213,16 @@ bool LotEcrituresSures::valide() {
 
 bool LotEcrituresSures::ecrit(int numero) const {
   return numero >= 0 && numero < entrees_.size() && entrees_[numero].ecrit;
+}
+
+bool LotEcrituresSures::attend(const QString &chemin, bool *lisible) const {
+  const auto trouve = attendus_.constFind(chemin);
+  if (trouve == attendus_.cend()) return false;
+  const Entree &e = entrees_.at(*trouve);
+  if (e.ecrit || e.temporaire.isEmpty()) return false;
+  // The temporary already has the rights the file will have.
+  if (lisible) *lisible = ::access(e.temporaire.constData(), R_OK) == 0;
+  return true;
 }
 
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {

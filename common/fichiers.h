@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,10 @@ class LotEcrituresSures {
   bool valide();
   // Whether file `numero` has taken its place.
   bool ecrit(int numero) const;
+  // Whether the batch holds a file for `chemin` (as given to ajoute) that
+  // has not taken its place yet; `lisible` then tells whether the file will
+  // be readable there. Lets a run see the folder as it will be.
+  bool attend(const QString &chemin, bool *lisible = nullptr) const;
 
  private:
   struct Entree {
@@ -88,6 +93,7 @@ class LotEcrituresSures {
   };
   void abandonne(Entree &e);
   QList<Entree> entrees_;
+  QHash<QString, int> attendus_;  // the path given to ajoute, the latest entry for it
   struct Systeme {
     quint64 dev;
     int fd;

@@ -8,8 +8,11 @@
 #   at 1000 and at 100 objects (about 10 when the path grows linearly).
 # A measurement, not a test: it asserts nothing.
 #   scripts/bench.sh [PATTERN]   only the paths whose name holds PATTERN
-# After them, a "canvas" block times the ZoConcept canvas on the 1000-object
-# model (its lines are named "canvas <step>" for PATTERN).
+#   DRIVER=path/to/driver scripts/bench.sh ...   measures that driver
+# Then the shapes that once cost more than their input at two sizes each
+# (named "shape <name>" for PATTERN), and a "canvas" block times the
+# ZoConcept canvas on the 1000-object model (its lines are named
+# "canvas <step>" for PATTERN).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
@@ -19,8 +22,13 @@ filtre=${1:-}
 lanceur=()
 command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release "${lanceur[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-3}" --target driver >/dev/null
-driver=$racine/build-bench/tests/driver/driver
+if [[ -n ${DRIVER:-} ]]; then
+  # A driver built elsewhere (an older one, to compare), measured as it is.
+  driver=$(realpath "$DRIVER")
+else
+  cmake --build build-bench -j"${JOBS:-3}" --target driver >/dev/null
+  driver=$racine/build-bench/tests/driver/driver
+fi
 
 export QT_QPA_PLATFORM=offscreen
 travail=$(mktemp -d)
@@ -104,6 +112,76 @@ for entree in "${chemins[@]}"; do
   awk -v nom="$nom" -v a="${mesures[0]}" -v b="${mesures[1]}" -v c="${mesures[2]}" 'BEGIN {
     r = (b - a >= 1) ? sprintf("%.1f", (c - a) / (b - a)) : "-"
     printf "%-20s %9.1f %9.1f %9.1f %11.1f %10s\n", nom, a, b, c, c - a, r }'
+done
+
+# The shapes whose cost once grew faster than their input, each at two
+# sizes: the median wall time at each (ms) and their ratio, about 2 when the
+# cost grows with the input and 4 when it grows with its square. Each run
+# starts from the same input, put back before it unmeasured, and an empty
+# output folder.
+#   spc-ouvre         a specific-code file of N "Sub" headers, one "(" at its end
+#   maq-selection     a test-data file of N keys in random order
+#   mpt-resave        a processing model of N S/MENU lines in random order
+#   mpt-dictionnaire  a processing model of N MENU and N S/MENU lines
+#   vbgen             the Visual Basic project of the model above (N screens)
+formes=(
+  "spc-ouvre|4000 8000|sub.spc|spc-ouvre sub.spc"
+  "maq-selection|100000 200000|IND0001.MAQ|maq-selection base.mld IND0001 ."
+  "mpt-resave|100000 200000|smenus.mpt|mpt-resave smenus.mpt out.mpt"
+  "mpt-dictionnaire|8000 16000|menus.mpt|mpt-dictionnaire menus.mpt out.txt --date 01/01/2026"
+  "vbgen|2000 4000|menus.mpt|vbgen menus.mpt vb --regenerer --windir win --reponses n,n"
+)
+# The input of a shape at a size, written into the current folder.
+#   entree SHAPE N
+entree() {
+  local en_tete="MODELE =base.mld\r\nAPPLI  =base            Application BASE\r\nVERSION=432\r\n"
+  # A transaction of a random menu, in the columns of an S/MENU line; its
+  # title's first seven characters name its own screen.
+  local smenu='printf "S/MENU =%-3d%-16s %-32s%-8s\r\n", int(rand() * m), sprintf("T%06d", i), "Transaction " i, "Sp\351cif."'
+  case $1 in
+  spc-ouvre) awk -v n="$2" 'BEGIN { for (i = 1; i <= n; ++i) printf "Sub S%05d\r\n    x = %d\r\nEnd Sub\r\n", i, i
+    printf "(" }' >sub.spc ;;
+  maq-selection) awk -v n="$2" 'BEGIN { srand(1); for (i = 0; i < n; ++i) printf "%08d\r\n", int(rand() * 1e8) }' >IND0001.MAQ ;;
+  mpt-resave) { printf "$en_tete"; awk -v n="$2" "BEGIN { srand(1); m = 1000; for (i = 0; i < n; ++i) $smenu }"; } >smenus.mpt ;;
+  mpt-dictionnaire | vbgen)
+    { printf "$en_tete"
+      awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "MENU   =M%-15d Menu %d\r\n", i, i }'
+      awk -v n="$2" "BEGIN { srand(1); m = n < 1000 ? n : 1000; for (i = 0; i < n; ++i) $smenu }"; } >menus.mpt ;;
+  esac
+}
+# The screen prefixes the Visual Basic generation needs, in the settings of
+# the shapes' runs.
+export ZOCASE_CONFIG=$travail/reglages-formes
+mkdir -p "$ZOCASE_CONFIG"
+for section in Visual Vb4-16 Vb4-32; do
+  printf '[%s]\r\nRacine1=g\r\nRacine2=r\r\nRacine3=s\r\nRacine4=e\r\n' "$section"
+done >"$ZOCASE_CONFIG/zoc.ini"
+entete=1
+for forme in "${formes[@]}"; do
+  IFS='|' read -r nom tailles_forme fichier ligne <<<"$forme"
+  [[ -z $filtre || "shape $nom" == *"$filtre"* ]] || continue
+  ((entete)) && printf '\n%-20s %9s %9s %9s %9s %10s\n' shape "size 1" "(ms)" "size 2" "(ms)" ratio
+  entete=0
+  read -r -a args <<<"$ligne"
+  read -r -a ns <<<"$tailles_forme"
+  mesures=()
+  for n in "${ns[@]}"; do
+    d=$travail/formes/$nom/$n
+    mkdir -p "$d/vb" "$d/win"
+    cp "$travail/2/base.mld" "$d/"
+    (cd "$d" && entree "$nom" "$n" && cp "$fichier" "$fichier.entree")
+    t=()
+    for ((k = 0; k <= runs; ++k)); do
+      cp "$d/$fichier.entree" "$d/$fichier"
+      rm -rf "$d/vb" && mkdir "$d/vb"
+      # The first run is not measured (warm caches).
+      m=$(cd "$d" && duree "${args[@]}")
+      ((k)) && t+=("$m")
+    done
+    mesures+=("$(printf '%s\n' "${t[@]}" | mediane)")
+  done
+  awk -v nom="$nom" -v n1="${ns[0]}" -v a="${mesures[0]}" -v n2="${ns[1]}" -v b="${mesures[1]}" 'BEGIN {
+    printf "%-20s %9d %9.1f %9d %9.1f %10.1f\n", nom, n1, a, n2, b, (a > 0 ? b / a : 0) }'
 done
 
 # One canvas block: the times a program prints on a model with its CHRONO

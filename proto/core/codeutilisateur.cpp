@@ -56,13 +56,16 @@ bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLat
 QStringList ListeSubsSpec(const QString &texte) {
   QStringList noms;
   const QString haut = majuscules(texte);
+  // A "SUB " with no "(" after it ends the scan: past the text's last one.
+  const int derniere = int(texte.lastIndexOf(QLatin1Char('(')));
   int i = 0;
   while (true) {
     const int sub = int(haut.indexOf(QLatin1String("SUB "), i));
-    if (sub < 0) break;
-    const int parenthese = int(texte.indexOf(QLatin1Char('('), sub + 4));
-    if (parenthese < 0) break;
-    noms << texte.mid(sub + 4, parenthese - sub - 4);
+    if (sub < 0 || derniere < sub + 4) break;
+    // The name ends at the next "(" or, at the latest, at its line's end.
+    int fin = sub + 4;
+    while (fin < derniere && texte.at(fin) != QLatin1Char('(') && !finDeLigne(texte.at(fin))) ++fin;
+    noms << texte.mid(sub + 4, fin - sub - 4);
     i = sub + 4;
   }
   return noms;

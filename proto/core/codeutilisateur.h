@@ -31,8 +31,8 @@ bool chargeRacinesSpec(ModeleTraitement &m);
 bool estFichierDeclarations(const QString &nom);
 
 // ListeSubsSpec: every name between "SUB " (any case) and the next "(",
-// not trimmed, in the text's order. The scan stops at a "SUB " without a
-// "(" after it.
+// or its line's end when that comes first, not trimmed, in the text's
+// order. The scan stops at a "SUB " without a "(" after it.
 QStringList ListeSubsSpec(const QString &texte);
 
 // A sub's block in a text: its header "Sub NAME ()" (any case), its body

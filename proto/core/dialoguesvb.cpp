@@ -3,6 +3,8 @@
 // text is in the templates feuilledepart and dialoguesexpr; the code here
 // fills them.
 
+#include <cmath>
+
 #include "modeletexte.h"
 #include "squelettevb.h"
 #include "texte.h"
@@ -48,13 +50,21 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
   const ModeleTraitement &mt = ctx.modele;
 
   const int nombreMenus = mt.menus.nombre(), nombreTransactions = mt.sousmenus.nombre();
+  // The transactions of each menu, by the value of their columns 1-3, in
+  // one pass over the list.
+  QList<QList<int>> transactionsParMenu(nombreMenus);
+  for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction) {
+    const double numero = Val(Trim(Champ(ctx.ligneTransaction(), 1, 3)));
+    if (numero >= 0 && numero < nombreMenus && numero == std::floor(numero))
+      transactionsParMenu[int(numero)] << ctx.IndexTransaction;
+  }
   QStringList menus;
   for (int i = 0; i < nombreMenus; ++i) {
     const QString titre = Champ(mt.menus.at(i), 1, 16);
     QStringList transactions;
-    for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction) {
+    for (const int transaction : transactionsParMenu.at(i)) {
+      ctx.IndexTransaction = transaction;
       const QString ligne = ctx.ligneTransaction();
-      if (Val(Trim(Champ(ligne, 1, 3))) != i) continue;
       const bool invisible = Trim(Champ(ligne, 79, 2)) == QLatin1String("XX");
       transactions << lignesModele(m::transaction,
                                    ValeursModele{{u"numero", QString::number(ctx.IndexTransaction)},

@@ -84,6 +84,7 @@ void ImpressionDictionnaire::ImprimePied() {
 
 void ImpressionDictionnaire::ImprimeDictionnaire(int premiere, int derniere) {
   PageDictionnaire = 0;
+  const QList<QList<int>> transactions = m_.transactionsParMenu();
   for (int i = 0; i < m_.menus.nombre(); ++i) {
     const int page = i + 1;
     if (page < premiere || page > derniere) continue;
@@ -92,7 +93,7 @@ void ImpressionDictionnaire::ImprimeDictionnaire(int premiere, int derniere) {
     sortie_.ligne(QStringLiteral("| ") + aLargeur(Champ(menu, 1, 16), 17) + QStringLiteral(" | ") +
                   aLargeur(Trim(Mid(menu, 18)), 54) + QStringLiteral(" |"));
     ImprimeEnteteTableau();
-    for (int t : m_.transactionsDuMenu(i)) {
+    for (int t : transactions.at(i)) {
       const QString s = m_.sousmenus.at(t);
       sortie_.ligne(QStringLiteral("|") + Champ(s, 4, 17) + QStringLiteral("|") + Champ(s, 21, 32) +
                     QStringLiteral(" |") + Champ(s, 53, 7) + QStringLiteral("|") + aLargeur(Trim(Champ(s, 61, 16)), 16) +

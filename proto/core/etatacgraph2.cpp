@@ -44,7 +44,7 @@ void EtatAcGraph2::Cde_OK_Click() {
   placeColonnes(ligne, 81, 1, f.appelant ? QStringLiteral("X") : QStringLiteral(" "));
   placeColonnes(ligne, 82, 16, f.appelant ? f.programmeAppele : QString());
   m.sousmenus.retire(position);
-  position = m.sousmenus.ajoute(Trim(ligne));
+  position = m.sousmenus.insere(Trim(ligne));
   suite.ferme = suite.valide = true;
 }
 

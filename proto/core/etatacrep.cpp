@@ -106,8 +106,13 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   ctx.rafraichis();
 
   for (const QString &nom : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom);
+  // The generated files take their places together, after one disk sync.
+  LotEcrituresSures lot;
+  ctx.lot = &lot;
   GenereProjet(ctx);
   GenereTransactions(ctx);
+  ctx.termineLot();
+  ctx.lot = nullptr;
   modele.IndexTransaction = ctx.IndexTransaction;
   SourisNormale();
   LanceVB(ctx);

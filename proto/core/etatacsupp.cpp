@@ -11,9 +11,15 @@
 namespace zo::proto {
 
 int ListeChoix::ajoute(const QString &entree) {
-  const int index = entrees_.ajoute(entree);
+  const int index = entrees_.insere(entree);
   selection_.insert(index, false);
   return index;
+}
+
+void ListeChoix::remplit(const QStringList &entrees) {
+  vide();
+  for (const QString &e : entrees) entrees_.ajoute(e);
+  selection_.fill(false, entrees.size());
 }
 
 void ListeChoix::retire(int index) {
@@ -66,7 +72,7 @@ EtatAcsupp::EtatAcsupp(QString dossier_) : dossier(std::move(dossier_)) {}
 void EtatAcsupp::Form_Load() {
   faclist.vide();
   intlist.vide();
-  for (const QString &nom : fichiersGeneres(dossier)) faclist.ajoute(nom);
+  faclist.remplit(fichiersGeneres(dossier));
   SourisNormale();
 }
 

@@ -20,6 +20,8 @@ class ListeChoix {
  public:
   // Adds an entry at its place, not selected; returns its index.
   int ajoute(const QString &entree);
+  // Replaces every entry by `entrees`, each at its place, none selected.
+  void remplit(const QStringList &entrees);
   void retire(int index);
   void vide();
   int nombre() const { return entrees_.nombre(); }

@@ -169,6 +169,9 @@ const QHash<QString, QString> &ContexteGeneration::nomsDossier() const {
     const QString cle = majuscules(n);
     if (!index_.noms.contains(cle)) index_.noms.insert(cle, n);
   }
+  // The files of the batch are there as far as the run is concerned.
+  for (auto a = attendus_.cbegin(); a != attendus_.cend(); ++a)
+    if (!index_.noms.contains(a.key())) index_.noms.insert(a.key(), a.value());
   return index_.noms;
 }
 
@@ -191,7 +194,10 @@ QString ContexteGeneration::chemin(const QString &nom) const {
 }
 
 bool ContexteGeneration::existe(const QString &nom) const {
-  QFile f(chemin(nom));
+  const QString trouve = chemin(nom);
+  bool lisible = false;
+  if (lot && lot->attend(trouve, &lisible)) return lisible;
+  QFile f(trouve);
   // Whatever cannot be opened for reading counts as missing.
   return f.open(QIODevice::ReadOnly);
 }
@@ -246,12 +252,34 @@ bool ContexteGeneration::ecritLignes(const QString &cheminComplet, const QString
   // The folder's names are up to date before the write, so that the one
   // change it then makes is the run's own.
   nomsDossier();
-  if (ecritFichierSur(cheminComplet, lignesAnsi(lignes))) {
+  if (ecritEnLot(cheminComplet, lignesAnsi(lignes), nomJournal)) {
     noteEcrit(cheminComplet);
     return true;
   }
   echec(nomJournal);
   return false;
+}
+
+bool ContexteGeneration::ecritEnLot(const QString &cheminComplet, const QByteArray &octets, const QString &nomJournal) {
+  if (!lot) return ecritFichierSur(cheminComplet, octets);
+  const int numero = lot->ajoute(cheminComplet, octets);
+  if (numero < 0) return false;
+  enLot_.append({nomJournal, numero});
+  const QFileInfo ecrit(cheminComplet);
+  if (QDir::cleanPath(ecrit.absolutePath()) == QDir(dossierSortie).absolutePath()) {
+    const QString cle = majuscules(ecrit.fileName());
+    if (!attendus_.contains(cle)) attendus_.insert(cle, ecrit.fileName());
+  }
+  return true;
+}
+
+void ContexteGeneration::termineLot() {
+  if (!lot) return;
+  lot->valide();
+  for (const auto &[nom, numero] : enLot_)
+    if (!lot->ecrit(numero)) echec(nom);
+  enLot_.clear();
+  attendus_.clear();
 }
 
 void ContexteGeneration::echec(const QString &nom) {

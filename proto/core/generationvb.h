@@ -30,6 +30,7 @@
 #include <QTime>
 #include <functional>
 
+#include "fichiers.h"
 #include "lignestraitement.h"
 #include "modeletraitement.h"
 
@@ -145,6 +146,9 @@ class ContexteGeneration {
   QString fichierCourant;
   // Files that could not be written or whose name was refused.
   QStringList nonEcrits;
+  // The batch the run's files go through when set (one disk sync for the
+  // run, see termineLot); without it each file is written at once.
+  LotEcrituresSures *lot = nullptr;
 
   // ---- Derived names --------------------------------------------------------
   bool vb4() const { return VersionCible.startsWith(QLatin1Char('4')); }
@@ -203,6 +207,13 @@ class ContexteGeneration {
   // Writes `lignes` to `chemin` (a full path); the failure entry names
   // `nomJournal`.
   bool ecritLignes(const QString &cheminComplet, const QStringList &lignes, const QString &nomJournal);
+  // Writes `octets` to `chemin` (a full path) or puts them into the batch;
+  // false when that fails at once. A file of the batch that cannot take its
+  // place gets the failure entry of `nomJournal` from termineLot().
+  bool ecritEnLot(const QString &cheminComplet, const QByteArray &octets, const QString &nomJournal);
+  // Puts the batch's files in their places: the failure entry of each that
+  // could not be written.
+  void termineLot();
   // The failure entry "<nom>  : écriture impossible" and `nonEcrits`.
   void echec(const QString &nom);
 
@@ -227,6 +238,11 @@ class ContexteGeneration {
     QHash<QString, QString> noms;
   };
   mutable IndexDossier index_;
+  // The files of the batch not in place yet: each log name and number, and
+  // the names of those of the output folder by their upper-cased form, so
+  // that the run finds them as written.
+  QList<std::pair<QString, int>> enLot_;
+  QHash<QString, QString> attendus_;
   const QHash<QString, QString> &nomsDossier() const;
   void noteEcrit(const QString &cheminComplet);
 };

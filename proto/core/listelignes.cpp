@@ -2,8 +2,15 @@
 
 namespace zo::proto {
 
-int ListeLignes::ajoute(const QString &ligne) {
-  if (triee_) return triees_.ajoute(ligne);
+void ListeLignes::ajoute(const QString &ligne) {
+  if (triee_)
+    triees_.ajoute(ligne);
+  else
+    ordre_ << ligne;
+}
+
+int ListeLignes::insere(const QString &ligne) {
+  if (triee_) return triees_.insere(ligne);
   ordre_ << ligne;
   return int(ordre_.size()) - 1;
 }

@@ -14,8 +14,10 @@ class ListeLignes {
  public:
   explicit ListeLignes(bool triee) : triee_(triee) {}
 
-  // Adds a line (a sorted list places it) and returns its position.
-  int ajoute(const QString &ligne);
+  // Adds a line (a sorted list places it, by the time it is next read).
+  void ajoute(const QString &ligne);
+  // Adds a line now and returns its position.
+  int insere(const QString &ligne);
   void retire(int position);
   // Replaces the line at a position (a sorted list moves it to its place)
   // and returns its new position.

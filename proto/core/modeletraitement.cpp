@@ -19,6 +19,20 @@ QList<int> ModeleTraitement::transactionsDuMenu(int numero) const {
   return positions;
 }
 
+QList<QList<int>> ModeleTraitement::transactionsParMenu() const {
+  const int nombreMenus = menus.nombre();
+  QList<QList<int>> parMenu(nombreMenus);
+  for (int i = 0; i < sousmenus.nombre(); ++i) {
+    // The menu whose number, written out, is columns 1-3 trimmed.
+    const QString champ = Trim(Left(sousmenus.at(i), 3));
+    bool ok = false;
+    const int numero = champ.toInt(&ok);
+    if (ok && numero >= 0 && numero < nombreMenus && LigneSousMenu::appartientAuMenu(champ, numero))
+      parMenu[numero] << i;
+  }
+  return parMenu;
+}
+
 int ModeleTraitement::chercheTransaction(const QString &titre) const {
   const QString cherche = majuscules(Trim(titre));
   for (int i = 0; i < sousmenus.nombre(); ++i)

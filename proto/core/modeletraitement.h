@@ -71,6 +71,8 @@ class ModeleTraitement {
   // Positions in `sousmenus` of the transactions of menu `numero`, in the
   // list's order.
   QList<int> transactionsDuMenu(int numero) const;
+  // The same for every menu of `menus` at once, in one pass over the list.
+  QList<QList<int>> transactionsParMenu() const;
   // Position in `sousmenus` of the transaction titled `titre` (trimmed,
   // without regard to case), or -1.
   int chercheTransaction(const QString &titre) const;

@@ -134,7 +134,7 @@ void GenereIniAppli(ContexteGeneration &ctx) {
   constexpr int kEssais = 3;
   for (int essai = 1; essai <= kEssais; ++essai) {
     ctx.entree(base + QStringLiteral(".INI   : Paramêtres de l'application"));
-    if (ecritFichierSur(chemin, lignesAnsi(lignes))) return;
+    if (ctx.ecritEnLot(chemin, lignesAnsi(lignes), fichier)) return;
   }
   ctx.echec(fichier);
 }

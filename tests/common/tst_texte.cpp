@@ -170,6 +170,30 @@ class TstTexte : public QObject {
     QCOMPARE(l.cherche(QStringLiteral("absent")), -1);
     QCOMPARE(l.remplace(0, QStringLiteral("ZONE")), 2);
   }
+
+  // Lines added in bulk take the places that inserting each in turn gives:
+  // equal lines (letter case aside) in the order added, whether the list
+  // was read between two additions or not.
+  void sortedListLoadedInBulkKeepsTheOrderOfEqualLines() {
+    QStringList entree;
+    for (int i = 0; i < 400; ++i) {
+      const int cle = (i * 7919) % 23;  // keys in no order, each many times
+      const QString texte = QStringLiteral("cle%1").arg(cle, 2, 10, QLatin1Char('0'));
+      entree << (i % 3 ? texte : majuscules(texte)) + QString(i % 2, QLatin1Char(' ')) + QStringLiteral("#%1").arg(i);
+      entree << (i % 3 ? texte : majuscules(texte));  // equal to others but for case
+    }
+    ListeTriee uneAUne, enBloc, lueEnRoute;
+    for (int i = 0; i < entree.size(); ++i) {
+      uneAUne.insere(entree[i]);
+      enBloc.ajoute(entree[i]);
+      lueEnRoute.ajoute(entree[i]);
+      if (i % 97 == 0) QCOMPARE(lueEnRoute.at(0), uneAUne.at(0));  // a reading puts the lines in place
+    }
+    QCOMPARE(enBloc.nombre(), int(entree.size()));
+    QCOMPARE(enBloc.lignes(), uneAUne.lignes());
+    QCOMPARE(lueEnRoute.lignes(), uneAUne.lignes());
+    QCOMPARE(enBloc.cherche(QStringLiteral("CLE05")), uneAUne.cherche(QStringLiteral("cle05")));
+  }
 };
 
 QTEST_GUILESS_MAIN(TstTexte)

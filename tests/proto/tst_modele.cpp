@@ -338,6 +338,14 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(court.numeroMenu, 7);
     QVERIFY(!court.transaction.multiLignes);
     QCOMPARE(court.transaction.table, Space(16));
+    // All menus at once find what each finds alone, odd numbers included.
+    for (const char *numero : {"01 ", " 1 ", "+1 ", "1.0", "-0 ", "x  ", "0  ", "  0", "11 ", "999"})
+      m.sousmenus.ajoute(QString::fromLatin1(numero) + QStringLiteral("AUTRE"));
+    for (int k = 0; k < 12; ++k) m.menus.ajoute(QStringLiteral("M%1").arg(k));
+    const QList<QList<int>> parMenu = m.transactionsParMenu();
+    QCOMPARE(parMenu.size(), 12);
+    for (int k = 0; k < 12; ++k) QCOMPARE(parMenu.at(k), m.transactionsDuMenu(k));
+    QCOMPARE(parMenu.at(0).size(), 2);
   }
 
   // A long name is printed whole: its box grows and stays closed.

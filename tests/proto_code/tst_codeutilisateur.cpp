@@ -95,6 +95,11 @@ class TstSpecifique : public QObject {
         // back after it.
         {"last line unended", "Sub Calcul ()\r\nx\r\nEnd Sub\r\n    MsgBox", {QStringLiteral("Calcul ")}, "Calcul ",
          QStringLiteral("x"), "    MsgBox\r\nSub Calcul ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
+        // A header without "(" names the rest of its line, not the text up
+        // to a "(" further down.
+        {"no ( on the header line", "Sub A\r\nSub B ()\r\nb = f(1)\r\nEnd Sub\r\n",
+         {QStringLiteral("A"), QStringLiteral("B ")}, "B ", QStringLiteral("b = f(1)"),
+         "Sub A\r\nSub B ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
     };
     for (const Cas &c : cas) {
       EnvironnementTest env;

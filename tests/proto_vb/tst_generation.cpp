@@ -128,6 +128,24 @@ class TstGeneration : public QObject {
              remplace);
   }
 
+  // The run's files take their places together at its end, yet a screen it
+  // wrote is there for the keep rule of a later screen of the same name.
+  void screenWrittenEarlierInTheRunIsKept() {
+    EnvironnementTest env;
+    ecritPreferences();
+    env.plateforme().reponses << vbNo;
+    Generation g(env.dossier(), env.dossier());
+    for (const char *libelle : {"Premier", "Second"})
+      g.modele.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("QUITTER") + QLatin1Char(libelle[0]),
+                                                 QString::fromUtf8(libelle), QString::fromUtf8("Spécif."), QString()));
+    QCOMPARE(g.lance(QStringLiteral("432"), true), IssueGeneration::Terminee);
+    const QByteArray ecran = EnvironnementTest::litOctets(env.chemin(QStringLiteral("sQUITTER.frm")));
+    QVERIFY(ecran.contains("\"Premier\"") && !ecran.contains("Second"));
+    QCOMPARE(QDir(env.dossier()).entryList({QStringLiteral("*.frm")}, QDir::Files).filter(QStringLiteral("QUITTER"),
+                                                                                         Qt::CaseInsensitive),
+             QStringList{QStringLiteral("sQUITTER.frm")});
+  }
+
   void settingsFileIsAlwaysAskedNoByDefault_data() {
     QTest::addColumn<bool>("regenerer");
     QTest::addColumn<int>("reponse");

@@ -11,23 +11,34 @@ namespace {
 
 IssueAppel issue(bool ok) { return ok ? IssueAppel::Ecrit : IssueAppel::Echec; }
 
+// The issue of a file put into the run's batch as number `numero`.
+IssueAppel enLot(RunBoutique &r, int numero) {
+  r.numeroLot = numero;
+  return issue(numero >= 0);
+}
+
+// A page written into the step's file.
+IssueAppel ecritEtape(RunBoutique &r, const QString &fichier, const QStringList &lignes) {
+  return enLot(r, r.lot.ajoute(r.chemin(fichier), lignesAnsi(lignes)));
+}
+
 // A page step: the writer's lines written into the step's file.
 AppelEtape page(QStringList (*ecrivain)(RunBoutique &)) {
-  return [ecrivain](RunBoutique &r, const QString &fichier) {
-    return issue(ecritPage(r.chemin(fichier), ecrivain(r)));
-  };
+  return [ecrivain](RunBoutique &r, const QString &fichier) { return ecritEtape(r, fichier, ecrivain(r)); };
 }
 
 // A page step whose writer takes the menu's side.
 AppelEtape cote(QStringList (*ecrivain)(RunBoutique &, bool), bool vertical) {
   return [ecrivain, vertical](RunBoutique &r, const QString &fichier) {
-    return issue(ecritPage(r.chemin(fichier), ecrivain(r, vertical)));
+    return ecritEtape(r, fichier, ecrivain(r, vertical));
   };
 }
 
-// A picture written whole.
-AppelEtape image(bool (*ecrivain)(const QString &)) {
-  return [ecrivain](RunBoutique &r, const QString &) { return issue(ecrivain(r.dossier)); };
+// A picture of the catalogue written whole.
+AppelEtape image(const char *nom) {
+  return [nom](RunBoutique &r, const QString &) {
+    return enLot(r, ajouteImage(r.lot, r.dossier, QString::fromLatin1(nom)));
+  };
 }
 
 // The two halves of a picture.
@@ -35,21 +46,28 @@ AppelEtape tete(bool (*ecrivain)(const QString &, Fichier2 &)) {
   return [ecrivain](RunBoutique &r, const QString &) { return issue(ecrivain(r.dossier, r.fichier2)); };
 }
 AppelEtape queue(bool (*ecrivain)(Fichier2 &)) {
-  return [ecrivain](RunBoutique &r, const QString &) { return issue(ecrivain(r.fichier2)); };
+  return [ecrivain](RunBoutique &r, const QString &) {
+    return ecrivain(r.fichier2) ? enLot(r, r.fichier2.numeroLot()) : IssueAppel::Echec;
+  };
 }
 
 IssueAppel connexion(RunBoutique &r, const QString &fichier) {
-  return issue(ecritPage(r.chemin(fichier), lignesConnexion(r.nomBase, r.p())));
+  return ecritEtape(r, fichier, lignesConnexion(r.nomBase, r.p()));
 }
 
 // The start page, written only when no file of that name exists.
 IssueAppel compteur(RunBoutique &r, const QString &fichier) {
-  bool ecrit = false;
-  if (!GenereCompteur(r.dossier, fichier, QStringLiteral("zocase_btq"), r.p(), &ecrit)) return IssueAppel::Echec;
-  return ecrit ? IssueAppel::Ecrit : IssueAppel::Garde;
+  const int numero = ajouteCompteur(r.lot, r.dossier, fichier, QStringLiteral("zocase_btq"), r.p());
+  return numero == kComptePresent ? IssueAppel::Garde : enLot(r, numero);
 }
 
-IssueAppel index(RunBoutique &r, const QString &) { return issue(GenereIndex(r.dossier, r.nomBase, r.p())); }
+// The index, last into the batch: the run tells whether it is written once
+// the batch is in place.
+IssueAppel index(RunBoutique &r, const QString &) {
+  r.index.emplace(r.dossier, r.nomBase, r.p());
+  r.index->ajoute(r.lot, r.aVenir);
+  return IssueAppel::Ecrit;
+}
 
 }  // namespace
 
@@ -60,7 +78,7 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
       {utf8("Boutiq.php3"), C::MenuGauche, {cote(GenereBoutiqueCadres, true)}},
       {utf8("btqmenu.htm"), C::MenuHaut, {cote(GenereMenuBoutique, false)}},
       {utf8("btqmenu.htm"), C::MenuGauche, {cote(GenereMenuBoutique, true)}},
-      {utf8("boutiq.gif"), C::Caddy, {image(GenereGifCaddy)}},
+      {utf8("boutiq.gif"), C::Caddy, {image("caddy")}},
       {utf8("boutiq.gif"), C::Panier, {tete(GenereGifPanier1), queue(GenereGifPanier2)}},
       {utf8("boutiq.gif"), C::Paquet, {tete(GenereGifPaquet1), queue(GenereGifPaquet2)}},
       // The include holding the database accounts, required by every page
@@ -68,8 +86,8 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
       {nomFichierConnexion(), C::Toujours, {connexion}},
       {utf8("btqvide.php3"), C::Toujours, {compteur}},
       {utf8("Sel_«nombase».php3"), C::Toujours, {page(GenereSelectionProduits)}},
-      {utf8("nophoto.gif"), C::Toujours, {image(GenereGifNoPhoto)}},
-      {utf8("devise.gif"), C::Toujours, {image(GenereGifDevise)}},
+      {utf8("nophoto.gif"), C::Toujours, {image("nophoto")}},
+      {utf8("devise.gif"), C::Toujours, {image("devise")}},
       {utf8("Btq_«nombase».php3"), C::Toujours, {page(GenereListeProduits)}},
       {utf8("cmd_«nombase».php3"), C::Toujours, {page(GenereBonCommande)}},
       {utf8("select.gif"), C::MenuHaut, {tete(GenereGifSelectH1), queue(GenereGifSelectH2)}},
@@ -78,7 +96,7 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
       {utf8("selectn.gif"), C::MenuGauche, {tete(GenereGifSelectNV1), queue(GenereGifSelectNV2)}},
       {utf8("commande.gif"), C::Toujours, {tete(GenereGifCommande1), queue(GenereGifCommande2)}},
       {utf8("commanden.gif"), C::Toujours, {tete(GenereGifCommandeN1), queue(GenereGifCommandeN2)}},
-      {utf8("photo.gif"), C::Toujours, {image(GenereGifPhoto)}},
+      {utf8("photo.gif"), C::Toujours, {image("photo")}},
       {utf8("index.php3"), C::Toujours, {index}},
   };
   return etapes;

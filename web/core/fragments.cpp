@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "fichiers.h"
 #include "litteral.h"
 #include "pagesphp.h"
@@ -119,7 +121,8 @@ bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur
   return ecritFichierSur(chemin, lignesAnsi(lignes), erreur);
 }
 
-QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p) {
+QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p,
+                        const QStringList &aVenir) {
   QStringList l;
   l << ligneEnTeteCharset();
   l << banniere();
@@ -142,9 +145,14 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
     << QStringLiteral("<BR><BR>") << QStringLiteral("<HR width=80% size=4>");
   l << QStringLiteral("<TABLE>") << QStringLiteral("  <COL SPAN=2>") << QString();
   for (const Site &site : kSites) {
-    const QString trouve = trouveFichier(QDir(dossier).filePath(utf8(site.fichier)));
+    QString trouve = trouveFichier(QDir(dossier).filePath(utf8(site.fichier)));
     QFile f(trouve);
-    if (!QFileInfo(trouve).isFile() || !f.open(QIODevice::ReadOnly)) continue;
+    if (!QFileInfo(trouve).isFile() || !f.open(QIODevice::ReadOnly)) {
+      const auto venu = std::find_if(aVenir.cbegin(), aVenir.cend(),
+                                     [&site](const QString &n) { return egalSansCasse(n, utf8(site.fichier)); });
+      if (venu == aVenir.cend()) continue;
+      trouve = QDir(dossier).filePath(*venu);
+    }
     f.close();
     l << QStringLiteral("    <TR>");
     // The bullet as a character of the page's charset, which every font
@@ -163,6 +171,17 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
 
 bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur) {
   return ecritPage(QDir(dossier).filePath(QStringLiteral("index.php3")), lignesIndex(dossier, nomBase, p), erreur);
+}
+
+void IndexEnLot::ajoute(LotEcrituresSures &lot, const QStringList &aVenir) {
+  lignes_ = lignesIndex(dossier_, nomBase_, p_, aVenir);
+  numero_ = lot.ajoute(QDir(dossier_).filePath(QStringLiteral("index.php3")), lignesAnsi(lignes_));
+}
+
+bool IndexEnLot::termine(const LotEcrituresSures &lot) {
+  if (!lot.ecrit(numero_)) return false;
+  if (lignesIndex(dossier_, nomBase_, p_) == lignes_) return true;
+  return GenereIndex(dossier_, nomBase_, p_);
 }
 
 }  // namespace zo::web

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "fichiers.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -28,9 +29,31 @@ bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur
 
 // The lines of "index.php3" for the output folder: one link per site whose
 // entry page the folder holds (found without regard to case, linked under
-// its own name).
-QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p);
+// its own name). A site missing from the folder is listed all the same
+// when `aVenir`, the files a run is about to put there, names it.
+QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p,
+                        const QStringList &aVenir = {});
 // Writes "index.php3" into the output folder.
 bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur = nullptr);
+
+// The index of a run that writes its files through one batch, so that the
+// run has one disk sync: added to the batch after the run's files, as the
+// folder will be once they are in place (`aVenir`); once the batch is in
+// place, `termine` makes it again from the folder should that differ (a
+// file of the run that could not be written) and tells whether it is
+// written.
+class IndexEnLot {
+ public:
+  IndexEnLot(const QString &dossier, const QString &nomBase, const PreferencesWeb &p)
+      : dossier_(dossier), nomBase_(nomBase), p_(p) {}
+  void ajoute(LotEcrituresSures &lot, const QStringList &aVenir);
+  bool termine(const LotEcrituresSures &lot);
+
+ private:
+  QString dossier_, nomBase_;
+  const PreferencesWeb &p_;
+  QStringList lignes_;
+  int numero_ = -1;
+};
 
 }  // namespace zo::web

@@ -96,17 +96,34 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   // The product table found by its folded name, ready for the writers.
   run.positionProduit = positionLibelsProduit(run.listes, o.tableProduit());
   run.entreeProduit = entreeTablesProduit(run.listes, o.tableProduit());
+  // Every file goes through the run's batch; each step's file is told
+  // written or not once the batch is in place.
+  run.fichier2.versLot(&run.lot);
+  constexpr int kIndex = -2;
+  QList<std::pair<QString, int>> fichiers;  // name, number in the batch, -1 (failed) or kIndex
   for (const EtapeBoutique &etape : etapesBoutique()) {
     if (!conditionRemplie(etape.condition, o)) continue;
     const QString nom = nomFichierEtape(etape, r.nomBase);
     IssueAppel issue = IssueAppel::Ecrit;
+    run.numeroLot = -1;
     for (const AppelEtape &appel : etape.appels) {
       g.AnimeProgression();
       issue = appel(run, nom);
       if (issue == IssueAppel::Echec) break;  // the rest of the step is skipped
     }
-    if (issue == IssueAppel::Echec) r.nonEcrits << nom;
-    else if (issue == IssueAppel::Ecrit) r.ecrits << nom;
+    if (issue == IssueAppel::Echec) {
+      fichiers.append({nom, -1});
+    } else if (issue == IssueAppel::Ecrit && run.numeroLot >= 0) {
+      fichiers.append({nom, run.numeroLot});
+      run.aVenir << nom;
+    } else if (issue == IssueAppel::Ecrit && run.index) {
+      fichiers.append({nom, kIndex});
+    }
+  }
+  run.lot.valide();
+  for (const auto &[nom, numero] : fichiers) {
+    const bool ecrit = numero == kIndex ? run.index->termine(run.lot) : run.lot.ecrit(numero);
+    (ecrit ? r.ecrits : r.nonEcrits) << nom;
   }
 
   termine(g);

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "fichiers.h"
+#include "fragments.h"
 #include "imagesboutique.h"
 #include "listesmodele.h"
 #include "preferencesweb.h"
@@ -69,6 +73,16 @@ struct RunBoutique {
 
   // File number 2 between the two halves of a picture.
   Fichier2 fichier2;
+
+  // The batch every file of the run goes through, made durable with one
+  // disk sync before the files take their places: the number in it of the
+  // file the step's last call wrote (-1: none), the names of the files the
+  // run put in it, and the index, which lists the sites as the folder will
+  // be (see IndexEnLot).
+  LotEcrituresSures lot;
+  int numeroLot = -1;
+  QStringList aVenir;
+  std::optional<IndexEnLot> index;
 
   // The file `nom` of the output folder.
   QString chemin(const QString &nom) const;

@@ -409,8 +409,7 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
 bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
                     bool *ecrit) {
   if (ecrit) *ecrit = false;
-  QFile existant(trouveFichier(QDir(dossier).filePath(fichier)));
-  if (QFileInfo(existant).isFile() && existant.open(QIODevice::ReadOnly)) return true;
+  if (comptePresent(dossier, fichier)) return true;
   const QStringList lignes = lignesCompteur(colonne, p);
   // Written whole or not at all; a second try after a failure.
   for (int essai = 0; essai < 2; ++essai)
@@ -419,6 +418,21 @@ bool GenereCompteur(const QString &dossier, const QString &fichier, const QStrin
       return true;
     }
   return false;
+}
+
+bool comptePresent(const QString &dossier, const QString &fichier) {
+  QFile existant(trouveFichier(QDir(dossier).filePath(fichier)));
+  return QFileInfo(existant).isFile() && existant.open(QIODevice::ReadOnly);
+}
+
+int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
+                   const PreferencesWeb &p) {
+  if (comptePresent(dossier, fichier)) return kComptePresent;
+  const QByteArray octets = lignesAnsi(lignesCompteur(colonne, p));
+  const QString chemin = QDir(dossier).filePath(fichier);
+  int numero = -1;
+  for (int essai = 0; essai < 2 && numero < 0; ++essai) numero = lot.ajoute(chemin, octets);
+  return numero;
 }
 
 }  // namespace zo::web

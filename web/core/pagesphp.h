@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "fichiers.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -129,5 +130,14 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p);
 // written; `ecrit` tells whether it was written (false when kept).
 bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
                     bool *ecrit = nullptr);
+// Whether `dossier` has a start page `fichier` that can be opened (found
+// without regard to case): such a page is kept.
+bool comptePresent(const QString &dossier, const QString &fichier);
+// The start page of a run that writes through `lot`: added to it (tried
+// twice) unless the folder has one. Returns the page's number in the batch,
+// kComptePresent when kept, or -1 when it could not be written.
+constexpr int kComptePresent = -2;
+int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
+                   const PreferencesWeb &p);
 
 }  // namespace zo::web

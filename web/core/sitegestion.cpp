@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "fragments.h"
+#include "imagesboutique.h"
 #include "litteral.h"
 #include "pagesgestion.h"
 #include "pagesphp.h"
@@ -52,23 +53,32 @@ void FichiersSite::ecrit(const QString &nom, const QStringList &lignes) {
   fichiers_.append({nom, lot_.ajoute(QDir(etat_.Repertoire).filePath(nom), lignesAnsi(lignes))});
 }
 
-void FichiersSite::note(const QString &nom, bool ecrit) { fichiers_.append({nom, ecrit ? kEcrit : kNonEcrit}); }
+void FichiersSite::image(const QString &nom, const QString &image) {
+  const int numero = ajouteImage(lot_, etat_.Repertoire, image);
+  fichiers_.append({nom, numero < 0 ? kNonEcrit : numero});
+}
 
 void FichiersSite::demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne) {
-  bool ecrit = false;
-  if (!GenereCompteur(etat_.Repertoire, fichier, colonne, p, &ecrit)) note(fichier, false);
-  else if (ecrit) note(fichier, true);
+  const int numero = ajouteCompteur(lot_, etat_.Repertoire, fichier, colonne, p);
+  if (numero != kComptePresent) fichiers_.append({fichier, numero < 0 ? kNonEcrit : numero});
 }
 
 void FichiersSite::termine(const PreferencesWeb &p) {
+  etat_.AnimeProgression();
+  // The index goes last into the batch, as the folder will be once the
+  // run's files are in place.
+  QStringList aVenir;
+  for (const auto &[nom, numero] : fichiers_)
+    if (numero >= 0) aVenir << nom;
+  IndexEnLot index(etat_.Repertoire, r_.nomBase, p);
+  index.ajoute(lot_, aVenir);
   lot_.valide();
   for (const auto &[nom, numero] : fichiers_) {
-    const bool ecrit = numero == kEcrit || (numero >= 0 && lot_.ecrit(numero));
+    const bool ecrit = numero >= 0 && lot_.ecrit(numero);
     (ecrit ? r_.ecrits : r_.nonEcrits) << nom;
   }
   fichiers_.clear();
-  etat_.AnimeProgression();
-  (GenereIndex(etat_.Repertoire, r_.nomBase, p) ? r_.ecrits : r_.nonEcrits) << QStringLiteral("index.php3");
+  (index.termine(lot_) ? r_.ecrits : r_.nonEcrits) << QStringLiteral("index.php3");
   etat_.infoVisible = etat_.picVisible = false;
   etat_.rafraichitPages();
   etat_.EtatSuppressionPages();

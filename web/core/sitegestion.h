@@ -27,32 +27,33 @@ struct ResultatSite {
 // the output folder and NomBase; a refusal is told and false returned.
 // Otherwise the busy state is shown and `r` holds the model path and name.
 bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
-// The files of one run, in the order the run makes them. The pages go
-// through one batch of safe writes, made durable together before any takes
-// its place (one disk sync a run instead of one a page); `termine` then
-// lists each file written or not written, in order, and ends the run.
+// The files of one run, in the order the run makes them. Every file of the
+// run, its index included, goes through one batch of safe writes, made
+// durable together before any takes its place (one disk sync a run instead
+// of one a file); `termine` then lists each file written or not written,
+// in order, and ends the run.
 class FichiersSite {
  public:
   FichiersSite(EtatGenerateur &etat, ResultatSite &r) : etat_(etat), r_(r) {}
   // A page of the run, written into the output folder.
   void ecrit(const QString &nom, const QStringList &lignes);
-  // A file the run wrote by itself (`ecrit` says whether it could).
-  void note(const QString &nom, bool ecrit);
+  // A picture of the catalogue (`image`), written as `nom`.
+  void image(const QString &nom, const QString &image);
   // The start page `fichier` with its counter column, written only when the
   // output folder has none (a kept page is not listed).
   void demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne);
-  // The end of a run: the pages put in place, the site index page (which
-  // lists the files it finds, so it comes last), the busy state hidden, the
-  // page list read again, and the files not written told.
+  // The end of a run: the site index page (which lists the sites the
+  // folder holds, so it comes last), the files put in place, the busy state
+  // hidden, the page list read again, and the files not written told.
   void termine(const PreferencesWeb &p);
 
  private:
-  static constexpr int kEcrit = -2, kNonEcrit = -1;
+  static constexpr int kNonEcrit = -1;
   AuteurPages auteur_;  // read once for the pages of the run
   EtatGenerateur &etat_;
   ResultatSite &r_;
   LotEcrituresSures lot_;
-  QList<std::pair<QString, int>> fichiers_;  // name, number in the batch or kEcrit/kNonEcrit
+  QList<std::pair<QString, int>> fichiers_;  // name, number in the batch or kNonEcrit
 };
 
 // The run on the dialog's state: the model box `MLD`, the output folder

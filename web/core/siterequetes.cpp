@@ -48,7 +48,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   }
   if (itemsDialogue) *itemsDialogue = items;
   etat.AnimeProgression();
-  fichiers.note(QStringLiteral("photo.gif"), GenereGifPhoto(etat.Repertoire));
+  fichiers.image(QStringLiteral("photo.gif"), QStringLiteral("photo"));
   fichiers.termine(p);
   return r;
 }

@@ -11,6 +11,14 @@ namespace zo::web {
 
 namespace {
 
+// A read-only picture stays as it is, even for a user whom the system
+// would let replace it.
+bool imageRemplacable(const QString &chemin) {
+  const QFileInfo existant(chemin);
+  constexpr auto ecriture = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return !existant.exists() || (existant.isFile() && existant.isWritable() && (existant.permissions() & ecriture));
+}
+
 const ImageFixe *trouve(const QString &nom) {
   for (int i = 0; i < kNombreImagesFixes; ++i)
     if (nom == QLatin1String(kImagesFixes[i].nom)) return &kImagesFixes[i];
@@ -59,17 +67,21 @@ void Fichier2::libere() {
   fichier_.reset();
   image_ = nullptr;
   ecrits_ = 0;
+  chemin_.clear();
+  tete_.clear();
 }
 
 bool Fichier2::ouvre(const QString &dossier, const ImageFixe &image, const QByteArray &octets) {
   if (!libre()) return false;
   const QString chemin = QDir(dossier).filePath(QString::fromLatin1(image.fichier));
-  // A read-only picture stays as it is, even for a user whom the system
-  // would let replace it.
-  const QFileInfo existant(chemin);
-  constexpr auto ecriture = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-  if (existant.exists() && (!existant.isFile() || !existant.isWritable() || !(existant.permissions() & ecriture)))
-    return false;
+  if (!imageRemplacable(chemin)) return false;
+  if (lot_) {
+    chemin_ = chemin;
+    tete_ = octets;
+    image_ = &image;
+    ecrits_ = octets.size();
+    return true;
+  }
   auto fichier = std::make_unique<QSaveFile>(chemin);
   if (!fichier->open(QIODevice::WriteOnly)) return false;
   if (!ecritEtVide(*fichier, octets)) {
@@ -84,6 +96,11 @@ bool Fichier2::ouvre(const QString &dossier, const ImageFixe &image, const QByte
 
 bool Fichier2::termine(const ImageFixe &image, const QByteArray &octets) {
   if (image_ != &image) return false;
+  if (lot_) {
+    numeroLot_ = lot_->ajoute(chemin_, tete_ + octets);
+    libere();
+    return numeroLot_ >= 0;
+  }
   const bool ecrit = ecritEtVide(*fichier_, octets) && fichier_->commit();
   if (ecrit) fichier_.reset();
   libere();
@@ -98,6 +115,13 @@ QByteArray octetsImage(const QString &nom) {
 QString fichierImage(const QString &nom) {
   const ImageFixe *i = trouve(nom);
   return i ? QString::fromLatin1(i->fichier) : QString();
+}
+
+int ajouteImage(LotEcrituresSures &lot, const QString &dossier, const QString &nom) {
+  const ImageFixe *i = trouve(nom);
+  if (!i) return -1;
+  const QString chemin = QDir(dossier).filePath(QString::fromLatin1(i->fichier));
+  return imageRemplacable(chemin) ? lot.ajoute(chemin, octets(*i)) : -1;
 }
 
 QStringList nomsImages() {

@@ -14,6 +14,8 @@
 #include <QString>
 #include <memory>
 
+#include "fichiers.h"
+
 namespace zo::web {
 
 struct ImageFixe;
@@ -27,7 +29,7 @@ class Fichier2 {
   Fichier2(const Fichier2 &) = delete;
   Fichier2 &operator=(const Fichier2 &) = delete;
 
-  bool libre() const { return !fichier_; }
+  bool libre() const { return !image_; }
   // The picture whose head opened it ("select-v"...), empty when free.
   QString image() const;
   qint64 octetsEcrits() const { return ecrits_; }
@@ -39,12 +41,24 @@ class Fichier2 {
   // place; false, writing nothing, when `image`'s head did not open it.
   bool termine(const ImageFixe &image, const QByteArray &octets);
 
+  // A run that writes through one batch: from then on the head is held
+  // here and the tail puts the whole picture into `lot`, to take its place
+  // with the rest of the batch.
+  void versLot(LotEcrituresSures *lot) { lot_ = lot; }
+  // The number in the batch of the picture the last tail put there, -1
+  // when it could not.
+  int numeroLot() const { return numeroLot_; }
+
  private:
   void libere();
 
   std::unique_ptr<QSaveFile> fichier_;
   const ImageFixe *image_ = nullptr;
   qint64 ecrits_ = 0;
+  LotEcrituresSures *lot_ = nullptr;
+  QString chemin_;   // with a batch: the picture's file
+  QByteArray tete_;  // and its head
+  int numeroLot_ = -1;
 };
 
 // The whole bytes of a picture by its name ("caddy", "select-v"...), and
@@ -53,6 +67,10 @@ QByteArray octetsImage(const QString &nom);
 QString fichierImage(const QString &nom);
 // The names of the pictures, in the order of the catalogue.
 QStringList nomsImages();
+// A run writing through one batch: picture `nom` (a name of the catalogue)
+// added whole to `lot` under its file in `dossier`, kept out as its writer
+// keeps it out. Its number in the batch, or -1 when it cannot be written.
+int ajouteImage(LotEcrituresSures &lot, const QString &dossier, const QString &nom);
 
 // Pictures written whole.
 bool GenereGifDevise(const QString &dossier);
