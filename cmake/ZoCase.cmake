@@ -53,10 +53,48 @@ function(zo_unite cible)
   endif()
 endfunction()
 
+# Text templates: the fixed text a program generates (Visual Basic code, PHP
+# pages...) is kept as text, in <dir>/modeles/*.txt, one file named after
+# what it produces, and turned at build time by zo_generemodeles (the source
+# is cmake/generemodeles.cpp) into the header modeles_<dir>.h, where each
+# template is a QStringView constant zo::<dir>::modeles::<file>::<name>.
+# In a template file:
+#   - the lines before the first "@@ " line describe the file;
+#   - "@@ <name>" starts the template <name>, which runs to the next "@@ "
+#     line: every line of it is output as it stands, its empty lines and
+#     trailing blanks included;
+#   - {{placeholder}} is filled by the C++ code through zo::lignesModele()
+#     (common/modeletexte.h); a placeholder alone on its line stands for
+#     lines (a sub-template filled in a loop by the code, or none), each
+#     indented as the placeholder is.
+# The code keeps the loops and conditions, the templates only the text.
+# zo_program picks up <dir>/modeles by itself.
+# zo_modeles(<target> <folder> <namespace>): <target> compiles with the
+# header made from <folder>/*.txt, in <namespace>.
+function(zo_modeles cible dossier espace)
+  if(NOT TARGET zo_generemodeles)
+    add_executable(zo_generemodeles ${CMAKE_SOURCE_DIR}/cmake/generemodeles.cpp)
+    set_target_properties(zo_generemodeles PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/outils)
+  endif()
+  string(REPLACE "::" "_" nom ${espace})
+  set(entete ${CMAKE_CURRENT_BINARY_DIR}/modeles/${nom}.h)
+  file(GLOB modeles CONFIGURE_DEPENDS ${dossier}/*.txt)
+  add_custom_command(
+    OUTPUT ${entete}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/modeles
+    COMMAND zo_generemodeles ${espace} ${entete} ${modeles}
+    DEPENDS zo_generemodeles ${modeles}
+    COMMENT "Turning the templates of ${dossier} into ${nom}.h"
+    VERBATIM)
+  target_sources(${cible} PRIVATE ${entete})
+  target_include_directories(${cible} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/modeles)
+endfunction()
+
 # zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...] [SEPARATE ...])
 #   builds <dir>/core/*.cpp into <executable>_core (QtCore/QtGui only),
 #   <dir>/ui/*.cpp into <executable>_ui (forms), and <dir>/main.cpp into the
-#   executable. New files dropped into core/ or ui/ are picked up on the next
+#   executable; <dir>/modeles/*.txt are its core's text templates (zo_modeles).
+#   New files dropped into core/, ui/ or modeles/ are picked up on the next
 #   configure without editing any CMake file. SEPARATE names the sources
 #   (core/x.cpp, ui/y.cpp) kept out of the unity build.
 function(zo_program dir exe)
@@ -69,6 +107,9 @@ function(zo_program dir exe)
   target_link_libraries(${exe}_core PUBLIC zocore ${ZP_CORE_LIBS})
   zo_entetes(${exe}_core zocore)
   zo_unite(${exe}_core ${ZP_SEPARATE})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/modeles)
+    zo_modeles(${exe}_core ${CMAKE_CURRENT_SOURCE_DIR}/modeles zo::${dir}::modeles)
+  endif()
   add_library(${exe}_ui STATIC ${ui_sources} ${CMAKE_SOURCE_DIR}/cmake/vide.cpp)
   target_include_directories(${exe}_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
   target_link_libraries(${exe}_ui PUBLIC ${exe}_core zoui ${ZP_UI_LIBS})
