@@ -18,7 +18,7 @@ namespace zo::web {
 
 namespace {
 
-namespace m = modeles::requetetable;
+namespace gabaritRequete = modeles::requetetable;
 
 // A PHP string literal in double quotes.
 QString chaine(const QString &x) { return QLatin1Char('"') + dq(x) + QLatin1Char('"'); }
@@ -68,12 +68,13 @@ class Page {
     ecritNoms(meta);
     EcritStyle(style, p_);
     l_ << lignesModele(
-        m::entete, ValeursModele{{u"enTete", ligneEnTeteRequete()},
-                                 {u"banniere", banniere()},
-                                 {u"couleurs", couleursCorps(p_.CouleurFond, p_.CouleurTextes)}}
-                       .lignes(u"meta", meta)
-                       .lignes(u"style", style)
-                       .lignes(u"fonctionPhoto", photo_.isEmpty() ? QStringList() : lignesModele(m::fonctionPhoto)));
+        gabaritRequete::entete,
+        ValeursModele{{u"enTete", ligneEnTeteRequete()},
+                      {u"banniere", banniere()},
+                      {u"couleurs", couleursCorps(p_.CouleurFond, p_.CouleurTextes)}}
+            .lignes(u"meta", meta)
+            .lignes(u"style", style)
+            .lignes(u"fonctionPhoto", photo_.isEmpty() ? QStringList() : lignesModele(gabaritRequete::fonctionPhoto)));
   }
 
   // The selection: each posted criterion, its operator checked, becomes a
@@ -86,22 +87,22 @@ class Page {
     const QList<Critere> criteres = criteresTable(colonnes_, courte_);
     for (qsizetype i = 0; i < criteres.size(); ++i) {
       const Critere &k = criteres[i];
-      lignesCriteres << lignesModele(m::critere,
+      lignesCriteres << lignesModele(gabaritRequete::critere,
                                      {{u"champ", chaine(k.champ)},
                                       {u"colonne", chaine(k.colonne)},
                                       {u"selecteur", chaine(k.selecteur)},
                                       {u"date", k.date ? QStringLiteral("true") : QStringLiteral("false")},
                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
     }
-    l_ << lignesModele(m::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
-                                                   {u"cle", chaine(cle_)},
-                                                   {u"table", identifiant(table_)},
-                                                   {u"policeTitres", dq(p_.PoliceTitres)},
-                                                   {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
-                                                   {u"gras", gras()},
-                                                   {u"titre", dq(echappeHtml(titre_))},
-                                                   {u"finGras", finGras()}}
-                                         .lignes(u"criteres", lignesCriteres));
+    l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
+                                                                {u"cle", chaine(cle_)},
+                                                                {u"table", identifiant(table_)},
+                                                                {u"policeTitres", dq(p_.PoliceTitres)},
+                                                                {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
+                                                                {u"gras", gras()},
+                                                                {u"titre", dq(echappeHtml(titre_))},
+                                                                {u"finGras", finGras()}}
+                                                      .lignes(u"criteres", lignesCriteres));
   }
 
   void titres() {
@@ -110,31 +111,32 @@ class Page {
     const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
     QStringList colonnes;
     for (const ColonneRequete &col : premiere_)
-      colonnes << lignesModele(m::titreColonne, {{u"fond", fond},
-                                                 {u"page", page},
-                                                 {u"tri", dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)))},
-                                                 {u"policeTitres", dq(p_.PoliceTitres)},
-                                                 {u"blanc", blanc},
-                                                 {u"gras", gras()},
-                                                 {u"titre", dq(echappeHtml(col.nom))},
-                                                 {u"finGras", finGras()}});
+      colonnes << lignesModele(gabaritRequete::titreColonne,
+                               {{u"fond", fond},
+                                {u"page", page},
+                                {u"tri", dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)))},
+                                {u"policeTitres", dq(p_.PoliceTitres)},
+                                {u"blanc", blanc},
+                                {u"gras", gras()},
+                                {u"titre", dq(echappeHtml(col.nom))},
+                                {u"finGras", finGras()}});
     l_ << lignesModele(
-        m::titres,
+        gabaritRequete::titres,
         ValeursModele{{u"largeur", p_.TypePhoto && !photo_.isEmpty() ? QString() : QStringLiteral(" width=70%")}}
             .lignes(u"colonnes", colonnes)
-            .lignes(u"photo",
-                    fenetre_ ? lignesModele(m::titrePhoto, {{u"fond", fond}, {u"blanc", blanc}}) : QStringList())
-            .lignes(u"alterne",
-                    pagePhoto_ && cote_ == QLatin1String("alterne") ? lignesModele(m::alterne) : QStringList()));
+            .lignes(u"photo", fenetre_ ? lignesModele(gabaritRequete::titrePhoto, {{u"fond", fond}, {u"blanc", blanc}})
+                                       : QStringList())
+            .lignes(u"alterne", pagePhoto_ && cote_ == QLatin1String("alterne") ? lignesModele(gabaritRequete::alterne)
+                                                                                : QStringList()));
   }
 
   // The value of a column of the row in $v, converted for display.
   QStringList valeur(const ColonneRequete &col) const {
-    QStringList r = lignesModele(m::valeur, {{u"colonne", chaine(col.nom)}});
+    QStringList r = lignesModele(gabaritRequete::valeur, {{u"colonne", chaine(col.nom)}});
     if (col.type == QLatin1String("Date"))
-      r << lignesModele(m::valeurDate);
+      r << lignesModele(gabaritRequete::valeurDate);
     else if (col.type == QLatin1String("Num "))
-      r << lignesModele(m::valeurNombre);
+      r << lignesModele(gabaritRequete::valeurNombre);
     return r;
   }
 
@@ -143,15 +145,17 @@ class Page {
     QStringList cellules;
     for (const ColonneRequete &col : premiere_)
       cellules << valeur(col)
-               << lignesModele(grasse ? m::celluleGrasse : m::cellule,
+               << lignesModele(grasse ? gabaritRequete::celluleGrasse : gabaritRequete::cellule,
                                {{u"police", dq(p_.Police)}, {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))}});
-    l_ << lignesModele(m::lignes, ValeursModele()
-                                      .lignes(u"photo", photo_.isEmpty() ? QStringList()
-                                                                         : lignesModele(m::lecturePhoto,
-                                                                                        {{u"colonne", chaine(photo_)}}))
-                                      .lignes(u"cellules", cellules)
-                                      .lignes(u"finLigne", lignesModele(fenetre_ ? m::finLigneFenetre : m::finLigne))
-                                      .lignes(u"secondeLigne", courte_ ? QStringList() : secondeLigne()));
+    l_ << lignesModele(
+        gabaritRequete::lignes,
+        ValeursModele()
+            .lignes(u"photo", photo_.isEmpty()
+                                  ? QStringList()
+                                  : lignesModele(gabaritRequete::lecturePhoto, {{u"colonne", chaine(photo_)}}))
+            .lignes(u"cellules", cellules)
+            .lignes(u"finLigne", lignesModele(fenetre_ ? gabaritRequete::finLigneFenetre : gabaritRequete::finLigne))
+            .lignes(u"secondeLigne", courte_ ? QStringList() : secondeLigne()));
   }
 
   QStringList secondeLigne() const {
@@ -160,20 +164,23 @@ class Page {
     if (!pagePhoto_)
       contenu = entrees(-1);
     else if (cote_ == QLatin1String("droite"))
-      contenu = cote(m::droite);
+      contenu = cote(gabaritRequete::droite);
     else if (cote_ == QLatin1String("alterne"))
-      contenu = lignesModele(m::alternee,
-                             ValeursModele().lignes(u"gauche", cote(m::gauche)).lignes(u"droite", cote(m::droite)));
+      contenu = lignesModele(gabaritRequete::alternee, ValeursModele()
+                                                           .lignes(u"gauche", cote(gabaritRequete::gauche))
+                                                           .lignes(u"droite", cote(gabaritRequete::droite)));
     else
-      contenu = cote(m::gauche);
-    return lignesModele(m::secondeLigne, ValeursModele{{u"colonnes", QString::number(n)}}.lignes(u"contenu", contenu));
+      contenu = cote(gabaritRequete::gauche);
+    return lignesModele(gabaritRequete::secondeLigne,
+                        ValeursModele{{u"colonnes", QString::number(n)}}.lignes(u"contenu", contenu));
   }
 
   // The photo beside the plain columns, on its left or right.
   QStringList cote(QStringView modele) const {
-    return lignesModele(modele, ValeursModele()
-                                    .lignes(u"image", lignesModele(m::image, {{u"colonne", chaine(photo_)}}))
-                                    .lignes(u"entrees", entrees(nombreItems(p_.NbItems))));
+    return lignesModele(modele,
+                        ValeursModele()
+                            .lignes(u"image", lignesModele(gabaritRequete::image, {{u"colonne", chaine(photo_)}}))
+                            .lignes(u"entrees", entrees(nombreItems(p_.NbItems))));
   }
 
   // The plain columns, at most `limite` of them (no limit when negative).
@@ -185,12 +192,13 @@ class Page {
       const QStringList libelle =
           majuscules(p_.Labels) != QLatin1String("OUI")
               ? QStringList()
-              : lignesModele(m::libelle, {{u"policeTitres", dq(p_.PoliceTitres)},
-                                          {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
-                                          {u"gras", gras()},
-                                          {u"nom", dq(echappeHtml(col.nom))},
-                                          {u"finGras", finGras()}});
-      r << lignesModele(m::entree, ValeursModele().lignes(u"libelle", libelle).lignes(u"valeur", valeur(col)));
+              : lignesModele(gabaritRequete::libelle, {{u"policeTitres", dq(p_.PoliceTitres)},
+                                                       {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
+                                                       {u"gras", gras()},
+                                                       {u"nom", dq(echappeHtml(col.nom))},
+                                                       {u"finGras", finGras()}});
+      r << lignesModele(gabaritRequete::entree,
+                        ValeursModele().lignes(u"libelle", libelle).lignes(u"valeur", valeur(col)));
     }
     return r;
   }

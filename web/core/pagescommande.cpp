@@ -20,7 +20,7 @@
 namespace zo::web {
 
 using namespace boutique;
-namespace m = modeles::boncommande;
+namespace gabaritCommande = modeles::boncommande;
 
 namespace {
 
@@ -57,16 +57,17 @@ class PageCommande {
     QStringList controles, poses, lus;
     for (const Champ &c : kChamps) {
       const ValeursModele v{{u"champ", utf8(c.champ)}, {u"message", utf8(c.message)}, {u"cookie", utf8(c.cookie)}};
-      controles << lignesModele(m::controle, v);
-      poses << lignesModele(m::cookiePose, v);
-      lus << lignesModele(m::cookieLu, v);
+      controles << lignesModele(gabaritCommande::controle, v);
+      poses << lignesModele(gabaritCommande::cookiePose, v);
+      lus << lignesModele(gabaritCommande::cookieLu, v);
     }
-    l_ << lignesModele(m::scripts,
-                       ValeursModele()
-                           .lignes(u"controles", controles)
-                           .lignes(u"acceptation", conditions_ ? lignesModele(m::acceptation) : QStringList())
-                           .lignes(u"cookiesPoses", poses)
-                           .lignes(u"cookiesLus", lus));
+    l_ << lignesModele(
+        gabaritCommande::scripts,
+        ValeursModele()
+            .lignes(u"controles", controles)
+            .lignes(u"acceptation", conditions_ ? lignesModele(gabaritCommande::acceptation) : QStringList())
+            .lignes(u"cookiesPoses", poses)
+            .lignes(u"cookiesLus", lus));
     corps();
     return l_;
   }
@@ -81,16 +82,16 @@ class PageCommande {
   QString titreColonne(const QString &x) const { return majuscules(Left(x, 1)) + Trim(minuscules(Mid(x, 2))); }
 
   void corps() {
-    l_ << lignesModele(
-        m::corps, {{u"couleurs", couleursCorps(p_.CouleurFond, p_.CouleurTextes)},
-                   {u"policeTitres", echappeHtml(p_.PoliceTitres)},
-                   {u"couleur", attributCouleur("COLOR", p_.Couleur)},
-                   {u"titre", gras_ ? QStringLiteral("<B>Bon de commande</B>") : QStringLiteral("Bon de commande")},
-                   {u"espaceFinal", QStringLiteral(" ")},
-                   {u"vendeur", echappeHtml(p_.vendeur[3])}});
+    l_ << lignesModele(gabaritCommande::corps, {{u"couleurs", couleursCorps(p_.CouleurFond, p_.CouleurTextes)},
+                                                {u"policeTitres", echappeHtml(p_.PoliceTitres)},
+                                                {u"couleur", attributCouleur("COLOR", p_.Couleur)},
+                                                {u"titre", gras_ ? QStringLiteral("<B>Bon de commande</B>")
+                                                                 : QStringLiteral("Bon de commande")},
+                                                {u"espaceFinal", QStringLiteral(" ")},
+                                                {u"vendeur", echappeHtml(p_.vendeur[3])}});
     // Loaded without the basket, the page posts the basket's keys and
     // quantities to itself.
-    l_ << lignesModele(m::envoiPanier, {{u"action", url(pageCommande(run_.nomBase))}});
+    l_ << lignesModele(gabaritCommande::envoiPanier, {{u"action", url(pageCommande(run_.nomBase))}});
     commande();
     client();
     adresse();
@@ -111,7 +112,7 @@ class PageCommande {
     for (const QString &titre : {q(titreColonne(o_.TabRef)), q(titreColonne(o_.TabInt)), utf8("Qté"),
                                  q(titreColonne(o_.TabPrx)), utf8("Montant")})
       titres << lignesModele(
-          m::titre,
+          gabaritCommande::titre,
           {{u"fondTheme", fondTheme}, {u"policeTitres", PT}, {u"blanc", blanc}, {u"titre", enGras(titre, gras_)}});
     const auto v = [](const QString &colonne) {
       return QStringLiteral("zocase_valeur($article[0], \"") + dq(colonne) + QStringLiteral("\")");
@@ -119,7 +120,7 @@ class PageCommande {
     const QStringList fraisPort =
         !port_ ? QStringList()
                : lignesModele(
-                     m::fraisPort,
+                     gabaritCommande::fraisPort,
                      {{u"policeTitres", PT},
                       {u"texteTheme", texteTheme},
                       {u"titre", enGras(QStringLiteral("Frais de port :"), p_.PoliceGras == QLatin1String("Bold"))},
@@ -127,7 +128,7 @@ class PageCommande {
                       {u"police", q(p_.Police)},
                       {u"blanc", blanc}});
     l_ << lignesModele(
-        m::commande,
+        gabaritCommande::commande,
         ValeursModele{
             {u"table", identifiant(produit_.table)},
             {u"reference", dq(reference_)},
@@ -152,12 +153,14 @@ class PageCommande {
   }
 
   void client() {
-    l_ << lignesModele(m::client, ValeursModele{{u"vendeur", echappeHtml(p_.vendeur[0])},
-                                                {u"fondBouton", fondBouton(p_.Couleur)},
-                                                {u"policeTitres", echappeHtml(p_.PoliceTitres)},
-                                                {u"titresGras", p_.TitresGras}}
-                                      .lignes(u"livraison", p_.Livraison ? lignesModele(m::livraison) : QStringList())
-                                      .lignes(u"conditions", conditions_ ? conditions() : QStringList()));
+    l_ << lignesModele(
+        gabaritCommande::client,
+        ValeursModele{{u"vendeur", echappeHtml(p_.vendeur[0])},
+                      {u"fondBouton", fondBouton(p_.Couleur)},
+                      {u"policeTitres", echappeHtml(p_.PoliceTitres)},
+                      {u"titresGras", p_.TitresGras}}
+            .lignes(u"livraison", p_.Livraison ? lignesModele(gabaritCommande::livraison) : QStringList())
+            .lignes(u"conditions", conditions_ ? conditions() : QStringList()));
   }
 
   // The terms of sale, before the button that sends the order: shown whole
@@ -168,26 +171,26 @@ class PageCommande {
       QString texte = texteConditions_;
       texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
       if (texte.endsWith(QLatin1Char('\n'))) texte.chop(1);
-      lecture = lignesModele(m::conditionsTexte,
+      lecture = lignesModele(gabaritCommande::conditionsTexte,
                              ValeursModele().lignes(u"texte", echappeHtml(texte).split(QLatin1Char('\n'))));
     } else {
-      lecture = lignesModele(m::conditionsBouton,
+      lecture = lignesModele(gabaritCommande::conditionsBouton,
                              {{u"couleur", p_.CouleurTextes.isEmpty()
                                                ? QString()
                                                : QStringLiteral("color: ") + p_.CouleurTextes + QStringLiteral("; ")}});
     }
-    return lignesModele(m::conditions, ValeursModele().lignes(u"lecture", lecture));
+    return lignesModele(gabaritCommande::conditions, ValeursModele().lignes(u"lecture", lecture));
   }
 
   void adresse() {
-    l_ << lignesModele(m::adresse, {{u"espaceFinal", QStringLiteral(" ")},
-                                    {u"policeTitres", echappeHtml(p_.PoliceTitres)},
-                                    {u"couleur", attributCouleurNu("COLOR", p_.Couleur)},
-                                    {u"gras", gras_ ? QStringLiteral("<b>") : QString()},
-                                    {u"vendeur1", echappeHtml(p_.vendeur[0])},
-                                    {u"vendeur2", echappeHtml(p_.vendeur[1])},
-                                    {u"vendeur3", echappeHtml(p_.vendeur[2])},
-                                    {u"finGras", gras_ ? QStringLiteral("</b>") : QString()}});
+    l_ << lignesModele(gabaritCommande::adresse, {{u"espaceFinal", QStringLiteral(" ")},
+                                                  {u"policeTitres", echappeHtml(p_.PoliceTitres)},
+                                                  {u"couleur", attributCouleurNu("COLOR", p_.Couleur)},
+                                                  {u"gras", gras_ ? QStringLiteral("<b>") : QString()},
+                                                  {u"vendeur1", echappeHtml(p_.vendeur[0])},
+                                                  {u"vendeur2", echappeHtml(p_.vendeur[1])},
+                                                  {u"vendeur3", echappeHtml(p_.vendeur[2])},
+                                                  {u"finGras", gras_ ? QStringLiteral("</b>") : QString()}});
   }
 
   const RunBoutique &run_;

@@ -11,12 +11,13 @@ namespace zo::web {
 
 namespace {
 
-namespace m = modeles::gestion;
+namespace gabaritGestion = modeles::gestion;
 
 // The frameset line, then the frames.
 QStringList lignesCadres(bool vertical, const char *bordureHorizontale) {
-  return lignesModele(vertical ? m::cadresVertical : m::cadresHorizontal, {{u"bordure", utf8(bordureHorizontale)}}) +
-         lignesModele(m::cadres);
+  return lignesModele(vertical ? gabaritGestion::cadresVertical : gabaritGestion::cadresHorizontal,
+                      {{u"bordure", utf8(bordureHorizontale)}}) +
+         lignesModele(gabaritGestion::cadres);
 }
 
 QString grasGestion(const PreferencesWeb &p) { return titresGras(p) ? QStringLiteral("<B>") : QString(); }
@@ -68,19 +69,20 @@ QStringList GenereIdentification(const ContexteSite &c) {
   ecritNoms(meta);
   EcritStyle(style, p);
   // As long as the users table's columns hold.
-  return lignesModele(m::identification, ValeursModele{{u"enTete", lignePhpEnTete(false)},
-                                                       {u"banniere", banniere()},
-                                                       {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
-                                                       {u"fondTitre", attributCouleur("BGCOLOR", p.Couleur)},
-                                                       {u"policeTitres", p.PoliceTitres},
-                                                       {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
-                                                       {u"fondMenu", attributCouleur("BGCOLOR", p.CouleurMenu)},
-                                                       {u"espaceFinal", QStringLiteral(" ")},
-                                                       {u"action", dq(lienHtml(nomPageAcces(c.nomBase)))},
-                                                       {u"fondBouton", fondBouton(p.Couleur)},
-                                                       {u"titresGras", p.TitresGras}}
-                                             .lignes(u"meta", meta)
-                                             .lignes(u"style", style));
+  return lignesModele(gabaritGestion::identification,
+                      ValeursModele{{u"enTete", lignePhpEnTete(false)},
+                                    {u"banniere", banniere()},
+                                    {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
+                                    {u"fondTitre", attributCouleur("BGCOLOR", p.Couleur)},
+                                    {u"policeTitres", p.PoliceTitres},
+                                    {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
+                                    {u"fondMenu", attributCouleur("BGCOLOR", p.CouleurMenu)},
+                                    {u"espaceFinal", QStringLiteral(" ")},
+                                    {u"action", dq(lienHtml(nomPageAcces(c.nomBase)))},
+                                    {u"fondBouton", fondBouton(p.Couleur)},
+                                    {u"titresGras", p.TitresGras}}
+                          .lignes(u"meta", meta)
+                          .lignes(u"style", style));
 }
 
 // The look-up and the session come before any output, so that the new
@@ -92,20 +94,22 @@ QStringList GenereIdentification(const ContexteSite &c) {
 QStringList GenereAcces(const ContexteSite &, bool vertical) {
   QStringList noCache, cadres;
   ecritNoCache(noCache);
-  for (const QString &x : lignesCadres(vertical, "No")) cadres << lignesModele(m::echo, {{u"html", x}});
-  return lignesModele(m::acces, ValeursModele{{u"connexion", nomFichierConnexion()}, {u"banniere", banniere()}}
-                                    .lignes(u"noCache", noCache)
-                                    .lignes(u"ip", lignesModele(vertical ? m::ipMontree : m::ipCachee))
-                                    .lignes(u"cadres", cadres));
+  for (const QString &x : lignesCadres(vertical, "No")) cadres << lignesModele(gabaritGestion::echo, {{u"html", x}});
+  return lignesModele(gabaritGestion::acces,
+                      ValeursModele{{u"connexion", nomFichierConnexion()}, {u"banniere", banniere()}}
+                          .lignes(u"noCache", noCache)
+                          .lignes(u"ip", lignesModele(vertical ? gabaritGestion::ipMontree : gabaritGestion::ipCachee))
+                          .lignes(u"cadres", cadres));
 }
 
 QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
   QStringList meta;
   ecritNoCache(meta);
   ecritNoms(meta);
-  return lignesModele(m::gestionCadres, ValeursModele{{u"enTete", lignePhpEnTete(false)}, {u"banniere", banniere()}}
-                                            .lignes(u"meta", meta)
-                                            .lignes(u"cadres", lignesCadres(vertical, "Yes")));
+  return lignesModele(gabaritGestion::gestionCadres,
+                      ValeursModele{{u"enTete", lignePhpEnTete(false)}, {u"banniere", banniere()}}
+                          .lignes(u"meta", meta)
+                          .lignes(u"cadres", lignesCadres(vertical, "Yes")));
 }
 
 QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titre, const char *taille,
@@ -117,36 +121,37 @@ QStringList pageMenu(const PreferencesWeb &p, bool vertical, const QString &titr
   if (vertical) {
     QStringList lignes;
     for (const QString &lien : liens) lignes << lien + QStringLiteral("<BR>");
-    tete = lignesModele(m::menuVertical, ValeursModele{{u"fond", attributCouleur("BGCOLOR", p.Couleur)},
-                                                       {u"policeTitres", p.PoliceTitres},
-                                                       {u"taille", utf8(taille)},
-                                                       {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
-                                                       {u"gras", grasGestion(p)},
-                                                       {u"titre", titre},
-                                                       {u"finGras", finGrasGestion(p)},
-                                                       {u"base", echappeHtml(NOMBASE)}}
-                                             .lignes(u"liens", lignes));
+    tete = lignesModele(gabaritGestion::menuVertical,
+                        ValeursModele{{u"fond", attributCouleur("BGCOLOR", p.Couleur)},
+                                      {u"policeTitres", p.PoliceTitres},
+                                      {u"taille", utf8(taille)},
+                                      {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
+                                      {u"gras", grasGestion(p)},
+                                      {u"titre", titre},
+                                      {u"finGras", finGrasGestion(p)},
+                                      {u"base", echappeHtml(NOMBASE)}}
+                            .lignes(u"liens", lignes));
   } else {
     QStringList lignes;
     for (qsizetype i = 0; i < liens.size(); ++i)
       lignes << liens[i] + (i + 1 < liens.size() ? QStringLiteral(" | ") : QString());
     const QString texte = Trim(titreHorizontal);
-    tete = lignesModele(m::menuHorizontal, ValeursModele{{u"policeTitres", p.PoliceTitres},
-                                                         {u"couleur", attributCouleur("COLOR", p.Couleur)},
-                                                         {u"gras", grasGestion(p)},
-                                                         {u"titre", echappeHtml(texte)},
-                                                         {u"finGras", finGrasGestion(p)},
-                                                         {u"suite", titreHorizontal.mid(texte.size())}}
-                                               .lignes(u"liens", lignes));
+    tete = lignesModele(gabaritGestion::menuHorizontal, ValeursModele{{u"policeTitres", p.PoliceTitres},
+                                                                      {u"couleur", attributCouleur("COLOR", p.Couleur)},
+                                                                      {u"gras", grasGestion(p)},
+                                                                      {u"titre", echappeHtml(texte)},
+                                                                      {u"finGras", finGrasGestion(p)},
+                                                                      {u"suite", titreHorizontal.mid(texte.size())}}
+                                                            .lignes(u"liens", lignes));
   }
-  QStringList l =
-      lignesModele(m::menu, ValeursModele{{u"banniere", banniere()},
-                                          {u"charset", metaCharset()},
-                                          {u"couleurs", couleursCorps(p.CouleurMenu, p.CouleurTextes)},
-                                          {u"marge", vertical ? QStringLiteral(" LEFTMARGIN=5") : QString()}}
-                                .lignes(u"meta", meta)
-                                .lignes(u"style", style)
-                                .lignes(u"tete", tete));
+  QStringList l = lignesModele(gabaritGestion::menu,
+                               ValeursModele{{u"banniere", banniere()},
+                                             {u"charset", metaCharset()},
+                                             {u"couleurs", couleursCorps(p.CouleurMenu, p.CouleurTextes)},
+                                             {u"marge", vertical ? QStringLiteral(" LEFTMARGIN=5") : QString()}}
+                                   .lignes(u"meta", meta)
+                                   .lignes(u"style", style)
+                                   .lignes(u"tete", tete));
   // A static page: read right whatever charset its server sends.
   referencesHtml(l);
   return l;
@@ -169,7 +174,7 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
       if (!libelle.isEmpty()) texte = libelle;
     }
     liens << lignesModele(
-        m::lienTable,
+        gabaritGestion::lienTable,
         {{u"page", lienHtml(nomPageTable(table))}, {u"tri", echappeHtml(url(tri))}, {u"texte", echappeHtml(texte)}});
   }
 

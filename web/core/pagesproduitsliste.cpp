@@ -16,7 +16,7 @@
 namespace zo::web {
 
 using namespace boutique;
-namespace m = modeles::listeproduits;
+namespace gabaritListe = modeles::listeproduits;
 
 namespace {
 
@@ -83,27 +83,28 @@ class PageListe {
       } else if (c.classe != QLatin1Char('B')) {
         continue;
       }
-      criteres << lignesModele(m::critere, {{u"champ", dq(champColonne(c.nom))},
-                                            {u"colonne", identifiant(c.nom)},
-                                            {u"comparaison", dq(comparaison)},
-                                            {u"date", date ? QStringLiteral("true") : QStringLiteral("false")}});
+      criteres << lignesModele(gabaritListe::critere,
+                               {{u"champ", dq(champColonne(c.nom))},
+                                {u"colonne", identifiant(c.nom)},
+                                {u"comparaison", dq(comparaison)},
+                                {u"date", date ? QStringLiteral("true") : QStringLiteral("false")}});
     }
-    l_ << lignesModele(m::requete, ValeursModele{{u"colonnes", noms.join(u',')},
-                                                 {u"cle", dq(cle)},
-                                                 {u"reference", identifiant(reference_)},
-                                                 {u"table", identifiant(produit_.table)}}
-                                       .lignes(u"criteres", criteres));
+    l_ << lignesModele(gabaritListe::requete, ValeursModele{{u"colonnes", noms.join(u',')},
+                                                            {u"cle", dq(cle)},
+                                                            {u"reference", identifiant(reference_)},
+                                                            {u"table", identifiant(produit_.table)}}
+                                                  .lignes(u"criteres", criteres));
   }
 
-  void script() { l_ << lignesModele(m::script, {{u"ligneBlanche", QStringLiteral("  ")}}); }
+  void script() { l_ << lignesModele(gabaritListe::script, {{u"ligneBlanche", QStringLiteral("  ")}}); }
 
   void titre() {
-    l_ << lignesModele(m::titre, {{u"couleurs", couleursCorps(q(p_.CouleurFond), q(p_.CouleurTextes))},
-                                  {u"policeTitres", q(p_.PoliceTitres)},
-                                  {u"couleur", attributCouleur("COLOR", q(p_.Couleur))},
-                                  {u"gras", gras()},
-                                  {u"finGras", finGras()},
-                                  {u"produit", q(produit_.nom)}});
+    l_ << lignesModele(gabaritListe::titre, {{u"couleurs", couleursCorps(q(p_.CouleurFond), q(p_.CouleurTextes))},
+                                             {u"policeTitres", q(p_.PoliceTitres)},
+                                             {u"couleur", attributCouleur("COLOR", q(p_.Couleur))},
+                                             {u"gras", gras()},
+                                             {u"finGras", finGras()},
+                                             {u"produit", q(produit_.nom)}});
   }
 
   // The description lines of the current row.
@@ -111,8 +112,8 @@ class PageListe {
     const QStringList colonnes = p_.MultiLibel ? run_.lib : QStringList{description_};
     QStringList r;
     for (int i = 0; i < colonnes.size(); ++i) {
-      if (i > 0) r << lignesModele(m::descriptionSuivante);
-      r << lignesModele(m::description, {{u"valeur", valeur(colonnes.at(i))}});
+      if (i > 0) r << lignesModele(gabaritListe::descriptionSuivante);
+      r << lignesModele(gabaritListe::description, {{u"valeur", valeur(colonnes.at(i))}});
     }
     return r;
   }
@@ -120,15 +121,15 @@ class PageListe {
   // The photo in the page or, by a button, in a window of its own; a row
   // without one gets the empty picture.
   QStringList photo() const {
-    return lignesModele(p_.TypePhoto ? m::photoPage : m::photoFenetre,
+    return lignesModele(p_.TypePhoto ? gabaritListe::photoPage : gabaritListe::photoFenetre,
                         {{u"photo", valeur(p_.Photo)}, {u"reference", valeur(reference_)}});
   }
   QStringList photoGauche() const {
-    return lignesModele(m::photoGauche,
+    return lignesModele(gabaritListe::photoGauche,
                         ValeursModele().lignes(u"photo", photo()).lignes(u"descriptions", descriptions()));
   }
   QStringList photoDroite() const {
-    return lignesModele(m::photoDroite,
+    return lignesModele(gabaritListe::photoDroite,
                         ValeursModele().lignes(u"photo", photo()).lignes(u"descriptions", descriptions()));
   }
 
@@ -137,26 +138,26 @@ class PageListe {
     const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
     QStringList titres;
     for (const ColonneProduit &c : montrees_)
-      titres << lignesModele(m::titreColonne, {{u"fond", fond},
-                                               {u"page", page_},
-                                               {u"tri", q(url(c.nom))},
-                                               {u"policeTitres", q(p_.PoliceTitres)},
-                                               {u"blanc", blanc},
-                                               {u"gras", gras()},
-                                               {u"titre", q(c.nom)},
-                                               {u"finGras", finGras()}});
+      titres << lignesModele(gabaritListe::titreColonne, {{u"fond", fond},
+                                                          {u"page", page_},
+                                                          {u"tri", q(url(c.nom))},
+                                                          {u"policeTitres", q(p_.PoliceTitres)},
+                                                          {u"blanc", blanc},
+                                                          {u"gras", gras()},
+                                                          {u"titre", q(c.nom)},
+                                                          {u"finGras", finGras()}});
     const bool alterne = run_.colonnePhoto && p_.CotePhoto == QLatin1String("alterne");
     const bool policeGrasse = p_.PoliceGras == QLatin1String("Bold");
     const QStringList cellule =
-        lignesModele(m::cellule, {{u"police", q(p_.Police)},
-                                  {u"couleur", attributCouleur("COLOR", q(p_.Couleur))},
-                                  {u"gras", policeGrasse ? QStringLiteral("<B>") : QString()},
-                                  {u"finGras", policeGrasse ? QStringLiteral("</B>") : QString()}});
+        lignesModele(gabaritListe::cellule, {{u"police", q(p_.Police)},
+                                             {u"couleur", attributCouleur("COLOR", q(p_.Couleur))},
+                                             {u"gras", policeGrasse ? QStringLiteral("<B>") : QString()},
+                                             {u"finGras", policeGrasse ? QStringLiteral("</B>") : QString()}});
     QStringList cellules;
     for (const ColonneProduit &c : montrees_) {
-      const QStringView lecture = c.type == QLatin1String("Date")   ? m::lectureDate
-                                  : c.type == QLatin1String("Num ") ? m::lectureNombre
-                                                                    : m::lecture;
+      const QStringView lecture = c.type == QLatin1String("Date")   ? gabaritListe::lectureDate
+                                  : c.type == QLatin1String("Num ") ? gabaritListe::lectureNombre
+                                                                    : gabaritListe::lecture;
       cellules << lignesModele(lecture, {{u"valeur", valeur(c.nom)}}) << cellule;
     }
     QStringList description;
@@ -165,7 +166,7 @@ class PageListe {
     else if (p_.CotePhoto == QLatin1String("droite"))
       description = photoDroite();
     else if (alterne)
-      description = lignesModele(m::photoAlternee,
+      description = lignesModele(gabaritListe::photoAlternee,
                                  ValeursModele().lignes(u"gauche", photoGauche()).lignes(u"droite", photoDroite()));
     else
       description = photoGauche();
@@ -175,7 +176,7 @@ class PageListe {
     // The basket takes a whole number from 1 to 9999; any other text is
     // refused: the field is emptied and the product leaves the basket.
     l_ << lignesModele(
-        m::tableau,
+        gabaritListe::tableau,
         ValeursModele{{u"largeur", run_.colonnePhoto && p_.TypePhoto ? QString() : QStringLiteral(" width=70%")},
                       {u"fond", fond},
                       {u"blanc", blanc},
@@ -188,12 +189,12 @@ class PageListe {
                       {u"couleur", attributCouleur("COLOR", q(p_.Couleur))},
                       {u"ligneBlanche", QStringLiteral("  ")}}
             .lignes(u"titres", titres)
-            .lignes(u"alterne", alterne ? lignesModele(m::alterne) : QStringList())
+            .lignes(u"alterne", alterne ? lignesModele(gabaritListe::alterne) : QStringList())
             .lignes(u"cellules", cellules)
             .lignes(u"description", description));
   }
 
-  void pied() { l_ << lignesModele(m::pied, {{u"commande", dq(lienHtml(pageCommande(run_.nomBase)))}}); }
+  void pied() { l_ << lignesModele(gabaritListe::pied, {{u"commande", dq(lienHtml(pageCommande(run_.nomBase)))}}); }
 
   RunBoutique &run_;
   const PreferencesWeb &p_;

@@ -16,7 +16,7 @@ namespace zo::web {
 
 namespace {
 
-namespace m = modeles::pagetable;
+namespace gabaritTable = modeles::pagetable;
 
 bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
@@ -74,18 +74,19 @@ class Page {
     entete();
     afficher();
     saisir();
-    l_ << lignesModele(m::remplir, ValeursModele{{u"table", identifiant(table_)}, {u"marques", marques()}}
-                                       .lignes(u"valeurs", valeurs(false))
-                                       .lignes(u"recharge", recharge()));
+    l_ << lignesModele(gabaritTable::remplir, ValeursModele{{u"table", identifiant(table_)}, {u"marques", marques()}}
+                                                  .lignes(u"valeurs", valeurs(false))
+                                                  .lignes(u"recharge", recharge()));
     modifier();
     QStringList affectations;
     for (const Colonne &col : colonnes_) affectations << identifiant(col.nom) + QStringLiteral("=?");
-    l_ << lignesModele(m::maj,
+    l_ << lignesModele(gabaritTable::maj,
                        ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
                            .lignes(u"valeurs", valeurs(true))
                            .lignes(u"recharge", recharge()));
-    l_ << lignesModele(m::supprimer, ValeursModele{{u"table", identifiant(table_)}}.lignes(u"recharge", recharge()));
-    l_ << lignesModele(m::fin);
+    l_ << lignesModele(gabaritTable::supprimer,
+                       ValeursModele{{u"table", identifiant(table_)}}.lignes(u"recharge", recharge()));
+    l_ << lignesModele(gabaritTable::fin);
     return l_;
   }
 
@@ -114,16 +115,17 @@ class Page {
     QStringList noCache, style;
     ecritNoCache(noCache);
     EcritStyle(style, p_);
-    const QString utilisateur = utilisateursActifs(p_)
-                                    ? lignesModele(m::utilisateur, {{u"espaceFinal", QStringLiteral(" ")}}).first()
-                                    : QString();
-    l_ << lignesModele(m::entete, ValeursModele{{u"connexion", nomFichierConnexion()},
-                                                {u"utilisateur", utilisateur},
-                                                {u"banniere", banniere()},
-                                                {u"couleurs", attributCouleur("BGCOLOR", p_.CouleurFond) +
-                                                                  attributCouleur("TEXT", p_.CouleurTextes)}}
-                                      .lignes(u"noCache", noCache)
-                                      .lignes(u"style", style));
+    const QString utilisateur =
+        utilisateursActifs(p_)
+            ? lignesModele(gabaritTable::utilisateur, {{u"espaceFinal", QStringLiteral(" ")}}).first()
+            : QString();
+    l_ << lignesModele(gabaritTable::entete, ValeursModele{{u"connexion", nomFichierConnexion()},
+                                                           {u"utilisateur", utilisateur},
+                                                           {u"banniere", banniere()},
+                                                           {u"couleurs", attributCouleur("BGCOLOR", p_.CouleurFond) +
+                                                                             attributCouleur("TEXT", p_.CouleurTextes)}}
+                                                 .lignes(u"noCache", noCache)
+                                                 .lignes(u"style", style));
   }
 
   // The width limit of the list; none when LongTotal is not a number.
@@ -163,29 +165,30 @@ class Page {
     const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
     QStringList titres;
     for (const Colonne &col : montrees())
-      titres << lignesModele(m::titreColonne, {{u"fond", fond},
-                                               {u"page", lienPage()},
-                                               {u"tri", h(url(col.nom))},
-                                               {u"blanc", blanc},
-                                               {u"titre", h(col.caption())}});
+      titres << lignesModele(gabaritTable::titreColonne, {{u"fond", fond},
+                                                          {u"page", lienPage()},
+                                                          {u"tri", h(url(col.nom))},
+                                                          {u"blanc", blanc},
+                                                          {u"titre", h(col.caption())}});
     QStringList lectures;
     for (const Colonne &col : montrees()) {
       if (col.cle)
-        lectures << lignesModele(m::lectureReference, {{u"colonne", q(col.nom)}});
+        lectures << lignesModele(gabaritTable::lectureReference, {{u"colonne", q(col.nom)}});
       else if (col.type == QLatin1String("Date"))
-        lectures << lignesModele(m::lectureDate, {{u"colonne", q(col.nom)}});
+        lectures << lignesModele(gabaritTable::lectureDate, {{u"colonne", q(col.nom)}});
     }
     QString cellules;
     for (const Colonne &col : montrees()) {
       const QString valeur = col.cle ? QStringLiteral("$ref")
                                      : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
-      cellules +=
-          lignesModele(col.numerique() && !col.cle ? m::celluleNombre : m::cellule, {{u"valeur", valeur}}).first();
+      cellules += lignesModele(col.numerique() && !col.cle ? gabaritTable::celluleNombre : gabaritTable::cellule,
+                               {{u"valeur", valeur}})
+                      .first();
     }
     // Changing a row opens its form by a link; deleting it posts a form
     // with the session's token.
     l_ << lignesModele(
-        m::afficher,
+        gabaritTable::afficher,
         valeursPage()
             .texte(u"colonnes", noms.join(u','))
             .texte(u"cle", q(cle_))
@@ -210,48 +213,51 @@ class Page {
                           {u"table", identifiant(col.reference)},
                           {u"colonne", identifiant(col.nom)},
                           {u"colonneTexte", q(col.nom)}};
-    if (!col.reference.isEmpty() && !col.cpt) return lignesModele(change ? m::choixModifie : m::choix, v);
-    if (col.type == QLatin1String("Date")) return lignesModele(change ? m::dateModifiee : m::date, v);
+    if (!col.reference.isEmpty() && !col.cpt)
+      return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix, v);
+    if (col.type == QLatin1String("Date"))
+      return lignesModele(change ? gabaritTable::dateModifiee : gabaritTable::date, v);
     if (col.type == QLatin1String("Bool")) {
       const auto radios = [&](bool ouiCoche) {
-        return lignesModele(m::radios, ValeursModele(v)
-                                           .texte(u"nonCoche", ouiCoche ? QString() : QStringLiteral(" CHECKED"))
-                                           .texte(u"ouiCoche", ouiCoche ? QStringLiteral(" CHECKED") : QString()));
+        return lignesModele(gabaritTable::radios,
+                            ValeursModele(v)
+                                .texte(u"nonCoche", ouiCoche ? QString() : QStringLiteral(" CHECKED"))
+                                .texte(u"ouiCoche", ouiCoche ? QStringLiteral(" CHECKED") : QString()));
       };
       if (!change) return radios(false);
-      return lignesModele(m::radiosModifies,
+      return lignesModele(gabaritTable::radiosModifies,
                           ValeursModele(v).lignes(u"non", radios(false)).lignes(u"oui", radios(true)));
     }
-    if (col.cpt) return lignesModele(change ? m::compteurModifie : m::compteur, v);
-    return lignesModele(change ? m::champModifie : m::champ, v);
+    if (col.cpt) return lignesModele(change ? gabaritTable::compteurModifie : gabaritTable::compteur, v);
+    return lignesModele(change ? gabaritTable::champModifie : gabaritTable::champ, v);
   }
 
   void saisir() {
     QStringList champs;
     for (const Colonne &col : colonnes_) champs << champ(col, QString());
-    l_ << lignesModele(m::formulaire, valeursPage()
-                                          .texte(u"action", QStringLiteral("saisir"))
-                                          .texte(u"sousTitre", titreEnGras(utf8("Création")))
-                                          .texte(u"envoi", QStringLiteral("remplir"))
-                                          .texte(u"bouton", QStringLiteral("Enregistrer"))
-                                          .lignes(u"lecture", {})
-                                          .lignes(u"champs", champs));
+    l_ << lignesModele(gabaritTable::formulaire, valeursPage()
+                                                     .texte(u"action", QStringLiteral("saisir"))
+                                                     .texte(u"sousTitre", titreEnGras(utf8("Création")))
+                                                     .texte(u"envoi", QStringLiteral("remplir"))
+                                                     .texte(u"bouton", QStringLiteral("Enregistrer"))
+                                                     .lignes(u"lecture", {})
+                                                     .lignes(u"champs", champs));
   }
 
   void modifier() {
-    QStringList champs = lignesModele(m::ancienneReference);
+    QStringList champs = lignesModele(gabaritTable::ancienneReference);
     for (const Colonne &col : colonnes_)
       champs << champ(col, col.cle ? QStringLiteral("$ref")
                                    : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")"));
-    l_ << lignesModele(
-        m::formulaire,
-        valeursPage()
-            .texte(u"action", QStringLiteral("modifier"))
-            .texte(u"sousTitre", titreEnGras(QStringLiteral("Modification")))
-            .texte(u"envoi", QStringLiteral("maj"))
-            .texte(u"bouton", QStringLiteral("Modifier"))
-            .lignes(u"lecture", lignesModele(m::lectureModifier, {{u"table", identifiant(table_)}, {u"cle", q(cle_)}}))
-            .lignes(u"champs", champs));
+    l_ << lignesModele(gabaritTable::formulaire,
+                       valeursPage()
+                           .texte(u"action", QStringLiteral("modifier"))
+                           .texte(u"sousTitre", titreEnGras(QStringLiteral("Modification")))
+                           .texte(u"envoi", QStringLiteral("maj"))
+                           .texte(u"bouton", QStringLiteral("Modifier"))
+                           .lignes(u"lecture", lignesModele(gabaritTable::lectureModifier,
+                                                            {{u"table", identifiant(table_)}, {u"cle", q(cle_)}}))
+                           .lignes(u"champs", champs));
   }
 
   // The values of the row from the request, in the table's column order;
@@ -269,7 +275,7 @@ class Page {
         expression = source;
       else
         expression = QStringLiteral("zocase_nul(") + source + QLatin1Char(')');
-      r << lignesModele(m::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});
+      r << lignesModele(gabaritTable::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});
     }
     return r;
   }
@@ -284,7 +290,8 @@ class Page {
   // again by running this page once more with the action "afficher"; the
   // file named as on disk, its name's bytes in UTF-8.
   QStringList recharge() const {
-    return lignesModele(m::recharge, {{u"fichier", nomFichierPhp(page_)}, {u"espaceFinal", QStringLiteral(" ")}});
+    return lignesModele(gabaritTable::recharge,
+                        {{u"fichier", nomFichierPhp(page_)}, {u"espaceFinal", QStringLiteral(" ")}});
   }
 
   const ContexteSite &c_;
