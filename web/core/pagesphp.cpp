@@ -11,8 +11,10 @@
 #include "fichiers.h"
 #include "fragments.h"
 #include "litteral.h"
+#include "modeletexte.h"
 #include "profil.h"
 #include "texte.h"
+#include "zo_web_modeles.h"
 
 namespace zo::web {
 
@@ -44,7 +46,8 @@ void ecritNoCache(QStringList &page) {
 }
 
 void ecritNoms(QStringList &page) {
-  page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">") << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
+  page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">")
+       << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
        << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + echappeHtml(auteurPages()) + QStringLiteral("\">")
        << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
 }
@@ -64,9 +67,7 @@ bool sensVertical(const PreferencesWeb &p) { return majuscules(p.Sens) == QLatin
 bool titresGras(const PreferencesWeb &p) { return majuscules(p.TitresGras) == QLatin1String("BOLD"); }
 
 QString dq(const QString &texte) {
-  const auto special = [](QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$');
-  };
+  const auto special = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'); };
   // Most texts have nothing to escape: they are shared, not copied.
   if (std::none_of(texte.cbegin(), texte.cend(), special)) return texte;
   QString r;
@@ -191,219 +192,29 @@ QString champJetonHtml() {
 }
 
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
-  QStringList l;
-  l << QStringLiteral("<?php");
-  l << utf8("/* Connexion à la base ") + nomBase + utf8(" : écrit par Zo Case, inclus par les pages du site. */");
-  l << QStringLiteral("mysqli_report(MYSQLI_REPORT_OFF);") << QString();
-  l << QStringLiteral("function zocase_connexion() {")
-    << QStringLiteral("  $ip = isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : '';")
-    << QStringLiteral("  if ($ip == '127.0.0.1' || $ip == '::1') {") << QStringLiteral("/*  Local Host */");
-  l << QStringLiteral("    $connexion = @mysqli_connect('localhost', ") + litteralPhp(p.mysql_local_user) +
-           QStringLiteral(", ") + litteralPhp(p.mysql_local_pwd) + QStringLiteral(", ") + litteralPhp(nomBase) +
-           QStringLiteral(");");
-  l << QStringLiteral("  } else {") << QStringLiteral("/*  Serveur */");
-  l << QStringLiteral("    $connexion = @mysqli_connect(") + litteralPhp(p.mysql_connect) + QStringLiteral(", ") +
-           litteralPhp(p.mysql_base) + QStringLiteral(", ") + litteralPhp(p.mysql_pwd) + QStringLiteral(", ") +
-           litteralPhp(nomBase) + QStringLiteral(");");
-  l << depuis({
-      "  }",
-      "  if ($connexion) {",
-      "    mysqli_set_charset($connexion, 'latin1');",
-      "  }",
-      "  return $connexion;",
-      "}",
-      "",
-      "function zocase_ferme($connexion) {",
-      "  if ($connexion) {",
-      "    mysqli_close($connexion);",
-      "  }",
-      "}",
-      "",
-      "/* Une requête préparée, chaque valeur liée : le résultat d'un select, true, ou false quand le serveur la refuse. */",
-      "function zocase_sql($connexion, $sql, $valeurs = array()) {",
-      "  if (!$connexion) {",
-      "    return false;",
-      "  }",
-      "  $requete = @mysqli_prepare($connexion, $sql);",
-      "  if (!$requete) {",
-      "    return false;",
-      "  }",
-      "  $ok = @mysqli_stmt_execute($requete, count($valeurs) > 0 ? array_values($valeurs) : null);",
-      "  $resultat = $ok ? mysqli_stmt_get_result($requete) : false;",
-      "  mysqli_stmt_close($requete);",
-      "  if (!$ok) {",
-      "    return false;",
-      "  }",
-      "  return $resultat === false ? true : $resultat;",
-      "}",
-      "",
-      "/* Les valeurs de la requête HTTP, lues explicitement. */",
-      "function zocase_requete() {",
-      "  $zo = array();",
-      "  foreach (array($_GET, $_POST) as $source) {",
-      "    foreach ($source as $nom => $valeur) {",
-      "      if (is_string($valeur)) {",
-      "        $zo[$nom] = $valeur;",
-      "      }",
-      "    }",
-      "  }",
-      "  return $zo;",
-      "}",
-      "",
-      "function zocase_valeur($tableau, $nom) {",
-      "  return (is_array($tableau) && isset($tableau[$nom])) ? (string)$tableau[$nom] : '';",
-      "}",
-      "",
-      "function zocase_html($texte) {",
-      "  return htmlspecialchars((string)$texte, ENT_QUOTES | ENT_SUBSTITUTE, 'Windows-1252');",
-      "}",
-      "",
-      "function zocase_lien($texte) {",
-      "  return rawurlencode((string)$texte);",
-      "}",
-      "",
-      "/* Une valeur vide d'une colonne qui n'est pas Char : NULL. */",
-      "function zocase_nul($texte) {",
-      "  return $texte === '' ? null : $texte;",
-      "}",
-      "",
-      "/* jj/mm/aaaa vers aaaa-mm-jj ; vide ou \"//\" : NULL. */",
-      "function zocase_date_base($texte) {",
-      "  if ($texte === '' || $texte === '//') {",
-      "    return null;",
-      "  }",
-      "  return substr($texte, 6, 4) . '-' . substr($texte, 3, 2) . '-' . substr($texte, 0, 2);",
-      "}",
-      "",
-      "/* aaaa-mm-jj vers jj/mm/aaaa. */",
-      "function zocase_date_page($texte) {",
-      "  $texte = (string)$texte;",
-      "  return substr($texte, 8, 2) . '/' . substr($texte, 5, 2) . '/' . substr($texte, 0, 4);",
-      "}",
-      "",
-      "function zocase_session() {",
-      "  if (session_status() != PHP_SESSION_ACTIVE) {",
-      "    session_start(array('cookie_httponly' => true, 'cookie_samesite' => 'Lax'));",
-      "  }",
-      "}",
-      "",
-      "/* Le jeton de la session, que porte chaque formulaire qui change les données. */",
-      "function zocase_jeton() {",
-      "  zocase_session();",
-      "  if (!isset($_SESSION['zocase_jeton']) || !is_string($_SESSION['zocase_jeton'])) {",
-      "    $_SESSION['zocase_jeton'] = bin2hex(random_bytes(32));",
-      "  }",
-      "  return $_SESSION['zocase_jeton'];",
-      "}",
-      "",
-      "/* Les valeurs d'un envoi POST qui porte le jeton de la session ; null pour toute autre requête. */",
-      "function zocase_envoi() {",
-      "  zocase_session();",
-      "  if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {",
-      "    return null;",
-      "  }",
-      "  $jeton = isset($_POST['zocase_jeton']) ? $_POST['zocase_jeton'] : null;",
-      "  if (!is_string($jeton) || !isset($_SESSION['zocase_jeton']) || !is_string($_SESSION['zocase_jeton'])",
-      "      || !hash_equals($_SESSION['zocase_jeton'], $jeton)) {",
-      "    return null;",
-      "  }",
-      "  $zo = array();",
-      "  foreach ($_POST as $nom => $valeur) {",
-      "    if (is_string($valeur)) {",
-      "      $zo[$nom] = $valeur;",
-      "    }",
-      "  }",
-      "  return $zo;",
-      "}",
-      "",
-      "/* Les valeurs postées seules, jamais celles de l'adresse. */",
-      "function zocase_postees() {",
-      "  $zo = array();",
-      "  if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST') {",
-      "    foreach ($_POST as $nom => $valeur) {",
-      "      if (is_string($valeur)) {",
-      "        $zo[$nom] = $valeur;",
-      "      }",
-      "    }",
-      "  }",
-      "  return $zo;",
-      "}",
-      "",
-      "/* 1 quand la table zocase_users a cet utilisateur et que son mot de passe vérifie le hachage, 0 sinon,",
-      "   -1 quand la base ne répond pas. Un utilisateur inconnu est vérifié contre un hachage fixe :",
-      "   la réponse prend le même temps. */",
-      "function zocase_identifie($user, $pwd) {",
-      "  $connexion = zocase_connexion();",
-      "  if (!$connexion) {",
-      "    return -1;",
-      "  }",
-      "  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_users` where `zocase_user` = ?\", array($user));",
-      "  if (!($resultat_sql instanceof mysqli_result)) {",
-      "    zocase_ferme($connexion);",
-      "    return -1;",
-      "  }",
-      "  $nbl = 0;",
-      "  $trouve = false;",
-      "  while ($ligne = mysqli_fetch_assoc($resultat_sql)) {",
-      "    $trouve = true;",
-      "    if (password_verify($pwd, zocase_valeur($ligne, 'zocase_pwd'))) {",
-      "      $nbl = 1;",
-      "    }",
-      "  }",
-      "  if (!$trouve) {",
-      "    password_verify($pwd, '$2y$10$dscaByFc6HVosue5EnlMROZF2cYCi.RVgyXb5s8w7Ftu4ZkOx9zmS');",
-      "  }",
-      "  zocase_ferme($connexion);",
-      "  return $nbl;",
-      "}",
-      "",
-      "function zocase_message_connexion() {",
-      "  return \"<FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Connexion à la base de données impossible.</B></FONT>\";",
-      "}",
-      "",
-      "function zocase_refus() {",
-      "  echo \"<HTML><BODY><CENTER><BR><BR><FONT FACE='Arial Black, Arial' SIZE=+4 COLOR='#FF0000'><B>Accés refusé !</B></FONT></CENTER></BODY></HTML>\";",
-      "}",
-      "?>",
-  });
-  return l;
+  return lignesModele(modeles::connexion::connexion, {{u"base", nomBase},
+                                                      {u"utilisateurLocal", litteralPhp(p.mysql_local_user)},
+                                                      {u"motDePasseLocal", litteralPhp(p.mysql_local_pwd)},
+                                                      {u"baseLitterale", litteralPhp(nomBase)},
+                                                      {u"serveur", litteralPhp(p.mysql_connect)},
+                                                      {u"utilisateur", litteralPhp(p.mysql_base)},
+                                                      {u"motDePasse", litteralPhp(p.mysql_pwd)}});
 }
 
 QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
-  QStringList l;
-  l << ligneEnTeteCharset() << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
-    << QStringLiteral("<TITLE></TITLE>");
-  ecritNoCache(l);
-  ecritNoms(l);
-  l << QStringLiteral("</HEAD>") << QStringLiteral("<BODY") + attributCouleur("BGCOLOR", p.CouleurFond) + QStringLiteral(">");
-  if (p.Compteurs) {
-    l << QStringLiteral("<!-- ********** compteur ********** -->") << QStringLiteral("<?php");
-    l << QStringLiteral("  require_once('") + nomFichierConnexion() + QStringLiteral("');");
-    l << QStringLiteral("  $connexion = zocase_connexion();");
-    l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from `zocase_cpts`\");");
-    l << QStringLiteral("  $cpt = 0;");
-    l << utf8("  // affichage du résultat dans une table HTML");
-    l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
-      << QStringLiteral("    {");
-    l << QStringLiteral("    $cpt = zocase_valeur($ligne, \"") + dq(colonne) + QStringLiteral("\");");
-    l << QStringLiteral("/*   echo \"$cpt\"; */") << QStringLiteral(" $scpt=sprintf(\"%08s\",$cpt);");
-    const char *echos[] = {
-        "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n", "<BR><BR><BR><BR><BR><BR>\\n",
-        "<CENTER>\\n", "<TABLE>\\n", "    <TR>\\n", "      <TD BGCOLOR='#000000' ALIGN='CENTER' VALIGN='MIDDLE'>\\n",
-        "     <FONT FACE='Arial' SIZE=2 COLOR='#FFFFFF'><B>"};
-    for (const char *e : echos) l << QStringLiteral(" echo \"") + utf8(e) + QStringLiteral("\";");
-    l << QStringLiteral(" echo zocase_html($scpt);");
-    for (const char *e : {"</B></FONT>\\n", "      </TD>\\n", "    </TR>\\n", "</TABLE>\\n", "</CENTER>\\n"})
-      l << QStringLiteral(" echo \"") + utf8(e) + QStringLiteral("\";");
-    l << QStringLiteral("    }");
-    l << QStringLiteral("  $cpt = (int)$cpt + 1;");
-    l << QStringLiteral("  zocase_sql($connexion, \"update `zocase_cpts` set ") + identifiant(colonne) +
-             QStringLiteral("=?\", array($cpt));");
-    l << QStringLiteral("  zocase_ferme($connexion);") << QStringLiteral("?>")
-      << QStringLiteral("<!-- ********** compteur ********** -->");
-  }
-  l << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
-  return l;
+  namespace m = modeles::compteur;
+  QStringList meta;
+  ecritNoCache(meta);
+  ecritNoms(meta);
+  const QStringList compteur = !p.Compteurs ? QStringList()
+                                            : lignesModele(m::compteur, {{u"connexion", nomFichierConnexion()},
+                                                                         {u"colonne", dq(colonne)},
+                                                                         {u"identifiant", identifiant(colonne)}});
+  return lignesModele(m::page, ValeursModele{{u"enTete", ligneEnTeteCharset()},
+                                             {u"banniere", banniere()},
+                                             {u"fond", attributCouleur("BGCOLOR", p.CouleurFond)}}
+                                   .lignes(u"meta", meta)
+                                   .lignes(u"compteur", compteur));
 }
 
 bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,

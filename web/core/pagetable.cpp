@@ -7,12 +7,16 @@
 
 #include "fragments.h"
 #include "litteral.h"
+#include "modeletexte.h"
 #include "pagesphp.h"
 #include "texte.h"
+#include "zo_web_modeles.h"
 
 namespace zo::web {
 
 namespace {
+
+namespace gabaritTable = modeles::pagetable;
 
 bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
@@ -70,11 +74,19 @@ class Page {
     entete();
     afficher();
     saisir();
-    remplir();
+    l_ << lignesModele(gabaritTable::remplir, ValeursModele{{u"table", identifiant(table_)}, {u"marques", marques()}}
+                                                  .lignes(u"valeurs", valeurs(false))
+                                                  .lignes(u"recharge", recharge()));
     modifier();
-    maj();
-    supprimer();
-    l_ << QString() << QStringLiteral("?>") << QStringLiteral("</body>") << QStringLiteral("</html>");
+    QStringList affectations;
+    for (const Colonne &col : colonnes_) affectations << identifiant(col.nom) + QStringLiteral("=?");
+    l_ << lignesModele(gabaritTable::maj,
+                       ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
+                           .lignes(u"valeurs", valeurs(true))
+                           .lignes(u"recharge", recharge()));
+    l_ << lignesModele(gabaritTable::supprimer,
+                       ValeursModele{{u"table", identifiant(table_)}}.lignes(u"recharge", recharge()));
+    l_ << lignesModele(gabaritTable::fin);
     return l_;
   }
 
@@ -84,67 +96,36 @@ class Page {
   QString h(const QString &x) const { return dq(echappeHtml(x)); }
   // This page's file name in a quoted href or action.
   QString lienPage() const { return dq(lienHtml(page_)); }
+  QString titreEnGras(const QString &x) const {
+    return titresGras(p_) ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x;
+  }
+  // What the templates of the page share.
+  ValeursModele valeursPage() const {
+    return {{u"policeTitres", h(p_.PoliceTitres)},
+            {u"couleur", attributCouleur("COLOR", h(p_.Couleur))},
+            {u"titre", titreEnGras(QStringLiteral("GESTION ") + h(TITRE_))},
+            {u"page", lienPage()},
+            {u"jeton", champJetonHtml()},
+            {u"espaceFinal", QStringLiteral(" ")}};
+  }
 
   void entete() {
     // A data-changing action is taken only from a POST carrying the
     // session's token; anything else gets the refusal page.
-    const QString changement =
-        QStringLiteral("$zo = zocase_requete(); "
-                       "if (in_array(zocase_valeur($zo, \"action\"), array(\"remplir\", \"maj\", \"supprimer\"), true)) { "
-                       "$zo = zocase_envoi(); if ($zo === null) { zocase_refus(); exit; } } } ?>");
-    if (utilisateursActifs(p_))
-      l_ << QStringLiteral("<?php if (!isset($zo)) { require_once('") + nomFichierConnexion() +
-                QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); "
-                               "if (!isset($_SESSION['zocase_user'])) { zocase_refus(); exit; } ") +
-                changement;
-    else
-      l_ << QStringLiteral("<?php if (!isset($zo)) { require_once('") + nomFichierConnexion() +
-                QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); ") +
-                changement;
-    l_ << banniere() + QStringLiteral("<html>") << QStringLiteral("<HEAD>");
-    ecritNoCache(l_);
-    EcritStyle(l_, p_);
-    l_ << QStringLiteral("</HEAD>")
-       << QStringLiteral("<BODY") + attributCouleur("BGCOLOR", p_.CouleurFond) + attributCouleur("TEXT", p_.CouleurTextes) +
-              QStringLiteral(">")
-       << QStringLiteral("<CENTER>") << QStringLiteral("<?php");
-    l_ << QStringLiteral("if (zocase_valeur($zo, \"action\")==\"\") {$zo[\"action\"]=\"afficher\";}");
-  }
-
-  void echo(const QString &html) { l_ << QStringLiteral("  echo \"") + html + QStringLiteral("\";"); }
-  void ouvre(const char *action) {
-    l_ << QStringLiteral("if ($zo[\"action\"]==\"") + utf8(action) + QStringLiteral("\")") << QStringLiteral("  {");
-  }
-  void connexion() { l_ << QStringLiteral("  $connexion = zocase_connexion();"); }
-  void ferme() { l_ << QStringLiteral("  zocase_ferme($connexion);"); }
-
-  QString gras(const QString &x) const {
-    return titresGras(p_) ? QStringLiteral("<B>") + x + QStringLiteral("</B>") : x;
-  }
-  void titre() {
-    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+2") +
-         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(QStringLiteral("GESTION ") + h(TITRE_)) +
-         QStringLiteral("</FONT>"));
-  }
-  void enTeteFormulaire(const char *sousTitre, const char *action) {
-    echo(QStringLiteral("<HR width=70% size=4>"));
-    titre();
-    echo(QStringLiteral("<HR width=70% size=4>"));
-    echo(QStringLiteral("<FONT FACE='") + h(p_.PoliceTitres) + QStringLiteral("' SIZE=+1") +
-         attributCouleur("COLOR", h(p_.Couleur)) + QStringLiteral(">") + gras(utf8(sousTitre)) +
-         QStringLiteral("</FONT><HR width=70% size=4>"));
-    echo(QStringLiteral("<table>"));
-    echo(QStringLiteral("<form action='") + lienPage() + QStringLiteral("' method=post>"));
-    echo(QStringLiteral("<input type=hidden name=action value=") + utf8(action) + QLatin1Char('>'));
-    echo(champJetonHtml());
-  }
-  void finFormulaire(const char *bouton) {
-    echo(QStringLiteral("<tr><td colspan=2 align=center><input type=submit value=") + utf8(bouton) +
-         QStringLiteral("></td></tr>"));
-    echo(QStringLiteral("</form>"));
-    echo(QStringLiteral("</table>"));
-    echo(QStringLiteral("<HR width=70% size=4>"));
-    l_ << QStringLiteral("  } ");
+    QStringList noCache, style;
+    ecritNoCache(noCache);
+    EcritStyle(style, p_);
+    const QString utilisateur =
+        utilisateursActifs(p_)
+            ? lignesModele(gabaritTable::utilisateur, {{u"espaceFinal", QStringLiteral(" ")}}).first()
+            : QString();
+    l_ << lignesModele(gabaritTable::entete, ValeursModele{{u"connexion", nomFichierConnexion()},
+                                                           {u"utilisateur", utilisateur},
+                                                           {u"banniere", banniere()},
+                                                           {u"couleurs", attributCouleur("BGCOLOR", p_.CouleurFond) +
+                                                                             attributCouleur("TEXT", p_.CouleurTextes)}}
+                                                 .lignes(u"noCache", noCache)
+                                                 .lignes(u"style", style));
   }
 
   // The width limit of the list; none when LongTotal is not a number.
@@ -177,218 +158,140 @@ class Page {
   }
 
   void afficher() {
-    ouvre("afficher");
-    connexion();
     QStringList noms;
     for (const Colonne &col : colonnes_) noms << QLatin1Char('"') + q(col.nom) + QLatin1Char('"');
-    l_ << QStringLiteral("  $colonnes = array(") + noms.join(QLatin1Char(',')) + QStringLiteral(");");
-    l_ << QStringLiteral("  $tri = zocase_valeur($zo, \"tri\");");
-    l_ << QStringLiteral("  if (!in_array($tri, $colonnes, true)) {$tri=\"") + q(cle_) + QStringLiteral("\";}");
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(table_) +
-              QStringLiteral(" order by `\" . str_replace(\"`\", \"``\", $tri) . \"` asc\");");
-    l_ << utf8("  // affichage du résultat dans une table HTML");
-    l_ << QStringLiteral("  if (!$connexion) {echo \"<FONT COLOR='#FF0000'><B>") +
-              utf8("Connexion à la base de données impossible.") + QStringLiteral("</B></FONT>\";}");
-    l_ << QStringLiteral("  if (isset($zocase_refus)) {echo \"<FONT COLOR='#FF0000'><B>") +
-              utf8("Opération refusée !") + QStringLiteral("</B></FONT>\";}");
-    echo(QStringLiteral("<HR width=70% size=4>"));
-    titre();
-    echo(QStringLiteral("<HR width=70% size=4>"));
-    echo(QStringLiteral("<HR width=50% size=2>"));
-    echo(QStringLiteral("<A HREF='") + lienPage() + utf8("?action=saisir'>Insérer un nouvel enregistrement</A>"));
-    echo(QStringLiteral("<HR width=50% size=2>"));
     double longTotal = 0;
-    echo(limite(&longTotal) && longTotal < 60 ? QStringLiteral("<table border=1 width=70%>\\n")
-                                              : QStringLiteral("<table border=1>\\n"));
-    echo(QStringLiteral("<tr>"));
+    const QString fond = attributCouleurNu("BGCOLOR", h(p_.Couleur));
+    const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
+    QStringList titres;
     for (const Colonne &col : montrees())
-      echo(QStringLiteral("<th") + attributCouleurNu("BGCOLOR", h(p_.Couleur)) + QStringLiteral("><A HREF='") + lienPage() +
-           QStringLiteral("?action=afficher&amp;tri=") + h(url(col.nom)) + QStringLiteral("'><FONT") +
-           surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral("><B>") +
-           h(col.caption()) + QStringLiteral("</B></FONT></A></th>"));
-    echo(QStringLiteral("<th colspan=2 align='center'") + attributCouleurNu("BGCOLOR", h(p_.Couleur)) +
-         QStringLiteral("><FONT") + surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'")) +
-         QStringLiteral("><B>Actions</B></FONT></th></tr>"));
-    l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
-       << QStringLiteral("    {");
-    const QList<Colonne> lues = montrees();
-    QString cellules = QStringLiteral("<tr>\"");
-    for (const Colonne &col : lues) {
-      if (col.cle) {
-        l_ << QStringLiteral("    $ref = zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\");");
-      } else if (col.type == QLatin1String("Date")) {
-        l_ << QStringLiteral("    $ligne[\"") + q(col.nom) + QStringLiteral("\"] = zocase_date_page(zocase_valeur($ligne, \"") +
-                  q(col.nom) + QStringLiteral("\"));");
-      }
-    }
+      titres << lignesModele(gabaritTable::titreColonne, {{u"fond", fond},
+                                                          {u"page", lienPage()},
+                                                          {u"tri", h(url(col.nom))},
+                                                          {u"blanc", blanc},
+                                                          {u"titre", h(col.caption())}});
+    QStringList lectures;
     for (const Colonne &col : montrees()) {
-      const QString valeur =
-          col.cle ? QStringLiteral("$ref") : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
-      cellules += (col.numerique() && !col.cle ? QStringLiteral(" . \"<td align=right>\" . zocase_html(")
-                                               : QStringLiteral(" . \"<td>\" . zocase_html(")) +
-                  valeur + QStringLiteral(") . \"</td>\"");
+      if (col.cle)
+        lectures << lignesModele(gabaritTable::lectureReference, {{u"colonne", q(col.nom)}});
+      else if (col.type == QLatin1String("Date"))
+        lectures << lignesModele(gabaritTable::lectureDate, {{u"colonne", q(col.nom)}});
     }
-    l_ << QStringLiteral("    echo \"") + cellules + QStringLiteral(";");
+    QString cellules;
+    for (const Colonne &col : montrees()) {
+      const QString valeur = col.cle ? QStringLiteral("$ref")
+                                     : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
+      cellules += lignesModele(col.numerique() && !col.cle ? gabaritTable::celluleNombre : gabaritTable::cellule,
+                               {{u"valeur", valeur}})
+                      .first();
+    }
     // Changing a row opens its form by a link; deleting it posts a form
     // with the session's token.
-    l_ << QStringLiteral("    echo \"<td align=center><A HREF='") + lienPage() +
-              QStringLiteral("?action=modifier&amp;ref=\" . zocase_lien($ref) . \"&amp;zocase_cpt=\" . "
-                             "zocase_lien(zocase_valeur($ligne, \"zocase_cpt\")) . \"'>modifier</A></td>\";");
-    l_ << QStringLiteral("    echo \"<td align=center><form action='") + lienPage() +
-              QStringLiteral("' method=post style='margin:0'><input type=hidden name=action value=supprimer>\";");
-    l_ << QStringLiteral("    echo \"<input type=hidden name=ref value='\" . zocase_html($ref) . \"'><input type=hidden "
-                         "name=zocase_cpt value='\" . zocase_html(zocase_valeur($ligne, \"zocase_cpt\")) . \"'>\";");
-    l_ << QStringLiteral("    echo \"") + champJetonHtml() +
-              QStringLiteral("<input type=submit value=supprimer style='border:0;padding:0;background:none;color:inherit;"
-                             "text-decoration:underline;cursor:pointer'></form></td></tr>\";");
-    l_ << QStringLiteral("    }");
-    echo(QStringLiteral("</table>"));
-    ferme();
-    l_ << QStringLiteral("}");
-  }
-
-  // The chooser of a foreign key, filled from its table; `actuelle` (a PHP
-  // expression) leads it when given.
-  void choix(const Colonne &col, const QString &actuelle) {
-    if (!actuelle.isEmpty()) l_ << QStringLiteral("  $old = ") + actuelle + QStringLiteral(";");
-    connexion();
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(col.reference) +
-              QStringLiteral(" order by ") + identifiant(col.nom) + QStringLiteral(" asc\");");
-    echo(QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><SELECT name=") +
-         dq(valeurAttribut(col.champ())) + QLatin1Char('>'));
-    if (!actuelle.isEmpty())
-      l_ << QStringLiteral("  echo \"<OPTION VALUE='\" . zocase_html($old) . \"'> \" . zocase_html($old);");
-    l_ << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($option = mysqli_fetch_assoc($resultat_sql)))")
-       << QStringLiteral("    {");
-    l_ << QStringLiteral("    $v = zocase_valeur($option, \"") + q(col.nom) + QStringLiteral("\");");
-    const QString option = QStringLiteral("echo \"<OPTION VALUE='\" . zocase_html($v) . \"'> \" . zocase_html($v);");
-    l_ << (actuelle.isEmpty() ? QString(QStringLiteral("    ") + option)
-                              : QString(QStringLiteral("    if ($old !== $v) {") + option + QLatin1Char('}')));
-    l_ << QStringLiteral("    }");
-    echo(QStringLiteral("</SELECT></td></tr>"));
-    ferme();
-  }
-
-  void radios(const Colonne &col, bool ouiCoche) {
-    const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><INPUT TYPE=radio NAME=") +
-                          dq(valeurAttribut(col.champ()));
-    echo(debut + (ouiCoche ? QStringLiteral(" VALUE='N'> Non") : QStringLiteral(" VALUE='N' CHECKED> Non")));
-    echo(QStringLiteral("<INPUT TYPE=radio NAME=") + dq(valeurAttribut(col.champ())) +
-         (ouiCoche ? QStringLiteral(" VALUE='Y' CHECKED> Oui</td></tr>") : QStringLiteral(" VALUE='Y'> Oui</td></tr>")));
+    l_ << lignesModele(
+        gabaritTable::afficher,
+        valeursPage()
+            .texte(u"colonnes", noms.join(u','))
+            .texte(u"cle", q(cle_))
+            .texte(u"table", identifiant(table_))
+            .texte(u"largeur", limite(&longTotal) && longTotal < 60 ? QStringLiteral(" width=70%") : QString())
+            .texte(u"fond", fond)
+            .texte(u"blanc", blanc)
+            .texte(u"cellules", cellules)
+            .lignes(u"titres", titres)
+            .lignes(u"lectures", lectures));
   }
 
   // One field of a form; `valeur` is the PHP expression of the stored value
-  // (change form) or empty (entry form).
-  void champ(const Colonne &col, const QString &valeur) {
+  // (change form) or empty (entry form). A foreign key gets a chooser filled
+  // from its table, led by the stored value when there is one.
+  QStringList champ(const Colonne &col, const QString &valeur) const {
     const bool change = !valeur.isEmpty();
-    const QString debut = QStringLiteral("<tr><td>") + h(col.caption()) + QStringLiteral(" :</td><td><input type=text name=") +
-                          dq(valeurAttribut(col.champ()));
-    if (!col.reference.isEmpty() && !col.cpt) {
-      choix(col, valeur);
-    } else if (col.type == QLatin1String("Date")) {
-      const QString v = change ? QStringLiteral("zocase_html(zocase_date_page(") + valeur + QStringLiteral("))")
-                               : QStringLiteral("date(\"d/m/Y\")");
-      echo(debut + QStringLiteral(" size=10 value='\" . ") + v + QStringLiteral(" . \"'></td></tr>"));
-    } else if (col.type == QLatin1String("Bool")) {
-      if (!change) {
-        radios(col, false);
-      } else {
-        l_ << QStringLiteral("  if (") + valeur + QStringLiteral("==\"N\") {");
-        radios(col, false);
-        l_ << QStringLiteral("  } else {");
-        radios(col, true);
-        l_ << QStringLiteral("  };");
-      }
-    } else if (col.cpt) {
-      echo(QStringLiteral("<tr><td></td><td><input type=hidden name=zocase_cpt size=") + h(tailleChamp(col.taille)) +
-           (change ? QStringLiteral(" value='\" . zocase_html(") + valeur + QStringLiteral(") . \"'") : QString()) +
-           QStringLiteral("></td></tr>"));
-    } else {
-      echo(debut + QStringLiteral(" size=") + h(tailleChamp(col.taille)) +
-           (change ? QStringLiteral(" value='\" . zocase_html(") + valeur + QStringLiteral(") . \"'") : QString()) +
-           QStringLiteral("></td></tr>"));
+    const ValeursModele v{{u"libelle", h(col.caption())},
+                          {u"nom", dq(valeurAttribut(col.champ()))},
+                          {u"taille", h(tailleChamp(col.taille))},
+                          {u"valeur", valeur},
+                          {u"table", identifiant(col.reference)},
+                          {u"colonne", identifiant(col.nom)},
+                          {u"colonneTexte", q(col.nom)}};
+    if (!col.reference.isEmpty() && !col.cpt)
+      return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix, v);
+    if (col.type == QLatin1String("Date"))
+      return lignesModele(change ? gabaritTable::dateModifiee : gabaritTable::date, v);
+    if (col.type == QLatin1String("Bool")) {
+      const auto radios = [&](bool ouiCoche) {
+        return lignesModele(gabaritTable::radios,
+                            ValeursModele(v)
+                                .texte(u"nonCoche", ouiCoche ? QString() : QStringLiteral(" CHECKED"))
+                                .texte(u"ouiCoche", ouiCoche ? QStringLiteral(" CHECKED") : QString()));
+      };
+      if (!change) return radios(false);
+      return lignesModele(gabaritTable::radiosModifies,
+                          ValeursModele(v).lignes(u"non", radios(false)).lignes(u"oui", radios(true)));
     }
+    if (col.cpt) return lignesModele(change ? gabaritTable::compteurModifie : gabaritTable::compteur, v);
+    return lignesModele(change ? gabaritTable::champModifie : gabaritTable::champ, v);
   }
 
   void saisir() {
-    ouvre("saisir");
-    enTeteFormulaire("Création", "remplir");
-    for (const Colonne &col : colonnes_) champ(col, QString());
-    finFormulaire("Enregistrer");
+    QStringList champs;
+    for (const Colonne &col : colonnes_) champs << champ(col, QString());
+    l_ << lignesModele(gabaritTable::formulaire, valeursPage()
+                                                     .texte(u"action", QStringLiteral("saisir"))
+                                                     .texte(u"sousTitre", titreEnGras(utf8("Création")))
+                                                     .texte(u"envoi", QStringLiteral("remplir"))
+                                                     .texte(u"bouton", QStringLiteral("Enregistrer"))
+                                                     .lignes(u"lecture", {})
+                                                     .lignes(u"champs", champs));
+  }
+
+  void modifier() {
+    QStringList champs = lignesModele(gabaritTable::ancienneReference);
+    for (const Colonne &col : colonnes_)
+      champs << champ(col, col.cle ? QStringLiteral("$ref")
+                                   : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")"));
+    l_ << lignesModele(gabaritTable::formulaire,
+                       valeursPage()
+                           .texte(u"action", QStringLiteral("modifier"))
+                           .texte(u"sousTitre", titreEnGras(QStringLiteral("Modification")))
+                           .texte(u"envoi", QStringLiteral("maj"))
+                           .texte(u"bouton", QStringLiteral("Modifier"))
+                           .lignes(u"lecture", lignesModele(gabaritTable::lectureModifier,
+                                                            {{u"table", identifiant(table_)}, {u"cle", q(cle_)}}))
+                           .lignes(u"champs", champs));
   }
 
   // The values of the row from the request, in the table's column order;
   // zocase_cpt from the request (update) or NULL (insert).
-  void valeurs(bool cptDemande) {
-    l_ << QStringLiteral("  $val = array();");
+  QStringList valeurs(bool cptDemande) const {
+    QStringList r;
     for (const Colonne &col : colonnes_) {
       const QString source = QStringLiteral("zocase_valeur($zo, \"") + q(col.champ()) + QStringLiteral("\")");
       QString expression;
-      if (col.cpt) expression = cptDemande ? source : QStringLiteral("null");
-      else if (col.type == QLatin1String("Date")) expression = QStringLiteral("zocase_date_base(") + source + QLatin1Char(')');
-      else if (col.type == QLatin1String("Char")) expression = source;
-      else expression = QStringLiteral("zocase_nul(") + source + QLatin1Char(')');
-      l_ << QStringLiteral("  $val[\"") + q(col.nom) + QStringLiteral("\"] = ") + expression + QLatin1Char(';');
+      if (col.cpt)
+        expression = cptDemande ? source : QStringLiteral("null");
+      else if (col.type == QLatin1String("Date"))
+        expression = QStringLiteral("zocase_date_base(") + source + QLatin1Char(')');
+      else if (col.type == QLatin1String("Char"))
+        expression = source;
+      else
+        expression = QStringLiteral("zocase_nul(") + source + QLatin1Char(')');
+      r << lignesModele(gabaritTable::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});
     }
+    return r;
+  }
+
+  QString marques() const {
+    QStringList r;
+    for (qsizetype i = 0; i < colonnes_.size(); ++i) r << QStringLiteral("?");
+    return r.join(u',');
   }
 
   // Closes the connection, tells a refused statement and shows the list
-  // again by running this page once more with the action "afficher".
-  void recharge() {
-    l_ << QStringLiteral("  if ($resultat_sql === false) {$zocase_refus = 1;}");
-    ferme();
-    // The file named as on disk, its name's bytes in UTF-8.
-    l_ << QStringLiteral("if (file_exists(__DIR__ . \"/") + nomFichierPhp(page_) + QStringLiteral("\")) {");
-    l_ << QStringLiteral("$zo = array(\"action\" => \"afficher\");");
-    l_ << QStringLiteral("include(__DIR__ . \"/") + nomFichierPhp(page_) + QStringLiteral("\");");
-    l_ << QStringLiteral("    } ") << QStringLiteral("  }");
-  }
-
-  void remplir() {
-    ouvre("remplir");
-    connexion();
-    valeurs(false);
-    QStringList marques;
-    for (qsizetype i = 0; i < colonnes_.size(); ++i) marques << QStringLiteral("?");
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"insert into ") + identifiant(table_) +
-              QStringLiteral(" values (") + marques.join(QLatin1Char(',')) + QStringLiteral(")\", $val);");
-    recharge();
-  }
-
-  void modifier() {
-    ouvre("modifier");
-    connexion();
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(table_) +
-              QStringLiteral(" where `zocase_cpt` = ?\", array(zocase_valeur($zo, \"zocase_cpt\")));");
-    l_ << QStringLiteral("  $ligne = ($resultat_sql instanceof mysqli_result) ? mysqli_fetch_assoc($resultat_sql) : null;");
-    l_ << QStringLiteral("  $ref = zocase_valeur($ligne, \"") + q(cle_) + QStringLiteral("\");");
-    ferme();
-    enTeteFormulaire("Modification", "maj");
-    echo(QStringLiteral("<input type=hidden name=oldref value='\" . zocase_html($ref) . \"'>"));
-    for (const Colonne &col : colonnes_)
-      champ(col, col.cle ? QStringLiteral("$ref") : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")"));
-    finFormulaire("Modifier");
-  }
-
-  void maj() {
-    ouvre("maj");
-    connexion();
-    valeurs(true);
-    QStringList affectations;
-    for (const Colonne &col : colonnes_) affectations << identifiant(col.nom) + QStringLiteral("=?");
-    l_ << QStringLiteral("  $val[] = zocase_valeur($zo, \"zocase_cpt\");");
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"update ") + identifiant(table_) +
-              QStringLiteral(" set ") + affectations.join(QLatin1Char(',')) +
-              QStringLiteral(" where `zocase_cpt`=?\", $val);");
-    recharge();
-  }
-
-  void supprimer() {
-    ouvre("supprimer");
-    connexion();
-    l_ << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"delete from ") + identifiant(table_) +
-              QStringLiteral(" where `zocase_cpt` = ?\", array(zocase_valeur($zo, \"zocase_cpt\")));");
-    recharge();
+  // again by running this page once more with the action "afficher"; the
+  // file named as on disk, its name's bytes in UTF-8.
+  QStringList recharge() const {
+    return lignesModele(gabaritTable::recharge,
+                        {{u"fichier", nomFichierPhp(page_)}, {u"espaceFinal", QStringLiteral(" ")}});
   }
 
   const ContexteSite &c_;
