@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QList>
 
-#include "reverselecteurs.h"
+#include "lecteurreverse.h"
 
 namespace zo::physiq {
 
