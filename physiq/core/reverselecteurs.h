@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "lecteurreverse.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QList>
 
-#include "lecteurreverse.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

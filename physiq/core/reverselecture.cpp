@@ -1,4 +1,4 @@
-#include "lecteurreverse.h"
+#include "reverselecture.h"
 
 #include <new>
 
