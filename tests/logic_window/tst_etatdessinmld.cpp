@@ -8,6 +8,7 @@
 
 #include "environnement.h"
 #include "etatdessinmld.h"
+#include "menufichiermld.h"
 #include "profil.h"
 #include "texte.h"
 
