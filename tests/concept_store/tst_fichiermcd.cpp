@@ -8,6 +8,7 @@
 #include "constructionmcd.h"
 #include "couleurs.h"
 #include "environnement.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 

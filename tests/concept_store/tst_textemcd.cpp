@@ -6,6 +6,7 @@
 
 #include "constructionmcd.h"
 #include "environnement.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 
