@@ -129,7 +129,8 @@ function(zo_test name)
   if(NOT ZT_LABELS)
     set(ZT_LABELS unit)
   endif()
-  add_executable(${name} ${ZT_SOURCES})
+  # Every test program starts with the scripted platform installed.
+  add_executable(${name} ${ZT_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/plateformeessais.cpp)
   target_link_libraries(${name} PRIVATE Qt6::Test zotestsupport ${ZT_LIBS})
   # A precompiled header serves only sources built with the same Qt modules.
   if(ZT_LIBS MATCHES "(^|;)(zoui|[a-z_]+_ui)(;|$)")

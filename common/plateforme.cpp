@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "fichiers.h"
-#include "plateformescriptee.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -24,13 +26,16 @@ Plateforme *g_plateforme = nullptr;
 
 Plateforme &Plateforme::instance() {
   if (!g_plateforme) {
-    static PlateformeScriptee parDefaut;
-    g_plateforme = &parDefaut;
+    std::fputs(
+        "Zo Case : aucune plateforme installée. Un programme installe la plateforme Qt "
+        "(installePlateformeQt) avant toute fenêtre ou question ; un essai installe PlateformeScriptee.\n",
+        stderr);
+    std::abort();
   }
   return *g_plateforme;
 }
 
-void Plateforme::installe(Plateforme *plateforme) { g_plateforme = plateforme; }
+Plateforme *Plateforme::installe(Plateforme *plateforme) { return std::exchange(g_plateforme, plateforme); }
 
 std::unique_ptr<QPagedPaintDevice> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &) {
   return dialogueImpression(titre);

@@ -115,9 +115,14 @@ class Plateforme {
   // input box whose caller gives none.
   QString titreParDefaut;
 
+  // The installed platform. A program installs the Qt one before anything
+  // else (installePlateformeQt); a test program installs the scripted one.
+  // With none installed, the program stops with a message on the error
+  // output rather than answer its questions with a script nobody wrote.
   static Plateforme &instance();
-  // Installs the platform used from now on (owned by the caller).
-  static void installe(Plateforme *plateforme);
+  // Installs the platform used from now on (owned by the caller) and
+  // returns the one it replaces (nullptr when there was none).
+  static Plateforme *installe(Plateforme *plateforme);
 };
 
 // Paints a window's image on the page of `device`, from its top left corner,

@@ -72,7 +72,7 @@ bool SourisCanevas::boiteDansLasso(double gauche, double haut, double largeur, d
   return gauche >= LassoX1 && haut >= LassoY1 && gauche + largeur <= LassoX2 && haut + hauteur <= LassoY2;
 }
 
-void SourisCanevas::demarreGlisse(int type, double x, double y, double gauche, double haut) {
+void SourisCanevas::demarreGlisse(Glisse type, double x, double y, double gauche, double haut) {
   TypeGlisse = type;
   glisseEnCours = true;
   DecalageX = x;

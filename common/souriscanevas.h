@@ -15,9 +15,15 @@ namespace zo {
 // passes for each button.
 enum BoutonSouris : int { kBoutonGauche = 1, kBoutonDroit = 2, kBoutonMilieu = 4 };
 
-// What a drag moves (TypeGlisse): the palette, the lasso, then each
-// editor's own controls from kPremiereGlisse.
-enum GlisseCommune : int { kGlissePalette = 0, kGlisseLasso = 1, kPremiereGlisse = 2 };
+// What a drag moves (TypeGlisse): the palette, the lasso, or one of an
+// editor's kinds of control (each editor names the kinds it uses).
+enum Glisse : int {
+  kGlissePalette = 0,
+  kGlisseLasso = 1,
+  kGlisseControle1 = 2,
+  kGlisseControle2 = 3,
+  kGlisseControle3 = 4
+};
 
 class SourisCanevas {
  public:
@@ -30,7 +36,7 @@ class SourisCanevas {
   std::function<void()> cacheBulle;
 
   double DecalageX = 0, DecalageY = 0;
-  int TypeGlisse = kGlissePalette;
+  Glisse TypeGlisse = kGlissePalette;
   double SourisX = 0, SourisY = 0;
   // The lasso's corners as pressed and released, ordered once released.
   int LassoX1 = 0, LassoY1 = 0, LassoX2 = 0, LassoY2 = 0;
@@ -69,7 +75,7 @@ class SourisCanevas {
   bool boiteDansLasso(double gauche, double haut, double largeur, double hauteur) const;
   // A drag of a control of the given type, grabbed at (x, y) inside it,
   // its corner at (gauche, haut).
-  void demarreGlisse(int type, double x, double y, double gauche, double haut);
+  void demarreGlisse(Glisse type, double x, double y, double gauche, double haut);
 
   // A twips position rounded to the whole twips the model stores.
   static qint32 rond(double v);

@@ -438,14 +438,14 @@ void CanevasMCD::CreeRelation() {
 
 // ---- Objects ---------------------------------------------------------------------------
 
-void CanevasMCD::pressePourSelection(int type, int i) {
+void CanevasMCD::pressePourSelection(TypeObjet type, int i) {
   if (m.NiveauZoom > 1) return;
   AnnuleSelection();
   TypeSelection = type;
   ObjetSelectionne = i;
 }
 
-void CanevasMCD::pressePointeur(int menu, int glisse, int bouton, double x, double y, const Controle &c) {
+void CanevasMCD::pressePointeur(int menu, Glisse glisse, int bouton, double x, double y, const Controle &c) {
   if (bouton == kBoutonDroit) {
     if (menuObjet) menuObjet(menu);
   } else {
@@ -453,7 +453,7 @@ void CanevasMCD::pressePointeur(int menu, int glisse, int bouton, double x, doub
   }
 }
 
-bool CanevasMCD::pressePourLien(int extremite, QPoint centre) {
+bool CanevasMCD::pressePourLien(TypeObjet extremite, QPoint centre) {
   if (EtatLien == kCadre) {
     m.LienX1 = centre.x();
     m.LienY1 = centre.y();

@@ -25,9 +25,6 @@
 
 namespace zo::mcd {
 
-// The tools of the palette Image1 (OUTIL).
-enum Outil : int { kPointeur = 0, kLasso = 1, kOutilIndividu = 2, kOutilRelation = 3, kOutilLien = 4 };
-
 // The objects of the canvas. One numbering serves what lies under a point
 // (Touche), the stacking, the selection (TypeSelection), the end a link
 // starts from (EtatLien), the Presentation submenus and the dialogs.
@@ -37,10 +34,14 @@ enum TypeObjet : int {
   kRelation = 2,  // Rel
   kLien = 3,      // a link, through its cardinality label Cardins
   kPalette = 5,   // Image1
+  // The selection after a refused deletion: nothing more is deleted until
+  // a new selection.
+  kSelectionRefusee = 999,
 };
 
 // What a drag moves (TypeGlisse) besides the palette and the lasso.
-enum Glisse : int { kGlisseRelation = kPremiereGlisse, kGlisseIndividu = 3, kGlisseCardinalite = 4 };
+constexpr Glisse kGlisseRelation = kGlisseControle1, kGlisseIndividu = kGlisseControle2,
+                 kGlisseCardinalite = kGlisseControle3;
 
 // The most property lines a box shows for the [Conceptuel] Max text: its
 // whole number, or -1 (no limit) when it is empty or not a whole number.
@@ -89,9 +90,9 @@ class CanevasMCD : public VueModele, public SourisCanevas {
 
   // ---- Mouse state (the rest is SourisCanevas's) ---------------------------------
   int ObjetSelectionne = 0;
-  int TypeSelection = kCadre;  // kIndividu, kRelation or kLien
+  TypeObjet TypeSelection = kCadre;  // kIndividu, kRelation or kLien
   int NbSelectionnes = 0;
-  int EtatLien = kCadre;  // none, or the end it started on: kIndividu, kRelation
+  TypeObjet EtatLien = kCadre;  // none, or the end it started on: kIndividu, kRelation
   // The rectangle of the dragged control, in canvas twips.
   QRectF rectangleGlisse() const;
 
@@ -125,7 +126,7 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // ---- Tools ------------------------------------------------------------------
   // Chooses the tool for a palette point (twips inside the palette).
   void ChoisitOutil(double x, double y);
-  int outil() const { return static_cast<int>(m.OUTIL); }
+  Outil outil() const { return m.OUTIL; }
 
   // ---- Handlers -------------------------------------------------------------------
   void Image1_MouseDown(int bouton, double x, double y);
@@ -175,12 +176,12 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   void CreeIndividu();
   void CreeRelation();
   void selectionneParClic(int type, int i);
-  void pressePourSelection(int type, int i);
+  void pressePourSelection(TypeObjet type, int i);
   // The pointer tool on an object: its right-button menu, or a drag.
-  void pressePointeur(int menu, int glisse, int bouton, double x, double y, const Controle &c);
+  void pressePointeur(int menu, Glisse glisse, int bouton, double x, double y, const Controle &c);
   // The link tool on one end of a link (kIndividu, kRelation): starts the
   // rubber band from its centre, or ends the link there; true when ended.
-  bool pressePourLien(int extremite, QPoint centre);
+  bool pressePourLien(TypeObjet extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
   // Where a link record names its relation and its individu (columns).
   static constexpr int kColonneRelation = 1, kColonneIndividu = 17;

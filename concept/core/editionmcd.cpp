@@ -105,11 +105,10 @@ void EditionMCD::supprimeLien(int k) {
 
 // The selection type that marks an object kept for its links: none of the
 // deletions below runs.
-constexpr int kSelectionRefusee = 999;
 
 void EditionMCD::Effacer() {
   const int i = c.ObjetSelectionne;
-  const int type = c.TypeSelection;
+  const TypeObjet type = c.TypeSelection;
   const bool individu = type == kIndividu && i >= 1 && i <= m.NbIndividus;
   const bool relation = type == kRelation && i >= 1 && i <= m.NbRelations;
   const bool lien = type == kLien && i >= 1 && i <= m.NbLiens && !m.lienSupprime(i);

@@ -45,6 +45,9 @@
 
 namespace zo::mcd {
 
+// The tools of the palette Image1 (OUTIL).
+enum Outil : int { kPointeur = 0, kLasso = 1, kOutilIndividu = 2, kOutilRelation = 3, kOutilLien = 4 };
+
 constexpr int kLargeurNom = 16;
 constexpr int kLargeurDescription = 50;
 constexpr int kLongueurEntree = 90;             // one EntreePropriete
@@ -227,7 +230,7 @@ class ModeleConceptuel {
   int NiveauZoom = 1;    // 0 panoramic, 1 normal, 2 and 3 zoomed
   float Echelle = 1;     // shown twips x Echelle = stored twips
   bool AfficheProprietes = true;
-  float OUTIL = 0;
+  Outil OUTIL = kPointeur;
   int ObjetCourant = 0, TypeObjetCourant = 0;  // 1 individu, 2 relation
   QString NomAncien, NomNouveau;
   int ResultatNom = 0;

@@ -2,6 +2,7 @@
 // pictures and the tip `Expl`.
 
 #include <QEvent>
+#include <algorithm>
 
 #include "barreicones.h"
 #include "dessin.h"
@@ -28,7 +29,7 @@ void Dessin::montreBarre() {
   // view), whatever their own state.
   smart->montre(
       [this](int k) {
-        const bool edition = k >= 5 && k <= 7;
+        const bool edition = std::ranges::find(kBoutonsPressePapiers, k) != kBoutonsPressePapiers.end();
         return modele.fenetre.st[k].Enabled && (!edition || modele.fenetre.Editer.Enabled);
       },
       etat.Expl, etat.ExplVisible);

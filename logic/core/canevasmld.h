@@ -23,9 +23,6 @@
 
 namespace zo::logique {
 
-// The tools (OUTIL).
-enum Outil : int { kPointeur = 0, kLasso = 1, kOutilRecord = 2, kOutilSet = 3 };
-
 // The objects of the canvas: what lies under a point (Touche), the stacking
 // and the Presentation submenus.
 enum TypeObjet : int {
@@ -34,11 +31,12 @@ enum TypeObjet : int {
   kSet = 2,     // a set label
 };
 
-// What is selected (TypeSelection).
-enum Selection : int { kAucuneSelection = 0, kSelectionRecord = 1, kSelectionSet = 3 };
+// What is selected (TypeSelection); a refused deletion leaves
+// kSelectionRefusee, so that nothing more is deleted until a new selection.
+enum Selection : int { kAucuneSelection = 0, kSelectionRecord = 1, kSelectionSet = 3, kSelectionRefusee = 999 };
 
 // What a drag moves (TypeGlisse) besides the palette and the lasso.
-enum Glisse : int { kGlisseRecord = kPremiereGlisse, kGlisseSet = 3 };
+constexpr Glisse kGlisseRecord = kGlisseControle1, kGlisseSet = kGlisseControle2;
 
 class CanevasMLD : public SourisCanevas {
  public:
@@ -69,7 +67,7 @@ class CanevasMLD : public SourisCanevas {
   // (The mouse and lasso state is SourisCanevas's.)
   int RecordOrigine = 0, RecordDestination = 0;
   bool SetEnCours = false;
-  int TypeSelection = kAucuneSelection;
+  Selection TypeSelection = kAucuneSelection;
   int ObjetSelectionne = 0;
   // The drawing's extent, set by EtendueModeleMLD.
   qint32 EtendueX = -32767, EtendueY = -32767;
@@ -81,7 +79,7 @@ class CanevasMLD : public SourisCanevas {
   std::function<void(int)> menuObjet;
   std::function<void(int)> ouvreRecord;
 
-  int outil() const { return static_cast<int>(m.OUTIL); }
+  Outil outil() const { return m.OUTIL; }
 
   // ---- Tools -------------------------------------------------------------------------
   // Chooses the tool for a palette point (twips inside the palette).

@@ -98,7 +98,6 @@ void EditionMLD::M2_Click(int index) {
 
 // The selection type that marks a record kept for its sets: none of the
 // deletions below runs.
-constexpr int kSelectionRefusee = 999;
 
 bool EditionMLD::Effacer() {
   const int i = c.ObjetSelectionne;

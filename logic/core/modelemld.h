@@ -36,6 +36,9 @@
 
 namespace zo::logique {
 
+// The tools of the palette (OUTIL).
+enum Outil : int { kPointeur = 0, kLasso = 1, kOutilRecord = 2, kOutilSet = 3 };
+
 // Box of a record showing its name only, zoom level 1.
 constexpr double kLargeurBoite = 1335;
 constexpr double kHauteurBoite = 675;
@@ -178,7 +181,7 @@ class ModeleMLD {
   QString MaxLignesBoite;        // [Logique] Max, as read
   int NiveauZoom = 1;
   float Echelle = 1.0f;
-  float OUTIL = 0.0f;
+  Outil OUTIL = kPointeur;
   bool LiensTendus = true;  // check mark of M4(10) "&Liens tendus"
   bool ModeCodasyl = true;  // check mark of M45(0) "&Codasyl", else relational
   TamponSet tamponSet;      // SetProprietaire, SetMembre, SetNom, SetX1..SetY3

@@ -1,6 +1,5 @@
 #include "contexteschema.h"
 
-#include "cibles.h"
 #include "lignesschema.h"
 
 namespace zo::physiq {
@@ -9,7 +8,7 @@ OptionsSchema OptionsSchema::initiales(const QString &cible) {
   OptionsSchema o;
   const DescriptionCible *d = descriptionCible(cible);
   if (!d) return o;
-  for (const OptionCoche &c : d->coches) o.coches[static_cast<size_t>(c.numero)] = c.initiale;
+  for (const OptionCible &c : d->options) o.fixe(c.sens, c.initiale);
   if (d->varianteParadox) o.option1 = true;
   o.sn = d->sousCibleInitiale;
   return o;

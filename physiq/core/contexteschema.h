@@ -11,20 +11,22 @@
 #include <functional>
 #include <optional>
 
+#include "ciblesschema.h"
 #include "fichemld.h"
 #include "lignecolonne.h"
 #include "listetriee.h"
 
 namespace zo::physiq {
 
-// The options of the generation dialog a writer reads.
+// The options of the generation dialog a writer reads, by meaning.
 struct OptionsSchema {
-  std::array<bool, 6> coches{};  // Coche1 to Coche5 at [1]..[5]
-  bool option1 = false;          // Paradox "Version DOS"
-  bool option2 = false;          // Paradox "Version Windows"
-  QString sn;                    // sub-target of SuperNOVA and PowerHouse
+  std::array<bool, kNombreOptionsSchema> actives{};
+  bool option1 = false;  // Paradox "Version DOS"
+  bool option2 = false;  // Paradox "Version Windows"
+  QString sn;            // sub-target of SuperNOVA and PowerHouse
 
-  bool coche(int numero) const { return numero >= 1 && numero <= 5 && coches[static_cast<size_t>(numero)]; }
+  bool demande(OptionSchema o) const { return actives[static_cast<size_t>(o)]; }
+  void fixe(OptionSchema o, bool valeur) { actives[static_cast<size_t>(o)] = valeur; }
   // The options as the dialog sets them when the target is picked.
   static OptionsSchema initiales(const QString &cible);
 };
@@ -42,7 +44,7 @@ class ContexteSchema {
   const QList<FicheMLD> &fiches() const { return fiches_; }
   const QString &cible() const { return cible_; }
   const OptionsSchema &options() const { return options_; }
-  bool Coche(int numero) const { return options_.coche(numero); }
+  bool demande(OptionSchema o) const { return options_.demande(o); }
 
   QString NomBaseSchema;  // six characters at most (see nomBaseSchema)
   QString NomTravail;     // the writers' 16-character work name
@@ -95,7 +97,9 @@ struct EchecEcrivain {
   QString raison;
 };
 
-// The writer of a target named exactly, or nullptr when there is none.
+// The writer the table of targets names.
+const EcrivainSchema &ecrivainPour(EcrivainCible ecrivain);
+// The writer of a target named exactly, or nullptr for an unknown target.
 const EcrivainSchema *ecrivainPour(const QString &cible);
 
 }  // namespace zo::physiq

@@ -32,7 +32,8 @@ QString colonnesAscTelles(const QStringList &colonnes) {
 }  // namespace
 
 void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
-  const bool base = ctx.Coche(1), tables = ctx.Coche(2), index = ctx.Coche(3), suppressions = ctx.Coche(4);
+  const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
+             index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
   if (base) ctx.ecrit(QStringLiteral("create database ") + Trim(ctx.NomBaseSchema) + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 

@@ -36,8 +36,9 @@ void ecritLignes(ContexteSchema &ctx, const QStringList &lignes) {
 }  // namespace
 
 void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
-  const bool tables = ctx.Coche(1), index = ctx.Coche(2), suppressions = ctx.Coche(3), environnement = ctx.Coche(4),
-             dbefile = ctx.Coche(5);
+  const bool tables = ctx.demande(OptionSchema::Tables), index = ctx.demande(OptionSchema::Index),
+             suppressions = ctx.demande(OptionSchema::Suppressions),
+             environnement = ctx.demande(OptionSchema::Environnement), dbefile = ctx.demande(OptionSchema::Dbefile);
   const QString n = Trim(ctx.NomBaseSchema);
   ctx.ecrit(QStringLiteral("SET ECHO ON;"));
   ctx.ecrit(QString::fromUtf8("/* Script HpSql généré par Zo Case Physique */"));
@@ -100,7 +101,8 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainHpSql::GenereIndexHpSql(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(Trim(ctx.NomBaseSchema)), ctx.Coche(2), ctx.Coche(3));
+  ecritIndexAdditionnels(ctx, sectionIndex(Trim(ctx.NomBaseSchema)), ctx.demande(OptionSchema::Index),
+                         ctx.demande(OptionSchema::Suppressions));
 }
 
 }  // namespace zo::physiq

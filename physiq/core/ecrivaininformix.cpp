@@ -27,7 +27,8 @@ const SectionIndex &sectionIndex() {
 }  // namespace
 
 void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
-  const bool base = ctx.Coche(1), tables = ctx.Coche(2), index = ctx.Coche(3), suppressions = ctx.Coche(4);
+  const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
+             index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
   const QString b = Trim(ctx.NomBaseSchema);
   ctx.ecrit(QString::fromUtf8("-- Script Informix généré par Zo Case Physique"));
   if (base) ctx.ecrit(QStringLiteral("create database ") + b + QLatin1Char(';'));
@@ -42,7 +43,8 @@ void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainInformix::GenereIndexInformix(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.Coche(3), ctx.Coche(4));
+  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.demande(OptionSchema::Index),
+                         ctx.demande(OptionSchema::Suppressions));
 }
 
 }  // namespace zo::physiq

@@ -27,7 +27,8 @@ QString colonnesAscMySql(const QStringList &colonnes) {
 }  // namespace
 
 void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
-  const bool base = ctx.Coche(1), tables = ctx.Coche(2), index = ctx.Coche(3), suppressions = ctx.Coche(4);
+  const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
+             index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
   const QString b = identifiantMySql(Trim(ctx.NomBaseSchema));
   ctx.ecrit(QString::fromUtf8("# Script MySQL généré par Zo Case Physique"));
   if (base) {

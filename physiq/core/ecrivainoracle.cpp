@@ -27,7 +27,8 @@ const SectionIndex &sectionIndex() {
 }  // namespace
 
 void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
-  const bool tables = ctx.Coche(1), index = ctx.Coche(2), suppressions = ctx.Coche(3);
+  const bool tables = ctx.demande(OptionSchema::Tables), index = ctx.demande(OptionSchema::Index),
+             suppressions = ctx.demande(OptionSchema::Suppressions);
   ctx.ecrit(QString::fromUtf8("rem Script Oracle généré par Zo Case Physique"));
   ctx.LitColonnesSchema();
 
@@ -37,7 +38,8 @@ void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainOracle::GenereIndexOracle(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.Coche(2), ctx.Coche(3));
+  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.demande(OptionSchema::Index),
+                         ctx.demande(OptionSchema::Suppressions));
 }
 
 }  // namespace zo::physiq

@@ -23,7 +23,7 @@ QString typeParadox(const ColonneSchema &c) {
 void EcrivainParadox::ecrit(ContexteSchema &ctx) const {
   // The Windows form when it is chosen; the DOS form otherwise.
   const bool windows = ctx.options().option2 && !ctx.options().option1;
-  const bool transforme = !windows && ctx.Coche(3);
+  const bool transforme = !windows && ctx.demande(OptionSchema::Soulignes);
   ctx.LitColonnesSchema();
   AjouteClesComposees(ctx);
 

@@ -1,5 +1,6 @@
-// The writer of each target. A target without a row here has no writer:
-// the driver reports it instead of writing an empty script.
+// The writer of each target of the table of targets. The switch names every
+// writer the table can ask for, so a new target without its writer does not
+// build.
 
 #include "contexteschema.h"
 #include "ecrivaindbase4.h"
@@ -14,7 +15,7 @@
 
 namespace zo::physiq {
 
-const EcrivainSchema *ecrivainPour(const QString &cible) {
+const EcrivainSchema &ecrivainPour(EcrivainCible ecrivain) {
   static const EcrivainImage image;
   static const EcrivainOracle oracle;
   static const EcrivainHpSql hpsql;
@@ -24,20 +25,23 @@ const EcrivainSchema *ecrivainPour(const QString &cible) {
   static const EcrivainPowerHouse powerhouse;
   static const EcrivainInformix informix;
   static const EcrivainMySql mysql;
-  static const QList<QPair<QString, const EcrivainSchema *>> ecrivains = {
-      {QStringLiteral("Image"), &image},
-      {QStringLiteral("Oracle"), &oracle},
-      {QStringLiteral("HpSql"), &hpsql},
-      {QStringLiteral("Paradox"), &paradox},
-      {QStringLiteral("dBase4"), &dbase4},
-      {QStringLiteral("SuperNOVA"), &supernova},
-      {QStringLiteral("PowerHouse"), &powerhouse},
-      {QStringLiteral("Informix"), &informix},
-      {QStringLiteral("MySql"), &mysql},
-  };
-  for (const auto &[nom, ecrivain] : ecrivains)
-    if (nom == cible) return ecrivain;
-  return nullptr;
+  switch (ecrivain) {
+    case EcrivainCible::Image: return image;
+    case EcrivainCible::Oracle: return oracle;
+    case EcrivainCible::HpSql: return hpsql;
+    case EcrivainCible::Paradox: return paradox;
+    case EcrivainCible::DBase4: return dbase4;
+    case EcrivainCible::SuperNova: return supernova;
+    case EcrivainCible::PowerHouse: return powerhouse;
+    case EcrivainCible::Informix: return informix;
+    case EcrivainCible::MySql: return mysql;
+  }
+  return image;  // not reached: every value is named above
+}
+
+const EcrivainSchema *ecrivainPour(const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  return d ? &ecrivainPour(d->ecrivain) : nullptr;
 }
 
 }  // namespace zo::physiq

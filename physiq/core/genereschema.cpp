@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "cheminsmodele.h"
-#include "cibles.h"
+#include "ciblesschema.h"
 #include "fichiers.h"
 #include "listetriee.h"
 #include "litteral.h"
@@ -38,6 +38,11 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
 }
 
 }  // namespace
+
+int numeroCoche(const DescriptionCible &cible, qsizetype rang) {
+  if (cible.varianteParadox) return 3;
+  return static_cast<int>(rang) + 1;
+}
 
 QString nomScriptParDefaut(const QString &texteModele, const QString &cible) {
   const DescriptionCible *d = descriptionCible(cible);
@@ -139,8 +144,9 @@ void ModeleGenere::OptionsCible() {
   sn.clear();
 
   if (const DescriptionCible *d = descriptionCible(Trim(sgbd))) {
-    for (const OptionCoche &o : d->coches) {
-      Case &c = Coche[static_cast<size_t>(o.numero)];
+    for (qsizetype rang = 0; rang < d->options.size(); ++rang) {
+      const OptionCible &o = d->options[rang];
+      Case &c = Coche[static_cast<size_t>(numeroCoche(*d, rang))];
       c.caption = o.libelle;
       c.valeur = o.initiale;
       c.visible = true;
@@ -171,7 +177,9 @@ void ModeleGenere::ForceExtensionSchema() {
 
 OptionsSchema ModeleGenere::options() const {
   OptionsSchema o;
-  for (size_t i = 1; i <= 5; ++i) o.coches[i] = Coche[i].valeur;
+  if (const DescriptionCible *d = descriptionCible(Trim(sgbd)))
+    for (qsizetype rang = 0; rang < d->options.size(); ++rang)
+      o.fixe(d->options[rang].sens, Coche[static_cast<size_t>(numeroCoche(*d, rang))].valeur);
   o.option1 = Option1.valeur;
   o.option2 = Option2.valeur;
   o.sn = sn;

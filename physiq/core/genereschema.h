@@ -14,6 +14,11 @@
 
 namespace zo::physiq {
 
+// The dialog's check box (Coche1 to Coche5) that shows the option at `rang`
+// of a target's list: the boxes follow the list from Coche1, but the DOS
+// variant's single option sits in Coche3, under the two versions.
+int numeroCoche(const DescriptionCible &cible, qsizetype rang);
+
 // The script's default name: target prefix, the model's real name with its
 // first character upper-cased, target extension; the model name alone for
 // an unknown target; "Script" stands for a blank model name.

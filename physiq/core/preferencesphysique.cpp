@@ -1,6 +1,6 @@
 #include "preferencesphysique.h"
 
-#include "cibles.h"
+#include "ciblesschema.h"
 #include "plateforme.h"
 #include "profil.h"
 #include "texte.h"

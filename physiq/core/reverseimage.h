@@ -5,7 +5,7 @@
 // dictionary and the two key lists are lists of the run, in memory: no
 // work file is made, beside the source or anywhere.
 
-#include "reverselecteurs.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

@@ -1,7 +1,5 @@
 #include "reverselecteurs.h"
 
-#include <new>
-
 #include "reverseimage.h"
 #include "reverseoracle.h"
 #include "reverseparadox.h"
@@ -28,31 +26,6 @@ const LecteurReverse *lecteurReverse(const QString &famille, bool versionDos) {
   if (famille == QLatin1String("Paradox")) return versionDos ? static_cast<const LecteurReverse *>(&paradoxDos) : &paradoxWindows;
   if (famille == QLatin1String("SuperNOVA")) return &superNova;
   return nullptr;
-}
-
-ResultatReverse produitReverse(const LecteurReverse &lecteur, const QByteArray &source, const OptionsReverse &options,
-                               const QuestionsReverse &questions,
-                               const std::function<void(const QString &)> &progression) {
-  ResultatReverse r;
-  ContexteReverse contexte(source, options, questions);
-  contexte.progression = progression;
-  try {
-    lecteur.lit(contexte);
-  } catch (const EchecReverse &e) {
-    r.etat = ResultatReverse::Echoue;
-    r.echec = e;
-    return r;
-  } catch (const std::bad_alloc &) {
-    r.etat = ResultatReverse::Echoue;
-    r.echec = {false, kErreurMemoire};
-    return r;
-  }
-  if (contexte.Abandon) {
-    r.etat = ResultatReverse::Abandonne;
-    return r;
-  }
-  r.octets = contexte.octetsSortie();
-  return r;
 }
 
 }  // namespace zo::physiq

@@ -3,7 +3,7 @@
 // CREATE INDEX statements key marks and join candidates; the output holds
 // the REC lines in script order, then the ATT lines, then the SET lines.
 
-#include "reverselecteurs.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

@@ -4,7 +4,7 @@
 // form (CREATE ... WITH the fields, a KEY line, ENDCREATE). Both collect
 // the fields in `Liste` and end with the join step.
 
-#include "reverselecteurs.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QList>
 
-#include "reverselecteurs.h"
+#include "reverselecture.h"
 
 namespace zo::physiq {
 

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "cibles.h"
+#include "ciblesschema.h"
 #include "images.h"
 #include "twips.h"
 

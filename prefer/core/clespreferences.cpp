@@ -1,5 +1,6 @@
 #include "clespreferences.h"
 
+#include "ciblesschema.h"
 #include "couleurhexa.h"
 #include "listetriee.h"
 #include "profil.h"
@@ -255,15 +256,6 @@ void LitConceptuel(PageConceptuel &page) { litSection(kConceptuel, tableConceptu
 bool EcritConceptuel(const PageConceptuel &page) { return ecritSection(kConceptuel, tableConceptuel(), page); }
 void LitLogique(PageLogique &page) { litSection(kLogique, tableLogique(), page); }
 bool EcritLogique(const PageLogique &page) { return ecritSection(kLogique, tableLogique(), page); }
-
-const QStringList &ciblesSGBD() {
-  static const QStringList c = {
-      QStringLiteral("Image"),     QStringLiteral("Oracle"),     QStringLiteral("HpSql"),
-      QStringLiteral("Paradox"),   QStringLiteral("dBase4"),     QStringLiteral("SuperNOVA"),
-      QStringLiteral("PowerHouse"), QStringLiteral("Informix"),  QStringLiteral("MySql"),
-  };
-  return c;
-}
 
 void RemplitCibles(PagePhysique &page) {
   ListeTriee liste;

@@ -55,9 +55,7 @@ bool EcritConceptuel(const PageConceptuel &page);
 void LitLogique(PageLogique &page);
 bool EcritLogique(const PageLogique &page);
 
-// The nine target systems, in the order RemplitCibles adds them.
-const QStringList &ciblesSGBD();
-// Adds the nine names to the sorted list, without clearing it first.
+// Adds the names of the schema generator's targets to the sorted list, without clearing it first.
 void RemplitCibles(PagePhysique &page);
 void LitPhysique(PagePhysique &page);
 bool EcritPhysique(const PagePhysique &page);

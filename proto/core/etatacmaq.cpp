@@ -36,10 +36,10 @@ const std::array<QString, 11> EtatAcMaq::kBulles = {
     QStringLiteral("A propos"),       QStringLiteral("Aide")};
 
 EtatAcMaq::EtatAcMaq() {
-  for (int i : {2, 5, 7}) M0[size_t(i)].Enabled = false;
-  for (int i : {1, 2, 3, 5}) M1[size_t(i)].Enabled = false;
-  M2[2].Visible = false;
-  for (int k : {1, 3, 4, 5, 6, 7, 8}) st[size_t(k)].Enabled = false;
+  for (const ArticleFichiers i : kFichiersModele) M0[i].Enabled = false;
+  for (const ArticleTraitement i : kTraitementModele) M1[i].Enabled = false;
+  M2[kMenuAideZoCase].Visible = false;
+  for (const BoutonAtelier k : kBoutonsModele) st[k].Enabled = false;
 }
 
 bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
@@ -108,9 +108,9 @@ bool EtatAcMaq::OuvreModeleLogique() {
 }
 
 void EtatAcMaq::ActiveCommandesModele() {
-  for (int i : {2, 5, 7}) M0[size_t(i)].Enabled = true;
-  for (int i : {1, 2, 3, 5}) M1[size_t(i)].Enabled = true;
-  for (int k : {1, 3, 4, 5, 6, 7, 8}) st[size_t(k)].Enabled = true;
+  for (const ArticleFichiers i : kFichiersModele) M0[i].Enabled = true;
+  for (const ArticleTraitement i : kTraitementModele) M1[i].Enabled = true;
+  for (const BoutonAtelier k : kBoutonsModele) st[k].Enabled = true;
 }
 
 void EtatAcMaq::OuvrirMLD() {

@@ -16,6 +16,55 @@
 
 namespace zo::proto {
 
+// The items of "&Fichiers" (M0).
+enum ArticleFichiers : int {
+  kFichiersOuvrirMLD = 1,
+  kFichiersGenererBase = 2,
+  kFichiersOuvrirMPT = 4,
+  kFichiersEnregistrerMPT = 5,
+  kFichiersImprimer = 7,
+  kFichiersQuitter = 9,
+};
+// The items of "&Traitement" (M1).
+enum ArticleTraitement : int {
+  kTraitementGenerique = 1,
+  kTraitementMenuPrincipal = 2,
+  kTraitementSpecifications = 3,
+  kTraitementGeneration = 5,
+};
+// The items of "&Utilitaires" (M4).
+enum ArticleUtilitaires : int {
+  kUtilitairesEditeur = 1,
+  kUtilitairesCompilateur = 3,
+  kUtilitairesReport = 5,
+  kUtilitairesSuppression = 7,
+};
+// The items of "&?" (M2).
+enum ArticleAide : int { kMenuAideDemarche = 1, kMenuAideZoCase = 2, kMenuAideAPropos = 4 };
+// The toolbar buttons (st), each the shortcut of one menu item.
+enum BoutonAtelier : int {
+  kBoutonOuvrirMLD = 0,
+  kBoutonGenererBase = 1,
+  kBoutonOuvrirMPT = 2,
+  kBoutonEnregistrerMPT = 3,
+  kBoutonImprimer = 4,
+  kBoutonGenerique = 5,
+  kBoutonMenuPrincipal = 6,
+  kBoutonSpecifications = 7,
+  kBoutonGeneration = 8,
+  kBoutonAPropos = 9,
+  kBoutonAideDemarche = 10,
+};
+
+// What a model opens: the items and buttons enabled once a model is loaded.
+inline constexpr std::array<ArticleFichiers, 3> kFichiersModele = {kFichiersGenererBase, kFichiersEnregistrerMPT,
+                                                                   kFichiersImprimer};
+inline constexpr std::array<ArticleTraitement, 4> kTraitementModele = {
+    kTraitementGenerique, kTraitementMenuPrincipal, kTraitementSpecifications, kTraitementGeneration};
+inline constexpr std::array<BoutonAtelier, 7> kBoutonsModele = {
+    kBoutonGenererBase,   kBoutonEnregistrerMPT, kBoutonImprimer,  kBoutonGenerique,
+    kBoutonMenuPrincipal, kBoutonSpecifications, kBoutonGeneration};
+
 struct EtatCommande {
   bool Enabled = true;
   bool Visible = true;

@@ -67,37 +67,37 @@ AcMaq::AcMaq(QWidget *parent) : QMainWindow(parent) {
   };
   menuM0 = menus->addMenu(QStringLiteral("&Fichiers"));
   menuM0->setObjectName(QStringLiteral("M0"));
-  M0[1] = item(menuM0, "Ouvrir &MLD...");
-  M0[2] = item(menuM0, "&Générer base Access...");
+  M0[kFichiersOuvrirMLD] = item(menuM0, "Ouvrir &MLD...");
+  M0[kFichiersGenererBase] = item(menuM0, "&Générer base Access...");
   menuM0->addSeparator();
-  M0[4] = item(menuM0, "&Ouvrir MPT...");
-  M0[5] = item(menuM0, "&Enregistrer MPT...");
+  M0[kFichiersOuvrirMPT] = item(menuM0, "&Ouvrir MPT...");
+  M0[kFichiersEnregistrerMPT] = item(menuM0, "&Enregistrer MPT...");
   menuM0->addSeparator();
-  M0[7] = item(menuM0, "&Imprimer...");
+  M0[kFichiersImprimer] = item(menuM0, "&Imprimer...");
   menuM0->addSeparator();
-  M0[9] = item(menuM0, "&Quitter");
+  M0[kFichiersQuitter] = item(menuM0, "&Quitter");
   menuM1 = menus->addMenu(QStringLiteral("&Traitement"));
   menuM1->setObjectName(QStringLiteral("M1"));
-  M1[1] = item(menuM1, "&Générique application...", Qt::CTRL | Qt::Key_P);
-  M1[2] = item(menuM1, "&Menu principal...", Qt::CTRL | Qt::Key_M);
-  M1[3] = item(menuM1, "&Spécifications...", Qt::CTRL | Qt::Key_S);
+  M1[kTraitementGenerique] = item(menuM1, "&Générique application...", Qt::CTRL | Qt::Key_P);
+  M1[kTraitementMenuPrincipal] = item(menuM1, "&Menu principal...", Qt::CTRL | Qt::Key_M);
+  M1[kTraitementSpecifications] = item(menuM1, "&Spécifications...", Qt::CTRL | Qt::Key_S);
   menuM1->addSeparator();
-  M1[5] = item(menuM1, "&Lancer la génération...", Qt::CTRL | Qt::Key_G);
+  M1[kTraitementGeneration] = item(menuM1, "&Lancer la génération...", Qt::CTRL | Qt::Key_G);
   menuM4 = menus->addMenu(QStringLiteral("&Utilitaires"));
   menuM4->setObjectName(QStringLiteral("M4"));
-  M4[1] = item(menuM4, "&Editeur...", Qt::CTRL | Qt::Key_E);
+  M4[kUtilitairesEditeur] = item(menuM4, "&Editeur...", Qt::CTRL | Qt::Key_E);
   menuM4->addSeparator();
-  M4[3] = item(menuM4, "&Compilateur...", Qt::CTRL | Qt::Key_K);
+  M4[kUtilitairesCompilateur] = item(menuM4, "&Compilateur...", Qt::CTRL | Qt::Key_K);
   menuM4->addSeparator();
-  M4[5] = item(menuM4, "&Report...", Qt::CTRL | Qt::Key_R);
+  M4[kUtilitairesReport] = item(menuM4, "&Report...", Qt::CTRL | Qt::Key_R);
   menuM4->addSeparator();
-  M4[7] = item(menuM4, "&Suppression programmes...");
+  M4[kUtilitairesSuppression] = item(menuM4, "&Suppression programmes...");
   menuM2 = menus->addMenu(QStringLiteral("&?"));
   menuM2->setObjectName(QStringLiteral("M2"));
-  M2[1] = item(menuM2, "Aide &démarche...");
-  M2[2] = item(menuM2, "&Aide Zo Case...");
+  M2[kMenuAideDemarche] = item(menuM2, "Aide &démarche...");
+  M2[kMenuAideZoCase] = item(menuM2, "&Aide Zo Case...");
   menuM2->addSeparator();
-  M2[4] = item(menuM2, "A &propos...");
+  M2[kMenuAideAPropos] = item(menuM2, "A &propos...");
   auto relie = [this](auto &items, const char *prefixe, void (AcMaq::*clic)(int)) {
     for (int i = 0; i < int(items.size()); ++i)
       if (QAction *a = items[size_t(i)]) {
@@ -185,16 +185,17 @@ void AcMaq::synchronise() {
   applique(M2, etat.M2);
   // The generation windows come with their own work: until then their
   // commands stay disabled.
-  if (!f.acgen) M0[2]->setEnabled(false);
-  if (!f.acrep) M1[5]->setEnabled(false);
-  if (!f.acsupp) M4[7]->setEnabled(false);
+  if (!f.acgen) M0[kFichiersGenererBase]->setEnabled(false);
+  if (!f.acrep) M1[kTraitementGeneration]->setEnabled(false);
+  if (!f.acsupp) M4[kUtilitairesSuppression]->setEnabled(false);
   for (size_t k = 0; k < st.size(); ++k) st[k]->setEnabled(etat.st[k].Enabled);
-  if (!f.acgen) st[1]->setEnabled(false);
-  if (!f.acrep) st[8]->setEnabled(false);
+  if (!f.acgen) st[kBoutonGenererBase]->setEnabled(false);
+  if (!f.acrep) st[kBoutonGeneration]->setEnabled(false);
   // A database build or a generation run under way: nothing starts another.
   if (etat.modele.GenerationEnCours) {
-    for (QAction *a : {M0[2], M1[5], M4[7]}) a->setEnabled(false);
-    for (size_t k : {1, 8}) st[k]->setEnabled(false);
+    for (QAction *a : {M0[kFichiersGenererBase], M1[kTraitementGeneration], M4[kUtilitairesSuppression]})
+      a->setEnabled(false);
+    for (const BoutonAtelier k : {kBoutonGenererBase, kBoutonGeneration}) st[k]->setEnabled(false);
   }
   Expl->setText(etat.Expl);
   for (QAction *a : barre->actions())
@@ -316,12 +317,12 @@ void AcMaq::modal(const std::function<void(AcMaq &)> &fenetre, bool definition) 
 
 void AcMaq::M0_Click(int index) {
   switch (index) {
-    case 1: etat.OuvrirMLD(); break;
-    case 2: montreNonModal(acgen, fenetresAtelier().acgen); break;
-    case 4: etat.OuvrirMPT(); break;
-    case 5: etat.EnregistrerMPT(); break;
-    case 7: etat.Imprimer(); break;
-    case 9: close(); return;
+    case kFichiersOuvrirMLD: etat.OuvrirMLD(); break;
+    case kFichiersGenererBase: montreNonModal(acgen, fenetresAtelier().acgen); break;
+    case kFichiersOuvrirMPT: etat.OuvrirMPT(); break;
+    case kFichiersEnregistrerMPT: etat.EnregistrerMPT(); break;
+    case kFichiersImprimer: etat.Imprimer(); break;
+    case kFichiersQuitter: close(); return;
     default: break;
   }
   synchronise();
@@ -330,8 +331,8 @@ void AcMaq::M0_Click(int index) {
 void AcMaq::M1_Click(int index) {
   const FenetresAtelier &f = fenetresAtelier();
   switch (index) {
-    case 1: modal(f.AcDeb, true); break;
-    case 2:
+    case kTraitementGenerique: modal(f.AcDeb, true); break;
+    case kTraitementMenuPrincipal:
       if (f.AcMen1) {
         SourisSablier();
         // The preview shows the menus again once the menu bar is edited.
@@ -340,8 +341,8 @@ void AcMaq::M1_Click(int index) {
       modal(f.AcMen1, true);
       SourisNormale();
       break;
-    case 3: modal(f.acspecif, true); break;
-    case 5: montreNonModal(acrep, f.acrep); break;
+    case kTraitementSpecifications: modal(f.acspecif, true); break;
+    case kTraitementGeneration: montreNonModal(acrep, f.acrep); break;
     default: break;
   }
   synchronise();
@@ -349,23 +350,23 @@ void AcMaq::M1_Click(int index) {
 
 void AcMaq::M4_Click(int index) {
   switch (index) {
-    case 1: etat.Editeur(); break;
-    case 3: etat.Compilateur(); break;
-    case 5: etat.Report(); break;
-    case 7: modal(fenetresAtelier().acsupp, false); break;
+    case kUtilitairesEditeur: etat.Editeur(); break;
+    case kUtilitairesCompilateur: etat.Compilateur(); break;
+    case kUtilitairesReport: etat.Report(); break;
+    case kUtilitairesSuppression: modal(fenetresAtelier().acsupp, false); break;
     default: break;
   }
 }
 
 void AcMaq::M2_Click(int index) {
   switch (index) {
-    case 1: {
+    case kMenuAideDemarche: {
       AcAide aide(this);
       aide.exec();
       break;
     }
-    case 2: etat.AideZoCase(); break;
-    case 4: Apropos::montre(this); break;
+    case kMenuAideZoCase: etat.AideZoCase(); break;
+    case kMenuAideAPropos: Apropos::montre(this); break;
     default: break;
   }
 }
@@ -375,17 +376,17 @@ void AcMaq::st_Click(int index) {
   synchronise();
   if (!st[size_t(index)]->isEnabled()) return;
   switch (index) {
-    case 0: M0_Click(1); break;
-    case 1: M0_Click(2); break;
-    case 2: M0_Click(4); break;
-    case 3: M0_Click(5); break;
-    case 4: M0_Click(7); break;
-    case 5: M1_Click(1); break;
-    case 6: M1_Click(2); break;
-    case 7: M1_Click(3); break;
-    case 8: M1_Click(5); break;
-    case 9: M2_Click(4); break;
-    case 10: M2_Click(1); break;
+    case kBoutonOuvrirMLD: M0_Click(kFichiersOuvrirMLD); break;
+    case kBoutonGenererBase: M0_Click(kFichiersGenererBase); break;
+    case kBoutonOuvrirMPT: M0_Click(kFichiersOuvrirMPT); break;
+    case kBoutonEnregistrerMPT: M0_Click(kFichiersEnregistrerMPT); break;
+    case kBoutonImprimer: M0_Click(kFichiersImprimer); break;
+    case kBoutonGenerique: M1_Click(kTraitementGenerique); break;
+    case kBoutonMenuPrincipal: M1_Click(kTraitementMenuPrincipal); break;
+    case kBoutonSpecifications: M1_Click(kTraitementSpecifications); break;
+    case kBoutonGeneration: M1_Click(kTraitementGeneration); break;
+    case kBoutonAPropos: M2_Click(kMenuAideAPropos); break;
+    case kBoutonAideDemarche: M2_Click(kMenuAideDemarche); break;
     default: break;
   }
 }

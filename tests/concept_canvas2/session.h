@@ -23,7 +23,7 @@ struct Session {
 
   // An individu or relation drawn with its tool at (x, y), then named.
   int individu(const QString &nom, double x, double y) {
-    m.OUTIL = 2;
+    m.OUTIL = kOutilIndividu;
     c.cadre_MouseMove(x, y);
     c.cadre_Click();
     const int n = m.NbIndividus;
@@ -32,7 +32,7 @@ struct Session {
     return n;
   }
   int relation(const QString &nom, double x, double y) {
-    m.OUTIL = 3;
+    m.OUTIL = kOutilRelation;
     c.cadre_MouseMove(x, y);
     c.cadre_Click();
     const int n = m.NbRelations;
@@ -41,7 +41,7 @@ struct Session {
   }
   // A link drawn with the link tool from relation r to individu i.
   int lien(int r, int i, const QString &cardinalite = QStringLiteral("0,N")) {
-    m.OUTIL = 4;
+    m.OUTIL = kOutilLien;
     c.Rel_MouseDown(r, kBoutonGauche, 10, 10);
     c.Texte1_MouseDown(i, kBoutonGauche, 10, 10);
     m.Cardins[m.NbLiens].Caption = cardinalite;
@@ -58,7 +58,7 @@ struct Session {
   // Selects one object by a press and a click with the lasso tool
   // (type 1 individu, 2 relation, 3 link).
   void selectionne(int type, int i) {
-    m.OUTIL = 1;
+    m.OUTIL = kLasso;
     switch (type) {
       case 1:
         c.Texte1_MouseDown(i, kBoutonGauche, 5, 5);
@@ -76,7 +76,7 @@ struct Session {
   }
   // A lasso drawn from (x1, y1) to (x2, y2).
   void lasso(double x1, double y1, double x2, double y2) {
-    m.OUTIL = 1;
+    m.OUTIL = kLasso;
     c.cadre_MouseDown(kBoutonGauche, x1, y1);
     c.cadre_MouseMove(x2, y2);
     c.cadre_MouseUp(kBoutonGauche, x2, y2);

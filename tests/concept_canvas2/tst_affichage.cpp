@@ -42,7 +42,7 @@ void modele(Session &s) {
   s.lien(q, b);
   // As after a load: no property lines, the item unchecked.
   s.m.AfficheProprietes = false;
-  s.m.fenetre.M4[7].Checked = false;
+  s.m.fenetre.M4[kOptionsAfficheProprietes].Checked = false;
 }
 
 QList<FicheMCD> enregistre(Session &s, const QString &chemin) {
@@ -90,7 +90,7 @@ class TstAffichage : public QObject {
     s.options.M4_Click(0);
     QCOMPARE(s.m.NiveauZoom, 3);
     QCOMPARE(s.m.Texte1[1].FontSize, 15.0f);
-    QVERIFY(!s.m.fenetre.M4[0].Enabled && !s.m.fenetre.st[8].Enabled);
+    QVERIFY(!s.m.fenetre.M4[kOptionsZoomAvant].Enabled && !s.m.fenetre.st[kBarreZoomAvant].Enabled);
     const QList<FicheMCD> niveau3 = enregistre(s, env_.chemin(QStringLiteral("n3.mcd")));
     s.options.M4_Click(0);
     QCOMPARE(s.m.NiveauZoom, 3);
@@ -126,19 +126,19 @@ class TstAffichage : public QObject {
     modele(s);
     s.selectionne(1, 1);
     s.edition.M2_Click(1);
-    QVERIFY(s.m.fenetre.M2[2].Enabled);
-    s.m.OUTIL = 1;
+    QVERIFY(s.m.fenetre.M2[kEditerColler].Enabled);
+    s.m.OUTIL = kLasso;
     s.options.M4_Click(0);
     const EtatFenetre &f = s.m.fenetre;
     for (int k : {0, 1, 2, 6}) QVERIFY2(!f.M2[k].Enabled, qPrintable(QString::number(k)));
     for (int k : {5, 6, 7, 10}) QVERIFY2(!f.st[k].Enabled, qPrintable(QString::number(k)));
-    QVERIFY(!f.M4[3].Enabled);
-    QVERIFY(f.M4[0].Enabled && f.M4[1].Enabled && f.st[9].Enabled);
+    QVERIFY(!f.M4[kOptionsVuePanoramique].Enabled);
+    QVERIFY(f.M4[kOptionsZoomAvant].Enabled && f.M4[kOptionsZoomArriere].Enabled && f.st[kBarreZoomArriere].Enabled);
     s.options.M4_Click(1);
-    QVERIFY(!f.M2[2].Enabled && !f.st[7].Enabled);
-    QVERIFY(f.M4[3].Enabled && f.st[10].Enabled);
-    QVERIFY(!f.M4[1].Enabled && !f.st[9].Enabled);
-    QVERIFY(f.M2[6].Enabled);  // the lasso tool is active
+    QVERIFY(!f.M2[kEditerColler].Enabled && !f.st[kBarreColler].Enabled);
+    QVERIFY(f.M4[kOptionsVuePanoramique].Enabled && f.st[kBarrePanoramique].Enabled);
+    QVERIFY(!f.M4[kOptionsZoomArriere].Enabled && !f.st[kBarreZoomArriere].Enabled);
+    QVERIFY(f.M2[kEditerToutSelectionner].Enabled);  // the lasso tool is active
   }
 
   // The panoramic view halves the drawing, gives every box the half of
@@ -159,12 +159,13 @@ class TstAffichage : public QObject {
     const EtatFenetre &f = s.m.fenetre;
     QCOMPARE(s.m.NiveauZoom, 0);
     QCOMPARE(s.m.Echelle, 1.0f);
-    QCOMPARE(f.M4[3].Caption, QStringLiteral("&Vue normale"));
+    QCOMPARE(f.M4[kOptionsVuePanoramique].Caption, QStringLiteral("&Vue normale"));
     QCOMPARE(bulle(f, 10), QStringLiteral("Vue normale"));
     for (int k : {1, 2, 7, 8, 10}) QVERIFY2(!f.M1[k].Enabled, qPrintable(QString::number(k)));
     for (int k : {1, 2, 4, 8, 9, 11}) QVERIFY2(!f.st[k].Enabled, qPrintable(QString::number(k)));
-    QVERIFY(!f.Editer.Enabled && !f.M4[0].Enabled && !f.M4[7].Enabled && !f.M4[7].Checked);
-    QVERIFY(f.M4[3].Enabled);
+    QVERIFY(!f.Editer.Enabled && !f.M4[kOptionsZoomAvant].Enabled && !f.M4[kOptionsAfficheProprietes].Enabled &&
+            !f.M4[kOptionsAfficheProprietes].Checked);
+    QVERIFY(f.M4[kOptionsVuePanoramique].Enabled);
     QVERIFY(!s.m.AfficheProprietes);
     QCOMPARE(s.m.Texte1[1].Caption, s.m.NomsIndividus[1]);
     for (const Controle *c : {&s.m.Texte1[1], &s.m.Texte1[loin], &s.m.Rel[1]})
@@ -176,10 +177,11 @@ class TstAffichage : public QObject {
 
     s.options.M4_Click(3);
     QCOMPARE(s.m.NiveauZoom, 1);
-    QCOMPARE(f.M4[3].Caption, QStringLiteral("&Vue panoramique"));
+    QCOMPARE(f.M4[kOptionsVuePanoramique].Caption, QStringLiteral("&Vue panoramique"));
     for (int k : {1, 2, 7, 8, 10}) QVERIFY(f.M1[k].Enabled);
-    QVERIFY(f.Editer.Enabled && f.M4[0].Enabled && f.M4[7].Enabled && !f.M4[7].Checked);
-    QVERIFY(!f.M4[1].Enabled);
+    QVERIFY(f.Editer.Enabled && f.M4[kOptionsZoomAvant].Enabled && f.M4[kOptionsAfficheProprietes].Enabled &&
+            !f.M4[kOptionsAfficheProprietes].Checked);
+    QVERIFY(!f.M4[kOptionsZoomArriere].Enabled);
     QVERIFY(!s.m.AfficheProprietes);
     for (const Controle *c : {&s.m.Texte1[1], &s.m.Texte1[2], &s.m.Rel[1], &s.m.Rel[2]})
       QCOMPARE(QSizeF(c->Width, c->Height), QSizeF(1335, 675));
@@ -199,7 +201,7 @@ class TstAffichage : public QObject {
     const int efface = s.individu(QStringLiteral("Efface"), 200, 200);
     s.selectionne(1, efface);
     s.edition.M2_Click(4);
-    QVERIFY(s.m.fenetre.M4[8].Checked);
+    QVERIFY(s.m.fenetre.M4[kOptionsLiensTendus].Checked);
 
     s.options.M4_Click(7);  // on
     QVERIFY(s.m.AfficheProprietes);
@@ -210,7 +212,7 @@ class TstAffichage : public QObject {
       QVERIFY(std::abs(e.Left - ((l.relationFin.x() + l.individuFin.x()) / 2.0 - 100)) <= 1);
       QVERIFY(std::abs(e.Top - ((l.relationFin.y() + l.individuFin.y()) / 2.0 - 100)) <= 1);
     }
-    QVERIFY(s.m.fenetre.M4[7].Checked);
+    QVERIFY(s.m.fenetre.M4[kOptionsAfficheProprietes].Checked);
 
     s.options.M4_Click(7);  // off
     QVERIFY(!s.m.AfficheProprietes);

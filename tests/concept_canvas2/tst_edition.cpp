@@ -103,10 +103,10 @@ class TstEdition : public QObject {
       QCOMPARE(a.c.NbSelectionnes, 3);  // Client, Commande and their link
       a.m.ObjetCourant = versProduit;
       a.c.SelectionneLien();  // a link whose individu is not copied
-      QVERIFY(a.m.fenetre.M2[1].Enabled);
-      QVERIFY(!a.m.fenetre.M2[2].Enabled);
+      QVERIFY(a.m.fenetre.M2[kEditerCopier].Enabled);
+      QVERIFY(!a.m.fenetre.M2[kEditerColler].Enabled);
       a.edition.M2_Click(1);
-      QVERIFY(a.m.fenetre.M2[2].Enabled && a.m.fenetre.st[7].Enabled);
+      QVERIFY(a.m.fenetre.M2[kEditerColler].Enabled && a.m.fenetre.st[kBarreColler].Enabled);
       QCOMPARE(a.c.NbSelectionnes, 0);
       QCOMPARE(a.m.NbObjets, 5);  // a copy changes nothing
     }
@@ -204,7 +204,7 @@ class TstEdition : public QObject {
 
     for (int type : {1, 2}) {
       s.selectionne(type, 1);
-      QVERIFY(s.m.fenetre.M2[4].Enabled);
+      QVERIFY(s.m.fenetre.M2[kEditerEffacer].Enabled);
       s.edition.M2_Click(4);
       QCOMPARE(env_.plateforme().messages.size(), 1);
       const auto message = env_.plateforme().messages.takeFirst();
@@ -230,7 +230,7 @@ class TstEdition : public QObject {
     QCOMPARE(s.m.NomsIndividus[client], QStringLiteral("<Client         "));
     QVERIFY(!s.m.Texte1[client].Visible && !s.m.Texte1[client].Enabled);
     QCOMPARE(s.m.NbObjets, 1);
-    QVERIFY(!s.m.fenetre.M2[4].Enabled);
+    QVERIFY(!s.m.fenetre.M2[kEditerEffacer].Enabled);
     // The deleted individu is not saved.
     s.m.CheminModele = env_.chemin(QStringLiteral("efface.mcd"));
     QVERIFY(s.m.SauveModele());
@@ -256,7 +256,7 @@ class TstEdition : public QObject {
     QCOMPARE(s.m.NbObjets, 4);
     QVERIFY(s.m.lienSupprime(1) && s.m.lienSupprime(2) && !s.m.lienSupprime(reste));
     QCOMPARE(s.m.Cardins[reste].BorderStyle, 0);  // unselected again
-    QVERIFY(!s.m.fenetre.M2[0].Enabled && !s.m.fenetre.M2[1].Enabled);  // nothing left to cut
+    QVERIFY(!s.m.fenetre.M2[kEditerCouper].Enabled && !s.m.fenetre.M2[kEditerCopier].Enabled);  // nothing left to cut
     QVERIFY(s.m.ModeleModifie);
     QCOMPARE(types(tampon()), (QList<int>{1, 3}));
     QCOMPARE(Trim(tampon()[1].nomIndividu), QStringLiteral("Autre"));
@@ -275,7 +275,7 @@ class TstEdition : public QObject {
     QVERIFY(env_.plateforme().dernierMessage().contains(cheminTamponCopie()));
     QVERIFY(s.m.Texte1[i].Visible);
     QCOMPARE(s.m.NbObjets, 1);
-    QVERIFY(!s.m.fenetre.M2[2].Enabled);
+    QVERIFY(!s.m.fenetre.M2[kEditerColler].Enabled);
     QVERIFY(!env_.plateforme().sablier);
   }
 

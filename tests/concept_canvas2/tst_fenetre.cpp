@@ -117,7 +117,7 @@ class TstFenetre : public QObject {
 
     const QString chemin = env_.chemin(QStringLiteral("couleur.mcd"));
     env_.plateforme().fichiers.enqueue(chemin);
-    d->aM1[2]->trigger();
+    d->aM1[FichierEnregistrer]->trigger();
     const QList<FicheMCD> fiches = decoupeFichesMCD(EnvironnementTest::litOctets(chemin));
     QCOMPARE(fiches.size(), 2);
     QCOMPARE(fiches[1].couleurFond, qint32(0x000000FF));
@@ -151,7 +151,7 @@ class TstFenetre : public QObject {
 
     env_.plateforme().oublie();
     env_.plateforme().reponses.enqueue(vbCancel);
-    d->aM1[12]->trigger();
+    d->aM1[FichierQuitter]->trigger();
     if (surObjet) {
       QCOMPARE(env_.plateforme().messages.size(), 1);
       QCOMPARE(env_.plateforme().messages[0].texte,
@@ -281,23 +281,23 @@ class TstFenetre : public QObject {
       clic(*a, 5000, 1700);
       QCOMPARE(a->modele.NbLiens, 1);
       env_.plateforme().fichiers.enqueue(chemin);
-      a->aM1[2]->trigger();
+      a->aM1[FichierEnregistrer]->trigger();
       QVERIFY(!a->modele.ModeleModifie);
       outil(*a, 2);
-      QVERIFY(a->aM2[6]->isEnabled());
-      a->aM2[6]->trigger();
-      QVERIFY(a->aM2[1]->isEnabled());
-      a->aM2[1]->trigger();
+      QVERIFY(a->aM2[kEditerToutSelectionner]->isEnabled());
+      a->aM2[kEditerToutSelectionner]->trigger();
+      QVERIFY(a->aM2[kEditerCopier]->isEnabled());
+      a->aM2[kEditerCopier]->trigger();
       const QImage image = env_.plateforme().presseParpier;
       QCOMPARE(image.size(), a->size());
-      QVERIFY(a->aM2[2]->isEnabled() && a->st[7]->isEnabled());
+      QVERIFY(a->aM2[kEditerColler]->isEnabled() && a->st[kBarreColler]->isEnabled());
       a->close();
       QVERIFY(a->sessionTerminee());
     }
     auto b = ouvreDessin(chemin);
-    QVERIFY(b->aM2[2]->isEnabled());
-    QVERIFY(!b->st[7]->isEnabled());
-    b->aM2[2]->trigger();
+    QVERIFY(b->aM2[kEditerColler]->isEnabled());
+    QVERIFY(!b->st[kBarreColler]->isEnabled());
+    b->aM2[kEditerColler]->trigger();
     ModeleConceptuel &m = b->modele;
     QCOMPARE(m.NbIndividus, 2);
     QCOMPARE(Trim(m.NomsIndividus[2]), QStringLiteral("Individu11"));
@@ -325,19 +325,19 @@ class TstFenetre : public QObject {
     outil(*d, 3);
     clic(*d, 1500, 1500);
     outil(*d, 2);
-    d->aM2[6]->trigger();
-    d->aM2[1]->trigger();
-    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
-    d->aM4[3]->trigger();
+    d->aM2[kEditerToutSelectionner]->trigger();
+    d->aM2[kEditerCopier]->trigger();
+    QVERIFY(d->aM2[kEditerColler]->isEnabled() && d->st[kBarreColler]->isEnabled());
+    d->aM4[kOptionsVuePanoramique]->trigger();
     QCOMPARE(d->modele.NiveauZoom, 0);
-    QVERIFY(!d->aM2[2]->isEnabled() && !d->st[7]->isEnabled());
+    QVERIFY(!d->aM2[kEditerColler]->isEnabled() && !d->st[kBarreColler]->isEnabled());
     QVERIFY(active());
     QTest::keyClick(d.get(), Qt::Key_V, Qt::ControlModifier);
-    QTest::mouseClick(d->st[7], Qt::LeftButton);
+    QTest::mouseClick(d->st[kBarreColler], Qt::LeftButton);
     QCOMPARE(d->modele.NbIndividus, 1);
-    d->aM4[3]->trigger();
+    d->aM4[kOptionsVuePanoramique]->trigger();
     QCOMPARE(d->modele.NiveauZoom, 1);
-    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
+    QVERIFY(d->aM2[kEditerColler]->isEnabled() && d->st[kBarreColler]->isEnabled());
     QVERIFY(active());
     QTest::keyClick(d.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(d->modele.NbIndividus, 2);
@@ -357,25 +357,25 @@ class TstFenetre : public QObject {
     const QColor jaune = couleurWindows(0x0080FFFF), gris = couleurWindows(kGrisClair);
     QCOMPARE(pixelCanevas(*d, 2600, 2050), jaune);
 
-    d->aM4[0]->trigger();
+    d->aM4[kOptionsZoomAvant]->trigger();
     QCOMPARE(d->modele.NiveauZoom, 2);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(pixelCanevas(*d, 1700, 1700), gris);
     QCOMPARE(pixelCanevas(*d, 2900, 2400), jaune);
-    QVERIFY(!d->aM4[3]->isEnabled());
-    d->aM4[1]->trigger();
+    QVERIFY(!d->aM4[kOptionsVuePanoramique]->isEnabled());
+    d->aM4[kOptionsZoomArriere]->trigger();
     QCOMPARE(d->modele.NiveauZoom, 1);
     QCOMPARE(pixelCanevas(*d, 2600, 2050), jaune);
     QCOMPARE(pixelCanevas(*d, 2900, 2400), gris);
 
     QCOMPARE(pixelFenetre(*d, 10600, 7800), gris);
-    d->aM4[3]->trigger();
-    QCOMPARE(d->aM4[3]->text(), QStringLiteral("&Vue normale"));
+    d->aM4[kOptionsVuePanoramique]->trigger();
+    QCOMPARE(d->aM4[kOptionsVuePanoramique]->text(), QStringLiteral("&Vue normale"));
     QCOMPARE(bulle(d->modele.fenetre, 10), QStringLiteral("Vue normale"));
-    QVERIFY(!d->aM1[2]->isEnabled() && !d->menuEditer->menuAction()->isEnabled());
+    QVERIFY(!d->aM1[FichierEnregistrer]->isEnabled() && !d->menuEditer->menuAction()->isEnabled());
     QCOMPARE(pixelFenetre(*d, 10600, 7800), jaune);
-    d->aM4[3]->trigger();
-    QCOMPARE(d->aM4[3]->text(), QStringLiteral("&Vue panoramique"));
+    d->aM4[kOptionsVuePanoramique]->trigger();
+    QCOMPARE(d->aM4[kOptionsVuePanoramique]->text(), QStringLiteral("&Vue panoramique"));
     QCOMPARE(QPointF(d->modele.Texte1[2].Left, d->modele.Texte1[2].Top), loin);
     QCOMPARE(pixelFenetre(*d, 10600, 7800), gris);
     d->modele.ModeleModifie = false;

@@ -17,7 +17,7 @@ constexpr qint32 kRouge = 0x000000FF;
 
 // The right-button menu on an object with the pointer tool picks it.
 void choisit(Session &s, int type, int i) {
-  s.m.OUTIL = 0;
+  s.m.OUTIL = kPointeur;
   int menu = 0;
   s.c.menuObjet = [&menu](int objet) { menu = objet; };
   if (type == 1) s.c.Texte1_MouseDown(i, kBoutonDroit, 5, 5);

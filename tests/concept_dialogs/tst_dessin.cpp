@@ -118,7 +118,7 @@ class TstDessinDialogues : public QObject {
     // selects the other box.
     d->MT_Click(2);
     QTest::mouseClick(d->cadre, Qt::LeftButton, {}, centre(d->modele.Texte1[2]));
-    QCOMPARE(d->canevas.TypeSelection, 1);
+    QCOMPARE(d->canevas.TypeSelection, kIndividu);
     QVERIFY(d->canevas.individuMarque(2));
   }
 
@@ -173,7 +173,7 @@ class TstDessinDialogues : public QObject {
     QCOMPARE(dessins[3], dessins[0]);  // "1,1" again looks as it did
 
     d->MT_Click(5);
-    QCOMPARE(int(d->modele.OUTIL), 4);
+    QCOMPARE(d->modele.OUTIL, kOutilLien);
     QVERIFY(!doubleClic<cards>(*d, centre(d->modele.Cardins[1]), [](cards &c) { c.Commande1->click(); }));
     QCOMPARE(d->modele.Cardins[1].Caption, QStringLiteral("0,N"));
   }
@@ -198,7 +198,7 @@ class TstDessinDialogues : public QObject {
       clic(l->Commande1);
       clic(l->Commande2);
     });
-    d->aM3[0]->trigger();
+    d->aM3[kDictionnaireIndividus]->trigger();
     QVERIFY(ouvert);
     QCOMPARE(d->modele.NomsIndividus[1], aLargeur(QStringLiteral("bon_client"), 16));
     QCOMPARE(Left(d->modele.Texte1[1].Caption, 10), QStringLiteral("bon_client"));
@@ -215,7 +215,7 @@ class TstDessinDialogues : public QObject {
       QCOMPARE(l->Liste->count(), 1);
       clic(l->Commande2);
     });
-    d->aM3[1]->trigger();
+    d->aM3[kDictionnaireRelations]->trigger();
     QVERIFY(ouvert);
   }
 };

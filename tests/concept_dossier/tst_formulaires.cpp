@@ -1,9 +1,9 @@
-// The forms Dossier and Imprime mirror their state on their controls.
+// The form Imprime mirrors its state on its controls (the dossier form
+// both editors share is tested in tests/common).
 
 #include <QDir>
 #include <QTest>
 
-#include "dossier.h"
 #include "environnement.h"
 #include "imprime.h"
 #include "modeletest.h"
@@ -14,34 +14,6 @@ using namespace zo::mcd;
 class TstFormulaires : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void dossierFormFollowsItsState() {
-    EnvironnementTest env;
-    ModeleTest t;
-    t.m.NomModele = QStringLiteral("MODELE1.MCD ");
-    Dossier f(t.m);
-    QCOMPARE(f.windowTitle(), QStringLiteral("Constitution du dossier"));
-    QCOMPARE(f.Cde_Config->text(), QStringLiteral("              &Configurer..."));
-    QVERIFY(f.Coche[0]->isChecked());
-    QVERIFY(!f.nomdos->isEnabled());
-    QVERIFY(f.Cde_Config->isEnabled());
-    QCOMPARE(f.nomdos->text(), QStringLiteral("modele1.wri"));
-
-    f.Coche[1]->click();
-    QVERIFY(f.nomdos->isEnabled());
-    QVERIFY(!f.Cde_Config->isEnabled());
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.nomdos->setFocus();
-    f.nomdos->selectAll();
-    QTest::keyClicks(f.nomdos, QStringLiteral("7"));
-    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Le premier caractère doit être alphabétique"));
-    QCOMPARE(f.nomdos->text(), QStringLiteral("modele1.wri"));
-    QCOMPARE(f.nomdos->selectedText(), QStringLiteral("modele1.wri"));
-    f.Commande2->click();
-    QVERIFY(!f.isVisible());
-  }
-
   void imprimeFormShowsThePageCount() {
     EnvironnementTest env;
     ModeleTest t;

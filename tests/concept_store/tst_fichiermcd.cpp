@@ -8,6 +8,7 @@
 #include "constructionmcd.h"
 #include "couleurs.h"
 #include "environnement.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 
@@ -353,7 +354,7 @@ class TstFichierMCD : public QObject {
 
     QVERIFY(!m.ModeleModifie);
     QVERIFY(!m.AfficheProprietes);
-    QVERIFY(!m.fenetre.M4[7].Checked);
+    QVERIFY(!m.fenetre.M4[kOptionsAfficheProprietes].Checked);
     QVERIFY(m.fenetre.cadreVisible);
     for (int k : {2, 4, 5, 7, 10}) QVERIFY(m.fenetre.M1[k].Enabled);
     for (int k : {2, 3, 4}) QVERIFY(m.fenetre.st[k].Enabled);
@@ -441,7 +442,7 @@ class TstFichierMCD : public QObject {
              QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."));
     QCOMPARE(env.plateforme().messages[0].style, int(vbCritical));
     QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception"));
-    QVERIFY(!m.fenetre.M1[2].Enabled);
+    QVERIFY(!m.fenetre.M1[FichierEnregistrer].Enabled);
   }
 
   void emptyTruncatedAndMissingFiles() {
@@ -453,7 +454,7 @@ class TstFichierMCD : public QObject {
     QVERIFY(m.ChargeModele());
     QCOMPARE(m.NbIndividus + m.NbRelations + m.NbLiens, 0);
     QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - VIDE.MCD"));
-    QVERIFY(m.fenetre.M1[2].Enabled);
+    QVERIFY(m.fenetre.M1[FichierEnregistrer].Enabled);
 
     // A cut-off last record is left out; the whole ones load.
     const QString coupe = env.chemin(QStringLiteral("coupe.mcd"));

@@ -7,6 +7,7 @@
 
 #include "constructionmcd.h"
 #include "environnement.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 
@@ -233,7 +234,8 @@ class TstMagasin : public QObject {
     QVERIFY(!m.ModeleModifie);
     QCOMPARE(m.Texte1[0].FontSize, 9.0f);
     QCOMPARE(m.Texte1[0].Width, 1335.0);
-    QVERIFY(!m.fenetre.M1[2].Enabled && !m.fenetre.st[2].Enabled && m.fenetre.M1[8].Enabled);
+    QVERIFY(!m.fenetre.M1[FichierEnregistrer].Enabled && !m.fenetre.st[kBarreEnregistrer].Enabled &&
+            m.fenetre.M1[FichierImporter].Enabled);
     QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception"));
 
     // The work files start again empty and the next individu takes slot 1.

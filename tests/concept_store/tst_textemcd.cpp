@@ -6,6 +6,7 @@
 
 #include "constructionmcd.h"
 #include "environnement.h"
+#include "menufichiermcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 
@@ -203,7 +204,7 @@ class TstTexteMCD : public QObject {
 
     QVERIFY(m.ModeleModifie);
     QVERIFY(!m.AfficheProprietes);
-    QVERIFY(!m.fenetre.M4[7].Checked);
+    QVERIFY(!m.fenetre.M4[kOptionsAfficheProprietes].Checked);
     for (int k : {2, 4, 5, 7, 10}) QVERIFY(m.fenetre.M1[k].Enabled);
     for (int k : {2, 3, 4}) QVERIFY(m.fenetre.st[k].Enabled);
     QCOMPARE(m.NomModele, QStringLiteral("GRILLE.MCD  "));
@@ -371,7 +372,7 @@ class TstTexteMCD : public QObject {
     QVERIFY(importe(env, m, {}, QStringLiteral("rien.txt")));
     QCOMPARE(m.NbIndividus + m.NbRelations + m.NbLiens, 0);
     QCOMPARE(m.NomModele, QStringLiteral("RIEN.MCD    "));
-    QVERIFY(m.fenetre.M1[2].Enabled && m.fenetre.M1[7].Enabled);
+    QVERIFY(m.fenetre.M1[FichierEnregistrer].Enabled && m.fenetre.M1[FichierExporter].Enabled);
   }
 
   void aModelSurvivesTextAndBack() {

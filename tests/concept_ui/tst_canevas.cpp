@@ -87,8 +87,9 @@ class TstCanevas : public QObject {
     ModeleConceptuel &m = d->modele;
 
     outil(*d, 3);
-    QVERIFY(d->etat.MT[3].Checked && !d->etat.MT[1].Checked);
-    QVERIFY(d->etat.M3[1].Checked && !d->etat.M3[0].Checked);  // the relations item, not its own kind's
+    QVERIFY(d->etat.MT[kMenuIndividu].Checked && !d->etat.MT[kMenuPointeur].Checked);
+    QVERIFY(d->etat.M3[kDictionnaireRelations].Checked &&
+            !d->etat.M3[kDictionnaireIndividus].Checked);  // the relations item, not its own kind's
     clic(*d, 1500, 1500);
     clic(*d, 1500, 4500);
     QCOMPARE(m.NbIndividus, 2);
@@ -110,7 +111,7 @@ class TstCanevas : public QObject {
     // an individu: both records have the relation end first.
     outil(*d, 5);
     clic(*d, 1800, 1800);
-    QCOMPARE(d->canevas.EtatLien, 1);
+    QCOMPARE(d->canevas.EtatLien, kIndividu);
     bouge(*d, 3600, 2700);
     bouge(*d, 3900, 2850);
     QVERIFY(d->canevas.tire.Visible);  // the rubber band follows from the second move on
@@ -118,7 +119,7 @@ class TstCanevas : public QObject {
     clic(*d, 5000, 3200);
     clic(*d, 1800, 4800);
     QCOMPARE(m.NbLiens, 2);
-    QCOMPARE(d->canevas.EtatLien, 0);
+    QCOMPARE(d->canevas.EtatLien, kCadre);
     QVERIFY(!d->canevas.tire.Visible);
     const QPoint rel = centre(m.Rel[1]);
     QCOMPARE(rel, QPoint(5258, 3255));  // 4500 + 757.5 rounds to even
@@ -153,11 +154,12 @@ class TstCanevas : public QObject {
 
     // The lasso around the second box selects it alone.
     outil(*d, 2);
-    QVERIFY(m.fenetre.M2[6].Enabled);
+    QVERIFY(m.fenetre.M2[kEditerToutSelectionner].Enabled);
     glisse(*d, 1200, 4200, 3000, 5400);
     QCOMPARE(d->canevas.NbSelectionnes, 1);
     QVERIFY(d->canevas.individuMarque(2) && !d->canevas.individuMarque(1));
-    QVERIFY(m.fenetre.M2[4].Enabled && m.fenetre.M2[0].Enabled && m.fenetre.st[5].Enabled);
+    QVERIFY(m.fenetre.M2[kEditerEffacer].Enabled && m.fenetre.M2[kEditerCouper].Enabled &&
+            m.fenetre.st[kBarreCouper].Enabled);
     QVERIFY(d->canevas.Lasso.Visible);
 
     // What is drawn: the boxes in their colour, the ellipse white, the
@@ -169,7 +171,7 @@ class TstCanevas : public QObject {
     // Saved and read back.
     const QString fichier = env_.chemin(QStringLiteral("dessin.mcd"));
     env_.plateforme().fichiers.enqueue(fichier);
-    d->aM1[2]->trigger();
+    d->aM1[FichierEnregistrer]->trigger();
     QVERIFY(!m.ModeleModifie);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - DESSIN.MCD"));
 
@@ -220,7 +222,7 @@ class TstCanevas : public QObject {
     b.c.Texte1_MouseDown(i, kBoutonGauche, 5, 5);
     b.c.Texte1_Click(i);
     QCOMPARE(b.c.NbSelectionnes, 1);
-    b.m.OUTIL = 3;
+    b.m.OUTIL = kOutilRelation;
     b.c.Image1_MouseDown(kBoutonGauche, x, y);
     b.c.Image1_Click();
     QCOMPARE(b.c.outil(), outil < 0 ? 3 : outil);
@@ -266,10 +268,10 @@ class TstCanevas : public QObject {
     b.c.cadre_MouseMove(2600, 2100);
     QVERIFY(b.c.tire.Visible);
     b.c.Texte1_MouseDown(i2, kBoutonGauche, 10, 10);
-    QCOMPARE(b.c.EtatLien, 1);
+    QCOMPARE(b.c.EtatLien, kIndividu);
     QCOMPARE(b.m.NbLiens, 0);
     b.c.cadre_Click();
-    QCOMPARE(b.c.EtatLien, 0);
+    QCOMPARE(b.c.EtatLien, kCadre);
     QVERIFY(!b.c.tire.Visible);
   }
 
@@ -283,7 +285,7 @@ class TstCanevas : public QObject {
     QCOMPARE(env_.plateforme().messages.size(), 1);
     b.lien(r, i);
     QCOMPARE(b.m.NbLiens, 0);
-    QCOMPARE(b.c.EtatLien, 2);  // still pending
+    QCOMPARE(b.c.EtatLien, kRelation);  // still pending
     QCOMPARE(b.m.NbObjets, 2);
   }
 
@@ -324,7 +326,7 @@ class TstCanevas : public QObject {
     b.lasso(droite, 2000, 900, 900);  // drawn from the bottom right
     QCOMPARE(b.c.NbSelectionnes, selectionnes);
     QCOMPARE(QList<int>({b.c.LassoX1, b.c.LassoY1, b.c.LassoX2, b.c.LassoY2}), QList<int>({900, 900, droite, 2000}));
-    QCOMPARE(b.m.fenetre.M2[4].Enabled, effacer);
+    QCOMPARE(b.m.fenetre.M2[kEditerEffacer].Enabled, effacer);
     QCOMPARE(b.m.Cardins[1].BorderStyle == 1, lien);
   }
 
@@ -337,11 +339,11 @@ class TstCanevas : public QObject {
     QVERIFY(b.c.relationMarquee(r));
     QCOMPARE(b.c.dessinRelation(r).epaisseur, 3);
     QCOMPARE(QList<int>({b.c.LassoX1, b.c.LassoY1, b.c.LassoX2, b.c.LassoY2}), QList<int>({2990, 990, 4505, 1500}));
-    QVERIFY(b.m.fenetre.M2[4].Enabled && b.m.fenetre.M2[1].Enabled);
+    QVERIFY(b.m.fenetre.M2[kEditerEffacer].Enabled && b.m.fenetre.M2[kEditerCopier].Enabled);
     b.choisit(1);  // the palette clears the selection
     QVERIFY(!b.c.relationMarquee(r));
     QCOMPARE(b.c.dessinRelation(r).epaisseur, 1);
-    QVERIFY(!b.m.fenetre.M2[4].Enabled && !b.m.fenetre.M2[1].Enabled);
+    QVERIFY(!b.m.fenetre.M2[kEditerEffacer].Enabled && !b.m.fenetre.M2[kEditerCopier].Enabled);
   }
 
   void droppingALabelBendsOnlyItsLink() {
@@ -368,7 +370,7 @@ class TstCanevas : public QObject {
   void straightLinksPutTheBendHalfway() {
     for (const bool tendus : {false, true}) {
       Banc b;
-      b.m.fenetre.M4[8].Checked = tendus;
+      b.m.fenetre.M4[kOptionsLiensTendus].Checked = tendus;
       const int i = b.individu(1000, 3000), r = b.relation(4000, 1000);
       b.lien(r, i);
       b.c.Cardins_MouseDown(1, kBoutonGauche, 0, 0);  // link tool: nothing
@@ -538,7 +540,7 @@ class TstCanevas : public QObject {
     QTest::mouseMove(d->Image1, px(600, 600));
     QTest::mouseRelease(d->Image1, Qt::RightButton, {}, px(300, 300) + px(9000, 3000));
     QCOMPARE(QPointF(d->canevas.Image1Left, d->canevas.Image1Top), QPointF(270 + 9000, 450 + 3000));
-    QCOMPARE(d->canevas.outil(), 1);  // the right button chooses no tool
+    QCOMPARE(d->canevas.outil(), kLasso);  // the right button chooses no tool
     const QPoint paletteAvant = d->Image1->mapTo(d.get(), QPoint(0, 0));
     d->barreH->setValue(5000);
     QCOMPARE(d->canevas.cadreLeft, -4900.0);

@@ -108,10 +108,10 @@ class TstDessin : public QObject {
     for (int k : {0, 1, 8, 12}) QVERIFY2(d->st[k]->isEnabled(), qPrintable(QString::number(k)));
     for (int k : {2, 3, 4}) QCOMPARE(d->st[k]->isEnabled(), fichier);
     for (int k : {5, 6, 7, 9}) QVERIFY(!d->st[k]->isEnabled());
-    QVERIFY(d->aM4[0]->isEnabled() && !d->aM4[1]->isEnabled());
-    QVERIFY(d->aM4[5]->isEnabled() && d->aM4[5]->isChecked() && d->Image1->isVisible());
-    QVERIFY(d->aM4[7]->isEnabled() && d->st[11]->isEnabled());
-    QCOMPARE(d->aM4[7]->isChecked(), proprietes);
+    QVERIFY(d->aM4[kOptionsZoomAvant]->isEnabled() && !d->aM4[kOptionsZoomArriere]->isEnabled());
+    QVERIFY(d->aM4[kOptionsOutils]->isEnabled() && d->aM4[kOptionsOutils]->isChecked() && d->Image1->isVisible());
+    QVERIFY(d->aM4[kOptionsAfficheProprietes]->isEnabled() && d->st[kBarreProprietes]->isEnabled());
+    QCOMPARE(d->aM4[kOptionsAfficheProprietes]->isChecked(), proprietes);
     QCOMPARE(d->windowTitle(), moment == QLatin1String("debut")   ? QStringLiteral("Zo Case Conception")
                                : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - ETAT.MCD")
                                                                    : QStringLiteral("Zo Case Conception - Modele1.mcd"));
@@ -152,7 +152,7 @@ class TstDessin : public QObject {
     p.reponses.enqueue(reponse);
     if (choisitFichier) p.fichiers.enqueue(fichier);
     if (parMenu)
-      d->aM1[12]->trigger();
+      d->aM1[FichierQuitter]->trigger();
     else
       d->close();
     QCOMPARE(p.messages.size(), 1);
@@ -186,7 +186,7 @@ class TstDessin : public QObject {
         d->modele.NiveauZoom = 0;
         env_.plateforme().oublie();
         env_.plateforme().reponses.enqueue(reponse);
-        d->aM1[12]->trigger();
+        d->aM1[FichierQuitter]->trigger();
         QCOMPARE(env_.plateforme().messages.size(), 1);
         QCOMPARE(env_.plateforme().messages[0].texte, kPanoramique);
         QCOMPARE(env_.plateforme().messages[0].style, int(vbOKCancel + vbCritical));
@@ -202,7 +202,7 @@ class TstDessin : public QObject {
         d->modele.NiveauZoom = 0;
         env_.plateforme().oublie();
         env_.plateforme().reponses.enqueue(vbCancel);
-        d->aM1[0]->trigger();
+        d->aM1[FichierNouveau]->trigger();
         QCOMPARE(env_.plateforme().messages.size(), 1);
         QCOMPARE(d->modele.NbIndividus, modifie ? 1 : 0);
         if (!modifie) QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception"));
@@ -231,9 +231,9 @@ class TstDessin : public QObject {
     for (const QString &c : cles)
       QVERIFY(EcritCle(QStringLiteral("Conceptuel"), c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1)));
     auto d = ouvreDessin();
-    QCOMPARE(d->aM4[8]->isChecked(), tendus);
-    QCOMPARE(d->modele.fenetre.M4[8].Checked, tendus);
-    QCOMPARE(d->aM4[13]->isChecked(), barre);
+    QCOMPARE(d->aM4[kOptionsLiensTendus]->isChecked(), tendus);
+    QCOMPARE(d->modele.fenetre.M4[kOptionsLiensTendus].Checked, tendus);
+    QCOMPARE(d->aM4[kOptionsBarreIcones]->isChecked(), barre);
     QCOMPARE(d->smart->isVisible(), barre);
     QCOMPARE(d->etat.ProgrammeMLD, mld);
     QCOMPARE(Trim(d->etat.MaxLignesBoite), max);
@@ -254,14 +254,14 @@ class TstDessin : public QObject {
     QCOMPARE(survole(8), QStringLiteral("Zoom avant"));
     QCOMPARE(survole(10), QStringLiteral("Vue panoramique"));
     QCOMPARE(survole(12), QStringLiteral("Efface outils"));
-    d->modele.fenetre.M4[3].Caption = QStringLiteral("&Vue normale");
-    d->modele.fenetre.M4[5].Checked = false;
+    d->modele.fenetre.M4[kOptionsVuePanoramique].Caption = QStringLiteral("&Vue normale");
+    d->modele.fenetre.M4[kOptionsOutils].Checked = false;
     QCOMPARE(survole(10), QStringLiteral("Vue normale"));
     QCOMPARE(survole(12), QStringLiteral("Affiche outils"));
     QTest::mouseMove(d->smart, QPoint(d->smart->width() - 3, 3));
     QVERIFY(!d->Expl->isVisible());
     survole(0);
-    QTest::mouseClick(d->st[0], Qt::LeftButton);  // "&Nouveau": hides the tip and runs
+    QTest::mouseClick(d->st[kBarreNouveau], Qt::LeftButton);  // "&Nouveau": hides the tip and runs
     QVERIFY(!d->Expl->isVisible());
   }
 
@@ -280,7 +280,7 @@ class TstDessin : public QObject {
     }
     // Cancel in a dialog ends the command without a word.
     env_.plateforme().oublie();
-    d->aM1[2]->trigger();
+    d->aM1[FichierEnregistrer]->trigger();
     QVERIFY(env_.plateforme().messages.isEmpty());
     QVERIFY(d->modele.ModeleModifie);
   }
@@ -292,11 +292,11 @@ class TstDessin : public QObject {
     dessineUnIndividu(*d);
     clic(*d, 6000, 3000);
     env_.plateforme().reponses.enqueue(vbCancel);
-    d->aM1[1]->trigger();
+    d->aM1[FichierOuvrir]->trigger();
     QCOMPARE(d->modele.NbIndividus, 2);
     env_.plateforme().reponses.enqueue(vbNo);
     env_.plateforme().fichiers.enqueue(chemin);
-    d->aM1[1]->trigger();
+    d->aM1[FichierOuvrir]->trigger();
     QCOMPARE(d->modele.NbIndividus, 1);
     QVERIFY(!d->modele.ModeleModifie);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
@@ -314,7 +314,7 @@ class TstDessin : public QObject {
     QVERIFY(d->modele.ModeleModifie);
     env_.plateforme().reponses.enqueue(vbYes);  // merge with the model in progress
     env_.plateforme().fichiers.enqueue(texte);
-    d->aM1[8]->trigger();
+    d->aM1[FichierImporter]->trigger();
     QCOMPARE(env_.plateforme().messages.size(), 2);
     QCOMPARE(env_.plateforme().messages[1].texte, QStringLiteral("Erreur durant l'import à la ligne #  3"));  // CR CR LF: a blank line between
     QVERIFY(!d->sessionTerminee());
@@ -342,7 +342,7 @@ class TstDessin : public QObject {
       g->Coche1->setChecked(true);
       g->Cmd_Export->click();
     });
-    d->aM1[10]->trigger();
+    d->aM1[FichierGenererMLD]->trigger();
     QVERIFY(vu);
     // Beside the model, under its real name.
     const QString mld = QFileInfo(env_.chemin(QStringLiteral("mes modeles/gestion.MLD"))).absoluteFilePath();
@@ -465,7 +465,7 @@ class TstDessin : public QObject {
     QVERIFY(d);
     QVERIFY(d->windowState() & Qt::WindowMaximized);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - GESTION.MCD"));
-    QVERIFY(!d->aM4[7]->isChecked());
+    QVERIFY(!d->aM4[kOptionsAfficheProprietes]->isChecked());
     QVERIFY(env_.plateforme().messages.isEmpty());
     QCOMPARE(d->modele.NbIndividus, 1);
     const QImage image = d->cadre->grab().toImage();

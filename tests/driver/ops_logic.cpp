@@ -185,11 +185,11 @@ struct Edition {
       if (!e.charge(a[0], err)) return 1;
       zo::logique::CanevasMLD &c = e.canevas;
       c.ObjetSelectionne = recordNomme(e.m, a[1]);
-      c.TypeSelection = 1;
+      c.TypeSelection = zo::logique::kSelectionRecord;
       for (int k = 1; k <= e.m.NbSets && c.ObjetSelectionne == 0; ++k) {
         if (!e.m.sets[k].estSupprime() && e.m.sets[k].Caption == a[1]) {
           c.ObjetSelectionne = k;
-          c.TypeSelection = 3;
+          c.TypeSelection = zo::logique::kSelectionSet;
         }
       }
       if (c.ObjetSelectionne == 0) {

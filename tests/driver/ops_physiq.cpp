@@ -3,7 +3,7 @@
 
 #include <QMap>
 
-#include "cibles.h"
+#include "ciblesschema.h"
 #include "driver.h"
 #include "fichiers.h"
 #include "genereschema.h"
@@ -12,16 +12,17 @@ namespace {
 
 using namespace zo::physiq;
 
-// Flag -> caption of the dialog's check box it stands for.
-const QMap<QString, QString> &drapeaux() {
-  static const QMap<QString, QString> d = {
-      {QStringLiteral("base"), QString::fromUtf8("Création de la base")},
-      {QStringLiteral("tables"), QString::fromUtf8("Générer les tables")},
-      {QStringLiteral("index"), QString::fromUtf8("Générer les index")},
-      {QStringLiteral("suppressions"), QString::fromUtf8("Générer les suppressions")},
-      {QStringLiteral("environnement"), QString::fromUtf8("Générer l'environnement")},
-      {QStringLiteral("dbefile"), QString::fromUtf8("Générer le DBEFILE")},
-      {QStringLiteral("transformer"), QString::fromUtf8("Transformer les '_'")},
+// Flag -> the option it stands for.
+const QMap<QString, zo::OptionSchema> &drapeaux() {
+  using zo::OptionSchema;
+  static const QMap<QString, OptionSchema> d = {
+      {QStringLiteral("base"), OptionSchema::CreationBase},
+      {QStringLiteral("tables"), OptionSchema::Tables},
+      {QStringLiteral("index"), OptionSchema::Index},
+      {QStringLiteral("suppressions"), OptionSchema::Suppressions},
+      {QStringLiteral("environnement"), OptionSchema::Environnement},
+      {QStringLiteral("dbefile"), OptionSchema::Dbefile},
+      {QStringLiteral("transformer"), OptionSchema::Soulignes},
   };
   return d;
 }
@@ -40,7 +41,7 @@ const QMap<QString, QString> &drapeaux() {
         return 2;
       }
       const QString cible = a[0];
-      const DescriptionCible *d = descriptionCible(cible);
+      const zo::DescriptionCible *d = zo::descriptionCible(cible);
       if (!d) {
         err << QString::fromUtf8("Choix de SGBD incorrect ! ") << cible << '\n';
         return 1;
@@ -54,20 +55,20 @@ const QMap<QString, QString> &drapeaux() {
         if ((o == QLatin1String("--dos") || o == QLatin1String("--windows")) && d->varianteParadox) {
           options.option1 = o == QLatin1String("--dos");
           options.option2 = !options.option1;
-          if (options.option2) options.coches[3] = false;
+          if (options.option2) options.fixe(zo::OptionSchema::Soulignes, false);
           continue;
         }
         const bool sans = o.startsWith(QLatin1String("--sans-"));
         const QString nom = o.mid(sans ? 7 : 2);
-        int numero = 0;
+        bool offerte = false;
         if (o.startsWith(QLatin1String("--")) && drapeaux().contains(nom))
-          for (const OptionCoche &c : d->coches)
-            if (c.libelle == drapeaux().value(nom)) numero = c.numero;
-        if (numero == 0 || (nom == QLatin1String("transformer") && options.option2)) {
+          for (const zo::OptionCible &c : d->options)
+            if (c.sens == drapeaux().value(nom)) offerte = true;
+        if (!offerte || (nom == QLatin1String("transformer") && options.option2)) {
           err << "option inconnue pour " << cible << " : " << o << '\n';
           return 2;
         }
-        options.coches[static_cast<size_t>(numero)] = !sans;
+        options.fixe(drapeaux().value(nom), !sans);
       }
       const ResultatSchema r = produitSchema(cible, a[1], options);
       switch (r.etat) {

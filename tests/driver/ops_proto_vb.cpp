@@ -129,7 +129,7 @@ class PlateformeTrace : public zo::PlateformeScriptee {
       } retour{precedente};
 
       EtatAcMaq etat;
-      if (!etat.Form_Load(positionnels[0]) || !etat.M1[5].Enabled) {
+      if (!etat.Form_Load(positionnels[0]) || !etat.M1[zo::proto::kTraitementGeneration].Enabled) {
         err << plateforme.dernierMessage() << '\n';
         return 1;
       }

@@ -155,11 +155,11 @@ class TstAffichageMLD : public QObject {
     b.o.M4_Click(9);
     QVERIFY(b.m.AfficheAttributs);
     b.etat.synchronise();
-    QVERIFY(b.etat.M4[9].Checked);
+    QVERIFY(b.etat.M4[kOptionsAfficheAttributs].Checked);
 
     const int i = record(b.c, QStringLiteral("Client"), 1000, 1000);
     b.c.ObjetSelectionne = i;
-    b.c.TypeSelection = 1;
+    b.c.TypeSelection = kSelectionRecord;
     b.e.Effacer();
     b.o.M4_Click(0);
     QCOMPARE(b.m.NiveauZoom, 2);
@@ -185,13 +185,14 @@ class TstAffichageMLD : public QObject {
     b.c.MT_Click(2);
     b.etat.activeEdition(2, true);
     b.selectionneRecord(1);
-    QVERIFY(b.etat.M2[0].Enabled && b.etat.M2[6].Enabled);
+    QVERIFY(b.etat.M2[kEditerCouper].Enabled && b.etat.M2[kEditerToutSelectionner].Enabled);
     b.o.M4_Click(0);
     for (int k : {0, 1, 2, 6}) QVERIFY(!b.etat.M2[k].Enabled);
     for (int k : {5, 6, 7}) QVERIFY(!b.etat.boutonActif(k));
     QVERIFY(!b.m.commandes.panoramique);
     b.o.M4_Click(1);
-    QVERIFY(!b.etat.M2[2].Enabled && b.etat.M2[6].Enabled && b.m.commandes.panoramique);
+    QVERIFY(!b.etat.M2[kEditerColler].Enabled && b.etat.M2[kEditerToutSelectionner].Enabled &&
+            b.m.commandes.panoramique);
   }
 
   // Entering: labels read "O", boxes 667.5 x 337.5 at half their place, the
@@ -214,11 +215,12 @@ class TstAffichageMLD : public QObject {
     // The sets follow the records' new centres.
     QCOMPARE(pointsSet(b.m, 1).mid(0, 2), QList<qint32>({835, 557}));
     b.etat.synchronise();
-    QCOMPARE(b.etat.M4[3].Caption, QStringLiteral("&Vue normale"));
-    QVERIFY(b.etat.M4[3].Enabled);
+    QCOMPARE(b.etat.M4[kOptionsVuePanoramique].Caption, QStringLiteral("&Vue normale"));
+    QVERIFY(b.etat.M4[kOptionsVuePanoramique].Enabled);
     for (int k : {1, 2, 7, 8, 10, 11}) QVERIFY2(!b.etat.M1[k].Enabled, qPrintable(QString::number(k)));
-    QVERIFY(!b.etat.m3[3].Enabled && !b.etat.m3[5].Enabled);
-    QVERIFY(!b.etat.M4[0].Enabled && !b.etat.M4[1].Enabled && !b.etat.M4[9].Enabled);
+    QVERIFY(!b.etat.m3[kDictionnaireMaquettage].Enabled && !b.etat.m3[kDictionnairePrototype].Enabled);
+    QVERIFY(!b.etat.M4[kOptionsZoomAvant].Enabled && !b.etat.M4[kOptionsZoomArriere].Enabled &&
+            !b.etat.M4[kOptionsAfficheAttributs].Enabled);
     QVERIFY(!b.m.commandes.editer);
     for (int k : {5, 6, 7, 8, 9, 11}) QVERIFY2(!b.etat.boutonActif(k), qPrintable(QString::number(k)));
     b.e.M2_Click(2);  // Ctrl+V reaches nothing
@@ -238,11 +240,12 @@ class TstAffichageMLD : public QObject {
     QCOMPARE(centreLabel(b.m.sets[1]), QPointF(pointsSet(b.m, 1)[4], pointsSet(b.m, 1)[5]));
     QVERIFY(!b.m.AfficheAttributs);
     b.etat.synchronise();
-    QCOMPARE(b.etat.M4[3].Caption, QStringLiteral("&Vue panoramique"));
+    QCOMPARE(b.etat.M4[kOptionsVuePanoramique].Caption, QStringLiteral("&Vue panoramique"));
     for (int k : {1, 2, 7, 8, 10, 11}) QVERIFY(b.etat.M1[k].Enabled);
-    QVERIFY(b.etat.M4[0].Enabled && !b.etat.M4[1].Enabled && b.etat.M4[9].Enabled);
+    QVERIFY(b.etat.M4[kOptionsZoomAvant].Enabled && !b.etat.M4[kOptionsZoomArriere].Enabled &&
+            b.etat.M4[kOptionsAfficheAttributs].Enabled);
     // The Edit items come back as they were.
-    QVERIFY(b.m.commandes.editer && b.etat.M2[2].Enabled && b.etat.boutonActif(7));
+    QVERIFY(b.m.commandes.editer && b.etat.M2[kEditerColler].Enabled && b.etat.boutonActif(kBarreColler));
   }
 
   // "&Tendre les liens", and "Affiche &attributs" with "&Liens tendus",

@@ -90,7 +90,8 @@ class TstEditionMLD : public QObject {
       troisRecords(a);
       a.m.listind.ajoute(QStringLiteral("Client          IX_NUM          NUM_CLIENT"));
       a.presseLasso(1);
-      QVERIFY(a.etat.M2[0].Enabled && a.etat.M2[1].Enabled && a.etat.M2[4].Enabled);
+      QVERIFY(a.etat.M2[kEditerCouper].Enabled && a.etat.M2[kEditerCopier].Enabled &&
+              a.etat.M2[kEditerEffacer].Enabled);
       QCOMPARE(a.c.LassoX1, 990);
       a.m.ModeleModifie = false;
       a.e.M2_Click(1);
@@ -101,8 +102,8 @@ class TstEditionMLD : public QObject {
       // A copy changes nothing, selects nothing and offers the paste.
       QVERIFY(!a.m.ModeleModifie);
       QCOMPARE(int(a.m.NbSelectionnes), 0);
-      QVERIFY(a.etat.M2[2].Enabled && a.etat.boutonActif(7));
-      QVERIFY(!a.etat.M2[0].Enabled && !a.etat.boutonActif(5));
+      QVERIFY(a.etat.M2[kEditerColler].Enabled && a.etat.boutonActif(kBarreColler));
+      QVERIFY(!a.etat.M2[kEditerCouper].Enabled && !a.etat.boutonActif(kBarreCouper));
       QVERIFY(!env_.plateforme().presseParpier.isNull());
     }
     QVERIFY(EditionMLD::tamponDisponible());
@@ -165,7 +166,7 @@ class TstEditionMLD : public QObject {
     const int facture = record(b.c, QStringLiteral("Facture"), 3000, 3000);
     set(b.c, client, facture);
     b.c.ObjetSelectionne = commande;
-    b.c.TypeSelection = 1;
+    b.c.TypeSelection = kSelectionRecord;
     QVERIFY(b.e.Effacer());
     b.e.M2_Click(2);
     QCOMPARE(noms(b), QStringList({QStringLiteral("Client"), QStringLiteral("<Commande"), QStringLiteral("Facture"),
@@ -217,7 +218,7 @@ class TstEditionMLD : public QObject {
     QCOMPARE(captions(a), QStringList({QStringLiteral("XXX"), QStringLiteral("Lien2"), QStringLiteral("Lien3")}));
     QVERIFY(a.m.sets[3].Visible);
     QVERIFY(a.m.ModeleModifie);
-    QVERIFY(!a.etat.M2[0].Enabled && !a.etat.M2[1].Enabled && a.etat.M2[2].Enabled);
+    QVERIFY(!a.etat.M2[kEditerCouper].Enabled && !a.etat.M2[kEditerCopier].Enabled && a.etat.M2[kEditerColler].Enabled);
   }
 
   // A buffer that cannot be written is told; the paste offer stays as it
@@ -233,7 +234,7 @@ class TstEditionMLD : public QObject {
     QVERIFY(env_.plateforme().dernierMessage().contains(cheminTamponCopieMLD()));
     QCOMPARE(env_.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
     QVERIFY(!a.m.record[3].estSupprime());
-    QVERIFY(!a.etat.M2[2].Enabled);
+    QVERIFY(!a.etat.M2[kEditerColler].Enabled);
     QVERIFY(env_.plateforme().presseParpier.isNull());
   }
 
@@ -251,7 +252,7 @@ class TstEditionMLD : public QObject {
     QCOMPARE(refus.style, vbExclamation + vbOKOnly);
     QCOMPARE(refus.titre, QStringLiteral("Erreur !"));
     QVERIFY(!a.m.record[2].estSupprime() && !a.m.ModeleModifie);
-    QCOMPARE(a.c.TypeSelection, 999);
+    QCOMPARE(a.c.TypeSelection, kSelectionRefusee);
 
     // Once its sets are deleted, it goes.
     for (int k : {1, 2}) {
@@ -262,7 +263,7 @@ class TstEditionMLD : public QObject {
     QVERIFY(a.e.Effacer());
     QCOMPARE(a.m.record[2].Caption, QStringLiteral("<Commande"));
     QVERIFY(!a.m.record[2].Visible && !a.m.record[2].Enabled);
-    QVERIFY(!a.etat.M2[0].Enabled && !a.etat.M2[1].Enabled);
+    QVERIFY(!a.etat.M2[kEditerCouper].Enabled && !a.etat.M2[kEditerCopier].Enabled);
   }
 
   // Deleting a set takes the key it migrated out of its member, unless the
@@ -284,14 +285,14 @@ class TstEditionMLD : public QObject {
     a.m.ModeleModifie = false;
     a.c.MT_Click(2);
     a.c.sets_Click(1);
-    QVERIFY(a.etat.M2[4].Enabled);
+    QVERIFY(a.etat.M2[kEditerEffacer].Enabled);
     a.e.M2_Click(4);
     QCOMPARE(lignesDe(a.m, 2), kDate + reste);
     QCOMPARE(a.m.sets[1].Caption, QStringLiteral("XXX"));
     QVERIFY(!a.m.sets[1].Visible && !a.m.trait1[1].Visible && !a.m.trait2[1].Visible && !a.m.sets[1].Enabled);
     QCOMPARE(Mid(a.m.sets[1].Tag, 1, 32), QStringLiteral(">Client         >Commande       "));
     QVERIFY(a.m.ModeleModifie);
-    QVERIFY(!a.etat.M2[4].Enabled);
+    QVERIFY(!a.etat.M2[kEditerEffacer].Enabled);
   }
 
   void selectAllTakesLiveObjectsAndTheWindow() {

@@ -70,7 +70,7 @@ class TstFenetreMLD : public QObject {
     QCOMPARE(titre, QStringLiteral("Zo Case Logique"));
     QCOMPARE(texte, QStringLiteral("Travail en cours..."));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(d->aM4[1]->isEnabled() && !d->st[10]->isEnabled());
+    QVERIFY(d->aM4[kOptionsZoomArriere]->isEnabled() && !d->st[kBarrePanoramique]->isEnabled());
     QVERIFY(!env_.plateforme().sablier);
   }
 
@@ -80,7 +80,7 @@ class TstFenetreMLD : public QObject {
     const int i = record(d->canevas, QStringLiteral("Client"), 1200, 600);
     d->modele.ModeleModifie = false;
     d->canevas.ObjetSelectionne = i;
-    d->canevas.TypeSelection = 1;
+    d->canevas.TypeSelection = kSelectionRecord;
     d->M2_Click(4);
     QVERIFY(d->modele.record[i].estSupprime());
     env_.plateforme().reponses.enqueue(vbCancel);
@@ -98,16 +98,16 @@ class TstFenetreMLD : public QObject {
     record(d->canevas, QStringLiteral("Client"), 1200, 600);
     d->etat.activeEdition(2, true);
     d->rafraichit();
-    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
+    QVERIFY(d->aM2[kEditerColler]->isEnabled() && d->st[kBarreColler]->isEnabled());
     d->M4_Click(3);
     QCOMPARE(d->modele.NiveauZoom, 0);
     QVERIFY(!d->menuEditer->menuAction()->isEnabled());
     for (int k : {0, 1, 2, 4, 6}) QVERIFY(!d->aM2[k]->isEnabled());
     for (int k : {5, 6, 7}) QVERIFY(!d->st[k]->isEnabled());
-    QCOMPARE(d->aM4[3]->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("&Vue normale"));
+    QCOMPARE(d->aM4[kOptionsVuePanoramique]->text().section(QLatin1Char('\t'), 0, 0), QStringLiteral("&Vue normale"));
     d->M4_Click(3);
     QVERIFY(d->menuEditer->menuAction()->isEnabled());
-    QVERIFY(d->aM2[2]->isEnabled() && d->st[7]->isEnabled());
+    QVERIFY(d->aM2[kEditerColler]->isEnabled() && d->st[kBarreColler]->isEnabled());
     d->modele.ModeleModifie = false;
   }
 
@@ -121,7 +121,7 @@ class TstFenetreMLD : public QObject {
       QVERIFY(a.e.CopieSelectionMLD());
     }
     auto d = ouvre();
-    QVERIFY(d->aM2[2]->isEnabled());
+    QVERIFY(d->aM2[kEditerColler]->isEnabled());
     d->M2_Click(2);
     QCOMPARE(d->modele.record[1].Caption, QStringLiteral("Client"));
     d->modele.ModeleModifie = false;

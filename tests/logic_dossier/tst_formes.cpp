@@ -1,9 +1,8 @@
-// The logical editor's forms Dossier and Imprime mirror their state on
-// their controls.
+// The logical editor's form Imprime mirrors its state on its controls (the
+// dossier form both editors share is tested in tests/common).
 
 #include <QTest>
 
-#include "dossierform.h"
 #include "environnement.h"
 #include "imprimeform.h"
 
@@ -13,31 +12,6 @@ using namespace zo::logique;
 class TstFormesDossierMLD : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void dossierFormChecksTheName() {
-    EnvironnementTest env;
-    ModeleMLD m;
-    m.NomModele = QStringLiteral("CLIENTS.MLD ");
-    Dossier f(m);
-    QCOMPARE(f.windowTitle(), QStringLiteral("Constitution du dossier"));
-    QVERIFY(f.Coche[0]->isChecked());
-    QVERIFY(!f.nomdos->isEnabled());
-    QCOMPARE(f.nomdos->text(), QStringLiteral("clients.wri"));
-    f.Coche[1]->click();
-    QVERIFY(f.nomdos->isEnabled());
-    QVERIFY(!f.Cde_Config->isEnabled());
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.nomdos->setFocus();
-    f.nomdos->selectAll();
-    QTest::keyClicks(f.nomdos, QStringLiteral("7"));
-    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Le premier caractère doit être alphabétique"));
-    QCOMPARE(f.nomdos->text(), QStringLiteral("clients.wri"));
-    QCOMPARE(f.nomdos->selectedText(), QStringLiteral("clients.wri"));
-    f.Commande2->click();
-    QVERIFY(!f.isVisible());
-  }
-
   void imprimeFormShowsTheCount() {
     EnvironnementTest env;
     ModeleMLD m;

@@ -9,7 +9,7 @@ namespace zo::logique::test {
 
 // A record drawn with the record tool at (x, y), renamed.
 inline int record(CanevasMLD &c, const QString &nom, double x, double y) {
-  const float outil = c.m.OUTIL;
+  const Outil outil = c.m.OUTIL;
   c.m.OUTIL = kOutilRecord;
   c.SourisX = x;
   c.SourisY = y;

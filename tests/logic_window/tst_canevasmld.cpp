@@ -77,9 +77,9 @@ class TstCanevasMLD : public QObject {
       QCOMPARE(menu.c.outil(), k - 1);
       QCOMPARE(palette.c.outil(), k - 1);
       for (int j = 1; j <= 4; ++j) QCOMPARE(menu.etat.MT[j].Checked, j == k);
-      QCOMPARE(menu.etat.m3[0].Checked, k == 3);
-      QCOMPARE(menu.etat.m3[1].Checked, k == 4);
-      QCOMPARE(menu.etat.M2[6].Enabled, k == 2);
+      QCOMPARE(menu.etat.m3[kDictionnaireRecords].Checked, k == 3);
+      QCOMPARE(menu.etat.m3[kDictionnaireSets].Checked, k == 4);
+      QCOMPARE(menu.etat.M2[kEditerToutSelectionner].Enabled, k == 2);
       QCOMPARE(menu.c.pointeurCroix, k == 2);
       for (int j = 1; j <= 4; ++j) QCOMPARE(palette.etat.MT[j].Checked, menu.etat.MT[j].Checked);
     }
@@ -272,8 +272,8 @@ class TstCanevasMLD : public QObject {
       QCOMPARE(b.m.trait1[1].BorderWidth, 2);
       QCOMPARE(b.m.sets[2].BorderStyle, 0);
       QCOMPARE(int(b.m.NbSelectionnes), 3);
-      QVERIFY(!b.etat.M2[4].Enabled);
-      QVERIFY(b.etat.M2[0].Enabled && b.etat.boutonActif(5));
+      QVERIFY(!b.etat.M2[kEditerEffacer].Enabled);
+      QVERIFY(b.etat.M2[kEditerCouper].Enabled && b.etat.boutonActif(kBarreCouper));
       QVERIFY(b.c.Lasso.Visible);
       b.c.AnnuleSelection();
       QVERIFY(!b.m.estSelectionne(a) && b.m.sets[1].BorderStyle == 0 && !b.c.Lasso.Visible);
@@ -281,7 +281,7 @@ class TstCanevasMLD : public QObject {
     // Not at zoom level 2.
     b.m.NiveauZoom = 2;
     b.c.cadre_MouseDown(kBoutonGauche, 900, 900);
-    QCOMPARE(b.c.TypeGlisse, 0);
+    QCOMPARE(b.c.TypeGlisse, zo::kGlissePalette);
   }
 
   // Past 256 records the selection marks go on.

@@ -66,7 +66,9 @@ class TstDessinMLD : public QObject {
     for (const char *cle : {"Physique", "Maquette", "Prototype"}) ecritReglage(cle, QStringLiteral("programme"));
     auto d = ouvre();
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique"));
-    for (QAction *a : {d->aM1[2], d->aM1[4], d->aM1[11], d->am3[3], d->am3[5]}) QVERIFY(!a->isEnabled());
+    for (QAction *a : {d->aM1[FichierEnregistrer], d->aM1[FichierImprimer], d->aM1[FichierGenererScript],
+                       d->am3[kDictionnaireMaquettage], d->am3[kDictionnairePrototype]})
+      QVERIFY(!a->isEnabled());
     dessineRecord(*d, 1500, 1200);
     dessineRecord(*d, 4500, 3000);
     const ModeleMLD &m = d->modele;
@@ -77,7 +79,9 @@ class TstDessinMLD : public QObject {
     QCOMPARE(QPointF(m.record[2].Left, m.record[2].Top), QPointF(4500, 3000));
     QCOMPARE(Trim(m.NomModele), QStringLiteral("Modele1.MLD"));
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - Modele1.MLD "));
-    for (QAction *a : {d->aM1[2], d->aM1[4], d->aM1[5], d->aM1[7], d->aM1[10], d->aM1[11], d->am3[3], d->am3[5]})
+    for (QAction *a : {d->aM1[FichierEnregistrer], d->aM1[FichierImprimer], d->aM1[FichierDossier],
+                       d->aM1[FichierExporter], d->aM1[FichierGenererMCD], d->aM1[FichierGenererScript],
+                       d->am3[kDictionnaireMaquettage], d->am3[kDictionnairePrototype]})
       QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     for (int k : {2, 3, 4, 15}) QVERIFY(d->st[k]->isEnabled());
     QVERIFY(m.ModeleModifie);
@@ -193,11 +197,12 @@ class TstDessinMLD : public QObject {
     QCOMPARE(m.sets[1].BorderStyle, 1);
     QCOMPARE(m.sets[2].BorderStyle, 0);
     QVERIFY(d->canevas.Lasso.Visible);
-    QVERIFY(d->aM2[0]->isEnabled() && d->st[5]->isEnabled() && !d->aM2[4]->isEnabled());
+    QVERIFY(d->aM2[kEditerCouper]->isEnabled() && d->st[kBarreCouper]->isEnabled() &&
+            !d->aM2[kEditerEffacer]->isEnabled());
     // A press on one box with the lasso selects it alone.
     clic(*d, 6300, 1800);
     QVERIFY(m.estSelectionne(dehors) && !m.estSelectionne(a));
-    QVERIFY(d->aM2[4]->isEnabled());
+    QVERIFY(d->aM2[kEditerEffacer]->isEnabled());
   }
 
   void doubleClickOpensTheRecordDialogWithThePointerOnly() {
@@ -440,7 +445,7 @@ class TstDessinMLD : public QObject {
     }
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - ") + aLargeur(QStringLiteral("GESTION.MLD"), 12));
-    QVERIFY(!d->aM4[9]->isChecked());
+    QVERIFY(!d->aM4[kOptionsAfficheAttributs]->isChecked());
     ModeleMLD &m = d->modele;
     QCOMPARE(int(m.NbRecords), 3);
     QCOMPARE(m.record[1].Caption, QStringLiteral("CLIENT"));

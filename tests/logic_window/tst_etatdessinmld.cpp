@@ -8,6 +8,7 @@
 
 #include "environnement.h"
 #include "etatdessinmld.h"
+#include "menufichiermld.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -48,13 +49,18 @@ class TstEtatDessinMLD : public QObject {
     if (cle) QVERIFY(EcritCle(QStringLiteral("Logique"), QStringLiteral("Modele"), valeur));
     ModeleMLD m;
     EtatDessin e(m);
-    QVERIFY(e.M45[0].Checked && m.ModeCodasyl);  // as the form starts
+    QVERIFY(e.M45[kModeleCodasyl].Checked && m.ModeCodasyl);  // as the form starts
     e.LitPreferencesLogique();
     QCOMPARE(m.ModeCodasyl, codasyl);
-    QCOMPARE(e.M45[0].Checked, codasyl);
-    QCOMPARE(e.M45[2].Checked, !codasyl);
-    const QStringList captions = {e.m3[0].Caption, e.m3[1].Caption, e.MT[3].Caption, e.MT[4].Caption,
-                                  e.obj[1].Caption, e.obj[2].Caption, e.M4[9].Caption};
+    QCOMPARE(e.M45[kModeleCodasyl].Checked, codasyl);
+    QCOMPARE(e.M45[kModeleRelationnel].Checked, !codasyl);
+    const QStringList captions = {e.m3[kDictionnaireRecords].Caption,
+                                  e.m3[kDictionnaireSets].Caption,
+                                  e.MT[kMenuRecord].Caption,
+                                  e.MT[kMenuSet].Caption,
+                                  e.obj[1].Caption,
+                                  e.obj[2].Caption,
+                                  e.M4[kOptionsAfficheAttributs].Caption};
     const QStringList attendues =
         codasyl ? QStringList{QStringLiteral("&Records..."), QStringLiteral("&Sets..."), QStringLiteral("&Record"),
                               QStringLiteral("&Set"), QStringLiteral("&Records"), QStringLiteral("&Sets"),
@@ -74,7 +80,7 @@ class TstEtatDessinMLD : public QObject {
       ModeleMLD m;
       EtatDessin e(m);
       QVERIFY(!e.LitPreferencesLogique());
-      QVERIFY(!m.LiensTendus && !e.M4[10].Checked);
+      QVERIFY(!m.LiensTendus && !e.M4[kOptionsLiensTendus].Checked);
       QVERIFY(m.MaxLignesBoite.isEmpty());
     }
     ecrit("Max", " 5 ");
@@ -83,7 +89,7 @@ class TstEtatDessinMLD : public QObject {
     ModeleMLD m;
     EtatDessin e(m);
     QVERIFY(e.LitPreferencesLogique());
-    QVERIFY(m.LiensTendus && e.M4[10].Checked);
+    QVERIFY(m.LiensTendus && e.M4[kOptionsLiensTendus].Checked);
     QCOMPARE(m.MaxLignesBoite, QStringLiteral("5"));
   }
 
@@ -113,7 +119,9 @@ class TstEtatDessinMLD : public QObject {
     EtatDessin e(m);
     e.dossierProgrammes = dossier;
     e.LitPreferencesLogique();
-    for (const ElementMenu *item : {&e.m3[2], &e.m3[3], &e.M1[11], &e.m3[4], &e.m3[5]})
+    for (const ElementMenu *item :
+         {&e.m3[kDictionnaireSeparateurMaquette], &e.m3[kDictionnaireMaquettage], &e.M1[FichierGenererScript],
+          &e.m3[kDictionnaireSeparateurPrototype], &e.m3[kDictionnairePrototype]})
       QCOMPARE(item->Visible, visible);
     // The buttons stay where they are.
     for (int k : {4, 15}) QCOMPARE(kCommandesBoutons[k].menu, '3');
@@ -145,12 +153,12 @@ class TstEtatDessinMLD : public QObject {
     EtatDessin e(m);
     for (int k : {2, 3, 4, 15}) QVERIFY(!e.boutonActif(k));
     for (int i : {2, 4, 5, 7, 10, 11}) QVERIFY(!e.M1[i].Enabled);
-    QVERIFY(!e.m3[3].Enabled && !e.m3[5].Enabled);
+    QVERIFY(!e.m3[kDictionnaireMaquettage].Enabled && !e.m3[kDictionnairePrototype].Enabled);
     e.NommeNouveauModele();
     QCOMPARE(Trim(m.NomModele), QStringLiteral("Modele1.MLD"));
     QCOMPARE(m.Caption, QStringLiteral("Zo Case Logique - Modele1.MLD "));
     for (int i : {2, 4, 5, 7, 10, 11}) QVERIFY(e.M1[i].Enabled);
-    QVERIFY(e.m3[3].Enabled && e.m3[5].Enabled);
+    QVERIFY(e.m3[kDictionnaireMaquettage].Enabled && e.m3[kDictionnairePrototype].Enabled);
     for (int k : {2, 3, 4, 15}) QVERIFY(e.boutonActif(k));
     m.NomModele = QStringLiteral("GESTION.MLD ");
     e.NommeNouveauModele();

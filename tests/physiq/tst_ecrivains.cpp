@@ -50,11 +50,14 @@ OptionsSchema options(const QString &cible, const QString &variante) {
   if (cible == QLatin1String("Paradox")) {
     o.option1 = variante.startsWith(QLatin1String("dos"));
     o.option2 = !o.option1;
-    o.coches[3] = variante == QLatin1String("dos-transformer");
+    o.fixe(zo::OptionSchema::Soulignes, variante == QLatin1String("dos-transformer"));
   } else if (cible == QLatin1String("SuperNOVA") || cible == QLatin1String("PowerHouse")) {
     o.sn = variante;
   } else {
-    for (int i = 0; i < variante.size(); ++i) o.coches[static_cast<size_t>(i + 1)] = variante[i] == QLatin1Char('1');
+    // One digit per option of the target, in the dialog's order.
+    const QList<zo::OptionCible> &offertes = zo::descriptionCible(cible)->options;
+    for (int i = 0; i < variante.size() && i < offertes.size(); ++i)
+      o.fixe(offertes[i].sens, variante[i] == QLatin1Char('1'));
   }
   return o;
 }

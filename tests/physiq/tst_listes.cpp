@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "cibles.h"
+#include "ciblesschema.h"
 #include "lignesschema.h"
 #include "modeles.h"
 #include "texte.h"

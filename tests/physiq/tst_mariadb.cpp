@@ -31,8 +31,11 @@ const QStringList kIndexVentes = {
 };
 
 OptionsSchema options(const QString &bits) {
+  // The boxes of MySql, in the dialog's order.
+  const zo::OptionSchema sens[] = {zo::OptionSchema::CreationBase, zo::OptionSchema::Tables, zo::OptionSchema::Index,
+                                   zo::OptionSchema::Suppressions};
   OptionsSchema o;
-  for (int i = 0; i < 4; ++i) o.coches[static_cast<size_t>(i + 1)] = bits[i] == QLatin1Char('1');
+  for (int i = 0; i < 4; ++i) o.fixe(sens[i], bits[i] == QLatin1Char('1'));
   return o;
 }
 
@@ -117,7 +120,7 @@ class TstMariaDb : public QObject {
          index(QStringLiteral("ORDER"), QStringLiteral("vide"), {}, false),
          index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("Prêt_à")}, true)});
     OptionsSchema o = OptionsSchema::initiales(QStringLiteral("MySql"));
-    o.coches[4] = true;
+    o.fixe(zo::OptionSchema::Suppressions, true);
     const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, o);
     QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS `2024`;")), 0);
     QString sortie;

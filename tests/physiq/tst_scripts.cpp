@@ -22,9 +22,11 @@ using namespace zo::physiq::essai;
 
 namespace {
 
-OptionsSchema options(const QString &bits) {
+// One digit per option of the target, in the dialog's order.
+OptionsSchema options(const QString &cible, const QString &bits) {
+  const QList<zo::OptionCible> &offertes = zo::descriptionCible(cible)->options;
   OptionsSchema o;
-  for (int i = 0; i < bits.size(); ++i) o.coches[static_cast<size_t>(i + 1)] = bits[i] == QLatin1Char('1');
+  for (int i = 0; i < bits.size(); ++i) o.fixe(offertes[i].sens, bits[i] == QLatin1Char('1'));
   return o;
 }
 
@@ -32,7 +34,7 @@ QStringList script(const QString &cible, const QList<FicheMLD> &fiches, const QS
                    const QString &modele = QStringLiteral("STOCK.MLD")) {
   static EnvironnementTest env;
   const QString chemin = ecritModele(env.chemin(modele), fiches);
-  const ResultatSchema r = produitSchema(cible, chemin, options(bits));
+  const ResultatSchema r = produitSchema(cible, chemin, options(cible, bits));
   QStringList lignes = decoupeLignes(r.octets);
   return lignes;
 }
@@ -59,7 +61,7 @@ class TstScripts : public QObject {
     QFETCH(QString, cible);
     QFETCH(QString, bits);
     const QString modele = ecritModele(env_.chemin(QStringLiteral("ventes.mld")), modeleVentes());
-    const ResultatSchema r = produitSchema(cible, modele, options(bits));
+    const ResultatSchema r = produitSchema(cible, modele, options(cible, bits));
     QCOMPARE(r.etat, ResultatSchema::Genere);
     const QString golden = EnvironnementTest::fixture(
         QStringLiteral("physiq/ventes/%1-%2.sql").arg(minuscules(cible), bits));

@@ -47,7 +47,7 @@ struct Conception {
   Conception() { m.CreeFichiersTravail(); }
   ~Conception() { m.SupprimeFichiersTravail(); }
   void dessine() {
-    m.OUTIL = 2;
+    m.OUTIL = mcd::kOutilIndividu;
     canevas.cadre_MouseMove(1000, 1000);
     canevas.cadre_Click();
     const int n = m.NbIndividus;

@@ -152,7 +152,7 @@ class TstDriverProto : public QObject {
     const QString mpt = prepareDictionnaire(env);
     EtatAcMaq etat;
     QVERIFY(etat.Form_Load(mpt));
-    QVERIFY(etat.M0[7].Enabled);
+    QVERIFY(etat.M0[kFichiersImprimer].Enabled);
     env.plateforme().fichierPdf = env.chemin(QStringLiteral("dictionnaire.pdf"));
     env.plateforme().pagesImpression.enqueue({2, 3});
     etat.Imprimer();

@@ -53,7 +53,7 @@ class TstFenetreProto : public QObject {
       // The model's folder is its output folder; the process's folder stays.
       QCOMPARE(f->modele().dossierSortie(), QDir(env.chemin(QStringLiteral("a"))).absolutePath());
       QCOMPARE(QDir::currentPath(), garde.dossier());
-      QVERIFY(f->M0[5]->isEnabled() && f->M1[1]->isEnabled());
+      QVERIFY(f->M0[kFichiersEnregistrerMPT]->isEnabled() && f->M1[kTraitementGenerique]->isEnabled());
       QVERIFY(env.plateforme().messages.isEmpty());
       delete f;
     }
@@ -69,7 +69,7 @@ class TstFenetreProto : public QObject {
       QCOMPARE(f->modele().TitreAppli, QStringLiteral("Application STOCK"));
       QCOMPARE(f->modele().CheminMPT, env.chemin(QStringLiteral("b/stock.MPT")));
       QVERIFY(f->modele().ModeleSauve);
-      QVERIFY(f->M0[7]->isEnabled());
+      QVERIFY(f->M0[kFichiersImprimer]->isEnabled());
       delete f;
     }
     {
@@ -97,9 +97,15 @@ class TstFenetreProto : public QObject {
     prepare(env.chemin(QStringLiteral("m")), false);
     QPointer<AcMaq> f = DemarrageAtelier(QString());
     QVERIFY(f);
-    for (QAction *a : {f->M0[2], f->M0[5], f->M0[7], f->M1[1], f->M1[2], f->M1[3], f->M1[5]}) QVERIFY(!a->isEnabled());
-    for (QAction *a : {f->M0[1], f->M0[4], f->M0[9], f->M4[1], f->M4[3], f->M4[5], f->M2[1], f->M2[4]}) QVERIFY(a->isEnabled());
-    QVERIFY(!f->M2[2]->isVisible());
+    for (QAction *a : {f->M0[kFichiersGenererBase], f->M0[kFichiersEnregistrerMPT], f->M0[kFichiersImprimer],
+                       f->M1[kTraitementGenerique], f->M1[kTraitementMenuPrincipal], f->M1[kTraitementSpecifications],
+                       f->M1[kTraitementGeneration]})
+      QVERIFY(!a->isEnabled());
+    for (QAction *a :
+         {f->M0[kFichiersOuvrirMLD], f->M0[kFichiersOuvrirMPT], f->M0[kFichiersQuitter], f->M4[kUtilitairesEditeur],
+          f->M4[kUtilitairesCompilateur], f->M4[kUtilitairesReport], f->M2[kMenuAideDemarche], f->M2[kMenuAideAPropos]})
+      QVERIFY(a->isEnabled());
+    QVERIFY(!f->M2[kMenuAideZoCase]->isVisible());
     for (int k : {1, 3, 4, 5, 6, 7, 8}) QVERIFY(!f->st[size_t(k)]->isEnabled());
     for (int k : {0, 2, 9, 10}) QVERIFY(f->st[size_t(k)]->isEnabled());
 
@@ -107,12 +113,15 @@ class TstFenetreProto : public QObject {
     f->st_Click(0);
     QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype STOCK.MLD"));
     QVERIFY(!f->modele().ModeleSauve);
-    for (QAction *a : {f->M0[5], f->M0[7], f->M1[1], f->M1[2], f->M1[3]}) QVERIFY(a->isEnabled());
+    for (QAction *a : {f->M0[kFichiersEnregistrerMPT], f->M0[kFichiersImprimer], f->M1[kTraitementGenerique],
+                       f->M1[kTraitementMenuPrincipal], f->M1[kTraitementSpecifications]})
+      QVERIFY(a->isEnabled());
     for (int k : {3, 4, 5, 6, 7}) QVERIFY(f->st[size_t(k)]->isEnabled());
     // The generation windows are not there yet: their commands stay off.
-    QVERIFY(f->etat.M0[2].Enabled && f->etat.M1[5].Enabled);
-    QVERIFY(!f->M0[2]->isEnabled() && !f->M1[5]->isEnabled() && !f->M4[7]->isEnabled());
-    QVERIFY(!f->st[1]->isEnabled() && !f->st[8]->isEnabled());
+    QVERIFY(f->etat.M0[kFichiersGenererBase].Enabled && f->etat.M1[kTraitementGeneration].Enabled);
+    QVERIFY(!f->M0[kFichiersGenererBase]->isEnabled() && !f->M1[kTraitementGeneration]->isEnabled() &&
+            !f->M4[kUtilitairesSuppression]->isEnabled());
+    QVERIFY(!f->st[kBoutonGenererBase]->isEnabled() && !f->st[kBoutonGeneration]->isEnabled());
     f->modele().ModeleSauve = true;
     delete f;
   }
@@ -165,8 +174,8 @@ class TstFenetreProto : public QObject {
                         QStringLiteral("mon-editeur --nouveau \"fichier a.txt\"")));
     QPointer<AcMaq> f = DemarrageAtelier(QString());
     QVERIFY(f);
-    f->M4[1]->trigger();
-    f->M4[3]->trigger();  // no compiler configured: nothing starts
+    f->M4[kUtilitairesEditeur]->trigger();
+    f->M4[kUtilitairesCompilateur]->trigger();  // no compiler configured: nothing starts
     QCOMPARE(env.plateforme().lancements.size(), 1);
     QCOMPARE(env.plateforme().lancements[0].programme, QStringLiteral("mon-editeur"));
     QCOMPARE(env.plateforme().lancements[0].arguments, QStringList({QStringLiteral("--nouveau"), QStringLiteral("fichier a.txt")}));
@@ -187,17 +196,17 @@ class TstFenetreProto : public QObject {
     fenetresAtelier().AcDeb = [&definitions](AcMaq &) { ++definitions; };
     QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("stock.mld")));
     QVERIFY(f);
-    QVERIFY(f->M1[5]->isEnabled() && f->st[8]->isEnabled());
+    QVERIFY(f->M1[kTraitementGeneration]->isEnabled() && f->st[kBoutonGeneration]->isEnabled());
     QVERIFY(f->modele().ModeleSauve);
     f->st_Click(8);
     QVERIFY(generation && generation->isVisible());
     f->st_Click(8);  // shown again, not made twice
     QCOMPARE(creations, 1);
     // A definition dialog counts as a change.
-    f->M1[1]->trigger();
+    f->M1[kTraitementGenerique]->trigger();
     QCOMPARE(definitions, 1);
     QVERIFY(!f->modele().ModeleSauve);
-    f->M1[2]->trigger();  // the menu bar dialog is not there: nothing opens
+    f->M1[kTraitementMenuPrincipal]->trigger();  // the menu bar dialog is not there: nothing opens
     QVERIFY(!env.plateforme().sablier);
 
     // The message window follows the main window and closes with it.

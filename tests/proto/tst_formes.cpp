@@ -171,7 +171,7 @@ class TstFormesProto : public QObject {
       clic(d.Cde_Men);
       clic(d.Cde_OK);
     });
-    f->M1[2]->trigger();
+    f->M1[kTraitementMenuPrincipal]->trigger();
     QVERIFY(menus && sousMenu1 && champs && sousMenu2);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!f->modele().ModeleSauve);
@@ -179,7 +179,7 @@ class TstFormesProto : public QObject {
 
     const QString mpt = env.chemin(QStringLiteral("ventes.mpt"));
     p.fichiers.enqueue(mpt);
-    f->M0[5]->trigger();
+    f->M0[kFichiersEnregistrerMPT]->trigger();
     QVERIFY(f->modele().ModeleSauve);
     const QString attendu = QStringLiteral(
         "MODELE =stock.mld\r\n"
@@ -198,7 +198,7 @@ class TstFormesProto : public QObject {
 
     // Opened again from the file, the dialogs show what was typed.
     p.fichiers.enqueue(mpt);
-    f->M0[4]->trigger();
+    f->M0[kFichiersOuvrirMPT]->trigger();
     bool relu = false, transactions = false, ajouts = false;
     surDialogue<AcMen1>(relu, [&](AcMen1 &d) {
       QCOMPARE(d.Menu->count(), 2);
@@ -230,7 +230,7 @@ class TstFormesProto : public QObject {
       suit();
       clic(d.Cde_Fin);
     });
-    f->M1[2]->trigger();
+    f->M1[kTraitementMenuPrincipal]->trigger();
     QVERIFY(relu);
     QVERIFY(transactions);
     QVERIFY(ajouts);
@@ -244,7 +244,7 @@ class TstFormesProto : public QObject {
       coche(d.OptVb[0]);
       clic(d.Commande1);
     });
-    f->M1[1]->trigger();
+    f->M1[kTraitementGenerique]->trigger();
     QVERIFY(entete);
     QCOMPARE(f->modele().TitreAppli, QStringLiteral("Gestion du stock"));
     QCOMPARE(f->modele().VersionCible, QStringLiteral("300"));

@@ -73,9 +73,10 @@ class TstFenetresBase : public QObject {
     fenetresAtelier().acrep = [](AcMaq &acmaq) { return new QWidget(&acmaq, Qt::Window); };
     QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("stock.mld")));
     QVERIFY(f);
-    const QList<QAction *> commandes = {f->M0[2], f->M1[5], f->M4[7]};
+    const QList<QAction *> commandes = {f->M0[kFichiersGenererBase], f->M1[kTraitementGeneration],
+                                        f->M4[kUtilitairesSuppression]};
     auto commandesActives = [&] {
-      bool actives = f->st[1]->isEnabled() || f->st[8]->isEnabled();
+      bool actives = f->st[kBoutonGenererBase]->isEnabled() || f->st[kBoutonGeneration]->isEnabled();
       for (QAction *a : commandes) actives = actives || a->isEnabled();
       return actives;
     };
@@ -122,7 +123,7 @@ class TstFenetresBase : public QObject {
       QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QLatin1String(nom)), "x"));
     brancheFenetresBase();
     QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("stock.mld")));
-    QVERIFY(f && f->M4[7]->isEnabled());
+    QVERIFY(f && f->M4[kUtilitairesSuppression]->isEnabled());
 
     QStringList gauche, droite;
     bool ajoutApresClic = false, ouvert = false;
@@ -142,7 +143,7 @@ class TstFenetresBase : public QObject {
       env.plateforme().reponses.enqueue(vbNo);
       acsupp->Cde_Inter->click();
     });
-    f->M4[7]->trigger();
+    f->M4[kUtilitairesSuppression]->trigger();
     QVERIFY(ouvert);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(gauche, QStringList({QStringLiteral("g1.frm"), QStringLiteral("Stock.bas"), QStringLiteral("stock.vbp")}));

@@ -13,10 +13,10 @@ EnvironnementTest::EnvironnementTest() : plateforme_(std::make_unique<Plateforme
   qputenv("ZOCASE_CONFIG", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
   qputenv("TEMP", QFile::encodeName(dir_.filePath(QStringLiteral("temp"))));
   qputenv("WINDIR", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
-  Plateforme::installe(plateforme_.get());
+  precedente_ = Plateforme::installe(plateforme_.get());
 }
 
-EnvironnementTest::~EnvironnementTest() { Plateforme::installe(nullptr); }
+EnvironnementTest::~EnvironnementTest() { Plateforme::installe(precedente_); }
 
 QString EnvironnementTest::fixture(const QString &nom) {
   const QString racine = qEnvironmentVariable("ZO_FIXTURES");

@@ -1,6 +1,7 @@
 #pragma once
 // Test environment: ZOCASE_CONFIG, TEMP and WINDIR point at a fresh
-// temporary directory, and a scripted platform answers the dialogs.
+// temporary directory, and a scripted platform of its own answers the
+// dialogs until it ends (the platform it replaced is installed again).
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,7 @@ class EnvironnementTest {
  private:
   QTemporaryDir dir_;
   std::unique_ptr<PlateformeScriptee> plateforme_;
+  Plateforme *precedente_ = nullptr;
 };
 
 }  // namespace zo

@@ -67,4 +67,38 @@ QString Golden::compareFichier(const QByteArray &obtenu, const QString &chemin) 
   return ecart.isEmpty() ? QString() : chemin + QLatin1Char('\n') + ecart;
 }
 
+QString Golden::compareDossier(const QString &sortie, const QString &dores, const QStringList &fichiers,
+                               const Verification &verifie) {
+  const QDir ecrits(sortie), golden(dores);
+  const bool tout = fichiers.isEmpty();
+  const QStringList noms = tout ? ecrits.entryList(QDir::Files, QDir::Name) : fichiers;
+  if (miseAJour()) {
+    if (tout) QDir(dores).removeRecursively();
+    QDir().mkpath(dores);
+    for (const QString &f : noms) {
+      QFile::remove(golden.filePath(f));
+      if (!QFile::copy(ecrits.filePath(f), golden.filePath(f)))
+        return QStringLiteral("%1: cannot rewrite the golden file").arg(golden.filePath(f));
+    }
+  }
+  if (tout) {
+    const QStringList attendus = golden.entryList(QDir::Files, QDir::Name);
+    if (noms != attendus)
+      return QStringLiteral("files written: %1\ngolden files: %2").arg(noms.join(u' '), attendus.join(u' '));
+  }
+  for (const QString &f : noms) {
+    QFile attendu(golden.filePath(f));
+    if (!attendu.open(QIODevice::ReadOnly)) return f + QStringLiteral(": no golden file (ZO_MAJ_GOLDEN=1 writes it)");
+    QFile obtenu(ecrits.filePath(f));
+    if (!obtenu.open(QIODevice::ReadOnly)) return f + QStringLiteral(": not written");
+    const QByteArray o = obtenu.readAll(), a = attendu.readAll();
+    if (o != a) return f + QStringLiteral(", ") + premiereDifference(o, a);
+    if (verifie) {
+      const QString echec = verifie(f, ecrits.filePath(f));
+      if (!echec.isEmpty()) return f + QStringLiteral(": ") + echec;
+    }
+  }
+  return {};
+}
+
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 namespace zo {
 
@@ -25,6 +26,18 @@ class Golden {
   // first (re)written with it when ZO_MAJ_GOLDEN is set. Empty when equal;
   // otherwise the file's path and the first difference.
   static QString compareFichier(const QByteArray &obtenu, const QString &chemin);
+
+  // Checks one written file (its name and path): empty when it passes,
+  // otherwise why not.
+  using Verification = std::function<QString(const QString &fichier, const QString &chemin)>;
+  // Compares the files `fichiers` of the folder `sortie` byte for byte with
+  // the golden folder `dores`, then runs `verifie` on each. With no list,
+  // every file of `sortie`, and both folders must hold the same names.
+  // ZO_MAJ_GOLDEN first rewrites the golden files from `sortie` (the whole
+  // folder when there is no list). Empty when all pass; otherwise the first
+  // failure, with the file's name.
+  static QString compareDossier(const QString &sortie, const QString &dores, const QStringList &fichiers = {},
+                                const Verification &verifie = {});
 };
 
 }  // namespace zo
@@ -34,6 +47,14 @@ class Golden {
   do {                                                                        \
     const QString ecart_ = zo::Golden::premiereDifference((obtenu), (attendu)); \
     if (!ecart_.isEmpty()) QFAIL(qPrintable(ecart_));                         \
+  } while (false)
+
+// Fails the test unless the folder `sortie` matches the golden folder
+// `dores` (see Golden::compareDossier).
+#define COMPARE_DOSSIER_GOLDEN(sortie, dores, ...)                                       \
+  do {                                                                                   \
+    const QString ecart_ = zo::Golden::compareDossier((sortie), (dores), ##__VA_ARGS__); \
+    if (!ecart_.isEmpty()) QFAIL(qPrintable(ecart_));                                    \
   } while (false)
 
 // Fails the test unless `obtenu` matches the golden file `chemin`.

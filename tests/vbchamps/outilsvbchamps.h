@@ -1,7 +1,7 @@
 #pragma once
-// Small processing models for the screen building blocks, and the notation
-// of the golden blocks: a property line is written P("Left", 240), the
-// Conventions' form (indent, name in 16 columns, "=", three blanks, value).
+// Small processing models for the screen building blocks, and the lines of
+// the processing files they are built from. The expected property lines are
+// written out in full in the tests.
 
 #include <QString>
 #include <QStringList>
@@ -18,17 +18,6 @@ namespace zo::test {
 
 using namespace zo::proto;
 
-inline QString P(const char *nom, const QString &valeur, int retrait = 6) {
-  return QString(retrait, QLatin1Char(' ')) + QString::fromUtf8(nom).leftJustified(16) + QStringLiteral("=   ") + valeur;
-}
-inline QString P(const char *nom, int valeur, int retrait = 6) { return P(nom, QString::number(valeur), retrait); }
-inline QString P(const char *nom, const char *valeur, int retrait = 6) {
-  return P(nom, QString::fromUtf8(valeur), retrait);
-}
-// A quoted value.
-inline QString Q(const char *nom, const char *texte, int retrait = 6) {
-  return P(nom, QLatin1Char('"') + QString::fromUtf8(texte) + QLatin1Char('"'), retrait);
-}
 inline QString L(const char *texte) { return QString::fromUtf8(texte); }
 
 // One attribute line: genre "A" (identifier), "B" (foreign key) or the

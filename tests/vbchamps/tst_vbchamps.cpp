@@ -15,6 +15,7 @@
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,184 +41,123 @@ void remplitVentes(ModeleTraitement &m) {
 
 // The controls of the ARTICLE rows, flat look, Visual Basic 3.
 QStringList articlePlatVb3() {
-  return {L("   Begin Label Etiquette0 "),
-          P("AutoSize", "-1  'True"),
-          Q("Caption", "Ref :"),
-          P("Height", 195),
-          P("Left", 240),
-          P("TabIndex", 0),
-          P("Top", 400),
-          P("Width", 2000),
-          L("   End"),
-          L("   Begin TextBox texte0 "),
-          Q("DataField", "ref"),
-          Q("DataSource", "ARTICLE"),
-          P("Height", 285),
-          P("Left", 2240),
-          P("TabIndex", 1),
-          P("Top", 355),
-          P("MaxLength", 8),
-          P("Width", 1624),
-          L("      Visible         =  False"),
-          L("   End"),
-          L("   Begin Label Clef0 "),
-          P("AutoSize", "0  'False"),
-          P("BorderStyle", "1  'Trait fin continu"),
-          Q("DataField", "ref"),
-          Q("DataSource", "ARTICLE"),
-          P("Height", 285),
-          P("Left", 2240),
-          P("TabIndex", 2),
-          P("Top", 355),
-          P("Width", 1624),
-          L("   End"),
-          L("   Begin Label Etiquette1 "),
-          P("AutoSize", "-1  'True"),
-          Q("Caption", "Code fam :"),
-          P("Height", 195),
-          P("Left", 240),
-          P("TabIndex", 3),
-          P("Top", 700),
-          P("Width", 2000),
-          L("   End"),
-          L("   Begin TextBox texte1 "),
-          Q("DataField", "code_fam"),
-          Q("DataSource", "ARTICLE"),
-          P("Height", 285),
-          P("Left", 2240),
-          P("TabIndex", 4),
-          P("Top", 655),
-          P("MaxLength", 4),
-          P("Width", 812),
-          L("      Visible         =  False"),
-          L("   End"),
-          L("   Begin ComboBox Box1 "),
-          P("Height", 285),
-          P("Left", 2240),
-          P("TabIndex", 5),
-          P("Top", 655),
-          P("Width", 1172),
-          L("   End"),
-          L("   Begin Label libelle1 "),
-          P("AutoSize", "0  'False"),
-          P("BorderStyle", "1  'Trait"),
-          Q("Caption", ""),
-          Q("DataField", "libelle"),
-          Q("DataSource", "FAMILLE"),
-          P("Height", 285),
-          P("Left", 4860),
-          P("Top", 655),
-          P("TabIndex", 6),
-          P("Width", 2000),
-          L("   End"),
-          L("   Begin Data FAMILLE"),
-          Q("Caption", "FAMILLE"),
-          Q("Connect", ""),
-          Q("DatabaseName", "C:\\APPLI\\stock.mdb"),
-          P("Exclusive", "0   'False"),
-          P("Height", 270),
-          P("Options", 0),
-          P("ReadOnly", "0   'False"),
-          Q("RecordSource", "FAMILLE"),
-          P("Left", 6860),
-          P("Top", 655),
-          P("Visible", "0   'False"),
-          P("Width", 2115),
-          L("   End"),
-          L("   Begin Label Etiquette2 "),
-          P("AutoSize", "-1  'True"),
-          Q("Caption", "Designation :"),
-          P("Height", 195),
-          P("Left", 240),
-          P("TabIndex", 7),
-          P("Top", 1000),
-          P("Width", 2000),
-          L("   End"),
-          L("   Begin TextBox texte2 "),
-          Q("DataField", "designation"),
-          Q("DataSource", "ARTICLE"),
-          P("Height", 705),
-          L("      MultiLine       = -1          'True"),
-          L("      ScrollBars      = 2         'Verticale"),
-          P("Left", 2240),
-          P("TabIndex", 8),
-          P("Top", 955),
-          P("Width", 5000),
+  return {L("   Begin Label Etiquette0 "), u"      AutoSize        =   -1  'True"_s,
+          u"      Caption         =   \"Ref :\""_s, u"      Height          =   195"_s,
+          u"      Left            =   240"_s, u"      TabIndex        =   0"_s, u"      Top             =   400"_s,
+          u"      Width           =   2000"_s, L("   End"), L("   Begin TextBox texte0 "),
+          u"      DataField       =   \"ref\""_s, u"      DataSource      =   \"ARTICLE\""_s,
+          u"      Height          =   285"_s, u"      Left            =   2240"_s, u"      TabIndex        =   1"_s,
+          u"      Top             =   355"_s, u"      MaxLength       =   8"_s, u"      Width           =   1624"_s,
+          L("      Visible         =  False"), L("   End"), L("   Begin Label Clef0 "),
+          u"      AutoSize        =   0  'False"_s, u"      BorderStyle     =   1  'Trait fin continu"_s,
+          u"      DataField       =   \"ref\""_s, u"      DataSource      =   \"ARTICLE\""_s,
+          u"      Height          =   285"_s, u"      Left            =   2240"_s, u"      TabIndex        =   2"_s,
+          u"      Top             =   355"_s, u"      Width           =   1624"_s, L("   End"),
+          L("   Begin Label Etiquette1 "), u"      AutoSize        =   -1  'True"_s,
+          u"      Caption         =   \"Code fam :\""_s, u"      Height          =   195"_s,
+          u"      Left            =   240"_s, u"      TabIndex        =   3"_s, u"      Top             =   700"_s,
+          u"      Width           =   2000"_s, L("   End"), L("   Begin TextBox texte1 "),
+          u"      DataField       =   \"code_fam\""_s, u"      DataSource      =   \"ARTICLE\""_s,
+          u"      Height          =   285"_s, u"      Left            =   2240"_s, u"      TabIndex        =   4"_s,
+          u"      Top             =   655"_s, u"      MaxLength       =   4"_s, u"      Width           =   812"_s,
+          L("      Visible         =  False"), L("   End"), L("   Begin ComboBox Box1 "),
+          u"      Height          =   285"_s, u"      Left            =   2240"_s, u"      TabIndex        =   5"_s,
+          u"      Top             =   655"_s, u"      Width           =   1172"_s, L("   End"),
+          L("   Begin Label libelle1 "), u"      AutoSize        =   0  'False"_s,
+          u"      BorderStyle     =   1  'Trait"_s, u"      Caption         =   \"\""_s,
+          u"      DataField       =   \"libelle\""_s, u"      DataSource      =   \"FAMILLE\""_s,
+          u"      Height          =   285"_s, u"      Left            =   4860"_s, u"      Top             =   655"_s,
+          u"      TabIndex        =   6"_s, u"      Width           =   2000"_s, L("   End"),
+          L("   Begin Data FAMILLE"), u"      Caption         =   \"FAMILLE\""_s, u"      Connect         =   \"\""_s,
+          u"      DatabaseName    =   \"C:\\APPLI\\stock.mdb\""_s, u"      Exclusive       =   0   'False"_s,
+          u"      Height          =   270"_s, u"      Options         =   0"_s,
+          u"      ReadOnly        =   0   'False"_s, u"      RecordSource    =   \"FAMILLE\""_s,
+          u"      Left            =   6860"_s, u"      Top             =   655"_s,
+          u"      Visible         =   0   'False"_s, u"      Width           =   2115"_s, L("   End"),
+          L("   Begin Label Etiquette2 "), u"      AutoSize        =   -1  'True"_s,
+          u"      Caption         =   \"Designation :\""_s, u"      Height          =   195"_s,
+          u"      Left            =   240"_s, u"      TabIndex        =   7"_s, u"      Top             =   1000"_s,
+          u"      Width           =   2000"_s, L("   End"), L("   Begin TextBox texte2 "),
+          u"      DataField       =   \"designation\""_s, u"      DataSource      =   \"ARTICLE\""_s,
+          u"      Height          =   705"_s, L("      MultiLine       = -1          'True"),
+          L("      ScrollBars      = 2         'Verticale"), u"      Left            =   2240"_s,
+          u"      TabIndex        =   8"_s, u"      Top             =   955"_s, u"      Width           =   5000"_s,
           L("   End"),
           // The multi-line input above moved this row down by 380.
-          L("   Begin Label Etiquette3 "),
-          P("AutoSize", "-1  'True"),
-          Q("Caption", "Prix :"),
-          P("Height", 195),
-          P("Left", 240),
-          P("TabIndex", 9),
-          P("Top", 1680),
-          P("Width", 2000),
-          L("   End"),
-          L("   Begin MaskEdBox texte3 "),
-          L("      Format         =    \"#,##0.00;-#,##0.00\""),
-          Q("DataField", "prix"),
-          Q("DataSource", "ARTICLE"),
-          P("Height", 285),
-          P("Left", 2240),
-          P("TabIndex", 10),
-          P("Top", 1635),
-          P("MaxLength", 18),
-          P("Width", 3654),
-          L("   End")};
+          L("   Begin Label Etiquette3 "), u"      AutoSize        =   -1  'True"_s,
+          u"      Caption         =   \"Prix :\""_s, u"      Height          =   195"_s,
+          u"      Left            =   240"_s, u"      TabIndex        =   9"_s, u"      Top             =   1680"_s,
+          u"      Width           =   2000"_s, L("   End"), L("   Begin MaskEdBox texte3 "),
+          L("      Format         =    \"#,##0.00;-#,##0.00\""), u"      DataField       =   \"prix\""_s,
+          u"      DataSource      =   \"ARTICLE\""_s, u"      Height          =   285"_s,
+          u"      Left            =   2240"_s, u"      TabIndex        =   10"_s, u"      Top             =   1635"_s,
+          u"      MaxLength       =   18"_s, u"      Width           =   3654"_s, L("   End")};
 }
 
 QStringList panneau(const char *nom, const char *legende, int tab, int haut, int hauteur, int extenty) {
   return {QStringLiteral("   Begin Threed.SSPanel %1 ").arg(QString::fromUtf8(nom)),
-          P("Alignment", "1   'Left Justify - MIDDLE"),
-          P("Font3D", "1   'Raided w/light shading"),
-          P("BackColor", "&H00C0C0C0&"),
-          Q("Caption", legende),
-          P("TabIndex", tab),
-          P("Left", 240),
-          P("Height", hauteur),
-          P("Top", haut),
-          P("Width", 7155),
-          P("_version", 65536),
-          P("_extentx", 12621),
-          P("_extenty", extenty),
-          P("_stockprops", 15)};
+          u"      Alignment       =   1   'Left Justify - MIDDLE"_s,
+          u"      Font3D          =   1   'Raided w/light shading"_s,
+          u"      BackColor       =   &H00C0C0C0&"_s,
+          u"      Caption         =   \""_s + QString::fromUtf8(legende) + u'"',
+          u"      TabIndex        =   "_s + QString::number(tab),
+          u"      Left            =   240"_s,
+          u"      Height          =   "_s + QString::number(hauteur),
+          u"      Top             =   "_s + QString::number(haut),
+          u"      Width           =   7155"_s,
+          u"      _version        =   65536"_s,
+          u"      _extentx        =   12621"_s,
+          u"      _extenty        =   "_s + QString::number(extenty),
+          u"      _stockprops     =   15"_s};
 }
 
 // The same rows, 3-D look, Visual Basic 4: every row's controls inside its
 // panel, at fixed places in it.
 QStringList articleTroisDVb4() {
   QStringList l = panneau("Etiquette0", "Ref :", 0, 465, 365, 635);
-  l << L("   Begin VB.TextBox texte0 ") << Q("DataField", "ref") << Q("DataSource", "ARTICLE") << P("Height", 285)
-    << P("Left", 2000) << P("TabIndex", 1) << P("Top", 40) << P("MaxLength", 8) << P("Width", 1624)
-    << L("      Visible         =  False") << L("   End") << L("   Begin VB.Label Clef0 ") << P("AutoSize", "0  'False")
-    << P("BorderStyle", "1  'Trait fin continu") << Q("DataField", "ref") << Q("DataSource", "ARTICLE")
-    << P("Height", 285) << P("Left", 2000) << P("TabIndex", 2) << P("Top", 40) << P("Width", 1624) << L("   End")
-    << L("   End");
+  l << L("   Begin VB.TextBox texte0 ") << u"      DataField       =   \"ref\""_s
+    << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
+    << u"      Left            =   2000"_s << u"      TabIndex        =   1"_s << u"      Top             =   40"_s
+    << u"      MaxLength       =   8"_s << u"      Width           =   1624"_s << L("      Visible         =  False")
+    << L("   End") << L("   Begin VB.Label Clef0 ") << u"      AutoSize        =   0  'False"_s
+    << u"      BorderStyle     =   1  'Trait fin continu"_s << u"      DataField       =   \"ref\""_s
+    << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
+    << u"      Left            =   2000"_s << u"      TabIndex        =   2"_s << u"      Top             =   40"_s
+    << u"      Width           =   1624"_s << L("   End") << L("   End");
   l << panneau("Etiquette1", "Code fam :", 3, 830, 365, 635);
-  l << L("   Begin VB.TextBox texte1 ") << Q("DataField", "code_fam") << Q("DataSource", "ARTICLE") << P("Height", 285)
-    << P("Left", 2000) << P("TabIndex", 4) << P("Top", 40) << P("MaxLength", 4) << P("Width", 812)
-    << L("      Visible         =  False") << L("   End") << L("   Begin VB.ComboBox Box1 ") << P("Height", 285)
-    << P("Left", 2000) << P("TabIndex", 5) << P("Top", 40) << P("Width", 1172) << L("   End")
-    << L("   Begin VB.Label libelle1 ") << P("AutoSize", "0  'False") << P("BorderStyle", "1  'Trait")
-    << Q("Caption", "") << Q("DataField", "libelle") << Q("DataSource", "FAMILLE") << P("Height", 285)
-    << P("Left", 4620) << P("Top", 40) << P("TabIndex", 6) << P("Width", 2000) << L("   End")
-    << L("   Begin VB.Data FAMILLE") << Q("Caption", "FAMILLE") << Q("Connect", "")
-    << Q("DatabaseName", "C:\\APPLI\\stock.mdb") << P("Exclusive", "0   'False") << P("Height", 270)
-    << P("Options", 0) << P("ReadOnly", "0   'False") << Q("RecordSource", "FAMILLE") << P("Left", 6620)
-    << P("Top", 40) << P("Visible", "0   'False") << P("Width", 2115) << L("   End") << L("   End");
+  l << L("   Begin VB.TextBox texte1 ") << u"      DataField       =   \"code_fam\""_s
+    << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
+    << u"      Left            =   2000"_s << u"      TabIndex        =   4"_s << u"      Top             =   40"_s
+    << u"      MaxLength       =   4"_s << u"      Width           =   812"_s << L("      Visible         =  False")
+    << L("   End") << L("   Begin VB.ComboBox Box1 ") << u"      Height          =   285"_s
+    << u"      Left            =   2000"_s << u"      TabIndex        =   5"_s << u"      Top             =   40"_s
+    << u"      Width           =   1172"_s << L("   End") << L("   Begin VB.Label libelle1 ")
+    << u"      AutoSize        =   0  'False"_s << u"      BorderStyle     =   1  'Trait"_s
+    << u"      Caption         =   \"\""_s << u"      DataField       =   \"libelle\""_s
+    << u"      DataSource      =   \"FAMILLE\""_s << u"      Height          =   285"_s
+    << u"      Left            =   4620"_s << u"      Top             =   40"_s << u"      TabIndex        =   6"_s
+    << u"      Width           =   2000"_s << L("   End") << L("   Begin VB.Data FAMILLE")
+    << u"      Caption         =   \"FAMILLE\""_s << u"      Connect         =   \"\""_s
+    << u"      DatabaseName    =   \"C:\\APPLI\\stock.mdb\""_s << u"      Exclusive       =   0   'False"_s
+    << u"      Height          =   270"_s << u"      Options         =   0"_s
+    << u"      ReadOnly        =   0   'False"_s << u"      RecordSource    =   \"FAMILLE\""_s
+    << u"      Left            =   6620"_s << u"      Top             =   40"_s
+    << u"      Visible         =   0   'False"_s << u"      Width           =   2115"_s << L("   End") << L("   End");
   l << panneau("Etiquette2", "Designation :", 7, 1195, 785, 1376);
-  l << L("   Begin VB.TextBox texte2 ") << Q("DataField", "designation") << Q("DataSource", "ARTICLE")
-    << P("Height", 705) << L("      MultiLine       = -1          'True")
-    << L("      ScrollBars      = 2         'Verticale") << P("Left", 2000) << P("TabIndex", 8) << P("Top", 40)
-    << P("Width", 5000) << L("   End") << L("   End");
+  l << L("   Begin VB.TextBox texte2 ") << u"      DataField       =   \"designation\""_s
+    << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   705"_s
+    << L("      MultiLine       = -1          'True") << L("      ScrollBars      = 2         'Verticale")
+    << u"      Left            =   2000"_s << u"      TabIndex        =   8"_s << u"      Top             =   40"_s
+    << u"      Width           =   5000"_s << L("   End") << L("   End");
   // The multi-line panel above added 420.
   l << panneau("Etiquette3", "Prix :", 9, 1615 + 365, 365, 635);
-  l << L("   Begin MsMask.MaskEdBox texte3 ") << L("      BackColor = -2147483643") << P("BorderStyle", 1)
-    << L("      Format         =    \"#,##0.00;-#,##0.00\"") << Q("DataField", "prix") << Q("DataSource", "ARTICLE")
-    << P("Height", 285) << P("Left", 2000) << P("TabIndex", 10) << P("Top", 40) << P("MaxLength", 18)
-    << P("_version", 65536) << P("_extentx", 2646) << P("_extenty", 503) << P("_stockprops", 109)
-    << P("Width", 3654) << L("   End") << L("   End");
+  l << L("   Begin MsMask.MaskEdBox texte3 ") << L("      BackColor = -2147483643") << u"      BorderStyle     =   1"_s
+    << L("      Format         =    \"#,##0.00;-#,##0.00\"") << u"      DataField       =   \"prix\""_s
+    << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
+    << u"      Left            =   2000"_s << u"      TabIndex        =   10"_s << u"      Top             =   40"_s
+    << u"      MaxLength       =   18"_s << u"      _version        =   65536"_s << u"      _extentx        =   2646"_s
+    << u"      _extenty        =   503"_s << u"      _stockprops     =   109"_s << u"      Width           =   3654"_s
+    << L("   End") << L("   End");
   return l;
 }
 
@@ -451,40 +391,48 @@ class TstVbChamps : public QObject {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("drapeaux");
     QTest::addColumn<QStringList>("attendu");
-    const QStringList plat = {L("   Begin CheckBox Texte0 "), Q("DataField", "actif"), Q("DataSource", "CLIENT"),
-                              P("Alignment", "1  'Justifié à droite"), Q("Caption", "Actif :"), P("Height", 255),
-                              P("Left", 240), P("TabIndex", 0), P("Top", 400), P("Value", "0  'Non coché"),
-                              P("Width", 2200), L("   End")};
+    const QStringList plat = {L("   Begin CheckBox Texte0 "),
+                              u"      DataField       =   \"actif\""_s,
+                              u"      DataSource      =   \"CLIENT\""_s,
+                              u"      Alignment       =   1  'Justifié à droite"_s,
+                              u"      Caption         =   \"Actif :\""_s,
+                              u"      Height          =   255"_s,
+                              u"      Left            =   240"_s,
+                              u"      TabIndex        =   0"_s,
+                              u"      Top             =   400"_s,
+                              u"      Value           =   0  'Non coché"_s,
+                              u"      Width           =   2200"_s,
+                              L("   End")};
     QStringList relief = {L("   Begin Threed.SSPanel Etiquette0 "),
-                          P("Alignment", "1   'Left Justify - MIDDLE"),
-                          P("Font3D", "1   'Raided w/light shading"),
-                          P("BackColor", "&H00C0C0C0&"),
-                          Q("Caption", "Actif :"),
-                          P("Height", 365),
-                          P("Left", 240),
-                          P("TabIndex", 0),
-                          P("Top", 465),
-                          P("Width", 7155),
-                          P("_version", 65536),
-                          P("_extentx", 12621),
-                          P("_extenty", 635),
-                          P("_stockprops", 15),
+                          u"      Alignment       =   1   'Left Justify - MIDDLE"_s,
+                          u"      Font3D          =   1   'Raided w/light shading"_s,
+                          u"      BackColor       =   &H00C0C0C0&"_s,
+                          u"      Caption         =   \"Actif :\""_s,
+                          u"      Height          =   365"_s,
+                          u"      Left            =   240"_s,
+                          u"      TabIndex        =   0"_s,
+                          u"      Top             =   465"_s,
+                          u"      Width           =   7155"_s,
+                          u"      _version        =   65536"_s,
+                          u"      _extentx        =   12621"_s,
+                          u"      _extenty        =   635"_s,
+                          u"      _stockprops     =   15"_s,
                           L("      Begin Threed.SSCheck Texte0 "),
-                          P("Font3D", "1   'Raided w/light shading", 9),
-                          Q("DataField", "actif", 9),
-                          Q("DataSource", "CLIENT", 9),
-                          P("Alignment", "0  'Justifié à gauche", 9),
-                          Q("Caption", "", 9),
-                          P("Height", 255, 9),
-                          P("Left", 2000, 9),
-                          P("TabIndex", 1, 9),
-                          P("Top", 40, 9),
-                          P("Value", "0  'Non coché", 9),
-                          P("Width", 300, 9),
-                          P("_version", 65536),
-                          P("_extentx", 2646),
-                          P("_extenty", 397),
-                          P("_stockprops", 78),
+                          u"         Font3D          =   1   'Raided w/light shading"_s,
+                          u"         DataField       =   \"actif\""_s,
+                          u"         DataSource      =   \"CLIENT\""_s,
+                          u"         Alignment       =   0  'Justifié à gauche"_s,
+                          u"         Caption         =   \"\""_s,
+                          u"         Height          =   255"_s,
+                          u"         Left            =   2000"_s,
+                          u"         TabIndex        =   1"_s,
+                          u"         Top             =   40"_s,
+                          u"         Value           =   0  'Non coché"_s,
+                          u"         Width           =   300"_s,
+                          u"      _version        =   65536"_s,
+                          u"      _extentx        =   2646"_s,
+                          u"      _extenty        =   397"_s,
+                          u"      _stockprops     =   78"_s,
                           L("      End"),
                           L("   End")};
     QStringList reliefVb3 = relief;
@@ -537,48 +485,54 @@ class TstVbChamps : public QObject {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("drapeaux");
     QTest::addColumn<QStringList>("attendu");
-    QTest::newRow("flat VB3") << "300" << ""
+    QTest::newRow("flat VB3") << "300"
+                              << ""
                               << QStringList{L("   Begin Label SpEti1 "),
-                                             P("AutoSize", "-1  'True"),
-                                             Q("Caption", "Qte :"),
-                                             P("Height", 195),
-                                             P("Left", 240),
-                                             P("TabIndex", 2),
-                                             P("Top", 700),
-                                             P("Width", 2000),
+                                             u"      AutoSize        =   -1  'True"_s,
+                                             u"      Caption         =   \"Qte :\""_s,
+                                             u"      Height          =   195"_s,
+                                             u"      Left            =   240"_s,
+                                             u"      TabIndex        =   2"_s,
+                                             u"      Top             =   700"_s,
+                                             u"      Width           =   2000"_s,
                                              L("   End"),
                                              L("   Begin TextBox qte "),
-                                             P("Height", 285),
-                                             P("Left", 2240),
-                                             P("TabIndex", 3),
-                                             P("Top", 655),
-                                             P("MaxLength", 4),
-                                             P("Width", 812),
+                                             u"      Height          =   285"_s,
+                                             u"      Left            =   2240"_s,
+                                             u"      TabIndex        =   3"_s,
+                                             u"      Top             =   655"_s,
+                                             u"      MaxLength       =   4"_s,
+                                             u"      Width           =   812"_s,
                                              L("   End"),
                                              L("   Begin CheckBox vu_ok "),
-                                             P("Alignment", "1  'Justifié à droite"),
-                                             Q("Caption", "Vu ok :"),
-                                             P("Height", 255),
-                                             P("Left", 240),
-                                             P("TabIndex", 4),
-                                             P("Top", 1000),
-                                             P("Value", "0  'Non coché"),
-                                             P("Width", 2200),
+                                             u"      Alignment       =   1  'Justifié à droite"_s,
+                                             u"      Caption         =   \"Vu ok :\""_s,
+                                             u"      Height          =   255"_s,
+                                             u"      Left            =   240"_s,
+                                             u"      TabIndex        =   4"_s,
+                                             u"      Top             =   1000"_s,
+                                             u"      Value           =   0  'Non coché"_s,
+                                             u"      Width           =   2200"_s,
                                              L("   End")};
-    QTest::newRow("3-D VB4") << "432" << "3"
-                             << (panneau("SpEti1", "Qte :", 2, 830, 365, 635)
-                                 << L("   Begin VB.TextBox qte ") << P("Height", 285) << P("Left", 2000)
-                                 << P("TabIndex", 3) << P("Top", 40) << P("MaxLength", 4) << P("Width", 812)
-                                 << L("   End") << L("   End") << L("   Begin Threed.SSPanel SpEti2 ")
-                                 << P("Alignment", "1   'Left Justify - MIDDLE")
-                                 << P("Font3D", "1   'Raided w/light shading") << P("BackColor", "&H00C0C0C0&")
-                                 << Q("Caption", "Vu ok :") << P("Height", 365) << P("Left", 240) << P("TabIndex", 4)
-                                 << P("Top", 1195) << P("Width", 7155) << L("      Begin Threed.SSCheck vu_ok ")
-                                 << P("Font3D", "1   'Raided w/light shading", 9)
-                                 << P("Alignment", "0  'Justifié à gauche", 9) << Q("Caption", "", 9)
-                                 << P("Height", 255, 9) << P("Left", 2000, 9) << P("TabIndex", 5, 9)
-                                 << P("Top", 40, 9) << P("Value", "0  'Non coché", 9) << P("Width", 300, 9)
-                                 << L("      End") << L("   End"));
+    QTest::newRow("3-D VB4")
+        << "432"
+        << "3"
+        << (panneau("SpEti1", "Qte :", 2, 830, 365, 635)
+            << L("   Begin VB.TextBox qte ") << u"      Height          =   285"_s
+            << u"      Left            =   2000"_s << u"      TabIndex        =   3"_s
+            << u"      Top             =   40"_s << u"      MaxLength       =   4"_s
+            << u"      Width           =   812"_s << L("   End") << L("   End") << L("   Begin Threed.SSPanel SpEti2 ")
+            << u"      Alignment       =   1   'Left Justify - MIDDLE"_s
+            << u"      Font3D          =   1   'Raided w/light shading"_s << u"      BackColor       =   &H00C0C0C0&"_s
+            << u"      Caption         =   \"Vu ok :\""_s << u"      Height          =   365"_s
+            << u"      Left            =   240"_s << u"      TabIndex        =   4"_s
+            << u"      Top             =   1195"_s << u"      Width           =   7155"_s
+            << L("      Begin Threed.SSCheck vu_ok ") << u"         Font3D          =   1   'Raided w/light shading"_s
+            << u"         Alignment       =   0  'Justifié à gauche"_s << u"         Caption         =   \"\""_s
+            << u"         Height          =   255"_s << u"         Left            =   2000"_s
+            << u"         TabIndex        =   5"_s << u"         Top             =   40"_s
+            << u"         Value           =   0  'Non coché"_s << u"         Width           =   300"_s
+            << L("      End") << L("   End"));
   }
   void addedFieldsInTheColumn() {
     QFETCH(QString, version);
@@ -621,100 +575,100 @@ class TstVbChamps : public QObject {
     ChampsEcran e(*g.ctx);
     e.EcritSaisieChamps();
     const QStringList rangee = {L("   Begin VB.TextBox texte1 "),
-                                P("Height", 285),
-                                P("Left", 150),
-                                P("TabIndex", 0),
-                                P("Top", 1780),
-                                P("MaxLength", 4),
-                                P("Width", 520),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   150"_s,
+                                u"      TabIndex        =   0"_s,
+                                u"      Top             =   1780"_s,
+                                u"      MaxLength       =   4"_s,
+                                u"      Width           =   520"_s,
                                 L("      Visible         =  False"),
                                 L("   End"),
                                 L("   Begin VB.ComboBox Box1 "),
-                                P("Height", 285),
-                                P("Left", 150),
-                                P("TabIndex", 1),
-                                P("Top", 1780),
-                                P("Width", 880),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   150"_s,
+                                u"      TabIndex        =   1"_s,
+                                u"      Top             =   1780"_s,
+                                u"      Width           =   880"_s,
                                 L("   End"),
                                 L("   Begin VB.Label libelle "),
-                                P("AutoSize", "0  'False"),
-                                P("BorderStyle", "1  'Trait"),
-                                Q("Caption", ""),
-                                P("Height", 285),
-                                P("Left", 150),
-                                P("Top", 2160),
-                                P("TabIndex", 2),
-                                P("Width", 2000),
+                                u"      AutoSize        =   0  'False"_s,
+                                u"      BorderStyle     =   1  'Trait"_s,
+                                u"      Caption         =   \"\""_s,
+                                u"      Height          =   285"_s,
+                                u"      Left            =   150"_s,
+                                u"      Top             =   2160"_s,
+                                u"      TabIndex        =   2"_s,
+                                u"      Width           =   2000"_s,
                                 L("   End"),
                                 L("   Begin VB.TextBox texte2 "),
-                                P("Height", 285),
-                                P("Left", 1040),
-                                P("TabIndex", 3),
-                                P("Top", 1780),
-                                P("MaxLength", 10),
-                                P("Width", 1300),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   1040"_s,
+                                u"      TabIndex        =   3"_s,
+                                u"      Top             =   1780"_s,
+                                u"      MaxLength       =   10"_s,
+                                u"      Width           =   1300"_s,
                                 L("   End"),
                                 L("   Begin VB.TextBox texte3 "),
-                                P("Height", 285),
-                                P("Left", 2350),
-                                P("TabIndex", 4),
-                                P("Top", 1780),
-                                P("Width", 2000),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   2350"_s,
+                                u"      TabIndex        =   4"_s,
+                                u"      Top             =   1780"_s,
+                                u"      Width           =   2000"_s,
                                 L("   End"),
                                 L("   Begin VB.CheckBox Texte4 "),
-                                P("Alignment", "1  'Justifié à droite"),
-                                Q("Caption", ""),
-                                P("Height", 255),
-                                P("Left", 4360),
-                                P("TabIndex", 5),
-                                P("Top", 1780),
-                                P("Value", "0  'Non coché"),
-                                P("Width", 230),
+                                u"      Alignment       =   1  'Justifié à droite"_s,
+                                u"      Caption         =   \"\""_s,
+                                u"      Height          =   255"_s,
+                                u"      Left            =   4360"_s,
+                                u"      TabIndex        =   5"_s,
+                                u"      Top             =   1780"_s,
+                                u"      Value           =   0  'Non coché"_s,
+                                u"      Width           =   230"_s,
                                 L("   End"),
                                 L("   Begin MsMask.MaskEdBox texte5 "),
                                 L("      Format         =    \"#,##0.00;-#,##0.00\""),
-                                P("Height", 285),
-                                P("Left", 6570),
-                                P("TabIndex", 6),
-                                P("Top", 1780),
-                                P("MaxLength", 18),
-                                P("Width", 1700),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   6570"_s,
+                                u"      TabIndex        =   6"_s,
+                                u"      Top             =   1780"_s,
+                                u"      MaxLength       =   18"_s,
+                                u"      Width           =   1700"_s,
                                 L("   End")};
     COMPARE_LIGNES(g.prend(), rangee);
     QCOMPARE(e.MiseEnPage.GaucheCourante, 8280);
     e.EcritSaisieAjouts();
     const QStringList ajouts = {L("   Begin VB.TextBox comment "),
-                                P("Height", 285),
-                                P("Left", 8280),
-                                P("TabIndex", 0),
-                                P("Top", 1780),
-                                P("MaxLength", 5),
-                                P("Width", 1015),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   8280"_s,
+                                u"      TabIndex        =   0"_s,
+                                u"      Top             =   1780"_s,
+                                u"      MaxLength       =   5"_s,
+                                u"      Width           =   1015"_s,
                                 L("   End"),
                                 L("   Begin MsMask.MaskEdBox remise "),
                                 L("      BackColor = -2147483643"),
-                                P("BorderStyle", 1),
+                                u"      BorderStyle     =   1"_s,
                                 L("      Format         =    \"#,##0;-#,##0\""),
-                                P("Height", 285),
-                                P("Left", 9305),
-                                P("TabIndex", 1),
-                                P("Top", 1780),
-                                P("MaxLength", 6),
-                                P("_version", 65536),
-                                P("_extentx", 2646),
-                                P("_extenty", 503),
-                                P("_stockprops", 109),
-                                P("Width", 1000),
+                                u"      Height          =   285"_s,
+                                u"      Left            =   9305"_s,
+                                u"      TabIndex        =   1"_s,
+                                u"      Top             =   1780"_s,
+                                u"      MaxLength       =   6"_s,
+                                u"      _version        =   65536"_s,
+                                u"      _extentx        =   2646"_s,
+                                u"      _extenty        =   503"_s,
+                                u"      _stockprops     =   109"_s,
+                                u"      Width           =   1000"_s,
                                 L("   End"),
                                 L("   Begin VB.CheckBox valide "),
-                                P("Alignment", "1  'Justifié à droite"),
-                                Q("Caption", ""),
-                                P("Height", 255),
-                                P("Left", 10315),
-                                P("TabIndex", 2),
-                                P("Top", 1780),
-                                P("Value", "0  'Non coché"),
-                                P("Width", 230),
+                                u"      Alignment       =   1  'Justifié à droite"_s,
+                                u"      Caption         =   \"\""_s,
+                                u"      Height          =   255"_s,
+                                u"      Left            =   10315"_s,
+                                u"      TabIndex        =   2"_s,
+                                u"      Top             =   1780"_s,
+                                u"      Value           =   0  'Non coché"_s,
+                                u"      Width           =   230"_s,
                                 L("   End")};
     COMPARE_LIGNES(g.prend(), ajouts);
 

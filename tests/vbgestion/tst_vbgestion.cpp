@@ -149,9 +149,9 @@ void TestVbGestion::tailles() {
   s.ecrit("Petit");
   const QStringList l = s.lignes(QStringLiteral("GPetit.frm"));
   QCOMPARE(l.at(0), QStringLiteral("VERSION 4.00"));
-  QVERIFY(l.contains(P("ClientHeight", clientHeight, 3)));
-  QVERIFY(l.contains(P("ScaleHeight", clientHeight, 3)));
-  QVERIFY(l.contains(P("Height", height, 3)));
+  QVERIFY(l.contains(u"   ClientHeight    =   "_s + QString::number(clientHeight)));
+  QVERIFY(l.contains(u"   ScaleHeight     =   "_s + QString::number(clientHeight)));
+  QVERIFY(l.contains(u"   Height          =   "_s + QString::number(height)));
 
   // The Data control and Cde_Suite stand below the rows the emitters leave.
   Generation g("432");
@@ -343,7 +343,7 @@ void TestVbGestion::guillemetsDoubles() {
   s.m().attrs.ajoute(attribut("T\"AB", "C001", "nom", "Char", "10"));
   s.ecrit("Maitre");
   const QStringList l = s.lignes(QStringLiteral("GMaitre.frm"));
-  QVERIFY(l.contains(P("Caption", "\"Le \"\"maître\"\"\"", 3)));
+  QVERIFY(l.contains(u"   Caption         =   \"Le \"\"maître\"\"\""_s));
   QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T\"AB "), QStringLiteral("Caption")),
            QStringLiteral("\"Fichier T\"\"AB\""));
   QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T\"AB "), QStringLiteral("RecordSource")),
@@ -380,7 +380,7 @@ void TestVbGestion::regleDeGarde() {
     s.ecrit("Commandes");
     QCOMPARE(QDir(s.env.dossier()).entryList(QDir::Files), QStringList{u"GCommand.frm"_s});
     QCOMPARE(s.m().Journal.lignes().size(), 2);
-    QVERIFY(s.lignes(QStringLiteral("GCommand.frm")).contains(P("Caption", "\"Écran Commande2\"", 3)));
+    QVERIFY(s.lignes(QStringLiteral("GCommand.frm")).contains(u"   Caption         =   \"Écran Commande2\""_s));
   }
 }
 

@@ -128,24 +128,13 @@ class TstCadresBoutique : public QObject {
     const QString dores =
         QDir(EnvironnementTest::fixture(QStringLiteral("web_boutique_cadres"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
     const QStringList pages = {utf8("Boutiq.php3"), utf8("btqmenu.htm"), utf8("btqvide.php3")};
-    if (Golden::miseAJour()) {
-      QDir().mkpath(dores);
-      for (const QString &f : pages) {
-        QFile::remove(QDir(dores).filePath(f));
-        QFile::copy(QDir(sortie).filePath(f), QDir(dores).filePath(f));
-      }
-    }
-    for (const QString &f : pages) {
-      const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
-      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
-      QVERIFY2(!attendu.isEmpty(), qPrintable(f + QStringLiteral(": no golden file")));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + Golden::premiereDifference(obtenu, attendu)));
-      if (!f.endsWith(QLatin1String(".php3"))) continue;
+    COMPARE_DOSSIER_GOLDEN(sortie, dores, pages, [](const QString &f, const QString &chemin) {
       QString verdict;
-      QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
-                                                 &verdict),
-               qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
-    }
+      if (!f.endsWith(QLatin1String(".php3")) ||
+          EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), chemin}, &verdict))
+        return QString();
+      return verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)");
+    });
   }
 
   void reading_data() {

@@ -84,23 +84,13 @@ class TstPagesGestion : public QObject {
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), fichiers);
 
     const QString dores = dossierDores(QString::fromLatin1(QTest::currentDataTag()));
-    QStringList ecrits = QDir(sortie).entryList(QDir::Files, QDir::Name);
-    if (Golden::miseAJour()) {
-      QDir(dores).removeRecursively();
-      QDir().mkpath(dores);
-      for (const QString &f : ecrits) QFile::copy(QDir(sortie).filePath(f), QDir(dores).filePath(f));
-    }
-    QCOMPARE(ecrits, QDir(dores).entryList(QDir::Files, QDir::Name));
-    for (const QString &f : ecrits) {
-      const QByteArray obtenu = EnvironnementTest::litOctets(QDir(sortie).filePath(f));
-      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(f));
-      if (obtenu != attendu) QFAIL(qPrintable(f + QStringLiteral(", ") + Golden::premiereDifference(obtenu, attendu)));
-      if (f.endsWith(QLatin1String(".htm"))) continue;
+    COMPARE_DOSSIER_GOLDEN(sortie, dores, {}, [](const QString &f, const QString &chemin) {
       QString verdict;
-      QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), QDir(sortie).filePath(f)},
-                                                 &verdict),
-               qPrintable(f + QStringLiteral(": ") + verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)")));
-    }
+      if (f.endsWith(QLatin1String(".htm")) ||
+          EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), chemin}, &verdict))
+        return QString();
+      return verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)");
+    });
   }
 
   // A second run replaces every page but the start page, which keeps an

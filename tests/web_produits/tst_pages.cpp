@@ -126,25 +126,19 @@ class TstPagesBoutique : public QObject {
     const QString dores =
         QDir(EnvironnementTest::fixture(utf8("web_produits"))).filePath(QString::fromLatin1(QTest::currentDataTag()));
     const QString php = QStandardPaths::findExecutable(utf8("php"));
+    QStringList noms;
     for (const auto &[nom, lignes] : pages) {
-      const QString chemin = QDir(dossier).filePath(nom);
-      QVERIFY(ecritPage(chemin, lignes));
-      if (Golden::miseAJour()) {
-        QDir().mkpath(dores);
-        QFile::remove(QDir(dores).filePath(nom));
-        QVERIFY(QFile::copy(chemin, QDir(dores).filePath(nom)));
-      }
-      const QByteArray attendu = EnvironnementTest::litOctets(QDir(dores).filePath(nom));
-      const QByteArray obtenu = EnvironnementTest::litOctets(chemin);
-      QVERIFY2(attendu == obtenu, qPrintable(nom + QLatin1Char(' ') + Golden::premiereDifference(obtenu, attendu)));
-      if (!php.isEmpty()) {
-        QProcess l;
-        l.setProcessChannelMode(QProcess::MergedChannels);
-        l.start(php, {utf8("-l"), chemin});
-        QVERIFY(l.waitForFinished(20000));
-        QVERIFY2(l.exitCode() == 0, qPrintable(nom + QLatin1Char(' ') + QString::fromUtf8(l.readAll())));
-      }
+      QVERIFY(ecritPage(QDir(dossier).filePath(nom), lignes));
+      noms << nom;
     }
+    COMPARE_DOSSIER_GOLDEN(dossier, dores, noms, [php](const QString &, const QString &chemin) {
+      if (php.isEmpty()) return QString();
+      QProcess l;
+      l.setProcessChannelMode(QProcess::MergedChannels);
+      l.start(php, {utf8("-l"), chemin});
+      if (!l.waitForFinished(20000)) return utf8("php -l did not finish");
+      return l.exitCode() == 0 ? QString() : QString::fromUtf8(l.readAll());
+    });
   }
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+// The target systems of the schema generator, in one table: per target its
+// name as the programs compare it, the writer that serves it, the prefix and
+// extension of its scripts, its options by meaning and its sub-targets.
+// Adding a target is a row here and a writer in the physical model program.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zo {
+
+// The writer a target runs (the physical model program keeps one per value).
+enum class EcrivainCible { Image, Oracle, HpSql, Paradox, DBase4, SuperNova, PowerHouse, Informix, MySql };
+
+// What an option of a target asks the writer for.
+enum class OptionSchema {
+  CreationBase,   // "Création de la base"
+  Tables,         // "Générer les tables"
+  Index,          // "Générer les index"
+  Suppressions,   // "Générer les suppressions"
+  Environnement,  // "Générer l'environnement"
+  Dbefile,        // "Générer le DBEFILE"
+  Soulignes,      // "Transformer les '_'"
+};
+inline constexpr int kNombreOptionsSchema = 7;
+
+// An option offered for a target: its meaning, its caption and the value it
+// takes when the target is picked.
+struct OptionCible {
+  OptionSchema sens = OptionSchema::Tables;
+  QString libelle;
+  bool initiale = false;
+};
+
+struct DescriptionCible {
+  QString nom;
+  EcrivainCible ecrivain = EcrivainCible::Image;
+  QString prefixe;
+  QString extension;             // without the dot
+  QList<OptionCible> options;    // in the order the dialog shows them
+  bool varianteParadox = false;  // the DOS / Windows choice; "Transformer les '_'" for DOS only
+  QStringList sousCibles;        // empty when the target has none
+  QString sousCibleInitiale;
+};
+
+// Every target, in the order the lists show them before sorting.
+const QList<DescriptionCible> &ciblesSchema();
+
+// Their names, in the same order.
+const QStringList &ciblesSGBD();
+
+// The default target as read from the settings: trimmed, cut to 16
+// characters, and brought to the case of the name it matches, upper-cased
+// ("Informix" has no such entry and is kept as read).
+QString normaliseCible(const QString &lu);
+
+// The description of a target named exactly, or nullptr for an unknown one.
+const DescriptionCible *descriptionCible(const QString &nom);
+
+}  // namespace zo
