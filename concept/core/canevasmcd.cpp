@@ -56,12 +56,17 @@ CanevasMCD::~CanevasMCD() { m.installeVue(nullptr); }
 
 QSizeF CanevasMCD::tailleTexte(const QString &texte, const Controle &c) const {
   if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return VueModele::tailleTexte(texte, c);
-  const QFontMetricsF &mesure = mesureTwips(c);
+  MesuresTwips &mesures = mesureTwips(c);
+  const QFontMetricsF &mesure = mesures.metrique;
   QString t = texte;
   t.remove(QLatin1Char('\n'));
   const QStringList lignes = t.split(QLatin1Char('\r'));
   double largeur = 0;
-  for (const QString &l : lignes) largeur = std::max(largeur, mesure.horizontalAdvance(l));
+  for (const QString &l : lignes) {
+    auto connue = mesures.largeurs.constFind(l);
+    if (connue == mesures.largeurs.cend()) connue = mesures.largeurs.insert(l, mesure.horizontalAdvance(l));
+    largeur = std::max(largeur, *connue);
+  }
   double hauteur = mesure.height() * static_cast<double>(lignes.size());
   // A border takes one pixel (15 twips) on each side, and the text keeps
   // one pixel from it.
@@ -69,7 +74,7 @@ QSizeF CanevasMCD::tailleTexte(const QString &texte, const Controle &c) const {
   return {std::ceil(largeur) + bord, std::ceil(hauteur) + bord};
 }
 
-const QFontMetricsF &CanevasMCD::mesureTwips(const Controle &c) const {
+CanevasMCD::MesuresTwips &CanevasMCD::mesureTwips(const Controle &c) const {
   // A font sized in twips (20 a point) measures in twips.
   const int taille = std::max(1, static_cast<int>(arrondi((c.FontSize > 0 ? c.FontSize : 9.0) * 20.0)));
   const QString cle = c.FontName + QLatin1Char('\x1f') + QString::number(taille) + QLatin1Char(c.FontBold ? 'g' : '-') +
@@ -80,7 +85,7 @@ const QFontMetricsF &CanevasMCD::mesureTwips(const Controle &c) const {
     police.setPixelSize(taille);
     police.setBold(c.FontBold);
     police.setItalic(c.FontItalic);
-    trouve = mesures_.emplace(cle, QFontMetricsF(police)).first;
+    trouve = mesures_.emplace(cle, MesuresTwips{QFontMetricsF(police), {}}).first;
   }
   return trouve->second;
 }

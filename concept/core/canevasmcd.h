@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QFontMetricsF>
+#include <QHash>
 #include <functional>
 #include <unordered_map>
 
@@ -195,9 +196,16 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   void activeCouperCopier(bool actif);
 
   PileControles pile_;
-  // The measures of each face, size and style met, sized in twips.
-  const QFontMetricsF &mesureTwips(const Controle &c) const;
-  mutable std::unordered_map<QString, QFontMetricsF> mesures_;
+  // The measures of each face, size and style met, sized in twips, with the
+  // width of each line met in it: boxes repeat lines (the rule under a name,
+  // property names), and shaping a line in a font this tall is what a
+  // measure costs.
+  struct MesuresTwips {
+    QFontMetricsF metrique;
+    QHash<QString, qreal> largeurs;
+  };
+  MesuresTwips &mesureTwips(const Controle &c) const;
+  mutable std::unordered_map<QString, MesuresTwips> mesures_;
 };
 
 }  // namespace zo::mcd
