@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite and starts it: the launcher zocase.
+# Builds the eight programs (not the tests) and starts the launcher zocase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --programmes
 exec build/bin/zocase "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs (when missing), then
-# configures and builds it in build/ (scripts/construit.sh). With
-# --paquets, installs the packages only.
+# configures and builds it in build/ (scripts/construit.sh): the eight
+# programs with --programmes, everything otherwise. With --paquets,
+# installs the packages only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,8 @@ if ((${#manquants[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
 
-if [ "${1:-}" != "--paquets" ]; then
-  scripts/construit.sh
-fi
+case "${1:-}" in
+  --paquets) ;;
+  --programmes) scripts/construit.sh programmes ;;
+  *) scripts/construit.sh ;;
+esac

@@ -47,14 +47,17 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     await contexte.request.post(adresse + 'ventes.php3', { form: { user, pwd: 'faux' } });
     return Date.now() - debut;
   };
-  const mediane = async (user) => {
-    const t = [];
-    for (let i = 0; i < 3; i++) t.push(await duree(user));
-    return t.sort((x, y) => x - y)[1];
-  };
-  const connu = await mediane(USER);
-  const inconnu = await mediane('inconnu_zz');
-  verifie(inconnu * 2 >= connu, `utilisateur inconnu en ${inconnu} ms, mot de passe faux en ${connu} ms`);
+  // The quickest of five tries, alternating, so that a busy machine slows
+  // both alike; without the fixed hash an unknown user answers ten times
+  // faster, so a factor of three still tells.
+  const t = { connu: [], inconnu: [] };
+  for (let i = 0; i < 5; i++) {
+    t.connu.push(await duree(USER));
+    t.inconnu.push(await duree('inconnu_zz'));
+  }
+  const connu = Math.min(...t.connu);
+  const inconnu = Math.min(...t.inconnu);
+  verifie(inconnu * 3 >= connu, `utilisateur inconnu en ${inconnu} ms, mot de passe faux en ${connu} ms`);
   await contexte.close();
 
   for (const [user, pwd] of [[USER, 'faux'], [USER, PWD.slice(0, 10)], ['" or ""="', '" or ""="'], ["'or'1'='1", "'or'1'='1"], ['', '']]) {
