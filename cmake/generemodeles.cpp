@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#include "ecritureoutil.h"
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -114,19 +116,5 @@ int main(int argc, char **argv) {
     code << "\n}  // namespace " << groupe << "\n";
   }
   code << "\n}  // namespace " << espace << "\n";
-
-  // Written aside and renamed, so that a failed write leaves no truncated
-  // header for the next build to compile.
-  const std::string cible = argv[2], temporaire = cible + ".tmp";
-  std::error_code erreur;
-  std::ofstream sortie(temporaire, std::ios::binary);
-  sortie << code.str();
-  sortie.close();
-  if (sortie) std::filesystem::rename(temporaire, cible, erreur);
-  if (!sortie || erreur) {
-    std::filesystem::remove(temporaire, erreur);
-    std::cerr << cible << " : écriture impossible\n";
-    return 1;
-  }
-  return 0;
+  return zo::outil::ecritSourceGenere(argv[2], code.str());
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "catalogue.h"
+#include "ecritureoutil.h"
 
 namespace {
 
@@ -53,18 +54,5 @@ int main(int argc, char **argv) {
   code << "\n}  // namespace\n\nconst ImageFixe kImagesFixes[] = {\n"
        << liste.str() << "};\nconst int kNombreImagesFixes = " << zo::web::gif::recettes().size()
        << ";\n\n}  // namespace zo::web\n";
-  // Written aside and renamed, so that a failed write (a full disk) leaves
-  // no truncated source for the next build to compile.
-  const std::string cible = argv[2], temporaire = cible + ".tmp";
-  std::ofstream sortie(temporaire, std::ios::binary);
-  sortie << code.str();
-  sortie.close();
-  std::error_code erreur;
-  if (sortie) std::filesystem::rename(temporaire, cible, erreur);
-  if (!sortie || erreur) {
-    std::filesystem::remove(temporaire, erreur);
-    std::cerr << cible << " : écriture impossible\n";
-    return 1;
-  }
-  return 0;
+  return zo::outil::ecritSourceGenere(argv[2], code.str());
 }
