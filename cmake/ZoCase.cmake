@@ -1,12 +1,15 @@
 # Helpers shared by every program of the suite.
 
-# Build speed. The Qt headers most sources include are precompiled once per
-# layer: zocore's set (QtCore/QtGui) serves every headless core and the
-# tests of cores, zoui's set (QtWidgets too) every form library, program and
-# test of forms. GCC takes a precompiled header only where the Qt modules'
-# macros (QT_WIDGETS_LIB...) it was made with are defined alike. ZO_PCH=OFF
-# builds without them, which also shows a source that forgets an include.
-option(ZO_PCH "Precompile the common Qt headers once per layer" ON)
+# Precompiled headers, off by default: GCC reads the whole precompiled
+# header (some 150 MB for zocore's set, 250 MB for zoui's) for every source
+# that uses it, even an empty moc file, so most of a cold build went to the
+# kernel; without them a full cold build costs about half the CPU time.
+# With ZO_PCH=ON the Qt headers most sources include are precompiled once per
+# layer: zocore's set (QtCore/QtGui) serves every headless core and the tests
+# of cores, zoui's set (QtWidgets too) every form library, program and test of
+# forms. GCC takes a precompiled header only where the Qt modules' macros
+# (QT_WIDGETS_LIB...) it was made with are defined alike.
+option(ZO_PCH "Precompile the common Qt headers once per layer" OFF)
 set(ZO_ENTETES_COEUR
     <algorithm> <array> <functional> <memory> <optional> <vector>
     <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QSet> <QString>
