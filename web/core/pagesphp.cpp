@@ -217,20 +217,6 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
                                    .lignes(u"compteur", compteur));
 }
 
-bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
-                    bool *ecrit) {
-  if (ecrit) *ecrit = false;
-  if (comptePresent(dossier, fichier)) return true;
-  const QStringList lignes = lignesCompteur(colonne, p);
-  // Written whole or not at all; a second try after a failure.
-  for (int essai = 0; essai < 2; ++essai)
-    if (ecritPage(QDir(dossier).filePath(fichier), lignes)) {
-      if (ecrit) *ecrit = true;
-      return true;
-    }
-  return false;
-}
-
 bool comptePresent(const QString &dossier, const QString &fichier) {
   QFile existant(trouveFichier(QDir(dossier).filePath(fichier)));
   return QFileInfo(existant).isFile() && existant.open(QIODevice::ReadOnly);

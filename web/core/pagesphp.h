@@ -124,12 +124,6 @@ QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p);
 // The start page `fichier` (counter column `colonne`); an empty list
 // without counter is still a page.
 QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p);
-// Writes the start page into `dossier` unless a file of that name can be
-// opened there (found without regard to case). The page is written through
-// a temporary file, tried twice. Returns false when it could not be
-// written; `ecrit` tells whether it was written (false when kept).
-bool GenereCompteur(const QString &dossier, const QString &fichier, const QString &colonne, const PreferencesWeb &p,
-                    bool *ecrit = nullptr);
 // Whether `dossier` has a start page `fichier` that can be opened (found
 // without regard to case): such a page is kept.
 bool comptePresent(const QString &dossier, const QString &fichier);
