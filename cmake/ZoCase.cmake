@@ -132,9 +132,10 @@ function(zo_test name)
   if(NOT ZT_LABELS)
     set(ZT_LABELS unit)
   endif()
-  # Every test program starts with the scripted platform installed.
-  add_executable(${name} ${ZT_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/plateformeessais.cpp)
-  target_link_libraries(${name} PRIVATE Qt6::Test zotestsupport ${ZT_LIBS})
+  # Every test program starts with the scripted platform installed: the
+  # object of zoplateformeessais (tests/CMakeLists.txt), compiled once.
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE zoplateformeessais Qt6::Test zotestsupport ${ZT_LIBS})
   # A precompiled header serves only sources built with the same Qt modules.
   if(ZT_LIBS MATCHES "(^|;)(zoui|[a-z_]+_ui)(;|$)")
     zo_entetes(${name} zoui)
