@@ -36,24 +36,17 @@ function(zo_entetes cible couche)
 endfunction()
 
 # Unity build of the libraries: their sources are compiled eight at a time
-# as one translation unit. A source whose file-local names (anonymous
-# namespace, static, a `using` alias) are also another source's or a header's
-# of the same library, or that opens a namespace with `using namespace`, would
-# break the others or, worse, change which overload they call: it is compiled
-# alone, listed under SEPARATE. A new clash usually shows as a redefinition
-# or an ambiguous call in a Unity/unity_N_cxx.cxx file.
+# as one translation unit. No source is kept out: a file's own helpers
+# (anonymous namespace, static) carry names no other source of its library
+# uses, or sit in a namespace named after the file.
 option(ZO_UNITY "Compile the libraries' sources a few at a time (unity build)" ON)
 
-# zo_unite(<target> [<source> ...]): <target> is a unity build, but for the
-# sources given, compiled alone.
+# zo_unite(<target>): <target> is a unity build.
 function(zo_unite cible)
-  if(NOT ZO_UNITY)
-    return()
+  if(ZO_UNITY)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
-  set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  if(ARGN)
-    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${cible} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  zo_verifie(${cible})
 endfunction()
 
 # Text templates: the fixed text a program generates (Visual Basic code, PHP
@@ -93,23 +86,53 @@ function(zo_modeles cible dossier espace)
   target_include_directories(${cible} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/modeles)
 endfunction()
 
-# zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...] [SEPARATE ...])
+# The unity build's two traps, checked on every build without generating
+# code (cmake/syntaxe.sh compiles with -fsyntax-only): <target>_ensemble
+# compiles all the library's sources as one translation unit, so two files'
+# helpers of the same name clash whichever batches they fall in;
+# <target>_seul compiles each source alone, without precompiled headers, so
+# an #include a source forgets but a neighbour in its batch supplies shows.
+# `cmake --build build --target verification` runs them alone.
+option(ZO_VERIFIE "Check the libraries' sources alone and all together" ON)
+if(ZO_VERIFIE AND NOT TARGET verification)
+  add_custom_target(verification)
+endif()
+
+function(zo_verifie cible)
+  if(NOT ZO_VERIFIE)
+    return()
+  endif()
+  get_target_property(sources ${cible} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/cmake/vide\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  foreach(forme ensemble seul)
+    add_library(${cible}_${forme} OBJECT ${sources})
+    target_link_libraries(${cible}_${forme} PRIVATE ${cible})
+    set_target_properties(${cible}_${forme} PROPERTIES AUTOMOC OFF AUTORCC OFF OPTIMIZE_DEPENDENCIES ON
+                          CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntaxe.sh)
+    add_dependencies(verification ${cible}_${forme})
+  endforeach()
+  set_target_properties(${cible}_ensemble PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+endfunction()
+
+# zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...])
 #   builds <dir>/core/*.cpp into <executable>_core (QtCore/QtGui only),
 #   <dir>/ui/*.cpp into <executable>_ui (forms), and <dir>/main.cpp into the
 #   executable; <dir>/modeles/*.txt are its core's text templates (zo_modeles).
 #   New files dropped into core/, ui/ or modeles/ are picked up on the next
-#   configure without editing any CMake file. SEPARATE names the sources
-#   (core/x.cpp, ui/y.cpp) kept out of the unity build.
+#   configure without editing any CMake file.
 function(zo_program dir exe)
-  cmake_parse_arguments(ZP "" "" "CORE_LIBS;UI_LIBS;SEPARATE" ${ARGN})
-  list(TRANSFORM ZP_SEPARATE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  cmake_parse_arguments(ZP "" "" "CORE_LIBS;UI_LIBS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qrc)
   add_library(${exe}_core STATIC ${core_sources} ${CMAKE_SOURCE_DIR}/cmake/vide.cpp)
   target_include_directories(${exe}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
   target_link_libraries(${exe}_core PUBLIC zocore ${ZP_CORE_LIBS})
   zo_entetes(${exe}_core zocore)
-  zo_unite(${exe}_core ${ZP_SEPARATE})
+  zo_unite(${exe}_core)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/modeles)
     zo_modeles(${exe}_core ${CMAKE_CURRENT_SOURCE_DIR}/modeles zo::${dir}::modeles)
   endif()
@@ -117,7 +140,7 @@ function(zo_program dir exe)
   target_include_directories(${exe}_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
   target_link_libraries(${exe}_ui PUBLIC ${exe}_core zoui ${ZP_UI_LIBS})
   zo_entetes(${exe}_ui zoui)
-  zo_unite(${exe}_ui ${ZP_SEPARATE})
+  zo_unite(${exe}_ui)
   add_executable(${exe} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${exe} PRIVATE ${exe}_ui)
   zo_entetes(${exe} zoui)

@@ -15,6 +15,8 @@ QColor couleurWindows(qint32 valeur);
 qint32 valeurWindows(const QColor &couleur);
 qint32 rgbWindows(int rouge, int vert, int bleu);
 
+constexpr qint32 kNoir = 0;
+constexpr qint32 kBlanc = 0x00FFFFFF;
 constexpr qint32 kGrisClair = 0x00C0C0C0;
 constexpr qint32 kFaceBouton = static_cast<qint32>(0x8000000F);
 constexpr qint32 kFenetre = static_cast<qint32>(0x80000005);

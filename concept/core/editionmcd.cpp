@@ -15,8 +15,6 @@ namespace zo::mcd {
 
 namespace {
 
-constexpr qint32 kBlanc = 0x00FFFFFF;
-constexpr qint32 kNoir = 0;
 
 // A deleted object's name: "<" followed by the name, cut to 16 characters.
 QString nomSupprime(const QString &nom) { return aLargeur(QStringLiteral("<") + nom, kLargeurNom); }

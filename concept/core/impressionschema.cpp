@@ -10,8 +10,6 @@ namespace zo::mcd {
 
 namespace {
 
-constexpr qint32 kBlanc = 0x00FFFFFF;
-constexpr qint32 kNoir = 0;
 
 void eleve(EtendueSchema &e, double x, double y) {
   e.EtendueX = qMax<qint32>(e.EtendueX, qint32(arrondi(x)));

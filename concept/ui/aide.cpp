@@ -6,7 +6,7 @@ namespace zo::mcd {
 
 namespace {
 
-using Ligne = AideOutils::Ligne;
+using LigneAide = AideOutils::Ligne;
 
 QPixmap pointeur(int cote) { return imageOutil(0, cote); }
 QPixmap lasso(int cote) { return imageOutil(1, cote); }
@@ -15,7 +15,7 @@ QPixmap relation(int cote) { return imageOutil(3, cote); }
 QPixmap lien(int cote) { return imageOutil(4, cote); }
 
 // From top to bottom; the picture of a tool stands left of its text.
-const Ligne kLignes[] = {
+const LigneAide kLignes[] = {
     {1, 0, nullptr, 120, 480,
      "Zo Case Conception doit vous permettre de dessiner un Modèle Conceptuel de Données selon le formalisme de la "
      "méthode Merise."},

@@ -28,11 +28,11 @@ ElementMenu aucun() {
 
 // The wording switch: captions of m3(0), m3(1), MT(3), MT(4), obj(1),
 // obj(2) and M4(9), Codasyl then relational.
-struct Libelles {
+struct LibellesMenus {
   const char *records, *sets, *outilRecord, *outilSet, *presRecords, *presSets, *attributs;
 };
-const Libelles kCodasyl = {"&Records...", "&Sets...", "&Record", "&Set", "&Records", "&Sets", "Affiche &attributs"};
-const Libelles kRelationnel = {"&Tables...", "&Jointures...", "&Table", "&Jointure", "&Tables", "&Jointures",
+const LibellesMenus kCodasyl = {"&Records...", "&Sets...", "&Record", "&Set", "&Records", "&Sets", "Affiche &attributs"};
+const LibellesMenus kRelationnel = {"&Tables...", "&Jointures...", "&Table", "&Jointure", "&Tables", "&Jointures",
                                "Affiche &colonnes"};
 
 const char *executable(Programme p) {
@@ -146,7 +146,7 @@ QString EtatDessin::bulle(int k) const {
 void EtatDessin::M45_Click(int index) {
   if (index != kModeleCodasyl && index != kModeleRelationnel) return;
   m.ModeCodasyl = index == kModeleCodasyl;
-  const Libelles &l = m.ModeCodasyl ? kCodasyl : kRelationnel;
+  const LibellesMenus &l = m.ModeCodasyl ? kCodasyl : kRelationnel;
   m3[kDictionnaireRecords].Caption = QString::fromUtf8(l.records);
   m3[kDictionnaireSets].Caption = QString::fromUtf8(l.sets);
   MT[kMenuRecord].Caption = QString::fromUtf8(l.outilRecord);

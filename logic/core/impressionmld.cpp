@@ -8,10 +8,8 @@ namespace zo::logique {
 
 namespace {
 
-constexpr qint32 kBlanc = 0x00FFFFFF;
-constexpr qint32 kNoir = 0;
 
-double rond(double v) { return double(arrondi(v)); }
+double rondPage(double v) { return double(arrondi(v)); }
 
 class PageSchemaMLD {
  public:
@@ -52,7 +50,7 @@ class PageSchemaMLD {
     }
     if (!((surPageX(coude.x()) || surPageX(membre.x())) && (surPageY(coude.y()) || surPageY(membre.y())))) return;
     p_.trait(coude, membre, couleur);
-    const double haut = coude.y() - rond(label.Height / 2);
+    const double haut = coude.y() - rondPage(label.Height / 2);
     if (haut < 0 || haut > kFenetrePageY) return;
     const QPointF position = place(label.Left, label.Top);
     if (sansCouleur) {
@@ -60,8 +58,8 @@ class PageSchemaMLD {
       p_.texte(position, Trim(label.Caption), label.police, label.ForeColor, kBlanc);
       return;
     }
-    const QRectF cadre(QPointF(rond(position.x()), rond(position.y())),
-                       QPointF(rond(position.x() + label.Width), rond(position.y() + label.Height)));
+    const QRectF cadre(QPointF(rondPage(position.x()), rondPage(position.y())),
+                       QPointF(rondPage(position.x() + label.Width), rondPage(position.y() + label.Height)));
     p_.peintre().fillRect(cadre, couleurWindows(kBlanc));
     p_.peintre().fillRect(cadre, couleurWindows(label.BackColor));
     p_.texte(position, Trim(label.Caption), label.police, label.ForeColor);
@@ -70,14 +68,14 @@ class PageSchemaMLD {
   void record(int i) {
     BoiteRecord &boite = m_.record[i];
     if (!boite.Visible) return;
-    const double gauche = rond(boite.Left - dx_), haut = rond(boite.Top - dy_);
-    const double droite = rond(boite.Left + boite.Width - dx_), bas = rond(boite.Top + boite.Height - dy_);
+    const double gauche = rondPage(boite.Left - dx_), haut = rondPage(boite.Top - dy_);
+    const double droite = rondPage(boite.Left + boite.Width - dx_), bas = rondPage(boite.Top + boite.Height - dy_);
     if (!(surPageX(gauche) || surPageX(droite)) || !(surPageY(haut) || surPageY(bas))) return;
     const QRectF cadre(QPointF(gauche, haut), QPointF(droite, bas));
     p_.rectangle(cadre, kBlanc, kBlanc);
     p_.rectangle(cadre, boite.BackColor, kNoir);
     const double taille = boite.police.taille;
-    const double regle = haut + rond(40 * taille);
+    const double regle = haut + rondPage(40 * taille);
     p_.trait({gauche, regle}, {droite, regle}, kNoir);
     const double x = gauche + 10;
     double y = haut + 10;
@@ -96,12 +94,12 @@ class PageSchemaMLD {
       coupee = true;
     }
     if (n == 0) return;
-    y += rond(15 * taille);
+    y += rondPage(15 * taille);
     for (int j = 0; j < n; ++j) {
       const QString e = attributs.mid(j * kLongueurEntree, kLongueurEntree);
       QString ligne = Mid(e, 1, 16);
       if (Mid(e, 36, 1) == QStringLiteral("*")) ligne.prepend(QLatin1Char('*'));
-      y += rond(25 * taille);
+      y += rondPage(25 * taille);
       if (surPageY(y)) p_.texte({x, y}, Trim(ligne), boite.police, boite.ForeColor);
     }
     if (coupee) {

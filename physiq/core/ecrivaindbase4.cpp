@@ -7,7 +7,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kBlanc = QStringLiteral(" ");
+const QString kBlancDbase4 = QStringLiteral(" ");
 
 const TableTypes &typesDBase4() {
   static const TableTypes t = {{QStringLiteral("Char"), QStringLiteral("     CHAR({L})")},
@@ -46,7 +46,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
     s.colonne = [](const ColonneSchema &c) {
       return QStringLiteral("     ") + majuscules(Left(c.nom, 8)) + typeColonne(c, typesDBase4());
     };
-    s.fermeture = {QStringLiteral(");"), kBlanc};
+    s.fermeture = {QStringLiteral(");"), kBlancDbase4};
     ecritSectionTables(ctx, s, suppressions, tables);
   }
 
@@ -67,7 +67,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
     if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
     if (index) {
       ctx.ecrit(creation + nom + QStringLiteral(" on ") + t + QStringLiteral(" (") + colonnesAscTelles(colonnes) + QStringLiteral(");"));
-      ctx.ecrit(kBlanc);
+      ctx.ecrit(kBlancDbase4);
     }
   }
 
@@ -85,7 +85,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
                                                           : QStringLiteral("create index ")) +
                 nom + QStringLiteral(" on ") + majuscules(Trim(Mid(ligne, 1, 8))) + QStringLiteral(" (") +
                 colonnesAscTelles(colonnes) + QStringLiteral(");"));
-      ctx.ecrit(kBlanc);
+      ctx.ecrit(kBlancDbase4);
     }
   }
 }

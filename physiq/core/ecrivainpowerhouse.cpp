@@ -8,7 +8,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QChar kGuillemet = QLatin1Char('"');
+const QChar kGuillemetPowerhouse = QLatin1Char('"');
 
 // A line that goes on in the next one: padded to 60 characters, then "&".
 QString suite(const QString &ligne) {
@@ -56,7 +56,7 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
   // RMS when it is chosen; an IMAGE database otherwise.
   const bool rms = ctx.options().sn == QLatin1String("RMS");
   const QString base = Trim(ctx.NomBaseSchema);
-  ctx.ecrit(QStringLiteral("SCHEMA ") + kGuillemet + base + kGuillemet);
+  ctx.ecrit(QStringLiteral("SCHEMA ") + kGuillemetPowerhouse + base + kGuillemetPowerhouse);
   ctx.ecrit(QStringLiteral(" "));
 
   // Files, and the items with their search items.
@@ -64,7 +64,7 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
     const QString nom = SoulignesEnTirets(SansAccents(Trim(f.nomRecord)));
     ctx.ecrit(suite(QStringLiteral("FILE ") + aLargeur(nom, 16) +
                     (rms ? QStringLiteral(" ORGANIZATION INDEXED TYPE RMS") : QStringLiteral(" TYPE IMAGE DETAIL OF ") + base)));
-    ctx.ecrit(QStringLiteral("     DESCRIPTION ") + kGuillemet + Trim(f.description) + kGuillemet);
+    ctx.ecrit(QStringLiteral("     DESCRIPTION ") + kGuillemetPowerhouse + Trim(f.description) + kGuillemetPowerhouse);
   });
   AjouteItemsComposes(ctx);
   if (!rms)
@@ -80,9 +80,9 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
     if (nom.contains(QLatin1Char('-'))) {
       ctx.NomTravail = nom;
       TiretsEnEspaces(ctx.NomTravail);
-      ctx.ecrit(suite(QStringLiteral("        LABEL ") + kGuillemet + Trim(ctx.NomTravail) + kGuillemet));
+      ctx.ecrit(suite(QStringLiteral("        LABEL ") + kGuillemetPowerhouse + Trim(ctx.NomTravail) + kGuillemetPowerhouse));
     }
-    ctx.ecrit(QStringLiteral("        HELP  ") + kGuillemet + Trim(Mid(l, 21, 50)) + kGuillemet);
+    ctx.ecrit(QStringLiteral("        HELP  ") + kGuillemetPowerhouse + Trim(Mid(l, 21, 50)) + kGuillemetPowerhouse);
   }
 
   if (!rms) {

@@ -12,12 +12,12 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kErreur = QStringLiteral("Erreur !");
+const QString kErreurReverse = QStringLiteral("Erreur !");
 const QString kMotifSchemas = QStringLiteral("*.sql;*.src;*.sc;*.lgc;*.ph");
 const QString kMotifModeles = QStringLiteral("*.txt");
 
 // Places of the option boxes in the frame, in twips.
-constexpr int kGaucheCoche = 240, kLargeurCoche = 3000;
+constexpr int kGaucheCocheReverse = 240, kLargeurCocheReverse = 3000;
 constexpr int kHautCoche1 = 1200, kHautCoche2 = 780, kHautCoche3 = 1650;
 
 bool fichierLisible(const QString &chemin) {
@@ -55,9 +55,9 @@ void ModeleReverse::Charge(const QString &cibleSGBD, const QString &dossier) {
 }
 
 void ModeleReverse::OptionsReverse() {
-  Coche2 = {QString(), false, false, kGaucheCoche, kHautCoche2, kLargeurCoche};
-  Coche1 = {QString(), false, false, Coche2.left, kHautCoche1, kLargeurCoche};
-  Coche3 = {QString(), false, false, kGaucheCoche, kHautCoche3, kLargeurCoche};
+  Coche2 = {QString(), false, false, kGaucheCocheReverse, kHautCoche2, kLargeurCocheReverse};
+  Coche1 = {QString(), false, false, Coche2.left, kHautCoche1, kLargeurCocheReverse};
+  Coche3 = {QString(), false, false, kGaucheCocheReverse, kHautCoche3, kLargeurCocheReverse};
   Option1.visible = false;
   Option2.visible = false;
 
@@ -174,13 +174,13 @@ void ModeleReverse::ReverseSchema() {
     return;
   }
   const NomSortie nom = nomSortieReverse(MLD);
-  if (nom.incorrect) return refuse(utf8("Nom de modèle incorrect"), kErreur, Controle::MLD);
+  if (nom.incorrect) return refuse(utf8("Nom de modèle incorrect"), kErreurReverse, Controle::MLD);
   MLD = nom.nom;
 
   // The source is read before the old output is put in question.
   QByteArray source;
   if (!litFichier(chemin(Fichier), source))
-    return refuse(utf8("Schéma source inexistant !"), kErreur, Controle::Fichier);
+    return refuse(utf8("Schéma source inexistant !"), kErreurReverse, Controle::Fichier);
   const QString sortie = trouveFichier(chemin(MLD));
   if (fichierLisible(sortie) &&
       MsgBox(MLD + utf8(" existe déjà\rVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,

@@ -53,7 +53,7 @@ bool clePrimaire(const QString &ligne) {
   return ligne.size() >= 95 && ligne.at(93) == QLatin1Char('*') && ligne.at(94) == QLatin1Char('*');
 }
 
-[[noreturn]] void incident() { throw EchecReverse{false, kErreurIncident}; }
+[[noreturn]] void incidentOracle() { throw EchecReverse{false, kErreurIncident}; }
 
 }  // namespace
 
@@ -138,11 +138,11 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QS
   bool unique = haut.contains(QLatin1String(" PRIMARY ")) || haut.contains(QLatin1String(" UNIQUE "));
   const int pIndex = position(haut, QStringLiteral(" INDEX "));
   const int pOn = position(haut, QStringLiteral(" ON "));
-  if (pOn == 0 || pOn < pIndex + 7) incident();
+  if (pOn == 0 || pOn < pIndex + 7) incidentOracle();
   const QString index = sansProprietaire(Trim(Mid(instruction, pIndex + 7, pOn - pIndex - 7)));
   const QString apresOn = Mid(instruction, pOn + 4);
   const qsizetype parenthese = apresOn.indexOf(QLatin1Char('('));
-  if (parenthese < 0) incident();
+  if (parenthese < 0) incidentOracle();
   const QString table = sansProprietaire(Trim(apresOn.left(parenthese)));
 
   // Column by column; a view of what remains keeps a long list linear.

@@ -6,16 +6,16 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kCR = QStringLiteral("\r");
+const QString kCRSemantique = QStringLiteral("\r");
 
 QString ligneCle(const QString &dataset, const QString &item) { return aLargeur(dataset, 16) + aLargeur(item, 16); }
 
 }  // namespace
 
 QString renommeCle(ContexteReverse &ctx, const QString &libelle, const QString &nom) {
-  const QString invite = kCR + Trim(libelle + Trim(ctx.RecordCourant)) + kCR + kCR + kCR +
-                         QString::fromUtf8("Vous pouvez lever les ambiguités sémantiques.") + kCR + kCR +
-                         QStringLiteral("Voulez-vous donner un autre nom pour ") + kCR + Space(10) + Trim(nom) +
+  const QString invite = kCRSemantique + Trim(libelle + Trim(ctx.RecordCourant)) + kCRSemantique + kCRSemantique + kCRSemantique +
+                         QString::fromUtf8("Vous pouvez lever les ambiguités sémantiques.") + kCRSemantique + kCRSemantique +
+                         QStringLiteral("Voulez-vous donner un autre nom pour ") + kCRSemantique + Space(10) + Trim(nom) +
                          QStringLiteral("  ?");
   const std::optional<QString> reponse =
       ctx.saisie(invite, QString::fromUtf8("Corrections sémantiques"), Trim(nom));

@@ -18,7 +18,7 @@ const QString kFinIncomplete =
 
 namespace {
 
-const QString kTitreQuestion = QStringLiteral("Génération programmes");
+const QString kTitreQuestionRep = QStringLiteral("Génération programmes");
 const QString kSujetProgman = QStringLiteral("ProgMan|Progman");
 
 // The three targets by option button.
@@ -143,7 +143,7 @@ void EtatAcrep::LanceVB(ContexteGeneration &ctx) {
   const QString extension = vb4 ? QStringLiteral(".VBP") : QStringLiteral(".MAK");
   const int reponse = Plateforme::instance().message(
       QStringLiteral("Voulez-vous compiler\n") + base + extension + QStringLiteral("  ?"), vbYesNo + vbQuestion,
-      kTitreQuestion);
+      kTitreQuestionRep);
   ctx.rafraichis();
   if (reponse != vbYes) {
     SourisNormale();
@@ -172,7 +172,7 @@ void EtatAcrep::Create_Icone(ContexteGeneration &ctx) {
   const QString nom = ctx.NomProjet(), base = ctx.BASE();
   Plateforme &p = Plateforme::instance();
   const int reponse = p.message(QStringLiteral("Voulez-vous créér l'icône\n") + base + QStringLiteral(" ?"),
-                                vbYesNo + vbQuestion, kTitreQuestion);
+                                vbYesNo + vbQuestion, kTitreQuestionRep);
   ctx.rafraichis();
   if (reponse != vbYes) return;
   ctx.entree(QStringLiteral("Création Icône ") + base);

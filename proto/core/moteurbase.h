@@ -12,7 +12,7 @@
 namespace zo::proto {
 
 // Field types, in the numbering the built database's designers knew.
-enum TypeChamp : int {
+enum TypeChampBase : int {
   ChampSansType = 0,
   ChampBooleen = 1,
   ChampEntier = 3,

@@ -8,6 +8,7 @@
 
 namespace zo::proto {
 
+namespace vbgestion {
 namespace {
 
 // A flag column counts as set when it holds "X", blanks aside.
@@ -163,8 +164,10 @@ QString legendeSuite(const ContexteGeneration &ctx, const QString &appele) {
 }
 
 }  // namespace
+}  // namespace vbgestion
 
 int rangeesGestion(const ContexteGeneration &ctx) {
+  using namespace vbgestion;
   int n = 0;
   const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
   const ListeLignes &adds = ctx.modele.adds;
@@ -178,6 +181,7 @@ int rangeesGestion(const ContexteGeneration &ctx) {
 int hauteurGestion(int rangees, bool troisD) { return troisD ? 365 * rangees + 1235 : 300 * rangees + 1170; }
 
 DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
+  using namespace vbgestion;
   const QString l = ctx.ligneTransaction();
   DonneesGestion e;
   e.nom = ctx.nomEcran();
@@ -191,6 +195,7 @@ DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
 }
 
 void GenereFeuilleGestion(ContexteGeneration &ctx) {
+  using namespace vbgestion;
   const QString nom = ctx.nomEcran();
   if (!ctx.ouvre(nom + QStringLiteral(".frm"))) return;
   ctx.entreeEcran();

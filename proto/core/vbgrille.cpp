@@ -8,6 +8,7 @@
 
 namespace zo::proto {
 
+namespace vbgrille {
 namespace {
 
 bool drapeau(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
@@ -216,8 +217,10 @@ DonneesGrille lisDonneesGrille(const ContexteGeneration &ctx, int cle) {
 }
 
 }  // namespace
+}  // namespace vbgrille
 
 int indexCleGrille(const ContexteGeneration &ctx) {
+  using namespace vbgrille;
   const QString cles = majuscules(Trim(Champ(ctx.ligneTransaction(), 98, 16)));
   for (int c = 0; c < ctx.modele.champs.nombre(); ++c)
     if (majuscules(Trim(Champ(ctx.modele.champs.at(c), 21, 16))) == cles) return c;
@@ -225,6 +228,7 @@ int indexCleGrille(const ContexteGeneration &ctx) {
 }
 
 void GenereFeuilleGrille(ContexteGeneration &ctx) {
+  using namespace vbgrille;
   const QString nom = ctx.nomEcran();
   const QString fichier = nom + QStringLiteral(".frm");
   if (!ctx.ouvre(fichier)) return;

@@ -13,6 +13,7 @@
 
 namespace zo::proto {
 
+namespace vbrequete {
 namespace {
 
 const QString kGris = QStringLiteral("&H00C0C0C0&");
@@ -219,8 +220,9 @@ void genereRequete(ContexteGeneration &ctx) {
 }
 
 }  // namespace
+}  // namespace vbrequete
 
-void GenereFeuilleRequeteVB3(ContexteGeneration &ctx) { genereRequete(ctx); }
-void GenereFeuilleRequeteVB4(ContexteGeneration &ctx) { genereRequete(ctx); }
+void GenereFeuilleRequeteVB3(ContexteGeneration &ctx) { vbrequete::genereRequete(ctx); }
+void GenereFeuilleRequeteVB4(ContexteGeneration &ctx) { vbrequete::genereRequete(ctx); }
 
 }  // namespace zo::proto

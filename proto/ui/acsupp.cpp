@@ -4,17 +4,11 @@
 #include <QSignalBlocker>
 
 #include "controles.h"
+#include "dialoguedefinition.h"
 
 namespace zo::proto {
 
 namespace {
-
-QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte, QRect twips) {
-  auto *b = cree<QPushButton>(parent, nom, twips);
-  b->setText(texte);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QListWidget *liste(QWidget *parent, const char *nom, QRect twips) {
   auto *l = cree<QListWidget>(parent, nom, twips);

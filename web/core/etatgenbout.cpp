@@ -8,7 +8,7 @@ namespace zo::web {
 
 namespace {
 
-QString numero(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
+QString numeroGenBout(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 bool numerique(const QString &type) {
   static const QStringList types = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
@@ -23,7 +23,7 @@ QString ligneColonne(const FicheMLD &f, int rang) {
   QChar classe = QLatin1Char('D');
   if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
   else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
-  return aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(rang) +
+  return aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numeroGenBout(rang) +
          aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + drapeaux + QString::number(f.taille);
 }
 

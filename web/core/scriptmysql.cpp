@@ -16,11 +16,11 @@ const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='))
 const QString kUsers = QStringLiteral("zocase_users");
 const QString kCpts = QStringLiteral("zocase_cpts");
 
-QString numero(int n) { return Left(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), 4); }
+QString numeroScript(int n) { return Left(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), 4); }
 
 QString ligneProduit(const QString &table, QChar classe, int n, const QString &colonne, const QString &format,
                      const QString &description, const QString &marques, int longueur) {
-  return aLargeur(table, 16) + classe + numero(n) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
+  return aLargeur(table, 16) + classe + numeroScript(n) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
          QString::number(longueur);
 }
 
@@ -107,7 +107,7 @@ void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages
     else if (marques == QLatin1String("* ")) classe = QLatin1Char('C');
     if (classe == QLatin1Char('A') && progression) progression();
     // Formats are read without regard to case: "DATE" is a date.
-    Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(++compte) +
+    Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numeroScript(++compte) +
                  aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) +
                  aLargeur(f.description, 50) + marques + QString::number(f.taille));
   }
