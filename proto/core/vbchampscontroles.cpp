@@ -17,7 +17,7 @@ QString ligneFormat(const QString &format) { return QStringLiteral("      Format
 
 const QString kAutoSizeFaux = QStringLiteral("0  'False");
 const QString kAlignementPanneau = QStringLiteral("1   'Left Justify - MIDDLE");
-const QString kRelief = QStringLiteral("1   'Raided w/light shading");
+const QString kReliefControle = QStringLiteral("1   'Raided w/light shading");
 const QString kFondPanneau = QStringLiteral("&H00C0C0C0&");
 const QString kADroite = QStringLiteral("1  'Justifié à droite");
 const QString kAGauche = QStringLiteral("0  'Justifié à gauche");
@@ -122,7 +122,7 @@ void ChampsEcran::extents(int x, int y, int stock, int retrait) {
 void ChampsEcran::debutPanneau(const ChampEmis &c) {
   debut(ClasseControle::Panneau, c.etiquette);
   prop(QStringLiteral("Alignment"), kAlignementPanneau);
-  prop(QStringLiteral("Font3D"), kRelief);
+  prop(QStringLiteral("Font3D"), kReliefControle);
   prop(QStringLiteral("BackColor"), kFondPanneau);
   propTexte(QStringLiteral("Caption"), c.legende);
 }
@@ -130,12 +130,12 @@ void ChampsEcran::debutPanneau(const ChampEmis &c) {
 // ---- The transaction --------------------------------------------------------------
 
 namespace {
-bool drapeau(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
+bool drapeauControle(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
 }  // namespace
 
-bool ChampsEcran::troisD() const { return drapeau(ctx.ligneTransaction(), 78); }
-bool ChampsEcran::multiLignes() const { return drapeau(ctx.ligneTransaction(), 79); }
-bool ChampsEcran::esclave() const { return drapeau(ctx.ligneTransaction(), 80); }
+bool ChampsEcran::troisD() const { return drapeauControle(ctx.ligneTransaction(), 78); }
+bool ChampsEcran::multiLignes() const { return drapeauControle(ctx.ligneTransaction(), 79); }
+bool ChampsEcran::esclave() const { return drapeauControle(ctx.ligneTransaction(), 80); }
 
 bool ChampsEcran::estCleGrille(const QString &nom) const {
   return egalSansCasse(Trim(nom), Trim(Champ(ctx.ligneTransaction(), 98, 16)));
@@ -296,7 +296,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
   if (vb4() && !c.ajout) extents(12621, 635, 15);
   // The 3-D check box inside the panel, one level further in.
   debut(ClasseControle::Case3D, c.coche, 6);
-  prop(QStringLiteral("Font3D"), kRelief, 9);
+  prop(QStringLiteral("Font3D"), kReliefControle, 9);
   if (!multiLignes() && !c.ajout) {
     propTexte(QStringLiteral("DataField"), c.nom, 9);
     propTexte(QStringLiteral("DataSource"), c.table, 9);

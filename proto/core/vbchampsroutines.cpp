@@ -7,6 +7,7 @@
 
 namespace zo::proto {
 
+namespace vbchampsroutines {
 namespace {
 
 const QString dq = QStringLiteral("\"");
@@ -104,8 +105,10 @@ QStringList controleReference(const QString &ref, const QString &cle, TypeChamp 
 }
 
 }  // namespace
+}  // namespace vbchampsroutines
 
 void EcritCtrlSaisie(ContexteGeneration &ctx) {
+  using namespace vbchampsroutines;
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
               QStringLiteral("    Erreur = False")});
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp)
@@ -133,6 +136,7 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
 }
 
 void EcritSubEnchaine(ContexteGeneration &ctx) {
+  using namespace vbchampsroutines;
   const QString transaction = ctx.ligneTransaction();
   const QString tab = Trim(Champ(transaction, 61, 16));
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
@@ -181,6 +185,7 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
 }
 
 void EcritInitChamps(ContexteGeneration &ctx) {
+  using namespace vbchampsroutines;
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const QString &l = ctx.modele.champs.at(ctx.IndexChamp);
     if (genre(l) != QLatin1Char('C')) continue;
@@ -195,6 +200,7 @@ void EcritInitChamps(ContexteGeneration &ctx) {
 }
 
 void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
+  using namespace vbchampsroutines;
   const QString titre = Champ(ctx.ligneTransaction(), 4, 16);
   const bool parChamp = evenement.endsWith(QLatin1String("Change")) || evenement.endsWith(QLatin1String("Click"));
   const ListeLignes &att = ctx.modele.att;
@@ -213,6 +219,7 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {
+  using namespace vbchampsroutines;
   ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
   const int nombre = ctx.modele.champs.nombre();
   if (nombre > 0 && genre(ligneChamp(ctx, 0)) == QLatin1Char('B'))

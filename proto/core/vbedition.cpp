@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace zo::proto {
 
+namespace vbedition {
 namespace {
 
 const QString kGris = QStringLiteral("&H00C0C0C0&");
@@ -275,17 +276,21 @@ struct Ecran : LignesForme {
 };
 
 }  // namespace
+}  // namespace vbedition
 
 
 QString LignesForme::standard(const char *classe) const {
+  using namespace vbedition;
   return vb4 ? QStringLiteral("VB.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
 }
 
 QString LignesForme::threed(const char *classe) const {
+  using namespace vbedition;
   return vb4 ? QStringLiteral("Threed.") + QString::fromUtf8(classe) : QString::fromUtf8(classe);
 }
 
 void LignesForme::extents(int r, int x, int y, int stock) {
+  using namespace vbedition;
   p(r, "_version", 65536);
   p(r, "_extentx", x);
   p(r, "_extenty", y);
@@ -294,6 +299,7 @@ void LignesForme::extents(int r, int x, int y, int stock) {
 
 void LignesForme::dataCachee(const QString &nom, const QString &legende, bool gris, const QString &base,
                              const QString &table, const Cadrage &c) {
+  using namespace vbedition;
   f.debut(3, standard("Data"), nom);
   if (gris) p(6, "BackColor", kGris);
   t(6, "Caption", legende);
@@ -312,6 +318,7 @@ void LignesForme::dataCachee(const QString &nom, const QString &legende, bool gr
 }
 
 void LignesForme::police(int r, const QString &taille) {
+  using namespace vbedition;
   p(r, "FontBold", kVrai);
   p(r, "FontItalic", kFaux);
   t(r, "FontName", QStringLiteral("MS Sans Serif"));
@@ -321,11 +328,13 @@ void LignesForme::police(int r, const QString &taille) {
 }
 
 DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx) {
+  using namespace vbedition;
   const QString l = ctx.ligneTransaction();
   return {ctx.nomEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X")};
 }
 
 void GenereFeuilleEdition(ContexteGeneration &ctx) {
+  using namespace vbedition;
   const QString F = ctx.nomEcran();
   if (!ctx.ouvre(F + QStringLiteral(".frm"))) return;
   ctx.entreeEcran();
