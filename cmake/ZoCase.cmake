@@ -35,16 +35,21 @@ function(zo_entetes cible couche)
   endif()
 endfunction()
 
-# Unity build of the libraries: their sources are compiled eight at a time
-# as one translation unit. No source is kept out: a file's own helpers
+# Unity build: each library's sources (and the driver's) are compiled as
+# one translation unit, which parses the Qt headers once per library rather
+# than once per source. No source is kept out: a file's own helpers
 # (anonymous namespace, static) carry names no other source of its library
-# uses, or sit in a namespace named after the file.
-option(ZO_UNITY "Compile the libraries' sources a few at a time (unity build)" ON)
+# uses, or sit in a namespace named after the file. As every source of a
+# library meets every other in every build, a clash shows at once, whatever
+# the files added or removed. -DZO_UNITY=OFF compiles each source alone,
+# quicker to rebuild after editing one file.
+option(ZO_UNITY "Compile each library's sources as one translation unit (unity build)" ON)
 
-# zo_unite(<target>): <target> is a unity build.
+# zo_unite(<target>): <target> is a unity build, and each of its sources
+# can be checked alone (zo_verifie).
 function(zo_unite cible)
   if(ZO_UNITY)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   zo_verifie(${cible})
 endfunction()
@@ -82,40 +87,45 @@ function(zo_modeles cible dossier espace)
     DEPENDS zo_generemodeles ${modeles}
     COMMENT "Turning the templates of ${dossier} into ${nom}.h"
     VERBATIM)
-  target_sources(${cible} PRIVATE ${entete})
+  # The header is made by a target of its own, which the library and its
+  # checks (zo_verifie) wait for.
+  add_custom_target(${cible}_modeles DEPENDS ${entete})
+  add_dependencies(${cible} ${cible}_modeles)
   target_include_directories(${cible} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/modeles)
 endfunction()
 
-# The unity build's two traps, checked on every build without generating
-# code (cmake/syntaxe.sh compiles with -fsyntax-only): <target>_ensemble
-# compiles all the library's sources as one translation unit, so two files'
-# helpers of the same name clash whichever batches they fall in;
-# <target>_seul compiles each source alone, without precompiled headers, so
-# an #include a source forgets but a neighbour in its batch supplies shows.
-# `cmake --build build --target verification` runs them alone.
-option(ZO_VERIFIE "Check the libraries' sources alone and all together" ON)
-if(ZO_VERIFIE AND NOT TARGET verification)
-  add_custom_target(verification)
-endif()
+# The unity build's other trap: a source that forgets an #include another
+# source of its library supplies. <target>_seul compiles each source alone
+# without generating code (cmake/syntaxe.sh adds -fsyntax-only); the target
+# `verification` runs all of them: `cmake --build build --target
+# verification`. Each source parses its Qt headers again, some 1,000 CPU
+# seconds in all, so the default build leaves it out; the test
+# tst_inclusions checks the same rule in seconds from the include lines
+# (tests/inclusions).
+add_custom_target(verification)
 
 function(zo_verifie cible)
-  if(NOT ZO_VERIFIE)
-    return()
-  endif()
   get_target_property(sources ${cible} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/cmake/vide\\.cpp$")
   if(NOT sources)
     return()
   endif()
-  foreach(forme ensemble seul)
-    add_library(${cible}_${forme} OBJECT ${sources})
-    target_link_libraries(${cible}_${forme} PRIVATE ${cible})
-    set_target_properties(${cible}_${forme} PROPERTIES AUTOMOC OFF AUTORCC OFF OPTIMIZE_DEPENDENCIES ON
-                          CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntaxe.sh)
-    add_dependencies(verification ${cible}_${forme})
-  endforeach()
-  set_target_properties(${cible}_ensemble PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  get_target_property(liens ${cible} LINK_LIBRARIES)
+  get_target_property(dossiers ${cible} INCLUDE_DIRECTORIES)
+  add_library(${cible}_seul OBJECT EXCLUDE_FROM_ALL ${sources})
+  if(liens)
+    target_link_libraries(${cible}_seul PRIVATE ${liens})
+  endif()
+  if(dossiers)
+    target_include_directories(${cible}_seul PRIVATE ${dossiers})
+  endif()
+  if(TARGET ${cible}_modeles)
+    add_dependencies(${cible}_seul ${cible}_modeles)
+  endif()
+  set_target_properties(${cible}_seul PROPERTIES AUTOMOC OFF AUTORCC OFF
+                        CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntaxe.sh)
+  add_dependencies(verification ${cible}_seul)
 endfunction()
 
 # zo_program(<dir> <executable> [CORE_LIBS ...] [UI_LIBS ...])
@@ -132,10 +142,10 @@ function(zo_program dir exe)
   target_include_directories(${exe}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
   target_link_libraries(${exe}_core PUBLIC zocore ${ZP_CORE_LIBS})
   zo_entetes(${exe}_core zocore)
-  zo_unite(${exe}_core)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/modeles)
     zo_modeles(${exe}_core ${CMAKE_CURRENT_SOURCE_DIR}/modeles zo::${dir}::modeles)
   endif()
+  zo_unite(${exe}_core)
   add_library(${exe}_ui STATIC ${ui_sources} ${CMAKE_SOURCE_DIR}/cmake/vide.cpp)
   target_include_directories(${exe}_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/ui)
   target_link_libraries(${exe}_ui PUBLIC ${exe}_core zoui ${ZP_UI_LIBS})
@@ -159,6 +169,12 @@ function(zo_test name)
   # object of zoplateformeessais (tests/CMakeLists.txt), compiled once.
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE zoplateformeessais Qt6::Test zotestsupport ${ZT_LIBS})
+  # A test's own code is compiled without optimisation: it calls the
+  # libraries (built at the build type's level) and would gain nothing at
+  # run time, while optimising the long test functions the QTest macros
+  # expand to cost a third of the build.
+  target_compile_options(${name} PRIVATE -O0)
+  zo_moc_sources(${name} ${ZT_SOURCES})
   # A precompiled header serves only sources built with the same Qt modules.
   if(ZT_LIBS MATCHES "(^|;)(zoui|[a-z_]+_ui)(;|$)")
     zo_entetes(${name} zoui)
@@ -171,6 +187,32 @@ function(zo_test name)
     LABELS "${ZT_LABELS}"
     TIMEOUT 600)
   zo_cout_test(${name} "${ZT_LABELS}")
+endfunction()
+
+# zo_moc_sources(<target> <source>...): a test declares its classes in its
+# sources, each ending with #include "<source>.moc". moc is run on each
+# source alone (it writes an empty file for one with no Q_OBJECT), instead
+# of AUTOMOC, whose per-target scanning process cost more than the compile
+# of most tests' moc files.
+function(zo_moc_sources cible)
+  set_target_properties(${cible} PROPERTIES AUTOMOC OFF)
+  set(dossier ${CMAKE_CURRENT_BINARY_DIR}/${cible}_moc)
+  file(MAKE_DIRECTORY ${dossier})
+  set(definitions "$<TARGET_PROPERTY:${cible},COMPILE_DEFINITIONS>")
+  foreach(source ${ARGN})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(chemin ${source} ABSOLUTE)
+    get_filename_component(base ${source} NAME_WE)
+    add_custom_command(
+      OUTPUT ${dossier}/${base}.moc
+      COMMAND Qt6::moc -nw "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>" ${chemin} -o ${dossier}/${base}.moc
+      DEPENDS ${chemin} Qt6::moc
+      COMMAND_EXPAND_LISTS VERBATIM)
+    target_sources(${cible} PRIVATE ${dossier}/${base}.moc)
+  endforeach()
+  target_include_directories(${cible} PRIVATE ${dossier})
 endfunction()
 
 # zo_cout_test(<test> <labels>): the long kinds start first in a parallel

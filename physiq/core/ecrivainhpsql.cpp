@@ -7,7 +7,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kSeparateur = QStringLiteral("/* ") + QString(55, QLatin1Char('=')) + QStringLiteral(" */");
+const QString kSeparateurHpSql = QStringLiteral("/* ") + QString(55, QLatin1Char('=')) + QStringLiteral(" */");
 const QString kBlanc = QStringLiteral(" ");
 
 const TableTypes &typesHpSql() {
@@ -24,8 +24,8 @@ QString colonnesMajuscules(const QStringList &colonnes) {
 }
 
 // Index and table names are prefixed with the database's name.
-SectionIndex sectionIndex(const QString &base) {
-  return {kSeparateur, QStringLiteral("/* =================== Index additionnels ================ */"),
+SectionIndex sectionIndexHpSql(const QString &base) {
+  return {kSeparateurHpSql, QStringLiteral("/* =================== Index additionnels ================ */"),
           base + QLatin1Char('.'), QStringLiteral("("), colonnesMajuscules};
 }
 
@@ -76,7 +76,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 
   if (tables || suppressions) {
     SectionTables s;
-    s.separateur = kSeparateur;
+    s.separateur = kSeparateurHpSql;
     s.suppression = [n](const QString &t) { return QStringLiteral("drop table ") + n + QLatin1Char('.') + t + QLatin1Char(';'); };
     s.ouverture = [n](const QString &t16) {
       return QStringList{QStringLiteral("create public table ") + n + QLatin1Char('.') + majuscules(t16), QStringLiteral("(")};
@@ -86,7 +86,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
     ecritSectionTables(ctx, s, suppressions, tables);
   }
 
-  ecritSectionIndex(ctx, sectionIndex(n), index, suppressions, GenereIndexHpSql);
+  ecritSectionIndex(ctx, sectionIndexHpSql(n), index, suppressions, GenereIndexHpSql);
 
   // A script that only drops removes the file set as well.
   if (!tables && suppressions && dbefile) {
@@ -101,7 +101,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainHpSql::GenereIndexHpSql(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(Trim(ctx.NomBaseSchema)), ctx.demande(OptionSchema::Index),
+  ecritIndexAdditionnels(ctx, sectionIndexHpSql(Trim(ctx.NomBaseSchema)), ctx.demande(OptionSchema::Index),
                          ctx.demande(OptionSchema::Suppressions));
 }
 

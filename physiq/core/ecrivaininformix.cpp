@@ -7,7 +7,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kSeparateur = QStringLiteral("-- ") + QString(55, QLatin1Char('='));
+const QString kSeparateurInformix = QStringLiteral("-- ") + QString(55, QLatin1Char('='));
 
 const TableTypes &typesInformix() {
   static const TableTypes t = {
@@ -18,8 +18,8 @@ const TableTypes &typesInformix() {
   return t;
 }
 
-const SectionIndex &sectionIndex() {
-  static const SectionIndex s{kSeparateur, QStringLiteral("-- ==================== Index additionnels ==============="),
+const SectionIndex &sectionIndexInformix() {
+  static const SectionIndex s{kSeparateurInformix, QStringLiteral("-- ==================== Index additionnels ==============="),
                               QString(), QStringLiteral(" ("), colonnesAsc};
   return s;
 }
@@ -36,14 +36,14 @@ void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QStringLiteral("database ") + b + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateur, typesInformix()), suppressions, tables);
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurInformix, typesInformix()), suppressions, tables);
 
-  ecritSectionIndex(ctx, sectionIndex(), index, suppressions, GenereIndexInformix);
+  ecritSectionIndex(ctx, sectionIndexInformix(), index, suppressions, GenereIndexInformix);
   ctx.ecrit(QStringLiteral("close database;"));
 }
 
 void EcrivainInformix::GenereIndexInformix(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.demande(OptionSchema::Index),
+  ecritIndexAdditionnels(ctx, sectionIndexInformix(), ctx.demande(OptionSchema::Index),
                          ctx.demande(OptionSchema::Suppressions));
 }
 

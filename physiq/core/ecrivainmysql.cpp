@@ -8,7 +8,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='));
+const QString kSeparateurMySql = QStringLiteral("# ") + QString(55, QLatin1Char('='));
 
 // A name in its 16-character field: quoted names keep the field's width
 // when they fit in it.
@@ -42,7 +42,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
 
   if (tables || suppressions) {
     SectionTables s;
-    s.separateur = kSeparateur;
+    s.separateur = kSeparateurMySql;
     s.suppression = [](const QString &t) {
       return QStringLiteral("DROP TABLE IF EXISTS ") + identifiantMySql(t) + QLatin1Char(';');
     };
@@ -57,7 +57,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   if (index) {
     for (const IndexCle &x : indexDesCles(ctx.tables())) {
       const QString t = majuscules(x.table);
-      ctx.ecrit(kSeparateur);
+      ctx.ecrit(kSeparateurMySql);
       if (x.classe == QLatin1Char('A'))
         ctx.ecrit(QStringLiteral("CREATE UNIQUE INDEX ") + identifiantMySql(t + QStringLiteral("_PK")) + QStringLiteral(" ON ") +
                   identifiantMySql(t) + QLatin1Char('(') + colonnesAscMySql(x.colonnes) + QStringLiteral(");"));
@@ -77,7 +77,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
                 QStringLiteral(" on ") + nom(x.table) + QLatin1Char('(') + colonnes + QStringLiteral(");"));
       ctx.ecrit(QStringLiteral(" "));
     }
-    ctx.ecrit(kSeparateur);
+    ctx.ecrit(kSeparateurMySql);
   }
 
   if (suppressions && !base && !tables && !index) ctx.ecrit(QStringLiteral("DROP DATABASE ") + b + QLatin1Char(';'));

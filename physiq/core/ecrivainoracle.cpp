@@ -7,7 +7,7 @@ namespace zo::physiq {
 
 namespace {
 
-const QString kSeparateur = QStringLiteral("rem ") + QString(55, QLatin1Char('='));
+const QString kSeparateurOracle = QStringLiteral("rem ") + QString(55, QLatin1Char('='));
 
 const TableTypes &typesOracle() {
   static const TableTypes t = {
@@ -18,8 +18,8 @@ const TableTypes &typesOracle() {
   return t;
 }
 
-const SectionIndex &sectionIndex() {
-  static const SectionIndex s{kSeparateur, QStringLiteral("rem ================== Index additionnels ================="),
+const SectionIndex &sectionIndexOracle() {
+  static const SectionIndex s{kSeparateurOracle, QStringLiteral("rem ================== Index additionnels ================="),
                               QString(), QStringLiteral("("), colonnesAsc};
   return s;
 }
@@ -32,13 +32,13 @@ void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QString::fromUtf8("rem Script Oracle généré par Zo Case Physique"));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateur, typesOracle()), suppressions, tables);
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurOracle, typesOracle()), suppressions, tables);
 
-  ecritSectionIndex(ctx, sectionIndex(), index, suppressions, GenereIndexOracle);
+  ecritSectionIndex(ctx, sectionIndexOracle(), index, suppressions, GenereIndexOracle);
 }
 
 void EcrivainOracle::GenereIndexOracle(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndex(), ctx.demande(OptionSchema::Index),
+  ecritIndexAdditionnels(ctx, sectionIndexOracle(), ctx.demande(OptionSchema::Index),
                          ctx.demande(OptionSchema::Suppressions));
 }
 

@@ -9,10 +9,26 @@
 #include <QTextStream>
 #include <functional>
 
+namespace zo {
+class PlateformeScriptee;
+namespace logique {
+class ModeleMLD;
+}
+}  // namespace zo
+
 namespace zo::driver {
 
 using Operation = std::function<int(const QStringList &arguments, QTextStream &out, QTextStream &err)>;
 
 bool enregistre(const char *nom, const char *usage, Operation operation);
+
+// The scripted platform the driver installs (null under another one), and
+// the last message it was asked to show (empty when none).
+PlateformeScriptee *plateforme();
+QString dernierMessage();
+
+// Loads an existing .mld (ChargeMLD would create a missing one); says
+// "Fichier illisible : PATH" on `err` when it cannot.
+bool chargeMLDExistant(logique::ModeleMLD &m, const QString &chemin, QTextStream &err);
 
 }  // namespace zo::driver

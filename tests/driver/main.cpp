@@ -2,11 +2,14 @@
 // integration tests and outside checks can drive the main road without a
 // display. Usage: driver OPERATION ARGUMENTS...
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
 #include <cstdio>
 
 #include "driver.h"
+#include "fichiers.h"
+#include "modelemld.h"
 #include "plateformescriptee.h"
 
 namespace zo::driver {
@@ -24,6 +27,19 @@ QMap<QString, Entree> &registre() {
 
 bool enregistre(const char *nom, const char *usage, Operation operation) {
   registre().insert(QString::fromUtf8(nom), {QString::fromUtf8(usage), std::move(operation)});
+  return true;
+}
+
+PlateformeScriptee *plateforme() { return dynamic_cast<PlateformeScriptee *>(&Plateforme::instance()); }
+
+QString dernierMessage() { return plateforme() ? plateforme()->dernierMessage() : QString(); }
+
+bool chargeMLDExistant(logique::ModeleMLD &m, const QString &chemin, QTextStream &err) {
+  m.CheminModele = chemin;
+  if (!QFileInfo::exists(trouveFichier(chemin)) || !m.ChargeMLD()) {
+    err << "Fichier illisible : " << chemin << '\n';
+    return false;
+  }
   return true;
 }
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString dernierMessage() {
-  auto *p = dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance());
-  return p ? p->dernierMessage() : QString();
-}
-
 // Loads the model and generates as the dialog would, with NAME typed in the
 // model's folder; questions are answered Yes and nothing is launched.
 [[maybe_unused]] const bool mcd2mld = zo::driver::enregistre(
@@ -28,7 +23,7 @@ QString dernierMessage() {
       zo::mcd::ModeleConceptuel modele;
       modele.CheminModele = a[0];
       if (!modele.ChargeModele()) {
-        out << dernierMessage() << '\n';
+        out << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       zo::mcd::EtatGenere etat;
@@ -36,7 +31,7 @@ QString dernierMessage() {
       etat.NomExport = a[1];
       etat.GenereMLD(zo::mcd::sourceGeneration(modele));
       if (etat.fichierEcrit.isEmpty()) {
-        out << dernierMessage() << '\n';
+        out << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       out << etat.fichierEcrit << '\n';

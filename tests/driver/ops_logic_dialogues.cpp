@@ -18,19 +18,8 @@ namespace {
 
 using zo::logique::ModeleMLD;
 
-QString dernierMessage() {
-  auto *p = dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance());
-  return p ? QString(p->dernierMessage()).replace(QLatin1Char('\r'), QLatin1Char(' ')) : QString();
-}
-
-// Loads an existing .mld (ChargeMLD would create a missing one).
-bool charge(ModeleMLD &m, const QString &chemin, QTextStream &out) {
-  m.CheminModele = chemin;
-  if (!QFileInfo::exists(zo::trouveFichier(chemin)) || !m.ChargeMLD()) {
-    out << "Fichier illisible : " << chemin << '\n';
-    return false;
-  }
-  return true;
+QString messageSurUneLigne() {
+  return QString(zo::driver::dernierMessage()).replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
 // Writes the conceptual text as the dialog does with NAME typed in the
@@ -43,13 +32,13 @@ bool charge(ModeleMLD &m, const QString &chemin, QTextStream &out) {
         return 2;
       }
       ModeleMLD m;
-      if (!charge(m, a[0], out)) return 1;
+      if (!zo::driver::chargeMLDExistant(m, a[0], out)) return 1;
       zo::logique::EtatGenereMCD etat(m);
       etat.charge(QFileInfo(a[0]).absolutePath());
       etat.NomGenere = a[1];
       etat.GenereMCD();
       if (etat.fichierEcrit.isEmpty()) {
-        out << dernierMessage() << '\n';
+        out << messageSurUneLigne() << '\n';
         return 1;
       }
       out << etat.fichierEcrit << '\n';
@@ -63,10 +52,10 @@ int slotRecord(const ModeleMLD &m, const QString &nom) {
   return 0;
 }
 
-bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
+bool sauveMLD(ModeleMLD &m, const QString &chemin, QTextStream &out) {
   m.CheminModele = chemin;
   if (m.SauveMLD()) return true;
-  out << dernierMessage() << '\n';
+  out << messageSurUneLigne() << '\n';
   return false;
 }
 
@@ -81,7 +70,7 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
         return 2;
       }
       ModeleMLD m;
-      if (!charge(m, a[0], out)) return 1;
+      if (!zo::driver::chargeMLDExistant(m, a[0], out)) return 1;
       const int i = slotRecord(m, a[1]);
       if (i == 0) {
         out << "Record inconnu : " << a[1] << '\n';
@@ -107,11 +96,11 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
       const auto avant = etat.listind.size();
       etat.Cde_Val_Click();
       if (etat.listind.size() == avant) {
-        out << dernierMessage() << '\n';
+        out << messageSurUneLigne() << '\n';
         return 1;
       }
       etat.Cde_Quit_Click();
-      return sauve(m, a[4], out) ? 0 : 1;
+      return sauveMLD(m, a[4], out) ? 0 : 1;
     });
 
 // "&Valider" of the record list on the line of OLD with NEW typed.
@@ -123,7 +112,7 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
         return 2;
       }
       ModeleMLD m;
-      if (!charge(m, a[0], out)) return 1;
+      if (!zo::driver::chargeMLDExistant(m, a[0], out)) return 1;
       zo::logique::EtatListeRecords liste(m);
       const int i = slotRecord(m, a[1]);
       int ligne = -1;
@@ -137,10 +126,10 @@ bool sauve(ModeleMLD &m, const QString &chemin, QTextStream &out) {
       liste.rec = a[2];
       liste.Commande1_Click();
       if (liste.Commande1Enabled) {
-        out << dernierMessage() << '\n';
+        out << messageSurUneLigne() << '\n';
         return 1;
       }
-      return sauve(m, a[3], out) ? 0 : 1;
+      return sauveMLD(m, a[3], out) ? 0 : 1;
     });
 
 }  // namespace

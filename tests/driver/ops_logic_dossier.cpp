@@ -16,15 +16,6 @@ namespace {
 
 using zo::logique::ModeleMLD;
 
-bool charge(ModeleMLD &m, const QString &chemin, QTextStream &err) {
-  m.CheminModele = chemin;
-  if (!QFileInfo::exists(zo::trouveFichier(chemin)) || !m.ChargeMLD()) {
-    err << "Fichier illisible : " << chemin << '\n';
-    return false;
-  }
-  return true;
-}
-
 // Loads the model and writes its text-file dossier with a fixed date.
 [[maybe_unused]] const bool dossierMld = zo::driver::enregistre(
     "dossier-mld",
@@ -41,7 +32,7 @@ bool charge(ModeleMLD &m, const QString &chemin, QTextStream &err) {
         return 2;
       }
       ModeleMLD m;
-      if (!charge(m, a[0], err)) return 1;
+      if (!zo::driver::chargeMLDExistant(m, a[0], err)) return 1;
       m.ModeCodasyl = !relationnel;
       zo::logique::SourceDossierModeleMLD source(m);
       QString erreur;
@@ -61,7 +52,7 @@ bool charge(ModeleMLD &m, const QString &chemin, QTextStream &err) {
         return 2;
       }
       ModeleMLD m;
-      if (!charge(m, a[0], err)) return 1;
+      if (!zo::driver::chargeMLDExistant(m, a[0], err)) return 1;
       zo::logique::EtatDessin etat(m);
       zo::logique::CanevasMLD canevas(m, etat);
       canevas.EtendueModeleMLD();

@@ -16,16 +16,11 @@ using zo::proto::EtatAcMaq;
 using zo::proto::ModeleTraitement;
 
 // The last message the workbench showed, or empty.
-QString dernierMessage() {
-  auto *p = dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance());
-  return p ? p->dernierMessage() : QString();
-}
-
 // Reads a .mpt as "&Ouvrir MPT..." does: its folder is the model's folder.
 bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
   m.CheminMPT = m.entreDansDossier(chemin);
   if (m.ChargeMPT()) return true;
-  err << dernierMessage() << '\n';
+  err << zo::driver::dernierMessage() << '\n';
   return false;
 }
 
@@ -60,12 +55,12 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
       EtatAcMaq etat;
       etat.modele.CheminModele = etat.modele.entreDansDossier(a[0]);
       if (!etat.OuvreModeleLogique()) {
-        err << dernierMessage() << '\n';
+        err << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       etat.modele.CheminMPT = etat.modele.entreDansDossier(sortie);
       if (!etat.modele.SauveMPT()) {
-        err << dernierMessage() << '\n';
+        err << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       out << etat.modele.Caption << '\n';
@@ -82,12 +77,12 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
       const QString sortie = QFileInfo(a[1]).absoluteFilePath();
       ModeleTraitement m;
       if (!charge(m, a[0], err)) {
-        out << dernierMessage() << '\n';
+        out << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       m.CheminMPT = sortie;
       if (!m.SauveMPT()) {
-        out << dernierMessage() << '\n';
+        out << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       out << m.Caption << '\n';

@@ -17,11 +17,7 @@ using zo::proto::EtatAcgen;
 using zo::proto::EtatAcMaq;
 using zo::proto::IssueBase;
 
-constexpr const char *kUsage = "MODELE [--dossier DIR] [--access 1|2] [--trace] [--reponses o|n]";
-
-zo::PlateformeScriptee *plateforme() { return dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance()); }
-
-QString dernierMessage() { return plateforme() ? plateforme()->dernierMessage() : QString(); }
+constexpr const char *kUsageVbBase = "MODELE [--dossier DIR] [--access 1|2] [--trace] [--reponses o|n]";
 
 // Opens a .mpt (its logical model beside it) or a logical model alone, as
 // the workbench does; its folder is the model's folder.
@@ -71,15 +67,15 @@ bool ouvreModele(EtatAcMaq &etat, const QString &chemin) {
         }
       }
       if (!ok || modele.isEmpty()) {
-        err << "usage: driver vbbase " << kUsage << '\n';
+        err << "usage: driver vbbase " << kUsageVbBase << '\n';
         return 2;
       }
-      if (plateforme())
-        for (int r : reponses) plateforme()->reponses.enqueue(r);
+      if (zo::driver::plateforme())
+        for (int r : reponses) zo::driver::plateforme()->reponses.enqueue(r);
 
       EtatAcMaq etat;
       if (!ouvreModele(etat, modele)) {
-        err << dernierMessage() << '\n';
+        err << zo::driver::dernierMessage() << '\n';
         return 1;
       }
       EtatAcgen acgen(etat.modele, dossier.isEmpty() ? etat.modele.dossierSortie() : dossier);
@@ -89,7 +85,7 @@ bool ouvreModele(EtatAcMaq &etat, const QString &chemin) {
       const IssueBase issue = acgen.Cmd_Import_Click();
       for (const QString &ligne : etat.modele.Journal.lignes()) out << ligne << '\n';
       if (issue == IssueBase::Construite) return 0;
-      err << dernierMessage() << '\n';
+      err << zo::driver::dernierMessage() << '\n';
       return 1;
     });
 

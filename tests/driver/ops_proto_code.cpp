@@ -20,16 +20,14 @@ using namespace zo::proto;
 using zo::Left;
 using zo::Trim;
 
-zo::PlateformeScriptee *plateforme() { return dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance()); }
-
 // The messages shown, one a line, to `err`.
 void ditMessages(QTextStream &err) {
-  if (auto *p = plateforme())
+  if (auto *p = zo::driver::plateforme())
     for (const auto &message : p->messages) err << message.texte << '\n';
 }
 
 // Reads MODEL.mpt as "&Ouvrir MPT..." does (its .mld beside it).
-bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
+bool chargeMPT(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
   m.CheminMPT = m.entreDansDossier(chemin);
   if (m.ChargeMPT()) return true;
   ditMessages(err);
@@ -55,7 +53,7 @@ void choisit(ModeleTraitement &m, const QString &titre) {
         return 2;
       }
       ModeleTraitement m;
-      if (!charge(m, a[0], err)) return 1;
+      if (!chargeMPT(m, a[0], err)) return 1;
       choisit(m, a[1]);
       for (const QString &l : EtatAContext(m).Liste) out << l << '\n';
       return 0;
@@ -69,7 +67,7 @@ void choisit(ModeleTraitement &m, const QString &titre) {
         return 2;
       }
       ModeleTraitement m;
-      if (!charge(m, a[0], err)) return 1;
+      if (!chargeMPT(m, a[0], err)) return 1;
       choisit(m, a[1]);
       for (const QString &e : EvenementsTransaction(m))
         out << e << '|' << ExpliqueEvenement(e, m.TableTransactionCourante) << '\n';
@@ -84,7 +82,7 @@ void choisit(ModeleTraitement &m, const QString &titre) {
         return 2;
       }
       ModeleTraitement m;
-      if (!charge(m, a[0], err)) return 1;
+      if (!chargeMPT(m, a[0], err)) return 1;
       MenusApercu apercu;
       apercu.construit(m);
       for (int k = 0; k < kMenusApercu; ++k) {

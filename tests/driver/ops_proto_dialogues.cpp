@@ -15,17 +15,15 @@ namespace {
 
 using namespace zo::proto;
 
-zo::PlateformeScriptee *plateforme() { return dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance()); }
-
 int nombreMessages() {
-  auto *p = plateforme();
+  auto *p = zo::driver::plateforme();
   return p ? int(p->messages.size()) : 0;
 }
 
 // The messages shown since `depuis`, one line each (the carriage return
 // between a message's two lines becomes a line end).
 bool refuse(int depuis, QTextStream &out) {
-  auto *p = plateforme();
+  auto *p = zo::driver::plateforme();
   if (!p || p->messages.size() <= depuis) return false;
   for (int i = depuis; i < p->messages.size(); ++i) {
     QString texte = p->messages[i].texte;

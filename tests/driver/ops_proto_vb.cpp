@@ -18,7 +18,7 @@ using zo::proto::EtatAcMaq;
 using zo::proto::EtatAcrep;
 using zo::proto::IssueGeneration;
 
-constexpr const char *kUsage =
+constexpr const char *kUsageVbGen =
     "MODELE OUTDIR [--version 300|416|432] [--regenerer] [--windir DIR] [--repertoire TEXTE] "
     "[--windir-texte TEXTE] [--heure HH:MM:SS] [--date JJ/MM/AAAA] [--systeme X.Y] [--reponses o,n,...]";
 
@@ -111,7 +111,7 @@ class PlateformeTrace : public zo::PlateformeScriptee {
         }
       }
       if (!ok || positionnels.size() != 2) {
-        err << "usage: driver vbgen " << kUsage << '\n';
+        err << "usage: driver vbgen " << kUsageVbGen << '\n';
         return 2;
       }
       const QString sortie = QFileInfo(positionnels[1]).absoluteFilePath();

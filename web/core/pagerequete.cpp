@@ -1,6 +1,3 @@
-// Concatenations build each line in one allocation.
-#define QT_USE_QSTRINGBUILDER
-
 #include "pagerequete.h"
 
 #include <QUrl>
@@ -30,9 +27,9 @@ int nombreItems(const QString &texte) {
   return ok ? qRound(n) : 0;
 }
 
-class Page {
+class PageRequete {
  public:
-  Page(const ContexteSite &c, bool courte) : p_(c.p), courte_(courte) {
+  PageRequete(const ContexteSite &c, bool courte) : p_(c.p), courte_(courte) {
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
     cle_ = Trim(Champ(entree, 17, 16));
@@ -218,11 +215,11 @@ bool tableValide(const ContexteSite &c) {
 }  // namespace
 
 QStringList GenereRequeteTable(const ContexteSite &c) {
-  return tableValide(c) ? Page(c, false).ecrit() : QStringList();
+  return tableValide(c) ? PageRequete(c, false).ecrit() : QStringList();
 }
 
 QStringList GenereRequeteTableCourte(const ContexteSite &c) {
-  return tableValide(c) ? Page(c, true).ecrit() : QStringList();
+  return tableValide(c) ? PageRequete(c, true).ecrit() : QStringList();
 }
 
 }  // namespace zo::web

@@ -24,12 +24,12 @@ namespace gabaritCommande = modeles::boncommande;
 
 namespace {
 
-struct Champ {
+struct ChampCommande {
   const char *champ;
   const char *message;
   const char *cookie;
 };
-constexpr Champ kChamps[] = {
+constexpr ChampCommande kChamps[] = {
     {"nom", "Vous devez saisir votre nom !", "ZoCaseNom"},
     {"adresse", "Vous devez saisir votre adresse !", "ZoCaseAdr"},
     {"cp", "Vous devez saisir votre code postal !", "ZoCaseCP"},
@@ -55,7 +55,7 @@ class PageCommande {
     enteteBoutique(l_, true, true);
     EcritStyleBoutique(l_, p_);
     QStringList controles, poses, lus;
-    for (const Champ &c : kChamps) {
+    for (const ChampCommande &c : kChamps) {
       const ValeursModele v{{u"champ", utf8(c.champ)}, {u"message", utf8(c.message)}, {u"cookie", utf8(c.cookie)}};
       controles << lignesModele(gabaritCommande::controle, v);
       poses << lignesModele(gabaritCommande::cookiePose, v);

@@ -1,6 +1,3 @@
-// Concatenations build each line in one allocation.
-#define QT_USE_QSTRINGBUILDER
-
 #include "pageselection.h"
 
 #include "colonnesrequete.h"

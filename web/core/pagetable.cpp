@@ -1,6 +1,3 @@
-// Concatenations build each line in one allocation.
-#define QT_USE_QSTRINGBUILDER
-
 #include "pagetable.h"
 
 #include <QRegularExpression>
@@ -41,9 +38,9 @@ struct Colonne {
 };
 
 // The generated page of one table, built line by line.
-class Page {
+class PageTable {
  public:
-  Page(const ContexteSite &c, double &LargeurLigne, int &IndexLigne)
+  PageTable(const ContexteSite &c, double &LargeurLigne, int &IndexLigne)
       : c_(c), p_(c.p), LargeurLigne_(LargeurLigne), IndexLigne_(IndexLigne) {
     const ListeTriee &Liste = c.listes->Liste;
     const IndexListes &index = c.index();
@@ -307,7 +304,7 @@ class Page {
 
 QStringList GenerePageTable(const ContexteSite &c, double &LargeurLigne, int &IndexLigne) {
   if (!c.listes || c.IndexTable < 0 || c.IndexTable >= c.listes->tables.size()) return {};
-  return Page(c, LargeurLigne, IndexLigne).ecrit();
+  return PageTable(c, LargeurLigne, IndexLigne).ecrit();
 }
 
 }  // namespace zo::web
