@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Checks that every source and header of the libraries includes, itself or
+through the headers it includes, what declares the names it uses: the rule a
+unity build cannot check, where a source that forgets an #include still
+compiles when another source of its library supplies it.
+
+Usage: inclusions.py SOURCE_DIR QT_INCLUDE_DIR
+
+Names checked: the Qt classes that have a header of their own (<QFile>...),
+and the types, functions and variables the suite's headers declare at
+namespace scope. A name is covered when a header that defines it (or, for a
+project header, declares it) is among the file's includes, followed
+transitively. The include lines are read whatever their #if, and a name
+that also names a member of a class the file sees, or that the file
+declares itself, is left alone: the check may miss a fault, never invents
+one. `cmake --build build --target verification` compiles each source
+alone, the exact check, in a few minutes of CPU.
+"""
+
+import os
+import re
+import sys
+
+RACINE, QT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+MODULES_QT = ["QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtSql", "QtTest"]
+# The folders compiled as unity builds, and where quoted includes are found.
+UNITES = ["common", "common/ui", "tests/driver"] + [
+    f"{p}/{c}" for p in ["concept", "logic", "physiq", "maquette", "proto", "web", "prefer", "launcher"]
+    for c in ["core", "ui"]]
+DOSSIERS_PROJET = [os.path.join(RACINE, d) for d in UNITES + ["web/pictures"]]
+
+
+def visibles(unite):
+    """The folders whose headers a file of `unite` may include: its own, and
+    those of the libraries its library links."""
+    if unite == "tests/driver":
+        return {"common", "web/pictures", unite} | {u for u in UNITES if u.endswith("/core")}
+    programme, couche = os.path.split(unite)
+    dossiers = {"common", unite} if programme != "common" else {"common", unite}
+    if couche == "ui":
+        dossiers |= {"common/ui", f"{programme}/core"}
+    if programme == "web":
+        dossiers.add("web/pictures")
+    return dossiers
+DOSSIERS_QT = [QT] + [os.path.join(QT, m) for m in MODULES_QT]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+IDENT = re.compile(r"[A-Za-z_]\w*")
+MOTS_CLES = {"return", "else", "case", "throw", "new", "delete", "sizeof", "co_return", "goto", "typename",
+             "operator", "using", "namespace", "class", "struct", "enum", "union", "typedef", "template",
+             "friend", "static_assert", "decltype", "if", "while", "for", "switch", "do"}
+
+
+def lit(chemin):
+    with open(chemin, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def nettoie(texte):
+    """The text without comments, string and character literals, nor
+    preprocessor lines (their length kept, so positions stay)."""
+    motif = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|^[ \t]*#[^\n]*(?:\\\n[^\n]*)*',
+                       re.S | re.M)
+    return motif.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), texte)
+
+
+inclusions_directes = {}
+
+
+def resout(nom, guillemets, dossier):
+    cherche = ([dossier] + DOSSIERS_PROJET if guillemets else []) + DOSSIERS_QT
+    for d in cherche:
+        c = os.path.normpath(os.path.join(d, nom))
+        if os.path.isfile(c):
+            return c
+    return None  # the standard library, a generated header: not followed
+
+
+def directes(chemin):
+    if chemin not in inclusions_directes:
+        dossier = os.path.dirname(chemin)
+        trouvees = (resout(n, q == '"', dossier) for q, n in INCLUDE.findall(lit(chemin)))
+        inclusions_directes[chemin] = [c for c in trouvees if c]
+    return inclusions_directes[chemin]
+
+
+def fermeture(chemin):
+    vus, pile = {chemin}, [chemin]
+    while pile:
+        for c in directes(pile.pop()):
+            if c not in vus:
+                vus.add(c)
+                pile.append(c)
+    return vus
+
+
+def portee_espaces(texte):
+    """Yields (statement, in_namespace_scope, class_depth) for each statement
+    or block head of a cleaned text, tracking which braces open a namespace."""
+    pile, debut = [], 0
+    for i, ch in enumerate(texte):
+        if ch in ";{}":
+            instruction = texte[debut:i].strip()
+            hors_classe = all(p == "ns" for p in pile)
+            if ch == "{":
+                tete = re.sub(r"\s+", " ", instruction)
+                if re.match(r"(inline )?namespace\b|extern \"C\"", tete) or tete.startswith("namespace"):
+                    pile.append("ns")
+                elif re.search(r"\b(class|struct|union|enum)\b[^()]*$", tete):
+                    yield instruction, hors_classe, True
+                    pile.append("cls")
+                else:
+                    yield instruction, hors_classe, False
+                    pile.append("bloc")
+            elif ch == ";":
+                yield instruction, hors_classe, False
+            else:
+                if pile:
+                    pile.pop()
+            debut = i + 1
+
+
+def declarations_projet(texte):
+    """Names a project header declares at namespace scope, and the names of
+    the members of its classes."""
+    noms, membres = set(), set()
+    for instr, hors_classe, ouvre_classe in portee_espaces(texte):
+        instr = re.sub(r"\s+", " ", instr)
+        while re.search(r"<[^<>]*>", instr):
+            instr = re.sub(r"<[^<>]*>", "", instr)
+        instr = re.sub(r"^template ?", "", instr)
+        if not hors_classe:
+            m = re.search(r"(\w+) ?\(", instr)
+            if m:
+                membres.add(m.group(1))
+            else:
+                # Every declarator of a list: "std::function<...> a, b, c".
+                for morceau in instr.split(","):
+                    m = re.search(r"(\w+) ?(=.*|\[.*\]|\{.*)?$", morceau)
+                    if m:
+                        membres.add(m.group(1))
+            continue
+        m = re.match(r"(?:enum (?:class |struct )?|class |struct |union )(?:\w+ )*?(\w+) ?(?:final ?)?(?::.*)?$", instr)
+        if m:
+            noms.add(m.group(1))
+            continue
+        m = re.match(r"using (\w+) ?=", instr) or re.match(r"typedef .*\b(\w+)$", instr)
+        if m:
+            noms.add(m.group(1))
+            continue
+        if re.match(r"(using|namespace|static_assert|friend|return)\b", instr) or instr.startswith("Q_"):
+            continue
+        m = re.match(r"[^=(]*?\b(\w+) ?\(", instr)
+        if m and not re.search(r"\boperator\b", instr):
+            noms.add(m.group(1))
+            continue
+        m = re.match(r"(?:extern |inline |constexpr |const |static )+[^=(]*?\b(\w+) ?(?:=.*|\{.*)?$", instr)
+        if m:
+            noms.add(m.group(1))
+    return {n for n in noms if not re.fullmatch(r"[A-Z0-9_]+", n)}, membres
+
+
+def index_qt():
+    """Each Qt class with a header of its own, and the Qt headers that define it."""
+    classes = {}
+    for module in MODULES_QT:
+        dossier = os.path.join(QT, module)
+        for nom in os.listdir(dossier):
+            if re.fullmatch(r"Q[A-Z]\w*", nom):
+                cible = INCLUDE.findall(lit(os.path.join(dossier, nom)))
+                if cible:
+                    c = resout(cible[0][1], True, dossier)
+                    if c:
+                        classes.setdefault(nom, set()).add(c)
+    definition = re.compile(r"^\s*(?:class|struct|using|typedef)\b[^;{]*?\b(Q[A-Z]\w*)\b\s*(?:final\s*)?[:{=]", re.M)
+    for module in MODULES_QT:
+        dossier = os.path.join(QT, module)
+        for nom in os.listdir(dossier):
+            if nom.endswith(".h"):
+                chemin = os.path.join(dossier, nom)
+                for n in definition.findall(lit(chemin)):
+                    if n in classes:
+                        classes[n].add(chemin)
+    return classes
+
+
+def main():
+    declarants = index_qt()
+    membres_de = {}
+    fichiers, unite_de = [], {}
+    for u in UNITES + ["web/pictures"]:
+        d = os.path.join(RACINE, u)
+        for nom in sorted(os.listdir(d)):
+            if nom.endswith((".h", ".cpp")):
+                fichiers.append(os.path.join(d, nom))
+                unite_de[fichiers[-1]] = u
+    propres = {}
+    for f in fichiers:
+        if f.endswith(".h"):
+            noms, membres = declarations_projet(nettoie(lit(f)))
+            membres_de[f] = membres
+            for n in noms:
+                declarants.setdefault(n, set()).add(f)
+    espaces = {"zo", "std"} | {n for f in fichiers for n in re.findall(r"\bnamespace\s+(\w+)", lit(f))}
+    fautes = []
+    for f in fichiers:
+        texte = nettoie(lit(f))
+        vus = fermeture(f)
+        dossiers = {os.path.join(RACINE, d) for d in visibles(unite_de[f])}
+        membres = set().union(*(membres_de.get(c, set()) for c in vus))
+        # What the file declares itself: variables, parameters, functions,
+        # types, enumerators.
+        propres = set()
+        for m in re.finditer(r"(?:\b(\w+)|>)\s*[&*]*\s*([A-Za-z_]\w*)\s*[=;,)\[({:]", texte):
+            if m.group(1) not in MOTS_CLES:
+                propres.add(m.group(2))
+        propres |= set(re.findall(r"\b(?:class|struct|enum|union|using|namespace)\s+(\w+)", texte))
+        for corps in re.findall(r"\benum\b[^{;]*\{([^}]*)\}", texte):
+            propres |= set(re.findall(r"(?:^|,)\s*(\w+)", corps))
+        signales = set()
+        for m in IDENT.finditer(texte):
+            n = m.group(0)
+            if n not in declarants or n in signales or n in propres:
+                continue
+            avant = texte[:m.start()].rstrip()
+            if avant.endswith((".", "->")):
+                continue
+            if avant.endswith("::"):
+                q = re.search(r"(\w+)\s*::$", avant)
+                if q and q.group(1) not in espaces:
+                    continue
+            if not n.startswith("Q") and n in membres:
+                continue
+            possibles = {c for c in declarants[n] if not c.startswith(RACINE) or os.path.dirname(c) in dossiers}
+            if not possibles or possibles & vus:
+                continue
+            signales.add(n)
+            ou = " or ".join(sorted(os.path.relpath(c, RACINE) if c.startswith(RACINE) else os.path.basename(c)
+                                    for c in possibles))
+            ligne = texte.count("\n", 0, m.start()) + 1
+            fautes.append(f"{os.path.relpath(f, RACINE)}:{ligne}: uses {n}, declared in {ou}, which it does not include")
+    for faute in fautes:
+        print(faute)
+    print(f"{len(fichiers)} files checked, {len(fautes)} missing includes")
+    return 1 if fautes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
