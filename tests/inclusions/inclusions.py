@@ -211,7 +211,7 @@ def main():
         # What the file declares itself: variables, parameters, functions,
         # types, enumerators.
         propres = set()
-        for m in re.finditer(r"(?:\b(\w+)|>)\s*[&*]*\s*([A-Za-z_]\w*)\s*[=;,)\[({:]", texte):
+        for m in re.finditer(r"(?:\b(\w+)|>)\s*[&*]*\s*([A-Za-z_]\w*)\s*(?:[=;,)\[({]|:(?!:))", texte):
             if m.group(1) not in MOTS_CLES:
                 propres.add(m.group(2))
         propres |= set(re.findall(r"\b(?:class|struct|enum|union|using|namespace)\s+(\w+)", texte))
