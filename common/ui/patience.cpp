@@ -1,6 +1,7 @@
 #include "patience.h"
 
 #include <QCoreApplication>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "plateforme.h"

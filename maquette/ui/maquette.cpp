@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 

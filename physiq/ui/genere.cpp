@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 

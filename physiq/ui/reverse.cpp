@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"

@@ -1,6 +1,7 @@
 #include "acmen2.h"
 
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "acmen3.h"

@@ -10,11 +10,15 @@ Names checked: the Qt classes that have a header of their own (<QFile>...),
 and the types, functions and variables the suite's headers declare at
 namespace scope. A name is covered when a header that defines it (or, for a
 project header, declares it) is among the file's includes, followed
-transitively. The include lines are read whatever their #if, and a name
-that also names a member of a class the file sees, or that the file
-declares itself, is left alone: the check may miss a fault, never invents
-one. `cmake --build build --target verification` compiles each source
-alone, the exact check, in a few minutes of CPU.
+transitively; the includes under a condition known to be false here (Qt's
+compatibility includes, other systems) are not followed, the others are,
+whatever their #if. A header may name a Qt class through a pointer or a
+reference with only its declaration in sight (class QFoo;); a source must
+include its definition, even where a declaration would do. A name that also names a
+member of a class the file sees, or that the file declares itself, is left
+alone, so the check may miss a fault. `cmake --build build --target
+verification` compiles each source alone, the exact check, in some 1,000
+seconds of CPU.
 """
 
 import os
@@ -76,11 +80,56 @@ def resout(nom, guillemets, dossier):
     return None  # the standard library, a generated header: not followed
 
 
+# Macros never defined here (Linux, Qt 6 without its compatibility
+# includes): the includes under them are left out of a file's closure.
+JAMAIS_DEFINIES = {"QT_INCLUDE_COMPAT", "Q_OS_VXWORKS", "Q_OS_WIN", "Q_OS_WIN32", "Q_OS_WINDOWS", "Q_OS_MACOS",
+                   "Q_OS_DARWIN", "Q_OS_MAC", "Q_OS_IOS", "Q_OS_WASM", "Q_OS_ANDROID", "Q_OS_INTEGRITY", "Q_QDOC",
+                   "Q_CLANG_QDOC", "QT_NO_QOBJECT", "QT_NO_OPENGL", "QT_BOOTSTRAPPED"}
+CONDITION = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b(.*)$")
+
+
+def valeur(directive, condition):
+    """True or False when the condition is known, None otherwise."""
+    condition = condition.strip()
+    if directive == "ifdef":
+        return False if condition in JAMAIS_DEFINIES else None
+    if directive == "ifndef":
+        return True if condition in JAMAIS_DEFINIES else None
+    if condition == "0":
+        return False
+    m = re.fullmatch(r"(!)?\s*defined\s*\(?\s*(\w+)\s*\)?", condition)
+    if m and m.group(2) in JAMAIS_DEFINIES:
+        return bool(m.group(1))
+    return None
+
+
 def directes(chemin):
+    """The files `chemin` includes, but for those under a condition known
+    to be false."""
     if chemin not in inclusions_directes:
-        dossier = os.path.dirname(chemin)
-        trouvees = (resout(n, q == '"', dossier) for q, n in INCLUDE.findall(lit(chemin)))
-        inclusions_directes[chemin] = [c for c in trouvees if c]
+        dossier, trouvees = os.path.dirname(chemin), []
+        pile = []  # (live, value of the condition) per open #if
+        for ligne in lit(chemin).splitlines():
+            c = CONDITION.match(ligne)
+            if c:
+                directive, reste = c.groups()
+                vivant = all(v for v, _ in pile)
+                if directive in ("if", "ifdef", "ifndef"):
+                    v = valeur(directive, reste)
+                    pile.append((v is not False, v))
+                elif directive == "elif" and pile:
+                    pile[-1] = (pile[-1][1] is not True, None)
+                elif directive == "else" and pile:
+                    pile[-1] = (pile[-1][1] is not True, None)
+                elif directive == "endif" and pile:
+                    pile.pop()
+                continue
+            i = INCLUDE.match(ligne)
+            if i and all(v for v, _ in pile):
+                c = resout(i.group(2), i.group(1) == '"', dossier)
+                if c:
+                    trouvees.append(c)
+        inclusions_directes[chemin] = trouvees
     return inclusions_directes[chemin]
 
 
@@ -123,7 +172,7 @@ def portee_espaces(texte):
 def declarations_projet(texte):
     """Names a project header declares at namespace scope, and the names of
     the members of its classes."""
-    noms, membres = set(), set()
+    noms, annonces, membres = set(), set(), set()
     for instr, hors_classe, ouvre_classe in portee_espaces(texte):
         instr = re.sub(r"\s+", " ", instr)
         while re.search(r"<[^<>]*>", instr):
@@ -142,7 +191,7 @@ def declarations_projet(texte):
             continue
         m = re.match(r"(?:enum (?:class |struct )?|class |struct |union )(?:\w+ )*?(\w+) ?(?:final ?)?(?::.*)?$", instr)
         if m:
-            noms.add(m.group(1))
+            (noms if ouvre_classe or instr.startswith("enum") else annonces).add(m.group(1))
             continue
         m = re.match(r"using (\w+) ?=", instr) or re.match(r"typedef .*\b(\w+)$", instr)
         if m:
@@ -157,7 +206,7 @@ def declarations_projet(texte):
         m = re.match(r"(?:extern |inline |constexpr |const |static )+[^=(]*?\b(\w+) ?(?:=.*|\{.*)?$", instr)
         if m:
             noms.add(m.group(1))
-    return {n for n in noms if not re.fullmatch(r"[A-Z0-9_]+", n)}, membres
+    return {n for n in noms if not re.fullmatch(r"[A-Z0-9_]+", n)}, annonces, membres
 
 
 def index_qt():
@@ -184,8 +233,25 @@ def index_qt():
     return classes
 
 
+def annonces_qt(classes):
+    """The Qt headers that only declare each class (class QFoo;): enough for
+    a header that uses it through a pointer or a reference."""
+    annonce = re.compile(r"^\s*class\s+(Q[A-Z]\w*)\s*;", re.M)
+    annonces = {}
+    for module in MODULES_QT:
+        dossier = os.path.join(QT, module)
+        for nom in os.listdir(dossier):
+            if nom.endswith(".h"):
+                chemin = os.path.join(dossier, nom)
+                for n in annonce.findall(lit(chemin)):
+                    if n in classes:
+                        annonces.setdefault(n, set()).add(chemin)
+    return annonces
+
+
 def main():
     declarants = index_qt()
+    annonces = annonces_qt(declarants)
     membres_de = {}
     fichiers, unite_de = [], {}
     for u in UNITES + ["web/pictures"]:
@@ -197,11 +263,16 @@ def main():
     propres = {}
     for f in fichiers:
         if f.endswith(".h"):
-            noms, membres = declarations_projet(nettoie(lit(f)))
+            noms, annoncees, membres = declarations_projet(nettoie(lit(f)))
             membres_de[f] = membres
             for n in noms:
                 declarants.setdefault(n, set()).add(f)
-    espaces = {"zo", "std"} | {n for f in fichiers for n in re.findall(r"\bnamespace\s+(\w+)", lit(f))}
+            for n in annoncees:
+                annonces.setdefault(n, set()).add(f)
+    espaces = {"zo", "std", "Qt"}
+    for f in fichiers:
+        for chemin_espace in re.findall(r"\bnamespace\s+([\w:]+)\s*[{]", nettoie(lit(f))):
+            espaces |= set(chemin_espace.split("::"))
     fautes = []
     for f in fichiers:
         texte = nettoie(lit(f))
@@ -220,19 +291,28 @@ def main():
         signales = set()
         for m in IDENT.finditer(texte):
             n = m.group(0)
-            if n not in declarants or n in signales or n in propres:
+            if n not in declarants or n in signales:
                 continue
-            avant = texte[:m.start()].rstrip()
+            avant = texte[max(0, m.start() - 200):m.start()].rstrip()
             if avant.endswith((".", "->")):
                 continue
+            qualifie = False
             if avant.endswith("::"):
                 q = re.search(r"(\w+)\s*::$", avant)
                 if q and q.group(1) not in espaces:
                     continue
-            if not n.startswith("Q") and n in membres:
+                qualifie = True
+            # Unqualified, it may be the file's own or a member of the class
+            # whose function this is.
+            if not qualifie and (n in propres or (not n.startswith("Q") and n in membres)):
                 continue
             possibles = {c for c in declarants[n] if not c.startswith(RACINE) or os.path.dirname(c) in dossiers}
             if not possibles or possibles & vus:
+                continue
+            # A header may name a class through a pointer or a reference
+            # with only its declaration in sight; a source, which uses it,
+            # needs its definition.
+            if f.endswith(".h") and annonces.get(n, set()) & vus and re.match(r"\s*[*&]", texte[m.end():]):
                 continue
             signales.add(n)
             ou = " or ".join(sorted(os.path.relpath(c, RACINE) if c.startswith(RACINE) else os.path.basename(c)
