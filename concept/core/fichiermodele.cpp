@@ -201,6 +201,7 @@ bool ModeleConceptuel::ChargeModele() {
       CentreIndividuLien();
       if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
     }
+    groupeProprietes_ = true;
     for (; type() == FicheProprieteIndividu; ++r) {
       EnregPropriete = fiche();
       AjouteProprieteIndividu();
@@ -209,6 +210,8 @@ bool ModeleConceptuel::ChargeModele() {
       EnregPropriete = fiche();
       AjouteProprieteRelation();
     }
+    rangeProprietesEnCours();
+    groupeProprietes_ = false;
     auto &f = fenetre;
     f.M4[kOptionsAfficheProprietes].Checked = false;
     for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
@@ -325,22 +328,36 @@ bool ModeleConceptuel::ajoutePropriete(bool individu) {
   e.description = EnregPropriete.description;
 
   Controle &c = individu ? Texte1[i] : Rel[i];
-  if (individu)
-    ChargeProprietesIndividu(i);
-  else
-    ChargeProprietesRelation(i);
+  // The object's string is in its Tag while its run goes on; else it is read.
+  const bool enCours = proprietesEnCours_ == i && proprietesIndividu_ == individu;
+  if (!enCours) {
+    rangeProprietesEnCours();
+    if (individu)
+      ChargeProprietesIndividu(i);
+    else
+      ChargeProprietesRelation(i);
+  }
   if (c.Tag.size() / kLongueurEntree >= kEntreesParObjet) {
     // The record holds 99 entries: say what is left out rather than cut it.
     ProprietesNonReprises << proprietaire + QLatin1Char('.') + Trim(e.nom);
-    c.Tag.clear();
+    if (!enCours) c.Tag.clear();
     return false;
   }
   c.Tag += e.texte();
-  if (individu)
+  proprietesEnCours_ = i;
+  proprietesIndividu_ = individu;
+  if (!groupeProprietes_) rangeProprietesEnCours();
+  return true;
+}
+
+void ModeleConceptuel::rangeProprietesEnCours() {
+  const int i = proprietesEnCours_;
+  if (i == 0) return;
+  proprietesEnCours_ = 0;
+  if (proprietesIndividu_)
     RangeProprietesIndividu(i);
   else
     RangeProprietesRelation(i);
-  return true;
 }
 
 bool ModeleConceptuel::AjouteProprieteIndividu() { return ajoutePropriete(true); }
