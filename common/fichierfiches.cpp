@@ -167,13 +167,11 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   f->texte = debut;
   f->aCompleter = true;
   f->connue = true;
-  f->corpsConnu = debut.startsWith(prefixe);
-  if (f->corpsConnu) {
-    // Past the written text the record is blank, so its trailing blanks
-    // are those of the text.
-    f->prefixe = prefixe;
-    f->corps = corpsDe(QStringView(debut).mid(prefixe.size()));
-  }
+  // The lines come from the text when they are next read: past the written
+  // text the record is blank, so its trailing blanks are those of the text.
+  // A load writes every record once and reads none back.
+  f->corpsConnu = false;
+  f->corps.clear();
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 

@@ -3,7 +3,7 @@
 // in memory as text as well: a record is converted once, when it is first read
 // or when it is written, and reading it again costs nothing. The swap files
 // of property and attribute lines (a 3-letter prefix, then blank-padded lines
-// of one width) also keep each record's lines ready, so that a load adding
+// of one width) also keep each record's lines once read, so that a load adding
 // one line at a time to a record stays linear in the size of the model.
 //
 // Writes reach the file at once, or, while a batch is open, once per record
