@@ -178,6 +178,25 @@ bool ModeleConceptuel::ChargeModele() {
   const qsizetype nombre = contenu.size() / kLongueurFicheMCD;
   qsizetype r = 0;
   const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
+  // Room at once for the objects the file holds: lists that grow one
+  // object at a time copy themselves at each step.
+  {
+    qsizetype individus = 0, relations = 0, liens = 0;
+    for (; r < nombre; ++r) {
+      const qint16 t = type();
+      individus += t == FicheIndividu;
+      relations += t == FicheRelation;
+      liens += t == FicheLien;
+    }
+    r = 0;
+    Texte1.reserve(Texte1.size() + individus);
+    NomsIndividus.reserve(NomsIndividus.size() + individus);
+    Rel.reserve(Rel.size() + relations);
+    NomsRelations.reserve(NomsRelations.size() + relations);
+    Cardins.reserve(Cardins.size() + liens);
+    trait1.reserve(trait1.size() + liens);
+    trait2.reserve(trait2.size() + liens);
+  }
   const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
   bool refuse = false;
   for (; type() == FicheIndividu; ++r) {

@@ -27,7 +27,10 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
   const ModeleConceptuel &m = canevas.m;
   TraceCadre t;
   QList<ElementTrace> &el = t.elements_;
-  el.reserve(precedente ? precedente->elements_.size() : 4 * (m.NbIndividus + m.NbLiens) + m.NbRelations);
+  // Room for the elements at once: a trace that grows copies them all at
+  // each step (the one before may be that of a model not loaded yet).
+  el.reserve(std::max<qsizetype>(precedente ? precedente->elements_.size() : 0,
+                                 4 * (m.NbIndividus + m.NbLiens) + m.NbRelations));
 
   // The frames of the selected boxes, on the canvas itself.
   for (int i = 1; i <= m.NbIndividus; ++i) {

@@ -34,7 +34,9 @@ TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF
   const ModeleMLD &m = canevas.m;
   TraceCadre t;
   QList<ElementTrace> &el = t.elements_;
-  el.reserve(precedente ? precedente->elements_.size() : 2 * m.NbRecords + 3 * m.NbSets + 4);
+  // Room for the elements at once: a trace that grows copies them all at
+  // each step (the one before may be that of a model not loaded yet).
+  el.reserve(std::max<qsizetype>(precedente ? precedente->elements_.size() : 0, 2 * m.NbRecords + 3 * m.NbSets + 4));
 
   // The frames of the selected records, on the canvas itself.
   for (int i = 1; i <= m.NbRecords; ++i) {
