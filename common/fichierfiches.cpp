@@ -105,7 +105,6 @@ bool FichierFiches::ecrit(qint64 numero, const QString &texte) {
   if (f->texte.size() < longueur) f->texte.append(QString(longueur - f->texte.size(), QChar(0)));
   f->connue = true;
   f->aCompleter = false;
-  f->corpsConnu = false;
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 
@@ -113,7 +112,7 @@ void FichierFiches::connais(qint64 numero, Fiche &f) {
   if (f.connue) return;
   f.texte = numero > dansFichier_ ? nuls_ : depuisAnsi(fichier_.lit(numero));
   f.connue = true;
-  f.aCompleter = f.corpsConnu = false;
+  f.aCompleter = false;
 }
 
 const QString &FichierFiches::complete(Fiche &f) {
@@ -135,17 +134,7 @@ bool FichierFiches::litLignes(qint64 numero, const QString &prefixe, int largeur
     texte = lit(numero);
   }
   if (!texte.startsWith(prefixe)) return false;
-  QString corps;
-  if (f && f->corpsConnu && f->prefixe == prefixe) {
-    corps = f->corps;
-  } else {
-    corps = corpsDe(QStringView(texte).mid(prefixe.size()));
-    if (f) {
-      f->prefixe = prefixe;
-      f->corps = corps;
-      f->corpsConnu = true;
-    }
-  }
+  QString corps = corpsDe(QStringView(texte).mid(prefixe.size()));
   const qsizetype surplus = largeurLigne > 0 ? corps.size() % largeurLigne : 0;
   if (surplus) corps.append(QString(largeurLigne - surplus, QLatin1Char(' ')));
   lignes = corps;
@@ -167,13 +156,6 @@ bool FichierFiches::ecritLignes(qint64 numero, const QString &prefixe, const QSt
   f->texte = debut;
   f->aCompleter = true;
   f->connue = true;
-  f->corpsConnu = debut.startsWith(prefixe);
-  if (f->corpsConnu) {
-    // Past the written text the record is blank, so its trailing blanks
-    // are those of the text.
-    f->prefixe = prefixe;
-    f->corps = corpsDe(QStringView(debut).mid(prefixe.size()));
-  }
   return lots_ > 0 ? (f->enAttente = true) : ecritFichier(numero, *f);
 }
 
@@ -190,7 +172,7 @@ bool FichierFiches::ecritFichier(qint64 numero, Fiche &f) {
     dansFichier_ = std::max(dansFichier_, numero);
   } else {
     // After a failed write the file says what the record holds.
-    f.connue = f.corpsConnu = false;
+    f.connue = false;
     mesureFichier();
   }
   return ok;

@@ -3,8 +3,9 @@
 // in memory as text as well: a record is converted once, when it is first read
 // or when it is written, and reading it again costs nothing. The swap files
 // of property and attribute lines (a 3-letter prefix, then blank-padded lines
-// of one width) also keep each record's lines ready, so that a load adding
-// one line at a time to a record stays linear in the size of the model.
+// of one width) cut a record's lines from its text when they are read: past
+// the text written the record is blank, so its trailing blanks are those of
+// the text.
 //
 // Writes reach the file at once, or, while a batch is open, once per record
 // when the batch closes: the file then holds what the records held at the end.
@@ -64,9 +65,6 @@ class FichierFiches {
     bool connue = false;      // texte holds the record
     bool aCompleter = false;  // texte lacks the blanks that end the record
     bool enAttente = false;  // written in a batch, not yet in the file
-    // The text after `prefixe`, trailing blanks removed (see litLignes).
-    QString prefixe, corps;
-    bool corpsConnu = false;
   };
   Fiche *fiche(qint64 numero);  // nullptr for a number below 1
   bool ecritFichier(qint64 numero, Fiche &f);

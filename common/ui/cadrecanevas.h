@@ -72,7 +72,9 @@ class CadreCanevas : public CadreSouris {
 
   // Repaints the elements that changed since the last repaint, at their old
   // and new places.
-  void redessine() override { montreTrace(*this, Trace::construit(c_, contourGlisse(), &montree_), montree_); }
+  void redessine() override {
+    libre_ = montreTrace(*this, Trace::construit(c_, contourGlisse(), &montree_, std::move(libre_)), montree_);
+  }
 
   // The grey ground, then the elements that meet the region to paint, in
   // twips.
@@ -82,10 +84,11 @@ class CadreCanevas : public CadreSouris {
     g.setClipRect(e->rect());
     g.scale(pixelsParTwip(), pixelsParTwip());
     g.setRenderHint(QPainter::TextAntialiasing, true);
-    const Trace trace = Trace::construit(c_, contourGlisse(), &montree_);
+    Trace trace = Trace::construit(c_, contourGlisse(), &montree_, std::move(libre_));
     const QRegion &region = e->region();
     for (const ElementTrace &element : trace.elements())
       if (region.intersects(element.zone)) peint(g, element);
+    libre_ = std::move(trace);
   }
   virtual void peint(QPainter &g, const ElementTrace &e) = 0;
 
@@ -103,6 +106,10 @@ class CadreCanevas : public CadreSouris {
 
   // What the window shows: the trace of the last repaint asked for.
   Trace montree_;
+  // An earlier trace, whose room the next one is built in: a trace of a
+  // large model takes its own pages of memory, and a drag builds one at
+  // each move.
+  Trace libre_;
 };
 
 }  // namespace zo

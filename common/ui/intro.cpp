@@ -63,6 +63,14 @@ void Intro::demarre(const QString &ligneCommande, bool attendToujours) {
   Commande1->setFocus();
 }
 
+void Intro::lance(const Reglages &reglages, std::function<void()> demarrage, const QString &ligneCommande) {
+  if (!Trim(ligneCommande).isEmpty()) {
+    if (demarrage) demarrage();
+    return;
+  }
+  (new Intro(reglages, std::move(demarrage)))->demarre(ligneCommande);
+}
+
 void Intro::Commande1_Click() {
   // The main window opens first: closing the splash before would end a
   // program whose only window it was.

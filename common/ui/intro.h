@@ -28,6 +28,10 @@ class Intro : public QWidget {
   // The start-up: with a command line that is not blank and unless the
   // program always waits, hand over at once; else show the splash.
   void demarre(const QString &ligneCommande, bool attendToujours = false);
+  // The same start-up without making a splash that would never show: with a
+  // command line that is not blank, `demarrage` runs at once; otherwise a
+  // splash of `reglages` is made and shown.
+  static void lance(const Reglages &reglages, std::function<void()> demarrage, const QString &ligneCommande);
 
   QLabel *Image1 = nullptr;
   QLabel *Image2 = nullptr;

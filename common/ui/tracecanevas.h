@@ -94,12 +94,13 @@ class TraceCanevas {
 };
 
 // Repaints on `canevas` what differs between the trace it shows and
-// `neuve`, which it shows from then on.
+// `neuve`, which it shows from then on; returns the trace it showed.
 template <class Trace>
-void montreTrace(QWidget &canevas, Trace &&neuve, std::remove_reference_t<Trace> &montree) {
+std::remove_reference_t<Trace> montreTrace(QWidget &canevas, Trace &&neuve, std::remove_reference_t<Trace> &montree) {
   const QRegion region = neuve.difference(montree);
   if (!region.isEmpty()) canevas.update(region);
-  montree = std::move(neuve);
+  std::swap(montree, neuve);
+  return std::move(neuve);
 }
 
 // Fonts sized in twips (20 a point) with their measures, made once per face,

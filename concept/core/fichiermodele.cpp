@@ -178,6 +178,25 @@ bool ModeleConceptuel::ChargeModele() {
   const qsizetype nombre = contenu.size() / kLongueurFicheMCD;
   qsizetype r = 0;
   const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
+  // Room at once for the objects the file holds: lists that grow one
+  // object at a time copy themselves at each step.
+  {
+    qsizetype individus = 0, relations = 0, liens = 0;
+    for (; r < nombre; ++r) {
+      const qint16 t = type();
+      individus += t == FicheIndividu;
+      relations += t == FicheRelation;
+      liens += t == FicheLien;
+    }
+    r = 0;
+    Texte1.reserve(Texte1.size() + individus);
+    NomsIndividus.reserve(NomsIndividus.size() + individus);
+    Rel.reserve(Rel.size() + relations);
+    NomsRelations.reserve(NomsRelations.size() + relations);
+    Cardins.reserve(Cardins.size() + liens);
+    trait1.reserve(trait1.size() + liens);
+    trait2.reserve(trait2.size() + liens);
+  }
   const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
   bool refuse = false;
   for (; type() == FicheIndividu; ++r) {
@@ -201,6 +220,7 @@ bool ModeleConceptuel::ChargeModele() {
       CentreIndividuLien();
       if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
     }
+    groupeProprietes_ = true;
     for (; type() == FicheProprieteIndividu; ++r) {
       EnregPropriete = fiche();
       AjouteProprieteIndividu();
@@ -209,6 +229,8 @@ bool ModeleConceptuel::ChargeModele() {
       EnregPropriete = fiche();
       AjouteProprieteRelation();
     }
+    rangeProprietesEnCours();
+    groupeProprietes_ = false;
     auto &f = fenetre;
     f.M4[kOptionsAfficheProprietes].Checked = false;
     for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
@@ -325,22 +347,36 @@ bool ModeleConceptuel::ajoutePropriete(bool individu) {
   e.description = EnregPropriete.description;
 
   Controle &c = individu ? Texte1[i] : Rel[i];
-  if (individu)
-    ChargeProprietesIndividu(i);
-  else
-    ChargeProprietesRelation(i);
+  // The object's string is in its Tag while its run goes on; else it is read.
+  const bool enCours = proprietesEnCours_ == i && proprietesIndividu_ == individu;
+  if (!enCours) {
+    rangeProprietesEnCours();
+    if (individu)
+      ChargeProprietesIndividu(i);
+    else
+      ChargeProprietesRelation(i);
+  }
   if (c.Tag.size() / kLongueurEntree >= kEntreesParObjet) {
     // The record holds 99 entries: say what is left out rather than cut it.
     ProprietesNonReprises << proprietaire + QLatin1Char('.') + Trim(e.nom);
-    c.Tag.clear();
+    if (!enCours) c.Tag.clear();
     return false;
   }
   c.Tag += e.texte();
-  if (individu)
+  proprietesEnCours_ = i;
+  proprietesIndividu_ = individu;
+  if (!groupeProprietes_) rangeProprietesEnCours();
+  return true;
+}
+
+void ModeleConceptuel::rangeProprietesEnCours() {
+  const int i = proprietesEnCours_;
+  if (i == 0) return;
+  proprietesEnCours_ = 0;
+  if (proprietesIndividu_)
     RangeProprietesIndividu(i);
   else
     RangeProprietesRelation(i);
-  return true;
 }
 
 bool ModeleConceptuel::AjouteProprieteIndividu() { return ajoutePropriete(true); }

@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "couleurs.h"
 #include "messagesnoms.h"
@@ -239,7 +239,7 @@ QString ModeleConceptuel::EcritLien(int i) {
   const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
   char chiffres[16];
   for (int k = 0; k < 6; ++k) {
-    const int n = std::snprintf(chiffres, sizeof chiffres, "%d", static_cast<int>(points[k]));
+    const int n = static_cast<int>(std::to_chars(chiffres, chiffres + sizeof chiffres, points[k]).ptr - chiffres);
     for (int c = 0; c < std::min(n, 6); ++c) d[32 + 6 * k + c] = QLatin1Char(chiffres[c]);
   }
   TamponLien = ligne;

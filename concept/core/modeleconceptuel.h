@@ -367,6 +367,9 @@ class ModeleConceptuel {
   bool litLigneObjet(bool individu);
   void litLignePropriete(bool individu);
   bool ajoutePropriete(bool individu);
+  // Stores the property string of the object whose run of properties a load
+  // was adding (see proprietesEnCours_), and ends the run.
+  void rangeProprietesEnCours();
   void signaleProprietesNonReprises();
 
   // Each name's first slots, by trimmed name exactly and without regard to
@@ -391,6 +394,14 @@ class ModeleConceptuel {
   // The record buffer without the blanks that end it, which only
   // TamponProprietes() adds: a load stores thousands of records.
   QString tamponProprietes_;
+  // While a load adds properties (groupeProprietes_), a run of properties of
+  // one object grows its Tag in memory and the record is stored once, when
+  // the run ends, rather than rewritten at each property: the record then
+  // holds what it would have held. proprietesEnCours_ is that object (index
+  // 0: none), proprietesIndividu_ its kind.
+  bool groupeProprietes_ = false;
+  int proprietesEnCours_ = 0;
+  bool proprietesIndividu_ = false;
 
   VueModele *vue_;
   int numeroInstance_;

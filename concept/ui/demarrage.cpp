@@ -26,9 +26,11 @@ void demarreZoConcept(const QString &ligneCommande) {
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
   const zo::mcd::DemarrageDessin demarrage = zo::mcd::etapesIntro(ligneCommande);
-  auto *intro = new zo::Intro(reglages, [demarrage] {
-    zo::mcd::Dessin *fenetre = zo::mcd::DemarrageEditeur(demarrage);
-    if (zo::mcd::chronometreDemande()) zo::mcd::lanceChronometre(fenetre);
-  });
-  intro->demarre(ligneCommande);
+  zo::Intro::lance(
+      reglages,
+      [demarrage] {
+        zo::mcd::Dessin *fenetre = zo::mcd::DemarrageEditeur(demarrage);
+        if (zo::mcd::chronometreDemande()) zo::mcd::lanceChronometre(fenetre);
+      },
+      ligneCommande);
 }

@@ -14,9 +14,10 @@ class TraceCadre : public TraceCanevas {
  public:
   // The model's present picture with the outline of a dragged control
   // (twips), if any; lines of text are taken from `precedente` where they
-  // can be.
-  static TraceCadre construit(CanevasMCD &canevas, const std::optional<QRectF> &glisse,
-                              const TraceCadre *precedente);
+  // can be. It is built in the room of `place`, an earlier trace no longer
+  // needed, whose elements it drops.
+  static TraceCadre construit(CanevasMCD &canevas, const std::optional<QRectF> &glisse, const TraceCadre *precedente,
+                              TraceCadre &&place = TraceCadre());
 };
 
 }  // namespace zo::mcd

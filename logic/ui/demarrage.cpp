@@ -20,9 +20,11 @@ void demarreZoLogic(const QString &ligneCommande) {
   // The splash's steps: the session id, the help file; NomModele starts
   // as "Sans_Nom" with the store.
   const zo::EtapesIntro demarrage = zo::etapesDemarrage(ligneCommande);
-  auto *intro = new zo::Intro(reglages, [demarrage] {
-    zo::logique::Dessin *fenetre = zo::logique::DemarrageEditeur(demarrage);
-    if (zo::logique::chronometreDemande()) zo::logique::lanceChronometre(fenetre);
-  });
-  intro->demarre(ligneCommande);
+  zo::Intro::lance(
+      reglages,
+      [demarrage] {
+        zo::logique::Dessin *fenetre = zo::logique::DemarrageEditeur(demarrage);
+        if (zo::logique::chronometreDemande()) zo::logique::lanceChronometre(fenetre);
+      },
+      ligneCommande);
 }

@@ -30,11 +30,15 @@ ElementTrace controle(ElementTrace::Genre genre, int index, const Controle &c) {
 }  // namespace
 
 TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF> &glisse,
-                                  const TraceCadre *precedente) {
+                                  const TraceCadre *precedente, TraceCadre &&place) {
   const ModeleMLD &m = canevas.m;
-  TraceCadre t;
+  TraceCadre t = std::move(place);
   QList<ElementTrace> &el = t.elements_;
-  el.reserve(precedente ? precedente->elements_.size() : 2 * m.NbRecords + 3 * m.NbSets + 4);
+  el.clear();
+  // Room for the elements at once: a trace that grows copies them all at
+  // each step. The one before, when it holds any, has about as many.
+  el.reserve(precedente && !precedente->elements_.isEmpty() ? precedente->elements_.size()
+                                                            : 2 * m.NbRecords + 3 * m.NbSets + 4);
 
   // The frames of the selected records, on the canvas itself.
   for (int i = 1; i <= m.NbRecords; ++i) {
