@@ -54,11 +54,7 @@ Intro::Intro(const Reglages &r, std::function<void()> demarrage, QWidget *parent
   connect(Commande1, &QPushButton::clicked, this, &Intro::Commande1_Click);
 }
 
-void Intro::demarre(const QString &ligneCommande, bool attendToujours) {
-  if (!attendToujours && !Trim(ligneCommande).isEmpty()) {
-    Commande1_Click();
-    return;
-  }
+void Intro::montre() {
   show();
   Commande1->setFocus();
 }
@@ -68,7 +64,7 @@ void Intro::lance(const Reglages &reglages, std::function<void()> demarrage, con
     if (demarrage) demarrage();
     return;
   }
-  (new Intro(reglages, std::move(demarrage)))->demarre(ligneCommande);
+  (new Intro(reglages, std::move(demarrage)))->montre();
 }
 
 void Intro::Commande1_Click() {

@@ -25,13 +25,12 @@ class Intro : public QWidget {
   // counterpart): it opens the main window; the splash is then unloaded.
   Intro(const Reglages &reglages, std::function<void()> demarrage, QWidget *parent = nullptr);
 
-  // The start-up: with a command line that is not blank and unless the
-  // program always waits, hand over at once; else show the splash.
-  void demarre(const QString &ligneCommande, bool attendToujours = false);
-  // The same start-up without making a splash that would never show: with a
-  // command line that is not blank, `demarrage` runs at once; otherwise a
-  // splash of `reglages` is made and shown.
+  // A program's start-up: with a command line that is not blank,
+  // `demarrage` runs at once and no splash is made; otherwise a splash of
+  // `reglages` is shown.
   static void lance(const Reglages &reglages, std::function<void()> demarrage, const QString &ligneCommande);
+  // Shows the splash, its button focused (the launcher always waits).
+  void montre();
 
   QLabel *Image1 = nullptr;
   QLabel *Image2 = nullptr;

@@ -9,7 +9,7 @@ namespace zo::lanceur {
 
 QWidget *montreIntro() {
   auto *intro = new Intro;
-  intro->demarre(QString(), /*attendToujours=*/true);
+  intro->montre();
   return intro;
 }
 

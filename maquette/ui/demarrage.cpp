@@ -10,7 +10,7 @@ void demarreZoMaq(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Maquettage");
   reglages.tailleTwips = QSize(6600, 4785);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+  zo::Intro::lance(reglages, [ligneCommande] {
     // OuvreFenetreMaquette
     zo::SourisSablier();
     auto *maquette = new zo::maq::Maquette(ligneCommande);
@@ -18,6 +18,5 @@ void demarreZoMaq(const QString &ligneCommande) {
     maquette->show();
     // Started on a model: the table list at once.
     if (!zo::Trim(ligneCommande).isEmpty()) maquette->TransactionsMaquette();
-  });
-  intro->demarre(ligneCommande);
+  }, ligneCommande);
 }

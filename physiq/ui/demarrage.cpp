@@ -11,7 +11,7 @@ void demarreZoPhysiq(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Physique");
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+  zo::Intro::lance(reglages, [ligneCommande] {
     zo::SourisSablier();
     if (!zo::Trim(ligneCommande).isEmpty()) {
       // Started on a model: the generation dialog is the only window.
@@ -24,6 +24,5 @@ void demarreZoPhysiq(const QString &ligneCommande) {
     fenetre->showMaximized();
     zo::SourisNormale();
     fenetre->Activate();
-  });
-  intro->demarre(ligneCommande);
+  }, ligneCommande);
 }

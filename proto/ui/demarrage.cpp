@@ -19,12 +19,11 @@ void demarreZoProto(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Prototype");
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer...");
-  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+  zo::Intro::lance(reglages, [ligneCommande] {
     zo::SourisSablier();
     // No model found: the message has been shown, the program ends without
     // a window.
     if (!zo::proto::DemarrageAtelier(ligneCommande))
       QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-  });
-  intro->demarre(ligneCommande);
+  }, ligneCommande);
 }

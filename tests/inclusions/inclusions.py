@@ -21,6 +21,7 @@ verification` compiles each source alone, the exact check, in some 1,000
 seconds of CPU.
 """
 
+import functools
 import os
 import re
 import sys
@@ -40,7 +41,7 @@ def visibles(unite):
     if unite == "tests/driver":
         return {"common", "web/pictures", unite} | {u for u in UNITES if u.endswith("/core")}
     programme, couche = os.path.split(unite)
-    dossiers = {"common", unite} if programme != "common" else {"common", unite}
+    dossiers = {"common", unite}
     if couche == "ui":
         dossiers |= {"common/ui", f"{programme}/core"}
     if programme == "web":
@@ -55,11 +56,13 @@ MOTS_CLES = {"return", "else", "case", "throw", "new", "delete", "sizeof", "co_r
              "friend", "static_assert", "decltype", "if", "while", "for", "switch", "do"}
 
 
+@functools.cache
 def lit(chemin):
     with open(chemin, encoding="utf-8", errors="replace") as f:
         return f.read()
 
 
+@functools.cache
 def nettoie(texte):
     """The text without comments, string and character literals, nor
     preprocessor lines (their length kept, so positions stay)."""
@@ -210,8 +213,10 @@ def declarations_projet(texte):
 
 
 def index_qt():
-    """Each Qt class with a header of its own, and the Qt headers that define it."""
-    classes = {}
+    """Each Qt class with a header of its own, the Qt headers that define it,
+    and those that only declare it (class QFoo;): enough for a header that
+    uses it through a pointer or a reference."""
+    classes, annonces = {}, {}
     for module in MODULES_QT:
         dossier = os.path.join(QT, module)
         for nom in os.listdir(dossier):
@@ -222,36 +227,24 @@ def index_qt():
                     if c:
                         classes.setdefault(nom, set()).add(c)
     definition = re.compile(r"^\s*(?:class|struct|using|typedef)\b[^;{]*?\b(Q[A-Z]\w*)\b\s*(?:final\s*)?[:{=]", re.M)
+    annonce = re.compile(r"^\s*class\s+(Q[A-Z]\w*)\s*;", re.M)
     for module in MODULES_QT:
         dossier = os.path.join(QT, module)
         for nom in os.listdir(dossier):
             if nom.endswith(".h"):
                 chemin = os.path.join(dossier, nom)
-                for n in definition.findall(lit(chemin)):
+                texte = lit(chemin)
+                for n in definition.findall(texte):
                     if n in classes:
                         classes[n].add(chemin)
-    return classes
-
-
-def annonces_qt(classes):
-    """The Qt headers that only declare each class (class QFoo;): enough for
-    a header that uses it through a pointer or a reference."""
-    annonce = re.compile(r"^\s*class\s+(Q[A-Z]\w*)\s*;", re.M)
-    annonces = {}
-    for module in MODULES_QT:
-        dossier = os.path.join(QT, module)
-        for nom in os.listdir(dossier):
-            if nom.endswith(".h"):
-                chemin = os.path.join(dossier, nom)
-                for n in annonce.findall(lit(chemin)):
+                for n in annonce.findall(texte):
                     if n in classes:
                         annonces.setdefault(n, set()).add(chemin)
-    return annonces
+    return classes, annonces
 
 
 def main():
-    declarants = index_qt()
-    annonces = annonces_qt(declarants)
+    declarants, annonces = index_qt()
     membres_de = {}
     fichiers, unite_de = [], {}
     for u in UNITES + ["web/pictures"]:
@@ -260,7 +253,6 @@ def main():
             if nom.endswith((".h", ".cpp")):
                 fichiers.append(os.path.join(d, nom))
                 unite_de[fichiers[-1]] = u
-    propres = {}
     for f in fichiers:
         if f.endswith(".h"):
             noms, annoncees, membres = declarations_projet(nettoie(lit(f)))

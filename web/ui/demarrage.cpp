@@ -9,7 +9,7 @@ void demarreZoWeb(const QString &ligneCommande) {
   reglages.caption = QStringLiteral("Zo Case Web");
   reglages.tailleTwips = QSize(6585, 4770);
   reglages.bouton = QStringLiteral("Appuyez pour &continuer");
-  auto *intro = new zo::Intro(reglages, [ligneCommande] {
+  zo::Intro::lance(reglages, [ligneCommande] {
     // OuvreFenetreWeb
     zo::SourisSablier();
     auto *fenetre = new zo::web::FrmWeb(ligneCommande.trimmed());
@@ -17,6 +17,5 @@ void demarreZoWeb(const QString &ligneCommande) {
     fenetre->showMaximized();
     zo::SourisNormale();
     fenetre->Activate();
-  });
-  intro->demarre(ligneCommande);
+  }, ligneCommande);
 }
