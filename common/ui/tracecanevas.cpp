@@ -107,6 +107,12 @@ bool ElementTrace::memeDessin(const ElementTrace &o) const {
          police == o.police;
 }
 
+QList<ElementTrace> &TraceCanevas::recommence(const TraceCanevas *precedente, qsizetype estimation) {
+  elements_.clear();
+  elements_.reserve(precedente && !precedente->elements_.isEmpty() ? precedente->elements_.size() : estimation);
+  return elements_;
+}
+
 void TraceCanevas::coupeLignes(const TraceCanevas *precedente) {
   QList<ElementTrace> &el = elements_;
   QHash<qint64, qsizetype> ailleurs;

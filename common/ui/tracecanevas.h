@@ -86,6 +86,11 @@ class TraceCanevas {
   QRegion difference(const TraceCanevas &autre) const;
 
  protected:
+  // Empties the elements (the trace is built in the room of an earlier one)
+  // and makes room at once for as many as `precedente` held, or
+  // `estimation` when it held none: a list that grows copies itself at each
+  // step.
+  QList<ElementTrace> &recommence(const TraceCanevas *precedente, qsizetype estimation);
   // Cuts each element's text into its lines, taking them from the same
   // element in `precedente` when its text is the same.
   void coupeLignes(const TraceCanevas *precedente);

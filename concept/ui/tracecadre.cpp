@@ -26,12 +26,7 @@ TraceCadre TraceCadre::construit(CanevasMCD &canevas, const std::optional<QRectF
                                   const TraceCadre *precedente, TraceCadre &&place) {
   const ModeleConceptuel &m = canevas.m;
   TraceCadre t = std::move(place);
-  QList<ElementTrace> &el = t.elements_;
-  el.clear();
-  // Room for the elements at once: a trace that grows copies them all at
-  // each step. The one before, when it holds any, has about as many.
-  el.reserve(precedente && !precedente->elements_.isEmpty() ? precedente->elements_.size()
-                                                            : 4 * (m.NbIndividus + m.NbLiens) + m.NbRelations);
+  QList<ElementTrace> &el = t.recommence(precedente, 4 * (m.NbIndividus + m.NbLiens) + m.NbRelations);
 
   // The frames of the selected boxes, on the canvas itself.
   for (int i = 1; i <= m.NbIndividus; ++i) {

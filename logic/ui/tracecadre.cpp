@@ -33,12 +33,7 @@ TraceCadre TraceCadre::construit(CanevasMLD &canevas, const std::optional<QRectF
                                   const TraceCadre *precedente, TraceCadre &&place) {
   const ModeleMLD &m = canevas.m;
   TraceCadre t = std::move(place);
-  QList<ElementTrace> &el = t.elements_;
-  el.clear();
-  // Room for the elements at once: a trace that grows copies them all at
-  // each step. The one before, when it holds any, has about as many.
-  el.reserve(precedente && !precedente->elements_.isEmpty() ? precedente->elements_.size()
-                                                            : 2 * m.NbRecords + 3 * m.NbSets + 4);
+  QList<ElementTrace> &el = t.recommence(precedente, 2 * m.NbRecords + 3 * m.NbSets + 4);
 
   // The frames of the selected records, on the canvas itself.
   for (int i = 1; i <= m.NbRecords; ++i) {

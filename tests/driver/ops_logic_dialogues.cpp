@@ -19,7 +19,7 @@ namespace {
 using zo::logique::ModeleMLD;
 
 QString messageSurUneLigne() {
-  return QString(zo::driver::dernierMessage()).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return zo::driver::dernierMessage().replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
 // Writes the conceptual text as the dialog does with NAME typed in the
