@@ -41,7 +41,7 @@ FicheMCD fiche(TypeFicheMCD type) {
 // The font of a record, each value the control can take.
 void policeDe(Controle &c, const FicheMCD &f) {
   Police p;
-  p.nom = Trim(f.police).remove(QChar(0));
+  p.nom = nomPolice(f.police);
   p.gras = f.gras != 0;
   p.italique = f.italique != 0;
   p.taille = f.taillePolice;

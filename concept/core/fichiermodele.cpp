@@ -8,6 +8,7 @@
 
 #include "champsbinaires.h"
 #include "couleurs.h"
+#include "lecturefiches.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 #include "menufichiermcd.h"
@@ -34,7 +35,7 @@ qint16 coordonneeStockee(qint32 montree, float echelle) {
 // The font of a record, each property on its own; a value the control could
 // not take (no name, a size that is not a size) leaves the template's.
 void appliquePolice(Controle &c, const FicheMCD &f) {
-  const QString nom = Trim(f.police).remove(QChar(0));
+  const QString nom = nomPolice(f.police);
   if (!nom.isEmpty()) c.FontName = nom;
   c.FontBold = f.gras != 0;
   c.FontItalic = f.italique != 0;
@@ -160,6 +161,7 @@ bool ModeleConceptuel::ChargeModele() {
   const bool lu = fichier.error() == QFileDevice::NoError;
   fichier.close();
   CheminModele = chemin;
+  fichierEndommage_ = false;
 
   SourisSablier();
   AfficheProprietes = false;
@@ -175,7 +177,9 @@ bool ModeleConceptuel::ChargeModele() {
   // Runs by kind: each run reads while the kind is its own; the record that
   // ends a run starts the next one, and a record past the end has kind 0.
   // Each record is decoded when its turn comes, not the whole file at once.
-  const qsizetype nombre = contenu.size() / kLongueurFicheMCD;
+  // Records past the first of an unknown kind are never read.
+  const LectureFiches lecture = lectureFiches(contenu, kLongueurFicheMCD, FicheProprieteRelation);
+  const qsizetype nombre = lecture.lisibles;
   qsizetype r = 0;
   const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
   // Room at once for the objects the file holds: lists that grow one
@@ -246,8 +250,11 @@ bool ModeleConceptuel::ChargeModele() {
     MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
     return false;
   }
-  if (!refuse) signaleProprietesNonReprises();
-  return !refuse;
+  if (refuse) return false;
+  fichierEndommage_ = lecture.endommage();
+  if (fichierEndommage_) signaleModeleEndommage(chemin, lecture);
+  signaleProprietesNonReprises();
+  return true;
 }
 
 // A short name is padded to 12 characters; a longer one is kept whole.

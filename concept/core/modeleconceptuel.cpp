@@ -209,7 +209,10 @@ void ModeleConceptuel::SupprimeFichiersTravail() {
 
 void ModeleConceptuel::LitLien(int i) {
   TamponLien = fichierLiens_.lit(i);
-  if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = Space(kLongueurFicheLien);
+  // A record never written reads as NULs alone; a written one always holds
+  // its coordinates' digits, even when a name begins with a NUL.
+  if (std::all_of(TamponLien.cbegin(), TamponLien.cend(), [](QChar c) { return c == QChar(0); }))
+    TamponLien = Space(kLongueurFicheLien);
 }
 
 QString ModeleConceptuel::DecodeLien() {

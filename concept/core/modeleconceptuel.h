@@ -330,8 +330,12 @@ class ModeleConceptuel {
   // On failure tells the user and returns false; the model stays modified.
   bool SauveModele();
   // Reads CheminModele into a new model. False when the file is missing, the
-  // model was refused (older version) or could not be read whole.
+  // model was refused (older version) or could not be read whole. A file
+  // read only in part (cut inside a record, or holding no valid record)
+  // loads what it holds and is told to the user; fichierEndommage() then
+  // says so until the next load.
   bool ChargeModele();
+  bool fichierEndommage() const { return fichierEndommage_; }
   void NomModeleDepuisChemin();
   // The 12-character upper-cased name of a model path.
   static QString nomModeleDepuisChemin(const QString &chemin);
@@ -403,6 +407,7 @@ class ModeleConceptuel {
   int proprietesEnCours_ = 0;
   bool proprietesIndividu_ = false;
 
+  bool fichierEndommage_ = false;
   VueModele *vue_;
   int numeroInstance_;
   FichierFiches fichierIndividus_, fichierRelations_, fichierLiens_;

@@ -406,6 +406,69 @@ class TstFichierMCD : public QObject {
     QCOMPARE(Trim(m.LienIndividu), QStringLiteral("A"));
   }
 
+  // A damaged file: what the first load keeps, the first save writes whole,
+  // so a second load and save gives the same bytes and keeps every link and
+  // property. Each row patches bytes of one record of a small model.
+  void damagedFilesSaveWhatTheyLoad_data() {
+    QTest::addColumn<int>("fiche");  // 0-based record patched
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("coupe");   // bytes cut off the end
+    QTest::addColumn<int>("liens");   // links the first load keeps
+    QTest::addColumn<int>("proprietes");
+    const QByteArray nuls(16, '\0');
+    QTest::newRow("link whose relation name is NULs") << 3 << 2 << nuls << 0 << 2 << 4;
+    QTest::newRow("link whose individu name begins with a NUL") << 4 << 18 << QByteArray("\0lasse", 6) << 0 << 1 << 4;
+    QTest::newRow("first property name of NULs") << 5 << 18 << nuls << 0 << 2 << 4;
+    QTest::newRow("junk font name") << 0 << 107 << QByteArray("\0 Ari\0al \x7f", 11) << 0 << 2 << 4;
+    QTest::newRow("font name of NULs and blanks") << 4 << 107 << QByteArray(" \0 \0", 4) + QByteArray(26, '\0') << 0 << 2 << 4;
+    QTest::newRow("cut inside the last property") << 0 << 0 << QByteArray() << 70 << 2 << 3;
+  }
+  void damagedFilesSaveWhatTheyLoad() {
+    QFETCH(int, fiche);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, octets);
+    QFETCH(int, coupe);
+    QFETCH(int, liens);
+    QFETCH(int, proprietes);
+    EnvironnementTest env;
+    QByteArray contenu = encodeFichesMCD(
+        {objet(FicheIndividu, QStringLiteral("Élève"), 100, 100), objet(FicheIndividu, QStringLiteral("Classe"), 100, 4000),
+         objet(FicheRelation, QStringLiteral("Appartient à"), 1500, 2000),
+         lien(QStringLiteral("Appartient à"), QStringLiteral("Élève"), {2700, 1700, 0, 0}, 0x00C0C0C0),
+         lien(QStringLiteral("Appartient à"), QStringLiteral("Classe"), {2700, 1700, 3500, 1200}, 0x00C0C0C0),
+         propriete(FicheProprieteIndividu, QStringLiteral("Élève"), QStringLiteral("Numéro")),
+         propriete(FicheProprieteIndividu, QStringLiteral("Élève"), QStringLiteral("Prénom")),
+         propriete(FicheProprieteIndividu, QStringLiteral("Classe"), QStringLiteral("Code")),
+         propriete(FicheProprieteRelation, QStringLiteral("Appartient à"), QStringLiteral("Depuis"))});
+    contenu.replace(fiche * kLongueurFicheMCD + offset, octets.size(), octets);
+    contenu.chop(coupe);
+    const QString endommage = env.chemin(QStringLiteral("endommagé.mcd"));
+    QVERIFY(EnvironnementTest::ecritOctets(endommage, contenu));
+
+    // Loads `source` into a new model, counts what it holds, saves it to `cible`.
+    const auto charge = [&](const QString &source, const QString &cible, int &nbLiens, int &nbProprietes) {
+      ModeleConceptuel m;
+      m.CheminModele = source;
+      if (!m.ChargeModele()) return false;
+      nbLiens = m.NbLiens;
+      nbProprietes = 0;
+      for (int i = 1; i <= m.NbIndividus; ++i) nbProprietes += int(construction::proprietes(m, true, i).size());
+      for (int i = 1; i <= m.NbRelations; ++i) nbProprietes += int(construction::proprietes(m, false, i).size());
+      m.CheminModele = cible;
+      return m.SauveModele();
+    };
+    const QString premier = env.chemin(QStringLiteral("premier.mcd")), second = env.chemin(QStringLiteral("second.mcd"));
+    int liens1 = 0, proprietes1 = 0, liens2 = 0, proprietes2 = 0;
+    QVERIFY(charge(endommage, premier, liens1, proprietes1));
+    QCOMPARE(liens1, liens);
+    QCOMPARE(proprietes1, proprietes);
+    QVERIFY(charge(premier, second, liens2, proprietes2));
+    QCOMPARE(liens2, liens1);
+    QCOMPARE(proprietes2, proprietes1);
+    QCOMPARE(EnvironnementTest::litOctets(second), EnvironnementTest::litOctets(premier));
+  }
+
   void versionCheck_data() {
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("accepte");
@@ -456,7 +519,7 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - VIDE.MCD"));
     QVERIFY(m.fenetre.M1[FichierEnregistrer].Enabled);
 
-    // A cut-off last record is left out; the whole ones load.
+    // A cut-off last record is left out, and said; the whole ones load.
     const QString coupe = env.chemin(QStringLiteral("coupe.mcd"));
     QByteArray octets = encodeFichesMCD({objet(FicheIndividu, QStringLiteral("A"), 10, 10),
                                          objet(FicheIndividu, QStringLiteral("B"), 10, 10)});
@@ -465,6 +528,9 @@ class TstFichierMCD : public QObject {
     m.CheminModele = coupe;
     QVERIFY(m.ChargeModele());
     QCOMPARE(noms(m.NomsIndividus, m.NbIndividus), QStringList({QStringLiteral("A")}));
+    QVERIFY(m.fichierEndommage());
+    QVERIFY(env.plateforme().dernierMessage().contains(coupe));
+    env.plateforme().messages.clear();
 
     // Missing: the message, and the open model stays as it was.
     m.ModeleModifie = true;
