@@ -94,6 +94,8 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   TypeObjet TypeSelection = kCadre;  // kIndividu, kRelation or kLien
   int NbSelectionnes = 0;
   TypeObjet EtatLien = kCadre;  // none, or the end it started on: kIndividu, kRelation
+  // The link the link tool is drawing: the names and ends pressed so far.
+  Lien lienEnCours;
   // The rectangle of the dragged control, in canvas twips.
   QRectF rectangleGlisse() const;
 
@@ -188,11 +190,11 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   static constexpr int kColonneRelation = 1, kColonneIndividu = 17;
   // For each live link whose record names `nom` in its columns from
   // `colonne` (kColonneRelation, kColonneIndividu): the record read and
-  // decoded, then `action`.
-  void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action);
-  // The end of a moved link: its bend point when links are straight, its
+  // decoded, then `action` on it.
+  void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k, Lien &lien)> &action);
+  // The end of moved link k: its bend point when links are straight, its
   // record, its label and its lines, shown again.
-  void retraceLien(int k);
+  void retraceLien(int k, Lien &lien);
   void activeCouperCopier(bool actif);
 
   PileControles pile_;

@@ -102,17 +102,16 @@ bool ModeleConceptuel::SauveModele() {
   }
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
-    LitLien(i);
-    DecodeLien();
+    const Lien l = lien(i);
     FicheMCD f = ficheVide(FicheLien);
-    f.nomRelation = LienRelation;
-    f.nomIndividu = LienIndividu;
-    f.x1 = coordonneeStockee(LienX1, Echelle);
-    f.y1 = coordonneeStockee(LienY1, Echelle);
-    f.x2 = coordonneeStockee(LienX2, Echelle);
-    f.y2 = coordonneeStockee(LienY2, Echelle);
-    f.x3 = coordonneeStockee(LienX3, Echelle);
-    f.y3 = coordonneeStockee(LienY3, Echelle);
+    f.nomRelation = l.relation;
+    f.nomIndividu = l.individu;
+    f.x1 = coordonneeStockee(l.pointRelation.x(), Echelle);
+    f.y1 = coordonneeStockee(l.pointRelation.y(), Echelle);
+    f.x2 = coordonneeStockee(l.pointIndividu.x(), Echelle);
+    f.y2 = coordonneeStockee(l.pointIndividu.y(), Echelle);
+    f.x3 = coordonneeStockee(l.coude.x(), Echelle);
+    f.y3 = coordonneeStockee(l.coude.y(), Echelle);
     f.cardinalite = Cardins[i].Caption;
     presentationDepuis(f, Cardins[i], Cardins[i].BackColor);
     ajoute(f);
@@ -316,15 +315,15 @@ int ModeleConceptuel::CentreIndividuLien() {
 bool ModeleConceptuel::PoseLien() {
   if (!ControleMaxObjets()) return false;
   const int n = chargeLien();
-  LienRelation = aLargeur(EnregLien.nomRelation, kLargeurNom);
-  LienIndividu = aLargeur(EnregLien.nomIndividu, kLargeurNom);
-  LienX1 = EnregLien.x1;
-  LienY1 = EnregLien.y1;
-  LienX2 = EnregLien.x2;
-  LienY2 = EnregLien.y2;
-  LienX3 = EnregLien.x3 != 0 ? EnregLien.x3 : static_cast<qint32>(arrondi((LienX1 + LienX2) / 2.0));
-  LienY3 = EnregLien.y3 != 0 ? EnregLien.y3 : static_cast<qint32>(arrondi((LienY1 + LienY2) / 2.0));
-  EcritLien(n);
+  Lien l;
+  l.relation = aLargeur(EnregLien.nomRelation, kLargeurNom);
+  l.individu = aLargeur(EnregLien.nomIndividu, kLargeurNom);
+  l.pointRelation = {EnregLien.x1, EnregLien.y1};
+  l.pointIndividu = {EnregLien.x2, EnregLien.y2};
+  const auto milieu = [](int a, int b) { return static_cast<int>(arrondi((a + b) / 2.0)); };
+  l.coude = {EnregLien.x3 != 0 ? EnregLien.x3 : milieu(EnregLien.x1, EnregLien.x2),
+             EnregLien.y3 != 0 ? EnregLien.y3 : milieu(EnregLien.y1, EnregLien.y2)};
+  EcritLien(n, l);
 
   Controle &etiquette = Cardins[n];
   etiquette.Caption = EnregLien.cardinalite;
@@ -334,8 +333,8 @@ bool ModeleConceptuel::PoseLien() {
   etiquette.ForeColor = EnregLien.couleurTexte;
   appliquePolice(etiquette, EnregLien);
   ajusteTaille(etiquette);
-  centreEtiquette(n);
-  placeTraits(n);
+  centreEtiquette(n, l);
+  placeTraits(n, l);
   trait1[n].Visible = trait2[n].Visible = etiquette.Visible = true;
   return true;
 }

@@ -158,8 +158,6 @@ ModeleConceptuel::ModeleConceptuel()
   NomsIndividus = {Space(kLargeurNom)};
   NomsRelations = {Space(kLargeurNom)};
   NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
-  TamponLien = Space(kLongueurFicheLien);
-  LienRelation = LienIndividu = Space(kLargeurNom);
   MaxObjets = zo::MaxObjets(versionSysteme());
   CalculeIdSession();
   InitEditeur();
@@ -207,28 +205,28 @@ void ModeleConceptuel::SupprimeFichiersTravail() {
 
 // ---- Link records ---------------------------------------------------------------
 
-void ModeleConceptuel::LitLien(int i) {
-  TamponLien = fichierLiens_.lit(i);
+QString ModeleConceptuel::LitLien(int i) {
+  QString fiche = fichierLiens_.lit(i);
   // A record never written reads as NULs alone; a written one always holds
   // its coordinates' digits, even when a name begins with a NUL.
-  if (std::all_of(TamponLien.cbegin(), TamponLien.cend(), [](QChar c) { return c == QChar(0); }))
-    TamponLien = Space(kLongueurFicheLien);
+  if (std::all_of(fiche.cbegin(), fiche.cend(), [](QChar c) { return c == QChar(0); }))
+    fiche = Space(kLongueurFicheLien);
+  return fiche;
 }
 
-QString ModeleConceptuel::DecodeLien() {
-  LienRelation = Champ(TamponLien, 1, kLargeurNom);
-  LienIndividu = Champ(TamponLien, 17, kLargeurNom);
-  const auto coordonnee = [this](int colonne) { return static_cast<qint32>(arrondi(Val(Mid(TamponLien, colonne, 6)))); };
-  LienX1 = coordonnee(33);
-  LienY1 = coordonnee(39);
-  LienX2 = coordonnee(45);
-  LienY2 = coordonnee(51);
-  LienX3 = coordonnee(57);
-  LienY3 = coordonnee(63);
-  return TamponLien;
+Lien Lien::depuisTexte(QStringView fiche) {
+  const auto colonnes = [fiche](int debut, int largeur) { return fiche.mid(debut - 1, largeur).toString(); };
+  const auto coordonnee = [&](int colonne) { return static_cast<int>(arrondi(Val(colonnes(colonne, 6)))); };
+  Lien l;
+  l.relation = aLargeur(colonnes(1, kLargeurNom), kLargeurNom);
+  l.individu = aLargeur(colonnes(17, kLargeurNom), kLargeurNom);
+  l.pointRelation = {coordonnee(33), coordonnee(39)};
+  l.pointIndividu = {coordonnee(45), coordonnee(51)};
+  l.coude = {coordonnee(57), coordonnee(63)};
+  return l;
 }
 
-QString ModeleConceptuel::EcritLien(int i) {
+QString Lien::texte() const {
   // The two names in 1-32, then each point left-aligned in 6 columns (cut
   // to 6), the record blank-padded to 70: filled in place.
   QString ligne = Space(kLongueurFicheLien);
@@ -237,15 +235,20 @@ QString ModeleConceptuel::EcritLien(int i) {
     const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
     std::copy_n(valeur.data(), n, d + debut - 1);
   };
-  place(1, 16, LienRelation);
-  place(17, 16, LienIndividu);
-  const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
+  place(1, kLargeurNom, relation);
+  place(17, kLargeurNom, individu);
+  const int points[] = {pointRelation.x(), pointRelation.y(), pointIndividu.x(),
+                        pointIndividu.y(), coude.x(),         coude.y()};
   char chiffres[16];
   for (int k = 0; k < 6; ++k) {
     const int n = static_cast<int>(std::to_chars(chiffres, chiffres + sizeof chiffres, points[k]).ptr - chiffres);
     for (int c = 0; c < std::min(n, 6); ++c) d[32 + 6 * k + c] = QLatin1Char(chiffres[c]);
   }
-  TamponLien = ligne;
+  return ligne;
+}
+
+QString ModeleConceptuel::EcritLien(int i, const Lien &lien) {
+  const QString ligne = lien.texte();
   fichierLiens_.ecrit(i, ligne);
   return ligne;
 }
@@ -253,11 +256,10 @@ QString ModeleConceptuel::EcritLien(int i) {
 void ModeleConceptuel::RenommeIndividuDansLiens() {
   const QString ancien = aLargeur(NomAncien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
-    LitLien(k);
-    DecodeLien();
-    if (LienIndividu == ancien) {
-      LienIndividu = aLargeur(NomNouveau, kLargeurNom);
-      EcritLien(k);
+    Lien l = lien(k);
+    if (l.individu == ancien) {
+      l.individu = aLargeur(NomNouveau, kLargeurNom);
+      EcritLien(k, l);
     }
   }
 }
@@ -265,11 +267,10 @@ void ModeleConceptuel::RenommeIndividuDansLiens() {
 void ModeleConceptuel::RenommeRelationDansLiens() {
   const QString ancien = aLargeur(NomAncien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
-    LitLien(k);
-    DecodeLien();
-    if (LienRelation == ancien) {
-      LienRelation = aLargeur(NomNouveau, kLargeurNom);
-      EcritLien(k);
+    Lien l = lien(k);
+    if (l.relation == ancien) {
+      l.relation = aLargeur(NomNouveau, kLargeurNom);
+      EcritLien(k, l);
     }
   }
 }
@@ -352,26 +353,20 @@ int ModeleConceptuel::premierNomme(bool individu, const QString &nom, bool sansC
 bool ModeleConceptuel::lienContient(const QString &paire) {
   constexpr int kLargeurPaire = 2 * kLargeurNom;
   if (!index_ || paire.size() != kLargeurPaire) {
-    for (int k = 1; k <= NbLiens; ++k) {
-      LitLien(k);
-      if (TamponLien.contains(paire)) return true;
-    }
+    for (int k = 1; k <= NbLiens; ++k)
+      if (LitLien(k).contains(paire)) return true;
     return false;
   }
   IndexLiens &x = *index_;
   for (; x.liens < NbLiens; ++x.liens) {
-    LitLien(x.liens + 1);
-    x.fiches << TamponLien;
+    x.fiches << LitLien(x.liens + 1);
     const QStringView fiche(x.fiches.last());
     for (qsizetype o = 0; o + kLargeurPaire <= fiche.size(); ++o) {
       const QStringView morceau = fiche.mid(o, kLargeurPaire);
       if (!x.paires.contains(morceau)) x.paires.insert(morceau, x.liens + 1);
     }
   }
-  // The search stops on the first record that holds the pair, else after the last.
-  const int k = x.paires.value(QStringView(paire), 0);
-  if (k > 0 || NbLiens > 0) LitLien(k > 0 ? k : NbLiens);
-  return k > 0;
+  return x.paires.contains(QStringView(paire));
 }
 
 void ModeleConceptuel::ControleNomUnique() {
@@ -540,21 +535,19 @@ void ModeleConceptuel::ajusteTaille(Controle &c) const {
   c.Height = taille.height();
 }
 
-void ModeleConceptuel::centreEtiquette(int n) {
+void ModeleConceptuel::centreEtiquette(int n, const Lien &lien) {
   Controle &c = Cardins[n];
-  c.Left = LienX3 - c.Width / 2;
-  c.Top = LienY3 - c.Height / 2;
+  c.Left = lien.coude.x() - c.Width / 2;
+  c.Top = lien.coude.y() - c.Height / 2;
 }
 
-void ModeleConceptuel::placeTraits(int n) {
-  trait1[n].X1 = LienX1;
-  trait1[n].Y1 = LienY1;
-  trait1[n].X2 = LienX3;
-  trait1[n].Y2 = LienY3;
-  trait2[n].X1 = LienX3;
-  trait2[n].Y1 = LienY3;
-  trait2[n].X2 = LienX2;
-  trait2[n].Y2 = LienY2;
+void ModeleConceptuel::placeTraits(int n, const Lien &lien) {
+  trait1[n].X1 = lien.pointRelation.x();
+  trait1[n].Y1 = lien.pointRelation.y();
+  trait1[n].X2 = trait2[n].X1 = lien.coude.x();
+  trait1[n].Y2 = trait2[n].Y1 = lien.coude.y();
+  trait2[n].X2 = lien.pointIndividu.x();
+  trait2[n].Y2 = lien.pointIndividu.y();
 }
 
 }  // namespace zo::mcd

@@ -75,6 +75,24 @@ struct EntreePropriete {
 // A property string cut into its 90-character entries.
 QStringList decoupeEntrees(const QString &proprietes);
 
+// One link as its record in the link work file holds it (70 characters,
+// 1-based columns): relation name 1-16, individu name 17-32, then the
+// relation end, the individu end and the bend point, each coordinate in 6
+// columns (its decimal text, left-aligned, cut to 6), 69-70 blank.
+// Coordinates are twips at the zoom of the moment they were written.
+struct Lien {
+  QString relation = QString(kLargeurNom, QLatin1Char(' '));  // 16 characters
+  QString individu = QString(kLargeurNom, QLatin1Char(' '));
+  QPoint pointRelation;  // the centre of the relation
+  QPoint pointIndividu;  // the centre of the individu box
+  QPoint coude;          // the bend point, on which the label is centred
+
+  // Each coordinate is the numeric value of its columns (blank gives 0),
+  // rounded to a whole number.
+  static Lien depuisTexte(QStringView fiche);
+  QString texte() const;
+};
+
 // A label or picture box of the canvas, with the property names the routines use.
 struct Controle {
   double Left = 0, Top = 0, Width = 0, Height = 0;
@@ -212,13 +230,6 @@ class ModeleConceptuel {
   int NbObjets = 0;   // live objects counted against MaxObjets
   int MaxObjets = 75;
 
-  // ---- Link buffer (LitLien / DecodeLien / EcritLien) ----------------------
-  QString LienRelation, LienIndividu;  // 16 characters
-  qint32 LienX1 = 0, LienY1 = 0;       // relation end (centre of the relation)
-  qint32 LienX2 = 0, LienY2 = 0;       // individu end (centre of the box)
-  qint32 LienX3 = 0, LienY3 = 0;       // bend point, the label's centre
-  QString TamponLien;                  // the record read or written last (70)
-
   // ---- Other model state ---------------------------------------------------
   QString NomModele;     // blank-padded to 12 characters at least, "Sans_Nom" until named
   QString CheminModele;  // the model, export or import file
@@ -269,9 +280,14 @@ class ModeleConceptuel {
   QString cheminFichierTravail(QChar lettre) const;
 
   // ---- Link records ----------------------------------------------------------
-  void LitLien(int i);
-  QString DecodeLien();
-  QString EcritLien(int i);
+  // Record i of the link work file, 70 characters; blanks for a record never
+  // written.
+  QString LitLien(int i);
+  static Lien DecodeLien(QStringView fiche) { return Lien::depuisTexte(fiche); }
+  // Link i as its record holds it.
+  Lien lien(int i) { return DecodeLien(LitLien(i)); }
+  // Writes `lien` as record i; returns the record written.
+  QString EcritLien(int i, const Lien &lien);
   void RenommeIndividuDansLiens();
   void RenommeRelationDansLiens();
 
@@ -319,11 +335,11 @@ class ModeleConceptuel {
   static qint32 couleurTraits(qint32 fond);
   // Gives an auto-sized control the size of its caption.
   void ajusteTaille(Controle &c) const;
-  // Centres Cardins(n) on the bend point LienX3, LienY3.
-  void centreEtiquette(int n);
+  // Centres Cardins(n) on the bend point of `lien`.
+  void centreEtiquette(int n, const Lien &lien);
   // trait1(n) from the relation end to the bend point, trait2(n) from the bend
-  // point to the individu end, from the link buffer.
-  void placeTraits(int n);
+  // point to the individu end.
+  void placeTraits(int n, const Lien &lien);
 
   // ---- The .mcd file -----------------------------------------------------------
   // Writes the model to CheminModele through a temporary file renamed over it.
@@ -392,7 +408,7 @@ class ModeleConceptuel {
   // without regard to case; 0 when there is none.
   int premierNomme(bool individu, const QString &nom, bool sansCasse = false);
   // Whether a link record holds `paire` (relation and individu, 32
-  // characters); TamponLien is left as the search through the links leaves it.
+  // characters).
   bool lienContient(const QString &paire);
 
   // The record buffer without the blanks that end it, which only

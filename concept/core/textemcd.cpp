@@ -46,9 +46,8 @@ bool ModeleConceptuel::ExporteTexteMCD() {
             position(Rel[i].Top) + position(Rel[i].Left));
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
-    LitLien(i);
-    DecodeLien();
-    ecrit(QStringLiteral("ROL") + Mid(TamponLien, 1, 16) + Mid(TamponLien, 17, 16) + aLargeur(Cardins[i].Caption, 3));
+    const Lien l = lien(i);
+    ecrit(QStringLiteral("ROL") + l.relation + l.individu + aLargeur(Cardins[i].Caption, 3));
   }
   for (const bool individus : {true, false}) {
     const QString etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");

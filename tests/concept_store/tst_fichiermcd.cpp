@@ -150,13 +150,11 @@ class TstFichierMCD : public QObject {
     const int perimee = construction::relation(m, QStringLiteral("PERIMEE"), 0, 0);
 
     const int l1 = construction::lien(m, commander, client, QStringLiteral("1,N"));
-    m.LienX1 = 1200;
-    m.LienY1 = 2400;
-    m.LienX2 = -600;
-    m.LienY2 = 120;
-    m.LienX3 = 60;
-    m.LienY3 = 48000;
-    m.EcritLien(l1);
+    Lien lien1 = m.lien(l1);
+    lien1.pointRelation = {1200, 2400};
+    lien1.pointIndividu = {-600, 120};
+    lien1.coude = {60, 48000};
+    m.EcritLien(l1, lien1);
     Controle &e = m.Cardins[l1];
     e.BackColor = 0x0000FF00;
     e.ForeColor = 0x00C00000;
@@ -164,8 +162,9 @@ class TstFichierMCD : public QObject {
     construction::supprimeLien(m, construction::lien(m, commander, client, QStringLiteral("0,1")));
     const int l3 = construction::lien(m, commander, article, QStringLiteral("0,1"));
     m.Cardins[l3].Visible = false;  // hidden but not deleted: still saved
-    m.LienX1 = m.LienY1 = m.LienX2 = m.LienY2 = m.LienX3 = m.LienY3 = 0;
-    m.EcritLien(l3);
+    Lien lien3 = m.lien(l3);
+    lien3.pointRelation = lien3.pointIndividu = lien3.coude = {};
+    m.EcritLien(l3, lien3);
     police(m.Cardins[l3], QStringLiteral("Arial"), 8, false, false);
     m.Cardins[l3].BackColor = kGrisClair;
     m.Cardins[l3].ForeColor = 0;
@@ -321,10 +320,9 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.Rel[1].Width, 1515.0);
 
     // Link 1: bend point 0,0 goes to the middle (halves to even); grey label, black lines.
-    m.LitLien(1);
-    m.DecodeLien();
-    QCOMPARE(QList<qint32>({m.LienX1, m.LienY1, m.LienX2, m.LienY2, m.LienX3, m.LienY3}),
-             QList<qint32>({2757, 2255, 1168, 1338, 1962, 1796}));
+    const Lien lien1 = m.lien(1);
+    QCOMPARE(QList<QPoint>({lien1.pointRelation, lien1.pointIndividu, lien1.coude}),
+             QList<QPoint>({{2757, 2255}, {1168, 1338}, {1962, 1796}}));
     QCOMPARE(m.Cardins[1].Caption, QStringLiteral("1,1"));
     QCOMPARE(m.Cardins[1].BackColor, kGrisClair);
     QCOMPARE(m.trait1[1].BorderColor, 0);
@@ -337,9 +335,8 @@ class TstFichierMCD : public QObject {
              QList<double>({1962, 1796, 1168, 1338}));
     QVERIFY(m.trait1[1].Visible && m.trait2[1].Visible && m.Cardins[1].Visible);
     // Link 2: the individu found whatever the case; the button-face label also gives black lines.
-    m.LitLien(2);
-    m.DecodeLien();
-    QCOMPARE(QList<qint32>({m.LienX2, m.LienY2, m.LienX3, m.LienY3}), QList<qint32>({4668, 3338, 100, 200}));
+    const Lien lien2 = m.lien(2);
+    QCOMPARE(QList<QPoint>({lien2.pointIndividu, lien2.coude}), QList<QPoint>({{4668, 3338}, {100, 200}}));
     QCOMPARE(m.trait1[2].BorderColor, 0);
     // Link 3: a coloured label gives lines of its colour.
     QCOMPARE(m.trait1[3].BorderColor, 0x000000FF);
@@ -400,10 +397,8 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.NbIndividus, 2);
     QCOMPARE(m.NbRelations, 2);
     QCOMPARE(m.NbLiens, 1);
-    m.LitLien(1);
-    m.DecodeLien();
-    QCOMPARE(Trim(m.LienRelation), QStringLiteral("R"));
-    QCOMPARE(Trim(m.LienIndividu), QStringLiteral("A"));
+    QCOMPARE(Trim(m.lien(1).relation), QStringLiteral("R"));
+    QCOMPARE(Trim(m.lien(1).individu), QStringLiteral("A"));
   }
 
   // A damaged file: what the first load keeps, the first save writes whole,
