@@ -203,35 +203,26 @@ bool ModeleConceptuel::ChargeModele() {
   const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
   bool refuse = false;
   for (; type() == FicheIndividu; ++r) {
-    EnregObjet = fiche();
-    if (!versionAcceptee(EnregObjet.version)) {
+    const FicheMCD objet = fiche();
+    if (!versionAcceptee(objet.version)) {
       MsgBox(QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."), vbCritical);
       ModeleModifie = false;
       refuse = true;
       break;
     }
-    PoseIndividu();
+    PoseIndividu(objet);
   }
   if (!refuse) {
-    for (; type() == FicheRelation; ++r) {
-      EnregObjet = fiche();
-      PoseRelation();
-    }
+    for (; type() == FicheRelation; ++r) PoseRelation(fiche());
     for (; type() == FicheLien; ++r) {
-      EnregLien = fiche();
-      if (Trim(EnregLien.nomRelation).isEmpty() || Trim(EnregLien.nomIndividu).isEmpty()) continue;
-      CentreIndividuLien();
-      if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
+      FicheMCD lien = fiche();
+      if (Trim(lien.nomRelation).isEmpty() || Trim(lien.nomIndividu).isEmpty()) continue;
+      CentreIndividuLien(lien);
+      if (lien.x2 != 0 || lien.y2 != 0) PoseLien(lien);
     }
     groupeProprietes_ = true;
-    for (; type() == FicheProprieteIndividu; ++r) {
-      EnregPropriete = fiche();
-      AjouteProprieteIndividu();
-    }
-    for (; type() == FicheProprieteRelation; ++r) {
-      EnregPropriete = fiche();
-      AjouteProprieteRelation();
-    }
+    for (; type() == FicheProprieteIndividu; ++r) AjouteProprieteIndividu(fiche());
+    for (; type() == FicheProprieteRelation; ++r) AjouteProprieteRelation(fiche());
     rangeProprietesEnCours();
     groupeProprietes_ = false;
     auto &f = fenetre;
@@ -265,73 +256,73 @@ QString ModeleConceptuel::nomModeleDepuisChemin(const QString &chemin) {
 
 // ---- One record, one object ------------------------------------------------------
 
-bool ModeleConceptuel::PoseIndividu() {
+bool ModeleConceptuel::PoseIndividu(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeIndividu();
   Controle &c = Texte1[n];
-  NomsIndividus[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
-  c.Top = EnregObjet.haut;
-  c.Left = EnregObjet.gauche;
+  NomsIndividus[n] = aLargeur(Trim(f.nom), kLargeurNom);
+  c.Top = f.haut;
+  c.Left = f.gauche;
   c.Height = 675;
   c.Width = 1335;
   c.Visible = true;
-  c.BackColor = EnregObjet.couleurFond;
-  c.ForeColor = EnregObjet.couleurTexte;
-  appliquePolice(c, EnregObjet);
+  c.BackColor = f.couleurFond;
+  c.ForeColor = f.couleurTexte;
+  appliquePolice(c, f);
   c.Caption = NomsIndividus[n];
-  setDescriptionIndividu(n, Trim(EnregObjet.description));
+  setDescriptionIndividu(n, Trim(f.description));
   return true;
 }
 
-bool ModeleConceptuel::PoseRelation() {
+bool ModeleConceptuel::PoseRelation(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeRelation();
   Controle &c = Rel[n];
-  c.Top = EnregObjet.haut;
-  c.Left = EnregObjet.gauche;
+  c.Top = f.haut;
+  c.Left = f.gauche;
   // A relation takes its 50 characters as they stand (an individu's are trimmed).
-  setDescriptionRelation(n, EnregObjet.description);
-  NomsRelations[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
-  c.FillColor = EnregObjet.couleurFond;
-  c.ForeColor = EnregObjet.couleurTexte;
-  appliquePolice(c, EnregObjet);
+  setDescriptionRelation(n, f.description);
+  NomsRelations[n] = aLargeur(Trim(f.nom), kLargeurNom);
+  c.FillColor = f.couleurFond;
+  c.ForeColor = f.couleurTexte;
+  appliquePolice(c, f);
   c.Visible = true;
   vue_->relationPosee(*this, n);
   return true;
 }
 
-int ModeleConceptuel::CentreIndividuLien() {
-  const int i = premierNomme(true, Trim(EnregLien.nomIndividu), true);
+int ModeleConceptuel::CentreIndividuLien(FicheMCD &f) {
+  const int i = premierNomme(true, Trim(f.nomIndividu), true);
   if (i == 0) {
-    EnregLien.x2 = EnregLien.y2 = 0;
+    f.x2 = f.y2 = 0;
     return 0;
   }
   const QPoint p = centre(Texte1[i]);
-  EnregLien.x2 = borne16(p.x());
-  EnregLien.y2 = borne16(p.y());
+  f.x2 = borne16(p.x());
+  f.y2 = borne16(p.y());
   return i;
 }
 
-bool ModeleConceptuel::PoseLien() {
+bool ModeleConceptuel::PoseLien(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeLien();
   Lien l;
-  l.relation = aLargeur(EnregLien.nomRelation, kLargeurNom);
-  l.individu = aLargeur(EnregLien.nomIndividu, kLargeurNom);
-  l.pointRelation = {EnregLien.x1, EnregLien.y1};
-  l.pointIndividu = {EnregLien.x2, EnregLien.y2};
+  l.relation = aLargeur(f.nomRelation, kLargeurNom);
+  l.individu = aLargeur(f.nomIndividu, kLargeurNom);
+  l.pointRelation = {f.x1, f.y1};
+  l.pointIndividu = {f.x2, f.y2};
   const auto milieu = [](int a, int b) { return static_cast<int>(arrondi((a + b) / 2.0)); };
-  l.coude = {EnregLien.x3 != 0 ? EnregLien.x3 : milieu(EnregLien.x1, EnregLien.x2),
-             EnregLien.y3 != 0 ? EnregLien.y3 : milieu(EnregLien.y1, EnregLien.y2)};
+  l.coude = {f.x3 != 0 ? f.x3 : milieu(f.x1, f.x2),
+             f.y3 != 0 ? f.y3 : milieu(f.y1, f.y2)};
   EcritLien(n, l);
 
   Controle &etiquette = Cardins[n];
-  etiquette.Caption = EnregLien.cardinalite;
-  const qint32 couleur = couleurTraits(EnregLien.couleurFond);
+  etiquette.Caption = f.cardinalite;
+  const qint32 couleur = couleurTraits(f.couleurFond);
   trait1[n].BorderColor = trait2[n].BorderColor = couleur;
-  etiquette.BackColor = EnregLien.couleurFond;
-  etiquette.ForeColor = EnregLien.couleurTexte;
-  appliquePolice(etiquette, EnregLien);
+  etiquette.BackColor = f.couleurFond;
+  etiquette.ForeColor = f.couleurTexte;
+  appliquePolice(etiquette, f);
   ajusteTaille(etiquette);
   centreEtiquette(n, l);
   placeTraits(n, l);
@@ -339,18 +330,18 @@ bool ModeleConceptuel::PoseLien() {
   return true;
 }
 
-bool ModeleConceptuel::ajoutePropriete(bool individu) {
-  const QString proprietaire = Trim(EnregPropriete.proprietaire);
+bool ModeleConceptuel::ajoutePropriete(bool individu, const FicheMCD &f) {
+  const QString proprietaire = Trim(f.proprietaire);
   const int i = premierNomme(individu, proprietaire);
   if (i == 0) return false;
-  if (!individu && Trim(EnregPropriete.nomPropriete).isEmpty()) return false;
+  if (!individu && Trim(f.nomPropriete).isEmpty()) return false;
 
   EntreePropriete e;
-  e.nom = EnregPropriete.nomPropriete;
-  e.format = EnregPropriete.format;
-  e.longueur = QString::number(EnregPropriete.longueur);
-  e.identifiant = individu ? EnregPropriete.identifiant : QStringLiteral(" ");
-  e.description = EnregPropriete.description;
+  e.nom = f.nomPropriete;
+  e.format = f.format;
+  e.longueur = QString::number(f.longueur);
+  e.identifiant = individu ? f.identifiant : QStringLiteral(" ");
+  e.description = f.description;
 
   Controle &c = individu ? Texte1[i] : Rel[i];
   // The object's string is in its Tag while its run goes on; else it is read.
@@ -385,8 +376,8 @@ void ModeleConceptuel::rangeProprietesEnCours() {
     RangeProprietesRelation(i);
 }
 
-bool ModeleConceptuel::AjouteProprieteIndividu() { return ajoutePropriete(true); }
-bool ModeleConceptuel::AjouteProprieteRelation() { return ajoutePropriete(false); }
+bool ModeleConceptuel::AjouteProprieteIndividu(const FicheMCD &f) { return ajoutePropriete(true, f); }
+bool ModeleConceptuel::AjouteProprieteRelation(const FicheMCD &f) { return ajoutePropriete(false, f); }
 
 void ModeleConceptuel::signaleProprietesNonReprises() {
   if (ProprietesNonReprises.isEmpty()) return;

@@ -9,16 +9,17 @@
 //   - Cardins(i)  the cardinality label of link i, trait1(i)/trait2(i) its two lines,
 //   - DescI/DescR the hidden labels: Tag = descriptions, 50 characters a slot;
 //                 Caption = selection marks, one "0"/"1" a slot,
-//   - NomsIndividus/NomsRelations, the counters, the link buffer, and the
-//     work files holding the property strings and the link records.
+//   - NomsIndividus/NomsRelations, the counters, and the work files
+//     holding the property strings and the link records.
 // Element 0 of every control array is the hidden template new objects copy;
 // objects are elements 1 and up, and a deleted object keeps its slot until
 // the next new model or load. Positions and sizes are twips at the current
 // zoom (`NiveauZoom`, `Echelle`), as doubles like the controls' Single values.
 //
 // Routines keep the names they have in the design documents (ChargeModele,
-// LitLien...), take no arguments unless an index is needed, and work on the
-// public state below. Messages and the pointer go through the platform layer.
+// LitLien...) and work on the public state below; what one record or one
+// link holds passes as a value (FicheMCD, Lien), never through a buffer
+// field. Messages and the pointer go through the platform layer.
 //
 // A new store is the editor's initial state (InitEditeur has run) without
 // work files: the main window's Load runs CreeFichiersTravail once;
@@ -248,15 +249,10 @@ class ModeleConceptuel {
   int PositionBarreH = 0, PositionBarreV = 0;
   // The 9000-character record buffer: the record last loaded or stored.
   QString TamponProprietes() const;
-  // Record buffers of the .mcd kinds: kinds 1-2, kind 3, kinds 4-5.
-  FicheMCD EnregObjet, EnregLien, EnregPropriete;
   EtatFenetre fenetre;
 
   // ---- Text import state ---------------------------------------------------
-  QString LigneImport;
-  int LongueurLigne = 0;
-  int NumeroLigneImport = 0;
-  double XPlacement = 100, YPlacement = 100;
+  int NumeroLigneImport = 0;  // the line the import reads (its error names it)
   // "OWNER.PROPERTY" of the properties a load or an import could not keep
   // (an object holds 99 at most); shown to the user at the end.
   QStringList ProprietesNonReprises;
@@ -355,14 +351,15 @@ class ModeleConceptuel {
   void NomModeleDepuisChemin();
   // The 12-character upper-cased name of a model path.
   static QString nomModeleDepuisChemin(const QString &chemin);
-  // One record to one object, from EnregObjet / EnregLien / EnregPropriete.
-  bool PoseIndividu();
-  bool PoseRelation();
-  // Returns the individu found (0: none, and the individu end is 0,0).
-  int CentreIndividuLien();
-  bool PoseLien();
-  bool AjouteProprieteIndividu();
-  bool AjouteProprieteRelation();
+  // One record (read from a file or built by the import) to one object.
+  bool PoseIndividu(const FicheMCD &f);
+  bool PoseRelation(const FicheMCD &f);
+  // Puts in `f` the centre of the individu it names as the individu end
+  // and returns that individu (0: none, and the individu end is 0,0).
+  int CentreIndividuLien(FicheMCD &f);
+  bool PoseLien(const FicheMCD &f);
+  bool AjouteProprieteIndividu(const FicheMCD &f);
+  bool AjouteProprieteRelation(const FicheMCD &f);
 
   // ---- The text exchange file ----------------------------------------------------
   // Writes the model as text to CheminModele (replaced through a temporary
@@ -376,6 +373,11 @@ class ModeleConceptuel {
   static QString textePosition(float valeur);
 
  private:
+  // The line the import reads, its length, and where the next object
+  // imported without a position goes.
+  QString LigneImport;
+  int LongueurLigne = 0;
+  double XPlacement = 100, YPlacement = 100;
   // One line of the import each; false on an import error (a position that
   // does not fit its 16-bit field).
   bool LitLigneIND();
@@ -383,10 +385,10 @@ class ModeleConceptuel {
   void LitLigneROL();
   void LitLignePRI();
   void LitLignePRR();
-  void PlaceObjetImporte();
+  void PlaceObjetImporte(FicheMCD &f);
   bool litLigneObjet(bool individu);
   void litLignePropriete(bool individu);
-  bool ajoutePropriete(bool individu);
+  bool ajoutePropriete(bool individu, const FicheMCD &f);
   // Stores the property string of the object whose run of properties a load
   // was adding (see proprietesEnCours_), and ends the run.
   void rangeProprietesEnCours();
