@@ -253,23 +253,23 @@ QString ModeleConceptuel::EcritLien(int i, const Lien &lien) {
   return ligne;
 }
 
-void ModeleConceptuel::RenommeIndividuDansLiens() {
-  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+void ModeleConceptuel::RenommeIndividuDansLiens(const QString &ancien, const QString &nouveau) {
+  const QString avant = aLargeur(ancien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
     Lien l = lien(k);
-    if (l.individu == ancien) {
-      l.individu = aLargeur(NomNouveau, kLargeurNom);
+    if (l.individu == avant) {
+      l.individu = aLargeur(nouveau, kLargeurNom);
       EcritLien(k, l);
     }
   }
 }
 
-void ModeleConceptuel::RenommeRelationDansLiens() {
-  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+void ModeleConceptuel::RenommeRelationDansLiens(const QString &ancien, const QString &nouveau) {
+  const QString avant = aLargeur(ancien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
     Lien l = lien(k);
-    if (l.relation == ancien) {
-      l.relation = aLargeur(NomNouveau, kLargeurNom);
+    if (l.relation == avant) {
+      l.relation = aLargeur(nouveau, kLargeurNom);
       EcritLien(k, l);
     }
   }
@@ -369,12 +369,12 @@ bool ModeleConceptuel::lienContient(const QString &paire) {
   return x.paires.contains(QStringView(paire));
 }
 
-void ModeleConceptuel::ControleNomUnique() {
-  const QString nouveau = Trim(NomNouveau);
+int ModeleConceptuel::ControleNomUnique(const QString &nom) {
+  const QString nouveau = Trim(nom);
   const auto porte = [&](RepertoireNoms &noms, int type) {
     return TypeObjetCourant == type ? noms.autreQue(nouveau, ObjetCourant) : noms.contient(nouveau);
   };
-  ResultatNom = porte(relationsCasse_, 2) ? 2 : porte(individusCasse_, 1) ? 1 : 0;
+  return porte(relationsCasse_, 2) ? 2 : porte(individusCasse_, 1) ? 1 : 0;
 }
 
 bool ModeleConceptuel::ControleMaxObjets() {

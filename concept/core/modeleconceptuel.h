@@ -244,8 +244,6 @@ class ModeleConceptuel {
   bool AfficheProprietes = true;
   Outil OUTIL = kPointeur;
   int ObjetCourant = 0, TypeObjetCourant = 0;  // 1 individu, 2 relation
-  QString NomAncien, NomNouveau;
-  int ResultatNom = 0;
   int PositionBarreH = 0, PositionBarreV = 0;
   // The 9000-character record buffer: the record last loaded or stored.
   QString TamponProprietes() const;
@@ -284,8 +282,10 @@ class ModeleConceptuel {
   Lien lien(int i) { return DecodeLien(LitLien(i)); }
   // Writes `lien` as record i; returns the record written.
   QString EcritLien(int i, const Lien &lien);
-  void RenommeIndividuDansLiens();
-  void RenommeRelationDansLiens();
+  // Every link record whose individu (relation) name is `ancien`, all 16
+  // characters and case counting, gets the name `nouveau`.
+  void RenommeIndividuDansLiens(const QString &ancien, const QString &nouveau);
+  void RenommeRelationDansLiens(const QString &ancien, const QString &nouveau);
 
   // ---- Property strings --------------------------------------------------------
   void ChargeProprietesIndividu(int i);
@@ -298,7 +298,10 @@ class ModeleConceptuel {
   void parcourtProprietes(bool individus, const std::function<void(int i, const QList<QStringView> &entrees)> &action);
 
   // ---- Names and the object limit -------------------------------------------
-  void ControleNomUnique();
+  // Which kind of object already bears `nom` (trimmed, compared without
+  // regard to case), ObjetCourant of kind TypeObjetCourant skipped: 0 none,
+  // 1 an individu, 2 a relation (the relations are looked at last).
+  int ControleNomUnique(const QString &nom);
   bool ControleMaxObjets();
   static void MessageNomTropLong();
   static void MessageDescriptionTropLongue();

@@ -158,14 +158,13 @@ bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
 bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
 
 bool ModeleConceptuel::litLigneObjet(bool individu) {
-  NomNouveau = Champ(LigneImport, 4, 16);
+  const QString nom = Champ(LigneImport, 4, 16);
   TypeObjetCourant = 0;
-  ControleNomUnique();
-  if (ResultatNom != 0) return true;
+  if (ControleNomUnique(nom) != 0) return true;
 
   FicheMCD objet;
   objet.type = individu ? FicheIndividu : FicheRelation;
-  objet.nom = NomNouveau;
+  objet.nom = nom;
   objet.version = versionZoCase();
   objet.description = LongueurLigne >= 20 ? Champ(LigneImport, 20, 50) : QString();
   if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), objet.haut)) return false;

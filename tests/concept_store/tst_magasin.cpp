@@ -141,12 +141,8 @@ class TstMagasin : public QObject {
     construction::lien(m, r, client, QStringLiteral("0,N"));
     construction::lien(m, r, autre, QStringLiteral("1,1"));
 
-    m.NomAncien = m.NomsIndividus[client];
-    m.NomNouveau = QStringLiteral("ACHETEUR");
-    m.RenommeIndividuDansLiens();
-    m.NomAncien = m.NomsRelations[r];
-    m.NomNouveau = QStringLiteral("PASSER");
-    m.RenommeRelationDansLiens();
+    m.RenommeIndividuDansLiens(m.NomsIndividus[client], QStringLiteral("ACHETEUR"));
+    m.RenommeRelationDansLiens(m.NomsRelations[r], QStringLiteral("PASSER"));
 
     QVERIFY(m.LitLien(1).startsWith(QStringLiteral("PASSER          ACHETEUR        ")));
     QVERIFY(m.LitLien(2).startsWith(QStringLiteral("PASSER          Client          ")));
@@ -180,11 +176,9 @@ class TstMagasin : public QObject {
     construction::supprimeIndividu(m, construction::individu(m, QStringLiteral("VIEUX"), 0, 0));
     construction::relation(m, QStringLiteral("COMMANDER"), 0, 0);
     construction::relation(m, QStringLiteral("Double"), 0, 0);
-    m.NomNouveau = nom;
     m.ObjetCourant = objetCourant;
     m.TypeObjetCourant = typeCourant;
-    m.ControleNomUnique();
-    QCOMPARE(m.ResultatNom, resultat);
+    QCOMPARE(m.ControleNomUnique(nom), resultat);
   }
 
   void objectLimitRefusesTheObjectBeyondIt() {
