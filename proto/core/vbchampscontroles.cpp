@@ -211,7 +211,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
   if (s.masque) ligne(ligneFormat(s.format));
   if (lie) {
     propTexte(QStringLiteral("DataField"), c.nom);
-    propTexte(QStringLiteral("DataSource"), c.table);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
   }
   if (long_) {
     prop(QStringLiteral("Height"), 705);
@@ -239,7 +239,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
     prop(QStringLiteral("AutoSize"), kAutoSizeFaux);
     prop(QStringLiteral("BorderStyle"), kTraitFin);
     propTexte(QStringLiteral("DataField"), c.nom);
-    propTexte(QStringLiteral("DataSource"), c.table);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     prop(QStringLiteral("Height"), 285);
     prop(QStringLiteral("Left"), place.gaucheSaisie);
     prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
@@ -272,7 +272,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
     debut(ClasseControle::Case, c.coche);
     if (!c.ajout) {
       propTexte(QStringLiteral("DataField"), c.nom);
-      propTexte(QStringLiteral("DataSource"), c.table);
+      propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     }
     prop(QStringLiteral("Alignment"), kADroite);
     propTexte(QStringLiteral("Caption"), c.legende);
@@ -299,7 +299,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
   prop(QStringLiteral("Font3D"), kReliefControle, 9);
   if (!multiLignes() && !c.ajout) {
     propTexte(QStringLiteral("DataField"), c.nom, 9);
-    propTexte(QStringLiteral("DataSource"), c.table, 9);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table), 9);
   }
   prop(QStringLiteral("Alignment"), kAGauche, 9);
   propTexte(QStringLiteral("Caption"), QString(), 9);

@@ -79,7 +79,7 @@ struct Ecran : LignesForme {
     const QString bordure = QStringLiteral("2  'Sizable");
     const QString texte = QStringLiteral("2  'Text");
     if (vb4) {
-      p(6, "Bindings", entreGuillemets(e.nom + QStringLiteral(".frx")) + QStringLiteral(":0000"));
+      p(6, "Bindings", entreGuillemets(e.fichier + QStringLiteral(".frx")) + QStringLiteral(":0000"));
       p(6, "Left", 5130);
       p(6, "Top", 3300);
       p(6, "_extentx", 741);
@@ -327,10 +327,11 @@ void LignesForme::police(int r, const QString &taille) {
   p(r, "FontUnderline", kFaux);
 }
 
-DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx) {
+DonneesRequete lisDonneesRequete(ContexteGeneration &ctx) {
   using namespace vbedition;
   const QString l = ctx.ligneTransaction();
-  return {ctx.nomEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X")};
+  return {ctx.formeEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X"), ctx.nomEcran(),
+          ctx.dataPrincipale()};
 }
 
 void GenereFeuilleEdition(ContexteGeneration &ctx) {
