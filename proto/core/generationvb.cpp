@@ -149,19 +149,19 @@ QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules
 }  // namespace
 
 PorteeVB ContexteGeneration::porteeForme() {
-  // The controls and subs the screen and dialog writers name themselves;
-  // numbered ones are taken up to 99.
+  // The controls and subs the management and query screens name themselves
+  // (the forms that also bear names made from the model); numbered ones
+  // are taken up to 99.
   static const PorteeVB modele = [] {
     PorteeVB p(kNomsGlobaux);
     for (const char *nom :
-         {"References", "Reference", "Cde_Nouv", "Cde_Maj", "Cde_Supp", "Cde_Actu", "Cde_Rech", "Cde_Quit",
-          "Cde_Suite", "Cde_Aband", "Cde_Dim", "Cde_Ajout", "Cde_Mod", "grille", "Titre", "dial", "report",
-          "critere", "Forme", "message", "NomFic", "Fic", "Coche", "Valeur", "NomChamp", "Operande", "EtOu",
-          "Ctrl_Saisie", "Ctrl_Supp", "Enchaine", "Init_val", "Dim_Cols", "Edition", "Charge_Box", "SelExp",
-          "Construit", "Form_Load", "Form_Activate", "Form_Unload", "Menu", "MO", "tiret", "Quitter"})
+         {"References", "Cde_Nouv", "Cde_Maj", "Cde_Supp", "Cde_Actu", "Cde_Rech", "Cde_Quit", "Cde_Suite",
+          "Cde_Aband", "Cde_Dim", "Cde_Ajout", "Cde_Mod", "grille", "Titre", "Ctrl_Saisie", "Ctrl_Supp", "Enchaine",
+          "Init_val", "Dim_Cols", "Form_Load", "Form_Activate", "Form_Unload", "Forme", "message", "NomFic",
+          "Coche", "SelExp", "Apres_Maj", "Charge_Valeur", "Curseur", "Cherche_Fichier", "Select_Fichier",
+          "Items_Fichier", "FicEnregistrer", "FicOuvrir", "ListeFic", "ListeRep", "Titres"})
       p.reserve(QString::fromUtf8(nom));
-    for (const char *prefixe :
-         {"Etiquette", "Texte", "Box", "SpEti", "Clef", "Commande", "Cadre", "Cherche_Code", "Option", "M"})
+    for (const char *prefixe : {"Etiquette", "Texte", "Box", "SpEti", "Clef", "Commande", "Cadre", "Cherche_Code"})
       for (int n = 0; n < 100; ++n) p.reserve(QString::fromUtf8(prefixe) + QString::number(n));
     return p;
   }();

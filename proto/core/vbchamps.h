@@ -75,6 +75,10 @@ struct EtatMiseEnPage {
 enum class ClasseControle { Label, Panneau, Texte, Masque, Combo, Case, Case3D, Data };
 QString nomClasse(ClasseControle classe, bool vb4);
 
+// The control of the added field at `position` of adds, named `nom`: its
+// name in the form being written.
+QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom);
+
 // The first plain attribute of `table`: the field a lookup label shows.
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);
 

@@ -84,9 +84,13 @@ ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
   c.type = typeChamp(Champ(ligne, 34, 4));
   c.longueur = int(Val(Champ(ligne, 39, 3)));
   c.etiquette = QStringLiteral("SpEti") + QString::number(position);
-  c.saisie = c.nom;
-  c.coche = c.nom;
+  c.saisie = controleAjoute(ctx, position, c.nom);
+  c.coche = c.saisie;
   return c;
+}
+
+QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom) {
+  return ctx.nomsForme.nom(QStringLiteral("ajout:%1:").arg(position) + nom, nom);
 }
 
 // ---- Lines ------------------------------------------------------------------------

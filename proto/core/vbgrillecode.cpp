@@ -28,8 +28,9 @@ struct Colonne {
   QString col;             // its grid column
   bool ajout() const { return n.isEmpty(); }
   bool booleen() const { return type == TypeChamp::Bool; }
-  // The input control: texte<n>, or the added field's name.
-  QString saisie() const { return ajout() ? nom : QStringLiteral("texte") + n; }
+  QString controle;         // an added field's control
+  // The input control: texte<n>, or the added field's control.
+  QString saisie() const { return ajout() ? controle : QStringLiteral("texte") + n; }
 };
 
 struct Code {
@@ -74,6 +75,7 @@ struct Code {
     Colonne c;
     c.nom = Trim(Champ(l, 17, 16));
     c.type = typeChamp(Champ(l, 34, 4));
+    c.controle = controleAjoute(ctx, position, c.nom);
     return c;
   }
 };
@@ -204,7 +206,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
                                 {{u"col", col.col}, {u"table", c.data()}, {u"nomChaine", dansChaineVB(col.nom)}});
   for (qsizetype i = 0; i < nonCles.size(); ++i) cellules << celluleGrille(c, nonCles.at(i), i == nonCles.size() - 1);
   for (const Colonne &col : c.colonnes) {
-    const QString saisieTexte = col.ajout() ? col.nom : QStringLiteral("Texte") + col.n;
+    const QString saisieTexte = col.ajout() ? col.controle : QStringLiteral("Texte") + col.n;
     colonnesMod << lignesModele(m::colonne_mod, {{u"col", col.col}, {u"saisie", saisieTexte}});
     QStringList alignement;
     if (estNumerique(col.type))
@@ -221,7 +223,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
                     lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
     initColonnes << lignesModele(
-        m::init_colonne, ValeursModele{{u"saisie", col.ajout() ? col.nom : QStringLiteral("texte") + col.n},
+        m::init_colonne, ValeursModele{{u"saisie", col.saisie()},
                                        {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
                              .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
                                                           ? lignesModele(m::init_affiche, {{u"afficheControle", col.libelle}})
@@ -229,7 +231,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
     largeurs << lignesModele(
         m::largeur,
         {{u"col", col.col},
-         {u"controle", col.ajout() ? col.nom : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
+         {u"controle", col.ajout() ? col.controle : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
   }
   QStringList activations, chargements;
   for (const Colonne &f : c.champs) {

@@ -56,7 +56,8 @@ inline void modeleStock(proto::ModeleTraitement &m) {
 // A model whose names Visual Basic and Jet SQL would refuse as they stand:
 // a project name with a blank and accents, tables and columns named after
 // reserved words or starting with a digit or holding "-", "$" and "%", a
-// table linked twice to one parent, titles with blanks, "$" and "%".
+// table linked twice to one parent, titles with blanks, "$" and "%", an
+// added field named as a control the generator writes.
 inline void modeleHostile(proto::ModeleTraitement &m) {
   m.NomProjet = QString::fromUtf8("hostile été");
   m.NomBaseAccess = QString::fromUtf8("hostile été.mdb");
@@ -104,6 +105,13 @@ inline void modeleHostile(proto::ModeleTraitement &m) {
   m.sousmenus.ajoute(proto::LigneSousMenu{0, cde}.texte());
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("Prod$%"), QStringLiteral("Produits"),
                                       QStringLiteral("Gestion"), QStringLiteral("1produit")));
+  // An added field bearing the name of one of the form's own controls.
+  m.adds.ajoute(proto::LigneChamp{QStringLiteral("Prod$%"), QStringLiteral("Texte1"), QStringLiteral("Char"),
+                                  QStringLiteral("10")}
+                    .texte());
+  m.adds.ajoute(proto::LigneChamp{QStringLiteral("select"), QStringLiteral("remise"), QStringLiteral("Num"),
+                                  QStringLiteral("5")}
+                    .texte());
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("select"), QString::fromUtf8("Sélections"),
                                       QStringLiteral("Gestion"), QStringLiteral("select"), true, QStringLiteral("key")));
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("group"), QStringLiteral("Groupes"),
