@@ -24,12 +24,14 @@ using namespace Qt::StringLiterals;
 inline bool nomValide(const QString &nom) {
   static const QSet<QString> reserves = [] {
     QSet<QString> s;
-    for (const char *m : {"AND", "AS", "CALL", "CASE", "CLOSE", "CONST", "DATE", "DECLARE", "DIM", "DO", "DOUBLE",
-                          "ELSE", "END", "ERROR", "EXIT", "FALSE", "FOR", "FUNCTION", "GET", "GLOBAL", "GOTO", "IF",
-                          "IN", "INPUT", "INTEGER", "IS", "LET", "LIKE", "LINE", "LONG", "LOOP", "ME", "MOD", "NEW",
-                          "NEXT", "NOT", "NOTHING", "NULL", "ON", "OPEN", "OR", "PRINT", "PUT", "REM", "RESUME",
-                          "RETURN", "SELECT", "SET", "SINGLE", "STATIC", "STEP", "STOP", "STRING", "SUB", "THEN",
-                          "TO", "TRUE", "TYPE", "VARIANT", "WEND", "WHILE", "WITH", "WRITE", "XOR"})
+    for (const char *m :
+         {"AND",    "AS",    "CALL",   "CASE",  "CLOSE",   "CONST",  "DATE",    "DECLARE",  "DIM",     "DO",
+          "DOUBLE", "ELSE",  "END",    "ERROR", "EXIT",    "FALSE",  "FOR",     "FUNCTION", "GET",     "GLOBAL",
+          "GOTO",   "IF",    "IN",     "INPUT", "INTEGER", "IS",     "LET",     "LIKE",     "LINE",    "LONG",
+          "LOOP",   "ME",    "MOD",    "NEW",   "NEXT",    "NOT",    "NOTHING", "NULL",     "ON",      "OPEN",
+          "OR",     "PRINT", "PUT",    "REM",   "RESUME",  "RETURN", "SELECT",  "SET",      "SINGLE",  "STATIC",
+          "STEP",   "STOP",  "STRING", "SUB",   "THEN",    "TO",     "TRUE",    "TYPE",     "VARIANT", "WEND",
+          "WHILE",  "WITH",  "WRITE",  "XOR"})
       s.insert(QString::fromLatin1(m));
     return s;
   }();
@@ -48,10 +50,10 @@ inline bool nomSqlValide(const QString &nom) {
 
 struct Module {
   QString fichier;
-  QString nom;                   // the form's name; empty for a code module
+  QString nom;                        // the form's name; empty for a code module
   QHash<QString, QString> controles;  // upper-cased name -> type
-  QSet<QString> tableaux;        // control arrays (an Index property)
-  QSet<QString> subs;            // upper-cased
+  QSet<QString> tableaux;             // control arrays (an Index property)
+  QSet<QString> subs;                 // upper-cased
   QStringList code;
 };
 
@@ -113,7 +115,8 @@ inline QString verifieProjetVB(const QString &dossier) {
   QHash<QString, QString> noms;  // upper-cased project-wide name -> file
   const auto prend = [&noms](const QString &nom, const QString &fichier) {
     if (!nomValide(nom)) return QStringLiteral("%1: %2 is no Visual Basic name").arg(fichier, nom);
-    if (noms.contains(nom.toUpper())) return QStringLiteral("%1: %2 already names %3").arg(fichier, nom, noms[nom.toUpper()]);
+    if (noms.contains(nom.toUpper()))
+      return QStringLiteral("%1: %2 already names %3").arg(fichier, nom, noms[nom.toUpper()]);
     noms.insert(nom.toUpper(), fichier);
     return QString();
   };
@@ -153,9 +156,9 @@ inline QString verifieProjetVB(const QString &dossier) {
   static const QRegularExpression sql(
       QStringLiteral("select \\* from (\\[[^\\]]*\\]|\\S+) where (?:(\\[[^\\]]*\\]|[^\\s\"]+) = )?"),
       QRegularExpression::CaseInsensitiveOption);
-  static const QSet<QString> instructions = {u"END"_s, u"LOOP"_s, u"ELSE"_s, u"DOEVENTS"_s, u"BEEP"_s,
-                                             u"NEXT"_s, u"BEGINTRANS"_s, u"COMMITTRANS"_s, u"ROLLBACK"_s,
-                                             u"REFRESH"_s, u"HIDE"_s};  // and the form's own methods
+  static const QSet<QString> instructions = {u"END"_s,      u"LOOP"_s,    u"ELSE"_s,       u"DOEVENTS"_s,
+                                             u"BEEP"_s,     u"NEXT"_s,    u"BEGINTRANS"_s, u"COMMITTRANS"_s,
+                                             u"ROLLBACK"_s, u"REFRESH"_s, u"HIDE"_s};  // and the form's own methods
   for (const Module &m : modules) {
     if (m.nom.isEmpty()) continue;
     const QString ici = m.fichier + QStringLiteral(": ");
