@@ -210,7 +210,8 @@ QString ContexteGeneration::formeEcran() const { return formeDe(nomEcran()); }
 QString ContexteGeneration::formeDe(const QString &stem) const { return porteeProjet().nomConnu(cleForme(stem), stem); }
 
 QString ContexteGeneration::dataPrincipale() {
-  return nomsForme.nom(QStringLiteral("data"), Trim(transaction().transaction.table));
+  const QString table = Trim(transaction().transaction.table);
+  return nomsForme.nom(QStringLiteral("data:") + table, table);
 }
 
 QString ContexteGeneration::texteHeure() const { return heure().toString(QStringLiteral("HH:mm:ss")); }

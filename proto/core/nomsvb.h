@@ -48,7 +48,6 @@ class PorteeVB {
   QString nom(const QString &cle, const QString &texte);
   // The name of `cle` when it was asked for, else identifiantVB(texte).
   QString nomConnu(const QString &cle, const QString &texte) const;
-  bool contient(const QString &cle) const { return parCle_.contains(cle); }
 
  private:
   QSet<QString> pris_;  // upper-cased
