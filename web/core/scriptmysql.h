@@ -67,10 +67,15 @@ void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles);
 struct ScriptMySql {
   QStringList lignes;    // the script's lines
   QString pressePapiers;  // the statements, compacted, "\n" between
+  // Not empty when the model cannot make a working database: why. Nothing
+  // is then to be written (lignes and pressePapiers are empty).
+  QString refus;
   QByteArray octets() const;  // Windows-1252, CR LF
 };
 
-// The script of a model for the database `nomBase`.
+// The script of a model for the database `nomBase`. With tables and users,
+// a model's own zocase_users whose zocase_pwd cannot hold a password hash
+// is refused.
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
                               const ReglagesMySql &reglages, ListesMySql &listes,
                               const std::function<void()> &progression = {});
