@@ -56,7 +56,8 @@ inline void modeleStock(proto::ModeleTraitement &m) {
 // A model whose names Visual Basic and Jet SQL would refuse as they stand:
 // a project name with a blank and accents, tables and columns named after
 // reserved words or starting with a digit or holding "-", "$" and "%", a
-// table linked twice to one parent, titles with blanks, "$" and "%", an
+// table linked twice to one parent, a reflexive relation, titles with
+// blanks, "$" and "%", an
 // added field named as a control the generator writes.
 inline void modeleHostile(proto::ModeleTraitement &m) {
   m.NomProjet = QString::fromUtf8("hostile été");
@@ -78,6 +79,7 @@ inline void modeleHostile(proto::ModeleTraitement &m) {
   attr("group", "C001", "desc", "Char", "30");
   id("group", "code-grp");
   attr("PERSONNE", "A", "idp", "Long");
+  attr("PERSONNE", "B", "idp", "Long");  // a reflexive relation: its sponsor
   attr("PERSONNE", "C002", "nom", "Char", "30");
   id("PERSONNE", "idp");
   attr("order", "A", "key", "Long");
@@ -114,6 +116,8 @@ inline void modeleHostile(proto::ModeleTraitement &m) {
                     .texte());
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("select"), QString::fromUtf8("Sélections"),
                                       QStringLiteral("Gestion"), QStringLiteral("select"), true, QStringLiteral("key")));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("Personne"), QStringLiteral("Personnes"),
+                                      QStringLiteral("Gestion"), QStringLiteral("PERSONNE")));
   m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("group"), QStringLiteral("Groupes"),
                                       QString::fromUtf8("Requête"), QStringLiteral("group")));
   m.sousmenus.ajoute(ligneTransaction(0, QString::fromUtf8("Etat été"), QString::fromUtf8("Etat de l'été"),
