@@ -227,7 +227,7 @@ void CanevasMCD::pourLiensNommes(int colonne, const QString &nom,
 
 void CanevasMCD::AncreLiensIndividu(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
-  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
+  pourLiensNommes(Lien::kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
     l.pointIndividu = centre;
     m.trait2[k].X2 = centre.x();
     m.trait2[k].Y2 = centre.y();
@@ -246,7 +246,7 @@ void cacheLien(ModeleConceptuel &m, int k, bool visible) {
 void CanevasMCD::RetraceLiensIndividu(int i) {
   const QPointF centre(m.Texte1[i].Left + m.Texte1[i].Width / 2, m.Texte1[i].Top + m.Texte1[i].Height / 2);
   AfficheIndividu(i);
-  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
+  pourLiensNommes(Lien::kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
     cacheLien(m, k, false);
     l.pointIndividu = {rond(centre.x()), rond(centre.y())};
     retraceLien(k, l);
@@ -255,7 +255,7 @@ void CanevasMCD::RetraceLiensIndividu(int i) {
 
 void CanevasMCD::RetraceLiensRelation(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
-  pourLiensNommes(kColonneRelation, Trim(m.NomsRelations[i]), [&](int k, Lien &l) {
+  pourLiensNommes(Lien::kColonneRelation, Trim(m.NomsRelations[i]), [&](int k, Lien &l) {
     cacheLien(m, k, false);
     l.pointRelation = centre;
     retraceLien(k, l);

@@ -186,10 +186,8 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // rubber band from its centre, or ends the link there; true when ended.
   bool pressePourLien(TypeObjet extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
-  // Where a link record names its relation and its individu (columns).
-  static constexpr int kColonneRelation = 1, kColonneIndividu = 17;
   // For each live link whose record names `nom` in its columns from
-  // `colonne` (kColonneRelation, kColonneIndividu): the record read and
+  // `colonne` (Lien::kColonneRelation, Lien::kColonneIndividu): the record read and
   // decoded, then `action` on it.
   void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k, Lien &lien)> &action);
   // The end of moved link k: its bend point when links are straight, its

@@ -216,13 +216,16 @@ QString ModeleConceptuel::LitLien(int i) {
 
 Lien Lien::depuisTexte(QStringView fiche) {
   const auto colonnes = [fiche](int debut, int largeur) { return fiche.mid(debut - 1, largeur).toString(); };
-  const auto coordonnee = [&](int colonne) { return static_cast<int>(arrondi(Val(colonnes(colonne, 6)))); };
+  // Coordinate k (0 to 5) in its columns.
+  const auto coordonnee = [&](int k) {
+    return static_cast<int>(arrondi(Val(colonnes(kColonnePoints + kLargeurPoint * k, kLargeurPoint))));
+  };
   Lien l;
-  l.relation = aLargeur(colonnes(1, kLargeurNom), kLargeurNom);
-  l.individu = aLargeur(colonnes(17, kLargeurNom), kLargeurNom);
-  l.pointRelation = {coordonnee(33), coordonnee(39)};
-  l.pointIndividu = {coordonnee(45), coordonnee(51)};
-  l.coude = {coordonnee(57), coordonnee(63)};
+  l.relation = aLargeur(colonnes(kColonneRelation, kLargeurNom), kLargeurNom);
+  l.individu = aLargeur(colonnes(kColonneIndividu, kLargeurNom), kLargeurNom);
+  l.pointRelation = {coordonnee(0), coordonnee(1)};
+  l.pointIndividu = {coordonnee(2), coordonnee(3)};
+  l.coude = {coordonnee(4), coordonnee(5)};
   return l;
 }
 
@@ -235,14 +238,15 @@ QString Lien::texte() const {
     const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
     std::copy_n(valeur.data(), n, d + debut - 1);
   };
-  place(1, kLargeurNom, relation);
-  place(17, kLargeurNom, individu);
+  place(kColonneRelation, kLargeurNom, relation);
+  place(kColonneIndividu, kLargeurNom, individu);
   const int points[] = {pointRelation.x(), pointRelation.y(), pointIndividu.x(),
                         pointIndividu.y(), coude.x(),         coude.y()};
   char chiffres[16];
   for (int k = 0; k < 6; ++k) {
     const int n = static_cast<int>(std::to_chars(chiffres, chiffres + sizeof chiffres, points[k]).ptr - chiffres);
-    for (int c = 0; c < std::min(n, 6); ++c) d[32 + 6 * k + c] = QLatin1Char(chiffres[c]);
+    QChar *colonnes = d + kColonnePoints - 1 + kLargeurPoint * k;
+    for (int c = 0; c < std::min(n, kLargeurPoint); ++c) colonnes[c] = QLatin1Char(chiffres[c]);
   }
   return ligne;
 }

@@ -82,6 +82,10 @@ QStringList decoupeEntrees(const QString &proprietes);
 // columns (its decimal text, left-aligned, cut to 6), 69-70 blank.
 // Coordinates are twips at the zoom of the moment they were written.
 struct Lien {
+  // Where the record holds each name (1-based), and its first coordinate.
+  static constexpr int kColonneRelation = 1, kColonneIndividu = 17, kColonnePoints = 33;
+  static constexpr int kLargeurPoint = 6;
+
   QString relation = QString(kLargeurNom, QLatin1Char(' '));  // 16 characters
   QString individu = QString(kLargeurNom, QLatin1Char(' '));
   QPoint pointRelation;  // the centre of the relation
