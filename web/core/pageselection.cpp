@@ -34,8 +34,12 @@ void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) 
     l << QStringLiteral("    echo \"<OPTION VALUE='\" . zocase_html($v) . \"'> \" . zocase_html($v);");
     l << QStringLiteral("    }");
   }
-  echo(l, QStringLiteral("</SELECT><BR><BR>"));
-  if (!c.reference.isEmpty()) l << QStringLiteral("  zocase_ferme($connexion);");
+  if (c.reference.isEmpty()) {
+    echo(l, QStringLiteral("</SELECT><BR><BR>"));
+    return;
+  }
+  l << finChoixCle();
+  l << QStringLiteral("  zocase_ferme($connexion);");
 }
 
 void champ(QStringList &l, const ColonneRequete &c) {

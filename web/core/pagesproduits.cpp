@@ -5,6 +5,7 @@
 #include "fragments.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"
@@ -29,6 +30,8 @@ Produit litProduit(const RunBoutique &run) {
     c.classe = Mid(ligne, 17, 1).isEmpty() ? QChar() : Mid(ligne, 17, 1).at(0);
     c.type = Champ(ligne, 38, 4);
     c.taille = Trim(ligne.mid(43));
+    // The users' password hashes are never shown nor searched.
+    if (colonneMotDePasse(r.table, c.nom)) continue;
     if (c.classe == QLatin1Char('B'))
       for (const QString &autre : Liste)
         if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
@@ -89,7 +92,7 @@ void listeCle(QStringList &l, const ColonneProduit &c, const QString &nomListe) 
   l << QStringLiteral("    $v = zocase_html(zocase_valeur($ligne, \"") + dq(c.nom) + QStringLiteral("\"));");
   l << QStringLiteral("  echo \"<OPTION VALUE='$v'> $v\";");
   l << QStringLiteral("    }");
-  l << echoLigne(QStringLiteral("</SELECT><BR><BR>"));
+  l << finChoixCle();
   l << QStringLiteral("  zocase_ferme($connexion);");
 }
 
