@@ -39,6 +39,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
   if (ctx.cles.nombre() == 0) return;
   PremieresLignes items = itemsParNom(ctx.Liste);
+  CheminsItems chemins(ctx);
   for (const QString &l : ctx.cles.lignes()) {
     const QString table = Mid(l, 1, 16);
     const QString index = Champ(l, 17, 16);
@@ -48,7 +49,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
                          QStringLiteral("* ") + aLargeur(QString::number(total), 3);
     ctx.Liste.ajoute(item);
     items.ajoutee(item);
-    ajouteChemin(ctx, index);
+    chemins.ajoute(index);
   }
 }
 
