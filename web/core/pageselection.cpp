@@ -95,7 +95,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
            (gras ? QStringLiteral("<B>") + selection + QStringLiteral("</B>") : selection) + QStringLiteral("</FONT></TD>");
   l << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
   l << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("<FORM ACTION='") + lienHtml(nomPageRequete(table)) + QStringLiteral("?tri=") + echappeHtml(url(cle)) +
+  l << QStringLiteral("<FORM ACTION='") + lienHtml(nomPageRequete(c, c.IndexTable)) + QStringLiteral("?tri=") + echappeHtml(urlPage(cle)) +
            QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col);

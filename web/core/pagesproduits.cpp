@@ -42,6 +42,18 @@ Produit litProduit(const RunBoutique &run) {
   return r;
 }
 
+QString colonneProduit(const Produit &produit, const QString &texte) {
+  const QString cherche = nomReplie(texte);
+  for (const ColonneProduit &c : produit.colonnes)
+    if (nomReplie(c.nom) == cherche) return c.nom;
+  return Trim(texte);
+}
+
+bool commencePar(const QString &colonne, const QString &prefixe) {
+  const QString debut = nomReplie(prefixe);
+  return nomReplie(colonne).startsWith(debut);
+}
+
 QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + Trim(nomBase) + QStringLiteral(".php3"); }
 QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + Trim(nomBase) + QStringLiteral(".php3"); }
 
@@ -118,7 +130,7 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>");
   l << QStringLiteral("    <TR>") << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
   l << QStringLiteral("  <FORM ACTION='") + lienHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
-           echappeHtml(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
+           echappeHtml(urlPage(produit.cle)) + QStringLiteral("' METHOD=POST>");
   l << QStringLiteral("<?php");
   for (const ColonneProduit &c : produit.colonnes) {
     const QString nom = dq(valeurAttribut(champColonne(c.nom)));

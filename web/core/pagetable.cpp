@@ -47,7 +47,7 @@ class PageTable {
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
     cle_ = Trim(Champ(entree, 17, 16));
-    page_ = nomPageTable(table_);
+    page_ = nomPageTable(c, c.IndexTable);
     QString titre = Trim(index.libelle(table_));
     if (titre.isEmpty()) titre = table_;
     TITRE_ = majuscules(titre);
@@ -164,7 +164,7 @@ class PageTable {
     for (const Colonne &col : montrees())
       titres << lignesModele(gabaritTable::titreColonne, {{u"fond", fond},
                                                           {u"page", lienPage()},
-                                                          {u"tri", h(url(col.nom))},
+                                                          {u"tri", h(urlPage(col.nom))},
                                                           {u"blanc", blanc},
                                                           {u"titre", h(col.caption())}});
     QStringList lectures;
