@@ -39,7 +39,8 @@ inline QList<FicheMLD> modeleSite() {
 // (num_cde, ref); a table named with accents whose columns are named like
 // the pages' variables, two of them marked ("nom" and "selnom", the name of
 // nom's comparison chooser); two tables whose names repair to one page file
-// name ("achat/vente" and "achat_vente"), each with a marked "façade".
+// name ("achat/vente" and "achat_vente"), each with a marked "façade"; and
+// its own users table, whose password column holds a hash.
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
@@ -55,6 +56,7 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(eleve),
           ficheRecord(barre),
           ficheRecord(souligne),
+          ficheRecord(QStringLiteral("zocase_users")),
           ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(article, QStringLiteral("ref"), car, 8),
           ficheAttribut(article, QStringLiteral("action"), car, 10),
@@ -78,7 +80,9 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(mal, QStringLiteral("code"), QStringLiteral("Long"), 4, QStringLiteral("**")),
           ficheAttribut(mal, QStringLiteral("nom"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("num"), QStringLiteral("Int "), 0, QStringLiteral("**")),
-          ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20)};
+          ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)};
 }
 
 }  // namespace zo::test

@@ -5,10 +5,13 @@
 #include <QFileInfo>
 
 #include "etapesboutique.h"
+#include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "plateforme.h"
+#include "scriptmysql.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -61,6 +64,19 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
       return r;
     }
 
+  // The users' password hashes are never shown: no chosen column may be
+  // the password column of zocase_users.
+  const QString table = Trim(NormaliseNom(o.tableProduit()));
+  for (const auto &[texte, focus] : {std::pair{&o.TabRef, "TabRef"}, std::pair{&o.TabInt, "TabInt"},
+                                     std::pair{&o.TabPrx, "TabPrx"}, std::pair{&o.TabPrt, "TabPrt"}})
+    if (colonneMotDePasse(table, NormaliseNom(Trim(*texte)))) {
+      r.refuse = true;
+      r.message = utf8("La colonne zocase_pwd garde les mots de passe des utilisateurs : la boutique ne peut pas la montrer.");
+      r.focus = utf8(focus);
+      MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
+      return r;
+    }
+
   // The model must open and the output folder be there.
   const QString chemin = Trim(o.MLD);
   const QFileInfo dossier(g.Repertoire);
@@ -88,6 +104,17 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     r.refuse = true;
     r.message = messageNomIncorrect();
     r.focus = QStringLiteral("MLD");
+    termine(g);
+    return r;
+  }
+  // A table with two columns of one name has no database to serve the
+  // shop: nothing is written and the user is told which to rename.
+  r.message = colonnesEnDoubleWeb(litFichesMLD(chemin));
+  if (!r.message.isEmpty()) {
+    r.refuse = true;
+    r.nomBase.clear();  // the output folder was not written to
+    r.focus = QStringLiteral("MLD");
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
     termine(g);
     return r;
   }

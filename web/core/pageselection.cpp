@@ -27,13 +27,15 @@ QStringList champ(const ColonneRequete &c) {
                         {u"table", identifiant(c.reference)},
                         {u"colonne", identifiant(c.nom)},
                         {u"colonneTexte", dq(c.nom)}};
+  // A chooser filled from the database also tells that it cannot reach it.
+  const QStringList finChoix{finChoixCle()};
   QStringList operateur;
   EcritSelectOperateur(operateur, c.nom);
   if (c.classe == QLatin1Char('B')) {
     if (c.reference.isEmpty()) return lignesModele(gabaritSelection::choixVide, v);
     const QStringList date = c.type == QLatin1String("Date") ? QStringList{QStringLiteral("$v = zocase_date_page($v);")}
                                                              : QStringList();
-    return lignesModele(gabaritSelection::choix, ValeursModele(v).lignes(u"date", date));
+    return lignesModele(gabaritSelection::choix, ValeursModele(v).lignes(u"date", date).lignes(u"finChoix", finChoix));
   }
   if (c.classe == QLatin1Char('D')) return {};
   if (c.type == QLatin1String("Date"))

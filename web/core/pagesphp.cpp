@@ -189,6 +189,10 @@ void referencesHtml(QStringList &page) {
   }
 }
 
+QString finChoixCle() {
+  return QStringLiteral("  echo \"</SELECT>\" . ($connexion ? \"\" : \" \" . zocase_erreur_connexion()) . \"<BR><BR>\";");
+}
+
 QString champJetonHtml() {
   return QStringLiteral("<input type=hidden name=zocase_jeton value='\" . zocase_html(zocase_jeton()) . \"'>");
 }

@@ -118,6 +118,10 @@ QString tailleChamp(const QString &taille);
 // same under any charset.
 void referencesHtml(QStringList &page);
 
+// The PHP line that closes a foreign key's chooser filled from $connexion,
+// then "<BR><BR>": an unreachable database is told beside the empty list.
+QString finChoixCle();
+
 // The hidden form field of the session's token, which every form that
 // changes data carries (zocase_jeton() and zocase_envoi() of the include).
 QString champJetonHtml();

@@ -4,6 +4,7 @@
 #include "modeletexte.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"
@@ -29,6 +30,8 @@ Produit litProduit(const RunBoutique &run) {
     c.classe = Mid(ligne, 17, 1).isEmpty() ? QChar() : Mid(ligne, 17, 1).at(0);
     c.type = Champ(ligne, 38, 4);
     c.taille = Trim(ligne.mid(43));
+    // The users' password hashes are never shown nor searched.
+    if (colonneMotDePasse(r.table, c.nom)) continue;
     if (c.classe == QLatin1Char('B'))
       for (const QString &autre : Liste)
         if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
@@ -95,10 +98,14 @@ QStringList critere(const ColonneProduit &c) {
                         {u"table", identifiant(c.reference)},
                         {u"colonne", identifiant(c.nom)},
                         {u"colonneTexte", dq(c.nom)}};
+  // A chooser filled from the database also tells that it cannot reach it.
+  const QStringList finChoix{finChoixCle()};
   QStringList operateur;
   EcritSelectOperateur(operateur, c.nom);
   if (c.classe == QLatin1Char('B'))
-    return lignesModele(c.reference.isEmpty() ? gabaritSelection::choixVide : gabaritProduits::choix, v);
+    return c.reference.isEmpty()
+               ? lignesModele(gabaritSelection::choixVide, v)
+               : lignesModele(gabaritProduits::choix, ValeursModele(v).lignes(u"finChoix", finChoix));
   if (c.classe != QLatin1Char('A') && c.classe != QLatin1Char('C')) return {};
   if (c.type == QLatin1String("Date"))
     return lignesModele(gabaritProduits::date, ValeursModele(v).lignes(u"operateur", operateur));

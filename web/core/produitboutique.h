@@ -23,7 +23,7 @@ struct Produit {
   QString nom;     // the product table as typed, trimmed
   QString table;   // the table in SQL
   QString cle;     // its identifier column: the default sort
-  QList<ColonneProduit> colonnes;  // in Liste order
+  QList<ColonneProduit> colonnes;  // in Liste order, but the users' password column
 };
 
 // The product table of the run, found by its folded name.

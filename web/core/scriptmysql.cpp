@@ -1,5 +1,6 @@
 #include "scriptmysql.h"
 
+#include "colonnesdoubles.h"
 #include "fichiers.h"
 #include "lignecolonne.h"
 #include "litteral.h"
@@ -54,6 +55,19 @@ QString colonnesAsc(const QStringList &colonnes) {
   for (const QString &n : colonnes)
     if (!Trim(n).isEmpty()) c << identifiantMySql(Trim(n)) + QStringLiteral(" asc");
   return c.join(QStringLiteral(", "));
+}
+
+// A model's own users table, when the login pages use it: why its password
+// column zocase_pwd cannot hold the hashes they check, or nothing.
+QString refusUtilisateurs(const ListeTriee &Liste) {
+  for (const TableSchema &table : tablesSchema(Liste))
+    for (const ColonneSchema &c : table.colonnes)
+      if (colonneMotDePasse(table.nom, c.nom) &&
+          (c.format != QLatin1String("Char") || c.longueur.toInt() < kLongueurHache))
+        return utf8("La table zocase_users du modèle ne peut pas garder les mots de passe hachés : "
+                    "sa colonne zocase_pwd doit être de type Char et de longueur %1 au moins.")
+            .arg(kLongueurHache);
+  return {};
 }
 
 }  // namespace
@@ -145,6 +159,13 @@ void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles) {
   }
 }
 
+QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches) {
+  ReglesNomsColonnes regles;
+  regles.forme = [](const QString &nom) { return NormaliseNom(Trim(nom)); };
+  regles.ajoutees = {QStringLiteral("zocase_cpt")};
+  return verifieColonnesUniques(fiches, regles);
+}
+
 QByteArray ScriptMySql::octets() const { return lignesAnsi(lignes); }
 
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
@@ -158,7 +179,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   QString &pp = s.pressePapiers;
   const auto compacte = [](QString texte) { return CompacteEspaces(texte); };
 
-  L << utf8("# Script MySQL généré par Zo Case Web");
+  L << utf8("# Script MySQL généré par Zo Case Web") << jeuCaracteresMySql();
   if (base) {
     const QString creation = QStringLiteral("CREATE DATABASE ") + db + QLatin1Char(';');
     L << QStringLiteral(" ") << creation << QStringLiteral(" ");
@@ -170,6 +191,14 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   if (!s.refus.isEmpty()) return s;
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
+  if (tables && actifSaufNon(reglages.Utilisateurs) && !p.utilisateurs) {
+    s.refus = refusUtilisateurs(listes.colonnes.Liste);
+    if (!s.refus.isEmpty()) {
+      L.clear();
+      pp.clear();
+      return s;
+    }
+  }
 
   if (tables || suppressions) {
     for (const TableSchema &table : tablesSchema(listes.colonnes.Liste)) {
