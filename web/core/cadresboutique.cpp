@@ -18,21 +18,19 @@ namespace gabaritCadres = modeles::cadresboutique;
 }  // namespace
 
 void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
-  if (tete.php) page << ligneEnTeteCharset();
-  page << banniere() << tete.baliseHtml << QStringLiteral("<HEAD>");
-  if (!tete.php) page << metaCharset();
-  page << QStringLiteral("<TITLE></TITLE>");
-  if (tete.noCache) ecritNoCache(page);
-  const QChar q = tete.quotesSimples ? QLatin1Char('\'') : QLatin1Char('"');
-  const auto meta = [&](const QString &nom, const QString &valeur) {
-    page << QStringLiteral("<META NAME=") + q + nom + q + QStringLiteral(" CONTENT=") + q + valeur + q +
-                QLatin1Char('>');
-  };
-  meta(QStringLiteral("Description"), QString());
-  meta(QStringLiteral("Keywords"), QString());
-  meta(QStringLiteral("Author"), echappeHtml(auteurPages()));
-  meta(QStringLiteral("Generator"), QStringLiteral("Zo Case"));
-  if (tete.revisite) meta(QStringLiteral("REVISIT-AFTER"), QStringLiteral("15 days"));
+  QStringList noCache;
+  if (tete.noCache) ecritNoCache(noCache);
+  const QString q = tete.quotesSimples ? QStringLiteral("'") : QStringLiteral("\"");
+  page << lignesModele(
+      gabaritCadres::tete,
+      ValeursModele{{u"banniere", banniere()},
+                    {u"baliseHtml", tete.baliseHtml},
+                    {u"q", q},
+                    {u"auteur", echappeHtml(auteurPages())}}
+          .lignes(u"enTete", tete.php ? QStringList{ligneEnTeteCharset()} : QStringList())
+          .lignes(u"charset", tete.php ? QStringList() : QStringList{metaCharset()})
+          .lignes(u"noCache", noCache)
+          .lignes(u"revisite", tete.revisite ? lignesModele(gabaritCadres::revisite, {{u"q", q}}) : QStringList()));
 }
 
 QStringList GenereBoutiqueCadres(RunBoutique &, bool vertical) {
