@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "indexnoms.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -78,5 +79,5 @@ class TstIndexNoms : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TstIndexNoms)
+ZO_TEST_APPLESS_MAIN(TstIndexNoms)
 #include "tst_indexnoms.moc"

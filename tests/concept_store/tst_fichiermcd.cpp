@@ -10,6 +10,7 @@
 #include "environnement.h"
 #include "menufichiermcd.h"
 #include "modeleconceptuel.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -518,5 +519,5 @@ class TstFichierMCD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFichierMCD)
+ZO_TEST_GUILESS_MAIN(TstFichierMCD)
 #include "tst_fichiermcd.moc"

@@ -17,6 +17,7 @@
 #include "lance.h"
 #include "lanceur.h"
 #include "plateformeqt.h"
+#include "principal.h"
 #include "quelcase.h"
 #include "texte.h"
 #include "twips.h"
@@ -580,5 +581,5 @@ class TstLanceur : public QObject {
   }
 };
 
-QTEST_MAIN(TstLanceur)
+ZO_TEST_MAIN(TstLanceur)
 #include "tst_lanceur.moc"

@@ -7,6 +7,7 @@
 
 #include "genereschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -296,5 +297,5 @@ class TstGenere : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGenere)
+ZO_TEST_GUILESS_MAIN(TstGenere)
 #include "tst_genere.moc"

@@ -22,6 +22,7 @@
 #include "lanceur.h"
 #include "menufichiermcd.h"
 #include "menufichiermld.h"
+#include "principal.h"
 #include "sourcegeneration.h"
 #include "texte.h"
 
@@ -235,5 +236,5 @@ class TstChemins : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstChemins)
+ZO_TEST_GUILESS_MAIN(TstChemins)
 #include "tst_chemins.moc"

@@ -20,6 +20,7 @@
 #include "fichemld.h"
 #include "litteral.h"
 #include "modelesite.h"
+#include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -278,5 +279,5 @@ class TstSiteGestion : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSiteGestion)
+ZO_TEST_GUILESS_MAIN(TstSiteGestion)
 #include "tst_site.moc"
