@@ -105,6 +105,9 @@ endfunction()
 add_custom_target(verification)
 
 function(zo_verifie cible)
+  # The include check (tests/inclusions) reads which library may include
+  # which from these targets.
+  set_property(GLOBAL APPEND PROPERTY ZO_BIBLIOTHEQUES ${cible})
   get_target_property(sources ${cible} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/cmake/vide\\.cpp$")

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controles.h"
+#include "nomaffiche.h"
 #include "twips.h"
 
 namespace zo {
@@ -58,7 +59,8 @@ void FormeImprime::prepareEtMontre() {
 void FormeImprime::montreEtat() {
   if (!etat_) return;
   const EtatFormeImprime &etat = *etat_;
-  NomModele->setText(etat.NomModele);
+  // The model's name whole, across the question's panel where it needs it.
+  afficheNom(NomModele, etat.NomModele, Etiquette1->contentsRect().width() - 2 * pixels(60));
   page->setText(etat.page);
   Libel->setText(etat.Libel);
   placePage();

@@ -1,5 +1,7 @@
 #include "quelcase.h"
 
+#include <QKeyEvent>
+
 #include "controles.h"
 #include "cycle.h"
 #include "images.h"
@@ -65,6 +67,16 @@ void QuelCase::Command3_Click() {
 void QuelCase::Command1_Click() {
   montreIntro();
   close();
+}
+
+// Escape is "&Abandonner", not the dialog's reject, which would leave the
+// launcher with no window.
+void QuelCase::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    Command1_Click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 }  // namespace zo::lanceur

@@ -1,7 +1,8 @@
 #pragma once
 // The edition dialog QuelCase: four options, Visual, Web, SGBD and Données.
 // "&Valider" writes the chosen one to zocase.ini, "&Abandonner" writes
-// nothing; both start the launcher over from its splash. The state lives
+// nothing, as Escape does; both start the launcher over from its splash
+// (only the close box ends the launcher). The state lives
 // in EtatQuelCase.
 
 #include <QDialog>
@@ -31,6 +32,9 @@ class QuelCase : public QDialog {
  public Q_SLOTS:
   void Command3_Click();
   void Command1_Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent *e) override;
 };
 
 }  // namespace zo::lanceur

@@ -87,7 +87,9 @@ std::optional<QString> ControleChamp(const QString &ligneInfo, const QString &te
 }
 
 std::optional<QString> ControleReference(const QString &ligneInfo, const QString &texte, const QStringList &entrees) {
-  if (texte.isEmpty() || entrees.contains(texte)) return std::nullopt;
+  // A reference left empty comes back from the test data file as blanks,
+  // which stand for the same empty value.
+  if (Trim(texte).isEmpty() || entrees.contains(texte)) return std::nullopt;
   return messageReference(ligneInfo);
 }
 

@@ -2,6 +2,8 @@
 #include <QSet>
 
 #include "clescomposees.h"
+#include "contexteschema.h"
+#include "rangscolonnes.h"
 
 #include "lignesschema.h"
 #include "texte.h"
@@ -166,14 +168,17 @@ void AjouteClesComposees(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
   if (ctx.cles.nombre() == 0) return;
   PremieresLignes colonnes = colonnesParNom(ctx.Liste);
-  int compteur = 0;
+  // Only the compound keys are of class "C": their own ranks order them.
+  RangsColonnes rangs;
   for (const QString &ligne : ctx.cles.lignes()) {
     const QString table = Mid(ligne, 1, 16);
     const QStringList parties = partiesIndex(ligne);
     const int total = LongueurCleComposee(
         parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
-    ++compteur;
-    const QString cle = aLargeur(table, 16) + QLatin1Char('C') + QStringLiteral("%1").arg(compteur, 4, 10, QLatin1Char('0')) +
+    const QString nomTable = aLargeur(table, 16);
+    const QString rang = rangs.suivant(nomTable);
+    if (rang.isEmpty()) throw EchecEcrivain{RangsColonnes::messageTropLarge(rangs.tableTropLarge())};
+    const QString cle = nomTable + QLatin1Char('C') + rang +
                         Champ(ligne, 17, 16) + QStringLiteral("Char") +
                         aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total);
     ctx.Liste.ajoute(cle);

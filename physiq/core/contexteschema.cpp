@@ -20,10 +20,12 @@ ContexteSchema::ContexteSchema(QList<FicheMLD> fiches, QString cible, OptionsSch
 void ContexteSchema::LitColonnesSchema() {
   if (!colonnesLues_) {
     clesLues_ = 0;
-    litColonnes(fiches_, cible_, Liste, [this] {
+    const QString refus = litColonnes(fiches_, cible_, Liste, [this] {
       ++clesLues_;
       AnimeProgression();
     });
+    // A line that cannot number its column would be read back wrong.
+    if (!refus.isEmpty()) throw EchecEcrivain{refus};
     colonnesLues_ = Liste;
     return;
   }

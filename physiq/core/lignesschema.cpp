@@ -44,7 +44,7 @@ void ajouteNombre(QString &ligne, int nombre, int chiffres = 0) {
 
 }  // namespace
 
-QString ligneColonne(const FicheMLD &f, int numero, const QString &cible) {
+QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs, const QString &cible) {
   const QChar cle = premier(f.cle), primaire = premier(f.primaire);
   QChar classe = QLatin1Char('D');
   if (cle == QLatin1Char('*') && primaire == QLatin1Char('*')) classe = QLatin1Char('A');
@@ -53,8 +53,10 @@ QString ligneColonne(const FicheMLD &f, int numero, const QString &cible) {
   QString ligne;
   ligne.reserve(100);
   ajouteALargeur(ligne, nettoieNom(f.nomRecord, cible), 16);
+  const QString rang = rangs.suivant(QStringView(ligne).left(16));
+  if (rang.isEmpty()) return {};
   ligne += classe;
-  ajouteNombre(ligne, numero, 4);
+  ligne += rang;
   ajouteALargeur(ligne, nettoieNom(f.nomAttribut, cible), 16);
   ligne += formatCanonique(f.format);
   ajouteALargeur(ligne, f.description, 50);
@@ -71,18 +73,22 @@ QString ligneIndex(const FicheMLD &f, const QString &cible) {
   return nettoieNom(ligne, cible);
 }
 
-void litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &liste,
-                 const std::function<void()> &progression) {
+QString litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &liste,
+                    const std::function<void()> &progression) {
   liste.vide();
-  int compteur = 0;
+  RangsColonnes rangs;
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type != FicheAttribut) continue;
-    ++compteur;
-    const QString ligne = ligneColonne(f, compteur, cible);
+    const QString ligne = ligneColonne(f, rangs, cible);
+    if (ligne.isEmpty()) {
+      liste.vide();
+      return RangsColonnes::messageTropLarge(rangs.tableTropLarge());
+    }
     if (ligne.at(16) == QLatin1Char('A') && progression) progression();
     liste.ajoute(ligne);
   }
+  return {};
 }
 
 void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &cles) {

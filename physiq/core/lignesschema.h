@@ -5,7 +5,7 @@
 //
 // LigneColonne (columns from 1):
 //   1-16 table | 17 class A key, B foreign key, C compound key, D other |
-//   18-21 number | 22-37 column | 38-41 format | 42-91 description |
+//   18-21 rank in its table | 22-37 column | 38-41 format | 42-91 description |
 //   92-93 key marks | 94- length
 // LigneIndex:
 //   1-16 table | 17-32 index | 33-144 seven columns of 16 | 145- unique 1/0
@@ -19,6 +19,7 @@
 #include "fichemld.h"
 #include "lignecolonne.h"
 #include "listetriee.h"
+#include "rangscolonnes.h"
 #include "texte.h"
 
 namespace zo::physiq {
@@ -33,16 +34,18 @@ void SoulignesEnEspaces(QString &nomTravail);
 bool cibleSansSoulignes(const QString &cible);
 
 
-// The line of one column record, its names cleaned for the target.
-QString ligneColonne(const FicheMLD &fiche, int numero, const QString &cible);
+// The line of one column record, its names cleaned for the target, numbered
+// with the next rank of its table; empty when that table has no rank left.
+QString ligneColonne(const FicheMLD &fiche, RangsColonnes &rangs, const QString &cible);
 // The line of one index record, cleaned as a whole for the target.
 QString ligneIndex(const FicheMLD &fiche, const QString &cible);
 
 // Rebuilds the lists from the model's records (kinds 1 to 4, up to the
 // first record of another kind). `progression` turns the busy picture: once
-// per key column.
-void litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &liste,
-                 const std::function<void()> &progression = {});
+// per key column. Returns the message refusing a table of more columns than
+// a line can number (the list is then empty), else an empty text.
+QString litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &liste,
+                    const std::function<void()> &progression = {});
 void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &cles);
 
 // The column line read back and the key-index walk are shared with the web

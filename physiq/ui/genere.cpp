@@ -31,9 +31,12 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   etimld = panneau(this, "etimld", QString(), {1700, 120, 7150, 315}, true);
   etimld->hide();
   Etiquette3 = etiquette(this, "Etiquette3", utf8("Schéma généré :"), {120, 550, 1500, 255});
-  fichier = new QLineEdit(this);
+  // The script's name grows across the free row to the model box's right
+  // edge, and shows both its ends when longer still.
+  fichier = new ChampNom(this);
   fichier->setObjectName(QStringLiteral("fichier"));
   fichier->setGeometry(pixels(QRect(1700, 520, 2600, 315)));
+  fichier->setLargeurMax(pixels(7150));
   Etiquette4 = etiquette(this, "Etiquette4", utf8("&Répertoire:"), {120, 950, 1500, 255});
   Repertoire = panneau(this, "Repertoire", QString(), {1700, 920, 7150, 300}, true);
 
@@ -139,6 +142,7 @@ void Genere::synchronise() {
   etimld->setText(modele.etimld);
   etimld->setVisible(modele.etimldVisible);
   if (fichier->text() != modele.fichier) fichier->setText(modele.fichier);
+  fichier->ajuste();
   Repertoire->setText(modele.Repertoire);
   Etiquette5->setText(modele.Etiquette5);
   if (sgbd->currentText() != modele.sgbd) sgbd->setEditText(modele.sgbd);

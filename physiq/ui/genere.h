@@ -19,6 +19,7 @@
 #include <array>
 
 #include "genereschema.h"
+#include "nomaffiche.h"
 
 namespace zo::physiq {
 
@@ -33,7 +34,7 @@ class Genere : public QWidget {
   QLineEdit *MLD = nullptr;
   QLabel *etimld = nullptr;
   QLabel *Etiquette3 = nullptr;
-  QLineEdit *fichier = nullptr;
+  ChampNom *fichier = nullptr;  // the script's name, both ends in sight
   QLabel *Etiquette4 = nullptr;
   QLabel *Repertoire = nullptr;
   QLabel *Etiquette5 = nullptr;

@@ -50,6 +50,36 @@ class TstFormulaires : public QObject {
     QVERIFY(f.page->geometry().width() > f.page->fontMetrics().horizontalAdvance(f.page->text()));
   }
 
+  // The model's name shows whole across the question's panel, or elided in
+  // the middle when longer still, never cut at both ends.
+  void imprimeFormShowsTheModelsNameWhole_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("entier");
+    QTest::newRow("whole") << QStringLiteral("GESTION DES ÉLÈVES DE L'ÉCOLE ÉTÉ 2026.MCD") << true;
+    QTest::newRow("elided") << QStringLiteral("GESTION DES ÉLÈVES DE L'ÉCOLE ÉTÉ 2026, DES CLASSES ET DES SORTIES "
+                                              "SCOLAIRES DU SECOND TRIMESTRE.MCD")
+                            << false;
+  }
+  void imprimeFormShowsTheModelsNameWhole() {
+    QFETCH(QString, nom);
+    QFETCH(bool, entier);
+    EnvironnementTest env;
+    ModeleTest t;
+    t.individu(QStringLiteral("A"), 600, 600, 0x00FFFFFF);
+    t.m.NomModele = nom;
+    Imprime f(t.m, QString());
+    QVERIFY(f.etat.prepare());
+    f.charge();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString montre = f.NomModele->text();
+    QVERIFY2((montre == nom) == entier, qPrintable(montre));
+    QVERIFY2(montre.startsWith(nom.left(10)) && montre.endsWith(nom.right(8)), qPrintable(montre));
+    QVERIFY(f.NomModele->fontMetrics().horizontalAdvance(montre) <= f.NomModele->contentsRect().width());
+    QVERIFY(f.Etiquette1->contentsRect().contains(f.NomModele->geometry()));
+    QCOMPARE(f.NomModele->toolTip(), nom);
+  }
+
   // With no printer, the print dialog offers the model's own name with
   // ".pdf" beside the model, never the form's title cut at a dot.
   void printDialogOffersTheModelsName() {

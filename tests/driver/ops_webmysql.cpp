@@ -54,6 +54,10 @@ using namespace zo::web;
       }
       ListesMySql listes;
       const ScriptMySql s = GenereScriptMySql(fiches, base, options, reglagesMySql(LitPreferencesWeb()), listes);
+      if (!s.refus.isEmpty()) {
+        err << s.refus << '\n';
+        return 1;
+      }
       QString erreur;
       if (!zo::ecritFichierSur(a[1], s.octets(), &erreur)) {
         err << QString::fromUtf8("Impossible d'écrire le script ") << a[1] << " : " << erreur << '\n';

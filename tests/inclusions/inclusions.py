@@ -4,7 +4,14 @@ through the headers it includes, what declares the names it uses: the rule a
 unity build cannot check, where a source that forgets an #include still
 compiles when another source of its library supplies it.
 
-Usage: inclusions.py SOURCE_DIR QT_INCLUDE_DIR
+Usage: inclusions.py SOURCE_DIR QT_INCLUDE_DIR LIBRARIES [--essais]
+
+LIBRARIES is the file the build writes (tests/inclusions/CMakeLists.txt):
+for each library, the folders of its sources and the folders its compiler
+is given, so which library may include which comes from the build itself.
+With --essais, the check also proves itself: each include of the table
+ESSAIS, taken out of its file (in memory), must be reported by file and
+name. Qt's headers are walked once for all the runs.
 
 Names checked: the Qt classes that have a header of their own (<QFile>...),
 and the types, functions and variables the suite's headers declare at
@@ -28,25 +35,45 @@ import sys
 
 RACINE, QT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 MODULES_QT = ["QtCore", "QtGui", "QtWidgets", "QtPrintSupport", "QtSql", "QtTest"]
-# The folders compiled as unity builds, and where quoted includes are found.
-UNITES = ["common", "common/ui", "tests/driver"] + [
-    f"{p}/{c}" for p in ["concept", "logic", "physiq", "maquette", "proto", "web", "prefer", "launcher"]
-    for c in ["core", "ui"]]
-DOSSIERS_PROJET = [os.path.join(RACINE, d) for d in UNITES + ["web/pictures"]]
+
+
+def lit_bibliotheques(chemin):
+    """{folder of sources: the project folders its library's compiler is
+    given}, from the build's file: a line "racine<TAB>SOURCE_DIR", then per
+    library "name<TAB>folders of its sources<TAB>include folders", lists
+    separated by "|"."""
+    racine, visibles = RACINE, {}
+    with open(chemin, encoding="utf-8") as f:
+        for ligne in f.read().splitlines():
+            champs = ligne.split("\t")
+            if champs[0] == "racine":
+                racine = champs[1]
+                continue
+            if len(champs) < 3:
+                continue
+            inclus = set()
+            for d in champs[2].split("|"):
+                r = os.path.relpath(d, racine) if d else ".."
+                if not r.startswith(".."):
+                    inclus.add(r)
+            for d in champs[1].split("|"):
+                if d:
+                    visibles.setdefault(d, set()).update(inclus | {d})
+    return visibles
+
+
+# The folders of the libraries' sources, and the folders a file of each may
+# include from: its own, and those its library's compiler is given (its
+# own and those of the libraries it links).
+VISIBLES = lit_bibliotheques(sys.argv[3])
+UNITES = sorted(VISIBLES)
+DOSSIERS_PROJET = [os.path.join(RACINE, d) for d in UNITES]
 
 
 def visibles(unite):
-    """The folders whose headers a file of `unite` may include: its own, and
-    those of the libraries its library links."""
-    if unite == "tests/driver":
-        return {"common", "web/pictures", unite} | {u for u in UNITES if u.endswith("/core")}
-    programme, couche = os.path.split(unite)
-    dossiers = {"common", unite}
-    if couche == "ui":
-        dossiers |= {"common/ui", f"{programme}/core"}
-    if programme == "web":
-        dossiers.add("web/pictures")
-    return dossiers
+    return VISIBLES[unite]
+
+
 DOSSIERS_QT = [QT] + [os.path.join(QT, m) for m in MODULES_QT]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
@@ -56,8 +83,16 @@ MOTS_CLES = {"return", "else", "case", "throw", "new", "delete", "sizeof", "co_r
              "friend", "static_assert", "decltype", "if", "while", "for", "switch", "do"}
 
 
-@functools.cache
+# Texts that stand for files of the tree in a run of the self-test.
+REMPLACES = {}
+
+
 def lit(chemin):
+    return REMPLACES[chemin] if chemin in REMPLACES else lit_disque(chemin)
+
+
+@functools.cache
+def lit_disque(chemin):
     with open(chemin, encoding="utf-8", errors="replace") as f:
         return f.read()
 
@@ -72,6 +107,7 @@ def nettoie(texte):
 
 
 inclusions_directes = {}
+ANCIENS_REMPLACES = {}
 
 
 def resout(nom, guillemets, dossier):
@@ -172,6 +208,7 @@ def portee_espaces(texte):
             debut = i + 1
 
 
+@functools.cache
 def declarations_projet(texte):
     """Names a project header declares at namespace scope, and the names of
     the members of its classes."""
@@ -243,16 +280,31 @@ def index_qt():
     return classes, annonces
 
 
-def main():
-    declarants, annonces = index_qt()
-    membres_de = {}
+def fichiers_projet():
+    """The sources and headers checked, and the folder of each."""
     fichiers, unite_de = [], {}
-    for u in UNITES + ["web/pictures"]:
+    for u in UNITES:
         d = os.path.join(RACINE, u)
         for nom in sorted(os.listdir(d)):
             if nom.endswith((".h", ".cpp")):
                 fichiers.append(os.path.join(d, nom))
                 unite_de[fichiers[-1]] = u
+    return fichiers, unite_de
+
+
+def verifie(qt, fichiers, unite_de, remplacements=None):
+    """The missing includes, one line each; `remplacements` gives texts
+    that stand for files of the tree."""
+    REMPLACES.clear()
+    REMPLACES.update(remplacements or {})
+    for c in list(inclusions_directes):
+        if c in REMPLACES or c in ANCIENS_REMPLACES:
+            del inclusions_directes[c]
+    ANCIENS_REMPLACES.clear()
+    ANCIENS_REMPLACES.update(REMPLACES)
+    declarants = {n: set(c) for n, c in qt[0].items()}
+    annonces = {n: set(c) for n, c in qt[1].items()}
+    membres_de = {}
     for f in fichiers:
         if f.endswith(".h"):
             noms, annoncees, membres = declarations_projet(nettoie(lit(f)))
@@ -311,10 +363,49 @@ def main():
                                     for c in possibles))
             ligne = texte.count("\n", 0, m.start()) + 1
             fautes.append(f"{os.path.relpath(f, RACINE)}:{ligne}: uses {n}, declared in {ou}, which it does not include")
+    return fautes
+
+
+# The self-test: file, include line taken out, what the report must say
+# (a Qt class, a project function, a project type; from a source and from a
+# header), as each file would then fail to compile alone.
+ESSAIS = [
+    ("web/core/pagetable.cpp", "#include <QRegularExpression>", r"web/core/pagetable\.cpp:\d+: uses QRegularExpression,"),
+    ("common/tamponcopie.cpp", "#include <QDir>", r"common/tamponcopie\.cpp:\d+: uses QDir,"),
+    ("common/indexnoms.cpp", '#include "texte.h"', r"common/indexnoms\.cpp:\d+: uses majuscules, declared in common/texte\.h"),
+    ("concept/ui/dessinmenus.cpp", '#include "aide.h"', r"concept/ui/dessinmenus\.cpp:\d+: uses Aide, declared in concept/ui/aide\.h"),
+    ("logic/core/modelemld.h", '#include "fichemld.h"', r"logic/core/modelemld\.h:\d+: uses FicheMLD, declared in common/fichemld\.h"),
+]
+
+
+def main():
+    qt = index_qt()
+    fichiers, unite_de = fichiers_projet()
+    fautes = verifie(qt, fichiers, unite_de)
     for faute in fautes:
         print(faute)
     print(f"{len(fichiers)} files checked, {len(fautes)} missing includes")
-    return 1 if fautes else 0
+    if fautes:
+        return 1
+    if "--essais" not in sys.argv[4:]:
+        return 0
+    echec = 0
+    for relatif, ligne, attendu in ESSAIS:
+        chemin = os.path.join(RACINE, relatif)
+        lignes = lit_disque(chemin).split("\n")
+        if ligne not in lignes:
+            print(f"FAIL: {relatif} no longer has the line {ligne}: update the table")
+            echec = 1
+            continue
+        sans = "\n".join(l for l in lignes if l != ligne)
+        sortie = verifie(qt, fichiers, unite_de, {chemin: sans})
+        if not any(re.match(attendu, f) for f in sortie):
+            print(f"FAIL: without {ligne} in {relatif}, expected \"{attendu}\", got:")
+            print("\n".join(sortie))
+            echec = 1
+    verifie(qt, fichiers, unite_de)
+    print(f"{len(ESSAIS)} includes taken out, each reported" if not echec else "FAIL: the check misses includes")
+    return echec
 
 
 if __name__ == "__main__":

@@ -508,6 +508,17 @@ class TstLanceur : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(ini()), versAnsi(avant));
     QVERIFY(visibles<QuelCase>().isEmpty());
     QCOMPARE(visibles<IntroLanceur>().size(), 1);
+    // Escape does the same.
+    clique(visibles<IntroLanceur>()[0]->Commande1);
+    barre()->execute(Ordre::QuelCase);
+    dialogue = visibles<QuelCase>().value(0);
+    QVERIFY(dialogue);
+    dialogue->ChoixCase[2]->setChecked(true);
+    QTest::keyClick(dialogue->ChoixCase[2], Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(visibles<QuelCase>().isEmpty());
+    QCOMPARE(visibles<IntroLanceur>().size(), 1);
+    QCOMPARE(EnvironnementTest::litOctets(ini()), versAnsi(avant));
 
     // "Web" and "&Valider": only the Genere line changes.
     clique(visibles<IntroLanceur>()[0]->Commande1);

@@ -406,6 +406,7 @@ class TstCoeur : public QObject {
     // An empty DATE field does not pass its leaving check.
     QVERIFY(ControleChamp(info(QStringLiteral("X"), QStringLiteral("Date"), 0), QString()).has_value());
     QVERIFY(!ControleReference(colonne, QString(), {}).has_value());
+    QVERIFY(!ControleReference(colonne, QStringLiteral("     "), {}).has_value());  // as the file stores it
     QVERIFY(ControleReference(colonne, QStringLiteral("1"), {}).has_value());
   }
 

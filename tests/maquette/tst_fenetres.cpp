@@ -303,6 +303,39 @@ class TstFenetres : public QObject {
     QVERIFY(p().messages.isEmpty());
   }
 
+  // A reference left empty at creation is stored as blanks; reopened for a
+  // change, its combo passes its leaving check as an empty one does.
+  void anEmptyReferenceIsAcceptedAfterAReopen() {
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("CLIENT.MAQ")), "AA0001\r\n");
+    Maquette bar;
+    ouvre(bar, p(), modele_);
+    choisitTable(QStringLiteral("COMMANDE"));
+    choisitMode(0);
+    Gestion *g = visible<Gestion>();
+    QVERIFY(g);
+    g->champ[1]->setText(QStringLiteral("7"));
+    g->cd_valider->trigger();
+    g->cd_sortir->trigger();
+    attend();
+    choisitTable(QStringLiteral("COMMANDE"));
+    choisitMode(1);
+    visible<Acces>()->valider_Click();
+    attend();
+    g = visible<Gestion>();
+    QVERIFY(g);
+    QCOMPARE(g->ref[2]->currentText(), QStringLiteral("      "));
+    g->ref[2]->setFocus();
+    attend();
+    g->champ[3]->setFocus();
+    attend();
+    QVERIFY2(p().messages.isEmpty(), qPrintable(p().dernierMessage()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g->champ[3]));
+    g->cd_valider->trigger();
+    attend();
+    QVERIFY(!visible<Gestion>());
+    QVERIFY(p().messages.isEmpty());
+  }
+
   void aBadDateKeepsTheFocus() {
     EtatMaquette etat;
     etat.CheminModele = modele_;

@@ -19,6 +19,7 @@
 #include "profil.h"
 #include "reverse.h"
 #include "texte.h"
+#include "twips.h"
 
 using namespace zo;
 using namespace zo::physiq;
@@ -151,6 +152,40 @@ class TstFenetres : public QObject {
     QTest::mouseClick(a.a1, Qt::LeftButton);
     QVERIFY(!a.isVisible());
     QVERIFY(a.sgbd->isHidden());
+  }
+
+  // A long script name: the box grows across its free row and shows the
+  // name whole, or both its ends (the target's prefix, the extension) when
+  // longer still; its text stays the whole name.
+  void theScriptNameShowsBothEnds_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("entier");
+    QTest::newRow("whole") << QStringLiteral("Gestion des élèves de l'école été 2026") << true;
+    QTest::newRow("elided") << QStringLiteral("Gestion des élèves de l'école été 2026, des classes, des parrains et "
+                                              "des sorties scolaires du second trimestre")
+                            << false;
+  }
+  void theScriptNameShowsBothEnds() {
+    QFETCH(QString, nom);
+    QFETCH(bool, entier);
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("Oracle"));
+    const QString modele = ecritModele(env_.chemin(nom + QStringLiteral(".mld")), modeleVentes());
+    demarreZoPhysiq(modele);
+    const QList<QWidget *> visibles = fenetresVisibles();
+    QCOMPARE(visibles.size(), 1);
+    auto *g = visibles[0]->findChild<Genere *>();
+    QVERIFY(g);
+    g->MLD->setFocus();
+    QCOMPARE(g->fichier->text(), QStringLiteral("Ora") + nom + QStringLiteral(".sql"));
+    QVERIFY(g->fichier->width() > pixels(2600));
+    QVERIFY(g->fichier->geometry().right() <= g->MLD->geometry().right());
+    const QString montre = g->fichier->texteAffiche();
+    QCOMPARE(montre == g->fichier->text(), entier);
+    QVERIFY2(montre.startsWith(QStringLiteral("Ora") + nom.left(4)) && montre.endsWith(g->fichier->text().right(8)),
+             qPrintable(montre));
+    if (entier) QVERIFY(g->fichier->fontMetrics().horizontalAdvance(montre) <= g->fichier->contentsRect().width());
+    QTest::mouseClick(g->Cmd_Annuler, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void startedOnAModelTheGenerationDialogIsTheOnlyWindowAndLeavingItEnds() {

@@ -16,19 +16,19 @@ using namespace zo::physiq::essai;
 class TstListes : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void columnLinesAreNumberedAcrossKindsSortedByTableThenClassAndStopAtAnUnknownKind() {
+  void columnLinesAreRankedWithinTheirTableSortedByTableThenClassAndStopAtAnUnknownKind() {
     FicheMLD inconnue;
     inconnue.type = 7;
     const QList<FicheMLD> fiches = {
         table(QStringLiteral("T2")),
-        colonne(QStringLiteral("T2"), QStringLiteral("B_COL"), QStringLiteral("Char"), 12),            // 0001
+        colonne(QStringLiteral("T2"), QStringLiteral("B_COL"), QStringLiteral("Char"), 12),            // T2 0001
         index(QStringLiteral("T2"), QStringLiteral("IX"), {QStringLiteral("B_COL")}, false),
-        colonne(QStringLiteral("T1"), QStringLiteral("X"), QStringLiteral("Num "), 4, QStringLiteral("* ")),  // 0002
+        colonne(QStringLiteral("T1"), QStringLiteral("X"), QStringLiteral("Num "), 4, QStringLiteral("* ")),  // T1 0001
         lien(QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("S")),
         colonne(QStringLiteral("T1"), QStringLiteral("K"), QStringLiteral("Num "), 6, QStringLiteral("**"),
-                QStringLiteral("La clé")),                                                             // 0003
-        colonne(QStringLiteral("T2"), QStringLiteral("A"), QStringLiteral("Long"), 0, QStringLiteral("**")),  // 0004
-        colonne(QStringLiteral("T1"), QStringLiteral("C"), QStringLiteral("Date"), 0),                  // 0005
+                QStringLiteral("La clé")),                                                             // T1 0002
+        colonne(QStringLiteral("T2"), QStringLiteral("A"), QStringLiteral("Long"), 0, QStringLiteral("**")),  // T2 0002
+        colonne(QStringLiteral("T1"), QStringLiteral("C"), QStringLiteral("Date"), 0),                  // T1 0003
         inconnue,
         colonne(QStringLiteral("T1"), QStringLiteral("APRES"), QStringLiteral("Char"), 1),
     };
@@ -37,10 +37,10 @@ class TstListes : public QObject {
     litColonnes(fiches, QStringLiteral("Oracle"), liste, [&tours] { ++tours; });
     QStringList debut;
     for (const QString &l : liste.lignes()) debut << l.left(37).trimmed();
-    QCOMPARE(debut, QStringList({QStringLiteral("T1              A0003K"), QStringLiteral("T1              B0002X"),
-                                 QStringLiteral("T1              D0005C"), QStringLiteral("T2              A0004A"),
+    QCOMPARE(debut, QStringList({QStringLiteral("T1              A0002K"), QStringLiteral("T1              B0001X"),
+                                 QStringLiteral("T1              D0003C"), QStringLiteral("T2              A0002A"),
                                  QStringLiteral("T2              D0001B_COL")}));
-    QCOMPARE(liste.at(0), aLargeur(QStringLiteral("T1"), 16) + QStringLiteral("A0003") + aLargeur(QStringLiteral("K"), 16) +
+    QCOMPARE(liste.at(0), aLargeur(QStringLiteral("T1"), 16) + QStringLiteral("A0002") + aLargeur(QStringLiteral("K"), 16) +
                               QStringLiteral("Num ") + aLargeur(QStringLiteral("La clé"), 50) + QStringLiteral("**6"));
     QCOMPARE(liste.at(4).mid(91), QStringLiteral("  12"));
     QCOMPARE(tours, 2);  // the busy picture turns once per key column

@@ -195,6 +195,82 @@ class TstScripts : public QObject {
     QCOMPARE(lance({QStringLiteral("oracle"), modele, sortie}), 1);
     QCOMPARE(lance({QStringLiteral("Oracle"), env_.chemin(QStringLiteral("absent.mld")), sortie}), 1);
   }
+
+  // A model past 10,000 columns, imported from its text file as a user
+  // would: every target's script gives its last table the lines of its
+  // first, names changed, since all tables have the same four columns.
+  // Each table's code is four letters, its digits from "D" (no target cuts
+  // the names to fewer than five characters, and no other name holds it).
+  void everyScriptKeepsTheLastTableOfAModelPastTenThousandColumns() {
+    constexpr int kTables = 2501;  // 10,004 columns
+    const auto nom = [](int i) {
+      QString code = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+      for (QChar &c : code) c = QChar(c.unicode() - u'0' + u'D');
+      return code;
+    };
+    QStringList texte;
+    for (int i = 1; i <= kTables; ++i)
+      texte << QStringLiteral("REC") + aLargeur(QLatin1Char('T') + nom(i), 16) + aLargeur(QLatin1Char('T') + nom(i), 50);
+    for (int i = 2; i <= kTables; ++i)
+      texte << QStringLiteral("SET") + aLargeur(QLatin1Char('T') + nom(i - 1), 16) + aLargeur(QLatin1Char('T') + nom(i), 16) +
+                   aLargeur(QLatin1Char('S') + nom(i), 16);
+    const char *colonnes[] = {"Num   6**", "Char 20  ", "Num   6  ", "Char 20  "};
+    for (int i = 1; i <= kTables; ++i)
+      for (int j = 0; j < 4; ++j)
+        texte << QStringLiteral("ATT") + aLargeur(QLatin1Char('T') + nom(i), 16) +
+                     aLargeur(QStringLiteral("C%1_%2").arg(nom(i)).arg(j), 16) + aLargeur(QString(), 50) +
+                     QString::fromLatin1(colonnes[j]);
+    const QString txt = env_.chemin(QStringLiteral("grand.txt")), mld = env_.chemin(QStringLiteral("grand.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(txt, texte.join(QStringLiteral("\r\n")).toLatin1()));
+    QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("txt2mld"), txt, mld}).code, 0);
+
+    QList<QStringList> commandes;
+    for (const char *cible : {"Oracle", "MySql", "Informix", "HpSql", "Image", "Paradox", "dBase4", "SuperNOVA", "PowerHouse"})
+      commandes << QStringList{QStringLiteral("script"), QString::fromLatin1(cible), mld};
+    commandes << QStringList{QStringLiteral("web-mysql"), mld};
+    for (QStringList commande : commandes) {
+      const QString sortie = env_.chemin(QStringLiteral("grand.sql"));
+      commande << sortie;
+      QCOMPARE(EnvironnementTest::lanceDriver(commande).code, 0);
+      const QStringList lignes = decoupeLignes(EnvironnementTest::litOctets(sortie));
+      // Compared in lower case: the site's script lower-cases the names.
+      const QString un = nom(1).toLower(), dernier = nom(kTables).toLower();
+      QStringList premiere, derniere;
+      for (const QString &l : lignes) {
+        const QString m = l.toLower();
+        if (m.contains(un)) premiere << QString(m).replace(un, dernier);
+        if (m.contains(dernier)) derniere << m;
+      }
+      QVERIFY2(premiere.size() >= 4, qPrintable(commande.join(QLatin1Char(' '))));
+      QCOMPARE(derniere, premiere);
+    }
+  }
+
+  // A table of more columns than a column line can number is refused with
+  // a message naming the limit; 9999 columns are written.
+  void aTableOfMoreThan9999ColumnsIsRefused() {
+    for (const int n : {9999, 10000}) {
+      QList<FicheMLD> fiches{table(QStringLiteral("LARGE"))};
+      for (int j = 1; j <= n; ++j) fiches << colonne(QStringLiteral("LARGE"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 5);
+      const QString mld = ecritModele(env_.chemin(QStringLiteral("large.mld")), fiches);
+      const ResultatSchema r = produitSchema(QStringLiteral("Oracle"), mld, options(QStringLiteral("Oracle"), QStringLiteral("110")));
+      const EnvironnementTest::ResultatDriver web =
+          EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), mld, env_.chemin(QStringLiteral("large.sql"))});
+      if (n == 9999) {
+        QCOMPARE(r.etat, ResultatSchema::Genere);
+        QVERIFY(decoupeLignes(r.octets).contains(QStringLiteral("     C9999                CHAR(5)")));
+        QCOMPARE(web.code, 0);
+      } else {
+        QCOMPARE(r.etat, ResultatSchema::EchecEcrivain);
+        const QString attendu = QStringLiteral("La table LARGE a plus de 9999 colonnes : une table en compte au plus 9999.");
+        QCOMPARE(r.raison, attendu);
+        QCOMPARE(web.code, 1);
+        // The site's names are in lower case.
+        QVERIFY2(web.erreurs.contains(QString(attendu).replace(QStringLiteral("LARGE"), QStringLiteral("large"))),
+                 qPrintable(web.erreurs));
+      }
+    }
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstScripts)

@@ -157,15 +157,15 @@ class TstCadresBoutique : public QObject {
                            ficheAttribut(a, utf8("vu"), utf8("Date"), 0),
                            ficheAttribut(a, utf8("prix"), utf8("Num "), 8)}
         << Cles{{utf8("Table"), a}}
-        << QStringList{ligne(a, "A0002", utf8("code"), utf8("Char**8")),
-                       ligne(a, "B0003", utf8("fam"), utf8("Char* 4")),
-                       ligne(a, "C0004", utf8("autre"), utf8("Long* 4")),
-                       ligne(a, "D0005", utf8("nom"), utf8("Char  30")),
-                       ligne(a, "D0006", utf8("note"), utf8("Char *10")),
-                       ligne(a, "D0007", utf8("codex"), utf8("CHAR  5")),
-                       ligne(a, "D0008", utf8("actif"), utf8("Bool  1")),
-                       ligne(a, "D0009", utf8("vu"), utf8("Date  0")),
-                       ligne(a, "D0010", utf8("prix"), utf8("Num   8")),
+        << QStringList{ligne(a, "A0001", utf8("code"), utf8("Char**8")),
+                       ligne(a, "B0002", utf8("fam"), utf8("Char* 4")),
+                       ligne(a, "C0003", utf8("autre"), utf8("Long* 4")),
+                       ligne(a, "D0004", utf8("nom"), utf8("Char  30")),
+                       ligne(a, "D0005", utf8("note"), utf8("Char *10")),
+                       ligne(a, "D0006", utf8("codex"), utf8("CHAR  5")),
+                       ligne(a, "D0007", utf8("actif"), utf8("Bool  1")),
+                       ligne(a, "D0008", utf8("vu"), utf8("Date  0")),
+                       ligne(a, "D0009", utf8("prix"), utf8("Num   8")),
                        ligne(f, "A0001", utf8("fam"), utf8("Char**4")),
                        libelle(a, QString()), libelle(f, utf8("Familles")),
                        table(a, utf8("code")), table(f, utf8("fam")),
@@ -225,7 +225,7 @@ class TstCadresBoutique : public QObject {
                            ficheAttribut(utf8("PRODUIT"), utf8("code"), utf8("Char"), 6, utf8("**"))}
         << Cles{{utf8("Table"), utf8("Produit")}}
         << QStringList{ligne(utf8("piece"), "A0001", utf8("numero"), utf8("Char**6")),
-                       ligne(utf8("produit"), "A0002", utf8("code"), utf8("Char**6")), libelle(utf8("pièce"), QString()),
+                       ligne(utf8("produit"), "A0001", utf8("code"), utf8("Char**6")), libelle(utf8("pièce"), QString()),
                        libelle(utf8("produit"), QString()), libelle(utf8("vide"), QString()), table(utf8("piece"), utf8("numero")),
                        table(utf8("produit"), utf8("code")), utf8("TabProd|pièce"), utf8("TabProd|produit"), utf8("TabProd|vide"),
                        utf8("TabProd="), utf8("TabRef="), utf8("TabInt="), utf8("TabPrx="), utf8("TabPrt=")};

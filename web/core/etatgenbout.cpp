@@ -2,13 +2,13 @@
 
 #include "clesetrangeres.h"
 #include "fichemld.h"
+#include "rangscolonnes.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
 
-QString numeroGenBout(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 bool numerique(const QString &type) {
   static const QStringList types = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
@@ -18,13 +18,17 @@ bool numerique(const QString &type) {
 
 // The column line of Liste for a column record: the type code as stored,
 // compared exactly later ("CHAR" is neither text nor number).
-QString ligneColonne(const FicheMLD &f, int rang) {
+// Empty when the table has no rank left.
+QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs) {
   const QString drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
   QChar classe = QLatin1Char('D');
   if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
   else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
-  return aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numeroGenBout(rang) +
-         aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + drapeaux + QString::number(f.taille);
+  const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+  const QString rang = rangs.suivant(table);
+  if (rang.isEmpty()) return {};
+  return table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + drapeaux +
+         QString::number(f.taille);
 }
 
 }  // namespace
@@ -83,7 +87,8 @@ void EtatGenBOUT::LitModeleBoutique() {
   // A blank box, a folder or a missing file reads as a model without records.
   const QList<FicheMLD> fiches = Trim(gen.MLD).isEmpty() ? QList<FicheMLD>{} : litFichesMLD(gen.MLD);
   const QString table = Trim(preferences.Table);
-  int colonnes = 0;
+  RangsColonnes rangs;
+  listes.refus.clear();
   for (const FicheMLD &f : fiches) {
     if (f.type == FicheRecord) {
       listes.Libels.ajoute(minuscules(aLargeur(f.nomRecord, 16)) + aLargeur(f.description, 50));
@@ -91,7 +96,14 @@ void EtatGenBOUT::LitModeleBoutique() {
       TabProd.items << nom;
       if (nom == table) changeProduit(nom);
     } else if (f.type == FicheAttribut) {
-      listes.Liste.ajoute(ligneColonne(f, ++colonnes));
+      const QString ligne = ligneColonne(f, rangs);
+      if (ligne.isEmpty()) {
+        // The run refuses the model with this message.
+        listes.Liste.vide();
+        listes.refus = RangsColonnes::messageTropLarge(rangs.tableTropLarge());
+        break;
+      }
+      listes.Liste.ajoute(ligne);
     }
   }
   if (!Trim(TabProd.texte).isEmpty()) RemplitColonnesProduit();

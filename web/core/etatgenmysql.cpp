@@ -150,6 +150,12 @@ void EtatGenMySql::Cmd_Genere_Click() {
   commenceTravail();
   const ScriptMySql script =
       GenereScriptMySql(fiches, NomBase, options(), reglagesMySql(preferences), listes, [this] { AnimeProgression(); });
+  if (!script.refus.isEmpty()) {
+    finitTravail();
+    MsgBox(script.refus, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
   QString raison;
   const bool ecrit = ecritFichierSur(CheminScript, script.octets(), &raison);
   if (ecrit) Plateforme::instance().copieTexte(script.pressePapiers);

@@ -74,6 +74,15 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     termine(g);
     return r;
   }
+  if (!dialogue.listes.refus.isEmpty()) {
+    r.refuse = true;
+    r.message = dialogue.listes.refus;
+    r.focus = QStringLiteral("MLD");
+    SourisNormale();
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+    termine(g);
+    return r;
+  }
   r.nomBase = NomModeleWeb(chemin);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;

@@ -4,13 +4,12 @@
 #include <QSet>
 
 #include "clesetrangeres.h"
+#include "rangscolonnes.h"
 #include "texte.h"
 
 namespace zo::web {
 
 namespace {
-
-QString numero(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 // A table name folded whole: Libels keeps "élève" where Liste has "éleve"
 // (the stored "É" was lower-cased after the folding), so both sides are
@@ -25,7 +24,14 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
   listes.Libels.vide();
   // Table name as stored -> first table record, for the key lines.
   QStringList nomsStockes;
-  int compte = 0;
+  listes.refus.clear();
+  RangsColonnes rangs;
+  // A table of more lines than a rank can number empties the lists.
+  const auto refuse = [&] {
+    listes.Liste.vide();
+    listes.Libels.vide();
+    listes.refus = RangsColonnes::messageTropLarge(rangs.tableTropLarge());
+  };
   for (const FicheMLD &f : fiches) {
     if (f.type == FicheRecord) {
       const QString nom = Trim(f.nomRecord);
@@ -36,10 +42,12 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
       QChar classe = QLatin1Char('D');
       if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
       else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
+      const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+      const QString rang = rangs.suivant(table);
+      if (rang.isEmpty()) return refuse();
       // Formats are compared without regard to case: "DATE" is a date.
-      listes.Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numero(++compte) +
-                          aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) + drapeaux +
-                          QString::number(f.taille));
+      listes.Liste.ajoute(table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) +
+                          formatCanonique(f.format) + drapeaux + QString::number(f.taille));
       if (classe == QLatin1Char('A') && progression) progression();
     } else if (f.type != FicheSet && f.type != FicheIndex) {
       break;
@@ -56,8 +64,11 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
   for (const QString &ligne : listes.Libels.lignes()) {
     const QString minuscule = Trim(Left(ligne, 16));
     const QString stocke = stockes.value(minuscule, minuscule);
-    listes.Liste.ajoute(aLargeur(NormaliseNom(stocke), 16) + QLatin1Char('D') + numero(++compte) +
-                        aLargeur(QStringLiteral("zocase_cpt"), 16) + QStringLiteral("Int   8    "));
+    const QString table = aLargeur(NormaliseNom(stocke), 16);
+    const QString rang = rangs.suivant(table);
+    if (rang.isEmpty()) return refuse();
+    listes.Liste.ajoute(table + QLatin1Char('D') + rang + aLargeur(QStringLiteral("zocase_cpt"), 16) +
+                        QStringLiteral("Int   8    "));
   }
 }
 

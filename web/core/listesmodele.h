@@ -3,7 +3,7 @@
 //
 // Liste (sorted), one LigneColonneWeb per column and one key line per table:
 //   1-16 table (NormaliseNom) | 17 class A identifier, B foreign key,
-//   C migrated key not yet matched, D other | 18-21 number | 22-37 column
+//   C migrated key not yet matched, D other | 18-21 rank in its table | 22-37 column
 //   (NormaliseNom) | 38-41 format | 42-43 key flags | 44- size
 // Libels (sorted), one LigneLibelleTable per table record:
 //   1-16 table name, lower case | 17-66 description
@@ -25,6 +25,9 @@ struct ListesModele {
   ListeTriee Liste;
   ListeTriee Libels;
   QStringList tables;
+  // Set by a reading that refused the model (a table of more columns than
+  // a line can number): the message; the lists are then empty.
+  QString refus;
 };
 
 // "é" and "è" folded to "e" (at most ten of each), then lower case.

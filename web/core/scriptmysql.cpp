@@ -6,6 +6,7 @@
 #include "motdepasse.h"
 #include "mysql.h"
 #include "profil.h"
+#include "rangscolonnes.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -16,11 +17,9 @@ const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='))
 const QString kUsers = QStringLiteral("zocase_users");
 const QString kCpts = QStringLiteral("zocase_cpts");
 
-QString numeroScript(int n) { return Left(QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), 4); }
-
 QString ligneProduit(const QString &table, QChar classe, int n, const QString &colonne, const QString &format,
                      const QString &description, const QString &marques, int longueur) {
-  return aLargeur(table, 16) + classe + numeroScript(n) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
+  return aLargeur(table, 16) + classe + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
          QString::number(longueur);
 }
 
@@ -94,10 +93,10 @@ QString CompacteEspaces(QString &texte) {
   return r;
 }
 
-void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages, ListeTriee &Liste,
-                    const std::function<void()> &progression) {
+QString LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages, ListeTriee &Liste,
+                       const std::function<void()> &progression) {
   Liste.vide();
-  int compte = 0;
+  RangsColonnes rangs;
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type != FicheAttribut) continue;
@@ -106,9 +105,14 @@ void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages
     if (marques == QLatin1String("**")) classe = QLatin1Char('A');
     else if (marques == QLatin1String("* ")) classe = QLatin1Char('C');
     if (classe == QLatin1Char('A') && progression) progression();
+    const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+    const QString rang = rangs.suivant(table);
+    if (rang.isEmpty()) {
+      Liste.vide();
+      return RangsColonnes::messageTropLarge(rangs.tableTropLarge());
+    }
     // Formats are read without regard to case: "DATE" is a date.
-    Liste.ajoute(aLargeur(NormaliseNom(Trim(f.nomRecord)), 16) + classe + numeroScript(++compte) +
-                 aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) +
+    Liste.ajoute(table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) +
                  aLargeur(f.description, 50) + marques + QString::number(f.taille));
   }
   const Produits p = produits(fiches, reglages);
@@ -127,6 +131,7 @@ void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages
       Liste.ajoute(ligneProduit(kCpts, QLatin1Char('B'), i + 1, utf8(colonnes[i]), QStringLiteral("Int "),
                                 utf8(descriptions[i]), QStringLiteral("* "), 8));
   }
+  return {};
 }
 
 void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles) {
@@ -161,7 +166,8 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   }
   L << QStringLiteral("USE ") + db + QLatin1Char(';') << QStringLiteral(" ");
 
-  LitColonnesMLD(fiches, reglages, listes.colonnes.Liste, progression);
+  s.refus = LitColonnesMLD(fiches, reglages, listes.colonnes.Liste, progression);
+  if (!s.refus.isEmpty()) return s;
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
 

@@ -59,14 +59,17 @@ QString CompacteEspaces(QString &texte);
 
 // Refills Liste from the model's column records, then adds the product
 // tables' lines as the settings say. `progression`: once per key column.
-void LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages, ListeTriee &Liste,
-                    const std::function<void()> &progression = {});
+// Returns the message refusing a table of more columns than a line can
+// number (Liste is then empty), else an empty text.
+QString LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &reglages, ListeTriee &Liste,
+                       const std::function<void()> &progression = {});
 // Refills cles from the model's index records.
 void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles);
 
 struct ScriptMySql {
   QStringList lignes;    // the script's lines
   QString pressePapiers;  // the statements, compacted, "\n" between
+  QString refus;          // the model refused: why (no lines then)
   QByteArray octets() const;  // Windows-1252, CR LF
 };
 

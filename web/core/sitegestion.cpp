@@ -49,6 +49,17 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   return true;
 }
 
+bool listesRefusees(EtatGenerateur &etat, ResultatSite &r) {
+  if (etat.listes.refus.isEmpty()) return false;
+  r.refuse = true;
+  r.message = etat.listes.refus;
+  etat.infoVisible = etat.picVisible = false;
+  etat.rafraichitPages();
+  SourisNormale();
+  MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
+  return true;
+}
+
 void FichiersSite::ecrit(const QString &nom, const QStringList &lignes) {
   fichiers_.append({nom, lot_.ajoute(QDir(etat_.Repertoire).filePath(nom), lignesAnsi(lignes))});
 }
@@ -97,6 +108,7 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
 
   etat.AnimeProgression();
   LitModeleMLD(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
+  if (listesRefusees(etat, r)) return r;
   etat.AnimeProgression();
   ClasseCles(etat.listes);
 

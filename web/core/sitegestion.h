@@ -27,6 +27,9 @@ struct ResultatSite {
 // the output folder and NomBase; a refusal is told and false returned.
 // Otherwise the busy state is shown and `r` holds the model path and name.
 bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
+// After the model's reading: when it refused the model, tells why, ends the
+// busy state and returns true (nothing is written).
+bool listesRefusees(EtatGenerateur &etat, ResultatSite &r);
 // The files of one run, in the order the run makes them. Every file of the
 // run, its index included, goes through one batch of safe writes, made
 // durable together before any takes its place (one disk sync a run instead

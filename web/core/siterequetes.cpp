@@ -21,6 +21,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
 
   etat.AnimeProgression();
   LitModeleRequetes(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
+  if (listesRefusees(etat, r)) return r;
   etat.AnimeProgression();
   ClasseClesEtrangeres(etat.listes);
   etat.AnimeProgression();
