@@ -131,7 +131,7 @@ QString cleTableColonne(const QString &table, const QString &colonne) {
 
 PremieresLignes colonnesParNom(const ListeTriee &liste) {
   return PremieresLignes(liste, [](const QString &l) {
-    const ColonneSchema c = ColonneSchema::depuisLigne(l);
+    const ColonneSchema c = ColonneSchema::depuisTexte(l);
     return cleTableColonne(Trim(c.table), Trim(c.nom));
   });
 }
@@ -143,7 +143,7 @@ PremieresLignes itemsParNom(const ListeTriee &liste) {
 std::optional<FormatPartie> partieDansTable(const PremieresLignes &colonnes, const QString &table, const QString &partie) {
   const QString *l = colonnes.premiere(cleTableColonne(Trim(table), partie));
   if (!l) return std::nullopt;
-  const ColonneSchema c = ColonneSchema::depuisLigne(*l);
+  const ColonneSchema c = ColonneSchema::depuisTexte(*l);
   return FormatPartie{c.format, c.longueur};
 }
 
