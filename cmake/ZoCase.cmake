@@ -45,11 +45,21 @@ endfunction()
 # quicker to rebuild after editing one file.
 option(ZO_UNITY "Compile each library's sources as one translation unit (unity build)" ON)
 
-# zo_unite(<target>): <target> is a unity build, and each of its sources
+# Sources per unity batch: 0 compiles a whole library as one translation
+# unit; N cuts it into translation units of N sources (in file order).
+set(ZO_UNITY_LOT 0 CACHE STRING "Sources per unity batch of a program's libraries and the driver (0: one for all)")
+set(ZO_UNITY_LOT_COMMUN 8 CACHE STRING "Sources per unity batch of common/'s libraries (0: one for all)")
+
+# zo_unite(<target> [<batch size>]): <target> is a unity build, in batches
+# of ZO_UNITY_LOT sources unless a size is given, and each of its sources
 # can be checked alone (zo_verifie).
 function(zo_unite cible)
+  set(lot ${ZO_UNITY_LOT})
+  if(ARGC GREATER 1)
+    set(lot ${ARGV1})
+  endif()
   if(ZO_UNITY)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${lot})
   endif()
   zo_verifie(${cible})
 endfunction()
