@@ -48,7 +48,7 @@ option(ZO_UNITY "Compile each library's sources as one translation unit (unity b
 # Sources per unity batch: 0 compiles a whole library as one translation
 # unit; N cuts it into translation units of N sources (in file order).
 set(ZO_UNITY_LOT 0 CACHE STRING "Sources per unity batch of a program's libraries and the driver (0: one for all)")
-set(ZO_UNITY_LOT_COMMUN 8 CACHE STRING "Sources per unity batch of common/'s libraries (0: one for all)")
+set(ZO_UNITY_LOT_ZOCORE 8 CACHE STRING "Sources per unity batch of zocore (0: one for all)")
 
 # zo_unite(<target> [<batch size>]): <target> is a unity build, in batches
 # of ZO_UNITY_LOT sources unless a size is given, and each of its sources
