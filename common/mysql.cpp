@@ -58,6 +58,8 @@ bool caractereNu(QChar c) {
 
 }  // namespace
 
+QString jeuCaracteresMySql() { return QStringLiteral("SET NAMES latin1;"); }
+
 QString identifiantMySql(const QString &n) {
   bool nu = !n.isEmpty() && !(n.at(0) >= QLatin1Char('0') && n.at(0) <= QLatin1Char('9')) &&
             !motsReserves().contains(majuscules(n));

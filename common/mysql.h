@@ -7,6 +7,11 @@
 
 namespace zo {
 
+// The statement that opens every MySQL script, right after its banner: the
+// script is written in Windows-1252, MariaDB's latin1, and says so, so that
+// a client left at its own character set reads its accents as written.
+QString jeuCaracteresMySql();
+
 // A name as MariaDB takes it: unchanged, or between backquotes when the
 // server would refuse it bare (a reserved word, a character it does not
 // allow, a leading digit).

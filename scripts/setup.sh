@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs (when missing), then
-# configures and builds it in build/ (scripts/construit.sh): the eight
-# programs with --programmes, everything otherwise. With --paquets,
-# installs the packages only.
+# Installs the Debian packages (when missing), then configures and builds
+# the suite in build/ (scripts/construit.sh).
+#   --programmes  what the eight programs need to build and run, then the
+#                 eight programs (scripts/run.sh);
+#   --paquets     what the programs and every test need, packages only
+#                 (scripts/test.sh);
+#   no option     the same packages, then everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-paquets=(cmake g++ make ninja-build python3 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils mariadb-server mariadb-client imagemagick clang libclang-rt-14-dev xvfb xdotool libqt6sql6-sqlite libsqlite3-dev sqlite3 libcrypt-dev php8.2-cli desktop-file-utils ccache)
-# The generated sites' tests: mysqli for PHP, Debian's Chromium, sqlmap,
-# curl; Node and npm (for playwright-core) when they are missing.
-paquets+=(php8.2-mysql chromium sqlmap curl)
-command -v node >/dev/null || paquets+=(nodejs)
-command -v npm >/dev/null || paquets+=(npm)
+# The programs: the compiler, CMake and Ninja, Qt 6 with its SQLite driver
+# and its French translations, SQLite and libcrypt for ZoProto and ZoWeb,
+# the fonts the forms fall back on, and ccache.
+programmes=(cmake g++ make ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite libsqlite3-dev
+  libcrypt-dev qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra ccache)
+# The tests besides: Python for the include check, poppler and ImageMagick
+# for printed pages and pictures, SQLite's shell, the desktop-entry checker,
+# clang's libFuzzer, Xvfb with openbox, xdotool and the X utilities for the
+# windows under a real X server and window manager, MariaDB and PHP for the
+# generated scripts and sites, Debian's Chromium, sqlmap and curl to drive
+# and probe them; Node and npm (for playwright-core) when they are missing.
+essais=(python3 poppler-utils imagemagick sqlite3 desktop-file-utils clang libclang-rt-14-dev xvfb xdotool openbox
+  x11-utils mariadb-server mariadb-client php8.2-cli php8.2-mysql chromium sqlmap curl)
+command -v node >/dev/null || essais+=(nodejs)
+command -v npm >/dev/null || essais+=(npm)
+
+case "${1:-}" in
+  --programmes) paquets=("${programmes[@]}") ;;
+  *) paquets=("${programmes[@]}" "${essais[@]}") ;;
+esac
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

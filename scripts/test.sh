@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the suite and runs every test, headless; the last two lines give
+# Installs what the programs and the tests need (when missing), builds the
+# suite and runs every test, headless; the last two lines give
 # the build time and the test time.
 set -euo pipefail
 cd "$(dirname "$0")/.."

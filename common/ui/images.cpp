@@ -8,17 +8,20 @@ namespace zo {
 QPixmap banniere(const QString &texte, QSize taille, Qt::Alignment alignement) {
   QPixmap p(taille);
   QPainter g(&p);
+  // With the title along the top, the lower part takes the launcher's
+  // edition banner, blue letters over a dark red shadow: the picture is
+  // pale then, in the same hues, so that they read on it.
+  const bool enHaut = alignement & Qt::AlignTop;
   QLinearGradient degrade(0, 0, taille.width(), taille.height());
-  degrade.setColorAt(0, QColor(0, 0, 128));
-  degrade.setColorAt(1, QColor(0, 128, 128));
+  degrade.setColorAt(0, enHaut ? QColor(226, 232, 255) : QColor(0, 0, 128));
+  degrade.setColorAt(1, enHaut ? QColor(210, 240, 240) : QColor(0, 128, 128));
   g.fillRect(p.rect(), degrade);
   QFont f = g.font();
   f.setBold(true);
   f.setItalic(true);
   f.setPixelSize(std::max(12, taille.height() / 4));
   g.setFont(f);
-  g.setPen(Qt::white);
-  const bool enHaut = alignement & Qt::AlignTop;
+  g.setPen(enHaut ? QColor(0, 0, 128) : QColor(Qt::white));
   g.drawText(enHaut ? p.rect().adjusted(0, taille.height() / 16, 0, 0) : p.rect(),
              enHaut ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignCenter, texte);
   return p;

@@ -8,8 +8,9 @@
 
 namespace zo {
 
-// The banner: `texte` on a gradient, centred, or along the top when another
-// text is to lie on the banner's lower part (alignment AlignTop).
+// The banner: `texte` in white on a dark gradient, centred; or, when another
+// text is to lie on the banner's lower part (alignment AlignTop), in navy
+// along the top of a pale gradient.
 QPixmap banniere(const QString &texte, QSize taille, Qt::Alignment alignement = Qt::AlignCenter);
 QPixmap vignette(QSize taille);
 QIcon iconeSuite();

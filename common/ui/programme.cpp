@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "cadreecran.h"
 #include "controles.h"
 #include "couleurs.h"
 #include "images.h"
@@ -55,6 +56,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&traductionQt);
   installePlateformeQt();
+  gardeCadresSurEcran();
   Plateforme::instance().titreParDefaut = legende(nom);
   demarre(ligneCommande(argc, argv));
   return QApplication::exec();

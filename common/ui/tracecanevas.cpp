@@ -205,6 +205,7 @@ const PolicesTwips::Mesure &PolicesTwips::mesure(const ElementTrace &e) {
     const QFontMetricsF mesure(m.police);
     m.ascent = mesure.ascent();
     m.hauteur = mesure.height();
+    m.encreHaute = m.ascent + mesure.tightBoundingRect(QString::fromUtf8("ÉÈÊÀÂÎÔÛÇdlf")).top();
     trouve = mesures_.insert(cle, m);
   }
   return *trouve;

@@ -116,6 +116,9 @@ class PolicesTwips {
   struct Mesure {
     QFont police;
     double ascent = 0, hauteur = 0;
+    // From a line's top down to the top of its tallest letters, accented
+    // capitals ("É") included; below zero when they rise above the ascent.
+    double encreHaute = 0;
   };
   const Mesure &mesure(const ElementTrace &e);
 

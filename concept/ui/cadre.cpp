@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "couleurs.h"
 #include "imagesdessin.h"
@@ -118,7 +120,12 @@ void Cadre::peintBoiteOuEtiquette(QPainter &g, const ElementTrace &e, bool boite
   const QRect p = pixelsBoite(QTransform::fromScale(s, s), rectangle(e));
   const QPoint hautGauche = p.topLeft();
   const bool cadre = e.trait != 0;
-  const QPoint marge = boite && cadre ? QPoint(kMargeBoite, kMargeBoite / 2) : QPoint();
+  QPoint marge = boite && cadre ? QPoint(kMargeBoite, kMargeBoite / 2) : QPoint();
+  // A box's first line goes down as far as an accented capital ("É") needs
+  // to keep a whole pixel of fill under the border, the baseline falling
+  // anywhere within its pixel.
+  if (boite && cadre)
+    marge.ry() = std::max(marge.y(), static_cast<int>(std::ceil(2.5 - polices_.mesure(e).encreHaute * s)));
   g.save();
   const QTransform twips = g.transform();
   g.resetTransform();

@@ -31,6 +31,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
              index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
   const QString b = identifiantMySql(Trim(ctx.NomBaseSchema));
   ctx.ecrit(QString::fromUtf8("# Script MySQL généré par Zo Case Physique"));
+  ctx.ecrit(jeuCaracteresMySql());
   if (base) {
     ctx.ecrit(QStringLiteral(" "));
     ctx.ecrit(QStringLiteral("CREATE DATABASE ") + b + QLatin1Char(';'));

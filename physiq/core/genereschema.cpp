@@ -4,7 +4,9 @@
 
 #include "cheminsmodele.h"
 #include "ciblesschema.h"
+#include "colonnesdoubles.h"
 #include "fichiers.h"
+#include "lignesschema.h"
 #include "listetriee.h"
 #include "litteral.h"
 #include "plateforme.h"
@@ -34,6 +36,11 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
     r.etat = ResultatSchema::SansEcrivain;
     return r;
   }
+  r.raison = colonnesEnDoubleSchema(fiches, cible);
+  if (!r.raison.isEmpty()) {
+    r.etat = ResultatSchema::ColonnesEnDouble;
+    return r;
+  }
   return produitAvec(*ecrivain, cible, fiches, options, nomBase, progression);
 }
 
@@ -58,6 +65,14 @@ QString nomBaseSchema(const QString &texteModele) {
   return nom;
 }
 
+QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  ReglesNomsColonnes regles;
+  regles.forme = [&cible](const QString &nom) { return nettoieNom(nom, cible); };
+  // dBase IV keeps the first eight characters of a column's name.
+  const DescriptionCible *d = descriptionCible(cible);
+  if (d && d->ecrivain == EcrivainCible::DBase4) regles.longueurColonne = 8;
+  return verifieColonnesUniques(fiches, regles);
+}
 
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
                            const OptionsSchema &options, const QString &nomBase,
@@ -274,6 +289,14 @@ void ModeleGenere::GenereSchema() {
     focus = Controle::MLD;
     return;
   }
+  // A table with two columns of one name would stop the script: nothing is
+  // written and the user is told which to rename.
+  if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {
+    SourisNormale();
+    MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
 
   if (remplacementRefuse()) {
     focus = Controle::fichier;
@@ -284,7 +307,9 @@ void ModeleGenere::GenereSchema() {
   NomBaseSchema = nomBaseSchema(MLD);
   const ResultatSchema r = produit(cible, fiches, options(), NomBaseSchema, [this] { AnimeProgression(); });
   QString echec;
-  if (r.etat == ResultatSchema::EchecEcrivain) {
+  if (r.etat == ResultatSchema::ColonnesEnDouble) {
+    echec = r.raison;
+  } else if (r.etat == ResultatSchema::EchecEcrivain) {
     echec = utf8("Erreur durant la génération du script ") + CheminScript;
     if (!r.raison.isEmpty()) echec += QLatin1Char('\n') + r.raison;
   } else if (QString raison; !ecritFichierSur(CheminScript, r.octets, &raison)) {

@@ -28,17 +28,23 @@ QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
 QString nomBaseSchema(const QString &texteModele);
 
 
+// Why the script of `cible` cannot be written: a table would get two
+// columns of one name (as the target writes them); empty when it can.
+QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
+
 // The headless driver: a model, a target and options in, the script's bytes
 // out (lines ended by CR LF, Windows-1252).
 struct ResultatSchema {
-  enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain };
+  // ColonnesEnDouble: nothing written, `raison` names each table and column.
+  enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain, ColonnesEnDouble };
   Etat etat = Genere;
   QString raison;
   QByteArray octets;
 };
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression = {});
-// The same with a given writer, on records already read.
+// The same with a given writer, on records already read: the writer alone,
+// without the check of colonnesEnDoubleSchema that the two above make.
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
                            const OptionsSchema &options, const QString &nomBase,
                            const std::function<void()> &progression = {});

@@ -6,22 +6,18 @@
 
 namespace zo::physiq {
 
-namespace {
-
-QString nettoieNom(const QString &nom, const QString &cible) {
-  QString n = SansAccents(nom);
-  if (cibleSansSoulignes(cible)) n = SoulignesEnTirets(n);
-  return n;
-}
-
-}  // namespace
-
 QString SoulignesEnTirets(const QString &texte) { return remplaceDix(texte, QLatin1Char('_'), QLatin1Char('-')); }
 
 void TiretsEnEspaces(QString &nomTravail) { nomTravail = remplaceDix(nomTravail, QLatin1Char('-'), QLatin1Char(' ')); }
 
 void SoulignesEnEspaces(QString &nomTravail) {
   nomTravail = remplaceDix(nomTravail, QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QString nettoieNom(const QString &nom, const QString &cible) {
+  QString n = SansAccents(nom);
+  if (cibleSansSoulignes(cible)) n = SoulignesEnTirets(n);
+  return n;
 }
 
 bool cibleSansSoulignes(const QString &cible) {

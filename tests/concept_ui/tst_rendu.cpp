@@ -103,7 +103,7 @@ class TstRendu : public QObject {
     const QPointF centre(c.Left + c.Width / 2, c.Top + c.Height / 2);
     // The ellipse with a margin of two pixels for its outline.
     const double rx = c.Width / 2 - 30 + 30, ry = (c.Width / 2 - 30) * (c.Height / 2) / (c.Width / 2) + 30;
-    int compares = 0;
+    int compares = 0, jaunes = 0;
     for (const QPoint &p : pixelsDe(apres, QRectF(c.Left, c.Top, c.Width, c.Height), [&](QPoint p) {
            const QPointF t = Cadre::enTwips(p);
            const double dx = (t.x() - centre.x()) / rx, dy = (t.y() - centre.y()) / ry;
@@ -112,10 +112,11 @@ class TstRendu : public QObject {
       ++compares;
       QVERIFY2(apres.pixelColor(p) == avant.pixelColor(p),
                qPrintable(QStringLiteral("pixel %1,%2 changed").arg(p.x()).arg(p.y())));
+      jaunes += apres.pixelColor(p) == couleurWindows(0x0080FFFF);
     }
     QVERIFY(compares > 100);
     // The box's yellow is still seen beside the ellipse, inside the relation's box.
-    QCOMPARE(apres.pixelColor(px(2330, 1680)), couleurWindows(0x0080FFFF));
+    QVERIFY(jaunes > 0);
   }
 
   // A selected "1,N" label is framed outside its text: every pixel of its
@@ -195,6 +196,29 @@ class TstRendu : public QObject {
     QVERIFY2(margeDroite >= 1, qPrintable(QStringLiteral("right margin %1").arg(margeDroite)));
     QVERIFY2(qAbs(margeDroite - margeGauche) <= 1,
              qPrintable(QStringLiteral("margins %1 and %2").arg(margeGauche).arg(margeDroite)));
+  }
+
+  // The accent of a capital ("É") on a box's first line keeps a pixel of
+  // fill under the box's top border.
+  void anAccentedCapitalClearsTheTopBorder() {
+    auto d = ouvreDessin();
+    ModeleConceptuel &m = d->modele;
+    const int i = construction::individu(m, QString::fromUtf8("ÉTABLISSEMENT"), 1500, 1500);
+    d->canevas.AfficheIndividu(i);
+    const Controle &c = m.Texte1[i];
+    const QImage image = rendu(*d);
+    const QColor jaune = couleurWindows(c.BackColor), gris = couleurWindows(kGrisClair);
+    const int gauche = px(c.Left, 0).x(), droite = px(c.Left + c.Width, 0).x();
+    const int x = (gauche + droite) / 2;
+    int bord = px(0, c.Top).y() - 3;
+    while (image.pixelColor(x, bord) == gris) ++bord;
+    QVERIFY(image.pixelColor(x, bord) != jaune);  // the border
+    int encres = 0;
+    for (int y = bord + 1; y < bord + 10; ++y)
+      for (int k = gauche + 2; k < droite - 2; ++k) encres += encre(image.pixelColor(k, y), jaune);
+    QVERIFY(encres > 0);  // the name is there
+    for (int k = gauche + 2; k < droite - 2; ++k)
+      QVERIFY2(image.pixelColor(k, bord + 1) == jaune, qPrintable(QStringLiteral("ink under the border at %1").arg(k)));
   }
 
   // A box, a relation or a label dragged with the mouse: mid-drag and after

@@ -83,6 +83,9 @@ const QMap<QString, zo::OptionSchema> &drapeaux() {
         case ResultatSchema::SansEcrivain:
           err << QString::fromUtf8("Générateur non disponible pour la cible ") << cible << '\n';
           return 1;
+        case ResultatSchema::ColonnesEnDouble:
+          err << r.raison << '\n';
+          return 1;
         case ResultatSchema::EchecEcrivain:
           err << QString::fromUtf8("Erreur durant la génération du script ") << a[2] << ' ' << r.raison << '\n';
           return 1;

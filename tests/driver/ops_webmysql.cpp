@@ -52,6 +52,10 @@ using namespace zo::web;
         err << messageNomIncorrect() << ' ' << a[0] << '\n';
         return 1;
       }
+      if (const QString doubles = colonnesEnDoubleWeb(fiches); !doubles.isEmpty()) {
+        err << doubles << '\n';
+        return 1;
+      }
       ListesMySql listes;
       const ScriptMySql s = GenereScriptMySql(fiches, base, options, reglagesMySql(LitPreferencesWeb()), listes);
       if (!s.refus.isEmpty()) {

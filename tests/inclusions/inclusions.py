@@ -108,6 +108,7 @@ def nettoie(texte):
 
 inclusions_directes = {}
 ANCIENS_REMPLACES = {}
+RAPPORTS = {}  # (file, its text, the headers' texts) -> its report
 
 
 def resout(nom, guillemets, dossier):
@@ -317,8 +318,16 @@ def verifie(qt, fichiers, unite_de, remplacements=None):
     for f in fichiers:
         for chemin_espace in re.findall(r"\bnamespace\s+([\w:]+)\s*[{]", nettoie(lit(f))):
             espaces |= set(chemin_espace.split("::"))
+    # A file's report depends on its text and on the headers of the tree
+    # only: a run that changes a source reuses every other file's report.
+    entetes = tuple(lit(f) for f in fichiers if f.endswith(".h"))
     fautes = []
     for f in fichiers:
+        cle = (f, lit(f), entetes)
+        if cle in RAPPORTS:
+            fautes += RAPPORTS[cle]
+            continue
+        RAPPORTS[cle] = rapport = []
         texte = nettoie(lit(f))
         vus = fermeture(f)
         dossiers = {os.path.join(RACINE, d) for d in visibles(unite_de[f])}
@@ -362,7 +371,8 @@ def verifie(qt, fichiers, unite_de, remplacements=None):
             ou = " or ".join(sorted(os.path.relpath(c, RACINE) if c.startswith(RACINE) else os.path.basename(c)
                                     for c in possibles))
             ligne = texte.count("\n", 0, m.start()) + 1
-            fautes.append(f"{os.path.relpath(f, RACINE)}:{ligne}: uses {n}, declared in {ou}, which it does not include")
+            rapport.append(f"{os.path.relpath(f, RACINE)}:{ligne}: uses {n}, declared in {ou}, which it does not include")
+        fautes += rapport
     return fautes
 
 

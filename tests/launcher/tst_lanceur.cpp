@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
 
 #include "cycle.h"
 #include "demarrage.h"
@@ -101,6 +103,33 @@ QString banniereVisible(const IntroLanceur &intro) {
       .arg(p.placeOmbre.y());
 }
 
+// The share of the title picture's pixels under the letters of banner label
+// n that its colour reads on: a contrast of at least 4.5 to 1.
+double partLisible(const IntroLanceur &intro, int n) {
+  const QLabel *l = intro.Label[n];
+  const QFontMetrics fm(l->font());
+  const QRect ligne = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                          QSize(fm.horizontalAdvance(l->text()), fm.height()), l->contentsRect());
+  const QRect encre = fm.tightBoundingRect(l->text())
+                          .translated(ligne.left(), ligne.top() + fm.ascent())
+                          .translated(l->pos() - intro.Image1->pos()) &
+                      QRect(QPoint(), intro.Image1->size());
+  const QImage image = intro.Image1->pixmap().toImage();
+  const auto luminance = [](QColor c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+  };
+  // Blue letters, a dark red shadow.
+  const double texte = luminance(n % 2 ? QColor(0, 0, 255) : QColor(128, 0, 0));
+  int lisibles = 0;
+  for (int y = encre.top(); y <= encre.bottom(); ++y)
+    for (int x = encre.left(); x <= encre.right(); ++x) {
+      const double fond = luminance(image.pixelColor(x, y));
+      if ((std::max(fond, texte) + 0.05) / (std::min(fond, texte) + 0.05) >= 4.5) ++lisibles;
+    }
+  return encre.isEmpty() ? 0 : double(lisibles) / (encre.width() * encre.height());
+}
+
 }  // namespace
 
 class TstLanceur : public QObject {
@@ -185,6 +214,10 @@ class TstLanceur : public QObject {
     if (!genere.isNull()) ecritModules(QStringLiteral("[Modules]\r\nMCD=zoconcept\r\nGenere=") + genere + QStringLiteral("\r\n"));
     IntroLanceur intro;
     QCOMPARE(banniereVisible(intro), banniere);
+    // The banner's letters and their shadow read on the title picture.
+    for (int n = 1; n <= 8; ++n)
+      if (intro.Label[n]->isVisibleTo(&intro))
+        QVERIFY2(partLisible(intro, n) >= 0.95, qPrintable(QString::number(partLisible(intro, n))));
     Zocase barre;
     barre.Form_Load();
     QCOMPARE(barre.windowTitle(), caption);

@@ -1,14 +1,20 @@
-// The suite as the user runs it: zocase under a private Xvfb display, driven
-// with xdotool. Its splash button opens the bar; "&Nouveau..." names a model
-// in a temporary folder; "&Conception..." brings up zoconcept on the new
-// empty model; "&Physique..." brings up zophysiq's generation dialog on the
-// model's .MLD. Every wait is bounded; without Xvfb or xdotool the test is
-// skipped.
+// The suite as the user runs it: zocase under a private Xvfb display with
+// the openbox window manager, driven with xdotool. Its splash button opens
+// the bar; "&Nouveau..." names a model in a temporary folder;
+// "&Conception..." brings up zoconcept on the new empty model;
+// "&Physique..." brings up zophysiq's generation dialog on the model's .MLD.
+// Every program's first windows open with the window manager's frame on the
+// screen. Every wait is bounded; without Xvfb or xdotool the test is
+// skipped, without openbox and xprop (x11-utils) the frame check is.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMargins>
+#include <QRect>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +32,7 @@ class TstLanceurX11 : public QObject {
  private:
   QTemporaryDir dir_;
   QProcess xvfb_;
+  QProcess gestionnaire_;  // openbox
   QProcess zocase_;
   QString affichage_;
   QList<qint64> pidsLances_;  // the programs that zocase started
@@ -134,6 +141,34 @@ class TstLanceurX11 : public QObject {
     return parties;
   }
 
+  // One X utility's output, at most 5 s.
+  QString utilitaire(const QString &programme, const QStringList &arguments) {
+    QProcess p;
+    p.setProcessEnvironment(environnementX());
+    p.start(programme, arguments);
+    if (!p.waitForFinished(5000)) {
+      p.kill();
+      p.waitForFinished(1000);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+  // The frame the window manager put round a window, in screen pixels; an
+  // empty rectangle while the window is not framed yet.
+  QRect cadre(const QString &fenetre) {
+    const QString infos = utilitaire(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenetre});
+    const auto valeur = [&](const QString &cle) {
+      const QRegularExpressionMatch m = QRegularExpression(cle + QStringLiteral(":\\s*(-?\\d+)")).match(infos);
+      return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    const QRect client(valeur(QStringLiteral("Absolute upper-left X")), valeur(QStringLiteral("Absolute upper-left Y")),
+                       valeur(QStringLiteral("Width")), valeur(QStringLiteral("Height")));
+    const QString extents = utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    if (!m.hasMatch() || client.isEmpty()) return {};
+    return client.marginsAdded(QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()));
+  }
+
  private Q_SLOTS:
   void initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
@@ -159,6 +194,20 @@ class TstLanceurX11 : public QObject {
       QSKIP("Xvfb did not open a display");
     }
     affichage_ = QLatin1Char(':') + numero;
+    // The window manager, when installed: it frames the windows and places
+    // them as a desktop does. Ready when it names itself on the root window.
+    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
+        !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+      gestionnaire_.setProcessEnvironment(environnementX());
+      gestionnaire_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+      gestionnaire_.waitForStarted(5000);
+      QElapsedTimer attente;
+      attente.start();
+      while (attente.elapsed() < 10000 && gestionnaire_.state() == QProcess::Running &&
+             !utilitaire(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                  .contains(QStringLiteral("window id")))
+        QTest::qWait(100);
+    }
   }
 
   void cleanupTestCase() {
@@ -167,6 +216,13 @@ class TstLanceurX11 : public QObject {
       zocase_.waitForFinished(3000);
     }
     for (qint64 pid : pidsLances_) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (gestionnaire_.state() != QProcess::NotRunning) {
+      gestionnaire_.terminate();
+      if (!gestionnaire_.waitForFinished(3000)) {
+        gestionnaire_.kill();
+        gestionnaire_.waitForFinished(3000);
+      }
+    }
     if (xvfb_.state() != QProcess::NotRunning) {
       xvfb_.terminate();
       if (!xvfb_.waitForFinished(3000)) {
@@ -233,6 +289,68 @@ class TstLanceurX11 : public QObject {
     QCOMPARE(ligneDuProcessus(physique).mid(1), QStringList{stock + QStringLiteral(".mld")});
     QVERIFY(!QFile::exists(stock + QStringLiteral(".MLD")));
     QCOMPARE(EnvironnementTest::litOctets(stock + QStringLiteral(".mld")), mld);
+  }
+
+  // Each program's first windows, on a model with a long name where it takes
+  // one, open with their frame on the screen: the title bar can be reached
+  // and the window moved.
+  void everyWindowOpensWithItsFrameOnTheScreen_data() {
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("fenetres");
+    QTest::newRow("zocase") << QStringLiteral("zocase") << QString() << QStringList{QStringLiteral("^Zo Case$")};
+    QTest::newRow("zoconcept") << QStringLiteral("zoconcept") << QStringLiteral(".MCD")
+                               << QStringList{QStringLiteral("^Zo Case Conception")};
+    QTest::newRow("zologic") << QStringLiteral("zologic") << QStringLiteral(".MLD")
+                             << QStringList{QStringLiteral("^Zo Case Logique")};
+    QTest::newRow("zophysiq") << QStringLiteral("zophysiq") << QStringLiteral(".MLD")
+                              << QStringList{QStringLiteral("^Zo Case Génération Scripts$")};
+    QTest::newRow("zomaq") << QStringLiteral("zomaq") << QStringLiteral(".MLD")
+                           << QStringList{QStringLiteral("^Zo Case Maquette"), QStringLiteral("^Liste des tables$")};
+    QTest::newRow("zoproto") << QStringLiteral("zoproto") << QStringLiteral(".MLD")
+                             << QStringList{QStringLiteral("^Zo Case Prototype")};
+    QTest::newRow("zoweb") << QStringLiteral("zoweb") << QString() << QStringList{QStringLiteral("^Zo Case Web")};
+    QTest::newRow("zoprefer") << QStringLiteral("zoprefer") << QString()
+                              << QStringList{QStringLiteral("^Zo Case Préférences")};
+  }
+  void everyWindowOpensWithItsFrameOnTheScreen() {
+    QFETCH(QString, programme);
+    QFETCH(QString, extension);
+    QFETCH(QStringList, fenetres);
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString modele = QDir(dir_.filePath(QStringLiteral("modeles")))
+                               .filePath(QString::fromUtf8("Gestion des élèves de l'école été 2026"));
+    const QString fixture = extension == QLatin1String(".MCD") ? QStringLiteral("concept_generation/accents/model.mcd")
+                                                               : QStringLiteral("concept_generation/accents/expected.mld");
+    QStringList arguments;
+    if (!extension.isEmpty()) {
+      QVERIFY(EnvironnementTest::ecritOctets(modele + extension,
+                                             EnvironnementTest::litOctets(EnvironnementTest::fixture(fixture))));
+      arguments << modele + extension;
+    }
+    QProcess p;
+    p.setProcessEnvironment(environnementX());
+    p.start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(programme), arguments);
+    QVERIFY(p.waitForStarted(5000));
+    const auto fin = qScopeGuard([&p] {
+      p.kill();
+      p.waitForFinished(3000);
+    });
+    const QRect ecran(0, 0, 1280, 1024);
+    for (const QString &motif : fenetres) {
+      const QString fenetre = attendFenetre(motif);
+      QVERIFY2(!fenetre.isEmpty(), qPrintable(motif));
+      // Framed and placed within a few seconds.
+      QRect r;
+      QElapsedTimer t;
+      t.start();
+      do {
+        QTest::qWait(200);
+        r = cadre(fenetre);
+      } while (t.elapsed() < 4000 && (r.isEmpty() || !ecran.contains(r)));
+      QVERIFY2(!r.isEmpty() && ecran.contains(r),
+               qPrintable(QStringLiteral("%1: frame at %2,%3, %4 x %5").arg(motif).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
   }
 };
 

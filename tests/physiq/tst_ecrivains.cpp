@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "ciblesschema.h"
 #include "clescomposees.h"
+#include "fichesmld.h"
 #include "fichiers.h"
 #include "genereschema.h"
 #include "modeles.h"
@@ -44,6 +46,21 @@ QList<FicheMLD> modeleLignes() {
     << index(QStringLiteral("LIGNE_CDE"), QStringLiteral("IX_ARTICLE_LIGNE"),
              {QStringLiteral("ARTICLE"), QStringLiteral("NUMLIG")}, true);
   return m;
+}
+
+// The shared clashes, a column named like the web's zocase_cpt (no clash
+// here: `ligne` empty) and two names alike in their first eight characters.
+QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
+  QList<zo::test::ModeleEnDouble> cas = zo::test::modelesColonnesEnDouble();
+  cas.append({"zocase_cpt column",
+              {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, u"**"_s),
+               colonne(u"CLIENT"_s, u"zocase_cpt"_s, u"Int "_s, 0)},
+              QString()});
+  cas.append({"eight characters",
+              {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, u"**"_s),
+               colonne(u"CLIENT"_s, u"ADRESSE_1"_s, u"Char"_s, 30), colonne(u"CLIENT"_s, u"ADRESSE_2"_s, u"Char"_s, 30)},
+              u"- CLIENT : ADRESSE_1 et ADRESSE_2"_s});
+  return cas;
 }
 
 OptionsSchema options(const QString &cible, const QString &variante) {
@@ -290,7 +307,11 @@ class TstEcrivains : public QObject {
         index(QStringLiteral("T"), QStringLiteral("IX_A"), {QStringLiteral("code"), QStringLiteral("qte")}, false),
         index(QStringLiteral("t"), QStringLiteral("IX_B"), {QStringLiteral("ix_a")}, false),
     };
-    QCOMPARE(script(cible, m, options(cible, variante)).filter(QRegularExpression(filtre)), attendu);
+    // Such a model (CODE twice in T) is refused before any writer runs; the
+    // writers' look-up rule is checked on the records directly.
+    QCOMPARE(colonnesEnDoubleSchema(m, cible).isEmpty(), false);
+    const ResultatSchema r = produitAvec(*ecrivainPour(cible), cible, m, options(cible, variante), QStringLiteral("STOCK"));
+    QCOMPARE(decoupeLignes(r.octets).filter(QRegularExpression(filtre)), attendu);
   }
 
   void paradoxSuperNovaAndPowerHouseRules() {
@@ -358,6 +379,39 @@ class TstEcrivains : public QObject {
     QCOMPARE(r.code, 0);
     QCOMPARE(EnvironnementTest::litOctets(sortie),
              EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + attendu)));
+  }
+
+  // Every target refuses a table that would get two columns of one name,
+  // as it writes the names, with the message naming it, and writes
+  // nothing; a column named zocase_cpt is the web's concern only.
+  void duplicateColumnsAreRefusedByEveryTarget_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<int>("cas");
+    QTest::addColumn<bool>("refuse");
+    const auto cas = modelesEnDoublePhysiq();
+    for (const QString &cible : zo::ciblesSGBD())
+      for (int i = 0; i < cas.size(); ++i) {
+        // dBase IV alone keeps eight characters of a column's name.
+        const bool refuse = cas[i].ligne.isEmpty() ? false
+                            : qstrcmp(cas[i].cas, "eight characters") == 0 ? cible == QLatin1String("dBase4")
+                                                                            : true;
+        QTest::newRow(qPrintable(cible + QStringLiteral(", ") + QLatin1String(cas[i].cas))) << cible << i << refuse;
+      }
+  }
+  void duplicateColumnsAreRefusedByEveryTarget() {
+    QFETCH(QString, cible);
+    QFETCH(int, cas);
+    QFETCH(bool, refuse);
+    const zo::test::ModeleEnDouble c = modelesEnDoublePhysiq()[cas];
+    const QString modele = ecritModele(env_.chemin(QStringLiteral("double.mld")), c.fiches);
+    const QString sortie = env_.chemin(QStringLiteral("double.txt"));
+    QFile::remove(sortie);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("script"), cible, modele, sortie});
+    QCOMPARE(r.code, refuse ? 1 : 0);
+    QCOMPARE(QFile::exists(sortie), !refuse);
+    if (!refuse) return;
+    QVERIFY2(r.erreurs.contains(QLatin1Char('\n') + c.ligne + QLatin1Char('\n')), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(QString::fromUtf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
   }
 };
 

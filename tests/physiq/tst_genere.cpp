@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "fichesmld.h"
 #include "genereschema.h"
 #include "modeles.h"
 #include "principal.h"
@@ -246,6 +247,17 @@ class TstGenere : public QObject {
          QString::fromUtf8("Schéma source inexistant !"), ModeleGenere::Controle::MLD},
         {"model box naming a folder", [this](ModeleGenere &d) { d.MLD = env_.dossier(); },
          QString::fromUtf8("Schéma source inexistant !"), ModeleGenere::Controle::MLD},
+        {"a table with two columns of one name",
+         [this](ModeleGenere &d) {
+           QList<FicheMLD> fiches;
+           for (const auto &c : zo::test::modelesColonnesEnDouble()) fiches += c.fiches;
+           d.MLD = ecritModele(env_.chemin(QStringLiteral("double.mld")), fiches);
+           d.fichier = QStringLiteral("OraVentes.sql");
+         },
+         QString::fromUtf8("Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n"
+                           "- Élève : NuméroÉlève (2 fois)\n- order : idp (2 fois)\n- Tarif : Clé et CLE\n"
+                           "Renommez-les dans ZoLogic. Aucun fichier n'a été écrit."),
+         ModeleGenere::Controle::MLD},
     };
     for (const Cas &c : cas) {
       ModeleGenere d = dialogue();

@@ -165,6 +165,39 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COEF FROM MESURE.MESURE ORDER BY COEF")),
              QStringList({QLatin1Char('-') + valeur, QStringLiteral("3.00"), valeur}));
   }
+
+  // A model with accents in its file, table and column names loads with
+  // `mariadb < script.sql` whatever the client's own character set: the
+  // script says it is latin1. Without that first statement the client's
+  // default stops at the database's name.
+  void anAccentedModelLoadsWithTheClientsOwnCharacterSet_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("no option") << QStringList();
+    QTest::newRow("utf8mb4 client") << QStringList{QStringLiteral("--default-character-set=utf8mb4")};
+  }
+  void anAccentedModelLoadsWithTheClientsOwnCharacterSet() {
+    QFETCH(QStringList, options);
+    const auto u = [](const char *t) { return QString::fromUtf8(t); };
+    const QString mld = ecritModele(env_.chemin(u("école été.mld")),
+                                    {table(u("Élève")), colonne(u("Élève"), u("NuméroÉlève"), u("Long"), 0, u("**")),
+                                     colonne(u("Élève"), u("Prénom"), u("Char"), 20), colonne(u("Élève"), u("Âge"), u("Int "), 0)});
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QVERIFY(r.octets.startsWith("# Script MySQL g\xe9n\xe9r\xe9 par Zo Case Physique\r\nSET NAMES latin1;\r\n"));
+    const QByteArray efface = u("DROP DATABASE IF EXISTS ÉCOLE;").toUtf8();
+    const QStringList utf8mb4 = {QStringLiteral("--default-character-set=utf8mb4")};
+    QString sortie;
+    if (options.isEmpty()) {
+      QByteArray sansJeu = r.octets;
+      sansJeu.replace("SET NAMES latin1;\r\n", "");
+      QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
+      QVERIFY2(serveur_.chargeCommeUtilisateur(sansJeu, options, &sortie) != 0, "loaded without its character set");
+    }
+    QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, options, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.colonnes(u("ÉCOLE")), QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"),
+                                                          u("ÉLEVE|ÂGE|int(11)|YES")}));
+    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList{u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE")});
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstMariaDb)

@@ -141,12 +141,12 @@ class TstScripts : public QObject {
   void mysqlOnlyDropsDropsTheTablesAndTheDatabase() {
     const QStringList s = script(QStringLiteral("MySql"), modeleVentes(), QStringLiteral("0001"), QStringLiteral("STOCK.MLD"));
     const QString sep = QStringLiteral("# ") + QString(55, QLatin1Char('='));
-    QCOMPARE(s, QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("USE STOCK;"),
+    QCOMPARE(s, QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("SET NAMES latin1;"), QStringLiteral("USE STOCK;"),
                              QStringLiteral(" "), sep, QStringLiteral("DROP TABLE IF EXISTS CLIENT;"), sep,
                              QStringLiteral("DROP TABLE IF EXISTS COMMANDE;"), QStringLiteral("DROP DATABASE STOCK;")}));
     QCOMPARE(script(QStringLiteral("MySql"), modeleVentes(), QStringLiteral("0000")),
-             QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("USE STOCK;"),
-                          QStringLiteral(" ")}));
+             QStringList({QString::fromUtf8("# Script MySQL généré par Zo Case Physique"), QStringLiteral("SET NAMES latin1;"),
+                          QStringLiteral("USE STOCK;"), QStringLiteral(" ")}));
   }
 
   // Where the rules give a statement MariaDB refuses, the least change.

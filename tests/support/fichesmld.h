@@ -41,4 +41,39 @@ inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStr
   return f;
 }
 
+// Models whose tables the generators must refuse, as the logical model
+// generation makes them: a reflexive relation (Élève 0,N / 0,1 Parrainer
+// migrates the key into its own table), a table linked twice to one parent,
+// and two names that the scripts write alike. `ligne` is the line of the
+// refusal that names the table and the column.
+struct ModeleEnDouble {
+  const char *cas;
+  QList<FicheMLD> fiches;
+  QString ligne;
+};
+
+inline QList<ModeleEnDouble> modelesColonnesEnDouble() {
+  const auto s = [](const char *t) { return QString::fromUtf8(t); };
+  return {
+      {"reflexive relation",
+       {ficheRecord(s("Élève")), ficheRecord(s("Classe")),
+        ficheAttribut(s("Élève"), s("NuméroÉlève"), s("Long"), 0, s("**")),
+        ficheAttribut(s("Élève"), s("Nom"), s("Char"), 30),
+        ficheAttribut(s("Classe"), s("Code"), s("Char"), 4, s("**")),
+        ficheAttribut(s("Élève"), s("NuméroÉlève"), s("Long"), 0, s("* "))},
+       s("- Élève : NuméroÉlève (2 fois)")},
+      {"two links to one parent",
+       {ficheRecord(s("PERSONNE")), ficheRecord(s("order")),
+        ficheAttribut(s("PERSONNE"), s("idp"), s("Long"), 0, s("**")),
+        ficheAttribut(s("order"), s("idc"), s("Long"), 0, s("**")),
+        ficheAttribut(s("order"), s("idp"), s("Long"), 0, s("* ")),
+        ficheAttribut(s("order"), s("idp"), s("Long"), 0, s("* "))},
+       s("- order : idp (2 fois)")},
+      {"names written alike",
+       {ficheRecord(s("Tarif")), ficheAttribut(s("Tarif"), s("Clé"), s("Char"), 4, s("**")),
+        ficheAttribut(s("Tarif"), s("CLE"), s("Char"), 4)},
+       s("- Tarif : Clé et CLE")},
+  };
+}
+
 }  // namespace zo::test

@@ -96,10 +96,14 @@ void ServeurMariaDb::arrete() {
 }
 
 int ServeurMariaDb::execute(const QByteArray &sql, QString *sortie) {
+  return chargeCommeUtilisateur(sql, {QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")}, sortie);
+}
+
+int ServeurMariaDb::chargeCommeUtilisateur(const QByteArray &sql, const QStringList &options, QString *sortie) {
   QProcess client;
   client.setProcessChannelMode(QProcess::MergedChannels);
-  client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
-                         QStringLiteral("--default-character-set=latin1"), QStringLiteral("--batch")});
+  client.start(client_, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot")} +
+                            options);
   if (!client.waitForStarted(10000)) return -1;
   client.write(sql);
   client.closeWriteChannel();

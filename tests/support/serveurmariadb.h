@@ -32,6 +32,10 @@ class ServeurMariaDb {
   int execute(const QByteArray &sql, QString *sortie = nullptr);
   int execute(const QString &sql, QString *sortie = nullptr);
   int execute(const char *sql, QString *sortie = nullptr) { return execute(QByteArray(sql), sortie); }
+  // Runs SQL as a user types `mariadb < script.sql`: the client reads no
+  // option file and gets none but the connection (socket, root) and
+  // `options`, so it keeps its own character set. Same results as execute.
+  int chargeCommeUtilisateur(const QByteArray &sql, const QStringList &options = {}, QString *sortie = nullptr);
   // Writes the model's MySQL script with the driver's web-mysql into
   // `script` and loads it: empty when loaded, else the driver's or the
   // client's errors.

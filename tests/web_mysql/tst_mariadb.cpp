@@ -138,6 +138,47 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(ix.contains(utf8("order|order_FK1|1|1|key")));
     QVERIFY(ix.contains(utf8("order|cle|0|2|total")));
   }
+
+  // A model with accents in its file, table and column names, written as
+  // Windows-1252, loads with `mariadb < script.sql` whatever the client's
+  // own character set: the script says it is latin1. Without that first
+  // statement the client's default stops at the database's name.
+  void anAccentedModelLoadsWithTheClientsOwnCharacterSet_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("no option") << QStringList();
+    QTest::newRow("utf8mb4 client") << QStringList{QStringLiteral("--default-character-set=utf8mb4")};
+  }
+  void anAccentedModelLoadsWithTheClientsOwnCharacterSet() {
+    using zo::test::ficheAttribut;
+    QFETCH(QStringList, options);
+    const QString modele = env_.chemin(utf8("hostile été.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({ficheAttribut(utf8("Élève"), utf8("NuméroÉlève"), utf8("Long"), 0, utf8("**")),
+                                 ficheAttribut(utf8("Élève"), utf8("Prénom"), utf8("Char"), 20),
+                                 ficheAttribut(utf8("Élève"), utf8("Âge"), utf8("Int "), 0),
+                                 ficheAttribut(utf8("1produit"), utf8("ref$"), utf8("Char"), 8, utf8("**")),
+                                 ficheAttribut(utf8("1produit"), utf8("désignation"), utf8("Char"), 40),
+                                 ficheAttribut(utf8("1produit"), utf8("taux%"), utf8("Num "), 4)})));
+    const QByteArray s = script(modele, {});
+    QVERIFY(s.startsWith("# Script MySQL g\xe9n\xe9r\xe9 par Zo Case Web\r\nSET NAMES latin1;\r\n"));
+    const QByteArray efface = utf8("DROP DATABASE IF EXISTS `hostile été`;").toUtf8();
+    const QStringList utf8mb4 = {QStringLiteral("--default-character-set=utf8mb4")};
+    QString sortie;
+    if (options.isEmpty()) {
+      QByteArray sansJeu = s;
+      sansJeu.replace("SET NAMES latin1;\r\n", "");
+      QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
+      QVERIFY2(serveur_.chargeCommeUtilisateur(sansJeu, options, &sortie) != 0, "loaded without its character set");
+    }
+    QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
+    QVERIFY2(serveur_.chargeCommeUtilisateur(s, options, &sortie) == 0, qPrintable(sortie));
+    const QStringList colonnes = serveur_.colonnes(utf8("hostile été"));
+    for (const char *attendue : {"éleve|numeroéleve|bigint(20)|NO", "éleve|prenom|char(20)|YES", "éleve|âge|int(11)|YES",
+                                 "1produit|ref$|char(8)|NO", "1produit|designation|char(40)|YES",
+                                 "1produit|taux%|decimal(6,2)|YES"})
+      QVERIFY2(colonnes.contains(utf8(attendue)), qPrintable(colonnes.join(QLatin1Char('\n'))));
+    QVERIFY(serveur_.index(utf8("hostile été")).contains(utf8("éleve|éleve_PK|0|1|numeroéleve")));
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstMariaDbWeb)

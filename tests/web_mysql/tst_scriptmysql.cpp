@@ -10,6 +10,7 @@
 
 #include "environnement.h"
 #include "etatgenmysql.h"
+#include "fichesmld.h"
 #include "fichiers.h"
 #include "golden.h"
 #include "litteral.h"
@@ -65,6 +66,17 @@ ReglagesMySql reglages(const QString &utilisateurs, bool compteurs) {
   r.Compteurs = compteurs;
   r.hache = [](const QString &) { return QStringLiteral("HASH"); };
   return r;
+}
+
+// The shared clashes and the web's own: a column named like zocase_cpt.
+QList<zo::test::ModeleEnDouble> modelesEnDoubleWeb() {
+  using zo::test::ficheAttribut;
+  QList<zo::test::ModeleEnDouble> cas = zo::test::modelesColonnesEnDouble();
+  cas.append({"zocase_cpt column",
+              {zo::test::ficheRecord(utf8("client")), ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**")),
+               ficheAttribut(utf8("client"), utf8("Zocase_CPT"), utf8("Int "), 0)},
+              utf8("- client : Zocase_CPT (nom de la colonne que Zo Case ajoute à chaque table)")});
+  return cas;
 }
 
 }  // namespace
@@ -135,6 +147,69 @@ class TstScriptMySql : public QObject {
     QVERIFY(r.erreurs.contains(utf8("Impossible d'écrire le script ")));
   }
 
+  // A table with two columns of one name, or a model column named like the
+  // zocase_cpt every table gets: the script and every site are refused with
+  // the message naming them, and nothing is written.
+  void duplicateColumnsAreRefusedAndNothingIsWritten_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("cas");
+    const auto cas = modelesEnDoubleWeb();
+    for (const char *operation : {"web-mysql", "web-site", "web-query", "shop"})
+      for (int i = 0; i < cas.size(); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(operation), QLatin1String(cas[i].cas))))
+            << QString::fromLatin1(operation) << i;
+  }
+  void duplicateColumnsAreRefusedAndNothingIsWritten() {
+    QFETCH(QString, operation);
+    QFETCH(int, cas);
+    const zo::test::ModeleEnDouble c = modelesEnDoubleWeb()[cas];
+    const QString &ligne = c.ligne;
+    static int numero = 0;
+    const QString nom = QStringLiteral("double-%1").arg(++numero);
+    const QString modele = ecritModele(env_, nom + QStringLiteral(".mld"), c.fiches);
+    const QString sortie = dossier(nom);
+    QStringList arguments = {operation, modele, sortie};
+    if (operation == QLatin1String("web-mysql")) arguments[2] = QDir(sortie).filePath(QStringLiteral("s.sql"));
+    if (operation == QLatin1String("shop"))
+      arguments << QStringLiteral("--produits=x") << QStringLiteral("--reference=x") << QStringLiteral("--descriptif=x")
+                << QStringLiteral("--prix=x");
+    const auto r = EnvironnementTest::lanceDriver(arguments);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QLatin1Char('\n') + ligne + QLatin1Char('\n')), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(utf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, QString());
+    QCOMPARE(QDir(sortie).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+  }
+
+  // The dialog tells every clash of the model in one message box and
+  // writes nothing, not even to the clipboard.
+  void dialogNamesEveryDuplicateColumnAndWritesNothing() {
+    const QString d = dossier(QStringLiteral("double-dialogue"));
+    QList<FicheMLD> fiches;
+    QStringList lignes;
+    for (const auto &c : modelesEnDoubleWeb()) {
+      fiches += c.fiches;
+      lignes << c.ligne;
+    }
+    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("double.mld")), encodeFichesMLD(fiches));
+    EtatGenMySql e;
+    e.Charge(QString(), d, false);
+    e.MLD = QDir(d).filePath(QStringLiteral("double.mld"));
+    e.fichier = QStringLiteral("s.sql");
+    e.Cmd_Genere_Click();
+    const auto &messages = env_.plateforme().messages;
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].texte, utf8("Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n") +
+                                    lignes.join(QLatin1Char('\n')) +
+                                    utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit."));
+    QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
+    QCOMPARE(messages[0].titre, utf8("Erreur !"));
+    QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
+    QCOMPARE(QDir(d).entryList({QStringLiteral("*.sql")}, QDir::Files), QStringList());
+    QVERIFY(env_.plateforme().textesCopies.isEmpty());
+    QVERIFY(!env_.plateforme().sablier);
+  }
+
   // The product tables and rows by the users and counters switches, with a
   // model that has a users table of its own or not.
   void productTablesFollowTheSettings_data() {
@@ -186,7 +261,8 @@ class TstScriptMySql : public QObject {
     ListesMySql listes;
     const ScriptMySql s =
         GenereScriptMySql(modeleClients(), utf8("clients"), OptionsMySql{}, reglages(utf8("Oui"), true), listes);
-    QCOMPARE(s.lignes, QStringList({utf8("# Script MySQL généré par Zo Case Web"), utf8("USE clients;"), utf8(" ")}));
+    QCOMPARE(s.lignes,
+             QStringList({utf8("# Script MySQL généré par Zo Case Web"), utf8("SET NAMES latin1;"), utf8("USE clients;"), utf8(" ")}));
     QCOMPARE(s.pressePapiers, QString());
   }
 

@@ -143,6 +143,14 @@ void EtatGenMySql::Cmd_Genere_Click() {
     focus = Controle::MLD;
     return;
   }
+  // A table with two columns of one name would stop the script before the
+  // users table: nothing is written and the user is told which to rename.
+  if (const QString doubles = colonnesEnDoubleWeb(fiches); !doubles.isEmpty()) {
+    SourisNormale();
+    MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);
+    focus = Controle::MLD;
+    return;
+  }
   CheminModele = modele;
   NomBase = base;
   if (nouveauModele) nouveauModele(CheminModele);

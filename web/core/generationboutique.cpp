@@ -5,10 +5,12 @@
 #include <QFileInfo>
 
 #include "etapesboutique.h"
+#include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
 #include "pagesphp.h"
 #include "plateforme.h"
+#include "scriptmysql.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -88,6 +90,17 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     r.refuse = true;
     r.message = messageNomIncorrect();
     r.focus = QStringLiteral("MLD");
+    termine(g);
+    return r;
+  }
+  // A table with two columns of one name has no database to serve the
+  // shop: nothing is written and the user is told which to rename.
+  r.message = colonnesEnDoubleWeb(litFichesMLD(chemin));
+  if (!r.message.isEmpty()) {
+    r.refuse = true;
+    r.nomBase.clear();  // the output folder was not written to
+    r.focus = QStringLiteral("MLD");
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
     termine(g);
     return r;
   }

@@ -1,5 +1,6 @@
 #include "scriptmysql.h"
 
+#include "colonnesdoubles.h"
 #include "fichiers.h"
 #include "lignecolonne.h"
 #include "litteral.h"
@@ -145,6 +146,13 @@ void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles) {
   }
 }
 
+QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches) {
+  ReglesNomsColonnes regles;
+  regles.forme = [](const QString &nom) { return NormaliseNom(Trim(nom)); };
+  regles.ajoutees = {QStringLiteral("zocase_cpt")};
+  return verifieColonnesUniques(fiches, regles);
+}
+
 QByteArray ScriptMySql::octets() const { return lignesAnsi(lignes); }
 
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
@@ -158,7 +166,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   QString &pp = s.pressePapiers;
   const auto compacte = [](QString texte) { return CompacteEspaces(texte); };
 
-  L << utf8("# Script MySQL généré par Zo Case Web");
+  L << utf8("# Script MySQL généré par Zo Case Web") << jeuCaracteresMySql();
   if (base) {
     const QString creation = QStringLiteral("CREATE DATABASE ") + db + QLatin1Char(';');
     L << QStringLiteral(" ") << creation << QStringLiteral(" ");

@@ -73,6 +73,11 @@ struct ScriptMySql {
   QByteArray octets() const;  // Windows-1252, CR LF
 };
 
+// Why neither the script nor a site can be made from the model: a table
+// would get two columns of one name, folded as the script writes them, or
+// a column named like the zocase_cpt every table gets; empty when it can.
+QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches);
+
 // The script of a model for the database `nomBase`.
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
                               const ReglagesMySql &reglages, ListesMySql &listes,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "fichemld.h"
 #include "fragments.h"
 #include "imagesboutique.h"
 #include "litteral.h"
@@ -11,6 +12,7 @@
 #include "pagesphp.h"
 #include "pagetable.h"
 #include "plateforme.h"
+#include "scriptmysql.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -41,6 +43,15 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
     r.message = messageNomIncorrect();
+    return false;
+  }
+  // A table with two columns of one name has no database to serve the
+  // site: nothing is written and the user is told which to rename.
+  r.message = colonnesEnDoubleWeb(litFichesMLD(chemin));
+  if (!r.message.isEmpty()) {
+    r.refuse = true;
+    r.nomBase.clear();  // the output folder was not written to
+    MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
     return false;
   }
   SourisSablier();
