@@ -17,6 +17,7 @@
 #include "pagetable.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
+#include "principal.h"
 #include "profil.h"
 #include "sitegestion.h"
 #include "texte.h"
@@ -272,5 +273,5 @@ class TstPagesGestion : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPagesGestion)
+ZO_TEST_GUILESS_MAIN(TstPagesGestion)
 #include "tst_pages.moc"
