@@ -220,10 +220,37 @@ class TstSiteGestion : public QObject {
   void modelNamesReachTheirRows() {
     scenario(QStringLiteral("web_gestion/noms.js"), {QStringLiteral("textes")});
     const QList<QPair<QString, QStringList>> cas = {
-        {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article"),
+        {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article WHERE id < 20"),
          {utf8("1|6|rien|2005-04-03|c'est bon")}},
         {QStringLiteral("SELECT num_cde, ref, quantite FROM contenir ORDER BY num_cde, ref"), {utf8("10|A1|3"), utf8("10|A2|4")}},
         {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
+    };
+    for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+  }
+
+  // Values come back as the database writes them (a DOUBLE to its last
+  // digit) in the list, the change form and the query result; a change
+  // form saved untouched leaves the row as it was; a header link sorts by
+  // an accented column in both sites; two tables whose names repair to one
+  // page file name each keep their own pages, links and rows.
+  void valuesSortsAndPageNames() {
+    // The client speaks latin1.
+    QString sortie;
+    QVERIFY2(base_.execute(utf8("USE textes; INSERT INTO article (id, ref, action, mesure, `façade`) VALUES "
+                                "(20,'r20','a',2.718281828459045,'Zèbre'),(21,'r21','b',0.1,'Abeille');"
+                                "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
+                                "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
+                               .toLatin1(),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QString ligne = utf8("SELECT *, CAST(mesure AS CHAR) FROM article WHERE id = 20");
+    const QStringList avant = base_.lignes(utf8("USE textes; ") + ligne);
+    QVERIFY(avant.value(0).endsWith(utf8("|2.718281828459045")));
+    scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
+    QCOMPARE(base_.lignes(utf8("USE textes; ") + ligne), avant);
+    const QList<QPair<QString, QStringList>> cas = {
+        {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
+        {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
   }

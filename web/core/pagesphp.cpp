@@ -109,6 +109,8 @@ QString echappeHtml(const QString &texte) {
 
 QString url(const QString &texte) { return QString::fromLatin1(QUrl::toPercentEncoding(texte)); }
 
+QString urlPage(const QString &texte) { return QString::fromLatin1(versAnsi(texte).toPercentEncoding()); }
+
 QString lienHtml(const QString &fichier) { return echappeHtml(url(fichier)); }
 
 QString valeurAttribut(const QString &texte) {

@@ -69,6 +69,10 @@ QString identifiant(const QString &nom);
 QString echappeHtml(const QString &texte);
 // A text percent-encoded (UTF-8) for a URL: a file name or a query value.
 QString url(const QString &texte);
+// A value of a page's query string (a sort column): percent-encoded from
+// its Windows-1252 bytes, the charset in which the pages are written and
+// compare what they receive.
+QString urlPage(const QString &texte);
 // A file name for a quoted href, src or action: encoded, then escaped.
 QString lienHtml(const QString &fichier);
 // An attribute value: as it is when made of letters, digits, "_" and "-"
