@@ -45,11 +45,21 @@ endfunction()
 # quicker to rebuild after editing one file.
 option(ZO_UNITY "Compile each library's sources as one translation unit (unity build)" ON)
 
-# zo_unite(<target>): <target> is a unity build, and each of its sources
+# Sources per unity batch: 0 compiles a whole library as one translation
+# unit; N cuts it into translation units of N sources (in file order).
+set(ZO_UNITY_LOT 0 CACHE STRING "Sources per unity batch of a program's libraries and the driver (0: one for all)")
+set(ZO_UNITY_LOT_ZOCORE 5 CACHE STRING "Sources per unity batch of zocore (0: one for all)")
+
+# zo_unite(<target> [<batch size>]): <target> is a unity build, in batches
+# of ZO_UNITY_LOT sources unless a size is given, and each of its sources
 # can be checked alone (zo_verifie).
 function(zo_unite cible)
+  set(lot ${ZO_UNITY_LOT})
+  if(ARGC GREATER 1)
+    set(lot ${ARGV1})
+  endif()
   if(ZO_UNITY)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${lot})
   endif()
   zo_verifie(${cible})
 endfunction()
@@ -125,6 +135,14 @@ function(zo_verifie cible)
   endif()
   if(TARGET ${cible}_modeles)
     add_dependencies(${cible}_seul ${cible}_modeles)
+  endif()
+  # A form's source includes the moc file of its class (moc_<file>.cpp), made
+  # by the library's AUTOMOC.
+  get_target_property(automoc ${cible} AUTOMOC)
+  if(automoc)
+    get_target_property(dossier_binaire ${cible} BINARY_DIR)
+    target_include_directories(${cible}_seul PRIVATE ${dossier_binaire}/${cible}_autogen/include)
+    add_dependencies(${cible}_seul ${cible}_autogen)
   endif()
   set_target_properties(${cible}_seul PROPERTIES AUTOMOC OFF AUTORCC OFF
                         CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntaxe.sh)

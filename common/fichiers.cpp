@@ -236,7 +236,7 @@ QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne) {
   for (const QString &l : lignes) {
     const char16_t *c = reinterpret_cast<const char16_t *>(l.constData());
     const qsizetype n = l.size();
-    if (QtPrivate::isAscii(QStringView(l)))
+    if (estAscii(l.constData(), n))
       for (qsizetype i = 0; i < n; ++i) d[i] = char(c[i]);
     else
       for (qsizetype i = 0; i < n; ++i) d[i] = versAnsi(QChar(c[i]));

@@ -28,9 +28,9 @@ const QStringList &marquesConnues() {
   return m;
 }
 
-// The line read back; the table name of `precedente` is shared when it is
-// the same text.
-ColonneSchema colonneLue(const QString &ligne, const ColonneSchema *precedente) {
+}  // namespace
+
+ColonneSchema ColonneSchema::depuisTexte(const QString &ligne, const ColonneSchema *precedente) {
   // Lines that hold every field up to the key marks are cut in place;
   // shorter ones go through the padding helpers.
   if (ligne.size() < 93) {
@@ -62,11 +62,7 @@ ColonneSchema colonneLue(const QString &ligne, const ColonneSchema *precedente) 
   return c;
 }
 
-}  // namespace
-
-ColonneSchema ColonneSchema::depuisLigne(const QString &ligne) { return colonneLue(ligne, nullptr); }
-
-IndexSchema IndexSchema::depuisLigne(const QString &ligne) {
+IndexSchema IndexSchema::depuisTexte(const QString &ligne) {
   IndexSchema x;
   x.table = Trim(Mid(ligne, 1, 16));
   x.nom = Trim(Mid(ligne, 17, 16));
@@ -81,9 +77,9 @@ IndexSchema IndexSchema::depuisLigne(const QString &ligne) {
 QList<TableSchema> tablesSchema(const ListeTriee &liste) {
   QList<TableSchema> tables;
   for (const QString &ligne : liste.lignes()) {
-    ColonneSchema c = colonneLue(ligne, tables.isEmpty() || tables.last().colonnes.isEmpty()
-                                            ? nullptr
-                                            : &tables.last().colonnes.last());
+    const ColonneSchema *precedente =
+        tables.isEmpty() || tables.last().colonnes.isEmpty() ? nullptr : &tables.last().colonnes.last();
+    ColonneSchema c = ColonneSchema::depuisTexte(ligne, precedente);
     // Lines sort without regard to case, so one table's lines are
     // consecutive even when its name differs in case from line to line.
     if (tables.isEmpty() || !egalSansCasse(tables.last().nom, c.table)) tables.append({c.table, {}});

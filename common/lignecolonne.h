@@ -34,7 +34,8 @@ struct ColonneSchema {
   QString marques;  // 2 characters
   QString longueur;
   bool estCle() const { return marques.startsWith(QLatin1Char('*')); }
-  static ColonneSchema depuisLigne(const QString &ligne);
+  // The table name of `precedente` is shared when it is the same text.
+  static ColonneSchema depuisTexte(const QString &ligne, const ColonneSchema *precedente = nullptr);
 };
 
 // A LigneIndex read back: names trimmed, the first column always present
@@ -44,7 +45,7 @@ struct IndexSchema {
   QString nom;
   QStringList colonnes;
   bool unique = false;
-  static IndexSchema depuisLigne(const QString &ligne);
+  static IndexSchema depuisTexte(const QString &ligne);
 };
 
 // The column list cut into tables: the consecutive lines of one table name.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -22,6 +23,32 @@ constexpr std::array<char16_t, 32> kHaut = {
 
 }  // namespace
 
+// Eight bytes (four characters) at a time: the whole block's bits are
+// or-ed together and tested once.
+bool estAscii(const char *octets, qsizetype n) {
+  std::uint64_t tous = 0;
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t mot;
+    std::memcpy(&mot, octets + i, 8);
+    tous |= mot;
+  }
+  for (; i < n; ++i) tous |= static_cast<unsigned char>(octets[i]);
+  return (tous & 0x8080808080808080ULL) == 0;
+}
+
+bool estAscii(const QChar *texte, qsizetype n) {
+  std::uint64_t tous = 0;
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t mot;
+    std::memcpy(&mot, texte + i, 8);
+    tous |= mot;
+  }
+  for (; i < n; ++i) tous |= texte[i].unicode();
+  return (tous & 0xFF80FF80FF80FF80ULL) == 0;
+}
+
 // Texts convert through Qt's vectorised Latin-1 routines, then the blocks
 // that hold a byte or character beyond ASCII are mended one by one: records
 // run to thousands of characters, mostly plain ASCII.
@@ -33,7 +60,7 @@ QString depuisAnsi(const QByteArray &octets) {
   const auto *o = reinterpret_cast<const unsigned char *>(octets.constData());
   for (qsizetype debut = 0; debut < octets.size(); debut += kBloc) {
     const qsizetype fin = std::min(octets.size(), debut + kBloc);
-    if (QtPrivate::isAscii(QLatin1StringView(octets.constData() + debut, fin - debut))) continue;
+    if (estAscii(octets.constData() + debut, fin - debut)) continue;
     char16_t *d = reinterpret_cast<char16_t *>(s.data());
     for (qsizetype i = debut; i < fin; ++i)
       if (o[i] >= 0x80 && o[i] <= 0x9F) d[i] = kHaut[o[i] - 0x80];
@@ -60,7 +87,7 @@ QByteArray versAnsi(const QString &texte) {
   const QChar *t = texte.constData();
   for (qsizetype debut = 0; debut < texte.size(); debut += kBloc) {
     const qsizetype fin = std::min(texte.size(), debut + kBloc);
-    if (QtPrivate::isAscii(QStringView(t + debut, fin - debut))) continue;
+    if (estAscii(t + debut, fin - debut)) continue;
     char *d = b.data();
     for (qsizetype i = debut; i < fin; ++i)
       if (t[i].unicode() >= 0x80) d[i] = versAnsi(t[i]);

@@ -16,6 +16,10 @@ QString depuisAnsi(const QByteArray &octets);
 QChar depuisAnsi(char octet);
 QByteArray versAnsi(const QString &texte);
 char versAnsi(QChar c);
+// True when every byte is below 0x80 / every character is ASCII: such a
+// text converts both ways one for one.
+bool estAscii(const char *octets, qsizetype n);
+bool estAscii(const QChar *texte, qsizetype n);
 
 // Upper/lower case one character at a time, as the ANSI code page does
 // (a-z, à-þ except ÷, š œ ž ÿ). Never changes the text's length.

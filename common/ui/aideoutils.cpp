@@ -45,3 +45,5 @@ AideOutils::AideOutils(const Reglages &reglages, std::span<const Ligne> lignes, 
 }
 
 }  // namespace zo
+
+#include "moc_aideoutils.cpp"

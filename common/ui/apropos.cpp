@@ -87,3 +87,5 @@ void Apropos::montre(QWidget *parent) {
 }
 
 }  // namespace zo
+
+#include "moc_apropos.cpp"

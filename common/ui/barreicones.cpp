@@ -73,3 +73,5 @@ bool BarreIcones::eventFilter(QObject *objet, QEvent *evenement) {
 }
 
 }  // namespace zo
+
+#include "moc_barreicones.cpp"

@@ -167,3 +167,5 @@ std::optional<QRectF> CadreSouris::contour(const QPointF &decalage, const QSizeF
 }
 
 }  // namespace zo
+
+#include "moc_cadresouris.cpp"

@@ -67,3 +67,5 @@ void FenetreEditeur::closeEvent(QCloseEvent *evenement) {
 }
 
 }  // namespace zo
+
+#include "moc_fenetreediteur.cpp"

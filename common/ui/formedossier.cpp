@@ -124,3 +124,5 @@ void FormeDossier::Commande2_Click() {
 }
 
 }  // namespace zo
+
+#include "moc_formedossier.cpp"

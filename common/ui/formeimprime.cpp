@@ -105,3 +105,5 @@ void FormeImprime::Commande3_Click() {
 }
 
 }  // namespace zo
+
+#include "moc_formeimprime.cpp"

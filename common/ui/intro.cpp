@@ -84,3 +84,5 @@ bool Intro::eventFilter(QObject *objet, QEvent *evenement) {
 }
 
 }  // namespace zo
+
+#include "moc_intro.cpp"

@@ -45,3 +45,5 @@ void Patience::Form_GotFocus() {
 }
 
 }  // namespace zo
+
+#include "moc_patience.cpp"

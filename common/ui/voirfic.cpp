@@ -151,3 +151,5 @@ void VoirFic::Option_Click(int index) {
 }
 
 }  // namespace zo
+
+#include "moc_voirfic.cpp"

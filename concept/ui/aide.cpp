@@ -53,3 +53,5 @@ void Aide::montre(QWidget *parent) {
 }
 
 }  // namespace zo::mcd
+
+#include "moc_aide.cpp"

@@ -169,3 +169,5 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
 }
 
 }  // namespace zo::mcd
+
+#include "moc_cadre.cpp"

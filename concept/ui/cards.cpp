@@ -65,3 +65,5 @@ void cards::reject() {}
 void cards::closeEvent(QCloseEvent *evenement) { evenement->ignore(); }
 
 }  // namespace zo::mcd
+
+#include "moc_cards.cpp"

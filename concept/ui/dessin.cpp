@@ -84,3 +84,5 @@ bool Dessin::FinSession() {
 }
 
 }  // namespace zo::mcd
+
+#include "moc_dessin.cpp"

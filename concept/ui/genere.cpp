@@ -193,3 +193,5 @@ void Genere::Cmd_Annuler_Click() {
 }
 
 }  // namespace zo::mcd
+
+#include "moc_genere.cpp"

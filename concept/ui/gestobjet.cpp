@@ -283,3 +283,5 @@ void GestRel::montre(ModeleConceptuel &modele, CanevasMCD &canevas, int i, QWidg
 }
 
 }  // namespace zo::mcd
+
+#include "moc_gestobjet.cpp"

@@ -136,3 +136,5 @@ void ListRel::montre(ModeleConceptuel &modele, CanevasMCD &canevas, QWidget *par
 }
 
 }  // namespace zo::mcd
+
+#include "moc_listeobjets.cpp"

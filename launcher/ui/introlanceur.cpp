@@ -119,3 +119,5 @@ void Intro::Form_Load() {
 }
 
 }  // namespace zo::lanceur
+
+#include "moc_introlanceur.cpp"

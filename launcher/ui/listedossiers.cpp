@@ -37,3 +37,5 @@ void ListeDossiers::setChemin(const QString &chemin, bool signale) {
 }
 
 }  // namespace zo::lanceur
+
+#include "moc_listedossiers.cpp"

@@ -80,3 +80,5 @@ void QuelCase::keyPressEvent(QKeyEvent *e) {
 }
 
 }  // namespace zo::lanceur
+
+#include "moc_quelcase.cpp"

@@ -176,3 +176,5 @@ bool Zocase::eventFilter(QObject *objet, QEvent *evenement) {
 }
 
 }  // namespace zo::lanceur
+
+#include "moc_zocase.cpp"

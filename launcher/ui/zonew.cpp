@@ -75,3 +75,5 @@ void ZoNew::SSCommand2_Click() {
 void ZoNew::SSCommand3_Click() { reject(); }
 
 }  // namespace zo::lanceur
+
+#include "moc_zonew.cpp"

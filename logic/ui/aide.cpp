@@ -63,3 +63,5 @@ void Aide::montre(bool codasyl, QWidget *parent) {
 }
 
 }  // namespace zo::logique
+
+#include "moc_aide.cpp"

@@ -158,3 +158,5 @@ void Cadre::peint(QPainter &g, const ElementTrace &e) {
 }
 
 }  // namespace zo::logique
+
+#include "moc_cadre.cpp"

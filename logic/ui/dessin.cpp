@@ -88,3 +88,5 @@ bool Dessin::QuitteEditeurMLD() {
 }
 
 }  // namespace zo::logique
+
+#include "moc_dessin.cpp"

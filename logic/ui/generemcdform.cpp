@@ -121,3 +121,5 @@ void GenereMCD::montre(ModeleMLD &modele, QWidget *parent) {
 }
 
 }  // namespace zo::logique
+
+#include "moc_generemcdform.cpp"

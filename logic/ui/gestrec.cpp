@@ -160,3 +160,5 @@ void GestRec::montre(ModeleMLD &modele, int i, QWidget *parent, const std::funct
 }
 
 }  // namespace zo::logique
+
+#include "moc_gestrec.cpp"

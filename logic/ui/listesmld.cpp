@@ -145,3 +145,5 @@ void ListSET::montre(ModeleMLD &modele, QWidget *parent, const std::function<voi
 }
 
 }  // namespace zo::logique
+
+#include "moc_listesmld.cpp"

@@ -129,3 +129,5 @@ void Optimise::montre(ModeleMLD &modele, int i, QWidget *parent) {
 }
 
 }  // namespace zo::logique
+
+#include "moc_optimise.cpp"

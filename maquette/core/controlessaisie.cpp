@@ -76,12 +76,27 @@ ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte
   return r;
 }
 
+namespace {
+
+// A typed date, "jj/mm/...": the day in columns 1-2, "/" in 3, the month
+// in 4-5, "/" in 6; what follows is not checked.
+struct DateTapee {
+  double jour = 0;
+  double mois = 0;
+  bool barres = false;  // both "/" where they belong
+
+  static DateTapee depuisTexte(const QString &texte) {
+    return {Val(Mid(texte, 1, 2)), Val(Mid(texte, 4, 2)),
+            Mid(texte, 3, 1) == QLatin1String("/") && Mid(texte, 6, 1) == QLatin1String("/")};
+  }
+};
+
+}  // namespace
+
 std::optional<QString> ControleChamp(const QString &ligneInfo, const QString &texte) {
   if (formatColonne(ligneInfo) != QLatin1String("DATE")) return std::nullopt;
-  const double jour = Val(Mid(texte, 1, 2));
-  const double mois = Val(Mid(texte, 4, 2));
-  const bool refusee = Mid(texte, 3, 1) != QLatin1String("/") || Mid(texte, 6, 1) != QLatin1String("/") || jour < 1 ||
-                       jour > 31 || mois < 1 || mois > 12;
+  const DateTapee date = DateTapee::depuisTexte(texte);
+  const bool refusee = !date.barres || date.jour < 1 || date.jour > 31 || date.mois < 1 || date.mois > 12;
   if (refusee) return messageDate(ligneInfo);
   return std::nullopt;
 }

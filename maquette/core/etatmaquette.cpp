@@ -12,21 +12,32 @@
 
 namespace zo::maq {
 
-QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
-                          const QString &description) {
+LigneInfo LigneInfo::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, 16), Champ(ligne, 17, 4), Champ(ligne, 21, 3), Champ(ligne, 24, 2), Champ(ligne, 26, 50)};
+}
+
+QString LigneInfo::texte() const {
   QString ligne = Space(80);
   placeColonnes(ligne, 1, 16, nom);
   placeColonnes(ligne, 17, 4, format);
-  // The size's decimal text over at most three characters: 1000 keeps "100".
-  placeColonnes(ligne, 21, 3, entier(taille));
+  placeColonnes(ligne, 21, 3, taille);
   placeColonnes(ligne, 24, 2, marque);
   placeColonnes(ligne, 26, 50, description);
   return ligne;
 }
 
-QString nomColonne(const QString &ligneInfo) { return Champ(ligneInfo, 1, 16); }
-QString formatColonne(const QString &ligneInfo) { return majuscules(Trim(Champ(ligneInfo, 17, 4))); }
-QString marqueCle(const QString &ligneInfo) { return Champ(ligneInfo, 24, 2); }
+LigneCle LigneCle::depuisTexte(const QString &ligne) { return {Champ(ligne, 1, 16), Champ(ligne, 17, 16)}; }
+
+QString LigneCle::texte() const { return aLargeur(table, 16) + aLargeur(colonne, 16); }
+
+QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
+                          const QString &description) {
+  return LigneInfo{nom, format, entier(taille), marque, description}.texte();
+}
+
+QString nomColonne(const QString &ligneInfo) { return LigneInfo::depuisTexte(ligneInfo).nom; }
+QString formatColonne(const QString &ligneInfo) { return majuscules(Trim(LigneInfo::depuisTexte(ligneInfo).format)); }
+QString marqueCle(const QString &ligneInfo) { return LigneInfo::depuisTexte(ligneInfo).marque; }
 bool estReference(const QString &ligneInfo) { return marqueCle(ligneInfo) == QLatin1String("* "); }
 bool estIdentifiant(const QString &ligneInfo) { return marqueCle(ligneInfo) == QLatin1String("**"); }
 
@@ -40,7 +51,7 @@ int LongueurAffichage(const QString &ligneInfo) {
   for (const Longueur &l : fixes)
     if (format == QLatin1String(l.format)) return l.longueur;
   // CHAR, NUM, and any format the editor does not write: its declared size.
-  return static_cast<int>(Val(Champ(ligneInfo, 21, 3)));
+  return static_cast<int>(Val(LigneInfo::depuisTexte(ligneInfo).taille));
 }
 
 namespace {
@@ -105,7 +116,7 @@ bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
     if (Trim(f.nomRecord) == table)
       infos << construitLigneInfo(f.nomAttribut, f.format, f.taille, marque, f.description);
     else if (marque == QLatin1String("**")) {
-      cles << aLargeur(f.nomRecord, 16) + aLargeur(f.nomAttribut, 16);
+      cles << LigneCle{f.nomRecord, f.nomAttribut}.texte();
     }
   }
   ResultatTables = 1;

@@ -13,11 +13,33 @@ namespace zo::maq {
 // LigneInfo, the 80-character column line:
 //   1-16 column name, 17-20 format, 21-23 declared size, 24-25 key mark,
 //   26-75 description, 76-80 blanks.
+// Read back, every field keeps its full width, blank-padded.
+struct LigneInfo {
+  QString nom;          // 16
+  QString format;       // 4
+  QString taille;       // 3: the size's decimal text (1000 keeps "100")
+  QString marque;       // 2
+  QString description;  // 50
+
+  static LigneInfo depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// A line of `cles`: the table (16) and the column (16) of an identifier of
+// another table.
+struct LigneCle {
+  QString table;
+  QString colonne;
+
+  static LigneCle depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
 QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
                           const QString &description = QString());
-QString nomColonne(const QString &ligneInfo);         // 1-16, as stored
-QString formatColonne(const QString &ligneInfo);      // 17-20, trimmed and upper-cased
-QString marqueCle(const QString &ligneInfo);          // 24-25, as stored
+QString nomColonne(const QString &ligneInfo);         // as stored
+QString formatColonne(const QString &ligneInfo);      // trimmed and upper-cased
+QString marqueCle(const QString &ligneInfo);          // as stored
 bool estReference(const QString &ligneInfo);          // key mark "* "
 bool estIdentifiant(const QString &ligneInfo);        // key mark "**"
 
@@ -44,7 +66,7 @@ class EtatMaquette {
 
   QStringList Liste;  // table names of the model, 16 characters, file order
   QStringList infos;  // LigneInfo of each column of NomTable, file order
-  QStringList cles;   // table (16) + column (16) of each identifier of another table
+  QStringList cles;   // a LigneCle for each identifier of another table
 
   // The path a command line or the open dialog names: trailing blanks are no
   // part of it; an existing file is found whatever its letter case.

@@ -111,10 +111,13 @@ QStringList entreesReference(const QString &chemin, int longueur) {
 
 QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles, const QString &dossier) {
   const QString colonne = nomColonne(ligneInfo);
-  for (const QString &cle : cles)
-    if (Champ(cle, 17, 16) == colonne)
-      return entreesReference(fichierJeu(dossier, nomFichierJeu(Champ(cle, 1, 8), QStringLiteral(".maq"))),
+  for (const QString &texteCle : cles) {
+    const LigneCle cle = LigneCle::depuisTexte(texteCle);
+    // The test data file is named after the table's first 8 characters.
+    if (cle.colonne == colonne)
+      return entreesReference(fichierJeu(dossier, nomFichierJeu(Left(cle.table, 8), QStringLiteral(".maq"))),
                               LongueurAffichage(ligneInfo));
+  }
   return {};
 }
 

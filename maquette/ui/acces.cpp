@@ -82,3 +82,5 @@ void Acces::done(int resultat) {
 
 }  // namespace zo::maq
 
+
+#include "moc_acces.cpp"

@@ -29,3 +29,5 @@ Aide::Aide(QWidget *parent) : QDialog(parent) {
 void Aide::Ok_Click() { close(); }
 
 }  // namespace zo::maq
+
+#include "moc_aide.cpp"

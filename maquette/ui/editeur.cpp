@@ -166,3 +166,5 @@ void Editeur::M_Suivant_Click() {
 }
 
 }  // namespace zo::maq
+
+#include "moc_editeur.cpp"

@@ -349,3 +349,5 @@ void Gestion::barre_Change(int valeur) {
 }
 
 }  // namespace zo::maq
+
+#include "moc_gestion.cpp"

@@ -125,3 +125,5 @@ void Jeu::supprimer_Click() {
 void Jeu::quitter_Click() { close(); }
 
 }  // namespace zo::maq
+
+#include "moc_jeu.cpp"

@@ -198,3 +198,5 @@ void Maquette::mouseMoveEvent(QMouseEvent *evenement) {
 }
 
 }  // namespace zo::maq
+
+#include "moc_maquette.cpp"

@@ -59,3 +59,5 @@ void Modact::quitter_Click() {
 }
 
 }  // namespace zo::maq
+
+#include "moc_modact.cpp"

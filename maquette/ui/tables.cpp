@@ -65,3 +65,5 @@ void Tables::reject() {
 }
 
 }  // namespace zo::maq
+
+#include "moc_tables.cpp"

@@ -20,16 +20,26 @@ QString longueurTrois(int total) { return aLargeur(QString::number(total), 3); }
 
 }  // namespace
 
-QString ligneItem(const FicheMLD &f) {
+LigneItem LigneItem::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, 16), Champ(ligne, 17, 4), Champ(ligne, 21, 50),
+          Champ(ligne, 71, 1), Champ(ligne, 72, 1), Mid(ligne, 73, 3)};
+}
+
+QString LigneItem::texte() const {
   QString ligne;
   ligne.reserve(80);
-  ajouteALargeur(ligne, nomItem(Trim(f.nomAttribut)), 16);
-  ajouteALargeur(ligne, f.format, 4);
-  ajouteALargeur(ligne, f.description, 50);
-  ajouteALargeur(ligne, f.cle, 1);
-  ajouteALargeur(ligne, f.primaire, 1);
-  ligne += QString::number(f.taille);
+  ajouteALargeur(ligne, nom, 16);
+  ajouteALargeur(ligne, format, 4);
+  ajouteALargeur(ligne, description, 50);
+  ajouteALargeur(ligne, cle, 1);
+  ajouteALargeur(ligne, primaire, 1);
+  ligne += longueur;
   return ligne;
+}
+
+QString ligneItem(const FicheMLD &f) {
+  return LigneItem{nomItem(Trim(f.nomAttribut)), f.format, f.description, f.cle, f.primaire, QString::number(f.taille)}
+      .texte();
 }
 
 CheminsItems::CheminsItems(ContexteSchema &contexte) : ctx_(contexte) {
@@ -93,7 +103,7 @@ int longueurPartie(const QString &format, const QString &longueur) {
 
 QStringList partiesIndex(const QString &ligneIndex) {
   QStringList p;
-  for (int i = 0; i < 7; ++i) p << Trim(Mid(ligneIndex, 33 + 16 * i, 16));
+  for (const QString &c : LigneIndex::depuisTexte(ligneIndex).colonnes) p << Trim(c);
   return p;
 }
 
@@ -139,26 +149,27 @@ QString cleTableColonne(const QString &table, const QString &colonne) {
 
 PremieresLignes colonnesParNom(const ListeTriee &liste) {
   return PremieresLignes(liste, [](const QString &l) {
-    const ColonneSchema c = ColonneSchema::depuisLigne(l);
+    const ColonneSchema c = ColonneSchema::depuisTexte(l);
     return cleTableColonne(Trim(c.table), Trim(c.nom));
   });
 }
 
 PremieresLignes itemsParNom(const ListeTriee &liste) {
-  return PremieresLignes(liste, [](const QString &l) { return majuscules(Trim(Mid(l, 1, 16))); });
+  return PremieresLignes(liste, [](const QString &l) { return majuscules(Trim(LigneItem::depuisTexte(l).nom)); });
 }
 
 std::optional<FormatPartie> partieDansTable(const PremieresLignes &colonnes, const QString &table, const QString &partie) {
   const QString *l = colonnes.premiere(cleTableColonne(Trim(table), partie));
   if (!l) return std::nullopt;
-  const ColonneSchema c = ColonneSchema::depuisLigne(*l);
+  const ColonneSchema c = ColonneSchema::depuisTexte(*l);
   return FormatPartie{c.format, c.longueur};
 }
 
 std::optional<FormatPartie> partieDansItems(const PremieresLignes &items, const QString &partie) {
   const QString *l = items.premiere(majuscules(partie));
   if (!l) return std::nullopt;
-  return FormatPartie{Champ(*l, 17, 4), Trim(Mid(*l, 73, 3))};
+  const LigneItem item = LigneItem::depuisTexte(*l);
+  return FormatPartie{item.format, Trim(item.longueur)};
 }
 
 QString partiesJointes(const QStringList &parties) {
@@ -179,7 +190,8 @@ void AjouteClesComposees(ContexteSchema &ctx) {
   // Only the compound keys are of class "C": their own ranks order them.
   RangsColonnes rangs;
   for (const QString &ligne : ctx.cles.lignes()) {
-    const QString table = Mid(ligne, 1, 16);
+    const LigneIndex index = LigneIndex::depuisTexte(ligne);
+    const QString &table = index.table;
     const QStringList parties = partiesIndex(ligne);
     const int total = LongueurCleComposee(
         parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
@@ -187,7 +199,7 @@ void AjouteClesComposees(ContexteSchema &ctx) {
     const QString rang = rangs.suivant(nomTable);
     if (rang.isEmpty()) throw EchecEcrivain{RangsColonnes::messageTropLarge(rangs.tableTropLarge())};
     const QString cle = nomTable + QLatin1Char('C') + rang +
-                        Champ(ligne, 17, 16) + QStringLiteral("Char") +
+                        index.nom + QStringLiteral("Char") +
                         aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total);
     ctx.Liste.ajoute(cle);
     colonnes.ajoutee(cle);

@@ -16,6 +16,20 @@
 
 namespace zo::physiq {
 
+// A LigneItem. Read back, the text fields keep their width, blank-padded,
+// and the length is its first three characters.
+struct LigneItem {
+  QString nom;          // 16
+  QString format;       // 4
+  QString description;  // 50
+  QString cle;          // 1: "*" for a key
+  QString primaire;     // 1: "*" for a primary key
+  QString longueur;     // the decimal text, as long as it is
+
+  static LigneItem depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
 // The item line of an attribute record, its name cleaned ("é" and "è" to
 // "e", then "_" to "-").
 QString ligneItem(const FicheMLD &fiche);

@@ -1,6 +1,7 @@
 #include "ecrivaindbase4.h"
 
 #include "ecrivainsql.h"
+#include "lignesschema.h"
 #include "texte.h"
 
 namespace zo::physiq {
@@ -73,17 +74,18 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
 
   ctx.LitIndexSchema();
   for (const QString &ligne : ctx.cles.lignes()) {
-    const QString nom = majuscules(Trim(Mid(ligne, 17, 8)));
+    // dBase keeps the first 8 characters of each name.
+    const LigneIndex x = LigneIndex::depuisTexte(ligne);
+    const QString nom = majuscules(Trim(Left(x.nom, 8)));
     QStringList colonnes;
-    for (int i = 0; i < 7; ++i) {
-      const QString c = majuscules(Trim(Mid(ligne, 33 + 16 * i, 8)));
-      if (i == 0 || !c.isEmpty()) colonnes << c;
+    for (const QString &colonne : x.colonnes) {
+      const QString c = majuscules(Trim(Left(colonne, 8)));
+      if (colonnes.isEmpty() || !c.isEmpty()) colonnes << c;
     }
     if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
     if (index) {
-      ctx.ecrit((Mid(ligne, 145, 1) == QLatin1String("1") ? QStringLiteral("create unique index ")
-                                                          : QStringLiteral("create index ")) +
-                nom + QStringLiteral(" on ") + majuscules(Trim(Mid(ligne, 1, 8))) + QStringLiteral(" (") +
+      ctx.ecrit((x.estUnique() ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) +
+                nom + QStringLiteral(" on ") + majuscules(Trim(Left(x.table, 8))) + QStringLiteral(" (") +
                 colonnesAscTelles(colonnes) + QStringLiteral(");"));
       ctx.ecrit(kBlancDbase4);
     }

@@ -50,9 +50,11 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
 
   // Items: one per distinct attribute name, in order of name.
   passeItems(ctx);
-  for (const QString &l : ctx.Liste.lignes())
-    ctx.ecrit(Champ(l, 1, 16) + QStringLiteral(",     ") + typeImage(Champ(l, 17, 4), Trim(Mid(l, 73, 3))) +
-              QStringLiteral("; <<") + Trim(Mid(l, 21, 50)) + QStringLiteral(">>"));
+  for (const QString &l : ctx.Liste.lignes()) {
+    const LigneItem item = LigneItem::depuisTexte(l);
+    ctx.ecrit(item.nom + QStringLiteral(",     ") + typeImage(item.format, Trim(item.longueur)) + QStringLiteral("; <<") +
+              Trim(item.description) + QStringLiteral(">>"));
+  }
   ctx.LitIndexSchema();
   ctx.LitColonnesSchema();
   GenereItemsComposes(ctx);
@@ -69,7 +71,7 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
     ctx.ecrit(QStringLiteral(" "));
   }
   for (const QString &l : ctx.cles.lignes()) {
-    const QString index = Mid(l, 17, 16);
+    const QString index = LigneIndex::depuisTexte(l).nom;
     ctx.ecrit(QStringLiteral("NAME:") + nomMaitre(index) + QStringLiteral(",A(1/1);"));
     ctx.ecrit(QStringLiteral("ENTRY:") + Trim(index) + QStringLiteral("(1);"));
     ctx.ecrit(kCapacite);
@@ -85,8 +87,8 @@ void EcrivainImage::ecrit(ContexteSchema &ctx) const {
   // table name.
   QHash<QString, QStringList> cheminsTables;
   for (const QString &l : ctx.cles.lignes()) {
-    const QString index = Mid(l, 17, 16);
-    cheminsTables[majuscules(Trim(Mid(l, 1, 16)))] << Trim(index) + QStringLiteral("(") + nomMaitre(index) + QLatin1Char(')');
+    const LigneIndex x = LigneIndex::depuisTexte(l);
+    cheminsTables[majuscules(Trim(x.table))] << Trim(x.nom) + QStringLiteral("(") + nomMaitre(x.nom) + QLatin1Char(')');
   }
   for (const TableSchema &t : ctx.tables()) {
     ctx.ecrit(QStringLiteral("NAME:") + majuscules(Trim(t.nom)) + QStringLiteral(",D(1/1);"));
@@ -118,11 +120,12 @@ void EcrivainImage::GenereItemsComposes(ContexteSchema &ctx) {
   if (ctx.cles.nombre() == 0) return;
   const PremieresLignes colonnes = colonnesParNom(ctx.Liste);
   for (const QString &l : ctx.cles.lignes()) {
-    const QString table = Mid(l, 1, 16);
+    const LigneIndex index = LigneIndex::depuisTexte(l);
+    const QString &table = index.table;
     const QStringList parties = partiesIndex(l);
     const int total =
         LongueurCleComposee(parties, [&](const QString &p) { return partieDansTable(colonnes, table, p); });
-    ctx.ecrit(Champ(l, 17, 16) + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
+    ctx.ecrit(index.nom + QStringLiteral(",     X") + QString::number(total) + QStringLiteral("; <<") +
               Trim(table) + QStringLiteral(": ") + partiesJointes(parties) + QStringLiteral(">>"));
   }
 }

@@ -70,7 +70,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
     ctx.ecrit(QStringLiteral("# ================== Index additionnels ================="));
     ctx.LitIndexSchema();
     for (const QString &ligne : ctx.cles.lignes()) {
-      const IndexSchema x = IndexSchema::depuisLigne(ligne);
+      const IndexSchema x = IndexSchema::depuisTexte(ligne);
       const QString colonnes = colonnesAscMySql(x.colonnes);
       // An index without any column would be refused: it is left out.
       if (colonnes.isEmpty()) continue;

@@ -41,15 +41,15 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
   PremieresLignes items = itemsParNom(ctx.Liste);
   CheminsItems chemins(ctx);
   for (const QString &l : ctx.cles.lignes()) {
-    const QString table = Mid(l, 1, 16);
-    const QString index = Champ(l, 17, 16);
+    const LigneIndex index = LigneIndex::depuisTexte(l);
     const QStringList parties = partiesIndex(l);
     const int total = LongueurCleComposee(parties, [&](const QString &p) { return partieDansItems(items, p); });
-    const QString item = index + QStringLiteral("Char") + aLargeur(descriptionCleComposee(table, parties), 50) +
-                         QStringLiteral("* ") + aLargeur(QString::number(total), 3);
+    const QString item = LigneItem{index.nom, QStringLiteral("Char"), descriptionCleComposee(index.table, parties),
+                                   QStringLiteral("*"), QStringLiteral(" "), aLargeur(QString::number(total), 3)}
+                             .texte();
     ctx.Liste.ajoute(item);
     items.ajoutee(item);
-    chemins.ajoute(index);
+    chemins.ajoute(index.nom);
   }
 }
 
@@ -75,15 +75,16 @@ void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
 
   // Elements, in order of name.
   for (const QString &l : ctx.Liste.lignes()) {
-    const QString nom = Champ(l, 1, 16);
+    const LigneItem element = LigneItem::depuisTexte(l);
+    const QString &nom = element.nom;
     ctx.ecrit(suite(QStringLiteral("ELEMENT ") + nom + QStringLiteral("    ") +
-                    typeElement(Champ(l, 17, 4), Trim(Mid(l, 73, 3)), rms)));
+                    typeElement(element.format, Trim(element.longueur), rms)));
     if (nom.contains(QLatin1Char('-'))) {
       ctx.NomTravail = nom;
       TiretsEnEspaces(ctx.NomTravail);
       ctx.ecrit(suite(QStringLiteral("        LABEL ") + kGuillemetPowerhouse + Trim(ctx.NomTravail) + kGuillemetPowerhouse));
     }
-    ctx.ecrit(QStringLiteral("        HELP  ") + kGuillemetPowerhouse + Trim(Mid(l, 21, 50)) + kGuillemetPowerhouse);
+    ctx.ecrit(QStringLiteral("        HELP  ") + kGuillemetPowerhouse + Trim(element.description) + kGuillemetPowerhouse);
   }
 
   if (!rms) {

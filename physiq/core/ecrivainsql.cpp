@@ -85,7 +85,7 @@ void ecritSectionIndex(ContexteSchema &ctx, const SectionIndex &section, bool in
 void ecritIndexAdditionnels(ContexteSchema &ctx, const SectionIndex &section, bool index, bool suppressions) {
   ctx.LitIndexSchema();
   for (const QString &ligne : ctx.cles.lignes()) {
-    const IndexSchema x = IndexSchema::depuisLigne(ligne);
+    const IndexSchema x = IndexSchema::depuisTexte(ligne);
     ecritIndex(ctx, section, index, suppressions, section.prefixe + majuscules(x.nom), x.unique,
                section.prefixe + majuscules(x.table), x.colonnes);
   }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <functional>
 
 #include "fichemld.h"
@@ -36,6 +37,19 @@ bool cibleSansSoulignes(const QString &cible);
 // "è" become "e", and "_" becomes "-" for the targets without underscores.
 QString nettoieNom(const QString &nom, const QString &cible);
 
+
+// A LigneIndex. Read back, every field keeps its width, blank-padded; the
+// unique flag is the text from column 145.
+struct LigneIndex {
+  QString table;                    // 16
+  QString nom;                      // 16
+  std::array<QString, 7> colonnes;  // 16 each
+  QString unique;                   // "1" unique, "0" not
+
+  static LigneIndex depuisTexte(const QString &ligne);
+  QString texte() const;
+  bool estUnique() const { return unique.startsWith(QLatin1Char('1')); }
+};
 
 // The line of one column record, its names cleaned for the target, numbered
 // with the next rank of its table; empty when that table has no rank left.

@@ -121,11 +121,36 @@ std::optional<QString> ContexteReverse::saisie(const QString &invite, const QStr
 
 QByteArray ContexteReverse::octetsSortie() const { return lignesAnsi(sortie_); }
 
+ColonneReverse ColonneReverse::depuisTexte(const QString &ligne) {
+  return {ligne.isEmpty() ? QLatin1Char(' ') : ligne.at(0), Champ(ligne, 5, 16), Champ(ligne, 21, 16),
+          Champ(ligne, 37, 50), Champ(ligne, 87, 4), Champ(ligne, 91, 3), Mid(ligne, 94)};
+}
+
+QString ColonneReverse::texte() const {
+  return QString(classe) + QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(colonne, 16) +
+         aLargeur(description, 50) + aLargeur(format, 4) + aLargeur(taille, 3) + marques;
+}
+
 QString ligneColonne(QChar classe, const QString &record, const QString &colonne, const QString &description,
                      const QString &format, const QString &taille) {
-  return QString(classe) + QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(colonne, 16) +
-         aLargeur(description, 50) + aLargeur(format, 4) + aLargeur(taille, 3);
+  return ColonneReverse{classe, record, colonne, description, format, taille, {}}.texte();
 }
+
+EntreeDictionnaire EntreeDictionnaire::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, 16), Champ(ligne, 21, 4), Champ(ligne, 25, 4)};
+}
+
+QString EntreeDictionnaire::texte() const { return aLargeur(item, 16) + Space(4) + aLargeur(format + taille, 8); }
+
+CleImage CleImage::depuisTexte(const QString &ligne) { return {Champ(ligne, 1, 16), Champ(ligne, 17, 16)}; }
+
+QString CleImage::texte() const { return aLargeur(dataset, 16) + aLargeur(item, 16); }
+
+CandidatJointure CandidatJointure::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, 16), Champ(ligne, 17, 16), Mid(ligne, 33)};
+}
+
+QString CandidatJointure::texte() const { return aLargeur(index, 16) + aLargeur(table, 16) + colonne; }
 
 QString tailleOuHuit(const QString &texte) {
   const QString t = Left(texte, 3);

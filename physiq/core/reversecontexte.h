@@ -139,12 +139,60 @@ class ContexteReverse {
   QStringList sortie_;
 };
 
-// The parts of a ColonneReverse line.
+// A ColonneReverse line: class 1, "ATT" 2-4, record 5-20, column 21-36,
+// description 37-86, format 87-90, size 91-93, then the key marks (94-95)
+// when the line has them. Read back, the fields keep their width,
+// blank-padded; the marks are the text from column 94.
+struct ColonneReverse {
+  QChar classe;
+  QString record;
+  QString colonne;
+  QString description;
+  QString format;
+  QString taille;
+  QString marques;
+
+  static ColonneReverse depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// A ColonneReverse line without key marks.
 QString ligneColonne(QChar classe, const QString &record, const QString &colonne, const QString &description,
                      const QString &format, const QString &taille);
-inline QString recordColonne(const QString &ligne) { return Champ(ligne, 5, 16); }  // 5-20
-inline QString nomColonne(const QString &ligne) { return Champ(ligne, 21, 16); }     // 21-36
-inline QString marquesColonne(const QString &ligne) { return Champ(ligne, 94, 2); }  // 94-95
+inline QString recordColonne(const QString &ligne) { return ColonneReverse::depuisTexte(ligne).record; }
+inline QString nomColonne(const QString &ligne) { return ColonneReverse::depuisTexte(ligne).colonne; }
+
+// A line of the IMAGE item dictionary (DictionnaireImage): item 1-16,
+// blanks 17-20, format 21-24, size 25-28.
+struct EntreeDictionnaire {
+  QString item;
+  QString format;
+  QString taille;
+
+  static EntreeDictionnaire depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// A key item of an IMAGE dataset (CleImagePrimaire, CleImageSecondaire):
+// dataset 1-16, item 17-32.
+struct CleImage {
+  QString dataset;
+  QString item;
+
+  static CleImage depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// An Oracle join candidate (ListeSet): index 1-16, table 17-32, the column
+// from 33.
+struct CandidatJointure {
+  QString index;
+  QString table;
+  QString colonne;
+
+  static CandidatJointure depuisTexte(const QString &ligne);
+  QString texte() const;
+};
 
 // A size text kept when its first three characters read as a number from
 // 1 to 999, "8" otherwise.

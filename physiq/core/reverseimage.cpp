@@ -38,7 +38,9 @@ QString ReverseImage::typeImage(const QString &texteType) {
     type = QStringLiteral("X") + entier(std::isfinite(longueur) && std::fabs(longueur) < 1e15 ? arrondi(longueur) : 0);
   }
   if (type.isEmpty()) return {};
-  const int chiffre = static_cast<int>(Val(Mid(type, 2, 1)));
+  // The digit after the kind's letter (I2, R4...), 0 when there is none.
+  const QChar apres = type.size() > 1 ? type.at(1) : QLatin1Char(' ');
+  const int chiffre = apres >= QLatin1Char('0') && apres <= QLatin1Char('9') ? apres.unicode() - '0' : 0;
   switch (type[0].unicode()) {
     case 'I':
     case 'J': return chiffre > 1 ? QStringLiteral("Long") : QStringLiteral("Int");
@@ -72,7 +74,7 @@ void ReverseImage::PrepareSchemaImage(ContexteReverse &ctx) {
     texteType = Trim(avant(Trim(avant(texteType, QLatin1Char('('))), QLatin1Char(';')));
     const QString type = typeImage(texteType);
     if (type.isEmpty()) continue;
-    ctx.DictionnaireImage << aLargeur(TiretsEnSoulignes(item), 16) + Space(4) + aLargeur(type, 8);
+    ctx.DictionnaireImage << EntreeDictionnaire{TiretsEnSoulignes(item), Left(type, 4), Mid(type, 5)}.texte();
   }
 }
 
@@ -133,15 +135,15 @@ void ReverseImage::liensImage(ContexteReverse &ctx) {
   // The secondary keys by item (exact), in their order.
   QHash<QString, QList<qsizetype>> secondaires;
   for (qsizetype i = 0; i < ctx.CleImageSecondaire.size(); ++i)
-    secondaires[Champ(ctx.CleImageSecondaire.at(i), 17, 16)] << i;
+    secondaires[CleImage::depuisTexte(ctx.CleImageSecondaire.at(i)).item] << i;
   for (const QString &primaire : ctx.CleImagePrimaire) {
-    const QString item = Champ(primaire, 17, 16);
+    const QString item = CleImage::depuisTexte(primaire).item;
     long long compteur = 0;
     for (const qsizetype i : secondaires.value(item)) {
       const QString &secondaire = ctx.CleImageSecondaire.at(i);
       ++compteur;
-      ctx.Ligne.proprietaire = Left(primaire, 16);
-      ctx.Ligne.membre = Left(secondaire, 16);
+      ctx.Ligne.proprietaire = CleImage::depuisTexte(primaire).dataset;
+      ctx.Ligne.membre = CleImage::depuisTexte(secondaire).dataset;
       ctx.Ligne.nomSet = Trim(Left(item, 14)) + entier(compteur);
       ctx.Ligne.description = aLargeur(ctx.Ligne.proprietaire, 16) + QStringLiteral(" pointe sur ") + aLargeur(ctx.Ligne.membre, 16);
       ctx.EcritLigneSET();

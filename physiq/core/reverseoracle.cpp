@@ -45,13 +45,8 @@ QString sansProprietaire(const QString &nom) {
   return p < 0 ? nom : nom.mid(p + 1);
 }
 
-// The record and column of a ColonneReverse line, trimmed, and whether it
-// is marked a primary key column, read in place.
-QStringView recordVu(const QString &ligne) { return vueTrim(QStringView(ligne).mid(4, 16)); }
-QStringView colonneVue(const QString &ligne) { return vueTrim(QStringView(ligne).mid(20, 16)); }
-bool clePrimaire(const QString &ligne) {
-  return ligne.size() >= 95 && ligne.at(93) == QLatin1Char('*') && ligne.at(94) == QLatin1Char('*');
-}
+// Whether a ColonneReverse line is marked a primary key column.
+bool clePrimaire(const QString &ligne) { return Left(ColonneReverse::depuisTexte(ligne).marques, 2) == QLatin1String("**"); }
 
 [[noreturn]] void incidentOracle() { throw EchecReverse{false, kErreurIncident}; }
 
@@ -78,7 +73,8 @@ struct ReverseOracle::Reperes {
     return c < 0 || (c == 0 && a.entree < b.entree);
   }
   void ajoute(const QString &texte) {
-    parNom[{recordVu(texte).toString(), colonneVue(texte).toString()}] << lignes.size();
+    const ColonneReverse c = ColonneReverse::depuisTexte(texte);
+    parNom[{Trim(c.record), Trim(c.colonne)}] << lignes.size();
     lignes.append({texte, entrees++});
   }
   // The line of the record and column that comes first in the list, or
@@ -176,7 +172,7 @@ void ReverseOracle::colonneIndex(ContexteReverse &ctx, Reperes &reperes, const Q
     nouvelle = QLatin1Char('A') + Mid(l, 2) + QStringLiteral("**");
   } else {
     nouvelle = QLatin1Char('B') + Mid(l, 2) + QStringLiteral("* ");
-    ctx.ListeSet << aLargeur(index, 16) + aLargeur(table, 16) + colonne;
+    ctx.ListeSet << CandidatJointure{index, table, colonne}.texte();
   }
   reperes.remplace(*ligne, nouvelle);
   if (clePrimaire(nouvelle)) reperes.tablesAvecCle.insert(table);
@@ -238,16 +234,17 @@ void ReverseOracle::ecritSortie(ContexteReverse &ctx) {
   const QStringList &lignes = ctx.Liste.lignes();
   for (int i = 0; i < lignes.size(); ++i)
     if (lignes.at(i).size() > 93 && clePrimaire(lignes.at(i))) {
-      const QString colonne = colonneVue(lignes.at(i)).toString();
+      const QString colonne = Trim(nomColonne(lignes.at(i)));
       if (!cles.contains(colonne)) cles.insert(colonne, i);
     }
   for (const QString &candidat : ctx.ListeSet) {
-    const auto trouve = cles.constFind(Trim(Mid(candidat, 33)));
+    const CandidatJointure jointure = CandidatJointure::depuisTexte(candidat);
+    const auto trouve = cles.constFind(Trim(jointure.colonne));
     if (trouve == cles.constEnd()) continue;
     const QString &l = lignes.at(*trouve);
     ctx.Ligne.proprietaire = recordColonne(l);
-    ctx.Ligne.membre = Mid(candidat, 17, 16);
-    ctx.Ligne.nomSet = Left(candidat, 16);
+    ctx.Ligne.membre = jointure.table;
+    ctx.Ligne.nomSet = jointure.index;
     ctx.Ligne.description = Trim(ctx.Ligne.proprietaire) + QStringLiteral(" pointe sur ") + aLargeur(ctx.Ligne.membre, 16);
     ctx.EcritLigneSET();
   }

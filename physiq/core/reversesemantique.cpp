@@ -8,7 +8,7 @@ namespace {
 
 const QString kCRSemantique = QStringLiteral("\r");
 
-QString ligneCle(const QString &dataset, const QString &item) { return aLargeur(dataset, 16) + aLargeur(item, 16); }
+QString ligneCle(const QString &dataset, const QString &item) { return CleImage{dataset, item}.texte(); }
 
 }  // namespace
 
@@ -118,10 +118,11 @@ void AnalyseSemantique(ContexteReverse &ctx, const QString &itemLu, bool recherc
   };
   static const Format kFormats[] = {{"CHAR", "Char", true}, {"NUM ", "Num ", true}, {"INT ", "Int ", false},
                                     {"LONG", "Long", false}, {"REAL", "Real", false}, {"DBL ", "Dbl ", false}};
-  const QString format = majuscules(Champ(*entree, 21, 4));
+  const EntreeDictionnaire lue = EntreeDictionnaire::depuisTexte(*entree);
+  const QString format = majuscules(lue.format);
   for (const Format &f : kFormats)
     if (format == QLatin1String(f.lu)) {
-      const QString taille = f.taille ? tailleOuHuit(Mid(*entree, 25, 3)) : QString();
+      const QString taille = f.taille ? tailleOuHuit(lue.taille) : QString();
       ctx.ecritATT(ctx.RecordCourant, item, aLargeur(item, 16) + QStringLiteral(" de ") + aLargeur(ctx.RecordCourant, 16),
                    QLatin1String(f.ecrit), taille, marques);
       return;

@@ -26,7 +26,9 @@ void ReverseSuperNova::lit(ContexteReverse &ctx) const {
       // The field section runs to the end of the file and adds no column:
       // the columns are indexed once by the name they were read as.
       QHash<QString, QList<int>> colonnes;
-      for (int i = 0; i < ctx.Liste.nombre(); ++i) colonnes[Champ(ctx.Liste.at(i), 37, 16)] << i;
+      // The description starts with the name as read, 16 characters.
+      for (int i = 0; i < ctx.Liste.nombre(); ++i)
+        colonnes[Left(ColonneReverse::depuisTexte(ctx.Liste.at(i)).description, 16)] << i;
       champSuperNova(ctx, ligne, colonnes);
       while (!ctx.finSource()) {
         const QString suite = ctx.litLigne();

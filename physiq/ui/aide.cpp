@@ -55,3 +55,5 @@ void Aide::closeEvent(QCloseEvent *evenement) {
 }
 
 }  // namespace zo::physiq
+
+#include "moc_aide.cpp"

@@ -64,3 +64,5 @@ void Choix::Cmd_Annul_Click() {
 }
 
 }  // namespace zo::physiq
+
+#include "moc_choix.cpp"

@@ -316,3 +316,5 @@ QMainWindow *ouvreGenereSeul(const QString &ligneCommande) {
 }
 
 }  // namespace zo::physiq
+
+#include "moc_genere.cpp"

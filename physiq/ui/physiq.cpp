@@ -190,3 +190,5 @@ void Physiq::M32_Click() {
 void Physiq::M4_Click() { close(); }
 
 }  // namespace zo::physiq
+
+#include "moc_physiq.cpp"

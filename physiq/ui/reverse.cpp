@@ -236,3 +236,5 @@ void Reverse::Option2_Click() {
 }
 
 }  // namespace zo::physiq
+
+#include "moc_reverse.cpp"

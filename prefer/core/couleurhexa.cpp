@@ -5,9 +5,10 @@
 namespace zo::prefer {
 
 QString CouleurVersHexa(qint32 couleur) {
-  // The value written in hexadecimal reads blue, green, red.
-  const QString bgr = QString::number(couleur & 0xFFFFFF, 16).toUpper().rightJustified(6, QLatin1Char('0'));
-  return Mid(bgr, 5, 2) + Mid(bgr, 3, 2) + Mid(bgr, 1, 2);
+  // The value holds blue, green, red from its high byte down; the text
+  // reads red, green, blue.
+  const qint32 rvb = ((couleur & 0xFF) << 16) | (couleur & 0xFF00) | ((couleur >> 16) & 0xFF);
+  return QString::number(rvb, 16).toUpper().rightJustified(6, QLatin1Char('0'));
 }
 
 namespace {

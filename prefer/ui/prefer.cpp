@@ -303,3 +303,5 @@ void Prefer::SSCommand_Click(int i) {
 }
 
 }  // namespace zo::prefer
+
+#include "moc_prefer.cpp"

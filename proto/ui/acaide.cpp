@@ -34,3 +34,5 @@ AcAide::AcAide(QWidget *parent)
 void AcAide::Commande1_Click() { accept(); }
 
 }  // namespace zo::proto
+
+#include "moc_acaide.cpp"

@@ -57,3 +57,5 @@ void AcAttach::montreEtat() {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acattach.cpp"

@@ -61,3 +61,5 @@ void AcDeb::focusEntre(QObject *objet) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acdeb.cpp"

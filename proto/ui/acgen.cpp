@@ -110,3 +110,5 @@ void Acgen::closeEvent(QCloseEvent *evenement) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acgen.cpp"

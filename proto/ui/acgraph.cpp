@@ -282,3 +282,5 @@ void installeApercu() {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acgraph.cpp"

@@ -40,3 +40,5 @@ void AcGraph2::focusEntre(QObject *objet) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acgraph2.cpp"

@@ -406,3 +406,5 @@ AcMaq *DemarrageAtelier(const QString &ligneCommande) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acmaq.cpp"

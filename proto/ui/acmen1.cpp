@@ -89,3 +89,5 @@ void AcMen1::focusEntre(QObject *objet) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acmen1.cpp"

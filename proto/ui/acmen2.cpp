@@ -91,3 +91,5 @@ void AcMen2::focusEntre(QObject *objet) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acmen2.cpp"

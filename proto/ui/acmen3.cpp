@@ -71,3 +71,5 @@ void AcMen3::focusEntre(QObject *objet) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acmen3.cpp"

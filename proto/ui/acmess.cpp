@@ -83,3 +83,5 @@ void Acmess::impr_Click() {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acmess.cpp"

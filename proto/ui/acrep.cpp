@@ -147,3 +147,5 @@ void brancheGeneration() {
 }
 
 }  // namespace zo::proto
+
+#include "moc_acrep.cpp"

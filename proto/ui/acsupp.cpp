@@ -98,3 +98,5 @@ void Acsupp::Cde_Inter_Click() { gere(&EtatAcsupp::Cde_Inter_Click); }
 void Acsupp::Cde_Quit_Click() { gere(&EtatAcsupp::Cde_Quit_Click); }
 
 }  // namespace zo::proto
+
+#include "moc_acsupp.cpp"

@@ -147,3 +147,5 @@ int ligneChoisie(const QListWidget *liste) {
 }
 
 }  // namespace zo::proto
+
+#include "moc_dialoguedefinition.cpp"

@@ -196,3 +196,5 @@ AContext::AContext(ModeleTraitement &modele, QWidget *parent) : QDialog(parent, 
 }
 
 }  // namespace zo::proto
+
+#include "moc_fenetrecode.cpp"

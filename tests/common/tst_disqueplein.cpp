@@ -14,6 +14,7 @@
 #include <sys/mount.h>
 
 #include "environnement.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace Qt::StringLiterals;
@@ -93,5 +94,5 @@ class TstDisquePlein : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDisquePlein)
+ZO_TEST_GUILESS_MAIN(TstDisquePlein)
 #include "tst_disqueplein.moc"

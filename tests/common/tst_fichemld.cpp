@@ -5,6 +5,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -230,5 +231,5 @@ class TstFicheMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFicheMLD)
+ZO_TEST_GUILESS_MAIN(TstFicheMLD)
 #include "tst_fichemld.moc"

@@ -5,6 +5,7 @@
 
 #include "environnement.h"
 #include "formedossier.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -70,5 +71,5 @@ class TstFormeDossier : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormeDossier)
+ZO_TEST_MAIN(TstFormeDossier)
 #include "tst_formedossier.moc"

@@ -7,6 +7,7 @@
 
 #include "indexnoms.h"
 #include "pilecontroles.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -119,5 +120,5 @@ class TstIndexNoms : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TstIndexNoms)
+ZO_TEST_APPLESS_MAIN(TstIndexNoms)
 #include "tst_indexnoms.moc"

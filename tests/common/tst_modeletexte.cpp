@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "modeletexte.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -99,5 +100,5 @@ class TstModeleTexte : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstModeleTexte)
+ZO_TEST_GUILESS_MAIN(TstModeleTexte)
 #include "tst_modeletexte.moc"

@@ -9,6 +9,7 @@
 #include "fichierfiches.h"
 #include "fichiers.h"
 #include "plateforme.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -292,5 +293,5 @@ class TstPlateforme : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPlateforme)
+ZO_TEST_GUILESS_MAIN(TstPlateforme)
 #include "tst_plateforme.moc"

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "plateformeqt.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -235,5 +236,5 @@ class TstPlateformeQt : public QObject {
   }
 };
 
-QTEST_MAIN(TstPlateformeQt)
+ZO_TEST_MAIN(TstPlateformeQt)
 #include "tst_plateformeqt.moc"

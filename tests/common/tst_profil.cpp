@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "environnement.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace zo;
@@ -166,5 +167,5 @@ class TstProfil : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProfil)
+ZO_TEST_GUILESS_MAIN(TstProfil)
 #include "tst_profil.moc"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "listetriee.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -196,5 +197,5 @@ class TstTexte : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstTexte)
+ZO_TEST_GUILESS_MAIN(TstTexte)
 #include "tst_texte.moc"

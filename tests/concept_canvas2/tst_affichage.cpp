@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "principal.h"
 #include "session.h"
 
 using namespace zo;
@@ -240,5 +241,5 @@ class TstAffichage : public QObject {
   }
 };
 
-QTEST_MAIN(TstAffichage)
+ZO_TEST_MAIN(TstAffichage)
 #include "tst_affichage.moc"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "couleurs.h"
+#include "principal.h"
 #include "session.h"
 
 using namespace Qt::StringLiterals;
@@ -356,5 +357,5 @@ class TstEdition : public QObject {
   }
 };
 
-QTEST_MAIN(TstEdition)
+ZO_TEST_MAIN(TstEdition)
 #include "tst_edition.moc"

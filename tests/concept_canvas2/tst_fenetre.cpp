@@ -14,6 +14,7 @@
 #include "dessin.h"
 #include "patiencemcd.h"
 #include "plateformeqt.h"
+#include "principal.h"
 #include "session.h"
 
 namespace {
@@ -380,5 +381,5 @@ class TstFenetre : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetre)
+ZO_TEST_MAIN(TstFenetre)
 #include "tst_fenetre.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "couleurs.h"
+#include "principal.h"
 #include "session.h"
 
 using namespace zo;
@@ -226,5 +227,5 @@ class TstPresentation : public QObject {
   }
 };
 
-QTEST_MAIN(TstPresentation)
+ZO_TEST_MAIN(TstPresentation)
 #include "tst_presentation.moc"

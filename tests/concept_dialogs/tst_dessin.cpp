@@ -12,6 +12,7 @@
 #include "fabrique.h"
 #include "gestobjet.h"
 #include "listeobjets.h"
+#include "principal.h"
 #include "saisie.h"
 #include "texte.h"
 
@@ -218,5 +219,5 @@ class TstDessinDialogues : public QObject {
   }
 };
 
-QTEST_MAIN(TstDessinDialogues)
+ZO_TEST_MAIN(TstDessinDialogues)
 #include "tst_dessin.moc"

@@ -9,6 +9,7 @@
 #include "fabrique.h"
 #include "gestobjet.h"
 #include "listeobjets.h"
+#include "principal.h"
 #include "saisie.h"
 #include "texte.h"
 
@@ -250,5 +251,5 @@ class TstFormes : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormes)
+ZO_TEST_MAIN(TstFormes)
 #include "tst_formes.moc"

@@ -8,6 +8,7 @@
 #include "etatgestobjet.h"
 #include "etatlisteobjets.h"
 #include "fabrique.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -688,5 +689,5 @@ class TstRegles : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstRegles)
+ZO_TEST_GUILESS_MAIN(TstRegles)
 #include "tst_regles.moc"

@@ -7,6 +7,7 @@
 
 #include "dossiermcd.h"
 #include "environnement.h"
+#include "principal.h"
 #include "sourcememoire.h"
 
 #include <csignal>
@@ -298,5 +299,5 @@ class TstDossier : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDossier)
+ZO_TEST_GUILESS_MAIN(TstDossier)
 #include "tst_dossier.moc"

@@ -11,6 +11,7 @@
 #include "etatdossier.h"
 #include "golden.h"
 #include "modeleconceptuel.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::mcd;
@@ -213,5 +214,5 @@ class TstDossierModele : public QObject {
   }
 };
 
-QTEST_MAIN(TstDossierModele)
+ZO_TEST_MAIN(TstDossierModele)
 #include "tst_dossier_modele.moc"

@@ -7,6 +7,7 @@
 #include "environnement.h"
 #include "imprime.h"
 #include "modeletest.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::mcd;
@@ -95,5 +96,5 @@ class TstFormulaires : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormulaires)
+ZO_TEST_MAIN(TstFormulaires)
 #include "tst_formulaires.moc"

@@ -14,6 +14,7 @@
 #include "impressionschema.h"
 #include "modeletest.h"
 #include "pixels.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::mcd;
@@ -271,6 +272,7 @@ class TstImpression : public QObject {
     EtatImprime etat(t.m, QString());
     QVERIFY(etat.prepare());
     env.plateforme().fichierPdf = env.chemin(QStringLiteral("absent/schema.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     etat.Commande1_Click();
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Impression impossible"));
@@ -279,5 +281,5 @@ class TstImpression : public QObject {
   }
 };
 
-QTEST_MAIN(TstImpression)
+ZO_TEST_MAIN(TstImpression)
 #include "tst_impression.moc"

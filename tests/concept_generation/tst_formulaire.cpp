@@ -8,6 +8,7 @@
 #include "environnement.h"
 #include "genere.h"
 #include "outils.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -58,5 +59,5 @@ class TstFormulaire : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormulaire)
+ZO_TEST_MAIN(TstFormulaire)
 #include "tst_formulaire.moc"

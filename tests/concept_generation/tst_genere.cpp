@@ -10,6 +10,7 @@
 #include "etatgenere.h"
 #include "outils.h"
 #include "plateforme.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -277,5 +278,5 @@ class TstGenere : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGenere)
+ZO_TEST_GUILESS_MAIN(TstGenere)
 #include "tst_genere.moc"

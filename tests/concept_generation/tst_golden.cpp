@@ -10,6 +10,7 @@
 #include "etatgenere.h"
 #include "modeleconceptuel.h"
 #include "outils.h"
+#include "principal.h"
 #include "sourcegeneration.h"
 
 using namespace zo;
@@ -119,5 +120,5 @@ class TstGolden : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGolden)
+ZO_TEST_GUILESS_MAIN(TstGolden)
 #include "tst_golden.moc"

@@ -6,6 +6,7 @@
 
 #include "generationmld.h"
 #include "outils.h"
+#include "principal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -329,5 +330,5 @@ class TstMoteur : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstMoteur)
+ZO_TEST_GUILESS_MAIN(TstMoteur)
 #include "tst_moteur.moc"

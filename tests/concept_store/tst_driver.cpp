@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "environnement.h"
+#include "principal.h"
 
 using zo::EnvironnementTest;
 
@@ -58,5 +59,5 @@ class TstDriver : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriver)
+ZO_TEST_GUILESS_MAIN(TstDriver)
 #include "tst_driver.moc"

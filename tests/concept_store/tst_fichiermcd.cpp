@@ -10,6 +10,7 @@
 #include "environnement.h"
 #include "menufichiermcd.h"
 #include "modeleconceptuel.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -579,5 +580,5 @@ class TstFichierMCD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFichierMCD)
+ZO_TEST_GUILESS_MAIN(TstFichierMCD)
 #include "tst_fichiermcd.moc"

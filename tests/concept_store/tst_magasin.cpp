@@ -9,6 +9,7 @@
 #include "environnement.h"
 #include "menufichiermcd.h"
 #include "modeleconceptuel.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -234,5 +235,5 @@ class TstMagasin : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstMagasin)
+ZO_TEST_GUILESS_MAIN(TstMagasin)
 #include "tst_magasin.moc"

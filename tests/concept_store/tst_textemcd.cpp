@@ -8,6 +8,7 @@
 #include "environnement.h"
 #include "menufichiermcd.h"
 #include "modeleconceptuel.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -408,5 +409,5 @@ class TstTexteMCD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstTexteMCD)
+ZO_TEST_GUILESS_MAIN(TstTexteMCD)
 #include "tst_textemcd.moc"

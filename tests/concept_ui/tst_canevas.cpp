@@ -9,6 +9,7 @@
 
 #include "couleurs.h"
 #include "outilstest.h"
+#include "principal.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -536,5 +537,5 @@ class TstCanevas : public QObject {
   }
 };
 
-QTEST_MAIN(TstCanevas)
+ZO_TEST_MAIN(TstCanevas)
 #include "tst_canevas.moc"

@@ -16,6 +16,7 @@
 #include "intro.h"
 #include "fichemcd.h"
 #include "outilstest.h"
+#include "principal.h"
 #include "programme.h"
 #include "texte.h"
 #include "twips.h"
@@ -475,5 +476,5 @@ class TstDessin : public QObject {
   }
 };
 
-QTEST_MAIN(TstDessin)
+ZO_TEST_MAIN(TstDessin)
 #include "tst_dessin.moc"

@@ -11,6 +11,7 @@
 #include "couleurs.h"
 #include "ecrancanevas.h"
 #include "outilstest.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::mcd;
@@ -269,5 +270,5 @@ class TstRendu : public QObject {
   }
 };
 
-QTEST_MAIN(TstRendu)
+ZO_TEST_MAIN(TstRendu)
 #include "tst_rendu.moc"

@@ -19,6 +19,7 @@
 #include "lance.h"
 #include "lanceur.h"
 #include "plateformeqt.h"
+#include "principal.h"
 #include "quelcase.h"
 #include "texte.h"
 #include "twips.h"
@@ -624,5 +625,5 @@ class TstLanceur : public QObject {
   }
 };
 
-QTEST_MAIN(TstLanceur)
+ZO_TEST_MAIN(TstLanceur)
 #include "tst_lanceur.moc"

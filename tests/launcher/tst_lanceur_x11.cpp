@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include "environnement.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -353,5 +354,5 @@ class TstLanceurX11 : public QObject {
   }
 };
 
-QTEST_MAIN(TstLanceurX11)
+ZO_TEST_MAIN(TstLanceurX11)
 #include "tst_lanceur_x11.moc"

@@ -47,6 +47,7 @@
 #include "edition.h"
 #include "etapesintro.h"
 #include "intro.h"
+#include "principal.h"
 #include "sourcegeneration.h"
 #include "texte.h"
 #include "voirfic.h"
@@ -642,5 +643,5 @@ class TstLibelles : public QObject {
   }
 };
 
-QTEST_MAIN(TstLibelles)
+ZO_TEST_MAIN(TstLibelles)
 #include "tst_libelles.moc"

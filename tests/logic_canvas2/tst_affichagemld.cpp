@@ -8,6 +8,7 @@
 #include "environnement.h"
 #include "etatlistes.h"
 #include "presentationmld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -445,5 +446,5 @@ class TstAffichageMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstAffichageMLD)
+ZO_TEST_MAIN(TstAffichageMLD)
 #include "tst_affichagemld.moc"

@@ -11,6 +11,7 @@
 #include "couleurs.h"
 #include "environnement.h"
 #include "fichiers.h"
+#include "principal.h"
 #include "tamponcopie.h"
 
 using namespace Qt::StringLiterals;
@@ -370,5 +371,5 @@ class TstEditionMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstEditionMLD)
+ZO_TEST_MAIN(TstEditionMLD)
 #include "tst_editionmld.moc"

@@ -14,6 +14,7 @@
 #include "environnement.h"
 #include "etapesintro.h"
 #include "patience.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -165,5 +166,5 @@ class TstFenetreMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetreMLD)
+ZO_TEST_MAIN(TstFenetreMLD)
 #include "tst_fenetremld.moc"

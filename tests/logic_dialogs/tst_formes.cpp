@@ -9,6 +9,7 @@
 #include "listesmld.h"
 #include "modeles.h"
 #include "optimise.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -80,5 +81,5 @@ class TstFormes : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormes)
+ZO_TEST_MAIN(TstFormes)
 #include "tst_formes.moc"

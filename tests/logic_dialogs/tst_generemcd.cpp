@@ -12,6 +12,7 @@
 #include "generemcd.h"
 #include "modeles.h"
 #include "modelemld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -201,5 +202,5 @@ class TstGenereMCD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGenereMCD)
+ZO_TEST_GUILESS_MAIN(TstGenereMCD)
 #include "tst_generemcd.moc"

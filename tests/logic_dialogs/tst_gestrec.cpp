@@ -9,6 +9,7 @@
 #include "etatoptimise.h"
 #include "modeles.h"
 #include "modelemld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -207,5 +208,5 @@ class TstGestRec : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGestRec)
+ZO_TEST_GUILESS_MAIN(TstGestRec)
 #include "tst_gestrec.moc"

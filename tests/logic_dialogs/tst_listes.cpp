@@ -8,6 +8,7 @@
 #include "etatlistes.h"
 #include "modeles.h"
 #include "modelemld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -185,5 +186,5 @@ class TstListes : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstListes)
+ZO_TEST_GUILESS_MAIN(TstListes)
 #include "tst_listes.moc"

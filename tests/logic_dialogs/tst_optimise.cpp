@@ -8,6 +8,7 @@
 #include "etatoptimise.h"
 #include "modeles.h"
 #include "modelemld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -190,5 +191,5 @@ class TstOptimise : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstOptimise)
+ZO_TEST_GUILESS_MAIN(TstOptimise)
 #include "tst_optimise.moc"

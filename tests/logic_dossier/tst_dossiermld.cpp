@@ -14,6 +14,7 @@
 #include "etatdossiermld.h"
 #include "golden.h"
 #include "outilsmld.h"
+#include "principal.h"
 #include "sourcememoire.h"
 
 using namespace zo;
@@ -319,6 +320,7 @@ class TstDossierMLD : public QObject {
     env.plateforme().oublie();
     EtatDossierMLD refuse(m);
     refuse.imprimante = std::make_unique<QPdfWriter>(env.chemin(QStringLiteral("absent/dossier.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     refuse.Commande1_Click();
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Impression impossible"));
@@ -326,5 +328,5 @@ class TstDossierMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstDossierMLD)
+ZO_TEST_MAIN(TstDossierMLD)
 #include "tst_dossiermld.moc"

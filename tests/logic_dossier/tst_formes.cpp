@@ -5,6 +5,7 @@
 
 #include "environnement.h"
 #include "imprimeform.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -31,5 +32,5 @@ class TstFormesDossierMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormesDossierMLD)
+ZO_TEST_MAIN(TstFormesDossierMLD)
 #include "tst_formes.moc"

@@ -14,6 +14,7 @@
 #include "impressionmld.h"
 #include "outilsmld.h"
 #include "pixels.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -249,5 +250,5 @@ class TstImpressionMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstImpressionMLD)
+ZO_TEST_MAIN(TstImpressionMLD)
 #include "tst_impressionmld.moc"

@@ -6,6 +6,7 @@
 
 #include "environnement.h"
 #include "outilsmld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -165,5 +166,5 @@ class TstDriverLogique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriverLogique)
+ZO_TEST_GUILESS_MAIN(TstDriverLogique)
 #include "tst_driver.moc"

@@ -7,6 +7,7 @@
 #include "environnement.h"
 #include "modelemld.h"
 #include "outilsmld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -419,5 +420,5 @@ class TstFichierMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFichierMLD)
+ZO_TEST_GUILESS_MAIN(TstFichierMLD)
 #include "tst_fichiermld.moc"

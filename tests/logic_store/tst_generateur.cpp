@@ -9,6 +9,7 @@
 #include "generationmld.h"
 #include "modelemld.h"
 #include "outilsmld.h"
+#include "principal.h"
 
 using namespace zo;
 
@@ -133,5 +134,5 @@ class TstGenerateur : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGenerateur)
+ZO_TEST_GUILESS_MAIN(TstGenerateur)
 #include "tst_generateur.moc"

@@ -6,6 +6,7 @@
 #include "environnement.h"
 #include "modelemld.h"
 #include "outilsmld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -298,5 +299,5 @@ class TstModeleMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstModeleMLD)
+ZO_TEST_GUILESS_MAIN(TstModeleMLD)
 #include "tst_modelemld.moc"

@@ -7,6 +7,7 @@
 #include "fichiers.h"
 #include "modelemld.h"
 #include "outilsmld.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -370,5 +371,5 @@ class TstTexteMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstTexteMLD)
+ZO_TEST_GUILESS_MAIN(TstTexteMLD)
 #include "tst_textemld.moc"

@@ -6,6 +6,7 @@
 
 #include "environnement.h"
 #include "outilscanevas.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::logique;
@@ -329,5 +330,5 @@ class TstCanevasMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCanevasMLD)
+ZO_TEST_GUILESS_MAIN(TstCanevasMLD)
 #include "tst_canevasmld.moc"

@@ -17,6 +17,7 @@
 #include "environnement.h"
 #include "intro.h"
 #include "outilscanevas.h"
+#include "principal.h"
 #include "profil.h"
 #include "souris.h"
 
@@ -488,5 +489,5 @@ class TstDessinMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstDessinMLD)
+ZO_TEST_MAIN(TstDessinMLD)
 #include "tst_dessinmld.moc"

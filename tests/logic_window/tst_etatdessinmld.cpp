@@ -9,6 +9,7 @@
 #include "environnement.h"
 #include "etatdessinmld.h"
 #include "menufichiermld.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -185,5 +186,5 @@ class TstEtatDessinMLD : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstEtatDessinMLD)
+ZO_TEST_GUILESS_MAIN(TstEtatDessinMLD)
 #include "tst_etatdessinmld.moc"

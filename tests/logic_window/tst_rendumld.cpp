@@ -13,6 +13,7 @@
 #include "environnement.h"
 #include "etapesintro.h"
 #include "outilscanevas.h"
+#include "principal.h"
 #include "souris.h"
 #include "twips.h"
 
@@ -228,5 +229,5 @@ class TstRenduMLD : public QObject {
   }
 };
 
-QTEST_MAIN(TstRenduMLD)
+ZO_TEST_MAIN(TstRenduMLD)
 #include "tst_rendumld.moc"

@@ -12,6 +12,7 @@
 #include "etatmaquette.h"
 #include "jeuessai.h"
 #include "modeles.h"
+#include "principal.h"
 #include "selection.h"
 #include "texte.h"
 
@@ -441,5 +442,5 @@ class TstCoeur : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCoeur)
+ZO_TEST_GUILESS_MAIN(TstCoeur)
 #include "tst_coeur.moc"

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "modeles.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -139,5 +140,5 @@ class TstDriver : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriver)
+ZO_TEST_GUILESS_MAIN(TstDriver)
 #include "tst_driver.moc"

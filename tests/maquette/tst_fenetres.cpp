@@ -18,6 +18,7 @@
 #include "maquette.h"
 #include "modact.h"
 #include "modeles.h"
+#include "principal.h"
 #include "tables.h"
 #include "texte.h"
 
@@ -618,5 +619,5 @@ class TstFenetres : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetres)
+ZO_TEST_MAIN(TstFenetres)
 #include "tst_fenetres.moc"

@@ -19,6 +19,7 @@
 #include "fichiers.h"
 #include "genereschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -414,5 +415,5 @@ class TstEcrivains : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstEcrivains)
+ZO_TEST_GUILESS_MAIN(TstEcrivains)
 #include "tst_ecrivains.moc"

@@ -15,6 +15,7 @@
 #include "intro.h"
 #include "modeles.h"
 #include "physiq.h"
+#include "principal.h"
 #include "profil.h"
 #include "reverse.h"
 #include "texte.h"
@@ -296,5 +297,5 @@ class TstFenetres : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetres)
+ZO_TEST_MAIN(TstFenetres)
 #include "tst_fenetres.moc"

@@ -8,6 +8,7 @@
 #include "fichesmld.h"
 #include "genereschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -308,5 +309,5 @@ class TstGenere : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGenere)
+ZO_TEST_GUILESS_MAIN(TstGenere)
 #include "tst_genere.moc"

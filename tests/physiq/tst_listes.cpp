@@ -7,6 +7,7 @@
 #include "ciblesschema.h"
 #include "lignesschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -45,7 +46,7 @@ class TstListes : public QObject {
     QCOMPARE(liste.at(4).mid(91), QStringLiteral("  12"));
     QCOMPARE(tours, 2);  // the busy picture turns once per key column
 
-    const ColonneSchema c = ColonneSchema::depuisLigne(liste.at(1));
+    const ColonneSchema c = ColonneSchema::depuisTexte(liste.at(1));
     QCOMPARE(c.classe, QLatin1Char('B'));
     QCOMPARE(c.longueur, QStringLiteral("4"));
     QVERIFY(c.estCle());
@@ -99,7 +100,7 @@ class TstListes : public QObject {
     QCOMPARE(Trim(ligne.left(16)), QStringLiteral("Te"));
     QCOMPARE(Trim(ligne.mid(16, 16)), QStringLiteral("Ie-X"));
     QCOMPARE(Trim(ligne.mid(128, 16)), QStringLiteral("Cee") + e + e);
-    const IndexSchema x = IndexSchema::depuisLigne(ligne);
+    const IndexSchema x = IndexSchema::depuisTexte(ligne);
     QCOMPARE(x.colonnes.size(), 7);
     QVERIFY(x.unique);
   }
@@ -140,5 +141,5 @@ class TstListes : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstListes)
+ZO_TEST_GUILESS_MAIN(TstListes)
 #include "tst_listes.moc"

@@ -7,6 +7,7 @@
 
 #include "genereschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "serveurmariadb.h"
 
 using namespace zo;
@@ -199,5 +200,5 @@ class TstMariaDb : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstMariaDb)
+ZO_TEST_GUILESS_MAIN(TstMariaDb)
 #include "tst_mariadb.moc"

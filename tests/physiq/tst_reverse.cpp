@@ -12,6 +12,7 @@
 #include "litteral.h"
 #include "modelereverse.h"
 #include "physiq.h"
+#include "principal.h"
 #include "reverse.h"
 #include "reverselecteurs.h"
 #include "reversesemantique.h"
@@ -469,5 +470,5 @@ class TstReverse : public QObject {
   }
 };
 
-QTEST_MAIN(TstReverse)
+ZO_TEST_MAIN(TstReverse)
 #include "tst_reverse.moc"

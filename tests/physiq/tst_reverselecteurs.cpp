@@ -18,6 +18,7 @@
 #include "litteral.h"
 #include "modelereverse.h"
 #include "modeles.h"
+#include "principal.h"
 #include "reverseimage.h"
 #include "reverseparadox.h"
 
@@ -391,5 +392,5 @@ class TstReverseLecteurs : public QObject {
   }
 };
 
-QTEST_MAIN(TstReverseLecteurs)
+ZO_TEST_MAIN(TstReverseLecteurs)
 #include "tst_reverselecteurs.moc"

@@ -16,6 +16,7 @@
 #include "lectures.h"
 #include "litteral.h"
 #include "modeles.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace Qt::StringLiterals;
@@ -270,5 +271,5 @@ class TstReverseOracle : public QObject {
   }
 };
 
-QTEST_MAIN(TstReverseOracle)
+ZO_TEST_MAIN(TstReverseOracle)
 #include "tst_reverseoracle.moc"

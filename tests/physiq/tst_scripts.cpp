@@ -14,6 +14,7 @@
 #include "fichiers.h"
 #include "genereschema.h"
 #include "modeles.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -272,5 +273,5 @@ class TstScripts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstScripts)
+ZO_TEST_GUILESS_MAIN(TstScripts)
 #include "tst_scripts.moc"

@@ -10,6 +10,7 @@
 #include "cheminsmodele.h"
 #include "environnement.h"
 #include "physiq.h"
+#include "principal.h"
 #include "profil.h"
 #include "voirfic.h"
 
@@ -157,5 +158,5 @@ class TstVoirFic : public QObject {
   }
 };
 
-QTEST_MAIN(TstVoirFic)
+ZO_TEST_MAIN(TstVoirFic)
 #include "tst_voirfic.moc"

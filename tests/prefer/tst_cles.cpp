@@ -9,6 +9,7 @@
 #include "modeleprefer.h"
 #include "pageweb.h"
 #include "plateforme.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace Qt::StringLiterals;
@@ -292,5 +293,5 @@ class TstCles : public QObject {
   }
 };
 
-QTEST_MAIN(TstCles)
+ZO_TEST_MAIN(TstCles)
 #include "tst_cles.moc"

@@ -11,6 +11,7 @@
 #include "environnement.h"
 #include "imagesprefer.h"
 #include "prefer.h"
+#include "principal.h"
 #include "profil.h"
 #include "twips.h"
 
@@ -199,5 +200,5 @@ class TstFenetre : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetre)
+ZO_TEST_MAIN(TstFenetre)
 #include "tst_fenetre.moc"

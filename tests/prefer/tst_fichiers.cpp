@@ -7,6 +7,7 @@
 
 #include "environnement.h"
 #include "golden.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace Qt::StringLiterals;
@@ -199,5 +200,5 @@ class TstFichiers : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstFichiers)
+ZO_TEST_GUILESS_MAIN(TstFichiers)
 #include "tst_fichiers.moc"

@@ -24,6 +24,7 @@
 #include "lecturefiches.h"
 #include "menufichiermcd.h"
 #include "menufichiermld.h"
+#include "principal.h"
 #include "sourcegeneration.h"
 #include "texte.h"
 
@@ -323,5 +324,5 @@ class TstChemins : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstChemins)
+ZO_TEST_GUILESS_MAIN(TstChemins)
 #include "tst_chemins.moc"

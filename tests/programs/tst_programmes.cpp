@@ -28,6 +28,7 @@
 #include "modeleconceptuel.h"
 #include "modelemld.h"
 #include "modeletraitement.h"
+#include "principal.h"
 #include "sortiedossier.h"
 
 using namespace zo;
@@ -264,5 +265,5 @@ class TstProgrammes : public QObject {
   }
 };
 
-QTEST_MAIN(TstProgrammes)
+ZO_TEST_MAIN(TstProgrammes)
 #include "tst_programmes.moc"

@@ -10,6 +10,7 @@
 #include "etatacmen2.h"
 #include "etatacmen3.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -828,6 +829,6 @@ int main(int argc, char **argv) {
   QCoreApplication application(argc, argv);
   TstDialoguesProto regles;
   TstDriverDialoguesProto driver;
-  return QTest::qExec(&regles, argc, argv) | QTest::qExec(&driver, argc, argv);
+  return zo::executeEssais(&regles, argc, argv) | zo::executeEssais(&driver, argc, argv);
 }
 #include "tst_dialogues.moc"

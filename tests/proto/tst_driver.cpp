@@ -9,6 +9,7 @@
 #include "etatacmaq.h"
 #include "golden.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -183,5 +184,5 @@ class TstDriverProto : public QObject {
   }
 };
 
-QTEST_MAIN(TstDriverProto)
+ZO_TEST_MAIN(TstDriverProto)
 #include "tst_driver.moc"

@@ -11,6 +11,7 @@
 
 #include "acmaq.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace zo;
@@ -244,5 +245,5 @@ class TstFenetreProto : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetreProto)
+ZO_TEST_MAIN(TstFenetreProto)
 #include "tst_fenetre.moc"

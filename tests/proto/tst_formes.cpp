@@ -15,6 +15,7 @@
 #include "acmen3.h"
 #include "dialoguesatelier.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "saisie.h"
 #include "texte.h"
 
@@ -256,5 +257,5 @@ class TstFormesProto : public QObject {
   }
 };
 
-QTEST_MAIN(TstFormesProto)
+ZO_TEST_MAIN(TstFormesProto)
 #include "tst_formes.moc"

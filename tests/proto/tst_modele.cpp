@@ -9,6 +9,7 @@
 #include "dictionnaire.h"
 #include "modeletraitement.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace Qt::StringLiterals;
@@ -387,5 +388,5 @@ class TstModeleTraitement : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstModeleTraitement)
+ZO_TEST_GUILESS_MAIN(TstModeleTraitement)
 #include "tst_modele.moc"

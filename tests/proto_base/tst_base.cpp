@@ -11,6 +11,7 @@
 #include "etatacmaq.h"
 #include "golden.h"
 #include "outilsproto.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -278,5 +279,5 @@ class TstBase : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstBase)
+ZO_TEST_GUILESS_MAIN(TstBase)
 #include "tst_base.moc"

@@ -15,6 +15,7 @@
 #include "acsupp.h"
 #include "fenetresbase.h"
 #include "outilsproto.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::proto;
@@ -158,5 +159,5 @@ class TstFenetresBase : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetresBase)
+ZO_TEST_MAIN(TstFenetresBase)
 #include "tst_fenetres.moc"

@@ -7,6 +7,7 @@
 
 #include "environnement.h"
 #include "etatacsupp.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::proto;
@@ -248,5 +249,5 @@ class TstSuppression : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSuppression)
+ZO_TEST_GUILESS_MAIN(TstSuppression)
 #include "tst_suppression.moc"

@@ -12,6 +12,7 @@
 #include "acmaq.h"
 #include "imagesplan.h"
 #include "outilscode.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -211,5 +212,5 @@ class TstApercu : public QObject {
   }
 };
 
-QTEST_MAIN(TstApercu)
+ZO_TEST_MAIN(TstApercu)
 #include "tst_apercu.moc"

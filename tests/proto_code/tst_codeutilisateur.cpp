@@ -17,6 +17,7 @@
 #include "etatfenetrecode.h"
 #include "golden.h"
 #include "outilscode.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -582,5 +583,5 @@ class TstSpecifique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSpecifique)
+ZO_TEST_GUILESS_MAIN(TstSpecifique)
 #include "tst_codeutilisateur.moc"

@@ -16,6 +16,7 @@
 #include "etatacsupp.h"
 #include "etatfenetrecode.h"
 #include "outilscode.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -310,5 +311,5 @@ class TstDossierSortie : public QObject {
   }
 };
 
-QTEST_MAIN(TstDossierSortie)
+ZO_TEST_MAIN(TstDossierSortie)
 #include "tst_dossiersortie.moc"

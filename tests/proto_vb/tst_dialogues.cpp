@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "outilsvb.h"
+#include "principal.h"
 #include "squelettevb.h"
 
 using namespace Qt::StringLiterals;
@@ -213,5 +214,5 @@ class TstDialogues : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDialogues)
+ZO_TEST_GUILESS_MAIN(TstDialogues)
 #include "tst_dialogues.moc"

@@ -8,6 +8,7 @@
 #include "acmess.h"
 #include "acrep.h"
 #include "outilsvb.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::proto;
@@ -85,5 +86,5 @@ class TstFenetres : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetres)
+ZO_TEST_MAIN(TstFenetres)
 #include "tst_fenetres.moc"

@@ -10,6 +10,7 @@
 #include "outilsproto.h"
 #include "outilsvb.h"
 #include "plateforme.h"
+#include "principal.h"
 #include "profil.h"
 #include "nomsvb.h"
 #include "squelettevb.h"
@@ -647,5 +648,5 @@ class TstGeneration : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstGeneration)
+ZO_TEST_GUILESS_MAIN(TstGeneration)
 #include "tst_generation.moc"

@@ -10,6 +10,7 @@
 #include "attachements.h"
 #include "environnement.h"
 #include "outilsvbchamps.h"
+#include "principal.h"
 #include "vbchamps.h"
 
 using namespace zo;
@@ -810,5 +811,5 @@ class TstVbChamps : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstVbChamps)
+ZO_TEST_GUILESS_MAIN(TstVbChamps)
 #include "tst_vbchamps.moc"

@@ -9,6 +9,7 @@
 
 #include "environnement.h"
 #include "outilsvbchamps.h"
+#include "principal.h"
 #include "vbchamps.h"
 
 using namespace zo;
@@ -358,5 +359,5 @@ End Sub
   }
 };
 
-QTEST_GUILESS_MAIN(TstVbChampsCode)
+ZO_TEST_GUILESS_MAIN(TstVbChampsCode)
 #include "tst_vbchamps_code.moc"

@@ -7,6 +7,7 @@
 #include "ecransvb.h"
 #include "environnement.h"
 #include "outilsvbchamps.h"
+#include "principal.h"
 #include "vbgestion.h"
 
 using namespace Qt::StringLiterals;
@@ -384,5 +385,5 @@ void TestVbGestion::regleDeGarde() {
   }
 }
 
-QTEST_GUILESS_MAIN(TestVbGestion)
+ZO_TEST_GUILESS_MAIN(TestVbGestion)
 #include "tst_vbgestion.moc"

@@ -7,6 +7,7 @@
 #include "ecransvb.h"
 #include "environnement.h"
 #include "outilsvbchamps.h"
+#include "principal.h"
 #include "vbgrille.h"
 
 using namespace Qt::StringLiterals;
@@ -388,5 +389,5 @@ void TestVbGrille::regleDeGarde() {
   QVERIFY(s.m().Journal.lignes().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestVbGrille)
+ZO_TEST_GUILESS_MAIN(TestVbGrille)
 #include "tst_vbgrille.moc"

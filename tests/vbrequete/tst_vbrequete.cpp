@@ -7,6 +7,7 @@
 #include "ecransvb.h"
 #include "environnement.h"
 #include "outilsvbchamps.h"
+#include "principal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -217,5 +218,5 @@ void TestVbRequete::prefixeEtTitreCourt() {
     QVERIFY2(texte.contains((ligne + u"\r\n"_s).toLatin1()), qPrintable(ligne));
 }
 
-QTEST_GUILESS_MAIN(TestVbRequete)
+ZO_TEST_GUILESS_MAIN(TestVbRequete)
 #include "tst_vbrequete.moc"

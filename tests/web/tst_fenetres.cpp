@@ -17,6 +17,7 @@
 #include "genphp.h"
 #include "intro.h"
 #include "litteral.h"
+#include "principal.h"
 #include "profil.h"
 #include "voirfic.h"
 
@@ -319,5 +320,5 @@ class TstFenetres : public QObject {
   }
 };
 
-QTEST_MAIN(TstFenetres)
+ZO_TEST_MAIN(TstFenetres)
 #include "tst_fenetres.moc"

@@ -18,6 +18,7 @@
 #include "pagesphp.h"
 #include "pagetable.h"
 #include "preferencesweb.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -401,5 +402,5 @@ class TstNoyau : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstNoyau)
+ZO_TEST_GUILESS_MAIN(TstNoyau)
 #include "tst_noyau.moc"

@@ -20,6 +20,7 @@
 #include "litteral.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
+#include "principal.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -442,5 +443,5 @@ class TstCadresBoutique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstCadresBoutique)
+ZO_TEST_GUILESS_MAIN(TstCadresBoutique)
 #include "tst_cadres.moc"

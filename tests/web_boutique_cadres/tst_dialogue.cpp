@@ -13,6 +13,7 @@
 #include "genbout.h"
 #include "litteral.h"
 #include "plateforme.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace zo;
@@ -165,5 +166,5 @@ class TstDialogueBoutique : public QObject {
   }
 };
 
-QTEST_MAIN(TstDialogueBoutique)
+ZO_TEST_MAIN(TstDialogueBoutique)
 #include "tst_dialogue.moc"

@@ -12,6 +12,7 @@
 #include "fichemld.h"
 #include "fichesmld.h"
 #include "litteral.h"
+#include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -90,5 +91,5 @@ class TstSiteCadresBoutique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSiteCadresBoutique)
+ZO_TEST_GUILESS_MAIN(TstSiteCadresBoutique)
 #include "tst_site.moc"

@@ -25,6 +25,7 @@
 #include "litteral.h"
 #include "modelesite.h"
 #include "motdepasse.h"
+#include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -397,5 +398,5 @@ class TstSiteGestion : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSiteGestion)
+ZO_TEST_GUILESS_MAIN(TstSiteGestion)
 #include "tst_site.moc"

@@ -9,6 +9,7 @@
 #include "environnement.h"
 #include "litteral.h"
 #include "modele.h"
+#include "principal.h"
 #include "serveurmariadb.h"
 
 using namespace zo;
@@ -197,5 +198,5 @@ class TstMariaDbWeb : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstMariaDbWeb)
+ZO_TEST_GUILESS_MAIN(TstMariaDbWeb)
 #include "tst_mariadb.moc"

@@ -15,6 +15,7 @@
 #include "golden.h"
 #include "litteral.h"
 #include "modele.h"
+#include "principal.h"
 #include "scriptmysql.h"
 #include "texte.h"
 
@@ -434,7 +435,7 @@ class TstScriptMySql : public QObject {
     QCOMPARE(messages.size(), 1);
     // A script that cannot be written gets the system's reason on a second line.
     const QStringList lignes = messages[0].texte.split(u'\n');
-    QCOMPARE(lignes[0], message.arg(d));
+    QCOMPARE(lignes[0], QString(message).replace(QStringLiteral("%1"), d));
     QCOMPARE(lignes.size(), qstrcmp(QTest::currentDataTag(), "unwritable") == 0 ? 2 : 1);
     QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
     QCOMPARE(messages[0].titre, titre);
@@ -558,5 +559,5 @@ class TstScriptMySql : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstScriptMySql)
+ZO_TEST_GUILESS_MAIN(TstScriptMySql)
 #include "tst_scriptmysql.moc"

@@ -21,6 +21,7 @@
 #include "gif89a.h"
 #include "grille.h"
 #include "imagesboutique.h"
+#include "principal.h"
 
 using namespace zo;
 using namespace zo::web;
@@ -565,5 +566,5 @@ class TestImagesBoutique : public QObject {
   }
 };
 
-QTEST_MAIN(TestImagesBoutique)
+ZO_TEST_MAIN(TestImagesBoutique)
 #include "tst_images.moc"

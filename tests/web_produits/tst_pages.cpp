@@ -19,6 +19,7 @@
 #include "litteral.h"
 #include "modeleboutique.h"
 #include "preferencesweb.h"
+#include "principal.h"
 #include "texte.h"
 
 using namespace zo;
@@ -142,5 +143,5 @@ class TstPagesBoutique : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPagesBoutique)
+ZO_TEST_GUILESS_MAIN(TstPagesBoutique)
 #include "tst_pages.moc"

@@ -17,6 +17,7 @@
 #include "fichemld.h"
 #include "litteral.h"
 #include "modeleboutique.h"
+#include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -267,5 +268,5 @@ class TstProduits : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstProduits)
+ZO_TEST_GUILESS_MAIN(TstProduits)
 #include "tst_site.moc"

@@ -15,6 +15,7 @@
 #include "modelerequetes.h"
 #include "pagerequete.h"
 #include "preferencesweb.h"
+#include "principal.h"
 #include "profil.h"
 
 using namespace zo;
@@ -179,5 +180,5 @@ class TstPagesRequetes : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPagesRequetes)
+ZO_TEST_GUILESS_MAIN(TstPagesRequetes)
 #include "tst_pages.moc"

@@ -14,6 +14,7 @@
 #include "fichemld.h"
 #include "litteral.h"
 #include "modelerequetes.h"
+#include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -152,5 +153,5 @@ class TstSiteRequetes : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstSiteRequetes)
+ZO_TEST_GUILESS_MAIN(TstSiteRequetes)
 #include "tst_site.moc"

@@ -275,7 +275,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
     if (listes.cles.nombre() > 0) {
       L << QStringLiteral("# ================== Index additionnels =================");
       for (const QString &ligne : listes.cles.lignes()) {
-        const IndexSchema x = IndexSchema::depuisLigne(ligne);
+        const IndexSchema x = IndexSchema::depuisTexte(ligne);
         const QString colonnes = colonnesAsc(x.colonnes);
         // An index without any column would be refused: it is left out.
         if (colonnes.isEmpty()) continue;

@@ -40,3 +40,5 @@ Aide::Aide(QWidget *parent) : QWidget(parent) {
 }
 
 }  // namespace zo::web
+
+#include "moc_aide.cpp"

@@ -290,3 +290,5 @@ void FrmWeb::St_Click(int index) {
 }
 
 }  // namespace zo::web
+
+#include "moc_frmweb.cpp"

@@ -158,3 +158,5 @@ void GenBOUT::genereBoutique() {
 }
 
 }  // namespace zo::web
+
+#include "moc_genbout.cpp"

@@ -193,3 +193,5 @@ void GenMySql::Cmd_Genere_Click() {
 }
 
 }  // namespace zo::web
+
+#include "moc_genmysql.cpp"

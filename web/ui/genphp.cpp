@@ -246,3 +246,5 @@ void GenPHP::Cmd_Genere_Click() {
 }
 
 }  // namespace zo::web
+
+#include "moc_genphp.cpp"

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""A fixed-width line is read and written through its record type: a
+literal column number appears only in a record type's depuisTexte (reading)
+and texte (writing). This check lists every call outside those functions
+that takes a field by a literal column:
+  - Champ(ligne, <column>, ...) and placeColonnes(ligne, <column>, ...)
+    where the column starts with a number (33 + 16 * i included);
+  - Mid(ligne, <column>, <width>) where both start with a number;
+  - ligne.mid(<start>, <width>) with both numbers.
+An offset from a position found in the text (k + 1) is not a column.
+Left() and Right() take a length, not a column, and stay free (cutting a
+name to 8 characters, an extension).
+
+colonnes.py <source root> <folder>...: checks the .cpp and .h files of the
+folders (relative to the root) and prints one line per call found; the
+exit status is 1 when there is one."""
+
+import pathlib
+import re
+import sys
+
+APPEL = re.compile(r'(?<![\w.])(Champ|placeColonnes|Mid)\s*\(|\.(mid)\s*\(')
+NOMBRE = re.compile(r'\s*\d+\b')  # an argument that starts with a number
+SEUL = re.compile(r'\s*\d+\s*$')  # an argument that is a number
+AUTORISEES = {'depuisTexte', 'texte'}
+MOTS_CLES = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype'}
+FONCTION = re.compile(r'(~?\w+)\s*\([^{};]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>,\s&*]+)?'
+                      r'(?::[^{};]*)?$', re.S)
+
+
+def sans_commentaires(texte):
+    """Comments and the text of literals become blanks (line breaks kept),
+    so that braces and commas in them are not counted."""
+    sortie = []
+    i, n = 0, len(texte)
+    while i < n:
+        c = texte[i]
+        if texte.startswith('//', i):
+            fin = texte.find('\n', i)
+            fin = n if fin < 0 else fin
+            sortie.append(' ' * (fin - i))
+            i = fin
+        elif texte.startswith('/*', i):
+            fin = texte.find('*/', i + 2)
+            fin = n if fin < 0 else fin + 2
+            sortie.append(re.sub(r'[^\n]', ' ', texte[i:fin]))
+            i = fin
+        elif c in '"\'':
+            j = i + 1
+            while j < n and texte[j] != c:
+                j += 2 if texte[j] == '\\' else 1
+            sortie.append(c + ' ' * (j - i - 1) + c)
+            i = j + 1
+        else:
+            sortie.append(c)
+            i += 1
+    return ''.join(sortie)
+
+
+def arguments(texte, debut):
+    """The top-level arguments of the call whose '(' is at `debut`."""
+    profondeur, args, courant = 0, [], []
+    for c in texte[debut:]:
+        if c in '([{':
+            profondeur += 1
+            if profondeur == 1:
+                continue
+        elif c in ')]}':
+            profondeur -= 1
+            if profondeur == 0:
+                args.append(''.join(courant))
+                return args
+        if c == ',' and profondeur == 1:
+            args.append(''.join(courant))
+            courant = []
+        else:
+            courant.append(c)
+    return args
+
+
+def fonctions_englobantes(texte):
+    """For each '{' of the text, the name of the function it opens (None for
+    any other block); returns the list of (position of '{', position of the
+    matching '}', name)."""
+    blocs, pile = [], []
+    precedent = 0
+    for i, c in enumerate(texte):
+        if c == '{':
+            entete = texte[precedent:i].strip()
+            m = FONCTION.search(entete)
+            nom = m.group(1) if m and m.group(1) not in MOTS_CLES else None
+            pile.append((i, nom))
+            precedent = i + 1
+        elif c == '}':
+            if pile:
+                debut, nom = pile.pop()
+                blocs.append((debut, i, nom))
+            precedent = i + 1
+        elif c == ';':
+            precedent = i + 1
+    return blocs
+
+
+def appels_fautifs(chemin):
+    texte = sans_commentaires(chemin.read_text(encoding='utf-8'))
+    blocs = fonctions_englobantes(texte)
+    for m in APPEL.finditer(texte):
+        args = arguments(texte, m.end() - 1)
+        if m.group(1) in ('Champ', 'placeColonnes'):
+            fautif = len(args) >= 2 and NOMBRE.match(args[1])
+        elif m.group(1) == 'Mid':
+            fautif = len(args) >= 3 and NOMBRE.match(args[1]) and NOMBRE.match(args[2])
+        else:
+            fautif = len(args) >= 2 and SEUL.match(args[0]) and SEUL.match(args[1])
+        if not fautif:
+            continue
+        englobantes = {nom for debut, fin, nom in blocs if debut < m.start() < fin}
+        if englobantes & AUTORISEES:
+            continue
+        ligne = texte.count('\n', 0, m.start()) + 1
+        yield ligne, chemin.read_text(encoding='utf-8').splitlines()[ligne - 1].strip()
+
+
+def main():
+    racine = pathlib.Path(sys.argv[1])
+    fautes = 0
+    for dossier in sys.argv[2:]:
+        for chemin in sorted((racine / dossier).rglob('*')):
+            if chemin.suffix not in ('.cpp', '.h'):
+                continue
+            for ligne, code in appels_fautifs(chemin):
+                print(f'{chemin.relative_to(racine)}:{ligne}: literal column outside a record type: {code}')
+                fautes += 1
+    return 1 if fautes else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The literal-column check: the folders given pass it, and a small source
+# of every kind of call is reported exactly where a column is read or
+# written outside a record type's depuisTexte and texte.
+# Usage: essai.sh PYTHON SOURCE_DIR FOLDER...
+set -uo pipefail
+python=$1 racine=$2
+shift 2
+verifie="$python $racine/tests/colonnes/colonnes.py"
+
+if ! $verifie "$racine" "$@"; then
+  echo "FAIL: literal columns outside a record type (above)"
+  exit 1
+fi
+
+copie=$(mktemp -d)
+trap 'rm -rf "$copie"' EXIT
+mkdir "$copie/cas"
+cat > "$copie/cas/ligne.cpp" <<'CPP'
+// Champ(ligne, 1, 16) in a comment is no call.
+Ligne Ligne::depuisTexte(const QString &ligne) {
+  auto lu = [&](int i) { return Champ(ligne, 17 + i, 4); };
+  return {Champ(ligne, 1, 16), lu(0)};
+}
+QString Ligne::texte() const {
+  QString ligne = Space(20);
+  placeColonnes(ligne, 1, 16, nom);
+  return ligne;
+}
+QString nom(const QString &ligne) { return Champ(ligne, 1, 16); }
+void marque(QString &ligne) {
+  if (ligne.size() > 3) {
+    placeColonnes(ligne, 17, 4, QStringLiteral("Champ(l, 2, 3)"));
+  }
+}
+QString reste(const QString &ligne, int k) {
+  return Mid(ligne, 2) + Mid(ligne, k, 2) + ligne.mid(k + 1, 2) + Mid(ligne, 33 + 16 * k, 16) + ligne.mid(3, 4);
+}
+CPP
+attendu="cas/ligne.cpp:11: literal column outside a record type: QString nom(const QString &ligne) { return Champ(ligne, 1, 16); }
+cas/ligne.cpp:14: literal column outside a record type: placeColonnes(ligne, 17, 4, QStringLiteral(\"Champ(l, 2, 3)\"));
+cas/ligne.cpp:18: literal column outside a record type: return Mid(ligne, 2) + Mid(ligne, k, 2) + ligne.mid(k + 1, 2) + Mid(ligne, 33 + 16 * k, 16) + ligne.mid(3, 4);
+cas/ligne.cpp:18: literal column outside a record type: return Mid(ligne, 2) + Mid(ligne, k, 2) + ligne.mid(k + 1, 2) + Mid(ligne, 33 + 16 * k, 16) + ligne.mid(3, 4);"
+obtenu=$($verifie "$copie" cas)
+statut=$?
+if [ "$obtenu" != "$attendu" ] || [ $statut -ne 1 ]; then
+  echo "FAIL: the check reported (status $statut):"
+  echo "$obtenu"
+  echo "instead of:"
+  echo "$attendu"
+  exit 1
+fi
+echo "PASS"
