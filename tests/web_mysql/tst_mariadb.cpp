@@ -139,6 +139,29 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(ix.contains(utf8("order|cle|0|2|total")));
   }
 
+  // A model named with 64 characters gives a database of that name; one
+  // more and the script is refused, nothing written.
+  void aModelNameAsLongAsTheDatabaseAllows() {
+    using zo::test::ficheAttribut;
+    const QList<FicheMLD> fiches = {ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**"))};
+    const QString nom = QString(63, QChar(0xE9)) + QLatin1Char('x');
+    const QString modele = env_.chemin(nom + QStringLiteral(".mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(fiches)));
+    const QByteArray s = script(modele, {});
+    QVERIFY(!s.isEmpty());
+    QString sortie;
+    QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'éé%'")),
+             QStringList{nom});
+    const QString long65 = env_.chemin(nom + QStringLiteral("y.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(long65, encodeFichesMLD(fiches)));
+    const QString sql = env_.chemin(QStringLiteral("long65.sql"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), long65, sql});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(utf8("64 caractères au plus")), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(sql));
+  }
+
   // A model's own users table with a column of its own besides the two the
   // login reads: the initial user's row names its columns and loads.
   void anOwnUsersTableWithMoreColumnsTakesTheInitialUser() {
