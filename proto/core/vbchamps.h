@@ -116,6 +116,7 @@ class ChampsEcran {
 
  private:
   struct ChampEmis;  // a field or an added field as the emitters write it
+  int clefsEcrites_ = 0;  // read-only key labels written in this form
   ChampEmis champCourant() const;
   ChampEmis champAjoute(int position) const;
   void ecritLigneColonne(const ChampEmis &c);

@@ -239,7 +239,12 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
   if (genre == QLatin1Char('A')) {
     ligne(kSaisieCachee);
     fin();
-    debut(ClasseControle::Label, QStringLiteral("Clef0"));
+    // The code pairs Clef0 with texte0; a key of several fields gives each
+    // further field's label a name of its own in the form.
+    const QString clef = clefsEcrites_++ == 0
+                             ? QStringLiteral("Clef0")
+                             : ctx.nomsForme.nom(QStringLiteral("clef:%1").arg(clefsEcrites_), QStringLiteral("Clef0"));
+    debut(ClasseControle::Label, clef);
     prop(QStringLiteral("AutoSize"), kAutoSizeFaux);
     prop(QStringLiteral("BorderStyle"), kTraitFin);
     propTexte(QStringLiteral("DataField"), c.nom);

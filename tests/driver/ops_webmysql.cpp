@@ -49,7 +49,7 @@ using namespace zo::web;
       }
       const QString base = NomModeleWeb(a[0]);
       if (!verifieNomBase(base)) {
-        err << messageNomIncorrect() << ' ' << a[0] << '\n';
+        err << refusNomBase(base) << ' ' << a[0] << '\n';
         return 1;
       }
       if (const QString doubles = colonnesEnDoubleWeb(fiches); !doubles.isEmpty()) {

@@ -484,6 +484,40 @@ class TstGeneration : public QObject {
     QVERIFY2(faute.isEmpty(), qPrintable(faute));
   }
 
+  // A table keyed by two fields: each writes its read-only key label, and
+  // the labels after the first get names of their own in the form.
+  void aKeyOfSeveralFieldsNamesEachLabelApart() {
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
+    QDir().mkpath(sortie);
+    QDir().mkpath(win);
+    env.plateforme().reponses << vbNo;
+    Generation g(sortie, win, [](proto::ModeleTraitement &m) {
+      m.NomProjet = QStringLiteral("lignes");
+      m.NomBaseAccess = QStringLiteral("lignes.mdb");
+      m.TitreAppli = QStringLiteral("Lignes");
+      m.menus.ajoute(proto::LigneMenu{QStringLiteral("Gestion"), QStringLiteral("Gestion")}.texte());
+      for (const char *cle : {"num_cde", "ref", "lot"}) {
+        m.attrs.ajoute(proto::LigneAttribut{QStringLiteral("ligne"), QStringLiteral("A"), QString::fromUtf8(cle), QString(),
+                                            QStringLiteral("Long"), QString(), QStringLiteral("**")}
+                           .texte());
+        m.id.ajoute(proto::LigneIdentifiant{QStringLiteral("ligne"), QString::fromUtf8(cle)}.texte());
+      }
+      m.attrs.ajoute(proto::LigneAttribut{QStringLiteral("ligne"), QStringLiteral("C001"), QStringLiteral("qte"), QString(),
+                                          QStringLiteral("Int"), QString(), QString()}
+                         .texte());
+      m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("ligne"), QStringLiteral("Lignes"), QStringLiteral("Gestion"),
+                                          QStringLiteral("ligne")));
+    });
+    QCOMPARE(g.lance(QStringLiteral("432")), IssueGeneration::Terminee);
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(QStringLiteral("gligne.frm")));
+    QCOMPARE(lignes.filter(QRegularExpression(QStringLiteral("^   Begin VB\\.Label Clef"))),
+             QStringList({u"   Begin VB.Label Clef0 "_s, u"   Begin VB.Label Clef0_2 "_s, u"   Begin VB.Label Clef0_3 "_s}));
+  }
+
   // One rule for every Visual Basic name, one for Jet SQL; a valid name
   // comes out unchanged.
   void namesForVisualBasicAndJet_data() {

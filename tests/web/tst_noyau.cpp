@@ -222,6 +222,28 @@ class TstNoyau : public QObject {
     QVERIFY(!QFile::exists(env_.chemin(QStringLiteral("point/index.php3"))));
   }
 
+  // A database name MariaDB would refuse (past 64 characters, or ending
+  // with a blank) is refused before writing, named in the message.
+  void nomBaseTheDatabaseRefusesIsRefused_data() {
+    QTest::addColumn<QString>("nomBase");
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("64 characters") << QString(64, QChar(0xE9)) << true;
+    QTest::newRow("inner blanks") << utf8("élève été") << true;
+    QTest::newRow("65 characters") << QString(65, QLatin1Char('e')) << false;
+    QTest::newRow("trailing blank") << utf8("ventes ") << false;
+  }
+  void nomBaseTheDatabaseRefusesIsRefused() {
+    QFETCH(QString, nomBase);
+    QFETCH(bool, accepte);
+    QCOMPARE(verifieNomBase(nomBase), accepte);
+    QCOMPARE(env_.plateforme().messages.isEmpty(), accepte);
+    if (accepte) return;
+    const QString texte = env_.plateforme().messages[0].texte;
+    QVERIFY2(texte.startsWith(utf8("Nom de modèle incorrect")) && texte.contains(nomBase) && texte.contains(utf8("64")),
+             qPrintable(texte));
+    env_.plateforme().oublie();
+  }
+
   void normaliseNom_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("attendu");

@@ -139,6 +139,46 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(ix.contains(utf8("order|cle|0|2|total")));
   }
 
+  // A model named with 64 characters gives a database of that name; one
+  // more and the script is refused, nothing written.
+  void aModelNameAsLongAsTheDatabaseAllows() {
+    using zo::test::ficheAttribut;
+    const QList<FicheMLD> fiches = {ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**"))};
+    const QString nom = QString(63, QChar(0xE9)) + QLatin1Char('x');
+    const QString modele = env_.chemin(nom + QStringLiteral(".mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(fiches)));
+    const QByteArray s = script(modele, {});
+    QVERIFY(!s.isEmpty());
+    QString sortie;
+    QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'éé%'")),
+             QStringList{nom});
+    const QString long65 = env_.chemin(nom + QStringLiteral("y.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(long65, encodeFichesMLD(fiches)));
+    const QString sql = env_.chemin(QStringLiteral("long65.sql"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), long65, sql});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(utf8("64 caractères au plus")), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(sql));
+  }
+
+  // A model's own users table with a column of its own besides the two the
+  // login reads: the initial user's row names its columns and loads.
+  void anOwnUsersTableWithMoreColumnsTakesTheInitialUser() {
+    using zo::test::ficheAttribut;
+    const QString modele = env_.chemin(QStringLiteral("equipe.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({ficheAttribut(utf8("zocase_users"), utf8("zocase_user"), utf8("Char"), 30, utf8("**")),
+                                 ficheAttribut(utf8("zocase_users"), utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")),
+                                 ficheAttribut(utf8("zocase_users"), utf8("email"), utf8("Char"), 40)})));
+    const QByteArray s = script(modele, {});
+    QVERIFY(!s.isEmpty());
+    QString sortie;
+    QVERIFY2(serveur_.execute(s, &sortie) == 0, qPrintable(sortie));
+    const QStringList users = serveur_.lignes(QStringLiteral("SELECT zocase_user, email IS NULL, zocase_cpt FROM equipe.zocase_users"));
+    QCOMPARE(users, QStringList{utf8("zo|1|1")});
+  }
+
   // A model with accents in its file, table and column names, written as
   // Windows-1252, loads with `mariadb < script.sql` whatever the client's
   // own character set: the script says it is latin1. Without that first

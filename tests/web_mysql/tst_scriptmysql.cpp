@@ -235,19 +235,20 @@ class TstScriptMySql : public QObject {
     QFETCH(bool, tableCompteurs);
     QList<FicheMLD> fiches = modeleClients();
     if (propre)
-      fiches << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("login"), utf8("Char"), 8, utf8("**"))
-             << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("mdp"), utf8("Char"), 60);
+      fiches << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("ZOCASE_USER"), utf8("Char"), 8, utf8("**"))
+             << zo::test::ficheAttribut(utf8("ZOCASE_USERS"), utf8("ZOCASE_PWD"), utf8("Char"), 60);
     ListesMySql listes;
     const ScriptMySql s = GenereScriptMySql(fiches, utf8("clients"), OptionsMySql::initiales(),
                                             reglages(utilisateurs, compteurs), listes);
     const QStringList &l = s.lignes;
     QCOMPARE(l.contains(ligne(utf8("zocase_user"), utf8("VARCHAR(255)  not null,"))), tableUsers);
     QCOMPARE(l.contains(ligne(utf8("zocase_pwd"), utf8("VARCHAR(255)  not null,"))), tableUsers);
-    QCOMPARE(l.contains(utf8("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers);
+    QCOMPARE(l.contains(utf8("CREATE UNIQUE INDEX zocase_users_PK ON zocase_users(zocase_user asc);")), tableUsers || propre);
     QCOMPARE(l.contains(utf8("CREATE        INDEX zocase_users_FK1 ON zocase_users(zocase_pwd asc);")), tableUsers);
     QCOMPARE(l.contains(utf8("CREATE TABLE zocase_users    ")), tableUsers || propre);
-    QCOMPARE(l.contains(ligne(utf8("login"), utf8("CHAR(8)  not null,"))), propre);
-    const QString rangee = utf8("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);");
+    QCOMPARE(l.contains(ligne(utf8("zocase_user"), utf8("CHAR(8)  not null,"))), propre);
+    const QString rangee = propre ? utf8("INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES( 'zo', 'HASH');")
+                                  : utf8("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);");
     QCOMPARE(l.contains(rangee), ligneUsers);
     QCOMPARE(s.pressePapiers.contains(QLatin1Char('\n') + rangee), ligneUsers);
     QCOMPARE(l.contains(utf8("CREATE TABLE zocase_cpts     ")), tableCompteurs);
@@ -257,32 +258,50 @@ class TstScriptMySql : public QObject {
     QCOMPARE(s.pressePapiers.endsWith(QLatin1Char('\n') + compteur), tableCompteurs);
   }
 
-  // A model's own zocase_users whose zocase_pwd cannot hold a password hash
-  // (60 characters) is refused when the script creates the tables for the
-  // login; the message names the column and the length; nothing is written.
-  void ownUsersTableMustHoldTheHash_data() {
-    QTest::addColumn<QString>("format");
+  // A model's own zocase_users is refused when the script creates the
+  // tables for the login and the initial user's row would not load: its
+  // zocase_pwd cannot hold a hash (60 characters), its zocase_user the
+  // initial user, or another column is a key (written "not null"); the
+  // message names the column and what it needs; nothing is written. Its row
+  // names the two columns it fills, so that other columns may follow.
+  void ownUsersTableMustTakeTheInitialUser_data() {
+    QTest::addColumn<QString>("format");  // zocase_pwd's; empty: no such column
     QTest::addColumn<int>("longueur");
+    QTest::addColumn<int>("longueurUtilisateur");
+    QTest::addColumn<QString>("autre");  // the marks of a third column "email"; empty: none
     QTest::addColumn<QString>("utilisateurs");
     QTest::addColumn<bool>("tables");
-    QTest::addColumn<bool>("refuse");
-    QTest::newRow("Char 10") << utf8("Char") << 10 << utf8("Oui") << true << true;
-    QTest::newRow("Char 59") << utf8("Char") << 59 << QString() << true << true;
-    QTest::newRow("Dbl") << utf8("Dbl ") << 80 << utf8("Oui") << true << true;
-    QTest::newRow("Char 60") << utf8("Char") << 60 << utf8("Oui") << true << false;
-    QTest::newRow("Char 300") << utf8("Char") << 300 << utf8("Oui") << true << false;
-    QTest::newRow("users off") << utf8("Char") << 10 << utf8("NON") << true << false;
-    QTest::newRow("no tables") << utf8("Char") << 10 << utf8("Oui") << false << false;
+    QTest::addColumn<QString>("refus");  // what the refusal names; empty: accepted
+    const QString pwd60 = utf8("zocase_pwd doit être de type Char et de longueur 60 au moins");
+    QTest::newRow("Char 10") << utf8("Char") << 10 << 20 << QString() << utf8("Oui") << true << pwd60;
+    QTest::newRow("Char 59") << utf8("Char") << 59 << 20 << QString() << QString() << true << pwd60;
+    QTest::newRow("Dbl") << utf8("Dbl ") << 80 << 20 << QString() << utf8("Oui") << true << pwd60;
+    QTest::newRow("no zocase_pwd") << QString() << 0 << 20 << QString() << utf8("Oui") << true
+                                   << utf8("il lui faut une colonne zocase_pwd de type Char et de longueur 60 au moins");
+    QTest::newRow("zocase_user shorter than zo")
+        << utf8("Char") << 60 << 1 << QString() << utf8("Oui") << true
+        << utf8("l'utilisateur initial : sa colonne zocase_user doit être de type Char et de longueur 2 au moins");
+    QTest::newRow("another key column") << utf8("Char") << 60 << 20 << utf8("* ") << utf8("Oui") << true
+                                        << utf8("sa colonne email est obligatoire");
+    QTest::newRow("Char 60") << utf8("Char") << 60 << 20 << QString() << utf8("Oui") << true << QString();
+    QTest::newRow("Char 300") << utf8("Char") << 300 << 20 << QString() << utf8("Oui") << true << QString();
+    QTest::newRow("another column") << utf8("Char") << 60 << 2 << utf8("  ") << utf8("Oui") << true << QString();
+    QTest::newRow("users off") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("NON") << true << QString();
+    QTest::newRow("no tables") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("Oui") << false << QString();
   }
-  void ownUsersTableMustHoldTheHash() {
+  void ownUsersTableMustTakeTheInitialUser() {
     QFETCH(QString, format);
     QFETCH(int, longueur);
+    QFETCH(int, longueurUtilisateur);
+    QFETCH(QString, autre);
     QFETCH(QString, utilisateurs);
     QFETCH(bool, tables);
-    QFETCH(bool, refuse);
+    QFETCH(QString, refus);
+    const bool refuse = !refus.isEmpty();
     QList<FicheMLD> fiches = modeleClients();
-    fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("zocase_user"), utf8("Char"), 20, utf8("**"))
-           << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("ZOCASE_PWD"), format, longueur, utf8("* "));
+    fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("zocase_user"), utf8("Char"), longueurUtilisateur, utf8("**"));
+    if (!format.isEmpty()) fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("ZOCASE_PWD"), format, longueur, utf8("* "));
+    if (!autre.isEmpty()) fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("email"), utf8("Char"), 40, autre);
     OptionsMySql options = OptionsMySql::initiales();
     options.coches[2] = tables;
     ListesMySql listes;
@@ -290,9 +309,12 @@ class TstScriptMySql : public QObject {
     QCOMPARE(!s.refus.isEmpty(), refuse);
     QCOMPARE(s.lignes.isEmpty(), refuse);
     QCOMPARE(s.pressePapiers.isEmpty(), refuse);
-    if (refuse) QVERIFY2(s.refus.contains(utf8("zocase_pwd")) && s.refus.contains(utf8("60")), qPrintable(s.refus));
-    if (!refuse && tables && utilisateurs != utf8("NON"))
-      QVERIFY(s.lignes.contains(utf8("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);")));
+    if (refuse) QVERIFY2(s.refus.contains(refus), qPrintable(s.refus));
+    if (!refuse && tables && utilisateurs != utf8("NON")) {
+      const QString ligne = utf8("INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES( 'zo', 'HASH');");
+      QVERIFY2(s.lignes.contains(ligne), qPrintable(s.lignes.join(QLatin1Char('\n'))));
+      QVERIFY(s.pressePapiers.endsWith(ligne));
+    }
     if (QTest::currentDataTag() != QByteArrayLiteral("Char 10")) return;
     // The driver says why and writes nothing.
     const QString modele = ecritModele(env_, QStringLiteral("court.mld"), fiches);

@@ -102,7 +102,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   r.nomBase = NomModeleWeb(chemin);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
-    r.message = messageNomIncorrect();
+    r.message = refusNomBase(r.nomBase);
     r.focus = QStringLiteral("MLD");
     termine(g);
     return r;

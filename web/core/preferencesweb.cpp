@@ -135,9 +135,22 @@ QString NomModeleWeb(const QString &cheminModele) {
 
 QString messageNomIncorrect() { return utf8("Nom de modèle incorrect"); }
 
+QString refusNomBase(const QString &nomBase) {
+  if (nomBase.isEmpty()) return messageNomIncorrect();
+  // MariaDB refuses a database name of more than 64 characters, or one
+  // that ends with a blank.
+  if (nomBase.size() > kLongueurNomBase || nomBase.endsWith(QLatin1Char(' ')))
+    return utf8("Nom de modèle incorrect : la base de données « %1 » doit avoir %2 caractères au plus "
+                "et ne pas finir par un blanc.")
+        .arg(nomBase)
+        .arg(kLongueurNomBase);
+  return {};
+}
+
 bool verifieNomBase(const QString &nomBase) {
-  if (!nomBase.isEmpty()) return true;
-  MsgBox(messageNomIncorrect(), vbExclamation, QStringLiteral("Erreur !"));
+  const QString refus = refusNomBase(nomBase);
+  if (refus.isEmpty()) return true;
+  MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
   return false;
 }
 

@@ -75,10 +75,14 @@ QStringList lignesPreferences(const PreferencesWeb &p);
 // up to its first dot, lower-cased; "zocase" when the name has no dot.
 QString NomModeleWeb(const QString &cheminModele);
 
-// Every generation run refuses an empty NomBase (a file name starting with a
-// dot) before it writes anything: "Nom de modèle incorrect". Returns true
-// when the name can be used.
+// Every generation run refuses, before it writes anything, an empty NomBase
+// (a file name starting with a dot): "Nom de modèle incorrect"; and a name
+// the database would refuse (longer than 64 characters, or ending with a
+// blank), with a message naming it. Returns true when the name can be used.
 bool verifieNomBase(const QString &nomBase);
 QString messageNomIncorrect();
+inline constexpr int kLongueurNomBase = 64;
+// The message verifieNomBase shows for nomBase, or empty.
+QString refusNomBase(const QString &nomBase);
 
 }  // namespace zo::web

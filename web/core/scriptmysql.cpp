@@ -57,16 +57,47 @@ QString colonnesAsc(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
-// A model's own users table, when the login pages use it: why its password
-// column zocase_pwd cannot hold the hashes they check, or nothing.
-QString refusUtilisateurs(const ListeTriee &Liste) {
-  for (const TableSchema &table : tablesSchema(Liste))
-    for (const ColonneSchema &c : table.colonnes)
-      if (colonneMotDePasse(table.nom, c.nom) &&
-          (c.format != QLatin1String("Char") || c.longueur.toInt() < kLongueurHache))
-        return utf8("La table zocase_users du modèle ne peut pas garder les mots de passe hachés : "
-                    "sa colonne zocase_pwd doit être de type Char et de longueur %1 au moins.")
-            .arg(kLongueurHache);
+// A model's own users table, when the login pages use it: why it cannot
+// take the script's initial user (its name, the hash of its password, and
+// nothing else that must be filled), or nothing. Each fault names its column.
+QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages) {
+  struct Besoin {
+    QString colonne, usage;
+    int longueur;
+    bool vue = false;
+  };
+  for (const TableSchema &table : tablesSchema(Liste)) {
+    if (Trim(table.nom) != kUsers) continue;
+    QList<Besoin> besoins = {
+        {QStringLiteral("zocase_user"), utf8("l'utilisateur initial"),
+         std::max(1, static_cast<int>(reglages.UtilisateurInitial.size()))},
+        {QStringLiteral("zocase_pwd"), utf8("les mots de passe hachés"), kLongueurHache}};
+    QStringList refus;
+    const auto besoin = [](const Besoin &b, const QString &quoi) {
+      return utf8("La table zocase_users du modèle ne peut pas garder %1 : %2 de type Char et de longueur %3 au moins.")
+          .arg(b.usage, quoi.arg(b.colonne))
+          .arg(b.longueur);
+    };
+    for (const ColonneSchema &c : table.colonnes) {
+      const QString nom = Trim(c.nom);
+      bool connue = false;
+      for (Besoin &b : besoins) {
+        if (nom != b.colonne) continue;
+        connue = b.vue = true;
+        if (c.format != QLatin1String("Char") || c.longueur.toInt() < b.longueur)
+          refus << besoin(b, utf8("sa colonne %1 doit être"));
+      }
+      // A key column is written "not null": the initial user's row would
+      // leave it empty, which the server refuses.
+      if (!connue && c.estCle())
+        refus << utf8("La table zocase_users du modèle ne peut pas recevoir l'utilisateur initial : "
+                      "sa colonne %1 est obligatoire et le script ne la remplit pas.")
+                     .arg(nom);
+    }
+    for (const Besoin &b : besoins)
+      if (!b.vue) refus << besoin(b, utf8("il lui faut une colonne %1"));
+    return refus.join(QLatin1Char('\n'));
+  }
   return {};
 }
 
@@ -192,7 +223,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
   if (tables && actifSaufNon(reglages.Utilisateurs) && !p.utilisateurs) {
-    s.refus = refusUtilisateurs(listes.colonnes.Liste);
+    s.refus = refusUtilisateurs(listes.colonnes.Liste, reglages);
     if (!s.refus.isEmpty()) {
       L.clear();
       pp.clear();
@@ -268,8 +299,13 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   // The seed rows: zocase_cpt is numbered by the server.
   if (tables && actifSaufNon(reglages.Utilisateurs)) {
     const auto hache = reglages.hache ? reglages.hache : hacheMotDePasse;
-    const QString ligne = QStringLiteral("INSERT INTO zocase_users VALUES( ") + chaineSql(reglages.UtilisateurInitial) +
-                          QStringLiteral(", ") + chaineSql(hache(reglages.MotPasseInitial)) + QStringLiteral(", NULL);");
+    // A model's own table may hold other columns: its row names the two it fills.
+    const QString valeurs = chaineSql(reglages.UtilisateurInitial) + QStringLiteral(", ") +
+                            chaineSql(hache(reglages.MotPasseInitial));
+    const QString ligne = p.utilisateurs
+                              ? QStringLiteral("INSERT INTO zocase_users VALUES( ") + valeurs + QStringLiteral(", NULL);")
+                              : QStringLiteral("INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES( ") + valeurs +
+                                    QStringLiteral(");");
     L << QStringLiteral("# ================= Utilisateur Zo Case =================") << ligne << kSeparateur;
     pp += QLatin1Char('\n') + ligne;
   }

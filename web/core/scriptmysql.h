@@ -79,8 +79,9 @@ struct ScriptMySql {
 QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches);
 
 // The script of a model for the database `nomBase`. With tables and users,
-// a model's own zocase_users whose zocase_pwd cannot hold a password hash
-// is refused.
+// a model's own zocase_users is refused when its zocase_user cannot hold the
+// initial user, its zocase_pwd a password hash, or when another of its
+// columns must be filled; its initial row names the two columns it fills.
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
                               const ReglagesMySql &reglages, ListesMySql &listes,
                               const std::function<void()> &progression = {});

@@ -42,7 +42,7 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   r.nomBase = NomModeleWeb(chemin);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
-    r.message = messageNomIncorrect();
+    r.message = refusNomBase(r.nomBase);
     return false;
   }
   // A table with two columns of one name has no database to serve the
