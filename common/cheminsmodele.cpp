@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "fichiers.h"
+#include "lecturefiches.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -115,15 +116,20 @@ QString questionFichierModifie(const QString &chemin) {
 void SuiviFichier::note(const QString &chemin) {
   chemin_ = chemin.isEmpty() ? QString() : QFileInfo(chemin).absoluteFilePath();
   empreinte_ = EmpreinteFichier::de(chemin_);
+  endommage_ = false;
 }
 
 void SuiviFichier::oublie() {
   chemin_.clear();
   empreinte_ = {};
+  endommage_ = false;
 }
 
 bool SuiviFichier::remplacementAccepte(const QString &cible, const QString &titre) const {
   if (chemin_.isEmpty() || QFileInfo(cible).absoluteFilePath() != chemin_) return true;
+  // What could not be read of a damaged file is lost once it is replaced.
+  if (endommage_ && MsgBox(questionFichierEndommage(chemin_), vbYesNo + vbExclamation + vbDefaultButton2, titre) != vbYes)
+    return false;
   const EmpreinteFichier maintenant = EmpreinteFichier::de(chemin_);
   // A file removed meanwhile loses nothing by being written again.
   if (!maintenant.existe || maintenant == empreinte_) return true;
@@ -149,11 +155,13 @@ QString SuiviFichier::exportPropose(const QString &nomModele) const {
   return QDir(dossierDeDepart()).filePath(Trim(nomModele).section(QLatin1Char('.'), 0, 0) + QStringLiteral(".txt"));
 }
 
-void SuiviFichier::noteOuverture(const QString &chemin, bool lu) {
-  if (lu || !QFileInfo::exists(chemin))
+void SuiviFichier::noteOuverture(const QString &chemin, bool lu, bool endommage) {
+  if (lu || !QFileInfo::exists(chemin)) {
     note(chemin);
-  else
+    endommage_ = endommage;
+  } else {
     oublie();
+  }
 }
 
 bool SuiviFichier::enregistre(const QString &chemin, const std::function<bool()> &sauve) {

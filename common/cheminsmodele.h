@@ -90,7 +90,8 @@ class SuiviFichier {
 
   // Before the model replaces `cible`: true when `cible` is not the file in
   // hand, or is as it was, or the user answers Oui to questionFichierModifie
-  // (Oui / Non, Non by default).
+  // (Oui / Non, Non by default). A file in hand that was damaged when it was
+  // loaded first needs an Oui to questionFichierEndommage.
   bool remplacementAccepte(const QString &cible, const QString &titre = QString()) const;
 
   // What an editor's File menu proposes. The folder of the open and import
@@ -106,8 +107,9 @@ class SuiviFichier {
 
   // After loading `chemin` (`lu` when it was read): a model read, or a file
   // still to be made, is the one saved back; a file that could not be read
-  // is never proposed for replacement.
-  void noteOuverture(const QString &chemin, bool lu);
+  // is never proposed for replacement. `endommage`: the file was read only
+  // in part (see lecturefiches.h).
+  void noteOuverture(const QString &chemin, bool lu, bool endommage = false);
   // Saves to `chemin` once its replacement is accepted; `sauve` writes the
   // model there. True when written, and then `chemin` is the file in hand.
   bool enregistre(const QString &chemin, const std::function<bool()> &sauve);
@@ -115,6 +117,7 @@ class SuiviFichier {
  private:
   QString chemin_;
   EmpreinteFichier empreinte_;
+  bool endommage_ = false;
 };
 
 }  // namespace zo

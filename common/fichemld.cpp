@@ -68,12 +68,8 @@ bool estFichierMLD(const QByteArray &octets) {
   // Reading may stop early at an invalid kind in a file of whole records (the
   // rest is ignored); a file whose size is not whole records is a model
   // only when reading reaches its last fragment, as a truncated model does.
-  if (octets.size() % kLongueurFicheMLD == 0) return true;
-  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
-    const qint16 type = typeFicheMLD(octets, o);
-    if (type < FicheRecord || type > FicheIndex) return false;
-  }
-  return true;
+  const LectureFiches l = lectureFichesMLD(octets);
+  return !l.coupe || l.luJusquAuBout();
 }
 
 QString formatCanonique(const QString &format) {

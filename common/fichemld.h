@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+#include "lecturefiches.h"
+
 namespace zo {
 
 constexpr int kLongueurFicheMLD = 158;
@@ -64,8 +66,10 @@ namespace zo {
 QString formatCanonique(const QString &format);
 
 // The kind of the record at offset `o` of a .mld file's bytes.
-inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) {
-  return static_cast<qint16>(static_cast<quint8>(octets[o]) | (static_cast<quint8>(octets[o + 1]) << 8));
+inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return typeFiche(octets, o); }
+// How a .mld file reads: the records taken and whether it is damaged.
+inline LectureFiches lectureFichesMLD(const QByteArray &octets) {
+  return lectureFiches(octets, kLongueurFicheMLD, FicheIndex);
 }
 // Whether the bytes of a file can be a logical model: whole file records,
 // or reading that reaches the last fragment (a truncated model). Another

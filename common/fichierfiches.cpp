@@ -27,9 +27,11 @@ QString commeLu(const QString &texte, qsizetype connus = 0) {
 }
 
 // The text after a record's prefix without its trailing blanks; empty when it
-// begins with a NUL (a record never written).
+// holds only NULs and blanks (a record never written, or written empty). A
+// line always holds more than that, even when its name begins with a NUL.
 QString corpsDe(QStringView reste) {
-  if (reste.isEmpty() || reste[0] == QChar(0)) return {};
+  if (std::all_of(reste.begin(), reste.end(), [](QChar c) { return c == QChar(0) || c == QLatin1Char(' '); }))
+    return {};
   qsizetype n = reste.size();
   while (n > 0 && reste[n - 1] == QLatin1Char(' ')) --n;
   return reste.left(n).toString();

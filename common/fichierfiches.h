@@ -48,8 +48,9 @@ class FichierFiches {
 
   // The lines of record `numero` after `prefixe`. False when the record does
   // not begin with `prefixe`; otherwise `lignes` is empty when the text after
-  // the prefix begins with a NUL, and else is that text without its trailing
-  // blanks, blank-padded to a whole number of `largeurLigne` characters.
+  // the prefix holds only NULs and blanks, and else is that text without its
+  // trailing blanks, blank-padded to a whole number of `largeurLigne`
+  // characters.
   bool litLignes(qint64 numero, const QString &prefixe, int largeurLigne, QString &lignes);
   // Writes `prefixe` + `lignes`, blank-padded (or cut) to the record length.
   bool ecritLignes(qint64 numero, const QString &prefixe, const QString &lignes);

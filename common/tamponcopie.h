@@ -5,6 +5,7 @@
 // and the renaming rule by which a paste keeps the model's names apart.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -28,5 +29,18 @@ bool tamponRempli(const QString &chemin, int longueurFiche);
 // object. A 16-character name therefore keeps its clash. Returns the name
 // trimmed.
 QString renommeCollage(const QString &nom, const QList<QString> &noms, int c0, int numeroCollage);
+
+// The same rule for every object of one paste: the names noms[1..c0] are
+// read once, and each renaming looks up the clashes of its name instead of
+// comparing it with every name.
+class RenommageCollage {
+ public:
+  RenommageCollage(const QList<QString> &noms, int c0, int numeroCollage);
+  QString renomme(const QString &nom) const;
+
+ private:
+  QHash<QString, QList<int>> rangs_;  // trimmed name -> its indexes, increasing
+  QString numero_;
+};
 
 }  // namespace zo

@@ -10,10 +10,12 @@
 #   scripts/bench.sh [PATTERN]   only the paths whose name holds PATTERN
 #   DRIVER=path/to/driver scripts/bench.sh ...   measures that driver
 # Then the shapes that once cost more than their input at two sizes each
-# (named "shape <name>" for PATTERN), and a "canvas" block times the
+# (named "shape <name>" for PATTERN; their CPU time, which other work on the
+# machine disturbs less than the wall time), and a "canvas" block times the
 # ZoConcept canvas on the 1000-object model (its lines are named
 # "canvas <step>" for PATTERN).
 set -euo pipefail
+export LC_NUMERIC=C
 cd "$(dirname "$0")/.."
 racine=$PWD
 runs=${RUNS:-9}
@@ -115,21 +117,32 @@ for entree in "${chemins[@]}"; do
 done
 
 # The shapes whose cost once grew faster than their input, each at two
-# sizes: the median wall time at each (ms) and their ratio, about 2 when the
-# cost grows with the input and 4 when it grows with its square. Each run
-# starts from the same input, put back before it unmeasured, and an empty
-# output folder.
+# sizes: the median CPU time (user and system) at each (ms) and their ratio,
+# about 2 when the cost grows with the input and 4 when it grows with its
+# square. Each run starts from the same input, put back before it
+# unmeasured, and an empty output folder.
 #   spc-ouvre         a specific-code file of N "Sub" headers, one "(" at its end
 #   maq-selection     a test-data file of N keys in random order
 #   mpt-resave        a processing model of N S/MENU lines in random order
 #   mpt-dictionnaire  a processing model of N MENU and N S/MENU lines
 #   vbgen             the Visual Basic project of the model above (N screens)
+#   the others        a logical model of N tables of four columns (a key, then
+#                     Char 20, Num 6, Char 20), each table a set to the one
+#                     before, imported with txt2mld: its conceptual text, its
+#                     database, the model pasted into itself, its dossier in
+#                     both wordings and its PowerHouse script
 formes=(
   "spc-ouvre|4000 8000|sub.spc|spc-ouvre sub.spc"
   "maq-selection|100000 200000|IND0001.MAQ|maq-selection base.mld IND0001 ."
   "mpt-resave|100000 200000|smenus.mpt|mpt-resave smenus.mpt out.mpt"
   "mpt-dictionnaire|8000 16000|menus.mpt|mpt-dictionnaire menus.mpt out.txt --date 01/01/2026"
   "vbgen|2000 4000|menus.mpt|vbgen menus.mpt vb --regenerer --windir win --reponses n,n"
+  "mld2mcd|4000 8000|tables.mld|mld2mcd tables.mld SORTIE"
+  "vbbase|1000 2000|tables.mld|vbbase tables.mld --dossier vb"
+  "mld-colle|4000 8000|tables.mld|mld-colle tables.mld tables.mld out.mld"
+  "dossier-mld|4000 8000|tables.mld|dossier-mld tables.mld out.txt --date 01-01-2026"
+  "dossier-mld-rel|4000 8000|tables.mld|dossier-mld tables.mld out.txt --date 01-01-2026 --relationnel"
+  "script-powerhouse|8000 16000|tables.mld|script PowerHouse tables.mld out.txt"
 )
 # The input of a shape at a size, written into the current folder.
 #   entree SHAPE N
@@ -147,7 +160,22 @@ entree() {
     { printf "$en_tete"
       awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "MENU   =M%-15d Menu %d\r\n", i, i }'
       awk -v n="$2" "BEGIN { srand(1); m = n < 1000 ? n : 1000; for (i = 0; i < n; ++i) $smenu }"; } >menus.mpt ;;
+  *)
+    awk -v n="$2" 'BEGIN {
+      for (i = 1; i <= n; ++i) printf "REC%-16s%-50s\r\n", sprintf("T%06d", i), "Table " i
+      for (i = 2; i <= n; ++i) printf "SET%-16s%-16s%-16s\r\n", sprintf("T%06d", i - 1), sprintf("T%06d", i), sprintf("S%06d", i)
+      split("Num   6**|Char 20  |Num   6  |Char 20  ", types, "|")
+      for (i = 1; i <= n; ++i)
+        for (j = 0; j < 4; ++j) printf "ATT%-16s%-16s%-50s%s\r\n", sprintf("T%06d", i), sprintf("A%06d_%d", i, j), "", types[j + 1] }' >tables.txt
+    "$driver" txt2mld tables.txt tables.mld >/dev/null 2>&1 ;;
   esac
+}
+# CPU time in microseconds (user and system) of one run of the driver with
+# the given arguments.
+cpu() {
+  local TIMEFORMAT='%3U %3S' t
+  t=$({ time "$driver" "$@" >/dev/null 2>&1 || true; } 2>&1)
+  awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%d", (a[1] + a[2]) * 1e6 }'
 }
 # The screen prefixes the Visual Basic generation needs, in the settings of
 # the shapes' runs.
@@ -160,7 +188,7 @@ entete=1
 for forme in "${formes[@]}"; do
   IFS='|' read -r nom tailles_forme fichier ligne <<<"$forme"
   [[ -z $filtre || "shape $nom" == *"$filtre"* ]] || continue
-  ((entete)) && printf '\n%-20s %9s %9s %9s %9s %10s\n' shape "size 1" "(ms)" "size 2" "(ms)" ratio
+  ((entete)) && printf '\n%-20s %9s %9s %9s %9s %10s\n' shape "size 1" "(cpu ms)" "size 2" "(cpu ms)" ratio
   entete=0
   read -r -a args <<<"$ligne"
   read -r -a ns <<<"$tailles_forme"
@@ -175,7 +203,7 @@ for forme in "${formes[@]}"; do
       cp "$d/$fichier.entree" "$d/$fichier"
       rm -rf "$d/vb" && mkdir "$d/vb"
       # The first run is not measured (warm caches).
-      m=$(cd "$d" && duree "${args[@]}")
+      m=$(cd "$d" && cpu "${args[@]}")
       ((k)) && t+=("$m")
     done
     mesures+=("$(printf '%s\n' "${t[@]}" | mediane)")

@@ -151,9 +151,13 @@ void OptionsMCD::changeTaillePolice(Controle &controle) {
     depassement();
 }
 
-void OptionsMCD::echelonneLien() {
-  for (qint32 *v : {&m.LienX1, &m.LienY1, &m.LienX2, &m.LienY2, &m.LienX3, &m.LienY3})
-    *v = static_cast<qint32>(arrondi(static_cast<double>(*v) * static_cast<double>(CoefZoom)));
+void OptionsMCD::echelonneLien(int k) {
+  Lien l = m.lien(k);
+  for (QPoint *p : {&l.pointRelation, &l.pointIndividu, &l.coude})
+    for (int *v : {&p->rx(), &p->ry()}) *v = static_cast<int>(arrondi(static_cast<double>(*v) * static_cast<double>(CoefZoom)));
+  m.EcritLien(k, l);
+  m.placeTraits(k, l);
+  m.centreEtiquette(k, l);
 }
 
 void OptionsMCD::AppliqueZoom() {
@@ -196,12 +200,7 @@ void OptionsMCD::AppliqueZoom() {
     Controle &e = m.Cardins[k];
     changeTaillePolice(e);
     m.ajusteTaille(e);
-    m.LitLien(k);
-    m.DecodeLien();
-    echelonneLien();
-    m.EcritLien(k);
-    m.placeTraits(k);
-    m.centreEtiquette(k);
+    echelonneLien(k);
     m.trait1[k].Visible = m.trait2[k].Visible = e.Visible = true;
   }
 }
@@ -252,12 +251,7 @@ void OptionsMCD::BasculeVuePanoramique() {
   }
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
-    echelonneLien();
-    m.EcritLien(k);
-    m.placeTraits(k);
-    m.centreEtiquette(k);
+    echelonneLien(k);
   }
   if (entree && m.AfficheProprietes) {
     for (int i = 1; i <= m.NbIndividus; ++i) c.AncreLiensIndividu(i);
@@ -280,24 +274,25 @@ void OptionsMCD::CacheProprietes() {
 void OptionsMCD::TendLiens() {
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
+    Lien l = m.lien(k);
     const Controle &e = m.Cardins[k];
-    m.LienX3 = static_cast<qint32>(arrondi((static_cast<double>(m.LienX1 + m.LienX2) + e.Width) / 2 - 100));
-    m.LienY3 = static_cast<qint32>(arrondi((static_cast<double>(m.LienY1 + m.LienY2) + e.Height) / 2 - 100));
-    m.EcritLien(k);
-    m.placeTraits(k);
-    m.centreEtiquette(k);
+    const auto tendu = [](int a, int b, double taille) {
+      return static_cast<int>(arrondi((static_cast<double>(a + b) + taille) / 2 - 100));
+    };
+    l.coude = {tendu(l.pointRelation.x(), l.pointIndividu.x(), e.Width),
+               tendu(l.pointRelation.y(), l.pointIndividu.y(), e.Height)};
+    m.EcritLien(k, l);
+    m.placeTraits(k, l);
+    m.centreEtiquette(k, l);
   }
 }
 
 void OptionsMCD::RetraceLiens() {
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
+    const Lien l = m.lien(k);
     m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = false;
-    m.centreEtiquette(k);
+    m.centreEtiquette(k, l);
     m.trait1[k].Visible = m.trait2[k].Visible = m.Cardins[k].Visible = true;
   }
   c.PremierPlanIndividus();

@@ -51,8 +51,8 @@ class OptionsMCD {
   static void depassement();
   // Font size + PasPolice; a size that would not be a size is refused.
   void changeTaillePolice(Controle &controle);
-  // The six points of the link buffer x CoefZoom, rounded.
-  void echelonneLien();
+  // Link k's six coordinates x CoefZoom, rounded, stored and drawn.
+  void echelonneLien(int k);
   void enable(ElementMenu &item, int bouton, bool actif);
 };
 

@@ -214,28 +214,24 @@ bool lienNomme(const QString &fiche, int colonne, const QString &nom) {
 
 }  // namespace
 
-void CanevasMCD::pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action) {
-  bool decode = true;
+void CanevasMCD::pourLiensNommes(int colonne, const QString &nom,
+                                 const std::function<void(int k, Lien &lien)> &action) {
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    decode = lienNomme(m.TamponLien, colonne, nom);
-    if (!decode) continue;
-    m.DecodeLien();
-    action(k);
+    const QString fiche = m.LitLien(k);
+    if (!lienNomme(fiche, colonne, nom)) continue;
+    Lien l = ModeleConceptuel::DecodeLien(fiche);
+    action(k, l);
   }
-  // The link buffer ends as decoding every record would leave it.
-  if (!decode) m.DecodeLien();
 }
 
 void CanevasMCD::AncreLiensIndividu(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Texte1[i]);
-  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k) {
-    m.LienX2 = centre.x();
-    m.LienY2 = centre.y();
-    m.trait2[k].X2 = m.LienX2;
-    m.trait2[k].Y2 = m.LienY2;
-    m.EcritLien(k);
+  pourLiensNommes(Lien::kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
+    l.pointIndividu = centre;
+    m.trait2[k].X2 = centre.x();
+    m.trait2[k].Y2 = centre.y();
+    m.EcritLien(k, l);
   });
 }
 
@@ -250,32 +246,29 @@ void cacheLien(ModeleConceptuel &m, int k, bool visible) {
 void CanevasMCD::RetraceLiensIndividu(int i) {
   const QPointF centre(m.Texte1[i].Left + m.Texte1[i].Width / 2, m.Texte1[i].Top + m.Texte1[i].Height / 2);
   AfficheIndividu(i);
-  pourLiensNommes(kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k) {
+  pourLiensNommes(Lien::kColonneIndividu, Trim(m.NomsIndividus[i]), [&](int k, Lien &l) {
     cacheLien(m, k, false);
-    m.LienX2 = rond(centre.x());
-    m.LienY2 = rond(centre.y());
-    retraceLien(k);
+    l.pointIndividu = {rond(centre.x()), rond(centre.y())};
+    retraceLien(k, l);
   });
 }
 
 void CanevasMCD::RetraceLiensRelation(int i) {
   const QPoint centre = ModeleConceptuel::centre(m.Rel[i]);
-  pourLiensNommes(kColonneRelation, Trim(m.NomsRelations[i]), [&](int k) {
+  pourLiensNommes(Lien::kColonneRelation, Trim(m.NomsRelations[i]), [&](int k, Lien &l) {
     cacheLien(m, k, false);
-    m.LienX1 = centre.x();
-    m.LienY1 = centre.y();
-    retraceLien(k);
+    l.pointRelation = centre;
+    retraceLien(k, l);
   });
 }
 
-void CanevasMCD::retraceLien(int k) {
-  if (m.fenetre.M4[kOptionsLiensTendus].Checked) {
-    m.LienX3 = rond((m.LienX1 + m.LienX2) / 2.0);
-    m.LienY3 = rond((m.LienY1 + m.LienY2) / 2.0);
-  }
-  m.EcritLien(k);
-  m.centreEtiquette(k);
-  m.placeTraits(k);
+void CanevasMCD::retraceLien(int k, Lien &l) {
+  if (m.fenetre.M4[kOptionsLiensTendus].Checked)
+    l.coude = {rond((l.pointRelation.x() + l.pointIndividu.x()) / 2.0),
+               rond((l.pointRelation.y() + l.pointIndividu.y()) / 2.0)};
+  m.EcritLien(k, l);
+  m.centreEtiquette(k, l);
+  m.placeTraits(k, l);
   cacheLien(m, k, true);
 }
 
@@ -371,10 +364,9 @@ void CanevasMCD::cadre_MouseUp(int, double x, double y) {
   fermeLasso(x, y);
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
-    if (pointDansLasso(m.LienX1, m.LienY1) && pointDansLasso(m.LienX2, m.LienY2) &&
-        pointDansLasso(m.LienX3, m.LienY3)) {
+    const Lien l = m.lien(k);
+    const auto dansLasso = [this](QPoint p) { return pointDansLasso(p.x(), p.y()); };
+    if (dansLasso(l.pointRelation) && dansLasso(l.pointIndividu) && dansLasso(l.coude)) {
       m.ObjetCourant = k;
       SelectionneLien();
     }
@@ -460,8 +452,7 @@ void CanevasMCD::pressePointeur(int menu, Glisse glisse, int bouton, double x, d
 
 bool CanevasMCD::pressePourLien(TypeObjet extremite, QPoint centre) {
   if (EtatLien == kCadre) {
-    m.LienX1 = centre.x();
-    m.LienY1 = centre.y();
+    lienEnCours.pointRelation = centre;
     DecalageX = DecalageY = -999;
     EtatLien = extremite;
     return false;
@@ -477,7 +468,7 @@ void CanevasMCD::Texte1_MouseDown(int i, int bouton, double x, double y) {
     case kLasso: pressePourSelection(kIndividu, i); break;
     case kOutilLien:
       if (EtatLien == kIndividu) break;
-      m.LienIndividu = aLargeur(Trim(m.NomsIndividus[i]), kLargeurNom);
+      lienEnCours.individu = aLargeur(Trim(m.NomsIndividus[i]), kLargeurNom);
       if (pressePourLien(kIndividu, ModeleConceptuel::centre(m.Texte1[i]))) RafraichitIndividus();
       break;
     default: break;
@@ -493,7 +484,7 @@ void CanevasMCD::Rel_MouseDown(int i, int bouton, double x, double y) {
     case kLasso: pressePourSelection(kRelation, i); break;
     case kOutilLien:
       if (EtatLien == kRelation) break;
-      m.LienRelation = m.NomsRelations[i];
+      lienEnCours.relation = m.NomsRelations[i];
       pressePourLien(kRelation, ModeleConceptuel::centre(m.Rel[i]));
       break;
     default: break;
@@ -599,18 +590,15 @@ void CanevasMCD::cadre_DragDrop(double x, double y) {
       break;
     case kGlisseCardinalite: {
       if (i < 1 || i > m.NbLiens) return;
-      m.LitLien(i);
-      m.DecodeLien();
+      Lien l = m.lien(i);
       m.trait1[i].Visible = m.trait2[i].Visible = false;
       m.Cardins[i].Left = gauche;
       m.Cardins[i].Top = haut;
       m.ModeleModifie = true;
-      const QPoint centre = ModeleConceptuel::centre(m.Cardins[i]);
-      m.LienX3 = centre.x();
-      m.LienY3 = centre.y();
-      m.placeTraits(i);
+      l.coude = ModeleConceptuel::centre(m.Cardins[i]);
+      m.placeTraits(i, l);
       m.trait1[i].Visible = m.trait2[i].Visible = true;
-      m.EcritLien(i);
+      m.EcritLien(i, l);
       break;
     }
     default: break;
@@ -652,8 +640,8 @@ void CanevasMCD::SuitElastique(double x, double y) {
   if (DecalageX != -999 && DecalageY != -999) {
     tire.X1 = x;
     tire.Y1 = y;
-    tire.X2 = m.LienX1;
-    tire.Y2 = m.LienY1;
+    tire.X2 = lienEnCours.pointRelation.x();
+    tire.Y2 = lienEnCours.pointRelation.y();
     tire.Visible = true;
   }
   DecalageX = x;
@@ -663,27 +651,23 @@ void CanevasMCD::SuitElastique(double x, double y) {
 void CanevasMCD::TermineLien(double x, double y) {
   SuitElastique(x, y);
   m.ModeleModifie = true;
-  m.LienX2 = rond(x);
-  m.LienY2 = rond(y);
-  if (EtatLien == kIndividu) {
-    std::swap(m.LienX1, m.LienX2);
-    std::swap(m.LienY1, m.LienY2);
-  }
+  Lien &l = lienEnCours;
+  l.pointIndividu = {rond(x), rond(y)};
+  // Started on the individu: the first point pressed is the individu end.
+  if (EtatLien == kIndividu) std::swap(l.pointRelation, l.pointIndividu);
   if (!m.ControleMaxObjets()) return;
   EtatLien = kCadre;
   const int n = m.chargeLien();
   Controle &etiquette = m.Cardins[n];
   m.ajusteTaille(etiquette);
-  etiquette.Left = (m.LienX1 + m.LienX2) / 2.0 - etiquette.Width / 2;
-  etiquette.Top = (m.LienY1 + m.LienY2) / 2.0 - etiquette.Height / 2;
-  const QPoint centre = ModeleConceptuel::centre(etiquette);
-  m.LienX3 = centre.x();
-  m.LienY3 = centre.y();
-  m.placeTraits(n);
+  etiquette.Left = (l.pointRelation.x() + l.pointIndividu.x()) / 2.0 - etiquette.Width / 2;
+  etiquette.Top = (l.pointRelation.y() + l.pointIndividu.y()) / 2.0 - etiquette.Height / 2;
+  l.coude = ModeleConceptuel::centre(etiquette);
+  m.placeTraits(n, l);
   m.trait1[n].Visible = m.trait2[n].Visible = etiquette.Visible = true;
   tire.Visible = false;
   auPremierPlan(kLien, n);
-  m.EcritLien(n);
+  m.EcritLien(n, l);
 }
 
 // ---- Selection ---------------------------------------------------------------------------

@@ -94,6 +94,8 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   TypeObjet TypeSelection = kCadre;  // kIndividu, kRelation or kLien
   int NbSelectionnes = 0;
   TypeObjet EtatLien = kCadre;  // none, or the end it started on: kIndividu, kRelation
+  // The link the link tool is drawing: the names and ends pressed so far.
+  Lien lienEnCours;
   // The rectangle of the dragged control, in canvas twips.
   QRectF rectangleGlisse() const;
 
@@ -184,15 +186,13 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // rubber band from its centre, or ends the link there; true when ended.
   bool pressePourLien(TypeObjet extremite, QPoint centre);
   void metMarque(QString &marques, int i, QChar valeur);
-  // Where a link record names its relation and its individu (columns).
-  static constexpr int kColonneRelation = 1, kColonneIndividu = 17;
   // For each live link whose record names `nom` in its columns from
-  // `colonne` (kColonneRelation, kColonneIndividu): the record read and
-  // decoded, then `action`.
-  void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k)> &action);
-  // The end of a moved link: its bend point when links are straight, its
+  // `colonne` (Lien::kColonneRelation, Lien::kColonneIndividu): the record read and
+  // decoded, then `action` on it.
+  void pourLiensNommes(int colonne, const QString &nom, const std::function<void(int k, Lien &lien)> &action);
+  // The end of moved link k: its bend point when links are straight, its
   // record, its label and its lines, shown again.
-  void retraceLien(int k);
+  void retraceLien(int k, Lien &lien);
   void activeCouperCopier(bool actif);
 
   PileControles pile_;

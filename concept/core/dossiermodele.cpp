@@ -17,8 +17,7 @@ QString SourceDossierModele::proprietesRelation(int i) {
 }
 
 QString SourceDossierModele::lienLu(int i) {
-  m_.LitLien(i);
-  return m_.TamponLien;
+  return m_.LitLien(i);
 }
 
 }  // namespace zo::mcd

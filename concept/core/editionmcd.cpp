@@ -41,7 +41,7 @@ FicheMCD fiche(TypeFicheMCD type) {
 // The font of a record, each value the control can take.
 void policeDe(Controle &c, const FicheMCD &f) {
   Police p;
-  p.nom = Trim(f.police).remove(QChar(0));
+  p.nom = nomPolice(f.police);
   p.gras = f.gras != 0;
   p.italique = f.italique != 0;
   p.taille = f.taillePolice;
@@ -89,11 +89,10 @@ void EditionMCD::M2_Click(int index) {
 // ---- Delete -------------------------------------------------------------------------
 
 void EditionMCD::supprimeLien(int k) {
-  m.LitLien(k);
-  m.DecodeLien();
-  m.LienRelation = nomLienSupprime(m.LienRelation);
-  m.LienIndividu = nomLienSupprime(m.LienIndividu);
-  m.EcritLien(k);
+  Lien l = m.lien(k);
+  l.relation = nomLienSupprime(l.relation);
+  l.individu = nomLienSupprime(l.individu);
+  m.EcritLien(k, l);
   m.trait1[k].Visible = m.trait2[k].Visible = false;
   Controle &etiquette = m.Cardins[k];
   etiquette.Enabled = etiquette.Visible = false;
@@ -114,8 +113,8 @@ void EditionMCD::Effacer() {
     // An object with a live link is not deleted.
     const QString nom = Trim(individu ? m.NomsIndividus[i] : m.NomsRelations[i]);
     for (int k = 1; k <= m.NbLiens; ++k) {
-      m.LitLien(k);
-      const QString bout = Trim(individu ? Mid(m.TamponLien, 17, 16) : Mid(m.TamponLien, 1, 16));
+      const Lien l = m.lien(k);
+      const QString bout = Trim(individu ? l.individu : l.relation);
       if (bout == nom && !m.lienSupprime(k)) {
         c.TypeSelection = kSelectionRefusee;
         MsgBox(QStringLiteral("L'objet posséde des liens\rSupprimez les d'abord"), vbExclamation + vbOKOnly,
@@ -147,8 +146,8 @@ void EditionMCD::Effacer() {
 void EditionMCD::supprimeLiensDe(bool individu, const QString &nom) {
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    const QString bout = Trim(individu ? Mid(m.TamponLien, 17, 16) : Mid(m.TamponLien, 1, 16));
+    const Lien l = m.lien(k);
+    const QString bout = Trim(individu ? l.individu : l.relation);
     if (bout == nom) supprimeLien(k);
   }
 }
@@ -237,17 +236,16 @@ QList<FicheMCD> EditionMCD::fichesSelection() {
   for (int k = 1; k <= m.NbLiens; ++k) {
     const Controle &etiquette = m.Cardins[k];
     if (etiquette.BorderStyle == 0 || m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
+    const Lien l = m.lien(k);
     FicheMCD f = fiche(FicheLien);
-    f.nomRelation = m.LienRelation;
-    f.nomIndividu = m.LienIndividu;
-    f.x1 = relatif(m.LienX1, e, c.LassoX1);
-    f.y1 = relatif(m.LienY1, e, c.LassoY1);
-    f.x2 = relatif(m.LienX2, e, c.LassoX1);
-    f.y2 = relatif(m.LienY2, e, c.LassoY1);
-    f.x3 = relatif(m.LienX3, e, c.LassoX1);
-    f.y3 = relatif(m.LienY3, e, c.LassoY1);
+    f.nomRelation = l.relation;
+    f.nomIndividu = l.individu;
+    f.x1 = relatif(l.pointRelation.x(), e, c.LassoX1);
+    f.y1 = relatif(l.pointRelation.y(), e, c.LassoY1);
+    f.x2 = relatif(l.pointIndividu.x(), e, c.LassoX1);
+    f.y2 = relatif(l.pointIndividu.y(), e, c.LassoY1);
+    f.x3 = relatif(l.coude.x(), e, c.LassoX1);
+    f.y3 = relatif(l.coude.y(), e, c.LassoY1);
     f.cardinalite = etiquette.Caption;
     presentationDepuis(f, etiquette, etiquette.BackColor);
     fiches << f;
@@ -309,10 +307,9 @@ QImage EditionMCD::imageSelection() {
   for (int k = 1; k <= m.NbLiens; ++k) {
     const Controle &e = m.Cardins[k];
     if (e.BorderStyle == 0 || m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
+    const Lien l = m.lien(k);
     const qint32 couleur = e.BackColor == kBlanc ? kNoir : e.BackColor;
-    const QPointF relation(m.LienX1, m.LienY1), individu(m.LienX2, m.LienY2), coude(m.LienX3, m.LienY3);
+    const QPointF relation(l.pointRelation), individu(l.pointIndividu), coude(l.coude);
     peintre.trait(relation, coude, couleur);
     peintre.trait(coude, individu, couleur);
     const QRectF r(QPointF(rond(e.Left), rond(e.Top)), QPointF(rond(e.Left + e.Width), rond(e.Top + e.Height)));
@@ -419,24 +416,23 @@ bool EditionMCD::colleLien(const FicheMCD &f, int i0, int r0) {
     return true;
   if (!m.ControleMaxObjets()) return false;
   const int n = m.chargeLien();
-  m.LienRelation = aLargeur(relation, kLargeurNom);
-  m.LienIndividu = aLargeur(individu, kLargeurNom);
-  m.LienX1 = f.x1 + c.LassoX1;
-  m.LienX2 = f.x2 + c.LassoX1;
-  m.LienX3 = f.x3 + c.LassoX1;
-  m.LienY1 = f.y1 + c.LassoY1;
-  m.LienY2 = f.y2 + c.LassoY1;
-  m.LienY3 = f.y3 + c.LassoY1;
+  Lien l;
+  l.relation = aLargeur(relation, kLargeurNom);
+  l.individu = aLargeur(individu, kLargeurNom);
+  const QPoint origine(c.LassoX1, c.LassoY1);
+  l.pointRelation = QPoint(f.x1, f.y1) + origine;
+  l.pointIndividu = QPoint(f.x2, f.y2) + origine;
+  l.coude = QPoint(f.x3, f.y3) + origine;
   m.trait1[n].BorderColor = m.trait2[n].BorderColor = ModeleConceptuel::couleurTraits(f.couleurFond);
   Controle &e = m.Cardins[n];
   e.BackColor = f.couleurFond;
   e.ForeColor = f.couleurTexte;
   policeDe(e, f);
-  m.EcritLien(n);
+  m.EcritLien(n, l);
   e.Caption = f.cardinalite;
   m.ajusteTaille(e);
-  m.centreEtiquette(n);
-  m.placeTraits(n);
+  m.centreEtiquette(n, l);
+  m.placeTraits(n, l);
   m.trait1[n].Visible = m.trait2[n].Visible = e.Visible = true;
   return true;
 }

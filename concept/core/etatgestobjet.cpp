@@ -28,17 +28,29 @@ const QString kNum = QStringLiteral("Num");
 
 }  // namespace
 
-bool controleNomObjet(ModeleConceptuel &m, bool individu) {
-  if (Trim(m.NomNouveau).isEmpty()) {
+bool controleNomObjet(ModeleConceptuel &m, bool individu, const QString &nom) {
+  if (Trim(nom).isEmpty()) {
     erreur(kMessageNomObligatoire);
-    m.ResultatNom = 3;
     return false;
   }
   m.TypeObjetCourant = individu ? 1 : 2;
-  m.ControleNomUnique();
-  if (m.ResultatNom == 1) erreur(kMessageIndividuUtilise);
-  if (m.ResultatNom == 2) erreur(kMessageRelationUtilisee);
-  return m.ResultatNom == 0;
+  const int porte = m.ControleNomUnique(nom);
+  if (porte == 1) erreur(kMessageIndividuUtilise);
+  if (porte == 2) erreur(kMessageRelationUtilisee);
+  return porte == 0;
+}
+
+void renommeObjet(ModeleConceptuel &m, bool individu, const QString &nouveau) {
+  const int i = m.ObjetCourant;
+  QString &nom = individu ? m.NomsIndividus[i] : m.NomsRelations[i];
+  const QString ancien = Trim(nom);
+  if (ancien != nouveau) {
+    if (individu)
+      m.RenommeIndividuDansLiens(ancien, nouveau);
+    else
+      m.RenommeRelationDansLiens(ancien, nouveau);
+  }
+  nom = aLargeur(nouveau, kLargeurNom);
 }
 
 EtatGestObjet::EtatGestObjet(ModeleConceptuel &modele, CanevasMCD &canevas, bool estIndividu)
@@ -341,14 +353,14 @@ void EtatGestObjet::NomObjet_Change() {
 }
 
 void EtatGestObjet::NomObjet_LostFocus() {
-  m.NomNouveau = Trim(NomObjet);
-  if (m.NomNouveau.isEmpty()) return;
-  m.NomNouveau = blancsEnSoulignes(m.NomNouveau);
-  if (ControleNom()) NomObjet = m.NomNouveau;
+  const QString saisi = Trim(NomObjet);
+  if (saisi.isEmpty()) return;
+  const QString nom = blancsEnSoulignes(saisi);
+  if (ControleNom(nom)) NomObjet = nom;
 }
 
-bool EtatGestObjet::ControleNom() {
-  if (controleNomObjet(m, individu)) return true;
+bool EtatGestObjet::ControleNom(const QString &nom) {
+  if (controleNomObjet(m, individu, nom)) return true;
   NomObjet = NomAvantSaisie;
   focus = selection = ChampGest::NomObjet;
   return false;
@@ -358,20 +370,12 @@ bool EtatGestObjet::ControleNom() {
 
 void EtatGestObjet::Commande4_Click() {
   // The name box's LostFocus has run before the click: blanks are "_".
-  m.NomNouveau = blancsEnSoulignes(NomObjet);
-  if (!ControleNom()) return;
-  NomObjet = m.NomNouveau;
+  const QString nouveau = blancsEnSoulignes(NomObjet);
+  if (!ControleNom(nouveau)) return;
+  NomObjet = nouveau;
 
   const int i = m.ObjetCourant;
-  QString &nom = individu ? m.NomsIndividus[i] : m.NomsRelations[i];
-  m.NomAncien = Trim(nom);
-  if (m.NomAncien != m.NomNouveau) {
-    if (individu)
-      m.RenommeIndividuDansLiens();
-    else
-      m.RenommeRelationDansLiens();
-  }
-  nom = aLargeur(m.NomNouveau, kLargeurNom);
+  renommeObjet(m, individu, nouveau);
 
   const QString description = Left(DescriptionObjet, kLargeurDescription);
   if (individu)

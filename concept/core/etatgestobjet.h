@@ -27,10 +27,14 @@ extern const QString kMessageNomObligatoire;     // "Saisie obligatoire du nom !
 extern const QString kMessageTropDeProprietes;   // the 100th property
 extern const QString kTitreErreur;               // "Erreur !"
 
-// The name check of the dialogs and lists: NomNouveau against every name of
-// the model, ObjetCourant of its kind skipped. Shows the refusal and leaves
-// ResultatNom (0 free, 1 an individu, 2 a relation, 3 empty); true when free.
-bool controleNomObjet(ModeleConceptuel &m, bool individu);
+// The name check of the dialogs and lists: `nom` against every name of the
+// model, ObjetCourant of its kind skipped. Shows the refusal (an empty name,
+// a name an individu or a relation bears); true when free.
+bool controleNomObjet(ModeleConceptuel &m, bool individu, const QString &nom);
+
+// After a rename of object ObjetCourant of `m`: its links follow the new name,
+// and its slot in the name array takes it.
+void renommeObjet(ModeleConceptuel &m, bool individu, const QString &nouveau);
 
 // The controls of the dialog that a handler sends the focus to or whose
 // text it selects.
@@ -103,9 +107,9 @@ class EtatGestObjet {
   void NomObjet_Change();
   void NomObjet_LostFocus();
 
-  // The name check of the dialog on NomNouveau; puts the name box back on a
+  // The name check of the dialog on `nom`; puts the name box back on a
   // refusal.
-  bool ControleNom();
+  bool ControleNom(const QString &nom);
 
  private:
   bool controleEntree(bool ajout);

@@ -53,25 +53,16 @@ void EtatListeObjets::Commande1_Click() {
   const int n = individus ? m.NbIndividus : m.NbRelations;
   if (!Commande1Enabled || i < 1 || i > n) return;
 
-  m.NomNouveau = Trim(NomObjet);
-  if (m.NomNouveau.isEmpty()) return;
-  m.NomNouveau = blancsEnSoulignes(m.NomNouveau);
-  if (!controleNomObjet(m, individus)) {
+  const QString saisi = Trim(NomObjet);
+  if (saisi.isEmpty()) return;
+  const QString nouveau = blancsEnSoulignes(saisi);
+  if (!controleNomObjet(m, individus, nouveau)) {
     NomObjet = Trim(NomAvantSaisie);
     focus = ChampListe::NomObjet;
     return;
   }
-  NomObjet = aLargeur(m.NomNouveau, kLargeurNom);
-
-  QString &nom = individus ? m.NomsIndividus[i] : m.NomsRelations[i];
-  m.NomAncien = Trim(nom);
-  if (m.NomAncien != m.NomNouveau) {
-    if (individus)
-      m.RenommeIndividuDansLiens();
-    else
-      m.RenommeRelationDansLiens();
-  }
-  nom = aLargeur(m.NomNouveau, kLargeurNom);
+  NomObjet = aLargeur(nouveau, kLargeurNom);
+  renommeObjet(m, individus, nouveau);
 
   if (individus)
     canevas_.AfficheIndividu(i);

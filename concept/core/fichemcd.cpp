@@ -55,6 +55,14 @@ FicheMCD FicheMCD::depuisOctets(const QByteArray &octets) {
 
 QByteArray FicheMCD::versOctets() const { return ecritFiche(*this, kLongueurFicheMCD, champsMCD); }
 
+QString nomPolice(const QString &champ) {
+  const auto bourrage = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0); };
+  qsizetype debut = 0, fin = champ.size();
+  while (debut < fin && bourrage(champ[debut])) ++debut;
+  while (fin > debut && bourrage(champ[fin - 1])) --fin;
+  return champ.mid(debut, fin - debut);
+}
+
 QList<FicheMCD> decoupeFichesMCD(const QByteArray &octets) {
   QList<FicheMCD> fiches;
   fiches.reserve(octets.size() / kLongueurFicheMCD);

@@ -65,6 +65,10 @@ struct FicheMCD {
   QByteArray versOctets() const;
 };
 
+// The font name a record's field gives: without the blanks and NULs that
+// pad it at either end, so that the name written back reads the same again.
+QString nomPolice(const QString &champ);
+
 // Splits a file's bytes into records from the first; a trailing fragment
 // shorter than one record is ignored. Kinds are not checked here: the reader
 // of the model applies its own run rules.

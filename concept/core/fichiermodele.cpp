@@ -8,6 +8,7 @@
 
 #include "champsbinaires.h"
 #include "couleurs.h"
+#include "lecturefiches.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 #include "menufichiermcd.h"
@@ -34,7 +35,7 @@ qint16 coordonneeStockee(qint32 montree, float echelle) {
 // The font of a record, each property on its own; a value the control could
 // not take (no name, a size that is not a size) leaves the template's.
 void appliquePolice(Controle &c, const FicheMCD &f) {
-  const QString nom = Trim(f.police).remove(QChar(0));
+  const QString nom = nomPolice(f.police);
   if (!nom.isEmpty()) c.FontName = nom;
   c.FontBold = f.gras != 0;
   c.FontItalic = f.italique != 0;
@@ -101,17 +102,16 @@ bool ModeleConceptuel::SauveModele() {
   }
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
-    LitLien(i);
-    DecodeLien();
+    const Lien l = lien(i);
     FicheMCD f = ficheVide(FicheLien);
-    f.nomRelation = LienRelation;
-    f.nomIndividu = LienIndividu;
-    f.x1 = coordonneeStockee(LienX1, Echelle);
-    f.y1 = coordonneeStockee(LienY1, Echelle);
-    f.x2 = coordonneeStockee(LienX2, Echelle);
-    f.y2 = coordonneeStockee(LienY2, Echelle);
-    f.x3 = coordonneeStockee(LienX3, Echelle);
-    f.y3 = coordonneeStockee(LienY3, Echelle);
+    f.nomRelation = l.relation;
+    f.nomIndividu = l.individu;
+    f.x1 = coordonneeStockee(l.pointRelation.x(), Echelle);
+    f.y1 = coordonneeStockee(l.pointRelation.y(), Echelle);
+    f.x2 = coordonneeStockee(l.pointIndividu.x(), Echelle);
+    f.y2 = coordonneeStockee(l.pointIndividu.y(), Echelle);
+    f.x3 = coordonneeStockee(l.coude.x(), Echelle);
+    f.y3 = coordonneeStockee(l.coude.y(), Echelle);
     f.cardinalite = Cardins[i].Caption;
     presentationDepuis(f, Cardins[i], Cardins[i].BackColor);
     ajoute(f);
@@ -160,6 +160,7 @@ bool ModeleConceptuel::ChargeModele() {
   const bool lu = fichier.error() == QFileDevice::NoError;
   fichier.close();
   CheminModele = chemin;
+  fichierEndommage_ = false;
 
   SourisSablier();
   AfficheProprietes = false;
@@ -175,7 +176,9 @@ bool ModeleConceptuel::ChargeModele() {
   // Runs by kind: each run reads while the kind is its own; the record that
   // ends a run starts the next one, and a record past the end has kind 0.
   // Each record is decoded when its turn comes, not the whole file at once.
-  const qsizetype nombre = contenu.size() / kLongueurFicheMCD;
+  // Records past the first of an unknown kind are never read.
+  const LectureFiches lecture = lectureFiches(contenu, kLongueurFicheMCD, FicheProprieteRelation);
+  const qsizetype nombre = lecture.lisibles;
   qsizetype r = 0;
   const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
   // Room at once for the objects the file holds: lists that grow one
@@ -200,35 +203,26 @@ bool ModeleConceptuel::ChargeModele() {
   const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
   bool refuse = false;
   for (; type() == FicheIndividu; ++r) {
-    EnregObjet = fiche();
-    if (!versionAcceptee(EnregObjet.version)) {
+    const FicheMCD objet = fiche();
+    if (!versionAcceptee(objet.version)) {
       MsgBox(QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."), vbCritical);
       ModeleModifie = false;
       refuse = true;
       break;
     }
-    PoseIndividu();
+    PoseIndividu(objet);
   }
   if (!refuse) {
-    for (; type() == FicheRelation; ++r) {
-      EnregObjet = fiche();
-      PoseRelation();
-    }
+    for (; type() == FicheRelation; ++r) PoseRelation(fiche());
     for (; type() == FicheLien; ++r) {
-      EnregLien = fiche();
-      if (Trim(EnregLien.nomRelation).isEmpty() || Trim(EnregLien.nomIndividu).isEmpty()) continue;
-      CentreIndividuLien();
-      if (EnregLien.x2 != 0 || EnregLien.y2 != 0) PoseLien();
+      FicheMCD lien = fiche();
+      if (Trim(lien.nomRelation).isEmpty() || Trim(lien.nomIndividu).isEmpty()) continue;
+      CentreIndividuLien(lien);
+      if (lien.x2 != 0 || lien.y2 != 0) PoseLien(lien);
     }
     groupeProprietes_ = true;
-    for (; type() == FicheProprieteIndividu; ++r) {
-      EnregPropriete = fiche();
-      AjouteProprieteIndividu();
-    }
-    for (; type() == FicheProprieteRelation; ++r) {
-      EnregPropriete = fiche();
-      AjouteProprieteRelation();
-    }
+    for (; type() == FicheProprieteIndividu; ++r) AjouteProprieteIndividu(fiche());
+    for (; type() == FicheProprieteRelation; ++r) AjouteProprieteRelation(fiche());
     rangeProprietesEnCours();
     groupeProprietes_ = false;
     auto &f = fenetre;
@@ -246,8 +240,11 @@ bool ModeleConceptuel::ChargeModele() {
     MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
     return false;
   }
-  if (!refuse) signaleProprietesNonReprises();
-  return !refuse;
+  if (refuse) return false;
+  fichierEndommage_ = lecture.endommage();
+  if (fichierEndommage_) signaleModeleEndommage(chemin, lecture);
+  signaleProprietesNonReprises();
+  return true;
 }
 
 // A short name is padded to 12 characters; a longer one is kept whole.
@@ -259,92 +256,92 @@ QString ModeleConceptuel::nomModeleDepuisChemin(const QString &chemin) {
 
 // ---- One record, one object ------------------------------------------------------
 
-bool ModeleConceptuel::PoseIndividu() {
+bool ModeleConceptuel::PoseIndividu(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeIndividu();
   Controle &c = Texte1[n];
-  NomsIndividus[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
-  c.Top = EnregObjet.haut;
-  c.Left = EnregObjet.gauche;
+  NomsIndividus[n] = aLargeur(Trim(f.nom), kLargeurNom);
+  c.Top = f.haut;
+  c.Left = f.gauche;
   c.Height = 675;
   c.Width = 1335;
   c.Visible = true;
-  c.BackColor = EnregObjet.couleurFond;
-  c.ForeColor = EnregObjet.couleurTexte;
-  appliquePolice(c, EnregObjet);
+  c.BackColor = f.couleurFond;
+  c.ForeColor = f.couleurTexte;
+  appliquePolice(c, f);
   c.Caption = NomsIndividus[n];
-  setDescriptionIndividu(n, Trim(EnregObjet.description));
+  setDescriptionIndividu(n, Trim(f.description));
   return true;
 }
 
-bool ModeleConceptuel::PoseRelation() {
+bool ModeleConceptuel::PoseRelation(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeRelation();
   Controle &c = Rel[n];
-  c.Top = EnregObjet.haut;
-  c.Left = EnregObjet.gauche;
+  c.Top = f.haut;
+  c.Left = f.gauche;
   // A relation takes its 50 characters as they stand (an individu's are trimmed).
-  setDescriptionRelation(n, EnregObjet.description);
-  NomsRelations[n] = aLargeur(Trim(EnregObjet.nom), kLargeurNom);
-  c.FillColor = EnregObjet.couleurFond;
-  c.ForeColor = EnregObjet.couleurTexte;
-  appliquePolice(c, EnregObjet);
+  setDescriptionRelation(n, f.description);
+  NomsRelations[n] = aLargeur(Trim(f.nom), kLargeurNom);
+  c.FillColor = f.couleurFond;
+  c.ForeColor = f.couleurTexte;
+  appliquePolice(c, f);
   c.Visible = true;
   vue_->relationPosee(*this, n);
   return true;
 }
 
-int ModeleConceptuel::CentreIndividuLien() {
-  const int i = premierNomme(true, Trim(EnregLien.nomIndividu), true);
+int ModeleConceptuel::CentreIndividuLien(FicheMCD &f) {
+  const int i = premierNomme(true, Trim(f.nomIndividu), true);
   if (i == 0) {
-    EnregLien.x2 = EnregLien.y2 = 0;
+    f.x2 = f.y2 = 0;
     return 0;
   }
   const QPoint p = centre(Texte1[i]);
-  EnregLien.x2 = borne16(p.x());
-  EnregLien.y2 = borne16(p.y());
+  f.x2 = borne16(p.x());
+  f.y2 = borne16(p.y());
   return i;
 }
 
-bool ModeleConceptuel::PoseLien() {
+bool ModeleConceptuel::PoseLien(const FicheMCD &f) {
   if (!ControleMaxObjets()) return false;
   const int n = chargeLien();
-  LienRelation = aLargeur(EnregLien.nomRelation, kLargeurNom);
-  LienIndividu = aLargeur(EnregLien.nomIndividu, kLargeurNom);
-  LienX1 = EnregLien.x1;
-  LienY1 = EnregLien.y1;
-  LienX2 = EnregLien.x2;
-  LienY2 = EnregLien.y2;
-  LienX3 = EnregLien.x3 != 0 ? EnregLien.x3 : static_cast<qint32>(arrondi((LienX1 + LienX2) / 2.0));
-  LienY3 = EnregLien.y3 != 0 ? EnregLien.y3 : static_cast<qint32>(arrondi((LienY1 + LienY2) / 2.0));
-  EcritLien(n);
+  Lien l;
+  l.relation = aLargeur(f.nomRelation, kLargeurNom);
+  l.individu = aLargeur(f.nomIndividu, kLargeurNom);
+  l.pointRelation = {f.x1, f.y1};
+  l.pointIndividu = {f.x2, f.y2};
+  const auto milieu = [](int a, int b) { return static_cast<int>(arrondi((a + b) / 2.0)); };
+  l.coude = {f.x3 != 0 ? f.x3 : milieu(f.x1, f.x2),
+             f.y3 != 0 ? f.y3 : milieu(f.y1, f.y2)};
+  EcritLien(n, l);
 
   Controle &etiquette = Cardins[n];
-  etiquette.Caption = EnregLien.cardinalite;
-  const qint32 couleur = couleurTraits(EnregLien.couleurFond);
+  etiquette.Caption = f.cardinalite;
+  const qint32 couleur = couleurTraits(f.couleurFond);
   trait1[n].BorderColor = trait2[n].BorderColor = couleur;
-  etiquette.BackColor = EnregLien.couleurFond;
-  etiquette.ForeColor = EnregLien.couleurTexte;
-  appliquePolice(etiquette, EnregLien);
+  etiquette.BackColor = f.couleurFond;
+  etiquette.ForeColor = f.couleurTexte;
+  appliquePolice(etiquette, f);
   ajusteTaille(etiquette);
-  centreEtiquette(n);
-  placeTraits(n);
+  centreEtiquette(n, l);
+  placeTraits(n, l);
   trait1[n].Visible = trait2[n].Visible = etiquette.Visible = true;
   return true;
 }
 
-bool ModeleConceptuel::ajoutePropriete(bool individu) {
-  const QString proprietaire = Trim(EnregPropriete.proprietaire);
+bool ModeleConceptuel::ajoutePropriete(bool individu, const FicheMCD &f) {
+  const QString proprietaire = Trim(f.proprietaire);
   const int i = premierNomme(individu, proprietaire);
   if (i == 0) return false;
-  if (!individu && Trim(EnregPropriete.nomPropriete).isEmpty()) return false;
+  if (!individu && Trim(f.nomPropriete).isEmpty()) return false;
 
   EntreePropriete e;
-  e.nom = EnregPropriete.nomPropriete;
-  e.format = EnregPropriete.format;
-  e.longueur = QString::number(EnregPropriete.longueur);
-  e.identifiant = individu ? EnregPropriete.identifiant : QStringLiteral(" ");
-  e.description = EnregPropriete.description;
+  e.nom = f.nomPropriete;
+  e.format = f.format;
+  e.longueur = QString::number(f.longueur);
+  e.identifiant = individu ? f.identifiant : QStringLiteral(" ");
+  e.description = f.description;
 
   Controle &c = individu ? Texte1[i] : Rel[i];
   // The object's string is in its Tag while its run goes on; else it is read.
@@ -379,8 +376,8 @@ void ModeleConceptuel::rangeProprietesEnCours() {
     RangeProprietesRelation(i);
 }
 
-bool ModeleConceptuel::AjouteProprieteIndividu() { return ajoutePropriete(true); }
-bool ModeleConceptuel::AjouteProprieteRelation() { return ajoutePropriete(false); }
+bool ModeleConceptuel::AjouteProprieteIndividu(const FicheMCD &f) { return ajoutePropriete(true, f); }
+bool ModeleConceptuel::AjouteProprieteRelation(const FicheMCD &f) { return ajoutePropriete(false, f); }
 
 void ModeleConceptuel::signaleProprietesNonReprises() {
   if (ProprietesNonReprises.isEmpty()) return;

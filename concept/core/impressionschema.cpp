@@ -40,11 +40,10 @@ class PageSchema {
   void lien(int i) {
     const Controle &etiquette = m_.Cardins[i];
     if (m_.lienSupprime(i)) return;
-    m_.LitLien(i);
-    m_.DecodeLien();
-    const QPointF relation = place(m_.LienX1, m_.LienY1);
-    const QPointF individu = place(m_.LienX2, m_.LienY2);
-    const QPointF coude = place(m_.LienX3, m_.LienY3);
+    const Lien l = m_.lien(i);
+    const QPointF relation = place(l.pointRelation.x(), l.pointRelation.y());
+    const QPointF individu = place(l.pointIndividu.x(), l.pointIndividu.y());
+    const QPointF coude = place(l.coude.x(), l.coude.y());
     const qint32 fond = etiquette.BackColor;
     const qint32 couleur = (fond == kGrisClair || fond == kFaceBouton || fond == kBlanc) ? kNoir : fond;
     const auto segmentSurPage = [](QPointF a, QPointF b) {
@@ -153,11 +152,8 @@ EtendueSchema EtendueModele(ModeleConceptuel &m) {
   }
   for (int i = 1; i <= m.NbLiens; ++i) {
     if (m.lienSupprime(i)) continue;
-    m.LitLien(i);
-    m.DecodeLien();
-    eleve(e, m.LienX1, m.LienY1);
-    eleve(e, m.LienX2, m.LienY2);
-    eleve(e, m.LienX3, m.LienY3);
+    const Lien l = m.lien(i);
+    for (const QPoint p : {l.pointRelation, l.pointIndividu, l.coude}) eleve(e, p.x(), p.y());
   }
   for (int i = 1; i <= m.NbRelations; ++i) {
     const Controle &c = m.Rel[i];

@@ -26,7 +26,7 @@ bool MenuFichierMCD::ouvre(const QString &chemin) {
   m_.CheminModele = chemin;
   canevas_.oublie();
   const bool charge = m_.ChargeModele();
-  m_.FichierModele.noteOuverture(m_.CheminModele, charge);
+  m_.FichierModele.noteOuverture(m_.CheminModele, charge, m_.fichierEndommage());
   return charge;
 }
 

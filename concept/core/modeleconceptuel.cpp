@@ -158,8 +158,6 @@ ModeleConceptuel::ModeleConceptuel()
   NomsIndividus = {Space(kLargeurNom)};
   NomsRelations = {Space(kLargeurNom)};
   NomModele = aLargeur(QStringLiteral("Sans_Nom"), 12);
-  TamponLien = Space(kLongueurFicheLien);
-  LienRelation = LienIndividu = Space(kLargeurNom);
   MaxObjets = zo::MaxObjets(versionSysteme());
   CalculeIdSession();
   InitEditeur();
@@ -207,25 +205,31 @@ void ModeleConceptuel::SupprimeFichiersTravail() {
 
 // ---- Link records ---------------------------------------------------------------
 
-void ModeleConceptuel::LitLien(int i) {
-  TamponLien = fichierLiens_.lit(i);
-  if (TamponLien.isEmpty() || TamponLien[0] == QChar(0)) TamponLien = Space(kLongueurFicheLien);
+QString ModeleConceptuel::LitLien(int i) {
+  QString fiche = fichierLiens_.lit(i);
+  // A record never written reads as NULs alone; a written one always holds
+  // its coordinates' digits, even when a name begins with a NUL.
+  if (std::all_of(fiche.cbegin(), fiche.cend(), [](QChar c) { return c == QChar(0); }))
+    fiche = Space(kLongueurFicheLien);
+  return fiche;
 }
 
-QString ModeleConceptuel::DecodeLien() {
-  LienRelation = Champ(TamponLien, 1, kLargeurNom);
-  LienIndividu = Champ(TamponLien, 17, kLargeurNom);
-  const auto coordonnee = [this](int colonne) { return static_cast<qint32>(arrondi(Val(Mid(TamponLien, colonne, 6)))); };
-  LienX1 = coordonnee(33);
-  LienY1 = coordonnee(39);
-  LienX2 = coordonnee(45);
-  LienY2 = coordonnee(51);
-  LienX3 = coordonnee(57);
-  LienY3 = coordonnee(63);
-  return TamponLien;
+Lien Lien::depuisTexte(QStringView fiche) {
+  const auto colonnes = [fiche](int debut, int largeur) { return fiche.mid(debut - 1, largeur).toString(); };
+  // Coordinate k (0 to 5) in its columns.
+  const auto coordonnee = [&](int k) {
+    return static_cast<int>(arrondi(Val(colonnes(kColonnePoints + kLargeurPoint * k, kLargeurPoint))));
+  };
+  Lien l;
+  l.relation = aLargeur(colonnes(kColonneRelation, kLargeurNom), kLargeurNom);
+  l.individu = aLargeur(colonnes(kColonneIndividu, kLargeurNom), kLargeurNom);
+  l.pointRelation = {coordonnee(0), coordonnee(1)};
+  l.pointIndividu = {coordonnee(2), coordonnee(3)};
+  l.coude = {coordonnee(4), coordonnee(5)};
+  return l;
 }
 
-QString ModeleConceptuel::EcritLien(int i) {
+QString Lien::texte() const {
   // The two names in 1-32, then each point left-aligned in 6 columns (cut
   // to 6), the record blank-padded to 70: filled in place.
   QString ligne = Space(kLongueurFicheLien);
@@ -234,39 +238,43 @@ QString ModeleConceptuel::EcritLien(int i) {
     const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
     std::copy_n(valeur.data(), n, d + debut - 1);
   };
-  place(1, 16, LienRelation);
-  place(17, 16, LienIndividu);
-  const qint32 points[] = {LienX1, LienY1, LienX2, LienY2, LienX3, LienY3};
+  place(kColonneRelation, kLargeurNom, relation);
+  place(kColonneIndividu, kLargeurNom, individu);
+  const int points[] = {pointRelation.x(), pointRelation.y(), pointIndividu.x(),
+                        pointIndividu.y(), coude.x(),         coude.y()};
   char chiffres[16];
   for (int k = 0; k < 6; ++k) {
     const int n = static_cast<int>(std::to_chars(chiffres, chiffres + sizeof chiffres, points[k]).ptr - chiffres);
-    for (int c = 0; c < std::min(n, 6); ++c) d[32 + 6 * k + c] = QLatin1Char(chiffres[c]);
+    QChar *colonnes = d + kColonnePoints - 1 + kLargeurPoint * k;
+    for (int c = 0; c < std::min(n, kLargeurPoint); ++c) colonnes[c] = QLatin1Char(chiffres[c]);
   }
-  TamponLien = ligne;
+  return ligne;
+}
+
+QString ModeleConceptuel::EcritLien(int i, const Lien &lien) {
+  const QString ligne = lien.texte();
   fichierLiens_.ecrit(i, ligne);
   return ligne;
 }
 
-void ModeleConceptuel::RenommeIndividuDansLiens() {
-  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+void ModeleConceptuel::RenommeIndividuDansLiens(const QString &ancien, const QString &nouveau) {
+  const QString avant = aLargeur(ancien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
-    LitLien(k);
-    DecodeLien();
-    if (LienIndividu == ancien) {
-      LienIndividu = aLargeur(NomNouveau, kLargeurNom);
-      EcritLien(k);
+    Lien l = lien(k);
+    if (l.individu == avant) {
+      l.individu = aLargeur(nouveau, kLargeurNom);
+      EcritLien(k, l);
     }
   }
 }
 
-void ModeleConceptuel::RenommeRelationDansLiens() {
-  const QString ancien = aLargeur(NomAncien, kLargeurNom);
+void ModeleConceptuel::RenommeRelationDansLiens(const QString &ancien, const QString &nouveau) {
+  const QString avant = aLargeur(ancien, kLargeurNom);
   for (int k = 1; k <= NbLiens; ++k) {
-    LitLien(k);
-    DecodeLien();
-    if (LienRelation == ancien) {
-      LienRelation = aLargeur(NomNouveau, kLargeurNom);
-      EcritLien(k);
+    Lien l = lien(k);
+    if (l.relation == avant) {
+      l.relation = aLargeur(nouveau, kLargeurNom);
+      EcritLien(k, l);
     }
   }
 }
@@ -349,34 +357,28 @@ int ModeleConceptuel::premierNomme(bool individu, const QString &nom, bool sansC
 bool ModeleConceptuel::lienContient(const QString &paire) {
   constexpr int kLargeurPaire = 2 * kLargeurNom;
   if (!index_ || paire.size() != kLargeurPaire) {
-    for (int k = 1; k <= NbLiens; ++k) {
-      LitLien(k);
-      if (TamponLien.contains(paire)) return true;
-    }
+    for (int k = 1; k <= NbLiens; ++k)
+      if (LitLien(k).contains(paire)) return true;
     return false;
   }
   IndexLiens &x = *index_;
   for (; x.liens < NbLiens; ++x.liens) {
-    LitLien(x.liens + 1);
-    x.fiches << TamponLien;
+    x.fiches << LitLien(x.liens + 1);
     const QStringView fiche(x.fiches.last());
     for (qsizetype o = 0; o + kLargeurPaire <= fiche.size(); ++o) {
       const QStringView morceau = fiche.mid(o, kLargeurPaire);
       if (!x.paires.contains(morceau)) x.paires.insert(morceau, x.liens + 1);
     }
   }
-  // The search stops on the first record that holds the pair, else after the last.
-  const int k = x.paires.value(QStringView(paire), 0);
-  if (k > 0 || NbLiens > 0) LitLien(k > 0 ? k : NbLiens);
-  return k > 0;
+  return x.paires.contains(QStringView(paire));
 }
 
-void ModeleConceptuel::ControleNomUnique() {
-  const QString nouveau = Trim(NomNouveau);
+int ModeleConceptuel::ControleNomUnique(const QString &nom) {
+  const QString nouveau = Trim(nom);
   const auto porte = [&](RepertoireNoms &noms, int type) {
     return TypeObjetCourant == type ? noms.autreQue(nouveau, ObjetCourant) : noms.contient(nouveau);
   };
-  ResultatNom = porte(relationsCasse_, 2) ? 2 : porte(individusCasse_, 1) ? 1 : 0;
+  return porte(relationsCasse_, 2) ? 2 : porte(individusCasse_, 1) ? 1 : 0;
 }
 
 bool ModeleConceptuel::ControleMaxObjets() {
@@ -537,21 +539,19 @@ void ModeleConceptuel::ajusteTaille(Controle &c) const {
   c.Height = taille.height();
 }
 
-void ModeleConceptuel::centreEtiquette(int n) {
+void ModeleConceptuel::centreEtiquette(int n, const Lien &lien) {
   Controle &c = Cardins[n];
-  c.Left = LienX3 - c.Width / 2;
-  c.Top = LienY3 - c.Height / 2;
+  c.Left = lien.coude.x() - c.Width / 2;
+  c.Top = lien.coude.y() - c.Height / 2;
 }
 
-void ModeleConceptuel::placeTraits(int n) {
-  trait1[n].X1 = LienX1;
-  trait1[n].Y1 = LienY1;
-  trait1[n].X2 = LienX3;
-  trait1[n].Y2 = LienY3;
-  trait2[n].X1 = LienX3;
-  trait2[n].Y1 = LienY3;
-  trait2[n].X2 = LienX2;
-  trait2[n].Y2 = LienY2;
+void ModeleConceptuel::placeTraits(int n, const Lien &lien) {
+  trait1[n].X1 = lien.pointRelation.x();
+  trait1[n].Y1 = lien.pointRelation.y();
+  trait1[n].X2 = trait2[n].X1 = lien.coude.x();
+  trait1[n].Y2 = trait2[n].Y1 = lien.coude.y();
+  trait2[n].X2 = lien.pointIndividu.x();
+  trait2[n].Y2 = lien.pointIndividu.y();
 }
 
 }  // namespace zo::mcd

@@ -9,16 +9,17 @@
 //   - Cardins(i)  the cardinality label of link i, trait1(i)/trait2(i) its two lines,
 //   - DescI/DescR the hidden labels: Tag = descriptions, 50 characters a slot;
 //                 Caption = selection marks, one "0"/"1" a slot,
-//   - NomsIndividus/NomsRelations, the counters, the link buffer, and the
-//     work files holding the property strings and the link records.
+//   - NomsIndividus/NomsRelations, the counters, and the work files
+//     holding the property strings and the link records.
 // Element 0 of every control array is the hidden template new objects copy;
 // objects are elements 1 and up, and a deleted object keeps its slot until
 // the next new model or load. Positions and sizes are twips at the current
 // zoom (`NiveauZoom`, `Echelle`), as doubles like the controls' Single values.
 //
 // Routines keep the names they have in the design documents (ChargeModele,
-// LitLien...), take no arguments unless an index is needed, and work on the
-// public state below. Messages and the pointer go through the platform layer.
+// LitLien...) and work on the public state below; what one record or one
+// link holds passes as a value (FicheMCD, Lien), never through a buffer
+// field. Messages and the pointer go through the platform layer.
 //
 // A new store is the editor's initial state (InitEditeur has run) without
 // work files: the main window's Load runs CreeFichiersTravail once;
@@ -74,6 +75,28 @@ struct EntreePropriete {
 };
 // A property string cut into its 90-character entries.
 QStringList decoupeEntrees(const QString &proprietes);
+
+// One link as its record in the link work file holds it (70 characters,
+// 1-based columns): relation name 1-16, individu name 17-32, then the
+// relation end, the individu end and the bend point, each coordinate in 6
+// columns (its decimal text, left-aligned, cut to 6), 69-70 blank.
+// Coordinates are twips at the zoom of the moment they were written.
+struct Lien {
+  // Where the record holds each name (1-based), and its first coordinate.
+  static constexpr int kColonneRelation = 1, kColonneIndividu = 17, kColonnePoints = 33;
+  static constexpr int kLargeurPoint = 6;
+
+  QString relation = QString(kLargeurNom, QLatin1Char(' '));  // 16 characters
+  QString individu = QString(kLargeurNom, QLatin1Char(' '));
+  QPoint pointRelation;  // the centre of the relation
+  QPoint pointIndividu;  // the centre of the individu box
+  QPoint coude;          // the bend point, on which the label is centred
+
+  // Each coordinate is the numeric value of its columns (blank gives 0),
+  // rounded to a whole number.
+  static Lien depuisTexte(QStringView fiche);
+  QString texte() const;
+};
 
 // A label or picture box of the canvas, with the property names the routines use.
 struct Controle {
@@ -212,13 +235,6 @@ class ModeleConceptuel {
   int NbObjets = 0;   // live objects counted against MaxObjets
   int MaxObjets = 75;
 
-  // ---- Link buffer (LitLien / DecodeLien / EcritLien) ----------------------
-  QString LienRelation, LienIndividu;  // 16 characters
-  qint32 LienX1 = 0, LienY1 = 0;       // relation end (centre of the relation)
-  qint32 LienX2 = 0, LienY2 = 0;       // individu end (centre of the box)
-  qint32 LienX3 = 0, LienY3 = 0;       // bend point, the label's centre
-  QString TamponLien;                  // the record read or written last (70)
-
   // ---- Other model state ---------------------------------------------------
   QString NomModele;     // blank-padded to 12 characters at least, "Sans_Nom" until named
   QString CheminModele;  // the model, export or import file
@@ -232,20 +248,13 @@ class ModeleConceptuel {
   bool AfficheProprietes = true;
   Outil OUTIL = kPointeur;
   int ObjetCourant = 0, TypeObjetCourant = 0;  // 1 individu, 2 relation
-  QString NomAncien, NomNouveau;
-  int ResultatNom = 0;
   int PositionBarreH = 0, PositionBarreV = 0;
   // The 9000-character record buffer: the record last loaded or stored.
   QString TamponProprietes() const;
-  // Record buffers of the .mcd kinds: kinds 1-2, kind 3, kinds 4-5.
-  FicheMCD EnregObjet, EnregLien, EnregPropriete;
   EtatFenetre fenetre;
 
   // ---- Text import state ---------------------------------------------------
-  QString LigneImport;
-  int LongueurLigne = 0;
-  int NumeroLigneImport = 0;
-  double XPlacement = 100, YPlacement = 100;
+  int NumeroLigneImport = 0;  // the line the import reads (its error names it)
   // "OWNER.PROPERTY" of the properties a load or an import could not keep
   // (an object holds 99 at most); shown to the user at the end.
   QStringList ProprietesNonReprises;
@@ -269,11 +278,18 @@ class ModeleConceptuel {
   QString cheminFichierTravail(QChar lettre) const;
 
   // ---- Link records ----------------------------------------------------------
-  void LitLien(int i);
-  QString DecodeLien();
-  QString EcritLien(int i);
-  void RenommeIndividuDansLiens();
-  void RenommeRelationDansLiens();
+  // Record i of the link work file, 70 characters; blanks for a record never
+  // written.
+  QString LitLien(int i);
+  static Lien DecodeLien(QStringView fiche) { return Lien::depuisTexte(fiche); }
+  // Link i as its record holds it.
+  Lien lien(int i) { return DecodeLien(LitLien(i)); }
+  // Writes `lien` as record i; returns the record written.
+  QString EcritLien(int i, const Lien &lien);
+  // Every link record whose individu (relation) name is `ancien`, all 16
+  // characters and case counting, gets the name `nouveau`.
+  void RenommeIndividuDansLiens(const QString &ancien, const QString &nouveau);
+  void RenommeRelationDansLiens(const QString &ancien, const QString &nouveau);
 
   // ---- Property strings --------------------------------------------------------
   void ChargeProprietesIndividu(int i);
@@ -286,7 +302,10 @@ class ModeleConceptuel {
   void parcourtProprietes(bool individus, const std::function<void(int i, const QList<QStringView> &entrees)> &action);
 
   // ---- Names and the object limit -------------------------------------------
-  void ControleNomUnique();
+  // Which kind of object already bears `nom` (trimmed, compared without
+  // regard to case), ObjetCourant of kind TypeObjetCourant skipped: 0 none,
+  // 1 an individu, 2 a relation (the relations are looked at last).
+  int ControleNomUnique(const QString &nom);
   bool ControleMaxObjets();
   static void MessageNomTropLong();
   static void MessageDescriptionTropLongue();
@@ -319,30 +338,35 @@ class ModeleConceptuel {
   static qint32 couleurTraits(qint32 fond);
   // Gives an auto-sized control the size of its caption.
   void ajusteTaille(Controle &c) const;
-  // Centres Cardins(n) on the bend point LienX3, LienY3.
-  void centreEtiquette(int n);
+  // Centres Cardins(n) on the bend point of `lien`.
+  void centreEtiquette(int n, const Lien &lien);
   // trait1(n) from the relation end to the bend point, trait2(n) from the bend
-  // point to the individu end, from the link buffer.
-  void placeTraits(int n);
+  // point to the individu end.
+  void placeTraits(int n, const Lien &lien);
 
   // ---- The .mcd file -----------------------------------------------------------
   // Writes the model to CheminModele through a temporary file renamed over it.
   // On failure tells the user and returns false; the model stays modified.
   bool SauveModele();
   // Reads CheminModele into a new model. False when the file is missing, the
-  // model was refused (older version) or could not be read whole.
+  // model was refused (older version) or could not be read whole. A file
+  // read only in part (cut inside a record, or holding no valid record)
+  // loads what it holds and is told to the user; fichierEndommage() then
+  // says so until the next load.
   bool ChargeModele();
+  bool fichierEndommage() const { return fichierEndommage_; }
   void NomModeleDepuisChemin();
   // The 12-character upper-cased name of a model path.
   static QString nomModeleDepuisChemin(const QString &chemin);
-  // One record to one object, from EnregObjet / EnregLien / EnregPropriete.
-  bool PoseIndividu();
-  bool PoseRelation();
-  // Returns the individu found (0: none, and the individu end is 0,0).
-  int CentreIndividuLien();
-  bool PoseLien();
-  bool AjouteProprieteIndividu();
-  bool AjouteProprieteRelation();
+  // One record (read from a file or built by the import) to one object.
+  bool PoseIndividu(const FicheMCD &f);
+  bool PoseRelation(const FicheMCD &f);
+  // Puts in `f` the centre of the individu it names as the individu end
+  // and returns that individu (0: none, and the individu end is 0,0).
+  int CentreIndividuLien(FicheMCD &f);
+  bool PoseLien(const FicheMCD &f);
+  bool AjouteProprieteIndividu(const FicheMCD &f);
+  bool AjouteProprieteRelation(const FicheMCD &f);
 
   // ---- The text exchange file ----------------------------------------------------
   // Writes the model as text to CheminModele (replaced through a temporary
@@ -356,6 +380,11 @@ class ModeleConceptuel {
   static QString textePosition(float valeur);
 
  private:
+  // The line the import reads, its length, and where the next object
+  // imported without a position goes.
+  QString LigneImport;
+  int LongueurLigne = 0;
+  double XPlacement = 100, YPlacement = 100;
   // One line of the import each; false on an import error (a position that
   // does not fit its 16-bit field).
   bool LitLigneIND();
@@ -363,10 +392,10 @@ class ModeleConceptuel {
   void LitLigneROL();
   void LitLignePRI();
   void LitLignePRR();
-  void PlaceObjetImporte();
+  void PlaceObjetImporte(FicheMCD &f);
   bool litLigneObjet(bool individu);
   void litLignePropriete(bool individu);
-  bool ajoutePropriete(bool individu);
+  bool ajoutePropriete(bool individu, const FicheMCD &f);
   // Stores the property string of the object whose run of properties a load
   // was adding (see proprietesEnCours_), and ends the run.
   void rangeProprietesEnCours();
@@ -388,7 +417,7 @@ class ModeleConceptuel {
   // without regard to case; 0 when there is none.
   int premierNomme(bool individu, const QString &nom, bool sansCasse = false);
   // Whether a link record holds `paire` (relation and individu, 32
-  // characters); TamponLien is left as the search through the links leaves it.
+  // characters).
   bool lienContient(const QString &paire);
 
   // The record buffer without the blanks that end it, which only
@@ -403,6 +432,7 @@ class ModeleConceptuel {
   int proprietesEnCours_ = 0;
   bool proprietesIndividu_ = false;
 
+  bool fichierEndommage_ = false;
   VueModele *vue_;
   int numeroInstance_;
   FichierFiches fichierIndividus_, fichierRelations_, fichierLiens_;

@@ -59,16 +59,15 @@ SourceGeneration sourceGeneration(ModeleConceptuel &modele) {
     const Controle &c = modele.Cardins[k];
     LienSource lien;
     lien.cardinalite = c.Caption;
-    modele.LitLien(k);
-    modele.DecodeLien();
-    lien.relation = modele.LienRelation;
-    lien.individu = modele.LienIndividu;
-    lien.x1 = modele.LienX1;
-    lien.y1 = modele.LienY1;
-    lien.x2 = modele.LienX2;
-    lien.y2 = modele.LienY2;
-    lien.x3 = modele.LienX3;
-    lien.y3 = modele.LienY3;
+    const Lien l = modele.lien(k);
+    lien.relation = l.relation;
+    lien.individu = l.individu;
+    lien.x1 = l.pointRelation.x();
+    lien.y1 = l.pointRelation.y();
+    lien.x2 = l.pointIndividu.x();
+    lien.y2 = l.pointIndividu.y();
+    lien.x3 = l.coude.x();
+    lien.y3 = l.coude.y();
     lien.presentation = presentation(c, c.BackColor);
     s.liens << lien;
   }

@@ -46,9 +46,8 @@ bool ModeleConceptuel::ExporteTexteMCD() {
             position(Rel[i].Top) + position(Rel[i].Left));
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
-    LitLien(i);
-    DecodeLien();
-    ecrit(QStringLiteral("ROL") + Mid(TamponLien, 1, 16) + Mid(TamponLien, 17, 16) + aLargeur(Cardins[i].Caption, 3));
+    const Lien l = lien(i);
+    ecrit(QStringLiteral("ROL") + l.relation + l.individu + aLargeur(Cardins[i].Caption, 3));
   }
   for (const bool individus : {true, false}) {
     const QString etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");
@@ -159,45 +158,44 @@ bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
 bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
 
 bool ModeleConceptuel::litLigneObjet(bool individu) {
-  NomNouveau = Champ(LigneImport, 4, 16);
+  const QString nom = Champ(LigneImport, 4, 16);
   TypeObjetCourant = 0;
-  ControleNomUnique();
-  if (ResultatNom != 0) return true;
+  if (ControleNomUnique(nom) != 0) return true;
 
-  EnregObjet = FicheMCD();
-  EnregObjet.type = individu ? FicheIndividu : FicheRelation;
-  EnregObjet.nom = NomNouveau;
-  EnregObjet.version = versionZoCase();
-  EnregObjet.description = LongueurLigne >= 20 ? Champ(LigneImport, 20, 50) : QString();
-  if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), EnregObjet.haut)) return false;
-  if (LongueurLigne > 76 && !litPosition(Mid(LigneImport, 76), EnregObjet.gauche)) return false;
+  FicheMCD objet;
+  objet.type = individu ? FicheIndividu : FicheRelation;
+  objet.nom = nom;
+  objet.version = versionZoCase();
+  objet.description = LongueurLigne >= 20 ? Champ(LigneImport, 20, 50) : QString();
+  if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), objet.haut)) return false;
+  if (LongueurLigne > 76 && !litPosition(Mid(LigneImport, 76), objet.gauche)) return false;
 
   // New objects take the presentation of their template.
   const Controle &modele = individu ? Texte1[0] : Rel[0];
-  EnregObjet.couleurFond = individu ? modele.BackColor : modele.FillColor;
-  EnregObjet.couleurTexte = modele.ForeColor;
-  EnregObjet.police = modele.FontName;
-  EnregObjet.gras = modele.FontBold ? -1 : 0;
-  EnregObjet.italique = modele.FontItalic ? -1 : 0;
-  EnregObjet.taillePolice = modele.FontSize;
+  objet.couleurFond = individu ? modele.BackColor : modele.FillColor;
+  objet.couleurTexte = modele.ForeColor;
+  objet.police = modele.FontName;
+  objet.gras = modele.FontBold ? -1 : 0;
+  objet.italique = modele.FontItalic ? -1 : 0;
+  objet.taillePolice = modele.FontSize;
 
-  PlaceObjetImporte();
+  PlaceObjetImporte(objet);
   if (individu)
-    PoseIndividu();
+    PoseIndividu(objet);
   else
-    PoseRelation();
+    PoseRelation(objet);
   return true;
 }
 
-void ModeleConceptuel::PlaceObjetImporte() {
-  if (EnregObjet.haut != 0 || EnregObjet.gauche != 0) return;
+void ModeleConceptuel::PlaceObjetImporte(FicheMCD &objet) {
+  if (objet.haut != 0 || objet.gauche != 0) return;
   XPlacement += 300;
   if (XPlacement > 8000) {
     XPlacement = 100;
     YPlacement += 300;
   }
-  EnregObjet.gauche = borne16(arrondi(XPlacement));
-  EnregObjet.haut = borne16(arrondi(YPlacement));
+  objet.gauche = borne16(arrondi(XPlacement));
+  objet.haut = borne16(arrondi(YPlacement));
 }
 
 void ModeleConceptuel::LitLigneROL() {
@@ -207,31 +205,31 @@ void ModeleConceptuel::LitLigneROL() {
   const int j = premierNomme(false, Trim(relation));
   if (j == 0) return;
 
-  EnregLien = FicheMCD();
-  EnregLien.type = FicheLien;
-  EnregLien.nomRelation = relation;
-  EnregLien.nomIndividu = individu;
-  const int i = CentreIndividuLien();
+  FicheMCD ficheLien;
+  ficheLien.type = FicheLien;
+  ficheLien.nomRelation = relation;
+  ficheLien.nomIndividu = individu;
+  const int i = CentreIndividuLien(ficheLien);
   if (i == 0) return;
-  EnregLien.nomIndividu = NomsIndividus[i];
+  ficheLien.nomIndividu = NomsIndividus[i];
   const QPoint c = centre(Rel[j]);
-  EnregLien.x1 = borne16(c.x());
-  EnregLien.y1 = borne16(c.y());
-  EnregLien.x3 = EnregLien.y3 = 0;
+  ficheLien.x1 = borne16(c.x());
+  ficheLien.y1 = borne16(c.y());
+  ficheLien.x3 = ficheLien.y3 = 0;
 
   const QString cardinalite = Champ(LigneImport, 36, 3);
   static const QStringList valides = {QStringLiteral("0,1"), QStringLiteral("0,N"), QStringLiteral("1,1"),
                                       QStringLiteral("1,N"), QStringLiteral("(1)")};
-  EnregLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
+  ficheLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
 
   const Controle &modele = Cardins[0];
-  EnregLien.couleurFond = modele.BackColor;
-  EnregLien.couleurTexte = modele.ForeColor;
-  EnregLien.police = modele.FontName;
-  EnregLien.gras = modele.FontBold ? -1 : 0;
-  EnregLien.italique = modele.FontItalic ? -1 : 0;
-  EnregLien.taillePolice = modele.FontSize;
-  PoseLien();
+  ficheLien.couleurFond = modele.BackColor;
+  ficheLien.couleurTexte = modele.ForeColor;
+  ficheLien.police = modele.FontName;
+  ficheLien.gras = modele.FontBold ? -1 : 0;
+  ficheLien.italique = modele.FontItalic ? -1 : 0;
+  ficheLien.taillePolice = modele.FontSize;
+  PoseLien(ficheLien);
 }
 
 void ModeleConceptuel::LitLignePRI() { litLignePropriete(true); }
@@ -266,21 +264,21 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
   }
   c.Tag.clear();
 
-  EnregPropriete = FicheMCD();
-  EnregPropriete.type = individu ? FicheProprieteIndividu : FicheProprieteRelation;
-  EnregPropriete.proprietaire = proprietaire;
-  EnregPropriete.nomPropriete = nom;
-  EnregPropriete.description = Champ(LigneImport, 36, 50);
+  FicheMCD propriete;
+  propriete.type = individu ? FicheProprieteIndividu : FicheProprieteRelation;
+  propriete.proprietaire = proprietaire;
+  propriete.nomPropriete = nom;
+  propriete.description = Champ(LigneImport, 36, 50);
   const QString format = majuscules(Champ(LigneImport, 86, 4));
-  EnregPropriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
+  propriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
   long long longueur = arrondi(Val(Mid(LigneImport, 90, 3)));
   if (longueur <= 0 || longueur >= 1000) longueur = 8;
-  EnregPropriete.longueur = static_cast<qint16>(longueur);
-  EnregPropriete.identifiant = individu && LongueurLigne > 92 ? Mid(LigneImport, 93, 1) : QStringLiteral(" ");
+  propriete.longueur = static_cast<qint16>(longueur);
+  propriete.identifiant = individu && LongueurLigne > 92 ? Mid(LigneImport, 93, 1) : QStringLiteral(" ");
   if (individu)
-    AjouteProprieteIndividu();
+    AjouteProprieteIndividu(propriete);
   else
-    AjouteProprieteRelation();
+    AjouteProprieteRelation(propriete);
 }
 
 }  // namespace zo::mcd

@@ -259,11 +259,12 @@ void RedactionDossierMLD::DescriptionRecords() {
 
 // ---- set descriptions ----
 
-int RedactionDossierMLD::recordNomme(const QString &nom) const {
-  const QString cherche = Trim(nom);
-  for (int i = 1; i <= source_.nbRecords(); ++i)
-    if (Trim(source_.nomRecord(i)) == cherche) return i;
-  return 0;
+int RedactionDossierMLD::recordNomme(const QString &nom) {
+  if (!recordsParNom_) {
+    recordsParNom_.emplace();
+    for (int i = source_.nbRecords(); i >= 1; --i) recordsParNom_->insert(Trim(source_.nomRecord(i)), i);
+  }
+  return recordsParNom_->value(Trim(nom), 0);
 }
 
 void RedactionDossierMLD::DescriptionSets() {
@@ -302,6 +303,7 @@ void RedactionDossierMLD::DescriptionSets() {
 void RedactionDossierMLD::redige(const QString &date) {
   DateDossier = aLargeur(date, 10);
   PageDossier = 0;
+  recordsParNom_.reset();
   LigneDossier = 0;
   PagesGarde();
   ListeRecords();

@@ -9,8 +9,10 @@
 // SortieDossier that receives the lines, so their pages always agree.
 
 #include <QByteArray>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <optional>
 
 #include "sortiedossier.h"
 
@@ -105,14 +107,15 @@ class RedactionDossierMLD {
   // The wording of the current mode: 0 Codasyl, 1 relational.
   int mode() const { return source_.modeCodasyl() ? 0 : 1; }
   // The first record slot whose name, trimmed, is `nom` trimmed (letter case
-  // counts), visible or not; 0 when none.
-  int recordNomme(const QString &nom) const;
+  // counts), visible or not; 0 when none. The names are read once a run.
+  int recordNomme(const QString &nom);
 
   const VarianteDossierMLD &v_;
   SourceDossierMLD &source_;
   SortieDossier &sortie_;
   QString auteur_;
   TableauDossier cadre_, enTete_, liste_, attributs_, liens_;
+  std::optional<QHash<QString, int>> recordsParNom_;  // trimmed name -> first slot
 };
 
 // The text-file dossier as bytes.

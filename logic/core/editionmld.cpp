@@ -53,12 +53,6 @@ QList<QString> captionsSets(const ModeleMLD &m) {
   return noms;
 }
 
-// The first record de..a bearing `nom` (trimmed, case counting), or 0.
-int premierRecord(const ModeleMLD &m, int de, int a, const QString &nom) {
-  for (int i = de; i <= a; ++i)
-    if (m.record[i].nom() == nom) return i;
-  return 0;
-}
 
 }  // namespace
 
@@ -287,17 +281,17 @@ void EditionMLD::CopieImageMLD() {
 
 // ---- Paste ---------------------------------------------------------------------------------------
 
-void EditionMLD::colleRecord(const FicheMLD &f, const QList<QString> &noms, int r0) {
-  m.poseRecord(renommeCollage(f.nomRecord, noms, r0, NumeroCollage), f.haut + c.LassoY1, f.gauche + c.LassoX1, f);
+void EditionMLD::colleRecord(const FicheMLD &f, const RenommageCollage &noms) {
+  m.poseRecord(noms.renomme(f.nomRecord), f.haut + c.LassoY1, f.gauche + c.LassoX1, f);
 }
 
-void EditionMLD::colleSet(const FicheMLD &f, const QList<QString> &noms, const QList<QString> &nomsSets, int r0,
-                          int s0) {
-  const QString nom = renommeCollage(f.nomSet, nomsSets, s0, NumeroCollage);
-  const QString proprietaire = renommeCollage(f.proprietaire, noms, r0, NumeroCollage);
-  const QString membre = renommeCollage(f.membre, noms, r0, NumeroCollage);
+void EditionMLD::colleSet(const FicheMLD &f, const RenommageCollage &noms, const RenommageCollage &nomsSets,
+                          const QSet<QString> &records) {
+  const QString nom = nomsSets.renomme(f.nomSet);
+  const QString proprietaire = noms.renomme(f.proprietaire);
+  const QString membre = noms.renomme(f.membre);
   // Both ends must name a record of the model, pasted or already there.
-  if (!premierRecord(m, 1, m.NbRecords, proprietaire) || !premierRecord(m, 1, m.NbRecords, membre)) return;
+  if (!records.contains(proprietaire) || !records.contains(membre)) return;
   TamponSet &s = m.tamponSet;
   s.proprietaire = proprietaire;
   s.membre = membre;
@@ -310,8 +304,8 @@ void EditionMLD::colleSet(const FicheMLD &f, const QList<QString> &noms, const Q
   m.poseSet(nom, f);
 }
 
-void EditionMLD::colleAttribut(const FicheMLD &f, const QList<QString> &noms, int r0) {
-  const int i = premierRecord(m, r0 + 1, m.NbRecords, renommeCollage(f.nomRecord, noms, r0, NumeroCollage));
+void EditionMLD::colleAttribut(const FicheMLD &f, const RenommageCollage &noms, const QHash<QString, int> &colles) {
+  const int i = colles.value(noms.renomme(f.nomRecord), 0);
   if (i) m.ajouteAttribut(i, ligneAttribut(f));
 }
 
@@ -322,14 +316,22 @@ void EditionMLD::ColleSelectionMLD() {
   const QList<FicheMLD> fiches = decodeFichesMLD(contenu);
   ++NumeroCollage;
   const int r0 = m.NbRecords, s0 = m.NbSets;
-  const QList<QString> noms = nomsRecords(m), nomsSets = captionsSets(m);
+  const RenommageCollage noms(nomsRecords(m), r0, NumeroCollage), nomsSets(captionsSets(m), s0, NumeroCollage);
 
   // Runs by kind; the record that ends a run starts the next one.
   qsizetype r = 0;
   const auto type = [&] { return r < fiches.size() ? fiches[r].type : qint16(0); };
-  for (; type() == FicheRecord; ++r) colleRecord(fiches[r], noms, r0);
-  for (; type() == FicheSet; ++r) colleSet(fiches[r], noms, nomsSets, r0, s0);
-  for (; type() == FicheAttribut; ++r) colleAttribut(fiches[r], noms, r0);
+  for (; type() == FicheRecord; ++r) colleRecord(fiches[r], noms);
+  // The records are all placed now: each name's first record of the model
+  // and first pasted record, read once for the sets and attributes.
+  QSet<QString> records;
+  QHash<QString, int> colles;
+  for (int i = m.NbRecords; i >= 1; --i) {
+    records.insert(m.record[i].nom());
+    if (i > r0) colles.insert(m.record[i].nom(), i);
+  }
+  for (; type() == FicheSet; ++r) colleSet(fiches[r], noms, nomsSets, records);
+  for (; type() == FicheAttribut; ++r) colleAttribut(fiches[r], noms, colles);
   for (int i = r0 + 1; i <= m.NbRecords; ++i) {
     if (m.AfficheAttributs) {
       m.ObjetCourant = static_cast<qint16>(i);

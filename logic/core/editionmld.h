@@ -10,11 +10,15 @@
 // to the corner of the copied selection. It has a fixed name in the user's
 // private temporary directory, so it outlives New, Open and the program.
 
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSet>
+#include <QString>
 
 #include "canevasmld.h"
 #include "fichemld.h"
+#include "tamponcopie.h"
 
 namespace zo::logique {
 
@@ -64,9 +68,13 @@ class EditionMLD {
  private:
   void effaceRecord(int i);
   void effaceSet(int k);
-  void colleRecord(const FicheMLD &f, const QList<QString> &noms, int r0);
-  void colleSet(const FicheMLD &f, const QList<QString> &noms, const QList<QString> &nomsSets, int r0, int s0);
-  void colleAttribut(const FicheMLD &f, const QList<QString> &noms, int r0);
+  // `noms` and `nomsSets` rename what clashes with the objects there before
+  // the paste; `records` holds every record's name, `colles` the first
+  // pasted record of each name.
+  void colleRecord(const FicheMLD &f, const RenommageCollage &noms);
+  void colleSet(const FicheMLD &f, const RenommageCollage &noms, const RenommageCollage &nomsSets,
+                const QSet<QString> &records);
+  void colleAttribut(const FicheMLD &f, const RenommageCollage &noms, const QHash<QString, int> &colles);
 };
 
 }  // namespace zo::logique

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "conversionfiche.h"
@@ -71,9 +72,9 @@ void ModeleMLD::NomFichierMLD() {
 void ModeleMLD::debuteAttributsEnCours() { attributsEnCours_ = std::make_unique<QHash<int, AttributsEnCours>>(); }
 
 QString ModeleMLD::AttributsEnCours::relues(const QString &suite) const {
-  // Read back, lines that begin with a NUL are none; others are padded to
-  // whole lines.
-  if (!lignes.isEmpty() && lignes[0] == QChar(0)) return suite;
+  // Read back, lines of NULs alone are none (as the swap file reads them);
+  // others are padded to whole lines.
+  if (std::all_of(lignes.cbegin(), lignes.cend(), [](QChar c) { return c == QChar(0); })) return suite;
   const qsizetype surplus = lignes.size() % kLongueurEntree;
   const qsizetype blancs = surplus ? kLongueurEntree - surplus : 0;
   QString texte;
@@ -155,6 +156,8 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   QByteArray octets;
   const bool existe = QFileInfo::exists(chemin);
   const bool lu = existe && litFichier(chemin, octets);
+  const LectureFiches lecture = lectureFichesMLD(octets);
+  fichierEndommage_ = false;
   if (lu && !estFichierMLD(octets)) {
     if (refuse) *refuse = true;
     SourisNormale();
@@ -182,9 +185,8 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   // The kinds alone tell how many records and sets the file holds; each
   // record is decoded once, when the loop below takes it.
   int nbRecords = 0, nbSets = 0;
-  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
-    const qint16 type = typeFicheMLD(octets, o);
-    if (type < FicheRecord || type > FicheIndex) break;
+  for (qsizetype r = 0; r < lecture.lisibles; ++r) {
+    const qint16 type = typeFicheMLD(octets, r * kLongueurFicheMLD);
     if (type == FicheRecord) ++nbRecords;
     if (type == FicheSet) ++nbSets;
   }
@@ -250,6 +252,8 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   NomFichierMLD();
   Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
   SourisNormale();
+  fichierEndommage_ = lu && lecture.endommage();
+  if (fichierEndommage_) signaleModeleEndommage(chemin, lecture);
   signaleAttributsRefuses();
   return true;
 }

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "fichiers.h"
 #include "plateforme.h"
@@ -48,6 +51,7 @@ class Ecrivain {
   explicit Ecrivain(ModeleMLD &modele) : m(modele) {}
 
   QStringList genere() {
+    LitSets();
     ListeTablesIdentifiees();
     ListeIndividusEcrits.clear();
     EcritRecordsProprietaires();
@@ -60,21 +64,26 @@ class Ecrivain {
  private:
   void ligne(const QString &texte) { lignes << texte + QLatin1Char('\r'); }
 
-  QString proprietaire(int k) { return Trim(DecodeSet(m.sets[k].Tag).proprietaire); }
-  QString membre(int k) { return Trim(DecodeSet(m.sets[k].Tag).membre); }
+  // The owner and member of each visible set, decoded once, and the sets
+  // of each member in set order: the look-ups of the export read these
+  // rather than every set again for each record.
+  void LitSets() {
+    proprietaires_.assign(m.NbSets + 1, QString());
+    membres_.assign(m.NbSets + 1, QString());
+    for (int k = 1; k <= m.NbSets; ++k) {
+      if (!m.sets[k].Visible) continue;
+      const auto set = DecodeSet(m.sets[k].Tag);
+      proprietaires_[k] = Trim(set.proprietaire);
+      membres_[k] = Trim(set.membre);
+      nomsProprietaires_.insert(proprietaires_[k]);
+      setsDuMembre_[membres_[k]].append(k);
+    }
+  }
+  const QString &proprietaire(int k) const { return proprietaires_[k]; }
+  const QString &membre(int k) const { return membres_[k]; }
 
-  bool estProprietaire(int i) {
-    const QString nom = m.record[i].nom();
-    for (int k = 1; k <= m.NbSets; ++k)
-      if (m.sets[k].Visible && proprietaire(k) == nom) return true;
-    return false;
-  }
-  bool estMembre(int i) {
-    const QString nom = m.record[i].nom();
-    for (int k = 1; k <= m.NbSets; ++k)
-      if (m.sets[k].Visible && membre(k) == nom) return true;
-    return false;
-  }
+  bool estProprietaire(int i) const { return nomsProprietaires_.contains(m.record[i].nom()); }
+  bool estMembre(int i) const { return setsDuMembre_.contains(m.record[i].nom()); }
 
   // IND or REL line of a record.
   void ligneObjet(const QString &tag, int i) {
@@ -88,7 +97,7 @@ class Ecrivain {
 
   void individu(int i) {
     ligneObjet(QStringLiteral("IND"), i);
-    ListeIndividusEcrits << m.record[i].nom();
+    ListeIndividusEcrits.insert(m.record[i].nom());
     EcritProprietesMCD(i, QStringLiteral("PRI"));
   }
 
@@ -98,7 +107,11 @@ class Ecrivain {
       if (!m.record[i].Visible) continue;
       for (const QString &e : lignesAttributs(m, i))
         if (estIdentifiant(e)) {
-          Tables << aLargeur(m.record[i].nom(), 16) + Left(e, 16);
+          // The first two records of each identifier name are enough to
+          // tell whether another record than a given one has it.
+          QStringList &noms = Tables[Left(e, 16)];
+          const QString nom = aLargeur(m.record[i].nom(), 16);
+          if (noms.size() < 2 && !noms.contains(nom)) noms << nom;
           break;
         }
     }
@@ -128,8 +141,7 @@ class Ecrivain {
       }
       ligneObjet(QStringLiteral("REL"), i);
       const QString nom = m.record[i].nom();
-      for (int k = 1; k <= m.NbSets; ++k)
-        if (m.sets[k].Visible && membre(k) == nom) ligneRole(nom, proprietaire(k), QStringLiteral("1,N"));
+      for (const int k : setsDuMembre_.value(nom)) ligneRole(nom, proprietaire(k), QStringLiteral("1,N"));
       EcritProprietesMCD(i, QStringLiteral("PRR"));
     }
   }
@@ -151,11 +163,10 @@ class Ecrivain {
   // record is that record's migrated key.
   bool estCleEtrangere(int i, const QString &entree) {
     if (Mid(entree, 36, 2) != QLatin1String("* ")) return false;
+    const auto t = Tables.constFind(Left(entree, 16));
+    if (t == Tables.cend()) return false;
     const QString nomRecord = aLargeur(m.record[i].nom(), 16);
-    const QString nomAttribut = Left(entree, 16);
-    return std::any_of(Tables.begin(), Tables.end(), [&](const QString &t) {
-      return Left(t, 16) != nomRecord && Mid(t, 17, 16) == nomAttribut;
-    });
+    return std::any_of(t->begin(), t->end(), [&](const QString &nom) { return nom != nomRecord; });
   }
 
   void EcritProprietesMCD(int i, const QString &tag) {
@@ -176,8 +187,13 @@ class Ecrivain {
 
   ModeleMLD &m;
   QStringList lignes;
-  QStringList Tables;
-  QStringList ListeIndividusEcrits;  // trimmed names, without limit
+  // Identifier attribute name (16 characters) -> the first two distinct
+  // records (16 characters) whose first identifier attribute it is.
+  QHash<QString, QStringList> Tables;
+  QSet<QString> ListeIndividusEcrits;  // trimmed names, without limit
+  std::vector<QString> proprietaires_, membres_;  // by set, empty for a hidden one
+  QSet<QString> nomsProprietaires_;
+  QHash<QString, QList<int>> setsDuMembre_;
 };
 
 QStringList fichiersTexte(const QString &dossier) {

@@ -32,7 +32,7 @@ bool MenuFichierMLD::ouvre(const QString &chemin) {
     return false;
   }
   canevas_.oublie();
-  m_.FichierModele.noteOuverture(m_.CheminModele, charge);
+  m_.FichierModele.noteOuverture(m_.CheminModele, charge, m_.fichierEndommage());
   return charge;
 }
 

@@ -275,8 +275,11 @@ class ModeleMLD {
   // record's swap record cannot hold are told in one message. A file that
   // is not a logical model (estFichierMLD) is refused with "Fichier
   // illisible" before anything changes: the open model stays, `refuse` is
-  // set, and false.
+  // set, and false. A model file read only in part (cut inside a record, or
+  // holding no valid record) loads what it holds and is told to the user;
+  // fichierEndommage() then says so until the next load.
   bool ChargeMLD(bool *refuse = nullptr);
+  bool fichierEndommage() const { return fichierEndommage_; }
   void NomFichierMLD();
   // A record box from a file or buffer record, named `nom` at (gauche, haut),
   // 1335 x 675, with the record's colours, font and description; shown.
@@ -334,6 +337,7 @@ class ModeleMLD {
 
   QStringList recordsPleins_;
   bool erreurAttributs_ = false;
+  bool fichierEndommage_ = false;
   // Each name's first records: by name exactly (as the set ends find it),
   // by name without regard to case (ControleNomRecord), by name among the
   // live records (an ATT line of the import), by whole trimmed caption (the

@@ -42,13 +42,21 @@ QString ligneItem(const FicheMLD &f) {
       .texte();
 }
 
-void ajouteChemin(ContexteSchema &ctx, const QString &nom) {
-  for (ItemCle &item : ctx.ItemsCles)
-    if (egalSansCasse(Trim(item.nom), Trim(nom))) {
-      ++item.chemins;
-      return;
-    }
-  ctx.ItemsCles.append({Trim(nom), 1});
+CheminsItems::CheminsItems(ContexteSchema &contexte) : ctx_(contexte) {
+  for (qsizetype i = 0; i < ctx_.ItemsCles.size(); ++i) {
+    const QString cle = majuscules(Trim(ctx_.ItemsCles[i].nom));
+    if (!index_.contains(cle)) index_.insert(cle, i);
+  }
+}
+
+void CheminsItems::ajoute(const QString &nom) {
+  const QString cle = majuscules(Trim(nom));
+  if (const auto i = index_.constFind(cle); i != index_.cend()) {
+    ++ctx_.ItemsCles[*i].chemins;
+    return;
+  }
+  index_.insert(cle, ctx_.ItemsCles.size());
+  ctx_.ItemsCles.append({Trim(nom), 1});
 }
 
 void passeItems(ContexteSchema &ctx, const std::function<void(const FicheMLD &)> &surTable) {

@@ -41,8 +41,18 @@ QString ligneItem(const FicheMLD &fiche);
 // its entry of `ItemsCles`. `surTable`, when given, gets each table record.
 void passeItems(ContexteSchema &contexte, const std::function<void(const FicheMLD &)> &surTable = {});
 
-// One more path to the search item of that name, or a new entry of one path.
-void ajouteChemin(ContexteSchema &contexte, const QString &nom);
+// The search items of ItemsCles by name, without regard to case, read once:
+// ajoute() gives one more path to the item of that name, or a new entry of
+// one path. Nothing else may change ItemsCles while it is in use.
+class CheminsItems {
+ public:
+  explicit CheminsItems(ContexteSchema &contexte);
+  void ajoute(const QString &nom);
+
+ private:
+  ContexteSchema &ctx_;
+  QHash<QString, qsizetype> index_;  // upper-cased name -> first entry
+};
 
 // The byte length of one part of a compound key: "Char" and "Num " their
 // own length, "Bool" and "Int " 2, "Long" and "Real" 4, "Dbl " and "Date" 8,

@@ -39,6 +39,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
   if (ctx.cles.nombre() == 0) return;
   PremieresLignes items = itemsParNom(ctx.Liste);
+  CheminsItems chemins(ctx);
   for (const QString &l : ctx.cles.lignes()) {
     const LigneIndex index = LigneIndex::depuisTexte(l);
     const QStringList parties = partiesIndex(l);
@@ -48,7 +49,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
                              .texte();
     ctx.Liste.ajoute(item);
     items.ajoutee(item);
-    ajouteChemin(ctx, index.nom);
+    chemins.ajoute(index.nom);
   }
 }
 

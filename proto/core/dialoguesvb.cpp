@@ -80,11 +80,11 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
   QStringList ouvertures;
   for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction)
     ouvertures << lignesModele(m::ouverture,
-                               {{u"numero", QString::number(ctx.IndexTransaction)}, {u"ecran", ctx.nomEcran()}});
+                               {{u"numero", QString::number(ctx.IndexTransaction)}, {u"ecran", ctx.formeEcran()}});
 
   ValeursModele v{{u"version", vb4 ? QStringLiteral("4.00") : QStringLiteral("2.00")},
                   {u"vb", vb4 ? QStringLiteral("VB.") : QString()},
-                  {u"nom", nom},
+                  {u"nom", ctx.formeDepart()},
                   {u"titreChaine", dansChaineVB(Trim(mt.TitreAppli))},
                   {u"indexOrganiser", QString::number(nombreMenus)},
                   {u"banniere", kBanniere},
@@ -102,8 +102,8 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
 namespace {
 
 void GenereExprGestion(ContexteGeneration &ctx, bool vb4) {
-  const QString forme = composantSur(ctx.Racine(1) + QStringLiteral("expr"));
-  if (!ctx.ouvre(forme + QStringLiteral(".frm"))) return;
+  if (!ctx.ouvre(composantSur(ctx.Racine(1) + QStringLiteral("expr")) + QStringLiteral(".frm"))) return;
+  const QString forme = ctx.formeDialogue(1);
   ctx.entree(ctx.Racine(1) + QStringLiteral("EXPR.FRM  : Expressions SQL sur tables"));
   ValeursModele v = valeursDialogue(vb4, forme, kBanniere, baseConceptionChaine(ctx));
   v.texte(u"gaucheEntetes", vb4 ? QStringLiteral("850") : QStringLiteral("180"));
@@ -116,8 +116,8 @@ void GenereExprGestion(ContexteGeneration &ctx, bool vb4) {
 
 void GenereExprRequete(ContexteGeneration &ctx, bool vb4) {
   namespace m = modeles::dialoguesexpr;
-  const QString forme = composantSur(ctx.Racine(2) + QStringLiteral("expr"));
-  if (!ctx.ouvre(forme + QStringLiteral(".frm"))) return;
+  if (!ctx.ouvre(composantSur(ctx.Racine(2) + QStringLiteral("expr")) + QStringLiteral(".frm"))) return;
+  const QString forme = ctx.formeDialogue(2);
   ctx.entree(ctx.Racine(2) + QStringLiteral("EXPR.FRM  : Requêtes SQL sur tables"));
   // Five condition lines, 420 twips apart; each but the first starts with
   // its "and / or" box. Seven tab stops a line.

@@ -157,30 +157,45 @@ bool EtatAcgen::CreeTables() {
   PanelVisible = false;
   Etiquette1Visible = Etiquette2Visible = Etiquette3Visible = true;
   repeint();
-  while (Records.nombre() > 0) {
-    tableCourante_ = aLargeur(Trim(Left(Records.at(0), 16)), 16);
+  attrsParTable_.clear();
+  clesParTable_.clear();
+  for (const QString &ligne : Attrs.lignes()) attrsParTable_[Champ(ligne, 1, 16)] << ligne;
+  for (const QString &ligne : cles.lignes()) clesParTable_[Trim(Champ(ligne, 1, 16))] << ligne;
+  // Each table leaves Records once built; the list is cut once at the end.
+  const QStringList tables = Records.lignes();
+  qsizetype faites = 0;
+  const auto retireFaites = [&] {
+    Records.vide();
+    for (qsizetype i = faites; i < tables.size(); ++i) Records.ajoute(tables[i]);
+  };
+  for (const QString &record : tables) {
+    tableCourante_ = aLargeur(Trim(Left(record, 16)), 16);
     trace(QStringLiteral(" "));
     trace(QStringLiteral("TABLE: ") + tableCourante_);
     definition_ = TableDefinie{tableCourante_, {}, {}};
     Etiquette2 = QStringLiteral("TABLE: ") + tableCourante_;
     repeint();
     CreeColonnesIndex();
-    if (!moteur_->ajouteTable(definition_)) return false;
+    if (!moteur_->ajouteTable(definition_)) {
+      retireFaites();
+      return false;
+    }
     repeint();
-    Records.retire(0);
+    ++faites;
   }
+  retireFaites();
   return true;
 }
 
 void EtatAcgen::CreeColonnesIndex() {
   compteurChamps_ = compteurCles_ = compteurIndex_ = 0;
   identifiantFait_ = false;
+  const QStringList attributs = attrsParTable_.value(tableCourante_);
   trace(QStringLiteral("COLONNES: "));
-  for (const QString &ligne : Attrs.lignes())
-    if (Champ(ligne, 1, 16) == tableCourante_) CreeColonne(ligne);
+  for (const QString &ligne : attributs) CreeColonne(ligne);
   trace(QStringLiteral("INDEX: "));
-  for (const QString &ligne : Attrs.lignes())
-    if (Champ(ligne, 1, 16) == tableCourante_ && Champ(ligne, 94, 1) == QLatin1String("*")) CreeIndexCle(ligne);
+  for (const QString &ligne : attributs)
+    if (Champ(ligne, 94, 1) == QLatin1String("*")) CreeIndexCle(ligne);
   CreeIndexModele();
 }
 
@@ -207,8 +222,8 @@ void EtatAcgen::CreeIndexCle(const QString &ligne) {
   index.colonnes = Trim(Champ(ligne, 21, 16));
   if (identifiant) {
     QStringList noms;
-    for (const QString &l : Attrs.lignes())
-      if (Champ(l, 1, 16) == tableCourante_ && estIdentifiant(l)) noms << Trim(Champ(l, 21, 16));
+    for (const QString &l : attrsParTable_.value(tableCourante_))
+      if (estIdentifiant(l)) noms << Trim(Champ(l, 21, 16));
     if (noms.size() > 1) index.colonnes = colonnesPlus(noms);
     index.primaire = index.unique = true;
     identifiantFait_ = true;
@@ -219,9 +234,7 @@ void EtatAcgen::CreeIndexCle(const QString &ligne) {
 }
 
 void EtatAcgen::CreeIndexModele() {
-  const QString table = Trim(tableCourante_);
-  for (const QString &ligne : cles.lignes()) {
-    if (Trim(Champ(ligne, 1, 16)) != table) continue;
+  for (const QString &ligne : clesParTable_.value(Trim(tableCourante_))) {
     Etiquette3 = QStringLiteral("Index: ") + Champ(ligne, 17, 16);
     repeint();
     ++compteurIndex_;

@@ -10,7 +10,9 @@
 // under the name NomBaseAccess that the generated screens open. The trace
 // goes to the generation log (modele.Journal).
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -97,6 +99,9 @@ class EtatAcgen {
   // Build state of the current table.
   TableDefinie definition_;
   QString tableCourante_;  // 16 characters, blank-padded
+  // The lines of Attrs by their table field (1-16, as it stands) and of
+  // cles by their table trimmed, in list order: read once a build.
+  QHash<QString, QStringList> attrsParTable_, clesParTable_;
   int compteurChamps_ = 0;
   int compteurCles_ = 0;
   int compteurIndex_ = 0;

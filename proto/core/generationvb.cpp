@@ -105,7 +105,9 @@ QString ContexteGeneration::ligneTransaction() const {
 
 LigneSousMenu ContexteGeneration::transaction() const { return LigneSousMenu::depuisTexte(ligneTransaction()); }
 
-QString ContexteGeneration::typeTransaction() const { return majuscules(Champ(ligneTransaction(), 53, 4)); }
+QString ContexteGeneration::typeTransaction() const { return typeDe(ligneTransaction()); }
+
+QString ContexteGeneration::typeDe(const QString &ligne) { return majuscules(Champ(ligne, 53, 4)); }
 
 QString ContexteGeneration::t7() const { return Trim(Champ(ligneTransaction(), 4, 7)); }
 
@@ -113,19 +115,103 @@ QString ContexteGeneration::T7() const { return majuscules(t7()); }
 
 QString ContexteGeneration::libelleTransaction() const { return Trim(Champ(ligneTransaction(), 21, 30)); }
 
-QString ContexteGeneration::prefixeTransaction() const {
-  const QString type = typeTransaction();
+QString ContexteGeneration::prefixeTransaction() const { return prefixeDe(ligneTransaction()); }
+
+QString ContexteGeneration::prefixeDe(const QString &ligne) const {
+  const QString type = typeDe(ligne);
   if (type == QLatin1String("GEST")) return Racine(1);
   if (type == QLatin1String("REQU")) return Racine(2);
   if (type == QLatin1String("EDIT")) return Racine(4);
   return Racine(3);
 }
 
-QString ContexteGeneration::nomEcran() const { return nomFormeSur(prefixeTransaction() + t7()); }
+QString ContexteGeneration::nomEcran() const { return nomEcranDe(ligneTransaction()); }
+
+QString ContexteGeneration::nomEcranDe(const QString &ligne) const {
+  return nomFormeSur(prefixeDe(ligne) + Trim(Champ(ligne, 4, 7)));
+}
 
 LigneAttribut ContexteGeneration::champ() const {
   const ListeLignes &l = modele.champs;
   return LigneAttribut::depuisTexte(IndexChamp >= 0 && IndexChamp < l.nombre() ? l.at(IndexChamp) : QString());
+}
+
+namespace {
+
+// The names the generated modules declare, which every form sees.
+constexpr std::initializer_list<const char *> kNomsGlobaux = {
+    "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
+    "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
+    "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "GetPrivateProfileString"};
+
+QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }
+
+}  // namespace
+
+PorteeVB ContexteGeneration::porteeForme() {
+  // The controls and subs the management and query screens name themselves
+  // (the forms that also bear names made from the model); numbered ones
+  // are taken up to 99.
+  static const PorteeVB modele = [] {
+    PorteeVB p(kNomsGlobaux);
+    for (const char *nom :
+         {"References", "Cde_Nouv", "Cde_Maj", "Cde_Supp", "Cde_Actu", "Cde_Rech", "Cde_Quit", "Cde_Suite",
+          "Cde_Aband", "Cde_Dim", "Cde_Ajout", "Cde_Mod", "grille", "Titre", "Ctrl_Saisie", "Ctrl_Supp", "Enchaine",
+          "Init_val", "Dim_Cols", "Form_Load", "Form_Activate", "Form_Unload", "Forme", "message", "NomFic",
+          "Coche", "SelExp", "Apres_Maj", "Charge_Valeur", "Curseur", "Cherche_Fichier", "Select_Fichier",
+          "Items_Fichier", "FicEnregistrer", "FicOuvrir", "ListeFic", "ListeRep", "Titres"})
+      p.reserve(QString::fromUtf8(nom));
+    for (const char *prefixe : {"Etiquette", "Texte", "Box", "SpEti", "Clef", "Commande", "Cadre", "Cherche_Code"})
+      for (int n = 0; n < 100; ++n) p.reserve(QString::fromUtf8(prefixe) + QString::number(n));
+    return p;
+  }();
+  return modele;
+}
+
+const PorteeVB &ContexteGeneration::porteeProjet() const {
+  NomsProjet &n = nomsProjet_;
+  const QString racines = Racine(1) + QLatin1Char('\n') + Racine(2) + QLatin1Char('\n') + Racine(3) +
+                          QLatin1Char('\n') + Racine(4);
+  const QStringList &lignes = modele.sousmenus.lignes();
+  if (n.fait && n.nomProjet == modele.NomProjet && n.racines == racines && n.sousmenus == lignes) return n.portee;
+  n = {true, lignes, modele.NomProjet, racines, PorteeVB(kNomsGlobaux)};
+  PorteeVB &p = n.portee;
+  p.nom(cleForme(NomProjet()), NomProjet());
+  p.nom(QStringLiteral("M:1"), BASE() + QLatin1Char('1'));
+  p.nom(QStringLiteral("M:2"), BASE() + QLatin1Char('2'));
+  for (int k : {1, 2}) {
+    const QString stem = composantSur(Racine(k) + QStringLiteral("expr"));
+    p.nom(cleForme(stem), stem);
+  }
+  for (const QString &ligne : lignes) {
+    const QString stem = nomEcranDe(ligne);
+    p.nom(cleForme(stem), stem);
+  }
+  p.nom(QStringLiteral("P"), QStringLiteral("vb4project") + NomProjet());
+  return p;
+}
+
+QString ContexteGeneration::nomProjetVB() const {
+  return porteeProjet().nomConnu(QStringLiteral("P"), QStringLiteral("vb4project") + NomProjet());
+}
+
+QString ContexteGeneration::formeDepart() const { return formeDe(NomProjet()); }
+
+QString ContexteGeneration::moduleVB(int k) const {
+  return porteeProjet().nomConnu(QStringLiteral("M:") + QString::number(k), BASE() + QString::number(k));
+}
+
+QString ContexteGeneration::formeDialogue(int racine) const {
+  return formeDe(composantSur(Racine(racine) + QStringLiteral("expr")));
+}
+
+QString ContexteGeneration::formeEcran() const { return formeDe(nomEcran()); }
+
+QString ContexteGeneration::formeDe(const QString &stem) const { return porteeProjet().nomConnu(cleForme(stem), stem); }
+
+QString ContexteGeneration::dataPrincipale() {
+  const QString table = Trim(transaction().transaction.table);
+  return nomsForme.nom(QStringLiteral("data:") + table, table);
 }
 
 QString ContexteGeneration::texteHeure() const { return heure().toString(QStringLiteral("HH:mm:ss")); }
@@ -218,6 +304,7 @@ bool ContexteGeneration::ouvre(const QString &nom, bool toujoursGarder) {
   if (garde(nom, toujoursGarder)) return false;
   forme.vide();
   subsAppeles.clear();
+  nomsForme = porteeForme();
   fichierCourant = nom;
   return true;
 }

@@ -33,6 +33,7 @@
 #include "fichiers.h"
 #include "lignestraitement.h"
 #include "modeletraitement.h"
+#include "nomsvb.h"
 
 namespace zo::proto {
 
@@ -171,8 +172,33 @@ class ContexteGeneration {
   QString prefixeTransaction() const;
   // The screen's form name and file stem: prefix + <t7>, one path component.
   QString nomEcran() const;
+  // The same of any transaction line.
+  static QString typeDe(const QString &ligne);
+  QString prefixeDe(const QString &ligne) const;
+  QString nomEcranDe(const QString &ligne) const;
   // The current field's line of modele.champs.
   LigneAttribut champ() const;
+
+  // ---- Visual Basic names ---------------------------------------------------------
+  // Every name the project gives its forms and modules comes from one scope,
+  // made from the model in file order (start form, modules, dialogs,
+  // screens), so that each writer and each caller finds the same name:
+  // identifiantVB of the file stem, distinct within the project. Two screens
+  // of one file (stems alike but for case) share its name.
+  QString nomProjetVB() const;             // "vb4project" + NomProjet
+  QString formeDepart() const;             // the MDI start form: NomProjet
+  QString moduleVB(int k) const;           // <BASE>1 (routines), <BASE>2 (globals)
+  QString formeDialogue(int racine) const; // Racine1 or Racine2 + "expr"
+  QString formeEcran() const;              // the current transaction's screen
+  // The form of the file stem `stem` (nomEcran's form of any transaction).
+  QString formeDe(const QString &stem) const;
+  // The names of the form being written: its controls and subs. Emptied by
+  // ouvre() and by each new ChampsEcran, with the generator's own names
+  // taken.
+  PorteeVB nomsForme = porteeForme();
+  static PorteeVB porteeForme();
+  // The Data control of the current transaction's table in the form.
+  QString dataPrincipale();
 
   // ---- Log --------------------------------------------------------------------
   QString texteHeure() const;  // "HH:mm:ss"
@@ -238,6 +264,15 @@ class ContexteGeneration {
     QHash<QString, QString> noms;
   };
   mutable IndexDossier index_;
+  // The project's scope and what it was made from.
+  struct NomsProjet {
+    bool fait = false;
+    QStringList sousmenus;
+    QString nomProjet, racines;
+    PorteeVB portee;
+  };
+  mutable NomsProjet nomsProjet_;
+  const PorteeVB &porteeProjet() const;
   // The files of the batch not in place yet: each log name and number, and
   // the names of those of the output folder by their upper-cased form, so
   // that the run finds them as written.

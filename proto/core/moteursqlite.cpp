@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <QList>
+#include <QMultiHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -59,6 +61,14 @@ QString typeDeclare(const ChampDefini &champ) {
 ErreurMoteur erreurDe(const QSqlError &e) {
   const QString texte = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
   return {e.nativeErrorCode().toInt(), texte};
+}
+
+// A name as SQLite's NOCASE compares it: A-Z folded, nothing else.
+QString sansCasseSQLite(const QString &nom) {
+  QString n = nom;
+  for (QChar &c : n)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return n;
 }
 
 // A double-quoted name that names no column must be an error, not a text
@@ -125,25 +135,32 @@ class MoteurSQLite : public MoteurBase {
       erreur_ = erreurDe(base.lastError());
       return false;
     }
+    QList<Objet> crees;
     bool ok =
         execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(identifiant(nomTable), colonnes.join(QStringLiteral(", "))));
+    if (ok) crees << Objet{nomTable, false, nomTable};
     for (int i = 0; ok && i < table.index.size(); ++i) {
       const IndexDefini &index = table.index[i];
       // A primary index is the table's key and also a unique index of its
       // own name.
       const bool unique = index.unique || index.primaire;
+      const QString nom = nomIndexLibre(nomTable, Trim(index.nom), crees);
       ok = execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                       .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
-                            identifiant(nomIndexLibre(nomTable, Trim(index.nom))), identifiant(nomTable),
+                       .arg(unique ? QStringLiteral("UNIQUE ") : QString(), identifiant(nom), identifiant(nomTable),
                             listeIdentifiants(index.listeColonnes())));
+      if (ok) crees << Objet{nom, true, nomTable};
     }
-    if (ok && base.commit()) return true;
+    if (ok && base.commit()) {
+      for (const Objet &o : crees) objets_.insert(sansCasseSQLite(o.nom), o);
+      return true;
+    }
     if (ok) erreur_ = erreurDe(base.lastError());
     base.rollback();
     return false;
   }
 
   void ferme() override {
+    objets_.clear();
     if (!QSqlDatabase::contains(connexion_)) return;
     {
       QSqlDatabase base = QSqlDatabase::database(connexion_, false);
@@ -162,9 +179,26 @@ class MoteurSQLite : public MoteurBase {
     return false;
   }
 
+  // A table or index this engine made: its name, its kind, its table.
+  struct Objet {
+    QString nom;
+    bool index = false;
+    QString table;
+  };
+
   // Index names are per database in SQLite: a name that another table, or
-  // a table itself, already holds becomes "<table>.<index>".
-  QString nomIndexLibre(const QString &table, const QString &index) {
+  // a table itself, already holds becomes "<table>.<index>". The objects
+  // this engine made (`crees`: those of the table being made) are looked
+  // up in memory; only a name of SQLite's own ("sqlite_...", which its
+  // automatic indexes take) is looked for in the schema.
+  QString nomIndexLibre(const QString &table, const QString &index, const QList<Objet> &crees) {
+    const QString cle = sansCasseSQLite(index), cleTable = sansCasseSQLite(table);
+    const auto occupe = [&](const Objet &o) { return !(o.index && sansCasseSQLite(o.table) == cleTable); };
+    for (auto o = objets_.constFind(cle); o != objets_.cend() && o.key() == cle; ++o)
+      if (occupe(*o)) return table + QLatin1Char('.') + index;
+    for (const Objet &o : crees)
+      if (sansCasseSQLite(o.nom) == cle && occupe(o)) return table + QLatin1Char('.') + index;
+    if (!cle.startsWith(QLatin1String("sqlite_"))) return index;
     QSqlQuery requete(QSqlDatabase::database(connexion_, false));
     requete.prepare(
         QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE "
@@ -177,6 +211,7 @@ class MoteurSQLite : public MoteurBase {
 
   QString connexion_;
   ErreurMoteur erreur_;
+  QMultiHash<QString, Objet> objets_;  // by name as NOCASE compares it
 };
 
 }  // namespace

@@ -23,6 +23,10 @@ QString nomDialogue(const QString &racine) { return composantSur(majuscules(raci
 ValeursModele valeursFichierProjet(ContexteGeneration &ctx, QStringView controle, QStringView ecran) {
   ValeursModele v{{u"base", ctx.BASE()},
                   {u"nomChaine", dansChaineVB(ctx.NomProjet())},
+                  {u"formeDepart", ctx.formeDepart()},
+                  {u"module1", ctx.moduleVB(1)},
+                  {u"module2", ctx.moduleVB(2)},
+                  {u"projet", ctx.nomProjetVB()},
                   {u"dialogueGestion", nomDialogue(ctx.Racine(1))},
                   {u"dialogueRequete", nomDialogue(ctx.Racine(2))},
                   {u"societeChaine", dansChaineVB(ctx.societe)}};

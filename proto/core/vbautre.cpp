@@ -32,8 +32,9 @@ void ecritEtiquette(ContexteGeneration &ctx, const QString &nom, const QString &
 }  // namespace
 
 void GenereFeuilleSpecif(ContexteGeneration &ctx) {
-  const QString F = ctx.nomEcran();
-  if (!ctx.ouvre(F + QStringLiteral(".frm"), true)) return;
+  const QString fichier = ctx.nomEcran();
+  if (!ctx.ouvre(fichier + QStringLiteral(".frm"), true)) return;
+  const QString F = ctx.formeEcran();
   ctx.entreeEcran();
   FormeVB &f = ctx.forme;
   const bool vb4 = ctx.vb4();
@@ -59,7 +60,7 @@ void GenereFeuilleSpecif(ContexteGeneration &ctx) {
   f.fin(3);
   ecritEtiquette(ctx, QStringLiteral("Etiquette1"), QStringLiteral("Spécifique à adapter ou remplacer..."), false, 0,
                  390);
-  ecritEtiquette(ctx, QStringLiteral("Etiquette2"), QStringLiteral("(") + F + QStringLiteral(".frm)"), true, 2, 890);
+  ecritEtiquette(ctx, QStringLiteral("Etiquette2"), QStringLiteral("(") + fichier + QStringLiteral(".frm)"), true, 2, 890);
   f.ligne(QStringLiteral("End"));
 
   f.ligne(QString());

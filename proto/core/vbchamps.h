@@ -66,12 +66,18 @@ struct EtatMiseEnPage {
   int OrdreTab = -1;       // TabIndex of the last control written
   int GaucheCourante = 0;  // running left of the grid's rows
   QString TableLiee;       // linked table of the foreign key being written
+  QString DataLiee;        // its Data control in the form
+  QString RefLiee;         // the sub that fills the key's list from it
   int CompteurLiens = 0;   // named lookup labels written on the form
 };
 
 // The control classes of the generated forms, named by target version.
 enum class ClasseControle { Label, Panneau, Texte, Masque, Combo, Case, Case3D, Data };
 QString nomClasse(ClasseControle classe, bool vb4);
+
+// The control of the added field at `position` of adds, named `nom`: its
+// name in the form being written.
+QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom);
 
 // The first plain attribute of `table`: the field a lookup label shows.
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);
@@ -80,7 +86,11 @@ class ChampsEcran {
  public:
   // The emitters of one form: TableLiee starts empty, so a form never names
   // a table found for an earlier one.
-  explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {}
+  // The form's names start again, its table's Data control first.
+  explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {
+    ctx.nomsForme = ContexteGeneration::porteeForme();
+    ctx.dataPrincipale();
+  }
 
   ContexteGeneration &ctx;
   EtatMiseEnPage MiseEnPage;
@@ -95,7 +105,8 @@ class ChampsEcran {
   void EcritSaisieAjouts();
 
   // Linked tables: TableLiee for the foreign key at IndexChamp (kept when no
-  // table's first identifier bears its name).
+  // table's first identifier bears its name), and the names the form gives
+  // that key's Data control and list sub.
   void ChercheTableLiee();
   void EcritDataLiee(int left, int top);
   void EcritLabelLienNomme();
@@ -112,6 +123,9 @@ class ChampsEcran {
   void ecritSaisieLigne(const ChampEmis &c);
   // The first plain attribute of TableLiee, or empty.
   QString champAffiche() const;
+  // A field's DataSource: the form's Data control of `table`, written as
+  // the field line names the table when that is the control's name.
+  QString sourceDonnees(const QString &table);
 
   // The transaction's flags ("X" trimmed) and key list.
   bool troisD() const;

@@ -84,9 +84,13 @@ ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
   c.type = typeChamp(Champ(ligne, 34, 4));
   c.longueur = int(Val(Champ(ligne, 39, 3)));
   c.etiquette = QStringLiteral("SpEti") + QString::number(position);
-  c.saisie = c.nom;
-  c.coche = c.nom;
+  c.saisie = controleAjoute(ctx, position, c.nom);
+  c.coche = c.saisie;
   return c;
+}
+
+QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom) {
+  return ctx.nomsForme.nom(QStringLiteral("ajout:%1:").arg(position) + nom, nom);
 }
 
 // ---- Lines ------------------------------------------------------------------------
@@ -211,7 +215,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
   if (s.masque) ligne(ligneFormat(s.format));
   if (lie) {
     propTexte(QStringLiteral("DataField"), c.nom);
-    propTexte(QStringLiteral("DataSource"), c.table);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
   }
   if (long_) {
     prop(QStringLiteral("Height"), 705);
@@ -239,7 +243,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
     prop(QStringLiteral("AutoSize"), kAutoSizeFaux);
     prop(QStringLiteral("BorderStyle"), kTraitFin);
     propTexte(QStringLiteral("DataField"), c.nom);
-    propTexte(QStringLiteral("DataSource"), c.table);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     prop(QStringLiteral("Height"), 285);
     prop(QStringLiteral("Left"), place.gaucheSaisie);
     prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
@@ -272,7 +276,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
     debut(ClasseControle::Case, c.coche);
     if (!c.ajout) {
       propTexte(QStringLiteral("DataField"), c.nom);
-      propTexte(QStringLiteral("DataSource"), c.table);
+      propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     }
     prop(QStringLiteral("Alignment"), kADroite);
     propTexte(QStringLiteral("Caption"), c.legende);
@@ -299,7 +303,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
   prop(QStringLiteral("Font3D"), kReliefControle, 9);
   if (!multiLignes() && !c.ajout) {
     propTexte(QStringLiteral("DataField"), c.nom, 9);
-    propTexte(QStringLiteral("DataSource"), c.table, 9);
+    propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table), 9);
   }
   prop(QStringLiteral("Alignment"), kAGauche, 9);
   propTexte(QStringLiteral("Caption"), QString(), 9);

@@ -26,8 +26,17 @@ void ChampsEcran::ChercheTableLiee() {
   for (int i = 0; i < id.nombre(); ++i)
     if (majuscules(Trim(Champ(id.at(i), 17, 16))) == attribut) {
       MiseEnPage.TableLiee = majuscules(Trim(Champ(id.at(i), 1, 16)));
-      return;
+      break;
     }
+  // Each key has its own Data control and sub, even two keys of one table.
+  const QString n = QString::number(ctx.IndexChamp) + QLatin1Char(':') + MiseEnPage.TableLiee;
+  MiseEnPage.DataLiee = ctx.nomsForme.nom(QStringLiteral("lien:") + n, MiseEnPage.TableLiee);
+  MiseEnPage.RefLiee = ctx.nomsForme.nom(QStringLiteral("ref:") + n, QStringLiteral("Ref_") + MiseEnPage.TableLiee);
+}
+
+QString ChampsEcran::sourceDonnees(const QString &table) {
+  const QString data = ctx.dataPrincipale();
+  return majuscules(data) == majuscules(table) ? table : data;
 }
 
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table) {
@@ -44,7 +53,7 @@ QString ChampsEcran::champAffiche() const { return champAfficheTable(ctx, MiseEn
 
 void ChampsEcran::EcritDataLiee(int left, int top) {
   const QString &table = MiseEnPage.TableLiee;
-  debut(ClasseControle::Data, table, 3, false);
+  debut(ClasseControle::Data, MiseEnPage.DataLiee, 3, false);
   propTexte(QStringLiteral("Caption"), table);
   propTexte(QStringLiteral("Connect"), QString());
   propTexte(QStringLiteral("DatabaseName"), ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess);
@@ -65,13 +74,14 @@ void ChampsEcran::EcritLabelLienNomme() {
   if (affiche.isEmpty()) return;
   EtatMiseEnPage &p = MiseEnPage;
   ++p.CompteurLiens;
-  debut(ClasseControle::Label, affiche + QString::number(p.CompteurLiens));
+  debut(ClasseControle::Label, ctx.nomsForme.nom(QStringLiteral("lib:%1:").arg(ctx.IndexChamp) + affiche,
+                                                  affiche + QString::number(p.CompteurLiens)));
   prop(QStringLiteral("AutoSize"), QStringLiteral("0  'False"));
   prop(QStringLiteral("BorderStyle"), kTrait);
   propTexte(QStringLiteral("Caption"), QString());
   if (!multiLignes()) {
     propTexte(QStringLiteral("DataField"), affiche);
-    propTexte(QStringLiteral("DataSource"), p.TableLiee);
+    propTexte(QStringLiteral("DataSource"), p.DataLiee);
   }
   prop(QStringLiteral("Height"), 285);
   if (troisD()) {
@@ -91,7 +101,7 @@ void ChampsEcran::EcritLabelLien() {
   const QString affiche = champAffiche();
   if (affiche.isEmpty()) return;
   EtatMiseEnPage &p = MiseEnPage;
-  debut(ClasseControle::Label, affiche);
+  debut(ClasseControle::Label, ctx.nomsForme.nom(QStringLiteral("lib:%1:").arg(ctx.IndexChamp) + affiche, affiche));
   prop(QStringLiteral("AutoSize"), QStringLiteral("0  'False"));
   prop(QStringLiteral("BorderStyle"), kTrait);
   propTexte(QStringLiteral("Caption"), QString());

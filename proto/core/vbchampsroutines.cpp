@@ -91,7 +91,7 @@ QStringList controleReference(const QString &ref, const QString &cle, TypeChamp 
   const QString REF = majuscules(ref);
   return {QString(),
           QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****"),
-          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + ref + QStringLiteral(" where ") + cle +
+          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + nomSqlJet(ref) + QStringLiteral(" where ") + nomSqlJet(cle) +
               QStringLiteral(" = ") + dq + QStringLiteral(" + ") + valeurSelection(typeCle, QStringLiteral("texte0.Text")),
           QStringLiteral("    References.RecordSource = sql$"),
           QStringLiteral("    References.Refresh"),
@@ -138,7 +138,9 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
 void EcritSubEnchaine(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   const QString transaction = ctx.ligneTransaction();
-  const QString tab = Trim(Champ(transaction, 61, 16));
+  // The screen's Data control, named after its table.
+  const QString table = Trim(Champ(transaction, 61, 16));
+  const QString tab = ctx.dataPrincipale();
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
@@ -169,15 +171,17 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
       racine = 4;
     const QString premier = ligneChamp(ctx, 0);
     if (esclaveGrille)
-      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + tab + QStringLiteral(" where ") +
-                      nomAttribut(premier) + QStringLiteral(" = ") + dq + QStringLiteral(" + ") +
+      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + nomSqlJet(table) +
+                      QStringLiteral(" where ") + nomSqlJet(nomAttribut(premier)) + QStringLiteral(" = ") + dq +
+                      QStringLiteral(" + ") +
                       valeurSelection(typeLigne(premier), QStringLiteral("Param")),
                   QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
-                  QStringLiteral("    ") + nomFormeSur(ctx.Racine(1) + ctx.t7()) + QStringLiteral(".WindowState = 2")});
+                  QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(1) + ctx.t7())) +
+                      QStringLiteral(".WindowState = 2")});
     // The called form bears the name its own writer gives it.
-    ecrit(ctx, {QStringLiteral("    ") + nomFormeSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7))) +
+    ecrit(ctx, {QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7)))) +
                 QStringLiteral(".Show 1")});
     if (esclaveGrille) ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".Recordset.Bookmark = Bmk")});
   }

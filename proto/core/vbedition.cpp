@@ -4,9 +4,11 @@
 // report control to the Data control `Reference`.
 
 #include "ecransvb.h"
+#include "modeletexte.h"
 #include "texte.h"
 #include "vbchamps.h"
 #include "vbrequete.h"
+#include "zo_proto_modeles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +81,7 @@ struct Ecran : LignesForme {
     const QString bordure = QStringLiteral("2  'Sizable");
     const QString texte = QStringLiteral("2  'Text");
     if (vb4) {
-      p(6, "Bindings", entreGuillemets(e.nom + QStringLiteral(".frx")) + QStringLiteral(":0000"));
+      p(6, "Bindings", entreGuillemets(e.fichier + QStringLiteral(".frx")) + QStringLiteral(":0000"));
       p(6, "Left", 5130);
       p(6, "Top", 3300);
       p(6, "_extentx", 741);
@@ -211,67 +213,23 @@ struct Ecran : LignesForme {
     n("Width", 6405);
   }
 
-  // The range formula of the report routine on the field `A`.
-  QStringList formule(const QString &A) const {
-    const QString suite = QStringLiteral("} in '\" + Trim$(texte1.Text) + \"' to '\" + Trim$(texte2.Text) + \"'\"");
-    const QString vb3 = QStringLiteral("        frml$ = \"{") + dansChaineVB(e.table + QLatin1Char('.') + A) + suite;
-    if (!vb4) return {vb3};
-    return {QLatin1Char('\'') + vb3,
-            QStringLiteral("        frml$ = \"{Bound Control.") + dansChaineVB(A) + suite};
-  }
-
+  // The code section, from the template codeedition; `A` is the field of
+  // the range formula.
   void code(const QString &A) {
-    const QString F = e.nom;
-    QStringList c{kBanniere, QString(), QStringLiteral("Dim frml$"), QStringLiteral("Dim etat$"), QString()};
-    auto routine = [&c](const QStringList &l) { c << l << QStringLiteral("End Sub") << QString(); };
-    routine({u"Sub Charge_Box () "_s, u"    Reference.Refresh"_s, u"    Do Until Reference.Recordset.EOF"_s,
-             u"        texte1.additem trim$(Reference.Recordset(0))"_s,
-             u"        texte2.additem trim$(Reference.Recordset(0))"_s, u"        Reference.Recordset.MoveNext"_s,
-             u"    Loop"_s});
-    routine({u"Sub Commande1_Click ()"_s, u"Rem ***** Aperçu avant impression *****"_s, u"    report.WindowTop = 38"_s,
-             u"    report.WindowLeft = 0"_s, u"    report.WindowHeight = 443"_s, u"    report.WindowWidth = 641"_s,
-             u"    report.Destination = 0"_s, u"    Edition"_s});
-    routine({u"Sub Commande2_Click ()"_s, u"Rem ***** Impression directe *****"_s, u"    report.Destination = 1"_s,
-             u"    Edition"_s});
-    routine({u"Sub Commande3_Click ()"_s, u"    dial.Flags = &H40"_s, u"    dial.Action = 5"_s});
-    routine({u"Sub Commande4_Click ()"_s, u"    Unload "_s + F});
-    QStringList ed{u"Sub Edition ()"_s};
-    if (vb4)
-      ed << u"    FlagRpt = True"_s << u"    On Error GoTo PasDeRpt"_s << u"    Open etat$ for input as #1"_s
-         << u"SuiteRpt:"_s << u"    Close #1"_s;
-    ed << u"    If Len(Trim$(texte1)) = 0 Then"_s << u"        frml$ = \"\""_s << u"    Else"_s << formule(A)
-       << u"    End If"_s;
-    ed << u"    On Error GoTo RepErr"_s << u"    report.WindowTitle = "_s + F + u".Caption"_s
-       << u"    report.SelectionFormula = frml$"_s << u"    rem report.Connect = Connect$"_s
-       << u"    rem report.DataFiles(0) = DBName$"_s << u"    report.ReportFileName = etat$"_s;
-    if (vb4)
-      ed << u"    If FlagRpt then"_s << u"        report.ReportSource = 0"_s << u"    Else"_s
-         << u"        report.ReportSource = 3"_s << u"    End If"_s;
-    ed << u"    report.Action = 1"_s << u"FinRep:"_s << u"    Exit Sub"_s << u"RepErr:"_s << u"    MsgBox Error$, 16"_s
-       << u"    Resume FinRep"_s;
-    if (vb4) ed << u"PasDeRpt:"_s << u"    FlagRpt = False"_s << u"    Resume SuiteRpt"_s;
-    routine(ed);
-    const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
-    routine({u"Sub Form_Activate ()"_s, u"    FName$ = "_s + entreGuillemets(ctx.NomProjet() + QStringLiteral(".ini")),
-             u"Rem ********** Recherche paramêtre "_s + majuscules(e.table) + u" **********"_s,
-             u"    SName$ = \"Editions\""_s, u"    KName$ = "_s + entreGuillemets(titre),
-             u"    Ret$ = String$(255, 0)"_s,
-             u"    Success = GetPrivateProfileString(SName$, KName$, \"\", Ret$, Len(Ret$), FName$)"_s,
-             u"    dep% = InStr(1, Ret$, Chr$(0))"_s, u"    etat$ = Mid$(Ret$, 1, dep% - 1)"_s});
-    routine({u"Sub Form_Load ()"_s, u"    Sablier"_s, u"    "_s + F + u".Top = 1125"_s,
-             u"    "_s + F + u".Left = 1740"_s, u"    "_s + F + u".Height = 3135"_s, u"    "_s + F + u".Width = 6570"_s,
-             u"    Texte1.text = Param"_s, u"    Reference.DatabaseName = DbName$"_s,
-             u"    Reference.Connect = Connect$"_s, u"    Charge_Box"_s, u"    Fleche"_s});
-    routine({u"Sub Texte1_Change ()"_s, u"    texte1.Text = UCase$(Trim$(texte1.Text))"_s,
-             u"    texte1.SelStart = Len(Trim$(texte1.Text))"_s, u"    texte2.Text = texte1.Text"_s});
-    routine({u"Sub Texte1_Click ()"_s, u"    texte2.Text = texte1.Text"_s});
-    routine(
-        {u"Sub Texte1_GotFocus ()"_s, u"   texte1.SelStart = 0"_s, u"   texte1.SelLength = Len(Trim$(texte1.Text))"_s});
-    routine({u"Sub Texte2_Change ()"_s, u"    texte2.Text = UCase$(Trim$(texte2.Text))"_s,
-             u"    texte2.SelStart = Len(Trim$(texte2.Text))"_s});
-    routine({u"Sub texte2_GotFocus ()"_s, u"    texte2.SelStart = 0"_s,
-             u"    texte2.SelLength = Len(Trim$(texte2.Text))"_s});
-    f.ajoute(c);
+    namespace m = modeles::codeedition;
+    const ValeursModele champs{{u"champ", u"{"_s + dansChaineVB(e.table + QLatin1Char('.') + A) + u"}"_s},
+                               {u"controleLie", u"{Bound Control."_s + dansChaineVB(A) + u"}"_s}};
+    const auto vb4Seul = [this](QStringView modele) { return vb4 ? lignesModele(modele) : QStringList(); };
+    ValeursModele v{{u"banniere", kBanniere},
+                    {u"forme", e.nom},
+                    {u"iniChaine", dansChaineVB(ctx.NomProjet() + QStringLiteral(".ini"))},
+                    {u"TABLE", majuscules(e.table)},
+                    {u"titreChaine", dansChaineVB(Trim(Champ(ctx.ligneTransaction(), 4, 16)))}};
+    v.lignes(u"formule", lignesModele(vb4 ? m::formule_vb4 : m::formule_vb3, champs));
+    v.lignes(u"ouvre_etat", vb4Seul(m::ouvre_etat));
+    v.lignes(u"source_etat", vb4Seul(m::source_etat));
+    v.lignes(u"pas_d_etat", vb4Seul(m::pas_d_etat));
+    f.ajoute(lignesModele(m::code, v));
   }
 };
 
@@ -327,10 +285,11 @@ void LignesForme::police(int r, const QString &taille) {
   p(r, "FontUnderline", kFaux);
 }
 
-DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx) {
+DonneesRequete lisDonneesRequete(ContexteGeneration &ctx) {
   using namespace vbedition;
   const QString l = ctx.ligneTransaction();
-  return {ctx.nomEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X")};
+  return {ctx.formeEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X"), ctx.nomEcran(),
+          ctx.dataPrincipale()};
 }
 
 void GenereFeuilleEdition(ContexteGeneration &ctx) {

@@ -85,7 +85,7 @@ void ecritProprietesForme(ContexteGeneration &ctx, const DonneesGestion &e) {
 // pointed at other tables by the code).
 void ecritData(ContexteGeneration &ctx, const DonneesGestion &e, bool references, int top) {
   FormeVB &f = ctx.forme;
-  const QString nom = references ? QStringLiteral("References") : e.table;
+  const QString nom = references ? QStringLiteral("References") : ctx.dataPrincipale();
   f.ligne(QStringLiteral("   Begin ") + (ctx.vb4() ? QStringLiteral("VB.Data ") : QStringLiteral("Data ")) + nom +
           QLatin1Char(' '));
   if (!references && e.troisD) f.propriete(6, QStringLiteral("BackColor"), QStringLiteral("&H00C0C0C0&"));
@@ -184,7 +184,7 @@ DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
   using namespace vbgestion;
   const QString l = ctx.ligneTransaction();
   DonneesGestion e;
-  e.nom = ctx.nomEcran();
+  e.nom = ctx.formeEcran();
   e.table = Trim(Champ(l, 61, 16));
   e.troisD = drapeau(l, 78);
   e.maitre = drapeau(l, 81);
@@ -196,15 +196,14 @@ DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
 
 void GenereFeuilleGestion(ContexteGeneration &ctx) {
   using namespace vbgestion;
-  const QString nom = ctx.nomEcran();
-  if (!ctx.ouvre(nom + QStringLiteral(".frm"))) return;
+  if (!ctx.ouvre(ctx.nomEcran() + QStringLiteral(".frm"))) return;
   ctx.entreeEcran();
   ctx.CheminSpec = nomFichierSpec(ctx.Racine(1), ctx.t7());
   SelectChampsTable(ctx);
   const DonneesGestion e = lisDonneesGestion(ctx);
 
   FormeVB &f = ctx.forme;
-  f.enteteForme(ctx.vb4(), nom);
+  f.enteteForme(ctx.vb4(), e.nom);
   ecritProprietesForme(ctx, e);
 
   ChampsEcran ecran(ctx);

@@ -19,7 +19,7 @@ namespace zo::proto {
 
 // What the form and its code read of the current transaction.
 struct DonneesGestion {
-  QString nom;      // form name and file stem: Racine1 + <t7>, one path component
+  QString nom;      // the form's name (ContexteGeneration::formeEcran)
   QString table;    // columns 61-76 trimmed, case kept
   bool troisD = false;
   bool maitre = false;

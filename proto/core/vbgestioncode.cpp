@@ -46,7 +46,8 @@ QStringList attachesGestion(ContexteGeneration &ctx, const QString &evenement) {
 }
 
 // Calls `f` for each foreign key of `champs`, in order, with IndexChamp on it
-// and its linked table looked up; the lines it returns, end to end.
+// and its linked table looked up (with its Data control and list sub); the
+// lines it returns, end to end.
 template <typename F>
 QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
   ContexteGeneration &ctx = ecran.ctx;
@@ -55,7 +56,7 @@ QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
     const ChampCode c = champCode(ctx, ctx.IndexChamp);
     if (c.genre != QLatin1Char('B')) continue;
     ecran.ChercheTableLiee();
-    lignes << f(c, ecran.MiseEnPage.TableLiee);
+    lignes << f(c, ecran.MiseEnPage);
   }
   return lignes;
 }
@@ -63,12 +64,15 @@ QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
 // The routines of a foreign key: its input and list, the list's filling,
 // the linked record's lookup (the value quoted by type) and its Data
 // control's validation.
-QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const QString &LT) {
+QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p) {
   namespace m = modeles::codegestion;
   ValeursModele v{{u"n", f.n},
-                  {u"tableLiee", LT},
-                  {u"tableLieeChaine", dansChaineVB(LT)},
-                  {u"attributChaine", dansChaineVB(f.ATTR)}};
+                  {u"tableLiee", p.DataLiee},
+                  {u"refLiee", p.RefLiee},
+                  {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
+                  {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
+                  {u"attributChaine", dansChaineVB(f.ATTR)},
+                  {u"attributSql", dansChaineVB(nomSqlJet(f.ATTR))}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   QStringList lecture;
@@ -93,21 +97,22 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   }
   const auto siIdentifiant = [&](QStringView modele) { return identifiant ? lignesModele(modele) : QStringList(); };
   ValeursModele v{{u"banniere", kBanniere},
-                  {u"table", e.table},
+                  {u"table", ctx.dataPrincipale()},
                   {u"tableChaine", dansChaineVB(e.table)},
+                  {u"tableSql", dansChaineVB(nomSqlJet(e.table))},
                   {u"forme", e.nom},
-                  {u"dialogue", composantSur(ctx.Racine(1))},
+                  {u"dialogue", ctx.formeDialogue(1)},
                   {u"focus_nouveau", premiereCle ? QStringLiteral("Box0") : QStringLiteral("Texte0")},
                   {u"hauteur", QString::number(e.hauteurMaitre())}};
   // In the order of the file, as the lookups move IndexChamp.
   v.lignes(u"cles", chaqueCleGestion(
-                        ecran, [&](const ChampCode &f, const QString &LT) { return lignesCleGestion(ctx, f, LT); }));
+                        ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) { return lignesCleGestion(ctx, f, p); }));
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
                                       ValeursModele().lignes(u"attaches_Texte0_Change",
                                                              attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
-  v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const QString &) {
+  v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const EtatMiseEnPage &) {
              return lignesModele(m::reposition_cle, {{u"n", f.n}});
            }));
   v.lignes(u"attaches_Reposition", attachesGestion(ctx, e.table + QStringLiteral("_Reposition")));
@@ -124,12 +129,12 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
         QStringLiteral("Cde_Actu_Click"), QStringLiteral("Cde_Rech_Click"), QStringLiteral("Cde_Quit_Click"),
         QStringLiteral("Form_Activate"), QStringLiteral("Form_Load")})
     v.lignes(QStringLiteral("attaches_") + evenement, attachesGestion(ctx, evenement));
-  v.lignes(u"activation_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const QString &LT) {
-             return lignesModele(m::activation_cle, {{u"tableLiee", LT}});
+  v.lignes(u"activation_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const EtatMiseEnPage &p) {
+             return lignesModele(m::activation_cle, {{u"refLiee", p.RefLiee}});
            }));
   v.lignes(u"hauteur_maitre", e.maitre ? lignesModele(m::hauteur_maitre, v) : QStringList());
-  v.lignes(u"chargement_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const QString &LT) {
-             return lignesModele(m::chargement_cle, {{u"tableLiee", LT}});
+  v.lignes(u"chargement_cles", chaqueCleGestion(ecran, [&](const ChampCode &, const EtatMiseEnPage &p) {
+             return lignesModele(m::chargement_cle, {{u"tableLiee", p.DataLiee}});
            }));
   ctx.forme.ajoute(lignesModele(m::code, v));
   EcritCtrlSaisie(ctx);

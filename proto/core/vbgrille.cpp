@@ -152,7 +152,7 @@ void ecritGrille(ContexteGeneration &ctx, const DonneesGrille &g) {
 void ecritData(ContexteGeneration &ctx, const DonneesGrille &g, bool references) {
   FormeVB &f = ctx.forme;
   f.debut(3, ctx.vb4() ? QStringLiteral("VB.Data") : QStringLiteral("Data"),
-          references ? QStringLiteral("References") : g.table);
+          references ? QStringLiteral("References") : ctx.dataPrincipale());
   if (!references && g.troisD) f.propriete(6, QStringLiteral("BackColor"), kGris);
   f.proprieteTexte(6, QStringLiteral("Caption"), references ? QStringLiteral("Références") : g.table);
   f.proprieteTexte(6, QStringLiteral("Connect"), QString());
@@ -202,7 +202,7 @@ void ecritTitre(ContexteGeneration &ctx, const DonneesGrille &g) {
 DonneesGrille lisDonneesGrille(const ContexteGeneration &ctx, int cle) {
   const QString l = ctx.ligneTransaction();
   DonneesGrille g;
-  g.nom = ctx.nomEcran();
+  g.nom = ctx.formeEcran();
   g.table = Trim(Champ(l, 61, 16));
   g.libelle = ctx.libelleTransaction();
   g.troisD = drapeau(l, 78);
@@ -248,7 +248,7 @@ void GenereFeuilleGrille(ContexteGeneration &ctx) {
   const DonneesGrille g = lisDonneesGrille(ctx, cle);
 
   FormeVB &f = ctx.forme;
-  f.enteteForme(ctx.vb4(), nom);
+  f.enteteForme(ctx.vb4(), g.nom);
   ecritProprietesForme(ctx, g);
 
   ecritControle(ctx, g, kCadre2, 3, 6, 3, false);

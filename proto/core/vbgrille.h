@@ -17,7 +17,7 @@ namespace zo::proto {
 
 // What the form and its code read of the current transaction.
 struct DonneesGrille {
-  QString nom;         // form name and file stem: Racine1 + <t7>, one path component
+  QString nom;         // the form's name (ContexteGeneration::formeEcran)
   QString table;       // columns 61-76 trimmed, case kept
   QString libelle;     // columns 21-50 trimmed
   bool troisD = false;

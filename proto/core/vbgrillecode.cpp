@@ -21,12 +21,16 @@ struct Colonne {
   TypeChamp type = TypeChamp::Autre;
   bool cle = false;        // a foreign-key field
   QString TableLiee;       // its linked table
+  QString DataLiee;        // that table's Data control in the form
+  QString RefLiee;         // the sub that fills its list
   QString affiche;         // the linked table's shown field, or empty
+  QString libelle;         // the label that shows it
   QString col;             // its grid column
   bool ajout() const { return n.isEmpty(); }
   bool booleen() const { return type == TypeChamp::Bool; }
-  // The input control: texte<n>, or the added field's name.
-  QString saisie() const { return ajout() ? nom : QStringLiteral("texte") + n; }
+  QString controle;         // an added field's control
+  // The input control: texte<n>, or the added field's control.
+  QString saisie() const { return ajout() ? controle : QStringLiteral("texte") + n; }
 };
 
 struct Code {
@@ -39,6 +43,10 @@ struct Code {
 
   QString k() const { return cle.n; }
   const QString &tab() const { return g.table; }
+  QString data() const { return ctx.dataPrincipale(); }
+  QString cherche() const {
+    return ctx.nomsForme.nom(QStringLiteral("cherche:") + tab(), QStringLiteral("Cherche_") + tab());
+  }
   QList<Colonne> nonCles() const { return colonnes.mid(0, g.champs.size()); }
   QList<Colonne> ajouts() const { return colonnes.mid(g.champs.size()); }
 
@@ -53,7 +61,12 @@ struct Code {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
       c.TableLiee = ecran.MiseEnPage.TableLiee;
+      c.DataLiee = ecran.MiseEnPage.DataLiee;
+      c.RefLiee = ecran.MiseEnPage.RefLiee;
       c.affiche = champAfficheTable(ctx, c.TableLiee);
+      // The label the form's lookup emitters named: the key's numbered.
+      c.libelle = ctx.nomsForme.nom(QStringLiteral("lib:%1:").arg(position) + c.affiche,
+                                    c.affiche + (position == g.cle ? QStringLiteral("1") : QString()));
     }
     return c;
   }
@@ -62,6 +75,7 @@ struct Code {
     Colonne c;
     c.nom = Trim(Champ(l, 17, 16));
     c.type = typeChamp(Champ(l, 34, 4));
+    c.controle = controleAjoute(ctx, position, c.nom);
     return c;
   }
 };
@@ -84,7 +98,7 @@ QString texteModeleGrille(QStringView modele, const ValeursModele &valeurs = {})
 // Back to the key's choice: key cleared, its caption enabled, frames off.
 QStringList reinitialiseCleGrille(const Code &c) {
   namespace m = modeles::codegrille;
-  const ValeursModele cle{{u"k", c.k()}, {u"affiche", c.cle.affiche}};
+  const ValeursModele cle{{u"k", c.k()}, {u"afficheControle", c.cle.libelle}};
   QStringList vide;
   if (c.cle.cle) {
     vide << lignesModele(m::vide_cle_liste, cle);
@@ -111,7 +125,7 @@ QStringList focusPremierGrille(const Code &c) {
 // last column. A Bool is written "0" or "1", what the row selection reads.
 QStringList celluleGrille(const Code &c, const Colonne &col, bool derniere) {
   namespace m = modeles::codegrille;
-  ValeursModele v{{u"table", c.tab()}, {u"nomChaine", dansChaineVB(col.nom)}, {u"NOM", majuscules(col.nom)}};
+  ValeursModele v{{u"table", c.data()}, {u"nomChaine", dansChaineVB(col.nom)}, {u"NOM", majuscules(col.nom)}};
   v.texte(u"separateur", derniere ? QString() : texteModeleGrille(m::separateur_cellule));
   const QStringView lue = col.type == TypeChamp::Char ? m::lue_texte : col.booleen() ? m::lue_booleen : m::lue_autre;
   v.texte(u"valeurLue", texteModeleGrille(lue, v));
@@ -124,12 +138,15 @@ QStringList celluleGrille(const Code &c, const Colonne &col, bool derniere) {
 QStringList champGrille(Code &c, const Colonne &f) {
   namespace m = modeles::codegrille;
   ValeursModele v{{u"n", f.n},
-                  {u"table", c.tab()},
-                  {u"tableLiee", f.TableLiee},
+                  {u"cherche", c.cherche()},
+                  {u"tableLiee", f.DataLiee},
+                  {u"refLiee", f.RefLiee},
                   {u"tableLieeChaine", dansChaineVB(f.TableLiee)},
+                  {u"tableLieeSql", dansChaineVB(nomSqlJet(f.TableLiee))},
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
+                  {u"NOMSql", dansChaineVB(nomSqlJet(majuscules(f.nom)))},
                   {u"valeurTapee", valeurSelection(f.type, QStringLiteral("Trim$(Texte") + f.n + QStringLiteral(")"))},
-                  {u"afficheControle", f.affiche + (f.n == c.k() ? QStringLiteral("1") : QString())},
+                  {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
@@ -160,11 +177,14 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   const QString k = c.k();
   ValeursModele v{
       {u"banniere", kBanniere},
-      {u"table", c.tab()},
+      {u"table", c.data()},
       {u"tableChaine", dansChaineVB(c.tab())},
+      {u"tableSql", dansChaineVB(nomSqlJet(c.tab()))},
+      {u"cherche", c.cherche()},
       {u"forme", g.nom},
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
+      {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
       {u"valeurCle", valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)"))}};
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
@@ -183,10 +203,10 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   const QList<Colonne> nonCles = c.nonCles();
   for (const Colonne &col : nonCles)
     colonnesMaj << lignesModele(m::colonne_maj,
-                                {{u"col", col.col}, {u"table", c.tab()}, {u"nomChaine", dansChaineVB(col.nom)}});
+                                {{u"col", col.col}, {u"table", c.data()}, {u"nomChaine", dansChaineVB(col.nom)}});
   for (qsizetype i = 0; i < nonCles.size(); ++i) cellules << celluleGrille(c, nonCles.at(i), i == nonCles.size() - 1);
   for (const Colonne &col : c.colonnes) {
-    const QString saisieTexte = col.ajout() ? col.nom : QStringLiteral("Texte") + col.n;
+    const QString saisieTexte = col.ajout() ? col.controle : QStringLiteral("Texte") + col.n;
     colonnesMod << lignesModele(m::colonne_mod, {{u"col", col.col}, {u"saisie", saisieTexte}});
     QStringList alignement;
     if (estNumerique(col.type))
@@ -203,21 +223,21 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
                     lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
     initColonnes << lignesModele(
-        m::init_colonne, ValeursModele{{u"saisie", col.ajout() ? col.nom : QStringLiteral("texte") + col.n},
+        m::init_colonne, ValeursModele{{u"saisie", col.saisie()},
                                        {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
                              .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
-                                                          ? lignesModele(m::init_affiche, {{u"affiche", col.affiche}})
+                                                          ? lignesModele(m::init_affiche, {{u"afficheControle", col.libelle}})
                                                           : QStringList()));
     largeurs << lignesModele(
         m::largeur,
         {{u"col", col.col},
-         {u"controle", col.ajout() ? col.nom : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
+         {u"controle", col.ajout() ? col.controle : (col.cle ? QStringLiteral("box") : QStringLiteral("texte")) + col.n}});
   }
   QStringList activations, chargements;
   for (const Colonne &f : c.champs) {
     if (!f.cle) continue;
-    activations << lignesModele(m::activation_cle, {{u"tableLiee", f.TableLiee}});
-    chargements << lignesModele(m::chargement_cle, {{u"tableLiee", f.TableLiee}});
+    activations << lignesModele(m::activation_cle, {{u"refLiee", f.RefLiee}});
+    chargements << lignesModele(m::chargement_cle, {{u"tableLiee", f.DataLiee}});
   }
   v.lignes(u"colonnes_maj", colonnesMaj).lignes(u"colonnes_mod", colonnesMod).lignes(u"cellules", cellules);
   v.lignes(u"entetes", entetes).lignes(u"colonnes_lues", colonnesLues).lignes(u"init_colonnes", initColonnes);

@@ -151,7 +151,7 @@ struct Ecran : LignesForme {
   }
 
   void caches() {
-    dataCachee(e.table, e.table, false, ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess, e.table,
+    dataCachee(e.data, e.table, false, ctx.texteRepertoire + QLatin1Char('\\') + ctx.modele.NomBaseAccess, e.table,
                {270, 5580, 6600, 2115});
 
     f.debut(3, standard("Shape"), QStringLiteral("Forme"));

@@ -11,11 +11,13 @@ namespace zo::proto {
 
 // What the query and report screens read of the current transaction.
 struct DonneesRequete {
-  QString nom;      // form name and file stem: the type's prefix + <t7>
+  QString nom;      // the form's name (ContexteGeneration::formeEcran)
   QString table;    // columns 61-76 trimmed, case kept
   bool troisD = false;
+  QString fichier;  // the file stem: the type's prefix + <t7>
+  QString data;     // the form's Data control of the table
 };
-DonneesRequete lisDonneesRequete(const ContexteGeneration &ctx);
+DonneesRequete lisDonneesRequete(ContexteGeneration &ctx);
 
 // The property lines of the form being written, `r` blanks in.
 struct LignesForme {

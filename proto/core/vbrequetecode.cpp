@@ -15,10 +15,11 @@ void GenereCodeRequete(ContexteGeneration &ctx, const DonneesRequete &e) {
   namespace m = modeles::coderequete;
   const bool plat = !e.troisD;
   ValeursModele v{{u"banniere", kBanniere},
-                  {u"table", e.table},
+                  {u"table", e.data},
                   {u"tableChaine", dansChaineVB(e.table)},
+                  {u"tableSql", dansChaineVB(nomSqlJet(e.table))},
                   {u"forme", e.nom},
-                  {u"dialogue", composantSur(ctx.Racine(2) + QStringLiteral("expr"))},
+                  {u"dialogue", ctx.formeDialogue(2)},
                   {u"max", QString::number(ctx.modele.champs.nombre() - 1)},
                   {u"vrai", plat ? QStringLiteral("1") : QStringLiteral("True")}};
   v.lignes(u"Coche_Click", lignesModele(plat ? m::Coche_Click_plat : m::Coche_Click_3D));

@@ -1,10 +1,12 @@
 // The name look-up the editors share: first slot of a name, exactly or
 // through the one case mapping, kept while slots are only added and made
-// afresh otherwise.
+// afresh otherwise. Also the stacking order of the canvases' controls.
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "indexnoms.h"
+#include "pilecontroles.h"
 #include "principal.h"
 
 using namespace zo;
@@ -76,6 +78,45 @@ class TstIndexNoms : public QObject {
     noms_[1] = QStringLiteral("Z");
     QCOMPARE(r.premier(QStringLiteral("a")), 4);
     QVERIFY(!r.autreQue(QStringLiteral("a"), 4));
+  }
+
+  // Random moves to the top and changes of counts, the pile read now and
+  // then, against the plain rule: the pile ordered for the counts, then the
+  // place taken out and put back on top when its index is in its count.
+  void theStackMovesAPlaceOnTopAsThePlainRuleDoes() {
+    using Place = PileControles::Place;
+    QRandomGenerator alea(7);
+    PileControles pile;
+    QList<Place> attendue;
+    int records = 5, sets = 3;
+    const auto ordonne = [&] {
+      QList<Place> gardes;
+      for (const Place &p : attendue)
+        if (p.index >= 1 && p.index <= (p.type == 1 ? records : sets)) gardes << p;
+      for (const auto &[type, n] : {std::pair{1, records}, std::pair{2, sets}})
+        for (int i = 1; i <= n; ++i)
+          if (!gardes.contains(Place{type, i})) gardes << Place{type, i};
+      attendue = gardes;
+    };
+    for (int pas = 0; pas < 2000; ++pas) {
+      if (alea.bounded(50) == 0) {
+        records = alea.bounded(12);
+        sets = alea.bounded(6);
+      }
+      const Place place{1 + alea.bounded(2), alea.bounded(14)};
+      ordonne();
+      attendue.removeAll(place);
+      if (place.index >= 1 && place.index <= (place.type == 1 ? records : sets)) attendue << place;
+      pile.auPremierPlan(place, {{1, records}, {2, sets}});
+      if (alea.bounded(5) == 0) {
+        ordonne();
+        QCOMPARE(pile.ordre({{1, records}, {2, sets}}), attendue);
+      }
+    }
+    pile.oublie();
+    attendue.clear();
+    ordonne();
+    QCOMPARE(pile.ordre({{1, records}, {2, sets}}), attendue);
   }
 };
 

@@ -82,15 +82,12 @@ struct Session {
     c.cadre_MouseUp(kBoutonGauche, x2, y2);
   }
 
-  struct Lien {
-    QString relation, individu;
-    QPoint relationFin, individuFin, coude;
-  };
+  // Link k with its names trimmed.
   Lien litLien(int k) {
-    m.LitLien(k);
-    m.DecodeLien();
-    return {Trim(m.LienRelation), Trim(m.LienIndividu), {m.LienX1, m.LienY1}, {m.LienX2, m.LienY2},
-            {m.LienX3, m.LienY3}};
+    Lien l = m.lien(k);
+    l.relation = Trim(l.relation);
+    l.individu = Trim(l.individu);
+    return l;
   }
   QStringList proprietes(int i) {
     m.ChargeProprietesIndividu(i);

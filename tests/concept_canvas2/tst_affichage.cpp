@@ -19,8 +19,8 @@ QList<double> positions(Session &s) {
   for (int i = 1; i <= s.m.NbIndividus; ++i) p << s.m.Texte1[i].Left << s.m.Texte1[i].Top;
   for (int i = 1; i <= s.m.NbRelations; ++i) p << s.m.Rel[i].Left << s.m.Rel[i].Top;
   for (int k = 1; k <= s.m.NbLiens; ++k) {
-    const Session::Lien l = s.litLien(k);
-    p << l.relationFin.x() << l.relationFin.y() << l.individuFin.x() << l.individuFin.y() << l.coude.x()
+    const Lien l = s.litLien(k);
+    p << l.pointRelation.x() << l.pointRelation.y() << l.pointIndividu.x() << l.pointIndividu.y() << l.coude.x()
       << l.coude.y();
   }
   return p;
@@ -174,7 +174,7 @@ class TstAffichage : public QObject {
     // The whole drawing lies in the half of the canvas.
     QCOMPARE(QPointF(s.m.Texte1[loin].Left, s.m.Texte1[loin].Top), QPointF(15000, 14000));
     // Links end at the centres of the smaller boxes.
-    QCOMPARE(s.litLien(1).individuFin, ModeleConceptuel::centre(s.m.Texte1[1]));
+    QCOMPARE(s.litLien(1).pointIndividu, ModeleConceptuel::centre(s.m.Texte1[1]));
 
     s.options.M4_Click(3);
     QCOMPARE(s.m.NiveauZoom, 1);
@@ -208,10 +208,10 @@ class TstAffichage : public QObject {
     QVERIFY(s.m.AfficheProprietes);
     QVERIFY(s.m.Texte1[1].Caption.contains(QStringLiteral("*NumClient")));
     for (int k = 1; k <= s.m.NbLiens; ++k) {
-      const Session::Lien l = s.litLien(k);
+      const Lien l = s.litLien(k);
       const Controle &e = s.m.Cardins[k];
-      QVERIFY(std::abs(e.Left - ((l.relationFin.x() + l.individuFin.x()) / 2.0 - 100)) <= 1);
-      QVERIFY(std::abs(e.Top - ((l.relationFin.y() + l.individuFin.y()) / 2.0 - 100)) <= 1);
+      QVERIFY(std::abs(e.Left - ((l.pointRelation.x() + l.pointIndividu.x()) / 2.0 - 100)) <= 1);
+      QVERIFY(std::abs(e.Top - ((l.pointRelation.y() + l.pointIndividu.y()) / 2.0 - 100)) <= 1);
     }
     QVERIFY(s.m.fenetre.M4[kOptionsAfficheProprietes].Checked);
 

@@ -137,7 +137,7 @@ class TstEdition : public QObject {
     QCOMPARE(boite.BackColor, 0x0000FF00);
     QCOMPARE(boite.FontName, QStringLiteral("Courier New"));
     QCOMPARE(boite.FontSize, 12.0f);
-    const Session::Lien lien = b.litLien(2);
+    const Lien lien = b.litLien(2);
     QCOMPARE(lien.relation, QStringLiteral("Commande1"));
     QCOMPARE(lien.individu, QStringLiteral("Client1"));
     QCOMPARE(b.m.Cardins[2].Caption, QStringLiteral("1,N"));

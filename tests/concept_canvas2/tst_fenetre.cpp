@@ -304,10 +304,8 @@ class TstFenetre : public QObject {
     QCOMPARE(Trim(m.NomsIndividus[2]), QStringLiteral("Individu11"));
     QCOMPARE(Trim(m.NomsRelations[2]), QStringLiteral("Relation11"));
     QCOMPARE(m.NbLiens, 2);
-    m.LitLien(2);
-    m.DecodeLien();
-    QCOMPARE(Trim(m.LienRelation), QStringLiteral("Relation11"));
-    QCOMPARE(Trim(m.LienIndividu), QStringLiteral("Individu11"));
+    QCOMPARE(Trim(m.lien(2).relation), QStringLiteral("Relation11"));
+    QCOMPARE(Trim(m.lien(2).individu), QStringLiteral("Individu11"));
     QCOMPARE(QPointF(m.Texte1[2].Left, m.Texte1[2].Top), QPointF(m.Texte1[1].Left, m.Texte1[1].Top));
     QVERIFY(m.ModeleModifie);
     QVERIFY(b->windowTitle().endsWith(QStringLiteral("DEUX.MCD")));

@@ -50,18 +50,16 @@ inline int lien(ModeleConceptuel &m, int r, int i, const QString &cardinalite = 
   const int n = m.chargeLien();
   const QPoint cr = ModeleConceptuel::centre(m.Rel[r]);
   const QPoint ci = ModeleConceptuel::centre(m.Texte1[i]);
-  m.LienRelation = m.NomsRelations[r];
-  m.LienIndividu = m.NomsIndividus[i];
-  m.LienX1 = cr.x();
-  m.LienY1 = cr.y();
-  m.LienX2 = ci.x();
-  m.LienY2 = ci.y();
-  m.LienX3 = (cr.x() + ci.x()) / 2;
-  m.LienY3 = (cr.y() + ci.y()) / 2;
+  zo::mcd::Lien l;
+  l.relation = m.NomsRelations[r];
+  l.individu = m.NomsIndividus[i];
+  l.pointRelation = cr;
+  l.pointIndividu = ci;
+  l.coude = QPoint((cr.x() + ci.x()) / 2, (cr.y() + ci.y()) / 2);
   m.Cardins[n].Caption = cardinalite;
   m.Cardins[n].Visible = true;
   m.ajusteTaille(m.Cardins[n]);
-  m.EcritLien(n);
+  m.EcritLien(n, l);
   return n;
 }
 
@@ -91,9 +89,8 @@ inline QStringList entrees(ModeleConceptuel &m, bool deIndividu, int i) {
 
 // The names of link record k: relation, individu (trimmed).
 inline QPair<QString, QString> nomsLien(ModeleConceptuel &m, int k) {
-  m.LitLien(k);
-  m.DecodeLien();
-  return {zo::Trim(m.LienRelation), zo::Trim(m.LienIndividu)};
+  const zo::mcd::Lien l = m.lien(k);
+  return {zo::Trim(l.relation), zo::Trim(l.individu)};
 }
 
 inline void supprimeIndividu(ModeleConceptuel &m, int i) {

@@ -135,9 +135,7 @@ class TstDessinDialogues : public QObject {
     });
     QVERIFY(ouvert);
     QCOMPARE(d->modele.NomsRelations[1], aLargeur(QStringLiteral("COMMANDE"), 16));
-    d->modele.LitLien(2);
-    d->modele.DecodeLien();
-    QCOMPARE(Trim(d->modele.LienRelation), QStringLiteral("COMMANDE"));
+    QCOMPARE(Trim(d->modele.lien(2).relation), QStringLiteral("COMMANDE"));
   }
 
   // Double-clicking a label opens cards on its cardinality; a click on an

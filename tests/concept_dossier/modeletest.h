@@ -30,14 +30,12 @@ struct ModeleTest {
   }
 
   int individu(const QString &nom, int gauche, int haut, qint32 fond) {
-    m.EnregObjet = objet(1, nom, gauche, haut, fond);
-    m.PoseIndividu();
+    m.PoseIndividu(objet(1, nom, gauche, haut, fond));
     return m.NbIndividus;
   }
 
   int relation(const QString &nom, int gauche, int haut, qint32 fond) {
-    m.EnregObjet = objet(2, nom, gauche, haut, fond);
-    m.PoseRelation();
+    m.PoseRelation(objet(2, nom, gauche, haut, fond));
     return m.NbRelations;
   }
 
@@ -62,9 +60,8 @@ struct ModeleTest {
     f.police = QStringLiteral("MS Sans Serif");
     f.gras = -1;
     f.taillePolice = 8.25f;
-    m.EnregLien = f;
-    m.CentreIndividuLien();
-    m.PoseLien();
+    m.CentreIndividuLien(f);
+    m.PoseLien(f);
     return m.NbLiens;
   }
 
@@ -76,7 +73,6 @@ struct ModeleTest {
     f.format = QStringLiteral("Char");
     f.longueur = 10;
     f.identifiant = identifiant ? QStringLiteral("*") : QStringLiteral(" ");
-    m.EnregPropriete = f;
-    m.AjouteProprieteIndividu();
+    m.AjouteProprieteIndividu(f);
   }
 };

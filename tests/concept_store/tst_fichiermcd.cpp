@@ -151,13 +151,11 @@ class TstFichierMCD : public QObject {
     const int perimee = construction::relation(m, QStringLiteral("PERIMEE"), 0, 0);
 
     const int l1 = construction::lien(m, commander, client, QStringLiteral("1,N"));
-    m.LienX1 = 1200;
-    m.LienY1 = 2400;
-    m.LienX2 = -600;
-    m.LienY2 = 120;
-    m.LienX3 = 60;
-    m.LienY3 = 48000;
-    m.EcritLien(l1);
+    Lien lien1 = m.lien(l1);
+    lien1.pointRelation = {1200, 2400};
+    lien1.pointIndividu = {-600, 120};
+    lien1.coude = {60, 48000};
+    m.EcritLien(l1, lien1);
     Controle &e = m.Cardins[l1];
     e.BackColor = 0x0000FF00;
     e.ForeColor = 0x00C00000;
@@ -165,8 +163,9 @@ class TstFichierMCD : public QObject {
     construction::supprimeLien(m, construction::lien(m, commander, client, QStringLiteral("0,1")));
     const int l3 = construction::lien(m, commander, article, QStringLiteral("0,1"));
     m.Cardins[l3].Visible = false;  // hidden but not deleted: still saved
-    m.LienX1 = m.LienY1 = m.LienX2 = m.LienY2 = m.LienX3 = m.LienY3 = 0;
-    m.EcritLien(l3);
+    Lien lien3 = m.lien(l3);
+    lien3.pointRelation = lien3.pointIndividu = lien3.coude = {};
+    m.EcritLien(l3, lien3);
     police(m.Cardins[l3], QStringLiteral("Arial"), 8, false, false);
     m.Cardins[l3].BackColor = kGrisClair;
     m.Cardins[l3].ForeColor = 0;
@@ -322,10 +321,9 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.Rel[1].Width, 1515.0);
 
     // Link 1: bend point 0,0 goes to the middle (halves to even); grey label, black lines.
-    m.LitLien(1);
-    m.DecodeLien();
-    QCOMPARE(QList<qint32>({m.LienX1, m.LienY1, m.LienX2, m.LienY2, m.LienX3, m.LienY3}),
-             QList<qint32>({2757, 2255, 1168, 1338, 1962, 1796}));
+    const Lien lien1 = m.lien(1);
+    QCOMPARE(QList<QPoint>({lien1.pointRelation, lien1.pointIndividu, lien1.coude}),
+             QList<QPoint>({{2757, 2255}, {1168, 1338}, {1962, 1796}}));
     QCOMPARE(m.Cardins[1].Caption, QStringLiteral("1,1"));
     QCOMPARE(m.Cardins[1].BackColor, kGrisClair);
     QCOMPARE(m.trait1[1].BorderColor, 0);
@@ -338,9 +336,8 @@ class TstFichierMCD : public QObject {
              QList<double>({1962, 1796, 1168, 1338}));
     QVERIFY(m.trait1[1].Visible && m.trait2[1].Visible && m.Cardins[1].Visible);
     // Link 2: the individu found whatever the case; the button-face label also gives black lines.
-    m.LitLien(2);
-    m.DecodeLien();
-    QCOMPARE(QList<qint32>({m.LienX2, m.LienY2, m.LienX3, m.LienY3}), QList<qint32>({4668, 3338, 100, 200}));
+    const Lien lien2 = m.lien(2);
+    QCOMPARE(QList<QPoint>({lien2.pointIndividu, lien2.coude}), QList<QPoint>({{4668, 3338}, {100, 200}}));
     QCOMPARE(m.trait1[2].BorderColor, 0);
     // Link 3: a coloured label gives lines of its colour.
     QCOMPARE(m.trait1[3].BorderColor, 0x000000FF);
@@ -401,10 +398,71 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.NbIndividus, 2);
     QCOMPARE(m.NbRelations, 2);
     QCOMPARE(m.NbLiens, 1);
-    m.LitLien(1);
-    m.DecodeLien();
-    QCOMPARE(Trim(m.LienRelation), QStringLiteral("R"));
-    QCOMPARE(Trim(m.LienIndividu), QStringLiteral("A"));
+    QCOMPARE(Trim(m.lien(1).relation), QStringLiteral("R"));
+    QCOMPARE(Trim(m.lien(1).individu), QStringLiteral("A"));
+  }
+
+  // A damaged file: what the first load keeps, the first save writes whole,
+  // so a second load and save gives the same bytes and keeps every link and
+  // property. Each row patches bytes of one record of a small model.
+  void damagedFilesSaveWhatTheyLoad_data() {
+    QTest::addColumn<int>("fiche");  // 0-based record patched
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("coupe");   // bytes cut off the end
+    QTest::addColumn<int>("liens");   // links the first load keeps
+    QTest::addColumn<int>("proprietes");
+    const QByteArray nuls(16, '\0');
+    QTest::newRow("link whose relation name is NULs") << 3 << 2 << nuls << 0 << 2 << 4;
+    QTest::newRow("link whose individu name begins with a NUL") << 4 << 18 << QByteArray("\0lasse", 6) << 0 << 1 << 4;
+    QTest::newRow("first property name of NULs") << 5 << 18 << nuls << 0 << 2 << 4;
+    QTest::newRow("junk font name") << 0 << 107 << QByteArray("\0 Ari\0al \x7f", 11) << 0 << 2 << 4;
+    QTest::newRow("font name of NULs and blanks") << 4 << 107 << QByteArray(" \0 \0", 4) + QByteArray(26, '\0') << 0 << 2 << 4;
+    QTest::newRow("cut inside the last property") << 0 << 0 << QByteArray() << 70 << 2 << 3;
+  }
+  void damagedFilesSaveWhatTheyLoad() {
+    QFETCH(int, fiche);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, octets);
+    QFETCH(int, coupe);
+    QFETCH(int, liens);
+    QFETCH(int, proprietes);
+    EnvironnementTest env;
+    QByteArray contenu = encodeFichesMCD(
+        {objet(FicheIndividu, QStringLiteral("Élève"), 100, 100), objet(FicheIndividu, QStringLiteral("Classe"), 100, 4000),
+         objet(FicheRelation, QStringLiteral("Appartient à"), 1500, 2000),
+         lien(QStringLiteral("Appartient à"), QStringLiteral("Élève"), {2700, 1700, 0, 0}, 0x00C0C0C0),
+         lien(QStringLiteral("Appartient à"), QStringLiteral("Classe"), {2700, 1700, 3500, 1200}, 0x00C0C0C0),
+         propriete(FicheProprieteIndividu, QStringLiteral("Élève"), QStringLiteral("Numéro")),
+         propriete(FicheProprieteIndividu, QStringLiteral("Élève"), QStringLiteral("Prénom")),
+         propriete(FicheProprieteIndividu, QStringLiteral("Classe"), QStringLiteral("Code")),
+         propriete(FicheProprieteRelation, QStringLiteral("Appartient à"), QStringLiteral("Depuis"))});
+    contenu.replace(fiche * kLongueurFicheMCD + offset, octets.size(), octets);
+    contenu.chop(coupe);
+    const QString endommage = env.chemin(QStringLiteral("endommagé.mcd"));
+    QVERIFY(EnvironnementTest::ecritOctets(endommage, contenu));
+
+    // Loads `source` into a new model, counts what it holds, saves it to `cible`.
+    const auto charge = [&](const QString &source, const QString &cible, int &nbLiens, int &nbProprietes) {
+      ModeleConceptuel m;
+      m.CheminModele = source;
+      if (!m.ChargeModele()) return false;
+      nbLiens = m.NbLiens;
+      nbProprietes = 0;
+      for (int i = 1; i <= m.NbIndividus; ++i) nbProprietes += int(construction::proprietes(m, true, i).size());
+      for (int i = 1; i <= m.NbRelations; ++i) nbProprietes += int(construction::proprietes(m, false, i).size());
+      m.CheminModele = cible;
+      return m.SauveModele();
+    };
+    const QString premier = env.chemin(QStringLiteral("premier.mcd")), second = env.chemin(QStringLiteral("second.mcd"));
+    int liens1 = 0, proprietes1 = 0, liens2 = 0, proprietes2 = 0;
+    QVERIFY(charge(endommage, premier, liens1, proprietes1));
+    QCOMPARE(liens1, liens);
+    QCOMPARE(proprietes1, proprietes);
+    QVERIFY(charge(premier, second, liens2, proprietes2));
+    QCOMPARE(liens2, liens1);
+    QCOMPARE(proprietes2, proprietes1);
+    QCOMPARE(EnvironnementTest::litOctets(second), EnvironnementTest::litOctets(premier));
   }
 
   void versionCheck_data() {
@@ -457,7 +515,7 @@ class TstFichierMCD : public QObject {
     QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - VIDE.MCD"));
     QVERIFY(m.fenetre.M1[FichierEnregistrer].Enabled);
 
-    // A cut-off last record is left out; the whole ones load.
+    // A cut-off last record is left out, and said; the whole ones load.
     const QString coupe = env.chemin(QStringLiteral("coupe.mcd"));
     QByteArray octets = encodeFichesMCD({objet(FicheIndividu, QStringLiteral("A"), 10, 10),
                                          objet(FicheIndividu, QStringLiteral("B"), 10, 10)});
@@ -466,6 +524,9 @@ class TstFichierMCD : public QObject {
     m.CheminModele = coupe;
     QVERIFY(m.ChargeModele());
     QCOMPARE(noms(m.NomsIndividus, m.NbIndividus), QStringList({QStringLiteral("A")}));
+    QVERIFY(m.fichierEndommage());
+    QVERIFY(env.plateforme().dernierMessage().contains(coupe));
+    env.plateforme().messages.clear();
 
     // Missing: the message, and the open model stays as it was.
     m.ModeleModifie = true;

@@ -107,32 +107,29 @@ class TstMagasin : public QObject {
     ModeleConceptuel m;
     m.CreeFichiersTravail();
 
-    m.LitLien(5);  // never written
-    QCOMPARE(m.DecodeLien(), QString(70, QLatin1Char(' ')));
-    QCOMPARE(m.LienRelation, QString(16, QLatin1Char(' ')));
-    QCOMPARE(QList<qint32>({m.LienX1, m.LienY1, m.LienX2, m.LienY2, m.LienX3, m.LienY3}), QList<qint32>(6, 0));
+    QCOMPARE(m.LitLien(5), QString(70, QLatin1Char(' ')));  // never written
+    const Lien vide = m.lien(5);
+    QCOMPARE(vide.relation, QString(16, QLatin1Char(' ')));
+    QCOMPARE(QList<QPoint>({vide.pointRelation, vide.pointIndividu, vide.coude}), QList<QPoint>(3, QPoint()));
 
-    m.LienRelation = QStringLiteral("COMMANDER");
-    m.LienIndividu = QStringLiteral("CLIENT");
-    m.LienX1 = -12345;
-    m.LienY1 = 1234567;  // seven digits keep their first six
-    m.LienX2 = 0;
-    m.LienY2 = 7;
-    m.LienX3 = 30000;
-    m.LienY3 = -1;
+    Lien l;
+    l.relation = QStringLiteral("COMMANDER");
+    l.individu = QStringLiteral("CLIENT");
+    l.pointRelation = {-12345, 1234567};  // seven digits keep their first six
+    l.pointIndividu = {0, 7};
+    l.coude = {30000, -1};
     const QString attendu = QStringLiteral("COMMANDER       CLIENT          ") + QStringLiteral("-12345") +
                             QStringLiteral("123456") + QStringLiteral("0     ") + QStringLiteral("7     ") +
                             QStringLiteral("30000 ") + QStringLiteral("-1    ") + QStringLiteral("  ");
     QCOMPARE(attendu.size(), 70);
-    QCOMPARE(m.EcritLien(2), attendu);
-    m.LienX1 = 99;
-    m.LitLien(2);
-    QCOMPARE(m.DecodeLien(), attendu);
-    QCOMPARE(m.LienX1, -12345);
-    QCOMPARE(m.LienY1, 123456);
-    QCOMPARE(m.LienY3, -1);
-    m.LitLien(1);  // the gap before record 2 reads as never written
-    QCOMPARE(m.TamponLien, QString(70, QLatin1Char(' ')));
+    QCOMPARE(m.EcritLien(2, l), attendu);
+    QCOMPARE(m.LitLien(2), attendu);
+    const Lien relu = m.lien(2);
+    QCOMPARE(relu.relation, QStringLiteral("COMMANDER       "));
+    QCOMPARE(relu.pointRelation, QPoint(-12345, 123456));
+    QCOMPARE(relu.coude, QPoint(30000, -1));
+    // the gap before record 2 reads as never written
+    QCOMPARE(m.LitLien(1), QString(70, QLatin1Char(' ')));
   }
 
   void renamingFollowsIntoTheLinksWithExactCase() {
@@ -145,17 +142,11 @@ class TstMagasin : public QObject {
     construction::lien(m, r, client, QStringLiteral("0,N"));
     construction::lien(m, r, autre, QStringLiteral("1,1"));
 
-    m.NomAncien = m.NomsIndividus[client];
-    m.NomNouveau = QStringLiteral("ACHETEUR");
-    m.RenommeIndividuDansLiens();
-    m.NomAncien = m.NomsRelations[r];
-    m.NomNouveau = QStringLiteral("PASSER");
-    m.RenommeRelationDansLiens();
+    m.RenommeIndividuDansLiens(m.NomsIndividus[client], QStringLiteral("ACHETEUR"));
+    m.RenommeRelationDansLiens(m.NomsRelations[r], QStringLiteral("PASSER"));
 
-    m.LitLien(1);
-    QVERIFY(m.TamponLien.startsWith(QStringLiteral("PASSER          ACHETEUR        ")));
-    m.LitLien(2);
-    QVERIFY(m.TamponLien.startsWith(QStringLiteral("PASSER          Client          ")));
+    QVERIFY(m.LitLien(1).startsWith(QStringLiteral("PASSER          ACHETEUR        ")));
+    QVERIFY(m.LitLien(2).startsWith(QStringLiteral("PASSER          Client          ")));
   }
 
   void uniqueNameCheck_data() {
@@ -186,11 +177,9 @@ class TstMagasin : public QObject {
     construction::supprimeIndividu(m, construction::individu(m, QStringLiteral("VIEUX"), 0, 0));
     construction::relation(m, QStringLiteral("COMMANDER"), 0, 0);
     construction::relation(m, QStringLiteral("Double"), 0, 0);
-    m.NomNouveau = nom;
     m.ObjetCourant = objetCourant;
     m.TypeObjetCourant = typeCourant;
-    m.ControleNomUnique();
-    QCOMPARE(m.ResultatNom, resultat);
+    QCOMPARE(m.ControleNomUnique(nom), resultat);
   }
 
   void objectLimitRefusesTheObjectBeyondIt() {
@@ -242,8 +231,7 @@ class TstMagasin : public QObject {
     // The work files start again empty and the next individu takes slot 1.
     QCOMPARE(construction::individu(m, QStringLiteral("NEUF"), 0, 0), 1);
     QVERIFY(construction::proprietes(m, true, 1).isEmpty());
-    m.LitLien(1);
-    QCOMPARE(m.TamponLien, QString(70, QLatin1Char(' ')));
+    QCOMPARE(m.LitLien(1), QString(70, QLatin1Char(' ')));
   }
 };
 

@@ -53,9 +53,8 @@ QStringList liens(ModeleConceptuel &m) {
   QStringList l;
   for (int k = 1; k <= m.NbLiens; ++k) {
     if (m.lienSupprime(k)) continue;
-    m.LitLien(k);
-    m.DecodeLien();
-    l << Trim(m.LienRelation) + QLatin1Char('|') + Trim(m.LienIndividu) + QLatin1Char('|') + m.Cardins[k].Caption;
+    const Lien lien = m.lien(k);
+    l << Trim(lien.relation) + QLatin1Char('|') + Trim(lien.individu) + QLatin1Char('|') + m.Cardins[k].Caption;
   }
   return l;
 }
@@ -282,13 +281,12 @@ class TstTexteMCD : public QObject {
     QCOMPARE(liens(m), QStringList({QStringLiteral("COMMANDER|CLIENT|0,N"), QStringLiteral("COMMANDER|ARTICLE|1,1"),
                                     QStringLiteral("COMMANDER|FOURNISSEUR|0,N")}));
     // The link's ends are the centres; its bend point the middle.
-    m.LitLien(1);
-    m.DecodeLien();
+    const Lien lien = m.lien(1);
     const QPoint r = ModeleConceptuel::centre(m.Rel[1]);
     const QPoint i = ModeleConceptuel::centre(m.Texte1[client]);
-    QCOMPARE(QPoint(m.LienX1, m.LienY1), r);
-    QCOMPARE(QPoint(m.LienX2, m.LienY2), i);
-    QCOMPARE(m.LienX3, static_cast<qint32>(arrondi((r.x() + i.x()) / 2.0)));
+    QCOMPARE(lien.pointRelation, r);
+    QCOMPARE(lien.pointIndividu, i);
+    QCOMPARE(lien.coude.x(), static_cast<int>(arrondi((r.x() + i.x()) / 2.0)));
     QCOMPARE(m.Cardins[1].BackColor, m.Cardins[0].BackColor);
 
     const auto entree = [](const char *nom, const char *format, const char *longueur, const char *id,

@@ -19,15 +19,12 @@ using namespace zo::mcd::test;
 
 namespace {
 
-struct Lien {
-  QString relation, individu;
-  QPoint relationFin, individuFin, coude;
-};
-
+// Link k with its names trimmed.
 Lien litLien(ModeleConceptuel &m, int k) {
-  m.LitLien(k);
-  m.DecodeLien();
-  return {Trim(m.LienRelation), Trim(m.LienIndividu), {m.LienX1, m.LienY1}, {m.LienX2, m.LienY2}, {m.LienX3, m.LienY3}};
+  Lien l = m.lien(k);
+  l.relation = Trim(l.relation);
+  l.individu = Trim(l.individu);
+  return l;
 }
 
 QPoint centre(const Controle &c) { return ModeleConceptuel::centre(c); }
@@ -128,12 +125,12 @@ class TstCanevas : public QObject {
       const Lien l = litLien(m, k);
       QCOMPARE(l.relation, QStringLiteral("Relation1"));
       QCOMPARE(l.individu, QStringLiteral("Individu%1").arg(k));
-      QCOMPARE(l.relationFin, rel);
-      QCOMPARE(l.individuFin, centre(m.Texte1[k]));
+      QCOMPARE(l.pointRelation, rel);
+      QCOMPARE(l.pointIndividu, centre(m.Texte1[k]));
       QCOMPARE(m.Cardins[k].Caption, QStringLiteral("0,N"));
       // The label is centred between the two ends, the bend point on it.
-      QVERIFY(qAbs(l.coude.x() - (rel.x() + l.individuFin.x()) / 2) <= 1);
-      QVERIFY(qAbs(l.coude.y() - (rel.y() + l.individuFin.y()) / 2) <= 1);
+      QVERIFY(qAbs(l.coude.x() - (rel.x() + l.pointIndividu.x()) / 2) <= 1);
+      QVERIFY(qAbs(l.coude.y() - (rel.y() + l.pointIndividu.y()) / 2) <= 1);
       QCOMPARE(centre(m.Cardins[k]), l.coude);
       QVERIFY(m.trait1[k].Visible && m.trait2[k].Visible);
     }
@@ -148,10 +145,10 @@ class TstCanevas : public QObject {
     QCOMPARE(QPointF(m.Texte1[1].Left, m.Texte1[1].Top), QPointF(1500, 6600));
     QVERIFY(m.ModeleModifie);
     const Lien deplace = litLien(m, 1);
-    QCOMPARE(deplace.individuFin, centre(m.Texte1[1]));
+    QCOMPARE(deplace.pointIndividu, centre(m.Texte1[1]));
     QCOMPARE(deplace.coude, coudeAvant);
-    QCOMPARE(QPointF(m.trait2[1].X2, m.trait2[1].Y2), QPointF(deplace.individuFin));
-    QCOMPARE(litLien(m, 2).individuFin, centre(m.Texte1[2]));  // the other link is untouched
+    QCOMPARE(QPointF(m.trait2[1].X2, m.trait2[1].Y2), QPointF(deplace.pointIndividu));
+    QCOMPARE(litLien(m, 2).pointIndividu, centre(m.Texte1[2]));  // the other link is untouched
 
     // The lasso around the second box selects it alone.
     outil(*d, 2);
@@ -190,8 +187,8 @@ class TstCanevas : public QObject {
       const Lien a = litLien(m, k), b = litLien(r, k);
       QCOMPARE(b.relation, a.relation);
       QCOMPARE(b.individu, a.individu);
-      QCOMPARE(b.relationFin, a.relationFin);
-      QCOMPARE(b.individuFin, a.individuFin);
+      QCOMPARE(b.pointRelation, a.pointRelation);
+      QCOMPARE(b.pointIndividu, a.pointIndividu);
       QCOMPARE(b.coude, a.coude);
       QCOMPARE(r.Cardins[k].Caption, QStringLiteral("0,N"));
     }
@@ -252,10 +249,8 @@ class TstCanevas : public QObject {
     b.c.Texte1_MouseDown(i, kBoutonGauche, 10, 10);
     b.c.Rel_MouseDown(r, kBoutonGauche, 10, 10);
     QCOMPARE(b.m.NbLiens, 2);
-    b.m.LitLien(1);
-    const QString premier = b.m.DecodeLien();
-    b.m.LitLien(2);
-    QCOMPARE(b.m.DecodeLien(), premier);
+    const QString premier = b.m.LitLien(1);
+    QCOMPARE(b.m.LitLien(2), premier);
     QCOMPARE(Trim(Mid(premier, 1, 16)), QStringLiteral("Relation1"));
   }
 
@@ -352,20 +347,17 @@ class TstCanevas : public QObject {
     const int i = b.individu(1000, 3000), r = b.relation(4000, 1000);
     b.lien(r, i);
     b.lien(r, i);
-    b.m.LitLien(2);
-    const QString autre = b.m.DecodeLien();
+    const QString autre = b.m.LitLien(2);
     b.choisit(0);
     b.c.Cardins_MouseDown(1, kBoutonGauche, 20, 30);
     QVERIFY(b.c.glisseEnCours);
     b.c.cadre_DragDrop(6020, 5030);
     QCOMPARE(QPointF(b.m.Cardins[1].Left, b.m.Cardins[1].Top), QPointF(6000, 5000));
-    b.m.LitLien(1);
-    b.m.DecodeLien();
-    QCOMPARE(QPoint(b.m.LienX3, b.m.LienY3), ModeleConceptuel::centre(b.m.Cardins[1]));
-    QCOMPARE(QPoint(b.m.LienX1, b.m.LienY1), ModeleConceptuel::centre(b.m.Rel[r]));
-    QCOMPARE(QPointF(b.m.trait1[1].X2, b.m.trait1[1].Y2), QPointF(b.m.LienX3, b.m.LienY3));
-    b.m.LitLien(2);
-    QCOMPARE(b.m.DecodeLien(), autre);
+    const Lien l = b.m.lien(1);
+    QCOMPARE(l.coude, ModeleConceptuel::centre(b.m.Cardins[1]));
+    QCOMPARE(l.pointRelation, ModeleConceptuel::centre(b.m.Rel[r]));
+    QCOMPARE(QPointF(b.m.trait1[1].X2, b.m.trait1[1].Y2), QPointF(l.coude));
+    QCOMPARE(b.m.LitLien(2), autre);
   }
 
   void straightLinksPutTheBendHalfway() {
@@ -378,25 +370,21 @@ class TstCanevas : public QObject {
       b.choisit(0);
       b.c.Cardins_MouseDown(1, kBoutonGauche, 0, 0);
       b.c.cadre_DragDrop(7000, 7000);
-      b.m.LitLien(1);
-      b.m.DecodeLien();
-      const QPoint coude(b.m.LienX3, b.m.LienY3);
+      const QPoint coude = b.m.lien(1).coude;
       b.c.Texte1_MouseDown(i, kBoutonGauche, 100, 100);
       b.c.cadre_DragDrop(1100, 5100);
-      b.m.LitLien(1);
-      b.m.DecodeLien();
-      QCOMPARE(QPoint(b.m.LienX2, b.m.LienY2), ModeleConceptuel::centre(b.m.Texte1[i]));
-      const QPoint milieu(static_cast<int>(arrondi((b.m.LienX1 + b.m.LienX2) / 2.0)),
-                          static_cast<int>(arrondi((b.m.LienY1 + b.m.LienY2) / 2.0)));
-      QCOMPARE(QPoint(b.m.LienX3, b.m.LienY3), tendus ? milieu : coude);
-      QCOMPARE(ModeleConceptuel::centre(b.m.Cardins[1]), QPoint(b.m.LienX3, b.m.LienY3));
+      const Lien l = b.m.lien(1);
+      QCOMPARE(l.pointIndividu, ModeleConceptuel::centre(b.m.Texte1[i]));
+      const QPoint milieu(static_cast<int>(arrondi((l.pointRelation.x() + l.pointIndividu.x()) / 2.0)),
+                          static_cast<int>(arrondi((l.pointRelation.y() + l.pointIndividu.y()) / 2.0)));
+      QCOMPARE(l.coude, tendus ? milieu : coude);
+      QCOMPARE(ModeleConceptuel::centre(b.m.Cardins[1]), l.coude);
       // A moved relation carries the relation end along.
       b.c.Rel_MouseDown(r, kBoutonGauche, 15, 15);
       b.c.cadre_DragDrop(9015, 1015);
-      b.m.LitLien(1);
-      b.m.DecodeLien();
-      QCOMPARE(QPoint(b.m.LienX1, b.m.LienY1), ModeleConceptuel::centre(b.m.Rel[r]));
-      QCOMPARE(QPointF(b.m.trait1[1].X1, b.m.trait1[1].Y1), QPointF(b.m.LienX1, b.m.LienY1));
+      const Lien deplace = b.m.lien(1);
+      QCOMPARE(deplace.pointRelation, ModeleConceptuel::centre(b.m.Rel[r]));
+      QCOMPARE(QPointF(b.m.trait1[1].X1, b.m.trait1[1].Y1), QPointF(deplace.pointRelation));
     }
   }
 
@@ -496,9 +484,7 @@ class TstCanevas : public QObject {
     QCOMPARE(c.Caption, QStringLiteral("Individu1\r________________\r Un_nom_assez_lon"));
     QVERIFY(c.AutoSize && c.Height > 675);
     QVERIFY(c.Tag.isEmpty());
-    b.m.LitLien(1);
-    b.m.DecodeLien();
-    QCOMPARE(QPoint(b.m.LienX2, b.m.LienY2), ModeleConceptuel::centre(c));
+    QCOMPARE(b.m.lien(1).pointIndividu, ModeleConceptuel::centre(c));
     // Without properties a box keeps the size of the zoom level and its
     // 16-character name.
     const int j = b.individu(6000, 3000);

@@ -150,8 +150,10 @@ class TstFichierMLD : public QObject {
     QCOMPARE(m.ChargeMLD(&refuse), records >= 0);
     QCOMPARE(refuse, records < 0);
     if (records >= 0) {
+      // A cut model is said to be damaged; one that ends early is not.
       QCOMPARE(int(m.NbRecords), records);
-      QVERIFY(env.plateforme().messages.isEmpty());
+      QCOMPARE(m.fichierEndommage(), octets.size() % kLongueurFicheMLD != 0);
+      QCOMPARE(env.plateforme().messages.size(), m.fichierEndommage() ? 1 : 0);
       return;
     }
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + autre);
@@ -160,6 +162,66 @@ class TstFichierMLD : public QObject {
     QCOMPARE(m.record[1].nom(), QStringLiteral("Garde"));
     QCOMPARE(m.NomModele, QStringLiteral("GARDE.MLD   "));
     QVERIFY(m.ModeleModifie);
+  }
+
+  // A damaged file: what the first load keeps, the first save writes whole,
+  // so a second load and save gives the same bytes and keeps every set and
+  // attribute. Each row patches bytes of one record of a small model.
+  void damagedFilesSaveWhatTheyLoad_data() {
+    QTest::addColumn<int>("fiche");  // 0-based record patched
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("coupe");  // bytes cut off the end
+    QTest::addColumn<int>("sets");   // sets the first load keeps
+    QTest::addColumn<int>("attributs");
+    const QByteArray nuls(16, '\0');
+    QTest::newRow("first attribute name of NULs") << 3 << 18 << nuls << 0 << 1 << 3;
+    QTest::newRow("set name of NULs") << 2 << 46 << nuls << 0 << 1 << 3;
+    QTest::newRow("junk font name") << 0 << 120 << QByteArray("\0 Ari\0al \x7f", 11) << 0 << 1 << 3;
+    QTest::newRow("cut inside the last attribute") << 0 << 0 << QByteArray() << 70 << 1 << 2;
+  }
+  void damagedFilesSaveWhatTheyLoad() {
+    QFETCH(int, fiche);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, octets);
+    QFETCH(int, coupe);
+    QFETCH(int, sets);
+    QFETCH(int, attributs);
+    EnvironnementTest env;
+    QByteArray contenu = encodeFichesMLD(
+        {ficheRecord(QStringLiteral("Élève"), 100, 100), ficheRecord(QStringLiteral("Classe"), 100, 4000),
+         ficheSet(QStringLiteral("Classe"), QStringLiteral("Élève"), QStringLiteral("Appartient"), 2500, 1200),
+         ficheAttribut(QStringLiteral("Élève"), QStringLiteral("Numéro"), QStringLiteral("Num "), 6, QStringLiteral("**"), {}),
+         ficheAttribut(QStringLiteral("Élève"), QStringLiteral("Prénom"), QStringLiteral("Char"), 20, QStringLiteral("  "), {}),
+         ficheAttribut(QStringLiteral("Classe"), QStringLiteral("Code"), QStringLiteral("Char"), 4, QStringLiteral("**"), {})});
+    contenu.replace(fiche * kLongueurFicheMLD + offset, octets.size(), octets);
+    contenu.chop(coupe);
+    const QString endommage = env.chemin(QStringLiteral("endommagé.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(endommage, contenu));
+
+    // Loads `source` into a new model, counts what it holds, saves it to `cible`.
+    const auto recharge = [&](const QString &source, const QString &cible, int &nbSets, int &nbAttributs) {
+      ModeleMLD m;
+      if (!charge(m, source)) return false;
+      nbSets = m.NbSets;
+      nbAttributs = 0;
+      for (int i = 1; i <= m.NbRecords; ++i) {
+        m.ChargeAttributsRecord(i);
+        nbAttributs += m.lignesTag(i);
+        m.record[i].Tag.clear();
+      }
+      m.CheminModele = cible;
+      return m.SauveMLD();
+    };
+    const QString premier = env.chemin(QStringLiteral("premier.mld")), second = env.chemin(QStringLiteral("second.mld"));
+    int sets1 = 0, attributs1 = 0, sets2 = 0, attributs2 = 0;
+    QVERIFY(recharge(endommage, premier, sets1, attributs1));
+    QCOMPARE(sets1, sets);
+    QCOMPARE(attributs1, attributs);
+    QVERIFY(recharge(premier, second, sets2, attributs2));
+    QCOMPARE(sets2, sets1);
+    QCOMPARE(attributs2, attributs1);
+    QCOMPARE(EnvironnementTest::litOctets(second), EnvironnementTest::litOctets(premier));
   }
 
   void loadedSetTakesItsLineColourAndFont_data() {

@@ -17,9 +17,11 @@
 #include "etatdessinmld.h"
 #include "etatgenere.h"
 #include "etatzocase.h"
+#include "fichesmld.h"
 #include "generationmld.h"
 #include "lance.h"
 #include "lanceur.h"
+#include "lecturefiches.h"
 #include "menufichiermcd.h"
 #include "menufichiermld.h"
 #include "principal.h"
@@ -175,6 +177,92 @@ class TstChemins : public QObject {
     p.messages.clear();
     p.fichiers.enqueue(mld);
     l.menu.M1_Click(logique::FichierEnregistrer);
+    QVERIFY(p.messages.isEmpty());
+  }
+
+  // A model file cut inside a record, or holding no valid record, opens with
+  // a message naming it; saving back to it asks first, and Non leaves it
+  // untouched and the model modified.
+  void damagedModelsAreToldAndReplacedOnlyOnOui_data() {
+    QTest::addColumn<bool>("zologic");      // ZoLogic and a .MLD, else ZoConcept and a .MCD
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("vide");         // no valid record: an empty model
+    const QByteArray mcd = EnvironnementTest::litOctets(EnvironnementTest::fixture(u"concept_store/ventes.mcd"_s));
+    const QByteArray mld = encodeFichesMLD(
+        {test::ficheRecord(u"Élève"_s), test::ficheRecord(u"Classe"_s), test::ficheAttribut(u"Élève"_s, u"Numéro"_s),
+         test::ficheAttribut(u"Élève"_s, u"Nom"_s), test::ficheAttribut(u"Classe"_s, u"Code"_s)});
+    // Not a model: its first bytes are no record kind; 145 x 158 bytes, whole
+    // records for both formats.
+    const QByteArray pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n").leftJustified(145 * 158, 'x');
+    for (const bool zologic : {false, true}) {
+      const QByteArray modele = zologic ? mld : mcd;
+      const int fiche = zologic ? kLongueurFicheMLD : mcd::kLongueurFicheMCD;
+      const char *programme = zologic ? "MLD" : "MCD";
+      QTest::addRow("%s cut inside its first record", programme) << zologic << modele.left(fiche / 2) << true;
+      QTest::addRow("%s cut after two records and a half", programme) << zologic << modele.left(fiche * 5 / 2) << false;
+      QTest::addRow("%s one byte short", programme) << zologic << modele.chopped(1) << false;
+      QTest::addRow("PDF renamed .%s", programme) << zologic << pdf << true;
+    }
+    QTest::newRow("PDF of any size renamed .MCD") << false << pdf.left(1000) << true;
+  }
+  void damagedModelsAreToldAndReplacedOnlyOnOui() {
+    QFETCH(bool, zologic);
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, vide);
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    const QString dossier = env.chemin(QStringLiteral("Mes modèles"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString fichier = QDir(dossier).filePath(QStringLiteral("Gestion des élèves de l'école été 2026.") +
+                                                   (zologic ? u"MLD"_s : u"MCD"_s));
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, octets));
+
+    std::unique_ptr<Conception> c;
+    std::unique_ptr<Logique> l;
+    if (zologic) {
+      l = std::make_unique<Logique>();
+      QVERIFY(l->menu.ouvre(fichier));
+      QCOMPARE(l->m.NbRecords == 0, vide);
+    } else {
+      c = std::make_unique<Conception>();
+      QVERIFY(c->menu.ouvre(fichier));
+      QCOMPARE(c->m.NbIndividus == 0, vide);
+    }
+    QCOMPARE(p.messages.size(), 1);
+    QVERIFY(p.messages[0].texte.contains(fichier));
+    QVERIFY(p.messages[0].texte.contains(vide ? u"aucun enregistrement"_s : u"au milieu d'un enregistrement"_s));
+    QCOMPARE(p.messages[0].style, vbExclamation);
+    QCOMPARE(p.messages[0].titre, u"ATTENTION !"_s);
+
+    bool &modifie = zologic ? l->m.ModeleModifie : c->m.ModeleModifie;
+    const auto enregistre = [&](int reponse) {
+      p.messages.clear();
+      p.reponses.enqueue(reponse);
+      p.fichiers.enqueue(fichier);
+      if (zologic)
+        l->menu.M1_Click(logique::FichierEnregistrer);
+      else
+        c->menu.M1_Click(mcd::FichierEnregistrer);
+    };
+    modifie = true;
+    enregistre(vbNo);
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, questionFichierEndommage(fichier));
+    QCOMPARE(p.messages[0].style, vbYesNo + vbExclamation + vbDefaultButton2);
+    QCOMPARE(EnvironnementTest::litOctets(fichier), octets);
+    QVERIFY(modifie);
+
+    enregistre(vbYes);
+    QVERIFY(!modifie);
+    QVERIFY(EnvironnementTest::litOctets(fichier) != octets);
+    // The file written is whole: it opens without a word, and saves without one.
+    p.messages.clear();
+    QVERIFY(zologic ? l->menu.ouvre(fichier) : c->menu.ouvre(fichier));
+    p.fichiers.enqueue(fichier);
+    if (zologic)
+      l->menu.M1_Click(logique::FichierEnregistrer);
+    else
+      c->menu.M1_Click(mcd::FichierEnregistrer);
     QVERIFY(p.messages.isEmpty());
   }
 

@@ -232,9 +232,11 @@ class TstBase : public QObject {
          ficheAttribut(ligne, QStringLiteral("QTE"), QStringLiteral("Int "), 3), ficheTable(QStringLiteral("ARTICLE")),
          ficheAttribut(QStringLiteral("ARTICLE"), QStringLiteral("REF"), QStringLiteral("Char"), 8,
                        QStringLiteral("**")),
-         // One index name in two tables: the second is named after its table.
+         // One index name in two tables: the second is named after its table,
+         // as is an index named like a table in another letter case.
          ficheIndex(QStringLiteral("ARTICLE"), QStringLiteral("IX_REF"), {QStringLiteral("REF")}, 0),
-         ficheIndex(ligne, QStringLiteral("IX_REF"), {QStringLiteral("ARTICLE")}, 0)}));
+         ficheIndex(ligne, QStringLiteral("IX_REF"), {QStringLiteral("ARTICLE")}, 0),
+         ficheIndex(ligne, QStringLiteral("article"), {QStringLiteral("QTE")}, 0)}));
     const Resultat r = EnvironnementTest::lanceDriver(
         {QStringLiteral("vbbase"), env.chemin(QStringLiteral("cde.mld")), QStringLiteral("--trace")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
@@ -243,12 +245,13 @@ class TstBase : public QObject {
     QCOMPARE(trace.mid(index + 1),
              QStringList({QStringLiteral(" 1=>  LIGNE1 +NUMCDE;+NUMLIG True True"),
                           QStringLiteral(" 2=>  LIGNE2 ARTICLE False False"),
-                          QStringLiteral(" 3=>  IX_REF           +ARTICLE False False"), QString()}));
+                          QStringLiteral(" 3=>  article          +QTE False False"),
+                          QStringLiteral(" 4=>  IX_REF           +ARTICLE False False"), QString()}));
     const QString base = env.chemin(QStringLiteral("cde.mdb"));
     QCOMPARE(
         sqlite3(base, QStringLiteral(
                           "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name;")),
-        QStringLiteral("ARTICLE1\nIX_REF\nLIGNE.IX_REF\nLIGNE1\nLIGNE2\n"));
+        QStringLiteral("ARTICLE1\nIX_REF\nLIGNE.IX_REF\nLIGNE.article\nLIGNE1\nLIGNE2\n"));
     QCOMPARE(sqlite3(base, QStringLiteral("INSERT INTO LIGNE (NUMCDE, NUMLIG) VALUES (1, 1), (1, 2), (2, 1);")),
              QString());
     QVERIFY(sqlite3(base, QStringLiteral("INSERT INTO LIGNE (NUMCDE, NUMLIG) VALUES (1, 2);"))

@@ -53,6 +53,77 @@ inline void modeleStock(proto::ModeleTraitement &m) {
                                       QString::fromUtf8("Spécif."), QString()));
 }
 
+// A model whose names Visual Basic and Jet SQL would refuse as they stand:
+// a project name with a blank and accents, tables and columns named after
+// reserved words or starting with a digit or holding "-", "$" and "%", a
+// table linked twice to one parent, a reflexive relation, titles with
+// blanks, "$" and "%", an
+// added field named as a control the generator writes.
+inline void modeleHostile(proto::ModeleTraitement &m) {
+  m.NomProjet = QString::fromUtf8("hostile été");
+  m.NomBaseAccess = QString::fromUtf8("hostile été.mdb");
+  m.TitreAppli = QString::fromUtf8("Application HOSTILE ÉTÉ");
+  m.menus.ajoute(proto::LigneMenu{QString::fromUtf8("Gestion \"été\""), QStringLiteral("Gestion")}.texte());
+  const auto attr = [&m](const char *table, const char *genre, const char *nom, const char *type,
+                         const char *taille = "") {
+    const QString g = QString::fromUtf8(genre);
+    const QString cles = g == QLatin1String("A") ? QStringLiteral("**") : g == QLatin1String("B") ? QStringLiteral("* ") : QString();
+    m.attrs.ajoute(proto::LigneAttribut{QString::fromUtf8(table), g, QString::fromUtf8(nom), QString(),
+                                        QString::fromUtf8(type), QString::fromUtf8(taille), cles}
+                       .texte());
+  };
+  const auto id = [&m](const char *table, const char *attribut) {
+    m.id.ajoute(proto::LigneIdentifiant{QString::fromUtf8(table), QString::fromUtf8(attribut)}.texte());
+  };
+  attr("group", "A", "code-grp", "Char", "4");
+  attr("group", "C001", "desc", "Char", "30");
+  id("group", "code-grp");
+  attr("PERSONNE", "A", "idp", "Long");
+  attr("PERSONNE", "B", "idp", "Long");  // a reflexive relation: its sponsor
+  attr("PERSONNE", "C002", "nom", "Char", "30");
+  id("PERSONNE", "idp");
+  attr("order", "A", "key", "Long");
+  attr("order", "B", "idp", "Long");
+  attr("order", "B", "idp", "Long");
+  attr("order", "C003", "desc", "Date");
+  attr("order", "C004", "taux%", "Real");
+  id("order", "key");
+  attr("1produit", "A", "ref$", "Char", "8");
+  attr("1produit", "B", "code-grp", "Char", "4");
+  attr("1produit", "C005", "desc", "Char", "30");
+  attr("1produit", "C006", "taux%", "Num", "5");
+  id("1produit", "ref$");
+  attr("select", "A", "key", "Int");
+  attr("select", "B", "code-grp", "Char", "4");
+  attr("select", "C007", "desc", "Char", "20");
+  id("select", "key");
+  proto::FicheTransaction cde;
+  cde.titre = QString::fromUtf8("Cde été");
+  cde.intitule = QString::fromUtf8("Commandes de l'été");
+  cde.typeEcran = QStringLiteral("Gestion");
+  cde.table = QStringLiteral("order");
+  cde.appelant = true;
+  cde.programmeAppele = QStringLiteral("Prod$%");
+  m.sousmenus.ajoute(proto::LigneSousMenu{0, cde}.texte());
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("Prod$%"), QStringLiteral("Produits"),
+                                      QStringLiteral("Gestion"), QStringLiteral("1produit")));
+  // An added field bearing the name of one of the form's own controls.
+  m.adds.ajoute(proto::LigneChamp{QStringLiteral("Prod$%"), QStringLiteral("Texte1"), QStringLiteral("Char"),
+                                  QStringLiteral("10")}
+                    .texte());
+  m.adds.ajoute(proto::LigneChamp{QStringLiteral("select"), QStringLiteral("remise"), QStringLiteral("Num"),
+                                  QStringLiteral("5")}
+                    .texte());
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("select"), QString::fromUtf8("Sélections"),
+                                      QStringLiteral("Gestion"), QStringLiteral("select"), true, QStringLiteral("key")));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("Personne"), QStringLiteral("Personnes"),
+                                      QStringLiteral("Gestion"), QStringLiteral("PERSONNE")));
+  m.sousmenus.ajoute(ligneTransaction(0, QStringLiteral("group"), QStringLiteral("Groupes"),
+                                      QString::fromUtf8("Requête"), QStringLiteral("group")));
+  m.sousmenus.ajoute(ligneTransaction(0, QString::fromUtf8("Etat été"), QString::fromUtf8("Etat de l'été"),
+                                      QStringLiteral("Edition"), QStringLiteral("order")));
+}
+
 // zoc.ini of the test's settings folder.
 inline void ecritPreferences(const QString &langue = QString::fromUtf8("Français")) {
   QByteArray texte;
@@ -69,8 +140,9 @@ inline void ecritPreferences(const QString &langue = QString::fromUtf8("Françai
 // A run of the dialog on the stock model into `sortie`, the texts of the
 // golden files, a fixed clock.
 struct Generation {
-  Generation(const QString &sortie, const QString &win) : acrep(modele, sortie) {
-    modeleStock(modele);
+  Generation(const QString &sortie, const QString &win, void (*construit)(proto::ModeleTraitement &) = modeleStock)
+      : acrep(modele, sortie) {
+    construit(modele);
     acrep.Form_Load();
     acrep.texteRepertoire = QStringLiteral("C:\\APPLI");
     acrep.texteWindir = QStringLiteral("C:\\WINDOWS");

@@ -12,7 +12,9 @@
 #include "plateforme.h"
 #include "principal.h"
 #include "profil.h"
+#include "nomsvb.h"
 #include "squelettevb.h"
+#include "verifievb.h"
 
 using namespace Qt::StringLiterals;
 
@@ -430,9 +432,9 @@ class TstGeneration : public QObject {
   void namesBecomeOnePathComponent_data() {
     QTest::addColumn<QString>("nomProjet");
     QTest::addColumn<QString>("fichier");  // the project file written, or empty
-    QTest::addColumn<QString>("iconForm");
-    QTest::newRow("separators") << "../a/b\\c:d" << ".._a_b_c_d.vbp" << "IconForm=\".._a_b_c_d\"";
-    QTest::newRow("quote doubled") << "dit \"x\"" << "dit \"x\".vbp" << "IconForm=\"dit \"\"x\"\"\"";
+    QTest::addColumn<QString>("iconForm");  // the start form, by its Visual Basic name
+    QTest::newRow("separators") << "../a/b\\c:d" << ".._a_b_c_d.vbp" << "IconForm=\"Z___a_b_c_d\"";
+    QTest::newRow("quote") << "dit \"x\"" << "dit \"x\".vbp" << "IconForm=\"dit__x_\"";
     QTest::newRow("dot dot refused") << ".." << "" << "";
     QTest::newRow("dot refused") << " . " << "" << "";
   }
@@ -460,6 +462,101 @@ class TstGeneration : public QObject {
     QCOMPARE(issue, IssueGeneration::Terminee);
     const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(fichier));
     QVERIFY2(lignes.contains(iconForm), qPrintable(lignes.join(QLatin1Char('|'))));
+  }
+
+  void hostileModelGivesAProjectVisualBasicLoads_data() {
+    QTest::addColumn<QString>("version");
+    QTest::newRow("300") << "300";
+    QTest::newRow("432") << "432";
+  }
+  void hostileModelGivesAProjectVisualBasicLoads() {
+    QFETCH(QString, version);
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
+    QDir().mkpath(sortie);
+    QDir().mkpath(win);
+    env.plateforme().reponses << vbNo;
+    Generation g(sortie, win, modeleHostile);
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    COMPARE_DOSSIER_GOLDEN(sortie, EnvironnementTest::fixture(QStringLiteral("proto_vb/hostile") + version));
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+  }
+
+  // One rule for every Visual Basic name, one for Jet SQL; a valid name
+  // comes out unchanged.
+  void namesForVisualBasicAndJet_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("vb");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("valid") << "ARTICLE" << "ARTICLE" << "ARTICLE";
+    QTest::newRow("accents") << "Élève" << "Élève" << "Élève";
+    QTest::newRow("blank") << "hostile été" << "hostile_été" << "[hostile été]";
+    QTest::newRow("digit first") << "1produit" << "Z1produit" << "[1produit]";
+    QTest::newRow("type characters") << "Prod$%" << "Prod__" << "[Prod$%]";
+    QTest::newRow("hyphen") << "code-grp" << "code_grp" << "[code-grp]";
+    QTest::newRow("VB reserved") << "select" << "select_" << "[select]";
+    QTest::newRow("Jet reserved only") << "key" << "key" << "[key]";
+    QTest::newRow("empty") << "" << "Z" << "[]";
+    QTest::newRow("long") << QString(45, u'a') << QString(40, u'a') << QString(45, u'a');
+  }
+  void namesForVisualBasicAndJet() {
+    QFETCH(QString, nom);
+    QFETCH(QString, vb);
+    QFETCH(QString, sql);
+    QCOMPARE(identifiantVB(nom), vb);
+    QCOMPARE(nomSqlJet(nom), sql);
+  }
+
+  // Within a scope a name is given once, whatever its case; a key keeps
+  // its name.
+  void scopeKeepsNamesDistinct() {
+    PorteeVB p{"References"};
+    QCOMPARE(p.nom(u"a"_s, u"PERSONNE"_s), u"PERSONNE"_s);
+    QCOMPARE(p.nom(u"b"_s, u"personne"_s), u"personne_2"_s);
+    QCOMPARE(p.nom(u"c"_s, u"Personne"_s), u"Personne_3"_s);
+    QCOMPARE(p.nom(u"a"_s, u"autre"_s), u"PERSONNE"_s);
+    QCOMPARE(p.nom(u"d"_s, u"references"_s), u"references_2"_s);
+    QCOMPARE(p.nom(u"e"_s, QString(40, u'x')), QString(40, u'x'));
+    QCOMPARE(p.nom(u"f"_s, QString(40, u'x')), QString(38, u'x') + u"_2"_s);
+  }
+
+  // The checker finds each fault of a project written as the model's names
+  // stood (the hostile project above is the one it passes).
+  void checkerOfTheProjectsNames_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QString>("faute");  // the start of the checker's answer
+    const QByteArray tete = "VERSION 4.00\r\nBegin VB.Form gProd\r\n";
+    QTest::newRow("form name with a blank") << "f.frm" << QByteArray("VERSION 4.00\r\nBegin VB.Form hostile \xe9t\xe9\r\nEnd\r\n")
+                                            << "f.frm: control or form name hostile";
+    QTest::newRow("name starting with a digit")
+        << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n" << "f.frm: control or form name 1produit";
+    QTest::newRow("one Data control twice")
+        << "f.frm" << tete + "   Begin VB.Data P\r\n   End\r\n   Begin VB.Data P\r\n   End\r\nEnd\r\n"
+        << "f.frm: control P written 2 times";
+    QTest::newRow("one sub twice") << "f.frm" << tete + "End\r\nSub Ref_P ()\r\nEnd Sub\r\nSub Ref_P ()\r\nEnd Sub\r\n"
+                                   << "f.frm: sub Ref_P defined twice";
+    QTest::newRow("reserved table") << "f.frm"
+                                    << tete + "   Begin VB.Data T\r\n   End\r\nEnd\r\nSub Cde_Rech_Click ()\r\n"
+                                              "    sql$ = \"select * from order where \" + expr$\r\nEnd Sub\r\n"
+                                    << "f.frm: SQL name not bracketed";
+    QTest::newRow("column with a hyphen")
+        << "f.frm" << tete + "End\r\nSub C ()\r\n    Sql$ = \"Select * From G where CODE-GRP = \" + X\r\nEnd Sub\r\n"
+        << "f.frm: SQL name not bracketed";
+    QTest::newRow("DataSource of no control")
+        << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
+        << "f.frm: DataSource names no control";
+  }
+  void checkerOfTheProjectsNames() {
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, texte);
+    QFETCH(QString, faute);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
+    const QString obtenu = verifieProjetVB(env.dossier());
+    QVERIFY2(obtenu.startsWith(faute), qPrintable(obtenu));
   }
 
   void driverRunsTheGeneration() {

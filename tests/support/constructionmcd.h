@@ -45,17 +45,15 @@ inline int lien(ModeleConceptuel &m, int r, int i, const QString &cardinalite) {
   const int n = m.chargeLien();
   const QPoint cr = ModeleConceptuel::centre(m.Rel[r]);
   const QPoint ci = ModeleConceptuel::centre(m.Texte1[i]);
-  m.LienRelation = m.NomsRelations[r];
-  m.LienIndividu = m.NomsIndividus[i];
-  m.LienX1 = cr.x();
-  m.LienY1 = cr.y();
-  m.LienX2 = ci.x();
-  m.LienY2 = ci.y();
-  m.LienX3 = static_cast<qint32>(zo::arrondi((cr.x() + ci.x()) / 2.0));
-  m.LienY3 = static_cast<qint32>(zo::arrondi((cr.y() + ci.y()) / 2.0));
+  zo::mcd::Lien l;
+  l.relation = m.NomsRelations[r];
+  l.individu = m.NomsIndividus[i];
+  l.pointRelation = cr;
+  l.pointIndividu = ci;
+  l.coude = {static_cast<int>(zo::arrondi((cr.x() + ci.x()) / 2.0)), static_cast<int>(zo::arrondi((cr.y() + ci.y()) / 2.0))};
   m.Cardins[n].Caption = cardinalite;
   m.Cardins[n].Visible = true;
-  m.EcritLien(n);
+  m.EcritLien(n, l);
   return n;
 }
 
@@ -101,11 +99,10 @@ inline void supprimeRelation(ModeleConceptuel &m, int i) {
 }
 
 inline void supprimeLien(ModeleConceptuel &m, int k) {
-  m.LitLien(k);
-  m.DecodeLien();
-  m.LienRelation = aLargeur(QStringLiteral(">") + m.LienRelation.left(15), 16);
-  m.LienIndividu = aLargeur(QStringLiteral(">") + m.LienIndividu.left(15), 16);
-  m.EcritLien(k);
+  zo::mcd::Lien l = m.lien(k);
+  l.relation = aLargeur(QStringLiteral(">") + l.relation.left(15), 16);
+  l.individu = aLargeur(QStringLiteral(">") + l.individu.left(15), 16);
+  m.EcritLien(k, l);
   m.trait1[k].Visible = m.trait2[k].Visible = false;
   m.Cardins[k].Visible = m.Cardins[k].Enabled = false;
   m.Cardins[k].Caption = QStringLiteral("XXX");

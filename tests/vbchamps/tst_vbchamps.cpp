@@ -777,12 +777,13 @@ class TstVbChamps : public QObject {
     ChampsEcran avoir(*g.ctx);
     avoir.EcritChampsTable();
     l = g.prend();
-    QVERIFY(l.contains(L("   Begin Data ")));
+    QVERIFY(l.contains(L("   Begin Data Z")));
     QVERIFY(!l.contains(L("   Begin Data PAYS")));
     QVERIFY(!l.contains(L("   Begin Data CLIENT")));
   }
 
-  // Within one form, an unmatched foreign key keeps the table found last.
+  // Within one form, an unmatched foreign key keeps the table found last,
+  // through a Data control of its own.
   void unmatchedForeignKeyKeepsTheFormsLastTable() {
     Generation g("300");
     ModeleTraitement &m = g.modele;
@@ -794,7 +795,9 @@ class TstVbChamps : public QObject {
     SelectChampsTable(*g.ctx);
     ChampsEcran e(*g.ctx);
     e.EcritChampsTable();
-    QCOMPARE(g.prend().count(L("   Begin Data CLIENT")), 2);
+    const QStringList l = g.prend();
+    QCOMPARE(l.count(L("   Begin Data CLIENT")), 1);
+    QCOMPARE(propriete(l, L("   Begin Data CLIENT_2"), L("RecordSource")), L("\"CLIENT\""));
   }
 
   // An output folder at the root of a drive.

@@ -345,14 +345,14 @@ void TestVbGestion::guillemetsDoubles() {
   s.ecrit("Maitre");
   const QStringList l = s.lignes(QStringLiteral("GMaitre.frm"));
   QVERIFY(l.contains(u"   Caption         =   \"Le \"\"maître\"\"\""_s));
-  QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T\"AB "), QStringLiteral("Caption")),
+  QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T_AB "), QStringLiteral("Caption")),
            QStringLiteral("\"Fichier T\"\"AB\""));
-  QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T\"AB "), QStringLiteral("RecordSource")),
+  QCOMPARE(propriete(l, QStringLiteral("   Begin VB.Data T_AB "), QStringLiteral("RecordSource")),
            QStringLiteral("\"T\"\"AB\""));
   QCOMPARE(propriete(l, QStringLiteral("   Begin VB.CommandButton Cde_Suite "), QStringLiteral("Caption")),
            QStringLiteral("\"L'\"\"appelé\"\"...\""));
   QVERIFY(l.contains(QStringLiteral("    NomTable$ =\"T\"\"AB\"")));
-  QVERIFY(l.contains(QStringLiteral("    sql$ = \"select * from T\"\"AB where \" + expr$")));
+  QVERIFY(l.contains(QStringLiteral("    sql$ = \"select * from [T\"\"AB] where \" + expr$")));
 }
 
 // With regeneration off an existing screen (any case of its name) is kept

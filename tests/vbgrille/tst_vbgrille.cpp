@@ -373,9 +373,9 @@ void TestVbGrille::guillemetsDoubles() {
   s.ecrit();
   const QStringList l = s.lignes(QStringLiteral("GGuill.frm"));
   QCOMPARE(propriete(l, QStringLiteral("Begin Form GGuill"), QStringLiteral("Caption")), QStringLiteral("\"Dit \"\"oui\"\"\""));
-  QCOMPARE(propriete(l, QStringLiteral("   Begin Data T\"Q"), QStringLiteral("RecordSource")), QStringLiteral("\"T\"\"Q\""));
+  QCOMPARE(propriete(l, QStringLiteral("   Begin Data T_Q"), QStringLiteral("RecordSource")), QStringLiteral("\"T\"\"Q\""));
   QVERIFY(routine(l, QStringLiteral("Sub Cde_Maj_Click ()"))
-              .contains(QStringLiteral("    sql$ = \"select * from T\"\"Q where b = \" & SqlNombre$(Trim$(texte1.Text))")));
+              .contains(QStringLiteral("    sql$ = \"select * from [T\"\"Q] where b = \" & SqlNombre$(Trim$(texte1.Text))")));
 }
 
 // With regeneration off, an existing form stays as it is and nothing is logged.

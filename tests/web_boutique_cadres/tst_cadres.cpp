@@ -277,6 +277,9 @@ class TstCadresBoutique : public QObject {
     QTest::newRow("model path of blanks") << utf8("   ") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing model") << utf8("absent.mld") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing output folder") << m << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
+    QTest::newRow("users' password column") << m << QStringList{utf8("Zocase_Users"), utf8("zocase_user"), utf8(" ZOCASE_PWD"), utf8("prix")}
+                                            << utf8("La colonne zocase_pwd garde les mots de passe des utilisateurs : la boutique ne peut pas la montrer.")
+                                            << web << utf8("TabInt");
     QTest::newRow("name starting with a dot") << utf8(".mld") << toutes << utf8("Nom de modèle incorrect") << erreur << utf8("MLD");
   }
   // The checks in their order: one message (text, exclamation icon, title),
@@ -309,6 +312,27 @@ class TstCadresBoutique : public QObject {
     QCOMPARE(r.focus, focus);
     QVERIFY(QDir(sortie).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(!g.infoVisible && !g.picVisible);
+  }
+
+  // A shop selling from zocase_users neither shows nor searches its
+  // password column, in any page.
+  void usersPasswordColumnStaysOut() {
+    const QString u = utf8("zocase_users");
+    const QString modele = env_.chemin(QStringLiteral("utilisateurs.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({ficheRecord(u, utf8("Comptes")), ficheAttribut(u, utf8("zocase_user"), utf8("Char"), 20, utf8("**")),
+                                 ficheAttribut(u, utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")),
+                                 ficheAttribut(u, utf8("libelle"), utf8("Char"), 40), ficheAttribut(u, utf8("prix"), utf8("Num "), 8)})));
+    const QString sortie = env_.dossierNeuf(QStringLiteral("utilisateurs"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, sortie, utf8("--produits=zocase_users"),
+                                                   utf8("--reference=zocase_user"), utf8("--descriptif=libelle"), utf8("--prix=prix")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QStringList pages = QDir(sortie).entryList({QStringLiteral("*.php3")}, QDir::Files);
+    QVERIFY(pages.size() >= 3);
+    for (const QString &page : pages) {
+      const QByteArray octets = EnvironnementTest::litOctets(QDir(sortie).filePath(page));
+      QVERIFY2(!octets.contains("zocase_pwd"), qPrintable(page));
+    }
   }
 
   void runOrder_data() {

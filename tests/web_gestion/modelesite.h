@@ -34,15 +34,19 @@ inline QList<FicheMLD> modeleSite() {
 // The table description kDescriptionScript, a table name with quotes and
 // markup, another with a blank whose key is an Int typed without length;
 // names that meet the pages' own parameters: a table keyed "id" with the
-// columns "ref" and "action", a blank ("date naiss") and a quote
-// ("l'état"); an order-line table keyed (num_cde, ref); a table named with
-// accents whose columns are named like the pages' variables, two of them
-// marked ("nom" and "selnom", the name of nom's comparison chooser).
+// columns "ref" and "action", a blank ("date naiss"), a quote ("l'état"),
+// a DOUBLE ("mesure") and a cedilla ("façade"); an order-line table keyed
+// (num_cde, ref); a table named with accents whose columns are named like
+// the pages' variables, two of them marked ("nom" and "selnom", the name of
+// nom's comparison chooser); two tables whose names repair to one page file
+// name ("achat/vente" and "achat_vente"), each with a marked "façade"; and
+// its own users table, whose password column holds a hash.
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
   const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
-                eleve = QString::fromUtf8("Élève été");
+                eleve = QString::fromUtf8("Élève été"), barre = QStringLiteral("achat/vente"),
+                souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
   const QString car = QStringLiteral("Char");
   return {ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
@@ -50,11 +54,20 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(article),
           ficheRecord(contenir),
           ficheRecord(eleve),
+          ficheRecord(barre),
+          ficheRecord(souligne),
+          ficheRecord(QStringLiteral("zocase_users")),
           ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(article, QStringLiteral("ref"), car, 8),
           ficheAttribut(article, QStringLiteral("action"), car, 10),
           ficheAttribut(article, QStringLiteral("date naiss"), QStringLiteral("Date"), 0),
           ficheAttribut(article, QString::fromUtf8("l'état"), car, 12),
+          ficheAttribut(article, QStringLiteral("mesure"), QStringLiteral("Dbl "), 8),
+          ficheAttribut(article, facade, car, 10),
+          ficheAttribut(barre, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(barre, facade, car, 10, marque),
+          ficheAttribut(souligne, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(souligne, facade, car, 10, marque),
           ficheAttribut(contenir, QStringLiteral("num_cde"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(contenir, QStringLiteral("ref"), car, 8, cle),
           ficheAttribut(contenir, QStringLiteral("quantite"), QStringLiteral("Int "), 4),
@@ -67,7 +80,9 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(mal, QStringLiteral("code"), QStringLiteral("Long"), 4, QStringLiteral("**")),
           ficheAttribut(mal, QStringLiteral("nom"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("num"), QStringLiteral("Int "), 0, QStringLiteral("**")),
-          ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20)};
+          ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)};
 }
 
 }  // namespace zo::test

@@ -171,6 +171,26 @@ class TstPagesGestion : public QObject {
     QCOMPARE(nomPageAcces(nomBase), page);
   }
 
+  // Tables whose names repair alike each get a name of their own; a name
+  // that needs no repair is kept, whatever sorts before it.
+  void tablePageNames_data() {
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("plain") << QStringList{utf8("client"), utf8("a b")} << QStringList{utf8("client"), utf8("a b")};
+    QTest::newRow("slash and underscore") << QStringList{utf8("achat/vente"), utf8("achat_vente")}
+                                          << QStringList{utf8("achat_vente_2"), utf8("achat_vente")};
+    QTest::newRow("slash and backslash") << QStringList{utf8("a/b"), utf8("a\\b")} << QStringList{utf8("a_b"), utf8("a_b_2")};
+    QTest::newRow("suffix taken") << QStringList{utf8("a/b"), utf8("a_b"), utf8("a_b_2")}
+                                  << QStringList{utf8("a_b_3"), utf8("a_b"), utf8("a_b_2")};
+  }
+  void tablePageNames() {
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, noms);
+    QStringList lignes;
+    for (const QString &t : tables) lignes << aLargeur(t, 16) + aLargeur(utf8("cle"), 16);
+    QCOMPARE(nomsPagesTables(lignes), noms);
+  }
+
   // A base named like the login form keeps both pages, the login posting to
   // the access page; a table name with "/" gives a page and a link with "_".
   void namesThatMeetStayApart() {

@@ -5,7 +5,11 @@
 // refusals, list/insert/change/delete, escaping of values and of model texts
 // and names (with the query site of that model, written with empty
 // colours), the account chosen by the visitor's address, an unreachable
-// database told apart from a refused login, forged requests, and sqlmap.
+// database told apart from a refused login, forged requests, and sqlmap;
+// sessions bound to their site (a user known to one of two sites), a
+// refused login ending its session, forged session cookies, passwords
+// longer than bcrypt reads, the users' password hashes kept out of the
+// query site, and a stopped database told on every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
@@ -20,6 +24,7 @@
 #include "fichemld.h"
 #include "litteral.h"
 #include "modelesite.h"
+#include "motdepasse.h"
 #include "principal.h"
 #include "profil.h"
 #include "serveurmariadb.h"
@@ -37,6 +42,12 @@ const char kImage[] = "'><img src=x onerror=alert(2)>";
 // The initial account of the settings: 14 and 20 characters.
 const char kUser[] = "administrateur";
 const char kPwd[] = "Mot2Passe_Vingt_Car!";
+// A user of the second site only.
+const char kIntrus[] = "intrus";
+const char kPwdIntrus[] = "Secret!1";
+// Passwords of 72 bytes (all bcrypt reads) and of 115, stored hashed.
+const QString kPwd72 = QString(70, QLatin1Char('a')) + QStringLiteral("72");
+const QString kPwd115 = QString(72, QLatin1Char('b')) + QString(43, QLatin1Char('c'));
 
 }  // namespace
 
@@ -66,6 +77,15 @@ class TstSiteGestion : public QObject {
                       utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd)), php_.adresse() + QStringLiteral("ventes.php3")},
                      &corps);
     return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
+  }
+
+  // The session cookie of the site in `jarre`: "NAME=ID" (each site names its own).
+  static QString cookieSession(const QString &jarre) {
+    for (const QByteArray &l : EnvironnementTest::litOctets(jarre).split('\n')) {
+      const QStringList champs = QString::fromLatin1(l).trimmed().split(QLatin1Char('\t'));
+      if (champs.size() == 7 && champs[5].startsWith(QLatin1String("ZOCASE"))) return champs[5] + QLatin1Char('=') + champs[6];
+    }
+    return {};
   }
 
   // The token of the session in `jarre`, as its entry form carries it.
@@ -114,10 +134,27 @@ class TstSiteGestion : public QObject {
                              &sortie) == 0,
              qPrintable(sortie));
 
+    // A user the second site knows, and long passwords on the first: the
+    // 72-byte one hashed by PHP itself, as every stored hash was made.
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-r"), QStringLiteral("echo password_hash($argv[1], PASSWORD_DEFAULT);"), kPwd72});
+    QVERIFY(php.waitForFinished(20000));
+    const QString hache72 = QString::fromLatin1(php.readAllStandardOutput());
+    QVERIFY(hache72.startsWith(QStringLiteral("$2y$")));
+    QVERIFY2(base_.execute(QStringLiteral("INSERT INTO textes.zocase_users VALUES ('%1', '%2', NULL);"
+                                          "INSERT INTO ventes.zocase_users VALUES ('long72', '%3', NULL), ('long115', '%4', NULL);")
+                               .arg(utf8(kIntrus), web::hacheMotDePasse(utf8(kPwdIntrus)), hache72,
+                                    web::hacheMotDePasse(kPwd115)),
+                           &sortie) == 0,
+             qPrintable(sortie));
+
     site_ = env_.chemin(QStringLiteral("site"));
     QDir().mkpath(site_);
-    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, site_});
-    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    // The table-management site and the query site of the model, side by side.
+    for (const char *operation : {"web-site", "web-query"}) {
+      const auto r = EnvironnementTest::lanceDriver({utf8(operation), modele, site_});
+      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    }
     // The same site with a local account the server refuses.
     const QString sansBase = QDir(site_).filePath(QStringLiteral("sansbase"));
     QDir().mkpath(sansBase);
@@ -184,10 +221,37 @@ class TstSiteGestion : public QObject {
   void modelNamesReachTheirRows() {
     scenario(QStringLiteral("web_gestion/noms.js"), {QStringLiteral("textes")});
     const QList<QPair<QString, QStringList>> cas = {
-        {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article"),
+        {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article WHERE id < 20"),
          {utf8("1|6|rien|2005-04-03|c'est bon")}},
         {QStringLiteral("SELECT num_cde, ref, quantite FROM contenir ORDER BY num_cde, ref"), {utf8("10|A1|3"), utf8("10|A2|4")}},
         {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
+    };
+    for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+  }
+
+  // Values come back as the database writes them (a DOUBLE to its last
+  // digit) in the list, the change form and the query result; a change
+  // form saved untouched leaves the row as it was; a header link sorts by
+  // an accented column in both sites; two tables whose names repair to one
+  // page file name each keep their own pages, links and rows.
+  void valuesSortsAndPageNames() {
+    // The client speaks latin1.
+    QString sortie;
+    QVERIFY2(base_.execute(utf8("USE textes; INSERT INTO article (id, ref, action, mesure, `façade`) VALUES "
+                                "(20,'r20','a',2.718281828459045,'Zèbre'),(21,'r21','b',0.1,'Abeille');"
+                                "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
+                                "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
+                               .toLatin1(),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QString ligne = utf8("SELECT *, CAST(mesure AS CHAR) FROM article WHERE id = 20");
+    const QStringList avant = base_.lignes(utf8("USE textes; ") + ligne);
+    QVERIFY(avant.value(0).endsWith(utf8("|2.718281828459045")));
+    scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
+    QCOMPARE(base_.lignes(utf8("USE textes; ") + ligne), avant);
+    const QList<QPair<QString, QStringList>> cas = {
+        {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
+        {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
   }
@@ -209,6 +273,14 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("ventes.php3"), {QStringLiteral("-G"), QStringLiteral("-d"), bon}, "Accés refusé !", "<FRAMESET"},
         {QStringLiteral("ventes.php3?") + bon, {QStringLiteral("-d"), QStringLiteral("x=1")}, "Accés refusé !", "<FRAMESET"},
         {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon}, "<FRAMESET", "Accés refusé !"},
+        // Every byte of a password counts; a hash of a 72-byte one still opens.
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long115&pwd=") + kPwd115}, "<FRAMESET", "Accés refusé !"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long115&pwd=") + kPwd115.left(114) + QLatin1Char('d')},
+         "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long115&pwd=") + kPwd115.left(72)}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long72&pwd=") + kPwd72}, "<FRAMESET", "Accés refusé !"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long72&pwd=") + kPwd72 + QLatin1Char('x')},
+         "Accés refusé !", "<FRAMESET"},
     };
     for (const Cas &c : cas) {
       QString corps;
@@ -249,6 +321,30 @@ class TstSiteGestion : public QObject {
     QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
   }
 
+  // Two sites on one server and one session store: a session belongs to
+  // the site that opened it; a refused login ends it; forged cookies get a
+  // fresh session with no PHP message.
+  void sessionsBelongToTheirSite() {
+    scenario(QStringLiteral("web_gestion/sessions.js"), {QStringLiteral("textes"), utf8(kIntrus), utf8(kPwdIntrus)});
+    QVERIFY(lignes(QStringLiteral("SELECT nom FROM client WHERE num_cli = 99")).isEmpty());
+    QVERIFY2(!php_.journal().contains(QStringLiteral("session")), qPrintable(php_.journal()));
+  }
+
+  // The model's own users table: its password hashes are neither shown nor
+  // searchable in the query site, whatever the sort asked.
+  void passwordHashesStayHidden() {
+    QVERIFY(base_.lignes(QStringLiteral("SELECT zocase_pwd FROM textes.zocase_users")).value(0).startsWith(QStringLiteral("$2y$")));
+    for (const QStringList &requete :
+         {QStringList{php_.adresse() + QStringLiteral("textes/Sel_zocase_users.php3")},
+          QStringList{QStringLiteral("-d"), QStringLiteral("zc_zocase_pwd=x"), php_.adresse() + QStringLiteral("textes/Req_zocase_users.php3?tri=zocase_pwd")}}) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl(requete, &corps));
+      QVERIFY2(corps.contains(utf8(kIntrus)) || requete.size() == 1, qPrintable(corps));
+      QVERIFY2(!corps.contains(QStringLiteral("$2y$")) && !corps.contains(QStringLiteral("zocase_pwd"), Qt::CaseInsensitive),
+               qPrintable(corps));
+    }
+  }
+
   // sqlmap, batch and time-limited, finds no injection in the access page,
   // the sort column, the row links and the insert (posted with the token).
   void sqlmapFindsNoInjection() {
@@ -256,9 +352,7 @@ class TstSiteGestion : public QObject {
     QVERIFY(!jarre.isEmpty());
     const QString bon = jeton(QStringLiteral("127.0.0.1"), jarre);
     QVERIFY(!bon.isEmpty());
-    QString session;
-    for (const QByteArray &l : EnvironnementTest::litOctets(jarre).split('\n'))
-      if (l.contains("PHPSESSID")) session = QString::fromLatin1(l).section(QLatin1Char('\t'), 6).trimmed();
+    const QString session = cookieSession(jarre);
     QVERIFY(!session.isEmpty());
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
@@ -273,8 +367,33 @@ class TstSiteGestion : public QObject {
     };
     for (const QStringList &cible : cibles) {
       const QString verdict = zo::test::verdictSqlmap(
-          cible, {QStringLiteral("--timeout=10"), QStringLiteral("--cookie=PHPSESSID=") + session}, 150000);
+          cible, {QStringLiteral("--timeout=10"), QStringLiteral("--cookie=") + session}, 150000);
       QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
+    }
+  }
+
+  // Last, for it stops the database: every page that reads it says so,
+  // and no change form is offered without its row.
+  void stoppedDatabaseIsToldOnEveryPage() {
+    const QString jarre = identifie(QStringLiteral("127.0.0.1"), QStringLiteral("-arret"));
+    QVERIFY(!jarre.isEmpty());
+    const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
+    QVERIFY(!cpt.isEmpty());
+    base_.arrete();
+    const QString a = php_.adresse();
+    const QList<QPair<QStringList, const char *>> cas = {
+        {{a + QStringLiteral("tbl_client.php3?action=afficher")}, "Warning"},
+        {{a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=") + cpt}, "<form"},
+        {{a + QStringLiteral("tbl_commande.php3?action=saisir")}, "Warning"},
+        {{a + QStringLiteral("Sel_commande.php3")}, "Warning"},
+        {{QStringLiteral("-d"), QStringLiteral("zc_nom=Martin"), a + QStringLiteral("Req_client.php3")}, "<table"},
+        {{QStringLiteral("-d"), utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd)), a + QStringLiteral("ventes.php3")}, "<FRAMESET"},
+    };
+    for (const auto &[requete, absent] : cas) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl(QStringList{QStringLiteral("-b"), jarre} + requete, &corps));
+      QVERIFY2(corps.contains(utf8("Connexion à la base de données impossible.")) && !corps.contains(utf8(absent)),
+               qPrintable(requete.join(QLatin1Char(' ')) + QStringLiteral(": ") + corps));
     }
   }
 };

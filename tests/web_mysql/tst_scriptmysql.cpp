@@ -257,6 +257,52 @@ class TstScriptMySql : public QObject {
     QCOMPARE(s.pressePapiers.endsWith(QLatin1Char('\n') + compteur), tableCompteurs);
   }
 
+  // A model's own zocase_users whose zocase_pwd cannot hold a password hash
+  // (60 characters) is refused when the script creates the tables for the
+  // login; the message names the column and the length; nothing is written.
+  void ownUsersTableMustHoldTheHash_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QString>("utilisateurs");
+    QTest::addColumn<bool>("tables");
+    QTest::addColumn<bool>("refuse");
+    QTest::newRow("Char 10") << utf8("Char") << 10 << utf8("Oui") << true << true;
+    QTest::newRow("Char 59") << utf8("Char") << 59 << QString() << true << true;
+    QTest::newRow("Dbl") << utf8("Dbl ") << 80 << utf8("Oui") << true << true;
+    QTest::newRow("Char 60") << utf8("Char") << 60 << utf8("Oui") << true << false;
+    QTest::newRow("Char 300") << utf8("Char") << 300 << utf8("Oui") << true << false;
+    QTest::newRow("users off") << utf8("Char") << 10 << utf8("NON") << true << false;
+    QTest::newRow("no tables") << utf8("Char") << 10 << utf8("Oui") << false << false;
+  }
+  void ownUsersTableMustHoldTheHash() {
+    QFETCH(QString, format);
+    QFETCH(int, longueur);
+    QFETCH(QString, utilisateurs);
+    QFETCH(bool, tables);
+    QFETCH(bool, refuse);
+    QList<FicheMLD> fiches = modeleClients();
+    fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("zocase_user"), utf8("Char"), 20, utf8("**"))
+           << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("ZOCASE_PWD"), format, longueur, utf8("* "));
+    OptionsMySql options = OptionsMySql::initiales();
+    options.coches[2] = tables;
+    ListesMySql listes;
+    const ScriptMySql s = GenereScriptMySql(fiches, utf8("clients"), options, reglages(utilisateurs, false), listes);
+    QCOMPARE(!s.refus.isEmpty(), refuse);
+    QCOMPARE(s.lignes.isEmpty(), refuse);
+    QCOMPARE(s.pressePapiers.isEmpty(), refuse);
+    if (refuse) QVERIFY2(s.refus.contains(utf8("zocase_pwd")) && s.refus.contains(utf8("60")), qPrintable(s.refus));
+    if (!refuse && tables && utilisateurs != utf8("NON"))
+      QVERIFY(s.lignes.contains(utf8("INSERT INTO zocase_users VALUES( 'zo', 'HASH', NULL);")));
+    if (QTest::currentDataTag() != QByteArrayLiteral("Char 10")) return;
+    // The driver says why and writes nothing.
+    const QString modele = ecritModele(env_, QStringLiteral("court.mld"), fiches);
+    const QString script = env_.chemin(QStringLiteral("court.sql"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(s.refus), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(script));
+  }
+
   void noOptionWritesTheHeaderAndUseOnly() {
     ListesMySql listes;
     const ScriptMySql s =

@@ -5,8 +5,9 @@
 // text copy computed on the server (a price changed in the basket from the
 // console changes nothing); Controle() and its messages in order; the six
 // cookies filling the form again; markup shown as text; quantities that are
-// not whole numbers from 1 to 9999 kept out of the basket; and a reload of
-// the frameset emptying the basket.
+// not whole numbers from 1 to 9999 kept out of the basket; a reload of the
+// frameset emptying the basket; and the shop whose column boxes were typed
+// in capitals.
 // Usage: node boutique.js SITE_URL
 'use strict';
 const { scenario, champ, selecteur } = require('../support/navigateur.js');
@@ -161,4 +162,25 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   // Reloading the frameset empties the basket.
   await page.reload();
   verifie(JSON.stringify(await panier()) === '{}', 'panier vidé au rechargement');
+
+  // The shop whose boxes were typed in capitals (CODE, NOM, PRIX, PORT)
+  // reads the same columns: descriptions, prices, the basket entry, the
+  // order's amounts and its product link.
+  await page.goto(adresse + 'majuscules/Boutiq.php3');
+  await charge('majuscules/Btq_papeterie.php3');
+  const liste = await bas().textContent('body');
+  verifie(liste.includes('Stylo') && liste.includes('1,50'), 'liste en majuscules : ' + liste.slice(0, 800));
+  await quantite('A12', '2');
+  p = await panier();
+  verifie(JSON.stringify(p) === '{"A12":["Stylo",1.5,2,"2"]}', 'panier en majuscules : ' + JSON.stringify(p));
+  await charge('majuscules/cmd_papeterie.php3');
+  await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
+  const commande = await bas().$eval('input[name="=Bon de Commande"]', (e) => e.value);
+  for (const ligne of [
+    '|A12___________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
+    ' '.repeat(56) + '| Frais de port : |__________0.06|',
+  ])
+    verifie(commande.includes(ligne), 'commande en majuscules sans [' + ligne + '] :\n' + commande);
+  const produit = await bas().getAttribute('a >> text=A12', 'href');
+  verifie(produit === 'Btq_papeterie.php3?tri=code&zocase_clef=A12', 'lien du produit en majuscules : ' + produit);
 });

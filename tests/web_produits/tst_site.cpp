@@ -6,6 +6,7 @@
 // scanner run has a time limit and is stopped at the end.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,14 +39,17 @@ class TstProduits : public QObject {
   ServeurPhp php_;
   QString site_;
 
-  // The shop written by the driver into `dossier`.
-  bool genere(const QString &dossier, const QString &port) {
+  // The shop written by the driver into `dossier`; `colonnes`: the
+  // reference, description, price and shipping boxes as typed.
+  bool genere(const QString &dossier, const QString &port,
+              const QStringList &colonnes = {utf8("code"), utf8("nom"), utf8("prix"), utf8("port")}) {
     QDir().mkpath(dossier);
     // The terms of sale make the order form ask for their acceptance.
     EnvironnementTest::ecritOctets(QDir(dossier).filePath(utf8("conditions.txt")), "Conditions de vente.\r\n");
     const auto r = EnvironnementTest::lanceDriver(
-        {utf8("shop"), env_.chemin(utf8("papeterie.mld")), dossier, utf8("--produits=produit"), utf8("--reference=code"),
-         utf8("--descriptif=nom"), utf8("--prix=prix"), utf8("--port=port"), port});
+        {utf8("shop"), env_.chemin(utf8("papeterie.mld")), dossier, utf8("--produits=produit"),
+         utf8("--reference=") + colonnes[0], utf8("--descriptif=") + colonnes[1], utf8("--prix=") + colonnes[2],
+         utf8("--port=") + colonnes[3], port});
     if (r.code != 0) qWarning("%s", qPrintable(r.sortie + r.erreurs));
     return r.code == 0;
   }
@@ -103,6 +107,9 @@ class TstProduits : public QObject {
     site_ = env_.chemin(utf8("site"));
     QVERIFY(genere(site_, utf8("--taux")));
     QVERIFY(genere(QDir(site_).filePath(utf8("montant")), utf8("--montant")));
+    // The boxes typed in capitals, as the model shows the columns.
+    QVERIFY(genere(QDir(site_).filePath(utf8("majuscules")), utf8("--taux"),
+                   {utf8("CODE"), utf8("NOM"), utf8("PRIX"), utf8("PORT")}));
     const QString e = php_.demarre(site_, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
   }
@@ -195,6 +202,45 @@ class TstProduits : public QObject {
                                &corps));
       QVERIFY2(corps.contains(utf8("Commande refusée : la quantité de l'article A12")), qPrintable(utf8(panier) + corps.right(2000)));
       QVERIFY2(!corps.contains(utf8("Bon de Commande\" size")) && !corps.contains(utf8("OUI je confirme")), panier);
+    }
+  }
+
+  // The order page's work is bounded by what the shop allows: a basket of
+  // more than 1000 lines (here 200,000 unknown keys) is refused before any
+  // query, quickly; one of 1000 unknown keys is read in one query and
+  // orders nothing.
+  void longBasketsAreBounded() {
+    const auto questions = [this] {
+      return base_.lignes(utf8("SHOW GLOBAL STATUS LIKE 'Questions'")).value(0).section(QLatin1Char('|'), 1).toLongLong();
+    };
+    const auto panier = [](int n) {
+      QStringList l;
+      for (int i = 0; i < n; ++i) l << QString::number(100000 + i) + utf8("=1");
+      return l.join(QLatin1Char('&'));
+    };
+    struct Cas {
+      int lignes;
+      bool refuse;
+      qint64 requetesMax;  // the status queries themselves included
+    };
+    for (const Cas &c : {Cas{200000, true, 3}, Cas{1001, true, 3}, Cas{1000, false, 12}}) {
+      const QString fichier = env_.chemin(utf8("panier.txt"));
+      QVERIFY(EnvironnementTest::ecritOctets(fichier, panier(c.lignes).toLatin1()));
+      const qint64 avant = questions();
+      QElapsedTimer chrono;
+      chrono.start();
+      QString corps;
+      QVERIFY(ServeurPhp::curl({utf8("--data-urlencode"), utf8("zocase_panier@") + fichier,
+                                php_.adresse() + utf8("cmd_papeterie.php3")},
+                               &corps));
+      const qint64 ms = chrono.elapsed();
+      const qint64 requetes = questions() - avant;
+      const QString cas = QString::number(c.lignes) + utf8(" lignes : ");
+      QVERIFY2(ms < 5000, qPrintable(cas + QString::number(ms) + utf8(" ms")));
+      QVERIFY2(requetes <= c.requetesMax, qPrintable(cas + QString::number(requetes) + utf8(" requêtes")));
+      QVERIFY2(corps.contains(utf8("Commande refusée : le panier compte plus de 1000 lignes.")) == c.refuse,
+               qPrintable(cas + corps.right(1500)));
+      QVERIFY2(corps.contains(utf8("OUI je confirme")) != c.refuse, qPrintable(cas + corps.right(1500)));
     }
   }
 

@@ -1,5 +1,6 @@
 #include "colonnesrequete.h"
 
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "texte.h"
 
@@ -21,7 +22,10 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
     c.nom = Trim(Champ(ligne, 22, 16));
     c.type = Champ(ligne, 38, 4);
     c.taille = Trim(ligne.mid(43));
+    // The users' password hashes are never shown nor searched.
+    if (colonneMotDePasse(table, c.nom)) continue;
     if (c.classe == QLatin1Char('B')) c.reference = index.tableIdentifiee(c.nom);
+    if (colonneMotDePasse(c.reference, c.nom)) c.reference.clear();
     r << c;
   }
   return r;

@@ -32,8 +32,9 @@ struct Critere {
   bool date = false;
 };
 
-// The table's lines of Liste, in list order; a foreign key's referenced
-// table is the first table of Liste whose identifier has its name.
+// The table's lines of Liste, in list order, but the users' password
+// column; a foreign key's referenced table is the first table of Liste
+// whose identifier has its name.
 QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table);
 
 // The criteria of the search page of a table: every class A, B and C

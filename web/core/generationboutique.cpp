@@ -8,6 +8,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "plateforme.h"
 #include "scriptmysql.h"
@@ -59,6 +60,19 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
       r.refuse = true;
       r.message = utf8(v.message);
       r.focus = utf8(v.focus);
+      MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
+      return r;
+    }
+
+  // The users' password hashes are never shown: no chosen column may be
+  // the password column of zocase_users.
+  const QString table = Trim(NormaliseNom(o.tableProduit()));
+  for (const auto &[texte, focus] : {std::pair{&o.TabRef, "TabRef"}, std::pair{&o.TabInt, "TabInt"},
+                                     std::pair{&o.TabPrx, "TabPrx"}, std::pair{&o.TabPrt, "TabPrt"}})
+    if (colonneMotDePasse(table, NormaliseNom(Trim(*texte)))) {
+      r.refuse = true;
+      r.message = utf8("La colonne zocase_pwd garde les mots de passe des utilisateurs : la boutique ne peut pas la montrer.");
+      r.focus = utf8(focus);
       MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
       return r;
     }

@@ -11,11 +11,6 @@ namespace zo::web {
 
 namespace {
 
-// A table name folded whole: Libels keeps "élève" where Liste has "éleve"
-// (the stored "É" was lower-cased after the folding), so both sides are
-// lower-cased first, then folded.
-QString nomReplie(const QString &nom) { return SansAccents(minuscules(Trim(nom))); }
-
 // The reading shared by both generators; `compteurs` adds the zocase_cpt
 // line of every table.
 void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression,
@@ -80,6 +75,8 @@ bool litListes(const QString &chemin, ListesModele &listes, const std::function<
 }
 
 }  // namespace
+
+QString nomReplie(const QString &nom) { return SansAccents(minuscules(Trim(nom))); }
 
 QString NormaliseNom(const QString &nom) { return minuscules(SansAccents(nom)); }
 

@@ -32,6 +32,11 @@ struct ListesModele {
 
 // "é" and "è" folded to "e" (at most ten of each), then lower case.
 QString NormaliseNom(const QString &nom);
+// A name as the look-ups compare it, folded whole: trimmed, lower case,
+// then "é" and "è" folded. Libels keeps "élève" where Liste has "éleve"
+// (a stored "É" is lower-cased after NormaliseNom's folding), and a name
+// typed "PRIX" meets the column prix.
+QString nomReplie(const QString &nom);
 
 // Refills Liste and Libels from the model's records, up to the first record
 // of a kind other than 1 to 4. `progression` turns the busy picture, once

@@ -2,6 +2,8 @@
 
 #include <crypt.h>
 
+#include <QCryptographicHash>
+
 #include <memory>
 
 #include "texte.h"
@@ -13,10 +15,16 @@ QString hacheMotDePasse(const QString &motDePasse) {
   // No random bytes given: libxcrypt takes them from the system.
   if (!crypt_gensalt_rn("$2y$", 10, nullptr, 0, sel, sizeof sel)) return {};
   auto donnees = std::make_unique<crypt_data>();
-  const QByteArray octets = versAnsi(motDePasse);
+  QByteArray octets = versAnsi(motDePasse);
+  // Base64 of the digest: no NUL byte, which would end the text early.
+  if (octets.size() > 72) octets = QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toBase64();
   const char *hache = crypt_rn(octets.constData(), sel, donnees.get(), sizeof(crypt_data));
   if (!hache || hache[0] != '$') return {};
   return QString::fromLatin1(hache);
+}
+
+bool colonneMotDePasse(const QString &table, const QString &colonne) {
+  return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_pwd");
 }
 
 }  // namespace zo::web

@@ -1,13 +1,22 @@
 #pragma once
 // Passwords stored the way PHP's password_hash() stores them: a bcrypt hash
-// ("$2y$", cost 10, random salt) that password_verify() accepts.
+// ("$2y$", cost 10, random salt) that password_verify() accepts. bcrypt
+// reads 72 bytes at most: a longer password is hashed through SHA-256
+// first, as the generated login page does, so every byte counts.
 
 #include <QString>
 
 namespace zo::web {
 
+// The length of every hash: the password column must hold it.
+inline constexpr int kLongueurHache = 60;
+
 // The hash of a password given as Windows-1252 text (what the generated
 // pages receive); empty when the system cannot hash.
 QString hacheMotDePasse(const QString &motDePasse);
+
+// The users' password column (`zocase_pwd` of `zocase_users`, names as the
+// lists hold them): never shown nor searched by a generated page.
+bool colonneMotDePasse(const QString &table, const QString &colonne);
 
 }  // namespace zo::web

@@ -1,6 +1,5 @@
 #include "pagerequete.h"
 
-#include <QUrl>
 
 #include "colonnesrequete.h"
 #include "fragments.h"
@@ -32,6 +31,7 @@ class PageRequete {
   PageRequete(const ContexteSite &c, bool courte) : p_(c.p), courte_(courte) {
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
+    page_ = nomPageRequete(c, c.IndexTable);
     cle_ = Trim(Champ(entree, 17, 16));
     titre_ = titreTable(c.index(), table_);
     colonnes_ = colonnesTable(c.index(), table_);
@@ -103,7 +103,7 @@ class PageRequete {
   }
 
   void titres() {
-    const QString page = dq(url(nomPageRequete(table_)));
+    const QString page = dq(url(page_));
     const QString fond = attributCouleurNu("BGCOLOR", dq(p_.Couleur));
     const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
     QStringList colonnes;
@@ -111,7 +111,7 @@ class PageRequete {
       colonnes << lignesModele(gabaritRequete::titreColonne,
                                {{u"fond", fond},
                                 {u"page", page},
-                                {u"tri", dq(QString::fromLatin1(QUrl::toPercentEncoding(col.nom)))},
+                                {u"tri", dq(urlPage(col.nom))},
                                 {u"policeTitres", dq(p_.PoliceTitres)},
                                 {u"blanc", blanc},
                                 {u"gras", gras()},
@@ -202,7 +202,7 @@ class PageRequete {
 
   const PreferencesWeb &p_;
   bool courte_;
-  QString table_, cle_, titre_, photo_, cote_;
+  QString table_, page_, cle_, titre_, photo_, cote_;
   bool fenetre_ = false, pagePhoto_ = false;
   QList<ColonneRequete> colonnes_, premiere_, simples_;
   QStringList l_;

@@ -24,6 +24,10 @@ namespace gabaritCommande = modeles::boncommande;
 
 namespace {
 
+// The most lines a basket may have: a longer one is refused before the
+// product table is read.
+constexpr int kLignesPanier = 1000;
+
 struct ChampCommande {
   const char *champ;
   const char *message;
@@ -41,9 +45,11 @@ class PageCommande {
  public:
   explicit PageCommande(const RunBoutique &run)
       : run_(run), o_(run.options), p_(run.p()), produit_(litProduit(run)), gras_(titresGras(run.p())) {
-    reference_ = Trim(o_.TabRef);
-    const QString description = Trim(o_.TabInt);
-    nom_ = !p_.MultiLibel ? description : run.lib.isEmpty() ? reference_ : run.lib.first();
+    // The columns the boxes name, as the table spells them.
+    reference_ = colonneProduit(produit_, o_.TabRef);
+    prix_ = colonneProduit(produit_, o_.TabPrx);
+    colonnePort_ = colonneProduit(produit_, o_.TabPrt);
+    nom_ = !p_.MultiLibel ? colonneProduit(produit_, o_.TabInt) : run.lib.isEmpty() ? reference_ : run.lib.first();
     port_ = o_.aPort();
     QFile f(run.chemin(QStringLiteral("conditions.txt")));
     conditions_ = QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
@@ -97,8 +103,10 @@ class PageCommande {
     adresse();
   }
 
-  // The basket's keys and quantities, sent by the page to itself: each
-  // product is read once from the product table by its key; a product named
+  // The basket's keys and quantities, sent by the page to itself: a basket
+  // of more than kLignesPanier lines is refused before any query; the
+  // products are read from the product table by their keys in one query;
+  // a product named
   // again adds its quantity to the first, so that the check of 1 to 9999
   // holds per product (a wrong quantity stays wrong). An order with a
   // quantity that is not a whole number from 1 to 9999 is refused whole: the
@@ -131,18 +139,19 @@ class PageCommande {
         gabaritCommande::commande,
         ValeursModele{
             {u"table", identifiant(produit_.table)},
+            {u"lignesPanier", QString::number(kLignesPanier)},
             {u"reference", dq(reference_)},
             {u"ref", v(reference_)},
             {u"nom", v(nom_)},
-            {u"prix", v(Trim(o_.TabPrx))},
-            {u"port", port_ ? QStringLiteral("(float)") + v(Trim(o_.TabPrt)) : QStringLiteral("0")},
+            {u"prix", v(prix_)},
+            {u"port", port_ ? QStringLiteral("(float)") + v(colonnePort_) : QStringLiteral("0")},
             {u"lignePort", o_.typePort() == PortBoutique::Montant
                                ? QStringLiteral("$ligneport = round($quantite * $port, 2);")
                                : QStringLiteral("$ligneport = round($quantite * $prix * $port / 100, 2);")},
             {u"policeTitres", PT},
             {u"texteTheme", texteTheme},
             {u"liste", dq(lienHtml(pageListe(run_.nomBase)))},
-            {u"tri", q(url(reference_))},
+            {u"tri", q(urlPage(reference_))},
             {u"rowspan", port_ ? QStringLiteral(" rowspan=3") : QString()},
             {u"fondTheme", fondTheme},
             {u"blanc", blanc},
@@ -198,7 +207,7 @@ class PageCommande {
   const PreferencesWeb &p_;
   const Produit produit_;
   const bool gras_;
-  QString reference_, nom_;
+  QString reference_, prix_, colonnePort_, nom_;
   bool port_ = false;
   bool conditions_ = false;
   QString texteConditions_;

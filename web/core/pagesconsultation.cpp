@@ -6,8 +6,8 @@
 
 namespace zo::web {
 
-QString nomPageSelection(const QString &table) { return nomPageDeTable(QStringLiteral("Sel_"), table); }
-QString nomPageRequete(const QString &table) { return nomPageDeTable(QStringLiteral("Req_"), table); }
+QString nomPageSelection(const ContexteSite &c, int i) { return nomPageDeTable(QStringLiteral("Sel_"), c, i); }
+QString nomPageRequete(const ContexteSite &c, int i) { return nomPageDeTable(QStringLiteral("Req_"), c, i); }
 
 QString titreTable(const IndexListes &index, const QString &table) {
   const QString libelle = Trim(index.libelle(table));
@@ -38,10 +38,10 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   // One link per table, to its search page as written.
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
   QStringList liens;
-  for (const QString &entree : tables) {
-    const QString table = Trim(Left(entree, 16));
+  for (int i = 0; i < tables.size(); ++i) {
+    const QString table = Trim(Left(tables[i], 16));
     const QString texte = vertical ? titreTable(c.index(), table) : majuscules(Left(table, 1)) + Mid(table, 2);
-    liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageSelection(table)) + QStringLiteral("\" TARGET=\"bas\"><B>") +
+    liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageSelection(c, i)) + QStringLiteral("\" TARGET=\"bas\"><B>") +
                  echappeHtml(texte) + QStringLiteral("</B></A>");
   }
 

@@ -10,8 +10,9 @@
 
 namespace zo::web {
 
-QString nomPageSelection(const QString &table);  // "Sel_«table».php3"
-QString nomPageRequete(const QString &table);    // "Req_«table».php3"
+// "Sel_«table».php3" and "Req_«table».php3" of table `i` (nomPageDeTable).
+QString nomPageSelection(const ContexteSite &c, int i);
+QString nomPageRequete(const ContexteSite &c, int i);
 
 // The title of a table's pages: its description, trimmed, else its name
 // with the first letter upper-cased and the rest lower-cased.

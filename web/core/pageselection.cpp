@@ -3,63 +3,45 @@
 #include "colonnesrequete.h"
 #include "fragments.h"
 #include "litteral.h"
+#include "modeletexte.h"
 #include "pagesconsultation.h"
 #include "pagesphp.h"
 #include "texte.h"
+#include "zo_web_modeles.h"
 
 namespace zo::web {
 
 namespace {
 
-void echo(QStringList &l, const QString &html) { l << QStringLiteral("  echo \"") + html + QStringLiteral("\";"); }
+namespace gabaritSelection = modeles::selectiontable;
 
-// The chooser of a foreign key: "--Tous--", then every value of the
-// referenced key column read when the page is shown (none without a
-// referenced table). Dates are offered as dd/mm/yyyy, as typed ones.
-void choixCle(QStringList &l, const ColonneRequete &c, const QString &nomChamp) {
-  const QString colonne = dq(c.nom);
-  if (!c.reference.isEmpty()) {
-    l << QStringLiteral("  $connexion = zocase_connexion();");
-    l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
-             QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
-  }
-  echo(l, dq(echappeHtml(c.caption())) + QStringLiteral(" :<SELECT name=") + dq(valeurAttribut(nomChamp)) +
-              QLatin1Char('>'));
-  echo(l, QStringLiteral("<OPTION VALUE=''> --Tous--"));
-  if (!c.reference.isEmpty()) {
-    l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
-      << QStringLiteral("    {");
-    l << QStringLiteral("    $v = zocase_valeur($ligne, \"") + colonne + QStringLiteral("\");");
-    if (c.type == QLatin1String("Date")) l << QStringLiteral("    $v = zocase_date_page($v);");
-    l << QStringLiteral("    echo \"<OPTION VALUE='\" . zocase_html($v) . \"'> \" . zocase_html($v);");
-    l << QStringLiteral("    }");
-  }
-  echo(l, QStringLiteral("</SELECT><BR><BR>"));
-  if (!c.reference.isEmpty()) l << QStringLiteral("  zocase_ferme($connexion);");
-}
-
-void champ(QStringList &l, const ColonneRequete &c) {
-  const QString nom = dq(valeurAttribut(champColonne(c.nom)));
-  const QString caption = dq(echappeHtml(c.caption()));
+// The criterion of one column: a comparison chooser and a box (a date box
+// starts on today, dd/mm/yyyy), three radio buttons for yes/no, or for a
+// foreign key a chooser of "--Tous--" and every value of the referenced key
+// column read when the page is shown (none without a referenced table),
+// dates offered as dd/mm/yyyy, as typed ones. Class D columns get none.
+QStringList champ(const ColonneRequete &c) {
+  const ValeursModele v{{u"libelle", dq(echappeHtml(c.caption()))},
+                        {u"nom", dq(valeurAttribut(champColonne(c.nom)))},
+                        {u"taille", tailleChamp(c.taille)},
+                        {u"table", identifiant(c.reference)},
+                        {u"colonne", identifiant(c.nom)},
+                        {u"colonneTexte", dq(c.nom)}};
+  // A chooser filled from the database also tells that it cannot reach it.
+  const QStringList finChoix{finChoixCle()};
+  QStringList operateur;
+  EcritSelectOperateur(operateur, c.nom);
   if (c.classe == QLatin1Char('B')) {
-    choixCle(l, c, champColonne(c.nom));
-  } else if (c.classe == QLatin1Char('D')) {
-    return;
-  } else if (c.type == QLatin1String("Date")) {
-    echo(l, caption);
-    EcritSelectOperateur(l, c.nom);
-    l << QStringLiteral("  echo \"<input type=text name=") + nom + QStringLiteral(" size=10 value='\" . date(\"d/m/Y\") . \"'><BR><BR>\";");
-  } else if (c.type == QLatin1String("Bool")) {
-    echo(l, caption + QStringLiteral(" :"));
-    echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='' CHECKED> Tous"));
-    echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='N'> Non"));
-    echo(l, QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='Y'> Oui<BR><BR>"));
-  } else {
-    echo(l, caption);
-    EcritSelectOperateur(l, c.nom);
-    echo(l, QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + tailleChamp(c.taille) +
-                QStringLiteral("><BR><BR>"));
+    if (c.reference.isEmpty()) return lignesModele(gabaritSelection::choixVide, v);
+    const QStringList date = c.type == QLatin1String("Date") ? QStringList{QStringLiteral("$v = zocase_date_page($v);")}
+                                                             : QStringList();
+    return lignesModele(gabaritSelection::choix, ValeursModele(v).lignes(u"date", date).lignes(u"finChoix", finChoix));
   }
+  if (c.classe == QLatin1Char('D')) return {};
+  if (c.type == QLatin1String("Date"))
+    return lignesModele(gabaritSelection::date, ValeursModele(v).lignes(u"operateur", operateur));
+  if (c.type == QLatin1String("Bool")) return lignesModele(gabaritSelection::ouiNon, v);
+  return lignesModele(gabaritSelection::texte, ValeursModele(v).lignes(u"operateur", operateur));
 }
 
 }  // namespace
@@ -71,41 +53,30 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   const QString &entree = c.listes->tables.at(c.IndexTable);
   const QString table = Trim(Left(entree, 16));
   const QString cle = Trim(Champ(entree, 17, 16));
-  const QString &tx = p.CouleurTextes;
-
-  QStringList l;
-  l << ligneEnTeteRequete() << banniere() << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
-    << QStringLiteral("<TITLE></TITLE>");
-  ecritNoCache(l);
-  ecritNoms(l);
-  l << QStringLiteral("<META NAME=\"REVISIT-AFTER\" CONTENT=\"15 days\">");
-  EcritStyle(l, p);
-  l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY") + couleursCorps(p.CouleurFond, tx) + QStringLiteral(">");
-  l << QStringLiteral("<CENTER>") << QStringLiteral("<HR size=4 width=60%>");
-  l << QStringLiteral("<FONT FACE='") + p.PoliceTitres + QStringLiteral("' SIZE=+1") + attributCouleur("COLOR", p.Couleur) +
-           (gras ? QStringLiteral("><B>") : QStringLiteral(">"));
-  l << echappeHtml(titreTable(c.index(), table));
-  l << (gras ? QStringLiteral("</B></FONT>") : QStringLiteral("</FONT>"));
-  l << QStringLiteral("<BR>") << QStringLiteral("<HR size=4 width=60%>") << QStringLiteral("<BR>");
-  l << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>") << QStringLiteral("    <TR>");
-  const QString selection = utf8("Votre sélection...");
-  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'><FONT FACE='") +
-           p.PoliceTitres + QStringLiteral("' SIZE=+1") + surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">") +
-           (gras ? QStringLiteral("<B>") + selection + QStringLiteral("</B>") : selection) + QStringLiteral("</FONT></TD>");
-  l << QStringLiteral("    </TR>") << QStringLiteral("    <TR>");
-  l << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("<FORM ACTION='") + lienHtml(nomPageRequete(table)) + QStringLiteral("?tri=") + echappeHtml(url(cle)) +
-           QStringLiteral("' METHOD=POST>");
-  l << QStringLiteral("<?php");
-  for (const ColonneRequete &col : colonnesTable(c.index(), table)) champ(l, col);
-  l << QStringLiteral("?>");
-  l << QStringLiteral("<INPUT type='submit' STYLE='") + fondBouton(p.Couleur) + QStringLiteral("color: FFFFFF; font-family:") +
-           p.PoliceTitres + QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +
-           QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Lancer la recherche...'>");
-  l << QStringLiteral("      </FORM>") << QStringLiteral("      </TD>") << QStringLiteral("    </TR>")
-    << QStringLiteral("</TABLE>") << QStringLiteral("</CENTER>") << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
-  return l;
+  QStringList meta, style, champs;
+  ecritNoCache(meta);
+  ecritNoms(meta);
+  EcritStyle(style, p);
+  for (const ColonneRequete &col : colonnesTable(c.index(), table)) champs << champ(col);
+  return lignesModele(
+      gabaritSelection::page,
+      ValeursModele{{u"enTete", ligneEnTeteRequete()},
+                    {u"banniere", banniere()},
+                    {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
+                    {u"policeTitres", p.PoliceTitres},
+                    {u"couleur", attributCouleur("COLOR", p.Couleur)},
+                    {u"gras", gras ? QStringLiteral("<B>") : QString()},
+                    {u"finGras", gras ? QStringLiteral("</B>") : QString()},
+                    {u"titre", echappeHtml(titreTable(c.index(), table))},
+                    {u"fond", attributCouleur("BGCOLOR", p.Couleur)},
+                    {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
+                    {u"action", lienHtml(nomPageRequete(c, c.IndexTable)) + QStringLiteral("?tri=") +
+                                    echappeHtml(urlPage(cle))},
+                    {u"fondBouton", fondBouton(p.Couleur)},
+                    {u"titresGras", p.TitresGras}}
+          .lignes(u"meta", meta)
+          .lignes(u"style", style)
+          .lignes(u"champs", champs));
 }
 
 }  // namespace zo::web

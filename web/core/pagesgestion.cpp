@@ -1,5 +1,7 @@
 #include "pagesgestion.h"
 
+#include <QSet>
+
 #include "fragments.h"
 #include "litteral.h"
 #include "modeletexte.h"
@@ -53,13 +55,38 @@ QString nomPageAcces(const QString &nomBase) {
   return nomBase + (reserve ? QStringLiteral("_acces.php3") : QStringLiteral(".php3"));
 }
 
-QString nomPageDeTable(const QString &prefixe, const QString &table) {
-  QString nom = table;
-  nom.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-  return prefixe + nom + QStringLiteral(".php3");
+const QStringList &ContexteSite::nomsPages() const {
+  if (!nomsPages_) nomsPages_ = std::make_shared<const QStringList>(nomsPagesTables(listes ? listes->tables : QStringList()));
+  return *nomsPages_;
 }
 
-QString nomPageTable(const QString &table) { return nomPageDeTable(QStringLiteral("tbl_"), table); }
+QStringList nomsPagesTables(const QStringList &tables) {
+  const auto repare = [](const QString &table) { return table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')); };
+  QSet<QString> pris;
+  for (const QString &entree : tables)
+    if (!repare(Trim(Left(entree, 16)))) pris.insert(minuscules(Trim(Left(entree, 16))));
+  QStringList noms;
+  for (const QString &entree : tables) {
+    const QString table = Trim(Left(entree, 16));
+    if (!repare(table)) {
+      noms << table;
+      continue;
+    }
+    QString base = table;
+    base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    QString nom = base;
+    for (int n = 2; pris.contains(minuscules(nom)); ++n) nom = base + QLatin1Char('_') + QString::number(n);
+    pris.insert(minuscules(nom));
+    noms << nom;
+  }
+  return noms;
+}
+
+QString nomPageDeTable(const QString &prefixe, const ContexteSite &c, int i) {
+  return prefixe + c.nomsPages().value(i) + QStringLiteral(".php3");
+}
+
+QString nomPageTable(const ContexteSite &c, int i) { return nomPageDeTable(QStringLiteral("tbl_"), c, i); }
 
 QStringList GenereIdentification(const ContexteSite &c) {
   const PreferencesWeb &p = c.p;
@@ -175,7 +202,7 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
     }
     liens << lignesModele(
         gabaritGestion::lienTable,
-        {{u"page", lienHtml(nomPageTable(table))}, {u"tri", echappeHtml(url(tri))}, {u"texte", echappeHtml(texte)}});
+        {{u"page", lienHtml(nomPageTable(c, static_cast<int>(i)))}, {u"tri", echappeHtml(urlPage(tri))}, {u"texte", echappeHtml(texte)}});
   }
 
   return pageMenu(p, vertical, QStringLiteral("GESTION"), "+2", utf8("Base de données ") + NOMBASE + QLatin1Char(' '),

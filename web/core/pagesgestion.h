@@ -25,15 +25,25 @@ struct ContexteSite {
   // meanwhile.
   const IndexListes &index() const;
   mutable std::shared_ptr<const IndexListes> index_ = {};
+  // The names of the tables' pages (nomsPagesTables), made at the first
+  // page that needs them, as index() is.
+  const QStringList &nomsPages() const;
+  mutable std::shared_ptr<const QStringList> nomsPages_ = {};
 };
 
 // The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that
 // name is one of the pages the generators write themselves.
 QString nomPageAcces(const QString &nomBase);
-// `prefixe` + table + ".php3", with "_" for "/" and "\" in the table name.
-QString nomPageDeTable(const QString &prefixe, const QString &table);
-// "tbl_«table».php3".
-QString nomPageTable(const QString &table);
+// What names the pages of each table of `tables` (prefix and extension
+// aside), in its order: the table's name, with "_" for "/" and "\" in it.
+// A repaired name that a table's own name, or an earlier repaired one,
+// already takes (without regard to case) gets "_2", "_3"..., so that every
+// table has pages and links of its own whatever its name.
+QStringList nomsPagesTables(const QStringList &tables);
+// `prefixe` + the name of table `i`'s pages + ".php3".
+QString nomPageDeTable(const QString &prefixe, const ContexteSite &c, int i);
+// "tbl_«table».php3" of table `i`.
+QString nomPageTable(const ContexteSite &c, int i);
 
 // gestion.php3, the login form posting to the access page.
 QStringList GenereIdentification(const ContexteSite &c);

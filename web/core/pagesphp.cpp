@@ -109,6 +109,8 @@ QString echappeHtml(const QString &texte) {
 
 QString url(const QString &texte) { return QString::fromLatin1(QUrl::toPercentEncoding(texte)); }
 
+QString urlPage(const QString &texte) { return QString::fromLatin1(versAnsi(texte).toPercentEncoding()); }
+
 QString lienHtml(const QString &fichier) { return echappeHtml(url(fichier)); }
 
 QString valeurAttribut(const QString &texte) {
@@ -185,6 +187,10 @@ void referencesHtml(QStringList &page) {
       r += c < 0x80 ? QString(QChar(static_cast<char16_t>(c))) : QStringLiteral("&#%1;").arg(static_cast<uint>(c));
     ligne = r;
   }
+}
+
+QString finChoixCle() {
+  return QStringLiteral("  echo \"</SELECT>\" . ($connexion ? \"\" : \" \" . zocase_erreur_connexion()) . \"<BR><BR>\";");
 }
 
 QString champJetonHtml() {

@@ -69,6 +69,10 @@ QString identifiant(const QString &nom);
 QString echappeHtml(const QString &texte);
 // A text percent-encoded (UTF-8) for a URL: a file name or a query value.
 QString url(const QString &texte);
+// A value of a page's query string (a sort column): percent-encoded from
+// its Windows-1252 bytes, the charset in which the pages are written and
+// compare what they receive.
+QString urlPage(const QString &texte);
 // A file name for a quoted href, src or action: encoded, then escaped.
 QString lienHtml(const QString &fichier);
 // An attribute value: as it is when made of letters, digits, "_" and "-"
@@ -113,6 +117,10 @@ QString tailleChamp(const QString &taille);
 // character becomes an HTML character reference, so the page reads the
 // same under any charset.
 void referencesHtml(QStringList &page);
+
+// The PHP line that closes a foreign key's chooser filled from $connexion,
+// then "<BR><BR>": an unreachable database is told beside the empty list.
+QString finChoixCle();
 
 // The hidden form field of the session's token, which every form that
 // changes data carries (zocase_jeton() and zocase_envoi() of the include).

@@ -1,14 +1,15 @@
 // The shop pages' shared pieces and the product search page.
 
-#include <QUrl>
-
 #include "fragments.h"
+#include "modeletexte.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
+#include "motdepasse.h"
 #include "pagesphp.h"
 #include "produitboutique.h"
 #include "profil.h"
 #include "texte.h"
+#include "zo_web_modeles.h"
 
 namespace zo::web {
 
@@ -29,6 +30,8 @@ Produit litProduit(const RunBoutique &run) {
     c.classe = Mid(ligne, 17, 1).isEmpty() ? QChar() : Mid(ligne, 17, 1).at(0);
     c.type = Champ(ligne, 38, 4);
     c.taille = Trim(ligne.mid(43));
+    // The users' password hashes are never shown nor searched.
+    if (colonneMotDePasse(r.table, c.nom)) continue;
     if (c.classe == QLatin1Char('B'))
       for (const QString &autre : Liste)
         if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
@@ -40,6 +43,18 @@ Produit litProduit(const RunBoutique &run) {
   // A table without identifier is sorted on its first column.
   if (r.cle.isEmpty() && !r.colonnes.isEmpty()) r.cle = r.colonnes.first().nom;
   return r;
+}
+
+QString colonneProduit(const Produit &produit, const QString &texte) {
+  const QString cherche = nomReplie(texte);
+  for (const ColonneProduit &c : produit.colonnes)
+    if (nomReplie(c.nom) == cherche) return c.nom;
+  return Trim(texte);
+}
+
+bool commencePar(const QString &colonne, const QString &prefixe) {
+  const QString debut = nomReplie(prefixe);
+  return nomReplie(colonne).startsWith(debut);
 }
 
 QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + Trim(nomBase) + QStringLiteral(".php3"); }
@@ -69,28 +84,33 @@ using namespace boutique;
 
 namespace {
 
-// The chooser of a foreign key, filled from the table whose identifier it
-// is; without such a table it offers "--Tous--" alone.
-void listeCle(QStringList &l, const ColonneProduit &c, const QString &nomListe) {
-  if (!c.reference.isEmpty()) {
-    l << QStringLiteral("  $connexion = zocase_connexion();");
-    l << QStringLiteral("  $resultat_sql = zocase_sql($connexion, \"select * from ") + identifiant(c.reference) +
-             QStringLiteral(" order by ") + identifiant(c.nom) + QStringLiteral(" asc\");");
-  }
-  l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :<SELECT name=") + dq(valeurAttribut(nomListe)) +
-                     QLatin1Char('>'));
-  l << echoLigne(QStringLiteral("<OPTION VALUE=''> --Tous--"));
-  if (c.reference.isEmpty()) {
-    l << echoLigne(QStringLiteral("</SELECT><BR><BR>"));
-    return;
-  }
-  l << QStringLiteral("  while ($resultat_sql instanceof mysqli_result && ($ligne = mysqli_fetch_assoc($resultat_sql)))")
-    << QStringLiteral("    {");
-  l << QStringLiteral("    $v = zocase_html(zocase_valeur($ligne, \"") + dq(c.nom) + QStringLiteral("\"));");
-  l << QStringLiteral("  echo \"<OPTION VALUE='$v'> $v\";");
-  l << QStringLiteral("    }");
-  l << echoLigne(QStringLiteral("</SELECT><BR><BR>"));
-  l << QStringLiteral("  zocase_ferme($connexion);");
+namespace gabaritSelection = modeles::selectiontable;
+namespace gabaritProduits = modeles::selectionproduits;
+
+// The criterion of one product column: a comparison chooser and a box (a
+// date box starts on today), three radio buttons for yes/no, or for a
+// foreign key a chooser filled from the table whose identifier it is
+// ("--Tous--" alone without such a table). Class D columns get none.
+QStringList critere(const ColonneProduit &c) {
+  const ValeursModele v{{u"libelle", echoHtml(libelle(c.nom))},
+                        {u"nom", dq(valeurAttribut(champColonne(c.nom)))},
+                        {u"taille", tailleChamp(c.taille)},
+                        {u"table", identifiant(c.reference)},
+                        {u"colonne", identifiant(c.nom)},
+                        {u"colonneTexte", dq(c.nom)}};
+  // A chooser filled from the database also tells that it cannot reach it.
+  const QStringList finChoix{finChoixCle()};
+  QStringList operateur;
+  EcritSelectOperateur(operateur, c.nom);
+  if (c.classe == QLatin1Char('B'))
+    return c.reference.isEmpty()
+               ? lignesModele(gabaritSelection::choixVide, v)
+               : lignesModele(gabaritProduits::choix, ValeursModele(v).lignes(u"finChoix", finChoix));
+  if (c.classe != QLatin1Char('A') && c.classe != QLatin1Char('C')) return {};
+  if (c.type == QLatin1String("Date"))
+    return lignesModele(gabaritProduits::date, ValeursModele(v).lignes(u"operateur", operateur));
+  if (c.type == QLatin1String("Bool")) return lignesModele(gabaritSelection::ouiNon, v);
+  return lignesModele(gabaritSelection::texte, ValeursModele(v).lignes(u"operateur", operateur));
 }
 
 }  // namespace
@@ -99,58 +119,30 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   const PreferencesWeb &p = run.p();
   const Produit produit = litProduit(run);
   const bool gras = titresGras(p);
-  const QString &tx = p.CouleurTextes;
-  QStringList l;
-  enteteBoutique(l, false, false);
-  EcritStyle(l, p);
-  l << QStringLiteral("</HEAD>");
-  l << QStringLiteral("<BODY") + couleursCorps(p.CouleurFond, tx) + QStringLiteral(">");
-  l << QStringLiteral("<CENTER>") << QStringLiteral("<TABLE WIDTH=80% BORDER=1 CELLPADDING=4>") << QStringLiteral("  <COL>")
-    << QStringLiteral("    <TR>");
-  l << QStringLiteral("      <TD") + attributCouleur("BGCOLOR", p.Couleur) + QStringLiteral(" ALIGN='CENTER' VALIGN='MIDDLE'>");
-  l << QStringLiteral("      <IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-  l << QStringLiteral("      <FONT FACE='") + echappeHtml(p.PoliceTitres) + QStringLiteral("' SIZE=+1") +
-           surTheme(p, QStringLiteral(" COLOR='#FFFFFF'")) + QStringLiteral(">") +
-           (gras ? QStringLiteral("<B>") : QString());
-  if (run.positionProduit >= 0) l << QString::fromUtf8("Sélection des ") + echappeHtml(minuscules(produit.nom));
-  l << (gras ? QStringLiteral("      </B></FONT>") : QStringLiteral("      </FONT>"));
-  l << QStringLiteral("      &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<IMG SRC='boutiq.gif' BORDER=0 align=absmiddle>");
-  l << QStringLiteral("      </TD>") << QStringLiteral("    </TR>");
-  l << QStringLiteral("    <TR>") << QStringLiteral("      <TD ALIGN=\"CENTER\" VALIGN=\"MIDDLE\"><BR>");
-  l << QStringLiteral("  <FORM ACTION='") + lienHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
-           echappeHtml(url(produit.cle)) + QStringLiteral("' METHOD=POST>");
-  l << QStringLiteral("<?php");
-  for (const ColonneProduit &c : produit.colonnes) {
-    const QString nom = dq(valeurAttribut(champColonne(c.nom)));
-    if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
-      if (c.type == QLatin1String("Date")) {
-        l << QStringLiteral("  $jour = date(\"d/m/Y\");");
-        l << echoLigne(echoHtml(libelle(c.nom)));
-        EcritSelectOperateur(l, c.nom);
-        l << echoLigne(QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=10 value='$jour'><BR><BR>"));
-      } else if (c.type == QLatin1String("Bool")) {
-        l << echoLigne(echoHtml(libelle(c.nom)) + QStringLiteral(" :"));
-        l << echoLigne(QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='' CHECKED> Tous"));
-        l << echoLigne(QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='N'> Non"));
-        l << echoLigne(QStringLiteral("<INPUT TYPE=radio NAME=") + nom + QStringLiteral(" VALUE='Y'> Oui<BR><BR>"));
-      } else {
-        l << echoLigne(echoHtml(libelle(c.nom)));
-        EcritSelectOperateur(l, c.nom);
-        l << echoLigne(QStringLiteral("<input type=text name=") + nom + QStringLiteral(" size=") + tailleChamp(c.taille) +
-                       QStringLiteral("><BR><BR>"));
-      }
-    } else if (c.classe == QLatin1Char('B')) {
-      listeCle(l, c, champColonne(c.nom));
-    }
-  }
-  l << QStringLiteral("?>");
-  l << QStringLiteral("  <INPUT type='submit' STYLE='") + fondBouton(p.Couleur) +
-           QStringLiteral("color: FFFFFF; font-family:") + echappeHtml(p.PoliceTitres) +
-           QStringLiteral("; font-style:italic; font-weight:") + p.TitresGras +
-           QStringLiteral("; font-size:14pt; text-indent:10pt; cursor:hand;' value='Lancer la recherche...'>");
-  l << QStringLiteral("      </FORM>") << QStringLiteral("      </TD>") << QStringLiteral("    </TR>")
-    << QStringLiteral("</TABLE>") << QStringLiteral("</CENTER>") << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
-  return l;
+  QStringList tete, style, criteres;
+  enteteBoutique(tete, false, false);
+  EcritStyle(style, p);
+  for (const ColonneProduit &c : produit.colonnes) criteres << critere(c);
+  const QStringList titre =
+      run.positionProduit < 0
+          ? QStringList()
+          : lignesModele(gabaritProduits::titre, {{u"produit", echappeHtml(minuscules(produit.nom))}});
+  return lignesModele(
+      gabaritProduits::page,
+      ValeursModele{{u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
+                    {u"fond", attributCouleur("BGCOLOR", p.Couleur)},
+                    {u"policeTitres", echappeHtml(p.PoliceTitres)},
+                    {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
+                    {u"gras", gras ? QStringLiteral("<B>") : QString()},
+                    {u"finGras", gras ? QStringLiteral("</B>") : QString()},
+                    {u"action", lienHtml(pageListe(run.nomBase)) + QStringLiteral("?tri=") +
+                                    echappeHtml(urlPage(produit.cle))},
+                    {u"fondBouton", fondBouton(p.Couleur)},
+                    {u"titresGras", p.TitresGras}}
+          .lignes(u"tete", tete)
+          .lignes(u"style", style)
+          .lignes(u"titre", titre)
+          .lignes(u"criteres", criteres));
 }
 
 }  // namespace zo::web

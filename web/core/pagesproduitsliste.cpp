@@ -28,15 +28,16 @@ QString valeur(const QString &colonne) {
 class PageListe {
  public:
   explicit PageListe(RunBoutique &run) : run_(run), p_(run.p()), produit_(litProduit(run)), gras_(titresGras(run.p())) {
+    // The columns the boxes name, as the table spells them.
     const OptionsBoutique &o = run.options;
-    reference_ = Trim(o.TabRef);
-    description_ = Trim(o.TabInt);
-    prix_ = Trim(o.TabPrx);
-    port_ = Trim(o.TabPrt);
+    reference_ = colonneProduit(produit_, o.TabRef);
+    description_ = p_.MultiLibel ? Trim(o.TabInt) : colonneProduit(produit_, o.TabInt);
+    prix_ = colonneProduit(produit_, o.TabPrx);
+    port_ = Trim(o.TabPrt).isEmpty() ? QString() : colonneProduit(produit_, o.TabPrt);
     run_.lib.clear();
     run_.colonnePhoto = false;
     for (const ColonneProduit &c : produit_.colonnes) {
-      if (p_.MultiLibel && Left(c.nom, description_.size()) == description_) run_.lib << c.nom;
+      if (p_.MultiLibel && commencePar(c.nom, description_)) run_.lib << c.nom;
       if (c.classe == QLatin1Char('D') && c.nom == p_.Photo) run_.colonnePhoto = true;
       if (c.classe != QLatin1Char('D') && c.nom != prix_) montrees_ << c;
     }
@@ -140,7 +141,7 @@ class PageListe {
     for (const ColonneProduit &c : montrees_)
       titres << lignesModele(gabaritListe::titreColonne, {{u"fond", fond},
                                                           {u"page", page_},
-                                                          {u"tri", q(url(c.nom))},
+                                                          {u"tri", q(urlPage(c.nom))},
                                                           {u"policeTitres", q(p_.PoliceTitres)},
                                                           {u"blanc", blanc},
                                                           {u"gras", gras()},

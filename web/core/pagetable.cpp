@@ -47,7 +47,7 @@ class PageTable {
     const QString &entree = c.listes->tables.at(c.IndexTable);
     table_ = Trim(Left(entree, 16));
     cle_ = Trim(Champ(entree, 17, 16));
-    page_ = nomPageTable(table_);
+    page_ = nomPageTable(c, c.IndexTable);
     QString titre = Trim(index.libelle(table_));
     if (titre.isEmpty()) titre = table_;
     TITRE_ = majuscules(titre);
@@ -164,7 +164,7 @@ class PageTable {
     for (const Colonne &col : montrees())
       titres << lignesModele(gabaritTable::titreColonne, {{u"fond", fond},
                                                           {u"page", lienPage()},
-                                                          {u"tri", h(url(col.nom))},
+                                                          {u"tri", h(urlPage(col.nom))},
                                                           {u"blanc", blanc},
                                                           {u"titre", h(col.caption())}});
     QStringList lectures;
@@ -215,15 +215,18 @@ class PageTable {
     if (col.type == QLatin1String("Date"))
       return lignesModele(change ? gabaritTable::dateModifiee : gabaritTable::date, v);
     if (col.type == QLatin1String("Bool")) {
-      const auto radios = [&](bool ouiCoche) {
+      const auto radios = [&](bool nonCoche, bool ouiCoche) {
         return lignesModele(gabaritTable::radios,
                             ValeursModele(v)
-                                .texte(u"nonCoche", ouiCoche ? QString() : QStringLiteral(" CHECKED"))
+                                .texte(u"nonCoche", nonCoche ? QStringLiteral(" CHECKED") : QString())
                                 .texte(u"ouiCoche", ouiCoche ? QStringLiteral(" CHECKED") : QString()));
       };
-      if (!change) return radios(false);
-      return lignesModele(gabaritTable::radiosModifies,
-                          ValeursModele(v).lignes(u"non", radios(false)).lignes(u"oui", radios(true)));
+      if (!change) return radios(true, false);
+      // A stored NULL checks neither: saved untouched, it stays NULL.
+      return lignesModele(gabaritTable::radiosModifies, ValeursModele(v)
+                                                            .lignes(u"non", radios(true, false))
+                                                            .lignes(u"aucun", radios(false, false))
+                                                            .lignes(u"oui", radios(false, true)));
     }
     if (col.cpt) return lignesModele(change ? gabaritTable::compteurModifie : gabaritTable::compteur, v);
     return lignesModele(change ? gabaritTable::champModifie : gabaritTable::champ, v);
@@ -243,6 +246,11 @@ class PageTable {
 
   void modifier() {
     QStringList champs = lignesModele(gabaritTable::ancienneReference);
+    // The Char columns and their fields, whose stored NULL the form notes.
+    QStringList textes;
+    for (const Colonne &col : colonnes_)
+      if (col.type == QLatin1String("Char") && !col.cpt)
+        textes << QLatin1Char('"') + q(col.nom) + QStringLiteral("\" => \"") + q(col.champ()) + QLatin1Char('"');
     for (const Colonne &col : colonnes_)
       champs << champ(col, col.cle ? QStringLiteral("$ref")
                                    : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")"));
@@ -253,12 +261,15 @@ class PageTable {
                            .texte(u"envoi", QStringLiteral("maj"))
                            .texte(u"bouton", QStringLiteral("Modifier"))
                            .lignes(u"lecture", lignesModele(gabaritTable::lectureModifier,
-                                                            {{u"table", identifiant(table_)}, {u"cle", q(cle_)}}))
+                                                            {{u"table", identifiant(table_)},
+                                                             {u"cle", q(cle_)},
+                                                             {u"textes", textes.join(u',')}}))
                            .lignes(u"champs", champs));
   }
 
   // The values of the row from the request, in the table's column order;
-  // zocase_cpt from the request (update) or NULL (insert).
+  // zocase_cpt from the request (update) or NULL (insert). An update writes
+  // an empty Char field NULL when the change form read it NULL.
   QStringList valeurs(bool cptDemande) const {
     QStringList r;
     for (const Colonne &col : colonnes_) {
@@ -269,7 +280,7 @@ class PageTable {
       else if (col.type == QLatin1String("Date"))
         expression = QStringLiteral("zocase_date_base(") + source + QLatin1Char(')');
       else if (col.type == QLatin1String("Char"))
-        expression = source;
+        expression = cptDemande ? QStringLiteral("zocase_texte($zo, \"") + q(col.champ()) + QStringLiteral("\")") : source;
       else
         expression = QStringLiteral("zocase_nul(") + source + QLatin1Char(')');
       r << lignesModele(gabaritTable::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});

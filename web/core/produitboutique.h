@@ -23,11 +23,19 @@ struct Produit {
   QString nom;     // the product table as typed, trimmed
   QString table;   // the table in SQL
   QString cle;     // its identifier column: the default sort
-  QList<ColonneProduit> colonnes;  // in Liste order
+  QList<ColonneProduit> colonnes;  // in Liste order, but the users' password column
 };
 
 // The product table of the run, found by its folded name.
 Produit litProduit(const RunBoutique &run);
+
+// The product table's column that an option box names (its text as typed,
+// "PRIX" for the column prix): matched by nomReplie, so without regard to
+// case; the text trimmed when no column matches.
+QString colonneProduit(const Produit &produit, const QString &texte);
+// Whether `colonne` begins with `prefixe` (the description prefix of
+// MultiLibel), compared the same way.
+bool commencePar(const QString &colonne, const QString &prefixe);
 
 QString pageListe(const QString &nomBase);      // "Btq_«nombase».php3"
 QString pageCommande(const QString &nomBase);   // "cmd_«nombase».php3"

@@ -57,6 +57,19 @@ QString colonnesAsc(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
+// A model's own users table, when the login pages use it: why its password
+// column zocase_pwd cannot hold the hashes they check, or nothing.
+QString refusUtilisateurs(const ListeTriee &Liste) {
+  for (const TableSchema &table : tablesSchema(Liste))
+    for (const ColonneSchema &c : table.colonnes)
+      if (colonneMotDePasse(table.nom, c.nom) &&
+          (c.format != QLatin1String("Char") || c.longueur.toInt() < kLongueurHache))
+        return utf8("La table zocase_users du modèle ne peut pas garder les mots de passe hachés : "
+                    "sa colonne zocase_pwd doit être de type Char et de longueur %1 au moins.")
+            .arg(kLongueurHache);
+  return {};
+}
+
 }  // namespace
 
 OptionsMySql OptionsMySql::initiales() {
@@ -178,6 +191,14 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   if (!s.refus.isEmpty()) return s;
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
+  if (tables && actifSaufNon(reglages.Utilisateurs) && !p.utilisateurs) {
+    s.refus = refusUtilisateurs(listes.colonnes.Liste);
+    if (!s.refus.isEmpty()) {
+      L.clear();
+      pp.clear();
+      return s;
+    }
+  }
 
   if (tables || suppressions) {
     for (const TableSchema &table : tablesSchema(listes.colonnes.Liste)) {

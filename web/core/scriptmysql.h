@@ -78,7 +78,9 @@ struct ScriptMySql {
 // a column named like the zocase_cpt every table gets; empty when it can.
 QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches);
 
-// The script of a model for the database `nomBase`.
+// The script of a model for the database `nomBase`. With tables and users,
+// a model's own zocase_users whose zocase_pwd cannot hold a password hash
+// is refused.
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
                               const ReglagesMySql &reglages, ListesMySql &listes,
                               const std::function<void()> &progression = {});

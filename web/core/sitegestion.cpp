@@ -142,7 +142,7 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();
-    ecrit(nomPageTable(Trim(Left(etat.listes.tables[i], 16))),
+    ecrit(nomPageTable(c, i),
           GenerePageTable(c, etat.LargeurLigne, etat.IndexLigne));
   }
   fichiers.termine(p);

@@ -39,13 +39,12 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   const int nombre = static_cast<int>(etat.listes.tables.size());
   for (int i = 0; i < nombre; ++i) {
     etat.IndexTable = c.IndexTable = i;
-    const QString table = Trim(Left(etat.listes.tables[i], 16));
     etat.AnimeProgression();
-    ecrit(nomPageSelection(table), GenereSelectionTable(c));
+    ecrit(nomPageSelection(c, i), GenereSelectionTable(c));
     etat.AnimeProgression();
     items = SelectColonnesTable(c.index(), i);
     etat.AnimeProgression();
-    ecrit(nomPageRequete(table), items.nombre() > 3 ? GenereRequeteTable(c) : GenereRequeteTableCourte(c));
+    ecrit(nomPageRequete(c, i), items.nombre() > 3 ? GenereRequeteTable(c) : GenereRequeteTableCourte(c));
   }
   if (itemsDialogue) *itemsDialogue = items;
   etat.AnimeProgression();

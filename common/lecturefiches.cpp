@@ -1,0 +1,40 @@
+#include "lecturefiches.h"
+
+#include "plateforme.h"
+
+namespace zo {
+
+LectureFiches lectureFiches(const QByteArray &octets, int longueurFiche, qint16 typeMax) {
+  LectureFiches l;
+  l.entieres = octets.size() / longueurFiche;
+  l.coupe = octets.size() % longueurFiche != 0;
+  while (l.lisibles < l.entieres) {
+    const qint16 type = typeFiche(octets, l.lisibles * longueurFiche);
+    if (type < 1 || type > typeMax) break;
+    ++l.lisibles;
+  }
+  l.sansFiche = !octets.isEmpty() && l.lisibles == 0;
+  return l;
+}
+
+QString messageModeleEndommage(const QString &chemin, const LectureFiches &lecture) {
+  if (lecture.sansFiche)
+    return QStringLiteral("Le fichier %1 ne contient aucun enregistrement de modèle valide.\r"
+                          "Il a été ouvert comme un modèle vide.")
+        .arg(chemin);
+  return QStringLiteral("Le modèle %1 est endommagé : le fichier s'arrête au milieu d'un enregistrement.\r"
+                        "Seuls les enregistrements complets ont été chargés.")
+      .arg(chemin);
+}
+
+void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture) {
+  MsgBox(messageModeleEndommage(chemin, lecture), vbExclamation, QStringLiteral("ATTENTION !"));
+}
+
+QString questionFichierEndommage(const QString &chemin) {
+  return QStringLiteral("Le fichier %1 était endommagé à son ouverture : ce qui n'a pas pu en être lu sera perdu. "
+                        "Le remplacer ?")
+      .arg(chemin);
+}
+
+}  // namespace zo

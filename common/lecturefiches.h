@@ -1,0 +1,41 @@
+#pragma once
+// How a model file of fixed-length records reads, for both editors: the
+// records a reader takes (from the first, up to the first of a kind it does
+// not know, or the end) and whether the file is damaged. A file that ends
+// inside a record, or that is not empty yet holds no record of a known kind,
+// is damaged: the editor says so, naming the file, and asks before
+// replacing it.
+
+#include <QByteArray>
+#include <QString>
+
+namespace zo {
+
+// The kind of the record at offset `o` of a model file's bytes (the int16
+// every record begins with).
+inline qint16 typeFiche(const QByteArray &octets, qsizetype o) {
+  return static_cast<qint16>(static_cast<quint8>(octets[o]) | (static_cast<quint8>(octets[o + 1]) << 8));
+}
+
+struct LectureFiches {
+  qsizetype entieres = 0;  // whole records in the file
+  qsizetype lisibles = 0;  // records read: those before the first of an unknown kind
+  bool coupe = false;      // the file ends inside a record
+  bool sansFiche = false;  // not empty, and no record of a known kind
+  bool endommage() const { return coupe || sansFiche; }
+  // Reading reached the end of the file (its last fragment included).
+  bool luJusquAuBout() const { return lisibles == entieres; }
+};
+
+// The kinds known are 1 to `typeMax`.
+LectureFiches lectureFiches(const QByteArray &octets, int longueurFiche, qint16 typeMax);
+
+// Tells the user that the model file `chemin` is damaged and what was
+// loaded of it (exclamation icon, title "ATTENTION !").
+void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture);
+QString messageModeleEndommage(const QString &chemin, const LectureFiches &lecture);
+
+// The question asked before the damaged file `chemin` is replaced.
+QString questionFichierEndommage(const QString &chemin);
+
+}  // namespace zo
