@@ -51,9 +51,10 @@ option(ZO_UNITY "Compile each library's sources as one translation unit (unity b
 # batch parses its Qt headers again (2-4 s of CPU), so the program libraries
 # stay whole; zocore, whose sources are edited most and which the driver and
 # every test link, is cut into batches of 5: editing one of its sources cost
-# 15-18 s of CPU to rebuild the driver as one unit, 4-7 s in batches of 5,
-# for some 14 s more in a cold build (which the moc files compiled inside
-# their sources more than paid back).
+# 15-22 s of CPU to rebuild the driver as one unit, 4-8 s in batches of 5
+# (batches of 8: 7-9 s), for 14-20 s more in a cold build, which the moc
+# files compiled inside their sources and the test support made one unit
+# more than pay back.
 set(ZO_UNITY_LOT 0 CACHE STRING "Sources per unity batch of a program's libraries and the driver (0: one for all)")
 set(ZO_UNITY_LOT_ZOCORE 5 CACHE STRING "Sources per unity batch of zocore (0: one for all)")
 
