@@ -124,6 +124,9 @@ class TstPagesGestion : public QObject {
     QTest::newRow("missing model") << utf8("absent") << utf8("Schéma source inexistant !") << utf8("Erreur !");
     QTest::newRow("missing folder") << utf8("dossier") << utf8("Schéma source inexistant !") << utf8("Erreur !");
     QTest::newRow("leading dot") << utf8("point") << utf8("Nom de modèle incorrect") << utf8("Erreur !");
+    QTest::newRow("table of 10,000 columns")
+        << utf8("large") << utf8("La table large a plus de 9999 colonnes : une table en compte au plus 9999.")
+        << utf8("Erreur !");
   }
   // A refused run shows its message and writes nothing.
   void refusals() {
@@ -141,6 +144,13 @@ class TstPagesGestion : public QObject {
     if (cas == QLatin1String("point")) {
       etat.MLD = env_.chemin(QStringLiteral(".mld"));
       QVERIFY(QFile::copy(modele_, etat.MLD));
+    }
+    if (cas == QLatin1String("large")) {
+      QList<FicheMLD> fiches{test::ficheRecord(QStringLiteral("LARGE"))};
+      for (int j = 1; j <= 10000; ++j)
+        fiches << test::ficheAttribut(QStringLiteral("LARGE"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 5);
+      etat.MLD = env_.chemin(QStringLiteral("large.mld"));
+      QVERIFY(EnvironnementTest::ecritOctets(etat.MLD, encodeFichesMLD(fiches)));
     }
     env_.plateforme().messages.clear();
     const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
