@@ -41,12 +41,20 @@ endfunction()
 # (anonymous namespace, static) carry names no other source of its library
 # uses, or sit in a namespace named after the file. As every source of a
 # library meets every other in every build, a clash shows at once, whatever
-# the files added or removed. -DZO_UNITY=OFF compiles each source alone,
+# the files added or removed (zocore's batches keep the rule too: a file
+# added moves the others from batch to batch). -DZO_UNITY=OFF compiles each source alone,
 # quicker to rebuild after editing one file.
 option(ZO_UNITY "Compile each library's sources as one translation unit (unity build)" ON)
 
 # Sources per unity batch: 0 compiles a whole library as one translation
-# unit; N cuts it into translation units of N sources (in file order).
+# unit; N cuts it into translation units of N sources (in file order). A
+# batch parses its Qt headers again (2-4 s of CPU), so the program libraries
+# stay whole; zocore, whose sources are edited most and which the driver and
+# every test link, is cut into batches of 5: editing one of its sources cost
+# 15-22 s of CPU to rebuild the driver as one unit, 4-8 s in batches of 5
+# (batches of 8: 7-9 s), for 14-20 s more in a cold build, which the moc
+# files compiled inside their sources and the test support made one unit
+# more than pay back.
 set(ZO_UNITY_LOT 0 CACHE STRING "Sources per unity batch of a program's libraries and the driver (0: one for all)")
 set(ZO_UNITY_LOT_ZOCORE 5 CACHE STRING "Sources per unity batch of zocore (0: one for all)")
 

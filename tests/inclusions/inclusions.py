@@ -100,8 +100,9 @@ def lit_disque(chemin):
 @functools.cache
 def nettoie(texte):
     """The text without comments, string and character literals, nor
-    preprocessor lines (their length kept, so positions stay)."""
-    motif = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|^[ \t]*#[^\n]*(?:\\\n[^\n]*)*',
+    preprocessor lines, continued ones whole (their length kept, so positions
+    stay)."""
+    motif = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|^[ \t]*#(?:\\.|[^\n\\])*',
                        re.S | re.M)
     return motif.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), texte)
 
