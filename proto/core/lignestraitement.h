@@ -16,6 +16,7 @@ namespace zo::proto {
 constexpr int kLargeurTitre = 16;
 constexpr int kLargeurIntitule = 30;
 constexpr int kLongueurFicheTransaction = 120;
+constexpr int kLargeurNumeroMenu = 3;
 
 // One menu of the menu bar: title 1-16, blank, label 18-47, blanks up to
 // the line's width (70 when added, 60 when modified).
@@ -62,6 +63,9 @@ struct LigneSousMenu {
   static QString champNumero(int numero);
   // Columns 1-3 of a line, trimmed, against a menu's number.
   static bool appartientAuMenu(const QString &ligne, int numero);
+  // The transaction's text as the line holds it (from column 4, trailing
+  // blanks as stored).
+  static QString texteTransaction(const QString &ligne);
 };
 
 // An added field of a transaction, 50 characters: transaction 1-16, field
@@ -74,6 +78,13 @@ struct LigneChamp {
 
   static LigneChamp depuisTexte(const QString &ligne);
   QString texte() const;
+  // A line of `transaction` (cut or padded) and a field part as stored.
+  static QString texte(const QString &transaction, const QString &champ);
+  // The field part (columns 17 on), as the field dialog lists it: name,
+  // blank, type, blank, length.
+  QString texteChamp() const;
+  static QString partieChamp(const QString &ligne);
+  static LigneChamp depuisTexteChamp(const QString &champ);
 };
 
 // A sub of specific code attached to an event, 68 characters: transaction
