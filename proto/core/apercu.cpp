@@ -125,7 +125,7 @@ void EtatAcGraph::ListeChampsGraphe() {
   for (const QString &l : m.adds.lignes()) {
     const LigneChamp c = LigneChamp::depuisTexte(l);
     if (majuscules(Trim(c.transaction)) == titre)
-      plan.Liste << c.nom + QLatin1Char('\t') + Trim(c.type + QLatin1Char(' ') + c.longueur);
+      plan.Liste << c.nom + QLatin1Char('\t') + c.libelleType();
   }
 }
 

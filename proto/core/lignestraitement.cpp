@@ -87,7 +87,13 @@ LigneChamp LigneChamp::depuisTexteChamp(const QString &champ) { return depuisTex
 
 LigneAttache LigneAttache::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 26), Champ(l, 43, 26)}; }
 
-QString LigneAttache::texte() const { return aLargeur(transaction, 16) + aLargeur(sub, 26) + aLargeur(evenement, 26); }
+QString LigneAttache::texte() const { return aLargeur(transaction, kLargeurTitre) + texteAttache(); }
+
+QString LigneAttache::texteAttache() const { return aLargeur(sub, 26) + aLargeur(evenement, 26); }
+
+LigneAttache LigneAttache::depuisTexteAttache(const QString &attache) {
+  return depuisTexte(Space(kLargeurTitre) + attache);
+}
 
 LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
   return {Champ(l, 1, 16), Champ(l, 17, 4), Champ(l, 21, 16), Champ(l, 37, 50),

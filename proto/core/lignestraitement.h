@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 
+#include "texte.h"
+
 namespace zo::proto {
 
 constexpr int kLargeurTitre = 16;
@@ -85,6 +87,8 @@ struct LigneChamp {
   QString texteChamp() const;
   static QString partieChamp(const QString &ligne);
   static LigneChamp depuisTexteChamp(const QString &champ);
+  // Type and length as one text ("Char 20", "Date").
+  QString libelleType() const { return Trim(type + QLatin1Char(' ') + longueur); }
 };
 
 // A sub of specific code attached to an event, 68 characters: transaction
@@ -96,6 +100,10 @@ struct LigneAttache {
 
   static LigneAttache depuisTexte(const QString &ligne);
   QString texte() const;
+  // The sub and the event (columns 17 on, 52 characters), as the
+  // attachment dialog lists them.
+  QString texteAttache() const;
+  static LigneAttache depuisTexteAttache(const QString &attache);
 };
 
 // One attribute of the logical model, 95 characters: table 1-16, kind 17-20

@@ -36,7 +36,7 @@ QList<QList<int>> ModeleTraitement::transactionsParMenu() const {
 int ModeleTraitement::chercheTransaction(const QString &titre) const {
   const QString cherche = majuscules(Trim(titre));
   for (int i = 0; i < sousmenus.nombre(); ++i)
-    if (majuscules(Trim(Champ(sousmenus.at(i), 4, 16))) == cherche) return i;
+    if (majuscules(Trim(LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction.titre)) == cherche) return i;
   return -1;
 }
 
