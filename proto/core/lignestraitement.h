@@ -122,6 +122,9 @@ struct LigneAttribut {
   QString texte() const;
   // The kind's letter, column 17: 'A', 'B' or 'C'.
   QChar lettreGenre() const { return genre.isEmpty() ? QChar(u' ') : genre.at(0); }
+  // Key marks: "*" first for a key attribute, "**" for the identifier.
+  bool estCle() const { return cles.startsWith(QLatin1Char('*')); }
+  bool estIdentifiant() const { return cles == QLatin1String("**"); }
 };
 
 // A table's first identifier, 32 characters: table 1-16, attribute 17-32.
