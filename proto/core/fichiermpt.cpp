@@ -22,6 +22,16 @@ const QString kTagAttache = QStringLiteral("ATTACHE=");
 const QString kTagTable = QStringLiteral("TABLE=");
 const QString kTagIndex = QStringLiteral("INDEX=");
 
+// The application line after its tag: name 1-16, then the title (30
+// characters written, all of it read); trailing blanks are not written.
+struct LigneAppli {
+  QString nom;
+  QString titre;
+
+  static LigneAppli depuisTexte(const QString &reste) { return {Mid(reste, 1, 16), Mid(reste, 17)}; }
+  QString texte() const { return RTrim(aLargeur(nom, 16) + Left(titre, 30)); }
+};
+
 void modeleInexistant() {
   SourisNormale();
   MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, QStringLiteral("Erreur !"));
@@ -32,7 +42,7 @@ void modeleInexistant() {
 QByteArray ModeleTraitement::texteMPT() const {
   QStringList lignes;
   lignes << kTagModele + CheminModele;
-  lignes << kTagAppli + RTrim(aLargeur(NomAppli, 16) + Left(TitreAppli, 30));
+  lignes << kTagAppli + LigneAppli{NomAppli, TitreAppli}.texte();
   lignes << kTagVersion + Trim(VersionCible);
   auto groupe = [&lignes](const QString &tag, const ListeLignes &liste) {
     for (const QString &l : liste.lignes()) lignes << tag + Trim(l);
@@ -93,10 +103,11 @@ bool ModeleTraitement::ChargeMPT() {
     if (tag == kTagModele) {
       CheminModele = reste;
     } else if (tag == kTagAppli) {
-      NomAppli = Mid(ligne, 9, 16);
-      TitreAppli = Mid(ligne, 25);
+      const LigneAppli appli = LigneAppli::depuisTexte(reste);
+      NomAppli = appli.nom;
+      TitreAppli = appli.titre;
     } else if (tag == kTagVersion) {
-      VersionCible = aLargeur(Mid(ligne, 9, 3), 3);
+      VersionCible = aLargeur(Left(reste, 3), 3);
     } else if (tag == kTagMenu) {
       menus.ajoute(reste);
     } else if (tag == kTagSousMenu) {
