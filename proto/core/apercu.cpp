@@ -172,7 +172,7 @@ bool EtatAcGraph::pp_Click(int item) {
   SourisSablier();
   // The title as the model holds it: the plan shows it with a capital.
   const QString titre = LigneSousMenu::depuisTexte(m.sousmenus.at(positionAffichee)).transaction.titre;
-  m.TitreTransactionCourante = Trim(Left(titre, 16));
+  m.TitreTransactionCourante = Trim(titre);
   m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, titre);
   QString texte;
   const LectureSpec lecture = litFichierSpec(m, m.FichierSpecCourant, texte);

@@ -89,7 +89,7 @@ void EtatAContext::Liste_Click(int position) {
 }
 
 QString EtatAContext::texteACopier(const QString &ligne) {
-  if (ligne.startsWith(kTable)) return Trim(Mid(ligne, 9));
+  if (ligne.startsWith(kTable)) return Trim(Mid(ligne, int(kTable.size()) + 2));
   const int parenthese = int(ligne.indexOf(QLatin1Char('(')));
   return parenthese < 0 ? QString() : Trim(ligne.left(parenthese));
 }

@@ -29,7 +29,7 @@ bool EtatAcSpecif::estDeclarations() const {
 
 void EtatAcSpecif::choisitTransaction() {
   const QString &entree = trans[transIndex];
-  m.TitreTransactionCourante = Trim(Left(entree, 16));
+  m.TitreTransactionCourante = Trim(Left(entree, kLargeurTitre));
   m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, entree);
 }
 

@@ -12,6 +12,9 @@ namespace zo::proto {
 
 namespace {
 
+// The tags read back are 8 characters, the value from column 9 (the table
+// and index lines are written only: they are rebuilt from the logical model).
+constexpr int kLargeurTag = 8;
 const QString kTagModele = QStringLiteral("MODELE =");
 const QString kTagAppli = QStringLiteral("APPLI  =");
 const QString kTagVersion = QStringLiteral("VERSION=");
@@ -98,8 +101,8 @@ bool ModeleTraitement::ChargeMPT() {
   SourisSablier();
   for (ListeLignes *liste : {&Liste, &id, &attrs, &menus, &sousmenus, &adds, &att}) liste->vide();
   for (const QString &ligne : lignes) {
-    const QString tag = majuscules(Left(ligne, 8));
-    const QString reste = Mid(ligne, 9);
+    const QString tag = majuscules(Left(ligne, kLargeurTag));
+    const QString reste = Mid(ligne, kLargeurTag + 1);
     if (tag == kTagModele) {
       CheminModele = reste;
     } else if (tag == kTagAppli) {
