@@ -349,6 +349,33 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(parMenu.at(0).size(), 2);
   }
 
+  // The dialogs list a line without its transaction title: that part read
+  // back gives the same fields, and with a title it is the whole line again.
+  void linePartsAreTheLineAfterItsTitle() {
+    const LigneChamp champ{QStringLiteral("VENTES"), QStringLiteral("REMISE_CLIENT_LONGUE"), QStringLiteral("Num"),
+                           QStringLiteral("5")};
+    const QString ligneChamp = champ.texte();
+    QCOMPARE(RTrim(LigneChamp::partieChamp(ligneChamp)), RTrim(champ.texteChamp()));
+    QCOMPARE(champ.texteChamp(), QStringLiteral("REMISE_CLIENT_LO Num  5  "));
+    const LigneChamp relu = LigneChamp::depuisTexteChamp(champ.texteChamp());
+    QCOMPARE(relu.nom, QStringLiteral("REMISE_CLIENT_LO"));
+    QCOMPARE(relu.libelleType(), QStringLiteral("Num  5"));
+    QCOMPARE(LigneChamp::texte(champ.transaction, champ.texteChamp()), ligneChamp);
+
+    const LigneAttache attache{QStringLiteral("VENTES"), QStringLiteral("Calcul"), QStringLiteral("Form_Load")};
+    const LigneAttache reluAttache = LigneAttache::depuisTexteAttache(attache.texteAttache());
+    QCOMPARE(reluAttache.sub, aLargeur(QStringLiteral("Calcul"), 26));
+    QCOMPARE(reluAttache.evenement, aLargeur(QStringLiteral("Form_Load"), 26));
+    QCOMPARE(aLargeur(attache.transaction, 16) + attache.texteAttache(), attache.texte());
+
+    FicheTransaction t;
+    t.titre = QStringLiteral("VENTES");
+    t.multiLignes = t.sousProgramme = true;
+    const QString ligne = LigneSousMenu{4, t}.texte();
+    QCOMPARE(LigneSousMenu::texteTransaction(ligne), t.texte());
+    QCOMPARE(LigneSousMenu::texteTransaction(QStringLiteral("4  VENTES")), QStringLiteral("VENTES"));
+  }
+
   // A long name is printed whole: its box grows and stays closed.
   void dictionaryHeaderBoxGrowsForALongName() {
     ModeleTraitement m;
