@@ -262,9 +262,9 @@ QImage EditionMLD::imageSelection() {
     double y = T + 10 + 15 * S;
     for (int j = 1; j <= n; ++j) {
       y += 25 * S;
-      const QString ligne = Mid(b.Tag, j * kLongueurEntree - 89, kLongueurEntree);
-      const QString cle = Mid(ligne, 36, 1) == QLatin1String("*") ? QStringLiteral("*") : QString();
-      texte(p, rond(L - 30), rond(y), Trim(cle + Mid(ligne, 1, kLongueurNom)), b.police, b.ForeColor);
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(b.Tag.mid((j - 1) * kLongueurEntree, kLongueurEntree));
+      const QString cle = e.estCle() ? QStringLiteral("*") : QString();
+      texte(p, rond(L - 30), rond(y), Trim(cle + e.nom), b.police, b.ForeColor);
     }
     if (coupe && n > 0) texte(p, rond(L - 30), rond(y + 25 * S), QStringLiteral("..."), b.police, b.ForeColor);
   }
