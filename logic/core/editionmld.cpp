@@ -100,9 +100,9 @@ bool EditionMLD::Effacer() {
     // A record that a live set names as owner or member stays.
     const QString nom = m.record[i].nom();
     for (int k = 1; k <= m.NbSets && !refuse; ++k) {
-      const QString &tag = m.sets[k].Tag;
-      refuse = !m.sets[k].estSupprime() &&
-               (Trim(Mid(tag, 1, kLongueurNom)) == nom || Trim(Mid(tag, 17, kLongueurNom)) == nom);
+      if (m.sets[k].estSupprime()) continue;
+      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      refuse = Trim(set.proprietaire) == nom || Trim(set.membre) == nom;
     }
     if (refuse) {
       c.TypeSelection = kSelectionRefusee;

@@ -86,6 +86,10 @@ LigneREC LigneREC::depuisTexte(const QString &ligne) {
   return r;
 }
 
+QString LigneREC::texte() const {
+  return QStringLiteral("REC") + aLargeur(nom, 16) + aLargeur(description, 50) + aLargeur(haut, 6) + aLargeur(gauche, 6);
+}
+
 LigneSET LigneSET::depuisTexte(const QString &ligne) {
   LigneSET s;
   s.proprietaire = Champ(ligne, 4, 16);
@@ -93,6 +97,11 @@ LigneSET LigneSET::depuisTexte(const QString &ligne) {
   s.nom = Mid(ligne, 36, 16);
   s.description = Mid(ligne, 52, 50);
   return s;
+}
+
+QString LigneSET::texte() const {
+  return QStringLiteral("SET") + aLargeur(proprietaire, 16) + aLargeur(membre, 16) + aLargeur(nom, 16) +
+         aLargeur(description, 50);
 }
 
 LigneATT LigneATT::depuisTexte(const QString &ligne) {

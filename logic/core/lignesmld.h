@@ -85,6 +85,7 @@ struct LigneREC {
   QString haut, gauche;
 
   static LigneREC depuisTexte(const QString &ligne);
+  QString texte() const;
 };
 
 // SET: 4-19 owner, 20-35 member, 36-51 set name, 52-101 description.
@@ -94,6 +95,7 @@ struct LigneSET {
   QString description;
 
   static LigneSET depuisTexte(const QString &ligne);
+  QString texte() const;
 };
 
 // ATT: 4-19 record name, 20-35 attribute name, 36-85 description, 86-89

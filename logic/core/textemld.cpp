@@ -146,16 +146,22 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int i = 1; i <= NbRecords; ++i) {
     const BoiteRecord &boite = record[i];
     if (!boite.Visible) continue;
-    ecrit(QStringLiteral("REC") + aLargeur(boite.nom(), 16) + descriptionRecord(i) + textePosition(boite.Top, Echelle) +
-              textePosition(boite.Left, Echelle),
-          true);
+    LigneREC rec;
+    rec.nom = boite.nom();
+    rec.description = descriptionRecord(i);
+    rec.haut = textePosition(boite.Top, Echelle);
+    rec.gauche = textePosition(boite.Left, Echelle);
+    ecrit(rec.texte(), true);
   }
   for (int k = 1; k <= NbSets; ++k) {
     if (!sets[k].Visible) continue;
     DecodeSet(sets[k].Tag);
-    ecrit(QStringLiteral("SET") + aLargeur(tamponSet.proprietaire, 16) + aLargeur(tamponSet.membre, 16) +
-              aLargeur(sets[k].Caption, 16) + aLargeur(Trim(descriptionSet(k)), 50),
-          true);
+    LigneSET set;
+    set.proprietaire = tamponSet.proprietaire;
+    set.membre = tamponSet.membre;
+    set.nom = sets[k].Caption;
+    set.description = Trim(descriptionSet(k));
+    ecrit(set.texte(), true);
   }
   for (int i = 1; i <= NbRecords; ++i) {
     if (!record[i].Visible) continue;
@@ -328,7 +334,7 @@ void ModeleMLD::ImporteLigneSET() {
     if (x.paires.contains(proprietaire + membre)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
-      if (Left(sets[k].Tag, 32) == proprietaire + membre) return;
+      if (Left(sets[k].Tag, 2 * kLongueurNom) == proprietaire + membre) return;
   }
 
   tamponSet.proprietaire = proprietaire;
