@@ -401,11 +401,12 @@ QString CanevasMLD::ligneMigree(int proprietaire) {
   const QString texte = m.record[proprietaire].Tag;
   m.record[proprietaire].Tag.clear();
   // Only when the first "**" of the text is the flags of a line.
-  const qsizetype p = texte.indexOf(QLatin1String("**")) + 1;
-  if (p <= 0 || p % kLongueurEntree != 36) return {};
-  QString ligne = aLargeur(Mid(texte, static_cast<int>(p) - 35, kLongueurEntree), kLongueurEntree);
-  ligne[36] = QLatin1Char(' ');  // column 37: Primaire blank
-  return ligne;
+  const qsizetype p = texte.indexOf(QLatin1String("**"));
+  const qsizetype debut = p - (EntreeAttribut::kColonneCle - 1);
+  if (p < 0 || debut % kLongueurEntree != 0) return {};
+  EntreeAttribut e = EntreeAttribut::depuisTexte(texte.mid(debut, kLongueurEntree));
+  e.primaire = QStringLiteral(" ");
+  return e.texte();
 }
 
 void CanevasMLD::recompose(int i) {

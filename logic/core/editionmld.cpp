@@ -204,7 +204,7 @@ QList<FicheMLD> EditionMLD::fichesSelection() {
       m.ChargeAttributsRecord(i);
       const QString nom = m.record[i].nom();
       for (int j = 1; j <= m.lignesTag(i); ++j)
-        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, j * kLongueurEntree - 89, kLongueurEntree));
+        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, (j - 1) * kLongueurEntree + 1, kLongueurEntree));
     }
     m.record[i].Tag.clear();
   }

@@ -13,8 +13,8 @@ EntreeAttribut EntreeAttribut::depuisTexte(const QString &ligne) {
   e.nom = Mid(l, 1, 16);
   e.format = Mid(l, 21, 4);
   e.taille = Mid(l, 29, 3);
-  e.cle = Mid(l, 36, 1);
-  e.primaire = Mid(l, 37, 1);
+  e.cle = Mid(l, kColonneCle, 1);
+  e.primaire = Mid(l, kColonneCle + 1, 1);
   e.description = Mid(l, 40, 50);
   return e;
 }
@@ -24,8 +24,8 @@ QString EntreeAttribut::texte() const {
   placeColonnes(l, 1, 16, nom);
   placeColonnes(l, 21, 4, format);
   placeColonnes(l, 29, 3, taille);
-  placeColonnes(l, 36, 1, cle);
-  placeColonnes(l, 37, 1, primaire);
+  placeColonnes(l, kColonneCle, 1, cle);
+  placeColonnes(l, kColonneCle + 1, 1, primaire);
   placeColonnes(l, 40, 50, description);
   return l;
 }

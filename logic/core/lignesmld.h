@@ -20,6 +20,8 @@ constexpr int kColonnesIndex = 7;
 //   1-16 name, 21-24 format, 29-31 size, 36 Clé/Index flag, 37 Primaire flag,
 //   40-89 description; every other column blank.
 struct EntreeAttribut {
+  static constexpr int kColonneCle = 36;  // the Clé/Index flag, the Primaire flag next
+
   QString nom;          // up to 16
   QString format;       // 4, as entered ("Char", "Num ", "INT "...)
   QString taille;       // 3, as held ("30", blank, "0")
@@ -103,8 +105,11 @@ struct LigneSET {
 struct LigneATT {
   QString record;
   QString suite;  // the whole text from column 20
-  QString nom, description, format, taille;  // blank-padded, but the description
-  QString cle = QStringLiteral(" "), primaire = QStringLiteral(" ");
+  QString nom;          // blank-padded to 16
+  QString description;  // as read, up to 50
+  QString format;       // blank-padded to 4
+  QString taille;       // blank-padded to 3
+  QString cle = QStringLiteral(" "), primaire = QStringLiteral(" ");  // blank past the line's end
 
   static LigneATT depuisTexte(const QString &ligne);
   QString texte() const;

@@ -335,19 +335,19 @@ int ModeleMLD::ajouteSet() {
 }
 
 QString ModeleMLD::descriptionRecord(int i) const {
-  return Champ(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription);
+  return Champ(descR.Tag, (i - 1) * kLongueurDescription + 1, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionRecord(int i, const QString &description) {
-  placeColonnes(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription, description);
+  placeColonnes(descR.Tag, (i - 1) * kLongueurDescription + 1, kLongueurDescription, description);
 }
 
 QString ModeleMLD::descriptionSet(int k) const {
-  return Champ(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription);
+  return Champ(DescS.Tag, (k - 1) * kLongueurDescription + 1, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionSet(int k, const QString &description) {
-  placeColonnes(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription, description);
+  placeColonnes(DescS.Tag, (k - 1) * kLongueurDescription + 1, kLongueurDescription, description);
 }
 
 bool ModeleMLD::estSelectionne(int i) const {
