@@ -16,8 +16,10 @@ namespace {
 constexpr char kAPlacer[] = "zo_cadre_a_placer";
 
 // How long after its showing a window's frame is still watched for: the
-// window manager frames it within that time, or never does.
-constexpr int kDelaiPlacement = 3000;
+// window manager frames it within that time, or never does. The watch ends
+// as soon as the frame is known, so the time only counts on a busy machine
+// or where no window manager runs.
+constexpr int kDelaiPlacement = 10000;
 
 bool fenetreCadree(const QWidget *w) {
   if (!w->isWindow()) return false;

@@ -19,8 +19,6 @@ QString initialeMajuscule(const QString &texte) {
   return majuscule(texte.at(0)) + texte.mid(1);
 }
 
-bool marque(const QString &ligne, int colonne) { return Champ(ligne, colonne, 1) == QLatin1String("X"); }
-
 // One path component: "/", "\" and NUL become "_".
 QString composant(QString nom) {
   for (QChar &c : nom)
@@ -47,8 +45,8 @@ void MenusApercu::construit(const ModeleTraitement &m) {
   const int nombre = qMin(kMenusApercu, m.menus.nombre());
   for (int k = 0; k < nombre; ++k) {
     MenuApercu &menu = men[size_t(k)];
-    const QString l = m.menus.at(k);
-    menu.caption = QStringLiteral("&") + initialeMajuscule(Left(l, 1)) + Trim(Mid(l, 2, 16));
+    const QString titre = LigneMenu::depuisTexte(m.menus.at(k)).titre;
+    menu.caption = QStringLiteral("&") + initialeMajuscule(Left(titre, 1)) + Trim(Mid(titre, 2));
     menu.visible = true;
     bool modeleUtilise = false;
     bool transactions = false;
@@ -56,7 +54,8 @@ void MenusApercu::construit(const ModeleTraitement &m) {
       const QString &s = m.sousmenus.at(p);
       if (!LigneSousMenu::appartientAuMenu(s, k)) continue;
       transactions = true;
-      menu.items.insert(p, ItemApercu{Trim(Champ(s, 21, 30)) + QStringLiteral("..."), true, true});
+      const QString intitule = LigneSousMenu::depuisTexte(s).transaction.intitule;
+      menu.items.insert(p, ItemApercu{Trim(intitule) + QStringLiteral("..."), true, true});
       if (p == 0) modeleUtilise = true;
     }
     ItemApercu &modele = menu.items[0];
@@ -91,26 +90,26 @@ void EtatAcGraph::AfficheTransaction(int menu, int position) {
   menuAffiche = menu;
   positionAffichee = position;
   m.IndexMenuCourant = position;
-  const QString l = m.sousmenus.at(position);
-  plan.Etiquette1 = initialeMajuscule(Trim(Champ(l, 4, 16)));
-  plan.Etiquette2 = initialeMajuscule(Trim(Champ(l, 61, 16)));
-  plan.Etiquette3 = Trim(Champ(l, 21, 30));
-  plan.Etiquette5 = Trim(Champ(l, 53, 7));
+  const FicheTransaction t = LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction;
+  plan.Etiquette1 = initialeMajuscule(Trim(t.titre));
+  plan.Etiquette2 = initialeMajuscule(Trim(t.table));
+  plan.Etiquette3 = Trim(t.intitule);
+  plan.Etiquette5 = Trim(t.typeEcran);
   // Another type text leaves the picture and the places as they were.
   if (const PlacementPlan *p = placementPlan(plan.Etiquette5)) {
     plan.placement = p;
     if (p->rapportVisible) LitEditionIni(position);
   }
-  plan.Etiquette7 = marque(l, 78) ? QStringLiteral("3D grisé") : QStringLiteral("Classique");
-  const bool multi = marque(l, 79);
-  const bool maitre = marque(l, 81);
+  plan.Etiquette7 = t.ergonomie3D ? QStringLiteral("3D grisé") : QStringLiteral("Classique");
+  const bool multi = t.multiLignes;
+  const bool maitre = t.appelant;
   if (multi) {
-    plan.Etiquette9 = Champ(l, 98, 16);
+    plan.Etiquette9 = t.listeCles;
     plan.Cadre1 = QStringLiteral("Multi lignes par");
   }
-  plan.Etiquette10Visible = marque(l, 80);
+  plan.Etiquette10Visible = t.sousProgramme;
   if (maitre) {
-    plan.Etiquette9 = Trim(Champ(l, 82, 16));
+    plan.Etiquette9 = Trim(t.programmeAppele);
     plan.Cadre1 = QStringLiteral("appelle le programme...");
   }
   plan.Cadre1Visible = multi || maitre;
@@ -123,17 +122,22 @@ void EtatAcGraph::AfficheTransaction(int menu, int position) {
 void EtatAcGraph::ListeChampsGraphe() {
   plan.Liste.clear();
   const QString titre = majuscules(Trim(plan.Etiquette1));
-  for (const QString &l : m.adds.lignes())
-    if (majuscules(Trim(Champ(l, 1, 16))) == titre)
-      plan.Liste << Champ(l, 17, 16) + QLatin1Char('\t') + Trim(Champ(l, 34, 8));
+  for (const QString &l : m.adds.lignes()) {
+    const LigneChamp c = LigneChamp::depuisTexte(l);
+    if (majuscules(Trim(c.transaction)) == titre)
+      plan.Liste << c.nom + QLatin1Char('\t') + c.libelleType();
+  }
 }
 
 void EtatAcGraph::ListeAttachementsGraphe() {
   plan.Specs.clear();
   const QString titre = majuscules(Trim(plan.Etiquette1));
-  for (const QString &l : m.att.lignes())
-    if (majuscules(Trim(Champ(l, 1, 16))) == titre)
-      plan.Specs << Trim(Champ(l, 17, 25)) + QStringLiteral("\t déclenché par \t") + Mid(l, 43);
+  // The sub shown on 25 characters, the event without its padding.
+  for (const QString &l : m.att.lignes()) {
+    const LigneAttache a = LigneAttache::depuisTexte(l);
+    if (majuscules(Trim(a.transaction)) == titre)
+      plan.Specs << Trim(Left(a.sub, 25)) + QStringLiteral("\t déclenché par \t") + RTrim(a.evenement);
+  }
 }
 
 QString EtatAcGraph::fichierEditions() const {
@@ -142,11 +146,11 @@ QString EtatAcGraph::fichierEditions() const {
 
 void EtatAcGraph::LitEditionIni(int position) {
   if (position < 0 || position >= m.sousmenus.nombre()) return;
-  const QString l = m.sousmenus.at(position);
-  QString valeur = LitProfil(fichierEditions(), QStringLiteral("Editions"), Trim(Champ(l, 4, 16)), QString());
+  const FicheTransaction t = LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction;
+  QString valeur = LitProfil(fichierEditions(), QStringLiteral("Editions"), Trim(t.titre), QString());
   const int nul = int(valeur.indexOf(QChar(0)));
   if (nul >= 0) valeur.truncate(nul);
-  if (Trim(valeur).isEmpty()) valeur = Trim(Left(Trim(Champ(l, 61, 16)), 8)) + QStringLiteral(".rpt");
+  if (Trim(valeur).isEmpty()) valeur = Trim(Left(Trim(t.table), 8)) + QStringLiteral(".rpt");
   plan.Etiquette6 = valeur;
 }
 
@@ -167,8 +171,8 @@ bool EtatAcGraph::pp_Click(int item) {
   if (!chargeRacinesSpec(m)) return false;
   SourisSablier();
   // The title as the model holds it: the plan shows it with a capital.
-  const QString titre = Champ(m.sousmenus.at(positionAffichee), 4, 16);
-  m.TitreTransactionCourante = Trim(Left(titre, 16));
+  const QString titre = LigneSousMenu::depuisTexte(m.sousmenus.at(positionAffichee)).transaction.titre;
+  m.TitreTransactionCourante = Trim(titre);
   m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, titre);
   QString texte;
   const LectureSpec lecture = litFichierSpec(m, m.FichierSpecCourant, texte);

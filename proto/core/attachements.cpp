@@ -65,7 +65,7 @@ QStringList EvenementsChamps(ModeleTraitement &m) {
   QStringList evenements;
   const int position = m.chercheTransaction(m.TitreTransactionCourante);
   if (position < 0) return evenements;
-  m.TableTransactionCourante = Trim(Champ(m.sousmenus.at(position), 61, 16));
+  m.TableTransactionCourante = Trim(LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction.table);
   const QString table = majuscules(m.TableTransactionCourante);
   int n = 0;
   for (const QString &l : m.attrs.lignes()) {
@@ -82,10 +82,10 @@ QStringList EvenementsChamps(ModeleTraitement &m) {
 QStringList EvenementsTransaction(ModeleTraitement &m) {
   const int position = m.chercheTransaction(m.TitreTransactionCourante);
   if (position < 0) return {};
-  const QString ligne = m.sousmenus.at(position);
+  const FicheTransaction ligne = LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction;
   QStringList evenements = EvenementsChamps(m);
-  if (Trim(Champ(ligne, 79, 1)) != QLatin1String("X")) {
-    evenements << Trim(Champ(ligne, 61, 16)) + QStringLiteral("_Reposition");
+  if (!ligne.multiLignes) {
+    evenements << Trim(ligne.table) + QStringLiteral("_Reposition");
     evenements << evenementsFiche();
   } else {
     evenements << evenementsMultiLignes();
@@ -111,8 +111,9 @@ EtatAcAttach::EtatAcAttach(ModeleTraitement &modele) : m(modele) {
   const QString titre = majuscules(Trim(m.TitreTransactionCourante));
   for (int i = 0; i < m.att.nombre();) {
     const QString &l = m.att.at(i);
-    if (majuscules(Trim(Champ(l, 1, 16))) == titre) {
-      Liste.ajoute(Champ(l, 17, kLargeurAttache) + Champ(l, 43, kLargeurAttache));
+    const LigneAttache a = LigneAttache::depuisTexte(l);
+    if (majuscules(Trim(a.transaction)) == titre) {
+      Liste.ajoute(a.texteAttache());
       m.att.retire(i);
     } else {
       ++i;
@@ -129,9 +130,9 @@ void EtatAcAttach::even_Click() { explic = ExpliqueEvenement(even, m.TableTransa
 
 void EtatAcAttach::Liste_Click(int position) {
   if (position < 0 || position >= Liste.nombre()) return;
-  const QString l = Liste.at(position);
-  subs = Trim(Champ(l, 1, kLargeurAttache));
-  even = Trim(Mid(l, kLargeurAttache + 1));
+  const LigneAttache a = LigneAttache::depuisTexteAttache(Liste.at(position));
+  subs = Trim(a.sub);
+  even = Trim(a.evenement);
   even_Click();
   Liste.retire(position);
   ListeIndex = -1;
@@ -146,7 +147,7 @@ void EtatAcAttach::Cde_Val_Click() {
     MsgBox(kMessageEvenement, vbExclamation);
     return;
   }
-  Liste.ajoute(aLargeur(subs, kLargeurAttache) + aLargeur(even, kLargeurAttache));
+  Liste.ajoute(LigneAttache{{}, subs, even}.texteAttache());
   subs.clear();
   even.clear();
   explic.clear();
@@ -155,9 +156,11 @@ void EtatAcAttach::Cde_Val_Click() {
 void EtatAcAttach::Cde_Quit_Click() {
   if (!rendu_) {
     rendu_ = true;
-    const QString titre = aLargeur(m.TitreTransactionCourante, 16);
-    for (const QString &l : Liste.lignes())
-      m.att.ajoute(titre + Champ(l, 1, kLargeurAttache) + Champ(Mid(l, kLargeurAttache + 1), 1, kLargeurAttache));
+    for (const QString &l : Liste.lignes()) {
+      LigneAttache a = LigneAttache::depuisTexteAttache(l);
+      a.transaction = m.TitreTransactionCourante;
+      m.att.ajoute(a.texte());
+    }
   }
   ferme = true;
 }

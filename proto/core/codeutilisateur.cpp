@@ -110,9 +110,11 @@ void ajouteBlocSub(QString &texte, const QString &nom, const QString &corps) {
 }
 
 void SupprimeAttachementsSub(ModeleTraitement &m, const QString &sub) {
-  const QString cle = Trim(aLargeur(m.TitreTransactionCourante, 16) + Trim(sub));
-  for (int i = m.att.nombre() - 1; i >= 0; --i)
-    if (Trim(Champ(m.att.at(i), 1, 42)) == cle) m.att.retire(i);
+  const QString cle = Trim(aLargeur(m.TitreTransactionCourante, kLargeurTitre) + Trim(sub));
+  for (int i = m.att.nombre() - 1; i >= 0; --i) {
+    const LigneAttache a = LigneAttache::depuisTexte(m.att.at(i));
+    if (Trim(a.transaction + a.sub) == cle) m.att.retire(i);
+  }
 }
 
 LectureSpec litFichierSpec(const ModeleTraitement &m, const QString &nom, QString &texte) {
@@ -158,11 +160,13 @@ bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QStri
 
 QStringList fichiersSpecModele(const ModeleTraitement &m) {
   QStringList noms{kFichierGlobales};
-  for (const QString &l : m.sousmenus.lignes())
-    if (majuscules(Champ(l, 53, 4)) == QLatin1String("GEST")) {
-      const QString nom = nomFichierSpec(m.Parametres.Racine1, Champ(l, 4, 16));
+  for (const QString &l : m.sousmenus.lignes()) {
+    const FicheTransaction t = LigneSousMenu::depuisTexte(l).transaction;
+    if (t.estGestion()) {
+      const QString nom = nomFichierSpec(m.Parametres.Racine1, t.titre);
       if (!noms.contains(nom)) noms << nom;
     }
+  }
   return noms;
 }
 

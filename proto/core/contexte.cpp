@@ -40,7 +40,8 @@ const QStringList &ListeDeclarationsGlobales() {
 
 QStringList ListeChampsTransaction(ModeleTraitement &m) {
   const int position = m.chercheTransaction(m.TitreTransactionCourante);
-  if (position >= 0) m.TableTransactionCourante = Trim(Champ(m.sousmenus.at(position), 61, 16));
+  if (position >= 0)
+    m.TableTransactionCourante = Trim(LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction.table);
   const QString table = majuscules(Trim(m.TableTransactionCourante));
   QStringList lignes{kTable + QLatin1Char(' ') + table, QStringLiteral(" "), kChamps};
   int n = 0;
@@ -54,10 +55,11 @@ QStringList ListeChampsTransaction(ModeleTraitement &m) {
   }
   lignes << QStringLiteral(" ");
   const QString titre = majuscules(Trim(m.TitreTransactionCourante));
-  for (const QString &l : m.adds.lignes())
-    if (majuscules(Trim(Champ(l, 1, 16))) == titre)
-      lignes << QStringLiteral("   ") + Trim(Champ(l, 17, 16)) + QStringLiteral(" (") + Trim(Champ(l, 34, 8)) +
-                    QLatin1Char(')');
+  for (const QString &l : m.adds.lignes()) {
+    const LigneChamp c = LigneChamp::depuisTexte(l);
+    if (majuscules(Trim(c.transaction)) == titre)
+      lignes << QStringLiteral("   ") + Trim(c.nom) + QStringLiteral(" (") + c.libelleType() + QLatin1Char(')');
+  }
   return lignes;
 }
 
@@ -87,7 +89,7 @@ void EtatAContext::Liste_Click(int position) {
 }
 
 QString EtatAContext::texteACopier(const QString &ligne) {
-  if (ligne.startsWith(kTable)) return Trim(Mid(ligne, 9));
+  if (ligne.startsWith(kTable)) return Trim(Mid(ligne, int(kTable.size()) + 2));
   const int parenthese = int(ligne.indexOf(QLatin1Char('(')));
   return parenthese < 0 ? QString() : Trim(ligne.left(parenthese));
 }

@@ -54,25 +54,25 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
   // one pass over the list.
   QList<QList<int>> transactionsParMenu(nombreMenus);
   for (ctx.IndexTransaction = 0; ctx.IndexTransaction < nombreTransactions; ++ctx.IndexTransaction) {
-    const double numero = Val(Trim(Champ(ctx.ligneTransaction(), 1, 3)));
+    const double numero = Val(Trim(Left(ctx.ligneTransaction(), kLargeurNumeroMenu)));
     if (numero >= 0 && numero < nombreMenus && numero == std::floor(numero))
       transactionsParMenu[int(numero)] << ctx.IndexTransaction;
   }
   QStringList menus;
   for (int i = 0; i < nombreMenus; ++i) {
-    const QString titre = Champ(mt.menus.at(i), 1, 16);
+    const QString titre = LigneMenu::depuisTexte(mt.menus.at(i)).titre;
     QStringList transactions;
     for (const int transaction : transactionsParMenu.at(i)) {
       ctx.IndexTransaction = transaction;
-      const QString ligne = ctx.ligneTransaction();
-      const bool invisible = Trim(Champ(ligne, 79, 2)) == QLatin1String("XX");
+      const FicheTransaction t = ctx.transaction().transaction;
+      const bool invisible = t.multiLignes && t.sousProgramme;
       transactions << lignesModele(m::transaction,
                                    ValeursModele{{u"numero", QString::number(ctx.IndexTransaction)},
-                                                 {u"libelleChaine", dansChaineVB(Trim(Champ(ligne, 21, 32)))}}
+                                                 {u"libelleChaine", dansChaineVB(Trim(t.intitule))}}
                                        .lignes(u"invisible", invisible ? lignesModele(m::invisible) : QStringList()));
     }
     menus << lignesModele(
-        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2, 15)))},
+        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2)))},
                                {u"index", QString::number(i)}}
                      .lignes(u"transactions", transactions)
                      .lignes(u"quitter", i == 0 ? lignesModele(m::quitter) : QStringList()));

@@ -89,14 +89,14 @@ void ImpressionDictionnaire::ImprimeDictionnaire(int premiere, int derniere) {
     const int page = i + 1;
     if (page < premiere || page > derniere) continue;
     ImprimeEntete();
-    const QString menu = m_.menus.at(i);
-    sortie_.ligne(QStringLiteral("| ") + aLargeur(Champ(menu, 1, 16), 17) + QStringLiteral(" | ") +
-                  aLargeur(Trim(Mid(menu, 18)), 54) + QStringLiteral(" |"));
+    const LigneMenu menu = LigneMenu::depuisTexte(m_.menus.at(i));
+    sortie_.ligne(QStringLiteral("| ") + aLargeur(menu.titre, 17) + QStringLiteral(" | ") +
+                  aLargeur(Trim(menu.intitule), 54) + QStringLiteral(" |"));
     ImprimeEnteteTableau();
     for (int t : transactions.at(i)) {
-      const QString s = m_.sousmenus.at(t);
-      sortie_.ligne(QStringLiteral("|") + Champ(s, 4, 17) + QStringLiteral("|") + Champ(s, 21, 32) +
-                    QStringLiteral(" |") + Champ(s, 53, 7) + QStringLiteral("|") + aLargeur(Trim(Champ(s, 61, 16)), 16) +
+      const FicheTransaction f = LigneSousMenu::depuisTexte(m_.sousmenus.at(t)).transaction;
+      sortie_.ligne(QStringLiteral("|") + aLargeur(f.titre, 17) + QStringLiteral("|") + aLargeur(f.intitule, 32) +
+                    QStringLiteral(" |") + f.typeEcran + QStringLiteral("|") + aLargeur(Trim(f.table), 16) +
                     QStringLiteral("|"));
     }
     PageDictionnaire = page;

@@ -5,12 +5,10 @@
 namespace zo::proto {
 
 GenreEcran genreEcran(const QString &ligneSousMenu, const QString &versionCible) {
-  const QString type = majuscules(Champ(ligneSousMenu, 53, 4));
-  if (type == QLatin1String("GEST"))
-    return Trim(Champ(ligneSousMenu, 79, 1)) == QLatin1String("X") ? GenreEcran::Grille : GenreEcran::Gestion;
-  if (type == QLatin1String("REQU"))
-    return versionCible == QLatin1String("300") ? GenreEcran::RequeteVB3 : GenreEcran::RequeteVB4;
-  if (type == QLatin1String("EDIT")) return GenreEcran::Edition;
+  const FicheTransaction t = LigneSousMenu::depuisTexte(ligneSousMenu).transaction;
+  if (t.estGestion()) return t.multiLignes ? GenreEcran::Grille : GenreEcran::Gestion;
+  if (t.estRequete()) return versionCible == QLatin1String("300") ? GenreEcran::RequeteVB3 : GenreEcran::RequeteVB4;
+  if (t.estEdition()) return GenreEcran::Edition;
   return GenreEcran::Specif;
 }
 

@@ -41,7 +41,7 @@ QString ligneTrace(int numero, const QStringList &parties) {
   return QLatin1Char(' ') + QString::number(numero) + QStringLiteral("=>  ") + parties.join(QLatin1Char(' '));
 }
 
-bool estIdentifiant(const QString &ligneAttribut) { return Champ(ligneAttribut, 94, 2) == QLatin1String("**"); }
+bool estIdentifiant(const QString &ligneAttribut) { return LigneAttribut::depuisTexte(ligneAttribut).estIdentifiant(); }
 
 void supprimeSiPresent(const QString &chemin) {
   if (QFileInfo(chemin).isFile()) QFile::remove(chemin);
@@ -61,11 +61,12 @@ NomsBaseAccess nomsBaseAccess(const QString &cheminModele) {
 
 ChampDefini champDeLigne(const QString &ligneAttribut) {
   ChampDefini champ;
-  champ.nom = Trim(Champ(ligneAttribut, 21, 16));
+  const LigneAttribut a = LigneAttribut::depuisTexte(ligneAttribut);
+  champ.nom = Trim(a.nom);
   champ.attributs = AttributFixe;
-  const QString code = majuscules(Trim(Champ(ligneAttribut, 87, 4)));
+  const QString code = majuscules(Trim(a.format));
   if (code == QLatin1String("CHAR")) {
-    const int longueur = int(Val(Champ(ligneAttribut, 91, 3)));
+    const int longueur = int(Val(a.taille));
     if (longueur <= 255) {
       champ.type = ChampTexte;
       champ.taille = longueur;
@@ -159,8 +160,8 @@ bool EtatAcgen::CreeTables() {
   repeint();
   attrsParTable_.clear();
   clesParTable_.clear();
-  for (const QString &ligne : Attrs.lignes()) attrsParTable_[Champ(ligne, 1, 16)] << ligne;
-  for (const QString &ligne : cles.lignes()) clesParTable_[Trim(Champ(ligne, 1, 16))] << ligne;
+  for (const QString &ligne : Attrs.lignes()) attrsParTable_[LigneAttribut::depuisTexte(ligne).table] << ligne;
+  for (const QString &ligne : cles.lignes()) clesParTable_[Trim(LigneIndex::depuisTexte(ligne).table)] << ligne;
   // Each table leaves Records once built; the list is cut once at the end.
   const QStringList tables = Records.lignes();
   qsizetype faites = 0;
@@ -195,16 +196,17 @@ void EtatAcgen::CreeColonnesIndex() {
   for (const QString &ligne : attributs) CreeColonne(ligne);
   trace(QStringLiteral("INDEX: "));
   for (const QString &ligne : attributs)
-    if (Champ(ligne, 94, 1) == QLatin1String("*")) CreeIndexCle(ligne);
+    if (LigneAttribut::depuisTexte(ligne).estCle()) CreeIndexCle(ligne);
   CreeIndexModele();
 }
 
 void EtatAcgen::CreeColonne(const QString &ligne) {
-  Etiquette3 = QStringLiteral("Colonne: ") + Champ(ligne, 21, 16);
+  const LigneAttribut a = LigneAttribut::depuisTexte(ligne);
+  Etiquette3 = QStringLiteral("Colonne: ") + a.nom;
   repeint();
   ++compteurChamps_;
   const ChampDefini champ = champDeLigne(ligne);
-  trace(ligneTrace(compteurChamps_, {champ.nom, Champ(ligne, 87, 4), QString::number(champ.taille)}));
+  trace(ligneTrace(compteurChamps_, {champ.nom, a.format, QString::number(champ.taille)}));
   definition_.champs << champ;
   repeint();
 }
@@ -214,16 +216,17 @@ void EtatAcgen::CreeIndexCle(const QString &ligne) {
   // An identifier of several attributes is one key over all of them, made
   // at its first attribute.
   if (identifiant && identifiantFait_) return;
-  Etiquette3 = QStringLiteral("Index: ") + Champ(ligne, 21, 16);
+  const QString attribut = LigneAttribut::depuisTexte(ligne).nom;
+  Etiquette3 = QStringLiteral("Index: ") + attribut;
   repeint();
   ++compteurCles_;
   IndexDefini index;
   index.nom = RTrim(tableCourante_) + QString::number(compteurCles_);
-  index.colonnes = Trim(Champ(ligne, 21, 16));
+  index.colonnes = Trim(attribut);
   if (identifiant) {
     QStringList noms;
     for (const QString &l : attrsParTable_.value(tableCourante_))
-      if (estIdentifiant(l)) noms << Trim(Champ(l, 21, 16));
+      if (const LigneAttribut a = LigneAttribut::depuisTexte(l); a.estIdentifiant()) noms << Trim(a.nom);
     if (noms.size() > 1) index.colonnes = colonnesPlus(noms);
     index.primaire = index.unique = true;
     identifiantFait_ = true;
@@ -235,18 +238,17 @@ void EtatAcgen::CreeIndexCle(const QString &ligne) {
 
 void EtatAcgen::CreeIndexModele() {
   for (const QString &ligne : clesParTable_.value(Trim(tableCourante_))) {
-    Etiquette3 = QStringLiteral("Index: ") + Champ(ligne, 17, 16);
+    const LigneIndex lu = LigneIndex::depuisTexte(ligne);
+    Etiquette3 = QStringLiteral("Index: ") + lu.nom;
     repeint();
     ++compteurIndex_;
     QStringList noms;
-    for (int k = 0; k < 7; ++k) {
-      const QString nom = Trim(Champ(ligne, 33 + 16 * k, 16));
-      if (!nom.isEmpty()) noms << nom;
-    }
+    for (const QString &colonne : lu.colonnes)
+      if (const QString nom = Trim(colonne); !nom.isEmpty()) noms << nom;
     IndexDefini index;
-    index.nom = Champ(ligne, 17, 16);
+    index.nom = lu.nom;
     index.colonnes = colonnesPlus(noms);
-    index.unique = Champ(ligne, 145, 1) == QLatin1String("1");
+    index.unique = lu.estUnique();
     traceIndex(compteurIndex_, index);
     definition_.index << index;
   }

@@ -7,8 +7,9 @@ namespace zo::proto {
 EtatAcGraph2::EtatAcGraph2(ModeleTraitement &modele, int pos) : suite(saisie.suite), position(pos), m(modele) {
   remplitTables(saisie, m);
   for (int i = 0; i < m.sousmenus.nombre(); ++i)
-    if (i != position) saisie.sousprogEntrees << Trim(Champ(m.sousmenus.at(i), 4, kLargeurTitre));
-  if (position >= 0 && position < m.sousmenus.nombre()) chargeTransaction(saisie, Mid(m.sousmenus.at(position), 4), m);
+    if (i != position) saisie.sousprogEntrees << Trim(LigneSousMenu::depuisTexte(m.sousmenus.at(i)).transaction.titre);
+  if (position >= 0 && position < m.sousmenus.nombre())
+    chargeTransaction(saisie, LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction, m);
   // Only Valider closes with a change; Ajout champs is not offered here.
   saisie.Cde_ChpsEnabled = false;
 }
@@ -27,24 +28,16 @@ void EtatAcGraph2::Cde_OK_Click() {
   if (position < 0 || position >= m.sousmenus.nombre()) return;
   QStringList autres;
   for (int i = 0; i < m.sousmenus.nombre(); ++i)
-    if (i != position) autres << Champ(m.sousmenus.at(i), 4, kLargeurTitre);
+    if (i != position) autres << LigneSousMenu::depuisTexte(m.sousmenus.at(i)).transaction.titre;
   if (!testeTitre(saisie, autres, true) || !testeTable(saisie) || !testeProgrammeAppele(saisie)) return;
-  // The line is rebuilt field by field over the current one, so that its
-  // menu number stays.
-  QString ligne = aLargeur(Trim(m.sousmenus.at(position)), 123);
-  const FicheTransaction f = ConstruitFicheTransaction(saisie);
-  placeColonnes(ligne, 4, 16, f.titre);
-  placeColonnes(ligne, 21, 30, f.intitule);
-  placeColonnes(ligne, 53, 7, f.typeEcran);
-  placeColonnes(ligne, 61, 16, f.table);
-  placeColonnes(ligne, 78, 1, f.ergonomie3D ? QStringLiteral("X") : QStringLiteral(" "));
-  placeColonnes(ligne, 79, 1, f.multiLignes ? QStringLiteral("X") : QStringLiteral(" "));
-  placeColonnes(ligne, 98, 16, f.multiLignes ? f.listeCles : QString());
-  placeColonnes(ligne, 80, 1, f.sousProgramme ? QStringLiteral("X") : QStringLiteral(" "));
-  placeColonnes(ligne, 81, 1, f.appelant ? QStringLiteral("X") : QStringLiteral(" "));
-  placeColonnes(ligne, 82, 16, f.appelant ? f.programmeAppele : QString());
+  // The transaction is replaced under the line's own menu number; the keys
+  // belong to a multi-line screen, the called program to a calling one.
+  LigneSousMenu ligne = LigneSousMenu::depuisTexte(m.sousmenus.at(position));
+  ligne.transaction = ConstruitFicheTransaction(saisie);
+  if (!ligne.transaction.multiLignes) ligne.transaction.listeCles.clear();
+  if (!ligne.transaction.appelant) ligne.transaction.programmeAppele.clear();
   m.sousmenus.retire(position);
-  position = m.sousmenus.insere(Trim(ligne));
+  position = m.sousmenus.insere(Trim(ligne.texte()));
   suite.ferme = suite.valide = true;
 }
 

@@ -104,9 +104,10 @@ void EtatAcMen1::SupprimeMenu() {
   while (sousmenus.nombre() > 0) {
     const QString ligne = sousmenus.at(0);
     sousmenus.retire(0);
-    const int numero = int(Val(Left(ligne, 3)));
+    const int numero = int(Val(Left(ligne, kLargeurNumeroMenu)));
     if (numero == supprime) continue;
-    duplic.ajoute(numero > supprime ? LigneSousMenu::champNumero(numero - 1) + Mid(ligne, 4) : ligne);
+    duplic.ajoute(numero > supprime ? LigneSousMenu::champNumero(numero - 1) + LigneSousMenu::texteTransaction(ligne)
+                                    : ligne);
   }
   while (duplic.nombre() > 0) {
     sousmenus.ajoute(duplic.at(0));

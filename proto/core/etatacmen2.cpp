@@ -10,8 +10,8 @@ EtatAcMen2::EtatAcMen2(ModeleTraitement &m, EtatAcMen1 &men1)
   remplitTables(saisie, m);
   const int numero = int(Val(m.NumeroMenuCourant));
   for (const QString &l : men1.sousmenus.lignes()) {
-    if (LigneSousMenu::appartientAuMenu(l, numero)) Menu << Mid(l, 4);
-    saisie.sousprogEntrees << Trim(Champ(l, 4, kLargeurTitre));
+    if (LigneSousMenu::appartientAuMenu(l, numero)) Menu << LigneSousMenu::texteTransaction(l);
+    saisie.sousprogEntrees << Trim(LigneSousMenu::depuisTexte(l).transaction.titre);
   }
   if (numero >= 0 && numero < men1.Menu.size()) principal = Trim(men1.Menu[numero]);
 }
@@ -19,7 +19,7 @@ EtatAcMen2::EtatAcMen2(ModeleTraitement &m, EtatAcMen1 &men1)
 void EtatAcMen2::Menu_Click(int position) {
   if (position < 0 || position >= Menu.size()) return;
   MenuIndex = PositionSelectionnee = position;
-  chargeTransaction(saisie, Menu[position], modele);
+  chargeTransaction(saisie, FicheTransaction::depuisTexte(Menu[position]), modele);
   Cde_AjoutEnabled = false;
   Cde_ModEnabled = Cde_SupEnabled = true;
   suite.focus = Saisie::TitMenu;
@@ -57,10 +57,10 @@ void EtatAcMen2::Cde_Nouv_Click() {
 
 QStringList EtatAcMen2::autresTitres() const {
   QStringList titres;
-  for (const QString &f : Menu) titres << Champ(f, 1, kLargeurTitre);
+  for (const QString &f : Menu) titres << FicheTransaction::depuisTexte(f).titre;
   const int numero = int(Val(modele.NumeroMenuCourant));
   for (const QString &l : menuPrincipal.sousmenus.lignes())
-    if (!LigneSousMenu::appartientAuMenu(l, numero)) titres << Champ(l, 4, kLargeurTitre);
+    if (!LigneSousMenu::appartientAuMenu(l, numero)) titres << LigneSousMenu::depuisTexte(l).transaction.titre;
   return titres;
 }
 

@@ -35,7 +35,7 @@ EtatAcMen3::EtatAcMen3(ModeleTraitement &modele) : m(modele) {
   TitMenu = m.TitreAjoutChamps;
   IntMenu = m.LibelleAjoutChamps;
   for (const QString &l : m.adds.lignes())
-    if (memeTitre(Champ(l, 1, 16), TitMenu)) chps << Mid(l, 17);
+    if (memeTitre(LigneChamp::depuisTexte(l).transaction, TitMenu)) chps << LigneChamp::partieChamp(l);
   SourisNormale();
 }
 
@@ -47,10 +47,10 @@ bool EtatAcMen3::demandeLongueur(const QString &type) {
 void EtatAcMen3::chps_Click(int position) {
   if (position < 0 || position >= chps.size()) return;
   chpsIndex = PositionSelectionnee = position;
-  const QString &l = chps[position];
-  NomChp = Trim(Champ(l, 1, 16));
-  typchp = Trim(Champ(l, 18, 4));
-  lg = Trim(Champ(l, 23, 3));
+  const LigneChamp c = LigneChamp::depuisTexteChamp(chps[position]);
+  NomChp = Trim(c.nom);
+  typchp = Trim(c.type);
+  lg = Trim(c.longueur);
   Cde_AjoutEnabled = false;
   Cde_ModEnabled = Cde_SupEnabled = true;
   suite.focus = Saisie::NomChp;
@@ -95,8 +95,7 @@ QString EtatAcMen3::ligneSaisie() {
   } else {
     lg.clear();
   }
-  return aLargeur(Left(NomChp, 16), 16) + QLatin1Char(' ') + aLargeur(Left(typchp, 4), 4) + QLatin1Char(' ') +
-         aLargeur(Left(Trim(lg), 3), 3);
+  return LigneChamp{{}, NomChp, typchp, Trim(lg)}.texteChamp();
 }
 
 void EtatAcMen3::Cde_Ajout_Click() {
@@ -132,9 +131,9 @@ void EtatAcMen3::Cde_Nouv_Click() {
 
 void EtatAcMen3::Cde_OK_Click() {
   for (int i = m.adds.nombre() - 1; i >= 0; --i)
-    if (memeTitre(Champ(m.adds.at(i), 1, 16), TitMenu)) m.adds.retire(i);
-  const QString titre = aLargeur(Left(titreDesChamps(TitMenu), 16), 16);
-  for (const QString &l : chps) m.adds.ajoute(aLargeur(titre + l, 50));
+    if (memeTitre(LigneChamp::depuisTexte(m.adds.at(i)).transaction, TitMenu)) m.adds.retire(i);
+  const QString titre = titreDesChamps(TitMenu);
+  for (const QString &l : chps) m.adds.ajoute(LigneChamp::texte(titre, l));
   suite.ferme = suite.valide = true;
 }
 

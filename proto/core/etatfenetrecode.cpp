@@ -16,8 +16,10 @@ EtatAcSpecif::EtatAcSpecif(ModeleTraitement &modele) : m(modele) {
   // The prefixes of the settings as they stand, as the next run reads them.
   m.ChargeParametres();
   trans << kDeclarationsGenerales;
-  for (const QString &l : m.sousmenus.lignes())
-    if (majuscules(Champ(l, 53, 8)) == QLatin1String("GESTION ")) trans << Trim(Champ(l, 4, 47));
+  for (const QString &l : m.sousmenus.lignes()) {
+    const FicheTransaction t = LigneSousMenu::depuisTexte(l).transaction;
+    if (majuscules(t.typeEcran) == QLatin1String("GESTION")) trans << Trim(t.titre + QLatin1Char(' ') + t.intitule);
+  }
   SourisNormale();
 }
 
@@ -27,7 +29,7 @@ bool EtatAcSpecif::estDeclarations() const {
 
 void EtatAcSpecif::choisitTransaction() {
   const QString &entree = trans[transIndex];
-  m.TitreTransactionCourante = Trim(Left(entree, 16));
+  m.TitreTransactionCourante = Trim(Left(entree, kLargeurTitre));
   m.FichierSpecCourant = nomFichierSpec(m.Parametres.Racine1, entree);
 }
 

@@ -12,6 +12,9 @@ namespace zo::proto {
 
 namespace {
 
+// The tags read back are 8 characters, the value from column 9 (the table
+// and index lines are written only: they are rebuilt from the logical model).
+constexpr int kLargeurTag = 8;
 const QString kTagModele = QStringLiteral("MODELE =");
 const QString kTagAppli = QStringLiteral("APPLI  =");
 const QString kTagVersion = QStringLiteral("VERSION=");
@@ -21,6 +24,16 @@ const QString kTagChamp = QStringLiteral("CHAMP  =");
 const QString kTagAttache = QStringLiteral("ATTACHE=");
 const QString kTagTable = QStringLiteral("TABLE=");
 const QString kTagIndex = QStringLiteral("INDEX=");
+
+// The application line after its tag: name 1-16, then the title (30
+// characters written, all of it read); trailing blanks are not written.
+struct LigneAppli {
+  QString nom;
+  QString titre;
+
+  static LigneAppli depuisTexte(const QString &reste) { return {Mid(reste, 1, 16), Mid(reste, 17)}; }
+  QString texte() const { return RTrim(aLargeur(nom, 16) + Left(titre, 30)); }
+};
 
 void modeleInexistant() {
   SourisNormale();
@@ -32,7 +45,7 @@ void modeleInexistant() {
 QByteArray ModeleTraitement::texteMPT() const {
   QStringList lignes;
   lignes << kTagModele + CheminModele;
-  lignes << kTagAppli + RTrim(aLargeur(NomAppli, 16) + Left(TitreAppli, 30));
+  lignes << kTagAppli + LigneAppli{NomAppli, TitreAppli}.texte();
   lignes << kTagVersion + Trim(VersionCible);
   auto groupe = [&lignes](const QString &tag, const ListeLignes &liste) {
     for (const QString &l : liste.lignes()) lignes << tag + Trim(l);
@@ -88,15 +101,16 @@ bool ModeleTraitement::ChargeMPT() {
   SourisSablier();
   for (ListeLignes *liste : {&Liste, &id, &attrs, &menus, &sousmenus, &adds, &att}) liste->vide();
   for (const QString &ligne : lignes) {
-    const QString tag = majuscules(Left(ligne, 8));
-    const QString reste = Mid(ligne, 9);
+    const QString tag = majuscules(Left(ligne, kLargeurTag));
+    const QString reste = Mid(ligne, kLargeurTag + 1);
     if (tag == kTagModele) {
       CheminModele = reste;
     } else if (tag == kTagAppli) {
-      NomAppli = Mid(ligne, 9, 16);
-      TitreAppli = Mid(ligne, 25);
+      const LigneAppli appli = LigneAppli::depuisTexte(reste);
+      NomAppli = appli.nom;
+      TitreAppli = appli.titre;
     } else if (tag == kTagVersion) {
-      VersionCible = aLargeur(Mid(ligne, 9, 3), 3);
+      VersionCible = aLargeur(Left(reste, 3), 3);
     } else if (tag == kTagMenu) {
       menus.ajoute(reste);
     } else if (tag == kTagSousMenu) {

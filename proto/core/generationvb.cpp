@@ -107,13 +107,15 @@ LigneSousMenu ContexteGeneration::transaction() const { return LigneSousMenu::de
 
 QString ContexteGeneration::typeTransaction() const { return typeDe(ligneTransaction()); }
 
-QString ContexteGeneration::typeDe(const QString &ligne) { return majuscules(Champ(ligne, 53, 4)); }
+QString ContexteGeneration::typeDe(const QString &ligne) {
+  return majuscules(Left(LigneSousMenu::depuisTexte(ligne).transaction.typeEcran, 4));
+}
 
-QString ContexteGeneration::t7() const { return Trim(Champ(ligneTransaction(), 4, 7)); }
+QString ContexteGeneration::t7() const { return Trim(Left(transaction().transaction.titre, 7)); }
 
 QString ContexteGeneration::T7() const { return majuscules(t7()); }
 
-QString ContexteGeneration::libelleTransaction() const { return Trim(Champ(ligneTransaction(), 21, 30)); }
+QString ContexteGeneration::libelleTransaction() const { return Trim(transaction().transaction.intitule); }
 
 QString ContexteGeneration::prefixeTransaction() const { return prefixeDe(ligneTransaction()); }
 
@@ -128,7 +130,7 @@ QString ContexteGeneration::prefixeDe(const QString &ligne) const {
 QString ContexteGeneration::nomEcran() const { return nomEcranDe(ligneTransaction()); }
 
 QString ContexteGeneration::nomEcranDe(const QString &ligne) const {
-  return nomFormeSur(prefixeDe(ligne) + Trim(Champ(ligne, 4, 7)));
+  return nomFormeSur(prefixeDe(ligne) + Trim(Left(LigneSousMenu::depuisTexte(ligne).transaction.titre, 7)));
 }
 
 LigneAttribut ContexteGeneration::champ() const {

@@ -49,7 +49,7 @@ bool FicheTransaction::estRequete() const { return majuscules(Left(typeEcran, 4)
 bool FicheTransaction::estEdition() const { return majuscules(Left(typeEcran, 4)) == QLatin1String("EDIT"); }
 
 LigneSousMenu LigneSousMenu::depuisTexte(const QString &ligne) {
-  return {int(Val(Champ(ligne, 1, 3))), FicheTransaction::depuisTexte(Mid(ligne, 4))};
+  return {int(Val(Champ(ligne, 1, kLargeurNumeroMenu))), FicheTransaction::depuisTexte(texteTransaction(ligne))};
 }
 
 QString LigneSousMenu::texte() const { return champNumero(numeroMenu) + transaction.texte(); }
@@ -58,26 +58,42 @@ QString LigneSousMenu::champNumero(int numero) {
   // The whole number always, left-justified: a number of four digits or
   // more widens the field rather than losing a digit.
   const QString n = QString::number(numero);
-  return n.size() >= 3 ? n : aLargeur(n, 3);
+  return n.size() >= kLargeurNumeroMenu ? n : aLargeur(n, kLargeurNumeroMenu);
 }
 
 bool LigneSousMenu::appartientAuMenu(const QString &ligne, int numero) {
-  return Trim(Left(ligne, 3)) == QString::number(numero);
+  return Trim(Left(ligne, kLargeurNumeroMenu)) == QString::number(numero);
 }
+
+QString LigneSousMenu::texteTransaction(const QString &ligne) { return Mid(ligne, kLargeurNumeroMenu + 1); }
 
 LigneChamp LigneChamp::depuisTexte(const QString &l) {
   return {Champ(l, 1, 16), Champ(l, 17, 16), Champ(l, 34, 4), Champ(l, 39, 3)};
 }
 
-QString LigneChamp::texte() const {
-  return aLargeur(aLargeur(transaction, 16) + aLargeur(nom, 16) + Space(1) + aLargeur(type, 4) + Space(1) +
-                      aLargeur(longueur, 3),
-                  50);
+QString LigneChamp::texte() const { return texte(transaction, texteChamp()); }
+
+QString LigneChamp::texte(const QString &transaction, const QString &champ) {
+  return aLargeur(aLargeur(transaction, 16) + champ, 50);
 }
+
+QString LigneChamp::texteChamp() const {
+  return aLargeur(nom, kLargeurTitre) + Space(1) + aLargeur(type, 4) + Space(1) + aLargeur(longueur, 3);
+}
+
+QString LigneChamp::partieChamp(const QString &ligne) { return Mid(ligne, kLargeurTitre + 1); }
+
+LigneChamp LigneChamp::depuisTexteChamp(const QString &champ) { return depuisTexte(Space(kLargeurTitre) + champ); }
 
 LigneAttache LigneAttache::depuisTexte(const QString &l) { return {Champ(l, 1, 16), Champ(l, 17, 26), Champ(l, 43, 26)}; }
 
-QString LigneAttache::texte() const { return aLargeur(transaction, 16) + aLargeur(sub, 26) + aLargeur(evenement, 26); }
+QString LigneAttache::texte() const { return aLargeur(transaction, kLargeurTitre) + texteAttache(); }
+
+QString LigneAttache::texteAttache() const { return aLargeur(sub, 26) + aLargeur(evenement, 26); }
+
+LigneAttache LigneAttache::depuisTexteAttache(const QString &attache) {
+  return depuisTexte(Space(kLargeurTitre) + attache);
+}
 
 LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
   return {Champ(l, 1, 16), Champ(l, 17, 4), Champ(l, 21, 16), Champ(l, 37, 50),

@@ -11,11 +11,14 @@
 #include <QString>
 #include <array>
 
+#include "texte.h"
+
 namespace zo::proto {
 
 constexpr int kLargeurTitre = 16;
 constexpr int kLargeurIntitule = 30;
 constexpr int kLongueurFicheTransaction = 120;
+constexpr int kLargeurNumeroMenu = 3;
 
 // One menu of the menu bar: title 1-16, blank, label 18-47, blanks up to
 // the line's width (70 when added, 60 when modified).
@@ -62,6 +65,9 @@ struct LigneSousMenu {
   static QString champNumero(int numero);
   // Columns 1-3 of a line, trimmed, against a menu's number.
   static bool appartientAuMenu(const QString &ligne, int numero);
+  // The transaction's text as the line holds it (from column 4, trailing
+  // blanks as stored).
+  static QString texteTransaction(const QString &ligne);
 };
 
 // An added field of a transaction, 50 characters: transaction 1-16, field
@@ -74,6 +80,15 @@ struct LigneChamp {
 
   static LigneChamp depuisTexte(const QString &ligne);
   QString texte() const;
+  // A line of `transaction` (cut or padded) and a field part as stored.
+  static QString texte(const QString &transaction, const QString &champ);
+  // The field part (columns 17 on), as the field dialog lists it: name,
+  // blank, type, blank, length.
+  QString texteChamp() const;
+  static QString partieChamp(const QString &ligne);
+  static LigneChamp depuisTexteChamp(const QString &champ);
+  // Type and length as one text ("Char 20", "Date").
+  QString libelleType() const { return Trim(type + QLatin1Char(' ') + longueur); }
 };
 
 // A sub of specific code attached to an event, 68 characters: transaction
@@ -85,6 +100,10 @@ struct LigneAttache {
 
   static LigneAttache depuisTexte(const QString &ligne);
   QString texte() const;
+  // The sub and the event (columns 17 on, 52 characters), as the
+  // attachment dialog lists them.
+  QString texteAttache() const;
+  static LigneAttache depuisTexteAttache(const QString &attache);
 };
 
 // One attribute of the logical model, 95 characters: table 1-16, kind 17-20
@@ -103,6 +122,9 @@ struct LigneAttribut {
   QString texte() const;
   // The kind's letter, column 17: 'A', 'B' or 'C'.
   QChar lettreGenre() const { return genre.isEmpty() ? QChar(u' ') : genre.at(0); }
+  // Key marks: "*" first for a key attribute, "**" for the identifier.
+  bool estCle() const { return cles.startsWith(QLatin1Char('*')); }
+  bool estIdentifiant() const { return cles == QLatin1String("**"); }
 };
 
 // A table's first identifier, 32 characters: table 1-16, attribute 17-32.

@@ -24,7 +24,7 @@ QList<QList<int>> ModeleTraitement::transactionsParMenu() const {
   QList<QList<int>> parMenu(nombreMenus);
   for (int i = 0; i < sousmenus.nombre(); ++i) {
     // The menu whose number, written out, is columns 1-3 trimmed.
-    const QString champ = Trim(Left(sousmenus.at(i), 3));
+    const QString champ = Trim(Left(sousmenus.at(i), kLargeurNumeroMenu));
     bool ok = false;
     const int numero = champ.toInt(&ok);
     if (ok && numero >= 0 && numero < nombreMenus && LigneSousMenu::appartientAuMenu(champ, numero))
@@ -36,7 +36,7 @@ QList<QList<int>> ModeleTraitement::transactionsParMenu() const {
 int ModeleTraitement::chercheTransaction(const QString &titre) const {
   const QString cherche = majuscules(Trim(titre));
   for (int i = 0; i < sousmenus.nombre(); ++i)
-    if (majuscules(Trim(Champ(sousmenus.at(i), 4, 16))) == cherche) return i;
+    if (majuscules(Trim(LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction.titre)) == cherche) return i;
   return -1;
 }
 

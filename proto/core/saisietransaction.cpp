@@ -41,7 +41,7 @@ void ChoixTableTransaction(SaisieTransaction &s, ModeleTraitement &m) {
   m.champs.vide();
   const QString table = majuscules(Trim(s.table));
   for (const QString &l : m.attrs.lignes())
-    if (majuscules(Trim(Champ(l, 1, 16))) == table) m.champs.ajoute(l);
+    if (majuscules(Trim(LigneAttribut::depuisTexte(l).table)) == table) m.champs.ajoute(l);
   QStringList cles;
   for (const QString &l : m.champs.lignes()) {
     const LigneAttribut a = LigneAttribut::depuisTexte(l);
@@ -82,8 +82,7 @@ void choisitType(SaisieTransaction &s, int type, ModeleTraitement &m) {
   }
 }
 
-void chargeTransaction(SaisieTransaction &s, const QString &fiche, ModeleTraitement &m) {
-  const FicheTransaction f = FicheTransaction::depuisTexte(fiche);
+void chargeTransaction(SaisieTransaction &s, const FicheTransaction &f, ModeleTraitement &m) {
   s.TitMenu = s.TitreSauve = s.TitreSelectionne = Trim(f.titre);
   s.IntMenu = s.IntituleSauve = Trim(f.intitule);
   s.table = Trim(f.table);

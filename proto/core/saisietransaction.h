@@ -67,7 +67,7 @@ void remplitTables(SaisieTransaction &s, const ModeleTraitement &m);
 
 // Loads a transaction into the inputs, as a click on its line does: the
 // boxes, saved and selected titles, table, type with its effects, options.
-void chargeTransaction(SaisieTransaction &s, const QString &fiche, ModeleTraitement &m);
+void chargeTransaction(SaisieTransaction &s, const FicheTransaction &f, ModeleTraitement &m);
 
 // A type option chosen, with what it shows, hides and clears.
 void choisitType(SaisieTransaction &s, int type, ModeleTraitement &m);

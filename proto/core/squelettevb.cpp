@@ -52,7 +52,7 @@ QStringList controlesProjet(const QString &versionCible) {
       {"Masked", "MSMASKED.VBX", "MSMASK"}, {"Grid", "GRID.VBX", "GRID"},
   };
   const bool vb4 = versionCible.startsWith(QLatin1Char('4'));
-  const QString bits = Mid(versionCible, 2, 2);
+  const QString bits = Mid(Left(versionCible, 3), 2);  // "16" or "32" of "416", "432"
   const QString section = vb4 ? QStringLiteral("VB4-") + bits : QStringLiteral("Visual");
   const QString fichier = cheminPreferences();
   QStringList valeurs;
@@ -125,10 +125,10 @@ void GenereIniAppli(ContexteGeneration &ctx) {
   QStringList editions;
   const ListeLignes &sousmenus = ctx.modele.sousmenus;
   for (ctx.IndexTransaction = 0; ctx.IndexTransaction < sousmenus.nombre(); ++ctx.IndexTransaction) {
-    const QString ligne = sousmenus.at(ctx.IndexTransaction);
-    if (majuscules(Champ(ligne, 53, 8)) == QLatin1String("EDITION "))
+    const FicheTransaction t = LigneSousMenu::depuisTexte(sousmenus.at(ctx.IndexTransaction)).transaction;
+    if (majuscules(t.typeEcran) == QLatin1String("EDITION"))
       editions << lignesModele(modeles::parametres::edition,
-                               {{u"titre", Trim(Champ(ligne, 4, 16))}, {u"etat", Trim(Champ(ligne, 61, 8))}});
+                               {{u"titre", Trim(t.titre)}, {u"etat", Trim(Left(t.table, 8))}});
   }
   const QStringList lignes = lignesModele(
       modeles::parametres::ini,

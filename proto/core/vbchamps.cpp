@@ -9,10 +9,10 @@ namespace zo::proto {
 void SelectChampsTable(ContexteGeneration &ctx) {
   ModeleTraitement &m = ctx.modele;
   m.champs.vide();
-  const QString table = majuscules(Trim(Champ(ctx.ligneTransaction(), 61, 16)));
+  const QString table = majuscules(Trim(ctx.transaction().transaction.table));
   for (ctx.IndexChamp = 0; ctx.IndexChamp < m.attrs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = m.attrs.at(ctx.IndexChamp);
-    if (majuscules(Trim(Champ(ligne, 1, 16))) == table) m.champs.ajoute(ligne);
+    if (majuscules(Trim(LigneAttribut::depuisTexte(ligne).table)) == table) m.champs.ajoute(ligne);
   }
 }
 

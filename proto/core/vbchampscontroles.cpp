@@ -62,12 +62,13 @@ ChampsEcran::ChampEmis ChampsEcran::champCourant() const {
                             : QString();
   const QString n = QString::number(ctx.IndexChamp);
   ChampEmis c;
-  c.genre = Champ(ligne, 17, 1).at(0);
-  c.nom = Trim(Champ(ligne, 21, 16));
-  c.legende = legendeChamp(Champ(ligne, 21, 16));
-  c.type = typeChamp(Champ(ligne, 87, 4));
-  c.longueur = int(Val(Champ(ligne, 91, 3)));
-  c.table = Trim(Champ(ligne, 1, 16));
+  const LigneAttribut a = LigneAttribut::depuisTexte(ligne);
+  c.genre = a.lettreGenre();
+  c.nom = Trim(a.nom);
+  c.legende = legendeChamp(a.nom);
+  c.type = typeChamp(a.format);
+  c.longueur = int(Val(a.taille));
+  c.table = Trim(a.table);
   c.etiquette = QStringLiteral("Etiquette") + n;
   c.saisie = QStringLiteral("texte") + n;
   c.coche = QStringLiteral("Texte") + n;
@@ -76,13 +77,13 @@ ChampsEcran::ChampEmis ChampsEcran::champCourant() const {
 }
 
 ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
-  const QString ligne = ctx.modele.adds.at(position);
+  const LigneChamp ligne = LigneChamp::depuisTexte(ctx.modele.adds.at(position));
   ChampEmis c;
   c.ajout = true;
-  c.nom = Trim(Champ(ligne, 17, 16));
-  c.legende = legendeChamp(Champ(ligne, 17, 16));
-  c.type = typeChamp(Champ(ligne, 34, 4));
-  c.longueur = int(Val(Champ(ligne, 39, 3)));
+  c.nom = Trim(ligne.nom);
+  c.legende = legendeChamp(ligne.nom);
+  c.type = typeChamp(ligne.type);
+  c.longueur = int(Val(ligne.longueur));
   c.etiquette = QStringLiteral("SpEti") + QString::number(position);
   c.saisie = controleAjoute(ctx, position, c.nom);
   c.coche = c.saisie;
@@ -133,16 +134,12 @@ void ChampsEcran::debutPanneau(const ChampEmis &c) {
 
 // ---- The transaction --------------------------------------------------------------
 
-namespace {
-bool drapeauControle(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
-}  // namespace
-
-bool ChampsEcran::troisD() const { return drapeauControle(ctx.ligneTransaction(), 78); }
-bool ChampsEcran::multiLignes() const { return drapeauControle(ctx.ligneTransaction(), 79); }
-bool ChampsEcran::esclave() const { return drapeauControle(ctx.ligneTransaction(), 80); }
+bool ChampsEcran::troisD() const { return ctx.transaction().transaction.ergonomie3D; }
+bool ChampsEcran::multiLignes() const { return ctx.transaction().transaction.multiLignes; }
+bool ChampsEcran::esclave() const { return ctx.transaction().transaction.sousProgramme; }
 
 bool ChampsEcran::estCleGrille(const QString &nom) const {
-  return egalSansCasse(Trim(nom), Trim(Champ(ctx.ligneTransaction(), 98, 16)));
+  return egalSansCasse(Trim(nom), Trim(ctx.transaction().transaction.listeCles));
 }
 
 // ---- Column layout ----------------------------------------------------------------
@@ -157,9 +154,9 @@ void ChampsEcran::EcritChampsTable() {
 void ChampsEcran::EcritChampEtiquette() { ecritLigneColonne(champCourant()); }
 
 void ChampsEcran::EcritChampSpEti() {
-  const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+  const QString titre = Trim(ctx.transaction().transaction.titre);
   for (int a = 0; a < ctx.modele.adds.nombre(); ++a)
-    if (Trim(Champ(ctx.modele.adds.at(a), 1, 16)) == titre) ecritLigneColonne(champAjoute(a));
+    if (Trim(LigneChamp::depuisTexte(ctx.modele.adds.at(a)).transaction) == titre) ecritLigneColonne(champAjoute(a));
 }
 
 void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
@@ -336,9 +333,9 @@ void ChampsEcran::EcritSaisieChamps() {
 
 void ChampsEcran::EcritSaisieAjouts() {
   MiseEnPage.OrdreTab = -1;
-  const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+  const QString titre = Trim(ctx.transaction().transaction.titre);
   for (int a = 0; a < ctx.modele.adds.nombre(); ++a)
-    if (Trim(Champ(ctx.modele.adds.at(a), 1, 16)) == titre) ecritSaisieLigne(champAjoute(a));
+    if (Trim(LigneChamp::depuisTexte(ctx.modele.adds.at(a)).transaction) == titre) ecritSaisieLigne(champAjoute(a));
 }
 
 void ChampsEcran::ecritSaisieLigne(const ChampEmis &c) {

@@ -21,11 +21,11 @@ constexpr int kHautLienLigne = 2160;
 void ChampsEcran::ChercheTableLiee() {
   const QString ligne =
       ctx.IndexChamp >= 0 && ctx.IndexChamp < ctx.modele.champs.nombre() ? ctx.modele.champs.at(ctx.IndexChamp) : QString();
-  const QString attribut = majuscules(Trim(Champ(ligne, 21, 16)));
+  const QString attribut = majuscules(Trim(LigneAttribut::depuisTexte(ligne).nom));
   const ListeLignes &id = ctx.modele.id;
   for (int i = 0; i < id.nombre(); ++i)
-    if (majuscules(Trim(Champ(id.at(i), 17, 16))) == attribut) {
-      MiseEnPage.TableLiee = majuscules(Trim(Champ(id.at(i), 1, 16)));
+    if (const LigneIdentifiant li = LigneIdentifiant::depuisTexte(id.at(i)); majuscules(Trim(li.attribut)) == attribut) {
+      MiseEnPage.TableLiee = majuscules(Trim(li.table));
       break;
     }
   // Each key has its own Data control and sub, even two keys of one table.
@@ -42,9 +42,8 @@ QString ChampsEcran::sourceDonnees(const QString &table) {
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table) {
   const ListeLignes &attrs = ctx.modele.attrs;
   for (int i = 0; i < attrs.nombre(); ++i) {
-    const QString &l = attrs.at(i);
-    if (Champ(l, 17, 1) == QLatin1String("C") && egalSansCasse(Trim(Champ(l, 1, 16)), table))
-      return Trim(Champ(l, 21, 16));
+    const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(i));
+    if (a.lettreGenre() == QLatin1Char('C') && egalSansCasse(Trim(a.table), table)) return Trim(a.nom);
   }
   return QString();
 }
@@ -117,8 +116,8 @@ void ChampsEcran::EcritControlesData() {
   EtatMiseEnPage &p = MiseEnPage;
   p.GaucheCourante = 100;
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
-    const QString &l = ctx.modele.champs.at(ctx.IndexChamp);
-    if (estCleGrille(Champ(l, 21, 16)) || Champ(l, 17, 1) != QLatin1String("B")) continue;
+    const LigneAttribut a = LigneAttribut::depuisTexte(ctx.modele.champs.at(ctx.IndexChamp));
+    if (estCleGrille(a.nom) || a.lettreGenre() != QLatin1Char('B')) continue;
     ChercheTableLiee();
     p.GaucheCourante += kPasData;
     EcritDataLiee(p.GaucheCourante, kHautData);

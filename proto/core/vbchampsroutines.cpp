@@ -16,9 +16,9 @@ QString ligneChamp(const ContexteGeneration &ctx, int position) {
   const ListeLignes &champs = ctx.modele.champs;
   return position >= 0 && position < champs.nombre() ? champs.at(position) : QString();
 }
-QString nomAttribut(const QString &ligne) { return Trim(Champ(ligne, 21, 16)); }
-QChar genre(const QString &ligne) { return Champ(ligne, 17, 1).at(0); }
-TypeChamp typeLigne(const QString &ligne) { return typeChamp(Champ(ligne, 87, 4)); }
+QString nomAttribut(const QString &ligne) { return Trim(LigneAttribut::depuisTexte(ligne).nom); }
+QChar genre(const QString &ligne) { return LigneAttribut::depuisTexte(ligne).lettreGenre(); }
+TypeChamp typeLigne(const QString &ligne) { return typeChamp(LigneAttribut::depuisTexte(ligne).format); }
 
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
 
@@ -123,12 +123,12 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
   if (ctx.modele.champs.nombre() > 0 && genre(premier) == QLatin1Char('A')) {
     // Every foreign key of the model that carries this table's key, in the
     // order of attrs.
-    const QString cle16 = Champ(premier, 21, 16);
+    const QString cle16 = LigneAttribut::depuisTexte(premier).nom;
     const ListeLignes &attrs = ctx.modele.attrs;
     for (ctx.IndexChamp = 0; ctx.IndexChamp < attrs.nombre(); ++ctx.IndexChamp) {
-      const QString &l = attrs.at(ctx.IndexChamp);
-      if (genre(l) == QLatin1Char('B') && Champ(l, 21, 16) == cle16)
-        ecrit(ctx, controleReference(Trim(Champ(l, 1, 16)), Trim(cle16), typeLigne(premier)));
+      const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(ctx.IndexChamp));
+      if (a.lettreGenre() == QLatin1Char('B') && a.nom == cle16)
+        ecrit(ctx, controleReference(Trim(a.table), Trim(cle16), typeLigne(premier)));
     }
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Supp"));
@@ -137,9 +137,9 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
 
 void EcritSubEnchaine(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
-  const QString transaction = ctx.ligneTransaction();
+  const FicheTransaction transaction = ctx.transaction().transaction;
   // The screen's Data control, named after its table.
-  const QString table = Trim(Champ(transaction, 61, 16));
+  const QString table = Trim(transaction.table);
   const QString tab = ctx.dataPrincipale();
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
@@ -147,21 +147,21 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
               QStringLiteral("    If Erreur Then Exit Sub"), QStringLiteral("    Param = texte0.Text"),
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               QStringLiteral("    Sablier")});
-  if (Trim(Champ(transaction, 81, 1)) != QLatin1String("X")) {
+  if (!transaction.appelant) {
     ecrit(ctx, {QStringLiteral("Rem ***** Remplacez xxxxxxxx par le nom du programme à appeler *****"),
                 QStringLiteral("Rem    xxxxxxxx.Show 1")});
   } else {
     // The called transaction: the first bearing the called program's title.
-    const QString appele = Trim(Champ(transaction, 82, 16));
-    QString ligneAppelee;
+    const QString appele = Trim(transaction.programmeAppele);
+    FicheTransaction appelee;
     const ListeLignes &sousmenus = ctx.modele.sousmenus;
     for (int i = 0; i < sousmenus.nombre(); ++i)
-      if (Trim(Champ(sousmenus.at(i), 4, 16)) == appele) {
-        ligneAppelee = sousmenus.at(i);
+      if (const FicheTransaction t = LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction; Trim(t.titre) == appele) {
+        appelee = t;
         break;
       }
-    const QString type = majuscules(Trim(Mid(ligneAppelee, 53, 4)));
-    const bool esclaveGrille = Trim(Mid(ligneAppelee, 79, 2)) == QLatin1String("XX");
+    const QString type = majuscules(Trim(Left(appelee.typeEcran, 4)));
+    const bool esclaveGrille = appelee.multiLignes && appelee.sousProgramme;
     int racine = 3;
     if (type == QLatin1String("GEST"))
       racine = 1;
@@ -181,7 +181,7 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
                   QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(1) + ctx.t7())) +
                       QStringLiteral(".WindowState = 2")});
     // The called form bears the name its own writer gives it.
-    ecrit(ctx, {QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(racine) + Trim(Champ(transaction, 82, 7)))) +
+    ecrit(ctx, {QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(racine) + Trim(Left(transaction.programmeAppele, 7)))) +
                 QStringLiteral(".Show 1")});
     if (esclaveGrille) ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".Recordset.Bookmark = Bmk")});
   }
@@ -205,18 +205,18 @@ void EcritInitChamps(ContexteGeneration &ctx) {
 
 void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
   using namespace vbchampsroutines;
-  const QString titre = Champ(ctx.ligneTransaction(), 4, 16);
+  const QString titre = ctx.transaction().transaction.titre;
   const bool parChamp = evenement.endsWith(QLatin1String("Change")) || evenement.endsWith(QLatin1String("Click"));
   const ListeLignes &att = ctx.modele.att;
   for (int i = 0; i < att.nombre(); ++i) {
-    const QString &l = att.at(i);
-    if (Champ(l, 1, 16) != titre) continue;
-    QString e = Trim(Champ(l, 43, 26));
+    const LigneAttache a = LigneAttache::depuisTexte(att.at(i));
+    if (a.transaction != titre) continue;
+    QString e = Trim(a.evenement);
     // A per-field event is stored with its attribute in brackets behind it.
     const int parenthese = e.indexOf(QLatin1Char('('));
     if (parChamp && parenthese >= 0) e = Trim(e.left(parenthese));
     if (e != evenement) continue;
-    const QString sub = Trim(Champ(l, 17, 26));
+    const QString sub = Trim(a.sub);
     ctx.forme.ligne(QStringLiteral("    ") + sub);
     ctx.subsAppeles << sub;
   }

@@ -224,7 +224,7 @@ struct Ecran : LignesForme {
                     {u"forme", e.nom},
                     {u"iniChaine", dansChaineVB(ctx.NomProjet() + QStringLiteral(".ini"))},
                     {u"TABLE", majuscules(e.table)},
-                    {u"titreChaine", dansChaineVB(Trim(Champ(ctx.ligneTransaction(), 4, 16)))}};
+                    {u"titreChaine", dansChaineVB(Trim(ctx.transaction().transaction.titre))}};
     v.lignes(u"formule", lignesModele(vb4 ? m::formule_vb4 : m::formule_vb3, champs));
     v.lignes(u"ouvre_etat", vb4Seul(m::ouvre_etat));
     v.lignes(u"source_etat", vb4Seul(m::source_etat));
@@ -287,9 +287,8 @@ void LignesForme::police(int r, const QString &taille) {
 
 DonneesRequete lisDonneesRequete(ContexteGeneration &ctx) {
   using namespace vbedition;
-  const QString l = ctx.ligneTransaction();
-  return {ctx.formeEcran(), Trim(Champ(l, 61, 16)), Trim(Champ(l, 78, 1)) == QLatin1String("X"), ctx.nomEcran(),
-          ctx.dataPrincipale()};
+  const FicheTransaction t = ctx.transaction().transaction;
+  return {ctx.formeEcran(), Trim(t.table), t.ergonomie3D, ctx.nomEcran(), ctx.dataPrincipale()};
 }
 
 void GenereFeuilleEdition(ContexteGeneration &ctx) {
@@ -299,7 +298,7 @@ void GenereFeuilleEdition(ContexteGeneration &ctx) {
   ctx.entreeEcran();
   SelectChampsTable(ctx);
   const DonneesRequete e = lisDonneesRequete(ctx);
-  const QString nomChamp = ctx.modele.champs.nombre() > 0 ? Champ(ctx.modele.champs.at(0), 21, 16) : QString();
+  const QString nomChamp = ctx.modele.champs.nombre() > 0 ? LigneAttribut::depuisTexte(ctx.modele.champs.at(0)).nom : QString();
   const QString A = Trim(nomChamp);
 
   Ecran x(ctx, e);

@@ -11,9 +11,6 @@ namespace zo::proto {
 namespace vbgestion {
 namespace {
 
-// A flag column counts as set when it holds "X", blanks aside.
-bool drapeau(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
-
 // A field of more than this many characters takes three rows.
 constexpr int kLongueurUneRangee = 255;
 int rangeesChamp(const QString &longueur) { return Val(longueur) > kLongueurUneRangee ? 3 : 1; }
@@ -158,8 +155,8 @@ void ecritBouton(ChampsEcran &ecran, const DonneesGestion &e, const Bouton &b, c
 QString legendeSuite(const ContexteGeneration &ctx, const QString &appele) {
   const ListeLignes &sousmenus = ctx.modele.sousmenus;
   for (int i = 0; i < sousmenus.nombre(); ++i)
-    if (Trim(Champ(sousmenus.at(i), 4, 16)) == appele)
-      return Trim(Champ(sousmenus.at(i), 21, 30)) + QStringLiteral("...");
+    if (const FicheTransaction t = LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction; Trim(t.titre) == appele)
+      return Trim(t.intitule) + QStringLiteral("...");
   return QStringLiteral("...");
 }
 
@@ -169,12 +166,13 @@ QString legendeSuite(const ContexteGeneration &ctx, const QString &appele) {
 int rangeesGestion(const ContexteGeneration &ctx) {
   using namespace vbgestion;
   int n = 0;
-  const QString titre = Trim(Champ(ctx.ligneTransaction(), 4, 16));
+  const QString titre = Trim(ctx.transaction().transaction.titre);
   const ListeLignes &adds = ctx.modele.adds;
   for (int a = 0; a < adds.nombre(); ++a)
-    if (Trim(Champ(adds.at(a), 1, 16)) == titre) n += rangeesChamp(Champ(adds.at(a), 39, 3));
+    if (const LigneChamp c = LigneChamp::depuisTexte(adds.at(a)); Trim(c.transaction) == titre)
+      n += rangeesChamp(c.longueur);
   const ListeLignes &champs = ctx.modele.champs;
-  for (int c = 0; c < champs.nombre(); ++c) n += rangeesChamp(Champ(champs.at(c), 91, 3));
+  for (int c = 0; c < champs.nombre(); ++c) n += rangeesChamp(LigneAttribut::depuisTexte(champs.at(c)).taille);
   return n;
 }
 
@@ -182,13 +180,13 @@ int hauteurGestion(int rangees, bool troisD) { return troisD ? 365 * rangees + 1
 
 DonneesGestion lisDonneesGestion(const ContexteGeneration &ctx) {
   using namespace vbgestion;
-  const QString l = ctx.ligneTransaction();
+  const FicheTransaction t = ctx.transaction().transaction;
   DonneesGestion e;
   e.nom = ctx.formeEcran();
-  e.table = Trim(Champ(l, 61, 16));
-  e.troisD = drapeau(l, 78);
-  e.maitre = drapeau(l, 81);
-  e.appele = Trim(Champ(l, 82, 16));
+  e.table = Trim(t.table);
+  e.troisD = t.ergonomie3D;
+  e.maitre = t.appelant;
+  e.appele = Trim(t.programmeAppele);
   e.rangees = rangeesGestion(ctx);
   e.hauteur = hauteurGestion(e.rangees, e.troisD);
   return e;

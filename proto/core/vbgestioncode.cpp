@@ -23,10 +23,8 @@ struct ChampCode {
 };
 
 ChampCode champCode(const ContexteGeneration &ctx, int position) {
-  const QString l = ctx.modele.champs.at(position);
-  const QString g = Champ(l, 17, 1);
-  return {QString::number(position), g.isEmpty() ? QChar() : g.at(0), majuscules(Trim(Champ(l, 21, 16))),
-          typeChamp(Champ(l, 87, 4))};
+  const LigneAttribut a = LigneAttribut::depuisTexte(ctx.modele.champs.at(position));
+  return {QString::number(position), a.lettreGenre(), majuscules(Trim(a.nom)), typeChamp(a.format)};
 }
 
 // The lines a writer of the shared routines appends to the file being

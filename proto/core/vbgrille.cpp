@@ -11,8 +11,6 @@ namespace zo::proto {
 namespace vbgrille {
 namespace {
 
-bool drapeau(const QString &ligne, int colonne) { return Trim(Champ(ligne, colonne, 1)) == QLatin1String("X"); }
-
 const QString kRelief = QStringLiteral("1   'Raided w/light shading");
 const QString kReliefTitre = QStringLiteral("1  'Raised w/light shading");
 const QString kGris = QStringLiteral("&H00C0C0C0&");
@@ -200,19 +198,19 @@ void ecritTitre(ContexteGeneration &ctx, const DonneesGrille &g) {
 }
 
 DonneesGrille lisDonneesGrille(const ContexteGeneration &ctx, int cle) {
-  const QString l = ctx.ligneTransaction();
+  const FicheTransaction t = ctx.transaction().transaction;
   DonneesGrille g;
   g.nom = ctx.formeEcran();
-  g.table = Trim(Champ(l, 61, 16));
+  g.table = Trim(t.table);
   g.libelle = ctx.libelleTransaction();
-  g.troisD = drapeau(l, 78);
-  g.esclave = drapeau(l, 80);
+  g.troisD = t.ergonomie3D;
+  g.esclave = t.sousProgramme;
   g.cle = cle;
   for (int c = 0; c < ctx.modele.champs.nombre(); ++c)
     if (c != cle) g.champs << c;
-  const QString titre = Trim(Champ(l, 4, 16));
+  const QString titre = Trim(t.titre);
   for (int a = 0; a < ctx.modele.adds.nombre(); ++a)
-    if (Trim(Champ(ctx.modele.adds.at(a), 1, 16)) == titre) g.ajouts << a;
+    if (Trim(LigneChamp::depuisTexte(ctx.modele.adds.at(a)).transaction) == titre) g.ajouts << a;
   return g;
 }
 
@@ -221,9 +219,9 @@ DonneesGrille lisDonneesGrille(const ContexteGeneration &ctx, int cle) {
 
 int indexCleGrille(const ContexteGeneration &ctx) {
   using namespace vbgrille;
-  const QString cles = majuscules(Trim(Champ(ctx.ligneTransaction(), 98, 16)));
+  const QString cles = majuscules(Trim(ctx.transaction().transaction.listeCles));
   for (int c = 0; c < ctx.modele.champs.nombre(); ++c)
-    if (majuscules(Trim(Champ(ctx.modele.champs.at(c), 21, 16))) == cles) return c;
+    if (majuscules(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(c)).nom)) == cles) return c;
   return -1;
 }
 
@@ -238,7 +236,7 @@ void GenereFeuilleGrille(ContexteGeneration &ctx) {
   // the form is not written, the log says why and the run goes on.
   if (cle < 0) {
     ctx.entree(nomFormeSur(ctx.Racine(1) + ctx.T7()) + QStringLiteral(".FRM  : clé ") +
-               Trim(Champ(ctx.ligneTransaction(), 98, 16)) + QStringLiteral(" absente de la table"));
+               Trim(ctx.transaction().transaction.listeCles) + QStringLiteral(" absente de la table"));
     ctx.nonEcrits << fichier;
     ctx.forme.vide();
     return;

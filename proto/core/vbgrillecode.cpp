@@ -51,12 +51,12 @@ struct Code {
   QList<Colonne> ajouts() const { return colonnes.mid(g.champs.size()); }
 
   Colonne champ(int position) {
-    const QString l = ctx.modele.champs.at(position);
+    const LigneAttribut a = LigneAttribut::depuisTexte(ctx.modele.champs.at(position));
     Colonne c;
     c.n = QString::number(position);
-    c.nom = Trim(Champ(l, 21, 16));
-    c.type = typeChamp(Champ(l, 87, 4));
-    c.cle = Champ(l, 17, 1) == QLatin1String("B");
+    c.nom = Trim(a.nom);
+    c.type = typeChamp(a.format);
+    c.cle = a.lettreGenre() == QLatin1Char('B');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
@@ -71,10 +71,10 @@ struct Code {
     return c;
   }
   Colonne ajoutee(int position) {
-    const QString l = ctx.modele.adds.at(position);
+    const LigneChamp l = LigneChamp::depuisTexte(ctx.modele.adds.at(position));
     Colonne c;
-    c.nom = Trim(Champ(l, 17, 16));
-    c.type = typeChamp(Champ(l, 34, 4));
+    c.nom = Trim(l.nom);
+    c.type = typeChamp(l.type);
     c.controle = controleAjoute(ctx, position, c.nom);
     return c;
   }

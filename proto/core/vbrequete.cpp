@@ -109,8 +109,8 @@ struct Ecran : LignesForme {
     const ListeLignes &champs = ctx.modele.champs;
     for (ctx.IndexChamp = 0; ctx.IndexChamp < champs.nombre(); ++ctx.IndexChamp) {
       const int i = ctx.IndexChamp;
-      const QString l = champs.at(i);
-      const QString legende = majuscules(Champ(l, 21, 1)) + Trim(Champ(l, 22, 15));
+      const QString nom = LigneAttribut::depuisTexte(champs.at(i)).nom;
+      const QString legende = majuscules(Left(nom, 1)) + Trim(Mid(nom, 2));
       caseACocher(9, QStringLiteral("Coche"), legende, i, i % 2 == 0 ? 120 : 2340, 240 + 300 * (i / 2), 1755, 255, 6,
                   {3096, 450, 78});
     }

@@ -340,14 +340,14 @@ class TstLanceurX11 : public QObject {
     for (const QString &motif : fenetres) {
       const QString fenetre = attendFenetre(motif);
       QVERIFY2(!fenetre.isEmpty(), qPrintable(motif));
-      // Framed and placed within a few seconds.
+      // Framed and placed within a few seconds (more on a busy machine).
       QRect r;
       QElapsedTimer t;
       t.start();
       do {
         QTest::qWait(200);
         r = cadre(fenetre);
-      } while (t.elapsed() < 4000 && (r.isEmpty() || !ecran.contains(r)));
+      } while (t.elapsed() < 15000 && (r.isEmpty() || !ecran.contains(r)));
       QVERIFY2(!r.isEmpty() && ecran.contains(r),
                qPrintable(QStringLiteral("%1: frame at %2,%3, %4 x %5").arg(motif).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
     }

@@ -15,6 +15,13 @@ namespace {
 
 namespace gabaritCadres = modeles::cadresboutique;
 
+QStringList lignesEnTete(const TeteBoutique &tete) {
+  if (!tete.php) return {};
+  if (!tete.connexion) return {ligneEnTeteCharset()};
+  return lignesModele(tete.requete ? gabaritCadres::connexionRequete : gabaritCadres::connexion,
+                      {{u"connexion", nomFichierConnexion()}});
+}
+
 }  // namespace
 
 void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
@@ -27,7 +34,7 @@ void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete) {
                     {u"baliseHtml", tete.baliseHtml},
                     {u"q", q},
                     {u"auteur", echappeHtml(auteurPages())}}
-          .lignes(u"enTete", tete.php ? QStringList{ligneEnTeteCharset()} : QStringList())
+          .lignes(u"enTete", lignesEnTete(tete))
           .lignes(u"charset", tete.php ? QStringList() : QStringList{metaCharset()})
           .lignes(u"noCache", noCache)
           .lignes(u"revisite", tete.revisite ? lignesModele(gabaritCadres::revisite, {{u"q", q}}) : QStringList()));

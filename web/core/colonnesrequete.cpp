@@ -1,5 +1,6 @@
 #include "colonnesrequete.h"
 
+#include "lignesweb.h"
 #include "motdepasse.h"
 #include "pagesphp.h"
 #include "texte.h"
@@ -16,12 +17,12 @@ QString ColonneRequete::caption() const { return majuscules(Left(nom, 1)) + minu
 QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table) {
   QList<ColonneRequete> r;
   for (int i : index.lignesTable(table)) {
-    const QString &ligne = index.listes().Liste.at(i);
+    const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(index.listes().Liste.at(i));
     ColonneRequete c;
-    c.classe = ligne.size() > 16 ? ligne.at(16) : QLatin1Char('D');
-    c.nom = Trim(Champ(ligne, 22, 16));
-    c.type = Champ(ligne, 38, 4);
-    c.taille = Trim(ligne.mid(43));
+    c.classe = ligne.classe;
+    c.nom = Trim(ligne.colonne);
+    c.type = ligne.format;
+    c.taille = Trim(ligne.taille);
     // The users' password hashes are never shown nor searched.
     if (colonneMotDePasse(table, c.nom)) continue;
     if (c.classe == QLatin1Char('B')) c.reference = index.tableIdentifiee(c.nom);

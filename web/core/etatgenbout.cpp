@@ -2,6 +2,7 @@
 
 #include "clesetrangeres.h"
 #include "fichemld.h"
+#include "lignesweb.h"
 #include "rangscolonnes.h"
 #include "texte.h"
 
@@ -20,15 +21,18 @@ bool numerique(const QString &type) {
 // compared exactly later ("CHAR" is neither text nor number).
 // Empty when the table has no rank left.
 QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs) {
-  const QString drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-  QChar classe = QLatin1Char('D');
-  if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
-  else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
-  const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
-  const QString rang = rangs.suivant(table);
-  if (rang.isEmpty()) return {};
-  return table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + aLargeur(f.format, 4) + drapeaux +
-         QString::number(f.taille);
+  LigneColonneWeb l;
+  l.drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+  l.classe = QLatin1Char('D');
+  if (l.drapeaux == QLatin1String("**")) l.classe = QLatin1Char('A');
+  else if (l.drapeaux == QLatin1String("* ")) l.classe = QLatin1Char('C');
+  l.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+  l.numero = rangs.suivant(l.table);
+  if (l.numero.isEmpty()) return {};
+  l.colonne = NormaliseNom(Trim(f.nomAttribut));
+  l.format = f.format;
+  l.taille = QString::number(f.taille);
+  return l.texte();
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ void EtatGenBOUT::LitModeleBoutique() {
   listes.refus.clear();
   for (const FicheMLD &f : fiches) {
     if (f.type == FicheRecord) {
-      listes.Libels.ajoute(minuscules(aLargeur(f.nomRecord, 16)) + aLargeur(f.description, 50));
+      listes.Libels.ajoute(LigneLibelleTable{minuscules(aLargeur(f.nomRecord, 16)), f.description}.texte());
       const QString nom = minuscules(Trim(f.nomRecord));
       TabProd.items << nom;
       if (nom == table) changeProduit(nom);
@@ -119,16 +123,17 @@ void EtatGenBOUT::RemplitColonnesProduit() {
   const QString libelle = Trim(preferences.Libelle);
   const QString prix = Trim(preferences.Prix);
   const QString port = Trim(preferences.Port);
-  for (const QString &ligne : lignesProduit(listes, TabProd.texte)) {
-    const QString colonne = Trim(Champ(ligne, 22, 16));
-    const QString type = Champ(ligne, 38, 4);
+  for (const QString &texte : lignesProduit(listes, TabProd.texte)) {
+    const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(texte);
+    const QString colonne = Trim(ligne.colonne);
+    const QString &type = ligne.format;
     if (type == QLatin1String("Char")) {
       TabRef.items << colonne;
       TabInt.items << colonne;
       if (colonne == reference) TabRef.texte = reference;
       // With several description columns the preference is a prefix.
       const bool description =
-          preferences.MultiLibel ? Mid(ligne, 22, static_cast<int>(libelle.size())) == libelle : colonne == libelle;
+          preferences.MultiLibel ? ligne.colonne.startsWith(libelle) : colonne == libelle;
       if (description) TabInt.texte = libelle;
     } else if (numerique(type)) {
       TabPrx.items << colonne;

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "clesetrangeres.h"
+#include "lignesweb.h"
 #include "rangscolonnes.h"
 #include "texte.h"
 
@@ -30,20 +31,23 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
   for (const FicheMLD &f : fiches) {
     if (f.type == FicheRecord) {
       const QString nom = Trim(f.nomRecord);
-      listes.Libels.ajoute(aLargeur(minuscules(nom), 16) + aLargeur(f.description, 50));
+      listes.Libels.ajoute(LigneLibelleTable{minuscules(nom), f.description}.texte());
       nomsStockes << nom;
     } else if (f.type == FicheAttribut) {
-      const QString drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-      QChar classe = QLatin1Char('D');
-      if (drapeaux == QLatin1String("**")) classe = QLatin1Char('A');
-      else if (drapeaux == QLatin1String("* ")) classe = QLatin1Char('C');
-      const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
-      const QString rang = rangs.suivant(table);
-      if (rang.isEmpty()) return refuse();
+      LigneColonneWeb l;
+      l.drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+      l.classe = QLatin1Char('D');
+      if (l.drapeaux == QLatin1String("**")) l.classe = QLatin1Char('A');
+      else if (l.drapeaux == QLatin1String("* ")) l.classe = QLatin1Char('C');
+      l.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+      l.numero = rangs.suivant(l.table);
+      if (l.numero.isEmpty()) return refuse();
+      l.colonne = NormaliseNom(Trim(f.nomAttribut));
       // Formats are compared without regard to case: "DATE" is a date.
-      listes.Liste.ajoute(table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) +
-                          formatCanonique(f.format) + drapeaux + QString::number(f.taille));
-      if (classe == QLatin1Char('A') && progression) progression();
+      l.format = formatCanonique(f.format);
+      l.taille = QString::number(f.taille);
+      listes.Liste.ajoute(l.texte());
+      if (l.classe == QLatin1Char('A') && progression) progression();
     } else if (f.type != FicheSet && f.type != FicheIndex) {
       break;
     }
@@ -57,13 +61,17 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
     if (!stockes.contains(cle)) stockes.insert(cle, n);
   }
   for (const QString &ligne : listes.Libels.lignes()) {
-    const QString minuscule = Trim(Left(ligne, 16));
+    const QString minuscule = Trim(LigneLibelleTable::depuisTexte(ligne).table);
     const QString stocke = stockes.value(minuscule, minuscule);
-    const QString table = aLargeur(NormaliseNom(stocke), 16);
-    const QString rang = rangs.suivant(table);
-    if (rang.isEmpty()) return refuse();
-    listes.Liste.ajoute(table + QLatin1Char('D') + rang + aLargeur(QStringLiteral("zocase_cpt"), 16) +
-                        QStringLiteral("Int   8    "));
+    LigneColonneWeb l;
+    l.table = aLargeur(NormaliseNom(stocke), 16);
+    l.classe = QLatin1Char('D');
+    l.numero = rangs.suivant(l.table);
+    if (l.numero.isEmpty()) return refuse();
+    l.colonne = QStringLiteral("zocase_cpt");
+    l.format = QStringLiteral("Int ");
+    l.taille = QStringLiteral("8    ");
+    listes.Liste.ajoute(l.texte());
   }
 }
 
@@ -99,17 +107,18 @@ bool LitModeleRequetes(const QString &chemin, ListesModele &listes, const std::f
 IndexListes::IndexListes(const ListesModele &listes) : listes_(listes) {
   const QStringList &lignes = listes.Liste.lignes();
   for (int i = 0; i < lignes.size(); ++i) {
-    const QString &ligne = lignes[i];
-    const QString table = vueTrim(QStringView(ligne).left(16)).toString();
+    const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(lignes[i]);
+    const QString table = Trim(ligne.table);
     lignes_[table] << i;
-    if (ligne.size() >= 17 && ligne.at(16) == QLatin1Char('A')) {
-      const QString colonne = vueTrim(QStringView(ligne).mid(21, 16)).toString();
+    if (ligne.classe == QLatin1Char('A')) {
+      const QString colonne = Trim(ligne.colonne);
       if (!identifiants_.contains(colonne)) identifiants_.insert(colonne, table);
     }
   }
-  for (const QString &ligne : listes.Libels.lignes()) {
-    const QString nom = nomReplie(Left(ligne, 16));
-    if (!libelles_.contains(nom)) libelles_.insert(nom, Champ(ligne, 17, 50));
+  for (const QString &texte : listes.Libels.lignes()) {
+    const LigneLibelleTable ligne = LigneLibelleTable::depuisTexte(texte);
+    const QString nom = nomReplie(ligne.table);
+    if (!libelles_.contains(nom)) libelles_.insert(nom, ligne.description);
   }
 }
 
@@ -130,29 +139,29 @@ ListeTriee SelectColonnesTable(const IndexListes &index, int IndexTable) {
   ListeTriee items;
   const ListesModele &listes = index.listes();
   if (IndexTable < 0 || IndexTable >= listes.tables.size()) return items;
-  const QString table = Left(listes.tables.at(IndexTable), 16);
+  const QString table = LigneIdentifiant::depuisTexte(listes.tables.at(IndexTable)).table;
   // The lines of the trimmed name hold those of the exact 16 columns.
   for (int i : index.lignesTable(Trim(table)))
-    if (Left(listes.Liste.at(i), 16) == table) items.ajoute(listes.Liste.at(i));
+    if (LigneColonneWeb::depuisTexte(listes.Liste.at(i)).table == table) items.ajoute(listes.Liste.at(i));
   return items;
 }
 
 void ClasseCles(ListesModele &listes) {
   RemplitTables(listes);
   QSet<QString> cles;
-  for (const QString &t : listes.tables) cles.insert(Champ(t, 17, 16).remove(QLatin1Char(' ')));
+  for (const QString &t : listes.tables) cles.insert(LigneIdentifiant::depuisTexte(t).cle.remove(QLatin1Char(' ')));
   // A replaced line moves to its place; the walk goes on with the line now
   // at the old place, so none is skipped (one seen again is no longer "C").
   int i = 0;
   while (i < listes.Liste.nombre()) {
-    const QString ligne = listes.Liste.at(i);
-    if (Champ(ligne, 17, 1) != QLatin1String("C")) {
+    LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(listes.Liste.at(i));
+    if (ligne.classe != QLatin1Char('C')) {
       ++i;
       continue;
     }
-    const QString colonne = Champ(ligne, 22, 16).remove(QLatin1Char(' '));
-    const QChar classe = cles.contains(colonne) ? QLatin1Char('B') : QLatin1Char('D');
-    const int nouvelle = listes.Liste.remplace(i, Left(ligne, 16) + classe + ligne.mid(17));
+    const QString colonne = QString(ligne.colonne).remove(QLatin1Char(' '));
+    ligne.classe = cles.contains(colonne) ? QLatin1Char('B') : QLatin1Char('D');
+    const int nouvelle = listes.Liste.remplace(i, ligne.texte());
     if (nouvelle == i) ++i;
   }
 }
@@ -163,9 +172,9 @@ QString libelleTable(const ListesModele &listes, const QString &nomTable) {
 
 void CumuleLargeur(const ListeTriee &Liste, int IndexLigne, double &LargeurLigne) {
   if (IndexLigne < 0 || IndexLigne >= Liste.nombre()) return;
-  const QString &ligne = Liste.at(IndexLigne);
-  double largeur = Val(ligne.mid(43).remove(QLatin1Char(' ')));
-  const QString format = formatCanonique(Champ(ligne, 38, 4));
+  const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(Liste.at(IndexLigne));
+  double largeur = Val(QString(ligne.taille).remove(QLatin1Char(' ')));
+  const QString format = formatCanonique(ligne.format);
   if (format == QLatin1String("Num ")) largeur += 2;
   else if (format == QLatin1String("Date")) largeur += 10;
   LargeurLigne += largeur;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "lignesweb.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -22,14 +23,14 @@ QString RunBoutique::chemin(const QString &nom) const { return QDir(dossier).fil
 int positionLibelsProduit(const ListesModele &listes, const QString &tableProduit) {
   const QString cherche = nomReplie(tableProduit);
   for (int i = 0; i < listes.Libels.nombre(); ++i)
-    if (nomReplie(Left(listes.Libels.at(i), 16)) == cherche) return i;
+    if (nomReplie(LigneLibelleTable::depuisTexte(listes.Libels.at(i)).table) == cherche) return i;
   return -1;
 }
 
 QString entreeTablesProduit(const ListesModele &listes, const QString &tableProduit) {
   const QString cherche = nomReplie(tableProduit);
   for (const QString &ligne : listes.tables)
-    if (nomReplie(Left(ligne, 16)) == cherche) return ligne;
+    if (nomReplie(LigneIdentifiant::depuisTexte(ligne).table) == cherche) return ligne;
   return {};
 }
 
@@ -37,7 +38,7 @@ QStringList lignesProduit(const ListesModele &listes, const QString &tableProdui
   const QString cherche = nomReplie(tableProduit);
   QStringList l;
   for (const QString &ligne : listes.Liste.lignes())
-    if (nomReplie(Left(ligne, 16)) == cherche) l << ligne;
+    if (nomReplie(LigneColonneWeb::depuisTexte(ligne).table) == cherche) l << ligne;
   return l;
 }
 

@@ -3,6 +3,7 @@
 
 #include "colonnesrequete.h"
 #include "fragments.h"
+#include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "pagesconsultation.h"
@@ -29,10 +30,10 @@ int nombreItems(const QString &texte) {
 class PageRequete {
  public:
   PageRequete(const ContexteSite &c, bool courte) : p_(c.p), courte_(courte) {
-    const QString &entree = c.listes->tables.at(c.IndexTable);
-    table_ = Trim(Left(entree, 16));
+    const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(c.listes->tables.at(c.IndexTable));
+    table_ = Trim(entree.table);
     page_ = nomPageRequete(c, c.IndexTable);
-    cle_ = Trim(Champ(entree, 17, 16));
+    cle_ = Trim(entree.cle);
     titre_ = titreTable(c.index(), table_);
     colonnes_ = colonnesTable(c.index(), table_);
     for (const ColonneRequete &col : colonnes_) {

@@ -1,6 +1,7 @@
 #include "pagesconsultation.h"
 
 #include "fragments.h"
+#include "lignesweb.h"
 #include "pagesphp.h"
 #include "texte.h"
 
@@ -39,7 +40,7 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
   QStringList liens;
   for (int i = 0; i < tables.size(); ++i) {
-    const QString table = Trim(Left(tables[i], 16));
+    const QString table = Trim(LigneIdentifiant::depuisTexte(tables[i]).table);
     const QString texte = vertical ? titreTable(c.index(), table) : majuscules(Left(table, 1)) + Mid(table, 2);
     liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageSelection(c, i)) + QStringLiteral("\" TARGET=\"bas\"><B>") +
                  echappeHtml(texte) + QStringLiteral("</B></A>");

@@ -2,6 +2,7 @@
 
 #include "colonnesrequete.h"
 #include "fragments.h"
+#include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "pagesconsultation.h"
@@ -50,9 +51,9 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   if (!c.listes || c.IndexTable < 0 || c.IndexTable >= c.listes->tables.size()) return {};
   const PreferencesWeb &p = c.p;
   const bool gras = titresGras(p);
-  const QString &entree = c.listes->tables.at(c.IndexTable);
-  const QString table = Trim(Left(entree, 16));
-  const QString cle = Trim(Champ(entree, 17, 16));
+  const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(c.listes->tables.at(c.IndexTable));
+  const QString table = Trim(entree.table);
+  const QString cle = Trim(entree.cle);
   QStringList meta, style, champs;
   ecritNoCache(meta);
   ecritNoms(meta);

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "fragments.h"
+#include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "pagesphp.h"
@@ -63,11 +64,13 @@ const QStringList &ContexteSite::nomsPages() const {
 QStringList nomsPagesTables(const QStringList &tables) {
   const auto repare = [](const QString &table) { return table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')); };
   QSet<QString> pris;
-  for (const QString &entree : tables)
-    if (!repare(Trim(Left(entree, 16)))) pris.insert(minuscules(Trim(Left(entree, 16))));
+  for (const QString &entree : tables) {
+    const QString table = Trim(LigneIdentifiant::depuisTexte(entree).table);
+    if (!repare(table)) pris.insert(minuscules(table));
+  }
   QStringList noms;
   for (const QString &entree : tables) {
-    const QString table = Trim(Left(entree, 16));
+    const QString table = Trim(LigneIdentifiant::depuisTexte(entree).table);
     if (!repare(table)) {
       noms << table;
       continue;
@@ -192,9 +195,10 @@ QStringList GenereMenuTables(const ContexteSite &c, bool vertical) {
   const QStringList &tables = c.listes ? c.listes->tables : QStringList();
   QStringList liens;
   for (qsizetype i = 0; i < tables.size(); ++i) {
-    const QString table = Trim(Left(tables[i], 16));
-    const QString tri = Trim(Champ(tables[i], 17, 16));
-    const QString nom = Trim(majuscules(Left(tables[i], 1)) + Mid(tables[i], 2, 15));
+    const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(tables[i]);
+    const QString table = Trim(entree.table);
+    const QString tri = Trim(entree.cle);
+    const QString nom = Trim(majuscules(Left(entree.table, 1)) + Mid(entree.table, 2));
     QString texte = nom;
     if (vertical) {
       const QString libelle = Trim(c.index().libelle(table));

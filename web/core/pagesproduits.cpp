@@ -1,6 +1,7 @@
 // The shop pages' shared pieces and the product search page.
 
 #include "fragments.h"
+#include "lignesweb.h"
 #include "modeletexte.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
@@ -20,24 +21,28 @@ Produit litProduit(const RunBoutique &run) {
   r.nom = run.options.tableProduit();
   r.table = Trim(NormaliseNom(r.nom));
   if (!run.entreeProduit.isEmpty()) {
-    r.table = Trim(Left(run.entreeProduit, 16));
-    r.cle = Trim(Champ(run.entreeProduit, 17, 16));
+    const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(run.entreeProduit);
+    r.table = Trim(entree.table);
+    r.cle = Trim(entree.cle);
   }
   const QStringList &Liste = run.listes.Liste.lignes();
-  for (const QString &ligne : lignesProduit(run.listes, r.nom)) {
+  for (const QString &texte : lignesProduit(run.listes, r.nom)) {
+    const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(texte);
     ColonneProduit c;
-    c.nom = Trim(Champ(ligne, 22, 16));
-    c.classe = Mid(ligne, 17, 1).isEmpty() ? QChar() : Mid(ligne, 17, 1).at(0);
-    c.type = Champ(ligne, 38, 4);
-    c.taille = Trim(ligne.mid(43));
+    c.nom = Trim(ligne.colonne);
+    c.classe = ligne.classe;
+    c.type = ligne.format;
+    c.taille = Trim(ligne.taille);
     // The users' password hashes are never shown nor searched.
     if (colonneMotDePasse(r.table, c.nom)) continue;
     if (c.classe == QLatin1Char('B'))
-      for (const QString &autre : Liste)
-        if (Champ(autre, 17, 1) == QLatin1String("A") && Trim(Champ(autre, 22, 16)) == c.nom) {
-          c.reference = Trim(Left(autre, 16));
+      for (const QString &autre : Liste) {
+        const LigneColonneWeb a = LigneColonneWeb::depuisTexte(autre);
+        if (a.classe == QLatin1Char('A') && Trim(a.colonne) == c.nom) {
+          c.reference = Trim(a.table);
           break;
         }
+      }
     r.colonnes << c;
   }
   // A table without identifier is sorted on its first column.
@@ -70,11 +75,9 @@ void enteteBoutique(QStringList &l, bool requete, bool quotesSimples) {
   TeteBoutique tete;
   tete.revisite = true;
   tete.quotesSimples = quotesSimples;
-  const qsizetype debut = l.size();
+  tete.connexion = true;
+  tete.requete = requete;
   ecritTeteBoutique(l, tete);
-  l[debut] = QStringLiteral("<?php require_once('") + nomFichierConnexion() +
-             QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252');") +
-             (requete ? QStringLiteral(" $zo = zocase_requete();") : QString()) + QStringLiteral(" ?>");
 }
 
 }  // namespace boutique

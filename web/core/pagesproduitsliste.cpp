@@ -22,7 +22,7 @@ namespace {
 
 // The value of a column in the current row, as a PHP expression.
 QString valeur(const QString &colonne) {
-  return QStringLiteral("zocase_valeur($ligne, \"") + dq(colonne) + QStringLiteral("\")");
+  return lignesModele(gabaritListe::valeur, {{u"colonne", dq(colonne)}}).join(QString());
 }
 
 class PageListe {
@@ -48,7 +48,7 @@ class PageListe {
   QStringList ecrit() {
     enteteBoutique(l_, true, false);
     EcritStyle(l_, p_);
-    l_ << QStringLiteral("</HEAD>");
+    l_ << lignesModele(gabaritListe::finTete);
     EcritScriptImages(l_);
     requete();
     script();
@@ -171,9 +171,9 @@ class PageListe {
                                  ValeursModele().lignes(u"gauche", photoGauche()).lignes(u"droite", photoDroite()));
     else
       description = photoGauche();
-    const QString port = port_.isEmpty()
-                             ? QStringLiteral("0")
-                             : QStringLiteral("\" . zocase_nombre(") + valeur(port_) + QStringLiteral(") . \"");
+    const QString port = (port_.isEmpty() ? lignesModele(gabaritListe::sansPort)
+                                          : lignesModele(gabaritListe::port, {{u"valeur", valeur(port_)}}))
+                             .join(QString());
     // The basket takes a whole number from 1 to 9999; any other text is
     // refused: the field is emptied and the product leaves the basket.
     l_ << lignesModele(

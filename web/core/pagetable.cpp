@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "fragments.h"
+#include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "pagesphp.h"
@@ -14,8 +15,6 @@ namespace zo::web {
 namespace {
 
 namespace gabaritTable = modeles::pagetable;
-
-bool classe(const QString &ligne, char c) { return ligne.size() >= 17 && ligne.at(16) == QLatin1Char(c); }
 
 struct Colonne {
   int ligne = 0;  // its line in Liste
@@ -44,25 +43,25 @@ class PageTable {
       : c_(c), p_(c.p), LargeurLigne_(LargeurLigne), IndexLigne_(IndexLigne) {
     const ListeTriee &Liste = c.listes->Liste;
     const IndexListes &index = c.index();
-    const QString &entree = c.listes->tables.at(c.IndexTable);
-    table_ = Trim(Left(entree, 16));
-    cle_ = Trim(Champ(entree, 17, 16));
+    const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(c.listes->tables.at(c.IndexTable));
+    table_ = Trim(entree.table);
+    cle_ = Trim(entree.cle);
     page_ = nomPageTable(c, c.IndexTable);
     QString titre = Trim(index.libelle(table_));
     if (titre.isEmpty()) titre = table_;
     TITRE_ = majuscules(titre);
     for (int i : index.lignesTable(table_)) {
-      const QString &ligne = Liste.at(i);
+      const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(Liste.at(i));
       Colonne col;
       col.ligne = i;
-      col.nom = Trim(Champ(ligne, 22, 16));
-      col.type = formatCanonique(Champ(ligne, 38, 4));
-      col.taille = ligne.mid(43).remove(QLatin1Char(' '));
+      col.nom = Trim(ligne.colonne);
+      col.type = formatCanonique(ligne.format);
+      col.taille = QString(ligne.taille).remove(QLatin1Char(' '));
       col.cle = col.nom == cle_;
       col.cpt = col.nom == QLatin1String("zocase_cpt");
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
-      if (classe(ligne, 'B')) col.reference = index.tableIdentifiee(col.nom);
+      if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
       colonnes_ << col;
     }
   }

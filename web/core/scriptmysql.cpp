@@ -18,10 +18,24 @@ const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='))
 const QString kUsers = QStringLiteral("zocase_users");
 const QString kCpts = QStringLiteral("zocase_cpts");
 
+// A LigneColonne written from its fields, each cut or padded to its width;
+// the length is written whole.
+QString texteColonne(const ColonneSchema &c) {
+  QString l;
+  ajouteALargeur(l, c.table, 16);
+  l += c.classe;
+  ajouteALargeur(l, c.numero, 4);
+  ajouteALargeur(l, c.nom, 16);
+  ajouteALargeur(l, c.format, 4);
+  ajouteALargeur(l, c.description, 50);
+  ajouteALargeur(l, c.marques, 2);
+  return l + c.longueur;
+}
+
 QString ligneProduit(const QString &table, QChar classe, int n, const QString &colonne, const QString &format,
                      const QString &description, const QString &marques, int longueur) {
-  return aLargeur(table, 16) + classe + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + aLargeur(colonne, 16) + format + aLargeur(description, 50) + marques +
-         QString::number(longueur);
+  return texteColonne({table, classe, QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')), colonne, format,
+                       description, marques, QString::number(longueur)});
 }
 
 // Which product tables the script adds: none of that name in the model, and
@@ -145,20 +159,24 @@ QString LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &regla
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type != FicheAttribut) continue;
-    const QString marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-    QChar classe = QLatin1Char('D');
-    if (marques == QLatin1String("**")) classe = QLatin1Char('A');
-    else if (marques == QLatin1String("* ")) classe = QLatin1Char('C');
-    if (classe == QLatin1Char('A') && progression) progression();
-    const QString table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
-    const QString rang = rangs.suivant(table);
-    if (rang.isEmpty()) {
+    ColonneSchema c;
+    c.marques = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+    c.classe = QLatin1Char('D');
+    if (c.marques == QLatin1String("**")) c.classe = QLatin1Char('A');
+    else if (c.marques == QLatin1String("* ")) c.classe = QLatin1Char('C');
+    if (c.classe == QLatin1Char('A') && progression) progression();
+    c.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+    c.numero = rangs.suivant(c.table);
+    if (c.numero.isEmpty()) {
       Liste.vide();
       return RangsColonnes::messageTropLarge(rangs.tableTropLarge());
     }
+    c.nom = NormaliseNom(Trim(f.nomAttribut));
     // Formats are read without regard to case: "DATE" is a date.
-    Liste.ajoute(table + classe + rang + aLargeur(NormaliseNom(Trim(f.nomAttribut)), 16) + formatCanonique(f.format) +
-                 aLargeur(f.description, 50) + marques + QString::number(f.taille));
+    c.format = formatCanonique(f.format);
+    c.description = f.description;
+    c.longueur = QString::number(f.taille);
+    Liste.ajoute(texteColonne(c));
   }
   const Produits p = produits(fiches, reglages);
   if (p.utilisateurs) {
