@@ -97,7 +97,9 @@ void EtatGestObjet::termine() {
 
 // ---- The property list ---------------------------------------------------------------
 
-bool EtatGestObjet::estIdentifiant(const QString &entree) { return EntreePropriete::depuisTexte(entree).estIdentifiant(); }
+bool EtatGestObjet::estIdentifiant(const QString &entree) {
+  return EntreePropriete::depuisTexte(entree).estIdentifiant();
+}
 
 // The identifier box follows the list: an individu holds one identifier at
 // most, so the box is available only while no entry carries the mark.

@@ -94,7 +94,8 @@ QString ReferenceMigration::texte() const { return a16(membre) + a16(proprietair
 QStringList entreesProprietes(const QString &proprietes) {
   QStringList entrees;
   const int n = static_cast<int>(arrondi(static_cast<double>(proprietes.size()) / kLongueurEntree));
-  for (int k = 0; k < n; ++k) entrees << aLargeur(proprietes.mid(k * kLongueurEntree, kLongueurEntree), kLongueurEntree);
+  for (int k = 0; k < n; ++k)
+    entrees << aLargeur(proprietes.mid(k * kLongueurEntree, kLongueurEntree), kLongueurEntree);
   return entrees;
 }
 

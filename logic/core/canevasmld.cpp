@@ -436,8 +436,9 @@ void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
       if (!m.record[i].estSupprime() && nom16(m.record[i].nom()) == nom) trouve = i;
     return trouve;
   };
-  RecordOrigine = dernier(Mid(ligneSet, 1, kLongueurNom));
-  RecordDestination = dernier(Mid(ligneSet, 17, kLongueurNom));
+  const TamponSet set = DecodeSet(ligneSet);
+  RecordOrigine = dernier(set.proprietaire);
+  RecordDestination = dernier(set.membre);
   if (RecordOrigine == 0 || RecordDestination == 0) return;
   const QString ligne = ligneMigree(RecordOrigine);
   if (ligne.isEmpty()) return;
@@ -473,8 +474,8 @@ void CanevasMLD::SupprimeRecordsSelectionnes() {
     BoiteRecord &b = m.record[i];
     const QString nom = b.nom();
     for (int k = 1; k <= m.NbSets; ++k) {
-      const QString &tag = m.sets[k].Tag;
-      if (Trim(Mid(tag, 1, kLongueurNom)) != nom && Trim(Mid(tag, 17, kLongueurNom)) != nom) continue;
+      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      if (Trim(set.proprietaire) != nom && Trim(set.membre) != nom) continue;
       retireSet(k);
     }
     m.marqueSelection(i, false);

@@ -336,7 +336,8 @@ bool ModeleMLD::SauveMLD() {
     f.nomRecord = x.record;
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
-    f.unique = borne16(arrondi(Val(Mid(ligne, 145))));
+    // The number that starts at the unique flag's column, as read.
+    f.unique = borne16(arrondi(Val(Mid(ligne, colonneIndex(kColonnesIndex)))));
     ajoute(f);
   }
 
