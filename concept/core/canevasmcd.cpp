@@ -38,8 +38,10 @@ QString texteBoiteIndividu(const QString &nom, const QString &proprietes, int li
   const bool coupe = limite >= 0 && limite < n;
   if (coupe) k = limite;
   QString texte = Trim(nom) + QLatin1Char('\r') + QString(16, QLatin1Char('_'));
-  for (int j = 0; j < k; ++j)
-    texte += QLatin1Char('\r') + Mid(entrees[j], 36, 1) + Trim(Mid(entrees[j], 1, 16));
+  for (int j = 0; j < k; ++j) {
+    const EntreePropriete e = EntreePropriete::depuisTexte(entrees[j]);
+    texte += QLatin1Char('\r') + e.identifiant + Trim(e.nom);
+  }
   if (coupe) texte += QStringLiteral("\r...");
   return texte;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "indexnoms.h"
+#include "modeleconceptuel.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -243,11 +244,11 @@ void RedactionDossier::DescriptionIndividus() {
     LignesPage += 4;
     EnTeteProprietesIndividu();
     QString proprietes = source_.proprietesIndividu(i);
-    const int n = int(proprietes.size()) / 90;
+    const int n = int(proprietes.size()) / kLongueurEntree;
     for (int j = 0; j < n; ++j) {
-      const QString e = proprietes.mid(j * 90, 90);
+      const EntreePropriete e = EntreePropriete::depuisTexte(proprietes.mid(j * kLongueurEntree, kLongueurEntree));
       ecrit(espace(t));
-      ecrit(rangee(t, {Mid(e, 1, 16), Mid(e, 40, v_.largeurDescription), Mid(e, 21, 4), Mid(e, 29, 3), Mid(e, 36, 1)}));
+      ecrit(rangee(t, {e.nom, Left(e.description, v_.largeurDescription), e.format, e.longueur, e.identifiant}));
       LignesPage += 2;
       if (LignesPage >= v_.limite) {
         RemplitTableau();
@@ -271,11 +272,11 @@ void RedactionDossier::DescriptionRelations() {
     blocObjet(source_.nomRelation(i), source_.descriptionRelation(i));
     LignesPage += 4;
     EnTeteProprietesRelation();
-    const int n = int(proprietes.size()) / 90;
+    const int n = int(proprietes.size()) / kLongueurEntree;
     for (int j = 0; j < n; ++j) {
-      const QString e = proprietes.mid(j * 90, 90);
+      const EntreePropriete e = EntreePropriete::depuisTexte(proprietes.mid(j * kLongueurEntree, kLongueurEntree));
       ecrit(espace(t));
-      ecrit(rangee(t, {Mid(e, 1, 16), Mid(e, 40, v_.largeurDescription), Mid(e, 21, 4), Mid(e, 29, 3)}));
+      ecrit(rangee(t, {e.nom, Left(e.description, v_.largeurDescription), e.format, e.longueur}));
       LignesPage += 2;
       if (LignesPage >= v_.limite) {
         RemplitTableauRelation();
@@ -294,10 +295,10 @@ void RedactionDossier::DescriptionLiens() {
   const Tableau &t = liens_;
   // Read once, at the first relation shown: the live links of each relation
   // name in order, and the first individu of each name.
-  struct Lien {
+  struct LienLu {
     QString individu, cardinalite;
   };
-  QHash<QString, QList<Lien>> liensDe;
+  QHash<QString, QList<LienLu>> liensDe;
   IndexNoms individus;
   bool lus = false;
   const auto litLiens = [&] {
@@ -305,8 +306,8 @@ void RedactionDossier::DescriptionLiens() {
     for (int k = 1; k <= source_.nbLiens(); ++k) {
       const QString cardinalite = source_.cardinaliteLien(k);
       if (cardinalite == QStringLiteral("XXX")) continue;
-      const QString lien = source_.lienLu(k);
-      liensDe[Trim(Mid(lien, 1, 16))].append({Champ(lien, 17, 16), cardinalite});
+      const Lien lien = Lien::depuisTexte(source_.lienLu(k));
+      liensDe[Trim(lien.relation)].append({lien.individu, cardinalite});
     }
     for (int i = 1; i <= source_.nbIndividus(); ++i) individus.ajoute(Trim(source_.nomIndividu(i)), i);
   };
@@ -322,7 +323,7 @@ void RedactionDossier::DescriptionLiens() {
                      QStringLiteral("Card.")}));
     ecrit(trait(t));
     LignesPage += 8;
-    for (const Lien &lien : liensDe.value(Trim(source_.nomRelation(r)))) {
+    for (const LienLu &lien : liensDe.value(Trim(source_.nomRelation(r)))) {
       const int i = individus.premier(Trim(lien.individu));
       if (i == 0) continue;
       ecrit(espace(t));

@@ -336,7 +336,7 @@ QImage EditionMCD::imageSelection() {
     double y = T + 10 + 15 * S;
     for (int j = 0; j < n; ++j) {
       y += 25 * S;
-      peintre.texte({rond(L - 40), rond(y)}, Trim(Mid(entrees[j], 1, 16)), b, b.ForeColor);
+      peintre.texte({rond(L - 40), rond(y)}, Trim(EntreePropriete::depuisTexte(entrees[j]).nom), b, b.ForeColor);
     }
     if (coupe) peintre.texte({rond(L - 40), rond(y + 25 * S)}, QStringLiteral("..."), b, b.ForeColor);
     b.Tag.clear();

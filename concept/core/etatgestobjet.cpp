@@ -97,7 +97,9 @@ void EtatGestObjet::termine() {
 
 // ---- The property list ---------------------------------------------------------------
 
-bool EtatGestObjet::estIdentifiant(const QString &entree) { return Mid(entree, 36, 1) == QLatin1String("*"); }
+bool EtatGestObjet::estIdentifiant(const QString &entree) {
+  return EntreePropriete::depuisTexte(entree).estIdentifiant();
+}
 
 // The identifier box follows the list: an individu holds one identifier at
 // most, so the box is available only while no entry carries the mark.
@@ -113,16 +115,16 @@ void EtatGestObjet::Listpr_Click(int k) {
   if (k < 0 || k >= Listpr.size()) return;
   ListprIndex = k;
   EntreeSelectionnee = EntreeEditee = k;
-  const QString &e = Listpr[k];
-  Propriete = Trim(Mid(e, 1, 16));
-  proF = Trim(Mid(e, 21, 4));
-  proT = Trim(Mid(e, 29, 3));
-  prolib = Trim(Mid(e, 40, 50));
+  const EntreePropriete e = EntreePropriete::depuisTexte(Listpr[k]);
+  Propriete = Trim(e.nom);
+  proF = Trim(e.format);
+  proT = Trim(e.longueur);
+  prolib = Trim(e.description);
   ProprieteAvantSaisie = Propriete;
-  FormatAvantSaisie = Mid(e, 21, 4);
-  TailleAvantSaisie = Mid(e, 29, 3);
+  FormatAvantSaisie = e.format;
+  TailleAvantSaisie = e.longueur;
   if (individu) {
-    if (estIdentifiant(e)) {
+    if (e.estIdentifiant()) {
       Coche1Enabled = true;
       Coche1 = true;
       IdentifiantPresent = 1;
@@ -180,7 +182,7 @@ bool EtatGestObjet::controleEntree(bool ajout) {
   const QString cle = majuscules(Trim(Propriete));
   for (int k = 0; k < Listpr.size(); ++k) {
     if (!ajout && k == EntreeEditee) continue;
-    if (majuscules(Trim(Mid(Listpr[k], 1, 16))) == cle) {
+    if (majuscules(Trim(EntreePropriete::depuisTexte(Listpr[k]).nom)) == cle) {
       erreur(kMessageProprieteUtilisee);
       Propriete = ProprieteAvantSaisie;
       focus = selection = ChampGest::Propriete;

@@ -7,9 +7,15 @@
 
 namespace zo::mcd {
 
-QString ligneListeObjet(const QString &nom16, int i) {
-  return aLargeur(nom16, kLargeurNom) + QString(34, QLatin1Char(' ')) + QLatin1Char(' ') + QString::number(i);
+LigneListeObjet LigneListeObjet::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, kLargeurNom), static_cast<int>(Val(Mid(ligne, 52)))};
 }
+
+QString LigneListeObjet::texte() const {
+  return aLargeur(nom, kLargeurNom) + QString(35, QLatin1Char(' ')) + QString::number(element);
+}
+
+QString ligneListeObjet(const QString &nom16, int i) { return LigneListeObjet{nom16, i}.texte(); }
 
 EtatListeObjets::EtatListeObjets(ModeleConceptuel &modele, CanevasMCD &canevas, bool estIndividus)
     : individus(estIndividus), m(modele), canevas_(canevas) {}
@@ -30,10 +36,10 @@ void EtatListeObjets::remplitListe() {
 void EtatListeObjets::Liste_Click(int k) {
   if (k < 0 || k >= Liste.nombre()) return;
   ListeIndex = k;
-  const QString &ligne = Liste.at(k);
-  m.ObjetCourant = static_cast<int>(Val(Mid(ligne, 52)));
+  const LigneListeObjet ligne = LigneListeObjet::depuisTexte(Liste.at(k));
+  m.ObjetCourant = ligne.element;
   Commande1Enabled = true;
-  NomObjet = Trim(Left(ligne, 50));
+  NomObjet = Trim(ligne.nom);
 }
 
 void EtatListeObjets::NomObjet_GotFocus() {

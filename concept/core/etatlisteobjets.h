@@ -15,8 +15,17 @@ namespace zo::mcd {
 // The controls a handler sends the focus to or whose text it selects.
 enum class ChampListe { Aucun, Liste, NomObjet };
 
-// The list line of object i: its 16-character name, 34 blanks, a blank and
-// the element index (from column 52).
+// A line of the list: the object's name in columns 1-16, blanks, then its
+// element index from column 52.
+struct LigneListeObjet {
+  QString nom;
+  int element = 0;
+
+  static LigneListeObjet depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// The list line of object i.
 QString ligneListeObjet(const QString &nom16, int i);
 
 class EtatListeObjets {

@@ -1,19 +1,25 @@
 #include "generationmld.h"
 
+#include "modeleconceptuel.h"
 #include "texte.h"
 
 namespace zo::mcd {
 
 namespace {
 
-constexpr int kEntree = 90;
+bool identifiantEntree(const QString &e) { return EntreePropriete::depuisTexte(e).estIdentifiant(); }
 
-// Columns of a property entry (1-based).
-QString nomEntree(const QString &e) { return Mid(e, 1, 16); }
-QString formatEntree(const QString &e) { return Mid(e, 21, 4); }
-QString longueurEntree(const QString &e) { return Mid(e, 29, 3); }
-bool identifiantEntree(const QString &e) { return Mid(e, 36, 1) == QLatin1String("*"); }
-QString descriptionEntree(const QString &e) { return Mid(e, 40, 50); }
+// A property entry as an attribute of the table, flags blank.
+AttributMigre attributDepuisEntree(const QString &table, const QString &entree) {
+  const EntreePropriete e = EntreePropriete::depuisTexte(entree);
+  AttributMigre a;
+  a.table = table;
+  a.nom = e.nom;
+  a.description = e.description;
+  a.format = e.format;
+  a.longueur = e.longueur;
+  return a;
+}
 
 QString a16(const QString &s) { return aLargeur(s, 16); }
 
@@ -37,25 +43,59 @@ void presente(FicheMLD &f, const PresentationSource &p) {
   f.taillePolice = p.taille;
 }
 
-// One attribute record from a property entry.
-FicheMLD attribut(const QString &table, const QString &entree, const QString &drapeaux) {
+// One attribute record.
+FicheMLD attribut(const AttributMigre &a) {
   FicheMLD f = nouvelleFiche(FicheAttribut);
-  f.nomRecord = table;
-  f.nomAttribut = nomEntree(entree);
-  f.format = formatEntree(entree);
-  f.taille = borne16(arrondi(Val(longueurEntree(entree))));
-  f.cle = drapeaux.left(1);
-  f.primaire = drapeaux.mid(1, 1);
-  f.description = descriptionEntree(entree);
+  f.nomRecord = a.table;
+  f.nomAttribut = a.nom;
+  f.format = a.format;
+  f.taille = borne16(arrondi(Val(a.longueur)));
+  f.cle = a.cle;
+  f.primaire = a.primaire;
+  f.description = a.description;
   return f;
 }
 
 }  // namespace
 
+// ---- Work list lines ---------------------------------------------------------
+
+AttributMigre AttributMigre::depuisTexte(QStringView ligne) {
+  const QString l = ligne.toString();
+  AttributMigre a;
+  a.table = Champ(l, 1, 16);
+  a.nom = Champ(l, 17, 16);
+  a.description = Champ(l, 33, 50);
+  a.format = Champ(l, 83, 4);
+  a.longueur = Champ(l, 87, 3);
+  a.cle = Champ(l, 90, 1);
+  a.primaire = Champ(l, 91, 1);
+  return a;
+}
+
+QString AttributMigre::texte() const {
+  return a16(table) + a16(nom) + aLargeur(description, 50) + aLargeur(format, 4) + aLargeur(longueur, 3) +
+         aLargeur(cle, 1) + aLargeur(primaire, 1);
+}
+
+LigneIdentifiant LigneIdentifiant::depuisTexte(QStringView ligne) { return {AttributMigre::depuisTexte(ligne.mid(3))}; }
+
+QString LigneIdentifiant::texte() const { return QStringLiteral("ATT") + attribut.texte(); }
+
+ReferenceMigration ReferenceMigration::depuisTexte(QStringView ligne) {
+  const QString l = ligne.toString();
+  return {Champ(l, 1, 16), Champ(l, 17, 16)};
+}
+
+QString ReferenceMigration::texte() const { return a16(membre) + a16(proprietaire); }
+
+// ---- Generation ----------------------------------------------------------------
+
 QStringList entreesProprietes(const QString &proprietes) {
   QStringList entrees;
-  const int n = static_cast<int>(arrondi(static_cast<double>(proprietes.size()) / kEntree));
-  for (int k = 0; k < n; ++k) entrees << aLargeur(proprietes.mid(k * kEntree, kEntree), kEntree);
+  const int n = static_cast<int>(arrondi(static_cast<double>(proprietes.size()) / kLongueurEntree));
+  for (int k = 0; k < n; ++k)
+    entrees << aLargeur(proprietes.mid(k * kLongueurEntree, kLongueurEntree), kLongueurEntree);
   return entrees;
 }
 
@@ -142,8 +182,9 @@ void GenerateurMLD::ListeIdentifiants() {
     if (!i.visible) continue;
     for (const QString &e : entreesProprietes(i.proprietes)) {
       if (!identifiantEntree(e)) continue;
-      idents << QStringLiteral("ATT") + a16(i.nom) + nomEntree(e) + descriptionEntree(e) + formatEntree(e) +
-                    longueurEntree(e) + QStringLiteral("**");
+      LigneIdentifiant l{attributDepuisEntree(a16(i.nom), e)};
+      l.attribut.cle = l.attribut.primaire = QStringLiteral("*");
+      idents << l.texte();
       break;
     }
   }
@@ -200,9 +241,10 @@ void GenerateurMLD::GenereReferencesBinaires() {
     if (a != QLatin1Char(')') && b != QLatin1Char(')')) {
       MigreIdentifiant(proprietaire, membre);
     } else {
+      const QString reference = ReferenceMigration{membre, proprietaire}.texte();
       Orig << proprietaire;
-      Dest << membre + proprietaire;
-      ListIx << membre + proprietaire;
+      Dest << reference;
+      ListIx << reference;
     }
 
     ++compteurReferences;
@@ -267,19 +309,22 @@ void GenerateurMLD::EcritReferencesRelation(const RelationSource &r) {
 
 void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString &membre) {
   for (const QString &d : Dest) {
-    if (Left(d, 16) == proprietaire) {
+    if (ReferenceMigration::depuisTexte(d).membre == proprietaire) {
       // The owner's identifier is not complete yet: migrate after the
       // propagation.
-      Dest2 << membre + proprietaire;
+      Dest2 << ReferenceMigration{membre, proprietaire}.texte();
       return;
     }
   }
   indexe();
   const auto trouve = individuParNom_.constFind(Trim(proprietaire));
   if (trouve == individuParNom_.constEnd()) return;
-  for (const QString &e : entreesProprietes(modele_.individus[*trouve].proprietes))
-    if (identifiantEntree(e))
-      migre << membre + nomEntree(e) + descriptionEntree(e) + formatEntree(e) + longueurEntree(e) + QStringLiteral("* ");
+  for (const QString &e : entreesProprietes(modele_.individus[*trouve].proprietes)) {
+    if (!identifiantEntree(e)) continue;
+    AttributMigre a = attributDepuisEntree(membre, e);
+    a.cle = QStringLiteral("*");
+    migre << a.texte();
+  }
 }
 
 void GenerateurMLD::EcritChampsIndividus() {
@@ -288,11 +333,14 @@ void GenerateurMLD::EcritChampsIndividus() {
     const QString nom = Trim(i.nom);
     bool membreRelatif = false;
     for (const QString &d : Dest)
-      if (Trim(Left(d, 16)) == nom) membreRelatif = true;
+      if (Trim(ReferenceMigration::depuisTexte(d).membre) == nom) membreRelatif = true;
     for (const QString &e : entreesProprietes(i.proprietes)) {
-      QString drapeaux = QStringLiteral("  ");
-      if (identifiantEntree(e)) drapeaux = membreRelatif ? QStringLiteral("* ") : QStringLiteral("**");
-      fiches << attribut(i.nom, e, drapeaux);
+      AttributMigre a = attributDepuisEntree(i.nom, e);
+      if (identifiantEntree(e)) {
+        a.cle = QStringLiteral("*");
+        if (!membreRelatif) a.primaire = QStringLiteral("*");
+      }
+      fiches << attribut(a);
     }
   }
 }
@@ -300,7 +348,7 @@ void GenerateurMLD::EcritChampsIndividus() {
 void GenerateurMLD::Fusion_Dest() {
   for (const QString &ligne : std::as_const(Dest2)) {
     Dest << ligne;
-    Orig << Mid(ligne, 17, 16);
+    Orig << ReferenceMigration::depuisTexte(ligne).proprietaire;
     ListIx2 << ligne;
   }
 }
@@ -316,7 +364,7 @@ void GenerateurMLD::PropageIdentifiants() {
   QHash<QString, int> lignes;
   for (const FicheMLD &f : std::as_const(fiches))
     if (f.type == FicheAttribut) ++lignes[Trim(f.nomRecord)];
-  for (const QString &m : std::as_const(migre)) ++lignes[Trim(Left(m, 16))];
+  for (const QString &m : std::as_const(migre)) ++lignes[Trim(AttributMigre::depuisTexte(m).table)];
 
   const qsizetype longueur = Orig.size();
   qsizetype p = 0;
@@ -327,7 +375,7 @@ void GenerateurMLD::PropageIdentifiants() {
 
     bool membre = false;
     for (const QString &d : std::as_const(Dest))
-      if (Left(d, 16) == a) membre = true;
+      if (ReferenceMigration::depuisTexte(d).membre == a) membre = true;
     if (membre) {
       // Its own identifier is not complete: it waits (there is no second pass).
       ++p;
@@ -335,19 +383,21 @@ void GenerateurMLD::PropageIdentifiants() {
     }
 
     for (qsizetype k = 0; k < Dest.size();) {
-      if (Mid(Dest[k], 17, 16) != a) {
+      const ReferenceMigration reference = ReferenceMigration::depuisTexte(Dest[k]);
+      if (reference.proprietaire != a) {
         ++k;
         continue;
       }
-      const QString membreDest = Left(Dest[k], 16);
+      const QString membreDest = reference.membre;
       const qsizetype presentes = idents.size();
       for (qsizetype n = 0; n < presentes; ++n) {
-        if (Mid(idents[n], 4, 16) != a) continue;
-        QString copie = idents[n];
-        placeColonnes(copie, 4, 16, membreDest);
-        placeColonnes(copie, 93, 2, QStringLiteral("* "));
-        idents << copie;
-        migre << Mid(copie, 4);
+        LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
+        if (copie.attribut.table != a) continue;
+        copie.attribut.table = membreDest;
+        copie.attribut.cle = QStringLiteral("*");
+        copie.attribut.primaire = QStringLiteral(" ");
+        idents << copie.texte();
+        migre << copie.attribut.texte();
         if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
           tableTropGrande = Trim(membreDest);
           return;
@@ -360,38 +410,28 @@ void GenerateurMLD::PropageIdentifiants() {
 }
 
 void GenerateurMLD::EcritChampsMigres() {
-  for (const QString &ligne : std::as_const(migre)) {
-    FicheMLD f = nouvelleFiche(FicheAttribut);
-    f.nomRecord = Mid(ligne, 1, 16);
-    f.nomAttribut = Mid(ligne, 17, 16);
-    f.description = Mid(ligne, 33, 50);
-    f.format = Mid(ligne, 83, 4);
-    f.taille = borne16(arrondi(Val(Mid(ligne, 87, 3))));
-    const QString drapeaux = Champ(ligne, 90, 2);
-    f.cle = drapeaux.left(1);
-    f.primaire = drapeaux.mid(1, 1);
-    fiches << f;
-  }
+  for (const QString &ligne : std::as_const(migre)) fiches << attribut(AttributMigre::depuisTexte(ligne));
 }
 
 void GenerateurMLD::EcritChampsRelations() {
   for (const RelationSource &r : modele_.relations) {
     if (!r.visible) continue;
-    for (const QString &e : entreesProprietes(r.proprietes)) fiches << attribut(r.nom, e, QStringLiteral("  "));
+    for (const QString &e : entreesProprietes(r.proprietes)) fiches << attribut(attributDepuisEntree(r.nom, e));
   }
 }
 
 void GenerateurMLD::EcritIndexIdentifiants() {
   for (const QString &ligne : std::as_const(ListIx)) {
-    const QString membre = Left(ligne, 16);
+    const QString membre = ReferenceMigration::depuisTexte(ligne).membre;
     FicheMLD f = nouvelleFiche(FicheIndex);
     f.nomRecord = membre;
     f.nomIndex = Trim(Left(membre, 14)) + QStringLiteral("ID");
     f.unique = 1;
     int colonne = 0;
-    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n)
-      if (Mid(idents[n], 4, 16) == membre && Mid(idents[n], 93, 1) == QLatin1String("*"))
-        f.colonnes[colonne++] = Mid(idents[n], 20, 16);
+    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n) {
+      const AttributMigre a = LigneIdentifiant::depuisTexte(idents[n]).attribut;
+      if (a.table == membre && a.cle == QLatin1String("*")) f.colonnes[colonne++] = a.nom;
+    }
     // An index without a column (a member named otherwise than its
     // individu) would mean nothing to its readers.
     if (colonne > 0) fiches << f;
@@ -400,16 +440,18 @@ void GenerateurMLD::EcritIndexIdentifiants() {
 
 void GenerateurMLD::Optim3_ID() {
   for (qsizetype m = 0; m < ListIx2.size(); ++m) {
-    const QString membre = Left(ListIx2[m], 16);
-    const QString proprietaire = Mid(ListIx2[m], 17, 16);
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(ListIx2[m]);
+    const QString membre = reference.membre;
+    const QString proprietaire = reference.proprietaire;
     FicheMLD f = nouvelleFiche(FicheIndex);
     f.nomRecord = membre;
     f.nomIndex = Trim(Left(proprietaire, 12)) + QStringLiteral("MG") + entier(m);
     f.unique = 0;
     int colonne = 0;
-    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n)
-      if (Mid(idents[n], 4, 16) == proprietaire && Mid(idents[n], 93, 1) == QLatin1String("*"))
-        f.colonnes[colonne++] = Mid(idents[n], 20, 16);
+    for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n) {
+      const AttributMigre a = LigneIdentifiant::depuisTexte(idents[n]).attribut;
+      if (a.table == proprietaire && a.cle == QLatin1String("*")) f.colonnes[colonne++] = a.nom;
+    }
     if (colonne > 0) fiches << f;
   }
 }

@@ -68,6 +68,34 @@ struct SourceGeneration {
   float echelle = 1.0f;  // shown twips x echelle = stored twips
 };
 
+// A line of the work list `migre` (91 columns, 1-based): table 1-16,
+// attribute name 17-32, description 33-82, format 83-86, length 87-89 (its
+// digits), key flag 90 and primary flag 91 ("*" or blank).
+struct AttributMigre {
+  QString table, nom, description, format, longueur;
+  QString cle = QStringLiteral(" "), primaire = QStringLiteral(" ");
+
+  static AttributMigre depuisTexte(QStringView ligne);
+  QString texte() const;  // each field blank-padded or cut to its columns
+};
+
+// A line of the work list `idents`: "ATT", then an AttributMigre.
+struct LigneIdentifiant {
+  AttributMigre attribut;
+
+  static LigneIdentifiant depuisTexte(QStringView ligne);
+  QString texte() const;
+};
+
+// A line of the work lists Dest, Dest2, ListIx and ListIx2 (32 columns):
+// the member table 1-16, then the table it references 17-32.
+struct ReferenceMigration {
+  QString membre, proprietaire;
+
+  static ReferenceMigration depuisTexte(QStringView ligne);
+  QString texte() const;
+};
+
 class GenerateurMLD {
  public:
   explicit GenerateurMLD(const SourceGeneration &modele);

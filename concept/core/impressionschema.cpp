@@ -90,9 +90,9 @@ class PageSchema {
     if (n != 0) {
       y += 15 * taille;
       for (int j = 0; j < n; ++j) {
-        const QString &e = entrees[j];
-        QString ligne = Trim(Mid(e, 1, 16));
-        if (Mid(e, 36, 1) == QStringLiteral("*")) ligne.prepend(QLatin1Char('*'));
+        const EntreePropriete e = EntreePropriete::depuisTexte(entrees[j]);
+        QString ligne = Trim(e.nom);
+        if (e.estIdentifiant()) ligne.prepend(QLatin1Char('*'));
         y = double(arrondi(y + 25 * taille));
         if (surPageY(y)) p_.texte({x, y}, ligne, boite, boite.ForeColor);
       }

@@ -72,6 +72,7 @@ struct EntreePropriete {
   static EntreePropriete depuisTexte(QStringView entree);
   QString texte() const;  // the 90 columns; longer fields are cut
   int valeurLongueur() const;  // numeric value of the length columns
+  bool estIdentifiant() const { return identifiant == QLatin1String("*"); }
 };
 // A property string cut into its 90-character entries.
 QStringList decoupeEntrees(const QString &proprietes);

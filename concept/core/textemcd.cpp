@@ -6,6 +6,7 @@
 
 #include "ecritureansi.h"
 #include "fichiers.h"
+#include "lignestextemcd.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 #include "menufichiermcd.h"
@@ -38,32 +39,32 @@ bool ModeleConceptuel::ExporteTexteMCD() {
 
   for (int i = 1; i <= NbIndividus; ++i)
     if (Texte1[i].Visible)
-      ecrit(QStringLiteral("IND") + aLargeur(Trim(NomsIndividus[i]), 16) + descriptionIndividu(i) +
-            position(Texte1[i].Top) + position(Texte1[i].Left));
+      ecrit(LigneObjetTexte{QStringLiteral("IND"), Trim(NomsIndividus[i]), descriptionIndividu(i),
+                            position(Texte1[i].Top), position(Texte1[i].Left)}
+                .texte());
   for (int i = 1; i <= NbRelations; ++i)
     if (Rel[i].Visible)
-      ecrit(QStringLiteral("REL") + aLargeur(Trim(NomsRelations[i]), 16) + descriptionRelation(i) +
-            position(Rel[i].Top) + position(Rel[i].Left));
+      ecrit(LigneObjetTexte{QStringLiteral("REL"), Trim(NomsRelations[i]), descriptionRelation(i),
+                            position(Rel[i].Top), position(Rel[i].Left)}
+                .texte());
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
     const Lien l = lien(i);
-    ecrit(QStringLiteral("ROL") + l.relation + l.individu + aLargeur(Cardins[i].Caption, 3));
+    ecrit(LigneRoleTexte{l.relation, l.individu, Cardins[i].Caption}.texte());
   }
   for (const bool individus : {true, false}) {
-    const QString etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");
+    LigneProprieteTexte ligne;
+    ligne.etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");
     parcourtProprietes(individus, [&](int i, const QList<QStringView> &entrees) {
-      const QString proprietaire = aLargeur(Trim(individus ? NomsIndividus[i] : NomsRelations[i]), 16);
-      // Columns 1-16, 40-89, 21-24, 29-31 and, for an individu, 36 of each
-      // 90-character entry, converted straight into the output.
+      ligne.proprietaire = Trim(individus ? NomsIndividus[i] : NomsRelations[i]);
       for (const QStringView entree : entrees) {
-        ajouteAnsi(sortie, etiquette);
-        ajouteAnsi(sortie, proprietaire);
-        ajouteAnsi(sortie, entree.mid(0, 16));
-        ajouteAnsi(sortie, entree.mid(39, 50));
-        ajouteAnsi(sortie, entree.mid(20, 4));
-        ajouteAnsi(sortie, entree.mid(28, 3));
-        if (individus) ajouteAnsi(sortie, entree.mid(35, 1));
-        sortie += kFinLigne;
+        const EntreePropriete e = EntreePropriete::depuisTexte(entree);
+        ligne.nom = e.nom;
+        ligne.description = e.description;
+        ligne.format = e.format;
+        ligne.longueur = e.longueur;
+        ligne.identifiant = e.identifiant;
+        ecrit(ligne.texte());
       }
     });
   }
@@ -158,7 +159,8 @@ bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
 bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
 
 bool ModeleConceptuel::litLigneObjet(bool individu) {
-  const QString nom = Champ(LigneImport, 4, 16);
+  const LigneObjetTexte ligne = LigneObjetTexte::depuisTexte(LigneImport);
+  const QString &nom = ligne.nom;
   TypeObjetCourant = 0;
   if (ControleNomUnique(nom) != 0) return true;
 
@@ -166,9 +168,9 @@ bool ModeleConceptuel::litLigneObjet(bool individu) {
   objet.type = individu ? FicheIndividu : FicheRelation;
   objet.nom = nom;
   objet.version = versionZoCase();
-  objet.description = LongueurLigne >= 20 ? Champ(LigneImport, 20, 50) : QString();
-  if (LongueurLigne > 74 && !litPosition(Mid(LigneImport, 70, 6), objet.haut)) return false;
-  if (LongueurLigne > 76 && !litPosition(Mid(LigneImport, 76), objet.gauche)) return false;
+  objet.description = ligne.description;
+  if (!ligne.haut.isEmpty() && !litPosition(ligne.haut, objet.haut)) return false;
+  if (!ligne.gauche.isEmpty() && !litPosition(ligne.gauche, objet.gauche)) return false;
 
   // New objects take the presentation of their template.
   const Controle &modele = individu ? Texte1[0] : Rel[0];
@@ -199,8 +201,9 @@ void ModeleConceptuel::PlaceObjetImporte(FicheMCD &objet) {
 }
 
 void ModeleConceptuel::LitLigneROL() {
-  const QString relation = Champ(LigneImport, 4, 16);
-  const QString individu = Champ(LigneImport, 20, 16);
+  const LigneRoleTexte ligne = LigneRoleTexte::depuisTexte(LigneImport);
+  const QString &relation = ligne.relation;
+  const QString &individu = ligne.individu;
   if (lienContient(relation + individu)) return;  // the link exists already
   const int j = premierNomme(false, Trim(relation));
   if (j == 0) return;
@@ -217,7 +220,7 @@ void ModeleConceptuel::LitLigneROL() {
   ficheLien.y1 = borne16(c.y());
   ficheLien.x3 = ficheLien.y3 = 0;
 
-  const QString cardinalite = Champ(LigneImport, 36, 3);
+  const QString &cardinalite = ligne.cardinalite;
   static const QStringList valides = {QStringLiteral("0,1"), QStringLiteral("0,N"), QStringLiteral("1,1"),
                                       QStringLiteral("1,N"), QStringLiteral("(1)")};
   ficheLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
@@ -236,8 +239,9 @@ void ModeleConceptuel::LitLignePRI() { litLignePropriete(true); }
 void ModeleConceptuel::LitLignePRR() { litLignePropriete(false); }
 
 void ModeleConceptuel::litLignePropriete(bool individu) {
-  const QString proprietaire = Champ(LigneImport, 4, 16);
-  const QString nom = Champ(LigneImport, 20, 16);
+  const LigneProprieteTexte ligne = LigneProprieteTexte::depuisTexte(LigneImport);
+  const QString &proprietaire = ligne.proprietaire;
+  const QString &nom = ligne.nom;
   if (Trim(nom).isEmpty()) return;
 
   const int i = premierNomme(individu, Trim(proprietaire));
@@ -249,11 +253,12 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
     ChargeProprietesIndividu(i);
   else
     ChargeProprietesRelation(i);
-  // Columns 1-16 of each entry, the last one blank-padded, seen in place.
+  // The name of each entry (its first columns), the last one blank-padded,
+  // seen in place.
   bool present = false;
   for (qsizetype o = 0; o < c.Tag.size() && !present; o += kLongueurEntree) {
-    const QStringView debut = QStringView(c.Tag).mid(o, 16);
-    present = debut.size() == 16 ? debut == nom : aLargeur(debut.toString(), 16) == nom;
+    const QStringView debut = QStringView(c.Tag).mid(o, kLargeurNom);
+    present = debut.size() == kLargeurNom ? debut == nom : aLargeur(debut.toString(), kLargeurNom) == nom;
   }
   if (present) {
     if (individu)
@@ -268,13 +273,13 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
   propriete.type = individu ? FicheProprieteIndividu : FicheProprieteRelation;
   propriete.proprietaire = proprietaire;
   propriete.nomPropriete = nom;
-  propriete.description = Champ(LigneImport, 36, 50);
-  const QString format = majuscules(Champ(LigneImport, 86, 4));
+  propriete.description = ligne.description;
+  const QString format = majuscules(ligne.format);
   propriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
-  long long longueur = arrondi(Val(Mid(LigneImport, 90, 3)));
+  long long longueur = arrondi(Val(ligne.longueur));
   if (longueur <= 0 || longueur >= 1000) longueur = 8;
   propriete.longueur = static_cast<qint16>(longueur);
-  propriete.identifiant = individu && LongueurLigne > 92 ? Mid(LigneImport, 93, 1) : QStringLiteral(" ");
+  propriete.identifiant = individu ? ligne.identifiant : QStringLiteral(" ");
   if (individu)
     AjouteProprieteIndividu(propriete);
   else

@@ -401,11 +401,12 @@ QString CanevasMLD::ligneMigree(int proprietaire) {
   const QString texte = m.record[proprietaire].Tag;
   m.record[proprietaire].Tag.clear();
   // Only when the first "**" of the text is the flags of a line.
-  const qsizetype p = texte.indexOf(QLatin1String("**")) + 1;
-  if (p <= 0 || p % kLongueurEntree != 36) return {};
-  QString ligne = aLargeur(Mid(texte, static_cast<int>(p) - 35, kLongueurEntree), kLongueurEntree);
-  ligne[36] = QLatin1Char(' ');  // column 37: Primaire blank
-  return ligne;
+  const qsizetype p = texte.indexOf(QLatin1String("**"));
+  const qsizetype debut = p - (EntreeAttribut::kColonneCle - 1);
+  if (p < 0 || debut % kLongueurEntree != 0) return {};
+  EntreeAttribut e = EntreeAttribut::depuisTexte(texte.mid(debut, kLongueurEntree));
+  e.primaire = QStringLiteral(" ");
+  return e.texte();
 }
 
 void CanevasMLD::recompose(int i) {
@@ -436,8 +437,9 @@ void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
       if (!m.record[i].estSupprime() && nom16(m.record[i].nom()) == nom) trouve = i;
     return trouve;
   };
-  RecordOrigine = dernier(Mid(ligneSet, 1, kLongueurNom));
-  RecordDestination = dernier(Mid(ligneSet, 17, kLongueurNom));
+  const TamponSet set = DecodeSet(ligneSet);
+  RecordOrigine = dernier(set.proprietaire);
+  RecordDestination = dernier(set.membre);
   if (RecordOrigine == 0 || RecordDestination == 0) return;
   const QString ligne = ligneMigree(RecordOrigine);
   if (ligne.isEmpty()) return;
@@ -473,8 +475,8 @@ void CanevasMLD::SupprimeRecordsSelectionnes() {
     BoiteRecord &b = m.record[i];
     const QString nom = b.nom();
     for (int k = 1; k <= m.NbSets; ++k) {
-      const QString &tag = m.sets[k].Tag;
-      if (Trim(Mid(tag, 1, kLongueurNom)) != nom && Trim(Mid(tag, 17, kLongueurNom)) != nom) continue;
+      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      if (Trim(set.proprietaire) != nom && Trim(set.membre) != nom) continue;
       retireSet(k);
     }
     m.marqueSelection(i, false);

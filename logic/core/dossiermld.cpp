@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lignesmld.h"
 #include "texte.h"
 
 namespace zo::logique {
@@ -204,7 +205,7 @@ void RedactionDossierMLD::ListeSets() {
   for (int k = 1; k <= source_.nbSets(); ++k) {
     if (!source_.setVisible(k)) continue;
     ecrit(liste_.espace());
-    ecrit(rangeeListe(Champ(source_.ligneSet(k), 69, 16), source_.descriptionSet(k), v_.blancsDescription));
+    ecrit(rangeeListe(DecodeSet(source_.ligneSet(k)).nom, source_.descriptionSet(k), v_.blancsDescription));
     LigneDossier += 2;
     if (LigneDossier >= v_.derniereLigne) {
       RemplitPage();
@@ -240,11 +241,11 @@ void RedactionDossierMLD::DescriptionRecords() {
     LigneDossier += 4;
     EnTeteAttributs();
     QString attributs = source_.attributsRecord(i);
-    const int n = int(attributs.size()) / 90;
+    const int n = int(attributs.size()) / kLongueurEntree;
     for (int j = 0; j < n; ++j) {
-      const QString e = attributs.mid(j * 90, 90);
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(attributs.mid(j * kLongueurEntree, kLongueurEntree));
       ecrit(t.espace());
-      ecrit(t.rangee({Mid(e, 1, 16), Mid(e, 40, v_.largeurAttribut), Mid(e, 21, 4), Mid(e, 29, 3), Mid(e, 36, 1)}));
+      ecrit(t.rangee({e.nom, Left(e.description, v_.largeurAttribut), e.format, e.taille, e.cle}));
       LigneDossier += 2;
       if (LigneDossier >= v_.derniereLigne) {
         RemplitTableau();
@@ -274,11 +275,11 @@ void RedactionDossierMLD::DescriptionSets() {
   const QString blancsLiens = Space(v_.largeurLiens - 50);
   for (int k = 1; k <= source_.nbSets(); ++k) {
     if (!source_.setVisible(k)) continue;
-    const QString ligne = source_.ligneSet(k);
+    const TamponSet set = DecodeSet(source_.ligneSet(k));
     EnTeteDescriptionSet();
     ecrit(liste_.regleHaute());
     ecrit(liste_.espace());
-    ecrit(rangeeListe(Champ(ligne, 69, 16), source_.descriptionSet(k), 4));
+    ecrit(rangeeListe(set.nom, source_.descriptionSet(k), 4));
     ecrit(liste_.trait());
     ecrit(t.regleHaute());
     ecrit(t.espace());
@@ -294,8 +295,8 @@ void RedactionDossierMLD::DescriptionSets() {
                       blancsLiens + aLargeur(source_.descriptionRecord(i), 50), texte(type)}));
       LigneDossier += 2;
     };
-    rangeeRecord(Champ(ligne, 1, 16), l.typeOwner);
-    rangeeRecord(Champ(ligne, 17, 16), l.typeMember);
+    rangeeRecord(set.proprietaire, l.typeOwner);
+    rangeeRecord(set.membre, l.typeMember);
     FermeDescriptionSet();
   }
 }

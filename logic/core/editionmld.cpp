@@ -100,9 +100,9 @@ bool EditionMLD::Effacer() {
     // A record that a live set names as owner or member stays.
     const QString nom = m.record[i].nom();
     for (int k = 1; k <= m.NbSets && !refuse; ++k) {
-      const QString &tag = m.sets[k].Tag;
-      refuse = !m.sets[k].estSupprime() &&
-               (Trim(Mid(tag, 1, kLongueurNom)) == nom || Trim(Mid(tag, 17, kLongueurNom)) == nom);
+      if (m.sets[k].estSupprime()) continue;
+      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      refuse = Trim(set.proprietaire) == nom || Trim(set.membre) == nom;
     }
     if (refuse) {
       c.TypeSelection = kSelectionRefusee;
@@ -204,7 +204,7 @@ QList<FicheMLD> EditionMLD::fichesSelection() {
       m.ChargeAttributsRecord(i);
       const QString nom = m.record[i].nom();
       for (int j = 1; j <= m.lignesTag(i); ++j)
-        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, j * kLongueurEntree - 89, kLongueurEntree));
+        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, (j - 1) * kLongueurEntree + 1, kLongueurEntree));
     }
     m.record[i].Tag.clear();
   }
@@ -262,9 +262,9 @@ QImage EditionMLD::imageSelection() {
     double y = T + 10 + 15 * S;
     for (int j = 1; j <= n; ++j) {
       y += 25 * S;
-      const QString ligne = Mid(b.Tag, j * kLongueurEntree - 89, kLongueurEntree);
-      const QString cle = Mid(ligne, 36, 1) == QLatin1String("*") ? QStringLiteral("*") : QString();
-      texte(p, rond(L - 30), rond(y), Trim(cle + Mid(ligne, 1, kLongueurNom)), b.police, b.ForeColor);
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(b.Tag.mid((j - 1) * kLongueurEntree, kLongueurEntree));
+      const QString cle = e.estCle() ? QStringLiteral("*") : QString();
+      texte(p, rond(L - 30), rond(y), Trim(cle + e.nom), b.police, b.ForeColor);
     }
     if (coupe && n > 0) texte(p, rond(L - 30), rond(y + 25 * S), QStringLiteral("..."), b.police, b.ForeColor);
   }

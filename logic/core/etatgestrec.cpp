@@ -37,8 +37,12 @@ EtatGestRec::EtatGestRec(ModeleMLD &modele, int i) : m(modele), i_(i) {
   record = m.record[i].nom();
   indlib = m.descriptionRecord(i);
   for (QString l : lignesAttributs(m, i)) {
-    if (!aTaille(Mid(l, 21, 4))) l.replace(28, 3, QStringLiteral("   "));
-    if (Mid(l, 37, 1) == QLatin1String("*")) {
+    EntreeAttribut e = EntreeAttribut::depuisTexte(l);
+    if (!aTaille(e.format)) {
+      e.taille.fill(QLatin1Char(' '));
+      l = e.texte();
+    }
+    if (e.estPrimaire()) {
       primaire = true;
       Coche1Enabled = false;
     }
@@ -162,21 +166,21 @@ void EtatGestRec::proT_LostFocus() {
 void EtatGestRec::Listpr_Click(int k) {
   if (k < 0 || k >= Listpr.size()) return;
   selection = k;
-  const QString &l = Listpr[k];
-  Propriete = Trim(Mid(l, 1, 16));
-  proF = Trim(Mid(l, 21, 4));
-  proT = Trim(Mid(l, 29, 3));
-  prolib = Trim(Mid(l, 40, 50));
-  proprieteAvantSaisie_ = Mid(l, 1, 16);
-  formatAvantSaisie_ = Mid(l, 21, 4);
-  tailleAvantSaisie_ = Mid(l, 29, 3);
-  if (Mid(l, 37, 1) == QLatin1String("*")) {
+  const EntreeAttribut e = EntreeAttribut::depuisTexte(Listpr[k]);
+  Propriete = Trim(e.nom);
+  proF = Trim(e.format);
+  proT = Trim(e.taille);
+  prolib = Trim(e.description);
+  proprieteAvantSaisie_ = e.nom;
+  formatAvantSaisie_ = e.format;
+  tailleAvantSaisie_ = e.taille;
+  if (e.estPrimaire()) {
     Coche1 = Coche1Enabled = primaire = true;
   } else {
     Coche1 = false;
     Coche1Enabled = !primaire;
   }
-  Coche2 = Mid(l, 36, 1) == QLatin1String("*");
+  Coche2 = e.estCle();
   Commande1Enabled = false;
   Commande2Enabled = Commande3Enabled = true;
   focus = ChampGestRec::Propriete;
@@ -197,7 +201,7 @@ bool EtatGestRec::ajouteOuModifie(bool ajout) {
   const QString cherche = majuscules(Propriete);
   for (int k = 0; k < Listpr.size(); ++k) {
     if (!ajout && k == selection) continue;
-    if (majuscules(Trim(Mid(Listpr[k], 1, 16))) != cherche) continue;
+    if (majuscules(Trim(EntreeAttribut::depuisTexte(Listpr[k]).nom)) != cherche) continue;
     refuse(QStringLiteral("Nom déjà utilisé !"), ChampGestRec::Propriete);
     Propriete = Trim(proprieteAvantSaisie_);
     selectionTexte = ChampGestRec::Propriete;
@@ -217,13 +221,14 @@ bool EtatGestRec::ajouteOuModifie(bool ajout) {
     proT = Trim(tailleAvantSaisie_);
     return false;
   }
-  QString l(kLongueurEntree, QLatin1Char(' '));
-  placeColonnes(l, 1, 16, Propriete);
-  placeColonnes(l, 21, 4, proF);
-  placeColonnes(l, 29, 3, aTaille(proF) ? proT : QString());
-  placeColonnes(l, 40, 50, prolib);
-  if (Coche1Enabled) placeColonnes(l, 37, 1, Coche1 ? QStringLiteral("*") : QStringLiteral(" "));
-  if (Coche2) placeColonnes(l, 36, 1, QStringLiteral("*"));
+  EntreeAttribut e;
+  e.nom = Propriete;
+  e.format = proF;
+  e.taille = aTaille(proF) ? proT : QString();
+  e.description = prolib;
+  if (Coche1Enabled && Coche1) e.primaire = QStringLiteral("*");
+  if (Coche2) e.cle = QStringLiteral("*");
+  const QString l = e.texte();
   // The list must still fit the record's swap record, as OK will require.
   QStringList lignes = Listpr;
   if (ajout) lignes << l;

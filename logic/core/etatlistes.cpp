@@ -6,11 +6,15 @@
 
 namespace zo::logique {
 
-QString ligneListe(const QString &nom, int slot) {
-  return aLargeur(nom, 50) + QLatin1Char(' ') + QString::number(slot);
+LigneListe LigneListe::depuisTexte(const QString &ligne) {
+  return {Champ(ligne, 1, 50), static_cast<int>(Val(Mid(ligne, 52)))};
 }
 
-int slotDeLigne(const QString &ligne) { return static_cast<int>(Val(Mid(ligne, 52))); }
+QString LigneListe::texte() const { return aLargeur(nom, 50) + QLatin1Char(' ') + QString::number(slot); }
+
+QString ligneListe(const QString &nom, int slot) { return LigneListe{nom, slot}.texte(); }
+
+int slotDeLigne(const QString &ligne) { return LigneListe::depuisTexte(ligne).slot; }
 
 namespace {
 
@@ -36,7 +40,7 @@ void EtatListeRecords::RemplitListeRecords() {
 void EtatListeRecords::Liste_Click(int k) {
   if (k < 0 || k >= Liste.nombre()) return;
   m.ObjetCourant = static_cast<qint16>(slotDeLigne(Liste.at(k)));
-  rec = Trim(Left(Liste.at(k), 50));
+  rec = Trim(LigneListe::depuisTexte(Liste.at(k)).nom);
   Commande1Enabled = true;
 }
 
@@ -83,7 +87,7 @@ void EtatListeSets::RemplitListeSets() {
 void EtatListeSets::Liste_Click(int k) {
   if (k < 0 || k >= Liste.nombre()) return;
   m.ObjetCourant = static_cast<qint16>(slotDeLigne(Liste.at(k)));
-  nomset = Trim(Left(Liste.at(k), 50));
+  nomset = Trim(LigneListe::depuisTexte(Liste.at(k)).nom);
   descSET = Trim(m.descriptionSet(m.ObjetCourant));
   nomAvantSaisie_ = nomset;
   Commande1Enabled = true;

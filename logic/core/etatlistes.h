@@ -13,6 +13,13 @@ namespace zo::logique {
 
 // A list line: the name blank-padded to 50, then the slot with one leading
 // blank, so that the number starts at column 52.
+struct LigneListe {
+  QString nom;  // blank-padded to 50
+  int slot = 0;
+
+  static LigneListe depuisTexte(const QString &ligne);
+  QString texte() const;
+};
 QString ligneListe(const QString &nom, int slot);
 // The slot read back from column 52 of a list line.
 int slotDeLigne(const QString &ligne);

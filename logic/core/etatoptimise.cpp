@@ -10,6 +10,12 @@ namespace zo::logique {
 
 namespace {
 
+// An index as the editor's list shows it: its line without the record name
+// (index name, seven columns, unique flag), 129 characters.
+constexpr int kLongueurEntreeListe = kLongueurLigneIndex - kLongueurNom - 1;
+QString entreeListe(const LigneIndex &x) { return x.texte().mid(kLongueurNom, kLongueurEntreeListe); }
+LigneIndex indexDeListe(const QString &entree) { return LigneIndex::depuisTexte(Space(kLongueurNom) + entree); }
+
 // Moves the selected items of one list, top to bottom, to the end of the other.
 void deplace(QStringList &de, QStringList &vers, const QList<int> &selection) {
   QList<int> s = selection;
@@ -31,18 +37,17 @@ EtatOptimise::EtatOptimise(ModeleMLD &modele, int i) : m(modele), i_(i) {
                              : QStringLiteral("      Colonnes                    de l'index");
   record = m.record[i].nom();
   indlib = m.descriptionRecord(i);
-  for (const QString &e : lignesAttributs(m, i)) {
-    const QString nom = Left(e, 16);
-    attributs_ << nom;
-    const QString taille = Mid(e, 29, 3);
-    const bool booleen = Trim(taille).isEmpty() && majuscules(Mid(e, 21, 4)) == QLatin1String("BOOL");
-    if (booleen || Val(taille) >= 256) continue;
-    collist << nom;
+  for (const QString &ligne : lignesAttributs(m, i)) {
+    const EntreeAttribut e = EntreeAttribut::depuisTexte(ligne);
+    attributs_ << e.nom;
+    const bool booleen = Trim(e.taille).isEmpty() && majuscules(e.format) == QLatin1String("BOOL");
+    if (booleen || Val(e.taille) >= 256) continue;
+    collist << e.nom;
   }
   for (int k = 0; k < m.listind.nombre();) {
-    const QString l = m.listind.at(k);
-    if (Trim(Left(l, 16)) == record) {
-      listind << aLargeur(Mid(l, 17), 129);
+    const LigneIndex x = LigneIndex::depuisTexte(m.listind.at(k));
+    if (Trim(x.record) == record) {
+      listind << entreeListe(x);
       m.listind.retire(k);
     } else {
       ++k;
@@ -87,13 +92,11 @@ void EtatOptimise::VideEditeurIndex() {
 void EtatOptimise::listind_Click(int k) {
   if (k < 0 || k >= listind.size()) return;
   VideEditeurIndex();
-  const QString e = listind[k];
-  NomInd = Left(e, 16);
-  for (int c = 0; c < kColonnesIndex; ++c) {
-    const QString col = Mid(e, 17 + 16 * c, 16);
+  const LigneIndex x = indexDeListe(listind[k]);
+  NomInd = x.nom;
+  for (const QString &col : x.colonnes)
     if (!Trim(col).isEmpty()) indlist << col;
-  }
-  uniq = Mid(e, 129, 1) == QLatin1String("1");
+  uniq = x.unique == QLatin1String("1");
   collist.erase(std::remove_if(collist.begin(), collist.end(), [this](const QString &a) { return indlist.contains(a); }),
                 collist.end());
   listind.removeAt(k);
@@ -115,27 +118,32 @@ void EtatOptimise::Cde_Val_Click() {
     if (!m.record[r].estSupprime() && memeNom(m.record[r].nom()))
       return refuse(m.texteNomDejaPris(), vbExclamation, QStringLiteral("Erreur !"), ChampOptimise::NomInd);
   for (const QString &e : listind)
-    if (memeNom(Left(e, 16)))
+    if (memeNom(indexDeListe(e).nom))
       return refuse(QStringLiteral("Un index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
   for (const QString &l : m.listind.lignes())
-    if (memeNom(Mid(l, 17, 16)))
+    if (memeNom(LigneIndex::depuisTexte(l).nom))
       return refuse(QStringLiteral("Un autre index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
   if (indlist.isEmpty() || Trim(indlist[0]).isEmpty())
     return refuse(QStringLiteral("Vous devez préciser la clé"), vbOKOnly, {}, ChampOptimise::collist);
 
-  QString e = aLargeur(NomInd, 16);
-  for (int c = 0; c < kColonnesIndex; ++c) e += aLargeur(c < indlist.size() ? indlist[c] : QString(), 16);
-  e += uniq ? QStringLiteral("1") : QStringLiteral("0");
-  listind << e;
+  LigneIndex x;
+  x.nom = NomInd;
+  for (int c = 0; c < kColonnesIndex && c < indlist.size(); ++c) x.colonnes[c] = indlist[c];
+  x.unique = uniq ? QStringLiteral("1") : QStringLiteral("0");
+  listind << entreeListe(x);
   VideEditeurIndex();
   Cde_ValEnabled = false;
 }
 
 void EtatOptimise::Cde_Quit_Click() {
   if (ferme) return;
-  for (const QString &e : listind) m.listind.ajoute(aLargeur(aLargeur(record, 16) + e, kLongueurLigneIndex));
+  for (const QString &e : listind) {
+    LigneIndex x = indexDeListe(e);
+    x.record = record;
+    m.listind.ajoute(x.texte());
+  }
   m.ModeleModifie = true;
   ferme = true;
 }

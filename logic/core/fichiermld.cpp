@@ -318,7 +318,7 @@ bool ModeleMLD::SauveMLD() {
       const QString &tag = record[i].Tag;
       const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
       for (long long j = 1; j <= m; ++j) {
-        ajoute(ficheAttribut(nom, Mid(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree)));
+        ajoute(ficheAttribut(nom, Mid(tag, static_cast<int>((j - 1) * kLongueurEntree + 1), kLongueurEntree)));
       }
     }
     record[i].Tag.clear();
@@ -336,7 +336,8 @@ bool ModeleMLD::SauveMLD() {
     f.nomRecord = x.record;
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
-    f.unique = borne16(arrondi(Val(Mid(ligne, 145))));
+    // The number that starts at the unique flag's column, as read.
+    f.unique = borne16(arrondi(Val(Mid(ligne, colonneIndex(kColonnesIndex)))));
     ajoute(f);
   }
 

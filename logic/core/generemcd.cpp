@@ -42,7 +42,11 @@ constexpr FormatMCD kFormatsMCD[] = {
     {u"LONG", u"Num ", u"10"}, {u"REAL", u"Num ", u"12"}, {u"DBL ", u"Num ", u"18"}, {u"DATE", u"Char", u"10"},
 };
 
-bool estIdentifiant(const QString &entree) { return Mid(entree, 36, 2) == QLatin1String("**"); }
+// The Clé/Index and Primaire flags of an attribute line, side by side.
+QString drapeaux(const EntreeAttribut &e) { return e.cle + e.primaire; }
+
+bool estIdentifiant(const EntreeAttribut &e) { return drapeaux(e) == QLatin1String("**"); }
+bool ligneIdentifiante(const QString &ligne) { return estIdentifiant(EntreeAttribut::depuisTexte(ligne)); }
 
 // The writer of one export: the model, the lines so far, the identified
 // records (Tables) and the individus written.
@@ -106,7 +110,7 @@ class Ecrivain {
     for (int i = 1; i <= m.NbRecords; ++i) {
       if (!m.record[i].Visible) continue;
       for (const QString &e : lignesAttributs(m, i))
-        if (estIdentifiant(e)) {
+        if (ligneIdentifiante(e)) {
           // The first two records of each identifier name are enough to
           // tell whether another record than a given one has it.
           QStringList &noms = Tables[Left(e, 16)];
@@ -129,7 +133,7 @@ class Ecrivain {
 
   bool LitIdentifiantRecord(int i) {
     const QStringList entrees = lignesAttributs(m, i);
-    return std::any_of(entrees.begin(), entrees.end(), estIdentifiant);
+    return std::any_of(entrees.begin(), entrees.end(), ligneIdentifiante);
   }
 
   void EcritRecordsMembres() {
@@ -161,9 +165,9 @@ class Ecrivain {
 
   // A "* " attribute named like the first identifier attribute of another
   // record is that record's migrated key.
-  bool estCleEtrangere(int i, const QString &entree) {
-    if (Mid(entree, 36, 2) != QLatin1String("* ")) return false;
-    const auto t = Tables.constFind(Left(entree, 16));
+  bool estCleEtrangere(int i, const EntreeAttribut &entree) {
+    if (drapeaux(entree) != QLatin1String("* ")) return false;
+    const auto t = Tables.constFind(entree.nom);
     if (t == Tables.cend()) return false;
     const QString nomRecord = aLargeur(m.record[i].nom(), 16);
     return std::any_of(t->begin(), t->end(), [&](const QString &nom) { return nom != nomRecord; });
@@ -171,16 +175,17 @@ class Ecrivain {
 
   void EcritProprietesMCD(int i, const QString &tag) {
     const QString nom = aLargeur(m.record[i].nom(), 16);
-    for (const QString &e : lignesAttributs(m, i)) {
+    for (const QString &ligneAttribut : lignesAttributs(m, i)) {
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(ligneAttribut);
       if (estCleEtrangere(i, e)) continue;
-      const QString lu = majuscules(Mid(e, 21, 4));
+      const QString lu = majuscules(e.format);
       QString format = QStringLiteral("Char"), taille = QStringLiteral("8");
       for (const FormatMCD &f : kFormatsMCD)
         if (lu == QStringView(f.lu)) {
           format = QString::fromUtf16(f.ecrit);
-          taille = *f.taille ? QString::fromUtf16(f.taille) : Trim(Mid(e, 29, 3));
+          taille = *f.taille ? QString::fromUtf16(f.taille) : Trim(e.taille);
         }
-      ligne(tag + nom + Left(e, 16) + Mid(e, 40, 50) + format + aLargeur(taille, 3) +
+      ligne(tag + nom + e.nom + e.description + format + aLargeur(taille, 3) +
             (estIdentifiant(e) ? QStringLiteral("* ") : QStringLiteral("  ")));
     }
   }

@@ -96,9 +96,9 @@ class PageSchemaMLD {
     if (n == 0) return;
     y += rondPage(15 * taille);
     for (int j = 0; j < n; ++j) {
-      const QString e = attributs.mid(j * kLongueurEntree, kLongueurEntree);
-      QString ligne = Mid(e, 1, 16);
-      if (Mid(e, 36, 1) == QStringLiteral("*")) ligne.prepend(QLatin1Char('*'));
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(attributs.mid(j * kLongueurEntree, kLongueurEntree));
+      QString ligne = e.nom;
+      if (e.estCle()) ligne.prepend(QLatin1Char('*'));
       y += rondPage(25 * taille);
       if (surPageY(y)) p_.texte({x, y}, Trim(ligne), boite.police, boite.ForeColor);
     }

@@ -20,6 +20,8 @@ constexpr int kColonnesIndex = 7;
 //   1-16 name, 21-24 format, 29-31 size, 36 Clé/Index flag, 37 Primaire flag,
 //   40-89 description; every other column blank.
 struct EntreeAttribut {
+  static constexpr int kColonneCle = 36;  // the Clé/Index flag, the Primaire flag next
+
   QString nom;          // up to 16
   QString format;       // 4, as entered ("Char", "Num ", "INT "...)
   QString taille;       // 3, as held ("30", blank, "0")
@@ -27,8 +29,14 @@ struct EntreeAttribut {
   QString primaire = QStringLiteral(" ");  // "*" or " "
   QString description;  // up to 50
 
-  static EntreeAttribut depuis(const QString &ligne);
+  // The line is read blank-padded to its 90 columns: every field keeps its
+  // full width.
+  static EntreeAttribut depuisTexte(const QString &ligne);
+  static EntreeAttribut depuis(const QString &ligne) { return depuisTexte(ligne); }
   QString texte() const;
+
+  bool estCle() const { return cle == QLatin1String("*"); }
+  bool estPrimaire() const { return primaire == QLatin1String("*"); }
 };
 
 // The set buffer that DecodeSet fills and EncodeSet reads (SetProprietaire,
@@ -38,6 +46,10 @@ struct TamponSet {
   QString membre;
   QString nom;
   qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+
+  // The LigneSet that holds it, and back (see EncodeSet and DecodeSet).
+  static TamponSet depuisTexte(const QString &ligne);
+  QString texte() const;
 };
 
 // LigneSet: 1-16 owner, 17-32 member, six 6-column numbers from 33
@@ -56,11 +68,52 @@ struct LigneIndex {
   std::array<QString, kColonnesIndex> colonnes;
   QString unique = QStringLiteral("0");  // the character of column 145
 
-  static LigneIndex depuis(const QString &ligne);
+  static LigneIndex depuisTexte(const QString &ligne);
+  static LigneIndex depuis(const QString &ligne) { return depuisTexte(ligne); }
   QString texte() const;
 };
 // Column where index column k (0..6) starts in a LigneIndex.
 constexpr int colonneIndex(int k) { return 33 + 16 * k; }
+
+// The lines of the logical text exchange file. Columns count from 1, the
+// three-letter tag included; a field reads what the line holds (a short
+// line gives a short or empty field) unless it says it is blank-padded.
+//
+// REC: 4-19 record name, 20-69 description, 70-75 top, 76-81 left.
+struct LigneREC {
+  QString nom;
+  QString suite;  // the whole text from column 20
+  QString description;
+  QString haut, gauche;
+
+  static LigneREC depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// SET: 4-19 owner, 20-35 member, 36-51 set name, 52-101 description.
+struct LigneSET {
+  QString proprietaire, membre;  // blank-padded to 16
+  QString nom;
+  QString description;
+
+  static LigneSET depuisTexte(const QString &ligne);
+  QString texte() const;
+};
+
+// ATT: 4-19 record name, 20-35 attribute name, 36-85 description, 86-89
+// format, 90-92 size, 93 Clé/Index flag, 94 Primaire flag.
+struct LigneATT {
+  QString record;
+  QString suite;  // the whole text from column 20
+  QString nom;          // blank-padded to 16
+  QString description;  // as read, up to 50
+  QString format;       // blank-padded to 4
+  QString taille;       // blank-padded to 3
+  QString cle = QStringLiteral(" "), primaire = QStringLiteral(" ");  // blank past the line's end
+
+  static LigneATT depuisTexte(const QString &ligne);
+  QString texte() const;
+};
 
 // A position as the text exchange files write it: the shown position x
 // echelle (the zoom level's factor back to level 1) in single precision, in

@@ -128,9 +128,10 @@ void ModeleMLD::RenommeRecordDansSets() {
   QStringList renommees;
   for (int n = listind.nombre() - 1; n >= 0; --n) {
     if (aLargeur(listind.at(n), kLongueurNom) != ancien) continue;
-    QString ligne = listind.at(n);
-    placeColonnes(ligne, 1, kLongueurNom, nouveau);
-    renommees.prepend(ligne);
+    LigneIndex x = LigneIndex::depuisTexte(listind.at(n));
+    x.record = nouveau;
+    // Any text past the line's columns stays as it was.
+    renommees.prepend(x.texte() + listind.at(n).mid(kLongueurLigneIndex));
     listind.retire(n);
   }
   for (const QString &ligne : renommees) listind.ajoute(ligne);
@@ -192,8 +193,8 @@ void ModeleMLD::composeBoite() {
     }
     QString caption = boite.nom() + QLatin1Char('\r') + QString(16, QLatin1Char('_'));
     for (int k = 1; k <= n; ++k) {
-      const QString ligne = Mid(boite.Tag, k * kLongueurEntree - 89, kLongueurEntree);
-      caption += QLatin1Char('\r') + Mid(ligne, 36, 1) + Trim(Mid(ligne, 1, 16));
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(boite.Tag.mid((k - 1) * kLongueurEntree, kLongueurEntree));
+      caption += QLatin1Char('\r') + e.cle + Trim(e.nom);
     }
     boite.Tag.clear();
     if (coupe) caption += QStringLiteral("\r...");
@@ -334,19 +335,19 @@ int ModeleMLD::ajouteSet() {
 }
 
 QString ModeleMLD::descriptionRecord(int i) const {
-  return Champ(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription);
+  return Champ(descR.Tag, (i - 1) * kLongueurDescription + 1, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionRecord(int i, const QString &description) {
-  placeColonnes(descR.Tag, i * kLongueurDescription - 49, kLongueurDescription, description);
+  placeColonnes(descR.Tag, (i - 1) * kLongueurDescription + 1, kLongueurDescription, description);
 }
 
 QString ModeleMLD::descriptionSet(int k) const {
-  return Champ(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription);
+  return Champ(DescS.Tag, (k - 1) * kLongueurDescription + 1, kLongueurDescription);
 }
 
 void ModeleMLD::ecritDescriptionSet(int k, const QString &description) {
-  placeColonnes(DescS.Tag, k * kLongueurDescription - 49, kLongueurDescription, description);
+  placeColonnes(DescS.Tag, (k - 1) * kLongueurDescription + 1, kLongueurDescription, description);
 }
 
 bool ModeleMLD::estSelectionne(int i) const {

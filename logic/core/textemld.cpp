@@ -59,17 +59,19 @@ QSet<int> recordsTropLongs(const QStringList &lignes) {
   QHash<QString, QStringList> attributs;  // by the 16 columns of the record name, from column 20
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("ATT"))) continue;
-    const QString format = majuscules(Champ(ligne, 86, 4));
+    const LigneATT att = LigneATT::depuisTexte(ligne);
+    const QString format = majuscules(att.format);
     const bool formatEnPlace =
         std::any_of(std::begin(kFormats), std::end(kFormats), [&format](const Format &f) { return format == QStringView(f.lu); });
     // An empty entry stands for a line in place: its record is no such one.
-    attributs[Mid(ligne, 4, 16)] << (formatEnPlace ? QString() : Mid(ligne, 20));
+    attributs[att.record] << (formatEnPlace ? QString() : att.suite);
   }
   QSet<int> refuses;
   for (int i = 0; i < lignes.size(); ++i) {
     const QString &ligne = lignes[i];
     if (!estLigne(ligne, QLatin1String("REC"))) continue;
-    const QString nom = Mid(ligne, 4, 16), suite = Mid(ligne, 20);
+    const LigneREC rec = LigneREC::depuisTexte(ligne);
+    const QString &nom = rec.nom, &suite = rec.suite;
     if (nom.size() < 16 || nom.back() == QLatin1Char(' ') || suite.isEmpty() || suite.front() == QLatin1Char(' '))
       continue;
     const auto trouve = attributs.constFind(nom);
@@ -98,7 +100,7 @@ long long ModeleMLD::nouveauxRecords(const QStringList &lignes) const {
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("REC"))) continue;
-    const QString nom = majuscules(Trim(Mid(ligne, 4, 16)));
+    const QString nom = majuscules(Trim(LigneREC::depuisTexte(ligne).nom));
     if (noms.contains(nom)) continue;
     noms.insert(nom);
     ++nouveaux;
@@ -114,7 +116,8 @@ long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("SET"))) continue;
-    const QString paire = Champ(ligne, 4, kLongueurNom) + Champ(ligne, 20, kLongueurNom);
+    const LigneSET set = LigneSET::depuisTexte(ligne);
+    const QString paire = set.proprietaire + set.membre;
     if (paires.contains(paire)) continue;
     paires.insert(paire);
     ++nouveaux;
@@ -143,16 +146,22 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int i = 1; i <= NbRecords; ++i) {
     const BoiteRecord &boite = record[i];
     if (!boite.Visible) continue;
-    ecrit(QStringLiteral("REC") + aLargeur(boite.nom(), 16) + descriptionRecord(i) + textePosition(boite.Top, Echelle) +
-              textePosition(boite.Left, Echelle),
-          true);
+    LigneREC rec;
+    rec.nom = boite.nom();
+    rec.description = descriptionRecord(i);
+    rec.haut = textePosition(boite.Top, Echelle);
+    rec.gauche = textePosition(boite.Left, Echelle);
+    ecrit(rec.texte(), true);
   }
   for (int k = 1; k <= NbSets; ++k) {
     if (!sets[k].Visible) continue;
     DecodeSet(sets[k].Tag);
-    ecrit(QStringLiteral("SET") + aLargeur(tamponSet.proprietaire, 16) + aLargeur(tamponSet.membre, 16) +
-              aLargeur(sets[k].Caption, 16) + aLargeur(Trim(descriptionSet(k)), 50),
-          true);
+    LigneSET set;
+    set.proprietaire = tamponSet.proprietaire;
+    set.membre = tamponSet.membre;
+    set.nom = sets[k].Caption;
+    set.description = Trim(descriptionSet(k));
+    ecrit(set.texte(), true);
   }
   for (int i = 1; i <= NbRecords; ++i) {
     if (!record[i].Visible) continue;
@@ -161,9 +170,17 @@ bool ModeleMLD::ExporteTexteMLD() {
     const QString &tag = record[i].Tag;
     const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
     for (long long j = 1; j <= m; ++j) {
-      const QString l = Champ(tag, static_cast<int>(j * kLongueurEntree - 89), kLongueurEntree);
-      ecrit(QStringLiteral("ATT") + nom + Mid(l, 1, 16) + Mid(l, 40, 50) + Mid(l, 21, 4) + Mid(l, 29, 3) + Mid(l, 36, 2),
-            true);
+      const EntreeAttribut e =
+          EntreeAttribut::depuisTexte(tag.mid(static_cast<qsizetype>(j - 1) * kLongueurEntree, kLongueurEntree));
+      LigneATT att;
+      att.record = nom;
+      att.nom = e.nom;
+      att.description = e.description;
+      att.format = e.format;
+      att.taille = e.taille;
+      att.cle = e.cle;
+      att.primaire = e.primaire;
+      ecrit(att.texte(), true);
     }
   }
   // An index line goes out when a shown record bears its record's name.
@@ -273,7 +290,8 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 }
 
 bool ModeleMLD::ImporteLigneREC() {
-  NomNouveau = Mid(LigneImport, 4, 16);
+  const LigneREC rec = LigneREC::depuisTexte(LigneImport);
+  NomNouveau = rec.nom;
   TypeObjetCourant = 0;
   ControleNomRecord();
   if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
@@ -287,10 +305,10 @@ bool ModeleMLD::ImporteLigneREC() {
     if (r < -32768 || r > 32767) tient = false;
     return r;
   };
-  const QString nom = Mid(LigneImport, 4, 16);
-  const QString description = LongueurLigne >= 20 ? Mid(LigneImport, 20, 50) : QString();
-  long long haut = LongueurLigne >= 70 ? position(Mid(LigneImport, 70, 6)) : 0;
-  long long gauche = LongueurLigne > 75 ? position(Mid(LigneImport, 76, 6)) : 0;
+  const QString &nom = rec.nom;
+  const QString description = LongueurLigne >= 20 ? rec.description : QString();
+  long long haut = LongueurLigne >= 70 ? position(rec.haut) : 0;
+  long long gauche = LongueurLigne > 75 ? position(rec.gauche) : 0;
   if (!tient) return false;
   PlaceRecordImporte(haut, gauche);
 
@@ -307,8 +325,8 @@ bool ModeleMLD::ImporteLigneREC() {
 }
 
 void ModeleMLD::ImporteLigneSET() {
-  const QString proprietaire = Champ(LigneImport, 4, 16);
-  const QString membre = Champ(LigneImport, 20, 16);
+  const LigneSET ligne = LigneSET::depuisTexte(LigneImport);
+  const QString &proprietaire = ligne.proprietaire, &membre = ligne.membre;
   // The set exists already.
   if (index_) {
     IndexSets &x = *index_;
@@ -316,7 +334,7 @@ void ModeleMLD::ImporteLigneSET() {
     if (x.paires.contains(proprietaire + membre)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
-      if (Left(sets[k].Tag, 32) == proprietaire + membre) return;
+      if (Left(sets[k].Tag, 2 * kLongueurNom) == proprietaire + membre) return;
   }
 
   tamponSet.proprietaire = proprietaire;
@@ -327,8 +345,8 @@ void ModeleMLD::ImporteLigneSET() {
   if (tamponSet.x2 == 0 && tamponSet.y2 == 0) return;
   tamponSet.x3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.x1) + tamponSet.x2) / 2));
   tamponSet.y3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.y1) + tamponSet.y2) / 2));
-  const QString nom = Mid(LigneImport, 36, 16);
-  const QString description = LongueurLigne > 51 ? Mid(LigneImport, 52, 50) : QString();
+  const QString &nom = ligne.nom;
+  const QString description = LongueurLigne > 51 ? ligne.description : QString();
 
   const int k = ajouteSet();
   tamponSet.nom = Trim(nom);
@@ -340,8 +358,9 @@ void ModeleMLD::ImporteLigneSET() {
 }
 
 void ModeleMLD::ImporteLigneATT() {
-  const QString nomRecord = Trim(Mid(LigneImport, 4, 16));
-  const QString nomAttribut = Champ(LigneImport, 20, 16);
+  const LigneATT att = LigneATT::depuisTexte(LigneImport);
+  const QString nomRecord = Trim(att.record);
+  const QString &nomAttribut = att.nom;
   const int i = vivants_.premier(nomRecord);
   if (i == 0) return;
 
@@ -360,12 +379,12 @@ void ModeleMLD::ImporteLigneATT() {
 
   EntreeAttribut e;
   e.nom = nomAttribut;
-  e.description = Mid(LigneImport, 36, 50);
-  const QString format = majuscules(Champ(LigneImport, 86, 4));
-  const QString taille = Champ(LigneImport, 90, 3);
-  const QString drapeaux = LongueurLigne > 92 ? Champ(LigneImport, 93, 2) : QStringLiteral("  ");
-  e.cle = drapeaux.left(1);
-  e.primaire = drapeaux.mid(1, 1);
+  e.description = att.description;
+  const QString format = majuscules(att.format);
+  const QString &taille = att.taille;
+  // Flags past the line's end are blank.
+  e.cle = att.cle;
+  e.primaire = att.primaire;
   const Format *trouve = nullptr;
   for (const Format &f : kFormats)
     if (format == QStringView(f.lu)) trouve = &f;

@@ -22,7 +22,7 @@ int ligneChoisie(QListWidget *liste) {
 void remplitListe(QListWidget *liste, const ListeTriee &lignes) {
   const QSignalBlocker b(liste);
   liste->clear();
-  for (const QString &l : lignes.lignes()) liste->addItem(RTrim(Left(l, 50)));
+  for (const QString &l : lignes.lignes()) liste->addItem(RTrim(logique::LigneListe::depuisTexte(l).nom));
 }
 
 // ---- Listrec --------------------------------------------------------------------------

@@ -40,13 +40,16 @@ inline QList<FicheMLD> modeleSite() {
 // the pages' variables, two of them marked ("nom" and "selnom", the name of
 // nom's comparison chooser); two tables whose names repair to one page file
 // name ("achat/vente" and "achat_vente"), each with a marked "façade"; and
-// its own users table, whose password column holds a hash.
+// its own users table, whose password column holds a hash; a table whose
+// columns are named with accents, a blank, a dash and a percent sign, all
+// marked but "façade", "taux%" a DOUBLE.
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
   const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
                 eleve = QString::fromUtf8("Élève été"), barre = QStringLiteral("achat/vente"),
-                souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade");
+                souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade"),
+                inscrit = QStringLiteral("inscrit");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
   const QString car = QStringLiteral("Char");
   return {ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
@@ -57,6 +60,7 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(barre),
           ficheRecord(souligne),
           ficheRecord(QStringLiteral("zocase_users")),
+          ficheRecord(inscrit),
           ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(article, QStringLiteral("ref"), car, 8),
           ficheAttribut(article, QStringLiteral("action"), car, 10),
@@ -68,6 +72,11 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(barre, facade, car, 10, marque),
           ficheAttribut(souligne, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(souligne, facade, car, 10, marque),
+          ficheAttribut(inscrit, QString::fromUtf8("numéroélève"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(inscrit, QStringLiteral("date naiss"), QStringLiteral("Date"), 0, marque),
+          ficheAttribut(inscrit, QStringLiteral("code-grp"), car, 6, marque),
+          ficheAttribut(inscrit, QStringLiteral("taux%"), QStringLiteral("Dbl "), 8, marque),
+          ficheAttribut(inscrit, facade, car, 10),
           ficheAttribut(contenir, QStringLiteral("num_cde"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(contenir, QStringLiteral("ref"), car, 8, cle),
           ficheAttribut(contenir, QStringLiteral("quantite"), QStringLiteral("Int "), 4),

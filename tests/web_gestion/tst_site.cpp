@@ -9,7 +9,8 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads, the users' password hashes kept out of the
-// query site, and a stopped database told on every page.
+// query site, the users' table managed with hashed passwords, and a
+// stopped database told on every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
@@ -343,6 +344,21 @@ class TstSiteGestion : public QObject {
       QVERIFY2(!corps.contains(QStringLiteral("$2y$")) && !corps.contains(QStringLiteral("zocase_pwd"), Qt::CaseInsensitive),
                qPrintable(corps));
     }
+  }
+
+  // The same table on the management site: a user created there logs in,
+  // no hash is listed; and a query result of odd column names has a header
+  // over each cell of its rows.
+  void usersManagedWithHashes() {
+    QString sortie;
+    QVERIFY2(base_.execute(utf8("INSERT INTO textes.inscrit (numeroeleve, `date naiss`, `code-grp`, `taux%`, `façade`) "
+                                "VALUES (5, '2001-02-03', 'G1', 0.125, 'Vitrée');")
+                               .toLatin1(),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    scenario(QStringLiteral("web_gestion/utilisateurs.js"), {QStringLiteral("textes")});
+    const QStringList hache = base_.lignes(utf8("SELECT zocase_pwd FROM textes.zocase_users WHERE zocase_user = 'créé'"));
+    QVERIFY2(hache.size() == 1 && hache[0].startsWith(QStringLiteral("$2y$")), qPrintable(hache.join(u'\n')));
   }
 
   // sqlmap, batch and time-limited, finds no injection in the access page,

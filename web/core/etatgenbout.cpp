@@ -21,18 +21,8 @@ bool numerique(const QString &type) {
 // compared exactly later ("CHAR" is neither text nor number).
 // Empty when the table has no rank left.
 QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs) {
-  LigneColonneWeb l;
-  l.drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-  l.classe = QLatin1Char('D');
-  if (l.drapeaux == QLatin1String("**")) l.classe = QLatin1Char('A');
-  else if (l.drapeaux == QLatin1String("* ")) l.classe = QLatin1Char('C');
-  l.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
-  l.numero = rangs.suivant(l.table);
-  if (l.numero.isEmpty()) return {};
-  l.colonne = NormaliseNom(Trim(f.nomAttribut));
-  l.format = f.format;
-  l.taille = QString::number(f.taille);
-  return l.texte();
+  const LigneColonneWeb l = ligneColonneDeFiche(f, rangs);
+  return l.numero.isEmpty() ? QString() : l.texte();
 }
 
 }  // namespace

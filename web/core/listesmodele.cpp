@@ -34,18 +34,10 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
       listes.Libels.ajoute(LigneLibelleTable{minuscules(nom), f.description}.texte());
       nomsStockes << nom;
     } else if (f.type == FicheAttribut) {
-      LigneColonneWeb l;
-      l.drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
-      l.classe = QLatin1Char('D');
-      if (l.drapeaux == QLatin1String("**")) l.classe = QLatin1Char('A');
-      else if (l.drapeaux == QLatin1String("* ")) l.classe = QLatin1Char('C');
-      l.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
-      l.numero = rangs.suivant(l.table);
+      LigneColonneWeb l = ligneColonneDeFiche(f, rangs);
       if (l.numero.isEmpty()) return refuse();
-      l.colonne = NormaliseNom(Trim(f.nomAttribut));
       // Formats are compared without regard to case: "DATE" is a date.
       l.format = formatCanonique(f.format);
-      l.taille = QString::number(f.taille);
       listes.Liste.ajoute(l.texte());
       if (l.classe == QLatin1Char('A') && progression) progression();
     } else if (f.type != FicheSet && f.type != FicheIndex) {
@@ -87,6 +79,21 @@ bool litListes(const QString &chemin, ListesModele &listes, const std::function<
 QString nomReplie(const QString &nom) { return SansAccents(minuscules(Trim(nom))); }
 
 QString NormaliseNom(const QString &nom) { return minuscules(SansAccents(nom)); }
+
+LigneColonneWeb ligneColonneDeFiche(const FicheMLD &f, RangsColonnes &rangs) {
+  LigneColonneWeb l;
+  l.drapeaux = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
+  l.classe = QLatin1Char('D');
+  if (l.drapeaux == QLatin1String("**")) l.classe = QLatin1Char('A');
+  else if (l.drapeaux == QLatin1String("* ")) l.classe = QLatin1Char('C');
+  l.table = aLargeur(NormaliseNom(Trim(f.nomRecord)), 16);
+  l.numero = rangs.suivant(l.table);
+  if (l.numero.isEmpty()) return l;
+  l.colonne = NormaliseNom(Trim(f.nomAttribut));
+  l.format = f.format;
+  l.taille = QString::number(f.taille);
+  return l;
+}
 
 void LitModeleMLD(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression) {
   litListes(fiches, listes, progression, true);

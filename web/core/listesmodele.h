@@ -17,7 +17,9 @@
 #include <functional>
 
 #include "fichemld.h"
+#include "lignesweb.h"
 #include "listetriee.h"
+#include "rangscolonnes.h"
 
 namespace zo::web {
 
@@ -37,6 +39,11 @@ QString NormaliseNom(const QString &nom);
 // (a stored "É" is lower-cased after NormaliseNom's folding), and a name
 // typed "PRIX" meets the column prix.
 QString nomReplie(const QString &nom);
+
+// The Liste line of a column record: its class from the key flags, its rank
+// the next of its table's (an empty numero when the table has none left),
+// names folded by NormaliseNom, its format as stored.
+LigneColonneWeb ligneColonneDeFiche(const FicheMLD &f, RangsColonnes &rangs);
 
 // Refills Liste and Libels from the model's records, up to the first record
 // of a kind other than 1 to 4. `progression` turns the busy picture, once

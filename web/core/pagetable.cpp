@@ -5,6 +5,7 @@
 #include "fragments.h"
 #include "lignesweb.h"
 #include "litteral.h"
+#include "motdepasse.h"
 #include "modeletexte.h"
 #include "pagesphp.h"
 #include "texte.h"
@@ -23,6 +24,7 @@ struct Colonne {
   QString taille;
   bool cle = false;
   bool cpt = false;
+  bool motDePasse = false;  // the users' password: a hash, never shown
   QString reference;  // the table a foreign key refers to; empty: a plain field
 
   // The request field that carries the column, apart from the page's own
@@ -59,6 +61,7 @@ class PageTable {
       col.taille = QString(ligne.taille).remove(QLatin1Char(' '));
       col.cle = col.nom == cle_;
       col.cpt = col.nom == QLatin1String("zocase_cpt");
+      col.motDePasse = colonneMotDePasse(table_, col.nom);
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
       if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
@@ -75,7 +78,11 @@ class PageTable {
                                                   .lignes(u"recharge", recharge()));
     modifier();
     QStringList affectations;
-    for (const Colonne &col : colonnes_) affectations << identifiant(col.nom) + QStringLiteral("=?");
+    // A password left empty in the change form keeps the stored hash.
+    for (const Colonne &col : colonnes_)
+      affectations << identifiant(col.nom) +
+                          (col.motDePasse ? QStringLiteral("=coalesce(?,") + identifiant(col.nom) + QLatin1Char(')')
+                                          : QStringLiteral("=?"));
     l_ << lignesModele(gabaritTable::maj,
                        ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
                            .lignes(u"valeurs", valeurs(true))
@@ -144,7 +151,7 @@ class PageTable {
     // colonnes_ holds in the order of Liste.
     for (const Colonne &col : colonnes_) {
       IndexLigne_ = col.ligne;
-      if (col.cpt) continue;
+      if (col.cpt || col.motDePasse) continue;
       CumuleLargeur(Liste, IndexLigne_, LargeurLigne_);
       if (borne && LargeurLigne_ > longTotal && !col.cle) return r;
       r << col;
@@ -155,7 +162,8 @@ class PageTable {
 
   void afficher() {
     QStringList noms;
-    for (const Colonne &col : colonnes_) noms << QLatin1Char('"') + q(col.nom) + QLatin1Char('"');
+    for (const Colonne &col : colonnes_)
+      if (!col.motDePasse) noms << QLatin1Char('"') + q(col.nom) + QLatin1Char('"');
     double longTotal = 0;
     const QString fond = attributCouleurNu("BGCOLOR", h(p_.Couleur));
     const QString blanc = surTheme(p_, QStringLiteral(" COLOR='#FFFFFF'"));
@@ -209,6 +217,8 @@ class PageTable {
                           {u"table", identifiant(col.reference)},
                           {u"colonne", identifiant(col.nom)},
                           {u"colonneTexte", q(col.nom)}};
+    // A password is typed, never read back: the change form shows it empty.
+    if (col.motDePasse) return lignesModele(gabaritTable::motDePasse, v);
     if (!col.reference.isEmpty() && !col.cpt)
       return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix, v);
     if (col.type == QLatin1String("Date"))
@@ -248,7 +258,7 @@ class PageTable {
     // The Char columns and their fields, whose stored NULL the form notes.
     QStringList textes;
     for (const Colonne &col : colonnes_)
-      if (col.type == QLatin1String("Char") && !col.cpt)
+      if (col.type == QLatin1String("Char") && !col.cpt && !col.motDePasse)
         textes << QLatin1Char('"') + q(col.nom) + QStringLiteral("\" => \"") + q(col.champ()) + QLatin1Char('"');
     for (const Colonne &col : colonnes_)
       champs << champ(col, col.cle ? QStringLiteral("$ref")
@@ -274,6 +284,12 @@ class PageTable {
     for (const Colonne &col : colonnes_) {
       const QString source = QStringLiteral("zocase_valeur($zo, \"") + q(col.champ()) + QStringLiteral("\")");
       QString expression;
+      if (col.motDePasse) {
+        // Hashed as the login page checks it; on a change, empty keeps the stored hash.
+        r << lignesModele(cptDemande ? gabaritTable::motDePasseGarde : gabaritTable::motDePasseHache,
+                          {{u"colonne", q(col.nom)}, {u"champ", q(col.champ())}});
+        continue;
+      }
       if (col.cpt)
         expression = cptDemande ? source : QStringLiteral("null");
       else if (col.type == QLatin1String("Date"))
