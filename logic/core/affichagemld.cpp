@@ -137,8 +137,7 @@ void OptionsMLD::changeTaillePolice(Police &police) {
     signaleDepassement();
 }
 
-void OptionsMLD::echelonneSet() {
-  TamponSet &s = m.tamponSet;
+void OptionsMLD::echelonneSet(Set &s) {
   for (qint32 *v : {&s.x1, &s.y1, &s.x2, &s.y2, &s.x3, &s.y3})
     *v = static_cast<qint32>(arrondi(static_cast<double>(*v) * static_cast<double>(attente.CoefZoom)));
 }
@@ -170,10 +169,10 @@ void OptionsMLD::AppliqueZoomMLD() {
     changeTaillePolice(l.police);
     m.ajusteTaille(l);
     if (j == 0) continue;
-    m.DecodeSet(l.Tag);
-    echelonneSet();
-    l.Tag = m.EncodeSet();
-    m.placeSet(j);
+    Set set = DecodeSet(l.Tag);
+    echelonneSet(set);
+    l.Tag = EncodeSet(set);
+    m.placeSet(j, set);
   }
 }
 
@@ -194,13 +193,13 @@ void OptionsMLD::BasculeVuePanoramiqueMLD() {
   for (int j = 1; j <= m.NbSets; ++j) {
     LabelSet &l = m.sets[j];
     if (l.estSupprime()) continue;
-    m.DecodeSet(l.Tag);
-    echelonneSet();
-    l.Tag = m.EncodeSet();
+    Set set = DecodeSet(l.Tag);
+    echelonneSet(set);
+    l.Tag = EncodeSet(set);
     // Leaving, the label gets its name back from its LigneSet.
-    l.Caption = entree ? QStringLiteral("O") : Trim(m.tamponSet.nom);
+    l.Caption = entree ? QStringLiteral("O") : Trim(set.nom);
     m.ajusteTaille(l);
-    m.placeSet(j);
+    m.placeSet(j, set);
   }
   // Entering with the attribute lines shown, each box retraces its sets.
   QList<int> retraces;
@@ -269,15 +268,13 @@ void OptionsMLD::retraceSetsRecords(const QList<int> &records) {
     const BoiteRecord &b = m.record[i];
     return static_cast<qint32>(arrondi(y ? b.Top + b.Height / 2 : b.Left + b.Width / 2));
   };
-  TamponSet &s = m.tamponSet;
-  const auto tend = [this, &s] {
+  const auto tend = [this](Set &s) {
     if (!m.LiensTendus) return;
     s.x3 = static_cast<qint32>(arrondi((static_cast<double>(s.x1) + s.x2) / 2));
     s.y3 = static_cast<qint32>(arrondi((static_cast<double>(s.y1) + s.y2) / 2));
   };
-  qsizetype dernierTour = -1;  // the last turn that moved the last set
   for (int k = 1; k <= m.NbSets; ++k) {
-    const TamponSet lu = DecodeSet(m.sets[k].Tag);
+    const Set lu = DecodeSet(m.sets[k].Tag);
     const QList<qsizetype> proprietaire = tours.value(Trim(lu.proprietaire));
     const QList<qsizetype> membre = tours.value(Trim(lu.membre));
     QList<qsizetype> siens = proprietaire + membre;
@@ -285,31 +282,28 @@ void OptionsMLD::retraceSetsRecords(const QList<int> &records) {
     siens.erase(std::unique(siens.begin(), siens.end()), siens.end());
     for (const qsizetype p : siens) {
       const int i = records[p];
-      m.DecodeSet(m.sets[k].Tag);
+      Set s = DecodeSet(m.sets[k].Tag);
       for (const bool bout : {true, false}) {
         if (!(bout ? proprietaire : membre).contains(p)) continue;
         (bout ? s.x1 : s.x2) = centre(i, false);
         (bout ? s.y1 : s.y2) = centre(i, true);
-        tend();
-        m.sets[k].Tag = m.EncodeSet();
-        m.placeSet(k);
+        tend(s);
+        m.sets[k].Tag = EncodeSet(s);
+        m.placeSet(k, s);
       }
     }
-    if (k == m.NbSets && !siens.isEmpty()) dernierTour = siens.last();
   }
   m.NomNouveau = m.record[records.last()].nom();
-  if (m.NbSets >= 1 && dernierTour != records.size() - 1) m.DecodeSet(m.sets[m.NbSets].Tag);
 }
 
 void OptionsMLD::TendSets() {
   for (int k = 1; k <= m.NbSets; ++k) {
     if (m.sets[k].estSupprime()) continue;
-    m.DecodeSet(m.sets[k].Tag);
-    TamponSet &s = m.tamponSet;
+    Set s = DecodeSet(m.sets[k].Tag);
     s.x3 = static_cast<qint32>(arrondi((static_cast<double>(s.x1) + s.x2) / 2));
     s.y3 = static_cast<qint32>(arrondi((static_cast<double>(s.y1) + s.y2) / 2));
-    m.sets[k].Tag = m.EncodeSet();
-    m.placeSet(k);
+    m.sets[k].Tag = EncodeSet(s);
+    m.placeSet(k, s);
     c.auPremierPlan(kSet, k);
   }
 }

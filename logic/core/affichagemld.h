@@ -43,11 +43,10 @@ class OptionsMLD {
   void zoom(int pas);
   // A font size + PasPolice; a failing step is told and skipped.
   void changeTaillePolice(Police &police);
-  // The six points of the set buffer x CoefZoom, rounded.
-  void echelonneSet();
+  // The six points of `s` x CoefZoom, rounded.
+  void echelonneSet(Set &s);
   // RetraceSetsRecord for each of `records` in turn, in one pass over the
-  // sets: every set, NomNouveau and the set buffer end as those calls
-  // leave them.
+  // sets: every set and NomNouveau end as those calls leave them.
   void retraceSetsRecords(const QList<int> &records);
 };
 

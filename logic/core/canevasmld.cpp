@@ -117,8 +117,8 @@ void CanevasMLD::cadre_MouseDown(int, double x, double y) {
 void CanevasMLD::cadre_MouseMove(double x, double y) {
   suitSouris(x, y, outil() == kLasso);
   if (outil() == kOutilSet) {
-    m.tamponSet.x2 = rond(x);
-    m.tamponSet.y2 = rond(y);
+    nouveauSet.x2 = rond(x);
+    nouveauSet.y2 = rond(y);
     SuitElastique();
   }
 }
@@ -129,8 +129,7 @@ void CanevasMLD::cadre_MouseUp(int, double x, double y) {
   // A set counts by its two ends; where its label lies does not matter.
   for (int k = 1; k <= m.NbSets; ++k) {
     if (m.sets[k].estSupprime()) continue;
-    m.DecodeSet(m.sets[k].Tag);
-    const TamponSet &s = m.tamponSet;
+    const Set s = DecodeSet(m.sets[k].Tag);
     if (pointDansLasso(s.x1, s.y1) && pointDansLasso(s.x2, s.y2)) {
       m.ObjetCourant = static_cast<qint16>(k);
       SelectionneSet();
@@ -202,9 +201,9 @@ void CanevasMLD::record_MouseDown(int i, int bouton, double x, double y) {
   // The set tool: the first press holds the owner, a press on another
   // record ends the set there.
   if (!SetEnCours) {
-    m.tamponSet.proprietaire = b.nom();
-    m.tamponSet.x1 = rond(b.Left + b.Width / 2);
-    m.tamponSet.y1 = rond(b.Top + b.Height / 2);
+    nouveauSet.proprietaire = b.nom();
+    nouveauSet.x1 = rond(b.Left + b.Width / 2);
+    nouveauSet.y1 = rond(b.Top + b.Height / 2);
     DecalageX = DecalageY = -999;
     RecordOrigine = i;
     SetEnCours = true;
@@ -212,17 +211,17 @@ void CanevasMLD::record_MouseDown(int i, int bouton, double x, double y) {
     return;
   }
   if (i == RecordOrigine) return;
-  m.tamponSet.membre = b.nom();
+  nouveauSet.membre = b.nom();
   if (dejaRelies(RecordOrigine, i)) return;
-  m.tamponSet.x2 = rond(b.Left + b.Width / 2);
-  m.tamponSet.y2 = rond(b.Top + b.Height / 2);
+  nouveauSet.x2 = rond(b.Left + b.Width / 2);
+  nouveauSet.y2 = rond(b.Top + b.Height / 2);
   CreeSet();
 }
 
 void CanevasMLD::record_MouseMove(int i, double x, double y) {
   if (outil() != kOutilSet || !SetEnCours) return;
-  m.tamponSet.x2 = rond(x + m.record[i].Left);
-  m.tamponSet.y2 = rond(y + m.record[i].Top);
+  nouveauSet.x2 = rond(x + m.record[i].Left);
+  nouveauSet.y2 = rond(y + m.record[i].Top);
   SuitElastique();
 }
 
@@ -323,12 +322,12 @@ void CanevasMLD::cadre_DragDrop(double x, double y) {
       l.Top = haut;
       m.ModeleModifie = true;
       l.BorderStyle = 0;
-      m.DecodeSet(l.Tag);
-      m.tamponSet.x3 = rond(l.Left + l.Width / 2);
-      m.tamponSet.y3 = rond(l.Top + l.Height / 2);
-      m.trait1[i].X2 = m.trait2[i].X1 = m.tamponSet.x3;
-      m.trait1[i].Y2 = m.trait2[i].Y1 = m.tamponSet.y3;
-      l.Tag = m.EncodeSet();
+      Set set = DecodeSet(l.Tag);
+      set.x3 = rond(l.Left + l.Width / 2);
+      set.y3 = rond(l.Top + l.Height / 2);
+      m.trait1[i].X2 = m.trait2[i].X1 = set.x3;
+      m.trait1[i].Y2 = m.trait2[i].Y1 = set.y3;
+      l.Tag = EncodeSet(set);
       break;
     }
     default: break;
@@ -365,14 +364,14 @@ void CanevasMLD::CacheTire() {
 void CanevasMLD::SuitElastique() {
   if (outil() != kOutilSet || !SetEnCours) return;
   if (DecalageX != -999 && DecalageY != -999) {
-    Tire.X1 = m.tamponSet.x1;
-    Tire.Y1 = m.tamponSet.y1;
+    Tire.X1 = nouveauSet.x1;
+    Tire.Y1 = nouveauSet.y1;
     Tire.X2 = DecalageX;
     Tire.Y2 = DecalageY;
     Tire.Visible = true;
   }
-  DecalageX = m.tamponSet.x2;
-  DecalageY = m.tamponSet.y2;
+  DecalageX = nouveauSet.x2;
+  DecalageY = nouveauSet.y2;
 }
 
 // ---- Sets -----------------------------------------------------------------------------------------
@@ -383,15 +382,15 @@ void CanevasMLD::CreeSet() {
   Tire.Visible = false;
   const int n = m.ajouteSet();
   SetEnCours = false;
-  TamponSet &s = m.tamponSet;
+  Set &s = nouveauSet;
   s.nom = QStringLiteral("Lien") + QString::number(n);
   LabelSet &l = m.sets[n];
   l.Caption = m.NiveauZoom == 0 ? QStringLiteral("O") : s.nom;
   m.ajusteTaille(l);
   s.x3 = rond((static_cast<double>(s.x1) + s.x2) / 2);
   s.y3 = rond((static_cast<double>(s.y1) + s.y2) / 2);
-  m.placeSet(n);
-  l.Tag = m.EncodeSet();
+  m.placeSet(n, s);
+  l.Tag = EncodeSet(s);
   auPremierPlan(kSet, n);
   migreIdentifiant(m.ObjetCourant);
 }
@@ -437,7 +436,7 @@ void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
       if (!m.record[i].estSupprime() && nom16(m.record[i].nom()) == nom) trouve = i;
     return trouve;
   };
-  const TamponSet set = DecodeSet(ligneSet);
+  const Set set = DecodeSet(ligneSet);
   RecordOrigine = dernier(set.proprietaire);
   RecordDestination = dernier(set.membre);
   if (RecordOrigine == 0 || RecordDestination == 0) return;
@@ -460,10 +459,10 @@ void CanevasMLD::RetireCleMigree(const QString &ligneSet) {
 
 void CanevasMLD::retireSet(int k) {
   LabelSet &l = m.sets[k];
-  m.DecodeSet(l.Tag);
-  m.tamponSet.proprietaire = nomSupprime(m.tamponSet.proprietaire);
-  m.tamponSet.membre = nomSupprime(m.tamponSet.membre);
-  l.Tag = m.EncodeSet();
+  Set set = DecodeSet(l.Tag);
+  set.proprietaire = nomSupprime(set.proprietaire);
+  set.membre = nomSupprime(set.membre);
+  l.Tag = EncodeSet(set);
   l.Visible = m.trait1[k].Visible = m.trait2[k].Visible = false;
   l.Caption = QStringLiteral("XXX");
   l.Enabled = false;
@@ -475,7 +474,7 @@ void CanevasMLD::SupprimeRecordsSelectionnes() {
     BoiteRecord &b = m.record[i];
     const QString nom = b.nom();
     for (int k = 1; k <= m.NbSets; ++k) {
-      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      const Set set = DecodeSet(m.sets[k].Tag);
       if (Trim(set.proprietaire) != nom && Trim(set.membre) != nom) continue;
       retireSet(k);
     }
@@ -497,9 +496,9 @@ void CanevasMLD::EtendueModeleMLD() {
   }
   for (int k = 1; k <= m.NbSets; ++k) {
     if (!m.sets[k].Visible) continue;
-    m.DecodeSet(m.sets[k].Tag);
-    EtendueX = std::max(EtendueX, m.tamponSet.x2);
-    EtendueY = std::max(EtendueY, m.tamponSet.y2);
+    const Set set = DecodeSet(m.sets[k].Tag);
+    EtendueX = std::max(EtendueX, set.x2);
+    EtendueY = std::max(EtendueY, set.y2);
   }
 }
 

@@ -67,6 +67,9 @@ class CanevasMLD : public SourisCanevas {
   // (The mouse and lasso state is SourisCanevas's.)
   int RecordOrigine = 0, RecordDestination = 0;
   bool SetEnCours = false;
+  // The set the set tool is drawing: its owner and first end from the first
+  // press, its member and second end as the mouse goes.
+  Set nouveauSet;
   Selection TypeSelection = kAucuneSelection;
   int ObjetSelectionne = 0;
   // The drawing's extent, set by EtendueModeleMLD.

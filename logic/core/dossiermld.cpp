@@ -275,7 +275,7 @@ void RedactionDossierMLD::DescriptionSets() {
   const QString blancsLiens = Space(v_.largeurLiens - 50);
   for (int k = 1; k <= source_.nbSets(); ++k) {
     if (!source_.setVisible(k)) continue;
-    const TamponSet set = DecodeSet(source_.ligneSet(k));
+    const Set set = DecodeSet(source_.ligneSet(k));
     EnTeteDescriptionSet();
     ecrit(liste_.regleHaute());
     ecrit(liste_.espace());

@@ -101,7 +101,7 @@ bool EditionMLD::Effacer() {
     const QString nom = m.record[i].nom();
     for (int k = 1; k <= m.NbSets && !refuse; ++k) {
       if (m.sets[k].estSupprime()) continue;
-      const TamponSet set = DecodeSet(m.sets[k].Tag);
+      const Set set = DecodeSet(m.sets[k].Tag);
       refuse = Trim(set.proprietaire) == nom || Trim(set.membre) == nom;
     }
     if (refuse) {
@@ -182,8 +182,7 @@ QList<FicheMLD> EditionMLD::fichesSelection() {
   for (int k = 1; k <= m.NbSets; ++k) {
     const LabelSet &l = m.sets[k];
     if (l.BorderStyle == 0 || !l.Visible) continue;
-    m.DecodeSet(l.Tag);
-    const TamponSet &s = m.tamponSet;
+    const Set s = DecodeSet(l.Tag);
     FicheMLD f = fiche(FicheSet);
     f.proprietaire = s.proprietaire;
     f.membre = s.membre;
@@ -231,8 +230,7 @@ QImage EditionMLD::imageSelection() {
   for (int k = 1; k <= m.NbSets; ++k) {
     const LabelSet &l = m.sets[k];
     if (l.BorderStyle == 0 || !l.Visible) continue;
-    m.DecodeSet(l.Tag);
-    const TamponSet &s = m.tamponSet;
+    const Set s = DecodeSet(l.Tag);
     p.setPen(plume(couleurTrait(l.BackColor)));
     p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x3, s.y3));
     p.drawLine(QPointF(s.x3, s.y3), QPointF(s.x2, s.y2));
@@ -292,7 +290,7 @@ void EditionMLD::colleSet(const FicheMLD &f, const RenommageCollage &noms, const
   const QString membre = noms.renomme(f.membre);
   // Both ends must name a record of the model, pasted or already there.
   if (!records.contains(proprietaire) || !records.contains(membre)) return;
-  TamponSet &s = m.tamponSet;
+  Set s;
   s.proprietaire = proprietaire;
   s.membre = membre;
   s.x1 = f.x1 + c.LassoX1;
@@ -301,7 +299,7 @@ void EditionMLD::colleSet(const FicheMLD &f, const RenommageCollage &noms, const
   s.y1 = f.y1 + c.LassoY1;
   s.y2 = f.y2 + c.LassoY1;
   s.y3 = f.y3 + c.LassoY1;
-  m.poseSet(nom, f);
+  m.poseSet(s, nom, f);
 }
 
 void EditionMLD::colleAttribut(const FicheMLD &f, const RenommageCollage &noms, const QHash<QString, int> &colles) {

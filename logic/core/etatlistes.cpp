@@ -132,9 +132,9 @@ void EtatListeSets::Commande1_Click() {
   // dossier read it from there.
   LabelSet &s = m.sets[k];
   s.Caption = nom;
-  m.DecodeSet(s.Tag);
-  m.tamponSet.nom = nom;
-  s.Tag = m.EncodeSet();
+  Set set = DecodeSet(s.Tag);
+  set.nom = nom;
+  s.Tag = EncodeSet(set);
   m.ajusteTaille(s);
   m.ecritDescriptionSet(k, aLargeur(descSET, kLongueurDescription));
   nomset.clear();

@@ -28,8 +28,8 @@ void ModeleMLD::centreRecord(const QString &nom, qint32 &x, qint32 &y) {
   y = static_cast<qint32>(arrondi(record[i].Top + record[i].Height / 2));
 }
 
-void ModeleMLD::CentreProprietaireSet() { centreRecord(tamponSet.proprietaire, tamponSet.x1, tamponSet.y1); }
-void ModeleMLD::CentreMembreSet() { centreRecord(tamponSet.membre, tamponSet.x2, tamponSet.y2); }
+void ModeleMLD::CentreProprietaireSet(Set &set) { centreRecord(set.proprietaire, set.x1, set.y1); }
+void ModeleMLD::CentreMembreSet(Set &set) { centreRecord(set.membre, set.x2, set.y2); }
 
 int ModeleMLD::poseRecord(const QString &nom, double haut, double gauche, const FicheMLD &f) {
   const int i = ajouteRecord();
@@ -45,16 +45,16 @@ int ModeleMLD::poseRecord(const QString &nom, double haut, double gauche, const 
   return i;
 }
 
-int ModeleMLD::poseSet(const QString &nom, const FicheMLD &f) {
+int ModeleMLD::poseSet(Set set, const QString &nom, const FicheMLD &f) {
   const int k = ajouteSet();
-  tamponSet.nom = Trim(nom);
+  set.nom = Trim(nom);
   LabelSet &label = sets[k];
-  label.Tag = EncodeSet();
+  label.Tag = EncodeSet(set);
   label.Caption = Trim(nom);
   // Centred while it has the template's font; its own font then resizes it
   // around the same top left corner.
   ajusteTaille(label);
-  placeSet(k);
+  placeSet(k, set);
   trait1[k].BorderColor = trait2[k].BorderColor = couleurTrait(f.couleurFond);
   prendPresentation(label, f);
   ajusteTaille(label);
@@ -212,15 +212,16 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
       }
       case FicheSet: {
         if (Trim(f.proprietaire).isEmpty() || Trim(f.membre).isEmpty()) break;
-        tamponSet.proprietaire = f.proprietaire;
-        tamponSet.membre = f.membre;
-        CentreProprietaireSet();
-        if (tamponSet.x1 == 0 && tamponSet.y1 == 0) break;
-        CentreMembreSet();
-        if (tamponSet.x2 == 0 && tamponSet.y2 == 0) break;
-        tamponSet.x3 = f.x3;
-        tamponSet.y3 = f.y3;
-        poseSet(f.nomSet, f);
+        Set set;
+        set.proprietaire = f.proprietaire;
+        set.membre = f.membre;
+        CentreProprietaireSet(set);
+        if (set.x1 == 0 && set.y1 == 0) break;
+        CentreMembreSet(set);
+        if (set.x2 == 0 && set.y2 == 0) break;
+        set.x3 = f.x3;
+        set.y3 = f.y3;
+        poseSet(set, f.nomSet, f);
         break;
       }
       case FicheAttribut: {
@@ -294,18 +295,18 @@ bool ModeleMLD::SauveMLD() {
   for (int k = 1; k <= NbSets; ++k) {
     const LabelSet &label = sets[k];
     if (!label.Visible) continue;
-    DecodeSet(label.Tag);
+    const Set set = DecodeSet(label.Tag);
     FicheMLD f;
     f.type = FicheSet;
     f.nomSet = label.Caption;
-    f.proprietaire = tamponSet.proprietaire;
-    f.membre = tamponSet.membre;
-    f.x1 = stocke(tamponSet.x1);
-    f.y1 = stocke(tamponSet.y1);
-    f.x2 = stocke(tamponSet.x2);
-    f.y2 = stocke(tamponSet.y2);
-    f.x3 = stocke(tamponSet.x3);
-    f.y3 = stocke(tamponSet.y3);
+    f.proprietaire = set.proprietaire;
+    f.membre = set.membre;
+    f.x1 = stocke(set.x1);
+    f.y1 = stocke(set.y1);
+    f.x2 = stocke(set.x2);
+    f.y2 = stocke(set.y2);
+    f.x3 = stocke(set.x3);
+    f.y3 = stocke(set.y3);
     f.description = Trim(descriptionSet(k));
     donnePresentation(f, label);
     ajoute(f);

@@ -36,7 +36,7 @@ class PageSchemaMLD {
   void set(int k) {
     const LabelSet &label = m_.sets[k];
     if (!label.Visible) return;
-    const TamponSet s = DecodeSet(label.Tag);
+    const Set s = DecodeSet(label.Tag);
     const QPointF proprietaire = place(s.x1, s.y1), membre = place(s.x2, s.y2), coude = place(s.x3, s.y3);
     const bool sansCouleur = label.BackColor == kGrisClair || label.BackColor == kFaceBouton;
     // A white label (sets generated from relations) would print its lines

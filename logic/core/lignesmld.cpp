@@ -32,7 +32,7 @@ QString EntreeAttribut::texte() const {
 
 QString nombreSixColonnes(qint32 valeur) { return Left(entier(valeur), 6); }
 
-QString TamponSet::texte() const {
+QString Set::texte() const {
   QString l(kLongueurLigneSet, QLatin1Char(' '));
   placeColonnes(l, 1, 16, proprietaire);
   placeColonnes(l, 17, 16, membre);
@@ -42,9 +42,9 @@ QString TamponSet::texte() const {
   return l;
 }
 
-TamponSet TamponSet::depuisTexte(const QString &ligne) {
+Set Set::depuisTexte(const QString &ligne) {
   const QString l = aLargeur(ligne, kLongueurLigneSet);
-  TamponSet set;
+  Set set;
   set.proprietaire = Mid(l, 1, 16);
   set.membre = Mid(l, 17, 16);
   qint32 *nombres[6] = {&set.x1, &set.y1, &set.x2, &set.y2, &set.x3, &set.y3};
@@ -53,9 +53,9 @@ TamponSet TamponSet::depuisTexte(const QString &ligne) {
   return set;
 }
 
-QString EncodeSet(const TamponSet &set) { return set.texte(); }
+QString EncodeSet(const Set &set) { return set.texte(); }
 
-TamponSet DecodeSet(const QString &ligne) { return TamponSet::depuisTexte(ligne); }
+Set DecodeSet(const QString &ligne) { return Set::depuisTexte(ligne); }
 
 LigneIndex LigneIndex::depuisTexte(const QString &ligne) {
   const QString l = aLargeur(ligne, kLongueurLigneIndex);

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-column lines of the logical model: the attribute line
 // (EntreeAttribut, 90 characters), the set line (LigneSet, 90 characters,
-// through the set buffer) and the index line (LigneIndex, 146 characters).
+// read into a Set) and the index line (LigneIndex, 146 characters).
 // Columns are 1-based, as the model's other lines.
 
 #include <QString>
@@ -39,23 +39,23 @@ struct EntreeAttribut {
   bool estPrimaire() const { return primaire == QLatin1String("*"); }
 };
 
-// The set buffer that DecodeSet fills and EncodeSet reads (SetProprietaire,
-// SetMembre, SetNom, SetX1..SetY3). Coordinates are whole twips.
-struct TamponSet {
+// One set as its LigneSet holds it: owner, member, name and its three points
+// (the owner end, the member end, the label). Coordinates are whole twips.
+struct Set {
   QString proprietaire;  // 16 characters as held (blank-padded)
   QString membre;
   QString nom;
   qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 
   // The LigneSet that holds it, and back (see EncodeSet and DecodeSet).
-  static TamponSet depuisTexte(const QString &ligne);
+  static Set depuisTexte(const QString &ligne);
   QString texte() const;
 };
 
 // LigneSet: 1-16 owner, 17-32 member, six 6-column numbers from 33
 // (x1 y1 x2 y2 x3 y3), 69-84 set name trimmed, 85-90 blank.
-QString EncodeSet(const TamponSet &set);
-TamponSet DecodeSet(const QString &ligne);
+QString EncodeSet(const Set &set);
+Set DecodeSet(const QString &ligne);
 // A number as a LigneSet column holds it: decimal text without a leading
 // blank, left-aligned, cut to its first 6 characters.
 QString nombreSixColonnes(qint32 valeur);

@@ -111,17 +111,17 @@ void ModeleMLD::RenommeRecordDansSets() {
   const QString ancien = aLargeur(NomAncien, kLongueurNom);
   const QString nouveau = aLargeur(NomNouveau, kLongueurNom);
   for (int k = 1; k <= NbSets; ++k) {
-    DecodeSet(sets[k].Tag);
+    Set set = DecodeSet(sets[k].Tag);
     bool change = false;
-    if (aLargeur(tamponSet.proprietaire, kLongueurNom) == ancien) {
-      tamponSet.proprietaire = nouveau;
+    if (aLargeur(set.proprietaire, kLongueurNom) == ancien) {
+      set.proprietaire = nouveau;
       change = true;
     }
-    if (aLargeur(tamponSet.membre, kLongueurNom) == ancien) {
-      tamponSet.membre = nouveau;
+    if (aLargeur(set.membre, kLongueurNom) == ancien) {
+      set.membre = nouveau;
       change = true;
     }
-    if (change) sets[k].Tag = EncodeSet();
+    if (change) sets[k].Tag = EncodeSet(set);
   }
   // The record's index lines follow its new name, so that the next save
   // still finds their record.
@@ -204,18 +204,18 @@ void ModeleMLD::composeBoite() {
   }
 }
 
-void ModeleMLD::placeSet(int k) {
+void ModeleMLD::placeSet(int k, const Set &set) {
   LabelSet &label = sets[k];
-  label.Left = tamponSet.x3 - label.Width / 2;
-  label.Top = tamponSet.y3 - label.Height / 2;
-  trait1[k].X1 = tamponSet.x1;
-  trait1[k].Y1 = tamponSet.y1;
-  trait1[k].X2 = tamponSet.x3;
-  trait1[k].Y2 = tamponSet.y3;
-  trait2[k].X1 = tamponSet.x3;
-  trait2[k].Y1 = tamponSet.y3;
-  trait2[k].X2 = tamponSet.x2;
-  trait2[k].Y2 = tamponSet.y2;
+  label.Left = set.x3 - label.Width / 2;
+  label.Top = set.y3 - label.Height / 2;
+  trait1[k].X1 = set.x1;
+  trait1[k].Y1 = set.y1;
+  trait1[k].X2 = set.x3;
+  trait1[k].Y2 = set.y3;
+  trait2[k].X1 = set.x3;
+  trait2[k].Y1 = set.y3;
+  trait2[k].X2 = set.x2;
+  trait2[k].Y2 = set.y2;
   label.Visible = trait1[k].Visible = trait2[k].Visible = true;
 }
 
@@ -225,26 +225,26 @@ void ModeleMLD::RetraceSetsRecord() {
   const auto cx = static_cast<qint32>(arrondi(boite.Left + boite.Width / 2));
   const auto cy = static_cast<qint32>(arrondi(boite.Top + boite.Height / 2));
   const QString nom = Trim(NomNouveau);
-  const auto tend = [this] {
+  const auto tend = [this](Set &set) {
     if (!LiensTendus) return;
-    tamponSet.x3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.x1) + tamponSet.x2) / 2));
-    tamponSet.y3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.y1) + tamponSet.y2) / 2));
+    set.x3 = static_cast<qint32>(arrondi((static_cast<double>(set.x1) + set.x2) / 2));
+    set.y3 = static_cast<qint32>(arrondi((static_cast<double>(set.y1) + set.y2) / 2));
   };
   for (int k = 1; k <= NbSets; ++k) {
-    DecodeSet(sets[k].Tag);
-    if (Trim(tamponSet.proprietaire) == nom) {
-      tamponSet.x1 = cx;
-      tamponSet.y1 = cy;
-      tend();
-      sets[k].Tag = EncodeSet();
-      placeSet(k);
+    Set set = DecodeSet(sets[k].Tag);
+    if (Trim(set.proprietaire) == nom) {
+      set.x1 = cx;
+      set.y1 = cy;
+      tend(set);
+      sets[k].Tag = EncodeSet(set);
+      placeSet(k, set);
     }
-    if (Trim(tamponSet.membre) == nom) {
-      tamponSet.x2 = cx;
-      tamponSet.y2 = cy;
-      tend();
-      sets[k].Tag = EncodeSet();
-      placeSet(k);
+    if (Trim(set.membre) == nom) {
+      set.x2 = cx;
+      set.y2 = cy;
+      tend(set);
+      sets[k].Tag = EncodeSet(set);
+      placeSet(k, set);
     }
   }
 }

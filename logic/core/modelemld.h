@@ -1,7 +1,7 @@
 #pragma once
 // The logical model store of ZoLogic: the record boxes, the sets with their
-// two lines, the hidden description labels, the index list, the counters and
-// the set buffer, kept as plain data that mirrors the controls of the main
+// two lines, the hidden description labels, the index list and the counters,
+// kept as plain data that mirrors the controls of the main
 // window, plus the attribute swap file. The window, the canvas and the
 // dictionary dialogs draw and edit this data; this class never touches a
 // widget. Geometry is in twips on the canvas, at the current zoom level.
@@ -184,7 +184,6 @@ class ModeleMLD {
   Outil OUTIL = kPointeur;
   bool LiensTendus = true;  // check mark of M4(10) "&Liens tendus"
   bool ModeCodasyl = true;  // check mark of M45(0) "&Codasyl", else relational
-  TamponSet tamponSet;      // SetProprietaire, SetMembre, SetNom, SetX1..SetY3
 
   // ---- Attribute swap file ----------------------------------------------
   // Closes, deletes and opens the swap file anew; errors are ignored here
@@ -204,9 +203,9 @@ class ModeleMLD {
   // Number of attribute lines in the Tag of record(i).
   int lignesTag(int i) const { return static_cast<int>(record[i].Tag.size() / kLongueurEntree); }
 
-  // ---- LigneSet through the set buffer ------------------------------------
-  void DecodeSet(const QString &ligne) { tamponSet = logique::DecodeSet(ligne); }
-  QString EncodeSet() const { return logique::EncodeSet(tamponSet); }
+  // ---- LigneSet <-> Set ---------------------------------------------------
+  static Set DecodeSet(const QString &ligne) { return logique::DecodeSet(ligne); }
+  static QString EncodeSet(const Set &set) { return logique::EncodeSet(set); }
 
   // ---- Names -----------------------------------------------------------
   // ResultatNom := 1 when a record other than the one skipped bears
@@ -239,9 +238,9 @@ class ModeleMLD {
   // Sizes an auto-sized label or box to its caption with mesureTexte.
   void ajusteTaille(BoiteRecord &boite) const;
   void ajusteTaille(LabelSet &label) const;
-  // Centres sets(k) on (x3, y3) of the set buffer and runs trait1(k) and
-  // trait2(k) through it; shows the three.
-  void placeSet(int k);
+  // Centres sets(k) on (x3, y3) of `set` and runs trait1(k) and trait2(k)
+  // through it; shows the three.
+  void placeSet(int k, const Set &set);
 
   // ---- Model -------------------------------------------------------------
   void NouveauModeleMLD();
@@ -284,19 +283,20 @@ class ModeleMLD {
   // A record box from a file or buffer record, named `nom` at (gauche, haut),
   // 1335 x 675, with the record's colours, font and description; shown.
   int poseRecord(const QString &nom, double haut, double gauche, const FicheMLD &f);
-  // A set from the set buffer (ends, bend point) named `nom`, with the
+  // `set` (ends, bend point) named `nom`, with the
   // colours, font and description of the file or buffer record: its label
   // centred on the bend point, its lines in the colour the label's
   // background gives them; shown.
-  int poseSet(const QString &nom, const FicheMLD &f);
+  int poseSet(Set set, const QString &nom, const FicheMLD &f);
   // Appends one attribute line to record i through the swap file. False
   // when the record's lines would not fit its swap record (its name is then
   // kept for signaleAttributsRefuses) or the swap file fails.
   bool ajouteAttribut(int i, const QString &ligne);
   // Tells once which records could not take all their attribute lines.
   void signaleAttributsRefuses();
-  void CentreProprietaireSet();
-  void CentreMembreSet();
+  // Moves the owner (member) end of `set` to its record box's centre.
+  void CentreProprietaireSet(Set &set);
+  void CentreMembreSet(Set &set);
 
   // ---- Text exchange file (textemld.cpp) ----------------------------------
   // Writes the model to CheminModele; on failure the user is told and false.

@@ -155,10 +155,10 @@ bool ModeleMLD::ExporteTexteMLD() {
   }
   for (int k = 1; k <= NbSets; ++k) {
     if (!sets[k].Visible) continue;
-    DecodeSet(sets[k].Tag);
+    const Set lu = DecodeSet(sets[k].Tag);
     LigneSET set;
-    set.proprietaire = tamponSet.proprietaire;
-    set.membre = tamponSet.membre;
+    set.proprietaire = lu.proprietaire;
+    set.membre = lu.membre;
     set.nom = sets[k].Caption;
     set.description = Trim(descriptionSet(k));
     ecrit(set.texte(), true);
@@ -337,23 +337,24 @@ void ModeleMLD::ImporteLigneSET() {
       if (Left(sets[k].Tag, 2 * kLongueurNom) == proprietaire + membre) return;
   }
 
-  tamponSet.proprietaire = proprietaire;
-  tamponSet.membre = membre;
-  CentreProprietaireSet();
-  if (tamponSet.x1 == 0 && tamponSet.y1 == 0) return;
-  CentreMembreSet();
-  if (tamponSet.x2 == 0 && tamponSet.y2 == 0) return;
-  tamponSet.x3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.x1) + tamponSet.x2) / 2));
-  tamponSet.y3 = static_cast<qint32>(arrondi((static_cast<double>(tamponSet.y1) + tamponSet.y2) / 2));
+  Set set;
+  set.proprietaire = proprietaire;
+  set.membre = membre;
+  CentreProprietaireSet(set);
+  if (set.x1 == 0 && set.y1 == 0) return;
+  CentreMembreSet(set);
+  if (set.x2 == 0 && set.y2 == 0) return;
+  set.x3 = static_cast<qint32>(arrondi((static_cast<double>(set.x1) + set.x2) / 2));
+  set.y3 = static_cast<qint32>(arrondi((static_cast<double>(set.y1) + set.y2) / 2));
   const QString &nom = ligne.nom;
   const QString description = LongueurLigne > 51 ? ligne.description : QString();
 
   const int k = ajouteSet();
-  tamponSet.nom = Trim(nom);
-  sets[k].Tag = EncodeSet();
+  set.nom = Trim(nom);
+  sets[k].Tag = EncodeSet(set);
   sets[k].Caption = Trim(nom);
   ajusteTaille(sets[k]);
-  placeSet(k);
+  placeSet(k, set);
   ecritDescriptionSet(k, Trim(description));
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 // Set k bent at (x3, y3).
 void plieSet(ModeleMLD &m, int k, qint32 x3, qint32 y3) {
-  m.DecodeSet(m.sets[k].Tag);
-  m.tamponSet.x3 = x3;
-  m.tamponSet.y3 = y3;
-  m.sets[k].Tag = m.EncodeSet();
-  m.placeSet(k);
+  Set set = DecodeSet(m.sets[k].Tag);
+  set.x3 = x3;
+  set.y3 = y3;
+  m.sets[k].Tag = EncodeSet(set);
+  m.placeSet(k, set);
 }
 
 // Client at (1003, 777) with two attribute lines, Commande at (5001, 2999),
@@ -38,8 +38,7 @@ void deuxRecords(Banc &b) {
 }
 
 QList<qint32> pointsSet(ModeleMLD &m, int k) {
-  m.DecodeSet(m.sets[k].Tag);
-  const TamponSet &s = m.tamponSet;
+  const Set s = DecodeSet(m.sets[k].Tag);
   return {s.x1, s.y1, s.x2, s.y2, s.x3, s.y3};
 }
 
@@ -64,13 +63,13 @@ void recordsEtSets(Banc &b) {
   b.c.retireSet(4);
   b.c.MT_Click(1);
   plieSet(b.m, 1, 2000, 3500);
-  b.m.DecodeSet(b.m.sets[2].Tag);
-  b.m.tamponSet.membre = b.m.tamponSet.proprietaire;
-  b.m.sets[2].Tag = b.m.EncodeSet();
+  Set set = DecodeSet(b.m.sets[2].Tag);
+  set.membre = set.proprietaire;
+  b.m.sets[2].Tag = EncodeSet(set);
 }
 
-// What the attribute lines on or off leave of the records, the sets and the
-// set buffer.
+// What the attribute lines on or off leave of the records, the sets and
+// NomNouveau.
 QStringList etatSets(const ModeleMLD &m) {
   QStringList l;
   for (int i = 1; i <= m.NbRecords; ++i) {
@@ -83,8 +82,7 @@ QStringList etatSets(const ModeleMLD &m) {
     for (const Trait *t : {&m.trait1[k], &m.trait2[k]})
       l << QStringLiteral("%1 %2 %3 %4 %5").arg(t->X1).arg(t->Y1).arg(t->X2).arg(t->Y2).arg(t->Visible);
   }
-  const TamponSet &t = m.tamponSet;
-  l << EncodeSet(t) + t.nom << m.NomNouveau;
+  l << m.NomNouveau;
   return l;
 }
 
@@ -285,7 +283,7 @@ class TstAffichageMLD : public QObject {
   }
 
   // The lines on and off retrace every set once for all the boxes: the sets,
-  // the set buffer and NomNouveau end as a retrace box after box leaves
+  // and NomNouveau end as a retrace box after box leaves
   // them, with two records of one name and a set from a record to itself,
   // links straight or not.
   void attributeLinesRetraceSetsAsBoxAfterBox_data() {

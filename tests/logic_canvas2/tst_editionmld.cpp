@@ -147,10 +147,10 @@ class TstEditionMLD : public QObject {
     QCOMPARE(noms(a).mid(3), QStringList({QStringLiteral("Client1"), QStringLiteral("Commande1")}));
     // Lien2's member became Produit1, which names no record: skipped.
     QCOMPARE(captions(a), QStringList({QStringLiteral("Lien1"), QStringLiteral("Lien2"), QStringLiteral("Lien11")}));
-    a.m.DecodeSet(a.m.sets[3].Tag);
-    QCOMPARE(Trim(a.m.tamponSet.proprietaire), QStringLiteral("Client1"));
-    QCOMPARE(Trim(a.m.tamponSet.membre), QStringLiteral("Commande1"));
-    QCOMPARE(Trim(a.m.tamponSet.nom), QStringLiteral("Lien11"));
+    const Set lu = DecodeSet(a.m.sets[3].Tag);
+    QCOMPARE(Trim(lu.proprietaire), QStringLiteral("Client1"));
+    QCOMPARE(Trim(lu.membre), QStringLiteral("Commande1"));
+    QCOMPARE(Trim(lu.nom), QStringLiteral("Lien11"));
     QCOMPARE(QPointF(a.m.sets[3].Left + a.m.sets[3].Width / 2, a.m.sets[3].Top + a.m.sets[3].Height / 2),
              QPointF(3168, 1338));
     QVERIFY(a.m.trait1[3].Visible && a.m.trait2[3].Visible);
@@ -173,9 +173,9 @@ class TstEditionMLD : public QObject {
     QCOMPARE(noms(b), QStringList({QStringLiteral("Client"), QStringLiteral("<Commande"), QStringLiteral("Facture"),
                                    QStringLiteral("Client2"), QStringLiteral("Commande")}));
     QCOMPARE(captions(b), QStringList({QStringLiteral("Lien1"), QStringLiteral("Lien12")}));
-    b.m.DecodeSet(b.m.sets[2].Tag);
-    QCOMPARE(Trim(b.m.tamponSet.proprietaire), QStringLiteral("Client2"));
-    QCOMPARE(Trim(b.m.tamponSet.membre), QStringLiteral("Commande"));
+    const Set lu2 = DecodeSet(b.m.sets[2].Tag);
+    QCOMPARE(Trim(lu2.proprietaire), QStringLiteral("Client2"));
+    QCOMPARE(Trim(lu2.membre), QStringLiteral("Commande"));
     QCOMPARE(lignesDe(b.m, 4), kNum + kNom);
   }
 

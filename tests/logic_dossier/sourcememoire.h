@@ -47,7 +47,7 @@ struct SourceMemoireMLD : zo::logique::SourceDossierMLD {
   }
   bool setVisible(int k) const override { return sets[k - 1].visible; }
   QString ligneSet(int k) const override {
-    zo::logique::TamponSet t;
+    zo::logique::Set t;
     t.proprietaire = zo::aLargeur(sets[k - 1].proprietaire, 16);
     t.membre = zo::aLargeur(sets[k - 1].membre, 16);
     t.nom = sets[k - 1].nom;

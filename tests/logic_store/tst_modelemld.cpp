@@ -25,9 +25,9 @@ int ajoute(ModeleMLD &m, const QString &caption, double left = 0, double top = 0
 
 int ajouteSet(ModeleMLD &m, const QString &proprietaire, const QString &membre, qint32 x3 = 0, qint32 y3 = 0) {
   const int k = m.ajouteSet();
-  m.tamponSet = TamponSet{proprietaire, membre, QStringLiteral("S%1").arg(k), 0, 0, 0, 0, x3, y3};
-  m.sets[k].Tag = m.EncodeSet();
-  m.sets[k].Caption = m.tamponSet.nom;
+  const Set set{proprietaire, membre, QStringLiteral("S%1").arg(k), 0, 0, 0, 0, x3, y3};
+  m.sets[k].Tag = EncodeSet(set);
+  m.sets[k].Caption = set.nom;
   m.sets[k].Visible = true;
   return k;
 }
@@ -93,7 +93,7 @@ class TstModeleMLD : public QObject {
   }
 
   void setLineColumns() {
-    TamponSet s{QStringLiteral("Client"), QStringLiteral("Commande"), QStringLiteral("  passe "), 1234567, -99999, 0, 5, -1, 32767};
+    Set s{QStringLiteral("Client"), QStringLiteral("Commande"), QStringLiteral("  passe "), 1234567, -99999, 0, 5, -1, 32767};
     const QString l = EncodeSet(s);
     QCOMPARE(l.size(), 90);
     QCOMPARE(l.mid(0, 32), QStringLiteral("Client          Commande        "));
@@ -105,7 +105,7 @@ class TstModeleMLD : public QObject {
     placeColonnes(lu, 33, 6, QStringLiteral("12.5"));
     placeColonnes(lu, 39, 6, QStringLiteral("13.5"));
     placeColonnes(lu, 45, 6, QString());
-    const TamponSet d = DecodeSet(lu);
+    const Set d = DecodeSet(lu);
     QCOMPARE(d.x1, 12);
     QCOMPARE(d.y1, 14);
     QCOMPARE(d.x2, 0);
@@ -249,13 +249,13 @@ class TstModeleMLD : public QObject {
     m.ObjetCourant = static_cast<qint16>(cde);
     m.RetraceSetsRecord();
 
-    m.DecodeSet(m.sets[k].Tag);
-    QCOMPARE(m.tamponSet.x1, 2668);
-    QCOMPARE(m.tamponSet.y1, 1338);
-    QCOMPARE(m.tamponSet.x2, 768);
-    QCOMPARE(m.tamponSet.y2, 438);
-    QCOMPARE(m.tamponSet.x3, x3);
-    QCOMPARE(m.tamponSet.y3, y3);
+    const Set lu = DecodeSet(m.sets[k].Tag);
+    QCOMPARE(lu.x1, 2668);
+    QCOMPARE(lu.y1, 1338);
+    QCOMPARE(lu.x2, 768);
+    QCOMPARE(lu.y2, 438);
+    QCOMPARE(lu.x3, x3);
+    QCOMPARE(lu.y3, y3);
     QCOMPARE(m.sets[k].Left, x3 - 200.0);
     QCOMPARE(m.sets[k].Top, y3 - 100.0);
     QCOMPARE(QPointF(m.trait1[k].X1, m.trait1[k].Y1), QPointF(2668, 1338));

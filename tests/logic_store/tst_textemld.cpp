@@ -184,9 +184,9 @@ class TstTexteMLD : public QObject {
          set(QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("Retour"))}));
     QCOMPARE(r, ModeleMLD::ResultatImport::Reussi);
     QCOMPARE(m.NbSets, 2);
-    m.DecodeSet(m.sets[1].Tag);
+    const Set lu = DecodeSet(m.sets[1].Tag);
     // centres (767.5, 437.5) -> (768, 438) and (2668.5, 1338.5) -> (2668, 1338)
-    QCOMPARE(QList<qint32>({m.tamponSet.x1, m.tamponSet.y1, m.tamponSet.x2, m.tamponSet.y2, m.tamponSet.x3, m.tamponSet.y3}),
+    QCOMPARE(QList<qint32>({lu.x1, lu.y1, lu.x2, lu.y2, lu.x3, lu.y3}),
              QList<qint32>({768, 438, 2668, 1338, 1718, 888}));
     QCOMPARE(m.sets[1].Caption, QStringLiteral("S1"));
     QCOMPARE(m.sets[1].Left, 1518.0);

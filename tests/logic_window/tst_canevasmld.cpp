@@ -104,8 +104,7 @@ class TstCanevasMLD : public QObject {
     QVERIFY(b.m.ModeleModifie);
     QVERIFY(!b.c.SetEnCours && !b.c.Tire.Visible);
     QCOMPARE(b.m.sets[1].Caption, QStringLiteral("Lien1"));
-    b.m.DecodeSet(b.m.sets[1].Tag);
-    const TamponSet &s = b.m.tamponSet;
+    const Set s = DecodeSet(b.m.sets[1].Tag);
     QCOMPARE(Trim(s.proprietaire), QStringLiteral("CLIENT"));
     QCOMPARE(Trim(s.membre), QStringLiteral("COMMANDE"));
     QCOMPARE(Trim(s.nom), QStringLiteral("Lien1"));
@@ -194,8 +193,7 @@ class TstCanevasMLD : public QObject {
     b.m.NiveauZoom = 0;
     set(b.c, a, c);
     QCOMPARE(b.m.sets[1].Caption, QStringLiteral("O"));
-    b.m.DecodeSet(b.m.sets[1].Tag);
-    QCOMPARE(Trim(b.m.tamponSet.nom), QStringLiteral("Lien1"));
+    QCOMPARE(Trim(DecodeSet(b.m.sets[1].Tag).nom), QStringLiteral("Lien1"));
   }
 
   void retireCleMigreeRemovesOnlyTheUnchangedLine() {

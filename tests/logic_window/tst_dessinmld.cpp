@@ -108,8 +108,7 @@ class TstDessinMLD : public QObject {
     QCOMPARE(int(m.NbSets), 1);
     QVERIFY(!d->canevas.Tire.Visible);
     QCOMPARE(m.sets[1].Caption, QStringLiteral("Lien1"));
-    m.DecodeSet(m.sets[1].Tag);
-    const TamponSet s = m.tamponSet;
+    const Set s = DecodeSet(m.sets[1].Tag);
     QCOMPARE(s.x3, qint32(arrondi((s.x1 + s.x2) / 2.0)));
     QCOMPARE(s.y3, qint32(arrondi((s.y1 + s.y2) / 2.0)));
     QCOMPARE(m.sets[1].Left + m.sets[1].Width / 2, double(s.x3));
@@ -157,10 +156,10 @@ class TstDessinMLD : public QObject {
     QVERIFY(m.ModeleModifie);
     const QPointF ca = centre(m.record[a]);
     for (int k = 1; k <= 2; ++k) {
-      m.DecodeSet(m.sets[k].Tag);
-      QCOMPARE(QPointF(m.tamponSet.x1, m.tamponSet.y1), QPointF(arrondi(ca.x()), arrondi(ca.y())));
-      QCOMPARE(m.tamponSet.x3, qint32(arrondi((m.tamponSet.x1 + m.tamponSet.x2) / 2.0)));
-      QCOMPARE(m.trait1[k].X1, double(m.tamponSet.x1));
+      const Set lu = DecodeSet(m.sets[k].Tag);
+      QCOMPARE(QPointF(lu.x1, lu.y1), QPointF(arrondi(ca.x()), arrondi(ca.y())));
+      QCOMPARE(lu.x3, qint32(arrondi((lu.x1 + lu.x2) / 2.0)));
+      QCOMPARE(m.trait1[k].X1, double(lu.x1));
     }
     glisse(*d, 3300, 3600, 6300, 1800);  // onto box b
     QCOMPARE(QPointF(m.record[a].Left, m.record[a].Top), QPointF(3000, 3300));
@@ -169,10 +168,10 @@ class TstDessinMLD : public QObject {
     const LabelSet &l = m.sets[1];
     const QPointF cl(l.Left + l.Width / 2, l.Top + l.Height / 2);
     glisse(*d, cl.x(), cl.y(), cl.x() + 1500, cl.y() + 3000);
-    m.DecodeSet(l.Tag);
-    QCOMPARE(m.tamponSet.x3, qint32(arrondi(l.Left + l.Width / 2)));
-    QCOMPARE(m.trait1[1].X2, double(m.tamponSet.x3));
-    QCOMPARE(m.trait2[1].Y1, double(m.tamponSet.y3));
+    const Set lu = DecodeSet(l.Tag);
+    QCOMPARE(lu.x3, qint32(arrondi(l.Left + l.Width / 2)));
+    QCOMPARE(m.trait1[1].X2, double(lu.x3));
+    QCOMPARE(m.trait2[1].Y1, double(lu.y3));
   }
 
   // A lasso drawn from the lower right to the upper left selects the
