@@ -293,7 +293,6 @@ void OptionsMLD::retraceSetsRecords(const QList<int> &records) {
       }
     }
   }
-  m.NomNouveau = m.record[records.last()].nom();
 }
 
 void OptionsMLD::TendSets() {

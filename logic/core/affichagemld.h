@@ -46,7 +46,7 @@ class OptionsMLD {
   // The six points of `s` x CoefZoom, rounded.
   void echelonneSet(Set &s);
   // RetraceSetsRecord for each of `records` in turn, in one pass over the
-  // sets: every set and NomNouveau end as those calls leave them.
+  // sets: every set ends as those calls leave it.
   void retraceSetsRecords(const QList<int> &records);
 };
 

@@ -81,11 +81,9 @@ bool EtatGestRec::ControleNomSaisi(const QString &nom) {
   if (Trim(nom).isEmpty()) {
     refus = QStringLiteral("Saisie obligatoire du nom !");
   } else {
-    m.NomNouveau = nom;
     m.ObjetCourant = static_cast<qint16>(i_);
     m.TypeObjetCourant = 1;
-    m.ControleNomRecord();
-    if (m.ResultatNom != 0) refus = m.texteNomDejaPris();
+    if (m.ControleNomRecord(nom) != 0) refus = m.texteNomDejaPris();
   }
   if (refus.isEmpty()) return true;
   refuse(refus, ChampGestRec::record);
@@ -308,9 +306,8 @@ void EtatGestRec::Commande4_Click() {
   if (!ControleNomSaisi(nom)) return;
   // The lines are stored first: when they cannot be, nothing else changes.
   if (!Commande7_Click()) return;
-  m.NomAncien = m.record[i_].nom();
-  m.NomNouveau = nom;
-  if (aLargeur(m.NomAncien, 16) != aLargeur(nom, 16)) m.RenommeRecordDansSets();
+  const QString ancien = m.record[i_].nom();
+  if (aLargeur(ancien, 16) != aLargeur(nom, 16)) m.RenommeRecordDansSets(ancien, nom);
   m.record[i_].Caption = nom;
   m.ecritDescriptionRecord(i_, aLargeur(indlib, kLongueurDescription));
   Listpr.clear();

@@ -49,18 +49,16 @@ void EtatListeRecords::Commande1_Click() {
   if (i < 1 || i > m.NbRecords) return;
   const QString nom = nomSaisi(rec);
   if (nom.isEmpty()) return;
-  m.NomNouveau = nom;
   m.TypeObjetCourant = 1;  // skip the record renamed
-  m.ControleNomRecord();
-  if (m.ResultatNom != 0) {
+  if (m.ControleNomRecord(nom) != 0) {
     MsgBox(m.texteNomDejaPris(), vbExclamation, QStringLiteral("Erreur !"));
     rec.clear();
     focus = ChampListe::Nom;
     return;
   }
   rec = nom;
-  m.NomAncien = m.record[i].nom();
-  if (m.NomAncien != nom) m.RenommeRecordDansSets();
+  const QString ancien = m.record[i].nom();
+  if (ancien != nom) m.RenommeRecordDansSets(ancien, nom);
   m.record[i].Caption = nom;
   if (m.AfficheAttributs) m.ComposeBoiteRecord();
   rec.clear();
@@ -119,10 +117,8 @@ void EtatListeSets::Commande1_Click() {
   if (k < 1 || k > m.NbSets) return;
   const QString nom = nomSaisi(nomset);
   if (nom.isEmpty()) return;
-  m.NomNouveau = nom;
   m.TypeObjetCourant = 0;  // compare with every record
-  m.ControleNomRecord();
-  if (m.ResultatNom != 0) {
+  if (m.ControleNomRecord(nom) != 0) {
     MsgBox(m.texteNomDejaPris(), vbExclamation, QStringLiteral("Erreur !"));
     nomset = Trim(nomAvantSaisie_);
     focus = ChampListe::Nom;

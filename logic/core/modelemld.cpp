@@ -101,15 +101,15 @@ bool ModeleMLD::ChargeAttributsRecord(int i) {
 
 // ---- Names ------------------------------------------------------------------
 
-void ModeleMLD::ControleNomRecord() {
-  const QString cherche = Trim(NomNouveau);
+int ModeleMLD::ControleNomRecord(const QString &nom) {
+  const QString cherche = Trim(nom);
   const bool pris = TypeObjetCourant == 1 ? nomsCasse_.autreQue(cherche, ObjetCourant) : nomsCasse_.contient(cherche);
-  ResultatNom = pris ? 1 : 0;
+  return pris ? 1 : 0;
 }
 
-void ModeleMLD::RenommeRecordDansSets() {
-  const QString ancien = aLargeur(NomAncien, kLongueurNom);
-  const QString nouveau = aLargeur(NomNouveau, kLongueurNom);
+void ModeleMLD::RenommeRecordDansSets(const QString &nomAncien, const QString &nomNouveau) {
+  const QString ancien = aLargeur(nomAncien, kLongueurNom);
+  const QString nouveau = aLargeur(nomNouveau, kLongueurNom);
   for (int k = 1; k <= NbSets; ++k) {
     Set set = DecodeSet(sets[k].Tag);
     bool change = false;
@@ -221,10 +221,9 @@ void ModeleMLD::placeSet(int k, const Set &set) {
 
 void ModeleMLD::RetraceSetsRecord() {
   const BoiteRecord &boite = record[ObjetCourant];
-  NomNouveau = boite.nom();
   const auto cx = static_cast<qint32>(arrondi(boite.Left + boite.Width / 2));
   const auto cy = static_cast<qint32>(arrondi(boite.Top + boite.Height / 2));
-  const QString nom = Trim(NomNouveau);
+  const QString nom = Trim(boite.nom());
   const auto tend = [this](Set &set) {
     if (!LiensTendus) return;
     set.x3 = static_cast<qint32>(arrondi((static_cast<double>(set.x1) + set.x2) / 2));

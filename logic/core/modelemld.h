@@ -169,8 +169,6 @@ class ModeleMLD {
   qint16 NbSelectionnes = 0;
   qint16 ObjetCourant = 0;
   qint16 TypeObjetCourant = 0;  // 1: a record dialog checks a name (record ObjetCourant skipped)
-  QString NomAncien, NomNouveau;
-  qint16 ResultatNom = 0;  // 0 free, 1 used (the dialogs also store 3: no name)
   bool ModeleModifie = false;
   QString NomModele = QStringLiteral("Sans_Nom");
   QString CheminModele;  // the model, export or import file
@@ -208,12 +206,12 @@ class ModeleMLD {
   static QString EncodeSet(const Set &set) { return logique::EncodeSet(set); }
 
   // ---- Names -----------------------------------------------------------
-  // ResultatNom := 1 when a record other than the one skipped bears
-  // NomNouveau (trimmed, any letter case), else 0. No message.
-  void ControleNomRecord();
-  // Replaces NomAncien by NomNouveau (16 characters, exact case) as owner and
+  // 1 when a record other than the one skipped bears `nom` (trimmed, any
+  // letter case), else 0. No message.
+  int ControleNomRecord(const QString &nom);
+  // Replaces `ancien` by `nouveau` (16 characters, exact case) as owner and
   // member of every set, and as the record of every index line.
-  void RenommeRecordDansSets();
+  void RenommeRecordDansSets(const QString &ancien, const QString &nouveau);
   // "Un record porte déjà ce nom !" or "Une table porte déjà ce nom !".
   QString texteNomDejaPris() const;
 

@@ -291,10 +291,8 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 
 bool ModeleMLD::ImporteLigneREC() {
   const LigneREC rec = LigneREC::depuisTexte(LigneImport);
-  NomNouveau = rec.nom;
   TypeObjetCourant = 0;
-  ControleNomRecord();
-  if (ResultatNom != 0) return true;  // that record receives the file's sets and attributes
+  if (ControleNomRecord(rec.nom) != 0) return true;  // that record receives the file's sets and attributes
 
   // A position is the leading number of its columns, rounded; it must fit
   // 16 bits.

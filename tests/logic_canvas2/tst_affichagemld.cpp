@@ -68,8 +68,7 @@ void recordsEtSets(Banc &b) {
   b.m.sets[2].Tag = EncodeSet(set);
 }
 
-// What the attribute lines on or off leave of the records, the sets and
-// NomNouveau.
+// What the attribute lines on or off leave of the records and the sets.
 QStringList etatSets(const ModeleMLD &m) {
   QStringList l;
   for (int i = 1; i <= m.NbRecords; ++i) {
@@ -82,7 +81,6 @@ QStringList etatSets(const ModeleMLD &m) {
     for (const Trait *t : {&m.trait1[k], &m.trait2[k]})
       l << QStringLiteral("%1 %2 %3 %4 %5").arg(t->X1).arg(t->Y1).arg(t->X2).arg(t->Y2).arg(t->Visible);
   }
-  l << m.NomNouveau;
   return l;
 }
 
@@ -282,10 +280,9 @@ class TstAffichageMLD : public QObject {
     QCOMPARE(QSizeF(b.m.record[1].Width, b.m.record[1].Height), QSizeF(1335, 675));
   }
 
-  // The lines on and off retrace every set once for all the boxes: the sets,
-  // and NomNouveau end as a retrace box after box leaves
-  // them, with two records of one name and a set from a record to itself,
-  // links straight or not.
+  // The lines on and off retrace every set once for all the boxes: the sets
+  // end as a retrace box after box leaves them, with two records of one name
+  // and a set from a record to itself, links straight or not.
   void attributeLinesRetraceSetsAsBoxAfterBox_data() {
     QTest::addColumn<bool>("tendus");
     QTest::newRow("bent links") << false;

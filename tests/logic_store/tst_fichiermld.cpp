@@ -303,9 +303,7 @@ class TstFichierMLD : public QObject {
          ficheIndex(QStringLiteral("Client"), QStringLiteral("IX_NUM"), {QStringLiteral("NUM")}, 1)});
     ModeleMLD m;
     QVERIFY(charge(m, chemin));
-    m.NomAncien = QStringLiteral("Client");
-    m.NomNouveau = QStringLiteral("Acheteur");
-    m.RenommeRecordDansSets();
+    m.RenommeRecordDansSets(QStringLiteral("Client"), QStringLiteral("Acheteur"));
     m.record[1].Caption = QStringLiteral("Acheteur");
     QCOMPARE(sauveEtDecrit(m, chemin).last(), QStringLiteral("CLE Acheteur.IX_NUM (NUM) 1"));
   }

@@ -138,11 +138,9 @@ class TstModeleMLD : public QObject {
     ajoute(m, QStringLiteral("Client"));
     ajoute(m, QStringLiteral("<Commande"));
     ajoute(m, QStringLiteral("Produit\r________________\r*NUM"));
-    m.NomNouveau = nom;
     m.ObjetCourant = static_cast<qint16>(objetCourant);
     m.TypeObjetCourant = static_cast<qint16>(typeObjet);
-    m.ControleNomRecord();
-    QCOMPARE(m.ResultatNom, attendu);
+    QCOMPARE(m.ControleNomRecord(nom), attendu);
   }
 
   void renameFollowsSetsAndIndexLines() {
@@ -161,9 +159,7 @@ class TstModeleMLD : public QObject {
     x.nom = QStringLiteral("IX_CDE");
     m.listind.ajoute(x.texte());
 
-    m.NomAncien = QStringLiteral("Client");
-    m.NomNouveau = QStringLiteral("Zorro");
-    m.RenommeRecordDansSets();
+    m.RenommeRecordDansSets(QStringLiteral("Client"), QStringLiteral("Zorro"));
 
     QCOMPARE(m.sets[soi].Tag.left(32), QStringLiteral("Zorro           Zorro           "));
     QCOMPARE(m.sets[vers].Tag.left(32), QStringLiteral("Commande        Zorro           "));
