@@ -203,7 +203,7 @@ QList<FicheMLD> EditionMLD::fichesSelection() {
       m.ChargeAttributsRecord(i);
       const QString nom = m.record[i].nom();
       for (int j = 1; j <= m.lignesTag(i); ++j)
-        fiches << ficheAttribut(nom, Mid(m.record[i].Tag, (j - 1) * kLongueurEntree + 1, kLongueurEntree));
+        fiches << ficheAttribut(nom, entreeDuTag(m.record[i].Tag, j));
     }
     m.record[i].Tag.clear();
   }
@@ -260,7 +260,7 @@ QImage EditionMLD::imageSelection() {
     double y = T + 10 + 15 * S;
     for (int j = 1; j <= n; ++j) {
       y += 25 * S;
-      const EntreeAttribut e = EntreeAttribut::depuisTexte(b.Tag.mid((j - 1) * kLongueurEntree, kLongueurEntree));
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(entreeDuTag(b.Tag, j));
       const QString cle = e.estCle() ? QStringLiteral("*") : QString();
       texte(p, rond(L - 30), rond(y), Trim(cle + e.nom), b.police, b.ForeColor);
     }

@@ -319,7 +319,7 @@ bool ModeleMLD::SauveMLD() {
       const QString &tag = record[i].Tag;
       const auto m = arrondi(static_cast<double>(tag.size()) / kLongueurEntree);
       for (long long j = 1; j <= m; ++j) {
-        ajoute(ficheAttribut(nom, Mid(tag, static_cast<int>((j - 1) * kLongueurEntree + 1), kLongueurEntree)));
+        ajoute(ficheAttribut(nom, entreeDuTag(tag, j)));
       }
     }
     record[i].Tag.clear();

@@ -110,10 +110,10 @@ class Ecrivain {
     for (int i = 1; i <= m.NbRecords; ++i) {
       if (!m.record[i].Visible) continue;
       for (const QString &e : lignesAttributs(m, i))
-        if (ligneIdentifiante(e)) {
+        if (const EntreeAttribut a = EntreeAttribut::depuisTexte(e); estIdentifiant(a)) {
           // The first two records of each identifier name are enough to
           // tell whether another record than a given one has it.
-          QStringList &noms = Tables[Left(e, 16)];
+          QStringList &noms = Tables[a.nom];
           const QString nom = aLargeur(m.record[i].nom(), 16);
           if (noms.size() < 2 && !noms.contains(nom)) noms << nom;
           break;

@@ -19,6 +19,12 @@ constexpr int kColonnesIndex = 7;
 // One attribute (a column in relational wording):
 //   1-16 name, 21-24 format, 29-31 size, 36 Clé/Index flag, 37 Primaire flag,
 //   40-89 description; every other column blank.
+// The j-th attribute line (from 1) of a record's Tag, shorter when the Tag
+// ends inside it.
+inline QString entreeDuTag(const QString &tag, qsizetype j) {
+  return tag.mid((j - 1) * kLongueurEntree, kLongueurEntree);
+}
+
 struct EntreeAttribut {
   static constexpr int kColonneCle = 36;  // the Clé/Index flag, the Primaire flag next
 
@@ -50,6 +56,8 @@ struct Set {
   // The LigneSet that holds it, and back (see EncodeSet and DecodeSet).
   static Set depuisTexte(const QString &ligne);
   QString texte() const;
+  // Owner and member as held, side by side: what tells two sets apart.
+  QString paire() const { return proprietaire + membre; }
 };
 
 // LigneSet: 1-16 owner, 17-32 member, six 6-column numbers from 33

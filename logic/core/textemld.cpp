@@ -112,7 +112,7 @@ long long ModeleMLD::nouveauxRecords(const QStringList &lignes) const {
 // yet in the model, each counted once.
 long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
   QSet<QString> paires;
-  for (int k = 1; k <= NbSets; ++k) paires.insert(Left(sets[k].Tag, 2 * kLongueurNom));
+  for (int k = 1; k <= NbSets; ++k) paires.insert(Set::depuisTexte(sets[k].Tag).paire());
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("SET"))) continue;
@@ -328,11 +328,11 @@ void ModeleMLD::ImporteLigneSET() {
   // The set exists already.
   if (index_) {
     IndexSets &x = *index_;
-    for (; x.sets < NbSets; ++x.sets) x.paires.insert(Left(sets[x.sets + 1].Tag, 2 * kLongueurNom));
+    for (; x.sets < NbSets; ++x.sets) x.paires.insert(Set::depuisTexte(sets[x.sets + 1].Tag).paire());
     if (x.paires.contains(proprietaire + membre)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
-      if (Left(sets[k].Tag, 2 * kLongueurNom) == proprietaire + membre) return;
+      if (Set::depuisTexte(sets[k].Tag).paire() == proprietaire + membre) return;
   }
 
   Set set;

@@ -48,9 +48,10 @@ QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs, const QString &cib
   // One string grown in place: the list is made for each script.
   QString ligne;
   ligne.reserve(100);
-  ajouteALargeur(ligne, nettoieNom(f.nomRecord, cible), 16);
-  const QString rang = rangs.suivant(QStringView(ligne).left(16));
+  const QString table = aLargeur(nettoieNom(f.nomRecord, cible), 16);
+  const QString rang = rangs.suivant(table);
   if (rang.isEmpty()) return {};
+  ligne += table;
   ligne += classe;
   ligne += rang;
   ajouteALargeur(ligne, nettoieNom(f.nomAttribut, cible), 16);

@@ -170,7 +170,7 @@ bool EtatAcgen::CreeTables() {
     for (qsizetype i = faites; i < tables.size(); ++i) Records.ajoute(tables[i]);
   };
   for (const QString &record : tables) {
-    tableCourante_ = aLargeur(Trim(Left(record, 16)), 16);
+    tableCourante_ = aLargeur(Trim(record), 16);  // a Liste line is the record name
     trace(QStringLiteral(" "));
     trace(QStringLiteral("TABLE: ") + tableCourante_);
     definition_ = TableDefinie{tableCourante_, {}, {}};
