@@ -180,7 +180,9 @@ class TstMariaDb : public QObject {
     const auto u = [](const char *t) { return QString::fromUtf8(t); };
     const QString mld = ecritModele(env_.chemin(u("école été.mld")),
                                     {table(u("Élève")), colonne(u("Élève"), u("NuméroÉlève"), u("Long"), 0, u("**")),
-                                     colonne(u("Élève"), u("Prénom"), u("Char"), 20), colonne(u("Élève"), u("Âge"), u("Int "), 0)});
+                                     colonne(u("Élève"), u("Prénom"), u("Char"), 20), colonne(u("Élève"), u("Âge"), u("Int "), 0),
+                                     colonne(u("Élève"), u("date naiss"), u("Date"), 0), table(u("order")),
+                                     colonne(u("order"), u("desc"), u("Char"), 10, u("**")), colonne(u("order"), u("mesure"), u("Dbl "), 0)});
     const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
     QVERIFY(r.octets.startsWith("# Script MySQL g\xe9n\xe9r\xe9 par Zo Case Physique\r\nSET NAMES latin1;\r\n"));
     const QByteArray efface = u("DROP DATABASE IF EXISTS ÉCOLE;").toUtf8();
@@ -194,9 +196,10 @@ class TstMariaDb : public QObject {
     }
     QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, options, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.colonnes(u("ÉCOLE")), QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"),
-                                                          u("ÉLEVE|ÂGE|int(11)|YES")}));
-    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList{u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE")});
+    QCOMPARE(serveur_.colonnes(u("ÉCOLE")),
+             QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"), u("ÉLEVE|ÂGE|int(11)|YES"),
+                          u("ÉLEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
+    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
   }
 };
 

@@ -198,7 +198,10 @@ class TstMariaDbWeb : public QObject {
                                  ficheAttribut(utf8("Élève"), utf8("Âge"), utf8("Int "), 0),
                                  ficheAttribut(utf8("1produit"), utf8("ref$"), utf8("Char"), 8, utf8("**")),
                                  ficheAttribut(utf8("1produit"), utf8("désignation"), utf8("Char"), 40),
-                                 ficheAttribut(utf8("1produit"), utf8("taux%"), utf8("Num "), 4)})));
+                                 ficheAttribut(utf8("1produit"), utf8("taux%"), utf8("Num "), 4),
+                                 ficheAttribut(utf8("1produit"), utf8("date naiss"), utf8("Date"), 0),
+                                 ficheAttribut(utf8("order"), utf8("desc"), utf8("Char"), 10, utf8("**")),
+                                 ficheAttribut(utf8("order"), utf8("mesure"), utf8("Dbl "), 0)})));
     const QByteArray s = script(modele, {});
     QVERIFY(s.startsWith("# Script MySQL g\xe9n\xe9r\xe9 par Zo Case Web\r\nSET NAMES latin1;\r\n"));
     const QByteArray efface = utf8("DROP DATABASE IF EXISTS `hostile été`;").toUtf8();
@@ -215,7 +218,8 @@ class TstMariaDbWeb : public QObject {
     const QStringList colonnes = serveur_.colonnes(utf8("hostile été"));
     for (const char *attendue : {"éleve|numeroéleve|bigint(20)|NO", "éleve|prenom|char(20)|YES", "éleve|âge|int(11)|YES",
                                  "1produit|ref$|char(8)|NO", "1produit|designation|char(40)|YES",
-                                 "1produit|taux%|decimal(6,2)|YES"})
+                                 "1produit|taux%|decimal(6,2)|YES", "1produit|date naiss|date|YES", "order|desc|char(10)|NO",
+                                 "order|mesure|double|YES"})
       QVERIFY2(colonnes.contains(utf8(attendue)), qPrintable(colonnes.join(QLatin1Char('\n'))));
     QVERIFY(serveur_.index(utf8("hostile été")).contains(utf8("éleve|éleve_PK|0|1|numeroéleve")));
   }
