@@ -32,7 +32,9 @@ inline QList<FicheMLD> modeleSite() {
 }
 
 // The table description kDescriptionScript, a table name with quotes and
-// markup, another with a blank whose key is an Int typed without length;
+// markup, another with a blank whose key is an Int typed without length
+// and which has a column "group"; a table "order" keyed "select" with a
+// marked "desc" (SQL's reserved words);
 // names that meet the pages' own parameters: a table keyed "id" with the
 // columns "ref" and "action", a blank ("date naiss"), a quote ("l'état"),
 // a DOUBLE ("mesure") and a cedilla ("façade"); an order-line table keyed
@@ -61,6 +63,9 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(souligne),
           ficheRecord(QStringLiteral("zocase_users")),
           ficheRecord(inscrit),
+          ficheRecord(QStringLiteral("order")),
+          ficheAttribut(QStringLiteral("order"), QStringLiteral("select"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(QStringLiteral("order"), QStringLiteral("desc"), car, 10, marque),
           ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(article, QStringLiteral("ref"), car, 8),
           ficheAttribut(article, QStringLiteral("action"), car, 10),
@@ -90,6 +95,7 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(mal, QStringLiteral("nom"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("num"), QStringLiteral("Int "), 0, QStringLiteral("**")),
           ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
+          ficheAttribut(blanc, QStringLiteral("group"), QStringLiteral("Char"), 10),
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)};
 }

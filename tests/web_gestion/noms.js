@@ -1,6 +1,7 @@
 // Model names in both sites of a model written with the colour settings
 // left empty: a table keyed "id" with the columns "ref", "action",
 // "date naiss" and "l'etat"; an order-line table keyed (num_cde, ref); a
+// table "order" keyed "select" with a column "desc"; a
 // table named "éleve ete" (reached through its menu link) whose columns are
 // named like the pages' variables. Every insert, change, delete and search
 // reaches its row and keeps what was typed; a refused insert is told; no
@@ -55,6 +56,16 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     verifie(!(await corps()).includes('Opération refusée !'), 'ligne refusée : ' + [cde, ref]);
   }
   await envoie('tr:has(td:text-is("5")) >> text=supprimer');
+
+  // A table and columns named by SQL's reserved words: inserted, then
+  // changed through the list's link.
+  await page.goto(adresse + 'tbl_order.php3?action=saisir');
+  await remplit([['select', '3'], ['desc', 'premier']]);
+  await envoie('input[type=submit]');
+  verifie(!(await corps()).includes('Opération refusée !'), 'insertion dans order refusée');
+  await envoie('tr:has(td:text-is("3")) >> text=modifier');
+  await remplit([['desc', 'second']]);
+  await envoie('input[type=submit]');
 
   // The accented table through its menu link; after an insert its page
   // shows its list again, and a duplicate key is told.

@@ -225,6 +225,7 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("SELECT id, ref, action, `date naiss`, `l'etat` FROM article WHERE id < 20"),
          {utf8("1|6|rien|2005-04-03|c'est bon")}},
         {QStringLiteral("SELECT num_cde, ref, quantite FROM contenir ORDER BY num_cde, ref"), {utf8("10|A1|3"), utf8("10|A2|4")}},
+        {QStringLiteral("SELECT `select`, `desc` FROM `order`"), {utf8("3|second")}},
         {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
