@@ -62,15 +62,28 @@ ColonneSchema ColonneSchema::depuisTexte(const QString &ligne, const ColonneSche
   return c;
 }
 
+LigneIndex LigneIndex::depuisTexte(const QString &ligne) {
+  LigneIndex x{Champ(ligne, 1, 16), Champ(ligne, 17, 16), {}, Mid(ligne, 145)};
+  for (int i = 0; i < 7; ++i) x.colonnes[size_t(i)] = Champ(ligne, 33 + 16 * i, 16);
+  return x;
+}
+
+QString LigneIndex::texte() const {
+  QString ligne = aLargeur(table, 16) + aLargeur(nom, 16);
+  for (const QString &c : colonnes) ligne += aLargeur(c, 16);
+  return ligne + unique;
+}
+
 IndexSchema IndexSchema::depuisTexte(const QString &ligne) {
+  const LigneIndex lu = LigneIndex::depuisTexte(ligne);
   IndexSchema x;
-  x.table = Trim(Mid(ligne, 1, 16));
-  x.nom = Trim(Mid(ligne, 17, 16));
-  for (int i = 0; i < 7; ++i) {
-    const QString c = Trim(Mid(ligne, 33 + 16 * i, 16));
+  x.table = Trim(lu.table);
+  x.nom = Trim(lu.nom);
+  for (size_t i = 0; i < lu.colonnes.size(); ++i) {
+    const QString c = Trim(lu.colonnes[i]);
     if (i == 0 || !c.isEmpty()) x.colonnes << c;
   }
-  x.unique = Mid(ligne, 145, 1) == QLatin1String("1");
+  x.unique = lu.estUnique();
   return x;
 }
 

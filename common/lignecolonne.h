@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <functional>
 
 #include "listetriee.h"
@@ -36,6 +37,19 @@ struct ColonneSchema {
   bool estCle() const { return marques.startsWith(QLatin1Char('*')); }
   // The table name of `precedente` is shared when it is the same text.
   static ColonneSchema depuisTexte(const QString &ligne, const ColonneSchema *precedente = nullptr);
+};
+
+// A LigneIndex. Read back, every field keeps its width, blank-padded; the
+// unique flag is the text from column 145.
+struct LigneIndex {
+  QString table;                    // 16
+  QString nom;                      // 16
+  std::array<QString, 7> colonnes;  // 16 each
+  QString unique;                   // "1" unique, "0" not
+
+  static LigneIndex depuisTexte(const QString &ligne);
+  QString texte() const;
+  bool estUnique() const { return unique.startsWith(QLatin1Char('1')); }
 };
 
 // A LigneIndex read back: names trimmed, the first column always present

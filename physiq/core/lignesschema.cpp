@@ -63,18 +63,6 @@ QString ligneColonne(const FicheMLD &f, RangsColonnes &rangs, const QString &cib
   return ligne;
 }
 
-LigneIndex LigneIndex::depuisTexte(const QString &ligne) {
-  LigneIndex x{Champ(ligne, 1, 16), Champ(ligne, 17, 16), {}, Mid(ligne, 145)};
-  for (int i = 0; i < 7; ++i) x.colonnes[size_t(i)] = Champ(ligne, 33 + 16 * i, 16);
-  return x;
-}
-
-QString LigneIndex::texte() const {
-  QString ligne = aLargeur(table, 16) + aLargeur(nom, 16);
-  for (const QString &c : colonnes) ligne += aLargeur(c, 16);
-  return ligne + unique;
-}
-
 QString ligneIndex(const FicheMLD &f, const QString &cible) {
   return nettoieNom(LigneIndex{f.nomRecord, f.nomIndex, f.colonnes, QString::number(f.unique)}.texte(), cible);
 }

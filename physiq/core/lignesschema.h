@@ -14,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <array>
 #include <functional>
 
 #include "fichemld.h"
@@ -38,19 +37,6 @@ bool cibleSansSoulignes(const QString &cible);
 QString nettoieNom(const QString &nom, const QString &cible);
 
 
-// A LigneIndex. Read back, every field keeps its width, blank-padded; the
-// unique flag is the text from column 145.
-struct LigneIndex {
-  QString table;                    // 16
-  QString nom;                      // 16
-  std::array<QString, 7> colonnes;  // 16 each
-  QString unique;                   // "1" unique, "0" not
-
-  static LigneIndex depuisTexte(const QString &ligne);
-  QString texte() const;
-  bool estUnique() const { return unique.startsWith(QLatin1Char('1')); }
-};
-
 // The line of one column record, its names cleaned for the target, numbered
 // with the next rank of its table; empty when that table has no rank left.
 QString ligneColonne(const FicheMLD &fiche, RangsColonnes &rangs, const QString &cible);
@@ -65,12 +51,13 @@ QString litColonnes(const QList<FicheMLD> &fiches, const QString &cible, ListeTr
                     const std::function<void()> &progression = {});
 void litIndex(const QList<FicheMLD> &fiches, const QString &cible, ListeTriee &cles);
 
-// The column line read back and the key-index walk are shared with the web
-// generator's MySQL script.
+// The column and index lines read back and the key-index walk are shared
+// with the web generator's MySQL script and the prototype generator.
 using zo::ajouteALargeur;
 using zo::ColonneSchema;
 using zo::IndexCle;
 using zo::IndexSchema;
+using zo::LigneIndex;
 using zo::TableSchema;
 using zo::indexDesCles;
 using zo::tablesSchema;

@@ -101,7 +101,9 @@ void ContexteReverse::EcritColonnesJointures() {
         Ligne.description = QStringLiteral("Jointure sur ") + colonne;
         EcritLigneSET();
         // The joined column is marked where it stands in the list.
-        Liste.modifie(j, RTrim(aLargeur(autre, 93) + QLatin1Char('*') + Mid(autre, 95)));
+        ColonneReverse marquee = ColonneReverse::depuisTexte(autre);
+        marquee.marques = QLatin1Char('*') + Mid(marquee.marques, 2);
+        Liste.modifie(j, RTrim(marquee.texte()));
       }
     }
     ecritLigne(Mid(Liste.at(i), 2));

@@ -112,8 +112,10 @@ void ReverseSuperNova::champSuperNova(ContexteReverse &ctx, const QString &ligne
   // Columns are found by the name they were read as, at the head of their
   // description, whatever their table and any new name.
   for (const int i : colonnes.value(aLargeur(nom, 16))) {
-    const QString l = ctx.Liste.at(i);
-    ctx.Liste.modifie(i, aLargeur(l, 86) + aLargeur(format, 4) + aLargeur(taille, 3) + Mid(l, 94));
+    ColonneReverse c = ColonneReverse::depuisTexte(ctx.Liste.at(i));
+    c.format = format;
+    c.taille = taille;
+    ctx.Liste.modifie(i, c.texte());
   }
 }
 

@@ -248,7 +248,8 @@ void EtatAcgen::CreeIndexModele() {
     IndexDefini index;
     index.nom = lu.nom;
     index.colonnes = colonnesPlus(noms);
-    index.unique = lu.estUnique();
+    // Only the flag "1" itself makes the index unique.
+    index.unique = lu.unique == QLatin1String("1");
     traceIndex(compteurIndex_, index);
     definition_.index << index;
   }

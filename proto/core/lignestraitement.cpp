@@ -118,21 +118,4 @@ LigneIdentifiant LigneIdentifiant::depuisTexte(const QString &l) { return {Champ
 
 QString LigneIdentifiant::texte() const { return aLargeur(table, 16) + aLargeur(attribut, 16); }
 
-LigneIndex LigneIndex::depuisTexte(const QString &l) {
-  LigneIndex i;
-  i.table = Champ(l, 1, 16);
-  i.nom = Champ(l, 17, 16);
-  for (int k = 0; k < 7; ++k) i.colonnes[size_t(k)] = Champ(l, 33 + 16 * k, 16);
-  i.unique = Trim(Mid(l, 145));
-  return i;
-}
-
-QString LigneIndex::texte() const {
-  QString l = aLargeur(table, 16) + aLargeur(nom, 16);
-  for (const QString &c : colonnes) l += aLargeur(c, 16);
-  return l + unique;
-}
-
-bool LigneIndex::estUnique() const { return unique == QLatin1String("1"); }
-
 }  // namespace zo::proto

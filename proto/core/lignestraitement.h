@@ -9,8 +9,8 @@
 // cuts or pads every field to its width.
 
 #include <QString>
-#include <array>
 
+#include "lignecolonne.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -138,15 +138,6 @@ struct LigneIdentifiant {
 
 // One index: table 1-16, index 17-32, seven columns of 16 from 33, the
 // unique flag as decimal text from column 145 ("1" unique, "0" not).
-struct LigneIndex {
-  QString table;
-  QString nom;
-  std::array<QString, 7> colonnes;
-  QString unique;
-
-  static LigneIndex depuisTexte(const QString &ligne);
-  QString texte() const;
-  bool estUnique() const;
-};
+using zo::LigneIndex;
 
 }  // namespace zo::proto
