@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "champsbinaires.h"
 #include "lecturefiches.h"
 
 namespace zo {
@@ -66,7 +67,7 @@ namespace zo {
 QString formatCanonique(const QString &format);
 
 // The kind of the record at offset `o` of a .mld file's bytes.
-inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return typeFiche(octets, o); }
+inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return champs::lit16(octets, o); }
 // How a .mld file reads: the records taken and whether it is damaged.
 inline LectureFiches lectureFichesMLD(const QByteArray &octets) {
   return lectureFiches(octets, kLongueurFicheMLD, FicheIndex);
