@@ -82,11 +82,9 @@ bool estFichierMLD(const QByteArray &octets);
 // than one record is ignored. Each record is decoded when its turn comes.
 template <typename Fonction>
 void parcourtFichesMLD(const QByteArray &octets, Fonction &&f) {
-  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
-    const qint16 type = typeFicheMLD(octets, o);
-    if (type < FicheRecord || type > FicheIndex) break;
-    f(FicheMLD::depuisOctets(octets.mid(o, kLongueurFicheMLD)));
-  }
+  const qsizetype lisibles = lectureFichesMLD(octets).lisibles;
+  for (qsizetype r = 0; r < lisibles; ++r)
+    f(FicheMLD::depuisOctets(octets.mid(r * kLongueurFicheMLD, kLongueurFicheMLD)));
 }
 // The same records decoded into a list.
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
