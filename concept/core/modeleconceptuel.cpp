@@ -233,13 +233,9 @@ QString Lien::texte() const {
   // The two names in 1-32, then each point left-aligned in 6 columns (cut
   // to 6), the record blank-padded to 70: filled in place.
   QString ligne = Space(kLongueurFicheLien);
+  placeColonnes(ligne, kColonneRelation, kLargeurNom, relation);
+  placeColonnes(ligne, kColonneIndividu, kLargeurNom, individu);
   QChar *d = ligne.data();
-  const auto place = [d](int debut, int largeur, QStringView valeur) {
-    const qsizetype n = std::min<qsizetype>(valeur.size(), largeur);
-    std::copy_n(valeur.data(), n, d + debut - 1);
-  };
-  place(kColonneRelation, kLargeurNom, relation);
-  place(kColonneIndividu, kLargeurNom, individu);
   const int points[] = {pointRelation.x(), pointRelation.y(), pointIndividu.x(),
                         pointIndividu.y(), coude.x(),         coude.y()};
   char chiffres[16];

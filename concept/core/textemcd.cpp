@@ -174,12 +174,7 @@ bool ModeleConceptuel::litLigneObjet(bool individu) {
 
   // New objects take the presentation of their template.
   const Controle &modele = individu ? Texte1[0] : Rel[0];
-  objet.couleurFond = individu ? modele.BackColor : modele.FillColor;
-  objet.couleurTexte = modele.ForeColor;
-  objet.police = modele.FontName;
-  objet.gras = modele.FontBold ? -1 : 0;
-  objet.italique = modele.FontItalic ? -1 : 0;
-  objet.taillePolice = modele.FontSize;
+  presentationDepuis(objet, modele, individu ? modele.BackColor : modele.FillColor);
 
   PlaceObjetImporte(objet);
   if (individu)
@@ -225,13 +220,7 @@ void ModeleConceptuel::LitLigneROL() {
                                       QStringLiteral("1,N"), QStringLiteral("(1)")};
   ficheLien.cardinalite = valides.contains(cardinalite) ? cardinalite : QStringLiteral("0,N");
 
-  const Controle &modele = Cardins[0];
-  ficheLien.couleurFond = modele.BackColor;
-  ficheLien.couleurTexte = modele.ForeColor;
-  ficheLien.police = modele.FontName;
-  ficheLien.gras = modele.FontBold ? -1 : 0;
-  ficheLien.italique = modele.FontItalic ? -1 : 0;
-  ficheLien.taillePolice = modele.FontSize;
+  presentationDepuis(ficheLien, Cardins[0], Cardins[0].BackColor);
   PoseLien(ficheLien);
 }
 

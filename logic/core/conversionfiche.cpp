@@ -19,7 +19,7 @@ QByteArray reserveEnBlancs(int debut) {
 }
 
 FicheMLD ficheAttribut(const QString &nomRecord, const QString &ligne) {
-  const EntreeAttribut e = EntreeAttribut::depuis(ligne);
+  const EntreeAttribut e = EntreeAttribut::depuisTexte(ligne);
   FicheMLD f;
   f.type = FicheAttribut;
   f.brut = reserveEnBlancs(92);

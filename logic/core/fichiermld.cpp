@@ -330,7 +330,7 @@ bool ModeleMLD::SauveMLD() {
     if (record[i].Visible) visibles.insert(record[i].nom());
   for (const QString &ligne : listind.lignes()) {
     if (!visibles.contains(Trim(Left(ligne, kLongueurNom)))) continue;
-    const LigneIndex x = LigneIndex::depuis(ligne);
+    const LigneIndex x = LigneIndex::depuisTexte(ligne);
     FicheMLD f;
     f.type = FicheIndex;
     f.brut = reserveEnBlancs(148);

@@ -38,7 +38,6 @@ struct EntreeAttribut {
   // The line is read blank-padded to its 90 columns: every field keeps its
   // full width.
   static EntreeAttribut depuisTexte(const QString &ligne);
-  static EntreeAttribut depuis(const QString &ligne) { return depuisTexte(ligne); }
   QString texte() const;
 
   bool estCle() const { return cle == QLatin1String("*"); }
@@ -77,7 +76,6 @@ struct LigneIndex {
   QString unique = QStringLiteral("0");  // the character of column 145
 
   static LigneIndex depuisTexte(const QString &ligne);
-  static LigneIndex depuis(const QString &ligne) { return depuisTexte(ligne); }
   QString texte() const;
 };
 // Column where index column k (0..6) starts in a LigneIndex.

@@ -188,7 +188,7 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int i = 1; i <= NbRecords; ++i)
     if (record[i].Visible) visibles.insert(record[i].nom());
   for (const QString &ligne : listind.lignes())
-    if (visibles.contains(Trim(Left(ligne, 16)))) ecrit(QStringLiteral("CLE") + ligne, false);
+    if (visibles.contains(Trim(LigneIndex::depuisTexte(ligne).record))) ecrit(QStringLiteral("CLE") + ligne, false);
 
   QString raison;
   if (!ecritFichierSur(CheminModele, contenu, &raison)) return echec(raison);

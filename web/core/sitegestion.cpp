@@ -47,7 +47,8 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   }
   // A table with two columns of one name has no database to serve the
   // site: nothing is written and the user is told which to rename.
-  r.message = colonnesEnDoubleWeb(litFichesMLD(chemin));
+  r.fiches = litFichesMLD(chemin);
+  r.message = colonnesEnDoubleWeb(r.fiches);
   if (!r.message.isEmpty()) {
     r.refuse = true;
     r.nomBase.clear();  // the output folder was not written to
@@ -118,7 +119,7 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   const auto ecrit = [&](const QString &nom, const QStringList &lignes) { fichiers.ecrit(nom, lignes); };
 
   etat.AnimeProgression();
-  LitModeleMLD(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
+  LitModeleMLD(r.fiches, etat.listes, [&etat] { etat.AnimeProgression(); });
   if (listesRefusees(etat, r)) return r;
   etat.AnimeProgression();
   ClasseCles(etat.listes);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "etatgenerateur.h"
+#include "fichemld.h"
 #include "fichiers.h"
 #include "pagesphp.h"
 #include "preferencesweb.h"
@@ -19,13 +20,15 @@ struct ResultatSite {
   QString message;         // the refusal, or the files not written
   QString CheminModele;    // set once the model passed its test
   QString nomBase;
+  QList<FicheMLD> fiches;  // the model, read once by prepareSite
   QStringList ecrits;      // files written, in order (a kept start page not listed)
   QStringList nonEcrits;   // files that could not be written
 };
 
 // The checks every site run makes first: the model box, the model file,
 // the output folder and NomBase; a refusal is told and false returned.
-// Otherwise the busy state is shown and `r` holds the model path and name.
+// Otherwise the busy state is shown and `r` holds the model path, name
+// and records.
 bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
 // After the model's reading: when it refused the model, tells why, ends the
 // busy state and returns true (nothing is written).

@@ -20,7 +20,7 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   const auto ecrit = [&](const QString &nom, const QStringList &lignes) { fichiers.ecrit(nom, lignes); };
 
   etat.AnimeProgression();
-  LitModeleRequetes(r.CheminModele, etat.listes, [&etat] { etat.AnimeProgression(); });
+  LitModeleRequetes(r.fiches, etat.listes, [&etat] { etat.AnimeProgression(); });
   if (listesRefusees(etat, r)) return r;
   etat.AnimeProgression();
   ClasseClesEtrangeres(etat.listes);
