@@ -12,7 +12,7 @@
 
 namespace zo::champs {
 
-inline qint16 lit16(const QByteArray &b, int o) {
+inline qint16 lit16(const QByteArray &b, qsizetype o) {
   return static_cast<qint16>(static_cast<quint8>(b[o]) | (static_cast<quint8>(b[o + 1]) << 8));
 }
 inline qint32 lit32(const QByteArray &b, int o) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "champsbinaires.h"
 #include "lecturefiches.h"
 
 namespace zo {
@@ -66,7 +67,7 @@ namespace zo {
 QString formatCanonique(const QString &format);
 
 // The kind of the record at offset `o` of a .mld file's bytes.
-inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return typeFiche(octets, o); }
+inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return champs::lit16(octets, o); }
 // How a .mld file reads: the records taken and whether it is damaged.
 inline LectureFiches lectureFichesMLD(const QByteArray &octets) {
   return lectureFiches(octets, kLongueurFicheMLD, FicheIndex);
@@ -81,11 +82,9 @@ bool estFichierMLD(const QByteArray &octets);
 // than one record is ignored. Each record is decoded when its turn comes.
 template <typename Fonction>
 void parcourtFichesMLD(const QByteArray &octets, Fonction &&f) {
-  for (qsizetype o = 0; o + kLongueurFicheMLD <= octets.size(); o += kLongueurFicheMLD) {
-    const qint16 type = typeFicheMLD(octets, o);
-    if (type < FicheRecord || type > FicheIndex) break;
-    f(FicheMLD::depuisOctets(octets.mid(o, kLongueurFicheMLD)));
-  }
+  const qsizetype lisibles = lectureFichesMLD(octets).lisibles;
+  for (qsizetype r = 0; r < lisibles; ++r)
+    f(FicheMLD::depuisOctets(octets.mid(r * kLongueurFicheMLD, kLongueurFicheMLD)));
 }
 // The same records decoded into a list.
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);

@@ -1,5 +1,6 @@
 #include "lecturefiches.h"
 
+#include "champsbinaires.h"
 #include "plateforme.h"
 
 namespace zo {
@@ -9,7 +10,8 @@ LectureFiches lectureFiches(const QByteArray &octets, int longueurFiche, qint16 
   l.entieres = octets.size() / longueurFiche;
   l.coupe = octets.size() % longueurFiche != 0;
   while (l.lisibles < l.entieres) {
-    const qint16 type = typeFiche(octets, l.lisibles * longueurFiche);
+    // Every record begins with its kind, an int16.
+    const qint16 type = champs::lit16(octets, l.lisibles * longueurFiche);
     if (type < 1 || type > typeMax) break;
     ++l.lisibles;
   }

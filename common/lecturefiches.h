@@ -11,12 +11,6 @@
 
 namespace zo {
 
-// The kind of the record at offset `o` of a model file's bytes (the int16
-// every record begins with).
-inline qint16 typeFiche(const QByteArray &octets, qsizetype o) {
-  return static_cast<qint16>(static_cast<quint8>(octets[o]) | (static_cast<quint8>(octets[o + 1]) << 8));
-}
-
 struct LectureFiches {
   qsizetype entieres = 0;  // whole records in the file
   qsizetype lisibles = 0;  // records read: those before the first of an unknown kind

@@ -68,12 +68,6 @@ def lit_bibliotheques(chemin):
 VISIBLES = lit_bibliotheques(sys.argv[3])
 UNITES = sorted(VISIBLES)
 DOSSIERS_PROJET = [os.path.join(RACINE, d) for d in UNITES]
-
-
-def visibles(unite):
-    return VISIBLES[unite]
-
-
 DOSSIERS_QT = [QT] + [os.path.join(QT, m) for m in MODULES_QT]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
@@ -331,7 +325,7 @@ def verifie(qt, fichiers, unite_de, remplacements=None):
         RAPPORTS[cle] = rapport = []
         texte = nettoie(lit(f))
         vus = fermeture(f)
-        dossiers = {os.path.join(RACINE, d) for d in visibles(unite_de[f])}
+        dossiers = {os.path.join(RACINE, d) for d in VISIBLES[unite_de[f]]}
         membres = set().union(*(membres_de.get(c, set()) for c in vus))
         # What the file declares itself: variables, parameters, functions,
         # types, enumerators.
