@@ -64,14 +64,6 @@ FicheMLD FicheMLD::depuisOctets(const QByteArray &octets) {
 
 QByteArray FicheMLD::versOctets() const { return ecritFiche(*this, kLongueurFicheMLD, champsMLD); }
 
-bool estFichierMLD(const QByteArray &octets) {
-  // Reading may stop early at an invalid kind in a file of whole records (the
-  // rest is ignored); a file whose size is not whole records is a model
-  // only when reading reaches its last fragment, as a truncated model does.
-  const LectureFiches l = lectureFichesMLD(octets);
-  return !l.coupe || l.luJusquAuBout();
-}
-
 QString formatCanonique(const QString &format) {
   static const QStringList formats = {QStringLiteral("Char"), QStringLiteral("Num "), QStringLiteral("Bool"),
                                       QStringLiteral("Int "), QStringLiteral("Long"), QStringLiteral("Real"),

@@ -72,11 +72,6 @@ inline qint16 typeFicheMLD(const QByteArray &octets, qsizetype o) { return champ
 inline LectureFiches lectureFichesMLD(const QByteArray &octets) {
   return lectureFiches(octets, kLongueurFicheMLD, FicheIndex);
 }
-// Whether the bytes of a file can be a logical model: whole file records,
-// or reading that reaches the last fragment (a truncated model). Another
-// program's file (a .mcd, a text), where reading stops at an invalid kind
-// before a fragment, fails it.
-bool estFichierMLD(const QByteArray &octets);
 // Calls f(FicheMLD) for each file record in order from the first, up to the
 // first whose kind is not 1 to 4, or the end; a trailing fragment shorter
 // than one record is ignored. Each record is decoded when its turn comes.

@@ -19,6 +19,10 @@ struct LectureFiches {
   bool endommage() const { return coupe || sansFiche; }
   // Reading reached the end of the file (its last fragment included).
   bool luJusquAuBout() const { return lisibles == entieres; }
+  // Reading may stop early at an invalid kind in a file of whole records
+  // (the rest is ignored); a file whose size is not whole records is a model
+  // only when reading reaches its last fragment, as a truncated model does.
+  bool estModele() const { return !coupe || luJusquAuBout(); }
 };
 
 // The kinds known are 1 to `typeMax`.

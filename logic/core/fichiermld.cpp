@@ -158,7 +158,7 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   const bool lu = existe && litFichier(chemin, octets);
   const LectureFiches lecture = lectureFichesMLD(octets);
   fichierEndommage_ = false;
-  if (lu && !estFichierMLD(octets)) {
+  if (lu && !lecture.estModele()) {
     if (refuse) *refuse = true;
     SourisNormale();
     MsgBox(QStringLiteral("Fichier illisible : %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));

@@ -270,7 +270,8 @@ class ModeleMLD {
   // more records or sets than the counters hold is refused the same way,
   // after the message kTropDObjets naming it. Attribute lines that a
   // record's swap record cannot hold are told in one message. A file that
-  // is not a logical model (estFichierMLD) is refused with "Fichier
+  // is not a logical model (LectureFiches::estModele: whole records, or
+  // reading that reaches the last fragment) is refused with "Fichier
   // illisible" before anything changes: the open model stays, `refuse` is
   // set, and false. A model file read only in part (cut inside a record, or
   // holding no valid record) loads what it holds and is told to the user;
