@@ -1,5 +1,8 @@
 // A visit of the shop in the browser: a search with a "<" criterion, a
-// foreign-key list and a date; a heading that sorts the same selection;
+// foreign-key list and a date; the photo column named "Photo" in the
+// settings showing a product's photo, the blank spacer for one without; a
+// search on the second column of the product key; a heading that sorts the
+// same selection;
 // quantities that fill the frameset's basket and come back on the list; the
 // check box that removes an entry; the order form with its table, totals and
 // text copy computed on the server (a price changed in the basket from the
@@ -43,12 +46,22 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   await bas().fill(`input[name=${champ('parution')}]`, '01/01/2022');
   await Promise.all([bas().waitForNavigation(), bas().click('input[type=submit]')]);
   verifie(JSON.stringify(await codes()) === '["A12","B07"]', 'recherche : ' + (await codes()));
+  const photos = await bas().$$eval('form[name=frm] img:not([src="devise.gif"])', (is) => is.map((i) => i.getAttribute('src')));
+  verifie(JSON.stringify(photos) === '["nophoto.gif","./photos/cahier.jpg"]', 'photos : ' + photos);
 
   // The same selection sorted by another column.
   await Promise.all([bas().waitForNavigation(), bas().click('th >> text=parution')]);
   verifie(JSON.stringify(await codes()) === '["B07","A12"]', 'tri par parution : ' + (await codes()));
-  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas().textContent('tr:has(font:text-is("A12")) td:nth-child(3)')),
+  verifie(/^\d\d\/\d\d\/\d{4}$/.test(await bas().textContent('tr:has(font:text-is("A12")) td:nth-child(4)')),
     'date affichée jj/mm/aaaa');
+
+  // The key's second column narrows the list too.
+  await charge('Sel_papeterie.php3');
+  await bas().selectOption(`select[name=${selecteur('variante')}]`, '=');
+  await bas().fill(`input[name=${champ('variante')}]`, 'V2');
+  await Promise.all([bas().waitForNavigation(), bas().click('input[type=submit]')]);
+  verifie(JSON.stringify(await codes()) === '["B07","E05"]', 'recherche sur variante : ' + (await codes()));
+  await charge('Btq_papeterie.php3');
 
   // A quantity fills the basket; back on the list the box shows it.
   const quantite = async (code, valeur) => {

@@ -1,6 +1,6 @@
 #pragma once
-// The small model of the shop tests: a product table whose category is a
-// foreign key to a category table, with a marked date, price and yes/no
+// The small model of the shop tests: a product table keyed by two columns
+// (code and variante) whose category is a foreign key to a category table, with a marked date, price and yes/no
 // column (each a search criterion), two description columns, shipping and a
 // photo column; three more criteria named with blanks, a quote, and like
 // the list page's sort parameter.
@@ -21,6 +21,7 @@ inline QList<FicheMLD> modeleBoutique() {
           ficheAttribut(categorie, QStringLiteral("code_cat"), QStringLiteral("Char"), 4, cle),
           ficheAttribut(categorie, QStringLiteral("rayon"), QStringLiteral("Char"), 20),
           ficheAttribut(produit, QStringLiteral("code"), QStringLiteral("Char"), 8, cle),
+          ficheAttribut(produit, QStringLiteral("variante"), QStringLiteral("Char"), 2, cle),
           ficheAttribut(produit, QStringLiteral("code_cat"), QStringLiteral("Char"), 4, marque),
           ficheAttribut(produit, QStringLiteral("parution"), QStringLiteral("Date"), 0, marque),
           ficheAttribut(produit, QStringLiteral("prix"), QStringLiteral("Num "), 8, marque),

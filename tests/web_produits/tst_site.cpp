@@ -73,7 +73,7 @@ class TstProduits : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleBoutique())));
     const QList<QPair<const char *, QString>> web = {
         {"Couleur", utf8("000080")}, {"CouleurFond", utf8("FFFFE0")}, {"CouleurTextes", utf8("000000")},
-        {"Photo", utf8("photo")},    {"TypePhoto", utf8("Page")},     {"Sens", utf8("Horizontal")},
+        {"Photo", utf8("Photo")},    {"TypePhoto", utf8("Page")},     {"Sens", utf8("Horizontal")},
         {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")}};
     for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(utf8("Web"), utf8(cle), valeur));
     const QList<QPair<const char *, QString>> boutique = {
@@ -86,15 +86,15 @@ class TstProduits : public QObject {
     QString sortie;
     QVERIFY2(base_.execute(utf8("USE papeterie;"
                              "INSERT INTO categorie (code_cat, rayon) VALUES ('PAP','Papeterie'),('LIV','Livres');"
-                             "INSERT INTO produit (code, code_cat, parution, prix, solde, nom, nom_suite, port, photo, "
+                             "INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, nom_suite, port, photo, "
                              "`code promo`, `l'etat`, tri) VALUES "
-                             "('A12','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,'','P1','neuf','x'),"
-                             "('B07','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg','P0','usage','y'),"
-                             "('C01','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL,'P0','usage','y'),"
-                             "('D02','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL,'P0','usage','y'),"
-                             "('E05','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL,'P0','usage','y'),"
-                             "('F03','LIV','2020-02-02',1.15,'N','Gomme','',0,NULL,'P0','usage','y'),"
-                             "('G04','LIV','2020-02-02',0.50,'N','Crayon','',0,NULL,'P0','usage','y');")
+                             "('A12','V1','PAP','2020-05-01',1.50,'N','Stylo','Bleu',2,'','P1','neuf','x'),"
+                             "('B07','V2','PAP','2019-01-10',10.00,'Y','Cahier','96 pages',5,'cahier.jpg','P0','usage','y'),"
+                             "('C01','V1','PAP','2023-03-03',3.20,'N','Pull d''hiver','',0,NULL,'P0','usage','y'),"
+                             "('D02','V1','LIV','2020-01-01',2.00,'N','<script>alert(1)</script>','',0,NULL,'P0','usage','y'),"
+                             "('E05','V2','PAP','2018-06-06',12.00,'N','Agenda','',1,NULL,'P0','usage','y'),"
+                             "('F03','V1','LIV','2020-02-02',1.15,'N','Gomme','',0,NULL,'P0','usage','y'),"
+                             "('G04','V1','LIV','2020-02-02',0.50,'N','Crayon','',0,NULL,'P0','usage','y');")
                                .toUtf8(),
                            &sortie) == 0,
              qPrintable(sortie));
@@ -126,8 +126,8 @@ class TstProduits : public QObject {
 
   // A sort column or a comparison made of SQL changes nothing: the default
   // sort, the comparison "=", every row or none, and no error; criteria on
-  // columns named with a blank, a quote or like the sort parameter narrow
-  // the list.
+  // the key's second column and on columns named with a blank, a quote or
+  // like the sort parameter narrow the list.
   void forgedParametersChangeNothing() {
     const QString tous = liste({});
     QCOMPARE(produits(tous), 7);
@@ -144,6 +144,11 @@ class TstProduits : public QObject {
         {{utf8("--data-urlencode"), utf8("zc_code=A12' or '1'='1")}, 0},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
         {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
+        // Every column of the two-column key is a criterion.
+        {{utf8("--data-urlencode"), utf8("zc_variante=V2"), utf8("--data-urlencode"), utf8("selvariante==")}, 2},
+        {{utf8("--data-urlencode"), utf8("zc_code=C"), utf8("--data-urlencode"), utf8("selcode=>"), utf8("--data-urlencode"),
+          utf8("zc_variante=V2"), utf8("--data-urlencode"), utf8("selvariante==")},
+         1},
         // Criteria on columns named with blanks, a quote, or like the sort.
         {{utf8("--data-urlencode"), utf8("zc_code-0020promo=P1"), utf8("--data-urlencode"),
           utf8("selcode-0020promo==")},

@@ -1,9 +1,9 @@
 // The query site in the browser: from the index to the frameset, a table
 // of the menu, its search page, criteria posted (yes/no, operator, date),
 // a column title re-sorting the same rows, the display of numbers and
-// dates, the camera opening the window "Photos" on ./photos/ and the file,
-// and the page layout's pictures left, right, left with the spacer for an
-// empty photo. A stored photo name with markup must fire nothing.
+// dates, the camera opening the window "Photos" on ./photos/ and the file
+// (the settings name the column photo "Photo"), and the page layout's
+// pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
 'use strict';
 const { scenario, champ, selecteur } = require('../support/navigateur.js');
@@ -84,7 +84,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   verifie((await cles()) === '2', 'date = 05/03/2001 : ' + (await cles()));
 
   // The page layout, alternate: pictures left, right, left...; no photo
-  // gives the camera picture the site holds, followed by three blanks.
+  // gives the blank spacer the site holds, followed by three blanks.
   await bas.goto(adresse + 'page/Req_client.php3');
   const images = await bas.$$eval('td[colspan] > table', (ts) =>
     ts.map((t) => {
@@ -97,7 +97,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   verifie(images.map((x) => x.cote).join(',') === 'gauche,droite,gauche,droite,gauche', 'côtés : ' + JSON.stringify(images));
   verifie(images[1].src === './photos/a.jpg', 'photo dans la page : ' + images[1].src);
   for (const i of [0, 3])
-    verifie(images[i].src === 'photo.gif' && images[i].texte === '\u00a0\u00a0\u00a0', 'sans photo : ' + JSON.stringify(images[i]));
+    verifie(images[i].src === 'nophoto.gif' && images[i].texte === '\u00a0\u00a0\u00a0', 'sans photo : ' + JSON.stringify(images[i]));
   const vides = await bas.$$eval('img', (is) => is.filter((i) => !i.src.includes('/photos/') && !(i.complete && i.naturalWidth > 0)).map((i) => i.src));
   verifie(vides.length === 0, 'images absentes : ' + vides);
   verifie(images[4].src === "./photos/x%27%20onerror%3D%27alert%281%29", 'nom échappé : ' + images[4].src);

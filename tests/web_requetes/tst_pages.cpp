@@ -99,7 +99,7 @@ class TstPagesRequetes : public QObject {
              (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"),
                           utf8("Sel_client.php3"), utf8("Req_client.php3"), utf8("Sel_commande.php3"), utf8("Req_commande.php3"),
                           utf8("Sel_jour.php3"), utf8("Req_jour.php3"), utf8("Sel_lien.php3"), utf8("Req_lien.php3"), utf8("photo.gif"),
-                          utf8("index.php3")}));
+                          utf8("nophoto.gif"), utf8("index.php3")}));
     const QString cas = QString::fromLatin1(QTest::currentDataTag());
     for (const QString &f : fichiers)
       compareDore(EnvironnementTest::litOctets(QDir(sortie).filePath(f)), cas + QLatin1Char('/') + f);
@@ -112,13 +112,14 @@ class TstPagesRequetes : public QObject {
   }
 
   // NbItems that is not a number counts as 0: the page layout shows the
-  // picture alone; the window layout still lists every plain column.
+  // picture alone; the window layout still lists every plain column. The
+  // photo column named in capitals is read as the table spells it.
   void nbItemsNotANumberShowsNoEntry() {
     ListesModele listes;
     LitModeleRequetes(zo::test::modeleRequetes(), listes);
     ClasseClesEtrangeres(listes);
     ContexteSite c{QStringLiteral("ventes"), LitPreferencesWeb(), &listes, 0};
-    c.p.Photo = QStringLiteral("photo");
+    c.p.Photo = QStringLiteral("PHOTO");
     c.p.NbItems = QStringLiteral("deux");
     for (const bool page : {true, false}) {
       c.p.TypePhoto = page;
@@ -161,7 +162,7 @@ class TstPagesRequetes : public QObject {
     QCOMPARE(r.code, 0);
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"), utf8("photo.gif"),
-                          utf8("index.php3")}));
+                          utf8("nophoto.gif"), utf8("index.php3")}));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
   }
 

@@ -57,7 +57,7 @@ class TstSiteRequetes : public QObject {
     const QString modele = env_.chemin(QStringLiteral("ventes.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleRequetes())));
     const QList<QPair<const char *, QString>> cles = {
-        {"Sens", utf8("Vertical")},          {"Compteurs", utf8("Oui")},          {"Photo", utf8("photo")},
+        {"Sens", utf8("Vertical")},          {"Compteurs", utf8("Oui")},          {"Photo", utf8("Photo")},
         {"TypePhoto", utf8("Fenetre")},      {"mysql_connect", utf8("localhost")}, {"mysql_base", utf8("zoweb")},
         {"mysql_pwd", utf8("lecture")},      {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")},
         {"UtilisateurInitial", utf8(kUtilisateur)}, {"Couleur", utf8("000080")}, {"CouleurFond", utf8("FFFFFF")},

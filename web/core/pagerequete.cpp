@@ -4,6 +4,7 @@
 #include "colonnesrequete.h"
 #include "fragments.h"
 #include "lignesweb.h"
+#include "listesmodele.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "pagesconsultation.h"
@@ -36,11 +37,14 @@ class PageRequete {
     cle_ = Trim(entree.cle);
     titre_ = titreTable(c.index(), table_);
     colonnes_ = colonnesTable(c.index(), table_);
+    // The photo column is named in the settings whatever its case.
+    const QString photo = nomReplie(p_.Photo);
     for (const ColonneRequete &col : colonnes_) {
-      if (col.classe == QLatin1Char('D') && col.nom == p_.Photo) photo_ = col.nom;
+      const bool nommePhoto = !photo.isEmpty() && nomReplie(col.nom) == photo;
+      if (col.classe == QLatin1Char('D') && nommePhoto) photo_ = col.nom;
       if (courte_ || col.classe != QLatin1Char('D'))
         premiere_ << col;
-      else if (col.nom != p_.Photo)
+      else if (!nommePhoto)
         simples_ << col;
     }
     fenetre_ = !photo_.isEmpty() && !p_.TypePhoto;

@@ -34,11 +34,13 @@ class PageListe {
     description_ = p_.MultiLibel ? Trim(o.TabInt) : colonneProduit(produit_, o.TabInt);
     prix_ = colonneProduit(produit_, o.TabPrx);
     port_ = Trim(o.TabPrt).isEmpty() ? QString() : colonneProduit(produit_, o.TabPrt);
+    // The photo column is found as the boxes' columns are, whatever its case.
+    photo_ = colonneProduit(produit_, p_.Photo);
     run_.lib.clear();
     run_.colonnePhoto = false;
     for (const ColonneProduit &c : produit_.colonnes) {
       if (p_.MultiLibel && commencePar(c.nom, description_)) run_.lib << c.nom;
-      if (c.classe == QLatin1Char('D') && c.nom == p_.Photo) run_.colonnePhoto = true;
+      if (c.classe == QLatin1Char('D') && c.nom == photo_) run_.colonnePhoto = true;
       if (c.classe != QLatin1Char('D') && c.nom != prix_) montrees_ << c;
     }
     nom_ = !p_.MultiLibel ? description_ : run_.lib.isEmpty() ? reference_ : run_.lib.first();
@@ -78,8 +80,8 @@ class PageListe {
     for (const ColonneProduit &c : produit_.colonnes) {
       const bool date = c.type == QLatin1String("Date"), oui = c.type == QLatin1String("Bool");
       QString comparaison;
+      // Every column of a compound key has its criterion, as the search page offers it.
       if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
-        if (c.classe == QLatin1Char('A') && c.nom != produit_.cle) continue;
         if (!oui) comparaison = selecteurColonne(c.nom);
       } else if (c.classe != QLatin1Char('B')) {
         continue;
@@ -123,7 +125,7 @@ class PageListe {
   // without one gets the empty picture.
   QStringList photo() const {
     return lignesModele(p_.TypePhoto ? gabaritListe::photoPage : gabaritListe::photoFenetre,
-                        {{u"photo", valeur(p_.Photo)}, {u"reference", valeur(reference_)}});
+                        {{u"photo", valeur(photo_)}, {u"reference", valeur(reference_)}});
   }
   QStringList photoGauche() const {
     return lignesModele(gabaritListe::photoGauche,
@@ -201,7 +203,7 @@ class PageListe {
   const PreferencesWeb &p_;
   const Produit produit_;
   const bool gras_;
-  QString reference_, description_, prix_, port_, nom_, page_;
+  QString reference_, description_, prix_, port_, nom_, page_, photo_;
   QList<ColonneProduit> montrees_;
   QStringList l_;
 };

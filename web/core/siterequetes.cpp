@@ -49,6 +49,8 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   if (itemsDialogue) *itemsDialogue = items;
   etat.AnimeProgression();
   fichiers.image(QStringLiteral("photo.gif"), QStringLiteral("photo"));
+  // The blank spacer that stands for a missing photo in the page layout.
+  fichiers.image(QStringLiteral("nophoto.gif"), QStringLiteral("nophoto"));
   fichiers.termine(p);
   return r;
 }
