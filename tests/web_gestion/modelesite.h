@@ -44,8 +44,26 @@ inline QList<FicheMLD> modeleSite() {
 // name ("achat/vente" and "achat_vente"), each with a marked "façade"; and
 // its own users table, whose password column holds a hash; a table whose
 // columns are named with accents, a blank, a dash and a percent sign, all
-// marked but "façade", "taux%" a DOUBLE.
+// marked but "façade", "taux%" a DOUBLE; and the table of refused values
+// (modeleRefus).
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
+
+// ---- Refused values: a table whose every field the forms check before
+// writing, one column of each checked type: a Long key, a Num of 3 digits
+// (DECIMAL(5,2)), a Char of 10, a Date, an Int, a Real and a yes/no.
+inline QList<FicheMLD> modeleRefus() {
+  const QString tarif = QStringLiteral("tarif");
+  return {ficheRecord(tarif, QStringLiteral("Tarifs")),
+          ficheAttribut(tarif, QStringLiteral("code"), QStringLiteral("Long"), 4, QStringLiteral("**")),
+          ficheAttribut(tarif, QStringLiteral("prix"), QStringLiteral("Num "), 3),
+          ficheAttribut(tarif, QStringLiteral("libelle"), QStringLiteral("Char"), 10),
+          ficheAttribut(tarif, QStringLiteral("depuis"), QStringLiteral("Date"), 0),
+          ficheAttribut(tarif, QStringLiteral("stock"), QStringLiteral("Int "), 4),
+          ficheAttribut(tarif, QStringLiteral("poids"), QStringLiteral("Real"), 4),
+          ficheAttribut(tarif, QStringLiteral("promo"), QStringLiteral("Bool"), 1)};
+}
+// ---- end of refused values.
+
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
   const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
@@ -54,7 +72,7 @@ inline QList<FicheMLD> modeleTextes() {
                 inscrit = QStringLiteral("inscrit");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
   const QString car = QStringLiteral("Char");
-  return {ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
+  return QList<FicheMLD>{ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
           ficheRecord(blanc),
           ficheRecord(article),
           ficheRecord(contenir),
@@ -97,7 +115,8 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("group"), QStringLiteral("Char"), 10),
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
-          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)};
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)} +
+         modeleRefus();
 }
 
 }  // namespace zo::test

@@ -68,7 +68,7 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   await envoie('input[type=submit]');
 
   // The accented table through its menu link; after an insert its page
-  // shows its list again, and a duplicate key is told.
+  // shows its list again, and a duplicate key is told above its form.
   await page.goto(adresse + 'tables.htm');
   const lien = await page.getAttribute('a[href^="tbl_%C3%A9leve%20ete.php3"]', 'href');
   await page.goto(adresse + lien);
@@ -81,6 +81,7 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     verifie(texte.includes('GESTION ÉLEVE ETE') && texte.includes('Opération refusée !') === attendu,
       'réponse à l\'insertion ' + (attendu ? 'en double' : '') + ' : ' + texte.slice(0, 300));
   }
+  await page.goto(adresse + lien);
   await envoie('tr:has(td:text-is("1")) >> text=modifier');
   await remplit([['tri', 't2']]);
   await envoie('input[type=submit]');

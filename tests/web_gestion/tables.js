@@ -1,7 +1,7 @@
 // Table maintenance in the browser, logged in: the list by key and by a
 // clicked header, an insert through the entry form, the foreign-key
 // chooser, a change keeping "L'Hôte", a key changed, a delete, a duplicate
-// key told, and a change on a two-column key. The test checks the database
+// key told with its form kept, and a change on a two-column key. The test checks the database
 // afterwards. Usage: node tables.js SITE_URL
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
@@ -61,6 +61,8 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   await page.fill(`input[name=${champ('nom')}]`, 'Doublon');
   await envoie('input[type=submit]');
   verifie((await page.textContent('body')).includes('Opération refusée !'), 'doublon non signalé');
+  verifie((await page.inputValue(`input[name=${champ('nom')}]`)) === 'Doublon', 'doublon : saisie perdue');
+  await page.goto(adresse + 'tbl_client.php3');
   verifie(JSON.stringify(await cles()) === '["3","20"]', 'doublon : ' + (await cles()));
 
   await page.goto(adresse + 'tbl_ligne.php3');

@@ -247,9 +247,9 @@ class TstPagesGestion : public QObject {
     QCOMPARE(Trim(Left(listes.tables[1], 16)), utf8("jour"));
     c.IndexTable = 1;
     const QString jour = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));
-    QVERIFY(jour.contains(utf8("<input type=text name=zc_le_jour size=10 value='\" . date(\"d/m/Y\") . \"'>")));
+    QVERIFY(jour.contains(utf8("<input type=text name=zc_le_jour size=10 value='\" . zocase_html(zocase_rendu(\"zc_le_jour\", date(\"d/m/Y\"))) . \"'>")));
     QVERIFY(jour.contains(utf8("$val[\"le_jour\"] = zocase_date_base(zocase_valeur($zo, \"zc_le_jour\"));")));
-    QVERIFY(jour.contains(utf8("<tr><td>Code_x :</td><td><input type=text name=zc_code_x size=5></td></tr>")));
+    QVERIFY(jour.contains(utf8("<tr><td>Code_x :</td><td><input type=text name=zc_code_x size=5 value='\" . zocase_html_champ(zocase_rendu(\"zc_code_x\", \"\")) . \"'></td></tr>")));
     QVERIFY(!jour.contains(utf8("SELECT name=zc_code_x")));
     c.IndexTable = 0;
     const QString drapeau = GenerePageTable(c, largeur, ligne).join(QLatin1Char('\n'));

@@ -9,8 +9,9 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads, the users' password hashes kept out of the
-// query site, the users' table managed with hashed passwords, and a
-// stopped database told on every page.
+// query site, the users' table managed with hashed passwords, values the
+// columns cannot take refused before any statement with what was typed
+// kept, and a stopped database told on every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
@@ -256,6 +257,15 @@ class TstSiteGestion : public QObject {
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+  }
+
+  // Values the columns cannot take are refused before any statement, each
+  // named with the form it expects, and the form comes back with what was
+  // typed; the good values are then stored as typed.
+  void refusedValuesKeepWhatWasTyped() {
+    scenario(QStringLiteral("web_gestion/refus.js"), {QStringLiteral("textes")});
+    QCOMPARE(base_.lignes(QStringLiteral("USE textes; SELECT code, prix, libelle, depuis, stock, poids, promo FROM tarif")),
+             QStringList{utf8("1|12.50|Carnet|2024-12-25|40|1.5|Y")});
   }
 
   // A database that cannot be reached is told apart from a refused login,

@@ -198,13 +198,17 @@ QString champJetonHtml() {
 }
 
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
-  return lignesModele(modeles::connexion::connexion, {{u"base", nomBase},
+  const QStringList l = lignesModele(modeles::connexion::connexion, {{u"base", nomBase},
                                                       {u"utilisateurLocal", litteralPhp(p.mysql_local_user)},
                                                       {u"motDePasseLocal", litteralPhp(p.mysql_local_pwd)},
                                                       {u"baseLitterale", litteralPhp(nomBase)},
                                                       {u"serveur", litteralPhp(p.mysql_connect)},
                                                       {u"utilisateur", litteralPhp(p.mysql_base)},
                                                       {u"motDePasse", litteralPhp(p.mysql_pwd)}});
+  // The checks of a posted row go before the file's closing tag.
+  const QStringList controles = lignesModele(modeles::controles::controles);
+  const qsizetype fin = l.lastIndexOf(QStringLiteral("?>"));
+  return fin < 0 ? l + controles : l.mid(0, fin) + controles + l.mid(fin);
 }
 
 QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {

@@ -1,6 +1,7 @@
 #include "pagetable.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "fragments.h"
 #include "lignesweb.h"
@@ -25,6 +26,7 @@ struct Colonne {
   bool cle = false;
   bool cpt = false;
   bool motDePasse = false;  // the users' password: a hash, never shown
+  bool obligatoire = false;  // marked: the script writes it "not null"
   QString reference;  // the table a foreign key refers to; empty: a plain field
 
   // The request field that carries the column, apart from the page's own
@@ -62,6 +64,7 @@ class PageTable {
       col.cle = col.nom == cle_;
       col.cpt = col.nom == QLatin1String("zocase_cpt");
       col.motDePasse = colonneMotDePasse(table_, col.nom);
+      col.obligatoire = ligne.drapeaux.startsWith(QLatin1Char('*'));
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
       if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
@@ -71,11 +74,12 @@ class PageTable {
 
   QStringList ecrit() {
     entete();
+    controles();
     afficher();
     saisir();
     l_ << lignesModele(gabaritTable::remplir, ValeursModele{{u"table", identifiant(table_)}, {u"marques", marques()}}
                                                   .lignes(u"valeurs", valeurs(false))
-                                                  .lignes(u"recharge", recharge()));
+                                                  .lignes(u"recharge", recharge(QStringLiteral("saisir"))));
     modifier();
     QStringList affectations;
     // A password left empty in the change form keeps the stored hash.
@@ -86,7 +90,7 @@ class PageTable {
     l_ << lignesModele(gabaritTable::maj,
                        ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
                            .lignes(u"valeurs", valeurs(true))
-                           .lignes(u"recharge", recharge()));
+                           .lignes(u"recharge", recharge(QStringLiteral("modifier"))));
     l_ << lignesModele(gabaritTable::supprimer,
                        ValeursModele{{u"table", identifiant(table_)}}.lignes(u"recharge", recharge()));
     l_ << lignesModele(gabaritTable::fin);
@@ -129,6 +133,25 @@ class PageTable {
                                                                              attributCouleur("TEXT", p_.CouleurTextes)}}
                                                  .lignes(u"noCache", noCache)
                                                  .lignes(u"style", style));
+  }
+
+  // The check of each posted field, as its column's type requires: the
+  // length of a Char, the digits of a Num (the script's DECIMAL keeps as
+  // many before the point as the column's size), a marked column's value.
+  void controles() {
+    QStringList champs;
+    for (const Colonne &col : colonnes_) {
+      if (col.cpt || col.motDePasse) continue;
+      const int taille = col.taille.toInt();
+      champs << lignesModele(gabaritTable::controle,
+                             {{u"champ", q(col.champ())},
+                              {u"libelle", q(col.caption())},
+                              {u"type", q(col.type)},
+                              {u"taille", QString::number(col.type == QLatin1String("Num ") ? std::clamp(taille, 0, 63)
+                                                                                           : std::max(taille, 0))},
+                              {u"obligatoire", col.obligatoire ? QStringLiteral("true") : QStringLiteral("false")}});
+    }
+    l_ << lignesModele(gabaritTable::controles, ValeursModele().lignes(u"champs", champs));
   }
 
   // The width limit of the list; none when LongTotal is not a number.
@@ -205,11 +228,28 @@ class PageTable {
             .lignes(u"lectures", lectures));
   }
 
-  // One field of a form; `valeur` is the PHP expression of the stored value
-  // (change form) or empty (entry form). A foreign key gets a chooser filled
-  // from its table, led by the stored value when there is one.
-  QStringList champ(const Colonne &col, const QString &valeur) const {
-    const bool change = !valeur.isEmpty();
+  // The PHP expression of a field's value: the stored one in the change
+  // form, the default in the entry form, or what was typed when the form
+  // comes back refused.
+  QString valeurChamp(const Colonne &col, bool change) const {
+    QString valeur;
+    if (change) {
+      valeur = col.cle ? QStringLiteral("$ref")
+                       : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
+      if (col.type == QLatin1String("Date")) valeur = QStringLiteral("zocase_date_page(") + valeur + QLatin1Char(')');
+    } else {
+      valeur = col.type == QLatin1String("Date")   ? QStringLiteral("date(\"d/m/Y\")")
+               : col.type == QLatin1String("Bool") ? QStringLiteral("\"N\"")
+                                                   : QStringLiteral("\"\"");
+    }
+    return QStringLiteral("zocase_rendu(\"") + q(col.champ()) + QStringLiteral("\", ") + valeur + QLatin1Char(')');
+  }
+
+  // One field of a form (`change`: the change form), showing `valeurChamp`.
+  // A foreign key gets a chooser filled from its table, led by the stored
+  // value in the change form.
+  QStringList champ(const Colonne &col, bool change) const {
+    const QString valeur = valeurChamp(col, change);
     const ValeursModele v{{u"libelle", h(col.caption())},
                           {u"nom", dq(valeurAttribut(col.champ()))},
                           {u"taille", h(tailleChamp(col.taille))},
@@ -221,8 +261,7 @@ class PageTable {
     if (col.motDePasse) return lignesModele(gabaritTable::motDePasse, v);
     if (!col.reference.isEmpty() && !col.cpt)
       return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix, v);
-    if (col.type == QLatin1String("Date"))
-      return lignesModele(change ? gabaritTable::dateModifiee : gabaritTable::date, v);
+    if (col.type == QLatin1String("Date")) return lignesModele(gabaritTable::date, v);
     if (col.type == QLatin1String("Bool")) {
       const auto radios = [&](bool nonCoche, bool ouiCoche) {
         return lignesModele(gabaritTable::radios,
@@ -230,7 +269,6 @@ class PageTable {
                                 .texte(u"nonCoche", nonCoche ? QStringLiteral(" CHECKED") : QString())
                                 .texte(u"ouiCoche", ouiCoche ? QStringLiteral(" CHECKED") : QString()));
       };
-      if (!change) return radios(true, false);
       // A stored NULL checks neither: saved untouched, it stays NULL.
       return lignesModele(gabaritTable::radiosModifies, ValeursModele(v)
                                                             .lignes(u"non", radios(true, false))
@@ -243,7 +281,7 @@ class PageTable {
 
   void saisir() {
     QStringList champs;
-    for (const Colonne &col : colonnes_) champs << champ(col, QString());
+    for (const Colonne &col : colonnes_) champs << champ(col, false);
     l_ << lignesModele(gabaritTable::formulaire, valeursPage()
                                                      .texte(u"action", QStringLiteral("saisir"))
                                                      .texte(u"sousTitre", titreEnGras(utf8("Création")))
@@ -260,9 +298,7 @@ class PageTable {
     for (const Colonne &col : colonnes_)
       if (col.type == QLatin1String("Char") && !col.cpt && !col.motDePasse)
         textes << QLatin1Char('"') + q(col.nom) + QStringLiteral("\" => \"") + q(col.champ()) + QLatin1Char('"');
-    for (const Colonne &col : colonnes_)
-      champs << champ(col, col.cle ? QStringLiteral("$ref")
-                                   : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")"));
+    for (const Colonne &col : colonnes_) champs << champ(col, true);
     l_ << lignesModele(gabaritTable::formulaire,
                        valeursPage()
                            .texte(u"action", QStringLiteral("modifier"))
@@ -311,10 +347,14 @@ class PageTable {
 
   // Closes the connection, tells a refused statement and shows the list
   // again by running this page once more with the action "afficher"; the
-  // file named as on disk, its name's bytes in UTF-8.
-  QStringList recharge() const {
+  // file named as on disk, its name's bytes in UTF-8. A refused insert or
+  // update runs it with the action `reprise` instead ("saisir" or
+  // "modifier"): its form again, with what was typed.
+  QStringList recharge(const QString &reprise = QString()) const {
+    const QString r =
+        reprise.isEmpty() ? QString() : lignesModele(gabaritTable::reprise, {{u"action", reprise}}).join(QString());
     return lignesModele(gabaritTable::recharge,
-                        {{u"fichier", nomFichierPhp(page_)}, {u"espaceFinal", QStringLiteral(" ")}});
+                        {{u"fichier", nomFichierPhp(page_)}, {u"espaceFinal", QStringLiteral(" ")}, {u"reprise", r}});
   }
 
   const ContexteSite &c_;

@@ -1,0 +1,81 @@
+// Refused values in the table "tarif" of the model whose names need care:
+// each case of the table types one bad value among good ones in the entry
+// form; the answer names the field and the form it expects, and shows the
+// form again with everything that was typed. A change refused the same way
+// keeps its row's key and what was typed; then the good values, and the
+// number typed with blanks, are stored. The test checks the database
+// afterwards. Usage: node refus.js SITE_URL FOLDER
+'use strict';
+const { scenario, champ } = require('../support/navigateur.js');
+const { identifie } = require('./compte.js');
+
+const BONNES = { code: '1', prix: '12.50', libelle: 'Carnet', depuis: '25/12/2024', stock: '40', poids: '1.5' };
+const NOMBRE = "un nombre est attendu, avec un point avant les décimales (12.50) : au plus 3 chiffres avant le point et 2 après.";
+const DATE = 'une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).';
+const ENTIER = 'un nombre entier est attendu, de -2147483648 à 2147483647.';
+const REFUS = [
+  ['prix', '12,50', 'Prix : ' + NOMBRE],
+  ['prix', '999.999', 'Prix : ' + NOMBRE],
+  ['depuis', '31/02/2024', 'Depuis : ' + DATE],
+  ['depuis', '2024-12-25', 'Depuis : ' + DATE],
+  ['stock', '12.5', 'Stock : ' + ENTIER],
+  ['stock', '2147483648', 'Stock : ' + ENTIER],
+  ['code', '', 'Code : une valeur est attendue.'],
+  ['code', '9223372036854775808', 'Code : un nombre entier est attendu, de -9223372036854775808 à 9223372036854775807.'],
+  ['poids', '1e39', 'Poids : un nombre est attendu, avec un point avant les décimales (12.5 ou 1.5e3), de -3.4e38 à 3.4e38.'],
+  ['libelle', 'Łódź',
+    "Libelle : le caractère « Ł » ne peut pas être enregistré : seuls les caractères d'Europe de l'Ouest (Windows-1252) sont acceptés."],
+  ['libelle', 'Onze lettres', 'Libelle : au plus 10 caractères sont acceptés (12 tapés).'],
+];
+
+scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
+  const adresse = racine + dossier + '/';
+  const { page } = await nouveau();
+  const envoie = () => Promise.all([page.waitForNavigation(), page.click('input[type=submit]')]);
+  const remplit = async (valeurs) => {
+    for (const [nom, valeur] of Object.entries(valeurs)) await page.fill(`input[name="${champ(nom)}"]`, valeur);
+    await page.check(`input[name="${champ('promo')}"][value=Y]`);
+  };
+  // The form shows `valeurs` again, "Oui" still checked.
+  const garde = async (valeurs, cas) => {
+    for (const [nom, valeur] of Object.entries(valeurs)) {
+      const vu = await page.inputValue(`input[name="${champ(nom)}"]`);
+      verifie(vu === valeur, cas + ' : ' + nom + ' montre [' + vu + '] au lieu de [' + valeur + ']');
+    }
+    verifie(await page.isChecked(`input[name="${champ('promo')}"][value=Y]`), cas + ' : Oui décoché');
+  };
+  await identifie(page, adresse);
+
+  for (const [nom, valeur, message] of REFUS) {
+    const cas = nom + ' = ' + valeur;
+    await page.goto(adresse + 'tbl_tarif.php3?action=saisir');
+    const tapees = { ...BONNES, [nom]: valeur };
+    await remplit(tapees);
+    await envoie();
+    const texte = await page.textContent('body');
+    verifie(texte.includes('Enregistrement refusé :') && texte.includes(message) && texte.includes('Création'),
+      cas + ' : ' + texte.slice(0, 600));
+    await garde(tapees, cas);
+  }
+
+  // Saved once the values are good; numbers typed with blanks around them.
+  await page.goto(adresse + 'tbl_tarif.php3?action=saisir');
+  await remplit({ ...BONNES, stock: ' 40 ' });
+  await envoie();
+  verifie(!(await page.textContent('body')).includes('refusé'), 'bonnes valeurs refusées');
+
+  // A refused change keeps the row's key and what was typed, and the next
+  // untouched save of that form is told again.
+  await page.goto(adresse + 'tbl_tarif.php3');
+  await Promise.all([page.waitForNavigation(), page.click('tr:has(td:text-is("1")) >> text=modifier')]);
+  await page.fill(`input[name="${champ('prix')}"]`, '12,50');
+  await page.fill(`input[name="${champ('libelle')}"]`, 'Cahier');
+  await envoie();
+  for (const essai of ['modification', 'modification renvoyée']) {
+    const texte = await page.textContent('body');
+    verifie(texte.includes('Modification') && texte.includes('Prix : ' + NOMBRE), essai + ' : ' + texte.slice(0, 600));
+    await garde({ code: '1', prix: '12,50', libelle: 'Cahier', depuis: '25/12/2024', stock: '40' }, essai);
+    verifie((await page.inputValue('input[name=oldref]')) === '1', essai + ' : ancienne clé');
+    if (essai === 'modification') await envoie();
+  }
+});
