@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -140,7 +141,10 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
   port_ = socketLocal(0, true);  // a free port, released just before PHP takes it
   if (port_ <= 0) return QStringLiteral("aucun port libre");
   php_.setWorkingDirectory(dossier);
+  // Its output goes to a file: a pipe nobody drains fills up after some
+  // thousand requests (the server logs each one) and blocks the server.
   php_.setProcessChannelMode(QProcess::MergedChannels);
+  php_.setStandardOutputFile(routeur_.filePath(QStringLiteral("journal.txt")));
   php_.start(php, {QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb, QStringLiteral("-d"),
                    QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
                    QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_), QStringLiteral("-t"), dossier, routeur});
@@ -150,7 +154,7 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
   while (!limite.hasExpired()) {
     if (php_.state() == QProcess::NotRunning) return QStringLiteral("php -S s'est arrêté : ") + journal();
     if (journal().contains(QStringLiteral("started")) && socketLocal(port_, false) == 0) return {};
-    php_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, limite.remainingTime())));
+    QThread::msleep(20);
   }
   return QStringLiteral("php -S ne répond pas : ") + journal();
 }
@@ -167,8 +171,10 @@ void ServeurPhp::arrete() {
 QString ServeurPhp::adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 
 QString ServeurPhp::journal() {
-  journal_ += QString::fromLocal8Bit(php_.readAll());
-  return journal_.right(4000);
+  QFile f(routeur_.filePath(QStringLiteral("journal.txt")));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (f.size() > 4000) f.seek(f.size() - 4000);
+  return QString::fromLocal8Bit(f.readAll());
 }
 
 bool ServeurPhp::curl(const QStringList &arguments, QString *corps) {

@@ -38,7 +38,6 @@ class ServeurPhp {
   QTemporaryDir routeur_;
   QProcess php_;
   int port_ = 0;
-  QString journal_;
 };
 
 // Runs a Node scenario under tests/ with playwright-core (from

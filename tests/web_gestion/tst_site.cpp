@@ -272,7 +272,7 @@ class TstSiteGestion : public QObject {
   // typed; the good values are then stored as typed.
   void refusedValuesKeepWhatWasTyped() {
     scenario(QStringLiteral("web_gestion/refus.js"), {QStringLiteral("textes")});
-    QCOMPARE(base_.lignes(QStringLiteral("USE textes; SELECT code, prix, libelle, depuis, stock, poids, promo FROM tarif")),
+    QCOMPARE(textes(QStringLiteral("SELECT code, prix, libelle, depuis, stock, poids, promo FROM tarif")),
              QStringList{utf8("1|12.50|Carnet|2024-12-25|40|1.5|Y")});
   }
 
