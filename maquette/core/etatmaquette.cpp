@@ -132,8 +132,12 @@ bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
   // A reference that names no other table's identifier has no test data
   // file to choose its values from: it is entered as an ordinary column.
   const TablesReferencees references = tablesReferencees(cles);
-  for (QString &info : infos)
-    if (estReference(info) && !references.nommeUneTable(nomColonne(info))) placeColonnes(info, 24, 2, QStringLiteral("  "));
+  for (QString &info : infos) {
+    if (!estReference(info) || references.nommeUneTable(nomColonne(info))) continue;
+    LigneInfo ordinaire = LigneInfo::depuisTexte(info);
+    ordinaire.marque = QStringLiteral("  ");
+    info = ordinaire.texte();
+  }
   ResultatTables = 1;
   return true;
 }
