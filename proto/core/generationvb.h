@@ -123,6 +123,9 @@ class ContexteGeneration {
   QString CheminSpec;
   // The attached subs the form being built calls, in the order written.
   QStringList subsAppeles;
+  // The tables the foreign keys name, read again from the model for each
+  // form (SelectChampsTable, ChampsEcran).
+  TablesReferencees references{TablesReferencees::Comparaison::SansCasse};
 
   // The real folder of the generated and specific-code files.
   QString dossierSortie;
