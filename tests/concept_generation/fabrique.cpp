@@ -36,6 +36,13 @@ void propriete(ModeleConceptuel &m, bool deIndividu, int i, const QString &nom, 
 const QString N = QStringLiteral("Num ");
 const QString C = QStringLiteral("Char");
 
+// Moves a link's bend point (its label) right by dx twips.
+void ecarte(ModeleConceptuel &m, int k, int dx) {
+  Lien l = m.lien(k);
+  l.coude.rx() += dx;
+  m.EcritLien(k, l);
+}
+
 // CLIENT 0,N - PASSER - 1,1 COMMANDE, and COMMANDE 1,1 - LIVRER - 0,N
 // TRANSPORTEUR (the 1,1 side first: the set's bend point is the relation's
 // centre, 3001 + 1515 / 2 = 3758.5, stored 3758).
@@ -102,6 +109,47 @@ void accents(ModeleConceptuel &m) {
   lien(m, inscrire, etab, QStringLiteral("0,N"));
 }
 
+// Museums: a Salle identified within its Musée, an Œuvre in a Salle (its
+// key waits for the Salle's completed one), a reflexive reference (an
+// Artiste is the pupil of another) and a reflexive relation table; twelve
+// links. The second link of each reflexive relation has its label moved
+// aside, as the user drags it off the first one.
+void musees(ModeleConceptuel &m) {
+  const int musee = individu(m, QStringLiteral("Musée"), 1000, 1000, QStringLiteral("Musée ouvert au public"));
+  const int salle = individu(m, QStringLiteral("Salle"), 1000, 4500);
+  const int oeuvre = individu(m, QStringLiteral("Œuvre"), 5500, 4500, QStringLiteral("Œuvre exposée ou prêtée"));
+  const int artiste = individu(m, QStringLiteral("Artiste"), 10000, 4500);
+  propriete(m, true, musee, QStringLiteral("code_musée"), C, QStringLiteral("5"), true, QStringLiteral("Code du musée"));
+  propriete(m, true, musee, QStringLiteral("nom_musée"), C, QStringLiteral("40"), false);
+  propriete(m, true, musee, QStringLiteral("ville"), C, QStringLiteral("30"), false);
+  propriete(m, true, salle, QStringLiteral("num_salle"), N, QStringLiteral("3"), true, QStringLiteral("Numéro dans le musée"));
+  propriete(m, true, salle, QStringLiteral("nom_salle"), C, QStringLiteral("30"), false);
+  propriete(m, true, oeuvre, QStringLiteral("num_œuvre"), N, QStringLiteral("6"), true);
+  propriete(m, true, oeuvre, QStringLiteral("titre"), C, QStringLiteral("60"), false);
+  propriete(m, true, oeuvre, QStringLiteral("année"), N, QStringLiteral("4"), false);
+  propriete(m, true, artiste, QStringLiteral("num_artiste"), N, QStringLiteral("6"), true);
+  propriete(m, true, artiste, QStringLiteral("nom_artiste"), C, QStringLiteral("40"), false);
+  const int contenir = relation(m, QStringLiteral("Contenir"), 900, 2800, QStringLiteral("Une salle d'un musée"));
+  const int exposer = relation(m, QStringLiteral("Exposer"), 3300, 4600);
+  const int realiser = relation(m, QStringLiteral("Réaliser"), 7800, 4600);
+  const int eleve = relation(m, QStringLiteral("Élève_de"), 10500, 2200, QStringLiteral("Un artiste élève d'un autre"));
+  const int influencer = relation(m, QStringLiteral("Influencer"), 10500, 7000);
+  const int preter = relation(m, QStringLiteral("Prêter"), 5500, 1100, QStringLiteral("Prêt d'une œuvre à un musée"));
+  propriete(m, false, preter, QStringLiteral("date_prêt"), C, QStringLiteral("10"), false, QStringLiteral("Début du prêt"));
+  lien(m, contenir, salle, QStringLiteral("(1)"));
+  lien(m, contenir, musee, QStringLiteral("1,N"));
+  lien(m, exposer, oeuvre, QStringLiteral("0,1"));
+  lien(m, exposer, salle, QStringLiteral("0,N"));
+  lien(m, realiser, oeuvre, QStringLiteral("1,1"));
+  lien(m, realiser, artiste, QStringLiteral("0,N"));
+  lien(m, eleve, artiste, QStringLiteral("0,N"));
+  ecarte(m, lien(m, eleve, artiste, QStringLiteral("0,1")), 900);
+  lien(m, influencer, artiste, QStringLiteral("0,N"));
+  ecarte(m, lien(m, influencer, artiste, QStringLiteral("0,N")), 900);
+  lien(m, preter, oeuvre, QStringLiteral("0,N"));
+  lien(m, preter, musee, QStringLiteral("0,N"));
+}
+
 // PRODUIT has no identifier property.
 void sansIdentifiant(ModeleConceptuel &m) {
   const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
@@ -129,7 +177,8 @@ int main(int argc, char **argv) {
       {"relation_table", relationTable},
       {"identification_relative", identificationRelative},
       {"accents", accents},
-      {"sans_identifiant", sansIdentifiant}};
+      {"sans_identifiant", sansIdentifiant},
+      {"musees", musees}};
   for (const auto &[nom, construit] : cas) {
     const QDir dossier(QDir(arguments[0]).filePath(QString::fromLatin1(nom)));
     QDir().mkpath(dossier.path());
