@@ -68,11 +68,12 @@ QStringList EvenementsChamps(ModeleTraitement &m) {
   m.TableTransactionCourante = Trim(LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction.table);
   const QString table = majuscules(m.TableTransactionCourante);
   int n = 0;
+  const TablesReferencees references = m.tablesReferencees();
   for (const QString &l : m.attrs.lignes()) {
     const LigneAttribut a = LigneAttribut::depuisTexte(l);
     if (majuscules(Trim(a.table)) != table) continue;
     const QString nom = QStringLiteral(" (") + Trim(a.nom) + QLatin1Char(')');
-    if (a.lettreGenre() == QLatin1Char('B')) evenements << QStringLiteral("Box%1_Click").arg(n) + nom;
+    if (a.genreEcran(references) == QLatin1Char('B')) evenements << QStringLiteral("Box%1_Click").arg(n) + nom;
     evenements << QStringLiteral("Texte%1_Change").arg(n) + nom;
     ++n;
   }

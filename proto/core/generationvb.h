@@ -129,6 +129,9 @@ class ContexteGeneration {
   // True while a transaction's screen is written: ferme() then names every
   // attachment of the transaction that the form does not call.
   bool ecranEnCours = false;
+  // The tables the foreign keys name, read again from the model for each
+  // form (SelectChampsTable, ChampsEcran).
+  TablesReferencees references{TablesReferencees::Comparaison::SansCasse};
 
   // The real folder of the generated and specific-code files.
   QString dossierSortie;

@@ -104,6 +104,18 @@ bool ModeleTraitement::LitMLD() {
   return true;
 }
 
+TablesReferencees ModeleTraitement::tablesReferencees() const {
+  TablesReferencees references(TablesReferencees::Comparaison::SansCasse);
+  for (const QString &l : id.lignes()) {
+    const LigneIdentifiant i = LigneIdentifiant::depuisTexte(l);
+    references.ajoute(i.table, i.attribut);
+  }
+  for (const QString &l : attrs.lignes())
+    if (const LigneAttribut a = LigneAttribut::depuisTexte(l); a.lettreGenre() == QLatin1Char('A'))
+      references.ajoute(a.table, a.nom);
+  return references;
+}
+
 QString ModeleTraitement::dossierSortie() const {
   return RepertoireTravail.isEmpty() ? DossierModele : RepertoireTravail;
 }

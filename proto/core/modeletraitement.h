@@ -25,6 +25,7 @@
 #include "journalgeneration.h"
 #include "lignestraitement.h"
 #include "listelignes.h"
+#include "tablesreferencees.h"
 
 namespace zo::proto {
 
@@ -135,6 +136,10 @@ class ModeleTraitement {
   // case) into Liste, id, attrs and indx. No message: false when the file
   // cannot be read, for the caller to report.
   bool LitMLD();
+  // The tables the foreign keys name: each table's first identifier (id),
+  // then the further columns of compound identifiers (attrs), compared
+  // trimmed and without regard to case.
+  TablesReferencees tablesReferencees() const;
   // Loads the section of VersionCible; a version other than "300", "416" and
   // "432" becomes "300".
   void ChargeParametres();

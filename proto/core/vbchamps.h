@@ -24,7 +24,8 @@ namespace zo::proto {
 // 1-16, trimmed, upper-cased) is the current transaction's (columns 61-76,
 // likewise); the sorted list puts identifiers first, then foreign keys by
 // name, then plain attributes in model order. Leaves IndexChamp at the number
-// of lines of attrs.
+// of lines of attrs, and ctx.references read from the model: a foreign key
+// that names no table is written as a plain field (LigneAttribut::genreEcran).
 void SelectChampsTable(ContexteGeneration &ctx);
 
 // ---- Field types ------------------------------------------------------------------
@@ -90,6 +91,7 @@ class ChampsEcran {
   explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {
     ctx.nomsForme = ContexteGeneration::porteeForme();
     ctx.dataPrincipale();
+    ctx.references = ctx.modele.tablesReferencees();
   }
 
   ContexteGeneration &ctx;
@@ -105,8 +107,9 @@ class ChampsEcran {
   void EcritSaisieAjouts();
 
   // Linked tables: TableLiee for the foreign key at IndexChamp (kept when no
-  // table's first identifier bears its name), and the names the form gives
-  // that key's Data control and list sub.
+  // table of ctx.references bears its name: such a key is written as a plain
+  // field and never looked up), and the names the form gives that key's Data
+  // control and list sub.
   void ChercheTableLiee();
   void EcritDataLiee(int left, int top);
   void EcritLabelLienNomme();

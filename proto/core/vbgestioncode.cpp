@@ -24,7 +24,7 @@ struct ChampCode {
 
 ChampCode champCode(const ContexteGeneration &ctx, int position) {
   const LigneAttribut a = LigneAttribut::depuisTexte(ctx.modele.champs.at(position));
-  return {QString::number(position), a.lettreGenre(), majuscules(Trim(a.nom)), typeChamp(a.format)};
+  return {QString::number(position), a.genreEcran(ctx.references), majuscules(Trim(a.nom)), typeChamp(a.format)};
 }
 
 // The lines a writer of the shared routines appends to the file being

@@ -56,7 +56,7 @@ struct Code {
     c.n = QString::number(position);
     c.nom = Trim(a.nom);
     c.type = typeChamp(a.format);
-    c.cle = a.lettreGenre() == QLatin1Char('B');
+    c.cle = a.genreEcran(ctx.references) == QLatin1Char('B');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();

@@ -521,6 +521,58 @@ class TstGeneration : public QObject {
              QStringList({u"   Begin VB.Label Clef0 "_s, u"   Begin VB.Label Clef0_2 "_s, u"   Begin VB.Label Clef0_3 "_s}));
   }
 
+  // The museum model: a Salle identified within its Musée, an Œuvre in a
+  // Salle. Only a key naming a table's identifier is looked up (Salle's
+  // code_musée); Salle's own num_salle and the num_salle Œuvre gets through
+  // it name no table and are plain fields, in either form and target.
+  void aKeyNamingNoTableIsAPlainField_data() {
+    QTest::addColumn<QString>("version");
+    QTest::newRow("300") << "300";
+    QTest::newRow("432") << "432";
+  }
+  void aKeyNamingNoTableIsAPlainField() {
+    QFETCH(QString, version);
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
+    QDir().mkpath(sortie);
+    QDir().mkpath(win);
+    env.plateforme().reponses << vbNo;
+    Generation g(sortie, win, [](proto::ModeleTraitement &m) {
+      m.CheminModele = EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld"));
+      QVERIFY(m.LitMLD());
+      m.NomProjet = QStringLiteral("musees");
+      m.NomBaseAccess = QStringLiteral("musees.mdb");
+      m.TitreAppli = QStringLiteral("Musées");
+      m.menus.ajoute(proto::LigneMenu{QStringLiteral("Gestion"), QStringLiteral("Gestion")}.texte());
+      const auto gestion = [&m](const char *titre, const char *table, bool grille = false, const char *cle = "") {
+        m.sousmenus.ajoute(ligneTransaction(0, QString::fromUtf8(titre), QString::fromUtf8(titre), QStringLiteral("Gestion"),
+                                            QString::fromUtf8(table), grille, QString::fromUtf8(cle)));
+      };
+      gestion("Musées", "Musée");
+      gestion("Salles", "Salle");
+      gestion("Oeuvres", "Œuvre");
+      gestion("Grille", "Œuvre", true, "code_musée");
+    });
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    for (const QString &fichier : QDir(sortie).entryList({QStringLiteral("*.frm")}, QDir::Files)) {
+      const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(fichier));
+      for (const QString &l : lignes)
+        QVERIFY2(!l.contains(QLatin1String("From []")) && !l.startsWith(QLatin1String("Sub Ref_ ")),
+                 qPrintable(fichier + QStringLiteral(": ") + l));
+    }
+    // Salle: one list, of the Musée; num_salle typed and checked as a number.
+    const QStringList salle = litLignesAnsi(QDir(sortie).filePath(QStringLiteral("gSalles.frm")));
+    QCOMPARE(salle.filter(QRegularExpression(QStringLiteral("^Sub Ref_"))), QStringList{u"Sub Ref_MUSÉE ()"_s});
+    QCOMPARE(salle.filter(QRegularExpression(QStringLiteral("Recordset\\(\"NUM_SALLE"))), QStringList());
+    QVERIFY(salle.contains(u"Rem ***** Contrôle de numéricité num_salle *****"_s));
+    const QStringList oeuvre = litLignesAnsi(QDir(sortie).filePath(QStringLiteral("gOeuvres.frm")));
+    QCOMPARE(oeuvre.filter(QRegularExpression(QStringLiteral("^Sub Ref_"))),
+             (QStringList{u"Sub Ref_MUSÉE ()"_s, u"Sub Ref_ARTISTE ()"_s}));
+  }
+
   // One rule for every Visual Basic name, one for Jet SQL; a valid name
   // comes out unchanged.
   void namesForVisualBasicAndJet_data() {
@@ -581,6 +633,9 @@ class TstGeneration : public QObject {
                                     << "f.frm: SQL name not bracketed";
     QTest::newRow("column with a hyphen")
         << "f.frm" << tete + "End\r\nSub C ()\r\n    Sql$ = \"Select * From G where CODE-GRP = \" + X\r\nEnd Sub\r\n"
+        << "f.frm: SQL name not bracketed";
+    QTest::newRow("table of no name")
+        << "f.frm" << tete + "End\r\nSub C ()\r\n    Sql$ = \"Select * From [] where NUM = \" + X\r\nEnd Sub\r\n"
         << "f.frm: SQL name not bracketed";
     QTest::newRow("DataSource of no control")
         << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"

@@ -1,11 +1,13 @@
 #include "serveurmariadb.h"
 
 #include "environnement.h"
+#include "texte.h"
 
 #include <QDir>
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <unistd.h>
@@ -28,6 +30,11 @@ bool attendFin(QProcess &p, int ms) {
   return false;
 }
 
+// The server configuration the Debian package installs: its my.cnf and the
+// files it includes (50-server.cnf sets the server's character set to
+// utf8mb4), so that the server runs with a stock install's defaults.
+constexpr char kConfiguration[] = "/etc/mysql/my.cnf";
+
 }  // namespace
 
 ServeurMariaDb::ServeurMariaDb() = default;
@@ -39,6 +46,9 @@ QString ServeurMariaDb::programmesManquants() {
     if (programme(QString::fromLatin1(nom)).isEmpty())
       return QStringLiteral("MariaDB introuvable (mariadb-install-db, mariadbd, mariadb, mariadb-admin) : "
                             "installer les paquets mariadb-server et mariadb-client (scripts/setup.sh)");
+  if (!QFileInfo(QString::fromLatin1(kConfiguration)).isReadable())
+    return QStringLiteral("configuration de MariaDB introuvable (%1) : installer le paquet mariadb-server (scripts/setup.sh)")
+        .arg(QString::fromLatin1(kConfiguration));
   return {};
 }
 
@@ -58,24 +68,30 @@ QString ServeurMariaDb::demarre() {
   // the work tables of another test's server being installed at that time.
   const QString temporaire = dossier_.filePath(QStringLiteral("tmp"));
   if (!QDir().mkpath(temporaire)) return QStringLiteral("dossier temporaire impossible");
-  QStringList utilisateur{QStringLiteral("--tmpdir=") + temporaire};
-  if (geteuid() == 0) utilisateur << QStringLiteral("--user=root");
+  // Debian's configuration, then on the command line (which comes after it)
+  // everything that would touch the system's own server: its data, socket,
+  // pid file, logs and network port.
+  QStringList options{QStringLiteral("--defaults-file=") + QString::fromLatin1(kConfiguration),
+                      QStringLiteral("--datadir=") + donnees,
+                      QStringLiteral("--tmpdir=") + temporaire,
+                      QStringLiteral("--socket=") + socket_,
+                      QStringLiteral("--skip-networking"),
+                      QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
+                      QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log")),
+                      QStringLiteral("--general-log-file=") + dossier_.filePath(QStringLiteral("general.log")),
+                      QStringLiteral("--slow-query-log-file=") + dossier_.filePath(QStringLiteral("lent.log")),
+                      QStringLiteral("--skip-log-bin")};
+  if (geteuid() == 0) options << QStringLiteral("--user=root");
 
   QProcess installation;
   installation.setProcessChannelMode(QProcess::MergedChannels);
-  installation.start(installe, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                           QStringLiteral("--auth-root-authentication-method=normal"),
-                                           QStringLiteral("--skip-test-db")} +
-                                   utilisateur);
+  installation.start(installe, options + QStringList{QStringLiteral("--auth-root-authentication-method=normal"),
+                                                     QStringLiteral("--skip-test-db")});
   if (!attendFin(installation, 180000) || installation.exitCode() != 0)
-    return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll());
+    return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll()) + journal();
 
   serveur_.setProcessChannelMode(QProcess::MergedChannels);
-  serveur_.start(serveur, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
-                                      QStringLiteral("--socket=") + socket_, QStringLiteral("--skip-networking"),
-                                      QStringLiteral("--pid-file=") + dossier_.filePath(QStringLiteral("pid")),
-                                      QStringLiteral("--log-error=") + dossier_.filePath(QStringLiteral("erreurs.log"))} +
-                              utilisateur);
+  serveur_.start(serveur, options);
   if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
   const QDeadlineTimer limite(60000);
   while (!limite.hasExpired()) {
@@ -112,7 +128,8 @@ int ServeurMariaDb::chargeCommeUtilisateur(const QByteArray &sql, const QStringL
   return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
 }
 
-int ServeurMariaDb::execute(const QString &sql, QString *sortie) { return execute(sql.toUtf8(), sortie); }
+// The client speaks latin1, MariaDB's Windows-1252.
+int ServeurMariaDb::execute(const QString &sql, QString *sortie) { return execute(versAnsi(sql), sortie); }
 
 QString ServeurMariaDb::chargeScriptModele(const QString &modele, const QString &script) {
   const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});

@@ -1,8 +1,10 @@
 #pragma once
-// A private MariaDB server for the tests of generated scripts and sites: its
-// data directory, socket, pid file and log live in a temporary folder, it
-// listens on no network port, and every wait has a time limit. The server is
-// stopped by arrete() or by the destructor.
+// A private MariaDB server for the tests of generated scripts and sites,
+// started from the configuration the Debian package installs, so that its
+// defaults (a utf8mb4 server character set) are those of a stock install:
+// its data directory, socket, pid file and logs live in a temporary folder,
+// it listens on no network port, and every wait has a time limit. The server
+// is stopped by arrete() or by the destructor.
 
 #include <QByteArray>
 #include <QProcess>
@@ -26,8 +28,8 @@ class ServeurMariaDb {
   void arrete();
   bool enMarche() const { return serveur_.state() != QProcess::NotRunning; }
 
-  // Runs SQL (a script's bytes) as root with the client in latin1, as a user
-  // would load a generated script; the exit code, -1 when the client did not
+  // Runs SQL (a script's bytes, or a text sent in Windows-1252) as root
+  // with the client in latin1, as a user would load a generated script; the exit code, -1 when the client did not
   // start or timed out. The client's output (errors included) in `sortie`.
   int execute(const QByteArray &sql, QString *sortie = nullptr);
   int execute(const QString &sql, QString *sortie = nullptr);

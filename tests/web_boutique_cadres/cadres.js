@@ -36,15 +36,17 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [base] }) => {
   verifie(await bas.evaluate(() => typeof top.panier === 'object' && typeof top.Item === 'function'),
     'panier du cadre supérieur');
 
+  // Page names hold the base's name, as the address carries it encoded.
+  const chemin = (u) => decodeURIComponent(new URL(u).pathname);
   for (const [image, pageAttendue] of [['im1', 'Sel_' + base + '.php3'], ['im2', 'cmd_' + base + '.php3']]) {
     const [arrivee] = await Promise.all([
-      page.waitForResponse((r) => r.url().endsWith('/' + pageAttendue)),
+      page.waitForResponse((r) => chemin(r.url()).endsWith('/' + pageAttendue)),
       menu.click('img[name=' + image + ']'),
     ]);
     verifie(arrivee.status() === 200, pageAttendue + ' : ' + arrivee.status());
     // The old page stays loaded until the new one commits: wait for its address.
-    await bas.waitForURL((u) => u.pathname.endsWith('/' + pageAttendue));
-    verifie(bas.url().endsWith('/' + pageAttendue), 'bas après ' + image + ' : ' + bas.url());
+    await bas.waitForURL((u) => chemin(u.href).endsWith('/' + pageAttendue));
+    verifie(chemin(bas.url()).endsWith('/' + pageAttendue), 'bas après ' + image + ' : ' + bas.url());
   }
   await contexte.close();
 });

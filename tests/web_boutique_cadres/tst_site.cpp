@@ -16,6 +16,7 @@
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
+#include "texte.h"
 
 using namespace zo;
 using namespace zo::test;
@@ -23,6 +24,11 @@ using namespace zo::test;
 namespace {
 
 using zo::utf8;
+
+// A model named as a user may name it: an apostrophe and letters that
+// Windows-1252 has and Latin-1 lacks, in its database and page names.
+const char kModele[] = "Catalogue d'été €";
+const char kBase[] = "`catalogue d'été €`";
 
 QList<FicheMLD> catalogue() {
   const QString p = utf8("produit");
@@ -46,7 +52,7 @@ class TstSiteCadresBoutique : public QObject {
     const QString erreur = base_.demarre();
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 
-    const QString modele = env_.chemin(QStringLiteral("Catalogue.mld"));
+    const QString modele = env_.chemin(utf8(kModele) + QStringLiteral(".mld"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(catalogue())));
     const QList<QPair<const char *, QString>> cles = {
         {"Sens", utf8("Horizontal")},         {"Compteurs", utf8("Oui")},         {"mysql_connect", utf8("localhost")},
@@ -62,10 +68,11 @@ class TstSiteCadresBoutique : public QObject {
     QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
     QString sortie;
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
-                                          "GRANT ALL ON catalogue.* TO 'zolocal'@'localhost';"),
+                                          "GRANT ALL ON %1.* TO 'zolocal'@'localhost';")
+                               .arg(utf8(kBase)),
                              &sortie) == 0,
              qPrintable(sortie));
-    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{utf8("1")});
+    QCOMPARE(base_.lignes(utf8("SELECT zocase_btq FROM %1.zocase_cpts").arg(utf8(kBase))), QStringList{utf8("1")});
 
     const QString site = env_.chemin(QStringLiteral("boutique"));
     QDir().mkpath(site);
@@ -85,9 +92,9 @@ class TstSiteCadresBoutique : public QObject {
   void framesMenuAndCounter() {
     QString sortie;
     const bool ok = Scenario::lance(QStringLiteral("web_boutique_cadres/cadres.js"),
-                                    {php_.adresse(), QStringLiteral("catalogue")}, &sortie);
+                                    {php_.adresse(), minuscules(utf8(kModele))}, &sortie);
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
-    QCOMPARE(base_.lignes(QStringLiteral("SELECT zocase_btq FROM catalogue.zocase_cpts")), QStringList{utf8("2")});
+    QCOMPARE(base_.lignes(utf8("SELECT zocase_btq FROM %1.zocase_cpts").arg(utf8(kBase))), QStringList{utf8("2")});
   }
 };
 

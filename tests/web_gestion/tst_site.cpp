@@ -49,6 +49,11 @@ const char kPwdIntrus[] = "Secret!1";
 // Passwords of 72 bytes (all bcrypt reads) and of 115, stored hashed.
 const QString kPwd72 = QString(70, QLatin1Char('a')) + QStringLiteral("72");
 const QString kPwd115 = QString(72, QLatin1Char('b')) + QString(43, QLatin1Char('c'));
+// The model whose names need care has a name like a user's: an apostrophe
+// and letters that Windows-1252 has and Latin-1 lacks, which its sites pass
+// to a server whose own character set is utf8mb4.
+const char kModeleTextes[] = "textes d'œuvres €";
+const char kBaseTextes[] = "`textes d'œuvres €`";
 
 }  // namespace
 
@@ -62,6 +67,8 @@ class TstSiteGestion : public QObject {
 
   // The rows of a query on the site's database.
   QStringList lignes(const QString &requete) { return base_.lignes(QStringLiteral("USE ventes; ") + requete); }
+  // The same on the database of the model whose names need care.
+  QStringList textes(const QString &requete) { return base_.lignes(utf8("USE %1; ").arg(utf8(kBaseTextes)) + requete); }
 
   void scenario(const QString &script, const QStringList &arguments = {}) {
     QString sortie;
@@ -123,15 +130,16 @@ class TstSiteGestion : public QObject {
     // The settings' accounts: the local one may do everything, the
     // configured one only read.
     // The model whose texts need escaping, its own database and sites.
-    const QString textes = env_.chemin(QStringLiteral("textes.mld"));
-    QVERIFY(EnvironnementTest::ecritOctets(textes, encodeFichesMLD(zo::test::modeleTextes())));
-    const QString chargementTextes = base_.chargeScriptModele(textes, env_.chemin(QStringLiteral("textes.sql")));
+    const QString modeleTextes = env_.chemin(utf8(kModeleTextes) + QStringLiteral(".mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(modeleTextes, encodeFichesMLD(zo::test::modeleTextes())));
+    const QString chargementTextes = base_.chargeScriptModele(modeleTextes, env_.chemin(QStringLiteral("textes.sql")));
     QVERIFY2(chargementTextes.isEmpty(), qPrintable(chargementTextes));
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                                           "GRANT ALL ON ventes.* TO 'zolocal'@'localhost';"
-                                          "GRANT ALL ON textes.* TO 'zolocal'@'localhost';"
+                                          "GRANT ALL ON %1.* TO 'zolocal'@'localhost';"
                                           "CREATE USER 'zoweb'@'localhost' IDENTIFIED BY 'lecture''\\\\';"
-                                          "GRANT SELECT ON ventes.* TO 'zoweb'@'localhost';"),
+                                          "GRANT SELECT ON ventes.* TO 'zoweb'@'localhost';")
+                                 .arg(utf8(kBaseTextes)),
                              &sortie) == 0,
              qPrintable(sortie));
 
@@ -142,10 +150,10 @@ class TstSiteGestion : public QObject {
     QVERIFY(php.waitForFinished(20000));
     const QString hache72 = QString::fromLatin1(php.readAllStandardOutput());
     QVERIFY(hache72.startsWith(QStringLiteral("$2y$")));
-    QVERIFY2(base_.execute(QStringLiteral("INSERT INTO textes.zocase_users VALUES ('%1', '%2', NULL);"
+    QVERIFY2(base_.execute(QStringLiteral("INSERT INTO %5.zocase_users VALUES ('%1', '%2', NULL);"
                                           "INSERT INTO ventes.zocase_users VALUES ('long72', '%3', NULL), ('long115', '%4', NULL);")
                                .arg(utf8(kIntrus), web::hacheMotDePasse(utf8(kPwdIntrus)), hache72,
-                                    web::hacheMotDePasse(kPwd115)),
+                                    web::hacheMotDePasse(kPwd115), utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
 
@@ -169,7 +177,7 @@ class TstSiteGestion : public QObject {
     const QString dossierTextes = QDir(site_).filePath(QStringLiteral("textes"));
     QDir().mkpath(dossierTextes);
     for (const char *operation : {"web-site", "web-query"}) {
-      const auto rt = EnvironnementTest::lanceDriver({utf8(operation), textes, dossierTextes});
+      const auto rt = EnvironnementTest::lanceDriver({utf8(operation), modeleTextes, dossierTextes});
       QVERIFY2(rt.code == 0, qPrintable(rt.erreurs));
     }
     const QString e = php_.demarre(site_, base_.socket());
@@ -228,7 +236,7 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("SELECT `select`, `desc` FROM `order`"), {utf8("3|second")}},
         {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
     };
-    for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+    for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
   }
 
   // Values come back as the database writes them (a DOUBLE to its last
@@ -239,23 +247,23 @@ class TstSiteGestion : public QObject {
   void valuesSortsAndPageNames() {
     // The client speaks latin1.
     QString sortie;
-    QVERIFY2(base_.execute(utf8("USE textes; INSERT INTO article (id, ref, action, mesure, `façade`) VALUES "
+    QVERIFY2(base_.execute(utf8("USE %1; INSERT INTO article (id, ref, action, mesure, `façade`) VALUES "
                                 "(20,'r20','a',2.718281828459045,'Zèbre'),(21,'r21','b',0.1,'Abeille');"
                                 "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
                                 "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
-                               .toLatin1(),
+                               .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
     const QString ligne = utf8("SELECT *, CAST(mesure AS CHAR) FROM article WHERE id = 20");
-    const QStringList avant = base_.lignes(utf8("USE textes; ") + ligne);
+    const QStringList avant = textes(ligne);
     QVERIFY(avant.value(0).endsWith(utf8("|2.718281828459045")));
     scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
-    QCOMPARE(base_.lignes(utf8("USE textes; ") + ligne), avant);
+    QCOMPARE(textes(ligne), avant);
     const QList<QPair<QString, QStringList>> cas = {
         {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
     };
-    for (const auto &[requete, attendu] : cas) QCOMPARE(base_.lignes(QStringLiteral("USE textes; ") + requete), attendu);
+    for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
   }
 
   // A database that cannot be reached is told apart from a refused login,
@@ -335,7 +343,7 @@ class TstSiteGestion : public QObject {
   // The model's own users table: its password hashes are neither shown nor
   // searchable in the query site, whatever the sort asked.
   void passwordHashesStayHidden() {
-    QVERIFY(base_.lignes(QStringLiteral("SELECT zocase_pwd FROM textes.zocase_users")).value(0).startsWith(QStringLiteral("$2y$")));
+    QVERIFY(textes(QStringLiteral("SELECT zocase_pwd FROM zocase_users")).value(0).startsWith(QStringLiteral("$2y$")));
     for (const QStringList &requete :
          {QStringList{php_.adresse() + QStringLiteral("textes/Sel_zocase_users.php3")},
           QStringList{QStringLiteral("-d"), QStringLiteral("zc_zocase_pwd=x"), php_.adresse() + QStringLiteral("textes/Req_zocase_users.php3?tri=zocase_pwd")}}) {
@@ -352,13 +360,13 @@ class TstSiteGestion : public QObject {
   // over each cell of its rows.
   void usersManagedWithHashes() {
     QString sortie;
-    QVERIFY2(base_.execute(utf8("INSERT INTO textes.inscrit (numeroeleve, `date naiss`, `code-grp`, `taux%`, `façade`) "
+    QVERIFY2(base_.execute(utf8("INSERT INTO %1.inscrit (numeroeleve, `date naiss`, `code-grp`, `taux%`, `façade`) "
                                 "VALUES (5, '2001-02-03', 'G1', 0.125, 'Vitrée');")
-                               .toLatin1(),
+                               .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
     scenario(QStringLiteral("web_gestion/utilisateurs.js"), {QStringLiteral("textes")});
-    const QStringList hache = base_.lignes(utf8("SELECT zocase_pwd FROM textes.zocase_users WHERE zocase_user = 'créé'"));
+    const QStringList hache = textes(utf8("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'créé'"));
     QVERIFY2(hache.size() == 1 && hache[0].startsWith(QStringLiteral("$2y$")), qPrintable(hache.join(u'\n')));
   }
 

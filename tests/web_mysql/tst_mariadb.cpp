@@ -1,5 +1,6 @@
 // The web generator's MySQL scripts on a real MariaDB server (private, in a
-// temporary folder, default strict mode), loaded with the client in latin1:
+// temporary folder, configured as Debian installs it), loaded with the
+// client in latin1:
 // a fresh load, a second script that drops and rebuilds loaded twice, what
 // information_schema then shows, the seed rows, and a model with names the
 // server takes only quoted.
@@ -74,6 +75,8 @@ class TstMariaDbWeb : public QObject {
   void initTestCase() {
     const QString erreur = serveur_.demarre();
     if (!erreur.isEmpty()) QFAIL(qPrintable(erreur));
+    // The server of the tests has a stock install's defaults.
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT @@character_set_server")), QStringList{utf8("utf8mb4")});
     reglePreferences(QStringLiteral("Oui"), QStringLiteral("Oui"));
   }
   void cleanupTestCase() { serveur_.arrete(); }
