@@ -8,6 +8,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "jeuessai.h"
+#include "tablesreferencees.h"
 #include "texte.h"
 
 namespace zo::maq {
@@ -33,6 +34,15 @@ QString LigneCle::texte() const { return aLargeur(table, 16) + aLargeur(colonne,
 QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
                           const QString &description) {
   return LigneInfo{nom, format, entier(taille), marque, description}.texte();
+}
+
+TablesReferencees tablesReferencees(const QStringList &cles) {
+  TablesReferencees references(TablesReferencees::Comparaison::Exacte);
+  for (const QString &texte : cles) {
+    const LigneCle cle = LigneCle::depuisTexte(texte);
+    references.ajoute(cle.table, cle.colonne);
+  }
+  return references;
 }
 
 QString nomColonne(const QString &ligneInfo) { return LigneInfo::depuisTexte(ligneInfo).nom; }
@@ -118,6 +128,15 @@ bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
     else if (marque == QLatin1String("**")) {
       cles << LigneCle{f.nomRecord, f.nomAttribut}.texte();
     }
+  }
+  // A reference that names no other table's identifier has no test data
+  // file to choose its values from: it is entered as an ordinary column.
+  const TablesReferencees references = tablesReferencees(cles);
+  for (QString &info : infos) {
+    if (!estReference(info) || references.nommeUneTable(nomColonne(info))) continue;
+    LigneInfo ordinaire = LigneInfo::depuisTexte(info);
+    ordinaire.marque = QStringLiteral("  ");
+    info = ordinaire.texte();
   }
   ResultatTables = 1;
   return true;

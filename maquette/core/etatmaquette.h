@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "tablesreferencees.h"
+
 namespace zo::maq {
 
 // LigneInfo, the 80-character column line:
 //   1-16 column name, 17-20 format, 21-23 declared size, 24-25 key mark,
 //   26-75 description, 76-80 blanks.
-// Read back, every field keeps its full width, blank-padded.
+// Read back, every field keeps its full width, blank-padded. The key mark is
+// the stored one, but a reference ("* ") that names no other table's
+// identifier reads two blanks: it is entered as an ordinary column.
 struct LigneInfo {
   QString nom;          // 16
   QString format;       // 4
@@ -34,6 +38,10 @@ struct LigneCle {
   static LigneCle depuisTexte(const QString &ligne);
   QString texte() const;
 };
+
+// The tables the reference columns name: those of `cles`, the first line
+// bearing a column name keeping it, the 16 characters compared as stored.
+TablesReferencees tablesReferencees(const QStringList &cles);
 
 QString construitLigneInfo(const QString &nom, const QString &format, int taille, const QString &marque,
                           const QString &description = QString());
@@ -94,7 +102,8 @@ class EtatMaquette {
   QString captionModele() const;
 
   // Reads the columns of `nomTab` (trimmed) into infos and cles; does
-  // nothing and returns false when it is blank.
+  // nothing and returns false when it is blank. A reference column that
+  // names no table of cles gets the key mark of an ordinary column.
   bool ChargeColonnesTable(const QString &nomTab);
 };
 

@@ -110,15 +110,13 @@ QStringList entreesReference(const QString &chemin, int longueur) {
 }
 
 QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles, const QString &dossier) {
+  const TablesReferencees references = tablesReferencees(cles);
   const QString colonne = nomColonne(ligneInfo);
-  for (const QString &texteCle : cles) {
-    const LigneCle cle = LigneCle::depuisTexte(texteCle);
-    // The test data file is named after the table's first 8 characters.
-    if (cle.colonne == colonne)
-      return entreesReference(fichierJeu(dossier, nomFichierJeu(Left(cle.table, 8), QStringLiteral(".maq"))),
-                              LongueurAffichage(ligneInfo));
-  }
-  return {};
+  if (!references.nommeUneTable(colonne)) return {};
+  // The test data file is named after the table's first 8 characters.
+  return entreesReference(
+      fichierJeu(dossier, nomFichierJeu(Left(references.table(colonne), 8), QStringLiteral(".maq"))),
+      LongueurAffichage(ligneInfo));
 }
 
 QString messageEcritureImpossible(const QString &chemin) {

@@ -68,11 +68,12 @@ QStringList EvenementsChamps(ModeleTraitement &m) {
   m.TableTransactionCourante = Trim(LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction.table);
   const QString table = majuscules(m.TableTransactionCourante);
   int n = 0;
+  const TablesReferencees references = m.tablesReferencees();
   for (const QString &l : m.attrs.lignes()) {
     const LigneAttribut a = LigneAttribut::depuisTexte(l);
     if (majuscules(Trim(a.table)) != table) continue;
     const QString nom = QStringLiteral(" (") + Trim(a.nom) + QLatin1Char(')');
-    if (a.lettreGenre() == QLatin1Char('B')) evenements << QStringLiteral("Box%1_Click").arg(n) + nom;
+    if (a.genreEcran(references) == QLatin1Char('B')) evenements << QStringLiteral("Box%1_Click").arg(n) + nom;
     evenements << QStringLiteral("Texte%1_Change").arg(n) + nom;
     ++n;
   }
@@ -83,6 +84,9 @@ QStringList EvenementsTransaction(ModeleTraitement &m) {
   const int position = m.chercheTransaction(m.TitreTransactionCourante);
   if (position < 0) return {};
   const FicheTransaction ligne = LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction;
+  // Only the management screens call attached subs: the others get no
+  // event offered (a typed one is named by the generation run).
+  if (!ligne.estGestion()) return {};
   QStringList evenements = EvenementsChamps(m);
   if (!ligne.multiLignes) {
     evenements << Trim(ligne.table) + QStringLiteral("_Reposition");

@@ -45,11 +45,12 @@ QStringList ListeChampsTransaction(ModeleTraitement &m) {
   const QString table = majuscules(Trim(m.TableTransactionCourante));
   QStringList lignes{kTable + QLatin1Char(' ') + table, QStringLiteral(" "), kChamps};
   int n = 0;
+  const TablesReferencees references = m.tablesReferencees();
   for (const QString &l : m.attrs.lignes()) {
     const LigneAttribut a = LigneAttribut::depuisTexte(l);
     if (majuscules(Trim(a.table)) != table) continue;
     const QString nom = QStringLiteral(" (") + Trim(a.nom) + QLatin1Char(')');
-    if (a.lettreGenre() == QLatin1Char('B')) lignes << QStringLiteral("   Box%1").arg(n) + nom;
+    if (a.genreEcran(references) == QLatin1Char('B')) lignes << QStringLiteral("   Box%1").arg(n) + nom;
     lignes << QStringLiteral("   Texte%1").arg(n) + nom;
     ++n;
   }

@@ -95,6 +95,11 @@ LigneAttache LigneAttache::depuisTexteAttache(const QString &attache) {
   return depuisTexte(Space(kLargeurTitre) + attache);
 }
 
+QChar LigneAttribut::genreEcran(const TablesReferencees &references) const {
+  const QChar lettre = lettreGenre();
+  return lettre == QLatin1Char('B') && !references.nommeUneTable(nom) ? QChar(u'C') : lettre;
+}
+
 LigneAttribut LigneAttribut::depuisTexte(const QString &l) {
   return {Champ(l, 1, 16), Champ(l, 17, 4), Champ(l, 21, 16), Champ(l, 37, 50),
           Champ(l, 87, 4), Champ(l, 91, 3), Champ(l, 94, 2)};

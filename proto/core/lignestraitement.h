@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "lignecolonne.h"
+#include "tablesreferencees.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -125,6 +126,10 @@ struct LigneAttribut {
   // Key marks: "*" first for a key attribute, "**" for the identifier.
   bool estCle() const { return cles.startsWith(QLatin1Char('*')); }
   bool estIdentifiant() const { return cles == QLatin1String("**"); }
+  // The kind's letter as the screens treat the field: a foreign key that
+  // names no table of `references` has no list to choose from and is an
+  // ordinary field ('C'); every other kind is its own letter.
+  QChar genreEcran(const TablesReferencees &references) const;
 };
 
 // A table's first identifier, 32 characters: table 1-16, attribute 17-32.

@@ -25,6 +25,7 @@
 #include "journalgeneration.h"
 #include "lignestraitement.h"
 #include "listelignes.h"
+#include "tablesreferencees.h"
 
 namespace zo::proto {
 
@@ -34,7 +35,9 @@ struct ParametresCible {
   QString Compilateur;
   QString Report;
   QString Debug;      // upper-cased
-  QString Racine1 = QStringLiteral(" ");  // one character, a blank when empty
+  // One character each; an empty setting reads as its default letter
+  // (racineLue), these blanks stand until the settings are loaded.
+  QString Racine1 = QStringLiteral(" ");
   QString Racine2 = QStringLiteral(" ");
   QString Racine3 = QStringLiteral(" ");
   QString Racine4 = QStringLiteral(" ");
@@ -133,6 +136,10 @@ class ModeleTraitement {
   // case) into Liste, id, attrs and indx. No message: false when the file
   // cannot be read, for the caller to report.
   bool LitMLD();
+  // The tables the foreign keys name: each table's first identifier (id),
+  // then the further columns of compound identifiers (attrs), compared
+  // trimmed and without regard to case.
+  TablesReferencees tablesReferencees() const;
   // Loads the section of VersionCible; a version other than "300", "416" and
   // "432" becomes "300".
   void ChargeParametres();

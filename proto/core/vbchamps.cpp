@@ -9,6 +9,7 @@ namespace zo::proto {
 void SelectChampsTable(ContexteGeneration &ctx) {
   ModeleTraitement &m = ctx.modele;
   m.champs.vide();
+  ctx.references = m.tablesReferencees();
   const QString table = majuscules(Trim(ctx.transaction().transaction.table));
   for (ctx.IndexChamp = 0; ctx.IndexChamp < m.attrs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = m.attrs.at(ctx.IndexChamp);

@@ -24,7 +24,8 @@ namespace zo::proto {
 // 1-16, trimmed, upper-cased) is the current transaction's (columns 61-76,
 // likewise); the sorted list puts identifiers first, then foreign keys by
 // name, then plain attributes in model order. Leaves IndexChamp at the number
-// of lines of attrs.
+// of lines of attrs, and ctx.references read from the model: a foreign key
+// that names no table is written as a plain field (LigneAttribut::genreEcran).
 void SelectChampsTable(ContexteGeneration &ctx);
 
 // ---- Field types ------------------------------------------------------------------
@@ -90,6 +91,7 @@ class ChampsEcran {
   explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {
     ctx.nomsForme = ContexteGeneration::porteeForme();
     ctx.dataPrincipale();
+    ctx.references = ctx.modele.tablesReferencees();
   }
 
   ContexteGeneration &ctx;
@@ -105,8 +107,9 @@ class ChampsEcran {
   void EcritSaisieAjouts();
 
   // Linked tables: TableLiee for the foreign key at IndexChamp (kept when no
-  // table's first identifier bears its name), and the names the form gives
-  // that key's Data control and list sub.
+  // table of ctx.references bears its name: such a key is written as a plain
+  // field and never looked up), and the names the form gives that key's Data
+  // control and list sub.
   void ChercheTableLiee();
   void EcritDataLiee(int left, int top);
   void EcritLabelLienNomme();
@@ -159,6 +162,15 @@ void EcritSubEnchaine(ContexteGeneration &ctx);
 void EcritInitChamps(ContexteGeneration &ctx);
 // The calls of the subs attached to `evenement` for the current transaction.
 void EcritAttachements(ContexteGeneration &ctx, const QString &evenement);
+// The input of a field whose form writes no change handler of its own: a
+// text or masked box, a check box, a 3-D check box.
+enum class SaisieChangee { Texte, Case, Case3D };
+// The handler that calls the subs attached to "Texte<n>_Change" on such an
+// input: "Sub Texte<n>_Change ()", or for a check box, which has no Change
+// event, "Sub Texte<n>_Click ()" ("(Value As Integer)" for a 3-D one); the
+// calls; "End Sub". No lines when nothing is attached, or when the specific
+// code already holds a sub of that name (those attachments are left out).
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie);
 // The focus after an action: Box0, Box1 or Texte1.
 void EcritFocusInitial(ContexteGeneration &ctx);
 // The user's specific code of ctx.CheminSpec, copied whole.

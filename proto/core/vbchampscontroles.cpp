@@ -63,7 +63,7 @@ ChampsEcran::ChampEmis ChampsEcran::champCourant() const {
   const QString n = QString::number(ctx.IndexChamp);
   ChampEmis c;
   const LigneAttribut a = LigneAttribut::depuisTexte(ligne);
-  c.genre = a.lettreGenre();
+  c.genre = a.genreEcran(ctx.references);
   c.nom = Trim(a.nom);
   c.legende = legendeChamp(a.nom);
   c.type = typeChamp(a.format);

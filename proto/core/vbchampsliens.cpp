@@ -21,13 +21,10 @@ constexpr int kHautLienLigne = 2160;
 void ChampsEcran::ChercheTableLiee() {
   const QString ligne =
       ctx.IndexChamp >= 0 && ctx.IndexChamp < ctx.modele.champs.nombre() ? ctx.modele.champs.at(ctx.IndexChamp) : QString();
-  const QString attribut = majuscules(Trim(LigneAttribut::depuisTexte(ligne).nom));
-  const ListeLignes &id = ctx.modele.id;
-  for (int i = 0; i < id.nombre(); ++i)
-    if (const LigneIdentifiant li = LigneIdentifiant::depuisTexte(id.at(i)); majuscules(Trim(li.attribut)) == attribut) {
-      MiseEnPage.TableLiee = majuscules(Trim(li.table));
-      break;
-    }
+  // The first table whose first identifier bears the key's name, else the
+  // first with an identifier column of that name (a compound key's part).
+  const QString attribut = LigneAttribut::depuisTexte(ligne).nom;
+  if (ctx.references.nommeUneTable(attribut)) MiseEnPage.TableLiee = majuscules(Trim(ctx.references.table(attribut)));
   // Each key has its own Data control and sub, even two keys of one table.
   const QString n = QString::number(ctx.IndexChamp) + QLatin1Char(':') + MiseEnPage.TableLiee;
   MiseEnPage.DataLiee = ctx.nomsForme.nom(QStringLiteral("lien:") + n, MiseEnPage.TableLiee);
@@ -117,7 +114,7 @@ void ChampsEcran::EcritControlesData() {
   p.GaucheCourante = 100;
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const LigneAttribut a = LigneAttribut::depuisTexte(ctx.modele.champs.at(ctx.IndexChamp));
-    if (estCleGrille(a.nom) || a.lettreGenre() != QLatin1Char('B')) continue;
+    if (estCleGrille(a.nom) || a.genreEcran(ctx.references) != QLatin1Char('B')) continue;
     ChercheTableLiee();
     p.GaucheCourante += kPasData;
     EcritDataLiee(p.GaucheCourante, kHautData);

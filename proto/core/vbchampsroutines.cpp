@@ -2,6 +2,9 @@
 // checks, the chaining sub, new-record defaults, the calls of attached subs
 // and the focus after an action. The same text for every target version.
 
+#include <QSet>
+
+#include "codeutilisateur.h"
 #include "texte.h"
 #include "vbchamps.h"
 
@@ -17,7 +20,10 @@ QString ligneChamp(const ContexteGeneration &ctx, int position) {
   return position >= 0 && position < champs.nombre() ? champs.at(position) : QString();
 }
 QString nomAttribut(const QString &ligne) { return Trim(LigneAttribut::depuisTexte(ligne).nom); }
-QChar genre(const QString &ligne) { return LigneAttribut::depuisTexte(ligne).lettreGenre(); }
+// The kind the screens give a field (a foreign key naming no table is plain).
+QChar genre(const ContexteGeneration &ctx, const QString &ligne) {
+  return LigneAttribut::depuisTexte(ligne).genreEcran(ctx.references);
+}
 TypeChamp typeLigne(const QString &ligne) { return typeChamp(LigneAttribut::depuisTexte(ligne).format); }
 
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
@@ -31,11 +37,10 @@ QStringList refus(const QString &condition, const QString &message, const QStrin
 }
 
 // The checks of one field of Ctrl_Saisie, by its kind and type group.
-QStringList controleChamp(const QString &ligne, const QString &n) {
+QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
   const QString attr = nomAttribut(ligne);
   const QString texte = QStringLiteral("texte") + n;
   const QString box = QStringLiteral("Box") + n;
-  const QChar g = genre(ligne);
   const TypeChamp type = typeLigne(ligne);
   if (g == QLatin1Char('A'))
     return QStringList{QString(),
@@ -111,8 +116,10 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
               QStringLiteral("    Erreur = False")});
-  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp)
-    ecrit(ctx, controleChamp(ctx.modele.champs.at(ctx.IndexChamp), QString::number(ctx.IndexChamp)));
+  for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
+    const QString &ligne = ctx.modele.champs.at(ctx.IndexChamp);
+    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp)));
+  }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
 
@@ -120,14 +127,14 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
               QStringLiteral("Rem ****** Routine de contrôle avant suppression ******"),
               QStringLiteral("    Erreur = False")});
   const QString premier = ligneChamp(ctx, 0);
-  if (ctx.modele.champs.nombre() > 0 && genre(premier) == QLatin1Char('A')) {
+  if (ctx.modele.champs.nombre() > 0 && genre(ctx, premier) == QLatin1Char('A')) {
     // Every foreign key of the model that carries this table's key, in the
     // order of attrs.
     const QString cle16 = LigneAttribut::depuisTexte(premier).nom;
     const ListeLignes &attrs = ctx.modele.attrs;
     for (ctx.IndexChamp = 0; ctx.IndexChamp < attrs.nombre(); ++ctx.IndexChamp) {
       const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(ctx.IndexChamp));
-      if (a.lettreGenre() == QLatin1Char('B') && a.nom == cle16)
+      if (a.genreEcran(ctx.references) == QLatin1Char('B') && a.nom == cle16)
         ecrit(ctx, controleReference(Trim(a.table), Trim(cle16), typeLigne(premier)));
     }
   }
@@ -192,7 +199,7 @@ void EcritInitChamps(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const QString &l = ctx.modele.champs.at(ctx.IndexChamp);
-    if (genre(l) != QLatin1Char('C')) continue;
+    if (genre(ctx, l) != QLatin1Char('C')) continue;
     const QString texte = QStringLiteral("        texte") + QString::number(ctx.IndexChamp);
     const TypeChamp type = typeLigne(l);
     if (estNumerique(type))
@@ -219,16 +226,43 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
     const QString sub = Trim(a.sub);
     ctx.forme.ligne(QStringLiteral("    ") + sub);
     ctx.subsAppeles << sub;
+    ctx.attachesEcrites.insert(i);
   }
+}
+
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie) {
+  const QString evenement = QStringLiteral("Texte%1_Change").arg(n);
+  const qsizetype avant = ctx.forme.lignes.size();
+  const QSet<int> ecrites = ctx.attachesEcrites;
+  const QStringList subsAppeles = ctx.subsAppeles;
+  EcritAttachements(ctx, evenement);
+  const QStringList appels = ctx.forme.lignes.mid(avant);
+  ctx.forme.lignes.resize(avant);
+  if (appels.isEmpty()) return {};
+  // A check box has no Change event: its Click is its change; a 3-D one
+  // passes its value.
+  QString entete = QStringLiteral("Sub Texte%1_Change ()").arg(n);
+  if (saisie == SaisieChangee::Case) entete = QStringLiteral("Sub Texte%1_Click ()").arg(n);
+  if (saisie == SaisieChangee::Case3D) entete = QStringLiteral("Sub Texte%1_Click (Value As Integer)").arg(n);
+  // A handler of that name in the user's own code stays the only one: the
+  // attachments are then left out, and the run names them.
+  const QString nom = entete.mid(4).section(QLatin1Char(' '), 0, 0);
+  for (const QString &sub : ListeSubsSpec(ctx.lignesSpec(ctx.CheminSpec).join(QStringLiteral("\r\n"))))
+    if (egalSansCasse(Trim(sub), nom)) {
+      ctx.attachesEcrites = ecrites;
+      ctx.subsAppeles = subsAppeles;
+      return {};
+    }
+  return QStringList{entete} + appels + QStringList{QStringLiteral("End Sub")};
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
   const int nombre = ctx.modele.champs.nombre();
-  if (nombre > 0 && genre(ligneChamp(ctx, 0)) == QLatin1Char('B'))
+  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B'))
     ctx.forme.ligne(QStringLiteral("    Box0.SetFocus"));
-  else if (nombre >= 2 && genre(ligneChamp(ctx, 1)) == QLatin1Char('B'))
+  else if (nombre >= 2 && genre(ctx, ligneChamp(ctx, 1)) == QLatin1Char('B'))
     ctx.forme.ligne(QStringLiteral("    Box1.SetFocus"));
   else if (nombre >= 2)
     ctx.forme.ligne(QStringLiteral("    Texte1.SetFocus"));

@@ -336,6 +336,46 @@ class TstFenetres : public QObject {
     QVERIFY(p().messages.isEmpty());
   }
 
+  // The museum model: a Musée, then a Salle in it. Salle's own num_salle
+  // names no table's identifier and is typed as a plain number; its
+  // code_musée keeps the list of the Musées.
+  void aSalleIsCreatedInItsMusee() {
+    const QString modele = env_.chemin(QStringLiteral("musees.MLD"));
+    QFile::remove(modele);
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")), modele));
+    Maquette bar;
+    ouvre(bar, p(), modele);
+    choisitTable(QString::fromUtf8("Musée"));
+    choisitMode(0);
+    Gestion *g = visible<Gestion>();
+    QVERIFY(g);
+    g->champ[1]->setText(QStringLiteral("LOUVR"));
+    g->champ[2]->setText(QStringLiteral("Louvre"));
+    g->cd_valider->trigger();
+    g->cd_sortir->trigger();
+    attend();
+    choisitTable(QStringLiteral("Salle"));
+    choisitMode(0);
+    g = visible<Gestion>();
+    QVERIFY(g);
+    QVERIFY(g->champ.contains(1) && !g->ref.contains(1));
+    QCOMPARE(g->ref[3]->count(), 1);
+    QCOMPARE(g->ref[3]->itemText(0), QStringLiteral("LOUVR"));
+    g->champ[1]->setFocus();
+    QTest::keyClicks(g->champ[1], QStringLiteral("12"));
+    g->champ[2]->setFocus();
+    QTest::keyClicks(g->champ[2], QStringLiteral("Denon"));
+    g->ref[3]->setFocus();
+    QTest::keyClicks(g->ref[3]->lineEdit(), QStringLiteral("louvr"));
+    g->champ[1]->setFocus();
+    attend();
+    QVERIFY2(p().messages.isEmpty(), qPrintable(p().dernierMessage()));
+    g->cd_valider->trigger();
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("Salle.MAQ"))),
+             QByteArray("12 Denon                         LOUVR\r\n"));
+    QVERIFY(p().messages.isEmpty());
+  }
+
   void aBadDateKeepsTheFocus() {
     EtatMaquette etat;
     etat.CheminModele = modele_;

@@ -384,6 +384,27 @@ class TstEcrivains : public QObject {
   // Every target refuses a table that would get two columns of one name,
   // as it writes the names, with the message naming it, and writes
   // nothing; a column named zocase_cpt is the web's concern only.
+  // The museum model (a Salle identified within its Musée, an Œuvre in a
+  // Salle, reflexive relations): every target writes it, every table named.
+  void aRelativeIdentificationIsWrittenByEveryTarget_data() {
+    QTest::addColumn<QString>("cible");
+    for (const QString &cible : zo::ciblesSGBD()) QTest::newRow(qPrintable(cible)) << cible;
+  }
+  void aRelativeIdentificationIsWrittenByEveryTarget() {
+    QFETCH(QString, cible);
+    const ResultatSchema r =
+        produitSchema(cible, EnvironnementTest::fixture(u"concept_generation/musees/expected.mld"_s), OptionsSchema::initiales(cible));
+    // dBase IV keeps eight characters of a name: the reflexive key renamed
+    // beside its origin (num_artiste, num_artiste_2) is its refusal alone.
+    if (cible == QLatin1String("dBase4") && r.etat == ResultatSchema::ColonnesEnDouble) {
+      QVERIFY2(!r.raison.contains(u"Salle"_s) && !r.raison.contains(u"Œuvre"_s), qPrintable(r.raison));
+      return;
+    }
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    const QString texte = majuscules(QString::fromLatin1(r.octets));
+    for (const char *table : {"MUS", "SALLE", "UVRE", "ARTISTE"}) QVERIFY2(texte.contains(QLatin1String(table)), table);
+  }
+
   void duplicateColumnsAreRefusedByEveryTarget_data() {
     QTest::addColumn<QString>("cible");
     QTest::addColumn<int>("cas");

@@ -39,12 +39,14 @@ inline bool nomValide(const QString &nom) {
   return nom.size() <= 40 && forme.match(nom).hasMatch() && !reserves.contains(nom.toUpper());
 }
 
-// A name in Jet SQL: bracketed, or plain and no reserved word.
+// A name in Jet SQL: bracketed (and not empty), or plain (letters of
+// Windows-1252, digits, "_") and no reserved word.
 inline bool nomSqlValide(const QString &nom) {
-  if (nom.startsWith(QLatin1Char('['))) return nom.endsWith(QLatin1Char(']')) && !nom.mid(1).chopped(1).contains(u']');
+  if (nom.startsWith(QLatin1Char('[')))
+    return nom.size() > 2 && nom.endsWith(QLatin1Char(']')) && !nom.mid(1).chopped(1).contains(u']');
   static const QSet<QString> reserves = {u"SELECT"_s, u"FROM"_s, u"WHERE"_s, u"ORDER"_s, u"GROUP"_s, u"BY"_s,
                                          u"KEY"_s,    u"DESC"_s, u"ASC"_s,   u"DATE"_s,  u"TABLE"_s, u"INDEX"_s};
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-zÀ-ÖØ-öø-ÿ][A-Za-z0-9_À-ÖØ-öø-ÿ]*$"));
   return plain.match(nom).hasMatch() && !reserves.contains(nom.toUpper());
 }
 

@@ -238,7 +238,9 @@ class TstVbChamps : public QObject {
     QStringList attendus;
     for (int n = 0; n < m.champs.nombre(); ++n) {
       const QString attr = QStringLiteral(" (") + Trim(Champ(m.champs.at(n), 21, 16)) + QLatin1Char(')');
-      if (Champ(m.champs.at(n), 17, 1) == QLatin1String("B")) attendus << QStringLiteral("Box%1_Click").arg(n) + attr;
+      // agent names no table: a plain field, offered no list event.
+      if (Champ(m.champs.at(n), 17, 1) == QLatin1String("B") && attr != L(" (agent)"))
+        attendus << QStringLiteral("Box%1_Click").arg(n) + attr;
       attendus << QStringLiteral("Texte%1_Change").arg(n) + attr;
     }
     QCOMPARE(offerts, attendus);
@@ -770,34 +772,38 @@ class TstVbChamps : public QObject {
     const QStringList nonLie = bloc(g.prend(), L("   Begin Label nom1 "));
     QCOMPARE(valeur(nonLie, "DataField"), QStringLiteral("<none>"));
 
-    // A foreign key that matches no first identifier: in a new form it
-    // names no earlier form's table.
+    // A foreign key that matches no table's identifier is a plain field:
+    // no combo box and no linked Data control, of this form or an earlier.
     g.ctx->IndexTransaction = 0;
     SelectChampsTable(*g.ctx);
     ChampsEcran avoir(*g.ctx);
     avoir.EcritChampsTable();
     l = g.prend();
-    QVERIFY(l.contains(L("   Begin Data Z")));
-    QVERIFY(!l.contains(L("   Begin Data PAYS")));
-    QVERIFY(!l.contains(L("   Begin Data CLIENT")));
+    QCOMPARE(l.filter(QRegularExpression(L("^   Begin (Data|ComboBox) "))), QStringList());
   }
 
-  // Within one form, an unmatched foreign key keeps the table found last,
-  // through a Data control of its own.
-  void unmatchedForeignKeyKeepsTheFormsLastTable() {
+  // Within one form, a foreign key that names no table is a plain field
+  // beside one that does; the second column of a compound identifier
+  // names its table.
+  void onlyAForeignKeyNamingATableIsLookedUp() {
     Generation g("300");
     ModeleTraitement &m = g.modele;
     for (const QString &l : {attribut("CLIENT", "A", "code_cli", "Char", "6"), attribut("CDE", "A", "num", "Long"),
-                             attribut("CDE", "B", "code_cli", "Char", "6"), attribut("CDE", "B", "zz_ref", "Char", "6")})
+                             attribut("CDE", "B", "code_cli", "Char", "6"), attribut("CDE", "B", "zz_ref", "Char", "6"),
+                             attribut("LOT", "A", "lot", "Long"), attribut("LOT", "A", "z_ordre", "Int "),
+                             attribut("CDE", "B", "z_ordre", "Int ")})
       m.attrs.ajoute(l);
     m.id.ajoute(identifiant("CLIENT", "code_cli"));
+    m.id.ajoute(identifiant("LOT", "lot"));
     m.sousmenus.ajoute(transaction("CDES", "CDE"));
     SelectChampsTable(*g.ctx);
     ChampsEcran e(*g.ctx);
     e.EcritChampsTable();
     const QStringList l = g.prend();
-    QCOMPARE(l.count(L("   Begin Data CLIENT")), 1);
-    QCOMPARE(propriete(l, L("   Begin Data CLIENT_2"), L("RecordSource")), L("\"CLIENT\""));
+    QCOMPARE(l.filter(QRegularExpression(L("^   Begin (Data|ComboBox) "))),
+             (QStringList{L("   Begin ComboBox Box1 "), L("   Begin Data CLIENT"), L("   Begin ComboBox Box3 "),
+                          L("   Begin Data LOT")}));
+    QCOMPARE(Trim(Champ(m.champs.at(2), 21, 16)), L("zz_ref"));
   }
 
   // An output folder at the root of a drive.

@@ -31,6 +31,8 @@ void remplitClients(ModeleTraitement &m, const char *typeCle = "Char") {
                            attribut("Commande", "B", "code_cli", "Char", "6"), attribut("FACTURE", "A", "num", "Long"),
                            attribut("FACTURE", "B", "code_cli", "Char", "6"), attribut("AUTRE", "B", "CODE_CLI", "Char", "6")})
     m.attrs.ajoute(l);
+  // The table code_rep names.
+  m.id.ajoute(identifiant("REP", "code_rep"));
 }
 
 const char *kCtrlSaisie = R"(Sub Ctrl_Saisie ()
@@ -312,6 +314,8 @@ End Sub
         << QStringList{attribut("T", "A", "a", "Char", "4"), attribut("T", "B", "b", "Char", "4")} << "    Box1.SetFocus";
     QTest::newRow("foreign key first")
         << QStringList{attribut("T", "B", "b", "Char", "4"), attribut("T", "C001", "c", "Char", "4")} << "    Box0.SetFocus";
+    QTest::newRow("foreign key naming no table")
+        << QStringList{attribut("T", "A", "a", "Char", "4"), attribut("T", "B", "z", "Char", "4")} << "    Texte1.SetFocus";
     QTest::newRow("identifier then plain")
         << QStringList{attribut("T", "A", "a", "Char", "4"), attribut("T", "C001", "c", "Bool")} << "    Texte1.SetFocus";
     QTest::newRow("one identifier") << QStringList{attribut("T", "A", "a", "Char", "4")} << "";
@@ -322,6 +326,7 @@ End Sub
     QFETCH(QString, focus);
     Generation g;
     for (const QString &l : champs) g.modele.attrs.ajoute(l);
+    g.modele.id.ajoute(identifiant("U", "b"));
     g.modele.sousmenus.ajoute(transaction("T", "T"));
     SelectChampsTable(*g.ctx);
     EcritFocusInitial(*g.ctx);

@@ -42,6 +42,7 @@ class PageRequete {
     for (const ColonneRequete &col : colonnes_) {
       const bool nommePhoto = !photo.isEmpty() && nomReplie(col.nom) == photo;
       if (col.classe == QLatin1Char('D') && nommePhoto) photo_ = col.nom;
+      if (formatReel(col.type)) reels_ << col.nom;
       if (courte_ || col.classe != QLatin1Char('D'))
         premiere_ << col;
       else if (!nommePhoto)
@@ -99,6 +100,7 @@ class PageRequete {
     l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
                                                                 {u"cle", chaine(cle_)},
                                                                 {u"table", identifiant(table_)},
+                                                                {u"lues", colonnesLues(reels_)},
                                                                 {u"policeTitres", dq(p_.PoliceTitres)},
                                                                 {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
                                                                 {u"gras", gras()},
@@ -152,6 +154,9 @@ class PageRequete {
     l_ << lignesModele(
         gabaritRequete::lignes,
         ValeursModele()
+            .lignes(u"reels", reels_.isEmpty() ? QStringList()
+                                               : lignesModele(gabaritRequete::lectureReels,
+                                                              {{u"reels", tableauReels(reels_)}}))
             .lignes(u"photo", photo_.isEmpty()
                                   ? QStringList()
                                   : lignesModele(gabaritRequete::lecturePhoto, {{u"colonne", chaine(photo_)}}))
@@ -210,6 +215,7 @@ class PageRequete {
   QString table_, page_, cle_, titre_, photo_, cote_;
   bool fenetre_ = false, pagePhoto_ = false;
   QList<ColonneRequete> colonnes_, premiere_, simples_;
+  QStringList reels_;  // the FLOAT columns
   QStringList l_;
 };
 
