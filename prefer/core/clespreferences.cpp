@@ -3,6 +3,7 @@
 #include "ciblesschema.h"
 #include "couleurhexa.h"
 #include "listetriee.h"
+#include "prefixesvb.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -33,31 +34,38 @@ const QString kNon = QStringLiteral("Non");
 
 template <class Page>
 Cle<Page> texte(const char *nom, QString Page::*champ, int garde = 0) {
-  return {QString::fromUtf8(nom), Genre::Texte, champ, nullptr, nullptr, nullptr, garde};
+  return {QString::fromUtf8(nom), Genre::Texte, champ, nullptr, nullptr, nullptr, garde, {}};
+}
+// A screen prefix: one character, its default letter when empty.
+template <class Page>
+Cle<Page> racine(int k, QString Page::*champ) {
+  return {kClesRacines[k], Genre::Texte, champ, nullptr, nullptr, nullptr, 1, kRacinesParDefaut[k]};
 }
 template <class Page>
 Cle<Page> ouiNon(const char *nom, bool Page::*champ) {
-  return {QString::fromUtf8(nom), Genre::OuiNon, nullptr, champ};
+  return {QString::fromUtf8(nom), Genre::OuiNon, nullptr, champ, nullptr, nullptr, 0, {}};
 }
 // A switch that is on unless it reads "NON", as its reader takes it.
 template <class Page>
 Cle<Page> actifSaufNon(const char *nom, bool Page::*champ) {
-  return {QString::fromUtf8(nom), Genre::ActifSaufNon, nullptr, champ};
+  return {QString::fromUtf8(nom), Genre::ActifSaufNon, nullptr, champ, nullptr, nullptr, 0, {}};
 }
 template <class Page>
 Cle<Page> option(const char *nom, int Page::*champ, const GroupeOptions &groupe) {
-  return {QString::fromUtf8(nom), Genre::Option, nullptr, nullptr, champ, &groupe};
+  return {QString::fromUtf8(nom), Genre::Option, nullptr, nullptr, champ, &groupe, 0, {}};
 }
 template <class Page>
 Cle<Page> couleur(const char *nom, QString Page::*champ) {
-  return {QString::fromUtf8(nom), Genre::Couleur, champ};
+  return {QString::fromUtf8(nom), Genre::Couleur, champ, nullptr, nullptr, nullptr, 0, {}};
 }
 
 template <class Page>
 void litCle(const QString &section, const Cle<Page> &c, Page &page) {
   const QString v = LitCle(section, c.nom);
   switch (c.genre) {
-    case Genre::Texte: page.*c.texte = c.garde > 0 ? Left(v, c.garde) : v; break;
+    case Genre::Texte:
+      page.*c.texte = !c.defaut.isEmpty() && Trim(v).isEmpty() ? c.defaut : c.garde > 0 ? Left(v, c.garde) : v;
+      break;
     case Genre::Couleur: page.*c.texte = completeCouleur(v); break;
     case Genre::OuiNon: page.*c.coche = estOui(v); break;
     case Genre::ActifSaufNon: page.*c.coche = zo::actifSaufNon(v); break;
@@ -153,10 +161,10 @@ const QList<Cle<PageVB>> &tableVB() {
       texte("Editeur", &PageVB::ProED),
       texte("Compilateur", &PageVB::ProComp),
       texte("Report", &PageVB::ProRep),
-      texte("Racine1", &PageVB::ProR1, 1),
-      texte("Racine2", &PageVB::ProR2, 1),
-      texte("Racine3", &PageVB::ProR3, 1),
-      texte("Racine4", &PageVB::ProR4, 1),
+      racine(0, &PageVB::ProR1),
+      racine(1, &PageVB::ProR2),
+      racine(2, &PageVB::ProR3),
+      racine(3, &PageVB::ProR4),
       option("Langue", &PageVB::Langue, kLangues),
       ouiNon("Graphique", &PageVB::ProGraph),
       texte("Dialog", &PageVB::ProDial),

@@ -41,6 +41,7 @@ struct Cle {
   int Page::*option = nullptr;     // Option
   const GroupeOptions *groupe = nullptr;
   int garde = 0;  // characters a box keeps of a value read; 0: all
+  QString defaut;  // what an empty or blank value shows (Texte)
 };
 
 // The routines of the pages, under their names.

@@ -81,10 +81,6 @@ QString ModelePrefer::refusRacines() {
     if (!plan.ecritures.contains(pages[p].first)) continue;
     const PageVB &page = pro[p];
     const QStringList racines = {page.ProR1, page.ProR2, page.ProR3, page.ProR4};
-    // A page whose four prefixes are all blank has not been set up (no
-    // prefix has a default letter): it is saved as it is, and the workbench
-    // tells the missing setting when it generates.
-    if (Trim(racines.join(QString())).isEmpty()) continue;
     const QString refus = zo::refusRacines(QLatin1String(pages[p].second), racines);
     if (refus.isEmpty()) continue;
     SSTab1 = 4;

@@ -84,6 +84,9 @@ QStringList EvenementsTransaction(ModeleTraitement &m) {
   const int position = m.chercheTransaction(m.TitreTransactionCourante);
   if (position < 0) return {};
   const FicheTransaction ligne = LigneSousMenu::depuisTexte(m.sousmenus.at(position)).transaction;
+  // Only the management screens call attached subs: the others get no
+  // event offered (a typed one is named by the generation run).
+  if (!ligne.estGestion()) return {};
   QStringList evenements = EvenementsChamps(m);
   if (!ligne.multiLignes) {
     evenements << Trim(ligne.table) + QStringLiteral("_Reposition");

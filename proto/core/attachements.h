@@ -25,7 +25,8 @@ constexpr int kLargeurAttache = 26;
 QStringList EvenementsChamps(ModeleTraitement &m);
 // Every event offered for the transaction TitreTransactionCourante: its
 // field events, then the screen's own, single-record or multi-line; none
-// when no transaction has that title.
+// when no transaction has that title or when its screen is no management
+// screen (only those call attached subs).
 QStringList EvenementsTransaction(ModeleTraitement &m);
 // ExpliqueEvenement: the text shown for an event.
 QString ExpliqueEvenement(const QString &evenement, const QString &tableCourante);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "fichiers.h"
 #include "generationvb.h"
@@ -35,6 +36,65 @@ int prochaineFinDeLigne(const QString &texte, int depuis) {
   return int(texte.size());
 }
 
+// The start of the line that holds `position`.
+int debutDeLigne(const QString &texte, int position) {
+  while (position > 0 && !finDeLigne(texte.at(position - 1))) --position;
+  return position;
+}
+
+// True when the line starting at `debut` is a comment from its first word
+// on ("Rem").
+bool ligneRem(const QString &texte, int debut) {
+  int i = debut;
+  while (i < texte.size() && (texte.at(i) == QLatin1Char(' ') || texte.at(i) == QLatin1Char('\t'))) ++i;
+  if (majuscules(texte.mid(i, 3)) != QLatin1String("REM")) return false;
+  return i + 3 >= texte.size() || texte.at(i + 3).isSpace();
+}
+
+// True when `position` stands in the code of its line: not inside a string
+// ("..." , a doubled quote staying inside) nor in a comment (after an
+// apostrophe outside a string, or on a "Rem" line).
+bool dansCode(const QString &texte, int position) {
+  const int debut = debutDeLigne(texte, position);
+  if (ligneRem(texte, debut)) return false;
+  bool chaine = false;
+  for (int i = debut; i < position; ++i) {
+    const QChar c = texte.at(i);
+    if (c == QLatin1Char('"')) chaine = !chaine;
+    else if (c == QLatin1Char('\'') && !chaine) return false;
+  }
+  return !chaine;
+}
+
+// True when the line from `debut` to `fin` is an "End Sub" statement: its
+// code, outside a comment, trimmed, reads "End Sub" in any case and with any
+// blanks between the two words.
+bool ligneEndSub(const QString &texte, int debut, int fin) {
+  if (ligneRem(texte, debut)) return false;
+  int code = debut;
+  bool chaine = false;
+  for (; code < fin; ++code) {
+    const QChar c = texte.at(code);
+    if (c == QLatin1Char('"')) chaine = !chaine;
+    else if (c == QLatin1Char('\'') && !chaine) break;
+  }
+  static const QRegularExpression blancs(QStringLiteral("\\s+"));
+  const QStringList mots = majuscules(texte.mid(debut, code - debut)).split(blancs, Qt::SkipEmptyParts);
+  return mots == QStringList{QStringLiteral("END"), QStringLiteral("SUB")};
+}
+
+// The first character of the first "End Sub" line at or after `depuis` (a
+// line start), or -1.
+int chercheLigneEndSub(const QString &texte, int depuis) {
+  int ligne = depuis;
+  while (ligne < texte.size()) {
+    const int fin = prochaineFinDeLigne(texte, ligne);
+    if (ligneEndSub(texte, ligne, fin)) return ligne;
+    ligne = apresFinDeLigne(texte, fin);
+  }
+  return -1;
+}
+
 }  // namespace
 
 QString nomFichierSpec(const QString &racine1, const QString &titre) {
@@ -62,6 +122,11 @@ QStringList ListeSubsSpec(const QString &texte) {
   while (true) {
     const int sub = int(haut.indexOf(QLatin1String("SUB "), i));
     if (sub < 0 || derniere < sub + 4) break;
+    // A "Sub" in a comment or a string names no sub.
+    if (!dansCode(texte, sub)) {
+      i = sub + 4;
+      continue;
+    }
     // The name ends at the next "(" or, at the latest, at its line's end.
     int fin = sub + 4;
     while (fin < derniere && texte.at(fin) != QLatin1Char('(') && !finDeLigne(texte.at(fin))) ++fin;
@@ -75,11 +140,15 @@ BlocSub chercheSub(const QString &texte, const QString &nom) {
   BlocSub bloc;
   const QString haut = majuscules(texte);
   const QString entete = QStringLiteral("SUB ") + majuscules(Trim(nom)) + QStringLiteral(" ()");
-  const int debut = int(haut.indexOf(entete));
+  // The header in the code, not in a comment or a string.
+  int debut = int(haut.indexOf(entete));
+  while (debut >= 0 && !dansCode(texte, debut)) debut = int(haut.indexOf(entete, debut + 1));
   if (debut < 0) return bloc;
   bloc.debut = debut;
   const int corps = apresFinDeLigne(texte, prochaineFinDeLigne(texte, debut + int(entete.size())));
-  const int endSub = int(haut.indexOf(QLatin1String("END SUB"), corps));
+  // The body ends at the first line that is an "End Sub" statement; an
+  // "End Sub" in a comment or a string is part of the body.
+  const int endSub = chercheLigneEndSub(texte, corps);
   if (endSub < 0) {
     // No "End Sub": the body runs to the end of the text.
     bloc.corps = texte.mid(corps);
@@ -87,15 +156,13 @@ BlocSub chercheSub(const QString &texte, const QString &nom) {
     return bloc;
   }
   // The body ends before the line end that precedes the "End Sub" line.
-  int ligne = endSub;
-  while (ligne > corps && !finDeLigne(texte.at(ligne - 1))) --ligne;
-  if (ligne > corps) {
-    int finCorps = ligne - 1;
+  if (endSub > corps) {
+    int finCorps = endSub - 1;
     if (texte.at(finCorps) == QLatin1Char('\n') && finCorps > corps && texte.at(finCorps - 1) == QLatin1Char('\r'))
       --finCorps;
     bloc.corps = texte.mid(corps, finCorps - corps);
   }
-  bloc.fin = apresFinDeLigne(texte, prochaineFinDeLigne(texte, endSub + 7));
+  bloc.fin = apresFinDeLigne(texte, prochaineFinDeLigne(texte, endSub));
   return bloc;
 }
 

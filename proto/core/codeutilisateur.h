@@ -32,13 +32,15 @@ bool estFichierDeclarations(const QString &nom);
 
 // ListeSubsSpec: every name between "SUB " (any case) and the next "(",
 // or its line's end when that comes first, not trimmed, in the text's
-// order. The scan stops at a "SUB " without a "(" after it.
+// order; a "SUB " inside a comment or a string is passed over. The scan
+// stops at a "SUB " without a "(" after it.
 QStringList ListeSubsSpec(const QString &texte);
 
-// A sub's block in a text: its header "Sub NAME ()" (any case), its body
-// from the line after the header to the line before the next "End Sub"
-// (to the end of the text when there is none), and the block from "Sub" to
-// the line end after "End Sub".
+// A sub's block in a text: its header "Sub NAME ()" (any case, outside a
+// comment or a string), its body from the line after the header to the line
+// before the next line that is an "End Sub" statement (trimmed, outside a
+// comment or a string; to the end of the text when there is none), and the
+// block from "Sub" to the line end after that "End Sub".
 struct BlocSub {
   int debut = -1;  // first character of the block
   int fin = -1;    // one past its last character

@@ -11,6 +11,19 @@ const QString kNouveau = QStringLiteral("<Nouveau>");
 const QString kDeclarations = QStringLiteral("<Déclarations>");
 const QString kPasImplementation = QStringLiteral("Pas d'implémentation pour ce traitement !");
 
+namespace {
+
+// Two texts alike but for their line ends (CR LF, CR or LF).
+bool memeTexte(QString a, QString b) {
+  for (QString *t : {&a, &b}) {
+    t->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t->replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  }
+  return a == b;
+}
+
+}  // namespace
+
 EtatAcSpecif::EtatAcSpecif(ModeleTraitement &modele) : m(modele) {
   SourisSablier();
   // The prefixes of the settings as they stand, as the next run reads them.
@@ -84,6 +97,9 @@ bool EtatAcImpl::Form_Load() {
   } else {
     subs = QStringList{kNouveau} + ListeSubsSpec(ficspc);
   }
+  corpsOuvert_ = Texte;
+  change_ = false;
+  attOuverts_ = m.att.lignes();
   enEdition = false;
   SourisNormale();
   return true;
@@ -91,6 +107,7 @@ bool EtatAcImpl::Form_Load() {
 
 void EtatAcImpl::quitteSub(bool retireEntree) {
   if (!enEdition) return;
+  if (!memeTexte(Texte, corpsOuvert_)) change_ = true;
   if (!Trim(Texte).isEmpty()) {
     ajouteBlocSub(ficspc, subEnCours, Texte);
   } else {
@@ -124,6 +141,7 @@ void EtatAcImpl::subs_Click(const QString &entree) {
     subsTexte = *nom;
     subs << *nom;
     Texte.clear();
+    corpsOuvert_.clear();
     return;
   }
   Texte.clear();
@@ -133,8 +151,25 @@ void EtatAcImpl::subs_Click(const QString &entree) {
     Texte = bloc.corps;
     ficspc.remove(bloc.debut, bloc.fin - bloc.debut);
   }
+  corpsOuvert_ = Texte;
   subEnCours = entree;
   enEdition = true;
+}
+
+bool EtatAcImpl::modifie() const {
+  return change_ || ((enEdition || declarations) && !memeTexte(Texte, corpsOuvert_));
+}
+
+bool EtatAcImpl::Form_QueryUnload() {
+  if (!modifie()) return true;
+  const int reponse =
+      MsgBox(QStringLiteral("Enregistrer maintenant ?"), vbYesNoCancel + vbQuestion, QStringLiteral("Implémentation de code"));
+  if (reponse == vbYes) return Cde_Quit_Click();
+  if (reponse != vbNo) return false;
+  // The file stays as it was, and so do the attachments.
+  m.att.vide();
+  for (const QString &l : attOuverts_) m.att.ajoute(l);
+  return true;
 }
 
 bool EtatAcImpl::Cde_Quit_Click() {
@@ -148,6 +183,9 @@ bool EtatAcImpl::Cde_Quit_Click() {
   if (enEdition && !garde) SupprimeAttachementsSub(m, subEnCours);
   enEdition = false;
   ficspc = texte;
+  change_ = false;
+  corpsOuvert_ = Texte;
+  attOuverts_ = m.att.lignes();
   return true;
 }
 

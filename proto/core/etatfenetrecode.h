@@ -83,12 +83,24 @@ class EtatAcImpl {
   // "&Quitter": writes the file; false when the write failed (told) and the
   // editor stays open.
   bool Cde_Quit_Click();
+  // Closing the window any other way (its close box, Escape): when code was
+  // typed, asks "Enregistrer maintenant ?" (Yes, No, Cancel). Yes writes as
+  // "&Quitter" does, No drops the edits (the attachments of a sub emptied
+  // come back), Cancel keeps the window. True when the window may close.
+  bool Form_QueryUnload();
+  // Whether the file or a body differs from what the editor opened.
+  bool modifie() const;
 
  private:
   // Leaves the sub being edited: its block appended, or deleted when its
   // body is blank.
   void quitteSub(bool retireEntree);
   ModeleTraitement &m;
+  // The body (or declarations) as opened, a change left behind, and the
+  // model's attachments at loading, given back when the edits are dropped.
+  QString corpsOuvert_;
+  bool change_ = false;
+  QStringList attOuverts_;
 };
 
 }  // namespace zo::proto

@@ -306,6 +306,7 @@ bool ContexteGeneration::ouvre(const QString &nom, bool toujoursGarder) {
   if (garde(nom, toujoursGarder)) return false;
   forme.vide();
   subsAppeles.clear();
+  attachesEcrites.clear();
   nomsForme = porteeForme();
   fichierCourant = nom;
   return true;
@@ -329,8 +330,21 @@ void ContexteGeneration::signaleSubsAbsents() {
   }
 }
 
+void ContexteGeneration::signaleAttachesOubliees() {
+  // The attachments the dialog gave this transaction: its title, trimmed,
+  // in any case.
+  const QString titre = majuscules(Trim(transaction().transaction.titre));
+  for (int i = 0; i < modele.att.nombre(); ++i) {
+    const LigneAttache a = LigneAttache::depuisTexte(modele.att.at(i));
+    if (attachesEcrites.contains(i) || majuscules(Trim(a.transaction)) != titre) continue;
+    entree(fichierCourant + QStringLiteral("  : Sub ") + Trim(a.sub) + QStringLiteral(" attachée à ") +
+           Trim(a.evenement) + QStringLiteral(" non appelée par cet écran"));
+  }
+}
+
 bool ContexteGeneration::ferme() {
   signaleSubsAbsents();
+  if (ecranEnCours) signaleAttachesOubliees();
   const bool ok = ecritLignes(chemin(fichierCourant), forme.lignes, fichierCourant);
   forme.vide();
   return ok;

@@ -25,6 +25,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -121,8 +122,13 @@ class ContexteGeneration {
   int IndexChamp = 0;
   // The specific-code file that CopieFichierSpec copies, a bare name.
   QString CheminSpec;
-  // The attached subs the form being built calls, in the order written.
+  // The attached subs the form being built calls, in the order written, and
+  // the positions in modele.att of the attachments written.
   QStringList subsAppeles;
+  QSet<int> attachesEcrites;
+  // True while a transaction's screen is written: ferme() then names every
+  // attachment of the transaction that the form does not call.
+  bool ecranEnCours = false;
   // The tables the foreign keys name, read again from the model for each
   // form (SelectChampsTable, ChampsEcran).
   TablesReferencees references{TablesReferencees::Comparaison::SansCasse};
@@ -231,7 +237,9 @@ class ContexteGeneration {
   // failure entry) when it could not be written. Before that, each sub the
   // form calls that neither CheminSpec nor "globales.spc" of the output
   // folder holds gets the entry "<fichier>  : Sub <nom> absente de <spc> et
-  // de globales.spc", once a name: the form would not load.
+  // de globales.spc", once a name: the form would not load; and, for a
+  // transaction's screen, each attachment it does not call gets the entry
+  // "<fichier>  : Sub <nom> attachée à <évènement> non appelée par cet écran".
   bool ferme();
   // Writes `lignes` to `chemin` (a full path); the failure entry names
   // `nomJournal`.
@@ -257,6 +265,9 @@ class ContexteGeneration {
  private:
   // The log entries of ferme() for the called subs no .spc holds.
   void signaleSubsAbsents();
+  // The log entries of ferme() for the attachments of the current
+  // transaction that the screen does not call.
+  void signaleAttachesOubliees();
   // The output folder's names by their upper-cased form, listed once for
   // the run and kept up to date by its own writes, so that finding a name
   // whatever its case costs no listing a file; listed again when something

@@ -156,19 +156,17 @@ void ModeleTraitement::ChargeParametres() {
     VersionCible = QStringLiteral("300");
   const QString fichier = cheminPreferences();
   auto lit = [&](const char *cle) { return LitProfil(fichier, section, QString::fromLatin1(cle)); };
-  auto racine = [&](const char *cle) {
-    const QString valeur = lit(cle);
-    return valeur.isEmpty() ? QStringLiteral(" ") : valeur.left(1);
-  };
+  // An empty prefix reads as its default letter (racineLue).
+  auto racine = [&](int k) { return racineLue(k, LitProfil(fichier, section, kClesRacines[k])); };
   ParametresCible &p = Parametres;
   p.Editeur = lit("Editeur");
   p.Compilateur = lit("Compilateur");
   p.Report = lit("Report");
   p.Debug = majuscules(lit("Debug"));
-  p.Racine1 = racine("Racine1");
-  p.Racine2 = racine("Racine2");
-  p.Racine3 = racine("Racine3");
-  p.Racine4 = racine("Racine4");
+  p.Racine1 = racine(0);
+  p.Racine2 = racine(1);
+  p.Racine3 = racine(2);
+  p.Racine4 = racine(3);
   // The Visual Basic 4 sections hold no language: the one read from
   // section Visual stays.
   if (section == QLatin1String("Visual")) p.Langue = lit("Langue");

@@ -35,7 +35,9 @@ struct ParametresCible {
   QString Compilateur;
   QString Report;
   QString Debug;      // upper-cased
-  QString Racine1 = QStringLiteral(" ");  // one character, a blank when empty
+  // One character each; an empty setting reads as its default letter
+  // (racineLue), these blanks stand until the settings are loaded.
+  QString Racine1 = QStringLiteral(" ");
   QString Racine2 = QStringLiteral(" ");
   QString Racine3 = QStringLiteral(" ");
   QString Racine4 = QStringLiteral(" ");

@@ -166,7 +166,9 @@ void GenereTransactions(ContexteGeneration &ctx) {
   const auto &ecrivains = ecrivainsEcrans();
   for (ctx.IndexTransaction = 0; ctx.IndexTransaction < n; ++ctx.IndexTransaction) {
     const GenreEcran genre = genreEcran(ctx.ligneTransaction(), ctx.VersionCible);
+    ctx.ecranEnCours = true;
     ecrivains[size_t(genre)](ctx);
+    ctx.ecranEnCours = false;
   }
   ctx.IndexTransaction = n;
 }

@@ -162,6 +162,15 @@ void EcritSubEnchaine(ContexteGeneration &ctx);
 void EcritInitChamps(ContexteGeneration &ctx);
 // The calls of the subs attached to `evenement` for the current transaction.
 void EcritAttachements(ContexteGeneration &ctx, const QString &evenement);
+// The input of a field whose form writes no change handler of its own: a
+// text or masked box, a check box, a 3-D check box.
+enum class SaisieChangee { Texte, Case, Case3D };
+// The handler that calls the subs attached to "Texte<n>_Change" on such an
+// input: "Sub Texte<n>_Change ()", or for a check box, which has no Change
+// event, "Sub Texte<n>_Click ()" ("(Value As Integer)" for a 3-D one); the
+// calls; "End Sub". No lines when nothing is attached, or when the specific
+// code already holds a sub of that name (those attachments are left out).
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie);
 // The focus after an action: Box0, Box1 or Texte1.
 void EcritFocusInitial(ContexteGeneration &ctx);
 // The user's specific code of ctx.CheminSpec, copied whole.

@@ -2,6 +2,9 @@
 // checks, the chaining sub, new-record defaults, the calls of attached subs
 // and the focus after an action. The same text for every target version.
 
+#include <QSet>
+
+#include "codeutilisateur.h"
 #include "texte.h"
 #include "vbchamps.h"
 
@@ -223,7 +226,34 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
     const QString sub = Trim(a.sub);
     ctx.forme.ligne(QStringLiteral("    ") + sub);
     ctx.subsAppeles << sub;
+    ctx.attachesEcrites.insert(i);
   }
+}
+
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie) {
+  const QString evenement = QStringLiteral("Texte%1_Change").arg(n);
+  const qsizetype avant = ctx.forme.lignes.size();
+  const QSet<int> ecrites = ctx.attachesEcrites;
+  const QStringList subsAppeles = ctx.subsAppeles;
+  EcritAttachements(ctx, evenement);
+  const QStringList appels = ctx.forme.lignes.mid(avant);
+  ctx.forme.lignes.resize(avant);
+  if (appels.isEmpty()) return {};
+  // A check box has no Change event: its Click is its change; a 3-D one
+  // passes its value.
+  QString entete = QStringLiteral("Sub Texte%1_Change ()").arg(n);
+  if (saisie == SaisieChangee::Case) entete = QStringLiteral("Sub Texte%1_Click ()").arg(n);
+  if (saisie == SaisieChangee::Case3D) entete = QStringLiteral("Sub Texte%1_Click (Value As Integer)").arg(n);
+  // A handler of that name in the user's own code stays the only one: the
+  // attachments are then left out, and the run names them.
+  const QString nom = entete.mid(4).section(QLatin1Char(' '), 0, 0);
+  for (const QString &sub : ListeSubsSpec(ctx.lignesSpec(ctx.CheminSpec).join(QStringLiteral("\r\n"))))
+    if (egalSansCasse(Trim(sub), nom)) {
+      ctx.attachesEcrites = ecrites;
+      ctx.subsAppeles = subsAppeles;
+      return {};
+    }
+  return QStringList{entete} + appels + QStringList{QStringLiteral("End Sub")};
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {

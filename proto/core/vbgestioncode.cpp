@@ -135,6 +135,17 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
              return lignesModele(m::chargement_cle, {{u"tableLiee", p.DataLiee}});
            }));
   ctx.forme.ajoute(lignesModele(m::code, v));
+  // The change of every other field calls the subs attached to it from a
+  // handler of its own (a foreign key's and the key's above call them).
+  for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
+    const ChampCode c = champCode(ctx, n);
+    if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;
+    const SaisieChangee saisie = c.type != TypeChamp::Bool ? SaisieChangee::Texte
+                                 : e.troisD                 ? SaisieChangee::Case3D
+                                                            : SaisieChangee::Case;
+    const QStringList handler = EcritChangementChamp(ctx, n, saisie);
+    if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
+  }
   EcritCtrlSaisie(ctx);
   EcritSubEnchaine(ctx);
   CopieFichierSpec(ctx);

@@ -149,7 +149,16 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
-  v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
+  // A check box has no Change event: the subs attached to its change are
+  // called from its Click (after the procedures of the field).
+  QStringList clicCase;
+  if (f.booleen()) {
+    const bool relief = f.n == c.k() && c.g.troisD;  // the key is in the 3-D column layout
+    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case);
+    v.lignes(u"attaches_Texte_Change", {});
+  } else {
+    v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
+  }
   QStringList cle;
   if (f.cle) {
     v.lignes(u"choix_cle", f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList());
@@ -158,7 +167,7 @@ QStringList champGrille(Code &c, const Colonne &f) {
     cle = lignesModele(m::cle, v);
   }
   v.lignes(u"cle", cle);
-  return lignesModele(m::champ, v);
+  return lignesModele(m::champ, v) + clicCase;
 }
 
 }  // namespace

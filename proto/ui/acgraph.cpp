@@ -264,6 +264,10 @@ bool AcGraph::eventFilter(QObject *objet, QEvent *evenement) {
 
 void installeApercu() {
   fenetresAtelier().ConstruitMenusGraphe = [](AcMaq &fenetre) {
+    // A preview closed (by "&Menu principal..." or its close box) is deleted
+    // only once the event loop it was closed from runs again, after this
+    // call: a new preview takes its place.
+    if (fenetre.apercu && !fenetre.modele().GrapheCharge) fenetre.apercu = nullptr;
     if (!fenetre.apercu) {
       fenetre.apercu = new AcGraph(fenetre.modele(), &fenetre);
       // The main window's shortcuts (Ctrl+G...) also work while the preview

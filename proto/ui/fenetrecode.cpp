@@ -114,6 +114,15 @@ bool AcImpl::charge() {
 
 void AcImpl::lit() { etat.Texte = texteCRLF(Texte); }
 
+void AcImpl::reject() {
+  lit();
+  if (etat.Form_QueryUnload()) {
+    QDialog::reject();
+    return;
+  }
+  montreEtat();
+}
+
 void AcImpl::montreEtat() {
   const QSignalBlocker b(subs);
   QStringList actuelles;

@@ -50,6 +50,9 @@ class AcImpl : public QDialog {
   // Loads FichierSpecCourant; false (told) when the editor must not open.
   bool charge();
 
+  // The close box and Escape: asks before typed code is dropped.
+  void reject() override;
+
  protected:
   void resizeEvent(QResizeEvent *evenement) override;
 

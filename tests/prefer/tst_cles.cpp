@@ -107,9 +107,21 @@ class TstCles : public QObject {
     QCOMPARE(LitProfil(cheminPreferences(), section, cle), ecrit);
   }
 
+  // An empty screen prefix shows the first letter of its label; one the
+  // user set shows as set.
+  void emptyScreenPrefixesShowTheirLetter() {
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), "[VB4-32]\r\nRacine1=x\r\nRacine3= \r\n"));
+    ModelePrefer m;
+    ouvre(m, QStringLiteral("4"));
+    for (const PageVB &p : m.pro)
+      QCOMPARE(QStringList({p.ProR1, p.ProR2, p.ProR3, p.ProR4}).join(QString()),
+               &p == &m.pro[2] ? QStringLiteral("xRSE") : QStringLiteral("GRSE"));
+  }
+
   // Screen prefixes that would make two generated forms share one file are
   // refused before anything is written, naming the setting and showing its
-  // page; a page without any prefix is saved as it is.
+  // page; an empty prefix counts as its default letter.
   void screenPrefixesThatCollideAreNotSaved_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("racines");
@@ -118,9 +130,10 @@ class TstCles : public QObject {
     QTest::newRow("four letters") << 2 << bons << QString();
     QTest::newRow("no prefix at all") << 1 << QStringList{QString(), QString(), QString(), QString()} << QString();
     QTest::newRow("one blank") << 0 << QStringList{QStringLiteral("G"), QStringLiteral(" "), QStringLiteral("S"), QStringLiteral("E")}
-                               << QStringLiteral("Le préfixe d'écran Racine2 de la section [Visual] de zoc.ini est vide.");
-    QTest::newRow("one empty") << 1 << QStringList{QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("S"), QString()}
-                               << QStringLiteral("Le préfixe d'écran Racine4 de la section [VB4-16] de zoc.ini est vide.");
+                               << QString();
+    QTest::newRow("empty and its letter")
+        << 1 << QStringList{QString(), QStringLiteral("R"), QStringLiteral("g"), QStringLiteral("E")}
+        << QStringLiteral("Les préfixes d'écran Racine1 et Racine3 de la section [VB4-16] de zoc.ini sont égaux (G).");
     QTest::newRow("equal but for case")
         << 2 << QStringList{QStringLiteral("G"), QStringLiteral("R"), QStringLiteral("g"), QStringLiteral("E")}
         << QStringLiteral("Les préfixes d'écran Racine1 et Racine3 de la section [VB4-32] de zoc.ini sont égaux (G).");

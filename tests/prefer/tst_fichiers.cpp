@@ -17,10 +17,11 @@ using namespace zo;
 namespace {
 
 // Each section as a fresh save writes it: the keys in the pages' order, the
-// defaults of an empty page, Windows-1252 and CR LF.
+// defaults of an empty page (the screen prefixes' letters the page shows),
+// Windows-1252 and CR LF.
 QByteArray section(const QString &nom) {
   static const QByteArray vb =
-      "Editeur=\r\nCompilateur=\r\nReport=\r\nRacine1=\r\nRacine2=\r\nRacine3=\r\nRacine4=\r\n";
+      "Editeur=\r\nCompilateur=\r\nReport=\r\nRacine1=G\r\nRacine2=R\r\nRacine3=S\r\nRacine4=E\r\n";
   static const QByteArray extensions = "Graphique=Non\r\nDialog=\r\nCrystal=\r\nThreeD=\r\nMasked=\r\nGrid=\r\n";
   if (nom == QLatin1String("Conceptuel")) return "[Conceptuel]\r\nMax=\r\nTendu=Non\r\nBarre=Non\r\nMLD=\r\n";
   if (nom == QLatin1String("Logique"))

@@ -98,13 +98,14 @@ class TstDriverProto : public QObject {
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QString attendu = QStringLiteral(
         // "999" reads section Visual and becomes "300".
-        "VersionCible=300\nEditeur=notepad.exe\nCompilateur=\nReport=\nDebug=NON\nRacine1= \nRacine2=R\nRacine3=S\n"
-        "Racine4= \nLangue=Français\nGraphique=OUI\n"
+        // An empty prefix reads as its default letter.
+        "VersionCible=300\nEditeur=notepad.exe\nCompilateur=\nReport=\nDebug=NON\nRacine1=G\nRacine2=R\nRacine3=S\n"
+        "Racine4=E\nLangue=Français\nGraphique=OUI\n"
         // 432 keeps the language read from Visual.
-        "VersionCible=432\nEditeur=kate --new\nCompilateur=vb32.exe /make\nReport=\nDebug=OUI\nRacine1=G\nRacine2= \n"
-        "Racine3= \nRacine4=E\nLangue=Français\nGraphique=NON\n"
+        "VersionCible=432\nEditeur=kate --new\nCompilateur=vb32.exe /make\nReport=\nDebug=OUI\nRacine1=G\nRacine2=R\n"
+        "Racine3=S\nRacine4=E\nLangue=Français\nGraphique=NON\n"
         // A section that is not there reads empty.
-        "VersionCible=416\nEditeur=\nCompilateur=\nReport=\nDebug=\nRacine1= \nRacine2= \nRacine3= \nRacine4= \n"
+        "VersionCible=416\nEditeur=\nCompilateur=\nReport=\nDebug=\nRacine1=G\nRacine2=R\nRacine3=S\nRacine4=E\n"
         "Langue=Français\nGraphique=\n");
     QCOMPARE(r.sortie, attendu);
   }

@@ -3,13 +3,18 @@
 // the preview built only with Graphique "OUI", and the close boxes of the
 // attachment and transaction dialogs.
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 #include "acattach.h"
 #include "acgraph.h"
 #include "acgraph2.h"
 #include "acmaq.h"
+#include "acmen1.h"
+#include "dialoguesatelier.h"
+#include "fenetrecode.h"
 #include "imagesplan.h"
 #include "outilscode.h"
 #include "principal.h"
@@ -30,6 +35,19 @@ void charge(EnvironnementTest &env, ModeleTraitement &m) {
 }
 
 QPoint coin(int haut, int gauche) { return pixels(QPoint(gauche, haut)); }
+
+// Clicks, once it shows, the button `bouton` of the modal dialog D that the
+// next step opens.
+template <typename D>
+void clicQuandOuvert(QPushButton *D::*bouton) {
+  QTimer::singleShot(50, qApp, [bouton] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *d = qobject_cast<D *>(w); d && d->isVisible()) {
+        (d->*bouton)->click();
+        return;
+      }
+  });
+}
 
 }  // namespace
 
@@ -171,6 +189,63 @@ class TstApercu : public QObject {
       }
       delete fenetre;
     }
+  }
+
+  // With Graphique "OUI", the preview closed by "&Menu principal..." is
+  // built and shown again whether the dialog ends by Quitter or Valider.
+  void previewStaysAfterTheMenuDialog() {
+    installeApercu();
+    installeDialoguesDefinition();
+    EnvironnementTest env;
+    GardeDossier garde;
+    QVERIFY(EcritProfil(cheminPreferences(), QStringLiteral("VB4-32"), QStringLiteral("Graphique"), QStringLiteral("Oui")));
+    const QString mpt = prepareCommandes(env);
+    auto fenetre = std::make_unique<AcMaq>();
+    QVERIFY(fenetre->Form_Load(mpt));
+    fenetre->show();
+    for (QPushButton *AcMen1::*bouton : {&AcMen1::Cde_Fin, &AcMen1::Cde_OK}) {
+      QPointer<QWidget> avant = fenetre->apercu;
+      QVERIFY(avant && avant->isVisible());
+      clicQuandOuvert<AcMen1>(bouton);
+      fenetre->M1[kTraitementMenuPrincipal]->trigger();
+      // The closed preview's pending deletion runs.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+      QVERIFY(!avant);
+      auto *apercu = qobject_cast<AcGraph *>(fenetre->apercu.data());
+      QVERIFY(apercu && apercu->isVisible());
+      QVERIFY(fenetre->modele().GrapheCharge);
+      QVERIFY(apercu->men[0]->menuAction()->isVisible());
+    }
+  }
+
+  // The code editor's close box asks before typed code is dropped; Cancel
+  // keeps the window and the text, Yes writes the file.
+  void codeEditorCloseBoxAsksFirst() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    m.TitreTransactionCourante = QStringLiteral("COMMANDES");
+    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
+    QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, "Sub Calcul ()\r\nx\r\nEnd Sub\r\n"));
+    AcImpl editeur(m);
+    QVERIFY(editeur.charge());
+    editeur.show();
+    Q_EMIT editeur.subs->activated(editeur.subs->findText(QStringLiteral("Calcul ")));
+    QCOMPARE(editeur.Texte->toPlainText(), QStringLiteral("x"));
+    editeur.Texte->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editeur.Texte, QStringLiteral(" = 1"));
+    auto &p = env.plateforme();
+    p.reponses << vbCancel << vbYes;
+    editeur.close();
+    QVERIFY(editeur.isVisible());
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, QStringLiteral("Enregistrer maintenant ?"));
+    QCOMPARE(editeur.Texte->toPlainText(), QStringLiteral("x = 1"));
+    QCOMPARE(EnvironnementTest::litOctets(m.FichierSpecCourant), "Sub Calcul ()\r\nx\r\nEnd Sub\r\n");
+    editeur.close();
+    QVERIFY(!editeur.isVisible());
+    QCOMPARE(EnvironnementTest::litOctets(m.FichierSpecCourant), "Sub Calcul ()\r\nx = 1\r\nEnd Sub\r\n\r\n");
   }
 
   void attachmentsComeBackThroughTheCloseBox() {

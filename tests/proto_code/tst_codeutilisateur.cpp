@@ -120,6 +120,86 @@ class TstSpecifique : public QObject {
     }
   }
 
+  // A body ends at a line that is an "End Sub" statement: "End Sub" in a
+  // comment or a string is part of the body, and a sub opened and closed
+  // through the driver keeps every line.
+  void endSubInACommentOrAStringStaysInTheBody() {
+    const QByteArray corps =
+        "    Montant = 1.5 * 2 ' calcul, pas de End Sub ici\r\n"
+        "    MsgBox \"End Sub\" & \"\"\"End Sub\"\"\"\r\n"
+        "    Rem End Sub\r\n"
+        "    REM  end   sub\r\n"
+        "    x = 1 ' \"\r\n"
+        "    EndSubs = 2";
+    EnvironnementTest env;
+    const QString fichier = env.chemin(QStringLiteral("XCOMMAND.spc"));
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, bloc("Calcul", corps) + bloc("Autre", "a")));
+    ModeleTraitement m;
+    m.FichierSpecCourant = fichier;
+    EtatAcImpl e(m);
+    QVERIFY(e.Form_Load());
+    // The "Sub" of a comment names no sub.
+    QCOMPARE(e.subs.join(u'|'), (QStringList{kNouveau, QStringLiteral("Calcul "), QStringLiteral("Autre ")}).join(u'|'));
+    e.subs_Click(QStringLiteral("Calcul "));
+    QCOMPARE(e.Texte, QString::fromLatin1(corps));
+    QVERIFY(!e.modifie());
+
+    const Resultat r = EnvironnementTest::lanceDriver({QStringLiteral("spc-ouvre"), fichier, QStringLiteral("Calcul")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(EnvironnementTest::litOctets(fichier), bloc("Autre", "a") + bloc("Calcul", corps) + "\r\n");
+    // An "End Sub" statement, blanks and a comment around it, ends a body.
+    const BlocSub autre = chercheSub(QString::fromLatin1(bloc("Autre", "a\r\n  end  sub ' fin\r\nb")), QStringLiteral("Autre"));
+    QCOMPARE(autre.corps, QStringLiteral("a"));
+  }
+
+  // The close box asks before typed code is dropped: Cancel keeps the
+  // window, No drops the edits (the attachments of an emptied sub come
+  // back), Yes writes as "&Quitter"; nothing typed closes without a word.
+  void closingOtherwiseAsksBeforeTypedCodeIsDropped() {
+    EnvironnementTest env;
+    ModeleTraitement m;
+    charge(env, m);
+    m.TitreTransactionCourante = QStringLiteral("COMMANDES");
+    m.FichierSpecCourant = QStringLiteral("XCOMMAND.spc");
+    const QByteArray texte = bloc("Calcul", "x") + bloc("Aaa", "y");
+    QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, texte));
+    const QStringList att = m.att.lignes();
+    auto &p = env.plateforme();
+    {
+      EtatAcImpl e(m);
+      QVERIFY(e.Form_Load());
+      e.subs_Click(QStringLiteral("Aaa "));
+      QVERIFY(e.Form_QueryUnload());
+      QVERIFY(p.messages.isEmpty());
+    }
+    {
+      EtatAcImpl e(m);
+      QVERIFY(e.Form_Load());
+      e.subs_Click(QStringLiteral("Calcul "));
+      e.Texte = QStringLiteral(" ");
+      e.subs_Click(QStringLiteral("Aaa "));  // Calcul deleted, with its attachment
+      QCOMPARE(m.att.nombre(), 2);
+      p.reponses << vbCancel << vbNo;
+      QVERIFY(!e.Form_QueryUnload());
+      QCOMPARE(p.messages.size(), 1);
+      QCOMPARE(p.messages[0].texte, QStringLiteral("Enregistrer maintenant ?"));
+      QCOMPARE(p.messages[0].style, int(vbYesNoCancel + vbQuestion));
+      QCOMPARE(p.messages[0].titre, QStringLiteral("Implémentation de code"));
+      QVERIFY(e.Form_QueryUnload());
+      QCOMPARE(EnvironnementTest::litOctets(m.FichierSpecCourant), texte);
+      QCOMPARE(m.att.lignes(), att);
+    }
+    {
+      EtatAcImpl e(m);
+      QVERIFY(e.Form_Load());
+      e.subs_Click(QStringLiteral("Aaa "));
+      e.Texte = QStringLiteral("y = 2");
+      p.reponses << vbYes;
+      QVERIFY(e.Form_QueryUnload());
+      QCOMPARE(EnvironnementTest::litOctets(m.FichierSpecCourant), bloc("Calcul", "x") + bloc("Aaa", "y = 2") + "\r\n");
+    }
+  }
+
   void newSubsAndAFailedWrite() {
     EnvironnementTest env;
     GardeDossier garde;
@@ -372,7 +452,9 @@ class TstSpecifique : public QObject {
         QStringLiteral("Ctrl_Supp|Contrôles avant suppression")};
     const std::pair<QString, QStringList> ecrans[] = {{QStringLiteral("commandes"), fiche},
                                                       {QStringLiteral("LIGNES"), multi},
-                                                      {QStringLiteral("INCONNU"), {}}};
+                                                      {QStringLiteral("INCONNU"), {}},
+                                                      // A report calls no attached sub: nothing offered.
+                                                      {QStringLiteral("ETAT_CDE"), {}}};
     for (const auto &[titre, attendu] : ecrans) {
       const Resultat r = EnvironnementTest::lanceDriver({QStringLiteral("proto-evenements"), mpt, titre});
       QVERIFY2(r.code == 0, qPrintable(r.erreurs));

@@ -205,10 +205,10 @@ class TstDossierSortie : public QObject {
     QTest::addColumn<QByteArray>("r3");
     QTest::addColumn<QByteArray>("r4");
     QTest::addColumn<QString>("message");
-    QTest::newRow("all blank") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                               << QString::fromUtf8("Le préfixe d'écran Racine1 de la section [VB4-32] de zoc.ini est vide.");
-    QTest::newRow("Racine3 a blank") << QByteArray("g") << QByteArray("r") << QByteArray(" ") << QByteArray("e")
-                                     << QString::fromUtf8("Le préfixe d'écran Racine3 de la section [VB4-32] de zoc.ini est vide.");
+    // An empty prefix is its default letter.
+    QTest::newRow("empty and its letter") << QByteArray() << QByteArray("r") << QByteArray("g") << QByteArray("e")
+                                          << QString::fromUtf8(
+                                                 "Les préfixes d'écran Racine1 et Racine3 de la section [VB4-32] de zoc.ini sont égaux (G).");
     QTest::newRow("equal") << QByteArray("g") << QByteArray("r") << QByteArray("s") << QByteArray("r")
                            << QString::fromUtf8(
                                   "Les préfixes d'écran Racine2 et Racine4 de la section [VB4-32] de zoc.ini sont égaux (r).");
@@ -288,6 +288,27 @@ class TstDossierSortie : public QObject {
                                          "  ==> hCOMMAND.frm  : Sub Absente absente de hCOMMAND.spc et de globales.spc")),
              qPrintable(dits.join(QLatin1Char('\n'))));
     QCOMPARE(dits.size(), 4);
+  }
+
+  // Settings never edited: the code editor and the run (through the
+  // driver) read each empty screen prefix as its label's first letter.
+  void emptyPrefixesReadAsTheirLetters() {
+    EnvironnementTest env;
+    ecritPrefixes("", "", "", "");
+    EtatAcMaq etat;
+    const QString mpt = prepareCommandes(env);
+    QVERIFY(etat.Form_Load(mpt));
+    ecritSub(etat.modele, QStringLiteral("Calcul"), QStringLiteral("    Beep"), true);
+    QCOMPARE(etat.modele.FichierSpecCourant, QStringLiteral("GCOMMAND.spc"));
+    QVERIFY(QFileInfo::exists(env.chemin(QStringLiteral("GCOMMAND.spc"))));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("vbgen"), mpt, env.dossier(), QStringLiteral("--windir"),
+                                                   env.dossierNeuf(QStringLiteral("windows")), QStringLiteral("--reponses"),
+                                                   QStringLiteral("n")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs + r.sortie));
+    for (const char *fichier : {"GCOMMAND.frm", "GLIGNES.frm", "EETAT_CD.frm", "RREQ_CLI.frm", "Soutil.frm", "Gexpr.frm",
+                                "Rexpr.frm"})
+      QVERIFY2(QFileInfo::exists(env.chemin(QString::fromUtf8(fichier))), fichier);
+    QVERIFY(texte(env.chemin(QStringLiteral("GCOMMAND.frm"))).contains(QStringLiteral("Sub Calcul ()\r\n    Beep\r\nEnd Sub")));
   }
 
   // A master calling a transaction that no menu holds: its form is written

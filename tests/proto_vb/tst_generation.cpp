@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QTest>
 
+#include "attachements.h"
+#include "codeutilisateur.h"
 #include "ecransvb.h"
+#include "etatacmaq.h"
 #include "outilsproto.h"
 #include "outilsvb.h"
 #include "plateforme.h"
@@ -646,6 +649,108 @@ class TstGeneration : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
     const QString obtenu = verifieProjetVB(env.dossier());
     QVERIFY2(obtenu.startsWith(faute), qPrintable(obtenu));
+  }
+
+  // Every event the attachment dialog offers, on a single-record form flat
+  // and 3-D and on a grid, is called by the generated form through the
+  // driver: a plain field's change from a handler of its own, a check box's
+  // from its Click; the project passes the checker. What no form calls (an
+  // event typed for another kind of screen, a report's attachment, a
+  // handler the user wrote himself) is named by the run.
+  void everyAttachmentOfferedIsCalled() {
+    EnvironnementTest env;
+    ecritPreferences();
+    const QString sortie = env.chemin(QStringLiteral("out")), win = env.chemin(QStringLiteral("win"));
+    QDir().mkpath(sortie);
+    QDir().mkpath(win);
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("pieces.mld")),
+                        {ficheRecord(QStringLiteral("FAMILLE")),
+                         ficheAttribut(QStringLiteral("FAMILLE"), QStringLiteral("FAM"), QStringLiteral("Char"), 4, QStringLiteral("**")),
+                         ficheAttribut(QStringLiteral("FAMILLE"), QStringLiteral("NOM"), QStringLiteral("Char"), 20),
+                         ficheRecord(QStringLiteral("PIECE")),
+                         ficheAttribut(QStringLiteral("PIECE"), QStringLiteral("REF"), QStringLiteral("Char"), 8, QStringLiteral("**")),
+                         ficheAttribut(QStringLiteral("PIECE"), QStringLiteral("FAM"), QStringLiteral("Char"), 4, QStringLiteral("* ")),
+                         ficheAttribut(QStringLiteral("PIECE"), QStringLiteral("LIBELLE"), QStringLiteral("Char"), 30),
+                         ficheAttribut(QStringLiteral("PIECE"), QStringLiteral("PRIX"), QStringLiteral("Num "), 9),
+                         ficheAttribut(QStringLiteral("PIECE"), QStringLiteral("ACTIF"), QStringLiteral("Bool"), 1)}));
+    proto::EtatAcMaq etat;
+    QVERIFY(etat.Form_Load(env.chemin(QStringLiteral("pieces.mld"))));
+    proto::ModeleTraitement &m = etat.modele;
+    m.menus.ajoute(proto::LigneMenu{QStringLiteral("Fichiers"), QStringLiteral("Fichiers")}.texte());
+    const auto transaction = [&m](const char *titre, const char *type, bool relief, bool multi) {
+      proto::LigneSousMenu l;
+      l.transaction.titre = QString::fromUtf8(titre);
+      l.transaction.intitule = QString::fromUtf8(titre);
+      l.transaction.typeEcran = QString::fromUtf8(type);
+      l.transaction.table = QStringLiteral("PIECE");
+      l.transaction.ergonomie3D = relief;
+      l.transaction.multiLignes = multi;
+      if (multi) l.transaction.listeCles = QStringLiteral("FAM");
+      m.sousmenus.ajoute(l.texte());
+    };
+    transaction("PIECES", "Gestion", false, false);
+    transaction("PIECE3D", "Gestion", true, false);
+    transaction("LIGNES", "Gestion", false, true);
+    transaction("ETAT", "Edition", false, false);
+    // Through the attachment window: a sub of its own to every event offered.
+    QHash<QString, QStringList> appels;  // form -> the subs it must call
+    for (const char *titre : {"PIECES", "PIECE3D", "LIGNES"}) {
+      m.TitreTransactionCourante = QString::fromUtf8(titre);
+      m.FichierSpecCourant = proto::nomFichierSpec(QStringLiteral("g"), m.TitreTransactionCourante);
+      QByteArray spc;
+      proto::EtatAcAttach a(m);
+      QVERIFY(a.evenEntrees.size() > 10);
+      for (qsizetype k = 0; k < a.evenEntrees.size(); ++k) {
+        const QString sub = QStringLiteral("A%1").arg(k);
+        a.subs = sub;
+        a.even = a.evenEntrees[k];
+        a.Cde_Val_Click();
+        spc += "Sub " + sub.toLatin1() + " ()\r\n    Beep\r\nEnd Sub\r\n";
+        appels[QStringLiteral("g") + Left(m.TitreTransactionCourante, 7) + QStringLiteral(".frm")] << sub;
+      }
+      if (qstrcmp(titre, "PIECES") == 0) {
+        // An event typed that this screen has not.
+        a.subs = QStringLiteral("A0");
+        a.even = QStringLiteral("Cde_Aban_Click");
+        a.Cde_Val_Click();
+      }
+      // The user's own handler of PRIX's change stays the only one.
+      if (qstrcmp(titre, "PIECE3D") == 0) spc += "Sub Texte3_Change ()\r\n    Beep\r\nEnd Sub\r\n";
+      a.Cde_Quit_Click();
+      QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(m.FichierSpecCourant), spc));
+    }
+    m.att.ajoute(proto::LigneAttache{QStringLiteral("ETAT"), QStringLiteral("Rapport"), QStringLiteral("Form_Load")}.texte());
+    m.CheminModele = QStringLiteral("pieces.mld");
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("pieces.mpt")), m.texteMPT()));
+
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("vbgen"), env.chemin(QStringLiteral("pieces.mpt")), sortie,
+                                                   QStringLiteral("--windir"), win, QStringLiteral("--heure"),
+                                                   QStringLiteral("10:11:12"), QStringLiteral("--reponses"), QStringLiteral("n")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs + r.sortie));
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    const QStringList nonAppelees = r.sortie.split(QLatin1Char('\n')).filter(QStringLiteral("non appelée"));
+    COMPARE_LIGNES(nonAppelees,
+                   (QStringList{u"10:11:12  ==> eETAT.frm  : Sub Rapport attachée à Form_Load non appelée par cet écran"_s,
+                                u"10:11:12  ==> gPIECE3D.frm  : Sub A4 attachée à Texte3_Change (PRIX) non appelée par cet écran"_s,
+                                u"10:11:12  ==> gPIECES.frm  : Sub A0 attachée à Cde_Aban_Click non appelée par cet écran"_s}));
+    for (auto f = appels.cbegin(); f != appels.cend(); ++f) {
+      const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(f.key()));
+      QVERIFY2(!lignes.isEmpty(), qPrintable(f.key()));
+      for (const QString &sub : f.value())
+        if (!(f.key() == QLatin1String("gPIECE3D.frm") && sub == QLatin1String("A4")))
+          QVERIFY2(lignes.contains(QStringLiteral("    ") + sub), qPrintable(f.key() + QLatin1Char(' ') + sub));
+    }
+    // A plain field's change and a check box's, flat and 3-D.
+    const auto bloc = [&](const char *fichier, const QString &entete) {
+      const QStringList lignes = litLignesAnsi(QDir(sortie).filePath(QString::fromUtf8(fichier)));
+      const qsizetype i = lignes.indexOf(entete);
+      return i < 0 ? QStringList() : lignes.mid(i, 3);
+    };
+    QCOMPARE(bloc("gPIECES.frm", u"Sub Texte2_Change ()"_s), (QStringList{u"Sub Texte2_Change ()"_s, u"    A3"_s, u"End Sub"_s}));
+    QCOMPARE(bloc("gPIECES.frm", u"Sub Texte4_Click ()"_s), (QStringList{u"Sub Texte4_Click ()"_s, u"    A5"_s, u"End Sub"_s}));
+    QCOMPARE(bloc("gPIECE3D.frm", u"Sub Texte4_Click (Value As Integer)"_s).value(1), u"    A5"_s);
+    QCOMPARE(bloc("gLIGNES.frm", u"Sub Texte4_Click ()"_s).value(1), u"    A5"_s);
   }
 
   void driverRunsTheGeneration() {
