@@ -9,14 +9,12 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads, the users' password hashes kept out of the
-// query site, the users' table managed with hashed passwords, the museum
-// model's three sites (a room numbered within its museum, a work in a
-// room), and a stopped database told on every page.
+// query site, the users' table managed with hashed passwords, and a
+// stopped database told on every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -136,14 +134,8 @@ class TstSiteGestion : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(modeleTextes, encodeFichesMLD(zo::test::modeleTextes())));
     const QString chargementTextes = base_.chargeScriptModele(modeleTextes, env_.chemin(QStringLiteral("textes.sql")));
     QVERIFY2(chargementTextes.isEmpty(), qPrintable(chargementTextes));
-    // The museum model: a room numbered within its museum, a work in a room.
-    const QString modeleMusees = env_.chemin(QStringLiteral("musees.mld"));
-    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")), modeleMusees));
-    const QString chargementMusees = base_.chargeScriptModele(modeleMusees, env_.chemin(QStringLiteral("musees.sql")));
-    QVERIFY2(chargementMusees.isEmpty(), qPrintable(chargementMusees));
     QVERIFY2(base_.execute(QStringLiteral("CREATE USER 'zolocal'@'localhost' IDENTIFIED BY 'l0cal';"
                                           "GRANT ALL ON ventes.* TO 'zolocal'@'localhost';"
-                                          "GRANT ALL ON musees.* TO 'zolocal'@'localhost';"
                                           "GRANT ALL ON %1.* TO 'zolocal'@'localhost';"
                                           "CREATE USER 'zoweb'@'localhost' IDENTIFIED BY 'lecture''\\\\';"
                                           "GRANT SELECT ON ventes.* TO 'zoweb'@'localhost';")
@@ -179,15 +171,6 @@ class TstSiteGestion : public QObject {
     const auto rs = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, sansBase});
     QVERIFY2(rs.code == 0, qPrintable(rs.erreurs));
     QVERIFY(EcritCle(QStringLiteral("Web"), QStringLiteral("mysql_local_pwd"), QStringLiteral("l0cal")));
-    // The museum model's three sites, side by side in "musees", the shop
-    // selling its works.
-    const QString dossierMusees = QDir(site_).filePath(QStringLiteral("musees"));
-    QDir().mkpath(dossierMusees);
-    for (const QStringList &operation : {QStringList{QStringLiteral("web-site")}, QStringList{QStringLiteral("web-query")},
-                                         QStringList{QStringLiteral("shop"), utf8("--produits=œuvre"), utf8("--prix=annee")}}) {
-      const auto rm = EnvironnementTest::lanceDriver(QStringList{operation.first(), modeleMusees, dossierMusees} + operation.mid(1));
-      QVERIFY2(rm.code == 0, qPrintable(rm.erreurs));
-    }
     // The model's texts in both sites, written with the colours left empty.
     for (const char *cle : {"Couleur", "CouleurFond", "CouleurTextes"})
       QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), QString()));
@@ -281,21 +264,6 @@ class TstSiteGestion : public QObject {
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
-  }
-
-  // The museum model: a museum, a room numbered within it and a work in that
-  // room entered through the management site (the room's number typed, the
-  // museum chosen), then found by the room's number in the query site and
-  // the shop, whose choosers all have values.
-  void relativeKeysThroughTheThreeSites() {
-    QString sortie;
-    QVERIFY2(base_.execute(utf8("INSERT INTO musees.artiste (num_artiste, nom_artiste, num_artiste_2) VALUES (1, 'Vinci', 1);"),
-                           &sortie) == 0,
-             qPrintable(sortie));
-    scenario(QStringLiteral("web_gestion/musees.js"), {QStringLiteral("musees")});
-    QCOMPARE(base_.lignes(QStringLiteral("SELECT code_musee, num_salle, nom_salle FROM musees.salle")), QStringList{utf8("LV|12.00|Denon")});
-    QCOMPARE(base_.lignes(utf8("SELECT `num_œuvre`, num_artiste, num_salle, code_musee, titre FROM musees.`œuvre`")),
-             QStringList{utf8("7.00|1.00|12.00|LV|La Joconde")});
   }
 
   // A database that cannot be reached is told apart from a refused login,

@@ -6,7 +6,7 @@
 // Usage: node musees.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ, selecteur } = require('../support/navigateur.js');
-const { identifie } = require('./compte.js');
+const { identifie } = require('../web_gestion/compte.js');
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
   const adresse = racine + dossier + '/';
