@@ -14,6 +14,16 @@ const QString kMessageNomIncorrect = QStringLiteral("Nom de modèle incorrect");
 const QString kMessageModeleIncomplet =
     QStringLiteral("Modèle incomplet !") + QLatin1Char('\n') + QStringLiteral("Il manque un identifiant d'individu");
 
+QString messageColonnesRenommees(const QList<ColonneRenommee> &renommees) {
+  if (renommees.isEmpty()) return {};
+  QString m = QStringLiteral("Modèle logique généré.") + QLatin1Char('\r') +
+              QStringLiteral("Ces colonnes migrées portaient le nom d'une autre colonne de leur table ; "
+                             "elles ont été renommées :");
+  for (const ColonneRenommee &c : renommees)
+    m += QStringLiteral("\r- %1 : %2 devient %3").arg(c.table, c.ancien, c.nouveau);
+  return m;
+}
+
 QString nomFichierMLD(const QString &saisi) { return nomAvecExtension(saisi, QStringLiteral("MLD")); }
 
 QString nomPropose(const QString &nomModele) {
@@ -126,6 +136,8 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   fichierEcrit = QFileInfo(chemin).absoluteFilePath();
   if (Coche1 && Coche1Visible) commande = {programme_, fichierEcrit};
   SourisNormale();
+  const QString renommees = messageColonnesRenommees(generateur.renommees);
+  if (!renommees.isEmpty()) MsgBox(renommees, vbInformation, QStringLiteral("Génération d'un modèle logique"));
   ferme = true;
 }
 

@@ -35,6 +35,10 @@ QString nomFichierMLD(const QString &nom);
 // gives Modele1.MLD).
 QString nomPropose(const QString &nomModele);
 
+// The end message of a generation that renamed migrated columns: each
+// table, the name it had and the one it takes. Empty when none was renamed.
+QString messageColonnesRenommees(const QList<ColonneRenommee> &renommees);
+
 extern const QString kMessageNomIncorrect;    // "Nom de modèle incorrect"
 extern const QString kMessageModeleIncomplet; // "Modèle incomplet !" ...
 

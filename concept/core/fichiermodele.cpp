@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <cmath>
 
 #include "champsbinaires.h"
@@ -169,8 +168,6 @@ bool ModeleConceptuel::ChargeModele() {
   fenetre.cadreVisible = false;
   ProprietesNonReprises.clear();
   SuiviNoms suivi{&individus_, &individusCasse_, &relations_, &relationsCasse_};
-  index_ = std::make_unique<IndexLiens>();
-  auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
 
   // Runs by kind: each run reads while the kind is its own; the record that

@@ -1,6 +1,7 @@
 #include "generationmld.h"
 
 #include "modeleconceptuel.h"
+#include "nomlibre.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -157,6 +158,9 @@ QList<FicheMLD> GenerateurMLD::genere() {
   compteurReferences = 0;
   tableTropGrande.clear();
   tropDObjets = false;
+  renommees.clear();
+  nomsDansMembre_.clear();
+  reserveNomsPropres();
 
   GenereTablesIndividus();
   GenereReferencesBinaires();
@@ -166,6 +170,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
   PropageIdentifiants();
   if (!tableTropGrande.isEmpty()) {
     fiches.clear();
+    renommees.clear();
     return {};
   }
   EcritChampsMigres();
@@ -173,8 +178,42 @@ QList<FicheMLD> GenerateurMLD::genere() {
   EcritIndexIdentifiants();
   Optim3_ID();
   tableTropGrande = recordHorsLimitesMLD(fiches, &tropDObjets);
-  if (!tableTropGrande.isEmpty() || tropDObjets) fiches.clear();
+  if (!tableTropGrande.isEmpty() || tropDObjets) {
+    fiches.clear();
+    renommees.clear();
+  }
   return fiches;
+}
+
+void GenerateurMLD::reserveNomsPropres() {
+  nomsPris_.clear();
+  const auto reserve = [this](const QString &table, const QString &proprietes) {
+    QSet<QString> &pris = nomsPris_[majuscules(Trim(table))];
+    for (const QString &e : entreesProprietes(proprietes))
+      pris.insert(majuscules(Trim(EntreePropriete::depuisTexte(e).nom)));
+  };
+  for (const IndividuSource &i : modele_.individus)
+    if (i.visible) reserve(i.nom, i.proprietes);
+  for (const RelationSource &r : modele_.relations)
+    if (r.visible) reserve(r.nom, r.proprietes);
+}
+
+QString GenerateurMLD::nomMigre(const QString &table, const QString &nom) {
+  QSet<QString> &pris = nomsPris_[majuscules(Trim(table))];
+  const QString propre = Trim(nom);
+  const auto prend = [&pris](const QString &n) { return pris.contains(majuscules(n)); };
+  if (!prend(propre)) {
+    pris.insert(majuscules(propre));
+    return nom;
+  }
+  const QString nouveau = nomLibre(propre, 16, prend);
+  pris.insert(majuscules(nouveau));
+  renommees << ColonneRenommee{Trim(table), propre, nouveau};
+  return nouveau;
+}
+
+QString GenerateurMLD::cleMembre(const QString &membre, const QString &proprietaire, const QString &nom) {
+  return a16(membre) + a16(proprietaire) + a16(nom);
 }
 
 void GenerateurMLD::ListeIdentifiants() {
@@ -323,6 +362,7 @@ void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString 
     if (!identifiantEntree(e)) continue;
     AttributMigre a = attributDepuisEntree(membre, e);
     a.cle = QStringLiteral("*");
+    a.nom = nomMigre(membre, a.nom);
     migre << a.texte();
   }
 }
@@ -393,7 +433,10 @@ void GenerateurMLD::PropageIdentifiants() {
       for (qsizetype n = 0; n < presentes; ++n) {
         LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
         if (copie.attribut.table != a) continue;
+        const QString nomChezProprietaire = copie.attribut.nom;
         copie.attribut.table = membreDest;
+        copie.attribut.nom = nomMigre(membreDest, copie.attribut.nom);
+        nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
         copie.attribut.cle = QStringLiteral("*");
         copie.attribut.primaire = QStringLiteral(" ");
         idents << copie.texte();
@@ -447,10 +490,17 @@ void GenerateurMLD::Optim3_ID() {
     f.nomRecord = membre;
     f.nomIndex = Trim(Left(proprietaire, 12)) + QStringLiteral("MG") + entier(m);
     f.unique = 0;
+    // The owner's columns as the member names them: the copies of this
+    // reference come after those of the same pair's relative identification
+    // and of its earlier waiting references.
+    const QString paire = ListIx2[m];
+    const qsizetype rang = ListIx2.mid(0, m).count(paire) + ListIx.count(paire);
     int colonne = 0;
     for (qsizetype n = idents.size() - 1; n >= 0 && colonne < 7; --n) {
       const AttributMigre a = LigneIdentifiant::depuisTexte(idents[n]).attribut;
-      if (a.table == proprietaire && a.cle == QLatin1String("*")) f.colonnes[colonne++] = a.nom;
+      if (a.table != proprietaire || a.cle != QLatin1String("*")) continue;
+      const QList<QString> noms = nomsDansMembre_.value(cleMembre(membre, proprietaire, a.nom));
+      f.colonnes[colonne++] = rang < noms.size() ? noms[rang] : a.nom;
     }
     if (colonne > 0) fiches << f;
   }

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -96,6 +97,13 @@ struct ReferenceMigration {
   QString texte() const;
 };
 
+// A migrated column that met a column of its table under the same name
+// (letter case ignored, as the servers compare them) and took a name of
+// its own: num_artiste migrated into Artiste becomes num_artiste_2.
+struct ColonneRenommee {
+  QString table, ancien, nouveau;  // trimmed
+};
+
 class GenerateurMLD {
  public:
   explicit GenerateurMLD(const SourceGeneration &modele);
@@ -133,6 +141,8 @@ class GenerateurMLD {
   QList<FicheMLD> fiches;
   // Numbers the references of this generation, direct ones included.
   int compteurReferences = 0;
+  // The migrated columns renamed by the last run, in file order.
+  QList<ColonneRenommee> renommees;
 
  private:
   struct LiensRelation {
@@ -145,6 +155,20 @@ class GenerateurMLD {
   void EcritTableRelation(const RelationSource &r);
   void EcritReferencesRelation(const RelationSource &r);
   void MigreIdentifiant(const QString &proprietaire, const QString &membre);
+
+  // Every column of a table keeps a name of its own: the names each table
+  // holds (upper-cased, trimmed), its own properties first, then each
+  // migrated column as it is made; a migrated name already held gets the
+  // first free suffix _2, _3...
+  QHash<QString, QSet<QString>> nomsPris_;
+  void reserveNomsPropres();
+  QString nomMigre(const QString &table, const QString &nom);
+  // The names given to an owner's identifier columns in a member whose
+  // migration waited, one list per waiting reference of the pair (member,
+  // owner, column in the owner) in the order the propagation settled them:
+  // its index names the member's columns.
+  QHash<QString, QList<QString>> nomsDansMembre_;
+  static QString cleMembre(const QString &membre, const QString &proprietaire, const QString &nom);
 
   const SourceGeneration &modele_;
   // Made once, the model not changing while it is generated: the live links

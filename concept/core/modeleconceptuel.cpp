@@ -3,6 +3,8 @@
 
 #include "modeleconceptuel.h"
 
+#include <QSet>
+
 #include <QFile>
 #include <algorithm>
 #include <charconv>
@@ -350,23 +352,29 @@ int ModeleConceptuel::premierNomme(bool individu, const QString &nom, bool sansC
   return noms.premier(nom);
 }
 
-bool ModeleConceptuel::lienContient(const QString &paire) {
+int ModeleConceptuel::liensContenant(const QString &paire) {
   constexpr int kLargeurPaire = 2 * kLargeurNom;
+  const int limite = index_ ? index_->limite : NbLiens;
   if (!index_ || paire.size() != kLargeurPaire) {
-    for (int k = 1; k <= NbLiens; ++k)
-      if (LitLien(k).contains(paire)) return true;
-    return false;
+    int n = 0;
+    for (int k = 1; k <= limite; ++k)
+      if (LitLien(k).contains(paire)) ++n;
+    return n;
   }
   IndexLiens &x = *index_;
-  for (; x.liens < NbLiens; ++x.liens) {
+  for (; x.liens < x.limite; ++x.liens) {
     x.fiches << LitLien(x.liens + 1);
     const QStringView fiche(x.fiches.last());
+    QSet<QStringView> vues;  // a run counts once per link
     for (qsizetype o = 0; o + kLargeurPaire <= fiche.size(); ++o) {
       const QStringView morceau = fiche.mid(o, kLargeurPaire);
-      if (!x.paires.contains(morceau)) x.paires.insert(morceau, x.liens + 1);
+      if (!vues.contains(morceau)) {
+        vues.insert(morceau);
+        ++x.paires[morceau];
+      }
     }
   }
-  return x.paires.contains(QStringView(paire));
+  return x.paires.value(QStringView(paire));
 }
 
 int ModeleConceptuel::ControleNomUnique(const QString &nom) {

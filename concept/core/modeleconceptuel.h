@@ -406,20 +406,23 @@ class ModeleConceptuel {
   // case: followed while a load or an import only adds objects, made afresh
   // for a look-up otherwise.
   RepertoireNoms individus_, individusCasse_, relations_, relationsCasse_;
-  // While a load or an import runs: every 32-character run of the link
-  // records -> the first link holding it.
+  // While an import runs: every 32-character run of the records of the
+  // links the model held before it -> how many of those links hold it, and
+  // how many ROL lines of each relation and individu were read so far.
   struct IndexLiens {
+    int limite = 0;             // the links that were there before the import
     int liens = 0;              // links already indexed
     QList<QString> fiches;      // the records the runs point into
     QHash<QStringView, int> paires;
+    QHash<QString, int> lus;
   };
   std::unique_ptr<IndexLiens> index_;
   // First individu (or relation) slot whose trimmed name is `nom`, exactly or
   // without regard to case; 0 when there is none.
   int premierNomme(bool individu, const QString &nom, bool sansCasse = false);
-  // Whether a link record holds `paire` (relation and individu, 32
-  // characters).
-  bool lienContient(const QString &paire);
+  // How many of the links the model held before the import have a record
+  // holding `paire` (relation and individu, 32 characters).
+  int liensContenant(const QString &paire);
 
   // The record buffer without the blanks that end it, which only
   // TamponProprietes() adds: a load stores thousands of records.

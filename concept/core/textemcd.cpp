@@ -110,6 +110,7 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   NumeroLigneImport = 0;
   SuiviNoms suivi{&individus_, &individusCasse_, &relations_, &relationsCasse_};
   index_ = std::make_unique<IndexLiens>();
+  index_->limite = NbLiens;
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
   QByteArray contenu;
@@ -199,7 +200,12 @@ void ModeleConceptuel::LitLigneROL() {
   const LigneRoleTexte ligne = LigneRoleTexte::depuisTexte(LigneImport);
   const QString &relation = ligne.relation;
   const QString &individu = ligne.individu;
-  if (lienContient(relation + individu)) return;  // the link exists already
+  // Each ROL line is a link of its own: a reflexive relation has two lines
+  // of one relation and one individu. A merge skips as many lines of a pair
+  // as the model had links of it.
+  const QString paire = relation + individu;
+  const int lues = index_ ? ++index_->lus[paire] : 1;
+  if (lues <= liensContenant(paire)) return;  // the link exists already
   const int j = premierNomme(false, Trim(relation));
   if (j == 0) return;
 

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 #include "conversionfiche.h"
 #include "couleurs.h"
@@ -299,7 +300,23 @@ void EditionMLD::colleSet(const FicheMLD &f, const RenommageCollage &noms, const
   s.y1 = f.y1 + c.LassoY1;
   s.y2 = f.y2 + c.LassoY1;
   s.y3 = f.y3 + c.LassoY1;
-  m.poseSet(s, nom, f);
+  const int k = m.poseSet(s, nom, f);
+  if (proprietaire == membre) rameneBoucle(k);
+}
+
+// A set of one record is one line from the record to its label, which
+// lands at its offset from the record. A lasso that took the record and
+// left the label out (the label beside the relation it came from) gives an
+// offset that the paste at the canvas' corner puts off the canvas: the
+// label then goes to the other side of its record, at the same distance.
+void EditionMLD::rameneBoucle(int k) {
+  const LabelSet &l = m.sets[k];
+  if (l.Left >= 0 && l.Top >= 0) return;
+  Set s = DecodeSet(l.Tag);
+  if (l.Left < 0) s.x3 = std::max(2 * s.x1 - s.x3, static_cast<qint32>(std::ceil(l.Width / 2)));
+  if (l.Top < 0) s.y3 = std::max(2 * s.y1 - s.y3, static_cast<qint32>(std::ceil(l.Height / 2)));
+  m.sets[k].Tag = EncodeSet(s);
+  m.placeSet(k, s);
 }
 
 void EditionMLD::colleAttribut(const FicheMLD &f, const RenommageCollage &noms, const QHash<QString, int> &colles) {

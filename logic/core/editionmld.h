@@ -72,6 +72,9 @@ class EditionMLD {
   // the paste; `records` holds every record's name, `colles` the first
   // pasted record of each name.
   void colleRecord(const FicheMLD &f, const RenommageCollage &noms);
+  // A pasted set whose owner and member are one record: its label back on
+  // the canvas when its offset put it left of or above it.
+  void rameneBoucle(int k);
   void colleSet(const FicheMLD &f, const RenommageCollage &noms, const RenommageCollage &nomsSets,
                 const QSet<QString> &records);
   void colleAttribut(const FicheMLD &f, const RenommageCollage &noms, const QHash<QString, int> &colles);

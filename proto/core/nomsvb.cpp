@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "nomlibre.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -115,12 +116,8 @@ void PorteeVB::reserve(const QString &nom) { pris_.insert(majuscules(nom)); }
 QString PorteeVB::nom(const QString &cle, const QString &texte) {
   const auto connu = parCle_.constFind(cle);
   if (connu != parCle_.cend()) return *connu;
-  const QString base = identifiantVB(texte);
-  QString r = base;
-  for (int n = 2; pris_.contains(majuscules(r)); ++n) {
-    const QString suffixe = QLatin1Char('_') + QString::number(n);
-    r = base.left(kLongueurNomVB - int(suffixe.size())) + suffixe;
-  }
+  const QString r =
+      nomLibre(identifiantVB(texte), kLongueurNomVB, [this](const QString &n) { return pris_.contains(majuscules(n)); });
   pris_.insert(majuscules(r));
   parCle_.insert(cle, r);
   return r;

@@ -49,6 +49,10 @@ class TstGolden : public QObject {
     // LIGNE (1) COMPOSER 1,N COMMANDE; LIGNE 1,N CONCERNER 0,N PRODUIT.
     QTest::newRow("relative identification") << "identification_relative";
     QTest::newRow("accents and widths") << "accents";
+    // Musée, Salle (1), Œuvre in a Salle; Artiste Élève_de Artiste 0,N/0,1
+    // and Influencer 0,N/0,N: the migrated num_artiste takes a name of its
+    // own, and the end message says so.
+    QTest::newRow("reflexive relations") << "musees";
   }
   void generationDepuisLeModele() {
     QFETCH(QString, cas);
@@ -63,7 +67,17 @@ class TstGolden : public QObject {
     e.charge(m.NomModele, env.dossier(), QString(), false);
     QCOMPARE(e.NomExport, QStringLiteral("GESTION.MLD"));
     e.GenereMLD(mcd::sourceGeneration(m));
-    QVERIFY2(env.plateforme().messages.isEmpty(), qPrintable(env.plateforme().dernierMessage()));
+    if (cas == QLatin1String("musees")) {
+      QCOMPARE(env.plateforme().messages.size(), 1);
+      QCOMPARE(env.plateforme().messages[0].style, int(vbInformation));
+      QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Génération d'un modèle logique"));
+      QCOMPARE(env.plateforme().dernierMessage(),
+               QStringLiteral("Modèle logique généré.\rCes colonnes migrées portaient le nom d'une autre colonne de leur "
+                              "table ; elles ont été renommées :\r- Artiste : num_artiste devient num_artiste_2\r"
+                              "- Influencer : num_artiste devient num_artiste_2"));
+    } else {
+      QVERIFY2(env.plateforme().messages.isEmpty(), qPrintable(env.plateforme().dernierMessage()));
+    }
     QCOMPARE(e.fichierEcrit, env.chemin(QStringLiteral("GESTION.MLD")));
     compareMLD(EnvironnementTest::litOctets(e.fichierEcrit), EnvironnementTest::litOctets(fixture(cas, QStringLiteral("expected.mld"))));
     // The model is left as it was: Tags empty between two operations.

@@ -201,7 +201,8 @@ class TstMoteur : public QObject {
                    cachee,                              // deleted
                    relation(QStringLiteral("UNIQUE")),  // one link, maximum N: a table
                    relation(QStringLiteral("TROIS")),   // three links: a table
-                   relation(QStringLiteral("PAIRE"))};  // twice the same individu, equal maxima
+                   relation(QStringLiteral("PAIRE"))};  // twice the same individu, equal maxima:
+                                                        // its second NUM_R takes a name of its own
     mcd::LienSource mort = lien(QStringLiteral("PAIRE"), QStringLiteral("Q"), QStringLiteral("XXX"));
     m.liens = {lien(QStringLiteral("SEULE"), QStringLiteral("P"), QStringLiteral("1,1")),
                mort,
@@ -225,7 +226,7 @@ class TstMoteur : public QObject {
         QStringLiteral("3|P|NUM_P|Num|6|**"), QStringLiteral("3|Q|NUM_Q|Num|6|**"), QStringLiteral("3|R|NUM_R|Num|6|**"),
         QStringLiteral("3|UNIQUE|NUM_P|Num|6|* "),
         QStringLiteral("3|TROIS|NUM_P|Num|6|* "), QStringLiteral("3|TROIS|NUM_Q|Num|6|* "), QStringLiteral("3|TROIS|NUM_R|Num|6|* "),
-        QStringLiteral("3|PAIRE|NUM_R|Num|6|* "), QStringLiteral("3|PAIRE|NUM_R|Num|6|* "),
+        QStringLiteral("3|PAIRE|NUM_R|Num|6|* "), QStringLiteral("3|PAIRE|NUM_R_2|Num|6|* "),
     });
   }
 
@@ -309,6 +310,45 @@ class TstMoteur : public QObject {
     QVERIFY(!g.tropDObjets);
     QCOMPARE(f.isEmpty(), !tropGrande.isEmpty());
     if (tropGrande.isEmpty()) QVERIFY(recordHorsLimitesMLD(f).isEmpty());
+  }
+
+  // A migrated column that meets a column of its table (letter case
+  // ignored) takes the first free suffix, cut to 16 characters; the table's
+  // own properties keep their names, and the indexes name the member's
+  // columns as renamed.
+  void colonnesMigreesRenommees() {
+    const QString artiste = QStringLiteral("NUMERO_ARTISTE16");  // 16 characters
+    mcd::SourceGeneration m;
+    m.individus = {individu(QStringLiteral("MUSEE"), {id(QStringLiteral("CODE"))}),
+                   individu(QStringLiteral("SALLE"), {id(QStringLiteral("NUM_SALLE")),
+                                                      entree(QStringLiteral("code"), QStringLiteral("Char"), 4, false)}),
+                   individu(QStringLiteral("OEUVRE"), {id(QStringLiteral("NUM_OEUVRE")),
+                                                       entree(QStringLiteral("num_salle"), QStringLiteral("Char"), 4, false)}),
+                   individu(QStringLiteral("ARTISTE"), {id(artiste)})};
+    m.relations = {relation(QStringLiteral("CONTENIR")), relation(QStringLiteral("EXPOSER")),
+                   relation(QStringLiteral("ELEVE_DE")),
+                   relation(QStringLiteral("PRETER"), {entree(QStringLiteral("NUM_OEUVRE"), QStringLiteral("Char"), 8, false)})};
+    m.liens = {lien(QStringLiteral("CONTENIR"), QStringLiteral("SALLE"), QStringLiteral("(1)")),
+               lien(QStringLiteral("CONTENIR"), QStringLiteral("MUSEE"), QStringLiteral("1,N")),
+               lien(QStringLiteral("EXPOSER"), QStringLiteral("OEUVRE"), QStringLiteral("0,1")),
+               lien(QStringLiteral("EXPOSER"), QStringLiteral("SALLE"), QStringLiteral("0,N")),
+               lien(QStringLiteral("ELEVE_DE"), QStringLiteral("ARTISTE"), QStringLiteral("0,N")),
+               lien(QStringLiteral("ELEVE_DE"), QStringLiteral("ARTISTE"), QStringLiteral("0,1")),
+               lien(QStringLiteral("PRETER"), QStringLiteral("OEUVRE"), QStringLiteral("0,N")),
+               lien(QStringLiteral("PRETER"), QStringLiteral("MUSEE"), QStringLiteral("0,N"))};
+    mcd::GenerateurMLD g(m);
+    const QStringList r = resumes(g.genere());
+    compare(r.mid(r.indexOf(QStringLiteral("3|ARTISTE|NUMERO_ARTISTE16|Num|6|**")) + 1),
+            {QStringLiteral("3|ARTISTE|NUMERO_ARTISTE_2|Num|6|* "), QStringLiteral("3|PRETER|NUM_OEUVRE_2|Num|6|* "),
+             QStringLiteral("3|PRETER|CODE|Num|6|* "), QStringLiteral("3|SALLE|CODE_2|Num|6|* "),
+             QStringLiteral("3|OEUVRE|NUM_SALLE_2|Num|6|* "), QStringLiteral("3|OEUVRE|CODE_2|Num|6|* "),
+             QStringLiteral("3|PRETER|NUM_OEUVRE|Char|8|  "), QStringLiteral("4|SALLE|SALLEID|CODE_2,NUM_SALLE|1"),
+             QStringLiteral("4|OEUVRE|SALLEMG0|CODE_2,NUM_SALLE_2|0")});
+    QStringList renommees;
+    for (const mcd::ColonneRenommee &c : g.renommees) renommees << c.table + u'|' + c.ancien + u'|' + c.nouveau;
+    QCOMPARE(renommees, QStringList({QStringLiteral("ARTISTE|NUMERO_ARTISTE16|NUMERO_ARTISTE_2"),
+                                     QStringLiteral("PRETER|NUM_OEUVRE|NUM_OEUVRE_2"), QStringLiteral("SALLE|CODE|CODE_2"),
+                                     QStringLiteral("OEUVRE|NUM_SALLE|NUM_SALLE_2")}));
   }
 
   // Down a chain of nine relative identifications the last member collects

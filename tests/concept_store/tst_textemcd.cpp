@@ -278,8 +278,10 @@ class TstTexteMCD : public QObject {
     QCOMPARE(m.NbRelations, 1);
     const int client = individuNomme(m, C);
     QCOMPARE(m.descriptionIndividu(client), aLargeur(QStringLiteral("Personne"), 50));
+    // Each ROL line is a link of its own: a second line of COMMANDER and
+    // CLIENT is a second link, as a reflexive relation has.
     QCOMPARE(liens(m), QStringList({QStringLiteral("COMMANDER|CLIENT|0,N"), QStringLiteral("COMMANDER|ARTICLE|1,1"),
-                                    QStringLiteral("COMMANDER|FOURNISSEUR|0,N")}));
+                                    QStringLiteral("COMMANDER|FOURNISSEUR|0,N"), QStringLiteral("COMMANDER|CLIENT|1,1")}));
     // The link's ends are the centres; its bend point the middle.
     const Lien lien = m.lien(1);
     const QPoint r = ModeleConceptuel::centre(m.Rel[1]);
@@ -405,6 +407,44 @@ class TstTexteMCD : public QObject {
                                  .texte()));
     QCOMPARE(attendu.size(), 3 + 7 + 2 + 2 + 4);
     QCOMPARE(contenu(retour), attendu);
+    QVERIFY(env.plateforme().messages.isEmpty());
+  }
+
+  // Every ROL line is a link: the two links of a reflexive relation (one
+  // relation, one individu) come back from the text, and merging the text
+  // into a model that has them already adds none.
+  void reflexiveLinksSurviveTextAndBack() {
+    EnvironnementTest env;
+    ModeleConceptuel source;
+    source.CheminModele = EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/model.mcd"));
+    QVERIFY(source.ChargeModele());
+    source.CheminModele = env.chemin(QStringLiteral("musees.txt"));
+    QVERIFY(source.ExporteTexteMCD());
+    const QByteArray texte = EnvironnementTest::litOctets(source.CheminModele);
+    QCOMPARE(texte.count("\nROL"), 12);
+    const QStringList attendu = contenu(source);
+    QCOMPARE(attendu.filter(QStringLiteral("Élève_de|Artiste|")),
+             QStringList({QStringLiteral("Élève_de|Artiste|0,N"), QStringLiteral("Élève_de|Artiste|0,1")}));
+
+    ModeleConceptuel m;
+    m.NouveauModele();
+    m.CheminModele = source.CheminModele;
+    QVERIFY(m.ImporteTexteMCD());
+    QCOMPARE(m.NbLiens, 12);
+    QCOMPARE(contenu(m), attendu);
+    m.CheminModele = source.CheminModele;
+    QVERIFY(m.ImporteTexteMCD());
+    QCOMPARE(m.NbLiens, 12);
+
+    // A model holding one of the two links gets the other.
+    ModeleConceptuel partiel;
+    partiel.CreeFichiersTravail();
+    const int artiste = construction::individu(partiel, QStringLiteral("Artiste"), 700, 800);
+    const int eleve = construction::relation(partiel, QStringLiteral("Élève_de"), 2000, 2000);
+    construction::lien(partiel, eleve, artiste, QStringLiteral("0,N"));
+    QVERIFY(importe(env, partiel, {ligneRol(QStringLiteral("Élève_de"), QStringLiteral("Artiste"), QStringLiteral("0,N")),
+                                   ligneRol(QStringLiteral("Élève_de"), QStringLiteral("Artiste"), QStringLiteral("0,1"))}));
+    QCOMPARE(liens(partiel), QStringList({QStringLiteral("Élève_de|Artiste|0,N"), QStringLiteral("Élève_de|Artiste|0,1")}));
     QVERIFY(env.plateforme().messages.isEmpty());
   }
 };

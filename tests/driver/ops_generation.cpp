@@ -14,7 +14,7 @@ namespace {
 // Loads the model and generates as the dialog would, with NAME typed in the
 // model's folder; questions are answered Yes and nothing is launched.
 [[maybe_unused]] const bool mcd2mld = zo::driver::enregistre(
-    "mcd2mld", "MODEL.mcd NAME  (prints the path written or the refusal message)",
+    "mcd2mld", "MODEL.mcd NAME  (prints the path written or the refusal message; the end message, if any, on stderr)",
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
       if (a.size() != 2) {
         err << "usage: driver mcd2mld MODEL.mcd NAME\n";
@@ -35,6 +35,9 @@ namespace {
         return 1;
       }
       out << etat.fichierEcrit << '\n';
+      // The end message, when the generation renamed columns.
+      QString fin = zo::driver::dernierMessage();
+      if (!fin.isEmpty()) err << fin.replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
       return 0;
     });
 

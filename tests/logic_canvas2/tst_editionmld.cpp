@@ -179,6 +179,47 @@ class TstEditionMLD : public QObject {
     QCOMPARE(lignesDe(b.m, 4), kNum + kNom);
   }
 
+  // The model ZoConcept generates from a drawing: Élève_de joins Artiste to
+  // itself, its label beside the relation it came from, above the box. A
+  // lasso round Artiste takes the set by its two ends and leaves its label
+  // out; pasted at the canvas' corner, the label would stand above the
+  // canvas. It goes below its record instead, at the same distance, and
+  // keeps its side offset.
+  void aPastedReflexiveSetStaysOnTheCanvas() {
+    Banc b;
+    b.m.CheminModele = env_.chemin(QStringLiteral("musees.mld"));
+    QFile::remove(b.m.CheminModele);
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")),
+                        b.m.CheminModele));
+    QVERIFY(b.m.ChargeMLD());
+    const int artiste = b.nomme(QStringLiteral("Artiste"));
+    const int eleve = captions(b).indexOf(QStringLiteral("Élève_de")) + 1;
+    QVERIFY(artiste > 0 && eleve > 0);
+    const BoiteRecord &r = b.m.record[artiste];
+    const Set avant = DecodeSet(b.m.sets[eleve].Tag);
+    QVERIFY(b.m.sets[eleve].Top + b.m.sets[eleve].Height < r.Top);
+
+    b.c.MT_Click(2);
+    b.c.cadre_MouseDown(kBoutonGauche, r.Left - 100, r.Top - 100);
+    b.c.cadre_MouseUp(kBoutonGauche, r.Left + r.Width + 100, r.Top + r.Height + 100);
+    QCOMPARE(b.m.sets[eleve].BorderStyle, 1);
+    b.e.M2_Click(1);
+    b.e.M2_Click(2);
+
+    const int k = b.m.NbSets;
+    QCOMPARE(b.m.sets[k].Caption, QStringLiteral("Élève_de1"));
+    const Set colle = DecodeSet(b.m.sets[k].Tag);
+    QCOMPARE(Trim(colle.proprietaire), QStringLiteral("Artiste1"));
+    QCOMPARE(Trim(colle.membre), QStringLiteral("Artiste1"));
+    const BoiteRecord &r1 = b.m.record[b.nomme(QStringLiteral("Artiste1"))];
+    QCOMPARE(QPoint(colle.x1, colle.y1), QPoint(qRound(r1.Left + r1.Width / 2), qRound(r1.Top + r1.Height / 2)));
+    QCOMPARE(QPoint(colle.x3 - colle.x1, colle.y3 - colle.y1), QPoint(avant.x3 - avant.x1, avant.y1 - avant.y3));
+    const LabelSet &l = b.m.sets[k];
+    QVERIFY2(l.Left >= 0 && l.Top >= 0, qPrintable(QStringLiteral("label at %1,%2").arg(l.Left).arg(l.Top)));
+    QCOMPARE(QPointF(l.Left + l.Width / 2, l.Top + l.Height / 2), QPointF(colle.x3, colle.y3));
+    QCOMPARE(QPointF(b.m.trait1[k].X2, b.m.trait1[k].Y2), QPointF(colle.x3, colle.y3));
+  }
+
   // The renaming rule on the logical objects' names.
   void renamingRule_data() {
     QTest::addColumn<QString>("nom");

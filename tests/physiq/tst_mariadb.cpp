@@ -3,6 +3,7 @@
 // in latin1, reads back through information_schema what it created, and
 // stops the server at the end.
 
+#include <QFile>
 #include <QTest>
 
 #include "genereschema.h"
@@ -200,6 +201,27 @@ class TstMariaDb : public QObject {
              QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"), u("ÉLEVE|ÂGE|int(11)|YES"),
                           u("ÉLEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
     QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
+  }
+
+  // The logical model ZoConcept generates from a drawing with a reflexive
+  // relation and a relative identification: its script loads as a user
+  // loads it, and the migrated key has a column of its own.
+  void aGeneratedModelWithReflexiveRelationsLoads() {
+    const QString mld = env_.chemin(QStringLiteral("musees.mld"));
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")), mld));
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS MUSEES;")), 0);
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    const QStringList colonnes = serveur_.colonnes(QStringLiteral("MUSEES"));
+    QCOMPARE(colonnes.filter(QStringLiteral("NUM_ARTISTE")),
+             QStringList({QStringLiteral("ARTISTE|NUM_ARTISTE|decimal(8,2)|NO"), QStringLiteral("ARTISTE|NUM_ARTISTE_2|decimal(8,2)|NO"),
+                          QStringLiteral("INFLUENCER|NUM_ARTISTE|decimal(8,2)|NO"),
+                          QStringLiteral("INFLUENCER|NUM_ARTISTE_2|decimal(8,2)|NO"),
+                          QString::fromUtf8("ŒUVRE|NUM_ARTISTE|decimal(8,2)|NO")}));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='MUSEES'")),
+             QStringList{QStringLiteral("6")});
   }
 };
 

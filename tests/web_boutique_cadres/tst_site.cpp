@@ -1,12 +1,14 @@
 // The shop's frames on their real consumers: the model's MySQL script
 // (counters and seed rows) loaded into a private MariaDB, the shop written
 // by the driver's shop run, served by PHP 8.2's built-in server and opened
-// in headless Chromium; beside it, the three sites of the museum model, whose
-// rooms are numbered within their museum. Every server and browser run has a
-// time limit and is stopped at the end.
+// in headless Chromium; its FLOAT price listed and ordered as typed; beside
+// it, the three sites of the museum model, whose rooms are numbered within
+// their museum. Every server and browser run has a time limit and is stopped
+// at the end.
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -35,7 +37,7 @@ const char kBase[] = "`catalogue d'été €`";
 QList<FicheMLD> catalogue() {
   const QString p = utf8("produit");
   return {ficheRecord(p, utf8("Produits en vente")), ficheAttribut(p, utf8("ref"), utf8("Char"), 8, utf8("**")),
-          ficheAttribut(p, utf8("libelle"), utf8("Char"), 40), ficheAttribut(p, utf8("prix"), utf8("Num "), 8)};
+          ficheAttribut(p, utf8("libelle"), utf8("Char"), 40), ficheAttribut(p, utf8("prix"), utf8("Real"), 8)};
 }
 
 }  // namespace
@@ -119,6 +121,20 @@ class TstSiteCadresBoutique : public QObject {
                                     {php_.adresse(), minuscules(utf8(kModele))}, &sortie);
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
     QCOMPARE(base_.lignes(utf8("SELECT zocase_btq FROM %1.zocase_cpts").arg(utf8(kBase))), QStringList{utf8("2")});
+  }
+
+  // A FLOAT price typed 12345.67 (stored 12345.669921875, which the server
+  // prints 12345.7) is listed, put in the basket and ordered as typed.
+  void aFloatPriceIsListedAndOrderedAsTyped() {
+    QCOMPARE(base_.execute(utf8("INSERT INTO %1.produit (ref, libelle, prix) VALUES ('P1', 'Lampe', 12345.67);").arg(utf8(kBase))), 0);
+    const QString base = QString::fromLatin1(QUrl::toPercentEncoding(minuscules(utf8(kModele))));
+    QString liste, commande;
+    QVERIFY(ServeurPhp::curl({php_.adresse() + utf8("Btq_") + base + utf8(".php3")}, &liste));
+    QVERIFY2(liste.contains(utf8("12 345,67")) && liste.contains(utf8(",12345.67,")), qPrintable(liste.right(3000)));
+    QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=1=2"),
+                              php_.adresse() + utf8("cmd_") + base + utf8(".php3")},
+                             &commande));
+    QVERIFY2(commande.contains(utf8("_12345.67|")) && commande.contains(utf8("_24691.34|")), qPrintable(commande.right(3000)));
   }
 
   // The museum model: a museum, a room numbered within it and a work in that

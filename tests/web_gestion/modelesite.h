@@ -44,7 +44,8 @@ inline QList<FicheMLD> modeleSite() {
 // name ("achat/vente" and "achat_vente"), each with a marked "façade"; and
 // its own users table, whose password column holds a hash; a table whose
 // columns are named with accents, a blank, a dash and a percent sign, all
-// marked but "façade", "taux%" a DOUBLE.
+// marked but "façade", "taux%" a DOUBLE; the article's FLOAT "poids" and
+// its long text "note".
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
@@ -97,7 +98,11 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(blanc, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
           ficheAttribut(blanc, QStringLiteral("group"), QStringLiteral("Char"), 10),
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
-          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque)};
+          ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque),
+          // Values a change form saved untouched must keep: the article's
+          // last columns, a FLOAT and a long text with line breaks.
+          ficheAttribut(article, QStringLiteral("poids"), QStringLiteral("Real"), 8),
+          ficheAttribut(article, QStringLiteral("note"), car, 120)};
 }
 
 }  // namespace zo::test

@@ -240,23 +240,28 @@ class TstSiteGestion : public QObject {
   }
 
   // Values come back as the database writes them (a DOUBLE to its last
-  // digit) in the list, the change form and the query result; a change
-  // form saved untouched leaves the row as it was; a header link sorts by
+  // digit, a FLOAT as typed, a NULL date empty) in the list, the change form
+  // and the query result; a change form saved untouched leaves each row as
+  // it was, its FLOAT and its line breaks (CR LF, LF) included; a header link sorts by
   // an accented column in both sites; two tables whose names repair to one
   // page file name each keep their own pages, links and rows.
   void valuesSortsAndPageNames() {
     // The client speaks latin1.
     QString sortie;
-    QVERIFY2(base_.execute(utf8("USE %1; INSERT INTO article (id, ref, action, mesure, `façade`) VALUES "
-                                "(20,'r20','a',2.718281828459045,'Zèbre'),(21,'r21','b',0.1,'Abeille');"
+    QVERIFY2(base_.execute(utf8("USE %1; INSERT INTO article (id, ref, action, mesure, `façade`, poids, note) VALUES "
+                                "(20,'r20','a',2.718281828459045,'Zèbre',1234567.9,CONCAT('ligne 1',CHAR(13,10),'ligne 2')),"
+                                "(21,'r21','b',0.1,'Abeille',3.1415927,CONCAT('a',CHAR(10),'b'));"
                                 "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
                                 "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
                                .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
-    const QString ligne = utf8("SELECT *, CAST(mesure AS CHAR) FROM article WHERE id = 20");
+    const QString ligne =
+        utf8("SELECT *, CAST(mesure AS CHAR), CAST(poids AS DOUBLE), HEX(note) FROM article WHERE id IN (20, 21) ORDER BY id");
     const QStringList avant = textes(ligne);
-    QVERIFY(avant.value(0).endsWith(utf8("|2.718281828459045")));
+    QVERIFY2(avant.size() == 2 && avant[0].endsWith(utf8("|2.718281828459045|1234567.875|6C69676E6520310D0A6C69676E652032")) &&
+                 avant[1].endsWith(utf8("|3.1415927410125732|610A62")),
+             qPrintable(avant.join(u'\n')));
     scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
     QCOMPARE(textes(ligne), avant);
     const QList<QPair<QString, QStringList>> cas = {

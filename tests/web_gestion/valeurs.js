@@ -1,6 +1,8 @@
 // Values, sort links and page names in both sites of the model whose names
-// need care: a DOUBLE shown to its last digit in the list, the change form
-// (saved untouched) and the query result; the header of the column
+// need care: a DOUBLE shown to its last digit, FLOATs shown as typed and
+// NULL dates shown empty in the list, the change form (saved untouched,
+// texts with CR LF and with LF line breaks in text areas) and the query
+// result; the header of the column
 // "façade" sorting by it in both sites; the tables "achat/vente" and
 // "achat_vente", whose names repair to one file name, each reached by its
 // own menu link in both sites, with its own page and rows. The test checks
@@ -10,6 +12,8 @@ const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
 const DOUBLE = '2.718281828459045';
+// The rows' FLOATs as typed, and their texts with line breaks.
+const LIGNES = [['20', '1234567.9', 'ligne 1\r\nligne 2'], ['21', '3.1415927', 'a\nb']];
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
   const adresse = racine + dossier + '/';
@@ -36,16 +40,36 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   await envoie('th a >> text=Façade');
   verifie(ordre(await premieres(), ['20', '21']) === '21,20', 'tri par façade : ' + page.url() + ' ' + (await premieres()));
 
-  // The change form shows it whole and, saved untouched, writes it back.
-  await envoie('tr:has(td:text-is("20")) >> text=modifier');
-  verifie((await page.inputValue(`input[name="${champ('mesure')}"]`)) === DOUBLE, 'double dans le formulaire');
-  await envoie('input[type=submit]');
-  verifie(!(await corps()).includes('Opération refusée !'), 'modification refusée');
+  // Each row's FLOAT as typed, its NULL date empty.
+  for (const [id, reel] of LIGNES) {
+    const cellules = await page.$$eval('table[border] tr', (rs, id) => {
+      const r = rs.find((x) => x.cells.length > 1 && x.cells[0].textContent.trim() === id);
+      return r ? Array.from(r.cells, (c) => c.textContent) : [];
+    }, id);
+    verifie(cellules.includes(reel) && !cellules.includes('//'), `ligne ${id} de la liste : ${cellules}`);
+  }
 
-  // The query result shows it whole.
+  // The change form shows the same and, saved untouched, writes each row
+  // back; its text with line breaks is in a text area.
+  for (const [id, reel, note] of LIGNES) {
+    await envoie(`tr:has(td:text-is("${id}")) >> text=modifier`);
+    if (id === '20') verifie((await page.inputValue(`input[name="${champ('mesure')}"]`)) === DOUBLE, 'double dans le formulaire');
+    const valeurs = [await page.inputValue(`input[name="${champ('poids')}"]`),
+      await page.inputValue(`input[name="${champ('date naiss')}"]`),
+      await page.inputValue(`textarea[name="${champ('note')}"]`)];
+    // A text area's value has LF line ends; it posts them as CR LF.
+    verifie(JSON.stringify(valeurs) === JSON.stringify([reel, '', note.replace(/\r\n/g, '\n')]),
+      `formulaire de la ligne ${id} : ${JSON.stringify(valeurs)}`);
+    await envoie('input[type=submit]');
+    verifie(!(await corps()).includes('Opération refusée !'), 'modification refusée');
+  }
+
+  // The query result shows them the same.
   await page.goto(adresse + 'Sel_article.php3');
   await envoie('input[type=submit]');
-  verifie((await corps()).includes(DOUBLE), 'double dans le résultat : ' + (await corps()).slice(0, 500));
+  const resultat = await corps();
+  verifie(resultat.includes(DOUBLE) && LIGNES.every(([, reel]) => resultat.includes(reel)) && !resultat.includes('//'),
+    'valeurs du résultat : ' + resultat.slice(0, 800));
 
   // Management: each table by its own link, to its own page and rows.
   const gestion = await liens('tables.htm');

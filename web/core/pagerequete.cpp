@@ -38,6 +38,7 @@ class PageRequete {
     colonnes_ = colonnesTable(c.index(), table_);
     for (const ColonneRequete &col : colonnes_) {
       if (col.classe == QLatin1Char('D') && col.nom == p_.Photo) photo_ = col.nom;
+      if (formatReel(col.type)) reels_ << col.nom;
       if (courte_ || col.classe != QLatin1Char('D'))
         premiere_ << col;
       else if (col.nom != p_.Photo)
@@ -95,6 +96,7 @@ class PageRequete {
     l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
                                                                 {u"cle", chaine(cle_)},
                                                                 {u"table", identifiant(table_)},
+                                                                {u"lues", colonnesLues(reels_)},
                                                                 {u"policeTitres", dq(p_.PoliceTitres)},
                                                                 {u"couleur", attributCouleur("COLOR", dq(p_.Couleur))},
                                                                 {u"gras", gras()},
@@ -148,6 +150,9 @@ class PageRequete {
     l_ << lignesModele(
         gabaritRequete::lignes,
         ValeursModele()
+            .lignes(u"reels", reels_.isEmpty() ? QStringList()
+                                               : lignesModele(gabaritRequete::lectureReels,
+                                                              {{u"reels", tableauReels(reels_)}}))
             .lignes(u"photo", photo_.isEmpty()
                                   ? QStringList()
                                   : lignesModele(gabaritRequete::lecturePhoto, {{u"colonne", chaine(photo_)}}))
@@ -206,6 +211,7 @@ class PageRequete {
   QString table_, page_, cle_, titre_, photo_, cote_;
   bool fenetre_ = false, pagePhoto_ = false;
   QList<ColonneRequete> colonnes_, premiere_, simples_;
+  QStringList reels_;  // the FLOAT columns
   QStringList l_;
 };
 

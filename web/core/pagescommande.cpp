@@ -139,6 +139,8 @@ class PageCommande {
         gabaritCommande::commande,
         ValeursModele{
             {u"table", identifiant(produit_.table)},
+            {u"lues", colonnesLues(colonnesReelles(produit_))},
+            {u"ligneLue", ligneLue(produit_, QStringLiteral("$ligne"))},
             {u"lignesPanier", QString::number(kLignesPanier)},
             {u"reference", dq(reference_)},
             {u"ref", v(reference_)},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "fichemld.h"
 #include "fichiers.h"
 #include "fragments.h"
 #include "litteral.h"
@@ -89,6 +90,20 @@ QString identifiant(const QString &nom) {
   QString r = nom;
   r.replace(QLatin1Char('`'), QStringLiteral("``"));
   return QLatin1Char('`') + dq(r) + QLatin1Char('`');
+}
+
+QString colonnesLues(const QStringList &reels) {
+  QString r = QStringLiteral("*");
+  for (const QString &c : reels) r += QStringLiteral(", cast(") + identifiant(c) + QStringLiteral(" as double) as ") + identifiant(c);
+  return r;
+}
+
+bool formatReel(const QString &format) { return formatCanonique(format) == QLatin1String("Real"); }
+
+QString tableauReels(const QStringList &reels) {
+  QStringList noms;
+  for (const QString &c : reels) noms << QLatin1Char('"') + dq(c) + QLatin1Char('"');
+  return QStringLiteral("array(") + noms.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString echappeHtml(const QString &texte) {

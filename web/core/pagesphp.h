@@ -63,6 +63,18 @@ QString litteralPhp(const QString &texte);
 // A MySQL identifier between backquotes, for a double-quoted PHP string.
 QString identifiant(const QString &nom);
 
+// What a select of a table's rows reads, for a double-quoted PHP string:
+// every column, then each FLOAT column of `reels` again under its own name,
+// read as a DOUBLE (the later column is the one the fetched row keeps).
+// MariaDB prints a FLOAT with six significant digits only: shown and
+// written back, that text would change the stored value.
+QString colonnesLues(const QStringList &reels);
+// Whether a column of this model format is a FLOAT in the MySQL script.
+bool formatReel(const QString &format);
+// The PHP array of those columns' names, which zocase_reels() writes as
+// the shortest text that gives the same FLOAT back.
+QString tableauReels(const QStringList &reels);
+
 // The escaping of every generation-time text (model names, descriptions,
 // labels, settings) that the three sites write into HTML, as text or inside
 // a quoted attribute value: & < > " and ' escaped.

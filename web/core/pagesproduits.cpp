@@ -56,6 +56,18 @@ QString colonneProduit(const Produit &produit, const QString &texte) {
   return Trim(texte);
 }
 
+QStringList colonnesReelles(const Produit &produit) {
+  QStringList r;
+  for (const ColonneProduit &c : produit.colonnes)
+    if (formatReel(c.type)) r << c.nom;
+  return r;
+}
+
+QString ligneLue(const Produit &produit, const QString &ligne) {
+  const QStringList reels = colonnesReelles(produit);
+  return reels.isEmpty() ? ligne : QStringLiteral("zocase_reels(") + ligne + QStringLiteral(", ") + tableauReels(reels) + QLatin1Char(')');
+}
+
 bool commencePar(const QString &colonne, const QString &prefixe) {
   const QString debut = nomReplie(prefixe);
   return nomReplie(colonne).startsWith(debut);

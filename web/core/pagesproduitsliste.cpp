@@ -93,7 +93,9 @@ class PageListe {
     l_ << lignesModele(gabaritListe::requete, ValeursModele{{u"colonnes", noms.join(u',')},
                                                             {u"cle", dq(cle)},
                                                             {u"reference", identifiant(reference_)},
-                                                            {u"table", identifiant(produit_.table)}}
+                                                            {u"table", identifiant(produit_.table)},
+                                                            {u"lues", colonnesLues(colonnesReelles(produit_))},
+                                                            {u"ligneLue", ligneLue(produit_, QStringLiteral("$ligne"))}}
                                                   .lignes(u"criteres", criteres));
   }
 

@@ -65,6 +65,7 @@ class PageTable {
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
       if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
+      if (col.type == QLatin1String("Real")) reels_ << col.nom;
       colonnes_ << col;
     }
   }
@@ -174,7 +175,8 @@ class PageTable {
                                                           {u"tri", h(urlPage(col.nom))},
                                                           {u"blanc", blanc},
                                                           {u"titre", h(col.caption())}});
-    QStringList lectures;
+    // FLOAT columns are read whole, then written as their shortest text.
+    QStringList lectures = lectureReels();
     for (const Colonne &col : montrees()) {
       if (col.cle)
         lectures << lignesModele(gabaritTable::lectureReference, {{u"colonne", q(col.nom)}});
@@ -197,6 +199,7 @@ class PageTable {
             .texte(u"colonnes", noms.join(u','))
             .texte(u"cle", q(cle_))
             .texte(u"table", identifiant(table_))
+            .texte(u"lues", colonnesLues(reels_))
             .texte(u"largeur", limite(&longTotal) && longTotal < 60 ? QStringLiteral(" width=70%") : QString())
             .texte(u"fond", fond)
             .texte(u"blanc", blanc)
@@ -238,6 +241,8 @@ class PageTable {
                                                             .lignes(u"oui", radios(false, true)));
     }
     if (col.cpt) return lignesModele(change ? gabaritTable::compteurModifie : gabaritTable::compteur, v);
+    // A text that holds line breaks is changed where the browser keeps them.
+    if (change && col.type == QLatin1String("Char")) return lignesModele(gabaritTable::champTexteModifie, v);
     return lignesModele(change ? gabaritTable::champModifie : gabaritTable::champ, v);
   }
 
@@ -270,9 +275,11 @@ class PageTable {
                            .texte(u"envoi", QStringLiteral("maj"))
                            .texte(u"bouton", QStringLiteral("Modifier"))
                            .lignes(u"lecture", lignesModele(gabaritTable::lectureModifier,
-                                                            {{u"table", identifiant(table_)},
-                                                             {u"cle", q(cle_)},
-                                                             {u"textes", textes.join(u',')}}))
+                                                            ValeursModele{{u"table", identifiant(table_)},
+                                                                          {u"lues", colonnesLues(reels_)},
+                                                                          {u"cle", q(cle_)},
+                                                                          {u"textes", textes.join(u',')}}
+                                                                .lignes(u"lectureReels", lectureReels())))
                            .lignes(u"champs", champs));
   }
 
@@ -303,6 +310,12 @@ class PageTable {
     return r;
   }
 
+  // The line that writes the FLOAT columns of a fetched row as their
+  // shortest text; none when the table has none.
+  QStringList lectureReels() const {
+    return reels_.isEmpty() ? QStringList() : lignesModele(gabaritTable::lectureReels, {{u"reels", tableauReels(reels_)}});
+  }
+
   QString marques() const {
     QStringList r;
     for (qsizetype i = 0; i < colonnes_.size(); ++i) r << QStringLiteral("?");
@@ -323,6 +336,7 @@ class PageTable {
   int &IndexLigne_;
   QString table_, cle_, page_, TITRE_;
   QList<Colonne> colonnes_;
+  QStringList reels_;  // the FLOAT columns
   QStringList l_;
 };
 

@@ -29,6 +29,12 @@ struct Produit {
 // The product table of the run, found by its folded name.
 Produit litProduit(const RunBoutique &run);
 
+// The FLOAT columns of the product table, which its pages read whole.
+QStringList colonnesReelles(const Produit &produit);
+// A fetched row of the product table, `ligne` (a PHP variable), with its
+// FLOAT columns written as their shortest text: a PHP expression.
+QString ligneLue(const Produit &produit, const QString &ligne);
+
 // The product table's column that an option box names (its text as typed,
 // "PRIX" for the column prix): matched by nomReplie, so without regard to
 // case; the text trimmed when no column matches.
