@@ -1,10 +1,13 @@
 // The shop's frames on their real consumers: the model's MySQL script
 // (counters and seed rows) loaded into a private MariaDB, the shop written
 // by the driver's shop run, served by PHP 8.2's built-in server and opened
-// in headless Chromium; its FLOAT price listed and ordered as typed. Every server and browser run has a time limit and is
-// stopped at the end.
+// in headless Chromium; its FLOAT price listed and ordered as typed; beside
+// it, the three sites of the museum model, whose rooms are numbered within
+// their museum. Every server and browser run has a time limit and is stopped
+// at the end.
 
 #include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <QStandardPaths>
 #include <QTest>
@@ -80,6 +83,28 @@ class TstSiteCadresBoutique : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, site, utf8("--produits=produit"),
                                                    utf8("--prix=prix"), utf8("--paquet")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+
+    // The museum model (a room numbered within its museum, a work in a
+    // room): its database, with users, and its three sites in "musees", the
+    // shop selling its works.
+    for (const auto &[cle, valeur] : QList<QPair<const char *, const char *>>{
+             {"Utilisateurs", "Oui"}, {"UtilisateurInitial", "administrateur"}, {"MotPasseInitial", "Mot2Passe_Vingt_Car!"}})
+      QVERIFY(EcritCle(QStringLiteral("Web"), utf8(cle), utf8(valeur)));
+    const QString musees = env_.chemin(QStringLiteral("musees.mld"));
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")), musees));
+    const QString chargementMusees = base_.chargeScriptModele(musees, env_.chemin(QStringLiteral("musees.sql")));
+    QVERIFY2(chargementMusees.isEmpty(), qPrintable(chargementMusees));
+    QVERIFY2(base_.execute(QStringLiteral("GRANT ALL ON musees.* TO 'zolocal'@'localhost';"
+                                          "INSERT INTO musees.artiste (num_artiste, nom_artiste, num_artiste_2) VALUES (1, 'Vinci', 1);"),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QString dossierMusees = QDir(site).filePath(QStringLiteral("musees"));
+    QDir().mkpath(dossierMusees);
+    for (const QStringList &operation : {QStringList{QStringLiteral("web-site")}, QStringList{QStringLiteral("web-query")},
+                                         QStringList{QStringLiteral("shop"), utf8("--produits=œuvre"), utf8("--prix=annee")}}) {
+      const auto rm = EnvironnementTest::lanceDriver(QStringList{operation.first(), musees, dossierMusees} + operation.mid(1));
+      QVERIFY2(rm.code == 0, qPrintable(rm.erreurs));
+    }
     const QString e = php_.demarre(site, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
   }
@@ -110,6 +135,19 @@ class TstSiteCadresBoutique : public QObject {
                               php_.adresse() + utf8("cmd_") + base + utf8(".php3")},
                              &commande));
     QVERIFY2(commande.contains(utf8("_12345.67|")) && commande.contains(utf8("_24691.34|")), qPrintable(commande.right(3000)));
+  }
+
+  // The museum model: a museum, a room numbered within it and a work in that
+  // room entered through the management site (the room's number typed, the
+  // museum chosen), then found by the room's number in the query site and
+  // the shop, whose choosers all have values.
+  void relativeKeysThroughTheThreeSites() {
+    QString sortie;
+    const bool ok = Scenario::lance(QStringLiteral("web_boutique_cadres/musees.js"), {php_.adresse(), QStringLiteral("musees")}, &sortie);
+    QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
+    QCOMPARE(base_.lignes(QStringLiteral("SELECT code_musee, num_salle, nom_salle FROM musees.salle")), QStringList{utf8("LV|12.00|Denon")});
+    QCOMPARE(base_.lignes(utf8("SELECT `num_œuvre`, num_artiste, num_salle, code_musee, titre FROM musees.`œuvre`")),
+             QStringList{utf8("7.00|1.00|12.00|LV|La Joconde")});
   }
 };
 

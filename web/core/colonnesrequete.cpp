@@ -25,7 +25,12 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
     c.taille = Trim(ligne.taille);
     // The users' password hashes are never shown nor searched.
     if (colonneMotDePasse(table, c.nom)) continue;
-    if (c.classe == QLatin1Char('B')) c.reference = index.tableIdentifiee(c.nom);
+    if (c.classe == QLatin1Char('B')) {
+      c.reference = index.tableIdentifiee(c.nom);
+      // A marked column naming no table's identifier (the own number of a
+      // table identified within another one) is searched as typed.
+      if (c.reference.isEmpty()) c.classe = QLatin1Char('C');
+    }
     if (colonneMotDePasse(c.reference, c.nom)) c.reference.clear();
     r << c;
   }

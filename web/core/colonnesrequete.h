@@ -34,7 +34,8 @@ struct Critere {
 
 // The table's lines of Liste, in list order, but the users' password
 // column; a foreign key's referenced table is the first table of Liste
-// whose identifier has its name.
+// whose identifier has its name, and one naming no table is a class C
+// column, searched with its operator.
 QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &table);
 
 // The criteria of the search page of a table: every class A, B and C

@@ -117,10 +117,7 @@ IndexListes::IndexListes(const ListesModele &listes) : listes_(listes) {
     const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(lignes[i]);
     const QString table = Trim(ligne.table);
     lignes_[table] << i;
-    if (ligne.classe == QLatin1Char('A')) {
-      const QString colonne = Trim(ligne.colonne);
-      if (!identifiants_.contains(colonne)) identifiants_.insert(colonne, table);
-    }
+    if (ligne.classe == QLatin1Char('A')) identifiants_.ajoute(table, Trim(ligne.colonne));
   }
   for (const QString &texte : listes.Libels.lignes()) {
     const LigneLibelleTable ligne = LigneLibelleTable::depuisTexte(texte);
@@ -134,8 +131,6 @@ const QList<int> &IndexListes::lignesTable(const QString &table) const {
   const auto i = lignes_.constFind(table);
   return i == lignes_.cend() ? aucune : *i;
 }
-
-QString IndexListes::tableIdentifiee(const QString &colonne) const { return identifiants_.value(colonne); }
 
 QString IndexListes::libelle(const QString &nomTable) const {
   const auto i = libelles_.constFind(nomReplie(nomTable));

@@ -20,6 +20,7 @@
 #include "lignesweb.h"
 #include "listetriee.h"
 #include "rangscolonnes.h"
+#include "tablesreferencees.h"
 
 namespace zo::web {
 
@@ -71,15 +72,16 @@ class IndexListes {
   // `table`, in the order of Liste.
   const QList<int> &lignesTable(const QString &table) const;
   // The table (1-16, trimmed) of the first identifier line (class "A") of
-  // Liste whose column (22-37, trimmed) is `colonne`; empty when none.
-  QString tableIdentifiee(const QString &colonne) const;
+  // Liste whose column (22-37, trimmed) is `colonne`; empty when none: a
+  // marked column that names no table's identifier is a plain column.
+  QString tableIdentifiee(const QString &colonne) const { return identifiants_.table(colonne); }
   // The description of a table, as libelleTable() gives it.
   QString libelle(const QString &nomTable) const;
 
  private:
   const ListesModele &listes_;
   QHash<QString, QList<int>> lignes_;
-  QHash<QString, QString> identifiants_;  // column -> table of its first identifier line
+  TablesReferencees identifiants_{TablesReferencees::Comparaison::Exacte};  // identifier lines, in Liste order
   QHash<QString, QString> libelles_;      // folded name -> description of its first table record
 };
 

@@ -19,8 +19,9 @@ namespace gabaritSelection = modeles::selectiontable;
 // The criterion of one column: a comparison chooser and a box (a date box
 // starts on today, dd/mm/yyyy), three radio buttons for yes/no, or for a
 // foreign key a chooser of "--Tous--" and every value of the referenced key
-// column read when the page is shown (none without a referenced table),
-// dates offered as dd/mm/yyyy, as typed ones. Class D columns get none.
+// column read when the page is shown (none when that column is the users'
+// password; a marked column naming no table comes as class C), dates offered
+// as dd/mm/yyyy, as typed ones. Class D columns get none.
 QStringList champ(const ColonneRequete &c) {
   const ValeursModele v{{u"libelle", dq(echappeHtml(c.caption()))},
                         {u"nom", dq(valeurAttribut(champColonne(c.nom)))},

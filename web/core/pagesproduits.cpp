@@ -2,6 +2,7 @@
 
 #include "fragments.h"
 #include "lignesweb.h"
+#include "listesmodele.h"
 #include "modeletexte.h"
 #include "etapesboutique.h"
 #include "cadresboutique.h"
@@ -25,7 +26,7 @@ Produit litProduit(const RunBoutique &run) {
     r.table = Trim(entree.table);
     r.cle = Trim(entree.cle);
   }
-  const QStringList &Liste = run.listes.Liste.lignes();
+  const IndexListes index(run.listes);
   for (const QString &texte : lignesProduit(run.listes, r.nom)) {
     const LigneColonneWeb ligne = LigneColonneWeb::depuisTexte(texte);
     ColonneProduit c;
@@ -35,14 +36,12 @@ Produit litProduit(const RunBoutique &run) {
     c.taille = Trim(ligne.taille);
     // The users' password hashes are never shown nor searched.
     if (colonneMotDePasse(r.table, c.nom)) continue;
-    if (c.classe == QLatin1Char('B'))
-      for (const QString &autre : Liste) {
-        const LigneColonneWeb a = LigneColonneWeb::depuisTexte(autre);
-        if (a.classe == QLatin1Char('A') && Trim(a.colonne) == c.nom) {
-          c.reference = Trim(a.table);
-          break;
-        }
-      }
+    if (c.classe == QLatin1Char('B')) {
+      c.reference = index.tableIdentifiee(c.nom);
+      // A marked column naming no table's identifier (the own number of a
+      // table identified within another one) is searched as typed.
+      if (c.reference.isEmpty()) c.classe = QLatin1Char('C');
+    }
     r.colonnes << c;
   }
   // A table without identifier is sorted on its first column.
@@ -104,8 +103,8 @@ namespace gabaritProduits = modeles::selectionproduits;
 
 // The criterion of one product column: a comparison chooser and a box (a
 // date box starts on today), three radio buttons for yes/no, or for a
-// foreign key a chooser filled from the table whose identifier it is
-// ("--Tous--" alone without such a table). Class D columns get none.
+// foreign key a chooser filled from the table whose identifier it is (a
+// marked column naming no table comes as class C). Class D columns get none.
 QStringList critere(const ColonneProduit &c) {
   const ValeursModele v{{u"libelle", echoHtml(libelle(c.nom))},
                         {u"nom", dq(valeurAttribut(champColonne(c.nom)))},
