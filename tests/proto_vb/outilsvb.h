@@ -137,6 +137,20 @@ inline void ecritPreferences(const QString &langue = QString::fromUtf8("Françai
                                  texte);
 }
 
+// A fresh environment for one generation: the preferences written, the
+// output and settings folders made, and the compile question answered No.
+struct DossiersGeneration {
+  EnvironnementTest env;
+  QString sortie = env.chemin(QStringLiteral("sortie"));
+  QString win = env.chemin(QStringLiteral("win"));
+  DossiersGeneration() {
+    ecritPreferences();
+    QDir().mkpath(sortie);
+    QDir().mkpath(win);
+    env.plateforme().reponses << vbNo;
+  }
+};
+
 // A run of the dialog on the stock model into `sortie`, the texts of the
 // golden files, a fixed clock.
 struct Generation {

@@ -474,12 +474,8 @@ class TstGeneration : public QObject {
   }
   void hostileModelGivesAProjectVisualBasicLoads() {
     QFETCH(QString, version);
-    EnvironnementTest env;
-    ecritPreferences();
-    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
-    QDir().mkpath(sortie);
-    QDir().mkpath(win);
-    env.plateforme().reponses << vbNo;
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
     Generation g(sortie, win, modeleHostile);
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
     COMPARE_DOSSIER_GOLDEN(sortie, EnvironnementTest::fixture(QStringLiteral("proto_vb/hostile") + version));
@@ -490,12 +486,8 @@ class TstGeneration : public QObject {
   // A table keyed by two fields: each writes its read-only key label, and
   // the labels after the first get names of their own in the form.
   void aKeyOfSeveralFieldsNamesEachLabelApart() {
-    EnvironnementTest env;
-    ecritPreferences();
-    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
-    QDir().mkpath(sortie);
-    QDir().mkpath(win);
-    env.plateforme().reponses << vbNo;
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
     Generation g(sortie, win, [](proto::ModeleTraitement &m) {
       m.NomProjet = QStringLiteral("lignes");
       m.NomBaseAccess = QStringLiteral("lignes.mdb");
@@ -532,12 +524,8 @@ class TstGeneration : public QObject {
   }
   void aKeyNamingNoTableIsAPlainField() {
     QFETCH(QString, version);
-    EnvironnementTest env;
-    ecritPreferences();
-    const QString sortie = env.chemin(QStringLiteral("sortie")), win = env.chemin(QStringLiteral("win"));
-    QDir().mkpath(sortie);
-    QDir().mkpath(win);
-    env.plateforme().reponses << vbNo;
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
     Generation g(sortie, win, [](proto::ModeleTraitement &m) {
       m.CheminModele = EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld"));
       QVERIFY(m.LitMLD());
