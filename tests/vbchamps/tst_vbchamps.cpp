@@ -22,7 +22,7 @@ namespace {
 
 QStringList noms(const ModeleTraitement &m) {
   QStringList l;
-  for (int i = 0; i < m.champs.nombre(); ++i) l << Trim(Champ(m.champs.at(i), 21, 16));
+  for (int i = 0; i < m.champs.nombre(); ++i) l << Trim(m.champ(i).nom);
   return l;
 }
 
@@ -237,9 +237,9 @@ class TstVbChamps : public QObject {
     SelectChampsTable(*g.ctx);
     QStringList attendus;
     for (int n = 0; n < m.champs.nombre(); ++n) {
-      const QString attr = QStringLiteral(" (") + Trim(Champ(m.champs.at(n), 21, 16)) + QLatin1Char(')');
+      const QString attr = QStringLiteral(" (") + Trim(m.champ(n).nom) + QLatin1Char(')');
       // agent names no table: a plain field, offered no list event.
-      if (Champ(m.champs.at(n), 17, 1) == QLatin1String("B") && attr != L(" (agent)"))
+      if (m.champ(n).lettreGenre() == QLatin1Char('B') && attr != L(" (agent)"))
         attendus << QStringLiteral("Box%1_Click").arg(n) + attr;
       attendus << QStringLiteral("Texte%1_Change").arg(n) + attr;
     }
@@ -803,7 +803,7 @@ class TstVbChamps : public QObject {
     QCOMPARE(l.filter(QRegularExpression(L("^   Begin (Data|ComboBox) "))),
              (QStringList{L("   Begin ComboBox Box1 "), L("   Begin Data CLIENT"), L("   Begin ComboBox Box3 "),
                           L("   Begin Data LOT")}));
-    QCOMPARE(Trim(Champ(m.champs.at(2), 21, 16)), L("zz_ref"));
+    QCOMPARE(Trim(m.champ(2).nom), L("zz_ref"));
   }
 
   // An output folder at the root of a drive.
