@@ -27,21 +27,13 @@ bool fenetreCadree(const QWidget *w) {
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool;
 }
 
-// The window manager's frame round a window, as the platform knows it now
-// (QWidget::frameGeometry may still hold the margins from before the window
-// was framed).
-QMargins marges(const QWidget *w) {
-  const QWindow *fenetre = w->windowHandle();
-  return fenetre ? fenetre->frameMargins() : QMargins();
-}
-
 void verifiePlacement(QWidget *w) {
   if (!w->property(kAPlacer).toBool() || !w->isVisible()) return;
   if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   metCadreSurEcran(w);
   // Until the window manager has put its frame round the window, its
   // margins are unknown: its exposure, a move or a resize checks again.
-  if (!marges(w).isNull()) w->setProperty(kAPlacer, QVariant());
+  if (!margesCadre(w).isNull()) w->setProperty(kAPlacer, QVariant());
 }
 
 void verifieBientot(QWidget *w) {
@@ -84,7 +76,7 @@ void metCadreSurEcran(QWidget *fenetre) {
   const QScreen *ecran = fenetre->screen();
   if (!ecran) return;
   const QRect zone = ecran->availableGeometry();
-  const QMargins bords = marges(fenetre);
+  const QMargins bords = margesCadre(fenetre);
   QRect cadre = fenetre->geometry().marginsAdded(bords);
   if (zone.contains(cadre)) return;
   const QSize epaisseur(bords.left() + bords.right(), bords.top() + bords.bottom());
@@ -99,6 +91,11 @@ void metCadreSurEcran(QWidget *fenetre) {
   // The client area where the frame's corner goes.
   if (QPoint(x, y) != cadre.topLeft() || client != fenetre->size())
     fenetre->setGeometry(QRect(QPoint(x + bords.left(), y + bords.top()), client));
+}
+
+QMargins margesCadre(const QWidget *fenetre) {
+  const QWindow *fenetreNative = fenetre->windowHandle();
+  return fenetreNative ? fenetreNative->frameMargins() : QMargins();
 }
 
 void gardeCadresSurEcran() {

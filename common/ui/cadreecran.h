@@ -20,4 +20,9 @@ void gardeCadresSurEcran();
 // size allows) inside its screen's available area.
 void metCadreSurEcran(QWidget *fenetre);
 
+// The window manager's frame round `fenetre` as the platform knows it now,
+// null until the window is framed (QWidget::frameGeometry may still hold
+// the margins from before the window was framed).
+QMargins margesCadre(const QWidget *fenetre);
+
 }  // namespace zo

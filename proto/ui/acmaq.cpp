@@ -11,6 +11,7 @@
 
 #include "acaide.h"
 #include "apropos.h"
+#include "cadreecran.h"
 #include "plateforme.h"
 #include "twips.h"
 
@@ -220,9 +221,9 @@ void AcMaq::placeBandeau() {
   if (!ecran) return;
   placement_ = true;
   const QRect zone = ecran->availableGeometry();
-  // The frame's own margins, so that the frame itself fills the strip.
-  const QMargins cadre(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  // The frame's own margins, so that the frame itself fills the strip; read
+  // from the platform, which knows them as soon as the window is framed.
+  const QMargins cadre = margesCadre(this);
   const int hauteur = qMax(pixels(1170) - cadre.top() - cadre.bottom(),
                            menuBar()->sizeHint().height() + barre->sizeHint().height());
   const QRect cible(zone.left() + cadre.left(), zone.top() + cadre.top(), zone.width() - cadre.left() - cadre.right(),
