@@ -115,7 +115,7 @@ QStringList RemplitReferences(const QString &ligneInfo, const QStringList &cles,
   if (!references.nommeUneTable(colonne)) return {};
   // The test data file is named after the table's first 8 characters.
   return entreesReference(
-      fichierJeu(dossier, nomFichierJeu(Left(references.table(colonne), 8), QStringLiteral(".maq"))),
+      fichierJeu(dossier, nomFichierJeu(references.table(colonne), QStringLiteral(".maq"))),
       LongueurAffichage(ligneInfo));
 }
 

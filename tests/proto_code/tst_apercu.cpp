@@ -34,6 +34,15 @@ void charge(EnvironnementTest &env, ModeleTraitement &m) {
   QVERIFY(m.ChargeMPT());
 }
 
+// The loaded model on the COMMANDES transaction, whose code file holds one
+// sub, Calcul, whose body is "x".
+void ouvreCalcul(EnvironnementTest &env, ModeleTraitement &m) {
+  charge(env, m);
+  m.TitreTransactionCourante = QStringLiteral("COMMANDES");
+  m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
+  QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, "Sub Calcul ()\r\nx\r\nEnd Sub\r\n"));
+}
+
 QPoint coin(int haut, int gauche) { return pixels(QPoint(gauche, haut)); }
 
 // Clicks, once it shows, the button `bouton` of the modal dialog D that the
@@ -224,10 +233,7 @@ class TstApercu : public QObject {
   void codeEditorCloseBoxAsksFirst() {
     EnvironnementTest env;
     ModeleTraitement m;
-    charge(env, m);
-    m.TitreTransactionCourante = QStringLiteral("COMMANDES");
-    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
-    QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, "Sub Calcul ()\r\nx\r\nEnd Sub\r\n"));
+    ouvreCalcul(env, m);
     AcImpl editeur(m);
     QVERIFY(editeur.charge());
     editeur.show();
@@ -251,10 +257,7 @@ class TstApercu : public QObject {
   void attachmentsComeBackThroughTheCloseBox() {
     EnvironnementTest env;
     ModeleTraitement m;
-    charge(env, m);
-    m.TitreTransactionCourante = QStringLiteral("COMMANDES");
-    m.FichierSpecCourant = QStringLiteral(" COMMAND.spc");
-    QVERIFY(EnvironnementTest::ecritOctets(m.FichierSpecCourant, "Sub Calcul ()\r\nx\r\nEnd Sub\r\n"));
+    ouvreCalcul(env, m);
     {
       AcAttach fenetre(m);
       QCOMPARE(m.att.nombre(), 1);

@@ -694,7 +694,7 @@ class TstGeneration : public QObject {
         a.even = a.evenEntrees[k];
         a.Cde_Val_Click();
         spc += "Sub " + sub.toLatin1() + " ()\r\n    Beep\r\nEnd Sub\r\n";
-        appels[QStringLiteral("g") + Left(m.TitreTransactionCourante, 7) + QStringLiteral(".frm")] << sub;
+        appels[QStringLiteral("g") + QString::fromUtf8(titre) + QStringLiteral(".frm")] << sub;
       }
       if (qstrcmp(titre, "PIECES") == 0) {
         // An event typed that this screen has not.
