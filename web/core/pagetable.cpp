@@ -142,7 +142,16 @@ class PageTable {
   void controles() {
     QStringList champs;
     for (const Colonne &col : colonnes_) {
-      if (col.cpt || col.motDePasse) continue;
+      if (col.cpt) continue;
+      // A password is needed at creation; a change left empty keeps it.
+      if (col.motDePasse) {
+        champs << lignesModele(gabaritTable::controle, {{u"champ", q(col.champ())},
+                                                        {u"libelle", q(col.caption())},
+                                                        {u"type", QStringLiteral("Pwd")},
+                                                        {u"taille", QStringLiteral("0")},
+                                                        {u"obligatoire", QStringLiteral("$zo[\"action\"]==\"remplir\"")}});
+        continue;
+      }
       const int taille = col.taille.toInt();
       champs << lignesModele(gabaritTable::controle,
                              {{u"champ", q(col.champ())},
