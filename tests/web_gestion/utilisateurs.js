@@ -5,7 +5,8 @@
 // message naming its field; a user created there logs in, a change left
 // empty keeps the password and a new one past 72 bytes counts whole; a
 // session ends when its user's password changes or its user is deleted
-// (the user "intrus", with PASSWORD). Then the query result of a table whose columns are named
+// (the user "intrus", with PASSWORD), but a user's own change keeps the
+// session that made it. Then the query result of a table whose columns are named
 // with accents (the key's written without them, as in the database), a
 // blank, a dash and a percent sign: a header cell over each cell of a row.
 // Usage: node utilisateurs.js SITE_URL FOLDER PASSWORD
@@ -110,8 +111,16 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, pwdInt
   verifie(!(await page.textContent('body')).includes('intrus'), 'intrus non supprimé');
   verifie(!(await ouverte(supprime.page)), 'session gardée après la suppression de son utilisateur');
   verifie(await ouverte(page), 'session de l\'administrateur perdue');
-  await change.contexte.close();
-  await supprime.contexte.close();
+  // A user who changes his own password keeps that session; his other one ends.
+  const lui = await session(USER, PWD);
+  const ailleurs = await session(USER, PWD);
+  await lui.page.goto(adresse + 'tbl_zocase_users.php3');
+  await Promise.all([lui.page.waitForNavigation(), lui.page.click(`tr:has(td:text-is("${USER}")) >> text=modifier`)]);
+  await lui.page.$eval(mot, (e, v) => { e.value = v; }, 'Nouveau!2');
+  await Promise.all([lui.page.waitForNavigation(), lui.page.click('input[type=submit]')]);
+  verifie(await ouverte(lui.page), 'session perdue après son propre changement de mot de passe');
+  verifie(!(await ouverte(ailleurs.page)), 'autre session gardée après son changement de mot de passe');
+  for (const s of [change, supprime, lui, ailleurs]) await s.contexte.close();
 
   // The query result: every shown column of a row under its own header.
   await page.goto(adresse + 'Sel_inscrit.php3');
