@@ -76,6 +76,12 @@ QString LigneIndex::texte() const {
   return l;
 }
 
+qint16 nombreUnique(const QString &ligne) { return borne16(arrondi(Val(Mid(ligne, colonneIndex(kColonnesIndex))))); }
+
+QString drapeauUnique(qint16 valeur) {
+  return entier(valeur).startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 LigneREC LigneREC::depuisTexte(const QString &ligne) {
   LigneREC r;
   r.nom = Mid(ligne, 4, 16);

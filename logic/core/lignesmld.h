@@ -80,6 +80,13 @@ struct LigneIndex {
 };
 // Column where index column k (0..6) starts in a LigneIndex.
 constexpr int colonneIndex(int k) { return 33 + 16 * k; }
+// The number that starts at the unique flag's column of a LigneIndex, as
+// the .mld file stores it.
+qint16 nombreUnique(const QString &ligne);
+// The flag a stored number gives: "1" when its decimal text begins with 1
+// (10 as 1), else "0" (-1 as 0), as every reader of the file takes it. The
+// text import and the .mld load read a flag through it alike.
+QString drapeauUnique(qint16 valeur);
 
 // The lines of the logical text exchange file. Columns count from 1, the
 // three-letter tag included; a field reads what the line holds (a short
