@@ -48,12 +48,12 @@ LigneProprieteEchange LigneProprieteEchange::depuisTexte(const QString &ligne) {
 
 QString LigneProprieteEchange::texte() const {
   QString ligne;
+  ligne.reserve(3 + 16 + 16 + 50 + 4 + 3 + fanions);
   ajouteA(ligne);
   return ligne;
 }
 
 void LigneProprieteEchange::ajouteA(QString &sortie) const {
-  sortie.reserve(sortie.size() + 3 + 16 + 16 + 50 + 4 + 3 + fanions);
   ajouteALargeur(sortie, etiquette, 3);
   ajouteALargeur(sortie, proprietaire, 16);
   ajouteALargeur(sortie, nom, 16);

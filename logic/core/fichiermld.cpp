@@ -236,7 +236,7 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
         x.table = f.nomRecord;
         x.nom = f.nomIndex;
         for (int k = 0; k < kColonnesIndex; ++k) x.colonnes[k] = f.colonnes[k];
-        x.unique = Left(entier(f.unique), 1);
+        x.unique = drapeauUnique(f.unique);
         listind.ajoute(x.texte());
         break;
       }
@@ -338,7 +338,7 @@ bool ModeleMLD::SauveMLD() {
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
     // The number that starts at the unique flag's column, as read.
-    f.unique = borne16(arrondi(Val(Mid(ligne, colonneIndex(kColonnesIndex)))));
+    f.unique = nombreUnique(ligne);
     ajoute(f);
   }
 

@@ -34,6 +34,12 @@ QString EncodeSet(const Set &set) { return set.texte(); }
 
 Set DecodeSet(const QString &ligne) { return Set::depuisTexte(ligne); }
 
+qint16 nombreUnique(const QString &ligne) { return borne16(arrondi(Val(Mid(ligne, LigneIndex::kColonneUnique)))); }
+
+QString drapeauUnique(qint16 valeur) {
+  return entier(valeur).startsWith(QLatin1Char('1')) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 QString nomDeCaption(const QString &caption) {
   const qsizetype cr = caption.indexOf(QLatin1Char('\r'));
   return Trim(cr < 0 ? caption : caption.left(cr));

@@ -61,6 +61,13 @@ inline LigneIndex indexDuModele(const QString &ligne) { return LigneIndex::depui
 inline LigneIndex nouvelIndex() { return {{}, {}, {}, QStringLiteral("0"), kFinIndex}; }
 // Column where index column k (0..6) starts in a LigneIndex.
 constexpr int colonneIndex(int k) { return LigneIndex::colonne(k); }
+// The number that starts at the unique flag's column of a LigneIndex, as
+// the .mld file stores it.
+qint16 nombreUnique(const QString &ligne);
+// The flag a stored number gives: "1" when its decimal text begins with 1
+// (10 as 1), else "0" (-1 as 0), as every reader of the file takes it. The
+// text import and the .mld load read a flag through it alike.
+QString drapeauUnique(qint16 valeur);
 
 // A position as the text exchange files write it: the shown position x
 // echelle (the zoom level's factor back to level 1) in single precision, in

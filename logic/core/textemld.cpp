@@ -256,7 +256,10 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     } else if (tag == QLatin1String("ATT")) {
       ImporteLigneATT();
     } else if (tag == QLatin1String("CLE")) {
-      listind.ajoute(Mid(LigneImport, 4));
+      // The line as read, its unique flag read as the .mld load reads it.
+      LigneIndex x = indexDuModele(Mid(LigneImport, 4));
+      x.unique = drapeauUnique(nombreUnique(Mid(LigneImport, 4)));
+      listind.ajoute(x.texte());
     }
   }
 
