@@ -303,4 +303,38 @@ bool ecritClesWeb(const PageWeb &page) {
   return ecritSection(kBoutique, tableBoutique(), page) && web;
 }
 
+// ---- Characters zoc.ini cannot hold ---------------------------------------------------
+
+template <class Page>
+QString caractereIntenable(const QString &section, const QList<Cle<Page>> &table, const Page &page) {
+  for (const auto &c : table) {
+    if (c.genre != Genre::Texte && c.genre != Genre::Couleur) continue;
+    const QString &v = page.*c.texte;
+    for (char32_t point : v.toUcs4()) {
+      const QString car = QString::fromUcs4(&point, 1);
+      if (depuisAnsi(versAnsi(car)) == car) continue;
+      return QStringLiteral("[%1] %2 : le caractère « %3 » ne peut pas être enregistré dans les préférences.")
+          .arg(section, c.nom, car);
+    }
+  }
+  return {};
+}
+
+QString refusCaracteres(Routine r, const PageConceptuel &conceptuel, const PageLogique &logique,
+                        const PagePhysique &physique, const std::array<PageVB, 3> &pro, const PageWeb &web) {
+  switch (r) {
+    case Routine::EcritConceptuel: return caractereIntenable(kConceptuel, tableConceptuel(), conceptuel);
+    case Routine::EcritLogique: return caractereIntenable(kLogique, tableLogique(), logique);
+    case Routine::EcritPhysique: return caractereIntenable(kPhysique, tablePhysique(), physique);
+    case Routine::EcritVisual: return caractereIntenable(sectionVB(0), tableVB(), pro[0]);
+    case Routine::EcritVB416: return caractereIntenable(sectionVB(1), tableVB(), pro[1]);
+    case Routine::EcritVB432: return caractereIntenable(sectionVB(2), tableVB(), pro[2]);
+    case Routine::EcritWeb: {
+      const QString refus = caractereIntenable(kWeb, tableWeb(), web);
+      return refus.isEmpty() ? caractereIntenable(kBoutique, tableBoutique(), web) : refus;
+    }
+    default: return {};
+  }
+}
+
 }  // namespace zo::prefer

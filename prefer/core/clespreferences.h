@@ -72,4 +72,10 @@ QString sectionVB(int p);
 void litClesWeb(PageWeb &page);
 bool ecritClesWeb(const PageWeb &page);
 
+// What a save routine would write that zoc.ini, a Windows-1252 file, cannot
+// hold: a message naming the first such value's section, key and character,
+// or empty when every value can be written as it stands.
+QString refusCaracteres(Routine r, const PageConceptuel &conceptuel, const PageLogique &logique,
+                        const PagePhysique &physique, const std::array<PageVB, 3> &pro, const PageWeb &web);
+
 }  // namespace zo::prefer

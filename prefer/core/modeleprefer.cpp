@@ -94,7 +94,13 @@ QString ModelePrefer::refusRacines() {
 void ModelePrefer::Command3D1_Click() {
   // Blank or equal screen prefixes would make two generated forms share one
   // file: nothing is written, and the page that holds them shows.
-  const QString refus = refusRacines();
+  QString refus = refusRacines();
+  // A character zoc.ini cannot hold would come back as "?": nothing is
+  // written, and the message names the value.
+  for (Routine r : plan.ecritures) {
+    if (!refus.isEmpty()) break;
+    refus = refusCaracteres(r, conceptuel, logique, physique, pro, web);
+  }
   if (!refus.isEmpty()) {
     MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));
     return;

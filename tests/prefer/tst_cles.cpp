@@ -184,6 +184,33 @@ class TstCles : public QObject {
     QVERIFY(!env.plateforme().sablier);
   }
 
+  // A value zoc.ini (Windows-1252) cannot hold is named and nothing is
+  // written: it would have come back as "?".
+  void aCharacterTheFileCannotHoldIsNamedAndNothingWritten_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a program path") << "0"
+                                    << "[Conceptuel] MLD : le caractère « Ł » ne peut pas être enregistré "
+                                       "dans les préférences.";
+    QTest::newRow("outside the plane") << "5"
+                                       << "[Boutique] societe : le caractère « 🙂 » ne peut pas être enregistré "
+                                          "dans les préférences.";
+  }
+  void aCharacterTheFileCannotHoldIsNamedAndNothingWritten() {
+    QFETCH(QString, page);
+    QFETCH(QString, message);
+    EnvironnementTest env;
+    ModelePrefer m;
+    ouvre(m, page);
+    if (page == QLatin1String("0")) m.conceptuel.mcdmld = QStringLiteral("/home/Łukasz/zologic");
+    else m.web.coord0 = QStringLiteral("Boutique 🙂");
+    m.Command3D1_Click();
+    QVERIFY(!m.termine);
+    QVERIFY(!QFile::exists(cheminPreferences()));
+    QCOMPARE(env.plateforme().dernierMessage(), message);
+    QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
+  }
+
   void thePageNumberIsRoundedAndChecked_data() {
     QTest::addColumn<QString>("ligne");
     QTest::addColumn<int>("page");  // -1: edition mode, -2: refused
