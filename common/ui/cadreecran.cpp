@@ -90,6 +90,16 @@ void placeAvantAffichage(QWidget *w) {
   placeCadre(w, coin, client);
 }
 
+// A strip framed since it was placed, or whose frame changed (the window
+// manager draws no borders round a maximised window), is placed again with
+// its real frame: the window manager reports the frame before it exposes,
+// moves or resizes the window.
+void replaceBandeau(QWidget *w) {
+  if (!w || !w->isWindow() || !w->property(kBandeauHauteur).isValid() || !etatLibre(w)) return;
+  const QMargins marges = margesCadre(w);
+  if (!marges.isNull() && w->property(kBandeauMarges).value<QMargins>() != marges) placeBandeau(w);
+}
+
 class GardienCadres : public QObject {
  public:
   using QObject::QObject;
@@ -104,15 +114,11 @@ class GardienCadres : public QObject {
         QWidget *w = widgetDe(objet);
         if (w && fenetreCadree(w) && etatLibre(w)) placeAvantAffichage(w);
       }
-      // A strip exposed is framed: its real frame is known.
-      if (type == QEvent::Expose) {
-        QWidget *w = widgetDe(objet);
-        if (w && w->property(kBandeauHauteur).isValid() && !margesCadre(w).isNull() &&
-            w->property(kBandeauMarges).value<QMargins>() != margesCadre(w))
-          placeBandeau(w);
-      }
+      if (type == QEvent::Expose) replaceBandeau(widgetDe(objet));
       return false;
     }
+    if ((type == QEvent::Move || type == QEvent::Resize) && objet->isWidgetType())
+      replaceBandeau(static_cast<QWidget *>(objet));
     if (type == QEvent::Show && !evenement->spontaneous() && objet->isWidgetType()) {
       auto *w = static_cast<QWidget *>(objet);
       if (fenetreCadree(w)) {
