@@ -290,16 +290,11 @@ QString nomModeleFichier(const QString &chemin, const QString &extension) {
   return majuscules(nom + extension);
 }
 
-QString trouveFichier(const QString &chemin) {
-  if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
-  const QFileInfo info(chemin);
-  QString dossier = info.path();
-  if (!QFileInfo(dossier).isDir()) {
-    const QString trouve = trouveFichier(dossier);
-    if (trouve == dossier || !QFileInfo(trouve).isDir()) return chemin;
-    dossier = trouve;
-  }
-  const QString nom = info.fileName();
+namespace {
+
+// The entry of `dossier` named `nom` without regard to case: the only one,
+// or the first of several in the folder's sorted order; empty when none.
+QString entreeSansCasse(const QString &dossier, const QString &nom) {
   // One unsorted reading of the folder finds the names that match; only
   // when several do is the folder listed in its sorted order, whose first
   // match is the one taken.
@@ -313,11 +308,39 @@ QString trouveFichier(const QString &chemin) {
     ::closedir(d);
   }
   if (trouves.size() == 1) return QDir(dossier).filePath(trouves.first());
-  if (trouves.isEmpty()) return chemin;
+  if (trouves.isEmpty()) return {};
   const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &e : entrees)
     if (egalSansCasse(e, nom)) return QDir(dossier).filePath(e);
-  return chemin;
+  return {};
+}
+
+}  // namespace
+
+QString trouveFichier(const QString &chemin) {
+  if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
+  // Up to the nearest folder that exists, keeping the names below it. The
+  // walk ends when the folder stops getting shorter: the folder of a path
+  // whose last separator lies past what QFileInfo can index is the path
+  // itself, and such a path names nothing to find.
+  QStringList noms;
+  QString dossier = chemin;
+  do {
+    const QFileInfo info(dossier);
+    const QString parent = info.path();
+    if (parent.size() >= dossier.size()) return chemin;
+    noms.prepend(info.fileName());
+    dossier = parent;
+  } while (!QFileInfo(dossier).isDir());
+  // Then down again, each name found without regard to case; every step
+  // but the last must be a folder.
+  for (qsizetype k = 0; k < noms.size(); ++k) {
+    const QString trouve = entreeSansCasse(dossier, noms[k]);
+    if (trouve.isEmpty()) return chemin;
+    if (k + 1 < noms.size() && !QFileInfo(trouve).isDir()) return chemin;
+    dossier = trouve;
+  }
+  return dossier;
 }
 
 }  // namespace zo

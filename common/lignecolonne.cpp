@@ -62,16 +62,18 @@ ColonneSchema ColonneSchema::depuisTexte(const QString &ligne, const ColonneSche
   return c;
 }
 
-LigneIndex LigneIndex::depuisTexte(const QString &ligne) {
-  LigneIndex x{Champ(ligne, 1, 16), Champ(ligne, 17, 16), {}, Mid(ligne, 145)};
-  for (int i = 0; i < 7; ++i) x.colonnes[size_t(i)] = Champ(ligne, 33 + 16 * i, 16);
+LigneIndex LigneIndex::depuisTexte(const QString &ligne, Fin fin) {
+  LigneIndex x{Champ(ligne, 1, 16), Champ(ligne, 17, 16), {}, {}, fin};
+  for (int i = 0; i < kColonnes; ++i) x.colonnes[size_t(i)] = Champ(ligne, colonne(i), 16);
+  x.unique = fin == Fin::Chiffres ? Mid(ligne, kColonneUnique) : Champ(ligne, kColonneUnique, 1);
   return x;
 }
 
 QString LigneIndex::texte() const {
   QString ligne = aLargeur(table, 16) + aLargeur(nom, 16);
   for (const QString &c : colonnes) ligne += aLargeur(c, 16);
-  return ligne + unique;
+  if (fin == Fin::Chiffres) return ligne + unique;
+  return ligne + aLargeur(unique, 1) + QLatin1Char(' ');
 }
 
 IndexSchema IndexSchema::depuisTexte(const QString &ligne) {

@@ -8,6 +8,7 @@
 //   42-91 description | 92-93 key marks | 94- length
 // LigneIndex:
 //   1-16 table | 17-32 index | 33-144 seven columns of 16 | 145- unique 1/0
+//   (in the logical model: 145 unique 1/0, 146 blank)
 
 #include <QChar>
 #include <QList>
@@ -39,15 +40,28 @@ struct ColonneSchema {
   static ColonneSchema depuisTexte(const QString &ligne, const ColonneSchema *precedente = nullptr);
 };
 
-// A LigneIndex. Read back, every field keeps its width, blank-padded; the
-// unique flag is the text from column 145.
+// A LigneIndex: table 1-16, index 17-32, seven columns of 16 from 33, then
+// the unique flag from column 145. Read back, every field keeps its width,
+// blank-padded. How the line ends after column 144 is its `fin`.
 struct LigneIndex {
-  QString table;                    // 16
-  QString nom;                      // 16
-  std::array<QString, 7> colonnes;  // 16 each
-  QString unique;                   // "1" unique, "0" not
+  static constexpr int kColonnes = 7;
+  static constexpr int kColonneUnique = 145;
+  static constexpr int kLongueurFanionEtBlanc = 146;
+  // Where column k (0..6) of the index starts.
+  static constexpr int colonne(int k) { return 33 + 16 * k; }
 
-  static LigneIndex depuisTexte(const QString &ligne);
+  enum class Fin {
+    Chiffres,       // the key list of the schema scripts: the stored unique value's digits, nothing after
+    FanionEtBlanc,  // the logical model's index list: one character ("1" unique, "0" not), then a blank
+  };
+
+  QString table;                            // 16
+  QString nom;                              // 16
+  std::array<QString, kColonnes> colonnes;  // 16 each
+  QString unique;                           // "1" unique, "0" not
+  Fin fin = Fin::Chiffres;
+
+  static LigneIndex depuisTexte(const QString &ligne, Fin fin = Fin::Chiffres);
   QString texte() const;
   bool estUnique() const { return unique.startsWith(QLatin1Char('1')); }
 };

@@ -7,15 +7,7 @@
 
 namespace zo::mcd {
 
-LigneListeObjet LigneListeObjet::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 1, kLargeurNom), static_cast<int>(Val(Mid(ligne, 52)))};
-}
-
-QString LigneListeObjet::texte() const {
-  return aLargeur(nom, kLargeurNom) + QString(35, QLatin1Char(' ')) + QString::number(element);
-}
-
-QString ligneListeObjet(const QString &nom16, int i) { return LigneListeObjet{nom16, i}.texte(); }
+QString ligneListeObjet(const QString &nom16, int i) { return LigneListe{aLargeur(nom16, kLargeurNom), i}.texte(); }
 
 EtatListeObjets::EtatListeObjets(ModeleConceptuel &modele, CanevasMCD &canevas, bool estIndividus)
     : individus(estIndividus), m(modele), canevas_(canevas) {}
@@ -36,8 +28,8 @@ void EtatListeObjets::remplitListe() {
 void EtatListeObjets::Liste_Click(int k) {
   if (k < 0 || k >= Liste.nombre()) return;
   ListeIndex = k;
-  const LigneListeObjet ligne = LigneListeObjet::depuisTexte(Liste.at(k));
-  m.ObjetCourant = ligne.element;
+  const LigneListe ligne = LigneListe::depuisTexte(Liste.at(k));
+  m.ObjetCourant = ligne.numero;
   Commande1Enabled = true;
   NomObjet = Trim(ligne.nom);
 }

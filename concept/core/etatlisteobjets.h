@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "canevasmcd.h"
+#include "ligneliste.h"
 #include "listetriee.h"
 #include "modeleconceptuel.h"
 
@@ -15,17 +16,7 @@ namespace zo::mcd {
 // The controls a handler sends the focus to or whose text it selects.
 enum class ChampListe { Aucun, Liste, NomObjet };
 
-// A line of the list: the object's name in columns 1-16, blanks, then its
-// element index from column 52.
-struct LigneListeObjet {
-  QString nom;
-  int element = 0;
-
-  static LigneListeObjet depuisTexte(const QString &ligne);
-  QString texte() const;
-};
-
-// The list line of object i.
+// The list line of object i (a LigneListe): its name, cut to 16, and i.
 QString ligneListeObjet(const QString &nom16, int i);
 
 class EtatListeObjets {

@@ -30,25 +30,22 @@ constexpr qint32 kTexteBouton = static_cast<qint32>(0x80000012);
 
 // ---- EntreePropriete ------------------------------------------------------
 
-EntreePropriete EntreePropriete::depuisTexte(const QString &entree) {
-  if (entree.size() != kLongueurEntree) return depuisTexte(QStringView(aLargeur(entree, kLongueurEntree)));
-  return depuisTexte(QStringView(entree));
-}
+EntreePropriete EntreePropriete::depuisTexte(const QString &entree) { return depuisDonnee(EntreeDonnee::depuisTexte(entree)); }
 
-EntreePropriete EntreePropriete::depuisTexte(QStringView e) {
-  if (e.size() != kLongueurEntree) return depuisTexte(e.toString());
-  return {e.mid(0, 16).toString(), e.mid(20, 4).toString(), e.mid(28, 3).toString(), e.mid(35, 1).toString(),
-          e.mid(39, 50).toString()};
+EntreePropriete EntreePropriete::depuisTexte(QStringView entree) { return depuisDonnee(EntreeDonnee::depuisTexte(entree)); }
+
+EntreePropriete EntreePropriete::depuisDonnee(EntreeDonnee &&d) {
+  return {std::move(d.nom), std::move(d.format), std::move(d.taille), std::move(d.cle), std::move(d.description)};
 }
 
 QString EntreePropriete::texte() const {
-  QString e = Space(kLongueurEntree);
-  placeColonnes(e, 1, 16, nom);
-  placeColonnes(e, 21, 4, format);
-  placeColonnes(e, 29, 3, longueur);
-  placeColonnes(e, 36, 1, identifiant);
-  placeColonnes(e, 40, 50, description);
-  return e;
+  EntreeDonnee d;
+  d.nom = nom;
+  d.format = format;
+  d.taille = longueur;
+  d.cle = identifiant;
+  d.description = description;
+  return d.texte();
 }
 
 int EntreePropriete::valeurLongueur() const { return static_cast<int>(arrondi(Val(longueur))); }

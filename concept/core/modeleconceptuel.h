@@ -42,6 +42,7 @@
 #include "fichemcd.h"
 #include "fichierfiches.h"
 #include "indexnoms.h"
+#include "lignesechange.h"
 #include "plateforme.h"
 
 namespace zo::mcd {
@@ -51,16 +52,16 @@ enum Outil : int { kPointeur = 0, kLasso = 1, kOutilIndividu = 2, kOutilRelation
 
 constexpr int kLargeurNom = 16;
 constexpr int kLargeurDescription = 50;
-constexpr int kLongueurEntree = 90;             // one EntreePropriete
+constexpr int kLongueurEntree = EntreeDonnee::kLongueur;  // one EntreePropriete
 constexpr int kLongueurFicheLien = 70;          // one FicheLien
 constexpr int kLongueurFicheProprietes = 9000;  // a record of the property work files
 constexpr int kEntreesParObjet = 99;            // whole entries after the 3-letter prefix
 constexpr int kLongueurMarques = 256;           // selection strings at their shortest
 constexpr qint32 kCouleurNoire = 0;
 
-// One property (90 characters, 1-based columns): name 1-16, format 21-24
-// ("Char" or "Num "), length 29-31 (digits, left-aligned), identifier flag 36
-// ("*" or blank), description 40-89. The other columns are blank.
+// One property as its 90-character entry holds it (EntreeDonnee): name,
+// format ("Char" or "Num "), length (digits), identifier flag ("*" or
+// blank) and description; the Primaire column of an attribute stays blank.
 struct EntreePropriete {
   QString nom;
   QString format;
@@ -71,6 +72,7 @@ struct EntreePropriete {
   static EntreePropriete depuisTexte(const QString &entree);
   static EntreePropriete depuisTexte(QStringView entree);
   QString texte() const;  // the 90 columns; longer fields are cut
+  static EntreePropriete depuisDonnee(EntreeDonnee &&d);
   int valeurLongueur() const;  // numeric value of the length columns
   bool estIdentifiant() const { return identifiant == QLatin1String("*"); }
 };

@@ -6,7 +6,7 @@
 
 #include "ecritureansi.h"
 #include "fichiers.h"
-#include "lignestextemcd.h"
+#include "lignesechange.h"
 #include "modeleconceptuel.h"
 #include "texte.h"
 #include "menufichiermcd.h"
@@ -39,22 +39,25 @@ bool ModeleConceptuel::ExporteTexteMCD() {
 
   for (int i = 1; i <= NbIndividus; ++i)
     if (Texte1[i].Visible)
-      ecrit(LigneObjetTexte{QStringLiteral("IND"), Trim(NomsIndividus[i]), descriptionIndividu(i),
-                            position(Texte1[i].Top), position(Texte1[i].Left)}
+      ecrit(LigneObjetEchange{QStringLiteral("IND"), Trim(NomsIndividus[i]), descriptionIndividu(i),
+                              position(Texte1[i].Top), position(Texte1[i].Left), {}}
                 .texte());
   for (int i = 1; i <= NbRelations; ++i)
     if (Rel[i].Visible)
-      ecrit(LigneObjetTexte{QStringLiteral("REL"), Trim(NomsRelations[i]), descriptionRelation(i),
-                            position(Rel[i].Top), position(Rel[i].Left)}
+      ecrit(LigneObjetEchange{QStringLiteral("REL"), Trim(NomsRelations[i]), descriptionRelation(i),
+                              position(Rel[i].Top), position(Rel[i].Left), {}}
                 .texte());
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
     const Lien l = lien(i);
-    ecrit(LigneRoleTexte{l.relation, l.individu, Cardins[i].Caption}.texte());
+    ecrit(LigneRoleEchange{l.relation, l.individu, Cardins[i].Caption}.texte());
   }
   for (const bool individus : {true, false}) {
-    LigneProprieteTexte ligne;
+    // The conceptual editor's PRI line ends with the identifier flag; its
+    // PRR line has no flag.
+    LigneProprieteEchange ligne;
     ligne.etiquette = individus ? QStringLiteral("PRI") : QStringLiteral("PRR");
+    ligne.fanions = individus ? LigneProprieteEchange::kIdentifiant : LigneProprieteEchange::kSansFanion;
     parcourtProprietes(individus, [&](int i, const QList<QStringView> &entrees) {
       ligne.proprietaire = Trim(individus ? NomsIndividus[i] : NomsRelations[i]);
       for (const QStringView entree : entrees) {
@@ -62,8 +65,8 @@ bool ModeleConceptuel::ExporteTexteMCD() {
         ligne.nom = e.nom;
         ligne.description = e.description;
         ligne.format = e.format;
-        ligne.longueur = e.longueur;
-        ligne.identifiant = e.identifiant;
+        ligne.taille = e.longueur;
+        ligne.cle = e.identifiant;
         ecrit(ligne.texte());
       }
     });
@@ -160,7 +163,7 @@ bool ModeleConceptuel::LitLigneIND() { return litLigneObjet(true); }
 bool ModeleConceptuel::LitLigneREL() { return litLigneObjet(false); }
 
 bool ModeleConceptuel::litLigneObjet(bool individu) {
-  const LigneObjetTexte ligne = LigneObjetTexte::depuisTexte(LigneImport);
+  const LigneObjetEchange ligne = LigneObjetEchange::depuisTexte(LigneImport);
   const QString &nom = ligne.nom;
   TypeObjetCourant = 0;
   if (ControleNomUnique(nom) != 0) return true;
@@ -169,9 +172,11 @@ bool ModeleConceptuel::litLigneObjet(bool individu) {
   objet.type = individu ? FicheIndividu : FicheRelation;
   objet.nom = nom;
   objet.version = versionZoCase();
-  objet.description = ligne.description;
-  if (!ligne.haut.isEmpty() && !litPosition(ligne.haut, objet.haut)) return false;
-  if (!ligne.gauche.isEmpty() && !litPosition(ligne.gauche, objet.gauche)) return false;
+  // A field the line's text does not reach is blank: the description from
+  // column 20, a position only past its own columns' start.
+  if (LongueurLigne >= 20) objet.description = ligne.description;
+  if (LongueurLigne > 74 && !litPosition(ligne.haut, objet.haut)) return false;
+  if (LongueurLigne > 76 && !litPosition(ligne.gauche, objet.gauche)) return false;
 
   // New objects take the presentation of their template.
   const Controle &modele = individu ? Texte1[0] : Rel[0];
@@ -197,7 +202,7 @@ void ModeleConceptuel::PlaceObjetImporte(FicheMCD &objet) {
 }
 
 void ModeleConceptuel::LitLigneROL() {
-  const LigneRoleTexte ligne = LigneRoleTexte::depuisTexte(LigneImport);
+  const LigneRoleEchange ligne = LigneRoleEchange::depuisTexte(LigneImport);
   const QString &relation = ligne.relation;
   const QString &individu = ligne.individu;
   // Each ROL line is a link of its own: a reflexive relation has two lines
@@ -234,7 +239,7 @@ void ModeleConceptuel::LitLignePRI() { litLignePropriete(true); }
 void ModeleConceptuel::LitLignePRR() { litLignePropriete(false); }
 
 void ModeleConceptuel::litLignePropriete(bool individu) {
-  const LigneProprieteTexte ligne = LigneProprieteTexte::depuisTexte(LigneImport);
+  const LigneProprieteEchange ligne = LigneProprieteEchange::depuisTexte(LigneImport);
   const QString &proprietaire = ligne.proprietaire;
   const QString &nom = ligne.nom;
   if (Trim(nom).isEmpty()) return;
@@ -271,10 +276,10 @@ void ModeleConceptuel::litLignePropriete(bool individu) {
   propriete.description = ligne.description;
   const QString format = majuscules(ligne.format);
   propriete.format = format == QLatin1String("NUM ") ? QStringLiteral("Num ") : QStringLiteral("Char");
-  long long longueur = arrondi(Val(ligne.longueur));
+  long long longueur = arrondi(Val(ligne.taille));
   if (longueur <= 0 || longueur >= 1000) longueur = 8;
   propriete.longueur = static_cast<qint16>(longueur);
-  propriete.identifiant = individu ? ligne.identifiant : QStringLiteral(" ");
+  propriete.identifiant = individu ? ligne.cle : QStringLiteral(" ");
   if (individu)
     AjouteProprieteIndividu(propriete);
   else

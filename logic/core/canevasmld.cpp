@@ -157,9 +157,13 @@ void CanevasMLD::cadre_Click() {
   }
 }
 
-// No limit is set on the number of records: the box array grows with the
-// model.
+// The box array grows with the model up to what the 16-bit record counter
+// holds; past it the record is refused and nothing changes.
 void CanevasMLD::CreeRecord() {
+  if (!m.tientDansLesCompteurs(1, 0)) {
+    MsgBox(QStringLiteral("Maximum d'objets atteint !"), vbExclamation, QStringLiteral("Erreur !"));
+    return;
+  }
   m.ModeleModifie = true;
   const int n = m.ajouteRecord();
   BoiteRecord &b = m.record[n];
@@ -377,6 +381,13 @@ void CanevasMLD::SuitElastique() {
 // ---- Sets -----------------------------------------------------------------------------------------
 
 void CanevasMLD::CreeSet() {
+  // Past what the 16-bit set counter holds the set is refused, as a load
+  // refuses such a model; the rubber band goes.
+  if (!m.tientDansLesCompteurs(0, 1)) {
+    CacheTire();
+    m.signaleTropDObjets();
+    return;
+  }
   SuitElastique();
   m.ModeleModifie = true;
   Tire.Visible = false;

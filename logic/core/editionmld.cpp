@@ -329,24 +329,41 @@ void EditionMLD::ColleSelectionMLD() {
   QByteArray contenu;
   litFichier(cheminTamponCopieMLD(), contenu);  // an absent buffer pastes nothing
   const QList<FicheMLD> fiches = decodeFichesMLD(contenu);
-  ++NumeroCollage;
+  const qint16 numero = static_cast<qint16>(NumeroCollage + 1);
   const int r0 = m.NbRecords, s0 = m.NbSets;
-  const RenommageCollage noms(nomsRecords(m), r0, NumeroCollage), nomsSets(captionsSets(m), s0, NumeroCollage);
+  const RenommageCollage noms(nomsRecords(m), r0, numero), nomsSets(captionsSets(m), s0, numero);
 
   // Runs by kind; the record that ends a run starts the next one.
-  qsizetype r = 0;
-  const auto type = [&] { return r < fiches.size() ? fiches[r].type : qint16(0); };
-  for (; type() == FicheRecord; ++r) colleRecord(fiches[r], noms);
-  // The records are all placed now: each name's first record of the model
-  // and first pasted record, read once for the sets and attributes.
+  const auto finRun = [&](qsizetype debut, TypeFicheMLD t) {
+    while (debut < fiches.size() && fiches[debut].type == t) ++debut;
+    return debut;
+  };
+  const qsizetype finRecords = finRun(0, FicheRecord), finSets = finRun(finRecords, FicheSet);
+  const qsizetype finAttributs = finRun(finSets, FicheAttribut);
+  // Every record name the model will hold, the pasted ones included: a set
+  // is pasted when both its ends are among them.
   QSet<QString> records;
-  QHash<QString, int> colles;
-  for (int i = m.NbRecords; i >= 1; --i) {
-    records.insert(m.record[i].nom());
-    if (i > r0) colles.insert(m.record[i].nom(), i);
+  for (int i = 1; i <= r0; ++i) records.insert(m.record[i].nom());
+  for (qsizetype r = 0; r < finRecords; ++r) records.insert(nomDeCaption(noms.renomme(fiches[r].nomRecord)));
+  long long setsColles = 0;
+  for (qsizetype r = finRecords; r < finSets; ++r)
+    if (records.contains(noms.renomme(fiches[r].proprietaire)) && records.contains(noms.renomme(fiches[r].membre)))
+      ++setsColles;
+  // A paste that would take the 16-bit counters past their limit is refused
+  // whole, as a load of such a model is.
+  if (!m.tientDansLesCompteurs(finRecords, setsColles)) {
+    SourisNormale();
+    m.signaleTropDObjets();
+    return;
   }
-  for (; type() == FicheSet; ++r) colleSet(fiches[r], noms, nomsSets, records);
-  for (; type() == FicheAttribut; ++r) colleAttribut(fiches[r], noms, colles);
+  NumeroCollage = numero;
+
+  for (qsizetype r = 0; r < finRecords; ++r) colleRecord(fiches[r], noms);
+  // The first pasted record of each name, for the attributes.
+  QHash<QString, int> colles;
+  for (int i = m.NbRecords; i > r0; --i) colles.insert(m.record[i].nom(), i);
+  for (qsizetype r = finRecords; r < finSets; ++r) colleSet(fiches[r], noms, nomsSets, records);
+  for (qsizetype r = finSets; r < finAttributs; ++r) colleAttribut(fiches[r], noms, colles);
   for (int i = r0 + 1; i <= m.NbRecords; ++i) {
     if (m.AfficheAttributs) {
       m.ObjetCourant = static_cast<qint16>(i);

@@ -6,15 +6,9 @@
 
 namespace zo::logique {
 
-LigneListe LigneListe::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 1, 50), static_cast<int>(Val(Mid(ligne, 52)))};
-}
-
-QString LigneListe::texte() const { return aLargeur(nom, 50) + QLatin1Char(' ') + QString::number(slot); }
-
 QString ligneListe(const QString &nom, int slot) { return LigneListe{nom, slot}.texte(); }
 
-int slotDeLigne(const QString &ligne) { return LigneListe::depuisTexte(ligne).slot; }
+int slotDeLigne(const QString &ligne) { return LigneListe::depuisTexte(ligne).numero; }
 
 namespace {
 

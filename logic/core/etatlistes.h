@@ -6,20 +6,14 @@
 
 #include <QString>
 
+#include "ligneliste.h"
 #include "listetriee.h"
 #include "modelemld.h"
 
 namespace zo::logique {
 
-// A list line: the name blank-padded to 50, then the slot with one leading
-// blank, so that the number starts at column 52.
-struct LigneListe {
-  QString nom;  // blank-padded to 50
-  int slot = 0;
-
-  static LigneListe depuisTexte(const QString &ligne);
-  QString texte() const;
-};
+// A list line (LigneListe): the name, then the slot from column 52.
+using zo::LigneListe;
 QString ligneListe(const QString &nom, int slot);
 // The slot read back from column 52 of a list line.
 int slotDeLigne(const QString &ligne);

@@ -14,7 +14,7 @@ namespace {
 // (index name, seven columns, unique flag), 129 characters.
 constexpr int kLongueurEntreeListe = kLongueurLigneIndex - kLongueurNom - 1;
 QString entreeListe(const LigneIndex &x) { return x.texte().mid(kLongueurNom, kLongueurEntreeListe); }
-LigneIndex indexDeListe(const QString &entree) { return LigneIndex::depuisTexte(Space(kLongueurNom) + entree); }
+LigneIndex indexDeListe(const QString &entree) { return indexDuModele(Space(kLongueurNom) + entree); }
 
 // Moves the selected items of one list, top to bottom, to the end of the other.
 void deplace(QStringList &de, QStringList &vers, const QList<int> &selection) {
@@ -45,8 +45,8 @@ EtatOptimise::EtatOptimise(ModeleMLD &modele, int i) : m(modele), i_(i) {
     collist << e.nom;
   }
   for (int k = 0; k < m.listind.nombre();) {
-    const LigneIndex x = LigneIndex::depuisTexte(m.listind.at(k));
-    if (Trim(x.record) == record) {
+    const LigneIndex x = indexDuModele(m.listind.at(k));
+    if (Trim(x.table) == record) {
       listind << entreeListe(x);
       m.listind.retire(k);
     } else {
@@ -122,13 +122,13 @@ void EtatOptimise::Cde_Val_Click() {
       return refuse(QStringLiteral("Un index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
   for (const QString &l : m.listind.lignes())
-    if (memeNom(LigneIndex::depuisTexte(l).nom))
+    if (memeNom(indexDuModele(l).nom))
       return refuse(QStringLiteral("Un autre index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
   if (indlist.isEmpty() || Trim(indlist[0]).isEmpty())
     return refuse(QStringLiteral("Vous devez préciser la clé"), vbOKOnly, {}, ChampOptimise::collist);
 
-  LigneIndex x;
+  LigneIndex x = nouvelIndex();
   x.nom = NomInd;
   for (int c = 0; c < kColonnesIndex && c < indlist.size(); ++c) x.colonnes[c] = indlist[c];
   x.unique = uniq ? QStringLiteral("1") : QStringLiteral("0");
@@ -141,7 +141,7 @@ void EtatOptimise::Cde_Quit_Click() {
   if (ferme) return;
   for (const QString &e : listind) {
     LigneIndex x = indexDeListe(e);
-    x.record = record;
+    x.table = record;
     m.listind.ajoute(x.texte());
   }
   m.ModeleModifie = true;

@@ -232,11 +232,11 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
       }
       case FicheIndex: {
         if (premiereBoite(f.nomRecord) == 0) break;
-        LigneIndex x;
-        x.record = f.nomRecord;
+        LigneIndex x = nouvelIndex();
+        x.table = f.nomRecord;
         x.nom = f.nomIndex;
         for (int k = 0; k < kColonnesIndex; ++k) x.colonnes[k] = f.colonnes[k];
-        x.unique = Left(entier(f.unique), 1);
+        x.unique = drapeauUnique(f.unique);
         listind.ajoute(x.texte());
         break;
       }
@@ -330,15 +330,15 @@ bool ModeleMLD::SauveMLD() {
     if (record[i].Visible) visibles.insert(record[i].nom());
   for (const QString &ligne : listind.lignes()) {
     if (!visibles.contains(Trim(Left(ligne, kLongueurNom)))) continue;
-    const LigneIndex x = LigneIndex::depuisTexte(ligne);
+    const LigneIndex x = indexDuModele(ligne);
     FicheMLD f;
     f.type = FicheIndex;
     f.brut = reserveEnBlancs(148);
-    f.nomRecord = x.record;
+    f.nomRecord = x.table;
     f.nomIndex = x.nom;
     for (int k = 0; k < kColonnesIndex; ++k) f.colonnes[k] = x.colonnes[k];
     // The number that starts at the unique flag's column, as read.
-    f.unique = borne16(arrondi(Val(Mid(ligne, colonneIndex(kColonnesIndex)))));
+    f.unique = nombreUnique(ligne);
     ajoute(f);
   }
 

@@ -92,11 +92,12 @@ class Ecrivain {
   // IND or REL line of a record.
   void ligneObjet(const QString &tag, int i) {
     const BoiteRecord &b = m.record[i];
-    ligne(tag + aLargeur(b.nom(), 16) + aLargeur(m.descriptionRecord(i), 50) + textePosition(b.Top, m.Echelle) +
-          textePosition(b.Left, m.Echelle));
+    ligne(LigneObjetEchange{tag, b.nom(), m.descriptionRecord(i), textePosition(b.Top, m.Echelle),
+                            textePosition(b.Left, m.Echelle), {}}
+              .texte());
   }
   void ligneRole(const QString &relation, const QString &individu, const QString &cardinalite) {
-    ligne(QStringLiteral("ROL") + aLargeur(relation, 16) + aLargeur(individu, 16) + cardinalite);
+    ligne(LigneRoleEchange{relation, individu, cardinalite}.texte());
   }
 
   void individu(int i) {
@@ -156,8 +157,9 @@ class Ecrivain {
       if (!s.Visible) continue;
       const QString p = proprietaire(k), mb = membre(k);
       if (!ListeIndividusEcrits.contains(p) || !ListeIndividusEcrits.contains(mb)) continue;
-      ligne(QStringLiteral("REL") + aLargeur(s.Caption, 16) + aLargeur(m.descriptionSet(k), 50) +
-            textePosition(s.Top, m.Echelle) + textePosition(s.Left, m.Echelle));
+      ligne(LigneObjetEchange{QStringLiteral("REL"), s.Caption, m.descriptionSet(k), textePosition(s.Top, m.Echelle),
+                              textePosition(s.Left, m.Echelle), {}}
+                .texte());
       ligneRole(s.Caption, p, QStringLiteral("1,N"));
       ligneRole(s.Caption, mb, QStringLiteral("1,1"));
     }
@@ -174,7 +176,10 @@ class Ecrivain {
   }
 
   void EcritProprietesMCD(int i, const QString &tag) {
-    const QString nom = aLargeur(m.record[i].nom(), 16);
+    // Both flag columns are written, the Primaire one blank.
+    LigneProprieteEchange propriete;
+    propriete.etiquette = tag;
+    propriete.proprietaire = m.record[i].nom();
     for (const QString &ligneAttribut : lignesAttributs(m, i)) {
       const EntreeAttribut e = EntreeAttribut::depuisTexte(ligneAttribut);
       if (estCleEtrangere(i, e)) continue;
@@ -185,8 +190,12 @@ class Ecrivain {
           format = QString::fromUtf16(f.ecrit);
           taille = *f.taille ? QString::fromUtf16(f.taille) : Trim(e.taille);
         }
-      ligne(tag + nom + e.nom + e.description + format + aLargeur(taille, 3) +
-            (estIdentifiant(e) ? QStringLiteral("* ") : QStringLiteral("  ")));
+      propriete.nom = e.nom;
+      propriete.description = e.description;
+      propriete.format = format;
+      propriete.taille = taille;
+      propriete.cle = estIdentifiant(e) ? QStringLiteral("*") : QStringLiteral(" ");
+      ligne(propriete.texte());
     }
   }
 

@@ -128,8 +128,8 @@ void ModeleMLD::RenommeRecordDansSets(const QString &nomAncien, const QString &n
   QStringList renommees;
   for (int n = listind.nombre() - 1; n >= 0; --n) {
     if (aLargeur(listind.at(n), kLongueurNom) != ancien) continue;
-    LigneIndex x = LigneIndex::depuisTexte(listind.at(n));
-    x.record = nouveau;
+    LigneIndex x = indexDuModele(listind.at(n));
+    x.table = nouveau;
     // Any text past the line's columns stays as it was.
     renommees.prepend(x.texte() + listind.at(n).mid(kLongueurLigneIndex));
     listind.retire(n);

@@ -166,7 +166,7 @@ class ModeleMLD {
   QString IdSession;
   qint16 NbRecords = 0;
   qint16 NbSets = 0;
-  qint16 NbSelectionnes = 0;
+  int NbSelectionnes = 0;  // records and sets together may pass 16 bits
   qint16 ObjetCourant = 0;
   qint16 TypeObjetCourant = 0;  // 1: a record dialog checks a name (record ObjetCourant skipped)
   bool ModeleModifie = false;
@@ -252,6 +252,12 @@ class ModeleMLD {
   // Room for that many more records and sets, before a load or an import
   // adds them.
   void reserveObjets(qsizetype records, qsizetype sets);
+  // Whether the model can take that many more records and sets: NbRecords
+  // and NbSets are 16-bit and index the control arrays. What would pass
+  // them is refused whole, after signaleTropDObjets.
+  bool tientDansLesCompteurs(long long recordsEnPlus, long long setsEnPlus) const;
+  // The message kTropDObjets, naming CheminModele.
+  void signaleTropDObjets() const;
   QString descriptionRecord(int i) const;
   void ecritDescriptionRecord(int i, const QString &description);
   QString descriptionSet(int k) const;
@@ -327,10 +333,6 @@ class ModeleMLD {
   void ImporteLigneATT();
   void PlaceRecordImporte(long long &haut, long long &gauche);
 
-  // Whether the model can take that many more records and sets: NbRecords
-  // and NbSets are 16-bit and index the control arrays.
-  bool tientDansLesCompteurs(long long recordsEnPlus, long long setsEnPlus) const;
-  void signaleTropDObjets() const;
   long long nouveauxRecords(const QStringList &lignes) const;
   long long nouveauxSets(const QStringList &lignes) const;
 

@@ -59,18 +59,18 @@ QSet<int> recordsTropLongs(const QStringList &lignes) {
   QHash<QString, QStringList> attributs;  // by the 16 columns of the record name, from column 20
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("ATT"))) continue;
-    const LigneATT att = LigneATT::depuisTexte(ligne);
+    const LigneProprieteEchange att = LigneProprieteEchange::depuisTexte(ligne);
     const QString format = majuscules(att.format);
     const bool formatEnPlace =
         std::any_of(std::begin(kFormats), std::end(kFormats), [&format](const Format &f) { return format == QStringView(f.lu); });
     // An empty entry stands for a line in place: its record is no such one.
-    attributs[att.record] << (formatEnPlace ? QString() : att.suite);
+    attributs[att.proprietaire] << (formatEnPlace ? QString() : att.suite);
   }
   QSet<int> refuses;
   for (int i = 0; i < lignes.size(); ++i) {
     const QString &ligne = lignes[i];
     if (!estLigne(ligne, QLatin1String("REC"))) continue;
-    const LigneREC rec = LigneREC::depuisTexte(ligne);
+    const LigneObjetEchange rec = LigneObjetEchange::depuisTexte(ligne);
     const QString &nom = rec.nom, &suite = rec.suite;
     if (nom.size() < 16 || nom.back() == QLatin1Char(' ') || suite.isEmpty() || suite.front() == QLatin1Char(' '))
       continue;
@@ -100,7 +100,7 @@ long long ModeleMLD::nouveauxRecords(const QStringList &lignes) const {
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("REC"))) continue;
-    const QString nom = majuscules(Trim(LigneREC::depuisTexte(ligne).nom));
+    const QString nom = majuscules(Trim(LigneObjetEchange::depuisTexte(ligne).nom));
     if (noms.contains(nom)) continue;
     noms.insert(nom);
     ++nouveaux;
@@ -116,7 +116,7 @@ long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("SET"))) continue;
-    const LigneSET set = LigneSET::depuisTexte(ligne);
+    const LigneSetEchange set = LigneSetEchange::depuisTexte(ligne);
     const QString paire = set.proprietaire + set.membre;
     if (paires.contains(paire)) continue;
     paires.insert(paire);
@@ -146,7 +146,8 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int i = 1; i <= NbRecords; ++i) {
     const BoiteRecord &boite = record[i];
     if (!boite.Visible) continue;
-    LigneREC rec;
+    LigneObjetEchange rec;
+    rec.etiquette = QStringLiteral("REC");
     rec.nom = boite.nom();
     rec.description = descriptionRecord(i);
     rec.haut = textePosition(boite.Top, Echelle);
@@ -156,7 +157,7 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int k = 1; k <= NbSets; ++k) {
     if (!sets[k].Visible) continue;
     const Set lu = DecodeSet(sets[k].Tag);
-    LigneSET set;
+    LigneSetEchange set;
     set.proprietaire = lu.proprietaire;
     set.membre = lu.membre;
     set.nom = sets[k].Caption;
@@ -172,8 +173,9 @@ bool ModeleMLD::ExporteTexteMLD() {
     for (long long j = 1; j <= m; ++j) {
       const EntreeAttribut e =
           EntreeAttribut::depuisTexte(tag.mid(static_cast<qsizetype>(j - 1) * kLongueurEntree, kLongueurEntree));
-      LigneATT att;
-      att.record = nom;
+      LigneProprieteEchange att;
+      att.etiquette = QStringLiteral("ATT");
+      att.proprietaire = nom;
       att.nom = e.nom;
       att.description = e.description;
       att.format = e.format;
@@ -188,7 +190,7 @@ bool ModeleMLD::ExporteTexteMLD() {
   for (int i = 1; i <= NbRecords; ++i)
     if (record[i].Visible) visibles.insert(record[i].nom());
   for (const QString &ligne : listind.lignes())
-    if (visibles.contains(Trim(LigneIndex::depuisTexte(ligne).record))) ecrit(QStringLiteral("CLE") + ligne, false);
+    if (visibles.contains(Trim(indexDuModele(ligne).table))) ecrit(QStringLiteral("CLE") + ligne, false);
 
   QString raison;
   if (!ecritFichierSur(CheminModele, contenu, &raison)) return echec(raison);
@@ -254,7 +256,10 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
     } else if (tag == QLatin1String("ATT")) {
       ImporteLigneATT();
     } else if (tag == QLatin1String("CLE")) {
-      listind.ajoute(Mid(LigneImport, 4));
+      // The line as read, its unique flag read as the .mld load reads it.
+      LigneIndex x = indexDuModele(Mid(LigneImport, 4));
+      x.unique = drapeauUnique(nombreUnique(Mid(LigneImport, 4)));
+      listind.ajoute(x.texte());
     }
   }
 
@@ -290,7 +295,7 @@ void ModeleMLD::PlaceRecordImporte(long long &haut, long long &gauche) {
 }
 
 bool ModeleMLD::ImporteLigneREC() {
-  const LigneREC rec = LigneREC::depuisTexte(LigneImport);
+  const LigneObjetEchange rec = LigneObjetEchange::depuisTexte(LigneImport);
   TypeObjetCourant = 0;
   if (ControleNomRecord(rec.nom) != 0) return true;  // that record receives the file's sets and attributes
 
@@ -323,7 +328,7 @@ bool ModeleMLD::ImporteLigneREC() {
 }
 
 void ModeleMLD::ImporteLigneSET() {
-  const LigneSET ligne = LigneSET::depuisTexte(LigneImport);
+  const LigneSetEchange ligne = LigneSetEchange::depuisTexte(LigneImport);
   const QString &proprietaire = ligne.proprietaire, &membre = ligne.membre;
   // The set exists already.
   if (index_) {
@@ -357,8 +362,8 @@ void ModeleMLD::ImporteLigneSET() {
 }
 
 void ModeleMLD::ImporteLigneATT() {
-  const LigneATT att = LigneATT::depuisTexte(LigneImport);
-  const QString nomRecord = Trim(att.record);
+  const LigneProprieteEchange att = LigneProprieteEchange::depuisTexte(LigneImport);
+  const QString nomRecord = Trim(att.proprietaire);
   const QString &nomAttribut = att.nom;
   const int i = vivants_.premier(nomRecord);
   if (i == 0) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fichiers.h"
+#include "lignesechange.h"
 #include "lignesschema.h"
 #include "plateforme.h"
 
@@ -49,13 +50,13 @@ QString ContexteReverse::litChamp() {
 
 void ContexteReverse::ecritLigne(const QString &ligne) { sortie_ << ligne + kCR; }
 
+// A REC line without positions ends after its description.
 void ContexteReverse::EcritLigneREC() {
-  ecritLigne(QStringLiteral("REC") + aLargeur(Ligne.nom, 16) + aLargeur(Ligne.description, 50));
+  ecritLigne(LigneObjetEchange{QStringLiteral("REC"), Ligne.nom, Ligne.description, {}, {}, {}}.texte());
 }
 
 void ContexteReverse::EcritLigneSET() {
-  ecritLigne(QStringLiteral("SET") + aLargeur(Ligne.proprietaire, 16) + aLargeur(Ligne.membre, 16) +
-             aLargeur(Ligne.nomSet, 16) + aLargeur(Ligne.description, 50));
+  ecritLigne(LigneSetEchange{Ligne.proprietaire, Ligne.membre, Ligne.nomSet, Ligne.description}.texte());
 }
 
 void ContexteReverse::ecritRecord(const QString &nom, const QString &libelle) {
@@ -66,16 +67,21 @@ void ContexteReverse::ecritRecord(const QString &nom, const QString &libelle) {
 
 void ContexteReverse::ecritATT(const QString &record, const QString &attribut, const QString &description,
                                const QString &format, const QString &taille, const QString &marques) {
+  LigneProprieteEchange att;
+  att.etiquette = QStringLiteral("ATT");
+  att.proprietaire = record;
+  att.nom = attribut;
+  att.description = description;
+  att.format = format;
+  att.taille = taille;
+  // The marks are the two flag columns, blank where they are missing.
+  const QString m = aLargeur(marques, 2);
+  att.cle = m.front();
+  att.primaire = m.back();
   // One string grown in place, its line end included: one line a column.
   QString l;
-  l.reserve(3 + 16 + 16 + 50 + 4 + 3 + 2 + 1);
-  l += QLatin1String("ATT");
-  ajouteALargeur(l, record, 16);
-  ajouteALargeur(l, attribut, 16);
-  ajouteALargeur(l, description, 50);
-  ajouteALargeur(l, format, 4);
-  ajouteALargeur(l, taille, 3);
-  ajouteALargeur(l, marques, 2);
+  l.reserve(96);
+  att.ajouteA(l);
   l += kCR;
   sortie_ << l;
 }
@@ -106,7 +112,7 @@ void ContexteReverse::EcritColonnesJointures() {
         Liste.modifie(j, RTrim(marquee.texte()));
       }
     }
-    ecritLigne(Mid(Liste.at(i), 2));
+    ecritLigne(ColonneReverse::depuisTexte(Liste.at(i)).ligneATT());
   }
 }
 
@@ -128,9 +134,18 @@ ColonneReverse ColonneReverse::depuisTexte(const QString &ligne) {
           Champ(ligne, 37, 50), Champ(ligne, 87, 4), Champ(ligne, 91, 3), Mid(ligne, 94)};
 }
 
-QString ColonneReverse::texte() const {
-  return QString(classe) + QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(colonne, 16) +
-         aLargeur(description, 50) + aLargeur(format, 4) + aLargeur(taille, 3) + marques;
+QString ColonneReverse::texte() const { return QString(classe) + ligneATT(); }
+
+QString ColonneReverse::ligneATT() const {
+  return QStringLiteral("ATT") + aLargeur(record, 16) + aLargeur(colonne, 16) + aLargeur(description, 50) +
+         aLargeur(format, 4) + aLargeur(taille, 3) + marques;
+}
+
+QString ColonneReverse::reclassee(const QString &ligne, QChar classe, const QString &marques) {
+  ColonneReverse c = depuisTexte(ligne);
+  c.classe = classe;
+  c.marques += marques;
+  return c.texte();
 }
 
 QString ligneColonne(QChar classe, const QString &record, const QString &colonne, const QString &description,

@@ -154,6 +154,10 @@ struct ColonneReverse {
 
   static ColonneReverse depuisTexte(const QString &ligne);
   QString texte() const;
+  // The ATT line the output takes: the line without its class.
+  QString ligneATT() const;
+  // A line given another class and `marques` after the marks it has.
+  static QString reclassee(const QString &ligne, QChar classe, const QString &marques);
 };
 
 // A ColonneReverse line without key marks.

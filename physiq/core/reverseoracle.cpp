@@ -169,9 +169,9 @@ void ReverseOracle::colonneIndex(ContexteReverse &ctx, Reperes &reperes, const Q
   const QString &l = ligne->texte;
   QString nouvelle;
   if (unique) {
-    nouvelle = QLatin1Char('A') + Mid(l, 2) + QStringLiteral("**");
+    nouvelle = ColonneReverse::reclassee(l, QLatin1Char('A'), QStringLiteral("**"));
   } else {
-    nouvelle = QLatin1Char('B') + Mid(l, 2) + QStringLiteral("* ");
+    nouvelle = ColonneReverse::reclassee(l, QLatin1Char('B'), QStringLiteral("* "));
     ctx.ListeSet << CandidatJointure{index, table, colonne}.texte();
   }
   reperes.remplace(*ligne, nouvelle);
@@ -226,7 +226,7 @@ bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QS
 
 void ReverseOracle::ecritSortie(ContexteReverse &ctx) {
   ctx.info(QStringLiteral("Analyse des colonnes..."));
-  for (const QString &l : ctx.Liste.lignes()) ctx.ecritLigne(Mid(l, 2));
+  for (const QString &l : ctx.Liste.lignes()) ctx.ecritLigne(ColonneReverse::depuisTexte(l).ligneATT());
 
   ctx.info(QStringLiteral("Analyse des jointures..."));
   // The first primary key line of each column name, in list order.

@@ -224,7 +224,7 @@ bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, Reperes &reperes, 
     QString *texte = nullptr;
     const int i = reperes.premiere(ctx.Liste, table, nom, &texte);
     if (i < 0) continue;
-    const QString nouvelle = m.classe + Mid(ctx.Liste.at(i), 2) + m.marques;
+    const QString nouvelle = ColonneReverse::reclassee(ctx.Liste.at(i), m.classe, m.marques);
     ctx.Liste.remplace(i, nouvelle);
     *texte = nouvelle;
   }

@@ -11,9 +11,15 @@ An offset from a position found in the text (k + 1) is not a column.
 Left() and Right() take a length, not a column, and stay free (cutting a
 name to 8 characters, an extension).
 
+A layout is also defined once: the columns a record type's depuisTexte
+reads by literal number (the first column of each field) are its layout,
+and two record types whose layouts are the same (three columns at least),
+or one the other's with fields more (four columns at least in common),
+define one line twice.
+
 colonnes.py <source root> <folder>...: checks the .cpp and .h files of the
-folders (relative to the root) and prints one line per call found; the
-exit status is 1 when there is one."""
+folders (relative to the root) and prints one line per call found and per
+layout defined twice; the exit status is 1 when there is one."""
 
 import pathlib
 import re
@@ -121,9 +127,47 @@ def appels_fautifs(chemin):
         yield ligne, chemin.read_text(encoding='utf-8').splitlines()[ligne - 1].strip()
 
 
+MINIMUM_COMMUN = 4
+MINIMUM_EGAL = 3
+QUALIFIE = re.compile(r'(\w+)\s*::\s*depuisTexte\s*\([^{};]*\)[^{};]*$', re.S)
+
+
+def dispositions(chemin):
+    """The layout of each record type read in the file: (its name, the line
+    of its depuisTexte, the set of literal first columns)."""
+    texte = sans_commentaires(chemin.read_text(encoding='utf-8'))
+    for debut, fin, nom in fonctions_englobantes(texte):
+        if nom != 'depuisTexte':
+            continue
+        entete = texte[:debut]
+        q = QUALIFIE.search(entete[-400:])
+        if not q:
+            continue
+        colonnes = set()
+        for m in APPEL.finditer(texte, debut, fin):
+            args = arguments(texte, m.end() - 1)
+            if m.group(1) in ('Champ', 'Mid', 'placeColonnes'):
+                if len(args) >= 2 and SEUL.match(args[1]):
+                    colonnes.add(int(args[1]))
+            elif len(args) >= 2 and SEUL.match(args[0]) and SEUL.match(args[1]):
+                colonnes.add(int(args[0]) + 1)  # .mid() counts from 0
+        if colonnes:
+            yield q.group(1), entete.count('\n') + 1, frozenset(colonnes)
+
+
+def doubles(trouvees):
+    """Pairs of record types whose layouts are one."""
+    for i, (a, ca) in enumerate(trouvees):
+        for b, cb in trouvees[i + 1:]:
+            petite, grande = (ca, cb) if len(ca) <= len(cb) else (cb, ca)
+            if (len(petite) >= MINIMUM_COMMUN and petite <= grande) or (len(petite) >= MINIMUM_EGAL and ca == cb):
+                yield a, b
+
+
 def main():
     racine = pathlib.Path(sys.argv[1])
     fautes = 0
+    trouvees = []
     for dossier in sys.argv[2:]:
         for chemin in sorted((racine / dossier).rglob('*')):
             if chemin.suffix not in ('.cpp', '.h'):
@@ -131,6 +175,11 @@ def main():
             for ligne, code in appels_fautifs(chemin):
                 print(f'{chemin.relative_to(racine)}:{ligne}: literal column outside a record type: {code}')
                 fautes += 1
+            for nom, ligne, colonnes in dispositions(chemin):
+                trouvees.append((f'{chemin.relative_to(racine)}:{ligne}: {nom}', colonnes))
+    for a, b in doubles(trouvees):
+        print(f'{a}: one layout with {b}')
+        fautes += 1
     return 1 if fautes else 0
 
 

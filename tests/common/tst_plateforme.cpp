@@ -277,6 +277,15 @@ class TstPlateforme : public QObject {
     // Two names that differ only by case: the first of the sorted listing.
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Modeles/STOCK.mld")), "y"));
     QCOMPARE(trouveFichier(env.chemin(QStringLiteral("modeles/stock.MLD"))), env.chemin(QStringLiteral("Modeles/STOCK.mld")));
+    // A file below a file, and paths whose folders cannot be walked (one
+    // whose last separator lies past what a folder path can index) name
+    // nothing: the path comes back as it is.
+    const QString sousFichier = env.chemin(QStringLiteral("modeles/stock.mld/x.mld"));
+    QCOMPARE(trouveFichier(sousFichier), sousFichier);
+    for (const QString &chemin : {env.chemin(QStringLiteral("d/").repeated(16500) + QStringLiteral("stock.mld")),
+                                  QStringLiteral("d/").repeated(16500) + QStringLiteral("stock.mld"),
+                                  QStringLiteral("x").repeated(33000) + QStringLiteral("/stock.mld")})
+      QCOMPARE(trouveFichier(chemin), chemin);
   }
 
   void scriptedAnswersComeBackInOrder() {

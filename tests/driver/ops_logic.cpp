@@ -124,7 +124,11 @@ int recordNomme(const ModeleMLD &m, const QString &nom) {
       for (int i : {proprietaire, membre})
         canevas.record_MouseDown(i, zo::kBoutonGauche, m.record[i].Width / 2, m.record[i].Height / 2);
       if (m.NbSets == avant) {
-        err << "Ces deux records sont déjà reliés : aucun set créé.\n";
+        // A set the model cannot count is refused with a message; two
+        // records already joined without one.
+        const bool ditRefus = zo::driver::plateforme() && !zo::driver::plateforme()->messages.isEmpty();
+        afficheMessages(err);
+        if (!ditRefus) err << "Ces deux records sont déjà reliés : aucun set créé.\n";
         return 1;
       }
       return sauve(m, a[3], err) ? 0 : 1;

@@ -164,6 +164,81 @@ class TstDriverLogique : public QObject {
     QVERIFY2(r.erreurs.contains(QStringLiteral("Le modèle contient trop d'objets : ") + source), qPrintable(r.erreurs));
     QVERIFY(!QFile::exists(sortie));
   }
+
+  // The paste and the set tool stop at the same limit as the load: what
+  // would take a model past 32,767 records or sets is refused with the
+  // load's message, the model unchanged.
+  void pasteAndSetStopAtTheLimit() {
+    EnvironnementTest env;
+    const auto records = [](int n, const QString &prefixe) {
+      QList<FicheMLD> f;
+      for (int i = 0; i < n; ++i) f << ficheRecord(prefixe + QString::number(i), 100, 100);
+      return f;
+    };
+    // 16,384 records pasted into 16,383: 32,767 pass, the second paste not.
+    const QString source = env.chemin(QStringLiteral("source.mld")), dest = env.chemin(QStringLiteral("dest.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(source, encodeFichesMLD(records(16384, QStringLiteral("S")))));
+    QVERIFY(EnvironnementTest::ecritOctets(dest, encodeFichesMLD(records(16383, QStringLiteral("D")))));
+    const QString colle = env.chemin(QStringLiteral("colle.mld"));
+    Resultat r = lance({QStringLiteral("mld-colle"), source, dest, colle, QStringLiteral("--fois"), QStringLiteral("2")});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(r.erreurs.count(QStringLiteral("Erreur !: Le modèle contient trop d'objets : ") + dest + QLatin1Char('\n')), 1);
+    const QList<FicheMLD> colles = litFichesMLD(colle);
+    QCOMPARE(colles.size(), 32767);
+    QCOMPARE(Trim(colles.last().nomRecord), QStringLiteral("S16383"));
+
+    // Three records and 32,766 sets: the set tool draws the 32,767th, then
+    // refuses the next one and writes nothing.
+    QList<FicheMLD> modele = records(3, QStringLiteral("R"));
+    for (int k = 0; k < 32766; ++k)
+      modele << ficheSet(QStringLiteral("R0"), QStringLiteral("R1"), QStringLiteral("s%1").arg(k), 900, 10);
+    const QString sets = env.chemin(QStringLiteral("sets.mld")), plein = env.chemin(QStringLiteral("plein.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(sets, encodeFichesMLD(modele)));
+    r = lance({QStringLiteral("mld-set"), sets, QStringLiteral("R1"), QStringLiteral("R2"), plein});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    const QList<FicheMLD> relies = litFichesMLD(plein);
+    QCOMPARE(std::count_if(relies.cbegin(), relies.cend(), [](const FicheMLD &f) { return f.type == FicheSet; }), 32767);
+    const QString refuse = env.chemin(QStringLiteral("refuse.mld"));
+    r = lance({QStringLiteral("mld-set"), plein, QStringLiteral("R0"), QStringLiteral("R2"), refuse});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Erreur !: Le modèle contient trop d'objets : ") + plein + QLatin1Char('\n')),
+             qPrintable(r.erreurs));
+    QVERIFY(!r.erreurs.contains(QStringLiteral("déjà reliés")));
+    QVERIFY(!QFile::exists(refuse));
+  }
+
+  // A unique flag out of range reads as 0 or 1 alike at the text import and
+  // at the load: 10 as 1, -1 as 0. Import, save, load and save again give
+  // the same bytes.
+  void uniqueFlagOutOfRangeSavesAgainUnchanged() {
+    EnvironnementTest env;
+    const auto cle = [](const char *nom, const QByteArray &unique) {
+      return "CLE" + c("Client", 16) + c(nom, 16) + c("NUM", 16) + QByteArray(6 * 16, ' ') + unique + "\r\n";
+    };
+    const QString texte = env.chemin(QStringLiteral("flags.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(texte, "REC" + c("Client", 16) + "\r\r\n" + "ATT" + c("Client", 16) + c("NUM", 16) +
+                                                      c("", 50) + "Num 6  **\r\r\n" + cle("IX_DIX", "10") +
+                                                      cle("IX_MOINS", "-1")));
+    const QString importe = env.chemin(QStringLiteral("importe.mld")), resauve = env.chemin(QStringLiteral("resauve.mld"));
+    Resultat r = lance({QStringLiteral("txt2mld"), texte, importe});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    r = lance({QStringLiteral("mld-resave"), importe, resauve});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(EnvironnementTest::litOctets(resauve), EnvironnementTest::litOctets(importe));
+    const QStringList index = decrit(litFichesMLD(resauve), false).filter(QStringLiteral("CLE"));
+    QCOMPARE(index, (QStringList{QStringLiteral("CLE Client.IX_DIX (NUM) 1"), QStringLiteral("CLE Client.IX_MOINS (NUM) 0")}));
+
+    // The same numbers in a .mld file load as the same flags.
+    const QString mld = env.chemin(QStringLiteral("flags.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        mld, encodeFichesMLD({ficheRecord(QStringLiteral("Client"), 100, 100),
+                              ficheAttribut(QStringLiteral("Client"), QStringLiteral("NUM"), QStringLiteral("Num "), 6, QStringLiteral("**")),
+                              ficheIndex(QStringLiteral("Client"), QStringLiteral("IX_DIX"), {QStringLiteral("NUM")}, 10),
+                              ficheIndex(QStringLiteral("Client"), QStringLiteral("IX_MOINS"), {QStringLiteral("NUM")}, -1)})));
+    r = lance({QStringLiteral("mld-resave"), mld, resauve});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QCOMPARE(decrit(litFichesMLD(resauve), false).filter(QStringLiteral("CLE")), index);
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstDriverLogique)

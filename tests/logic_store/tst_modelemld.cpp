@@ -149,13 +149,13 @@ class TstModeleMLD : public QObject {
     const int soi = ajouteSet(m, QStringLiteral("Client"), QStringLiteral("Client"));
     const int vers = ajouteSet(m, QStringLiteral("Commande"), QStringLiteral("Client"));
     const int casse = ajouteSet(m, QStringLiteral("CLIENT"), QStringLiteral("Facture"));
-    LigneIndex x;
-    x.record = QStringLiteral("Client");
+    LigneIndex x = nouvelIndex();
+    x.table = QStringLiteral("Client");
     x.nom = QStringLiteral("IX_CLIENT");
     x.colonnes[0] = QStringLiteral("NUM");
     x.unique = QStringLiteral("1");
     m.listind.ajoute(x.texte());
-    x.record = QStringLiteral("Commande");
+    x.table = QStringLiteral("Commande");
     x.nom = QStringLiteral("IX_CDE");
     m.listind.ajoute(x.texte());
 

@@ -244,7 +244,7 @@ class TstTexteMLD : public QObject {
          att(QStringLiteral("Client"), QStringLiteral("VILLE"), QStringLiteral("Char"), QStringLiteral("20")),
          att(QStringLiteral("Client"), QStringLiteral("NOM"), QStringLiteral("Char"), QStringLiteral("5")),
          QStringLiteral("CLE") + LigneIndex{QStringLiteral("Client"), QStringLiteral("IX_VILLE"), {QStringLiteral("VILLE")},
-                                            QStringLiteral("0")}.texte()}));
+                                            QStringLiteral("0"), kFinIndex}.texte()}));
     QCOMPARE(r, ModeleMLD::ResultatImport::Reussi);
     QCOMPARE(m.NbRecords, 3);
     QCOMPARE(m.descriptionRecord(1), QStringLiteral("Les clients").leftJustified(50));

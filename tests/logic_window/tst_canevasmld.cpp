@@ -326,6 +326,21 @@ class TstCanevasMLD : public QObject {
     QCOMPARE(b.m.record[5].Left, 400.0);
     QCOMPARE(b.m.record[5].Top, 500.0);
   }
+
+  // The record tool stops at the 32,767th record: the next one is refused
+  // once with its message, and nothing is added.
+  void recordToolStopsAtTheCounterLimit() {
+    Banc b;
+    for (int i = 1; i <= 32767; ++i) b.m.ajouteRecord();
+    b.c.MT_Click(3);
+    b.c.cadre_Click();
+    QCOMPARE(int(b.m.NbRecords), 32767);
+    QCOMPARE(b.m.record.size(), 32768);
+    QCOMPARE(b.m.descR.Tag.size(), 32767 * 50);
+    QCOMPARE(b.env.plateforme().messages.size(), 1);
+    QCOMPARE(b.env.plateforme().dernierMessage(), QStringLiteral("Maximum d'objets atteint !"));
+    QCOMPARE(b.env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstCanevasMLD)

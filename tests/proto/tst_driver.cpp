@@ -85,6 +85,28 @@ class TstDriverProto : public QObject {
     QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("rate.mpt"))));
   }
 
+  // A MODELE line of any length (a file whose line ends were lost gives one
+  // of 33,000 characters, its last folder separator past 32,767) names a
+  // model that is not found, as a short one does.
+  void aModelPathOfAnyLengthIsNotFound() {
+    EnvironnementTest env;
+    ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock());
+    const QString longue = QStringLiteral("dossier/").repeated(4125) + QStringLiteral("stock.mld");
+    QVERIFY(longue.lastIndexOf(QLatin1Char('/')) > 32767);
+    for (const QString &modele : {longue, QStringLiteral("absent/stock.mld")}) {
+      const QString mpt = env.chemin(QStringLiteral("long.mpt"));
+      QVERIFY(EnvironnementTest::ecritOctets(mpt, "MODELE =" + modele.toLatin1() + "\r\nVERSION=432\r\n"));
+      Resultat r = lance({QStringLiteral("mpt-resave"), mpt, env.chemin(QStringLiteral("copie.mpt"))});
+      QCOMPARE(r.code, 1);
+      QCOMPARE(r.sortie, QStringLiteral("Modèle inexistant !\n"));
+      QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("copie.mpt"))));
+      r = lance({QStringLiteral("proto-menus"), mpt});
+      QCOMPARE(r.code, 1);
+      QVERIFY2(r.erreurs.endsWith(QStringLiteral("\nModèle inexistant !\n")) || r.erreurs == QStringLiteral("Modèle inexistant !\n"),
+               qPrintable(r.erreurs));
+    }
+  }
+
   void targetSettingsPerVersion() {
     EnvironnementTest env;
     const QString ini = cheminPreferences();

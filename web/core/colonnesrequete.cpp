@@ -7,10 +7,7 @@
 
 namespace zo::web {
 
-QString ligneEnTeteRequete() {
-  return QStringLiteral("<?php require_once('") + nomFichierConnexion() +
-         QStringLiteral("'); header('Content-Type: text/html; charset=windows-1252'); ?>");
-}
+QString ligneEnTeteRequete() { return ligneEnTeteConnexion(); }
 
 QString ColonneRequete::caption() const { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
 

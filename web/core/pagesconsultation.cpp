@@ -4,8 +4,11 @@
 #include "lignesweb.h"
 #include "pagesphp.h"
 #include "texte.h"
+#include "zo_web_modeles.h"
 
 namespace zo::web {
+
+namespace gabaritConsultation = modeles::consultation;
 
 QString nomPageSelection(const ContexteSite &c, int i) { return nomPageDeTable(QStringLiteral("Sel_"), c, i); }
 QString nomPageRequete(const ContexteSite &c, int i) { return nomPageDeTable(QStringLiteral("Req_"), c, i); }
@@ -17,19 +20,15 @@ QString titreTable(const IndexListes &index, const QString &table) {
 }
 
 QStringList GenereConsultationCadres(const ContexteSite &, bool vertical) {
-  QStringList l;
-  l << lignePhpEnTete(false) << banniere() << QStringLiteral("<html>") << QStringLiteral("<HEAD>")
-    << QStringLiteral("<TITLE></TITLE>");
-  if (!vertical) ecritNoCache(l);
-  ecritNoms(l);
-  l << QStringLiteral("</HEAD>");
-  l << (vertical ? QStringLiteral("<FRAMESET COLS='190,*' FRAMEBORDER='No'>")
-                 : QStringLiteral("<FRAMESET ROWS='11%,*' FRAMESPACING=0 BORDER=0 FRAMEBORDER='Yes'>"));
-  l << QStringLiteral("  <FRAME NAME='menu' SRC='menu.htm' SCROLLING='No' NORESIZE>")
-    << QStringLiteral("  <FRAME NAME='bas' SRC='reqvide.php3' NORESIZE>") << QStringLiteral("<NOFRAMES>")
-    << QStringLiteral("<BODY>") << QStringLiteral("</BODY>") << QStringLiteral("</NOFRAMES>")
-    << QStringLiteral("</FRAMESET>") << QStringLiteral("</HTML>");
-  return l;
+  QStringList meta;
+  if (!vertical) ecritNoCache(meta);
+  ecritNoms(meta);
+  return lignesModele(gabaritConsultation::cadres,
+                      ValeursModele{{u"enTete", lignePhpEnTete(false)},
+                                    {u"banniere", banniere()},
+                                    {u"cadres", ligneModele(vertical ? gabaritConsultation::cadresVertical
+                                                                     : gabaritConsultation::cadresHorizontal)}}
+                          .lignes(u"meta", meta));
 }
 
 QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
@@ -42,8 +41,8 @@ QStringList GenereMenuConsultation(const ContexteSite &c, bool vertical) {
   for (int i = 0; i < tables.size(); ++i) {
     const QString table = Trim(LigneIdentifiant::depuisTexte(tables[i]).table);
     const QString texte = vertical ? titreTable(c.index(), table) : majuscules(Left(table, 1)) + Mid(table, 2);
-    liens << QStringLiteral("<A HREF=\"") + lienHtml(nomPageSelection(c, i)) + QStringLiteral("\" TARGET=\"bas\"><B>") +
-                 echappeHtml(texte) + QStringLiteral("</B></A>");
+    liens << ligneModele(gabaritConsultation::lien,
+                         {{u"page", lienHtml(nomPageSelection(c, i))}, {u"texte", echappeHtml(texte)}});
   }
 
   return pageMenu(p, vertical, QStringLiteral("CONSULTATION"), "+1", QStringLiteral("Consultation ") + NOMBASE, NOMBASE,

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <QUrl>
 
@@ -21,9 +22,21 @@ namespace zo::web {
 
 namespace {
 
+namespace gabaritPages = modeles::pages;
+
 const QString *auteurFixe = nullptr;  // the name of the AuteurPages in use
 
+// The lines of a template without placeholders, filled once.
+const QStringList &lignesFixes(QStringView modele) {
+  thread_local QHash<const QChar *, QStringList> faites;
+  auto trouve = faites.find(modele.data());
+  if (trouve == faites.end()) trouve = faites.insert(modele.data(), lignesModele(modele));
+  return *trouve;
+}
+
 }  // namespace
+
+QString ligneModele(QStringView modele, const ValeursModele &valeurs) { return lignesModele(modele, valeurs).value(0); }
 
 QString auteurPages() { return auteurFixe ? *auteurFixe : nomAuteur(); }
 
@@ -39,28 +52,23 @@ QStringList depuis(std::initializer_list<const char *> lignes) {
 
 QString nomFichierConnexion() { return QStringLiteral("zocase_connexion.php"); }
 
-QString banniere() { return utf8("<!-- Page générée par Zo Case Web -->"); }
+QString banniere() { return lignesFixes(gabaritPages::banniere).value(0); }
 
-void ecritNoCache(QStringList &page) {
-  page << QStringLiteral("<META HTTP-EQUIV='Pragma' CONTENT='no-cache'>")
-       << QStringLiteral("<META HTTP-EQUIV='Cache-Control' CONTENT='no-cache'>");
-}
+void ecritNoCache(QStringList &page) { page << lignesFixes(gabaritPages::noCache); }
 
 void ecritNoms(QStringList &page) {
-  page << QStringLiteral("<META NAME=\"Description\" CONTENT=\"\">")
-       << QStringLiteral("<META NAME=\"Keywords\" CONTENT=\"\">")
-       << QStringLiteral("<META NAME=\"Author\" CONTENT=\"") + echappeHtml(auteurPages()) + QStringLiteral("\">")
-       << QStringLiteral("<META NAME=\"Generator\" CONTENT=\"Zo Case\">");
+  page << lignesModele(gabaritPages::noms, {{u"auteur", echappeHtml(auteurPages())}});
 }
 
-QString metaCharset() {
-  return QStringLiteral("<META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=windows-1252'>");
-}
+QString metaCharset() { return lignesFixes(gabaritPages::metaCharset).value(0); }
 
 QString lignePhpEnTete(bool session) {
   if (!session) return ligneEnTeteCharset();
-  return QStringLiteral("<?php require_once('") + nomFichierConnexion() +
-         QStringLiteral("'); zocase_session(); header('Content-Type: text/html; charset=windows-1252'); ?>");
+  return ligneModele(gabaritPages::enTeteSession, {{u"connexion", nomFichierConnexion()}});
+}
+
+QString ligneEnTeteConnexion() {
+  return ligneModele(gabaritPages::enTeteConnexion, {{u"connexion", nomFichierConnexion()}});
 }
 
 bool utilisateursActifs(const PreferencesWeb &p) { return actifSaufNon(p.Utilisateurs); }
@@ -204,13 +212,9 @@ void referencesHtml(QStringList &page) {
   }
 }
 
-QString finChoixCle() {
-  return QStringLiteral("  echo \"</SELECT>\" . ($connexion ? \"\" : \" \" . zocase_erreur_connexion()) . \"<BR><BR>\";");
-}
+QString finChoixCle() { return lignesFixes(gabaritPages::finChoixCle).value(0); }
 
-QString champJetonHtml() {
-  return QStringLiteral("<input type=hidden name=zocase_jeton value='\" . zocase_html(zocase_jeton()) . \"'>");
-}
+QString champJetonHtml() { return lignesFixes(gabaritPages::champJeton).value(0); }
 
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
   const QStringList l = lignesModele(modeles::connexion::connexion, {{u"base", nomBase},

@@ -7,15 +7,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <initializer_list>
 
 #include "fichiers.h"
+#include "modeletexte.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
 
 // Page lines from UTF-8 literals.
 QStringList depuis(std::initializer_list<const char *> lignes);
+// The one line of a template (web/modeles), its placeholders filled.
+QString ligneModele(QStringView modele, const ValeursModele &valeurs = {});
 
 // The name of the include every connecting page requires.
 QString nomFichierConnexion();  // "zocase_connexion.php"
@@ -48,6 +52,9 @@ QString metaCharset();
 // The PHP line before the banner of a page: with `session`, the session is
 // opened; then the charset header.
 QString lignePhpEnTete(bool session);
+// The PHP line before the banner of a page that opens the database: the
+// connection file, then the charset header.
+QString ligneEnTeteConnexion();
 
 // Users on unless `Utilisateurs`, upper-cased, reads "NON".
 bool utilisateursActifs(const PreferencesWeb &p);
