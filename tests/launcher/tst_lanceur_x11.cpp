@@ -329,10 +329,14 @@ class TstLanceurX11 : public QObject {
     QCOMPARE(ligneDuProcessus(physique).mid(1), QStringList{stock + QStringLiteral(".mld")});
     QVERIFY(!QFile::exists(stock + QStringLiteral(".MLD")));
     QCOMPARE(EnvironnementTest::litOctets(stock + QStringLiteral(".mld")), mld);
+  }
 
-    // The window manager may maximise the bar, which puts it back at the
-    // top left, as wide as the screen, when it was moved partly off it.
-    if (gestionnaire_.state() != QProcess::Running) return;
+  // The window manager may maximise the launcher's bar, which puts it back
+  // at the top left, as wide as the screen, when it was moved partly off it.
+  void theBarComesBackWhenMaximised() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString barre = attendFenetre(QStringLiteral("^Zo Case \\["));
+    QVERIFY2(!barre.isEmpty(), "no bar");
     QVERIFY(utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), barre, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")})
                 .contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")));
     const QRect enPlace = cadreStable(barre);
@@ -340,11 +344,19 @@ class TstLanceurX11 : public QObject {
     QCOMPARE(enPlace.width(), 1280);
     xdotool({QStringLiteral("windowmove"), barre, QStringLiteral("-400"), QStringLiteral("300")});
     QTRY_VERIFY_WITH_TIMEOUT(cadre(barre).left() < 0, kAttente);
-    // Openbox's window menu, and its "Maximize" item.
-    touches(barre, {QStringLiteral("alt+space")});
-    QTest::qWait(500);
-    xdotool({QStringLiteral("key"), QStringLiteral("x")});
-    QTRY_COMPARE_WITH_TIMEOUT(cadre(barre), enPlace, kAttente);
+    // Openbox's window menu and its "Maximize" item, again if the menu was
+    // not up in time for the key.
+    QRect r;
+    for (int essai = 0; essai < 3 && r != enPlace; ++essai) {
+      touches(barre, {QStringLiteral("alt+space")});
+      QTest::qWait(1000);
+      xdotool({QStringLiteral("key"), QStringLiteral("x")});
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < kAttente / 3 && (r = cadre(barre)) != enPlace) QTest::qWait(200);
+      if (r != enPlace) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    }
+    QCOMPARE(r, enPlace);
   }
 
   // The dialogs open at the same place on every run: ZoMaq's at their
