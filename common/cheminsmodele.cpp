@@ -73,6 +73,17 @@ QString CheminsModele::derive(const QString &extension) const {
   return dansDossier(nomBase() + QLatin1Char('.') + extension);
 }
 
+QString pdfPropose(const QString &fichierModele, const QString &nomModele, const QString &document) {
+  const QString suffixe = QStringLiteral(" - ") + document + QStringLiteral(".pdf");
+  const CheminsModele chemins(Trim(fichierModele));
+  if (!chemins.estVide()) return chemins.dansDossier(chemins.nomBase() + suffixe);
+  QString nom = Trim(nomModele);
+  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+  if (point > 0) nom.truncate(point);
+  if (nom.isEmpty()) nom = QStringLiteral("modele");
+  return QDir(dossierDeDepart()).filePath(nom + suffixe);
+}
+
 QString CheminsModele::dansDossier(const QString &nom) const {
   if (estVide()) return nom;
   return fichierReel(QDir(dossier()).filePath(nom));

@@ -42,6 +42,12 @@ class CheminsModele {
   QString fichier_;
 };
 
+// The PDF file a print to a file proposes for the document `document`
+// ("Schéma conceptuel") of a model: beside the model file `fichierModele`,
+// "<its real name> - <document>.pdf"; for a model with no file yet, the
+// model's name `nomModele` up to its last dot in the start folder.
+QString pdfPropose(const QString &fichierModele, const QString &nomModele, const QString &document);
+
 // A name typed for a file, given `extension` ("MLD"): a name without one
 // gets it, another extension (after the last dot) gives way to it, the
 // right one in any case stays. Empty when the name cannot be a file of the

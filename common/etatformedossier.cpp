@@ -74,9 +74,11 @@ void EtatFormeDossier::SelectionneNomDossier() {
 }
 
 void EtatFormeDossier::Cde_Config_Click() {
-  auto choisie = Plateforme::instance().dialogueImpression(kTitre);
+  auto choisie = Plateforme::instance().dialogueImpression(kTitre, pdfPropose());
   if (choisie) imprimante = std::move(choisie);
 }
+
+QString EtatFormeDossier::pdfPropose() const { return zo::pdfPropose(fichierModele(), nomModele(), nomDocument()); }
 
 QString EtatFormeDossier::dateDuJour() const {
   return dateDossier(dateFixe.isValid() ? dateFixe : QDate::currentDate());
@@ -122,7 +124,7 @@ void EtatFormeDossier::Commande1_Click() {
   }
   // With no printer chosen yet, the print dialog chooses one (or a PDF
   // file); cancelling it prints nothing and leaves the form open.
-  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre);
+  if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(kTitre, pdfPropose());
   if (!imprimante) return;
   SourisSablier();
   DossierImprimante();

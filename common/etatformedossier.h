@@ -51,6 +51,9 @@ class EtatFormeDossier {
   // The printer run on `imprimante`; a device that refuses the document is
   // told once ("Impression impossible").
   void DossierImprimante();
+  // The PDF file the print dialog offers: beside the model file, named from
+  // the model and the dossier.
+  QString pdfPropose() const;
 
  protected:
   // The model's name (NomModele, NomFichierMLD).
@@ -58,6 +61,8 @@ class EtatFormeDossier {
   // The model's own file, or empty for a model never saved: the dossier is
   // proposed beside it under its real name.
   virtual QString fichierModele() const { return {}; }
+  // The dossier's name in the PDF file proposed ("Dossier conceptuel").
+  virtual QString nomDocument() const = 0;
   // The text-file dossier written whole to `chemin`; false on failure.
   virtual bool ecritDossier(const QString &chemin, const QString &date, QString *erreur) = 0;
   // The printed dossier; false when the device refused it.

@@ -1,8 +1,6 @@
 #include "etatformeimprime.h"
 
-#include <QDir>
-#include <QFileInfo>
-
+#include "cheminsmodele.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -22,18 +20,7 @@ void EtatFormeImprime::Form_Load() {
   if (grille.NbPages > 1) Libel = Trim(Libel) + QLatin1Char('s');
 }
 
-QString EtatFormeImprime::pdfPropose() const {
-  const QString chemin = Trim(cheminModele());
-  if (!chemin.isEmpty()) {
-    const QFileInfo fichier(chemin);
-    return fichier.dir().filePath(fichier.completeBaseName() + QStringLiteral(".pdf"));
-  }
-  QString nom = Trim(nomModele());
-  const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
-  if (point > 0) nom.truncate(point);
-  if (nom.isEmpty()) nom = QStringLiteral("modele");
-  return QDir::current().filePath(nom + QStringLiteral(".pdf"));
-}
+QString EtatFormeImprime::pdfPropose() const { return zo::pdfPropose(cheminModele(), nomModele(), document_); }
 
 void EtatFormeImprime::Commande3_Click() {
   auto choisie = Plateforme::instance().dialogueImpression(titre, pdfPropose());

@@ -14,7 +14,8 @@ namespace zo {
 
 class EtatFormeImprime {
  public:
-  explicit EtatFormeImprime(const QString &titre) : titre(titre) {}
+  // `document`: what the print is called in the PDF file it proposes.
+  EtatFormeImprime(const QString &titre, const QString &document) : titre(titre), document_(document) {}
   virtual ~EtatFormeImprime() = default;
 
   // The form's caption, also the title of its messages.
@@ -40,8 +41,8 @@ class EtatFormeImprime {
   void Commande1_Click();
   void Commande2_Click();
   void Commande3_Click();
-  // The PDF file the print dialog offers when there is no printer: the
-  // model's own name with ".pdf", beside the model file.
+  // The PDF file the print dialog offers: beside the model file, named from
+  // the model and the document.
   QString pdfPropose() const;
 
  protected:
@@ -51,6 +52,9 @@ class EtatFormeImprime {
   virtual QString cheminModele() const = 0;
   // Prints every page of `grille` on `appareil`.
   virtual void imprime(QPagedPaintDevice *appareil) = 0;
+
+ private:
+  QString document_;
 };
 
 }  // namespace zo

@@ -81,6 +81,16 @@ QList<FicheMLD> decodeFichesMLD(const QByteArray &octets) {
   return fiches;
 }
 
+ModeleMLDLu litModeleMLD(const QString &chemin) {
+  ModeleMLDLu m;
+  QByteArray contenu;
+  m.lu = litFichier(chemin, contenu);
+  if (!m.lu) return m;
+  m.lecture = lectureFichesMLD(contenu);
+  m.fiches = decodeFichesMLD(contenu);
+  return m;
+}
+
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok) {
   QByteArray contenu;
   const bool lu = litFichier(chemin, contenu);

@@ -83,6 +83,15 @@ void parcourtFichesMLD(const QByteArray &octets, Fonction &&f) {
 }
 // The same records decoded into a list.
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
+// A .mld file as the programs that only read it take it: whether it could
+// be read, how its records read (whether it is a model, and damaged), and
+// the records taken.
+struct ModeleMLDLu {
+  bool lu = false;
+  LectureFiches lecture;
+  QList<FicheMLD> fiches;
+};
+ModeleMLDLu litModeleMLD(const QString &chemin);
 // The same from a file (found case-insensitively); ok=false when unreadable.
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
 // Drops the kind-2, 3 and 4 records naming a record (trimmed, exact case)

@@ -33,6 +33,19 @@ void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture)
   MsgBox(messageModeleEndommage(chemin, lecture), vbExclamation, QStringLiteral("ATTENTION !"));
 }
 
+void signaleFichierIllisible(const QString &chemin) {
+  MsgBox(QStringLiteral("Fichier illisible : %1").arg(chemin), vbExclamation, QStringLiteral("Erreur !"));
+}
+
+bool signaleLectureModele(const QString &chemin, const LectureFiches &lecture) {
+  if (!lecture.estModele()) {
+    signaleFichierIllisible(chemin);
+    return false;
+  }
+  if (lecture.endommage()) signaleModeleEndommage(chemin, lecture);
+  return true;
+}
+
 QString questionFichierEndommage(const QString &chemin) {
   return QStringLiteral("Le fichier %1 était endommagé à son ouverture : ce qui n'a pas pu en être lu sera perdu. "
                         "Le remplacer ?")

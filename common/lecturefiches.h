@@ -33,6 +33,15 @@ LectureFiches lectureFiches(const QByteArray &octets, int longueurFiche, qint16 
 void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture);
 QString messageModeleEndommage(const QString &chemin, const LectureFiches &lecture);
 
+// A file that is no model is refused: "Fichier illisible : <chemin>"
+// (exclamation icon, title "Erreur !").
+void signaleFichierIllisible(const QString &chemin);
+
+// What a program tells of the model file `chemin` it read as `lecture`:
+// refused when it is no model (signaleFichierIllisible), else told when it
+// is damaged (signaleModeleEndommage). False when refused.
+bool signaleLectureModele(const QString &chemin, const LectureFiches &lecture);
+
 // The question asked before the damaged file `chemin` is replaced.
 QString questionFichierEndommage(const QString &chemin);
 

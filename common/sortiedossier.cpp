@@ -56,6 +56,49 @@ QString TableauDossier::trait() const {
   return rangee(cellules);
 }
 
+QStringList lignesCoupees(const QString &texte, int largeur) {
+  QStringList lignes;
+  QString reste = texte;
+  largeur = std::max(largeur, 2);
+  while (reste.size() > largeur) {
+    // The last blank that ends a line short enough, else a cut that keeps a
+    // surrogate pair whole.
+    qsizetype coupure = reste.lastIndexOf(QLatin1Char(' '), largeur);
+    QString ligne = coupure > 0 ? reste.left(coupure) : QString();
+    while (ligne.endsWith(QLatin1Char(' '))) ligne.chop(1);
+    if (ligne.isEmpty()) {
+      coupure = reste[largeur - 1].isHighSurrogate() ? largeur - 1 : largeur;
+      ligne = reste.left(coupure);
+    } else {
+      ++coupure;
+    }
+    lignes << ligne;
+    reste = reste.mid(coupure);
+    qsizetype blancs = 0;
+    while (blancs < reste.size() && reste[blancs] == QLatin1Char(' ')) ++blancs;
+    reste.remove(0, blancs);
+  }
+  lignes << reste;
+  return lignes;
+}
+
+QStringList lignesNomEnTete(const TableauDossier &boite, const QString &nom) {
+  return lignesCoupees(nom, boite.largeurs.value(2) - 1);
+}
+
+QStringList enTeteDossier(const TableauDossier &boite, const TableauDossier &premiereLigne, const QString &premiere,
+                          const QString &libelle, const QString &titre, const QString &nom, const QString &date) {
+  const QStringList noms = lignesNomEnTete(boite, nom);
+  const auto celluleNom = [&noms](qsizetype k) { return k < noms.size() ? QLatin1Char(' ') + noms[k] : QString(); };
+  QStringList lignes{boite.regleHaute(), boite.espace()};
+  lignes << premiereLigne.rangee({premiere, QString(), celluleNom(0)});
+  lignes << boite.rangee({libelle, titre, celluleNom(1)});
+  for (qsizetype k = 2; k < noms.size(); ++k) lignes << boite.rangee({QString(), QString(), celluleNom(k)});
+  lignes << boite.rangee({QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + date + QLatin1Char(' ')});
+  lignes << boite.trait() << QStringLiteral(" ");
+  return lignes;
+}
+
 QString dateDossier(const QDate &date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }
 
 QString nomCourtModele(const QString &nomModele) {

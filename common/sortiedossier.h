@@ -52,6 +52,28 @@ struct TableauDossier {
   QString trait() const;
 };
 
+// `texte` over lines of at most `largeur` characters, whole: broken at a
+// blank where it can (the blank goes), inside a word longer than a line
+// where it must. One empty line for an empty text.
+QStringList lignesCoupees(const QString &texte, int largeur);
+
+// The header box of a dossier page, the same on every page of one title:
+// the top rule and a spacer row of `boite` (three columns: 12, the title's,
+// 12), then three rows whose left cells are `premiere` (the product's or the
+// author's name), `libelle` and " Données    ", whose middle cell holds
+// `titre` on the second of them, and whose right cell holds the model's
+// name `nom` above the date. A name longer than its cell goes on over as
+// many rows as it needs, whole, each added row before the date's; the box
+// keeps its width. Then the rule row and a line of one blank.
+// `premiereLigne` is `boite` with the first row's left column (the
+// author's cell may be as wide as its text).
+QStringList enTeteDossier(const TableauDossier &boite, const TableauDossier &premiereLigne, const QString &premiere,
+                          const QString &libelle, const QString &titre, const QString &nom, const QString &date);
+// The lines of the model's name in the header's name cell (its width less
+// the blank before the name): the header has 7 lines, and one more for
+// each name line past the second.
+QStringList lignesNomEnTete(const TableauDossier &boite, const QString &nom);
+
 // dd-mm-yyyy.
 QString dateDossier(const QDate &date);
 // The model's name trimmed and without its last four characters

@@ -144,8 +144,13 @@ std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QStrin
   imprimante->setDocName(titre);
   if (!pdfPropose.isEmpty()) {
     imprimante->setDocName(QFileInfo(pdfPropose).completeBaseName());
-    // Qt would derive the file from the document name, cut at a dot.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) imprimante->setOutputFileName(pdfPropose);
+    // The dialog's file box shows the printer's output file (else Qt would
+    // derive one from the document name, cut at a dot, in the home folder).
+    // Setting it chooses the PDF output; with a printer on the machine the
+    // output goes back to the printer and the file stays proposed (printing
+    // on the printer clears it).
+    imprimante->setOutputFileName(pdfPropose);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) imprimante->setOutputFormat(QPrinter::NativeFormat);
   }
   QPrintDialog dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);

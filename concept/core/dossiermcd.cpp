@@ -37,9 +37,10 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
                                    const QString &auteur)
     : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
   cadre_ = {v_.marge, {v_.largeurCadre}};
-  // The name's column grows with a long model name, so the header stays closed.
-  const int largeurNom = std::max(12, int(nomCourtModele(source_.nomModele()).size()) + 1);
-  enTete_ = {v_.marge, {12, v_.largeurMilieu, largeurNom}};
+  enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
+  const QString nom = nomCourtModele(source_.nomModele());
+  rangsNomEnPlus_ = std::max(0, int(lignesNomEnTete(enTete_, nom).size()) - 2);
+  nomCouverture_ = lignesCoupees(majuscules(nom), v_.largeurCadre - v_.blancsNomCouverture);
   objets_ = {v_.marge, {v_.largeurNom, 57}};
   proprietesIndividu_ = {v_.marge, {16, v_.largeurDescription, 4, 3, 1}};
   proprietesRelation_ = {v_.margeRelation, {16, v_.largeurDescription, 4, 3}};
@@ -89,23 +90,19 @@ void RedactionDossier::EnTeteDossier() {
   if (lignesEnTete_.isEmpty() || titreEnTete_ != TitrePage || dateEnTete_ != DateDossier) {
     titreEnTete_ = TitrePage;
     dateEnTete_ = DateDossier;
-    lignesEnTete_.clear();
-    lignesEnTete_ << regleHaute(enTete_) << espace(enTete_);
-    if (v_.fichier) {
-      lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Zo Case    "), QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())});
-    } else {
+    QString premiere = QStringLiteral(" Zo Case    ");
+    Tableau premiereLigne = enTete_;
+    if (!v_.fichier) {
       // The author's cell is as wide as its text.
-      const QString auteur = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
-      Tableau t = enTete_;
-      t.largeurs[0] = int(auteur.size());
-      lignesEnTete_ << rangee(t, {auteur, QString(), QLatin1Char(' ') + nomCourtModele(source_.nomModele())});
+      premiere = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
+      premiereLigne.largeurs[0] = int(premiere.size());
     }
-    lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Conception "), Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre)});
-    lignesEnTete_ << rangee(enTete_, {QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')});
-    lignesEnTete_ << trait(enTete_) << QStringLiteral(" ");
+    lignesEnTete_ = enTeteDossier(enTete_, premiereLigne, premiere, QStringLiteral(" Conception "),
+                                  Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre),
+                                  nomCourtModele(source_.nomModele()), DateDossier);
   }
   for (const QString &ligne : std::as_const(lignesEnTete_)) ecrit(ligne);
-  LignesPage += 7;
+  LignesPage += int(lignesEnTete_.size());
 }
 
 void RedactionDossier::piedDePage() {
@@ -134,14 +131,16 @@ void RedactionDossier::PagesTitre() {
     ecrit(trait(cadre_));
     piedDePage();
   };
+  // The rows a long name adds to the header come off the last spacer rows,
+  // so that every page keeps its length.
   const auto espaces = [this](int n) { sortie_.lignes(espace(cadre_), n); };
 
   page(QStringLiteral("      Dossier Conceptuel      "), [&] {
     espaces(20);
     ecrit(cadre(Space(v_.blancsDossierDu) + QStringLiteral("Dossier du modèle")));
     espaces(1);
-    ecrit(cadre(Space(v_.blancsNomCouverture) + majuscules(nomCourtModele(source_.nomModele()))));
-    espaces(v_.rangsCouverture);
+    for (const QString &ligne : std::as_const(nomCouverture_)) ecrit(cadre(Space(v_.blancsNomCouverture) + ligne));
+    espaces(v_.rangsCouverture - rangsNomEnPlus_ - int(nomCouverture_.size() - 1));
   });
 
   page(QStringLiteral("       S O M M A I R E        "), [&] {
@@ -154,10 +153,10 @@ void RedactionDossier::PagesTitre() {
       ecrit(cadre(Space(v_.blancsSommaire) + articles[k]));
       if (k < 5) espaces(1);
     }
-    espaces(v_.rangsSommaire);
+    espaces(v_.rangsSommaire - rangsNomEnPlus_);
   });
 
-  page(QStringLiteral("      Schéma conceptuel       "), [&] { espaces(v_.rangsSchema); });
+  page(QStringLiteral("      Schéma conceptuel       "), [&] { espaces(v_.rangsSchema - rangsNomEnPlus_); });
 }
 
 // ---- objects ----

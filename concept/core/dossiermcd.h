@@ -147,6 +147,10 @@ class RedactionDossier {
   // The header lines of the current title and date.
   QString titreEnTete_, dateEnTete_;
   QStringList lignesEnTete_;
+  // The rows a long model name adds to the header box, and the cover's
+  // lines of the name: the fixed title pages give up as many spacer rows.
+  int rangsNomEnPlus_ = 0;
+  QStringList nomCouverture_;
   const LignesTableau *lignesDe(const Tableau &t) const;
 };
 

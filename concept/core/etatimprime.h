@@ -12,7 +12,7 @@ class EtatImprime : public EtatFormeImprime {
  public:
   // `maxLignesBoite`: the [Conceptuel] Max setting, as the canvas uses it.
   EtatImprime(ModeleConceptuel &modele, const QString &maxLignesBoite)
-      : EtatFormeImprime(QStringLiteral("Impression du M.C.D.")), m_(modele), maxLignesBoite_(maxLignesBoite) {}
+      : EtatFormeImprime(QStringLiteral("Impression du M.C.D."), QStringLiteral("Schéma conceptuel")), m_(modele), maxLignesBoite_(maxLignesBoite) {}
 
  protected:
   EtendueSchema calculeEtendue() override { return EtendueModele(m_); }

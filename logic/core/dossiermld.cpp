@@ -61,9 +61,10 @@ RedactionDossierMLD::RedactionDossierMLD(const VarianteDossierMLD &variante, Sou
                                          SortieDossier &sortie, const QString &auteur)
     : v_(variante), source_(source), sortie_(sortie), auteur_(auteur) {
   cadre_ = {v_.marge, {v_.largeurCadre}};
-  // The name's column grows with a long model name, so the header stays closed.
-  const int largeurNom = std::max(12, int(nomCourtModele(source_.nomFichier()).size()) + 1);
-  enTete_ = {v_.marge, {12, v_.largeurMilieu, largeurNom}};
+  enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
+  const QString nom = nomCourtModele(source_.nomFichier());
+  rangsNomEnPlus_ = std::max(0, int(lignesNomEnTete(enTete_, nom).size()) - 2);
+  nomCouverture_ = lignesCoupees(majuscules(nom), v_.largeurCadre - v_.blancsNomCouverture);
   liste_ = {v_.marge, {20, v_.largeurDescription}};
   attributs_ = {v_.marge, {16, v_.largeurAttribut, 4, 3, 1}};
   liens_ = {v_.marge, {18, v_.largeurLiens, 6}};
@@ -80,21 +81,15 @@ void RedactionDossierMLD::NouvellePage() {
 }
 
 void RedactionDossierMLD::EnTeteDossier() {
-  const QString nom = QLatin1Char(' ') + nomCourtModele(source_.nomFichier());
-  ecrit(enTete_.regleHaute());
-  ecrit(enTete_.espace());
-  if (v_.fichier) {
-    ecrit(enTete_.rangee({QStringLiteral(" Zo Case    "), QString(), nom}));
-  } else {
-    // The author's cell is padded to its column like the rows below it (a
-    // longer name is kept whole).
-    ecrit(enTete_.rangee({QLatin1Char(' ') + auteur_ + QLatin1Char(' '), QString(), nom}));
-  }
-  ecrit(enTete_.rangee({QStringLiteral(" Logique de "), Space(v_.blancsTitre) + TitreDossier + Space(v_.blancsTitre)}));
-  ecrit(enTete_.rangee({QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + DateDossier + QLatin1Char(' ')}));
-  ecrit(enTete_.trait());
-  ecrit(QStringLiteral(" "));
-  LigneDossier += 7;
+  // On paper the author's cell is padded to its column like the rows below
+  // it (a longer name is kept whole).
+  const QString premiere =
+      v_.fichier ? QStringLiteral(" Zo Case    ") : QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
+  const QStringList lignes = enTeteDossier(enTete_, enTete_, premiere, QStringLiteral(" Logique de "),
+                                           Space(v_.blancsTitre) + TitreDossier + Space(v_.blancsTitre),
+                                           nomCourtModele(source_.nomFichier()), DateDossier);
+  for (const QString &ligne : lignes) ecrit(ligne);
+  LigneDossier += int(lignes.size());
 }
 
 void RedactionDossierMLD::piedDePage() {
@@ -142,12 +137,14 @@ void RedactionDossierMLD::PagesGarde() {
   };
   const auto ligne = [this](const QString &texte) { ecrit(cadre_.rangee({texte})); };
 
+  // The rows a long name adds to the header come off the last empty rows,
+  // so that every page keeps its length.
   page(QStringLiteral("        Dossier Logique       "), [&] {
     espaces(20);
     ligne(Space(v_.blancsDossierDu) + QStringLiteral("Dossier du modèle"));
     espaces(1);
-    ligne(Space(v_.blancsNomCouverture) + majuscules(nomCourtModele(source_.nomFichier())));
-    espaces(v_.rangsCouverture);
+    for (const QString &nom : std::as_const(nomCouverture_)) ligne(Space(v_.blancsNomCouverture) + nom);
+    espaces(v_.rangsCouverture - rangsNomEnPlus_ - int(nomCouverture_.size() - 1));
   });
 
   page(QStringLiteral("       S O M M A I R E        "), [&] {
@@ -158,10 +155,10 @@ void RedactionDossierMLD::PagesGarde() {
       espaces(1);
       ligne(Space(v_.blancsSommaire) + texte(article));
     }
-    espaces(v_.rangsSommaire);
+    espaces(v_.rangsSommaire - rangsNomEnPlus_);
   });
 
-  page(QStringLiteral("        Schéma Logique        "), [&] { espaces(v_.rangsSchema); });
+  page(QStringLiteral("        Schéma Logique        "), [&] { espaces(v_.rangsSchema - rangsNomEnPlus_); });
 }
 
 // ---- lists ----

@@ -115,6 +115,10 @@ class RedactionDossierMLD {
   SortieDossier &sortie_;
   QString auteur_;
   TableauDossier cadre_, enTete_, liste_, attributs_, liens_;
+  // The rows a long model name adds to the header box, and the cover's
+  // lines of the name: the fixed title pages give up as many empty rows.
+  int rangsNomEnPlus_ = 0;
+  QStringList nomCouverture_;
   std::optional<QHash<QString, int>> recordsParNom_;  // trimmed name -> first slot
 };
 

@@ -15,6 +15,7 @@ class EtatDossierMLD : public EtatFormeDossier {
  protected:
   QString nomModele() const override { return m_.NomModele; }
   QString fichierModele() const override { return m_.FichierModele.chemin(); }
+  QString nomDocument() const override { return QStringLiteral("Dossier logique"); }
   bool ecritDossier(const QString &chemin, const QString &date, QString *erreur) override;
   bool imprimeDossier(QPagedPaintDevice *appareil, const QString &date) override;
 

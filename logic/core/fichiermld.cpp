@@ -161,7 +161,7 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   if (lu && !lecture.estModele()) {
     if (refuse) *refuse = true;
     SourisNormale();
-    MsgBox(QStringLiteral("Fichier illisible : %1").arg(CheminModele), vbExclamation, QStringLiteral("Erreur !"));
+    signaleFichierIllisible(CheminModele);
     return false;
   }
 

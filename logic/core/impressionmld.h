@@ -29,7 +29,7 @@ bool ImprimeSchemaMLD(ModeleMLD &modele, const GrillePages &grille, QPagedPaintD
 class EtatImprimeMLD : public EtatFormeImprime {
  public:
   EtatImprimeMLD(ModeleMLD &modele, std::function<EtendueSchema()> etendue)
-      : EtatFormeImprime(QStringLiteral("Impression du M.L.D.")), m_(modele), etendue_(std::move(etendue)) {}
+      : EtatFormeImprime(QStringLiteral("Impression du M.L.D."), QStringLiteral("Schéma logique")), m_(modele), etendue_(std::move(etendue)) {}
 
  protected:
   EtendueSchema calculeEtendue() override { return etendue_(); }

@@ -68,7 +68,7 @@ namespace {
 
 // Reads the model's records up to the first of a kind outside 1 to 4; a
 // missing model is created empty, as opening it for record access did.
-QList<FicheMLD> litModele(const QString &chemin) {
+ModeleMLDLu litModele(const QString &chemin) {
   if (chemin.isEmpty()) return {};
   const QString trouve = trouveFichier(chemin);
   if (!QFileInfo::exists(trouve)) {
@@ -76,7 +76,7 @@ QList<FicheMLD> litModele(const QString &chemin) {
     vide.open(QIODevice::WriteOnly);
     return {};
   }
-  return litFichesMLD(trouve);
+  return litModeleMLD(trouve);
 }
 
 }  // namespace
@@ -106,10 +106,23 @@ bool EtatMaquette::choisitDossierJeux(const QString &dossier) {
   return true;
 }
 
-void EtatMaquette::ChargeTablesMLD() {
+bool EtatMaquette::ChargeTablesMLD() {
+  const ModeleMLDLu modele = litModele(CheminModele);
+  // A file that is no model is named and refused, as the editors do.
+  if (modele.lu && !signaleLectureModele(trouveFichier(CheminModele), modele.lecture)) return false;
   Liste.clear();
-  for (const FicheMLD &f : litModele(CheminModele))
+  for (const FicheMLD &f : modele.fiches)
     if (f.type == FicheRecord) Liste << aLargeur(f.nomRecord, 16);
+  return true;
+}
+
+bool EtatMaquette::chargeModele(const QString &chemin) {
+  const QString cheminAvant = CheminModele, jeuxAvant = RepertoireJeux;
+  ouvreModele(chemin);
+  if (ChargeTablesMLD()) return true;
+  CheminModele = cheminAvant;
+  RepertoireJeux = jeuxAvant;
+  return false;
 }
 
 QString EtatMaquette::captionModele() const { return QStringLiteral("Zo Case Maquette - ") + majuscules(CheminModele); }
@@ -120,7 +133,7 @@ bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
   infos.clear();
   cles.clear();
   const QString table = Trim(NomTable);
-  for (const FicheMLD &f : litModele(CheminModele)) {
+  for (const FicheMLD &f : litModele(CheminModele).fiches) {
     if (f.type != FicheAttribut) continue;
     const QString marque = aLargeur(f.cle, 1) + aLargeur(f.primaire, 1);
     if (Trim(f.nomRecord) == table)

@@ -96,8 +96,13 @@ class EtatMaquette {
   bool choisitDossierJeux(const QString &dossier);
 
   // Reads the table names of CheminModele into Liste; a model that exists
-  // under no letter case is created empty.
-  void ChargeTablesMLD();
+  // under no letter case is created empty. A file that is no model is
+  // named to the user and refused (false, Liste kept); a damaged one is
+  // named and read as far as it goes.
+  bool ChargeTablesMLD();
+  // ouvreModele then ChargeTablesMLD; when the file is refused, the model
+  // open before stays (false).
+  bool chargeModele(const QString &chemin);
   // The main bar's caption once a model is open.
   QString captionModele() const;
 

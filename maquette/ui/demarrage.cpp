@@ -16,7 +16,8 @@ void demarreZoMaq(const QString &ligneCommande) {
     auto *maquette = new zo::maq::Maquette(ligneCommande);
     maquette->setAttribute(Qt::WA_DeleteOnClose);
     maquette->show();
-    // Started on a model: the table list at once.
-    if (!zo::Trim(ligneCommande).isEmpty()) maquette->TransactionsMaquette();
+    // Started on a model: the table list at once (not for a file refused
+    // as no model: the bar waits for another one).
+    if (!zo::Trim(ligneCommande).isEmpty() && maquette->modeleOuvert()) maquette->TransactionsMaquette();
   }, ligneCommande);
 }

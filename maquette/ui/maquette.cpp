@@ -115,29 +115,33 @@ Maquette::Maquette(const QString &ligneCommande, QWidget *parent)
   barreOutils->setGeometry(0, 0, largeur, pixels(480));
 
   if (!Trim(ligneCommande_).isEmpty()) {
-    etat.ouvreModele(ligneCommande_);
-    ChargeTablesMLD();
+    // A file refused as no model: the bar goes on as if started alone.
+    if (!ChargeTablesMLD(ligneCommande_)) ligneCommande_.clear();
   } else {
     SourisNormale();
   }
 }
 
-void Maquette::ChargeTablesMLD() {
+bool Maquette::ChargeTablesMLD(const QString &chemin) {
   SourisSablier();
-  etat.ChargeTablesMLD();
-  setWindowTitle(etat.captionModele());
-  M_Transactions->setEnabled(true);
-  Bouton[1]->setEnabled(true);
-  Bouton[1]->setIcon(iconeBouton(1));
+  const bool charge = etat.chargeModele(chemin);
+  if (charge) {
+    setWindowTitle(etat.captionModele());
+    M_Transactions->setEnabled(true);
+    Bouton[1]->setEnabled(true);
+    Bouton[1]->setIcon(iconeBouton(1));
+  }
   SourisNormale();
+  return charge;
 }
+
+bool Maquette::modeleOuvert() const { return M_Transactions->isEnabled(); }
 
 void Maquette::OuvreModele() {
   const QString chemin = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MLD"),
                                                                QStringLiteral("M.L.D. (*.mld)"), etat.dossierJeux());
   if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return;
-  etat.ouvreModele(chemin);
-  ChargeTablesMLD();
+  ChargeTablesMLD(chemin);
 }
 
 void Maquette::TransactionsMaquette() {

@@ -40,8 +40,12 @@ class Maquette : public QMainWindow {
   QPointer<Tables> tables;
   QPointer<Modact> modact;
 
-  // ChargeTablesMLD on CheminModele, and the bar made ready for transactions.
-  void ChargeTablesMLD();
+  // The model `chemin` opened (ChargeTablesMLD) and the bar made ready for
+  // transactions; false when the file was refused as no model, and the
+  // model open before stays.
+  bool ChargeTablesMLD(const QString &chemin);
+  // A model is open: the transactions can run.
+  bool modeleOuvert() const;
 
  public Q_SLOTS:
   void OuvreModele();

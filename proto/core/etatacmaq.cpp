@@ -83,7 +83,13 @@ bool EtatAcMaq::OuvreModeleLogique() {
   }
   SourisSablier();
   if (!m.LitMLD()) {
-    fichierMPTInexistant();
+    if (m.MLDRefuse) {
+      // No logical model: named, and nothing is opened.
+      SourisNormale();
+      m.signaleLectureMLD();
+    } else {
+      fichierMPTInexistant();
+    }
     return false;
   }
   const QString chemin = Trim(m.CheminModele);
@@ -104,6 +110,7 @@ bool EtatAcMaq::OuvreModeleLogique() {
   ActiveCommandesModele();
   if (m.Parametres.graphique() && m.reconstruitMenusApercu) m.reconstruitMenusApercu();
   SourisNormale();
+  m.signaleLectureMLD();  // a damaged model, read as far as it goes
   return true;
 }
 
@@ -118,9 +125,18 @@ void EtatAcMaq::OuvrirMLD() {
   const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MLD"),
                                                                QStringLiteral("M.L.D. (*.mld)"), modele.DossierModele);
   if (choisi.isEmpty()) return;
+  const QString cheminAvant = modele.CheminModele, dossierAvant = modele.DossierModele,
+                travailAvant = modele.RepertoireTravail;
   modele.CheminModele = modele.entreDansDossier(choisi);
   modele.RepertoireTravail.clear();
-  OuvreModeleLogique();
+  modele.MLDRefuse = false;
+  if (!OuvreModeleLogique() && modele.MLDRefuse) {
+    // No logical model: the model held stays as it was.
+    modele.CheminModele = cheminAvant;
+    modele.DossierModele = dossierAvant;
+    modele.RepertoireTravail = travailAvant;
+    return;
+  }
   // The processing model of the new logical model has not been saved.
   modele.ModeleSauve = false;
 }

@@ -124,12 +124,19 @@ bool ModeleTraitement::ChargeMPT() {
   if (Parametres.graphique() && reconstruitMenusApercu) reconstruitMenusApercu();
   // The logical model is a bare file name now: it is looked for in the
   // processing model's folder.
+  MLDRefuse = false;
   if (!EtablitNomsDerives() || !LitMLD()) {
-    modeleInexistant();
+    if (MLDRefuse) {
+      SourisNormale();
+      signaleLectureMLD();
+    } else {
+      modeleInexistant();
+    }
     return false;
   }
   ChargeParametres();
   SourisNormale();
+  signaleLectureMLD();  // a damaged model, read as far as it goes
   return true;
 }
 

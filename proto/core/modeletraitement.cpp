@@ -54,15 +54,18 @@ QString genreOrdinaire(int numero) {
 }  // namespace
 
 bool ModeleTraitement::LitMLD() {
+  FichierMLDLu = cheminModele(CheminModele);
+  const ModeleMLDLu modele = litModeleMLD(FichierMLDLu);
+  LectureMLD = modele.lecture;
+  MLDRefuse = modele.lu && !modele.lecture.estModele();
+  if (!modele.lu || MLDRefuse) return false;
   Liste.vide();
   id.vide();
   attrs.vide();
   indx.vide();
-  bool ok = false;
   // Every record of kinds 1 to 4 counts, whether or not its table's kind-1
   // record came first: references are not read here.
-  const QList<FicheMLD> fiches = litFichesMLD(cheminModele(CheminModele), &ok);
-  if (!ok) return false;
+  const QList<FicheMLD> &fiches = modele.fiches;
   QSet<QString> tablesIdentifiees;  // trimmed, letter case kept
   int ordinaires = 0;
   for (const FicheMLD &f : fiches) {
@@ -103,6 +106,8 @@ bool ModeleTraitement::LitMLD() {
   }
   return true;
 }
+
+bool ModeleTraitement::signaleLectureMLD() const { return signaleLectureModele(FichierMLDLu, LectureMLD); }
 
 TablesReferencees ModeleTraitement::tablesReferencees() const {
   TablesReferencees references(TablesReferencees::Comparaison::SansCasse);

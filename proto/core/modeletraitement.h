@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "journalgeneration.h"
+#include "lecturefiches.h"
 #include "lignestraitement.h"
 #include "listelignes.h"
 #include "tablesreferencees.h"
@@ -134,8 +135,18 @@ class ModeleTraitement {
   // ---- Routines ----------------------------------------------------------------
   // Reads the logical model named by CheminModele (found without regard to
   // case) into Liste, id, attrs and indx. No message: false when the file
-  // cannot be read, for the caller to report.
+  // cannot be read or is no logical model (MLDRefuse), for the caller to
+  // report; the four lists then stay as they were.
   bool LitMLD();
+  // How the last LitMLD went: the file it found, whether it was refused as
+  // no logical model, and how its records read.
+  QString FichierMLDLu;
+  bool MLDRefuse = false;
+  LectureFiches LectureMLD;
+  // Tells the user, naming the file, what the last LitMLD met: a file that
+  // is no logical model ("Fichier illisible : …"), or a damaged one read as
+  // far as it goes. False when the file was refused.
+  bool signaleLectureMLD() const;
   // The tables the foreign keys name: each table's first identifier (id),
   // then the further columns of compound identifiers (attrs), compared
   // trimmed and without regard to case.

@@ -18,6 +18,7 @@ class EtatDossierEssai : public EtatFormeDossier {
 
  protected:
   QString nomModele() const override { return nom_; }
+  QString nomDocument() const override { return QStringLiteral("Dossier"); }
   bool ecritDossier(const QString &, const QString &, QString *) override { return true; }
   bool imprimeDossier(QPagedPaintDevice *, const QString &) override { return true; }
 

@@ -7,6 +7,7 @@
 
 #include "dossiermcd.h"
 #include "environnement.h"
+#include "pagesdossier.h"
 #include "principal.h"
 #include "sourcememoire.h"
 
@@ -251,6 +252,41 @@ class TstDossier : public QObject {
     QVERIFY(pages[5].contains(QStringLiteral("|NUMERO") + b(10) + QStringLiteral("|") + long50.left(48) + QStringLiteral("|Num |6  |*|")));
     QVERIFY(pages[6].contains(QStringLiteral(" |DATE") + b(12) + QStringLiteral("|") + long50.left(48) + QStringLiteral("|Char|8  |")));
     QVERIFY(pages[7].contains(QStringLiteral("| CLIENT") + b(11) + QStringLiteral("| ") + long50.left(48) + QStringLiteral(" | 0,N |")));
+  }
+
+  // A long accented model name keeps the header box at the body's width:
+  // the name goes on over the rows of its cell, whole, on every page and on
+  // the cover, and the fixed title pages give up as many spacer rows, so
+  // every page keeps its length (lists and tables over several pages too).
+  void longModelNameStaysInTheBody_data() {
+    QTest::addColumn<bool>("fichier");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("file") << true << QStringLiteral("Suivi des œuvres d'art – musée 2027");
+    QTest::newRow("printer") << false << QStringLiteral("Suivi des œuvres d'art – musée 2027");
+    QTest::newRow("file, a word longer than the cell")
+        << true << QStringLiteral("Inventaire_général_des_collections_nationales_et_régionales_de_France");
+  }
+  void longModelNameStaysInTheBody() {
+    QFETCH(bool, fichier);
+    QFETCH(QString, nom);
+    SourceMemoire s = modele(30, 30, 2, 2, 2);
+    s.modele = nom + QStringLiteral(".mcd");
+    const VarianteDossier &v = fichier ? kDossierFichier : kDossierImprimante;
+    QList<QStringList> pages;
+    if (fichier) {
+      QStringList defauts;
+      pages = pagesTexte(dossierTexte(s, QStringLiteral("05-03-2024")), defauts);
+      QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(u'\n')));
+    } else {
+      SortiePages sortie;
+      RedactionDossier(v, s, sortie, QStringLiteral("Jean Dupré")).redige(QStringLiteral("05-03-2024"));
+      pages = sortie.pages;
+    }
+    const QString defaut = test::defautPagesDossier(pages, v.lignesPage, v.marge + v.largeurCadre + 2, nom);
+    QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    // The list of individus goes on over two pages.
+    QVERIFY(contient(pages[3], QStringLiteral("ZZ022")));
+    QVERIFY(contient(pages[4], QStringLiteral("ZZ025")));
   }
 
   void namesAndDate_data() {

@@ -183,12 +183,17 @@ class TstDossierModele : public QObject {
   }
 
   // The printer run through the print dialog: a PDF of nine 59-line pages
-  // with the configured author in the header. Cancelling the dialog prints
-  // nothing and keeps the form open.
+  // with the configured author in the header and a long accented model name
+  // whole in every header and on the cover. The dialog proposes a PDF file
+  // beside the model named from the model and the dossier. Cancelling the
+  // dialog prints nothing and keeps the form open.
   void printerRunToPdf() {
     EnvironnementTest env;
     ModeleConceptuel m;
-    QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
+    const QString chemin = env.chemin(QStringLiteral("Suivi des œuvres d'art – musée 2027.mcd"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("petit.mcd")), chemin));
+    QVERIFY(charge(m, chemin));
+    m.FichierModele.noteOuverture(chemin, true);
     EtatDossier annule(m);
     annule.Form_Load();
     annule.Commande1_Click();
@@ -204,6 +209,8 @@ class TstDossierModele : public QObject {
     etat.Commande1_Click();
     QVERIFY(etat.ferme);
     QCOMPARE(env.plateforme().titresImpression.last(), QStringLiteral("Constitution du dossier"));
+    QCOMPARE(env.plateforme().pdfProposes.last(),
+             env.chemin(QStringLiteral("Suivi des œuvres d'art – musée 2027 - Dossier conceptuel.pdf")));
     QString info, texte;
     QVERIFY2(lance(QStringLiteral("pdfinfo"), {pdf}, &info), "pdfinfo (poppler-utils) is needed");
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("9"));
@@ -211,6 +218,14 @@ class TstDossierModele : public QObject {
     QVERIFY(texte.contains(QStringLiteral("| Jean Dupont |")));
     QVERIFY(texte.contains(QStringLiteral("Page: 9")));
     QVERIFY(texte.contains(QStringLiteral("Quantité commandée")));
+    QVERIFY(texte.contains(QStringLiteral("SUIVI DES ŒUVRES D'ART – MUSÉE 2027")));
+    // Every page's header: the name (as the editor holds it, in capitals)
+    // over four rows of its cell, each closed by the box's right border (the
+    // first row, beside the author's wider cell, is spaced otherwise).
+    QCOMPARE(texte.count(QStringLiteral("SUIVI DES |")), 9);
+    for (const QString &ligne : {QStringLiteral("| ŒUVRES     |"), QStringLiteral("| D'ART –    |"),
+                                 QStringLiteral("| MUSÉE 2027 |")})
+      QVERIFY2(texte.count(ligne) == 9, qPrintable(ligne));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "cheminsmodele.h"
 #include "environnement.h"
 #include "imprime.h"
 #include "modeletest.h"
@@ -80,18 +81,20 @@ class TstFormulaires : public QObject {
     QCOMPARE(f.NomModele->toolTip(), nom);
   }
 
-  // With no printer, the print dialog offers the model's own name with
-  // ".pdf" beside the model, never the form's title cut at a dot.
+  // The print dialog offers a PDF file beside the model named from the
+  // model and the diagram, never the form's title cut at a dot (so that the
+  // dossier's and the logical diagram's PDF files do not replace it).
   void printDialogOffersTheModelsName() {
     EnvironnementTest env;
     ModeleTest t;
     t.individu(QStringLiteral("A"), 600, 600, 0x00FFFFFF);
     EtatImprime etat(t.m, QString());
-    QCOMPARE(etat.pdfPropose(), QDir::current().filePath(QStringLiteral("LARGE.pdf")));
+    QCOMPARE(etat.pdfPropose(), QDir(dossierDeDepart()).filePath(QStringLiteral("LARGE - Schéma conceptuel.pdf")));
     t.m.CheminModele = env.chemin(QStringLiteral("Ventes.v2.mcd"));
     QVERIFY(etat.prepare());
     etat.Commande3_Click();
-    QCOMPARE(env.plateforme().pdfProposes, QStringList({env.chemin(QStringLiteral("Ventes.v2.pdf"))}));
+    QCOMPARE(env.plateforme().pdfProposes,
+             QStringList({env.chemin(QStringLiteral("Ventes.v2 - Schéma conceptuel.pdf"))}));
     QCOMPARE(env.plateforme().titresImpression, QStringList({QStringLiteral("Impression du M.C.D.")}));
   }
 };

@@ -13,6 +13,7 @@
 #include "environnement.h"
 #include "etatdossiermld.h"
 #include "golden.h"
+#include "pagesdossier.h"
 #include "outilsmld.h"
 #include "principal.h"
 #include "sourcememoire.h"
@@ -162,6 +163,25 @@ class TstDossierMLD : public QObject {
     QCOMPARE(s.chargements, liste ? nombre : 1);
   }
 
+  // A long accented model name keeps the header box at the body's width:
+  // the name goes on over the rows of its cell, whole, on every page and on
+  // the cover, and every page keeps its length, in both outputs.
+  void longModelNameStaysInTheBody() {
+    SourceMemoireMLD s;
+    s.fichier = QStringLiteral("Suivi des œuvres d'art – musée 2027.MLD");
+    QString attributs;
+    for (int j = 1; j <= 30; ++j)
+      attributs += zo::test::entree(QStringLiteral("A%1").arg(j, 3, 10, QLatin1Char('0')), QStringLiteral("Char"),
+                                    QStringLiteral(" 10"), QStringLiteral("  "));
+    for (int i = 1; i <= 30; ++i) s.ajouteRecord(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), {}, attributs);
+    s.ajouteSet(QStringLiteral("R001"), QStringLiteral("R002"), QStringLiteral("LIEN"));
+    for (const VarianteDossierMLD *v : {&kDossierFichierMLD, &kDossierImprimanteMLD}) {
+      const QString defaut = test::defautPagesDossier(redigePages(s, *v), v->lignesPage, v->marge + v->largeurCadre + 2,
+                                                      QStringLiteral("Suivi des œuvres d'art – musée 2027"));
+      QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
+    }
+  }
+
   // Owner and member rows search every record slot by exact name: a name
   // that differs in case, or a deleted record, gives no row.
   void setPagesMatchOwnerAndMemberExactly() {
@@ -288,14 +308,18 @@ class TstDossierMLD : public QObject {
   }
 
   // The printed dossier: the file's pages, 59 lines each, the author in the
-  // header; a printer that refuses it is told once.
+  // header, a long accented model name whole on paper; a printer that
+  // refuses it is told once. The print dialog proposes a PDF file beside the
+  // model named from the model and the dossier.
   void printedDossierMatchesTheFile() {
     EnvironnementTest env;
     ModeleMLD m;
-    m.CheminModele = EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld"));
+    m.CheminModele = env.chemin(QStringLiteral("Suivi des œuvres d'art – musée 2027.mld"));
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld")), m.CheminModele));
     QVERIFY(m.ChargeMLD());
+    m.FichierModele.noteOuverture(m.CheminModele, true);
     SourceDossierModeleMLD source(m);
-    const QString fichier = QString::fromLatin1(dossierTexteMLD(source, QStringLiteral("05-03-2024")));
+    const QString fichier = depuisAnsi(dossierTexteMLD(source, QStringLiteral("05-03-2024")));
 
     EtatDossierMLD etat(m);
     etat.Form_Load();
@@ -306,6 +330,8 @@ class TstDossierMLD : public QObject {
     etat.Commande1_Click();
     QVERIFY(etat.ferme);
     QCOMPARE(env.plateforme().titresImpression, QStringList{QStringLiteral("Constitution du dossier")});
+    QCOMPARE(env.plateforme().pdfProposes,
+             QStringList{env.chemin(QStringLiteral("Suivi des œuvres d'art – musée 2027 - Dossier logique.pdf"))});
     QVERIFY(env.plateforme().messages.isEmpty());
 
     QString info, texte;
@@ -313,6 +339,7 @@ class TstDossierMLD : public QObject {
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("8"));
     QVERIFY(lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &texte));
     QVERIFY(texte.contains(QStringLiteral("| Jean Dupont |")));
+    QVERIFY(texte.contains(QStringLiteral("SUIVI DES ŒUVRES D'ART – MUSÉE 2027")));
     const QStringList pagesPdf = texte.split(QLatin1Char('\f'));
     const QStringList pagesFichier = QString(fichier).split(QLatin1Char('\f'));
     for (int k = 0; k < 8; ++k) QVERIFY2(mots(pagesPdf[k]) == mots(pagesFichier[k]), qPrintable(QString::number(k + 1)));

@@ -201,7 +201,7 @@ class TstImpressionMLD : public QObject {
     etat.Commande1_Click();
     QVERIFY(etat.ferme);
     QCOMPARE(env.plateforme().titresImpression, QStringList{QStringLiteral("Impression du M.L.D.")});
-    QCOMPARE(env.plateforme().pdfProposes, QStringList{env.chemin(QStringLiteral("large.pdf"))});
+    QCOMPARE(env.plateforme().pdfProposes, QStringList{env.chemin(QStringLiteral("large - Schéma logique.pdf"))});
     QString info;
     QVERIFY2(lance(QStringLiteral("pdfinfo"), {pdf}, &info), "pdfinfo (poppler-utils) is needed");
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("4"));

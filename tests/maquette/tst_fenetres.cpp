@@ -18,6 +18,7 @@
 #include "maquette.h"
 #include "modact.h"
 #include "modeles.h"
+#include "pdfrenomme.h"
 #include "principal.h"
 #include "tables.h"
 #include "texte.h"
@@ -123,6 +124,41 @@ class TstFenetres : public QObject {
     t->quitter->click();
     attend();
     QVERIFY(!bar || !bar->isVisible());
+  }
+
+  // A PDF renamed .MLD is no model: named on the command line and by
+  // "&Ouvrir...", it opens nothing (no table list, the model open before
+  // stays). A file of whole records of no known kind is named and opens as
+  // an empty model, as in the editors.
+  void aFileThatIsNoModelIsNamed() {
+    const QString pdf = env_.chemin(QStringLiteral("Plan du musée.MLD"));
+    QVERIFY(test::ecritPdfRenomme(pdf));
+    demarreZoMaq(pdf);
+    attend();
+    QVERIFY(!visible<Tables>());
+    QPointer<Maquette> bar = visible<Maquette>();
+    QVERIFY(bar);
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquettage"));
+    QVERIFY(!bar->M_Transactions->isEnabled());
+    QCOMPARE(p().messages.size(), 1);
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Fichier illisible : ") + pdf);
+    QCOMPARE(p().messages.last().titre, QStringLiteral("Erreur !"));
+
+    p().fichiers.enqueue(modele_);
+    bar->M_Ouvrir->trigger();
+    p().fichiers.enqueue(pdf);
+    bar->M_Ouvrir->trigger();
+    QCOMPARE(p().messages.size(), 2);
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
+    QCOMPARE(bar->etat.Liste.size(), 3);
+
+    const QString sansFiche = env_.chemin(QStringLiteral("vide.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(sansFiche, QByteArray(2 * kLongueurFicheMLD, '\xff')));
+    p().fichiers.enqueue(sansFiche);
+    bar->M_Ouvrir->trigger();
+    QCOMPARE(p().messages.size(), 3);
+    QVERIFY(p().dernierMessage().startsWith(QStringLiteral("Le fichier ") + sansFiche + QStringLiteral(" ne contient")));
+    QVERIFY(bar->etat.Liste.isEmpty() && bar->M_Transactions->isEnabled());
   }
 
   void withoutAModelTransactionsWaitForOne() {

@@ -128,7 +128,9 @@ class TstProgrammes : public QObject {
   }
 
   // The documents print a long name whole, on the cover and in every
-  // header, and their header boxes grow to stay closed around it.
+  // header, and their header boxes stay closed around it: the dossiers'
+  // keep their width and lay the name over the rows of its cell, the
+  // processing dictionary's grows.
   void theDocumentsShowTheModelsWholeName() {
     QVERIFY(QDir().mkpath(env_.chemin(QStringLiteral("Mes modèles"))));
     const QString base = env_.chemin(QStringLiteral("Mes modèles/école été de la ville."));
@@ -159,18 +161,20 @@ class TstProgrammes : public QObject {
     struct Document {
       const char *nom;
       QString texte;
-      QString enTete;  // the header's name cell
+      QStringList enTete;  // the header's name cell, row by row
     };
+    const QStringList nomDossier = {QStringLiteral("| ÉCOLE ÉTÉ  |"), QStringLiteral("| DE LA VILLE|")};
     const Document documents[] = {
-        {"conceptual dossier", dossierMcd, QStringLiteral("| ÉCOLE ÉTÉ DE LA VILLE|")},
-        {"logical dossier", dossierMld, QStringLiteral("| ÉCOLE ÉTÉ DE LA VILLE|")},
-        {"processing dictionary", dictionnaire, QStringLiteral("|    école été de la ville|")},
+        {"conceptual dossier", dossierMcd, nomDossier},
+        {"logical dossier", dossierMld, nomDossier},
+        {"processing dictionary", dictionnaire, {QStringLiteral("|    école été de la ville|")}},
     };
     for (const Document &d : documents) {
       const QStringList pages = d.texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
       QVERIFY2(!pages.isEmpty(), d.nom);
       for (const QString &page : pages) {
-        QVERIFY2(page.contains(d.enTete), qPrintable(QString::fromUtf8(d.nom) + QLatin1Char('\n') + page));
+        for (const QString &cellule : d.enTete)
+          QVERIFY2(page.contains(cellule), qPrintable(QString::fromUtf8(d.nom) + QLatin1Char('\n') + page));
         // The header box's lines under its top rule have one length.
         const QStringList lignes = page.split(QStringLiteral("\r\n"));
         QVERIFY2(lignes.size() > 6, d.nom);

@@ -11,6 +11,7 @@
 
 #include "acmaq.h"
 #include "outilsproto.h"
+#include "pdfrenomme.h"
 #include "principal.h"
 #include "profil.h"
 
@@ -90,6 +91,21 @@ class TstFenetreProto : public QObject {
       QCOMPARE(env.plateforme().messages[0].style, int(vbOKOnly | vbCritical));
       QVERIFY(aucuneFenetreVisible());
     }
+    {
+      // A PDF renamed .MLD is no model: named, and nothing is opened, so
+      // there is no processing model to save.
+      env.plateforme().oublie();
+      QVERIFY(QDir().mkpath(env.chemin(QStringLiteral("d"))));
+      const QString pdf = env.chemin(QStringLiteral("d/plan.MLD"));
+      QVERIFY(ecritPdfRenomme(pdf));
+      QPointer<AcMaq> f = DemarrageAtelier(pdf);
+      QVERIFY(f);
+      QCOMPARE(env.plateforme().messages.size(), 1);
+      QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + pdf);
+      QCOMPARE(f->modele().Liste.nombre(), 0);
+      QVERIFY(!f->M0[kFichiersEnregistrerMPT]->isEnabled() && !f->M1[kTraitementGenerique]->isEnabled());
+      delete f;
+    }
   }
 
   void commandStatesBeforeAndAfterAModel() {
@@ -124,6 +140,17 @@ class TstFenetreProto : public QObject {
             !f->M4[kUtilitairesSuppression]->isEnabled());
     QVERIFY(!f->st[kBoutonGenererBase]->isEnabled() && !f->st[kBoutonGeneration]->isEnabled());
     f->modele().ModeleSauve = true;
+
+    // A PDF renamed .MLD opened over it: named, and the model held stays.
+    const QString pdf = env.chemin(QStringLiteral("m/plan.mld"));
+    QVERIFY(ecritPdfRenomme(pdf));
+    env.plateforme().fichiers.enqueue(pdf);
+    f->st_Click(0);
+    QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + pdf);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype STOCK.MLD"));
+    QCOMPARE(f->modele().Liste.nombre(), 2);
+    QCOMPARE(f->modele().CheminModele, QStringLiteral("stock.mld"));
+    QVERIFY(f->modele().ModeleSauve);
     delete f;
   }
 
