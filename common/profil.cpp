@@ -197,6 +197,9 @@ bool EcritProfil(const QString &fichier, const QString &section, const QString &
   v.replace(QLatin1String("\r\n"), QLatin1String(" "));
   v.replace(QLatin1Char('\r'), QLatin1Char(' '));
   v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // The file is Windows-1252: a character it cannot hold would be stored
+  // as "?", and the value read back would not be the one given.
+  if (depuisAnsi(versAnsi(v)) != v) return false;
   const QString nomSection = section.trimmed();
   const QByteArray nouvelleLigne = versAnsi(cle.trimmed() + QLatin1Char('=') + v);
 

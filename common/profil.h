@@ -16,7 +16,8 @@ constexpr int kLongueurMaxValeur = 254;
 QString LitProfil(const QString &fichier, const QString &section, const QString &cle,
                   const QString &defaut = QString());
 // A line break in the value is written as a blank so that no line can be
-// added. Returns false when the file cannot be written.
+// added. Returns false, and writes nothing, when the file cannot be written
+// or the value holds a character Windows-1252 cannot hold.
 bool EcritProfil(const QString &fichier, const QString &section, const QString &cle, const QString &valeur);
 
 // The settings directory: $ZOCASE_CONFIG, else $XDG_CONFIG_HOME/zocase, else

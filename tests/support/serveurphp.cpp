@@ -18,8 +18,13 @@ namespace {
 
 // Runs ".php3" as PHP from its own folder; ".htm" served as Apache serves
 // it here, without a charset; anything else as the built-in server does
-// (".php" runs, so the connection include is never shown as source).
+// (".php" runs, so the connection include is never shown as source). A
+// request with the header "X-Zo-Https: on" is served as a server behind
+// HTTPS serves it ($_SERVER['HTTPS'] set).
 const char kRouteur[] = R"(<?php
+if (isset($_SERVER['HTTP_X_ZO_HTTPS']) && $_SERVER['HTTP_X_ZO_HTTPS'] === 'on') {
+  $_SERVER['HTTPS'] = 'on';
+}
 $zo_routeur_racine = realpath($_SERVER['DOCUMENT_ROOT']);
 $zo_routeur_fichier = realpath($zo_routeur_racine . rawurldecode(parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH)));
 if ($zo_routeur_fichier === false || strpos($zo_routeur_fichier, $zo_routeur_racine . DIRECTORY_SEPARATOR) !== 0 || !is_file($zo_routeur_fichier)) {

@@ -277,9 +277,9 @@ class TstCadresBoutique : public QObject {
     QTest::newRow("model path of blanks") << utf8("   ") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing model") << utf8("absent.mld") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing output folder") << m << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
-    QTest::newRow("users' password column") << m << QStringList{utf8("Zocase_Users"), utf8("zocase_user"), utf8(" ZOCASE_PWD"), utf8("prix")}
-                                            << utf8("La colonne zocase_pwd garde les mots de passe des utilisateurs : la boutique ne peut pas la montrer.")
-                                            << web << utf8("TabInt");
+    QTest::newRow("users table") << m << QStringList{utf8(" Zocase_Users"), utf8("zocase_user"), utf8("libelle"), utf8("prix")}
+                                 << utf8("La table zocase_users garde les utilisateurs du site de gestion : la boutique ne peut pas la vendre.")
+                                 << web << utf8("TabProd");
     QTest::newRow("name starting with a dot") << utf8(".mld") << toutes << utf8("Nom de modèle incorrect") << erreur << utf8("MLD");
   }
   // The checks in their order: one message (text, exclamation icon, title),
@@ -314,24 +314,38 @@ class TstCadresBoutique : public QObject {
     QVERIFY(!g.infoVisible && !g.picVisible);
   }
 
-  // A shop selling from zocase_users neither shows nor searches its
-  // password column, in any page.
-  void usersPasswordColumnStaysOut() {
-    const QString u = utf8("zocase_users");
+  // The users table stays out of the shop: it is not offered as the
+  // product table nor sold, and a product column named like its key gets
+  // no chooser filled from it.
+  void usersTableStaysOutOfTheShop() {
+    const QString u = utf8("zocase_users"), p = utf8("produit");
     const QString modele = env_.chemin(QStringLiteral("utilisateurs.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
         modele, encodeFichesMLD({ficheRecord(u, utf8("Comptes")), ficheAttribut(u, utf8("zocase_user"), utf8("Char"), 20, utf8("**")),
-                                 ficheAttribut(u, utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")),
-                                 ficheAttribut(u, utf8("libelle"), utf8("Char"), 40), ficheAttribut(u, utf8("prix"), utf8("Num "), 8)})));
+                                 ficheAttribut(u, utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")), ficheRecord(p, utf8("Produits")),
+                                 ficheAttribut(p, utf8("ref"), utf8("Char"), 10, utf8("**")),
+                                 ficheAttribut(p, utf8("zocase_user"), utf8("Char"), 20, utf8("* ")),
+                                 ficheAttribut(p, utf8("libelle"), utf8("Char"), 40), ficheAttribut(p, utf8("prix"), utf8("Num "), 8)})));
+    EtatGenerateur g;
+    EtatGenBOUT d(g);
+    d.Charge(QString(), env_.dossierNeuf(QStringLiteral("liste")), LitPreferencesWeb());
+    d.MLD_Change(modele);
+    QCOMPARE(d.TabProd.items, QStringList{p});
+    const QString refus = env_.dossierNeuf(QStringLiteral("refus-utilisateurs"));
+    QCOMPARE(EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, refus, utf8("--produits=zocase_users"),
+                                             utf8("--reference=zocase_user"), utf8("--descriptif=zocase_user"), utf8("--prix=zocase_user")})
+                 .code,
+             1);
+    QVERIFY(QDir(refus).isEmpty());
     const QString sortie = env_.dossierNeuf(QStringLiteral("utilisateurs"));
-    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, sortie, utf8("--produits=zocase_users"),
-                                                   utf8("--reference=zocase_user"), utf8("--descriptif=libelle"), utf8("--prix=prix")});
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, sortie, utf8("--produits=produit"),
+                                                   utf8("--reference=ref"), utf8("--descriptif=libelle"), utf8("--prix=prix")});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QStringList pages = QDir(sortie).entryList({QStringLiteral("*.php3")}, QDir::Files);
     QVERIFY(pages.size() >= 3);
     for (const QString &page : pages) {
       const QByteArray octets = EnvironnementTest::litOctets(QDir(sortie).filePath(page));
-      QVERIFY2(!octets.contains("zocase_pwd"), qPrintable(page));
+      QVERIFY2(!octets.contains("zocase_users") && !octets.contains("zocase_pwd"), qPrintable(page));
     }
   }
 

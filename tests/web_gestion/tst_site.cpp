@@ -8,14 +8,18 @@
 // database told apart from a refused login, forged requests, and sqlmap;
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
-// longer than bcrypt reads, the users' password hashes kept out of the
-// query site, the users' table managed with hashed passwords, values the
-// columns cannot take refused before any statement with what was typed
-// kept, and a stopped database told on every page.
+// longer than bcrypt reads or holding a NUL, the session cookie kept to its
+// site's folder and the pages framed by their own site only, two servers on
+// one folder, the users table kept out of the query site, the users' table
+// managed with hashed passwords (never empty nor holding a NUL, a session
+// ending with its account), values the columns cannot take refused before
+// any statement with what was typed kept, and a stopped database told on
+// every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -306,6 +310,11 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long72&pwd=") + kPwd72}, "<FRAMESET", "Accés refusé !"},
         {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), QStringLiteral("user=long72&pwd=") + kPwd72 + QLatin1Char('x')},
          "Accés refusé !", "<FRAMESET"},
+        // A NUL, where bcrypt would end the password, is a refused login.
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon + QStringLiteral("%00x")}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon + QStringLiteral("%00")}, "Accés refusé !", "<FRAMESET"},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), utf8("user=") + utf8(kUser) + QStringLiteral("%00&pwd=") + utf8(kPwd)},
+         "Accés refusé !", "<FRAMESET"},
     };
     for (const Cas &c : cas) {
       QString corps;
@@ -355,23 +364,25 @@ class TstSiteGestion : public QObject {
     QVERIFY2(!php_.journal().contains(QStringLiteral("session")), qPrintable(php_.journal()));
   }
 
-  // The model's own users table: its password hashes are neither shown nor
-  // searchable in the query site, whatever the sort asked.
-  void passwordHashesStayHidden() {
+  // The model's own users table serves its management site alone: the
+  // query site has no page and no menu entry for it, so no visitor lists
+  // its users.
+  void usersTableStaysOutOfTheQuerySite() {
     QVERIFY(textes(QStringLiteral("SELECT zocase_pwd FROM zocase_users")).value(0).startsWith(QStringLiteral("$2y$")));
-    for (const QStringList &requete :
-         {QStringList{php_.adresse() + QStringLiteral("textes/Sel_zocase_users.php3")},
-          QStringList{QStringLiteral("-d"), QStringLiteral("zc_zocase_pwd=x"), php_.adresse() + QStringLiteral("textes/Req_zocase_users.php3?tri=zocase_pwd")}}) {
+    const QDir dossier(QDir(site_).filePath(QStringLiteral("textes")));
+    QVERIFY(dossier.exists(QStringLiteral("Sel_article.php3")) && dossier.exists(QStringLiteral("tbl_zocase_users.php3")));
+    for (const char *page : {"Sel_zocase_users.php3", "Req_zocase_users.php3"}) {
+      QVERIFY2(!dossier.exists(utf8(page)), page);
       QString corps;
-      QVERIFY(ServeurPhp::curl(requete, &corps));
-      QVERIFY2(corps.contains(utf8(kIntrus)) || requete.size() == 1, qPrintable(corps));
-      QVERIFY2(!corps.contains(QStringLiteral("$2y$")) && !corps.contains(QStringLiteral("zocase_pwd"), Qt::CaseInsensitive),
-               qPrintable(corps));
+      QVERIFY(ServeurPhp::curl({php_.adresse() + QStringLiteral("textes/") + utf8(page)}, &corps));
+      QVERIFY2(!corps.contains(utf8(kIntrus)), qPrintable(corps));
     }
+    QVERIFY(!EnvironnementTest::litOctets(dossier.filePath(QStringLiteral("menu.htm"))).contains("zocase_users"));
   }
 
   // The same table on the management site: a user created there logs in,
-  // no hash is listed; and a query result of odd column names has a header
+  // no hash is listed, no password is empty or holds a NUL, and a session
+  // ends with its password or its user; and a query result of odd column names has a header
   // over each cell of its rows.
   void usersManagedWithHashes() {
     QString sortie;
@@ -380,9 +391,61 @@ class TstSiteGestion : public QObject {
                                .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
-    scenario(QStringLiteral("web_gestion/utilisateurs.js"), {QStringLiteral("textes")});
+    scenario(QStringLiteral("web_gestion/utilisateurs.js"), {QStringLiteral("textes"), utf8(kPwdIntrus)});
     const QStringList hache = textes(utf8("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'créé'"));
     QVERIFY2(hache.size() == 1 && hache[0].startsWith(QStringLiteral("$2y$")), qPrintable(hache.join(u'\n')));
+    // The refused passwords stored nothing; the deleted user is gone.
+    QCOMPARE(textes(QStringLiteral("SELECT zocase_user FROM zocase_users WHERE zocase_user IN ('vide', 'nul', 'intrus')")), QStringList());
+    QVERIFY2(!php_.journal().contains(QStringLiteral("Fatal")), qPrintable(php_.journal()));
+  }
+
+  // Every PHP page refuses to be framed by another site (the site's own
+  // frames open: see the login scenario); the session cookie goes to its
+  // site's folder only, and over HTTPS only when the page came by HTTPS.
+  void cookiePathAndFraming() {
+    struct Cas {
+      const char *page;
+      const char *cookie;  // what the session cookie holds; nullptr: no session cookie
+      bool https = false;
+    };
+    const QList<Cas> cas = {
+        {"gestion.php3", nullptr},       {"index.php3", nullptr},         {"vide.php3", nullptr},
+        {"Consult.php3", nullptr},       {"Sel_client.php3", nullptr},    {"Req_client.php3", nullptr},
+        {"ventes.php3", "; path=/;"},    {"tbl_client.php3", "; path=/;"}, {"textes/tbl_article.php3", "; path=/textes/;"},
+        {"textes/tbl_article.php3", "; path=/textes/; secure;", true},
+    };
+    for (const Cas &c : cas) {
+      QStringList arguments = {QStringLiteral("-D"), QStringLiteral("-"), QStringLiteral("-o"), QStringLiteral("/dev/null")};
+      // The test server takes this header for a page served by HTTPS.
+      if (c.https) arguments << QStringLiteral("-H") << QStringLiteral("X-Zo-Https: on");
+      QString entetes;
+      QVERIFY(ServeurPhp::curl(arguments + QStringList{php_.adresse() + utf8(c.page)}, &entetes));
+      QVERIFY2(entetes.contains(QStringLiteral("X-Frame-Options: SAMEORIGIN\r\n")) &&
+                   entetes.contains(QStringLiteral("Content-Security-Policy: frame-ancestors 'self'\r\n")),
+               qPrintable(utf8(c.page) + QStringLiteral(": ") + entetes));
+      const QString cookie = QRegularExpression(QStringLiteral("Set-Cookie: ZOCASE[^\r\n]*")).match(entetes).captured();
+      QVERIFY2(c.cookie ? cookie.contains(utf8(c.cookie)) && cookie.contains(QStringLiteral("secure"), Qt::CaseInsensitive) == c.https
+                        : cookie.isEmpty(),
+               qPrintable(utf8(c.page) + QStringLiteral(": ") + entetes));
+    }
+  }
+
+  // Two servers on one folder and one session store, each reaching its
+  // database by its own socket (here both lead to the same rows, so only
+  // the site's key tells them apart): a session opened on one is no session
+  // of the other, and a page of the other cannot frame the first's pages.
+  void twoServersOneFolder() {
+    const QString socket = env_.chemin(QStringLiteral("autre.sock"));
+    QVERIFY(QFile::link(base_.socket(), socket));
+    ServeurPhp autre;
+    const QString e = autre.demarre(site_, socket);
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(site_).filePath(QStringLiteral("etranger.htm")),
+                                           (QStringLiteral("<html><body><iframe name='cadre' src='") + php_.adresse() +
+                                            QStringLiteral("tbl_client.php3'></iframe></body></html>"))
+                                               .toLatin1()));
+    scenario(QStringLiteral("web_gestion/etranger.js"), {autre.adresse()});
+    autre.arrete();
   }
 
   // sqlmap, batch and time-limited, finds no injection in the access page,

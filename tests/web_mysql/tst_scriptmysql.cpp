@@ -16,6 +16,7 @@
 #include "litteral.h"
 #include "modele.h"
 #include "principal.h"
+#include "profil.h"
 #include "scriptmysql.h"
 #include "texte.h"
 
@@ -355,6 +356,27 @@ class TstScriptMySql : public QObject {
     QVERIFY2(l.contains(utf8("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
     QVERIFY(!s.pressePapiers.contains(utf8("vide")));  // an index without columns is left out
     QVERIFY2(l.contains(utf8("INSERT INTO zocase_users VALUES( 'o''b\\\\x', 'HASH', NULL);")), tout.constData());
+  }
+
+  // An initial password with a character Windows-1252 cannot hold would be
+  // hashed with "?" in its place: the script is refused with a message
+  // naming the setting, and nothing is kept; the settings file refuses the
+  // value where it is set, keeping the one it had.
+  void initialPasswordOutsideWindows1252() {
+    ReglagesMySql r = reglages(utf8("Oui"), false);
+    ListesMySql listes;
+    for (const auto &[mot, lettre] : {std::pair{utf8("Ωmega"), utf8("Ω")}, std::pair{utf8("clé😀"), utf8("😀")}}) {
+      r.MotPasseInitial = mot;
+      const ScriptMySql s = GenereScriptMySql(modeleClients(), utf8("clients"), OptionsMySql::initiales(), r, listes);
+      QVERIFY2(s.refus.contains(utf8("MotPasseInitial")) && s.refus.contains(utf8("« ") + lettre + utf8(" »")), qPrintable(s.refus));
+      QVERIFY(s.lignes.isEmpty() && s.pressePapiers.isEmpty());
+    }
+    r.MotPasseInitial = utf8("Œuvre à 5 €");
+    QVERIFY(GenereScriptMySql(modeleClients(), utf8("clients"), OptionsMySql::initiales(), r, listes).refus.isEmpty());
+    QVERIFY(EcritCle(utf8("Web"), utf8("MotPasseInitial"), utf8("Œuvre à 5 €")));
+    const auto e = EnvironnementTest::lanceDriver({utf8("ini-set"), utf8("zoc.ini"), utf8("Web"), utf8("MotPasseInitial"), utf8("Ωmega")});
+    QCOMPARE(e.code, 1);
+    QCOMPARE(LitCle(utf8("Web"), utf8("MotPasseInitial")), utf8("Œuvre à 5 €"));
   }
 
   // The dialog's names: the default script name, the forced extension, and

@@ -169,10 +169,11 @@ class TstProduits : public QObject {
   // The order read from the product table by the basket's keys (zocase_cpt
   // 1 to 7 in the order of insertion): amounts rounded to the hundredth,
   // below 1.00 in the same shape, the largest quantity billed as shown, an
-  // unknown key left out, an empty basket, a product named twice on one
-  // line with its quantities added; a quantity that is not a whole number
-  // from 1 to 9999, for one entry or for a product's sum, refuses the
-  // order: the message, no order, no form.
+  // unknown key left out, a product named twice on one line with its
+  // quantities added; a quantity that is not a whole number from 1 to 9999,
+  // for one entry or for a product's sum, refuses the order: the message
+  // (a long quantity cut to its start), no order, no form; so does a basket
+  // that orders no product.
   void orderAmountsOnTheServer() {
     const QString blancs(56, QLatin1Char(' '));
     const QList<QPair<QString, QStringList>> cas = {
@@ -184,7 +185,6 @@ class TstProduits : public QObject {
         {utf8("2=2"),
          {blancs + utf8("| Montant Total : |_________20.00|"), blancs + utf8("| Frais de port : |__________1.00|"),
           blancs + utf8("|       A PAYER : |_________21.00|")}},
-        {QString(), {blancs + utf8("| Montant Total : |__________0.00|")}},
         // A product named twice is one line with the quantities added.
         {utf8("6=1&6=2"), {utf8("|F03___________|Gomme___________________________________|___3_|_______1.15|__________3.45|")}},
     };
@@ -197,7 +197,7 @@ class TstProduits : public QObject {
       QVERIFY2(m.hasMatch(), qPrintable(corps.right(2000)));
       const QString bdc = m.captured(1);
       for (const QString &ligne : lignes) QVERIFY2(bdc.contains(utf8("\n") + ligne + utf8("\n")), qPrintable(panier + utf8(":\n") + bdc));
-      QCOMPARE(bdc.count(utf8("\n|")), 1 + (panier.isEmpty() ? 0 : 1));
+      QCOMPARE(bdc.count(utf8("\n|")), 2);
     }
     for (const char *panier : {"1=-2", "1=1,5", "1=abc", "1=x&99=1", "1=0", "1=10000", "1=99999999999999999999",
                                "6=1&1=2.5", "1=9999&1=9999&1=9999", "1=9998&1=2", "1=2&1=x"}) {
@@ -208,12 +208,28 @@ class TstProduits : public QObject {
       QVERIFY2(corps.contains(utf8("Commande refusée : la quantité de l'article A12")), qPrintable(utf8(panier) + corps.right(2000)));
       QVERIFY2(!corps.contains(utf8("Bon de Commande\" size")) && !corps.contains(utf8("OUI je confirme")), panier);
     }
+    // A quantity of a megabyte comes back as its first 12 characters.
+    QString corps;
+    const QString fichier = env_.chemin(utf8("quantite.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, "zocase_panier=1%3D" + QByteArray(1 << 20, '7') + "x"));
+    QVERIFY(ServeurPhp::curl({utf8("--data-binary"), utf8("@") + fichier, php_.adresse() + utf8("cmd_papeterie.php3")}, &corps));
+    QVERIFY2(corps.contains(utf8("l'article A12 (") + QString(12, QLatin1Char('7')) + QChar(0x85) + utf8(") doit")) &&
+                 !corps.contains(QString(13, QLatin1Char('7'))),
+             qPrintable(corps.right(2000)));
+    // No product ordered: nothing to confirm.
+    for (const char *panier : {"", "99=1", "99=2&98=1"}) {
+      QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(panier),
+                                php_.adresse() + utf8("cmd_papeterie.php3")},
+                               &corps));
+      QVERIFY2(corps.contains(utf8("Commande refusée : le panier ne contient aucun article.")), qPrintable(utf8(panier) + corps.right(2000)));
+      QVERIFY2(!corps.contains(utf8("Bon de Commande\" size")) && !corps.contains(utf8("OUI je confirme")), panier);
+    }
   }
 
   // The order page's work is bounded by what the shop allows: a basket of
   // more than 1000 lines (here 200,000 unknown keys) is refused before any
-  // query, quickly; one of 1000 unknown keys is read in one query and
-  // orders nothing.
+  // query, quickly; one of 1000 unknown keys is read in one query, orders
+  // nothing and offers nothing to confirm.
   void longBasketsAreBounded() {
     const auto questions = [this] {
       return base_.lignes(utf8("SHOW GLOBAL STATUS LIKE 'Questions'")).value(0).section(QLatin1Char('|'), 1).toLongLong();
@@ -248,7 +264,17 @@ class TstProduits : public QObject {
       QVERIFY2(requetes <= c.requetesMax, qPrintable(cas + QString::number(requetes) + utf8(" requêtes")));
       QVERIFY2(corps.contains(utf8("Commande refusée : le panier compte plus de 1000 lignes.")) == c.refuse,
                qPrintable(cas + corps.right(1500)));
-      QVERIFY2(corps.contains(utf8("OUI je confirme")) != c.refuse, qPrintable(cas + corps.right(1500)));
+      QVERIFY2(corps.contains(utf8("le panier ne contient aucun article")) != c.refuse && !corps.contains(utf8("OUI je confirme")),
+               qPrintable(cas + corps.right(1500)));
+    }
+  }
+
+  // The shop's PHP pages refuse to be framed by another site.
+  void pagesRefuseOtherSitesFrames() {
+    for (const char *page : {"Btq_papeterie.php3", "cmd_papeterie.php3", "Boutiq.php3"}) {
+      QString entetes;
+      QVERIFY(ServeurPhp::curl({utf8("-D"), utf8("-"), utf8("-o"), utf8("/dev/null"), php_.adresse() + utf8(page)}, &entetes));
+      QVERIFY2(entetes.contains(utf8("X-Frame-Options: SAMEORIGIN\r\n")), qPrintable(utf8(page) + utf8(": ") + entetes));
     }
   }
 

@@ -166,6 +166,29 @@ class TstPagesRequetes : public QObject {
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
   }
 
+  // A model's own users table stays out of the query site: no page, no
+  // menu entry, and a column named like its key is searched as typed, with
+  // no chooser filled from it.
+  void usersTableStaysOut() {
+    using zo::test::ficheAttribut;
+    using zo::test::ficheRecord;
+    const QString u = utf8("Zocase_Users"), c = utf8("commande");
+    const QString mld = env_.chemin(QStringLiteral("utilisateurs.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        mld, encodeFichesMLD({ficheRecord(u), ficheAttribut(u, utf8("zocase_user"), utf8("Char"), 20, utf8("**")),
+                              ficheAttribut(u, utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")), ficheRecord(c),
+                              ficheAttribut(c, utf8("numero"), utf8("Int "), 4, utf8("**")),
+                              ficheAttribut(c, utf8("zocase_user"), utf8("Char"), 20, utf8("* "))})));
+    ecritPreferences({});
+    const QString sortie = env_.dossierNeuf(QStringLiteral("utilisateurs"));
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), mld, sortie});
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QVERIFY(r.sortie.contains(QStringLiteral("Sel_commande.php3")));
+    QVERIFY2(!r.sortie.contains(QStringLiteral("zocase_users"), Qt::CaseInsensitive), qPrintable(r.sortie));
+    for (const char *f : {"menu.htm", "Sel_commande.php3", "Req_commande.php3"})
+      QVERIFY2(!EnvironnementTest::litOctets(QDir(sortie).filePath(utf8(f))).toLower().contains("zocase_users"), f);
+  }
+
   // A page that cannot be written (a folder stands in its place) does not
   // stop the run, which names it at its end and fails.
   void unwritablePageIsNamedAndTheRunGoesOn() {

@@ -3,6 +3,7 @@
 #include "clesetrangeres.h"
 #include "fichemld.h"
 #include "lignesweb.h"
+#include "motdepasse.h"
 #include "rangscolonnes.h"
 #include "texte.h"
 
@@ -84,6 +85,9 @@ void EtatGenBOUT::LitModeleBoutique() {
   RangsColonnes rangs;
   listes.refus.clear();
   for (const FicheMLD &f : fiches) {
+    // The users table serves the table-management site alone: it is no
+    // product table, and no chooser of the shop lists it.
+    if ((f.type == FicheRecord || f.type == FicheAttribut) && tableUtilisateurs(f.nomRecord)) continue;
     if (f.type == FicheRecord) {
       listes.Libels.ajoute(LigneLibelleTable{minuscules(aLargeur(f.nomRecord, 16)), f.description}.texte());
       const QString nom = minuscules(Trim(f.nomRecord));

@@ -55,7 +55,9 @@ constexpr Site kSites[] = {
 }  // namespace
 
 QString ligneEnTeteCharset() {
-  return QStringLiteral("<?php header('Content-Type: text/html; charset=windows-1252'); ?>");
+  // No other site may show the page in its frames; the site's own frames may.
+  return QStringLiteral("<?php header('Content-Type: text/html; charset=windows-1252'); header('X-Frame-Options: SAMEORIGIN'); "
+                        "header(\"Content-Security-Policy: frame-ancestors 'self'\"); ?>");
 }
 
 void EcritStyle(QStringList &page, const PreferencesWeb &p) {

@@ -10,7 +10,8 @@
 
 namespace zo::web {
 
-// The first line of every generated page: the page's code page.
+// The first line of every generated page: the page's code page, and the
+// framing it allows (its own site's frames only).
 QString ligneEnTeteCharset();
 
 // The style block, 12 lines: eight rules in the preferences' font.

@@ -64,19 +64,15 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
       return r;
     }
 
-  // The users' password hashes are never shown: no chosen column may be
-  // the password column of zocase_users.
-  const QString table = Trim(NormaliseNom(o.tableProduit()));
-  for (const auto &[texte, focus] : {std::pair{&o.TabRef, "TabRef"}, std::pair{&o.TabInt, "TabInt"},
-                                     std::pair{&o.TabPrx, "TabPrx"}, std::pair{&o.TabPrt, "TabPrt"}})
-    if (colonneMotDePasse(table, NormaliseNom(Trim(*texte)))) {
-      r.refuse = true;
-      r.message = utf8("La colonne zocase_pwd garde les mots de passe des utilisateurs : la boutique ne peut pas la montrer.");
-      r.focus = utf8(focus);
-      MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
-      return r;
-    }
-
+  // The users table serves the table-management site alone: the shop
+  // never lists its users.
+  if (tableUtilisateurs(o.tableProduit())) {
+    r.refuse = true;
+    r.message = utf8("La table zocase_users garde les utilisateurs du site de gestion : la boutique ne peut pas la vendre.");
+    r.focus = QStringLiteral("TabProd");
+    MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
+    return r;
+  }
   // The model must open and the output folder be there.
   const QString chemin = Trim(o.MLD);
   const QFileInfo dossier(g.Repertoire);

@@ -5,6 +5,7 @@
 
 #include "clesetrangeres.h"
 #include "lignesweb.h"
+#include "motdepasse.h"
 #include "rangscolonnes.h"
 #include "texte.h"
 
@@ -13,7 +14,8 @@ namespace zo::web {
 namespace {
 
 // The reading shared by both generators; `compteurs` adds the zocase_cpt
-// line of every table.
+// line of every table, and without it (the query site) the users table
+// zocase_users is left out: no page, no menu entry, no chooser lists it.
 void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::function<void()> &progression,
                bool compteurs) {
   listes.Liste.vide();
@@ -34,6 +36,7 @@ void litListes(const QList<FicheMLD> &fiches, ListesModele &listes, const std::f
       listes.Libels.ajoute(LigneLibelleTable{minuscules(nom), f.description}.texte());
       nomsStockes << nom;
     } else if (f.type == FicheAttribut) {
+      if (!compteurs && tableUtilisateurs(f.nomRecord)) continue;
       LigneColonneWeb l = ligneColonneDeFiche(f, rangs);
       if (l.numero.isEmpty()) return refuse();
       // Formats are compared without regard to case: "DATE" is a date.

@@ -23,6 +23,10 @@ QString hacheMotDePasse(const QString &motDePasse) {
   return QString::fromLatin1(hache);
 }
 
+bool tableUtilisateurs(const QString &table) {
+  return minuscules(SansAccents(Trim(table))) == QLatin1String("zocase_users");
+}
+
 bool colonneMotDePasse(const QString &table, const QString &colonne) {
   return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_pwd");
 }

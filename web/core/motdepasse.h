@@ -15,6 +15,11 @@ inline constexpr int kLongueurHache = 60;
 // pages receive); empty when the system cannot hash.
 QString hacheMotDePasse(const QString &motDePasse);
 
+// The users table `zocase_users` (a name as the lists hold it, or as the
+// model stores it): it serves the table-management site alone, never the
+// query site nor the shop.
+bool tableUtilisateurs(const QString &table);
+
 // The users' password column (`zocase_pwd` of `zocase_users`, names as the
 // lists hold them): never shown nor searched by a generated page.
 bool colonneMotDePasse(const QString &table, const QString &colonne);

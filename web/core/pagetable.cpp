@@ -91,6 +91,7 @@ class PageTable {
     l_ << lignesModele(gabaritTable::maj,
                        ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
                            .lignes(u"valeurs", valeurs(true))
+                           .lignes(u"session", sessionGardee())
                            .lignes(u"recharge", recharge(QStringLiteral("modifier"))));
     l_ << lignesModele(gabaritTable::supprimer,
                        ValeursModele{{u"table", identifiant(table_)}}.lignes(u"recharge", recharge()));
@@ -142,7 +143,16 @@ class PageTable {
   void controles() {
     QStringList champs;
     for (const Colonne &col : colonnes_) {
-      if (col.cpt || col.motDePasse) continue;
+      if (col.cpt) continue;
+      // A password is needed at creation; a change left empty keeps it.
+      if (col.motDePasse) {
+        champs << lignesModele(gabaritTable::controle, {{u"champ", q(col.champ())},
+                                                        {u"libelle", q(col.caption())},
+                                                        {u"type", QStringLiteral("Pwd")},
+                                                        {u"taille", QStringLiteral("0")},
+                                                        {u"obligatoire", QStringLiteral("$zo[\"action\"]==\"remplir\"")}});
+        continue;
+      }
       const int taille = col.taille.toInt();
       champs << lignesModele(gabaritTable::controle,
                              {{u"champ", q(col.champ())},
@@ -344,6 +354,16 @@ class PageTable {
       r << lignesModele(gabaritTable::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});
     }
     return r;
+  }
+
+  // In the users table, a user who changes his own password keeps his
+  // session: it takes the new hash's digest (his other sessions end).
+  QStringList sessionGardee() const {
+    const auto pwd = std::find_if(colonnes_.cbegin(), colonnes_.cend(), [](const Colonne &c) { return c.motDePasse; });
+    const auto user = std::find_if(colonnes_.cbegin(), colonnes_.cend(),
+                                   [](const Colonne &c) { return c.nom == QLatin1String("zocase_user"); });
+    if (pwd == colonnes_.cend() || user == colonnes_.cend() || !utilisateursActifs(p_)) return {};
+    return lignesModele(gabaritTable::sessionGardee, {{u"colonne", q(pwd->nom)}, {u"champ", q(user->champ())}});
   }
 
   // The line that writes the FLOAT columns of a fetched row as their

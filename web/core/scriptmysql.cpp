@@ -115,6 +115,19 @@ QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages
   return {};
 }
 
+// Why the initial password cannot be stored, or nothing: a character that
+// Windows-1252 cannot hold.
+QString refusMotPasseInitial(const QString &motDePasse) {
+  for (const char32_t code : motDePasse.toUcs4()) {
+    const QString c = QString::fromUcs4(&code, 1);
+    if (depuisAnsi(versAnsi(c)) != c)
+      return utf8("Le mot de passe initial (MotPasseInitial) ne peut pas être enregistré : le caractère « %1 » n'est pas "
+                  "un caractère d'Europe de l'Ouest (Windows-1252).")
+          .arg(c);
+  }
+  return {};
+}
+
 }  // namespace
 
 OptionsMySql OptionsMySql::initiales() {
@@ -240,6 +253,17 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   if (!s.refus.isEmpty()) return s;
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
+  // The initial password is hashed as the login page receives it, in
+  // Windows-1252: a character the code page lacks would be hashed as "?",
+  // and the password typed would never open.
+  if (tables && actifSaufNon(reglages.Utilisateurs)) {
+    s.refus = refusMotPasseInitial(reglages.MotPasseInitial);
+    if (!s.refus.isEmpty()) {
+      L.clear();
+      pp.clear();
+      return s;
+    }
+  }
   if (tables && actifSaufNon(reglages.Utilisateurs) && !p.utilisateurs) {
     s.refus = refusUtilisateurs(listes.colonnes.Liste, reglages);
     if (!s.refus.isEmpty()) {
