@@ -33,8 +33,10 @@ void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture)
   MsgBox(messageModeleEndommage(chemin, lecture), vbExclamation, QStringLiteral("ATTENTION !"));
 }
 
+QString messageFichierIllisible(const QString &chemin) { return QStringLiteral("Fichier illisible : %1").arg(chemin); }
+
 void signaleFichierIllisible(const QString &chemin) {
-  MsgBox(QStringLiteral("Fichier illisible : %1").arg(chemin), vbExclamation, QStringLiteral("Erreur !"));
+  MsgBox(messageFichierIllisible(chemin), vbExclamation, QStringLiteral("Erreur !"));
 }
 
 bool signaleLectureModele(const QString &chemin, const LectureFiches &lecture) {

@@ -36,6 +36,7 @@ QString messageModeleEndommage(const QString &chemin, const LectureFiches &lectu
 // A file that is no model is refused: "Fichier illisible : <chemin>"
 // (exclamation icon, title "Erreur !").
 void signaleFichierIllisible(const QString &chemin);
+QString messageFichierIllisible(const QString &chemin);
 
 // What a program tells of the model file `chemin` it read as `lecture`:
 // refused when it is no model (signaleFichierIllisible), else told when it

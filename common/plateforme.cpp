@@ -37,8 +37,9 @@ Plateforme &Plateforme::instance() {
 
 Plateforme *Plateforme::installe(Plateforme *plateforme) { return std::exchange(g_plateforme, plateforme); }
 
-std::unique_ptr<QPagedPaintDevice> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &) {
-  return dialogueImpression(titre);
+std::unique_ptr<QPagedPaintDevice> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &,
+                                                                      const QString &pdfPropose) {
+  return dialogueImpression(titre, pdfPropose);
 }
 
 int MsgBox(const QString &texte, int style, const QString &titre) {

@@ -75,7 +75,9 @@ class Plateforme {
   // The print dialog with a page range: `pages` comes in preset and goes out
   // with the range chosen (within premiere..derniere). Without a range of its
   // own a platform offers the plain dialog and keeps the preset.
-  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages);
+  // `pdfPropose` as for dialogueImpression.
+  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                                     const QString &pdfPropose = QString());
   // Hourglass (true) or normal pointer.
   virtual void pointeur(bool sablier) = 0;
   // Starts a program; false when it could not be started.

@@ -54,8 +54,9 @@ std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const 
 }
 
 std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpressionPages(const QString &titre,
-                                                                          PagesImpression &pages) {
-  auto appareil = dialogueImpression(titre);
+                                                                          PagesImpression &pages,
+                                                                          const QString &pdfPropose) {
+  auto appareil = dialogueImpression(titre, pdfPropose);
   if (appareil && !pagesImpression.isEmpty()) {
     const auto [de, a] = pagesImpression.dequeue();
     pages.de = qBound(pages.premiere, de, pages.derniere);

@@ -82,21 +82,30 @@ QStringList lignesCoupees(const QString &texte, int largeur) {
   return lignes;
 }
 
-QStringList lignesNomEnTete(const TableauDossier &boite, const QString &nom) {
-  return lignesCoupees(nom, boite.largeurs.value(2) - 1);
-}
-
-QStringList enTeteDossier(const TableauDossier &boite, const TableauDossier &premiereLigne, const QString &premiere,
-                          const QString &libelle, const QString &titre, const QString &nom, const QString &date) {
-  const QStringList noms = lignesNomEnTete(boite, nom);
-  const auto celluleNom = [&noms](qsizetype k) { return k < noms.size() ? QLatin1Char(' ') + noms[k] : QString(); };
+QStringList enTeteDossier(const TableauDossier &boite, const QString &premiere, const QString &libelle,
+                          const QString &titre, const QString &nom, const QString &date) {
+  // Each cell's text after one blank, over as many rows as it needs.
+  const auto cellule = [&boite](int colonne, const QString &texte) {
+    QStringList lignes = lignesCoupees(texte, boite.largeurs.value(colonne) - 1);
+    for (QString &l : lignes) l.prepend(QLatin1Char(' '));
+    return lignes;
+  };
+  const QStringList premieres = cellule(0, premiere), noms = cellule(2, nom);
+  // The left cells: the first one's rows, then the label's; the right
+  // cells: the name's rows; the date's row closes both.
+  const qsizetype rangs = std::max(premieres.size() + 1, noms.size());
   QStringList lignes{boite.regleHaute(), boite.espace()};
-  lignes << premiereLigne.rangee({premiere, QString(), celluleNom(0)});
-  lignes << boite.rangee({libelle, titre, celluleNom(1)});
-  for (qsizetype k = 2; k < noms.size(); ++k) lignes << boite.rangee({QString(), QString(), celluleNom(k)});
+  for (qsizetype k = 0; k < rangs; ++k) {
+    const QString gauche = k < premieres.size() ? premieres[k] : k == premieres.size() ? libelle : QString();
+    lignes << boite.rangee({gauche, k == premieres.size() ? titre : QString(), noms.value(k)});
+  }
   lignes << boite.rangee({QStringLiteral(" Données    "), QString(), QLatin1Char(' ') + date + QLatin1Char(' ')});
   lignes << boite.trait() << QStringLiteral(" ");
   return lignes;
+}
+
+int rangsEnTeteEnPlus(const TableauDossier &boite, const QString &premiere, const QString &nom) {
+  return int(enTeteDossier(boite, premiere, QString(), QString(), nom, QString()).size()) - 7;
 }
 
 QString dateDossier(const QDate &date) { return date.toString(QStringLiteral("dd-MM-yyyy")); }

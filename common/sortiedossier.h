@@ -59,20 +59,17 @@ QStringList lignesCoupees(const QString &texte, int largeur);
 
 // The header box of a dossier page, the same on every page of one title:
 // the top rule and a spacer row of `boite` (three columns: 12, the title's,
-// 12), then three rows whose left cells are `premiere` (the product's or the
+// 12), then rows whose left cells hold `premiere` (the product's or the
 // author's name), `libelle` and " Données    ", whose middle cell holds
-// `titre` on the second of them, and whose right cell holds the model's
-// name `nom` above the date. A name longer than its cell goes on over as
-// many rows as it needs, whole, each added row before the date's; the box
-// keeps its width. Then the rule row and a line of one blank.
-// `premiereLigne` is `boite` with the first row's left column (the
-// author's cell may be as wide as its text).
-QStringList enTeteDossier(const TableauDossier &boite, const TableauDossier &premiereLigne, const QString &premiere,
-                          const QString &libelle, const QString &titre, const QString &nom, const QString &date);
-// The lines of the model's name in the header's name cell (its width less
-// the blank before the name): the header has 7 lines, and one more for
-// each name line past the second.
-QStringList lignesNomEnTete(const TableauDossier &boite, const QString &nom);
+// `titre` beside `libelle`, and whose right cells hold the model's name
+// `nom` above the date. A name longer than its cell (after one blank) goes
+// on over as many rows as it needs, whole, so that the box keeps its width:
+// `premiere` over the rows before `libelle`'s, `nom` over the rows before
+// the date's. Then the rule row and a line of one blank.
+QStringList enTeteDossier(const TableauDossier &boite, const QString &premiere, const QString &libelle,
+                          const QString &titre, const QString &nom, const QString &date);
+// The rows that header has past its usual 7 lines.
+int rangsEnTeteEnPlus(const TableauDossier &boite, const QString &premiere, const QString &nom);
 
 // dd-mm-yyyy.
 QString dateDossier(const QDate &date);

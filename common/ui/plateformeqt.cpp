@@ -139,7 +139,11 @@ std::optional<Police> PlateformeQt::dialoguePolice(const Police &initiale, const
   return policeChoisie(initiale, montree, dialogue.selectedFont());
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
+namespace {
+
+// A printer for the document `titre` whose print dialog offers the PDF file
+// `pdfPropose`, when given.
+std::unique_ptr<QPrinter> imprimantePour(const QString &titre, const QString &pdfPropose) {
   auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
   imprimante->setDocName(titre);
   if (!pdfPropose.isEmpty()) {
@@ -152,15 +156,22 @@ std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QStrin
     imprimante->setOutputFileName(pdfPropose);
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) imprimante->setOutputFormat(QPrinter::NativeFormat);
   }
+  return imprimante;
+}
+
+}  // namespace
+
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
+  auto imprimante = imprimantePour(titre, pdfPropose);
   QPrintDialog dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   if (dialogue.exec() != QDialog::Accepted) return nullptr;
   return imprimante;
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const QString &titre, PagesImpression &pages) {
-  auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  imprimante->setDocName(titre);
+std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                                        const QString &pdfPropose) {
+  auto imprimante = imprimantePour(titre, pdfPropose);
   imprimante->setFromTo(pages.de, pages.a);
   QPrintDialog dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);

@@ -15,7 +15,8 @@ class PlateformeQt : public Plateforme {
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages) override;
+  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                             const QString &pdfPropose = QString()) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;

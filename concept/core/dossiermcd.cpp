@@ -39,7 +39,7 @@ RedactionDossier::RedactionDossier(const VarianteDossier &variante, SourceDossie
   cadre_ = {v_.marge, {v_.largeurCadre}};
   enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
   const QString nom = nomCourtModele(source_.nomModele());
-  rangsNomEnPlus_ = std::max(0, int(lignesNomEnTete(enTete_, nom).size()) - 2);
+  rangsNomEnPlus_ = rangsEnTeteEnPlus(enTete_, premiereCellule(), nom);
   nomCouverture_ = lignesCoupees(majuscules(nom), v_.largeurCadre - v_.blancsNomCouverture);
   objets_ = {v_.marge, {v_.largeurNom, 57}};
   proprietesIndividu_ = {v_.marge, {16, v_.largeurDescription, 4, 3, 1}};
@@ -90,20 +90,16 @@ void RedactionDossier::EnTeteDossier() {
   if (lignesEnTete_.isEmpty() || titreEnTete_ != TitrePage || dateEnTete_ != DateDossier) {
     titreEnTete_ = TitrePage;
     dateEnTete_ = DateDossier;
-    QString premiere = QStringLiteral(" Zo Case    ");
-    Tableau premiereLigne = enTete_;
-    if (!v_.fichier) {
-      // The author's cell is as wide as its text.
-      premiere = QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
-      premiereLigne.largeurs[0] = int(premiere.size());
-    }
-    lignesEnTete_ = enTeteDossier(enTete_, premiereLigne, premiere, QStringLiteral(" Conception "),
+    lignesEnTete_ = enTeteDossier(enTete_, premiereCellule(), QStringLiteral(" Conception "),
                                   Space(v_.blancsTitre) + TitrePage + Space(v_.blancsTitre),
                                   nomCourtModele(source_.nomModele()), DateDossier);
   }
   for (const QString &ligne : std::as_const(lignesEnTete_)) ecrit(ligne);
   LignesPage += int(lignesEnTete_.size());
 }
+
+// The product's name in the text file, the author's on paper.
+QString RedactionDossier::premiereCellule() const { return v_.fichier ? QStringLiteral("Zo Case") : auteur_; }
 
 void RedactionDossier::piedDePage() {
   ecrit(Space(v_.blancsPied) + QStringLiteral("Page: ") + QString::number(NumeroPage));

@@ -124,6 +124,8 @@ class RedactionDossier {
   QString espace(const Tableau &t) const;
   QString trait(const Tableau &t) const;
   QString cadre(const QString &texte) const;
+  // The header box's first cell.
+  QString premiereCellule() const;
   void piedDePage();
   void fermePage(const Tableau &t);
   void enTeteObjets(const QString &mot);
@@ -147,7 +149,7 @@ class RedactionDossier {
   // The header lines of the current title and date.
   QString titreEnTete_, dateEnTete_;
   QStringList lignesEnTete_;
-  // The rows a long model name adds to the header box, and the cover's
+  // The rows a long model or author name adds to the header box, and the cover's
   // lines of the name: the fixed title pages give up as many spacer rows.
   int rangsNomEnPlus_ = 0;
   QStringList nomCouverture_;

@@ -63,7 +63,7 @@ RedactionDossierMLD::RedactionDossierMLD(const VarianteDossierMLD &variante, Sou
   cadre_ = {v_.marge, {v_.largeurCadre}};
   enTete_ = {v_.marge, {12, v_.largeurMilieu, 12}};
   const QString nom = nomCourtModele(source_.nomFichier());
-  rangsNomEnPlus_ = std::max(0, int(lignesNomEnTete(enTete_, nom).size()) - 2);
+  rangsNomEnPlus_ = rangsEnTeteEnPlus(enTete_, premiereCellule(), nom);
   nomCouverture_ = lignesCoupees(majuscules(nom), v_.largeurCadre - v_.blancsNomCouverture);
   liste_ = {v_.marge, {20, v_.largeurDescription}};
   attributs_ = {v_.marge, {16, v_.largeurAttribut, 4, 3, 1}};
@@ -81,16 +81,15 @@ void RedactionDossierMLD::NouvellePage() {
 }
 
 void RedactionDossierMLD::EnTeteDossier() {
-  // On paper the author's cell is padded to its column like the rows below
-  // it (a longer name is kept whole).
-  const QString premiere =
-      v_.fichier ? QStringLiteral(" Zo Case    ") : QLatin1Char(' ') + auteur_ + QLatin1Char(' ');
-  const QStringList lignes = enTeteDossier(enTete_, enTete_, premiere, QStringLiteral(" Logique de "),
+  const QStringList lignes = enTeteDossier(enTete_, premiereCellule(), QStringLiteral(" Logique de "),
                                            Space(v_.blancsTitre) + TitreDossier + Space(v_.blancsTitre),
                                            nomCourtModele(source_.nomFichier()), DateDossier);
   for (const QString &ligne : lignes) ecrit(ligne);
   LigneDossier += int(lignes.size());
 }
+
+// The product's name in the text file, the author's on paper.
+QString RedactionDossierMLD::premiereCellule() const { return v_.fichier ? QStringLiteral("Zo Case") : auteur_; }
 
 void RedactionDossierMLD::piedDePage() {
   ecrit(Space(v_.blancsPied) + QStringLiteral("Page: ") + QString::number(PageDossier));

@@ -99,6 +99,8 @@ class RedactionDossierMLD {
 
  private:
   void ecrit(const QString &ligne) { sortie_.ligne(ligne); }
+  // The header box's first cell.
+  QString premiereCellule() const;
   void piedDePage();
   void fermePage(const TableauDossier &t);
   void enTeteListe(const QString &cellule);
@@ -115,7 +117,7 @@ class RedactionDossierMLD {
   SortieDossier &sortie_;
   QString auteur_;
   TableauDossier cadre_, enTete_, liste_, attributs_, liens_;
-  // The rows a long model name adds to the header box, and the cover's
+  // The rows a long model or author name adds to the header box, and the cover's
   // lines of the name: the fixed title pages give up as many empty rows.
   int rangsNomEnPlus_ = 0;
   QStringList nomCouverture_;

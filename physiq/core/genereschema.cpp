@@ -280,15 +280,22 @@ void ModeleGenere::GenereSchema() {
   ForceExtensionSchema();
   CheminScript = cheminScriptChoisi();
 
-  // The model is read before anything else is touched.
-  bool lu = false;  // the model is found whatever the case of its name
-  const QList<FicheMLD> fiches = litFichesMLD(cheminModele(), &lu);
-  if (!lu) {
+  // The model is read before anything else is touched (found whatever the
+  // case of its name). A file that is no model is named and refused; a
+  // damaged one is named and generated as far as it reads.
+  const ModeleMLDLu modele = litModeleMLD(cheminModele());
+  if (!modele.lu) {
     SourisNormale();
     MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
+  SourisNormale();
+  if (!signaleLectureModele(trouveFichier(cheminModele()), modele.lecture)) {
+    focus = Controle::MLD;
+    return;
+  }
+  const QList<FicheMLD> &fiches = modele.fiches;
   // A table with two columns of one name would stop the script: nothing is
   // written and the user is told which to rename.
   if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {

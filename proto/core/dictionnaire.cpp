@@ -1,11 +1,10 @@
 #include "dictionnaire.h"
 
-#include <algorithm>
-
 #include <QDate>
 
 #include "chemins.h"
 #include "impressionlignes.h"
+#include "sortiedossier.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -45,24 +44,21 @@ ImpressionDictionnaire::ImpressionDictionnaire(const ModeleTraitement &modele, S
 
 void ImpressionDictionnaire::ImprimeEntete() {
   if (PageDictionnaire != 0) sortie_.nouvellePage();
-  // The model's name has 13 places in its box; a longer name is kept whole
-  // and widens the box, so the box stays closed.
-  const QString nom = ExtraitNomFichier(m_.CheminMPT);
-  const int enPlus = std::max(0, int(nom.size()) - 13);
-  const QString blancs = Space(enPlus);
-  const QString filet = QString(enPlus, QLatin1Char('_'));
-  sortie_.ligne(QStringLiteral(" _____________ ") + kFilet + QStringLiteral(" _________________") + filet +
-                QLatin1Char(' '));
-  sortie_.ligne(QStringLiteral("|             |") + kBlancs + QStringLiteral("|                 ") + blancs +
-                QLatin1Char('|'));
-  sortie_.ligne(QStringLiteral("|   Zo Case   |") + kBlancs + QStringLiteral("|    ") + nom.leftJustified(13) +
-                QLatin1Char('|'));
+  // The model's name has 13 places in its box after 4 blanks; a longer name
+  // goes on over as many rows of its cell as it needs, whole, each added
+  // row before the date's, so that the box keeps its width.
+  const QStringList noms = lignesCoupees(ExtraitNomFichier(m_.CheminMPT), 13);
+  const auto nom = [&noms](qsizetype k) { return (k < noms.size() ? Space(4) + noms[k] : QString()).leftJustified(17); };
+  sortie_.ligne(QStringLiteral(" _____________ ") + kFilet + QStringLiteral(" _________________ "));
+  sortie_.ligne(QStringLiteral("|             |") + kBlancs + QStringLiteral("|                 |"));
+  sortie_.ligne(QStringLiteral("|   Zo Case   |") + kBlancs + QLatin1Char('|') + nom(0) + QLatin1Char('|'));
   sortie_.ligne(QStringLiteral("|             |") + Space(8) + QStringLiteral("Dictionnaire des traitements") + Space(8) +
-                QStringLiteral("|                 ") + blancs + QLatin1Char('|'));
+                QLatin1Char('|') + nom(1) + QLatin1Char('|'));
+  for (qsizetype k = 2; k < noms.size(); ++k)
+    sortie_.ligne(QStringLiteral("|             |") + kBlancs + QLatin1Char('|') + nom(k) + QLatin1Char('|'));
   sortie_.ligne(QStringLiteral("|   Physique  |") + kBlancs + QStringLiteral("|    ") + aLargeur(date_, 10) +
-                QStringLiteral("   ") + blancs + QLatin1Char('|'));
-  sortie_.ligne(QStringLiteral("|_____________|") + kFilet + QStringLiteral("|_________________") + filet +
-                QLatin1Char('|'));
+                QStringLiteral("   |"));
+  sortie_.ligne(QStringLiteral("|_____________|") + kFilet + QStringLiteral("|_________________|"));
   sortie_.ligne(QStringLiteral(" ___________________ ") + QString(56, QLatin1Char('_')) + QStringLiteral(" "));
   sortie_.ligne(QStringLiteral("|                   |") + Space(56) + QStringLiteral("|"));
   sortie_.ligne(QStringLiteral("|       Menu        |                        Intitulé                        |"));

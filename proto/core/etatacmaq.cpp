@@ -180,7 +180,8 @@ void EtatAcMaq::EnregistrerMPT() {
 void EtatAcMaq::Imprimer() {
   const int nombre = modele.menus.nombre();
   PagesImpression pages{1, qMax(1, nombre), 1, qMax(1, nombre)};
-  auto appareil = Plateforme::instance().dialogueImpressionPages(QStringLiteral("Imprimer dossier"), pages);
+  auto appareil = Plateforme::instance().dialogueImpressionPages(
+      QStringLiteral("Imprimer dossier"), pages, modele.pdfPropose(QStringLiteral("Dictionnaire des traitements")));
   if (!appareil) return;
   SourisSablier();
   // A printer error ends the printing without a message.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "cheminsmodele.h"
 #include "fichemld.h"
 #include "fichiers.h"
 #include "prefixesvb.h"
@@ -138,6 +139,11 @@ QString ModeleTraitement::entreDansDossier(const QString &chemin) {
   const QFileInfo info(chemin);
   DossierModele = info.absolutePath();
   return info.absoluteFilePath();
+}
+
+QString ModeleTraitement::pdfPropose(const QString &document) const {
+  const QString nom = Trim(CheminMPT).isEmpty() ? CheminModele : CheminMPT;
+  return zo::pdfPropose(Trim(nom).isEmpty() ? QString() : cheminModele(Trim(nom)), nom, document);
 }
 
 QString ModeleTraitement::refusRacinesCible() const {

@@ -108,6 +108,10 @@ class ModeleTraitement {
   // A model file chosen or named on the command line: its folder becomes
   // the model's folder; returns the file's absolute path.
   QString entreDansDossier(const QString &chemin);
+  // The PDF file a print of `document` ("Dictionnaire des traitements")
+  // proposes: beside the processing model (the logical one before the
+  // processing model has a name), named from it and the document.
+  QString pdfPropose(const QString &document) const;
   QString NumeroMenuCourant;
   int IndexMenuCourant = 999;
   QString TitreTransactionCourante;

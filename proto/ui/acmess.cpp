@@ -70,7 +70,7 @@ void Acmess::montreJournal() {
 
 void Acmess::impr_Click() {
   SourisSablier();
-  auto appareil = Plateforme::instance().dialogueImpression(windowTitle());
+  auto appareil = Plateforme::instance().dialogueImpression(windowTitle(), modele_.pdfPropose(windowTitle()));
   if (appareil) {
     ImprimanteLignes imprimante(appareil.get(), 60, 90);
     imprimante.gras = true;

@@ -241,7 +241,7 @@ class TstDossier : public QObject {
     QCOMPARE(pages[0].mid(0, 7), QStringList({
         b(1) + QString(76, u'_'),
         QStringLiteral("|") + b(12) + QStringLiteral("|") + b(50) + QStringLiteral("|") + b(12) + QStringLiteral("|"),
-        QStringLiteral("| Jean Dupont |") + b(50) + QStringLiteral("| MODELE1    |"),
+        QStringLiteral("| Jean Dupont|") + b(50) + QStringLiteral("| MODELE1    |"),
         QStringLiteral("| Conception |") + b(16) + QStringLiteral("Dossier Conceptuel") + b(16) + QStringLiteral("|") + b(12) + QStringLiteral("|"),
         QStringLiteral("| Données    |") + b(50) + QStringLiteral("| 05-03-2024 |"),
         QStringLiteral("|") + QString(12, u'_') + QStringLiteral("|") + QString(50, u'_') + QStringLiteral("|") + QString(12, u'_') + QStringLiteral("|"),
@@ -254,21 +254,27 @@ class TstDossier : public QObject {
     QVERIFY(pages[7].contains(QStringLiteral("| CLIENT") + b(11) + QStringLiteral("| ") + long50.left(48) + QStringLiteral(" | 0,N |")));
   }
 
-  // A long accented model name keeps the header box at the body's width:
-  // the name goes on over the rows of its cell, whole, on every page and on
-  // the cover, and the fixed title pages give up as many spacer rows, so
-  // every page keeps its length (lists and tables over several pages too).
+  // A long accented model name, or a long author's name on paper, keeps the
+  // header box at the body's width: each name goes on over the rows of its
+  // cell, whole, on every page (and the model's on the cover), and the fixed
+  // title pages give up as many spacer rows, so every page keeps its length
+  // (lists and tables over several pages too).
   void longModelNameStaysInTheBody_data() {
     QTest::addColumn<bool>("fichier");
     QTest::addColumn<QString>("nom");
-    QTest::newRow("file") << true << QStringLiteral("Suivi des œuvres d'art – musée 2027");
-    QTest::newRow("printer") << false << QStringLiteral("Suivi des œuvres d'art – musée 2027");
+    QTest::addColumn<QString>("auteur");
+    const QString musee = QStringLiteral("Suivi des œuvres d'art – musée 2027");
+    QTest::newRow("file") << true << musee << QString();
+    QTest::newRow("printer") << false << musee << QStringLiteral("Jean Dupré");
+    QTest::newRow("printer, a long author too") << false << musee << QStringLiteral("Marie-Thérèse de La Roche-Guyon");
+    QTest::newRow("printer, a long author alone") << false << QStringLiteral("Ventes") << QStringLiteral("Marie-Thérèse de La Roche-Guyon");
     QTest::newRow("file, a word longer than the cell")
-        << true << QStringLiteral("Inventaire_général_des_collections_nationales_et_régionales_de_France");
+        << true << QStringLiteral("Inventaire_général_des_collections_nationales_et_régionales_de_France") << QString();
   }
   void longModelNameStaysInTheBody() {
     QFETCH(bool, fichier);
     QFETCH(QString, nom);
+    QFETCH(QString, auteur);
     SourceMemoire s = modele(30, 30, 2, 2, 2);
     s.modele = nom + QStringLiteral(".mcd");
     const VarianteDossier &v = fichier ? kDossierFichier : kDossierImprimante;
@@ -279,10 +285,10 @@ class TstDossier : public QObject {
       QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(u'\n')));
     } else {
       SortiePages sortie;
-      RedactionDossier(v, s, sortie, QStringLiteral("Jean Dupré")).redige(QStringLiteral("05-03-2024"));
+      RedactionDossier(v, s, sortie, auteur).redige(QStringLiteral("05-03-2024"));
       pages = sortie.pages;
     }
-    const QString defaut = test::defautPagesDossier(pages, v.lignesPage, v.marge + v.largeurCadre + 2, nom);
+    const QString defaut = test::defautPagesDossier(pages, v.lignesPage, v.marge + v.largeurCadre + 2, nom, auteur);
     QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     // The list of individus goes on over two pages.
     QVERIFY(contient(pages[3], QStringLiteral("ZZ022")));

@@ -215,15 +215,15 @@ class TstDossierModele : public QObject {
     QVERIFY2(lance(QStringLiteral("pdfinfo"), {pdf}, &info), "pdfinfo (poppler-utils) is needed");
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("9"));
     QVERIFY(lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &texte));
-    QVERIFY(texte.contains(QStringLiteral("| Jean Dupont |")));
     QVERIFY(texte.contains(QStringLiteral("Page: 9")));
     QVERIFY(texte.contains(QStringLiteral("Quantité commandée")));
     QVERIFY(texte.contains(QStringLiteral("SUIVI DES ŒUVRES D'ART – MUSÉE 2027")));
-    // Every page's header: the name (as the editor holds it, in capitals)
-    // over four rows of its cell, each closed by the box's right border (the
-    // first row, beside the author's wider cell, is spaced otherwise).
-    QCOMPARE(texte.count(QStringLiteral("SUIVI DES |")), 9);
-    for (const QString &ligne : {QStringLiteral("| ŒUVRES     |"), QStringLiteral("| D'ART –    |"),
+    // Every page's header: the author's name and the model's (as the editor
+    // holds it, in capitals) over four rows of its cell, each closed by the
+    // box's right border (the text taken out of the page may close up the
+    // blanks of the first row).
+    for (const QString &ligne : {QStringLiteral("| Jean Dupont|"), QStringLiteral("SUIVI DES |"),
+                                 QStringLiteral("| ŒUVRES     |"), QStringLiteral("| D'ART –    |"),
                                  QStringLiteral("| MUSÉE 2027 |")})
       QVERIFY2(texte.count(ligne) == 9, qPrintable(ligne));
   }

@@ -30,9 +30,10 @@ struct SortiePages : SortieDossier {
   void finPage() override { pages << QStringList(); }
 };
 
-QList<QStringList> redigePages(SourceMemoireMLD &source, const VarianteDossierMLD &variante) {
+QList<QStringList> redigePages(SourceMemoireMLD &source, const VarianteDossierMLD &variante,
+                               const QString &auteur = QStringLiteral("Zo Case")) {
   SortiePages sortie;
-  RedactionDossierMLD(variante, source, sortie, QStringLiteral("Zo Case")).redige(QStringLiteral("05-03-2024"));
+  RedactionDossierMLD(variante, source, sortie, auteur).redige(QStringLiteral("05-03-2024"));
   sortie.pages.removeLast();  // after the last page end
   return sortie.pages;
 }
@@ -163,12 +164,23 @@ class TstDossierMLD : public QObject {
     QCOMPARE(s.chargements, liste ? nombre : 1);
   }
 
-  // A long accented model name keeps the header box at the body's width:
-  // the name goes on over the rows of its cell, whole, on every page and on
-  // the cover, and every page keeps its length, in both outputs.
+  // A long accented model name, or a long author's name on paper, keeps the
+  // header box at the body's width: each name goes on over the rows of its
+  // cell, whole, on every page (and the model's on the cover), and every
+  // page keeps its length, in both outputs.
+  void longModelNameStaysInTheBody_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("auteur");
+    QTest::newRow("long name") << QStringLiteral("Suivi des œuvres d'art – musée 2027") << QStringLiteral("Zo Case");
+    QTest::newRow("long name and author") << QStringLiteral("Suivi des œuvres d'art – musée 2027")
+                                          << QStringLiteral("Marie-Thérèse de La Roche-Guyon");
+    QTest::newRow("long author alone") << QStringLiteral("Ventes") << QStringLiteral("Marie-Thérèse de La Roche-Guyon");
+  }
   void longModelNameStaysInTheBody() {
+    QFETCH(QString, nom);
+    QFETCH(QString, auteur);
     SourceMemoireMLD s;
-    s.fichier = QStringLiteral("Suivi des œuvres d'art – musée 2027.MLD");
+    s.fichier = nom + QStringLiteral(".MLD");
     QString attributs;
     for (int j = 1; j <= 30; ++j)
       attributs += zo::test::entree(QStringLiteral("A%1").arg(j, 3, 10, QLatin1Char('0')), QStringLiteral("Char"),
@@ -176,8 +188,8 @@ class TstDossierMLD : public QObject {
     for (int i = 1; i <= 30; ++i) s.ajouteRecord(QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), {}, attributs);
     s.ajouteSet(QStringLiteral("R001"), QStringLiteral("R002"), QStringLiteral("LIEN"));
     for (const VarianteDossierMLD *v : {&kDossierFichierMLD, &kDossierImprimanteMLD}) {
-      const QString defaut = test::defautPagesDossier(redigePages(s, *v), v->lignesPage, v->marge + v->largeurCadre + 2,
-                                                      QStringLiteral("Suivi des œuvres d'art – musée 2027"));
+      const QString defaut = test::defautPagesDossier(redigePages(s, *v, auteur), v->lignesPage,
+                                                      v->marge + v->largeurCadre + 2, nom, v->fichier ? QString() : auteur);
       QVERIFY2(defaut.isEmpty(), qPrintable(defaut));
     }
   }
@@ -338,7 +350,7 @@ class TstDossierMLD : public QObject {
     QVERIFY2(lance(QStringLiteral("pdfinfo"), {pdf}, &info), "pdfinfo (poppler-utils) is needed");
     QCOMPARE(QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1), QStringLiteral("8"));
     QVERIFY(lance(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &texte));
-    QVERIFY(texte.contains(QStringLiteral("| Jean Dupont |")));
+    QVERIFY(texte.contains(QStringLiteral("| Jean Dupont|")));
     QVERIFY(texte.contains(QStringLiteral("SUIVI DES ŒUVRES D'ART – MUSÉE 2027")));
     const QStringList pagesPdf = texte.split(QLatin1Char('\f'));
     const QStringList pagesFichier = QString(fichier).split(QLatin1Char('\f'));

@@ -8,6 +8,7 @@
 #include "fichesmld.h"
 #include "genereschema.h"
 #include "modeles.h"
+#include "pdfrenomme.h"
 #include "principal.h"
 #include "profil.h"
 #include "texte.h"
@@ -247,6 +248,14 @@ class TstGenere : public QObject {
          QString::fromUtf8("Schéma source inexistant !"), ModeleGenere::Controle::MLD},
         {"model box naming a folder", [this](ModeleGenere &d) { d.MLD = env_.dossier(); },
          QString::fromUtf8("Schéma source inexistant !"), ModeleGenere::Controle::MLD},
+        {"a PDF renamed .MLD, no model",
+         [this](ModeleGenere &d) {
+           d.MLD = env_.chemin(QStringLiteral("Plan du musée.MLD"));
+           QVERIFY(zo::test::ecritPdfRenomme(d.MLD));
+           d.fichier = QStringLiteral("OraVentes.sql");
+         },
+         QStringLiteral("Fichier illisible : ") + env_.chemin(QStringLiteral("Plan du musée.MLD")),
+         ModeleGenere::Controle::MLD},
         {"a table with two columns of one name",
          [this](ModeleGenere &d) {
            QList<FicheMLD> fiches;

@@ -128,9 +128,8 @@ class TstProgrammes : public QObject {
   }
 
   // The documents print a long name whole, on the cover and in every
-  // header, and their header boxes stay closed around it: the dossiers'
-  // keep their width and lay the name over the rows of its cell, the
-  // processing dictionary's grows.
+  // header, and their header boxes stay closed around it: they keep their
+  // width and lay the name over the rows of its cell.
   void theDocumentsShowTheModelsWholeName() {
     QVERIFY(QDir().mkpath(env_.chemin(QStringLiteral("Mes modèles"))));
     const QString base = env_.chemin(QStringLiteral("Mes modèles/école été de la ville."));
@@ -167,7 +166,7 @@ class TstProgrammes : public QObject {
     const Document documents[] = {
         {"conceptual dossier", dossierMcd, nomDossier},
         {"logical dossier", dossierMld, nomDossier},
-        {"processing dictionary", dictionnaire, {QStringLiteral("|    école été de la ville|")}},
+        {"processing dictionary", dictionnaire, {QStringLiteral("|    école été de |"), QStringLiteral("|    la ville     |")}},
     };
     for (const Document &d : documents) {
       const QStringList pages = d.texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);

@@ -170,6 +170,8 @@ class TstDriverProto : public QObject {
       QCOMPARE(toutes[page].contains("|ETAT_STOCK"), page == 10);
   }
 
+  // The chosen pages on paper; the print dialog proposes a PDF file beside
+  // the processing model, named from it and the dictionary.
   void dictionaryIsPrintedToPdf() {
     EnvironnementTest env;
     GardeDossier garde;
@@ -181,6 +183,8 @@ class TstDriverProto : public QObject {
     env.plateforme().pagesImpression.enqueue({2, 3});
     etat.Imprimer();
     QCOMPARE(env.plateforme().titresImpression, QStringList{QStringLiteral("Imprimer dossier")});
+    QCOMPARE(env.plateforme().pdfProposes,
+             QStringList{env.chemin(QStringLiteral("dictionnaire - Dictionnaire des traitements.pdf"))});
     QVERIFY(!env.plateforme().sablier);
     QString texte;
     QVERIFY2(EnvironnementTest::lanceProgramme(QStringLiteral("pdftotext"),

@@ -376,18 +376,26 @@ class TstModeleTraitement : public QObject {
     QCOMPARE(LigneSousMenu::texteTransaction(QStringLiteral("4  VENTES")), QStringLiteral("VENTES"));
   }
 
-  // A long name is printed whole: its box grows and stays closed.
-  void dictionaryHeaderBoxGrowsForALongName() {
+  // A long name is printed whole over the rows of its cell, before the
+  // date's: the box keeps its 78 columns and stays closed.
+  void dictionaryHeaderBoxKeepsItsWidthForALongName() {
     ModeleTraitement m;
-    m.CheminMPT = QStringLiteral("un_nom_bien_trop_long.mpt");
+    m.CheminMPT = QStringLiteral("Suivi des œuvres d'art – musée 2027.mpt");
     m.menus.ajoute(LigneMenu{QStringLiteral("Seul"), {}}.texte());
     const QList<QByteArray> lignes = dictionnaireTexte(m, 1, 1, QStringLiteral("01/02/2027")).split('\n');
-    QCOMPARE(lignes.value(0), " _____________ " + QByteArray(44, '_') + " _________________" + QByteArray(8, '_') + " \r");
-    QCOMPARE(lignes.value(2), "|   Zo Case   |" + QByteArray(44, ' ') + "|    un_nom_bien_trop_long|\r");
-    QCOMPARE(lignes.value(4), "|   Physique  |" + QByteArray(44, ' ') + "|    01/02/2027   " + QByteArray(8, ' ') + "|\r");
-    QCOMPARE(lignes.value(5), "|_____________|" + QByteArray(44, '_') + "|_________________" + QByteArray(8, '_') + "|\r");
-    QCOMPARE(lignes.value(10), "| Seul              | " + QByteArray(54, ' ') + " |\r");
-    QCOMPARE(lignes.size(), 10 + 1 + 5 + 2 + 1);
+    const auto cellule = [](const QString &texte) {
+      return "|             |" + QByteArray(44, ' ') + "|    " + versAnsi(texte).leftJustified(13) + "|\r";
+    };
+    QCOMPARE(lignes.value(0), " _____________ " + QByteArray(44, '_') + " _________________ \r");
+    QCOMPARE(lignes.value(2), "|   Zo Case   |" + QByteArray(44, ' ') + "|    Suivi des    |\r");
+    QCOMPARE(lignes.value(3), "|             |" + QByteArray(8, ' ') + "Dictionnaire des traitements" + QByteArray(8, ' ') +
+                                  "|    " + versAnsi(QStringLiteral("œuvres d'art")) + " |\r");
+    QCOMPARE(lignes.value(4), cellule(QStringLiteral("– musée 2027")));
+    QCOMPARE(lignes.value(5), "|   Physique  |" + QByteArray(44, ' ') + "|    01/02/2027   |\r");
+    QCOMPARE(lignes.value(6), "|_____________|" + QByteArray(44, '_') + "|_________________|\r");
+    QCOMPARE(lignes.value(11), "| Seul              | " + QByteArray(54, ' ') + " |\r");
+    QCOMPARE(lignes.size(), 11 + 1 + 5 + 2 + 1);
+    for (const QByteArray &l : lignes) QVERIFY2(l.size() <= 79, l.constData());
   }
 
   void modelPaths_data() {

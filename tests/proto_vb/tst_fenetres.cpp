@@ -63,9 +63,13 @@ class TstFenetres : public QObject {
     QVERIFY(!acmaq.modele().MessagesCharges);
   }
 
+  // The log prints each line after seven blanks; its print dialog proposes
+  // a PDF file beside the processing model, named from it and the window.
   void logPrintsEachLineAfterSevenBlanks() {
     EnvironnementTest env;
     ModeleTraitement modele;
+    modele.DossierModele = env.dossier();
+    modele.CheminMPT = QStringLiteral("STOCK.MPT");
     modele.Journal.ajoute(QStringLiteral("14/12/2026***** Génération des sources Visual Basic *****"));
     modele.Journal.ajoute(QStringLiteral(" "));
     modele.Journal.ajoute(QStringLiteral("10:11:12  ==> STOCK.VBP   : Projet Visual Basic"));
@@ -75,6 +79,8 @@ class TstFenetres : public QObject {
     env.plateforme().fichierPdf = env.chemin(QStringLiteral("journal.pdf"));
     Acmess acmess(modele, nullptr);
     acmess.impr_Click();
+    // The print dialog proposes a PDF file beside the processing model.
+    QCOMPARE(env.plateforme().pdfProposes, QStringList{env.chemin(QStringLiteral("STOCK - Messages de génération.pdf"))});
     QString texte;
     QVERIFY(EnvironnementTest::lanceProgramme(QStringLiteral("pdftotext"),
                                               {QStringLiteral("-layout"), env.plateforme().fichierPdf, QStringLiteral("-")},

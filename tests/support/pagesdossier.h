@@ -1,7 +1,7 @@
 #pragma once
 // What every page of a documentation dossier keeps whatever the model's
-// name: its length, no line wider than the body's frame, and the name whole
-// over the rows of the header's name cell and of the cover.
+// and the author's names: its length, no line wider than the body's frame,
+// and each name whole over the rows of its header cell and of the cover.
 
 #include <QList>
 #include <QRegularExpression>
@@ -17,8 +17,11 @@ inline QString sansBlancs(QString texte) { return texte.remove(QLatin1Char(' '))
 
 // The first fault of `pages` (lines of each page, footer included), or an
 // empty text. `largeur`: the width of the body's frame, margin included;
-// `nom`: the model's short name as the headers show it.
-inline QString defautPagesDossier(const QList<QStringList> &pages, int lignesPage, int largeur, const QString &nom) {
+// `nom`: the model's short name as the headers show it; `premiere`, when
+// given: the header's first left cell (the author's name on paper), whole
+// over the rows before the title's.
+inline QString defautPagesDossier(const QList<QStringList> &pages, int lignesPage, int largeur, const QString &nom,
+                                  const QString &premiere = QString()) {
   for (int p = 0; p < pages.size(); ++p) {
     if (pages[p].size() != lignesPage)
       return QStringLiteral("page %1 has %2 lines").arg(p + 1).arg(pages[p].size());
@@ -32,6 +35,12 @@ inline QString defautPagesDossier(const QList<QStringList> &pages, int lignesPag
     }
     if (sansBlancs(noms.join(QString())) != sansBlancs(nom))
       return QStringLiteral("page %1: the header holds %2").arg(p + 1).arg(noms.join(QLatin1Char('/')));
+    // The header's left cells from its third row to the title's.
+    QStringList premieres;
+    for (int k = 2; k < pages[p].size() && pages[p][k].section(QLatin1Char('|'), 2, 2).trimmed().isEmpty(); ++k)
+      premieres << pages[p][k].section(QLatin1Char('|'), 1, 1).trimmed();
+    if (!premiere.isEmpty() && sansBlancs(premieres.join(QString())) != sansBlancs(premiere))
+      return QStringLiteral("page %1: the header's first cell holds %2").arg(p + 1).arg(premieres.join(QLatin1Char('/')));
   }
   // The cover: the rows after the one under "Dossier du modèle".
   const QStringList &couverture = pages.value(0);

@@ -10,14 +10,15 @@
 
 namespace zo::test {
 
-// A PDF of one page of text at `chemin`: no model record, and a size that
+// A PDF of one drawn page at `chemin`: no model record, and a size that
 // is no whole number of records.
 inline bool ecritPdfRenomme(const QString &chemin) {
   {
     QPdfWriter pdf(chemin);
     QPainter peintre;
     if (!peintre.begin(&pdf)) return false;
-    peintre.drawText(QPointF(100, 100), QStringLiteral("Plan du musée"));
+    // A drawing, no text: a program with no font database writes it too.
+    peintre.drawRect(QRectF(100, 100, 2000, 1000));
   }
   QFile f(chemin);
   if (f.size() % kLongueurFicheMLD == 0 && f.open(QIODevice::Append)) f.write("\n");

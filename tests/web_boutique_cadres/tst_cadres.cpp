@@ -16,6 +16,7 @@
 #include "fichesmld.h"
 #include "generationboutique.h"
 #include "golden.h"
+#include "pdfrenomme.h"
 #include "imagesboutique.h"
 #include "litteral.h"
 #include "plateforme.h"
@@ -277,6 +278,9 @@ class TstCadresBoutique : public QObject {
     QTest::newRow("model path of blanks") << utf8("   ") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing model") << utf8("absent.mld") << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
     QTest::newRow("missing output folder") << m << toutes << utf8("Schéma source inexistant !") << erreur << utf8("MLD");
+    // Named before the product table is asked for: it lists no table.
+    QTest::newRow("a PDF renamed .MLD, no model") << utf8("Plan du musée.MLD") << QStringList{QString(), QString(), QString(), QString()}
+                                                  << utf8("Fichier illisible : %1") << erreur << utf8("MLD");
     QTest::newRow("users table") << m << QStringList{utf8(" Zocase_Users"), utf8("zocase_user"), utf8("libelle"), utf8("prix")}
                                  << utf8("La table zocase_users garde les utilisateurs du site de gestion : la boutique ne peut pas la vendre.")
                                  << web << utf8("TabProd");
@@ -292,6 +296,7 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, focus);
     ecritPreferences(utf8("vertical"), utf8("Oui"), utf8("Oui"));
     QVERIFY(QFile::copy(modele_, env_.chemin(QStringLiteral(".mld"))) || QFile::exists(env_.chemin(QStringLiteral(".mld"))));
+    QVERIFY(test::ecritPdfRenomme(env_.chemin(QStringLiteral("Plan du musée.MLD"))));
     const QString sortie = env_.dossierNeuf(QStringLiteral("refus"));
     EtatGenerateur g;
     EtatGenBOUT d(g);
@@ -306,10 +311,11 @@ class TstCadresBoutique : public QObject {
     const ResultatBoutique r = GenereBoutique(d);
     QVERIFY(r.refuse);
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, message);
+    QCOMPARE(env_.plateforme().messages[0].texte, QString(message).replace(QStringLiteral("%1"), env_.chemin(modele)));
     QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env_.plateforme().messages[0].titre, titre);
     QCOMPARE(r.focus, focus);
+    if (QTest::currentDataTag() == QByteArray("a PDF renamed .MLD, no model")) QVERIFY(d.TabProd.items.isEmpty());
     QVERIFY(QDir(sortie).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(!g.infoVisible && !g.picVisible);
   }

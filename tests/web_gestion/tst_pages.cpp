@@ -15,6 +15,7 @@
 #include "modelesite.h"
 #include "pagesgestion.h"
 #include "pagetable.h"
+#include "pdfrenomme.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "principal.h"
@@ -123,6 +124,7 @@ class TstPagesGestion : public QObject {
     QTest::newRow("empty model box") << utf8("vide") << utf8("Vous devez préciser un nom de Modèle Logique !") << utf8("Zo Case Web");
     QTest::newRow("missing model") << utf8("absent") << utf8("Schéma source inexistant !") << utf8("Erreur !");
     QTest::newRow("missing folder") << utf8("dossier") << utf8("Schéma source inexistant !") << utf8("Erreur !");
+    QTest::newRow("a PDF renamed .MLD, no model") << utf8("pdf") << utf8("Fichier illisible : %1") << utf8("Erreur !");
     QTest::newRow("leading dot") << utf8("point") << utf8("Nom de modèle incorrect") << utf8("Erreur !");
     QTest::newRow("table of 10,000 columns")
         << utf8("large") << utf8("La table large a plus de 9999 colonnes : une table en compte au plus 9999.")
@@ -141,6 +143,10 @@ class TstPagesGestion : public QObject {
     if (cas == QLatin1String("vide")) etat.MLD.clear();
     if (cas == QLatin1String("absent")) etat.MLD = env_.chemin(QStringLiteral("absent.mld"));
     if (cas == QLatin1String("dossier")) etat.Repertoire = env_.chemin(QStringLiteral("nulle-part"));
+    if (cas == QLatin1String("pdf")) {
+      etat.MLD = env_.chemin(QStringLiteral("Plan du musée.MLD"));
+      QVERIFY(test::ecritPdfRenomme(etat.MLD));
+    }
     if (cas == QLatin1String("point")) {
       etat.MLD = env_.chemin(QStringLiteral(".mld"));
       QVERIFY(QFile::copy(modele_, etat.MLD));
@@ -156,7 +162,7 @@ class TstPagesGestion : public QObject {
     const ResultatSite r = GenereSiteGestion(etat, LitPreferencesWeb());
     QVERIFY(r.refuse);
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, message);
+    QCOMPARE(env_.plateforme().messages[0].texte, QString(message).replace(QStringLiteral("%1"), etat.MLD));
     QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env_.plateforme().messages[0].titre, titre);
     QVERIFY(QDir(sortie).entryList(QDir::Files).isEmpty());

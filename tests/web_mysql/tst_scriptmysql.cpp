@@ -15,6 +15,7 @@
 #include "golden.h"
 #include "litteral.h"
 #include "modele.h"
+#include "pdfrenomme.h"
 #include "principal.h"
 #include "profil.h"
 #include "scriptmysql.h"
@@ -435,6 +436,8 @@ class TstScriptMySql : public QObject {
                                << fichier;
     QTest::newRow("dot name") << utf8("m.mld") << utf8(".sql") << utf8("Nom de modèle incorrect") << utf8("Erreur !") << MLD;
     QTest::newRow("missing model") << utf8("absent.mld") << utf8("s.sql") << utf8("Schéma source inexistant !") << utf8("Erreur !") << MLD;
+    QTest::newRow("a PDF renamed .MLD, no model") << utf8("plan.MLD") << utf8("s.sql") << utf8("Fichier illisible : %1/plan.MLD")
+                                                 << utf8("Erreur !") << MLD;
     QTest::newRow("model without base name") << utf8(".mld") << utf8("s.sql") << utf8("Nom de modèle incorrect") << utf8("Erreur !") << MLD;
     QTest::newRow("unwritable") << utf8("m.mld") << utf8("absent/s.sql") << utf8("Impossible d'écrire le script %1/absent/s.sql")
                                 << utf8("Erreur !") << fichier;
@@ -448,6 +451,7 @@ class TstScriptMySql : public QObject {
     const QString d = dossier(QStringLiteral("refus-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     for (const QString &n : {utf8("m.mld"), utf8(".mld")})
       EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(modeleClients()));
+    QVERIFY(test::ecritPdfRenomme(QDir(d).filePath(QStringLiteral("plan.MLD"))));
     EtatGenMySql e;
     e.Charge(QString(), d, false);
     e.MLD = modele.isEmpty() ? QString() : QDir(d).filePath(modele);

@@ -79,8 +79,11 @@ void EtatGenBOUT::LitModeleBoutique() {
   TabProd.items.clear();
   changeProduit(QString());
 
-  // A blank box, a folder or a missing file reads as a model without records.
-  const QList<FicheMLD> fiches = Trim(gen.MLD).isEmpty() ? QList<FicheMLD>{} : litFichesMLD(gen.MLD);
+  // A blank box, a folder, a missing file or a file that is no model (told
+  // when the shop is generated) reads as a model without records.
+  ModeleMLDLu lu;
+  if (!Trim(gen.MLD).isEmpty()) lu = litModeleMLD(gen.MLD);
+  const QList<FicheMLD> fiches = lu.lecture.estModele() ? lu.fiches : QList<FicheMLD>{};
   const QString table = Trim(preferences.Table);
   RangsColonnes rangs;
   listes.refus.clear();

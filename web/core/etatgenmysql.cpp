@@ -130,14 +130,21 @@ void EtatGenMySql::Cmd_Genere_Click() {
 
   // A model named without a folder is in the folder shown.
   const QString modele = fichierModele();
-  bool lu = false;  // found whatever the case of its name
-  const QList<FicheMLD> fiches = litFichesMLD(modele, &lu);
-  if (!lu) {
+  const ModeleMLDLu lu = litModeleMLD(modele);  // found whatever the case of its name
+  if (!lu.lu) {
     SourisNormale();
     MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
+  // A file that is no model is named and refused; a damaged one is named
+  // and generated as far as it reads.
+  SourisNormale();
+  if (!signaleLectureModele(trouveFichier(modele), lu.lecture)) {
+    focus = Controle::MLD;
+    return;
+  }
+  const QList<FicheMLD> &fiches = lu.fiches;
   const QString base = NomModeleWeb(modele);
   if (!verifieNomBase(base)) {  // tells the user itself
     focus = Controle::MLD;

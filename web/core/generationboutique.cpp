@@ -55,7 +55,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   ResultatBoutique r;
   EtatGenerateur &g = dialogue.gen;
   const OptionsBoutique o = dialogue.options();
-  for (const Verification &v : kVerifications)
+  for (const Verification &v : kVerifications) {
     if ((o.*v.texte).isEmpty()) {
       r.refuse = true;
       r.message = utf8(v.message);
@@ -63,6 +63,19 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
       MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
       return r;
     }
+    // A file that is no model is named before its tables are asked for (it
+    // lists none); a damaged one is named and generated as far as it reads.
+    if (v.texte == &OptionsBoutique::MLD) {
+      const QString chemin = Trim(o.MLD);
+      const ModeleMLDLu lu = litModeleMLD(chemin);
+      if (lu.lu && !signaleLectureModele(trouveFichier(chemin), lu.lecture)) {
+        r.refuse = true;
+        r.message = messageFichierIllisible(trouveFichier(chemin));
+        r.focus = QStringLiteral("MLD");
+        return r;
+      }
+    }
+  }
 
   // The users table serves the table-management site alone: the shop
   // never lists its users.

@@ -38,6 +38,14 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
     etat.EtatSuppressionPages();
     return false;
   }
+  // A file that is no model is named and refused; a damaged one is named
+  // and generated as far as it reads.
+  const ModeleMLDLu lu = litModeleMLD(chemin);
+  if (!signaleLectureModele(trouveFichier(chemin), lu.lecture)) {
+    r.refuse = true;
+    r.message = messageFichierIllisible(trouveFichier(chemin));
+    return false;
+  }
   r.CheminModele = chemin;
   r.nomBase = NomModeleWeb(chemin);
   if (!verifieNomBase(r.nomBase)) {
@@ -47,7 +55,7 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   }
   // A table with two columns of one name has no database to serve the
   // site: nothing is written and the user is told which to rename.
-  r.fiches = litFichesMLD(chemin);
+  r.fiches = lu.fiches;
   r.message = colonnesEnDoubleWeb(r.fiches);
   if (!r.message.isEmpty()) {
     r.refuse = true;
