@@ -1,25 +1,32 @@
 #include "cadreecran.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+
+#include "twips.h"
 
 namespace zo {
 
 namespace {
 
-// The dynamic property that marks a window shown but not yet placed.
-constexpr char kAPlacer[] = "zo_cadre_a_placer";
+// Whether the program asked for the window's place before showing it
+// (recorded as the widget shows, before a dialog centres itself).
+constexpr char kPlaceDemandee[] = "zo_place_demandee";
+// A strip's frame height and least client height, as given to metEnBandeau.
+constexpr char kBandeauHauteur[] = "zo_bandeau_hauteur";
+constexpr char kBandeauMinimum[] = "zo_bandeau_minimum";
+// The frame margins a strip was last placed with.
+constexpr char kBandeauMarges[] = "zo_bandeau_marges";
 
-// How long after its showing a window's frame is still watched for: the
-// window manager frames it within that time, or never does. The watch ends
-// as soon as the frame is known, so the time only counts on a busy machine
-// or where no window manager runs.
-constexpr int kDelaiPlacement = 10000;
+QPointer<QWidget> &derniereMontree() {
+  static QPointer<QWidget> fenetre;
+  return fenetre;
+}
 
 bool fenetreCadree(const QWidget *w) {
   if (!w->isWindow()) return false;
@@ -27,21 +34,70 @@ bool fenetreCadree(const QWidget *w) {
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool;
 }
 
-void verifiePlacement(QWidget *w) {
-  if (!w->property(kAPlacer).toBool() || !w->isVisible()) return;
-  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  metCadreSurEcran(w);
-  // Until the window manager has put its frame round the window, its
-  // margins are unknown: its exposure, a move or a resize checks again.
-  if (!margesCadre(w).isNull()) w->setProperty(kAPlacer, QVariant());
+bool etatLibre(const QWidget *w) {
+  return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
-void verifieBientot(QWidget *w) {
-  if (!w->property(kAPlacer).toBool()) return;
-  QPointer<QWidget> garde(w);
-  QTimer::singleShot(0, w, [garde] {
-    if (garde) verifiePlacement(garde);
-  });
+QWidget *widgetDe(const QObject *fenetreNative) {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == fenetreNative) return w;
+  return nullptr;
+}
+
+QRect zoneDe(const QWidget *w) {
+  const QScreen *ecran = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return ecran ? ecran->availableGeometry() : QRect();
+}
+
+QSize epaisseur(const QMargins &m) { return {m.left() + m.right(), m.top() + m.bottom()}; }
+
+// The frame's top-left corner goes to `coin`: a window not framed yet is
+// placed by its frame (the window manager puts the frame's corner there,
+// whatever its size), a framed one by its client area.
+void placeCadre(QWidget *w, QPoint coin, QSize client) {
+  if (client != w->size()) w->resize(client);
+  const QMargins connues = margesCadre(w);
+  if (QWindow *natif = w->windowHandle(); natif && connues.isNull()) {
+    natif->setFramePosition(coin);
+    return;
+  }
+  const QPoint position = coin + QPoint(connues.left(), connues.top());
+  if (w->geometry().topLeft() != position) w->setGeometry(QRect(position, client));
+}
+
+void placeAvantAffichage(QWidget *w) {
+  if (w->property(kBandeauHauteur).isValid()) {
+    placeBandeau(w);
+    return;
+  }
+  const QRect zone = zoneDe(w);
+  if (zone.isEmpty()) return;
+  const QMargins m = margesPrevues(w);
+  const QSize bords = epaisseur(m);
+  QSize client = w->size();
+  if (client.width() + bords.width() > zone.width())
+    client.setWidth(std::max(w->minimumWidth(), zone.width() - bords.width()));
+  if (client.height() + bords.height() > zone.height())
+    client.setHeight(std::max(w->minimumHeight(), zone.height() - bords.height()));
+  const QSize cadre = client + bords;
+  // A dialog has centred itself on its parent as it showed; a window the
+  // program did not place is centred on the screen.
+  QPoint coin = w->pos();
+  if (!w->property(kPlaceDemandee).toBool() && !qobject_cast<QDialog *>(w))
+    coin = zone.center() - QPoint(cadre.width() / 2, cadre.height() / 2);
+  coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() + 1 - cadre.width())));
+  coin.setY(std::max(zone.top(), std::min(coin.y(), zone.bottom() + 1 - cadre.height())));
+  placeCadre(w, coin, client);
+}
+
+// A strip framed since it was placed, or whose frame changed (the window
+// manager draws no borders round a maximised window), is placed again with
+// its real frame: the window manager reports the frame before it exposes,
+// moves or resizes the window.
+void replaceBandeau(QWidget *w) {
+  if (!w || !w->isWindow() || !w->property(kBandeauHauteur).isValid() || !etatLibre(w)) return;
+  const QMargins marges = margesCadre(w);
+  if (!marges.isNull() && w->property(kBandeauMarges).value<QMargins>() != marges) placeBandeau(w);
 }
 
 class GardienCadres : public QObject {
@@ -51,51 +107,67 @@ class GardienCadres : public QObject {
  protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type type = evenement->type();
-    // A window is framed by the time it is exposed.
-    if (type == QEvent::Expose && objet->isWindowType()) {
-      for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == objet) verifieBientot(w);
+    if (objet->isWindowType()) {
+      // The native window shows after its widget, just before it is
+      // mapped: the widget's size and a dialog's centring are final.
+      if (type == QEvent::Show && !evenement->spontaneous()) {
+        QWidget *w = widgetDe(objet);
+        if (w && fenetreCadree(w) && etatLibre(w)) placeAvantAffichage(w);
+      }
+      if (type == QEvent::Expose) replaceBandeau(widgetDe(objet));
       return false;
     }
-    if (!objet->isWidgetType()) return false;
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
-    auto *w = static_cast<QWidget *>(objet);
-    if (!fenetreCadree(w)) return false;
-    if (type == QEvent::Show && !evenement->spontaneous()) {
-      w->setProperty(kAPlacer, true);
-      QTimer::singleShot(kDelaiPlacement, w, [w] { w->setProperty(kAPlacer, QVariant()); });
+    if ((type == QEvent::Move || type == QEvent::Resize) && objet->isWidgetType())
+      replaceBandeau(static_cast<QWidget *>(objet));
+    if (type == QEvent::Show && !evenement->spontaneous() && objet->isWidgetType()) {
+      auto *w = static_cast<QWidget *>(objet);
+      if (fenetreCadree(w)) {
+        w->setProperty(kPlaceDemandee, w->testAttribute(Qt::WA_Moved));
+        derniereMontree() = w;
+      }
     }
-    verifieBientot(w);
     return false;
   }
 };
 
 }  // namespace
 
-void metCadreSurEcran(QWidget *fenetre) {
-  const QScreen *ecran = fenetre->screen();
-  if (!ecran) return;
-  const QRect zone = ecran->availableGeometry();
-  const QMargins bords = margesCadre(fenetre);
-  QRect cadre = fenetre->geometry().marginsAdded(bords);
-  if (zone.contains(cadre)) return;
-  const QSize epaisseur(bords.left() + bords.right(), bords.top() + bords.bottom());
-  QSize client = fenetre->size();
-  if (cadre.width() > zone.width())
-    client.setWidth(std::max(fenetre->minimumWidth(), zone.width() - epaisseur.width()));
-  if (cadre.height() > zone.height())
-    client.setHeight(std::max(fenetre->minimumHeight(), zone.height() - epaisseur.height()));
-  cadre.setSize(client + epaisseur);
-  const int x = std::max(zone.left(), std::min(cadre.left(), zone.right() + 1 - cadre.width()));
-  const int y = std::max(zone.top(), std::min(cadre.top(), zone.bottom() + 1 - cadre.height()));
-  // The client area where the frame's corner goes.
-  if (QPoint(x, y) != cadre.topLeft() || client != fenetre->size())
-    fenetre->setGeometry(QRect(QPoint(x + bords.left(), y + bords.top()), client));
-}
-
 QMargins margesCadre(const QWidget *fenetre) {
   const QWindow *fenetreNative = fenetre->windowHandle();
   return fenetreNative ? fenetreNative->frameMargins() : QMargins();
+}
+
+QMargins margesPrevues(const QWidget *fenetre) {
+  const QMargins connues = margesCadre(fenetre);
+  // Only an X window manager adds a frame the program learns afterwards.
+  if (!connues.isNull() || QGuiApplication::platformName() != QLatin1String("xcb")) return connues;
+  // Borders of 60 twips, and a title bar of 285 twips over the top one.
+  return {pixels(60), pixels(345), pixels(60), pixels(60)};
+}
+
+void metEnBandeau(QWidget *fenetre, int hauteurCadre, int hauteurMinimale) {
+  fenetre->setProperty(kBandeauHauteur, hauteurCadre);
+  fenetre->setProperty(kBandeauMinimum, hauteurMinimale);
+  placeBandeau(fenetre);
+}
+
+void placeBandeau(QWidget *fenetre) {
+  if (!fenetre->property(kBandeauHauteur).isValid() || !etatLibre(fenetre)) return;
+  const QRect zone = zoneDe(fenetre);
+  if (zone.isEmpty()) return;
+  const QMargins m = margesPrevues(fenetre);
+  const QSize bords = epaisseur(m);
+  const int hauteur = std::max(fenetre->property(kBandeauHauteur).toInt() - bords.height(),
+                               fenetre->property(kBandeauMinimum).toInt());
+  fenetre->setProperty(kBandeauMarges, QVariant::fromValue(margesCadre(fenetre)));
+  placeCadre(fenetre, zone.topLeft(), QSize(std::max(1, zone.width() - bords.width()), hauteur));
+}
+
+QWidget *fenetreParente() {
+  if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible()) return modale;
+  if (QWidget *active = QApplication::activeWindow()) return active;
+  QWidget *derniere = derniereMontree();
+  return derniere && derniere->isVisible() ? derniere : nullptr;
 }
 
 void gardeCadresSurEcran() {

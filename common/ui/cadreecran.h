@@ -1,28 +1,46 @@
 #pragma once
-// Every window of a program opens with its frame on the screen. A form
-// placed by its client area at the screen's edge (setGeometry at 0,0) or as
-// wide as the screen would put the window manager's title bar out of reach;
-// a form centred on an area larger than the screen could open above it.
-// Once the window manager has framed a newly shown window, its frame is
-// moved inside the screen's available area, and a window that may shrink is
-// narrowed or lowered to fit. Later moves are the user's and stay as they
-// are.
+// Every window of a program opens with its frame on the screen, at the same
+// place on every run. A window is placed from its own size and its screen's
+// available area just before it is mapped, so that nothing depends on when
+// the window manager answers: a window the program placed keeps its place,
+// a dialog stays centred on its parent, any other window is centred on the
+// screen, and each is then moved (and shrunk, where its minimum size
+// allows) so that its frame lies inside the available area. Until the
+// window manager has framed a window, its frame is taken to be the
+// standard one the forms were designed with, which is no thinner than the
+// frames of the usual window managers. Later moves are the user's and stay
+// as they are.
 
+#include <QMargins>
 #include <QWidget>
 
 namespace zo {
 
-// Watches every top-level window of the application; executeProgramme
-// installs it once.
+// Places every top-level window of the application as it is shown;
+// executeProgramme installs it once.
 void gardeCadresSurEcran();
-
-// The frame of `fenetre` moved (and the window shrunk, where its minimum
-// size allows) inside its screen's available area.
-void metCadreSurEcran(QWidget *fenetre);
 
 // The window manager's frame round `fenetre` as the platform knows it now,
 // null until the window is framed (QWidget::frameGeometry may still hold
 // the margins from before the window was framed).
 QMargins margesCadre(const QWidget *fenetre);
+// Its frame once framed; before that, under an X window manager, the
+// standard frame of a designed form.
+QMargins margesPrevues(const QWidget *fenetre);
+
+// Makes `fenetre` a strip across the top of its screen's available area,
+// its frame as wide as the area and `hauteurCadre` high (frame included),
+// its client area no lower than `hauteurMinimale`, and places it so now.
+// It is placed again as it is shown, once the window manager has framed
+// it (its real frame then known), and whenever placeBandeau is called.
+void metEnBandeau(QWidget *fenetre, int hauteurCadre, int hauteurMinimale);
+// Puts a strip back in place (a resize or a state change undone).
+void placeBandeau(QWidget *fenetre);
+
+// The window a message or dialog of the program belongs to: the modal
+// window on top, else the active window, else the window shown last that
+// is still visible. It does not depend on when the window manager gives the
+// focus.
+QWidget *fenetreParente();
 
 }  // namespace zo

@@ -77,6 +77,9 @@ Place placeTexte(QWidget *w, const QFont &f) {
   return p;
 }
 
+// Set on a label whose face is never narrowed.
+constexpr char kPoliceGardee[] = "zoPoliceGardee";
+
 // The forms were designed in a bitmap face narrower than any installed one:
 // a caption wider than its control is drawn in the same face narrowed just
 // enough, never cut. Its buddy is given to a label with a mnemonic: the
@@ -108,6 +111,7 @@ class ReglageTextes : public QObject {
   }
 
   static void ajuste(QWidget *w) {
+    if (w->property(kPoliceGardee).toBool()) return;
     // The face before any narrowing of ours.
     const char *kAvant = "zoPoliceAvantEtirement";
     const bool etire = w->property(kAvant).isValid();
@@ -139,6 +143,8 @@ void installeReglageTextes() {
   application->installEventFilter(&reglage);
   installe = application;
 }
+
+void gardePolice(QLabel *label) { label->setProperty(kPoliceGardee, true); }
 
 void lieMnemonique(QLabel *label) {
   installeReglageTextes();

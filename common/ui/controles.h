@@ -33,6 +33,9 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 // shows as an underlined letter, never as "&", and takes the focus to the
 // control after the label in the tab order.
 void installeReglageTextes();
+// A label whose text keeps its face whatever its length: drawn in it as far
+// as the label reaches, never narrowed.
+void gardePolice(QLabel *label);
 // Gives a label with a mnemonic its parent as buddy until the form is
 // shown, so that the letter shows underlined from the start.
 void lieMnemonique(QLabel *label);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
+#include <functional>
 
 namespace zo {
 
@@ -16,5 +17,9 @@ int uniteDe(const QComboBox *unites, const QString &dossier);
 // Whether a unit's root can be listed (a medium is there and readable).
 bool uniteLisible(const QString &racine);
 void remplitDossiers(QListWidget *dossiers, const QString &dossier);
+// A file list whose click changes what it shows (another pattern): a
+// double-click runs `doubleClic` with the file of its first click, and its
+// second click is not taken for a click on what the list now shows there.
+void suitDoubleClic(QListWidget *fichiers, std::function<void(const QString &)> doubleClic);
 
 }  // namespace zo

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "cadreecran.h"
 #include "couleurs.h"
 #include "texte.h"
 
@@ -22,7 +23,9 @@ namespace zo {
 
 namespace {
 
-QWidget *fenetreActive() { return QApplication::activeWindow(); }
+// The boxes and dialogs belong to the window the program is working in,
+// whether or not the window manager has given it the focus yet.
+QWidget *fenetreActive() { return fenetreParente(); }
 
 // A box's title: the caller's, else the program's caption.
 QString titreBoite(const QString &titre) {

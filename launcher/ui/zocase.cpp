@@ -2,10 +2,9 @@
 
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QStyle>
 
 #include "apropos.h"
+#include "cadreecran.h"
 #include "controles.h"
 #include "cycle.h"
 #include "imagesbarre.h"
@@ -18,7 +17,8 @@ namespace zo::lanceur {
 
 Zocase::Zocase(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Zocase"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
@@ -79,6 +79,10 @@ Zocase::Zocase(QWidget *parent)
     }
   }
   affiche();
+  // A bar across the top of the screen, 1200 twips high with its frame; the
+  // window manager may maximise it (and the bar goes back to normal), which
+  // it would not offer a window of fixed size.
+  metEnBandeau(this, pixels(1200), pixels(510) + menuBar()->sizeHint().height());
 }
 
 void Zocase::Form_Load() {
@@ -130,19 +134,12 @@ void Zocase::execute(Ordre ordre) {
 void Zocase::Form_Resize() {
   if (redimensionne_ || isMinimized()) return;
   if (isMaximized()) {
+    // Back to normal, which puts the bar back at the top left.
     setWindowState(windowState() & ~Qt::WindowMaximized);
     return;
   }
   redimensionne_ = true;
-  const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
-  // 1200 twips high with the title bar, which the window system adds.
-  const int titre = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const QSize voulue(ecran.width() - (frameGeometry().width() - width()), std::max(pixels(1200) - titre, pixels(510) + menuBar()->sizeHint().height()));
-  if (size() != voulue) {
-    setFixedSize(voulue);
-    resize(voulue);
-  }
-  if (frameGeometry().topLeft() != ecran.topLeft()) move(ecran.topLeft());
+  placeBandeau(this);
   Panel3D1->setGeometry(0, 0, centralWidget()->width(), pixels(510));
   redimensionne_ = false;
 }

@@ -53,7 +53,7 @@ bool toucheRefusee(const QString &ligneInfo, int code, bool reference) {
   return false;
 }
 
-ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &valeurAvant,
+ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &texteAvant,
                                   bool &saisieInvalide, bool reference) {
   ResultatChangement r;
   r.texte = texte;
@@ -62,17 +62,18 @@ ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte
     r.texte = majuscules(r.texte);
     r.curseur = static_cast<int>(Trim(r.texte).size());
   }
+  // A refused change is undone: the text before it stays, the caret after
+  // it, ready for the correction.
+  const auto refuse = [&](const QString &message) {
+    if (!r.message) r.message = message;
+    r.texte = texteAvant;
+    r.curseur = static_cast<int>(texteAvant.size());
+  };
   if (saisieInvalide) {
-    r.message = messageNumerique(ligneInfo);
     saisieInvalide = false;
-    r.texte = Trim(valeurAvant);
-    r.selectionne = true;
+    refuse(messageNumerique(ligneInfo));
   }
-  if (Trim(r.texte).size() > LongueurAffichage(ligneInfo)) {
-    if (!r.message) r.message = messageTropLong(ligneInfo);
-    r.texte = Trim(valeurAvant);
-    r.selectionne = true;
-  }
+  if (Trim(r.texte).size() > LongueurAffichage(ligneInfo)) refuse(messageTropLong(ligneInfo));
   return r;
 }
 
@@ -112,25 +113,21 @@ std::optional<QString> tapeValeur(const QString &ligneInfo, QString &texte, cons
                                   const QStringList &entrees) {
   // Nothing typed: the control is not visited and keeps its text.
   if (valeur.isEmpty()) return std::nullopt;
-  // GotFocus: the text is remembered and selected; the first key replaces it.
-  const QString valeurAvant = texte;
+  // GotFocus: the text is selected; the first key replaces it.
+  // A refused first key leaves the text as it was.
   bool saisieInvalide = false;
   QString courant;
   for (const QChar c : valeur) {
     if (toucheRefusee(ligneInfo, c.unicode(), reference)) saisieInvalide = true;
-    const ResultatChangement r = ControleSaisie(ligneInfo, courant + c, valeurAvant, saisieInvalide, reference);
-    courant = r.texte;
+    const ResultatChangement r = ControleSaisie(ligneInfo, courant + c, texte, saisieInvalide, reference);
     if (r.message) {
-      texte = courant;
+      texte = r.texte;
       return r.message;
     }
+    courant = texte = r.texte;
   }
-  texte = courant;
-  // LostFocus.
-  const std::optional<QString> refus =
-      reference ? ControleReference(ligneInfo, texte, entrees) : ControleChamp(ligneInfo, texte);
-  if (refus) texte = Trim(valeurAvant);
-  return refus;
+  // LostFocus: a refused value stays for the user to correct.
+  return reference ? ControleReference(ligneInfo, texte, entrees) : ControleChamp(ligneInfo, texte);
 }
 
 }  // namespace zo::maq

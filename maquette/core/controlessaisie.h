@@ -3,8 +3,9 @@
 // column's format lets through, the change check (upper-casing of keys,
 // refused keys, too long texts), the date check on leaving a text field and
 // the reference check on leaving a combo. The form calls them from its
-// events and shows what they return; every refusal puts the control back to
-// ValeurAvant, trimmed.
+// events and shows what they return. A refusal keeps what the user typed
+// so that it can be corrected: a refused change is undone, leaving the text
+// as it was before it, and a value refused on leaving stays as typed.
 
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,13 @@ QString messageReference(const QString &ligneInfo);
 bool toucheRefusee(const QString &ligneInfo, int code, bool reference);
 
 // The change check on the text `texte` of a field (or combo) whose text was
-// `valeurAvant` when it took the focus.
+// `texteAvant` just before this change.
 struct ResultatChangement {
   QString texte;                 // the text the control keeps
   std::optional<QString> message;  // a refusal to show
-  bool selectionne = false;      // the restored text is selected
-  int curseur = -1;              // caret after the upper-casing, or -1
+  int curseur = -1;              // caret after the upper-casing or the refusal, or -1
 };
-ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &valeurAvant,
+ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &texteAvant,
                                   bool &saisieInvalide, bool reference);
 
 // Leaving a text field: the date check of a DATE column; the message when
@@ -43,7 +43,8 @@ std::optional<QString> ControleReference(const QString &ligneInfo, const QString
 // Typing `valeur` into a control that holds `texte` and has just taken the
 // focus (its text selected, so the first key replaces it), key by key with
 // the checks above, then leaving it. Returns the first refusal; `texte` is
-// what the control holds afterwards.
+// what the control holds afterwards: what was typed up to a refused key, or
+// the whole value refused on leaving.
 std::optional<QString> tapeValeur(const QString &ligneInfo, QString &texte, const QString &valeur, bool reference,
                                   const QStringList &entrees = {});
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "acces.h"
+#include "controles.h"
 #include "controlessaisie.h"
 #include "jeuessai.h"
 #include "plateforme.h"
@@ -165,7 +166,10 @@ void Gestion::creeControle(const ControleColonne &c) {
       auto *a = new QLabel(c.texte, Cadre);
       a->setFrameShape(QFrame::Panel);
       a->setFrameShadow(QFrame::Sunken);
+      // The same fixed face as the shorter panels, a long value cut at the
+      // panel's edge.
       a->setFont(policeFixe());
+      gardePolice(a);
       aff[i] = a;
       w = a;
       break;
@@ -195,6 +199,7 @@ void Gestion::metTexte(int i, const QString &texte) {
   dansChangement_ = true;
   if (champ.contains(i)) champ[i]->setText(texte);
   if (ref.contains(i)) ref[i]->setEditText(texte);
+  texteAvant_[i] = texte;
   dansChangement_ = avant;
 }
 
@@ -222,19 +227,16 @@ void Gestion::changement(int i) {
   dansChangement_ = true;
   const QString &info = etat_.infos[i - 1];
   const ResultatChangement r =
-      ControleSaisie(info, texteDe(i), etat_.ValeurAvant, etat_.SaisieInvalide, ref.contains(i));
-  if (r.texte != texteDe(i) && !r.message) {
+      ControleSaisie(info, texteDe(i), texteAvant_.value(i), etat_.SaisieInvalide, ref.contains(i));
+  if (r.message) message(*r.message);
+  if (r.texte != texteDe(i) || r.message) {
     metTexte(i, r.texte);
     if (r.curseur >= 0) {
       if (champ.contains(i)) champ[i]->setCursorPosition(r.curseur);
       if (ref.contains(i)) ref[i]->lineEdit()->setCursorPosition(r.curseur);
     }
   }
-  if (r.message) {
-    message(*r.message);
-    metTexte(i, r.texte);
-    selectionne(i);
-  }
+  texteAvant_[i] = texteDe(i);
   dansChangement_ = false;
 }
 
@@ -252,8 +254,8 @@ void Gestion::LostFocus(int i) {
   if (!refus) return;
   message(*refus);
   etat_.SaisieInvalide = false;
-  metTexte(i, Trim(etat_.ValeurAvant));
-  // The focus goes back to the control, which takes it again.
+  // The value stays as typed, and the focus goes back to the control to
+  // correct it.
   QWidget *w = controle(i);
   QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -79,6 +80,9 @@ class Gestion : public QDialog {
 
   EtatMaquette &etat_;
   QPointer<Acces> acces_;
+  // Each text field's and combo's text as its last change left it, what a
+  // refused change goes back to.
+  QHash<int, QString> texteAvant_;
   bool dansChangement_ = false;
   bool dansMessage_ = false;
   bool fermeture_ = false;

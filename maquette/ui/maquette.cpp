@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "aide.h"
+#include "cadreecran.h"
 #include "apropos.h"
 #include "jeu.h"
 #include "modact.h"
@@ -107,9 +108,10 @@ Maquette::Maquette(const QString &ligneCommande, QWidget *parent)
   QAction *actions[] = {M_Ouvrir, M_Transactions, M_Jeu, M_Apropos, M_AideDemarche};
   for (int k = 0; k < 5; ++k) connect(Bouton[k], &QToolButton::clicked, actions[k], &QAction::trigger);
 
-  // Top 0, left 0, the screen's width, 1170 twips high.
+  // Top 0, left 0, the screen's width, 1170 twips high frame included,
+  // with room for the menu and the toolbar.
   const int largeur = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry().width() : 800;
-  setGeometry(0, 0, largeur, pixels(1170));
+  metEnBandeau(this, pixels(1170), menuBar()->sizeHint().height() + pixels(480));
   barreOutils->setGeometry(0, 0, largeur, pixels(480));
 
   if (!Trim(ligneCommande_).isEmpty()) {

@@ -12,6 +12,7 @@
 #include "cheminsmodele.h"
 #include "controles.h"
 #include "images.h"
+#include "listesdossiers.h"
 #include "litteral.h"
 #include "twips.h"
 
@@ -120,6 +121,9 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   connect(Option1, &QRadioButton::clicked, this, &Genere::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &Genere::Option2_Click);
   connect(ListeFic, &QListWidget::itemClicked, this, &Genere::ListeFic_Click);
+  // A double click does no more than its first click, whose list has
+  // changed pattern under the second.
+  suitDoubleClic(ListeFic, [](const QString &) {});
   connect(ListeRep, &QListWidget::itemActivated, this, &Genere::ListeRep_Change);
   connect(Drive, &QComboBox::activated, this, &Genere::Drive_Change);
 

@@ -96,7 +96,9 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   connect(Option1, &QRadioButton::clicked, this, &Reverse::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &Reverse::Option2_Click);
   connect(ListeFic, &QListWidget::itemClicked, this, &Reverse::ListeFic_Click);
-  connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Reverse::ListeFic_DblClick);
+  // The click refills the list with the other pattern, so the double-click
+  // is followed on the list's area, with the file first clicked.
+  suitDoubleClic(ListeFic, [this](const QString &nomFichier) { ListeFic_DblClick(nomFichier); });
   connect(ListeRep, &QListWidget::itemActivated, this, &Reverse::ListeRep_Change);
   connect(Drive, &QComboBox::activated, this, &Reverse::Drive_Change);
 
@@ -200,8 +202,7 @@ void Reverse::ListeFic_Click(QListWidgetItem *item) {
   apres();
 }
 
-void Reverse::ListeFic_DblClick(QListWidgetItem *item) {
-  if (!item) return;
+void Reverse::ListeFic_DblClick(const QString &) {
   modele.ReverseSchema();  // the click that came first has filled the box
   listeAffichee_.clear();
   apres();

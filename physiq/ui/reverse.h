@@ -55,7 +55,7 @@ class Reverse : public QDialog {
   void Cmd_Annuler_Click();
   void sgbd_Click(const QString &texte);
   void ListeFic_Click(QListWidgetItem *item);
-  void ListeFic_DblClick(QListWidgetItem *item);
+  void ListeFic_DblClick(const QString &nomFichier);
   void ListeRep_Change(QListWidgetItem *item);
   void Drive_Change(int index);
   void Option1_Click();

@@ -217,18 +217,10 @@ void AcMaq::remplitListes() {
 
 void AcMaq::placeBandeau() {
   if (etat.modele.Parametres.debug() || placement_ || windowState() != Qt::WindowNoState) return;
-  QScreen *ecran = screen();
-  if (!ecran) return;
   placement_ = true;
-  const QRect zone = ecran->availableGeometry();
-  // The frame's own margins, so that the frame itself fills the strip; read
-  // from the platform, which knows them as soon as the window is framed.
-  const QMargins cadre = margesCadre(this);
-  const int hauteur = qMax(pixels(1170) - cadre.top() - cadre.bottom(),
-                           menuBar()->sizeHint().height() + barre->sizeHint().height());
-  const QRect cible(zone.left() + cadre.left(), zone.top() + cadre.top(), zone.width() - cadre.left() - cadre.right(),
-                    hauteur);
-  if (geometry() != cible) setGeometry(cible);
+  // The frame fills the strip; the client area keeps room for the menu and
+  // the toolbar.
+  metEnBandeau(this, pixels(1170), menuBar()->sizeHint().height() + barre->sizeHint().height());
   placement_ = false;
 }
 
@@ -401,8 +393,8 @@ AcMaq *DemarrageAtelier(const QString &ligneCommande) {
   }
   if (fenetre->etat.modele.Parametres.debug())
     fenetre->resize(pixels(QSize(12000, 8000)));
-  fenetre->show();
   fenetre->placeBandeau();
+  fenetre->show();
   return fenetre;
 }
 

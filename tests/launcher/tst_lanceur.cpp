@@ -270,6 +270,8 @@ class TstLanceur : public QObject {
     QVERIFY(enHaut());
     barre.showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(!barre.isMaximized(), 2000);
+    QCoreApplication::processEvents();  // the platform's own state changes
+    QVERIFY(!barre.isMaximized());
     QVERIFY(enHaut());
     barre.move(200, 300);
     barre.resize(100, 400);

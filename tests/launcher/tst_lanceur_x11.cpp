@@ -4,8 +4,10 @@
 // "&Conception..." brings up zoconcept on the new empty model;
 // "&Physique..." brings up zophysiq's generation dialog on the model's .MLD.
 // Every program's first windows open with the window manager's frame on the
-// screen. Every wait is bounded; without Xvfb or xdotool the test is
-// skipped, without openbox and xprop (x11-utils) the frame check is.
+// screen, the dialogs at the same place on every run, and the launcher's bar
+// goes back in place when maximised. Every wait is bounded; without Xvfb or
+// xdotool the test is skipped, without openbox and xprop (x11-utils) the
+// frame checks are.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +28,16 @@
 #include "texte.h"
 
 using namespace zo;
+
+namespace {
+
+// Bounds of the waits, for a machine as busy as a loaded CI runner: a
+// window shown, framed or gone, and one X utility's answer. A wait ends as
+// soon as what it waits for is there.
+constexpr int kAttente = 60000;
+constexpr int kAttenteCommande = 20000;
+
+}  // namespace
 
 class TstLanceurX11 : public QObject {
   Q_OBJECT
@@ -53,7 +65,7 @@ class TstLanceurX11 : public QObject {
     QProcess p;
     p.setProcessEnvironment(environnementX());
     p.start(QStringLiteral("xdotool"), arguments);
-    const bool fini = p.waitForFinished(5000);
+    const bool fini = p.waitForFinished(kAttenteCommande);
     if (!fini) {
       p.kill();
       p.waitForFinished(1000);
@@ -68,7 +80,7 @@ class TstLanceurX11 : public QObject {
   }
 
   // The first window whose name matches, waited for at most `ms`.
-  QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = 20000) {
+  QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = kAttente) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
@@ -79,7 +91,7 @@ class TstLanceurX11 : public QObject {
     return QString();
   }
 
-  bool attendDisparition(const QString &fenetre, int ms = 10000) {
+  bool attendDisparition(const QString &fenetre, int ms = kAttente) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
@@ -115,7 +127,7 @@ class TstLanceurX11 : public QObject {
       touches(barre, {QStringLiteral("alt+") + titre});
       QElapsedTimer t;
       t.start();
-      while (t.elapsed() < 4000) {
+      while (t.elapsed() < 10000) {
         if (nombre() > avant) {
           // The popup has the keyboard: no new focus, which could close it.
           xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), element});
@@ -146,11 +158,39 @@ class TstLanceurX11 : public QObject {
     QProcess p;
     p.setProcessEnvironment(environnementX());
     p.start(programme, arguments);
-    if (!p.waitForFinished(5000)) {
+    if (!p.waitForFinished(kAttenteCommande)) {
       p.kill();
       p.waitForFinished(1000);
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+  // One program of the suite on the display, with its arguments; a program
+  // still running at the end goes with the test (its QProcess kills it).
+  QProcess *lance(const QString &programme, const QStringList &arguments) {
+    auto *p = new QProcess(this);
+    p->setProcessEnvironment(environnementX());
+    p->setWorkingDirectory(dir_.filePath(QStringLiteral("modeles")));
+    p->start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(programme), arguments);
+    return p;
+  }
+  static void arrete(QProcess *p) {
+    p->kill();
+    p->waitForFinished(3000);
+    p->deleteLater();
+  }
+
+  // The frame of a window once the window manager has framed it (waited for
+  // at most 20 s), checked again a moment later: a window is placed as it
+  // is shown and stays there.
+  QRect cadreStable(const QString &fenetre) {
+    QRect r;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kAttente && (r = cadre(fenetre)).isEmpty()) QTest::qWait(100);
+    QTest::qWait(1500);
+    const QRect ensuite = cadre(fenetre);
+    return ensuite == r ? r : QRect();
   }
 
   // The frame the window manager put round a window, in screen pixels; an
@@ -183,10 +223,10 @@ class TstLanceurX11 : public QObject {
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                          QStringLiteral("tcp")});
-    if (!xvfb_.waitForStarted(5000)) QSKIP("Xvfb cannot start");
+    if (!xvfb_.waitForStarted(kAttenteCommande)) QSKIP("Xvfb cannot start");
     QElapsedTimer t;
     t.start();
-    while (!xvfb_.canReadLine() && t.elapsed() < 10000 && xvfb_.state() == QProcess::Running) xvfb_.waitForReadyRead(500);
+    while (!xvfb_.canReadLine() && t.elapsed() < kAttente && xvfb_.state() == QProcess::Running) xvfb_.waitForReadyRead(500);
     const QString numero = QString::fromLatin1(xvfb_.readLine()).trimmed();
     if (numero.isEmpty()) {
       xvfb_.kill();
@@ -200,10 +240,10 @@ class TstLanceurX11 : public QObject {
         !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
       gestionnaire_.setProcessEnvironment(environnementX());
       gestionnaire_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-      gestionnaire_.waitForStarted(5000);
+      gestionnaire_.waitForStarted(kAttenteCommande);
       QElapsedTimer attente;
       attente.start();
-      while (attente.elapsed() < 10000 && gestionnaire_.state() == QProcess::Running &&
+      while (attente.elapsed() < kAttente && gestionnaire_.state() == QProcess::Running &&
              !utilitaire(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                   .contains(QStringLiteral("window id")))
         QTest::qWait(100);
@@ -238,7 +278,7 @@ class TstLanceurX11 : public QObject {
     zocase_.setProcessEnvironment(environnementX());
     zocase_.setWorkingDirectory(modeles);
     zocase_.start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(QStringLiteral("zocase")), {});
-    QVERIFY(zocase_.waitForStarted(5000));
+    QVERIFY(zocase_.waitForStarted(kAttenteCommande));
 
     // The splash, left by a click on its button.
     const QString intro = attendFenetre(QStringLiteral("^Zo Case$"));
@@ -265,7 +305,7 @@ class TstLanceurX11 : public QObject {
     QElapsedTimer t;
     t.start();
     QString caption;
-    while (t.elapsed() < 10000 && !caption.contains(QLatin1Char('['))) {
+    while (t.elapsed() < kAttente && !caption.contains(QLatin1Char('['))) {
       caption = xdotool({QStringLiteral("getwindowname"), barre});
       QTest::qWait(200);
     }
@@ -289,6 +329,90 @@ class TstLanceurX11 : public QObject {
     QCOMPARE(ligneDuProcessus(physique).mid(1), QStringList{stock + QStringLiteral(".mld")});
     QVERIFY(!QFile::exists(stock + QStringLiteral(".MLD")));
     QCOMPARE(EnvironnementTest::litOctets(stock + QStringLiteral(".mld")), mld);
+  }
+
+  // The window manager may maximise the launcher's bar, which puts it back
+  // at the top left, as wide as the screen, when it was moved partly off it.
+  void theBarComesBackWhenMaximised() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString barre = attendFenetre(QStringLiteral("^Zo Case \\["));
+    QVERIFY2(!barre.isEmpty(), "no bar");
+    QVERIFY(utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), barre, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")})
+                .contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+    const QRect enPlace = cadreStable(barre);
+    QCOMPARE(enPlace.topLeft(), QPoint(0, 0));
+    QCOMPARE(enPlace.width(), 1280);
+    xdotool({QStringLiteral("windowmove"), barre, QStringLiteral("-400"), QStringLiteral("300")});
+    QTRY_VERIFY_WITH_TIMEOUT(cadre(barre).left() < 0, kAttente);
+    // Openbox's window menu and its "Maximize" item, again if the menu was
+    // not up in time for the key.
+    QRect r;
+    for (int essai = 0; essai < 3 && r != enPlace; ++essai) {
+      touches(barre, {QStringLiteral("alt+space")});
+      QTest::qWait(1000);
+      xdotool({QStringLiteral("key"), QStringLiteral("x")});
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < kAttente / 3 && (r = cadre(barre)) != enPlace) QTest::qWait(200);
+      if (r != enPlace) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    }
+    QCOMPARE(r, enPlace);
+  }
+
+  // The dialogs open at the same place on every run: ZoMaq's at their
+  // designed places (twips at 96 dpi) and its record screen at its own,
+  // ZoPhysiq's message centred on its dialog.
+  void theDialogsOpenAtTheSamePlaceOnEveryRun() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString modele = dir_.filePath(QStringLiteral("modeles/places.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/expected.mld")))));
+    const auto ouverte = [this](const QString &motif) { return attendFenetre(motif); };
+    const auto valide = [this](const QString &fenetre) { touches(fenetre, {QStringLiteral("Return")}); };
+    QRect ecranGestion;
+    for (int essai = 1; essai <= 3; ++essai) {
+      QProcess *maquette = lance(QStringLiteral("zomaq"), {modele});
+      const QString tables = ouverte(QStringLiteral("^Liste des tables$"));
+      QVERIFY(!tables.isEmpty());
+      QCOMPARE(cadreStable(tables).topLeft(), QPoint(206, 105));
+      valide(tables);
+      const QString modact = ouverte(QStringLiteral("^Mode de travail$"));
+      QVERIFY(!modact.isEmpty());
+      QCOMPARE(cadreStable(modact).topLeft(), QPoint(503, 105));
+      valide(modact);
+      const QString gestion = ouverte(QStringLiteral("^Création "));
+      QVERIFY(!gestion.isEmpty());
+      const QRect r = cadreStable(gestion);
+      QVERIFY2(QRect(0, 0, 1280, 1024).contains(r) && r.top() > 78, qPrintable(QStringLiteral("%1,%2").arg(r.x()).arg(r.y())));
+      if (essai == 1) ecranGestion = r;
+      QCOMPARE(r, ecranGestion);
+      arrete(maquette);
+
+      maquette = lance(QStringLiteral("zomaq"), {});
+      const QString intro = ouverte(QStringLiteral("^Zo Case Maquettage$"));
+      QVERIFY(!intro.isEmpty());
+      touches(intro, {QStringLiteral("Escape")});
+      QVERIFY(attendDisparition(intro));
+      const QString barre = ouverte(QStringLiteral("^Zo Case Maquettage$"));
+      QVERIFY(!barre.isEmpty());
+      touches(barre, {QStringLiteral("ctrl+j")});
+      const QString jeu = ouverte(QStringLiteral("^Jeu d'essai$"));
+      QVERIFY(!jeu.isEmpty());
+      QCOMPARE(cadreStable(jeu).topLeft(), QPoint(120, 110));
+      arrete(maquette);
+
+      // No default target: "&Génère" is refused.
+      QProcess *physique = lance(QStringLiteral("zophysiq"), {modele});
+      const QString genere = ouverte(QStringLiteral("^Zo Case Génération Scripts$"));
+      QVERIFY(!genere.isEmpty());
+      const QRect dialogue = cadreStable(genere);
+      touches(genere, {QStringLiteral("alt+g")});
+      const QString erreur = ouverte(QStringLiteral("^Erreur !$"));
+      QVERIFY(!erreur.isEmpty());
+      const QPoint ecart = cadreStable(erreur).center() - dialogue.center();
+      QVERIFY2(ecart.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
+      arrete(physique);
+    }
   }
 
   // Each program's first windows, on a model with a long name where it takes
@@ -331,7 +455,7 @@ class TstLanceurX11 : public QObject {
     QProcess p;
     p.setProcessEnvironment(environnementX());
     p.start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(programme), arguments);
-    QVERIFY(p.waitForStarted(5000));
+    QVERIFY(p.waitForStarted(kAttenteCommande));
     const auto fin = qScopeGuard([&p] {
       p.kill();
       p.waitForFinished(3000);
@@ -340,16 +464,22 @@ class TstLanceurX11 : public QObject {
     for (const QString &motif : fenetres) {
       const QString fenetre = attendFenetre(motif);
       QVERIFY2(!fenetre.isEmpty(), qPrintable(motif));
-      // Framed and placed within a few seconds (more on a busy machine).
+      // On the screen as soon as it is framed, however long the window
+      // manager takes, and still there a moment later.
       QRect r;
       QElapsedTimer t;
       t.start();
-      do {
-        QTest::qWait(200);
+      while (t.elapsed() < kAttente && (r = cadre(fenetre)).isEmpty()) QTest::qWait(100);
+      for (int regard = 0; regard < 2; ++regard) {
+        QVERIFY2(!r.isEmpty() && ecran.contains(r), qPrintable(QStringLiteral("%1: frame at %2,%3, %4 x %5")
+                                                                     .arg(motif)
+                                                                     .arg(r.x())
+                                                                     .arg(r.y())
+                                                                     .arg(r.width())
+                                                                     .arg(r.height())));
+        QTest::qWait(1500);
         r = cadre(fenetre);
-      } while (t.elapsed() < 15000 && (r.isEmpty() || !ecran.contains(r)));
-      QVERIFY2(!r.isEmpty() && ecran.contains(r),
-               qPrintable(QStringLiteral("%1: frame at %2,%3, %4 x %5").arg(motif).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+      }
     }
   }
 };

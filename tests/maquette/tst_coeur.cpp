@@ -356,28 +356,30 @@ class TstCoeur : public QObject {
     const QString num = QStringLiteral("Le champ X doit être numérique !");
     const QString date = QStringLiteral("La date X\ndoit être au format jj/mm/aaaa !");
     QTest::newRow("num digits") << "Num " << 5 << "  " << false << "7" << "123" << "123" << "";
-    QTest::newRow("num 12a: value on entry") << "Num " << 5 << "  " << false << " 7 " << "12a" << "7" << num;
+    QTest::newRow("num 12a: what was typed stays") << "Num " << 5 << "  " << false << " 7 " << "12a" << "12" << num;
+    QTest::newRow("decimal comma") << "Num " << 10 << "  " << false << "" << "1234,56" << "1234" << num;
+    QTest::newRow("refused first key: the text on entry") << "Num " << 5 << "  " << false << "7" << "x" << "7" << num;
     QTest::newRow("int minus") << "Int " << 5 << "  " << false << "" << "-1" << "" << num;
-    QTest::newRow("long comma") << "Long" << 5 << "  " << false << "" << "1,5" << "" << num;
+    QTest::newRow("long comma") << "Long" << 5 << "  " << false << "" << "1,5" << "1" << num;
     QTest::newRow("real point") << "Real" << 5 << "  " << false << "" << "1.5" << "1.5" << "";
-    QTest::newRow("dbl comma") << "Dbl " << 5 << "  " << false << "" << "1,5" << "" << num;
-    QTest::newRow("real reference point") << "Real" << 5 << "* " << true << "" << "1.5" << "" << num;
-    QTest::newRow("date reference slash") << "Date" << 0 << "* " << true << "" << "1/" << "" << num;
-    QTest::newRow("num pasted (ctrl+V)") << "Num " << 5 << "  " << false << "4" << QStringLiteral("1") + QChar(22) << "4" << num;
+    QTest::newRow("dbl comma") << "Dbl " << 5 << "  " << false << "" << "1,5" << "1" << num;
+    QTest::newRow("real reference point") << "Real" << 5 << "* " << true << "" << "1.5" << "1" << num;
+    QTest::newRow("date reference slash") << "Date" << 0 << "* " << true << "" << "1/" << "1" << num;
+    QTest::newRow("num pasted (ctrl+V)") << "Num " << 5 << "  " << false << "4" << QStringLiteral("1") + QChar(22) << "1" << num;
     QTest::newRow("char takes all") << "Char" << 8 << "  " << false << "" << "a-,./é" << "a-,./é" << "";
     QTest::newRow("identifier upper-cased") << "Char" << 8 << "**" << false << "" << "abç" << "ABÇ" << "";
-    QTest::newRow("too long") << "Char" << 3 << "  " << false << "ab " << "abcd" << "ab"
+    QTest::newRow("too long") << "Char" << 3 << "  " << false << "ab " << "abcd" << "abc"
                               << "La longueur de X est\nde 3 caractères maximum !";
     QTest::newRow("date ok") << "Date" << 0 << "  " << false << "" << "12/03/1997" << "12/03/1997" << "";
     QTest::newRow("31/02 passes") << "Date" << 0 << "  " << false << "" << "31/02/1997" << "31/02/1997" << "";
-    QTest::newRow("1/2/1997 refused") << "Date" << 0 << "  " << false << "14/12/2026" << "1/2/1997" << "14/12/2026" << date;
-    QTest::newRow("month 13") << "Date" << 0 << "  " << false << "" << "01/13/1997" << "" << date;
-    QTest::newRow("day 0") << "Date" << 0 << "  " << false << "" << "00/12/1997" << "" << date;
-    QTest::newRow("date too long") << "Date" << 0 << "  " << false << "" << "01/12/19970" << ""
+    QTest::newRow("1/2/1997 refused") << "Date" << 0 << "  " << false << "14/12/2026" << "1/2/1997" << "1/2/1997" << date;
+    QTest::newRow("month 13") << "Date" << 0 << "  " << false << "" << "01/13/1997" << "01/13/1997" << date;
+    QTest::newRow("day 0") << "Date" << 0 << "  " << false << "" << "00/12/1997" << "00/12/1997" << date;
+    QTest::newRow("date too long") << "Date" << 0 << "  " << false << "" << "01/12/19970" << "01/12/1997"
                                    << "La longueur de X est\nde 10 caractères maximum !";
-    QTest::newRow("unknown reference") << "Char" << 6 << "* " << true << "C1" << "C9" << "C1" << "Valeur de X inconnue !";
+    QTest::newRow("unknown reference") << "Char" << 6 << "* " << true << "C1" << "C9" << "C9" << "Valeur de X inconnue !";
     QTest::newRow("known reference") << "Char" << 6 << "* " << true << "" << "c2" << "C2" << "";
-    QTest::newRow("reference in other case") << "Num " << 6 << "* " << true << "" << "12" << "" << "Valeur de X inconnue !";
+    QTest::newRow("reference in other case") << "Num " << 6 << "* " << true << "" << "12" << "12" << "Valeur de X inconnue !";
   }
   void inputChecks() {
     QFETCH(QString, format);
@@ -402,7 +404,8 @@ class TstCoeur : public QObject {
     bool invalide = true;
     const ResultatChangement r = ControleSaisie(colonne, QStringLiteral("12"), QStringLiteral("1"), invalide, false);
     QCOMPARE(r.texte, QStringLiteral("1"));
-    QVERIFY(r.message && r.selectionne && !invalide);
+    QVERIFY(r.message && !invalide);
+    QCOMPARE(r.curseur, 1);
     // An empty DATE field does not pass its leaving check.
     QVERIFY(ControleChamp(info(QStringLiteral("X"), QStringLiteral("Date"), 0), QString()).has_value());
     QVERIFY(!ControleReference(colonne, QString(), {}).has_value());

@@ -289,8 +289,8 @@ class TstFenetres : public QObject {
   }
 
   // Typed keys through the real events: refused keys, too long, dates and
-  // references, each message with its icon and title; the date and
-  // reference refusals keep the focus.
+  // references, each message with its icon and title; what was typed stays
+  // to be corrected, and the date and reference refusals keep the focus.
   void inputChecksOnTheScreen() {
     EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("CLIENT.MAQ")), "ZZ0001X,\"B,2\" , AA0001\r\n");
     EtatMaquette etat;
@@ -311,10 +311,10 @@ class TstFenetres : public QObject {
     QCOMPARE(p().messages[0].texte, QStringLiteral("Le champ NUMCDE doit être numérique !"));
     QCOMPARE(p().messages[0].style, int(vbExclamation));
     QCOMPARE(p().messages[0].titre, QStringLiteral("Erreur !"));
-    QCOMPARE(g.champ[1]->text(), QString());
-    QTest::keyClicks(g.champ[1], QStringLiteral("123456"));
+    QCOMPARE(g.champ[1]->text(), QStringLiteral("12"));
+    QTest::keyClicks(g.champ[1], QStringLiteral("3456"));
     QCOMPARE(p().dernierMessage(), QStringLiteral("La longueur de NUMCDE est\nde 5 caractères maximum !"));
-    QCOMPARE(g.champ[1]->text(), QString());
+    QCOMPARE(g.champ[1]->text(), QStringLiteral("12345"));
 
     // A reference not in the referenced file: refused, the focus stays.
     p().oublie();
@@ -324,7 +324,7 @@ class TstFenetres : public QObject {
     g.champ[3]->setFocus();
     attend();
     QCOMPARE(p().dernierMessage(), QStringLiteral("Valeur de NUMCLI inconnue !"));
-    QCOMPARE(g.ref[2]->currentText(), QString());
+    QCOMPARE(g.ref[2]->currentText(), QStringLiteral("ZZ9"));
     QCOMPARE(QApplication::focusWidget(), g.ref[2]->lineEdit() ? static_cast<QWidget *>(g.ref[2]) : nullptr);
     QTest::keyClicks(g.ref[2]->lineEdit(), QStringLiteral("aa0001"));
     p().oublie();
@@ -337,6 +337,28 @@ class TstFenetres : public QObject {
     QTest::keyClicks(g.champ[3], QStringLiteral("12.5"));
     QCOMPARE(g.champ[3]->text(), QStringLiteral("12.5"));
     QVERIFY(p().messages.isEmpty());
+  }
+
+  // In consultation an 80-character value shows in the same fixed face, at
+  // the same size, as a short one, cut at its panel's edge, never narrowed.
+  void aLongValueKeepsThePanelsFace() {
+    const QString chemin = ecritModele(env_, QStringLiteral("long.mld"),
+                                       {ficheTable(QStringLiteral("T")),
+                                        test::ficheAttribut(QStringLiteral("T"), QStringLiteral("C1"), QStringLiteral("Char"), 6),
+                                        test::ficheAttribut(QStringLiteral("T"), QStringLiteral("C2"), QStringLiteral("Char"), 80)});
+    EtatMaquette etat;
+    etat.CheminModele = chemin;
+    etat.ChargeColonnesTable(QStringLiteral("T"));
+    etat.ModeTravail = QLatin1Char('I');
+    Gestion g(etat, nullptr);
+    QVERIFY(g.aff.contains(1) && g.aff.contains(2));
+    g.aff[1]->setText(QStringLiteral("ABC123"));
+    g.aff[2]->setText(QString(80, QLatin1Char('W')));
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCOMPARE(g.aff[2]->font(), g.aff[1]->font());
+    QVERIFY(g.aff[2]->font().fixedPitch() || QFontInfo(g.aff[2]->font()).fixedPitch());
+    QVERIFY(QFontMetrics(g.aff[2]->font()).horizontalAdvance(g.aff[2]->text()) > g.aff[2]->width());
   }
 
   // A reference left empty at creation is stored as blanks; reopened for a
@@ -412,6 +434,7 @@ class TstFenetres : public QObject {
     QVERIFY(p().messages.isEmpty());
   }
 
+  // A bad date stays as typed, to be corrected, and keeps the focus.
   void aBadDateKeepsTheFocus() {
     EtatMaquette etat;
     etat.CheminModele = modele_;
@@ -420,14 +443,13 @@ class TstFenetres : public QObject {
     Gestion g(etat, nullptr);
     g.show();
     QVERIFY(QTest::qWaitForWindowActive(&g));
-    const QString jour = g.champ[4]->text();
     g.champ[4]->setFocus();
     attend();
     QTest::keyClicks(g.champ[4], QStringLiteral("1/2/1997"));
     g.champ[2]->setFocus();
     attend();
     QCOMPARE(p().dernierMessage(), QStringLiteral("La date CREATION\ndoit être au format jj/mm/aaaa !"));
-    QCOMPARE(g.champ[4]->text(), jour);
+    QCOMPARE(g.champ[4]->text(), QStringLiteral("1/2/1997"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g.champ[4]));
   }
 

@@ -260,6 +260,56 @@ class TstFenetres : public QObject {
     QVERIFY2(noms(r.ListeFic).contains(QStringLiteral("reverse.sql")), qPrintable(noms(r.ListeFic).join(u' ')));
   }
 
+  // A double-click on a file, through the platform's own double-click: the
+  // first click refills the list with the other pattern, the second is not
+  // taken for a click on the file now under the mouse. On a script of the
+  // reverse dialog it runs the reverse; on a model of the generation dialog
+  // it does what its click does and no more.
+  void aDoubleClickInTheFileListsActsOnTheFileClicked() {
+    ecritPhysique(QStringLiteral("Defaut"), QStringLiteral("MySql"));
+    const QString sortie = env_.chemin(QStringLiteral("Reverse.txt"));
+    QFile::remove(sortie);
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env_.chemin(QStringLiteral("aab.sql")),
+        "create table CLIENT\r\n(\r\n     NUMCLI   NUMBER(6)  not null,\r\n     NOM  CHAR(30)\r\n);\r\n"));
+    QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("aaa.txt")), "ancien\r\n"));
+    ecritModele(env_.chemin(QStringLiteral("aaa.mld")), modeleVentes());
+    const auto doubleClic = [](QListWidget *liste, const QString &nom) {
+      const QList<QListWidgetItem *> items = liste->findItems(nom, Qt::MatchExactly);
+      QVERIFY2(items.size() == 1, qPrintable(nom));
+      QWidget *fenetre = liste->window();
+      // On the name's start: a long name elsewhere in the folder widens the rows.
+      const QRect rangee = liste->visualItemRect(items[0]);
+      const QPoint point = liste->viewport()->mapTo(fenetre, QPoint(rangee.left() + 10, rangee.center().y()));
+      QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
+    };
+
+    Reverse r(QStringLiteral("Oracle"));
+    r.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    QCOMPARE(r.ListeFic->item(0)->text(), QStringLiteral("aab.sql"));
+    env_.plateforme().reponses << vbNo;  // "Voulez-vous le visualiser ?"
+    doubleClic(r.ListeFic, QStringLiteral("aab.sql"));
+    QCOMPARE(r.modele.Fichier, env_.chemin(QStringLiteral("aab.sql")));
+    QCOMPARE(r.MLD->text(), QStringLiteral("Reverse.txt"));
+    QVERIFY2(env_.plateforme().dernierMessage().contains(QStringLiteral(" est généré.")),
+             qPrintable(env_.plateforme().dernierMessage()));
+    QVERIFY(EnvironnementTest::litOctets(sortie).startsWith("RECCLIENT "));
+    QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("aaa.txt"))), QByteArray("ancien\r\n"));
+    QVERIFY(!r.isVisible());
+
+    env_.plateforme().oublie();
+    Genere g(QString(), QStringLiteral("MySql"));
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCOMPARE(g.ListeFic->item(0)->text(), QStringLiteral("aaa.mld"));
+    doubleClic(g.ListeFic, QStringLiteral("aaa.mld"));
+    QCOMPARE(g.modele.MLD, env_.chemin(QStringLiteral("aaa.mld")));
+    QCOMPARE(g.fichier->text(), QStringLiteral("MysqlAaa.sql"));
+    QCOMPARE(g.Etiquette5->text(), QString::fromUtf8("&Schémas :"));
+    QVERIFY(env_.plateforme().messages.isEmpty());
+  }
+
   void aCommandLineOfBlanksWaitsOnTheSplashThenOpensTheMainWindow() {
     ecritPhysique(QStringLiteral("Barre"), QStringLiteral("Oui"));
     demarreZoPhysiq(QStringLiteral("   "));
