@@ -346,17 +346,22 @@ class TstLanceurX11 : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(cadre(barre).left() < 0, kAttente);
     // Openbox's window menu and its "Maximize" item, again if the menu was
     // not up in time for the key.
+    // Back at the top left; the window manager may give the borders back
+    // after the bar took its place, leaving a border's width off the edge.
+    const auto revenue = [&enPlace](const QRect &r) {
+      return qAbs(r.left()) <= 2 && qAbs(r.top()) <= 2 && qAbs(r.width() - enPlace.width()) <= 4;
+    };
     QRect r;
-    for (int essai = 0; essai < 3 && r != enPlace; ++essai) {
+    for (int essai = 0; essai < 3 && !revenue(r); ++essai) {
       touches(barre, {QStringLiteral("alt+space")});
       QTest::qWait(1000);
       xdotool({QStringLiteral("key"), QStringLiteral("x")});
       QElapsedTimer t;
       t.start();
-      while (t.elapsed() < kAttente / 3 && (r = cadre(barre)) != enPlace) QTest::qWait(200);
-      if (r != enPlace) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+      while (t.elapsed() < kAttente / 3 && !revenue(r = cadre(barre))) QTest::qWait(200);
+      if (!revenue(r)) xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     }
-    QCOMPARE(r, enPlace);
+    QVERIFY2(revenue(r), qPrintable(QStringLiteral("%1,%2 %3").arg(r.x()).arg(r.y()).arg(r.width())));
   }
 
   // The dialogs open at the same place on every run: ZoMaq's at their
