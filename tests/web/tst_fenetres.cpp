@@ -129,6 +129,34 @@ class TstFenetres : public QObject {
     QCOMPARE(w->enfant(QStringLiteral("GenMySql")), g);
   }
 
+  // A double-click on a model, through the platform's own double-click: the
+  // first click shows the scripts, the second is not taken for a click on
+  // the script now under the mouse.
+  void aDoubleClickOnAModelDoesWhatItsClickDoes() {
+    const QString dossier = env_.chemin(QStringLiteral("double"));
+    QDir().mkpath(dossier);
+    QVERIFY(EnvironnementTest::ecritOctets(dossier + QStringLiteral("/aaa.sql"), "--\r\n"));
+    FicheMLD f;
+    f.type = FicheAttribut;
+    f.nomRecord = QStringLiteral("client");
+    f.nomAttribut = QStringLiteral("nom");
+    f.format = QStringLiteral("Char");
+    f.taille = 30;
+    QVERIFY(EnvironnementTest::ecritOctets(dossier + QStringLiteral("/aab.mld"), encodeFichesMLD({f})));
+    GenMySql g(QString(), PreferencesWeb{}, false, nullptr, dossier);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QList<QListWidgetItem *> items = g.ListeFic->findItems(QStringLiteral("aab.mld"), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(g.ListeFic->row(items[0]), 0);
+    const QRect rangee = g.ListeFic->visualItemRect(items[0]);
+    const QPoint point = g.ListeFic->viewport()->mapTo(&g, QPoint(rangee.left() + 10, rangee.center().y()));
+    QTest::mouseDClick(g.windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(g.MLD->text(), dossier + QStringLiteral("/aab.mld"));
+    QCOMPARE(g.fichier->text(), utf8("MysqlAab.sql"));
+    QCOMPARE(g.Etiquette5->text(), utf8("&Schémas :"));
+  }
+
   void withoutOneTheSplashWaitsForItsButtonOrEscape() {
     for (const bool echap : {false, true}) {
       demarreZoWeb(QStringLiteral("  "));

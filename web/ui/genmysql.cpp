@@ -72,6 +72,9 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   connect(MLD, &QLineEdit::textEdited, this, &GenMySql::MLD_Change);
   connect(fichier, &QLineEdit::textEdited, this, [this](const QString &texte) { etat.fichier = texte; });
   connect(ListeFic, &QListWidget::itemClicked, this, &GenMySql::ListeFic_Click);
+  // A click on a model shows the scripts: a double click does no more than
+  // its first click, its second is not taken for a click on a script.
+  suitDoubleClic(ListeFic, [](const QString &) {});
   connect(ListeRep, &QListWidget::itemActivated, this, &GenMySql::ListeRep_Change);
   connect(Drive, &QComboBox::activated, this, &GenMySql::Drive_Change);
   connect(Cmd_Genere, &QPushButton::clicked, this, &GenMySql::Cmd_Genere_Click);
