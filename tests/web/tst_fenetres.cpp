@@ -46,6 +46,18 @@ void bouge(QWidget *w) {
   QCoreApplication::sendEvent(w, &e);
 }
 
+// A model of one table "client" keyed on its Char(30) column "nom".
+bool ecritModeleClient(const QString &chemin) {
+  FicheMLD f;
+  f.type = FicheAttribut;
+  f.nomRecord = QStringLiteral("client");
+  f.nomAttribut = QStringLiteral("nom");
+  f.format = QStringLiteral("Char");
+  f.taille = 30;
+  f.cle = f.primaire = QStringLiteral("*");
+  return EnvironnementTest::ecritOctets(chemin, encodeFichesMLD({f}));
+}
+
 }  // namespace
 
 class TstFenetres : public QObject {
@@ -100,14 +112,7 @@ class TstFenetres : public QObject {
   void theMySqlDialogOpensOnTheModelAndWrites() {
     QDir().mkpath(env_.chemin(QStringLiteral("mysql")));
     const QString modele = env_.chemin(QStringLiteral("mysql/Ventes.mld"));
-    FicheMLD f;
-    f.type = FicheAttribut;
-    f.nomRecord = QStringLiteral("client");
-    f.nomAttribut = QStringLiteral("nom");
-    f.format = QStringLiteral("Char");
-    f.taille = 30;
-    f.cle = f.primaire = QStringLiteral("*");
-    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD({f})));
+    QVERIFY(ecritModeleClient(modele));
     demarreZoWeb(modele);
     auto *w = visible<FrmWeb>();
     QVERIFY(w);
@@ -136,13 +141,7 @@ class TstFenetres : public QObject {
     const QString dossier = env_.chemin(QStringLiteral("double"));
     QDir().mkpath(dossier);
     QVERIFY(EnvironnementTest::ecritOctets(dossier + QStringLiteral("/aaa.sql"), "--\r\n"));
-    FicheMLD f;
-    f.type = FicheAttribut;
-    f.nomRecord = QStringLiteral("client");
-    f.nomAttribut = QStringLiteral("nom");
-    f.format = QStringLiteral("Char");
-    f.taille = 30;
-    QVERIFY(EnvironnementTest::ecritOctets(dossier + QStringLiteral("/aab.mld"), encodeFichesMLD({f})));
+    QVERIFY(ecritModeleClient(dossier + QStringLiteral("/aab.mld")));
     GenMySql g(QString(), PreferencesWeb{}, false, nullptr, dossier);
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
