@@ -257,8 +257,9 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
       ImporteLigneATT();
     } else if (tag == QLatin1String("CLE")) {
       // The line as read, its unique flag read as the .mld load reads it.
-      LigneIndex x = indexDuModele(Mid(LigneImport, 4));
-      x.unique = drapeauUnique(nombreUnique(Mid(LigneImport, 4)));
+      const QString ligne = Mid(LigneImport, 4);  // after the tag
+      LigneIndex x = indexDuModele(ligne);
+      x.unique = drapeauUnique(nombreUnique(ligne));
       listind.ajoute(x.texte());
     }
   }
