@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include "champstexte.h"
 #include "texte.h"
 
 namespace zo {
@@ -62,18 +63,37 @@ ColonneSchema ColonneSchema::depuisTexte(const QString &ligne, const ColonneSche
   return c;
 }
 
+namespace {
+
+// The index line, listed once for reading and writing.
+template <class Ligne, class Visiteur>
+void champsIndex(Ligne &x, Visiteur &v) {
+  v(16, x.table);
+  v(16, x.nom);
+  for (auto &c : x.colonnes) v(16, c);
+  if (x.fin == LigneIndex::Fin::Chiffres) {
+    v.fin(x.unique);
+    return;
+  }
+  v(1, x.unique);
+  v.blanc(1);
+}
+
+}  // namespace
+
 LigneIndex LigneIndex::depuisTexte(const QString &ligne, Fin fin) {
-  LigneIndex x{Champ(ligne, 1, 16), Champ(ligne, 17, 16), {}, {}, fin};
-  for (int i = 0; i < kColonnes; ++i) x.colonnes[size_t(i)] = Champ(ligne, colonne(i), 16);
-  x.unique = fin == Fin::Chiffres ? Mid(ligne, kColonneUnique) : Champ(ligne, kColonneUnique, 1);
+  LigneIndex x;
+  x.fin = fin;
+  LecteurLigne lu{ligne};
+  champsIndex(x, lu);
   return x;
 }
 
 QString LigneIndex::texte() const {
-  QString ligne = aLargeur(table, 16) + aLargeur(nom, 16);
-  for (const QString &c : colonnes) ligne += aLargeur(c, 16);
-  if (fin == Fin::Chiffres) return ligne + unique;
-  return ligne + aLargeur(unique, 1) + QLatin1Char(' ');
+  QString ligne;
+  EcrivainLigne ecrit{ligne};
+  champsIndex(*this, ecrit);
+  return ligne;
 }
 
 IndexSchema IndexSchema::depuisTexte(const QString &ligne) {

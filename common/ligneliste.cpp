@@ -1,13 +1,37 @@
 #include "ligneliste.h"
 
+#include "champstexte.h"
 #include "texte.h"
 
 namespace zo {
 
-LigneListe LigneListe::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 1, 50), static_cast<int>(Val(Mid(ligne, 52)))};
+namespace {
+
+// The name in 50 columns, a blank, then the number's digits.
+template <class Texte, class Visiteur>
+void champsListe(Texte &nom, Texte &numero, Visiteur &v) {
+  v(50, nom);
+  v.blanc(1);
+  v.fin(numero);
 }
 
-QString LigneListe::texte() const { return aLargeur(nom, 50) + QLatin1Char(' ') + QString::number(numero); }
+}  // namespace
+
+LigneListe LigneListe::depuisTexte(const QString &ligne) {
+  LigneListe l;
+  QString numero;
+  LecteurLigne lu{ligne};
+  champsListe(l.nom, numero, lu);
+  l.numero = static_cast<int>(Val(numero));
+  return l;
+}
+
+QString LigneListe::texte() const {
+  QString ligne;
+  const QString chiffres = QString::number(numero);
+  EcrivainLigne ecrit{ligne};
+  champsListe(nom, chiffres, ecrit);
+  return ligne;
+}
 
 }  // namespace zo

@@ -1,67 +1,118 @@
 #include "lignesechange.h"
 
+#include "champstexte.h"
 #include "texte.h"
 
 namespace zo {
 
+namespace {
+
+// The layouts, each listed once for reading and writing. `Ligne` is the
+// line type, const when written.
+template <class Ligne, class Visiteur>
+void champsObjet(Ligne &l, Visiteur &v, bool positions) {
+  v(3, l.etiquette);
+  v(16, l.nom);
+  v.suite(l.suite);
+  v(50, l.description);
+  if (!positions) return;
+  v(6, l.haut);
+  v(6, l.gauche);
+}
+
+template <class Ligne, class Visiteur>
+void champsRole(Ligne &l, Visiteur &v) {
+  v.etiquette(QStringLiteral("ROL"));
+  v(16, l.relation);
+  v(16, l.individu);
+  v(3, l.cardinalite);
+}
+
+template <class Ligne, class Visiteur>
+void champsSet(Ligne &l, Visiteur &v) {
+  v.etiquette(QStringLiteral("SET"));
+  v(16, l.proprietaire);
+  v(16, l.membre);
+  v(16, l.nom);
+  v(50, l.description);
+}
+
+template <class Ligne, class Visiteur>
+void champsPropriete(Ligne &l, Visiteur &v) {
+  v(3, l.etiquette);
+  v(16, l.proprietaire);
+  v.suite(l.suite);
+  v(16, l.nom);
+  v(50, l.description);
+  v(4, l.format);
+  v(3, l.taille);
+  if (l.fanions >= LigneProprieteEchange::kIdentifiant) v(1, l.cle);
+  if (l.fanions >= LigneProprieteEchange::kCleEtPrimaire) v(1, l.primaire);
+}
+
+}  // namespace
+
 LigneObjetEchange LigneObjetEchange::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 1, 3), Champ(ligne, 4, 16), Champ(ligne, 20, 50), Champ(ligne, 70, 6), Champ(ligne, 76, 6),
-          Mid(ligne, 20)};
+  LigneObjetEchange l;
+  LecteurLigne lu{ligne};
+  champsObjet(l, lu, true);
+  return l;
 }
 
 QString LigneObjetEchange::texte() const {
-  QString ligne = aLargeur(etiquette, 3) + aLargeur(nom, 16) + aLargeur(description, 50);
-  if (haut.isEmpty() && gauche.isEmpty()) return ligne;
-  return ligne + aLargeur(haut, 6) + aLargeur(gauche, 6);
+  QString ligne;
+  EcrivainLigne ecrit{ligne};
+  champsObjet(*this, ecrit, !(haut.isEmpty() && gauche.isEmpty()));
+  return ligne;
 }
 
 LigneRoleEchange LigneRoleEchange::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 4, 16), Champ(ligne, 20, 16), Champ(ligne, 36, 3)};
+  LigneRoleEchange l;
+  LecteurLigne lu{ligne};
+  champsRole(l, lu);
+  return l;
 }
 
 QString LigneRoleEchange::texte() const {
-  return QStringLiteral("ROL") + aLargeur(relation, 16) + aLargeur(individu, 16) + aLargeur(cardinalite, 3);
+  QString ligne;
+  EcrivainLigne ecrit{ligne};
+  champsRole(*this, ecrit);
+  return ligne;
 }
 
 LigneSetEchange LigneSetEchange::depuisTexte(const QString &ligne) {
-  return {Champ(ligne, 4, 16), Champ(ligne, 20, 16), Champ(ligne, 36, 16), Champ(ligne, 52, 50)};
+  LigneSetEchange l;
+  LecteurLigne lu{ligne};
+  champsSet(l, lu);
+  return l;
 }
 
 QString LigneSetEchange::texte() const {
-  return QStringLiteral("SET") + aLargeur(proprietaire, 16) + aLargeur(membre, 16) + aLargeur(nom, 16) +
-         aLargeur(description, 50);
+  QString ligne;
+  EcrivainLigne ecrit{ligne};
+  champsSet(*this, ecrit);
+  return ligne;
 }
 
 LigneProprieteEchange LigneProprieteEchange::depuisTexte(const QString &ligne) {
-  LigneProprieteEchange l;
-  l.etiquette = Champ(ligne, 1, 3);
-  l.proprietaire = Champ(ligne, 4, 16);
-  l.nom = Champ(ligne, 20, 16);
-  l.description = Champ(ligne, 36, 50);
-  l.format = Champ(ligne, 86, 4);
-  l.taille = Champ(ligne, 90, 3);
-  l.cle = Champ(ligne, 93, 1);
-  l.primaire = Champ(ligne, 94, 1);
-  l.suite = Mid(ligne, 20);
+  LigneProprieteEchange l;  // both flag columns read
+  LecteurLigne lu{ligne};
+  champsPropriete(l, lu);
   return l;
 }
 
 QString LigneProprieteEchange::texte() const {
+  MesureLigne mesure;
+  champsPropriete(*this, mesure);
   QString ligne;
-  ligne.reserve(3 + 16 + 16 + 50 + 4 + 3 + fanions);
+  ligne.reserve(mesure.longueur);
   ajouteA(ligne);
   return ligne;
 }
 
 void LigneProprieteEchange::ajouteA(QString &sortie) const {
-  ajouteALargeur(sortie, etiquette, 3);
-  ajouteALargeur(sortie, proprietaire, 16);
-  ajouteALargeur(sortie, nom, 16);
-  ajouteALargeur(sortie, description, 50);
-  ajouteALargeur(sortie, format, 4);
-  ajouteALargeur(sortie, taille, 3);
-  if (fanions >= kIdentifiant) ajouteALargeur(sortie, cle, 1);
-  if (fanions >= kCleEtPrimaire) ajouteALargeur(sortie, primaire, 1);
+  EcrivainLigne ecrit{sortie};
+  champsPropriete(*this, ecrit);
 }
 
 EntreeDonnee EntreeDonnee::depuisTexte(const QString &ligne) {
