@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "champstexte.h"
 #include "ecritureansi.h"
 #include "fichiers.h"
 #include "modelemld.h"
@@ -257,7 +258,10 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
       ImporteLigneATT();
     } else if (tag == QLatin1String("CLE")) {
       // The line as read, its unique flag read as the .mld load reads it.
-      const QString ligne = Mid(LigneImport, 4);  // after the tag
+      QString ligne;  // what follows the tag
+      LecteurLigne apresEtiquette{LigneImport};
+      apresEtiquette.etiquette(tag);
+      apresEtiquette.fin(ligne);
       LigneIndex x = indexDuModele(ligne);
       x.unique = drapeauUnique(nombreUnique(ligne));
       listind.ajoute(x.texte());
