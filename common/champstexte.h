@@ -51,4 +51,20 @@ struct MesureLigne {
   void suite(const QString &) const {}
 };
 
+// A line type read and written by its field list `champs(ligne, visiteur)`.
+template <class Ligne, class Champs>
+Ligne litLigne(const QString &texte, const Champs &champs) {
+  Ligne l;
+  LecteurLigne lu{texte};
+  champs(l, lu);
+  return l;
+}
+template <class Ligne, class Champs>
+QString ecritLigne(const Ligne &l, const Champs &champs) {
+  QString texte;
+  EcrivainLigne ecrit{texte};
+  champs(l, ecrit);
+  return texte;
+}
+
 }  // namespace zo

@@ -90,10 +90,7 @@ LigneIndex LigneIndex::depuisTexte(const QString &ligne, Fin fin) {
 }
 
 QString LigneIndex::texte() const {
-  QString ligne;
-  EcrivainLigne ecrit{ligne};
-  champsIndex(*this, ecrit);
-  return ligne;
+  return ecritLigne(*this, [](auto &x, auto &v) { champsIndex(x, v); });
 }
 
 IndexSchema IndexSchema::depuisTexte(const QString &ligne) {

@@ -52,53 +52,29 @@ void champsPropriete(Ligne &l, Visiteur &v) {
 
 }  // namespace
 
+// The field lists as callables, for litLigne and ecritLigne.
+const auto kRole = [](auto &l, auto &v) { champsRole(l, v); };
+const auto kSet = [](auto &l, auto &v) { champsSet(l, v); };
+const auto kPropriete = [](auto &l, auto &v) { champsPropriete(l, v); };
+
 LigneObjetEchange LigneObjetEchange::depuisTexte(const QString &ligne) {
-  LigneObjetEchange l;
-  LecteurLigne lu{ligne};
-  champsObjet(l, lu, true);
-  return l;
+  return litLigne<LigneObjetEchange>(ligne, [](auto &l, auto &v) { champsObjet(l, v, true); });
 }
 
 QString LigneObjetEchange::texte() const {
-  QString ligne;
-  EcrivainLigne ecrit{ligne};
-  champsObjet(*this, ecrit, !(haut.isEmpty() && gauche.isEmpty()));
-  return ligne;
+  const bool positions = !(haut.isEmpty() && gauche.isEmpty());
+  return ecritLigne(*this, [positions](auto &l, auto &v) { champsObjet(l, v, positions); });
 }
 
-LigneRoleEchange LigneRoleEchange::depuisTexte(const QString &ligne) {
-  LigneRoleEchange l;
-  LecteurLigne lu{ligne};
-  champsRole(l, lu);
-  return l;
-}
+LigneRoleEchange LigneRoleEchange::depuisTexte(const QString &ligne) { return litLigne<LigneRoleEchange>(ligne, kRole); }
+QString LigneRoleEchange::texte() const { return ecritLigne(*this, kRole); }
 
-QString LigneRoleEchange::texte() const {
-  QString ligne;
-  EcrivainLigne ecrit{ligne};
-  champsRole(*this, ecrit);
-  return ligne;
-}
+LigneSetEchange LigneSetEchange::depuisTexte(const QString &ligne) { return litLigne<LigneSetEchange>(ligne, kSet); }
+QString LigneSetEchange::texte() const { return ecritLigne(*this, kSet); }
 
-LigneSetEchange LigneSetEchange::depuisTexte(const QString &ligne) {
-  LigneSetEchange l;
-  LecteurLigne lu{ligne};
-  champsSet(l, lu);
-  return l;
-}
-
-QString LigneSetEchange::texte() const {
-  QString ligne;
-  EcrivainLigne ecrit{ligne};
-  champsSet(*this, ecrit);
-  return ligne;
-}
-
+// Read, both flag columns are read.
 LigneProprieteEchange LigneProprieteEchange::depuisTexte(const QString &ligne) {
-  LigneProprieteEchange l;  // both flag columns read
-  LecteurLigne lu{ligne};
-  champsPropriete(l, lu);
-  return l;
+  return litLigne<LigneProprieteEchange>(ligne, kPropriete);
 }
 
 QString LigneProprieteEchange::texte() const {
