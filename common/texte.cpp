@@ -279,6 +279,18 @@ double Val(const QString &s) {
   return negatif ? -v : v;
 }
 
+int entierDecimal(const QString &champ) {
+  const QStringView t = vueTrim(champ);
+  if (t.isEmpty()) return -1;
+  qint64 v = 0;
+  for (QChar c : t) {
+    if (c.unicode() < '0' || c.unicode() > '9') return -1;
+    v = v * 10 + (c.unicode() - '0');
+    if (v > std::numeric_limits<int>::max()) return -1;
+  }
+  return int(v);
+}
+
 long long arrondi(double v) {
   if (std::isnan(v)) return 0;
   // 2^63 is exact in a double; values beyond the range of long long are

@@ -64,6 +64,11 @@ QString blancsEnSoulignes(const QString &nom);
 // VB's Val: the leading number of a text; blanks are skipped, a text that
 // does not start with a number gives 0.
 double Val(const QString &s);
+// A number field of a fixed-column line as decimal text: blanks at both
+// ends, then decimal digits only, up to the largest int. -1 for anything
+// else: a blank field, a sign, a point, an exponent ("9e9"), another
+// character, or a number beyond an int.
+int entierDecimal(const QString &champ);
 // Rounds to the nearest whole number, halves to the even neighbour. NaN
 // gives 0; beyond the range of long long (infinities included) the value is
 // clamped to its nearest end.

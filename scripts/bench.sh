@@ -122,10 +122,16 @@ done
 # square. Each run starts from the same input, put back before it
 # unmeasured, and an empty output folder.
 #   spc-ouvre         a specific-code file of N "Sub" headers, one "(" at its end
+#   spc-ligne         one line of N "Sub " (a file whose line ends were lost)
+#   spc-chaine        N "Sub " in a string, then N in a comment
+#   spc-corps         a sub of N lines, opened
 #   maq-selection     a test-data file of N keys in random order
 #   mpt-resave        a processing model of N S/MENU lines in random order
 #   mpt-dictionnaire  a processing model of N MENU and N S/MENU lines
 #   vbgen             the Visual Basic project of the model above (N screens)
+#   vbgen-champs      one maintenance screen with N added fields of one name
+#   mcd2mld-liens     a relation linked N times to one individu, whose
+#                     identifier migrates N times under one name
 #   the others        a logical model of N tables of four columns (a key, then
 #                     Char 20, Num 6, Char 20), each table a set to the one
 #                     before, imported with txt2mld: its conceptual text, its
@@ -133,10 +139,15 @@ done
 #                     both wordings and its PowerHouse script
 formes=(
   "spc-ouvre|4000 8000|sub.spc|spc-ouvre sub.spc"
+  "spc-ligne|16000 32000|ligne.spc|spc-ouvre ligne.spc"
+  "spc-chaine|16000 32000|chaine.spc|spc-ouvre chaine.spc"
+  "spc-corps|500000 1000000|corps.spc|spc-ouvre corps.spc S"
   "maq-selection|100000 200000|IND0001.MAQ|maq-selection base.mld IND0001 ."
   "mpt-resave|100000 200000|smenus.mpt|mpt-resave smenus.mpt out.mpt"
   "mpt-dictionnaire|8000 16000|menus.mpt|mpt-dictionnaire menus.mpt out.txt --date 01/01/2026"
   "vbgen|2000 4000|menus.mpt|vbgen menus.mpt vb --regenerer --windir win --reponses n,n"
+  "vbgen-champs|2500 5000|champs.mpt|vbgen champs.mpt vb --regenerer --windir win --reponses n,n"
+  "mcd2mld-liens|480 960|liens.mcd|mcd2mld liens.mcd SORTIE"
   "mld2mcd|4000 8000|tables.mld|mld2mcd tables.mld SORTIE"
   "vbbase|1000 2000|tables.mld|vbbase tables.mld --dossier vb"
   "mld-colle|4000 8000|tables.mld|mld-colle tables.mld tables.mld out.mld"
@@ -154,6 +165,21 @@ entree() {
   case $1 in
   spc-ouvre) awk -v n="$2" 'BEGIN { for (i = 1; i <= n; ++i) printf "Sub S%05d\r\n    x = %d\r\nEnd Sub\r\n", i, i
     printf "(" }' >sub.spc ;;
+  spc-ligne) awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "Sub "; printf "()\r\n" }' >ligne.spc ;;
+  spc-chaine) awk -v n="$2" 'BEGIN { printf "x = \""; for (i = 0; i < n; ++i) printf "Sub "
+    printf "\"\r\n'"'"' "; for (i = 0; i < n; ++i) printf "Sub "; printf "\r\n(" }' >chaine.spc ;;
+  spc-corps) awk -v n="$2" 'BEGIN { printf "Sub S ()\r\n"; for (i = 0; i < n; ++i) printf "    x = %d\r\n", i
+    printf "End Sub\r\n" }' >corps.spc ;;
+  vbgen-champs)
+    { printf "$en_tete"
+      printf "MENU   =Fichiers\r\nS/MENU =0  GCHAMPS          Champs                          Gestion IND0001\r\n"
+      awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "CHAMP  =GCHAMPS         REMISE           Num  5\r\n" }'; } >champs.mpt ;;
+  mcd2mld-liens)
+    awk -v n="$2" 'BEGIN {
+      printf "IND%-16s%-50s%-6s%-6s\r\nREL%-16s%-50s%-6s%-6s\r\n", "CLIENT", "", "1200", "600", "LIEN", "", "1350", "2900"
+      for (i = 0; i < n; ++i) printf "ROL%-16s%-16s0,N\r\n", "LIEN", "CLIENT"
+      printf "PRI%-16s%-16s%-50sNum 6  *\r\n", "CLIENT", "NUM_CLIENT", "" }' >liens.txt
+    "$driver" txt2mcd liens.txt liens.mcd >/dev/null 2>&1 ;;
   maq-selection) awk -v n="$2" 'BEGIN { srand(1); for (i = 0; i < n; ++i) printf "%08d\r\n", int(rand() * 1e8) }' >IND0001.MAQ ;;
   mpt-resave) { printf "$en_tete"; awk -v n="$2" "BEGIN { srand(1); m = 1000; for (i = 0; i < n; ++i) $smenu }"; } >smenus.mpt ;;
   mpt-dictionnaire | vbgen)

@@ -1,7 +1,6 @@
 #include "generationmld.h"
 
 #include "modeleconceptuel.h"
-#include "nomlibre.h"
 #include "texte.h"
 
 namespace zo::mcd {
@@ -188,7 +187,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
 void GenerateurMLD::reserveNomsPropres() {
   nomsPris_.clear();
   const auto reserve = [this](const QString &table, const QString &proprietes) {
-    QSet<QString> &pris = nomsPris_[majuscules(Trim(table))];
+    QSet<QString> &pris = nomsPris_[majuscules(Trim(table))].pris;
     for (const QString &e : entreesProprietes(proprietes))
       pris.insert(majuscules(Trim(EntreePropriete::depuisTexte(e).nom)));
   };
@@ -199,14 +198,15 @@ void GenerateurMLD::reserveNomsPropres() {
 }
 
 QString GenerateurMLD::nomMigre(const QString &table, const QString &nom) {
-  QSet<QString> &pris = nomsPris_[majuscules(Trim(table))];
+  NomsTable &noms = nomsPris_[majuscules(Trim(table))];
+  QSet<QString> &pris = noms.pris;
   const QString propre = Trim(nom);
   const auto prend = [&pris](const QString &n) { return pris.contains(majuscules(n)); };
   if (!prend(propre)) {
     pris.insert(majuscules(propre));
     return nom;
   }
-  const QString nouveau = nomLibre(propre, 16, prend);
+  const QString nouveau = noms.libres.nomLibre(propre, 16, prend);
   pris.insert(majuscules(nouveau));
   renommees << ColonneRenommee{Trim(table), propre, nouveau};
   return nouveau;

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include "fichemld.h"
+#include "nomlibre.h"
 
 namespace zo::mcd {
 
@@ -160,7 +161,11 @@ class GenerateurMLD {
   // holds (upper-cased, trimmed), its own properties first, then each
   // migrated column as it is made; a migrated name already held gets the
   // first free suffix _2, _3...
-  QHash<QString, QSet<QString>> nomsPris_;
+  struct NomsTable {
+    QSet<QString> pris;
+    NomsLibres libres;
+  };
+  QHash<QString, NomsTable> nomsPris_;
   void reserveNomsPropres();
   QString nomMigre(const QString &table, const QString &nom);
   // The names given to an owner's identifier columns in a member whose

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "fichiers.h"
 #include "generationvb.h"
@@ -19,6 +18,8 @@ const QString kFinLigne = QStringLiteral("\r\n");
 namespace {
 
 const QString kTitreErreurFichier = QStringLiteral("Erreur !");
+// The longest name Visual Basic gives a sub.
+constexpr int kLongueurNomSub = 255;
 
 bool finDeLigne(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
@@ -51,19 +52,51 @@ bool ligneRem(const QString &texte, int debut) {
   return i + 3 >= texte.size() || texte.at(i + 3).isSpace();
 }
 
-// True when `position` stands in the code of its line: not inside a string
-// ("..." , a doubled quote staying inside) nor in a comment (after an
-// apostrophe outside a string, or on a "Rem" line).
-bool dansCode(const QString &texte, int position) {
-  const int debut = debutDeLigne(texte, position);
-  if (ligneRem(texte, debut)) return false;
-  bool chaine = false;
-  for (int i = debut; i < position; ++i) {
-    const QChar c = texte.at(i);
-    if (c == QLatin1Char('"')) chaine = !chaine;
-    else if (c == QLatin1Char('\'') && !chaine) return false;
+// Reads a text forward and tells, for positions asked in increasing order,
+// whether each stands in the code of its line: not inside a string ("...",
+// a doubled quote staying inside) nor in a comment (after an apostrophe
+// outside a string, or on a "Rem" line). Each character is read once, so a
+// scan of the whole text stays linear however many positions it asks about.
+class LecteurCode {
+ public:
+  explicit LecteurCode(const QString &texte) : texte_(texte) {}
+
+  bool dansCode(int position) {
+    if (position < suivant_) {
+      // Back in the text: read its line again from the start.
+      suivant_ = debutDeLigne(texte_, position);
+      nouvelleLigne_ = true;
+    }
+    while (suivant_ < position) {
+      entreDansLigne();
+      const QChar c = texte_.at(suivant_++);
+      if (finDeLigne(c)) nouvelleLigne_ = true;
+      else if (rem_ || commentaire_) continue;
+      else if (c == QLatin1Char('"')) chaine_ = !chaine_;
+      else if (c == QLatin1Char('\'') && !chaine_) commentaire_ = true;
+    }
+    entreDansLigne();
+    return !rem_ && !chaine_ && !commentaire_;
   }
-  return !chaine;
+
+ private:
+  void entreDansLigne() {
+    if (!nouvelleLigne_) return;
+    nouvelleLigne_ = false;
+    rem_ = ligneRem(texte_, suivant_);
+    chaine_ = commentaire_ = false;
+  }
+
+  const QString &texte_;
+  int suivant_ = 0;  // the first character not read yet
+  bool nouvelleLigne_ = true;
+  bool rem_ = false, chaine_ = false, commentaire_ = false;
+};
+
+// A blank between words, as Visual Basic reads them.
+bool blancVB(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f') ||
+         finDeLigne(c);
 }
 
 // True when the line from `debut` to `fin` is an "End Sub" statement: its
@@ -78,9 +111,23 @@ bool ligneEndSub(const QString &texte, int debut, int fin) {
     if (c == QLatin1Char('"')) chaine = !chaine;
     else if (c == QLatin1Char('\'') && !chaine) break;
   }
-  static const QRegularExpression blancs(QStringLiteral("\\s+"));
-  const QStringList mots = majuscules(texte.mid(debut, code - debut)).split(blancs, Qt::SkipEmptyParts);
-  return mots == QStringList{QStringLiteral("END"), QStringLiteral("SUB")};
+  int i = debut;
+  const auto blancs = [&] {
+    const int avant = i;
+    while (i < code && blancVB(texte.at(i))) ++i;
+    return i > avant;
+  };
+  const auto mot = [&](QLatin1String m) {
+    if (code - i < m.size()) return false;
+    for (qsizetype k = 0; k < m.size(); ++k)
+      if (majuscule(texte.at(i + int(k))) != QLatin1Char(m.at(k))) return false;
+    i += int(m.size());
+    return true;
+  };
+  blancs();
+  if (!mot(QLatin1String("END")) || !blancs() || !mot(QLatin1String("SUB"))) return false;
+  blancs();
+  return i == code;
 }
 
 // The first character of the first "End Sub" line at or after `depuis` (a
@@ -116,22 +163,22 @@ bool estFichierDeclarations(const QString &nom) { return majuscules(nom) == QLat
 QStringList ListeSubsSpec(const QString &texte) {
   QStringList noms;
   const QString haut = majuscules(texte);
+  const QLatin1String motSub("SUB ");
   // A "SUB " with no "(" after it ends the scan: past the text's last one.
   const int derniere = int(texte.lastIndexOf(QLatin1Char('(')));
-  int i = 0;
-  while (true) {
-    const int sub = int(haut.indexOf(QLatin1String("SUB "), i));
-    if (sub < 0 || derniere < sub + 4) break;
+  LecteurCode code(texte);
+  int fin = -1;  // the end of the last name measured
+  for (int sub = int(haut.indexOf(motSub)); sub >= 0 && sub + 4 <= derniere; sub = int(haut.indexOf(motSub, sub + 4))) {
     // A "Sub" in a comment or a string names no sub.
-    if (!dansCode(texte, sub)) {
-      i = sub + 4;
-      continue;
+    if (!code.dansCode(sub)) continue;
+    // The name ends at the next "(" or, at the latest, at its line's end; a
+    // "SUB " inside the last name measured ends where that name ends.
+    if (fin < sub + 4) {
+      fin = sub + 4;
+      while (fin < derniere && texte.at(fin) != QLatin1Char('(') && !finDeLigne(texte.at(fin))) ++fin;
     }
-    // The name ends at the next "(" or, at the latest, at its line's end.
-    int fin = sub + 4;
-    while (fin < derniere && texte.at(fin) != QLatin1Char('(') && !finDeLigne(texte.at(fin))) ++fin;
-    noms << texte.mid(sub + 4, fin - sub - 4);
-    i = sub + 4;
+    // A text longer than any Visual Basic name names no sub.
+    if (fin - sub - 4 <= kLongueurNomSub) noms << texte.mid(sub + 4, fin - sub - 4);
   }
   return noms;
 }
@@ -141,8 +188,9 @@ BlocSub chercheSub(const QString &texte, const QString &nom) {
   const QString haut = majuscules(texte);
   const QString entete = QStringLiteral("SUB ") + majuscules(Trim(nom)) + QStringLiteral(" ()");
   // The header in the code, not in a comment or a string.
+  LecteurCode code(texte);
   int debut = int(haut.indexOf(entete));
-  while (debut >= 0 && !dansCode(texte, debut)) debut = int(haut.indexOf(entete, debut + 1));
+  while (debut >= 0 && !code.dansCode(debut)) debut = int(haut.indexOf(entete, debut + 1));
   if (debut < 0) return bloc;
   bloc.debut = debut;
   const int corps = apresFinDeLigne(texte, prochaineFinDeLigne(texte, debut + int(entete.size())));

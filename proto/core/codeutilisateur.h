@@ -32,8 +32,9 @@ bool estFichierDeclarations(const QString &nom);
 
 // ListeSubsSpec: every name between "SUB " (any case) and the next "(",
 // or its line's end when that comes first, not trimmed, in the text's
-// order; a "SUB " inside a comment or a string is passed over. The scan
-// stops at a "SUB " without a "(" after it.
+// order; a "SUB " inside a comment or a string is passed over, and so is a
+// name longer than Visual Basic's longest (255 characters). The scan stops
+// at a "SUB " without a "(" after it. Linear in the text's length.
 QStringList ListeSubsSpec(const QString &texte);
 
 // A sub's block in a text: its header "Sub NAME ()" (any case, outside a

@@ -29,7 +29,8 @@ void EtatAcGraph2::Cde_OK_Click() {
   QStringList autres;
   for (int i = 0; i < m.sousmenus.nombre(); ++i)
     if (i != position) autres << LigneSousMenu::depuisTexte(m.sousmenus.at(i)).transaction.titre;
-  if (!testeTitre(saisie, autres, true) || !testeTable(saisie) || !testeProgrammeAppele(saisie)) return;
+  if (!testeTitre(saisie, autres, true) || !testeTable(saisie) || !testeCle(saisie) || !testeProgrammeAppele(saisie))
+    return;
   // The transaction is replaced under the line's own menu number; the keys
   // belong to a multi-line screen, the called program to a calling one.
   LigneSousMenu ligne = LigneSousMenu::depuisTexte(m.sousmenus.at(position));

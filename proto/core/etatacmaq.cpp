@@ -64,10 +64,13 @@ bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
   modele.CheminMPT = cheminMPTCommande(chemin);
   if (lisible(modele.CheminMPT)) {
     if (modele.ChargeMPT()) ActiveCommandesModele();
-    return true;
+    if (!modele.MPTRefuse) return true;
   }
+  // No processing model (or a file refused as none, told): the logical
+  // model alone, and a save never proposes the refused file.
   if (lisible(modele.CheminModele)) {
     OuvreModeleLogique();
+    if (modele.MPTRefuse) modele.CheminMPT.clear();
     return true;
   }
   SourisNormale();
@@ -146,9 +149,19 @@ void EtatAcMaq::OuvrirMPT() {
   const QString choisi = Plateforme::instance().dialogueOuvrir(QStringLiteral("Ouvrir MPT"),
                                                                QStringLiteral("M.P.T. (*.mpt)"), modele.DossierModele);
   if (choisi.isEmpty()) return;
+  const QString mptAvant = modele.CheminMPT, dossierAvant = modele.DossierModele,
+                travailAvant = modele.RepertoireTravail;
   modele.CheminMPT = modele.entreDansDossier(choisi);
   modele.RepertoireTravail.clear();
   if (modele.ChargeMPT()) ActiveCommandesModele();
+  if (modele.MPTRefuse) {
+    // Nothing was read: the model held stays, with its paths and its saved
+    // state, and no save proposes the refused file.
+    modele.CheminMPT = mptAvant;
+    modele.DossierModele = dossierAvant;
+    modele.RepertoireTravail = travailAvant;
+    return;
+  }
   modele.ModeleSauve = true;
 }
 

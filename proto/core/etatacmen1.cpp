@@ -104,7 +104,8 @@ void EtatAcMen1::SupprimeMenu() {
   while (sousmenus.nombre() > 0) {
     const QString ligne = sousmenus.at(0);
     sousmenus.retire(0);
-    const int numero = int(Val(Left(ligne, kLargeurNumeroMenu)));
+    // A line whose number names no menu stays as it is.
+    const int numero = LigneSousMenu::numeroLu(ligne);
     if (numero == supprime) continue;
     duplic.ajoute(numero > supprime ? LigneSousMenu::champNumero(numero - 1) + LigneSousMenu::texteTransaction(ligne)
                                     : ligne);

@@ -67,14 +67,16 @@ QStringList EtatAcMen2::autresTitres() const {
 void EtatAcMen2::Cde_Ajout_Click() {
   // A new transaction is compared with every line, the selected one
   // included: only Modifier may keep the selected title.
-  if (!testeTitre(saisie, autresTitres(), false)) return;
+  if (!testeTitre(saisie, autresTitres(), false) || !testeCle(saisie)) return;
   Menu.append(ConstruitFicheTransaction(saisie).texte());
   Cde_Nouv_Click();
 }
 
 void EtatAcMen2::Cde_Mod_Click() {
   if (!selectionValide()) return;
-  if (!testeTitre(saisie, autresTitres(), true) || !testeTable(saisie) || !testeProgrammeAppele(saisie)) return;
+  if (!testeTitre(saisie, autresTitres(), true) || !testeTable(saisie) || !testeCle(saisie) ||
+      !testeProgrammeAppele(saisie))
+    return;
   Menu[PositionSelectionnee] = ConstruitFicheTransaction(saisie).texte();
   Cde_Nouv_Click();
 }

@@ -4,6 +4,7 @@
 
 #include "chemins.h"
 #include "fichiers.h"
+#include "lecturefiches.h"
 #include "modeletraitement.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -35,6 +36,46 @@ struct LigneAppli {
   QString texte() const { return RTrim(aLargeur(nom, 16) + Left(titre, 30)); }
 };
 
+// True when one line at least carries a tag of the file: a text that holds
+// none (a note, a picture renamed .mpt) is no processing model.
+bool estModeleTraitement(const QStringList &lignes) {
+  for (const QString &ligne : lignes) {
+    const QString tag = majuscules(Left(ligne, kLargeurTag));
+    for (const QString &t : {kTagModele, kTagAppli, kTagVersion, kTagMenu, kTagSousMenu, kTagChamp, kTagAttache})
+      if (tag == t) return true;
+    for (const QString &t : {kTagTable, kTagIndex})
+      if (tag.startsWith(t)) return true;
+  }
+  return false;
+}
+
+// The numbers of the lists that are no decimal text, one line each: a
+// transaction whose menu number reads as none belongs to no menu, an added
+// field whose length reads as none has none. The first ten are named.
+QStringList nombresIllisibles(const ListeLignes &sousmenus, const ListeLignes &adds) {
+  QStringList lignes;
+  for (const QString &l : sousmenus.lignes()) {
+    if (LigneSousMenu::numeroLu(l) >= 0) continue;
+    const QString numero = Trim(Left(l, kLargeurNumeroMenu));
+    lignes << QStringLiteral("Transaction %1 : numéro de menu %2, dans aucun menu")
+                  .arg(Trim(LigneSousMenu::depuisTexte(l).transaction.titre),
+                       numero.isEmpty() ? QStringLiteral("absent") : QStringLiteral("« %1 » illisible").arg(numero));
+  }
+  for (const QString &l : adds.lignes()) {
+    const LigneChamp c = LigneChamp::depuisTexte(l);
+    if (Trim(c.longueur).isEmpty() || entierDecimal(c.longueur) >= 0) continue;
+    lignes << QStringLiteral("Champ %1 de %2 : longueur « %3 » illisible, aucune longueur")
+                  .arg(Trim(c.nom), Trim(c.transaction), Trim(c.longueur));
+  }
+  constexpr int kNommes = 10;
+  if (lignes.size() > kNommes) {
+    const qsizetype autres = lignes.size() - kNommes;
+    lignes.resize(kNommes);
+    lignes << QStringLiteral("… et %1 autres").arg(autres);
+  }
+  return lignes;
+}
+
 void modeleInexistant() {
   SourisNormale();
   MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, QStringLiteral("Erreur !"));
@@ -47,15 +88,18 @@ QByteArray ModeleTraitement::texteMPT() const {
   lignes << kTagModele + CheminModele;
   lignes << kTagAppli + LigneAppli{NomAppli, TitreAppli}.texte();
   lignes << kTagVersion + Trim(VersionCible);
-  auto groupe = [&lignes](const QString &tag, const ListeLignes &liste) {
-    for (const QString &l : liste.lignes()) lignes << tag + Trim(l);
+  // The lines read back keep their leading blanks (a blank first field, as
+  // a blank menu number): without them every column would move left, and
+  // again at each save. The information lines are written trimmed.
+  auto groupe = [&lignes](const QString &tag, const ListeLignes &liste, QString (*coupe)(const QString &)) {
+    for (const QString &l : liste.lignes()) lignes << tag + coupe(l);
   };
-  groupe(kTagMenu, menus);
-  groupe(kTagSousMenu, sousmenus);
-  groupe(kTagChamp, adds);
-  groupe(kTagAttache, att);
-  groupe(kTagTable, Liste);
-  groupe(kTagIndex, id);
+  groupe(kTagMenu, menus, RTrim);
+  groupe(kTagSousMenu, sousmenus, RTrim);
+  groupe(kTagChamp, adds, RTrim);
+  groupe(kTagAttache, att, RTrim);
+  groupe(kTagTable, Liste, Trim);
+  groupe(kTagIndex, id, Trim);
   return lignesAnsi(lignes);
 }
 
@@ -93,9 +137,16 @@ bool ModeleTraitement::SauveMPT() {
 
 bool ModeleTraitement::ChargeMPT() {
   bool lisible = false;
-  const QStringList lignes = litLignesAnsi(cheminModele(CheminMPT), &lisible);
+  const QString chemin = cheminModele(CheminMPT);
+  const QStringList lignes = litLignesAnsi(chemin, &lisible);
+  MPTRefuse = !lisible || !estModeleTraitement(lignes);
   if (!lisible) {
     modeleInexistant();
+    return false;
+  }
+  if (MPTRefuse) {
+    SourisNormale();
+    signaleFichierIllisible(chemin);
     return false;
   }
   SourisSablier();
@@ -137,6 +188,9 @@ bool ModeleTraitement::ChargeMPT() {
   ChargeParametres();
   SourisNormale();
   signaleLectureMLD();  // a damaged model, read as far as it goes
+  if (const QStringList illisibles = nombresIllisibles(sousmenus, adds); !illisibles.isEmpty())
+    MsgBox(QStringLiteral("Nombres illisibles dans %1 :\n").arg(chemin) + illisibles.join(QLatin1Char('\n')),
+           vbExclamation, QStringLiteral("ATTENTION !"));
   return true;
 }
 

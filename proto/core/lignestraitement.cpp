@@ -49,10 +49,14 @@ bool FicheTransaction::estRequete() const { return majuscules(Left(typeEcran, 4)
 bool FicheTransaction::estEdition() const { return majuscules(Left(typeEcran, 4)) == QLatin1String("EDIT"); }
 
 LigneSousMenu LigneSousMenu::depuisTexte(const QString &ligne) {
-  return {int(Val(Champ(ligne, 1, kLargeurNumeroMenu))), FicheTransaction::depuisTexte(texteTransaction(ligne))};
+  return {numeroLu(ligne), FicheTransaction::depuisTexte(texteTransaction(ligne))};
 }
 
-QString LigneSousMenu::texte() const { return champNumero(numeroMenu) + transaction.texte(); }
+QString LigneSousMenu::texte() const {
+  return (numeroMenu >= 0 ? champNumero(numeroMenu) : Space(kLargeurNumeroMenu)) + transaction.texte();
+}
+
+int LigneSousMenu::numeroLu(const QString &ligne) { return entierDecimal(Left(ligne, kLargeurNumeroMenu)); }
 
 QString LigneSousMenu::champNumero(int numero) {
   // The whole number always, left-justified: a number of four digits or

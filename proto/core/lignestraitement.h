@@ -57,13 +57,16 @@ struct FicheTransaction {
 // A line of `sousmenus`: the menu number in columns 1-3, then the
 // transaction's FicheTransaction (its columns moved right by 3).
 struct LigneSousMenu {
-  int numeroMenu = 0;
+  int numeroMenu = 0;  // -1 when the field is no decimal number: no menu
   FicheTransaction transaction;
 
   static LigneSousMenu depuisTexte(const QString &ligne);
   QString texte() const;
   // The 3-character number field of a menu ("0  ", "10 ").
   static QString champNumero(int numero);
+  // Columns 1-3 of a line as a decimal number, -1 when they are none
+  // (blank, "9e9"...).
+  static int numeroLu(const QString &ligne);
   // Columns 1-3 of a line, trimmed, against a menu's number.
   static bool appartientAuMenu(const QString &ligne, int numero);
   // The transaction's text as the line holds it (from column 4, trailing

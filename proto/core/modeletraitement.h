@@ -169,8 +169,12 @@ class ModeleTraitement {
   bool SauveMPT();
   // Reads the file named by CheminMPT, then the logical model, sets the
   // derived names and loads the target's settings. Reports its failures
-  // ("Modèle inexistant !"); what was read until then stays.
+  // ("Modèle inexistant !"); what was read until then stays. A file that
+  // cannot be read, or holds no line of a processing model ("Fichier
+  // illisible : …"), sets MPTRefuse and changes nothing. Numbers of the
+  // lists that are no decimal text are told once the model is read.
   bool ChargeMPT();
+  bool MPTRefuse = false;
   // The derived names after a read or write: CheminModele and CheminMPT
   // reduced to file names, NomBaseAccess, NomProjet and the caption. False
   // when a name lacks its extension.

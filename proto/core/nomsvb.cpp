@@ -2,7 +2,6 @@
 
 #include <QSet>
 
-#include "nomlibre.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -117,7 +116,7 @@ QString PorteeVB::nom(const QString &cle, const QString &texte) {
   const auto connu = parCle_.constFind(cle);
   if (connu != parCle_.cend()) return *connu;
   const QString r =
-      nomLibre(identifiantVB(texte), kLongueurNomVB, [this](const QString &n) { return pris_.contains(majuscules(n)); });
+      libres_.nomLibre(identifiantVB(texte), kLongueurNomVB, [this](const QString &n) { return pris_.contains(majuscules(n)); });
   pris_.insert(majuscules(r));
   parCle_.insert(cle, r);
   return r;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "nomlibre.h"
+
 namespace zo::proto {
 
 constexpr int kLongueurNomVB = 40;
@@ -52,6 +54,7 @@ class PorteeVB {
  private:
   QSet<QString> pris_;  // upper-cased
   QHash<QString, QString> parCle_;
+  NomsLibres libres_;
 };
 
 // A table or column name in Jet SQL: as it is when it is a plain name (a

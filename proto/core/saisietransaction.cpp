@@ -8,6 +8,7 @@ namespace zo::proto {
 
 const QString kMessageTableAChoisir = QStringLiteral("Un nom de table doit être choisi");
 const QString kMessageProgrammeAChoisir = QStringLiteral("Un programme appelé doit être choisi");
+const QString kMessageCleAChoisir = QStringLiteral("Une clé doit être choisie pour \"Multi lignes par ...\"");
 
 const std::array<OptionType, 4> kTypesTransaction = {{
     {QStringLiteral("Gestion"), QStringLiteral("Gestion")},
@@ -150,6 +151,13 @@ bool testeProgrammeAppele(SaisieTransaction &s) {
   if (!s.maitre || s.sousprogEntrees.contains(Trim(s.sousprog))) return true;
   messageErreur(kMessageProgrammeAChoisir);
   s.suite.focus = Saisie::sousprog;
+  return false;
+}
+
+bool testeCle(SaisieTransaction &s) {
+  if (s.type != Gestion || !s.multi || !Trim(s.listcles).isEmpty()) return true;
+  messageErreur(kMessageCleAChoisir);
+  s.suite.focus = Saisie::listcles;
   return false;
 }
 

@@ -20,6 +20,7 @@ namespace zo::proto {
 
 extern const QString kMessageTableAChoisir;       // "Un nom de table doit être choisi"
 extern const QString kMessageProgrammeAChoisir;   // "Un programme appelé doit être choisi"
+extern const QString kMessageCleAChoisir;         // "Une clé doit être choisie pour ..."
 
 // The type options Option1 to Option4, by index.
 enum TypeTransaction : int { AucunType = -1, Gestion = 0, Requete = 1, Specifique = 2, Edition = 3 };
@@ -93,6 +94,9 @@ bool testeTitre(SaisieTransaction &s, const QStringList &autresTitres, bool gard
 bool testeTable(SaisieTransaction &s);
 // When `maitre` is ticked, the called program must be one of its entries.
 bool testeProgrammeAppele(SaisieTransaction &s);
+// A multi-line maintenance screen groups its rows by a key: one must be
+// chosen in `listcles`.
+bool testeCle(SaisieTransaction &s);
 
 // The transaction line of the inputs (120 characters once written). A type
 // other than Gestion clears `multi` and `esclave` first; Spécifique or no

@@ -83,7 +83,9 @@ ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
   c.nom = Trim(ligne.nom);
   c.legende = legendeChamp(ligne.nom);
   c.type = typeChamp(ligne.type);
-  c.longueur = int(Val(ligne.longueur));
+  // A length that is no decimal number (told when the model was read)
+  // counts as none.
+  c.longueur = qMax(0, entierDecimal(ligne.longueur));
   c.etiquette = QStringLiteral("SpEti") + QString::number(position);
   c.saisie = controleAjoute(ctx, position, c.nom);
   c.coche = c.saisie;

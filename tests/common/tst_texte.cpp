@@ -133,6 +133,27 @@ class TstTexte : public QObject {
     QCOMPARE(Val(texte), valeur);
   }
 
+  // A number field read as decimal text: only digits between blanks, within
+  // an int; anything else is no number (-1).
+  void decimalFieldsReadDigitsOnly_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("valeur");
+    QTest::newRow("left-justified") << QStringLiteral("7  ") << 7;
+    QTest::newRow("padded both sides") << QStringLiteral(" 12 ") << 12;
+    QTest::newRow("largest int") << QStringLiteral("2147483647") << 2147483647;
+    QTest::newRow("beyond an int") << QStringLiteral("2147483648") << -1;
+    QTest::newRow("exponent") << QStringLiteral("9e9") << -1;
+    QTest::newRow("blank") << QStringLiteral("   ") << -1;
+    QTest::newRow("sign") << QStringLiteral("-1 ") << -1;
+    QTest::newRow("inner blank") << QStringLiteral("1 2") << -1;
+    QTest::newRow("other digits") << QStringLiteral("١٢") << -1;
+  }
+  void decimalFieldsReadDigitsOnly() {
+    QFETCH(QString, texte);
+    QFETCH(int, valeur);
+    QCOMPARE(entierDecimal(texte), valeur);
+  }
+
   void roundingHalvesToEven() {
     QCOMPARE(arrondi(0.5), 0LL);
     QCOMPARE(arrondi(1.5), 2LL);

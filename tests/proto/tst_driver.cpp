@@ -85,6 +85,34 @@ class TstDriverProto : public QObject {
     QVERIFY(!QFileInfo::exists(env.chemin(QStringLiteral("rate.mpt"))));
   }
 
+  // Lines a hand edited (a blank menu number, numbers written with an
+  // exponent, a field with no transaction title) come back as they are: the
+  // first save changes no byte, and neither does the second.
+  void handEditedLinesSaveUnchanged() {
+    EnvironnementTest env;
+    ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock());
+    const QByteArray texte =
+        "MODELE =stock.mld\r\nAPPLI  =stock           Application STOCK\r\nVERSION=432\r\n"
+        "MENU   =Fichiers         Tables de base\r\n"
+        "S/MENU =   SANSMENU         Sans menu                       Gestion ARTICLE\r\n"
+        "S/MENU =0  ARTICLES         Gestion des articles            Gestion ARTICLE\r\n"
+        "S/MENU =9e9EXPOSANT         Menu en exposant                Gestion ARTICLE\r\n"
+        "CHAMP  =                REMISE           Num  5\r\n"
+        "CHAMP  =ARTICLES        NOTE             Char 9e9\r\n"
+        "TABLE=ARTICLE\r\nTABLE=FAMILLE\r\nINDEX=ARTICLE         REF\r\nINDEX=FAMILLE         CODE\r\n";
+    const QString mpt = env.chemin(QStringLiteral("main.mpt"));
+    QVERIFY(EnvironnementTest::ecritOctets(mpt, texte));
+    for (const QString &nom : {QStringLiteral("premier.mpt"), QStringLiteral("second.mpt")}) {
+      const Resultat r = lance({QStringLiteral("mpt-resave"), mpt, env.chemin(nom)});
+      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+      QCOMPARE(EnvironnementTest::litOctets(env.chemin(nom)), texte);
+      QVERIFY(EnvironnementTest::ecritOctets(mpt, EnvironnementTest::litOctets(env.chemin(nom))));
+    }
+    // The preview shows the transaction of menu 0 alone.
+    const Resultat r = lance({QStringLiteral("proto-menus"), mpt});
+    QCOMPARE(r.sortie, QStringLiteral("men(0)|&Fichiers\nsm0(0)|sm0|hidden\nsm0(1)|Gestion des articles...|visible\n"));
+  }
+
   // A MODELE line of any length (a file whose line ends were lost gives one
   // of 33,000 characters, its last folder separator past 32,767) names a
   // model that is not found, as a short one does.

@@ -106,6 +106,21 @@ class TstFenetreProto : public QObject {
       QVERIFY(!f->M0[kFichiersEnregistrerMPT]->isEnabled() && !f->M1[kTraitementGenerique]->isEnabled());
       delete f;
     }
+    {
+      // A note named as the .mpt beside the model is refused by its path;
+      // the logical model opens alone, and no save proposes the note.
+      env.plateforme().oublie();
+      prepare(env.chemin(QStringLiteral("e")), false);
+      const QString note = env.chemin(QStringLiteral("e/stock.mpt"));
+      QVERIFY(EnvironnementTest::ecritOctets(note, "Courses : pain, lait.\r\n"));
+      QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("e/stock.mld")));
+      QVERIFY(f);
+      QCOMPARE(env.plateforme().messages.size(), 1);
+      QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + note);
+      QCOMPARE(f->modele().Liste.nombre(), 2);
+      QVERIFY(f->modele().CheminMPT.isEmpty());
+      delete f;
+    }
   }
 
   void commandStatesBeforeAndAfterAModel() {

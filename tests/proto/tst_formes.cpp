@@ -122,6 +122,11 @@ class TstFormesProto : public QObject {
         coche(t.multi);
         QVERIFY(t.listcles->isVisible() && !t.Cadre4->isVisible());
         QCOMPARE(t.listcles->count(), 1);
+        // A multi-line screen without its key is refused, naming the list.
+        clic(t.Cde_Ajout);
+        QCOMPARE(t.Menu->count(), 0);
+        QCOMPARE(p.messages.size(), 2);
+        QCOMPARE(p.messages.takeLast().texte, QStringLiteral("Une clé doit être choisie pour \"Multi lignes par ...\""));
         t.listcles->setCurrentIndex(0);
         clic(t.Cde_Ajout);
         ajouteTransaction(t, Requete, QStringLiteral("FAMILLE"), QStringLiteral("INVENT"), QStringLiteral("Inventaire"));
@@ -236,6 +241,28 @@ class TstFormesProto : public QObject {
     QVERIFY(transactions);
     QVERIFY(ajouts);
     QCOMPARE(f->modele().adds.nombre(), 2);
+
+    // A note named .mpt is refused by its path (its changes left unsaved);
+    // the model held stays, unsaved, and a save proposes its own file, never
+    // the note.
+    const QString note = env.chemin(QStringLiteral("note.mpt"));
+    QVERIFY(EnvironnementTest::ecritOctets(note, "Courses : pain, lait.\r\n"));
+    const QString caption = f->modele().Caption, cheminMPT = f->modele().CheminMPT;
+    QVERIFY(!f->modele().ModeleSauve);
+    p.reponses.enqueue(vbNo);
+    p.fichiers.enqueue(note);
+    f->M0[kFichiersOuvrirMPT]->trigger();
+    QCOMPARE(p.messages.size(), 3);
+    QCOMPARE(p.messages.takeLast().texte, QStringLiteral("Fichier illisible : ") + note);
+    p.messages.removeLast();
+    QCOMPARE(f->modele().sousmenus.nombre(), 3);
+    QCOMPARE(f->modele().adds.nombre(), 2);
+    QCOMPARE(f->modele().Caption, caption);
+    QCOMPARE(f->modele().CheminMPT, cheminMPT);
+    QVERIFY(!f->modele().ModeleSauve);
+    f->M0[kFichiersEnregistrerMPT]->trigger();  // cancelled
+    QCOMPARE(QFileInfo(p.dialogues.last().dossier).fileName(), QStringLiteral("ventes.mpt"));
+    QCOMPARE(EnvironnementTest::litOctets(note), QByteArray("Courses : pain, lait.\r\n"));
 
     bool entete = false;
     surDialogue<AcDeb>(entete, [&](AcDeb &d) {

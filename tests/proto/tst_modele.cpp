@@ -264,6 +264,27 @@ class TstModeleTraitement : public QObject {
       QVERIFY(!m.ChargeMPT());
       QCOMPARE(m.menus.nombre(), 1);
     }
+    {
+      // Numbers that are no decimal text are told once the model is read; a
+      // text with no line of the file is no processing model, and nothing
+      // held changes.
+      ModeleTraitement m;
+      QVERIFY(lit("MODELE =stock.mld\nS/MENU =   VIDE\nS/MENU =9e9GRAND\nCHAMP  =GRAND           NOTE             Char 9e9\n", m));
+      const QString lu = m.cheminModele(QStringLiteral("lu.mpt"));
+      QCOMPARE(env.plateforme().messages.size(), 1);
+      QCOMPARE(env.plateforme().messages[0].texte,
+               QStringLiteral("Nombres illisibles dans ") + lu +
+                   QStringLiteral(" :\nTransaction VIDE : numéro de menu absent, dans aucun menu\n"
+                                  "Transaction GRAND : numéro de menu « 9e9 » illisible, dans aucun menu\n"
+                                  "Champ NOTE de GRAND : longueur « 9e9 » illisible, aucune longueur"));
+      QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("ATTENTION !"));
+      for (const QByteArray &note : {QByteArray("Courses : pain, lait.\n"), QByteArray("%PDF-1.4\n\x80\x81"), QByteArray()}) {
+        QVERIFY(!lit(note, m));
+        QVERIFY(m.MPTRefuse);
+        QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + lu);
+        QCOMPARE(m.sousmenus.nombre(), 2);
+      }
+    }
   }
 
   void damagedFilesNeverBreakTheReader() {

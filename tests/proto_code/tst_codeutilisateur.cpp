@@ -101,6 +101,18 @@ class TstSpecifique : public QObject {
         {"no ( on the header line", "Sub A\r\nSub B ()\r\nb = f(1)\r\nEnd Sub\r\n",
          {QStringLiteral("A"), QStringLiteral("B ")}, "B ", QStringLiteral("b = f(1)"),
          "Sub A\r\nSub B ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
+        // A "Sub " inside a name starts a name of its own, to the same "(".
+        {"Sub inside a name", "Sub Sub Sub X ()\r\nx\r\nEnd Sub\r\n",
+         {QStringLiteral("Sub Sub X "), QStringLiteral("Sub X "), QStringLiteral("X ")}, "Sub Sub X ", QStringLiteral("x"),
+         "Sub Sub Sub X ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
+        // A text longer than any Visual Basic name names no sub, and stays.
+        {"name too long", "Sub " + QByteArray(300, 'N') + " ()\r\nEnd Sub\r\nSub B ()\r\nb\r\nEnd Sub\r\n",
+         {QStringLiteral("B ")}, "B ", QStringLiteral("b"),
+         "Sub " + QByteArray(300, 'N') + " ()\r\nEnd Sub\r\nSub B ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
+        // Headers in a comment or a string after code on one line.
+        {"Sub in a comment and a string", "Sub Z () ' Sub W ()\r\n    s = \"Sub V ()\" & \"Sub U (\"\r\nEnd Sub\r\n",
+         {QStringLiteral("Z ")}, "Z ", QStringLiteral("    s = \"Sub V ()\" & \"Sub U (\""),
+         "Sub Z ()\r\nnouveau\r\nEnd Sub\r\n\r\n"},
     };
     for (const Cas &c : cas) {
       EnvironnementTest env;

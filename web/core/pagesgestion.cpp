@@ -1,11 +1,13 @@
 #include "pagesgestion.h"
 
 #include <QSet>
+#include <limits>
 
 #include "fragments.h"
 #include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
+#include "nomlibre.h"
 #include "pagesphp.h"
 #include "texte.h"
 #include "zo_web_modeles.h"
@@ -69,6 +71,7 @@ QStringList nomsPagesTables(const QStringList &tables) {
     if (!repare(table)) pris.insert(minuscules(table));
   }
   QStringList noms;
+  NomsLibres libres;
   for (const QString &entree : tables) {
     const QString table = Trim(LigneIdentifiant::depuisTexte(entree).table);
     if (!repare(table)) {
@@ -77,8 +80,8 @@ QStringList nomsPagesTables(const QStringList &tables) {
     }
     QString base = table;
     base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    QString nom = base;
-    for (int n = 2; pris.contains(minuscules(nom)); ++n) nom = base + QLatin1Char('_') + QString::number(n);
+    const QString nom = libres.nomLibre(base, std::numeric_limits<int>::max(),
+                                        [&pris](const QString &n) { return pris.contains(minuscules(n)); });
     pris.insert(minuscules(nom));
     noms << nom;
   }
