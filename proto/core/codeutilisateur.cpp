@@ -48,7 +48,9 @@ int debutDeLigne(const QString &texte, int position) {
 bool ligneRem(const QString &texte, int debut) {
   int i = debut;
   while (i < texte.size() && (texte.at(i) == QLatin1Char(' ') || texte.at(i) == QLatin1Char('\t'))) ++i;
-  if (majuscules(texte.mid(i, 3)) != QLatin1String("REM")) return false;
+  // Read in place: this runs on every line of a file.
+  if (texte.size() - i < 3 || QStringView(texte).mid(i, 3).compare(QLatin1String("REM"), Qt::CaseInsensitive) != 0)
+    return false;
   return i + 3 >= texte.size() || texte.at(i + 3).isSpace();
 }
 
