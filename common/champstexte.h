@@ -8,6 +8,8 @@
 // MesureLigne, so all three follow one layout.
 
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 
 #include "texte.h"
 
@@ -16,17 +18,21 @@ namespace zo {
 // Takes each field from the column after the last, blank-padded when the
 // line ends before or inside it.
 struct LecteurLigne {
-  const QString &ligne;
+  QStringView ligne;
   int colonne = 1;  // where the next field starts
 
   void operator()(int largeur, QString &champ) {
-    champ = Champ(ligne, colonne, largeur);
+    champ = reste().left(largeur).toString();
+    if (champ.size() < largeur) champ.resize(largeur, QLatin1Char(' '));
     colonne += largeur;
   }
   void etiquette(const QString &t) { colonne += int(t.size()); }
   void blanc(int n) { colonne += n; }
-  void fin(QString &champ) const { champ = Mid(ligne, colonne); }
-  void suite(QString &champ) const { champ = Mid(ligne, colonne); }
+  void fin(QString &champ) const { champ = reste().toString(); }
+  void suite(QString &champ) const { champ = reste().toString(); }
+
+ private:
+  QStringView reste() const { return ligne.mid(std::min<qsizetype>(colonne - 1, ligne.size())); }
 };
 
 // Appends each field at its width.
@@ -53,7 +59,7 @@ struct MesureLigne {
 
 // A line type read and written by its field list `champs(ligne, visiteur)`.
 template <class Ligne, class Champs>
-Ligne litLigne(const QString &texte, const Champs &champs) {
+Ligne litLigne(QStringView texte, const Champs &champs) {
   Ligne l;
   LecteurLigne lu{texte};
   champs(l, lu);

@@ -93,7 +93,7 @@ ModeleMLDLu litModeleMLD(const QString &chemin) {
 
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok) {
   QByteArray contenu;
-  const bool lu = litFichier(chemin, contenu);
+  const bool lu = litFichier(chemin, contenu) && lectureFichesMLD(contenu).estModele();
   if (ok) *ok = lu;
   return lu ? decodeFichesMLD(contenu) : QList<FicheMLD>();
 }

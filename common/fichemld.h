@@ -92,7 +92,8 @@ struct ModeleMLDLu {
   QList<FicheMLD> fiches;
 };
 ModeleMLDLu litModeleMLD(const QString &chemin);
-// The same from a file (found case-insensitively); ok=false when unreadable.
+// The same from a file (found case-insensitively); ok=false when unreadable
+// or no model (LectureFiches::estModele), and then no record.
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
 // Drops the kind-2, 3 and 4 records naming a record (trimmed, exact case)
 // whose kind-1 record has not come before them, and the sets with a blank

@@ -292,14 +292,16 @@ QString nomModeleFichier(const QString &chemin, const QString &extension) {
 
 namespace {
 
-// The entry of `dossier` named `nom` without regard to case: the only one,
-// or the first of several in the folder's sorted order; empty when none.
+// The name of the entry of `dossier` ("" for the current folder) named
+// `nom` without regard to case: the only one, or the first of several in the
+// folder's sorted order; empty when none.
 QString entreeSansCasse(const QString &dossier, const QString &nom) {
   // One unsorted reading of the folder finds the names that match; only
   // when several do is the folder listed in its sorted order, whose first
   // match is the one taken.
+  const QString lu = dossier.isEmpty() ? QStringLiteral(".") : dossier;
   QStringList trouves;
-  if (DIR *d = ::opendir(QFile::encodeName(dossier).constData())) {
+  if (DIR *d = ::opendir(QFile::encodeName(lu).constData())) {
     while (const dirent *e = ::readdir(d)) {
       if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
       const QString entree = QFile::decodeName(e->d_name);
@@ -307,40 +309,46 @@ QString entreeSansCasse(const QString &dossier, const QString &nom) {
     }
     ::closedir(d);
   }
-  if (trouves.size() == 1) return QDir(dossier).filePath(trouves.first());
-  if (trouves.isEmpty()) return {};
-  const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (trouves.size() <= 1) return trouves.isEmpty() ? QString() : trouves.first();
+  const QStringList entrees = QDir(lu).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &e : entrees)
-    if (egalSansCasse(e, nom)) return QDir(dossier).filePath(e);
+    if (egalSansCasse(e, nom)) return e;
   return {};
+}
+
+// `nom` in the folder `dossier` ("" for the current folder, "/" the root).
+QString dansDossier(const QString &dossier, const QString &nom) {
+  if (dossier.isEmpty()) return nom;
+  return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
 }
 
 }  // namespace
 
 QString trouveFichier(const QString &chemin) {
   if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
-  // Up to the nearest folder that exists, keeping the names below it. The
-  // walk ends when the folder stops getting shorter: the folder of a path
-  // whose last separator lies past what QFileInfo can index is the path
-  // itself, and such a path names nothing to find.
-  QStringList noms;
-  QString dossier = chemin;
-  do {
-    const QFileInfo info(dossier);
-    const QString parent = info.path();
-    if (parent.size() >= dossier.size()) return chemin;
-    noms.prepend(info.fileName());
-    dossier = parent;
-  } while (!QFileInfo(dossier).isDir());
-  // Then down again, each name found without regard to case; every step
-  // but the last must be a folder.
-  for (qsizetype k = 0; k < noms.size(); ++k) {
-    const QString trouve = entreeSansCasse(dossier, noms[k]);
-    if (trouve.isEmpty()) return chemin;
-    if (k + 1 < noms.size() && !QFileInfo(trouve).isDir()) return chemin;
-    dossier = trouve;
+  // Down from the root, or the current folder, name by name: a name that
+  // exists as written is taken as it is, another is looked for without
+  // regard to case. Empty names (doubled separators) and "." change
+  // nothing; ".." goes up from the folder reached. Every step but the last
+  // must be a folder, else the path names nothing and comes back as it is.
+  const QStringList noms = chemin.split(QLatin1Char('/'));
+  const auto sansEffet = [](const QString &nom) { return nom.isEmpty() || nom == QLatin1String("."); };
+  qsizetype dernier = noms.size() - 1;
+  while (dernier >= 0 && sansEffet(noms[dernier])) --dernier;
+  QString dossier = chemin.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+  for (qsizetype k = 0; k <= dernier; ++k) {
+    const QString &nom = noms[k];
+    if (sansEffet(nom)) continue;
+    QString suivant = dansDossier(dossier, nom);
+    if (nom != QLatin1String("..") && !QFileInfo::exists(suivant)) {
+      const QString trouve = entreeSansCasse(dossier, nom);
+      if (trouve.isEmpty()) return chemin;
+      suivant = dansDossier(dossier, trouve);
+    }
+    if (k < dernier && !QFileInfo(suivant).isDir()) return chemin;
+    dossier = suivant;
   }
-  return dossier;
+  return dossier.isEmpty() ? chemin : dossier;
 }
 
 }  // namespace zo

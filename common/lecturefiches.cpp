@@ -24,6 +24,12 @@ QString messageModeleEndommage(const QString &chemin, const LectureFiches &lectu
     return QStringLiteral("Le fichier %1 ne contient aucun enregistrement de modèle valide.\r"
                           "Il a été ouvert comme un modèle vide.")
         .arg(chemin);
+  if (lecture.arretee())
+    return QStringLiteral("Le modèle %1 est endommagé : sa lecture s'arrête à l'enregistrement n° %2, "
+                          "inattendu à cette place.\r"
+                          "Cet enregistrement et ceux qui le suivent n'ont pas été chargés.")
+        .arg(chemin)
+        .arg(lecture.lisibles + 1);
   return QStringLiteral("Le modèle %1 est endommagé : le fichier s'arrête au milieu d'un enregistrement.\r"
                         "Seuls les enregistrements complets ont été chargés.")
       .arg(chemin);

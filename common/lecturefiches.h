@@ -1,28 +1,38 @@
 #pragma once
-// How a model file of fixed-length records reads, for both editors: the
+// How a model file of fixed-length records reads, for every program: the
 // records a reader takes (from the first, up to the first of a kind it does
 // not know, or the end) and whether the file is damaged. A file that ends
-// inside a record, or that is not empty yet holds no record of a known kind,
-// is damaged: the editor says so, naming the file, and asks before
-// replacing it.
+// inside a record, that is not empty yet holds no record of a known kind,
+// or whose reading stops before its end at a record it cannot take, is
+// damaged: the program says so, naming the file, and an editor asks before
+// replacing it. A file shorter than one record, not empty, is no model.
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 
 namespace zo {
 
 struct LectureFiches {
   qsizetype entieres = 0;  // whole records in the file
-  qsizetype lisibles = 0;  // records read: those before the first of an unknown kind
+  // Records read: those before the first of an unknown kind. A reader that
+  // also stops at a record out of its place (a kind whose run is over)
+  // lowers it with arreteA.
+  qsizetype lisibles = 0;
   bool coupe = false;      // the file ends inside a record
   bool sansFiche = false;  // not empty, and no record of a known kind
-  bool endommage() const { return coupe || sansFiche; }
+  // Reading stopped before the last whole record: what follows is left out.
+  bool arretee() const { return lisibles > 0 && lisibles < entieres; }
+  bool endommage() const { return coupe || sansFiche || arretee(); }
   // Reading reached the end of the file (its last fragment included).
   bool luJusquAuBout() const { return lisibles == entieres; }
-  // Reading may stop early at an invalid kind in a file of whole records
-  // (the rest is ignored); a file whose size is not whole records is a model
-  // only when reading reaches its last fragment, as a truncated model does.
-  bool estModele() const { return !coupe || luJusquAuBout(); }
+  // A file of whole records is a model, read as far as its kinds go; one
+  // whose size is not whole records is a model only when it holds one
+  // whole record at least and reading reaches its last fragment, as a
+  // truncated model does.
+  bool estModele() const { return !coupe || (entieres > 0 && luJusquAuBout()); }
+  // The reader stopped at record `numero` (from 0), before the end.
+  void arreteA(qsizetype numero) { lisibles = std::min(lisibles, numero); }
 };
 
 // The kinds known are 1 to `typeMax`.

@@ -17,6 +17,7 @@ void champsObjet(Ligne &l, Visiteur &v, bool positions) {
   v(50, l.description);
   if (!positions) return;
   v(6, l.haut);
+  v.suite(l.gaucheJusquAuBout);
   v(6, l.gauche);
 }
 
@@ -50,12 +51,28 @@ void champsPropriete(Ligne &l, Visiteur &v) {
   if (l.fanions >= LigneProprieteEchange::kCleEtPrimaire) v(1, l.primaire);
 }
 
+template <class Ligne, class Visiteur>
+void champsEntree(Ligne &l, Visiteur &v) {
+  v(16, l.nom);
+  v.blanc(4);
+  v(4, l.format);
+  v.blanc(4);
+  v(3, l.taille);
+  v.blanc(4);
+  v(1, l.cle);  // at EntreeDonnee::kColonneCle
+  v(1, l.primaire);
+  v.blanc(2);
+  v(50, l.description);
+  v.blanc(1);
+}
+
 }  // namespace
 
 // The field lists as callables, for litLigne and ecritLigne.
 const auto kRole = [](auto &l, auto &v) { champsRole(l, v); };
 const auto kSet = [](auto &l, auto &v) { champsSet(l, v); };
 const auto kPropriete = [](auto &l, auto &v) { champsPropriete(l, v); };
+const auto kEntree = [](auto &l, auto &v) { champsEntree(l, v); };
 
 LigneObjetEchange LigneObjetEchange::depuisTexte(const QString &ligne) {
   return litLigne<LigneObjetEchange>(ligne, [](auto &l, auto &v) { champsObjet(l, v, true); });
@@ -91,31 +108,15 @@ void LigneProprieteEchange::ajouteA(QString &sortie) const {
   champsPropriete(*this, ecrit);
 }
 
-EntreeDonnee EntreeDonnee::depuisTexte(const QString &ligne) {
-  if (ligne.size() != kLongueur) return depuisTexte(QStringView(aLargeur(ligne, kLongueur)));
-  return depuisTexte(QStringView(ligne));
-}
-
-EntreeDonnee EntreeDonnee::depuisTexte(QStringView e) {
-  if (e.size() != kLongueur) return depuisTexte(e.toString());
-  EntreeDonnee d;
-  d.nom = e.mid(0, 16).toString();
-  d.format = e.mid(20, 4).toString();
-  d.taille = e.mid(28, 3).toString();
-  d.cle = e.mid(kColonneCle - 1, 1).toString();
-  d.primaire = e.mid(kColonneCle, 1).toString();
-  d.description = e.mid(39, 50).toString();
-  return d;
-}
+// An entry of another length reads blank-padded, or cut at its last field.
+EntreeDonnee EntreeDonnee::depuisTexte(const QString &ligne) { return litLigne<EntreeDonnee>(ligne, kEntree); }
+EntreeDonnee EntreeDonnee::depuisTexte(QStringView ligne) { return litLigne<EntreeDonnee>(ligne, kEntree); }
 
 QString EntreeDonnee::texte() const {
-  QString e = Space(kLongueur);
-  placeColonnes(e, 1, 16, nom);
-  placeColonnes(e, 21, 4, format);
-  placeColonnes(e, 29, 3, taille);
-  placeColonnes(e, kColonneCle, 1, cle);
-  placeColonnes(e, kColonneCle + 1, 1, primaire);
-  placeColonnes(e, 40, 50, description);
+  QString e;
+  e.reserve(kLongueur);
+  EcrivainLigne ecrit{e};
+  champsEntree(*this, ecrit);
   return e;
 }
 

@@ -19,6 +19,9 @@ struct LigneObjetEchange {
   QString etiquette;
   QString nom, description, haut, gauche;
   QString suite;  // read: the text from column 20 as the line holds it
+  // Read: the text from column 76 to the end of the line, where the
+  // conceptual import reads the left position.
+  QString gaucheJusquAuBout;
 
   static LigneObjetEchange depuisTexte(const QString &ligne);
   QString texte() const;

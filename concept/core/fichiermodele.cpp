@@ -147,7 +147,8 @@ bool ModeleConceptuel::SauveModele() {
 
 // ---- Reader ----------------------------------------------------------------------
 
-bool ModeleConceptuel::ChargeModele() {
+bool ModeleConceptuel::ChargeModele(bool *refuse, const std::function<void()> &accepte) {
+  if (refuse) *refuse = false;
   const QString chemin = trouveFichier(CheminModele);
   QFile fichier(chemin);
   if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
@@ -158,6 +159,16 @@ bool ModeleConceptuel::ChargeModele() {
   const QByteArray contenu = fichier.readAll();
   const bool lu = fichier.error() == QFileDevice::NoError;
   fichier.close();
+  // Records up to the first of an unknown kind; a file that is no model is
+  // refused before anything changes.
+  LectureFiches lecture = lectureFiches(contenu, kLongueurFicheMCD, FicheProprieteRelation);
+  if (lu && !lecture.estModele()) {
+    if (refuse) *refuse = true;
+    SourisNormale();
+    signaleFichierIllisible(CheminModele);
+    return false;
+  }
+  if (accepte) accepte();
   CheminModele = chemin;
   fichierEndommage_ = false;
 
@@ -174,7 +185,6 @@ bool ModeleConceptuel::ChargeModele() {
   // ends a run starts the next one, and a record past the end has kind 0.
   // Each record is decoded when its turn comes, not the whole file at once.
   // Records past the first of an unknown kind are never read.
-  const LectureFiches lecture = lectureFiches(contenu, kLongueurFicheMCD, FicheProprieteRelation);
   const qsizetype nombre = lecture.lisibles;
   qsizetype r = 0;
   const auto type = [&] { return r < nombre ? champs::lit16(contenu, int(r * kLongueurFicheMCD)) : qint16(0); };
@@ -198,18 +208,18 @@ bool ModeleConceptuel::ChargeModele() {
     trait2.reserve(trait2.size() + liens);
   }
   const auto fiche = [&] { return FicheMCD::depuisOctets(contenu.mid(r * kLongueurFicheMCD, kLongueurFicheMCD)); };
-  bool refuse = false;
+  bool ancien = false;
   for (; type() == FicheIndividu; ++r) {
     const FicheMCD objet = fiche();
     if (!versionAcceptee(objet.version)) {
       MsgBox(QStringLiteral("Modèle d'une version antérieure !\n          Vous devez le convertir."), vbCritical);
       ModeleModifie = false;
-      refuse = true;
+      ancien = true;
       break;
     }
     PoseIndividu(objet);
   }
-  if (!refuse) {
+  if (!ancien) {
     for (; type() == FicheRelation; ++r) PoseRelation(fiche());
     for (; type() == FicheLien; ++r) {
       FicheMCD lien = fiche();
@@ -220,6 +230,8 @@ bool ModeleConceptuel::ChargeModele() {
     groupeProprietes_ = true;
     for (; type() == FicheProprieteIndividu; ++r) AjouteProprieteIndividu(fiche());
     for (; type() == FicheProprieteRelation; ++r) AjouteProprieteRelation(fiche());
+    // A record out of its run ends the reading as an unknown kind does.
+    lecture.arreteA(r);
     rangeProprietesEnCours();
     groupeProprietes_ = false;
     auto &f = fenetre;
@@ -237,7 +249,7 @@ bool ModeleConceptuel::ChargeModele() {
     MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
     return false;
   }
-  if (refuse) return false;
+  if (ancien) return false;
   fichierEndommage_ = lecture.endommage();
   if (fichierEndommage_) signaleModeleEndommage(chemin, lecture);
   signaleProprietesNonReprises();

@@ -23,9 +23,15 @@ QString MenuFichierMCD::fichierPropose() const {
 QString MenuFichierMCD::exportPropose() const { return m_.FichierModele.exportPropose(m_.NomModele); }
 
 bool MenuFichierMCD::ouvre(const QString &chemin) {
+  const QString avant = m_.CheminModele;
   m_.CheminModele = chemin;
-  canevas_.oublie();
-  const bool charge = m_.ChargeModele();
+  bool refuse = false;
+  const bool charge = m_.ChargeModele(&refuse, [this] { canevas_.oublie(); });
+  if (refuse) {
+    // Not a conceptual model: the open one stays as it was.
+    m_.CheminModele = avant;
+    return false;
+  }
   m_.FichierModele.noteOuverture(m_.CheminModele, charge, m_.fichierEndommage());
   return charge;
 }

@@ -353,10 +353,14 @@ class ModeleConceptuel {
   bool SauveModele();
   // Reads CheminModele into a new model. False when the file is missing, the
   // model was refused (older version) or could not be read whole. A file
-  // read only in part (cut inside a record, or holding no valid record)
-  // loads what it holds and is told to the user; fichierEndommage() then
-  // says so until the next load.
-  bool ChargeModele();
+  // that is no conceptual model (LectureFiches::estModele) is refused with
+  // "Fichier illisible" before anything changes: the open model stays,
+  // `refuse` is set; `accepte` runs once the file is taken, before the open
+  // model is emptied. A file read only in part (cut inside a record, holding
+  // no valid record, or whose reading stops at a record of an unknown kind
+  // or out of its run) loads what it holds and is told to the user;
+  // fichierEndommage() then says so until the next load.
+  bool ChargeModele(bool *refuse = nullptr, const std::function<void()> &accepte = {});
   bool fichierEndommage() const { return fichierEndommage_; }
   void NomModeleDepuisChemin();
   // The 12-character upper-cased name of a model path.

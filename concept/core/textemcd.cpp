@@ -40,12 +40,12 @@ bool ModeleConceptuel::ExporteTexteMCD() {
   for (int i = 1; i <= NbIndividus; ++i)
     if (Texte1[i].Visible)
       ecrit(LigneObjetEchange{QStringLiteral("IND"), Trim(NomsIndividus[i]), descriptionIndividu(i),
-                              position(Texte1[i].Top), position(Texte1[i].Left), {}}
+                              position(Texte1[i].Top), position(Texte1[i].Left), {}, {}}
                 .texte());
   for (int i = 1; i <= NbRelations; ++i)
     if (Rel[i].Visible)
       ecrit(LigneObjetEchange{QStringLiteral("REL"), Trim(NomsRelations[i]), descriptionRelation(i),
-                              position(Rel[i].Top), position(Rel[i].Left), {}}
+                              position(Rel[i].Top), position(Rel[i].Left), {}, {}}
                 .texte());
   for (int i = 1; i <= NbLiens; ++i) {
     if (lienSupprime(i)) continue;
@@ -176,7 +176,8 @@ bool ModeleConceptuel::litLigneObjet(bool individu) {
   // column 20, a position only past its own columns' start.
   if (LongueurLigne >= 20) objet.description = ligne.description;
   if (LongueurLigne > 74 && !litPosition(ligne.haut, objet.haut)) return false;
-  if (LongueurLigne > 76 && !litPosition(ligne.gauche, objet.gauche)) return false;
+  // The left position runs from its column to the end of the line.
+  if (LongueurLigne > 76 && !litPosition(ligne.gaucheJusquAuBout, objet.gauche)) return false;
 
   // New objects take the presentation of their template.
   const Controle &modele = individu ? Texte1[0] : Rel[0];

@@ -93,7 +93,7 @@ class Ecrivain {
   void ligneObjet(const QString &tag, int i) {
     const BoiteRecord &b = m.record[i];
     ligne(LigneObjetEchange{tag, b.nom(), m.descriptionRecord(i), textePosition(b.Top, m.Echelle),
-                            textePosition(b.Left, m.Echelle), {}}
+                            textePosition(b.Left, m.Echelle), {}, {}}
               .texte());
   }
   void ligneRole(const QString &relation, const QString &individu, const QString &cardinalite) {
@@ -158,7 +158,7 @@ class Ecrivain {
       const QString p = proprietaire(k), mb = membre(k);
       if (!ListeIndividusEcrits.contains(p) || !ListeIndividusEcrits.contains(mb)) continue;
       ligne(LigneObjetEchange{QStringLiteral("REL"), s.Caption, m.descriptionSet(k), textePosition(s.Top, m.Echelle),
-                              textePosition(s.Left, m.Echelle), {}}
+                              textePosition(s.Left, m.Echelle), {}, {}}
                 .texte());
       ligneRole(s.Caption, p, QStringLiteral("1,N"));
       ligneRole(s.Caption, mb, QStringLiteral("1,1"));

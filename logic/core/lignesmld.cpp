@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "champstexte.h"
 #include "couleurs.h"
 #include "texte.h"
 
@@ -9,25 +10,41 @@ namespace zo::logique {
 
 QString nombreSixColonnes(qint32 valeur) { return Left(entier(valeur), 6); }
 
+namespace {
+
+// A LigneSet as text: owner, member, the six numbers, the set name.
+struct TexteSet {
+  QString proprietaire, membre;
+  QString x1, y1, x2, y2, x3, y3;
+  QString nom;
+};
+
+template <class Ligne, class Visiteur>
+void champsLigneSet(Ligne &l, Visiteur &v) {
+  v(16, l.proprietaire);
+  v(16, l.membre);
+  v(6, l.x1);
+  v(6, l.y1);
+  v(6, l.x2);
+  v(6, l.y2);
+  v(6, l.x3);
+  v(6, l.y3);
+  v(16, l.nom);
+  v.blanc(6);
+}
+const auto kLigneSet = [](auto &l, auto &v) { champsLigneSet(l, v); };
+
+}  // namespace
+
 QString Set::texte() const {
-  QString l(kLongueurLigneSet, QLatin1Char(' '));
-  placeColonnes(l, 1, 16, proprietaire);
-  placeColonnes(l, 17, 16, membre);
-  const qint32 nombres[6] = {x1, y1, x2, y2, x3, y3};
-  for (int k = 0; k < 6; ++k) placeColonnes(l, 33 + 6 * k, 6, nombreSixColonnes(nombres[k]));
-  placeColonnes(l, 69, 16, Trim(nom));
-  return l;
+  const auto n = nombreSixColonnes;
+  return ecritLigne(TexteSet{proprietaire, membre, n(x1), n(y1), n(x2), n(y2), n(x3), n(y3), Trim(nom)}, kLigneSet);
 }
 
 Set Set::depuisTexte(const QString &ligne) {
-  const QString l = aLargeur(ligne, kLongueurLigneSet);
-  Set set;
-  set.proprietaire = Mid(l, 1, 16);
-  set.membre = Mid(l, 17, 16);
-  qint32 *nombres[6] = {&set.x1, &set.y1, &set.x2, &set.y2, &set.x3, &set.y3};
-  for (int k = 0; k < 6; ++k) *nombres[k] = static_cast<qint32>(arrondi(Val(Mid(l, 33 + 6 * k, 6))));
-  set.nom = Mid(l, 69, 16);
-  return set;
+  const TexteSet t = litLigne<TexteSet>(ligne, kLigneSet);
+  const auto n = [](const QString &texte) { return static_cast<qint32>(arrondi(Val(texte))); };
+  return {t.proprietaire, t.membre, t.nom, n(t.x1), n(t.y1), n(t.x2), n(t.y2), n(t.x3), n(t.y3)};
 }
 
 QString EncodeSet(const Set &set) { return set.texte(); }

@@ -279,8 +279,9 @@ class ModeleMLD {
   // is not a logical model (LectureFiches::estModele: whole records, or
   // reading that reaches the last fragment) is refused with "Fichier
   // illisible" before anything changes: the open model stays, `refuse` is
-  // set, and false. A model file read only in part (cut inside a record, or
-  // holding no valid record) loads what it holds and is told to the user;
+  // set, and false. A model file read only in part (cut inside a record,
+  // holding no valid record, or whose reading stops at a record of an
+  // unknown kind) loads what it holds and is told to the user;
   // fichierEndommage() then says so until the next load.
   bool ChargeMLD(bool *refuse = nullptr);
   bool fichierEndommage() const { return fichierEndommage_; }
@@ -345,10 +346,14 @@ class ModeleMLD {
   // load's attributes and indexes). Followed while a load or an import only
   // adds records, made afresh for a look-up otherwise.
   RepertoireNoms noms_, nomsCasse_, vivants_, captions_;
-  // While a load or an import runs: the owner-member pairs of the sets.
+  // While an import runs: for each owner-member pair, how many of the sets
+  // the model held before it join that pair, and how many SET lines of the
+  // pair were read so far.
   struct IndexSets {
-    int sets = 0;  // sets already indexed
-    QSet<QString> paires;
+    int limite = 0;  // the sets that were there before the import
+    int sets = 0;    // sets already indexed
+    QHash<QString, int> paires;
+    QHash<QString, int> lus;
   };
   std::unique_ptr<IndexSets> index_;
   // While a load or an import adds attribute lines, each record's swap

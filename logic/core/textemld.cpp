@@ -109,19 +109,20 @@ long long ModeleMLD::nouveauxRecords(const QStringList &lignes) const {
   return nouveaux;
 }
 
-// At most how many sets the SET lines add: the owner and member pairs not
-// yet in the model, each counted once.
+// At most how many sets the SET lines add: for each owner and member pair,
+// its lines past the sets of that pair the model holds.
 long long ModeleMLD::nouveauxSets(const QStringList &lignes) const {
-  QSet<QString> paires;
-  for (int k = 1; k <= NbSets; ++k) paires.insert(Set::depuisTexte(sets[k].Tag).paire());
+  QHash<QString, long long> restants;
+  for (int k = 1; k <= NbSets; ++k) ++restants[Set::depuisTexte(sets[k].Tag).paire()];
   long long nouveaux = 0;
   for (const QString &ligne : lignes) {
     if (!estLigne(ligne, QLatin1String("SET"))) continue;
     const LigneSetEchange set = LigneSetEchange::depuisTexte(ligne);
-    const QString paire = set.proprietaire + set.membre;
-    if (paires.contains(paire)) continue;
-    paires.insert(paire);
-    ++nouveaux;
+    long long &reste = restants[set.proprietaire + set.membre];
+    if (reste > 0)
+      --reste;
+    else
+      ++nouveaux;
   }
   return nouveaux;
 }
@@ -228,6 +229,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   erreurAttributs_ = false;
   SuiviNoms suivi{&noms_, &nomsCasse_, &vivants_};
   index_ = std::make_unique<IndexSets>();
+  index_->limite = NbSets;
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&attributs_.fichier()};
   debuteAttributsEnCours();
@@ -335,14 +337,17 @@ bool ModeleMLD::ImporteLigneREC() {
 void ModeleMLD::ImporteLigneSET() {
   const LigneSetEchange ligne = LigneSetEchange::depuisTexte(LigneImport);
   const QString &proprietaire = ligne.proprietaire, &membre = ligne.membre;
-  // The set exists already.
+  // Each SET line is a set of its own: two sets may join one owner to one
+  // member. A merge skips as many lines of a pair as the model had sets of
+  // it: those sets exist already.
+  const QString paire = proprietaire + membre;
   if (index_) {
     IndexSets &x = *index_;
-    for (; x.sets < NbSets; ++x.sets) x.paires.insert(Set::depuisTexte(sets[x.sets + 1].Tag).paire());
-    if (x.paires.contains(proprietaire + membre)) return;
+    for (; x.sets < x.limite; ++x.sets) ++x.paires[Set::depuisTexte(sets[x.sets + 1].Tag).paire()];
+    if (++x.lus[paire] <= x.paires.value(paire)) return;
   } else {
     for (int k = 1; k <= NbSets; ++k)
-      if (Set::depuisTexte(sets[k].Tag).paire() == proprietaire + membre) return;
+      if (Set::depuisTexte(sets[k].Tag).paire() == paire) return;
   }
 
   Set set;

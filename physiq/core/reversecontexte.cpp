@@ -52,7 +52,7 @@ void ContexteReverse::ecritLigne(const QString &ligne) { sortie_ << ligne + kCR;
 
 // A REC line without positions ends after its description.
 void ContexteReverse::EcritLigneREC() {
-  ecritLigne(LigneObjetEchange{QStringLiteral("REC"), Ligne.nom, Ligne.description, {}, {}, {}}.texte());
+  ecritLigne(LigneObjetEchange{QStringLiteral("REC"), Ligne.nom, Ligne.description, {}, {}, {}, {}}.texte());
 }
 
 void ContexteReverse::EcritLigneSET() {

@@ -13,9 +13,12 @@ name to 8 characters, an extension).
 
 A layout is also defined once: the columns a record type's depuisTexte
 reads by literal number (the first column of each field) are its layout,
-and two record types whose layouts are the same (three columns at least),
-or one the other's with fields more (four columns at least in common),
-define one line twice.
+and so are the columns a field list gives, a function that lists a line's
+fields as calls on a visitor (`Visiteur &v`): v(width, field) a field,
+v.etiquette(QStringLiteral("TAG")) and v.blanc(width) columns skipped, up
+to a loop or a width that is no number. Two record types whose layouts are
+the same (three columns at least), or one the other's with fields more
+(four columns at least in common), define one line twice.
 
 colonnes.py <source root> <folder>...: checks the .cpp and .h files of the
 folders (relative to the root) and prints one line per call found and per
@@ -155,6 +158,46 @@ def dispositions(chemin):
             yield q.group(1), entete.count('\n') + 1, frozenset(colonnes)
 
 
+VISITEUR = re.compile(r'\bVisiteur\s*&\s*(\w+)\s*[,)]')
+
+
+def listes_de_champs(chemin):
+    """The layout of each field list of the file: (its name, its line, the
+    set of first columns of its fields)."""
+    texte = sans_commentaires(chemin.read_text(encoding='utf-8'))
+    for debut, fin, nom in fonctions_englobantes(texte):
+        if not nom:
+            continue
+        entete = texte[max(0, debut - 300):debut]
+        v = VISITEUR.search(entete[max(entete.rfind('}'), entete.rfind(';')) + 1:])
+        if not v:
+            continue
+        appel = re.compile(r'\bfor\b|(?<![\w.])' + v.group(1) + r'\s*(?:\.\s*(\w+)\s*)?\(')
+        colonne, colonnes = 1, set()
+        for m in appel.finditer(texte, debut, fin):
+            if m.group(0) == 'for':
+                break
+            args = arguments(texte, m.end() - 1)
+            if m.group(1) is None:
+                if not args or not SEUL.match(args[0]):
+                    break
+                colonnes.add(colonne)
+                colonne += int(args[0])
+            elif m.group(1) == 'blanc':
+                if not args or not SEUL.match(args[0]):
+                    break
+                colonne += int(args[0])
+            elif m.group(1) == 'etiquette':
+                litteral = re.search(r'"([^"]*)"', args[0] if args else '')
+                if not litteral:
+                    break
+                colonne += len(litteral.group(1))
+            elif m.group(1) == 'fin':
+                break
+        if colonnes:
+            yield nom, texte.count('\n', 0, debut) + 1, frozenset(colonnes)
+
+
 def doubles(trouvees):
     """Pairs of record types whose layouts are one."""
     for i, (a, ca) in enumerate(trouvees):
@@ -175,7 +218,7 @@ def main():
             for ligne, code in appels_fautifs(chemin):
                 print(f'{chemin.relative_to(racine)}:{ligne}: literal column outside a record type: {code}')
                 fautes += 1
-            for nom, ligne, colonnes in dispositions(chemin):
+            for nom, ligne, colonnes in list(dispositions(chemin)) + list(listes_de_champs(chemin)):
                 trouvees.append((f'{chemin.relative_to(racine)}:{ligne}: {nom}', colonnes))
     for a, b in doubles(trouvees):
         print(f'{a}: one layout with {b}')

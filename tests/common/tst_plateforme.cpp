@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "environnement.h"
 #include "fichierfiches.h"
+#include "litteral.h"
 #include "fichiers.h"
 #include "plateforme.h"
 #include "principal.h"
@@ -286,6 +288,35 @@ class TstPlateforme : public QObject {
                                   QStringLiteral("d/").repeated(16500) + QStringLiteral("stock.mld"),
                                   QStringLiteral("x").repeated(33000) + QStringLiteral("/stock.mld")})
       QCOMPARE(trouveFichier(chemin), chemin);
+  }
+
+  // However the path is spelt: relative from a one-letter folder, through
+  // "." and "..", with doubled separators; each name found whatever its case.
+  void caseInsensitiveLookupTakesEverySpelling() {
+    EnvironnementTest env;
+    QVERIFY(QDir(env.dossier()).mkpath(QStringLiteral("D")));
+    QVERIFY(QDir(env.dossier()).mkpath(QStringLiteral("Sub/deep")));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("D/VENTE.MLD")), "x"));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Sub/deep/model.mld")), "x"));
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(env.dossier()));
+    const auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
+    const struct {
+      const char *chemin;
+      const char *trouve;
+    } cas[] = {
+        {"d/vente.mld", "D/VENTE.MLD"},
+        {"./sub/../Sub/deep/MODEL.mld", "Sub/../Sub/deep/model.mld"},
+        {"sub//deep///model.mld", "Sub/deep/model.mld"},
+        {"sub/deep/model.mld/x", "sub/deep/model.mld/x"},
+        {"d/../sub/absent.mld", "d/../sub/absent.mld"},
+    };
+    for (const auto &c : cas) {
+      QCOMPARE(trouveFichier(utf8(c.chemin)), utf8(c.trouve));
+      // The same absolute.
+      if (QFileInfo::exists(utf8(c.trouve)))
+        QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
+    }
   }
 
   void scriptedAnswersComeBackInOrder() {

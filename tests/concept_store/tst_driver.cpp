@@ -57,6 +57,30 @@ class TstDriver : public QObject {
 
     QCOMPARE(lance({QStringLiteral("mcd2txt"), fixture("ventes.mcd")}).code, 2);
   }
+
+  // Its first individu moved to the end, the model's reading stops there:
+  // mcd-resave says so, naming the file. A note shorter than one record is
+  // no model: named, and nothing written.
+  void aModelReadPartWayIsToldAndANoteRefused() {
+    EnvironnementTest env;
+    constexpr int kFiche = 145;
+    const QByteArray ventes = EnvironnementTest::litOctets(fixture("ventes.mcd"));
+    const QString deplace = env.chemin(QStringLiteral("déplacé.mcd")), note = env.chemin(QStringLiteral("Note texte.mcd")),
+                  sortie = env.chemin(QStringLiteral("sortie.mcd"));
+    QVERIFY(EnvironnementTest::ecritOctets(deplace, ventes.mid(kFiche) + ventes.left(kFiche)));
+    Resultat r = lance({QStringLiteral("mcd-resave"), deplace, sortie});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Le modèle %1 est endommagé : sa lecture s'arrête à l'enregistrement n° %2")
+                                    .arg(deplace)
+                                    .arg(ventes.size() / kFiche)),
+             qPrintable(r.erreurs));
+
+    QVERIFY(EnvironnementTest::ecritOctets(note, "Pain, lait\r\n"));
+    r = lance({QStringLiteral("mcd-resave"), note, env.chemin(QStringLiteral("note-sortie.mcd"))});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Fichier illisible : ") + note), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(env.chemin(QStringLiteral("note-sortie.mcd"))));
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstDriver)

@@ -302,7 +302,11 @@ class TstFichierMCD : public QObject {
     m.ModeleModifie = true;
     m.CheminModele = chemin;
     QVERIFY(m.ChargeModele());
-    QVERIFY(env.plateforme().messages.isEmpty());
+    // The reading that ends before the file's end is told, naming the record.
+    QCOMPARE(env.plateforme().messages.size(), 1);
+    QVERIFY2(env.plateforme().dernierMessage().contains(QStringLiteral("l'enregistrement n° 14,")),
+             qPrintable(env.plateforme().dernierMessage()));
+    QVERIFY(m.fichierEndommage());
 
     QCOMPARE(noms(m.NomsIndividus, m.NbIndividus), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     QCOMPARE(noms(m.NomsRelations, m.NbRelations), QStringList({QStringLiteral("R")}));

@@ -184,8 +184,13 @@ class TstTexteMCD : public QObject {
     for (int k = 1; k <= 27; ++k) lignes << QStringLiteral("INDI%1").arg(k);
     lignes.insert(3, ligneObjet(QStringLiteral("IND"), QStringLiteral("PLACE"), QStringLiteral("d"), QStringLiteral("0"),
                                 QStringLiteral("5000")));
+    // A left position runs from its column to the end of the line.
+    lignes << QStringLiteral("IND") + champ(QStringLiteral("LOIN"), 16) + champ(QString(), 50) + champ(QStringLiteral("100"), 6) +
+                  QStringLiteral("0001000");
     QVERIFY(importe(env, m, lignes, QStringLiteral("grille.txt")));
-    QCOMPARE(m.NbIndividus, 28);
+    QCOMPARE(m.NbIndividus, 29);
+    const int loin = individuNomme(m, QStringLiteral("LOIN"));
+    QCOMPARE(QPointF(m.Texte1[loin].Left, m.Texte1[loin].Top), QPointF(1000, 100));
     for (int k = 1; k <= 26; ++k) {
       const int i = individuNomme(m, QStringLiteral("I%1").arg(k));
       QCOMPARE(m.Texte1[i].Left, 100.0 + 300 * k);

@@ -89,6 +89,38 @@ class TstDriverLogique : public QObject {
     QCOMPARE(decrit(litFichesMLD(relu), false), attendu);
   }
 
+  // The museum model holds two sets from Artiste to Influencer: its text,
+  // imported and exported again, gives the same text, both sets kept.
+  void textRoundTripKeepsEverySet() {
+    EnvironnementTest env;
+    const QString musee = EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld"));
+    const QString texte = env.chemin(QStringLiteral("musee.txt")), relu = env.chemin(QStringLiteral("relu.mld")),
+                  retexte = env.chemin(QStringLiteral("relu.txt"));
+    for (const QStringList &operation : {QStringList{QStringLiteral("mld2txt"), musee, texte},
+                                         QStringList{QStringLiteral("txt2mld"), texte, relu},
+                                         QStringList{QStringLiteral("mld2txt"), relu, retexte}}) {
+      const Resultat r = lance(operation);
+      QVERIFY2(r.code == 0 && !r.erreurs.contains(QStringLiteral("ATTENTION")), qPrintable(r.erreurs));
+    }
+    const QByteArray octets = EnvironnementTest::litOctets(texte);
+    QCOMPARE(octets.count("SET" + c("Artiste", 16) + c("Influencer", 16)), 2);
+    QCOMPARE(EnvironnementTest::litOctets(retexte), octets);
+  }
+
+  // A record of an unknown kind part-way: mld-resave says the file is
+  // damaged, naming it and the record where reading stopped.
+  void aModelReadPartWayIsTold() {
+    EnvironnementTest env;
+    QByteArray octets = EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")));
+    octets[11 * kLongueurFicheMLD] = 9;
+    const QString source = env.chemin(QStringLiteral("musée.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(source, octets));
+    const Resultat r = lance({QStringLiteral("mld-resave"), source, env.chemin(QStringLiteral("sortie.mld"))});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Le modèle %1 est endommagé : sa lecture s'arrête à l'enregistrement n° 12").arg(source)),
+             qPrintable(r.erreurs));
+  }
+
   void failuresGiveTheMessageAndANonZeroCode() {
     EnvironnementTest env;
     const QString source = env.chemin(QStringLiteral("source.mld"));

@@ -96,7 +96,6 @@ class TstFichierMLD : public QObject {
     QTest::newRow("empty file") << QByteArray() << true;
     QTest::newRow("first record of kind 0") << encodeFichesMLD({ficheType(0), ficheRecord(QStringLiteral("A"), 1, 1)}) << true;
     QTest::newRow("first record of kind 5") << encodeFichesMLD({ficheType(5), ficheRecord(QStringLiteral("A"), 1, 1)}) << true;
-    QTest::newRow("a fragment shorter than a record") << QByteArray(100, '\1') << true;
   }
   void emptyOrEndedFilesLoadAsEmptyModels() {
     QFETCH(QByteArray, octets);
@@ -123,7 +122,8 @@ class TstFichierMLD : public QObject {
 
   // A file that is not a logical model is refused before anything changes:
   // the open model, its name and its flag stay. A truncated model, or one
-  // of whole records with records after an invalid kind, still loads.
+  // of whole records with records after an invalid kind, still loads, and
+  // is said to be damaged.
   void otherFilesAreRefusedAndTheModelKept_data() {
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<int>("records");  // -1: refused
@@ -131,6 +131,7 @@ class TstFichierMLD : public QObject {
     QTest::newRow("a conceptual model")
         << EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_store/ventes.mcd"))) << -1;
     QTest::newRow("a text") << QByteArray("CLIENT;Num;6\r\n").repeated(30) << -1;
+    QTest::newRow("a fragment shorter than a record") << QByteArray(100, '\1') << -1;
     QTest::newRow("a model cut in its last record") << deux.left(deux.size() - 40) << 1;
     QTest::newRow("a model, an end record, anything") << deux + encodeFichesMLD({ficheType(0), ficheType(7)}) << 2;
   }
@@ -150,10 +151,11 @@ class TstFichierMLD : public QObject {
     QCOMPARE(m.ChargeMLD(&refuse), records >= 0);
     QCOMPARE(refuse, records < 0);
     if (records >= 0) {
-      // A cut model is said to be damaged; one that ends early is not.
+      // A cut model, and one whose reading ends early, are said to be damaged.
       QCOMPARE(int(m.NbRecords), records);
-      QCOMPARE(m.fichierEndommage(), octets.size() % kLongueurFicheMLD != 0);
-      QCOMPARE(env.plateforme().messages.size(), m.fichierEndommage() ? 1 : 0);
+      QVERIFY(m.fichierEndommage());
+      QCOMPARE(env.plateforme().messages.size(), 1);
+      QVERIFY(env.plateforme().dernierMessage().startsWith(QStringLiteral("Le modèle ") + autre));
       return;
     }
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + autre);

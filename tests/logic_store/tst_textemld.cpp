@@ -179,11 +179,11 @@ class TstTexteMLD : public QObject {
          set(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Trop_tot")),  // B not read yet
          rec(QStringLiteral("B"), {}, QStringLiteral("1001"), QStringLiteral("2001")),
          set(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("S1"), QStringLiteral("premier")),
-         set(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Autre_nom")),  // exists already
+         set(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Autre_nom")),  // a second set of its own
          set(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("Casse")),      // exact case only
          set(QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("Retour"))}));
     QCOMPARE(r, ModeleMLD::ResultatImport::Reussi);
-    QCOMPARE(m.NbSets, 2);
+    QCOMPARE(m.NbSets, 3);
     const Set lu = DecodeSet(m.sets[1].Tag);
     // centres (767.5, 437.5) -> (768, 438) and (2668.5, 1338.5) -> (2668, 1338)
     QCOMPARE(QList<qint32>({lu.x1, lu.y1, lu.x2, lu.y2, lu.x3, lu.y3}),
@@ -192,8 +192,9 @@ class TstTexteMLD : public QObject {
     QCOMPARE(m.sets[1].Left, 1518.0);
     QCOMPARE(m.sets[1].Top, 788.0);
     QCOMPARE(m.descriptionSet(1), QStringLiteral("premier").leftJustified(50));
-    QCOMPARE(m.sets[2].Caption, QStringLiteral("Retour"));
-    QCOMPARE(m.DescS.Tag.size(), 100);
+    QCOMPARE(m.sets[2].Caption, QStringLiteral("Autre_nom"));
+    QCOMPARE(m.sets[3].Caption, QStringLiteral("Retour"));
+    QCOMPARE(m.DescS.Tag.size(), 150);
   }
 
   void recordsWithoutPositionFollowTheCascade() {
@@ -243,10 +244,15 @@ class TstTexteMLD : public QObject {
         {rec(QStringLiteral("CLIENT"), QStringLiteral("autre description"), QStringLiteral("9"), QStringLiteral("9")),
          att(QStringLiteral("Client"), QStringLiteral("VILLE"), QStringLiteral("Char"), QStringLiteral("20")),
          att(QStringLiteral("Client"), QStringLiteral("NOM"), QStringLiteral("Char"), QStringLiteral("5")),
+         // The model has one set from Client to Commande: of these two, one is new.
+         set(QStringLiteral("Client"), QStringLiteral("Commande"), QStringLiteral("passe")),
+         set(QStringLiteral("Client"), QStringLiteral("Commande"), QStringLiteral("reclame")),
          QStringLiteral("CLE") + LigneIndex{QStringLiteral("Client"), QStringLiteral("IX_VILLE"), {QStringLiteral("VILLE")},
                                             QStringLiteral("0"), kFinIndex}.texte()}));
     QCOMPARE(r, ModeleMLD::ResultatImport::Reussi);
     QCOMPARE(m.NbRecords, 3);
+    QCOMPARE(m.NbSets, 2);
+    QCOMPARE(m.sets[2].Caption, QStringLiteral("reclame"));
     QCOMPARE(m.descriptionRecord(1), QStringLiteral("Les clients").leftJustified(50));
     QCOMPARE(QPointF(m.record[1].Left, m.record[1].Top), QPointF(250, 100));
     const QStringList l = attributs(m, 1);

@@ -61,11 +61,15 @@ void choisitTable(const QString &nom) {
 }
 
 // The bar with the model opened by "&Ouvrir...", and the loop started.
+// Opens `modele` and starts the loop. The clients model's reading stops at
+// its record of an unknown kind: ZoMaq says so, and the message ends here.
 void ouvre(Maquette &bar, PlateformeScriptee &p, const QString &modele) {
   bar.show();
   p.fichiers.enqueue(modele);
   bar.M_Ouvrir->trigger();
   bar.TransactionsMaquette();
+  for (const auto &m : p.messages) QVERIFY2(m.texte.contains(u"inattendu à cette place"), qPrintable(m.texte));
+  p.messages.clear();
 }
 
 void choisitMode(int option) {
@@ -146,17 +150,28 @@ class TstFenetres : public QObject {
 
     p().fichiers.enqueue(modele_);
     bar->M_Ouvrir->trigger();
+    // The clients model's reading stops at its record of an unknown kind.
+    QCOMPARE(p().messages.size(), 2);
+    QVERIFY(p().dernierMessage().startsWith(QStringLiteral("Le modèle ") + modele_ + QStringLiteral(" est endommagé")));
     p().fichiers.enqueue(pdf);
     bar->M_Ouvrir->trigger();
-    QCOMPARE(p().messages.size(), 2);
+    QCOMPARE(p().messages.size(), 3);
     QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
+    QCOMPARE(bar->etat.Liste.size(), 3);
+    // A note shorter than one record is no model either.
+    const QString note = env_.chemin(QStringLiteral("Note texte.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(note, "Pain, lait\r\n"));
+    p().fichiers.enqueue(note);
+    bar->M_Ouvrir->trigger();
+    QCOMPARE(p().messages.size(), 4);
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Fichier illisible : ") + note);
     QCOMPARE(bar->etat.Liste.size(), 3);
 
     const QString sansFiche = env_.chemin(QStringLiteral("vide.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(sansFiche, QByteArray(2 * kLongueurFicheMLD, '\xff')));
     p().fichiers.enqueue(sansFiche);
     bar->M_Ouvrir->trigger();
-    QCOMPARE(p().messages.size(), 3);
+    QCOMPARE(p().messages.size(), 5);
     QVERIFY(p().dernierMessage().startsWith(QStringLiteral("Le fichier ") + sansFiche + QStringLiteral(" ne contient")));
     QVERIFY(bar->etat.Liste.isEmpty() && bar->M_Transactions->isEnabled());
   }

@@ -180,13 +180,15 @@ class TstChemins : public QObject {
     QVERIFY(p.messages.isEmpty());
   }
 
-  // A model file cut inside a record, or holding no valid record, opens with
-  // a message naming it; saving back to it asks first, and Non leaves it
-  // untouched and the model modified.
+  // A model file cut inside a record, holding no valid record, or whose
+  // reading stops part-way at a record it cannot take, opens with a message
+  // naming it; saving back to it asks first, and Non leaves it untouched and
+  // the model modified.
   void damagedModelsAreToldAndReplacedOnlyOnOui_data() {
     QTest::addColumn<bool>("zologic");      // ZoLogic and a .MLD, else ZoConcept and a .MCD
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<bool>("vide");         // no valid record: an empty model
+    QTest::addColumn<QString>("dit");       // what the message says of the file
     const QByteArray mcd = EnvironnementTest::litOctets(EnvironnementTest::fixture(u"concept_store/ventes.mcd"_s));
     const QByteArray mld = encodeFichesMLD(
         {test::ficheRecord(u"Élève"_s), test::ficheRecord(u"Classe"_s), test::ficheAttribut(u"Élève"_s, u"Numéro"_s),
@@ -194,21 +196,29 @@ class TstChemins : public QObject {
     // Not a model: its first bytes are no record kind; 145 x 158 bytes, whole
     // records for both formats.
     const QByteArray pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n").leftJustified(145 * 158, 'x');
+    const QString coupe = u"au milieu d'un enregistrement"_s, aucun = u"aucun enregistrement"_s;
     for (const bool zologic : {false, true}) {
       const QByteArray modele = zologic ? mld : mcd;
       const int fiche = zologic ? kLongueurFicheMLD : mcd::kLongueurFicheMCD;
       const char *programme = zologic ? "MLD" : "MCD";
-      QTest::addRow("%s cut inside its first record", programme) << zologic << modele.left(fiche / 2) << true;
-      QTest::addRow("%s cut after two records and a half", programme) << zologic << modele.left(fiche * 5 / 2) << false;
-      QTest::addRow("%s one byte short", programme) << zologic << modele.chopped(1) << false;
-      QTest::addRow("PDF renamed .%s", programme) << zologic << pdf << true;
+      QTest::addRow("%s cut after two records and a half", programme) << zologic << modele.left(fiche * 5 / 2) << false << coupe;
+      QTest::addRow("%s one byte short", programme) << zologic << modele.chopped(1) << false << coupe;
+      QTest::addRow("PDF renamed .%s", programme) << zologic << pdf << true << aucun;
     }
-    QTest::newRow("PDF of any size renamed .MCD") << false << pdf.left(1000) << true;
+    // Reading stops at the third record: a kind no model has, or, in a
+    // .MCD, an individu after the records of other kinds.
+    QByteArray inconnu = mld;
+    inconnu[2 * kLongueurFicheMLD] = 9;
+    QTest::newRow("MLD with a record of unknown kind part-way") << true << inconnu << false << u"n° 3, inattendu"_s;
+    QTest::newRow("MCD whose individu moved to the end")
+        << false << mcd.mid(mcd::kLongueurFicheMCD) + mcd.left(mcd::kLongueurFicheMCD) << false
+        << u"n° %1, inattendu"_s.arg(mcd.size() / mcd::kLongueurFicheMCD);
   }
   void damagedModelsAreToldAndReplacedOnlyOnOui() {
     QFETCH(bool, zologic);
     QFETCH(QByteArray, octets);
     QFETCH(bool, vide);
+    QFETCH(QString, dit);
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     const QString dossier = env.chemin(QStringLiteral("Mes modèles"));
@@ -230,7 +240,7 @@ class TstChemins : public QObject {
     }
     QCOMPARE(p.messages.size(), 1);
     QVERIFY(p.messages[0].texte.contains(fichier));
-    QVERIFY(p.messages[0].texte.contains(vide ? u"aucun enregistrement"_s : u"au milieu d'un enregistrement"_s));
+    QVERIFY2(p.messages[0].texte.contains(dit), qPrintable(p.messages[0].texte));
     QCOMPARE(p.messages[0].style, vbExclamation);
     QCOMPARE(p.messages[0].titre, u"ATTENTION !"_s);
 
@@ -264,6 +274,56 @@ class TstChemins : public QObject {
     else
       c->menu.M1_Click(mcd::FichierEnregistrer);
     QVERIFY(p.messages.isEmpty());
+  }
+
+  // A file that is no model, whatever its length (a short note, a PDF
+  // cut inside a record), is named and refused: the open model, its file and
+  // its state stay, and saving still goes to the model's own file.
+  void filesThatAreNoModelAreRefused_data() {
+    QTest::addColumn<bool>("zologic");
+    QTest::addColumn<QByteArray>("octets");
+    const QByteArray pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n").leftJustified(1000, 'x');
+    for (const bool zologic : {false, true}) {
+      const char *programme = zologic ? "MLD" : "MCD";
+      QTest::addRow("note shorter than one record renamed .%s", programme) << zologic << QByteArray("Pain, lait, oeufs\r\n");
+      QTest::addRow("PDF cut inside a record renamed .%s", programme) << zologic << pdf;
+    }
+  }
+  void filesThatAreNoModelAreRefused() {
+    QFETCH(bool, zologic);
+    QFETCH(QByteArray, octets);
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    const QString extension = zologic ? u"MLD"_s : u"MCD"_s;
+    const QString modele = env.chemin(u"Gestion."_s + extension), note = env.chemin(u"Note texte."_s + extension);
+    QVERIFY(EnvironnementTest::ecritOctets(note, octets));
+    std::unique_ptr<Conception> c;
+    std::unique_ptr<Logique> l;
+    if (zologic) {
+      l = std::make_unique<Logique>();
+      QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD({test::ficheRecord(u"Élève"_s)})));
+      QVERIFY(l->menu.ouvre(modele));
+      l->m.ModeleModifie = true;
+      QVERIFY(!l->menu.ouvre(note));
+      QCOMPARE(l->m.NbRecords, 1);
+      QVERIFY(l->m.ModeleModifie);
+      QCOMPARE(l->menu.fichierPropose(), modele);
+    } else {
+      c = std::make_unique<Conception>();
+      QVERIFY(QFile::copy(EnvironnementTest::fixture(u"concept_store/ventes.mcd"_s), modele));
+      QVERIFY(c->menu.ouvre(modele));
+      const int individus = c->m.NbIndividus;
+      QVERIFY(individus > 0);
+      c->m.ModeleModifie = true;
+      QVERIFY(!c->menu.ouvre(note));
+      QCOMPARE(c->m.NbIndividus, individus);
+      QVERIFY(c->m.ModeleModifie);
+      QCOMPARE(c->menu.fichierPropose(), modele);
+    }
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, u"Fichier illisible : "_s + note);
+    QCOMPARE(p.messages[0].titre, u"Erreur !"_s);
+    QCOMPARE(EnvironnementTest::litOctets(note), octets);
   }
 
   // Two files differing only by case: the launcher takes the most recently

@@ -438,6 +438,8 @@ class TstScriptMySql : public QObject {
     QTest::newRow("missing model") << utf8("absent.mld") << utf8("s.sql") << utf8("Schéma source inexistant !") << utf8("Erreur !") << MLD;
     QTest::newRow("a PDF renamed .MLD, no model") << utf8("plan.MLD") << utf8("s.sql") << utf8("Fichier illisible : %1/plan.MLD")
                                                  << utf8("Erreur !") << MLD;
+    QTest::newRow("a note shorter than one record renamed .MLD") << utf8("Note texte.MLD") << utf8("s.sql")
+                                                                << utf8("Fichier illisible : %1/Note texte.MLD") << utf8("Erreur !") << MLD;
     QTest::newRow("model without base name") << utf8(".mld") << utf8("s.sql") << utf8("Nom de modèle incorrect") << utf8("Erreur !") << MLD;
     QTest::newRow("unwritable") << utf8("m.mld") << utf8("absent/s.sql") << utf8("Impossible d'écrire le script %1/absent/s.sql")
                                 << utf8("Erreur !") << fichier;
@@ -452,6 +454,7 @@ class TstScriptMySql : public QObject {
     for (const QString &n : {utf8("m.mld"), utf8(".mld")})
       EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(modeleClients()));
     QVERIFY(test::ecritPdfRenomme(QDir(d).filePath(QStringLiteral("plan.MLD"))));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("Note texte.MLD")), "Pain, lait\r\n"));
     EtatGenMySql e;
     e.Charge(QString(), d, false);
     e.MLD = modele.isEmpty() ? QString() : QDir(d).filePath(modele);
