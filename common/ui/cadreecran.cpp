@@ -25,6 +25,8 @@ constexpr char kBandeauMinimum[] = "zo_bandeau_minimum";
 constexpr char kBandeauMarges[] = "zo_bandeau_marges";
 // Set on a window once restored from maximised or full screen.
 constexpr char kRestauree[] = "zo_restauree";
+// The frame margins a restored window was last looked at with.
+constexpr char kRestaureeMarges[] = "zo_restauree_marges";
 
 QPointer<QWidget> &derniereMontree() {
   static QPointer<QWidget> fenetre;
@@ -102,12 +104,18 @@ void placeAvantAffichage(QWidget *w) {
 // A window restored from maximised goes back to the size the program gave
 // it, which may exceed a small screen: whenever the window manager reports
 // a size larger than the available area, the window is fitted inside it
-// from where it stands.
+// from where it stands; and again when the window manager gives back the
+// borders it had taken off, if they then stand off the area.
 void ajusteRestauree(QWidget *w) {
   if (!w->property(kRestauree).toBool() || !etatLibre(w) || w->property(kBandeauHauteur).isValid()) return;
   const QRect zone = zoneDe(w);
-  const QSize cadre = w->size() + epaisseur(margesPrevues(w));
-  if (cadre.width() > zone.width() || cadre.height() > zone.height()) placeDansZone(w, false);
+  const QMargins marges = margesPrevues(w);
+  const QSize cadre = w->size() + epaisseur(marges);
+  const bool nouvellesMarges = w->property(kRestaureeMarges).value<QMargins>() != marges;
+  w->setProperty(kRestaureeMarges, QVariant::fromValue(marges));
+  if (cadre.width() > zone.width() || cadre.height() > zone.height() ||
+      (nouvellesMarges && !zone.contains(QRect(w->geometry().topLeft() - QPoint(marges.left(), marges.top()), cadre))))
+    placeDansZone(w, false);
 }
 
 // A strip framed since it was placed, or whose frame changed (the window
@@ -134,7 +142,10 @@ class GardienCadres : public QObject {
         QWidget *w = widgetDe(objet);
         if (w && fenetreCadree(w) && etatLibre(w)) placeAvantAffichage(w);
       }
-      if (type == QEvent::Expose) replaceBandeau(widgetDe(objet));
+      if (type == QEvent::Expose) {
+        replaceBandeau(widgetDe(objet));
+        if (QWidget *w = widgetDe(objet)) ajusteRestauree(w);
+      }
       return false;
     }
     if ((type == QEvent::Move || type == QEvent::Resize) && objet->isWidgetType())
@@ -145,7 +156,8 @@ class GardienCadres : public QObject {
       if (fenetreCadree(w) && (avant & (Qt::WindowMaximized | Qt::WindowFullScreen))) w->setProperty(kRestauree, true);
       if (fenetreCadree(w)) ajusteRestauree(w);
     }
-    if (type == QEvent::Resize && objet->isWidgetType() && static_cast<QWidget *>(objet)->isWindow())
+    if ((type == QEvent::Resize || type == QEvent::Move) && objet->isWidgetType() &&
+        static_cast<QWidget *>(objet)->isWindow())
       ajusteRestauree(static_cast<QWidget *>(objet));
     if (type == QEvent::Show && !evenement->spontaneous() && objet->isWidgetType()) {
       auto *w = static_cast<QWidget *>(objet);
