@@ -64,6 +64,8 @@ Place placeTexte(QWidget *w, const QFont &f) {
     int retrait = 0;
     if (l->indent() < 0 && l->frameWidth() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
       retrait = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    else if (l->indent() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+      retrait = l->indent();
     p.disponible = l->contentsRect().width() - 2 * l->margin() - retrait;
   } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
     if (b->text().isEmpty()) return p;
