@@ -86,8 +86,9 @@ class Plateforme {
   // Puts plain text on the clipboard.
   virtual void copieTexte(const QString &texte) = 0;
   // Prints the image of a window as shown, one page; with no printer the
-  // page goes to a PDF file the user names. False when nothing was printed.
-  virtual bool imprimeImage(const QImage &image, const QString &titre) = 0;
+  // page goes to a PDF file the user names, `pdfPropose` offered when given
+  // (else the title in the start folder). False when nothing was printed.
+  virtual bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) = 0;
   // The system's warning sound.
   virtual void bip() = 0;
 

@@ -79,8 +79,9 @@ void PlateformeScriptee::copieImage(const QImage &image) { presseParpier = image
 
 void PlateformeScriptee::copieTexte(const QString &texte) { textesCopies << texte; }
 
-bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre) {
+bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose) {
   titresImpression << titre;
+  pdfProposes << pdfPropose;
   imagesImprimees << image;
   if (fichierPdf.isEmpty()) return true;
   QPdfWriter pdf(fichierPdf);

@@ -67,7 +67,7 @@ class PlateformeScriptee : public Plateforme {
   void copieImage(const QImage &image) override;
   void copieTexte(const QString &texte) override;
   // Records the image; also writes it to fichierPdf when set.
-  bool imprimeImage(const QImage &image, const QString &titre) override;
+  bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) override;
   void bip() override { ++bips; }
   // Kept in entreesBureau; written as well when ecritEntreesBureau is set.
   struct EntreeBureau {

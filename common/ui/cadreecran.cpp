@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "twips.h"
@@ -22,6 +23,10 @@ constexpr char kBandeauHauteur[] = "zo_bandeau_hauteur";
 constexpr char kBandeauMinimum[] = "zo_bandeau_minimum";
 // The frame margins a strip was last placed with.
 constexpr char kBandeauMarges[] = "zo_bandeau_marges";
+// Set on a window once restored from maximised or full screen.
+constexpr char kRestauree[] = "zo_restauree";
+// The frame margins a restored window was last looked at with.
+constexpr char kRestaureeMarges[] = "zo_restauree_marges";
 
 QPointer<QWidget> &derniereMontree() {
   static QPointer<QWidget> fenetre;
@@ -65,11 +70,10 @@ void placeCadre(QWidget *w, QPoint coin, QSize client) {
   if (w->geometry().topLeft() != position) w->setGeometry(QRect(position, client));
 }
 
-void placeAvantAffichage(QWidget *w) {
-  if (w->property(kBandeauHauteur).isValid()) {
-    placeBandeau(w);
-    return;
-  }
+// Shrinks `w` (where its minimum size allows) and moves it so that its
+// frame lies inside the available area; `centre`: centred on the screen
+// first, else from where its frame stands.
+void placeDansZone(QWidget *w, bool centre) {
   const QRect zone = zoneDe(w);
   if (zone.isEmpty()) return;
   const QMargins m = margesPrevues(w);
@@ -80,14 +84,38 @@ void placeAvantAffichage(QWidget *w) {
   if (client.height() + bords.height() > zone.height())
     client.setHeight(std::max(w->minimumHeight(), zone.height() - bords.height()));
   const QSize cadre = client + bords;
-  // A dialog has centred itself on its parent as it showed; a window the
-  // program did not place is centred on the screen.
   QPoint coin = w->pos();
-  if (!w->property(kPlaceDemandee).toBool() && !qobject_cast<QDialog *>(w))
-    coin = zone.center() - QPoint(cadre.width() / 2, cadre.height() / 2);
+  if (centre) coin = zone.center() - QPoint(cadre.width() / 2, cadre.height() / 2);
   coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() + 1 - cadre.width())));
   coin.setY(std::max(zone.top(), std::min(coin.y(), zone.bottom() + 1 - cadre.height())));
   placeCadre(w, coin, client);
+}
+
+void placeAvantAffichage(QWidget *w) {
+  if (w->property(kBandeauHauteur).isValid()) {
+    placeBandeau(w);
+    return;
+  }
+  // A dialog has centred itself on its parent as it showed; a window the
+  // program did not place is centred on the screen.
+  placeDansZone(w, !w->property(kPlaceDemandee).toBool() && !qobject_cast<QDialog *>(w));
+}
+
+// A window restored from maximised goes back to the size the program gave
+// it, which may exceed a small screen: whenever the window manager reports
+// a size larger than the available area, the window is fitted inside it
+// from where it stands; and again when the window manager gives back the
+// borders it had taken off, if they then stand off the area.
+void ajusteRestauree(QWidget *w) {
+  if (!w->property(kRestauree).toBool() || !etatLibre(w) || w->property(kBandeauHauteur).isValid()) return;
+  const QRect zone = zoneDe(w);
+  const QMargins marges = margesPrevues(w);
+  const QSize cadre = w->size() + epaisseur(marges);
+  const bool nouvellesMarges = w->property(kRestaureeMarges).value<QMargins>() != marges;
+  w->setProperty(kRestaureeMarges, QVariant::fromValue(marges));
+  if (cadre.width() > zone.width() || cadre.height() > zone.height() ||
+      (nouvellesMarges && !zone.contains(QRect(w->geometry().topLeft() - QPoint(marges.left(), marges.top()), cadre))))
+    placeDansZone(w, false);
 }
 
 // A strip framed since it was placed, or whose frame changed (the window
@@ -114,11 +142,23 @@ class GardienCadres : public QObject {
         QWidget *w = widgetDe(objet);
         if (w && fenetreCadree(w) && etatLibre(w)) placeAvantAffichage(w);
       }
-      if (type == QEvent::Expose) replaceBandeau(widgetDe(objet));
+      if (type == QEvent::Expose) {
+        replaceBandeau(widgetDe(objet));
+        if (QWidget *w = widgetDe(objet)) ajusteRestauree(w);
+      }
       return false;
     }
     if ((type == QEvent::Move || type == QEvent::Resize) && objet->isWidgetType())
       replaceBandeau(static_cast<QWidget *>(objet));
+    if (type == QEvent::WindowStateChange && objet->isWidgetType()) {
+      auto *w = static_cast<QWidget *>(objet);
+      const Qt::WindowStates avant = static_cast<QWindowStateChangeEvent *>(evenement)->oldState();
+      if (fenetreCadree(w) && (avant & (Qt::WindowMaximized | Qt::WindowFullScreen))) w->setProperty(kRestauree, true);
+      if (fenetreCadree(w)) ajusteRestauree(w);
+    }
+    if ((type == QEvent::Resize || type == QEvent::Move) && objet->isWidgetType() &&
+        static_cast<QWidget *>(objet)->isWindow())
+      ajusteRestauree(static_cast<QWidget *>(objet));
     if (type == QEvent::Show && !evenement->spontaneous() && objet->isWidgetType()) {
       auto *w = static_cast<QWidget *>(objet);
       if (fenetreCadree(w)) {

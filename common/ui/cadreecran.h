@@ -9,7 +9,8 @@
 // window manager has framed a window, its frame is taken to be the
 // standard one the forms were designed with, which is no thinner than the
 // frames of the usual window managers. Later moves are the user's and stay
-// as they are.
+// as they are; a window restored from maximised that would be larger than
+// the available area is fitted inside it.
 
 #include <QMargins>
 #include <QWidget>

@@ -64,6 +64,8 @@ Place placeTexte(QWidget *w, const QFont &f) {
     int retrait = 0;
     if (l->indent() < 0 && l->frameWidth() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
       retrait = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    else if (l->indent() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+      retrait = l->indent();
     p.disponible = l->contentsRect().width() - 2 * l->margin() - retrait;
   } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))) {
     if (b->text().isEmpty()) return p;
@@ -79,6 +81,22 @@ Place placeTexte(QWidget *w, const QFont &f) {
 
 // Set on a label whose face is never narrowed.
 constexpr char kPoliceGardee[] = "zoPoliceGardee";
+// The face of a control before our narrowing of its caption.
+constexpr char kPoliceAvant[] = "zoPoliceAvantEtirement";
+// The alignment a path panel was designed with.
+constexpr char kAlignementDessine[] = "zoAlignementDessine";
+// The narrowest a path panel draws its path, in percent of its face.
+constexpr int kEtirementChemin = 75;
+// Set on a label that shows the user's text, "&" included.
+constexpr char kTexteLitteral[] = "zoTexteLitteral";
+
+// Whether a "&" in the label's text is the user's: a label marked so, or
+// one of a message or input box, whose text is the program's message.
+bool montreEsperluette(const QLabel *label) {
+  if (label->property(kTexteLitteral).toBool()) return true;
+  const QWidget *forme = label->window();
+  return forme && (forme->inherits("QMessageBox") || forme->inherits("QInputDialog"));
+}
 
 // The forms were designed in a bitmap face narrower than any installed one:
 // a caption wider than its control is drawn in the same face narrowed just
@@ -99,6 +117,7 @@ class ReglageTextes : public QObject {
 
  private:
   static void lieBuddy(QLabel *label) {
+    if (montreEsperluette(label)) return;
     if (!aUneMnemonique(label->text()) || (label->buddy() && label->buddy() != label->parentWidget())) return;
     QWidget *forme = label->window();
     for (QWidget *w = label->nextInFocusChain(); w && w != label; w = w->nextInFocusChain()) {
@@ -113,7 +132,7 @@ class ReglageTextes : public QObject {
   static void ajuste(QWidget *w) {
     if (w->property(kPoliceGardee).toBool()) return;
     // The face before any narrowing of ours.
-    const char *kAvant = "zoPoliceAvantEtirement";
+    const char *kAvant = kPoliceAvant;
     const bool etire = w->property(kAvant).isValid();
     QFont f = etire ? w->property(kAvant).value<QFont>() : w->font();
     const Place p = placeTexte(w, f);
@@ -146,9 +165,43 @@ void installeReglageTextes() {
 
 void gardePolice(QLabel *label) { label->setProperty(kPoliceGardee, true); }
 
+void afficheChemin(QLabel *panneau, const QString &chemin) {
+  // The panel's own face, before any narrowing.
+  gardePolice(panneau);
+  if (!panneau->property(kPoliceAvant).isValid()) panneau->setProperty(kPoliceAvant, panneau->font());
+  QFont f = panneau->property(kPoliceAvant).value<QFont>();
+  texteLitteral(panneau);
+  if (!panneau->property(kAlignementDessine).isValid())
+    panneau->setProperty(kAlignementDessine, static_cast<int>(panneau->alignment()));
+  const auto dessine = static_cast<Qt::Alignment>(panneau->property(kAlignementDessine).toInt());
+  panneau->setText(chemin);
+  panneau->setToolTip(chemin);
+  // A path a little too long is drawn narrowed, down to kEtirementChemin
+  // percent; longer still, from the panel's right edge, so that its start
+  // goes out of sight rather than its end.
+  Place p = placeTexte(panneau, f);
+  if (p.besoin > p.disponible && p.disponible > 0) {
+    int etirement = std::max(kEtirementChemin, 100 * p.disponible / p.besoin);
+    f.setStretch(etirement);
+    while (etirement > kEtirementChemin && (p = placeTexte(panneau, f)).besoin > p.disponible) f.setStretch(--etirement);
+    p = placeTexte(panneau, f);
+  }
+  panneau->setFont(f);
+  const bool tient = p.besoin <= p.disponible || p.disponible <= 0;
+  panneau->setAlignment(tient ? dessine : (dessine & Qt::AlignVertical_Mask) | Qt::AlignRight);
+}
+
+void texteLitteral(QLabel *label) {
+  label->setProperty(kTexteLitteral, true);
+  label->setTextFormat(Qt::PlainText);
+  // A buddy makes QLabel take "&" as a marker: only the stand-in parent
+  // that lieMnemonique gave goes.
+  if (label->buddy() && label->buddy() == label->parentWidget()) label->setBuddy(nullptr);
+}
+
 void lieMnemonique(QLabel *label) {
   installeReglageTextes();
-  if (!aUneMnemonique(label->text()) || label->buddy()) return;
+  if (!aUneMnemonique(label->text()) || label->buddy() || montreEsperluette(label)) return;
   // The parent stands in until the form is shown, so that the letter shows
   // underlined from the start.
   if (label->parentWidget()) label->setBuddy(label->parentWidget());
@@ -165,6 +218,7 @@ QLabel *panneau(QWidget *parent, const char *nom, const QString &texte, QRect tw
   auto *p = etiquette(parent, nom, texte, twips);
   p->setFrameShape(QFrame::Panel);
   p->setFrameShadow(creux ? QFrame::Sunken : QFrame::Raised);
+  if (creux) texteLitteral(p);
   return p;
 }
 

@@ -36,10 +36,18 @@ void installeReglageTextes();
 // A label whose text keeps its face whatever its length: drawn in it as far
 // as the label reaches, never narrowed.
 void gardePolice(QLabel *label);
+// A panel showing the path of a folder or a file: whole when it fits, if
+// need be in its face a little narrowed; longer, its end, the part that
+// names the folder or the file. The whole path shows on hover.
+void afficheChemin(QLabel *panneau, const QString &chemin);
 // Gives a label with a mnemonic its parent as buddy until the form is
 // shown, so that the letter shows underlined from the start.
 void lieMnemonique(QLabel *label);
-// A 3D panel: a label in a raised frame, or a sunken one.
+// A label that shows the user's text (a name, a path, a value): an "&" in
+// it shows as it is, never as a shortcut marker. Sunken panels are such
+// labels, and so are the labels of Qt's message and input boxes.
+void texteLitteral(QLabel *label);
+// A 3D panel: a label in a raised frame, or a sunken one (texteLitteral).
 QLabel *panneau(QWidget *parent, const char *nom, const QString &texte, QRect twips, bool creux = false);
 
 }  // namespace zo

@@ -205,12 +205,13 @@ void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->
 
 void PlateformeQt::copieTexte(const QString &texte) { QGuiApplication::clipboard()->setText(texte); }
 
-bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre) {
+bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose) {
   QPrinter imprimante(QPrinter::HighResolution);
   imprimante.setDocName(titre);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the page goes to a PDF file.
-    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), Trim(titre) + QStringLiteral(".pdf"));
+    const QString propose = pdfPropose.isEmpty() ? Trim(titre) + QStringLiteral(".pdf") : pdfPropose;
+    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), propose);
     if (chemin.isEmpty()) return false;
     if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) chemin += QStringLiteral(".pdf");
     imprimante.setOutputFormat(QPrinter::PdfFormat);

@@ -21,7 +21,7 @@ class PlateformeQt : public Plateforme {
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
   void copieTexte(const QString &texte) override;
-  bool imprimeImage(const QImage &image, const QString &titre) override;
+  bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) override;
   void bip() override;
 
  private:

@@ -83,7 +83,7 @@ void VoirFic::synchronise() {
     const QSignalBlocker b(Fichier);
     if (Fichier->text() != modele.Fichier) Fichier->setText(modele.Fichier);
   }
-  Repertoire->setText(QDir::toNativeSeparators(modele.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(modele.Repertoire));
   for (int i = 0; i < 4; ++i) Option[static_cast<size_t>(i)]->setChecked(modele.option == i);
   if (modele.Repertoire != listeAffichee_) {
     listeAffichee_ = modele.Repertoire;

@@ -114,7 +114,7 @@ CommandeMLD Genere::montre(ModeleConceptuel &modele, const QString &programmeMLD
 
 void Genere::montreEtat() {
   NomExport->setText(etat.NomExport);
-  Repertoire->setText(QDir::toNativeSeparators(etat.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(etat.Repertoire));
   Coche1->setVisible(etat.Coche1Visible);
   Coche1->setChecked(etat.Coche1);
 

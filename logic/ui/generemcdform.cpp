@@ -90,7 +90,7 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
 
 void GenereMCD::montreEtat() {
   NomGenere->setText(etat.NomGenere);
-  Repertoire->setText(QDir::toNativeSeparators(etat.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(etat.Repertoire));
   ListeFic->clear();
   ListeFic->addItems(etat.ListeFic);
   ListeRep->clear();

@@ -3,6 +3,8 @@
 #include "etatmaquette.h"
 #include "texte.h"
 
+#include <algorithm>
+
 namespace zo::maq {
 
 const QString kTitreControle = QStringLiteral("Erreur !");
@@ -54,7 +56,7 @@ bool toucheRefusee(const QString &ligneInfo, int code, bool reference) {
 }
 
 ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &texteAvant,
-                                  bool &saisieInvalide, bool reference) {
+                                  bool &saisieInvalide, bool reference, int curseurAvant) {
   ResultatChangement r;
   r.texte = texte;
   const bool texteCle = formatColonne(ligneInfo) == QLatin1String("CHAR") && (reference || estIdentifiant(ligneInfo));
@@ -62,12 +64,14 @@ ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte
     r.texte = majuscules(r.texte);
     r.curseur = static_cast<int>(Trim(r.texte).size());
   }
-  // A refused change is undone: the text before it stays, the caret after
-  // it, ready for the correction.
+  // A refused change is undone: the text and the caret before it come
+  // back, ready for the correction (the caret at the end when unknown).
+  const int curseurRendu =
+      curseurAvant >= 0 ? std::min(curseurAvant, static_cast<int>(texteAvant.size())) : static_cast<int>(texteAvant.size());
   const auto refuse = [&](const QString &message) {
     if (!r.message) r.message = message;
     r.texte = texteAvant;
-    r.curseur = static_cast<int>(texteAvant.size());
+    r.curseur = curseurRendu;
   };
   if (saisieInvalide) {
     saisieInvalide = false;
@@ -109,6 +113,11 @@ std::optional<QString> ControleReference(const QString &ligneInfo, const QString
   return messageReference(ligneInfo);
 }
 
+std::optional<QString> ControleSortie(const QString &ligneInfo, const QString &texte, bool reference,
+                                      const QStringList &entrees) {
+  return reference ? ControleReference(ligneInfo, texte, entrees) : ControleChamp(ligneInfo, texte);
+}
+
 std::optional<QString> tapeValeur(const QString &ligneInfo, QString &texte, const QString &valeur, bool reference,
                                   const QStringList &entrees) {
   // Nothing typed: the control is not visited and keeps its text.
@@ -127,7 +136,7 @@ std::optional<QString> tapeValeur(const QString &ligneInfo, QString &texte, cons
     courant = texte = r.texte;
   }
   // LostFocus: a refused value stays for the user to correct.
-  return reference ? ControleReference(ligneInfo, texte, entrees) : ControleChamp(ligneInfo, texte);
+  return ControleSortie(ligneInfo, texte, reference, entrees);
 }
 
 }  // namespace zo::maq

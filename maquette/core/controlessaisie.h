@@ -5,7 +5,8 @@
 // the reference check on leaving a combo. The form calls them from its
 // events and shows what they return. A refusal keeps what the user typed
 // so that it can be corrected: a refused change is undone, leaving the text
-// as it was before it, and a value refused on leaving stays as typed.
+// and the caret as they were before it, and a value refused on leaving
+// stays as typed.
 
 #include <QString>
 #include <QStringList>
@@ -25,14 +26,19 @@ QString messageReference(const QString &ligneInfo);
 bool toucheRefusee(const QString &ligneInfo, int code, bool reference);
 
 // The change check on the text `texte` of a field (or combo) whose text was
-// `texteAvant` just before this change.
+// `texteAvant`, its caret at `curseurAvant` (-1: unknown), just before this
+// change.
 struct ResultatChangement {
   QString texte;                 // the text the control keeps
   std::optional<QString> message;  // a refusal to show
   int curseur = -1;              // caret after the upper-casing or the refusal, or -1
 };
 ResultatChangement ControleSaisie(const QString &ligneInfo, const QString &texte, const QString &texteAvant,
-                                  bool &saisieInvalide, bool reference);
+                                  bool &saisieInvalide, bool reference, int curseurAvant = -1);
+
+// The leaving check of a text field (reference: a combo with `entrees`).
+std::optional<QString> ControleSortie(const QString &ligneInfo, const QString &texte, bool reference,
+                                      const QStringList &entrees);
 
 // Leaving a text field: the date check of a DATE column; the message when
 // the text is refused.

@@ -12,10 +12,13 @@ Acces::Acces(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat)
   prepareDialogue(this, "acces", QStringLiteral("Sélection..."), {2430, 915, 3615, 5910});
   Etiquette = panneau(this, "Etiquette", QString(), {360, 120, 2865, 780});
   Etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  texteLitteral(Etiquette);
   clef = panneau(Etiquette, "clef", QString(), {75, 330, 2700, 360}, true);
   valeurs = cree<QListWidget>(this, "valeurs", {360, 960, 2865, 3570});
-  // Outside the visible part of the form, as designed.
+  // Outside the visible part of the form, as designed, and hidden, so that a
+  // form widened for a long caption does not show it.
   fichier = cree<QListWidget>(this, "fichier", {4080, 960, 2865, 3570});
+  fichier->hide();
   valider = bouton(this, "valider", QStringLiteral("&Valider"), {480, 5020, 975, 540});
   quitter = bouton(this, "quitter", QStringLiteral("&Quitter"), {2160, 5020, 975, 540});
   valider->setDefault(true);

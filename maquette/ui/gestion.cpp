@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "acces.h"
+#include "cheminsmodele.h"
 #include "controles.h"
 #include "controlessaisie.h"
 #include "jeuessai.h"
@@ -39,9 +40,9 @@ int codeTouche(const QKeyEvent *e) {
 }
 
 // Focus moves that a VB control would not have seen: to a message box or a
-// menu and back.
+// menu (opened by the mouse, by Alt or by its letter) and back.
 bool focusIgnore(Qt::FocusReason raison) {
-  return raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason;
+  return raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason || raison == Qt::MenuBarFocusReason;
 }
 
 }  // namespace
@@ -118,6 +119,7 @@ void Gestion::creeControle(const ControleColonne &c) {
   const int i = c.index;
   auto *etiquette = new QLabel(c.etiquette, Cadre);
   etiquette->setObjectName(QStringLiteral("Etiquette"));
+  texteLitteral(etiquette);
   etiquette->setGeometry(pixels(c.rectEtiquette));
   Etiquette[i] = etiquette;
   QWidget *w = nullptr;
@@ -170,6 +172,7 @@ void Gestion::creeControle(const ControleColonne &c) {
       // panel's edge.
       a->setFont(policeFixe());
       gardePolice(a);
+      texteLitteral(a);
       aff[i] = a;
       w = a;
       break;
@@ -226,8 +229,8 @@ void Gestion::changement(int i) {
   if (dansChangement_) return;
   dansChangement_ = true;
   const QString &info = etat_.infos[i - 1];
-  const ResultatChangement r =
-      ControleSaisie(info, texteDe(i), texteAvant_.value(i), etat_.SaisieInvalide, ref.contains(i));
+  const ResultatChangement r = ControleSaisie(info, texteDe(i), texteAvant_.value(i), etat_.SaisieInvalide,
+                                              ref.contains(i), curseurTouche_.contains(i) ? curseurTouche_.take(i) : -1);
   if (r.message) message(*r.message);
   if (r.texte != texteDe(i) || r.message) {
     metTexte(i, r.texte);
@@ -240,17 +243,25 @@ void Gestion::changement(int i) {
   dansChangement_ = false;
 }
 
-void Gestion::LostFocus(int i) {
-  const QString &info = etat_.infos[i - 1];
-  std::optional<QString> refus;
-  if (champ.contains(i)) {
-    etat_.SaisieInvalide = false;
-    refus = ControleChamp(info, texteDe(i));
-  } else {
-    QStringList entrees;
+std::optional<QString> Gestion::refusEnSortie(int i) const {
+  if (!champ.contains(i) && !ref.contains(i)) return std::nullopt;
+  QStringList entrees;
+  if (ref.contains(i))
     for (int k = 0; k < ref[i]->count(); ++k) entrees << ref[i]->itemText(k);
-    refus = ControleReference(info, texteDe(i), entrees);
-  }
+  return ControleSortie(etat_.infos[i - 1], texteDe(i), ref.contains(i), entrees);
+}
+
+void Gestion::focusSansControle(QWidget *w) {
+  const bool avant = sansControle_;
+  sansControle_ = true;
+  w->setFocus(Qt::OtherFocusReason);
+  sansControle_ = avant;
+}
+
+void Gestion::LostFocus(int i) {
+  if (sansControle_) return;
+  if (champ.contains(i)) etat_.SaisieInvalide = false;
+  const std::optional<QString> refus = refusEnSortie(i);
   if (!refus) return;
   message(*refus);
   etat_.SaisieInvalide = false;
@@ -277,6 +288,8 @@ bool Gestion::eventFilter(QObject *objet, QEvent *evenement) {
       break;
     case QEvent::KeyPress: {
       if (ref.contains(i) && objet == w) break;  // seen on its line edit
+      // Where the caret stands before the key: a refused key puts it back.
+      if (auto *ligne = qobject_cast<QLineEdit *>(objet)) curseurTouche_[i] = ligne->cursorPosition();
       const int code = codeTouche(static_cast<QKeyEvent *>(evenement));
       if (code >= 0 && toucheRefusee(etat_.infos[i - 1], code, ref.contains(i))) etat_.SaisieInvalide = true;
       break;
@@ -292,6 +305,17 @@ void Gestion::cd_valider_Click() {
   if (mode == QLatin1Char('S')) {
     if (acces_) acces_->selection.supprime(etat_.IndexFiche);
     close();
+    return;
+  }
+  // However Valider was reached (the menu by the mouse does not move the
+  // focus), a value that fails its leaving check is refused again, the
+  // focus goes to it and nothing is saved.
+  for (const ControleColonne &c : ecran.controles) {
+    const std::optional<QString> refus = refusEnSortie(c.index);
+    if (!refus) continue;
+    message(*refus);
+    etat_.SaisieInvalide = false;
+    focusSansControle(controle(c.index));
     return;
   }
   QList<ValeurColonne> valeurs;
@@ -319,11 +343,18 @@ void Gestion::cd_valider_Click() {
     if (memo.contains(k)) memo[k]->clear();
     if (champ.contains(k) || ref.contains(k)) metTexte(k, QString());
   }
-  if (QWidget *premier = controle(1)) premier->setFocus(Qt::OtherFocusReason);
+  // The fields were emptied by the program, not left by the user: none is
+  // checked on the way.
+  if (QWidget *premier = controle(1)) focusSansControle(premier);
 }
 
 void Gestion::cd_imp_Click() {
-  Plateforme::instance().imprimeImage(grab().toImage(), windowTitle());
+  // Offered beside the model as "<model> - <caption>.pdf", as every print
+  // of the suite is; a "/" of a table name stays inside the file's name.
+  QString document = Trim(windowTitle());
+  document.replace(QLatin1Char('/'), QLatin1Char('_'));
+  Plateforme::instance().imprimeImage(grab().toImage(), windowTitle(),
+                                      pdfPropose(etat_.CheminModele, QString(), document));
 }
 
 void Gestion::fermeSelection() {

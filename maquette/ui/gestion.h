@@ -72,6 +72,11 @@ class Gestion : public QDialog {
   void GotFocus(int i);
   void changement(int i);
   void LostFocus(int i);
+  // The leaving check of column i's text field or combo; nothing for the
+  // other controls.
+  std::optional<QString> refusEnSortie(int i) const;
+  // Gives `w` the focus without the leaving check of the control that had it.
+  void focusSansControle(QWidget *w);
   QString texteDe(int i) const;
   void metTexte(int i, const QString &texte);
   void selectionne(int i);
@@ -83,9 +88,12 @@ class Gestion : public QDialog {
   // Each text field's and combo's text as its last change left it, what a
   // refused change goes back to.
   QHash<int, QString> texteAvant_;
+  // The caret of a text field or combo as a key reached it.
+  QHash<int, int> curseurTouche_;
   bool dansChangement_ = false;
   bool dansMessage_ = false;
   bool fermeture_ = false;
+  bool sansControle_ = false;
 };
 
 }  // namespace zo::maq

@@ -51,7 +51,7 @@ Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
 
 void Jeu::montreFichiers() {
   const QString dossier = etat_.dossierJeux();
-  Repertoire->setText(QDir::toNativeSeparators(dossier));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(dossier));
   ListeFic->clear();
   ListeFic->addItems(fichiersJeu(dossier));
   remplitDossiers(ListeRep, dossier);

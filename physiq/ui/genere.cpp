@@ -143,11 +143,11 @@ void Genere::synchronise() {
   const QSignalBlocker b1(MLD), b2(fichier), b3(sgbd), b4(sn), b5(Option1), b6(Option2);
   if (MLD->text() != modele.MLD) MLD->setText(modele.MLD);
   MLD->setVisible(modele.MLDVisible);
-  etimld->setText(modele.etimld);
+  afficheChemin(etimld, modele.etimld);
   etimld->setVisible(modele.etimldVisible);
   if (fichier->text() != modele.fichier) fichier->setText(modele.fichier);
   fichier->ajuste();
-  Repertoire->setText(modele.Repertoire);
+  afficheChemin(Repertoire, modele.Repertoire);
   Etiquette5->setText(modele.Etiquette5);
   if (sgbd->currentText() != modele.sgbd) sgbd->setEditText(modele.sgbd);
   EtiSN->setVisible(modele.EtiSNVisible);

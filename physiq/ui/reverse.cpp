@@ -116,7 +116,7 @@ void Reverse::synchronise() {
   const QSignalBlocker b1(Fichier), b2(MLD), b3(sgbd), b4(Option1), b5(Option2);
   if (Fichier->text() != modele.Fichier) Fichier->setText(modele.Fichier);
   if (MLD->text() != modele.MLD) MLD->setText(modele.MLD);
-  Repertoire->setText(QDir::toNativeSeparators(modele.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(modele.Repertoire));
   Etiquette5->setText(modele.Etiquette5);
   if (sgbd->currentText() != modele.sgbd) sgbd->setEditText(modele.sgbd);
   const auto place = [](QAbstractButton *b, const ModeleReverse::Case &c) {

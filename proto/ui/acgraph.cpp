@@ -26,6 +26,8 @@ const QSize kTaille(7425, 6000);
 QLabel *texte(QWidget *parent, const char *nom, QRect twips, const QString &style, Qt::Alignment alignement,
               bool souris = false) {
   QLabel *l = etiquette(parent, nom, QString(), twips);
+  // They show the model's names, "&" included.
+  texteLitteral(l);
   l->setStyleSheet(style);
   l->setAlignment(alignement);
   // Labels that only show let their clicks through to the plan.

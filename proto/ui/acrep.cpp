@@ -72,7 +72,7 @@ Acrep::Acrep(AcMaq &acmaq)
 }
 
 void Acrep::montreEtat() {
-  repertoire->setText(etat.repertoire);
+  afficheChemin(repertoire, etat.repertoire);
   Coche1->setChecked(etat.Coche1);
   // An exclusive group cannot show "none selected": drop exclusivity to
   // clear it.

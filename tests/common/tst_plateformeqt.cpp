@@ -1,10 +1,13 @@
 // The Qt message box of the platform layer: icon, buttons in French, the
-// answer that comes back, and what Escape and the close box do.
+// answer that comes back, and what Escape and the close box do; the PDF a
+// print without printer offers; how labels show the user's text ("&",
+// paths).
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "controles.h"
 #include "plateformeqt.h"
 #include "principal.h"
 
@@ -233,6 +237,74 @@ class TstPlateformeQt : public QObject {
     QVERIFY(!Plateforme::instance().dialogueImpression(QStringLiteral("Impression du M.C.D."), pdf));
     QCOMPARE(titre, QStringLiteral("Impression du M.C.D."));
     QCOMPARE(offert, pdf);
+
+    // The picture of a window, with no printer, offers the same.
+    QString propose;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      propose = dialogue->selectedFiles().value(0);
+      dialogue->reject();
+    });
+    QVERIFY(!Plateforme::instance().imprimeImage(QImage(10, 10, QImage::Format_RGB32), QStringLiteral("Création T"), pdf));
+    QCOMPARE(propose, pdf);
+  }
+
+  // A name holding "&" shows as it is in a message box and in a panel that
+  // shows the user's text; a designed caption's "&" still marks its letter.
+  void anAmpersandOfTheUserShowsAsItIs() {
+    installeReglageTextes();
+    const QString nom = QStringLiteral("Soins & Šœurs");
+    QWidget forme;
+    QLabel *legende = etiquette(&forme, "legende", QStringLiteral("&Répertoire:"), {0, 0, 1500, 300});
+    QLabel *panneauNom = panneau(&forme, "nom", QString(), {0, 400, 3000, 300}, true);
+    panneauNom->setText(nom);
+    QLabel *libre = etiquette(&forme, "libre", QString(), {0, 800, 3000, 300});
+    texteLitteral(libre);
+    libre->setText(QStringLiteral("<b>") + nom);
+    new QLineEdit(&forme);
+    forme.show();
+    QCoreApplication::processEvents();
+    QVERIFY(legende->buddy());
+    QVERIFY(!panneauNom->buddy() && !libre->buddy());
+    QCOMPARE(libre->textFormat(), Qt::PlainText);
+
+    QString montre;
+    bool marque = true;
+    QTimer::singleShot(0, [&] {
+      auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      auto *texte = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(texte);
+      montre = texte->text();
+      marque = texte->buddy() != nullptr;
+      boite->buttons().constLast()->click();
+    });
+    Plateforme::instance().message(nom + QStringLiteral(" existe déjà"), vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier"));
+    QCOMPARE(montre, nom + QStringLiteral(" existe déjà"));
+    QVERIFY(!marque);
+  }
+
+  // A path panel shows a short path from its start, a long one by its end,
+  // the whole path on hover; its text stays the whole path.
+  void aPathPanelShowsItsEnd() {
+    QWidget forme;
+    QLabel *p = panneau(&forme, "Repertoire", QString(), {0, 0, 1500, 300}, true);
+    const QString court = QStringLiteral("/tmp");
+    const QString long_ = QStringLiteral("/home/utilisateur/Mes modèles de l'école/randonnées/haute montagne/");
+    afficheChemin(p, long_);
+    forme.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(p->text(), long_);
+    QCOMPARE(p->toolTip(), long_);
+    QVERIFY(p->alignment() & Qt::AlignRight);
+    // Drawn from the right edge: the end of the path is in sight.
+    const QFontMetrics fm(p->font());
+    QVERIFY(fm.horizontalAdvance(long_) > p->contentsRect().width());
+    QVERIFY(p->font().stretch() == 0 || p->font().stretch() >= 75);
+    afficheChemin(p, court);
+    QCOMPARE(p->text(), court);
+    QVERIFY(p->alignment() & Qt::AlignLeft);
   }
 };
 

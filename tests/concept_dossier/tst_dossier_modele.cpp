@@ -220,12 +220,16 @@ class TstDossierModele : public QObject {
     QVERIFY(texte.contains(QStringLiteral("SUIVI DES ŒUVRES D'ART – MUSÉE 2027")));
     // Every page's header: the author's name and the model's (as the editor
     // holds it, in capitals) over four rows of its cell, each closed by the
-    // box's right border (the text taken out of the page may close up the
-    // blanks of the first row).
-    for (const QString &ligne : {QStringLiteral("| Jean Dupont|"), QStringLiteral("SUIVI DES |"),
-                                 QStringLiteral("| ŒUVRES     |"), QStringLiteral("| D'ART –    |"),
-                                 QStringLiteral("| MUSÉE 2027 |")})
-      QVERIFY2(texte.count(ligne) == 9, qPrintable(ligne));
+    // box's right border. How many blanks the text taken out of the page
+    // puts before a border depends on the fonts it measures with, not on
+    // what the page draws: runs of blanks count as one, and none before a
+    // border.
+    QString resserre = texte;
+    resserre.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")).replace(QStringLiteral(" |"), QStringLiteral("|"));
+    for (const QString &ligne : {QStringLiteral("| Jean Dupont|"), QStringLiteral("SUIVI DES|"),
+                                 QStringLiteral("| ŒUVRES|"), QStringLiteral("| D'ART –|"),
+                                 QStringLiteral("| MUSÉE 2027|")})
+      QVERIFY2(resserre.count(ligne) == 9, qPrintable(ligne));
   }
 };
 

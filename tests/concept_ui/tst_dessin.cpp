@@ -1,7 +1,7 @@
 // The ZoConcept main window: the command states, quitting with the save
 // question, the panoramic warning, the [Conceptuel] settings, the toolbar
-// tip, the File menu's failures, the tool help, and the start from a
-// command line.
+// tip, the File menu's failures, the tool help, the start from a command
+// line, and the window restored from maximised on a small screen.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "aide.h"
+#include "cadreecran.h"
 #include "couleurs.h"
 #include "genere.h"
 #include "intro.h"
@@ -82,6 +83,29 @@ class TstDessin : public QObject {
   void init() {
     env_.plateforme().oublie();
     QFile::remove(cheminPreferences());
+  }
+
+  // The window opens maximised; restored, the window manager gives it back
+  // the size the program gave it (1024 x 768), larger than this screen (the
+  // offscreen one is 800 x 600): it is fitted inside the available area, its
+  // bottom scroll bar and its frame in sight.
+  void aRestoredWindowFitsTheScreen() {
+    gardeCadresSurEcran();
+    auto d = ouvreDessin();
+    QVERIFY(d->windowState() & Qt::WindowMaximized);
+    const QRect zone = d->screen()->availableGeometry();
+    QVERIFY(zone.width() < 1024 || zone.height() < 768);
+    d->setWindowState(Qt::WindowNoState);
+    d->resize(1024, 768);
+    QCoreApplication::processEvents();
+    QVERIFY(!(d->windowState() & Qt::WindowMaximized));
+    QVERIFY2(zone.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                                .arg(d->frameGeometry().x())
+                                                                .arg(d->frameGeometry().y())
+                                                                .arg(d->frameGeometry().width())
+                                                                .arg(d->frameGeometry().height())));
+    QVERIFY(d->barreH->isVisible());
+    QVERIFY(zone.contains(QRect(d->barreH->mapToGlobal(QPoint()), d->barreH->size())));
   }
 
   void commandStates_data() {

@@ -5,7 +5,8 @@
 // "&Physique..." brings up zophysiq's generation dialog on the model's .MLD.
 // Every program's first windows open with the window manager's frame on the
 // screen, the dialogs at the same place on every run, and the launcher's bar
-// goes back in place when maximised. Every wait is bounded; without Xvfb or
+// goes back in place when maximised; on a 1024 x 768 screen ZoConcept,
+// restored from maximised, stays on it. Every wait is bounded; without Xvfb or
 // xdotool the test is skipped, without openbox and xprop (x11-utils) the
 // frame checks are.
 
@@ -209,6 +210,49 @@ class TstLanceurX11 : public QObject {
     return client.marginsAdded(QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()));
   }
 
+  // A private display of the given size ("1280x1024") in `xvfb`, made the
+  // one the test works on; its window manager in `gestionnaire` when openbox
+  // and xprop are installed, ready once it names itself on the root window.
+  // False when Xvfb opens no display.
+  bool ouvreAffichage(QProcess &xvfb, QProcess &gestionnaire, const QString &taille) {
+    // Xvfb picks a free display and writes its number on standard output.
+    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                        QStringLiteral("0"), taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")});
+    if (!xvfb.waitForStarted(kAttenteCommande)) return false;
+    QElapsedTimer t;
+    t.start();
+    while (!xvfb.canReadLine() && t.elapsed() < kAttente && xvfb.state() == QProcess::Running) xvfb.waitForReadyRead(500);
+    const QString numero = QString::fromLatin1(xvfb.readLine()).trimmed();
+    if (numero.isEmpty()) {
+      arreteProcessus(xvfb);
+      return false;
+    }
+    affichage_ = QLatin1Char(':') + numero;
+    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
+        !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+      gestionnaire.setProcessEnvironment(environnementX());
+      gestionnaire.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+      gestionnaire.waitForStarted(kAttenteCommande);
+      QElapsedTimer attente;
+      attente.start();
+      while (attente.elapsed() < kAttente && gestionnaire.state() == QProcess::Running &&
+             !utilitaire(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                  .contains(QStringLiteral("window id")))
+        QTest::qWait(100);
+    }
+    return true;
+  }
+
+  static void arreteProcessus(QProcess &p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+      p.kill();
+      p.waitForFinished(3000);
+    }
+  }
+
  private Q_SLOTS:
   void initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
@@ -219,35 +263,9 @@ class TstLanceurX11 : public QObject {
     QDir(dir_.path()).mkpath(QStringLiteral("config"));
     QDir(dir_.path()).mkpath(QStringLiteral("temp"));
     QDir(dir_.path()).mkpath(QStringLiteral("modeles"));
-    // Xvfb picks a free display and writes its number on standard output.
-    xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp")});
-    if (!xvfb_.waitForStarted(kAttenteCommande)) QSKIP("Xvfb cannot start");
-    QElapsedTimer t;
-    t.start();
-    while (!xvfb_.canReadLine() && t.elapsed() < kAttente && xvfb_.state() == QProcess::Running) xvfb_.waitForReadyRead(500);
-    const QString numero = QString::fromLatin1(xvfb_.readLine()).trimmed();
-    if (numero.isEmpty()) {
-      xvfb_.kill();
-      xvfb_.waitForFinished(2000);
-      QSKIP("Xvfb did not open a display");
-    }
-    affichage_ = QLatin1Char(':') + numero;
-    // The window manager, when installed: it frames the windows and places
-    // them as a desktop does. Ready when it names itself on the root window.
-    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
-        !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
-      gestionnaire_.setProcessEnvironment(environnementX());
-      gestionnaire_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-      gestionnaire_.waitForStarted(kAttenteCommande);
-      QElapsedTimer attente;
-      attente.start();
-      while (attente.elapsed() < kAttente && gestionnaire_.state() == QProcess::Running &&
-             !utilitaire(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                  .contains(QStringLiteral("window id")))
-        QTest::qWait(100);
-    }
+    // The window manager, when installed, frames the windows and places
+    // them as a desktop does.
+    if (!ouvreAffichage(xvfb_, gestionnaire_, QStringLiteral("1280x1024"))) QSKIP("Xvfb did not open a display");
   }
 
   void cleanupTestCase() {
@@ -256,20 +274,8 @@ class TstLanceurX11 : public QObject {
       zocase_.waitForFinished(3000);
     }
     for (qint64 pid : pidsLances_) ::kill(static_cast<pid_t>(pid), SIGKILL);
-    if (gestionnaire_.state() != QProcess::NotRunning) {
-      gestionnaire_.terminate();
-      if (!gestionnaire_.waitForFinished(3000)) {
-        gestionnaire_.kill();
-        gestionnaire_.waitForFinished(3000);
-      }
-    }
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      if (!xvfb_.waitForFinished(3000)) {
-        xvfb_.kill();
-        xvfb_.waitForFinished(3000);
-      }
-    }
+    arreteProcessus(gestionnaire_);
+    arreteProcessus(xvfb_);
   }
 
   void theSuiteRunsFromTheLauncher() {
@@ -418,6 +424,51 @@ class TstLanceurX11 : public QObject {
       QVERIFY2(ecart.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
       arrete(physique);
     }
+  }
+
+  // On a 1024 x 768 screen ZoConcept opens maximised; restored by a double
+  // click on its title bar, it keeps its frame, its bottom scroll bar
+  // included, on the screen.
+  void aRestoredWindowStaysOnASmallScreen() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    QProcess xvfb, gestionnaire;
+    const QString grand = affichage_;
+    const auto fin = qScopeGuard([&] {
+      arreteProcessus(gestionnaire);
+      arreteProcessus(xvfb);
+      affichage_ = grand;
+    });
+    QVERIFY(ouvreAffichage(xvfb, gestionnaire, QStringLiteral("1024x768")));
+    QVERIFY(gestionnaire.state() == QProcess::Running);
+    const QString modele = dir_.filePath(QString::fromUtf8("modeles/Soins & Šœurs.MCD"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/model.mcd")))));
+    QProcess *conception = lance(QStringLiteral("zoconcept"), {modele});
+    const auto arret = qScopeGuard([conception] { arrete(conception); });
+    const QString fenetre = attendFenetre(QStringLiteral("^Zo Case Conception"));
+    QVERIFY2(!fenetre.isEmpty(), "no zoconcept window");
+    const auto etat = [&] {
+      return utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre, QStringLiteral("_NET_WM_STATE")});
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(etat().contains(QStringLiteral("MAXIMIZED_VERT")), kAttente);
+    const QRect ecran(0, 0, 1024, 768);
+    QVERIFY(ecran.contains(cadreStable(fenetre)));
+    // The title bar: in the frame's top border, away from its buttons.
+    for (int essai = 0; essai < 3 && etat().contains(QStringLiteral("MAXIMIZED")); ++essai) {
+      xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("8"), QStringLiteral("click"),
+               QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+               QStringLiteral("1")});
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < kAttente / 3 && etat().contains(QStringLiteral("MAXIMIZED"))) QTest::qWait(200);
+    }
+    QVERIFY(!etat().contains(QStringLiteral("MAXIMIZED")));
+    const QRect r = cadreStable(fenetre);
+    QVERIFY2(!r.isEmpty() && ecran.contains(r), qPrintable(QStringLiteral("frame at %1,%2, %3 x %4")
+                                                              .arg(r.x())
+                                                              .arg(r.y())
+                                                              .arg(r.width())
+                                                              .arg(r.height())));
   }
 
   // Each program's first windows, on a model with a long name where it takes

@@ -3,8 +3,8 @@
 // the suite's fonts: no control cut by the window's edge, no label, check
 // box, radio button, button or frame title narrower (or lower) than its
 // text, no text
-// hidden under a control above it, no ampersand shown as such (a mnemonic
-// shows underlined where a label has a buddy, or a button), no text laid
+// hidden under a control above it, no ampersand of a caption shown as such
+// (a mnemonic shows underlined where a label has a buddy, or a button), no text laid
 // over a picture's edge or across what the picture draws, and no column of
 // a list's tab-joined entries squeezed or cut.
 
@@ -302,7 +302,9 @@ class Controleur {
     if (texte.isEmpty() || !l->pixmap().isNull()) return;
     if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texte))) return;
     const bool mnemonique = l->buddy() != nullptr;
-    if (!mnemonique && aUneMnemonique(texte)) defaut(l, texte, QStringLiteral("esperluette montrée"));
+    // A label showing the user's text (texteLitteral) shows its "&" as it is.
+    if (!mnemonique && aUneMnemonique(texte) && !l->property("zoTexteLitteral").toBool())
+      defaut(l, texte, QStringLiteral("esperluette montrée"));
     const QString montre = mnemonique ? sansMnemonique(texte) : texte;
     const QFontMetrics fm(l->font());
     QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());

@@ -254,6 +254,7 @@ class TstFenetres : public QObject {
     Acces *a = visible<Acces>();
     QVERIFY(a);
     QCOMPARE(a->windowTitle(), QStringLiteral("Sélection CLIENT"));
+    QVERIFY(!a->fichier->isVisible());  // the hidden record list never shows
     QCOMPARE(a->valeurs->count(), 2);
     QCOMPARE(a->clef->text(), QStringLiteral("c1    "));
     a->valeurs->setCurrentRow(1);
@@ -352,6 +353,91 @@ class TstFenetres : public QObject {
     QTest::keyClicks(g.champ[3], QStringLiteral("12.5"));
     QCOMPARE(g.champ[3]->text(), QStringLiteral("12.5"));
     QVERIFY(p().messages.isEmpty());
+
+    // A refused key leaves the caret where it stood, ready for the next.
+    g.champ[1]->setFocus();
+    attend();
+    g.champ[1]->selectAll();
+    QTest::keyClicks(g.champ[1], QStringLiteral("123"));
+    g.champ[1]->setCursorPosition(1);
+    QTest::keyClick(g.champ[1], Qt::Key_X);
+    QCOMPARE(p().dernierMessage(), QStringLiteral("Le champ NUMCDE doit être numérique !"));
+    QCOMPARE(g.champ[1]->text(), QStringLiteral("123"));
+    QCOMPARE(g.champ[1]->cursorPosition(), 1);
+    QTest::keyClicks(g.champ[1], QStringLiteral("9"));
+    QCOMPARE(g.champ[1]->text(), QStringLiteral("1923"));
+  }
+
+  // However Créer is reached (the menu by the mouse leaves the focus where
+  // it is; Alt+F, C goes through the menu bar), a value that fails its
+  // leaving check is refused again, once, keeps the focus and nothing is
+  // written; mended, the record is written and the emptied screen shows no
+  // message.
+  void aRefusedValueIsNeverSaved_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QString>("refusee");
+    QTest::addColumn<QString>("corrigee");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("clavier");
+    const QString date = QStringLiteral("La date CREATION\ndoit être au format jj/mm/aaaa !");
+    QTest::newRow("date, menu by the mouse") << "CLIENT" << 4 << "31/13/2020" << "12/03/1997" << date << false;
+    QTest::newRow("date, Alt+F then C") << "CLIENT" << 4 << "31/13/2020" << "12/03/1997" << date << true;
+    QTest::newRow("reference, menu by the mouse")
+        << "COMMANDE" << 2 << "zz9" << "aa0001" << QStringLiteral("Valeur de NUMCLI inconnue !") << false;
+    QTest::newRow("reference, Alt+F then C")
+        << "COMMANDE" << 2 << "zz9" << "aa0001" << QStringLiteral("Valeur de NUMCLI inconnue !") << true;
+  }
+  void aRefusedValueIsNeverSaved() {
+    QFETCH(QString, table);
+    QFETCH(int, colonne);
+    QFETCH(QString, refusee);
+    QFETCH(QString, corrigee);
+    QFETCH(QString, message);
+    QFETCH(bool, clavier);
+    if (table == QLatin1String("COMMANDE"))
+      QVERIFY(EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("CLIENT.MAQ")), "AA0001DUPONT\r\n"));
+    EtatMaquette etat;
+    etat.CheminModele = modele_;
+    etat.ChargeColonnesTable(table);
+    etat.FichierJeu = etat.cheminJeu(table + QStringLiteral(".MAQ"));
+    Gestion g(etat, nullptr);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    g.champ[1]->setText(QStringLiteral("12"));
+    QWidget *controle = g.controle(colonne);
+    QLineEdit *ligne = g.ref.contains(colonne) ? g.ref[colonne]->lineEdit() : g.champ[colonne];
+    controle->setFocus();
+    attend();
+    ligne->selectAll();
+    QTest::keyClicks(ligne, refusee);
+    QVERIFY(p().messages.isEmpty());
+    const auto cree = [&] {
+      if (!clavier) return g.cd_valider->trigger();
+      QTest::keyClick(&g, Qt::Key_F, Qt::AltModifier);
+      attend();
+      QWidget *menu = QApplication::activePopupWidget();
+      QVERIFY(menu);
+      QTest::keyClick(menu, Qt::Key_C);
+      attend();
+    };
+    cree();
+    attend();
+    QCOMPARE(p().messages.size(), 1);
+    QCOMPARE(p().dernierMessage(), message);
+    QCOMPARE(EnvironnementTest::litOctets(etat.FichierJeu), QByteArray());
+    QCOMPARE(QApplication::focusWidget(), controle);
+    QCOMPARE(ligne->text(), g.ref.contains(colonne) ? majuscules(refusee) : refusee);
+
+    ligne->selectAll();
+    QTest::keyClicks(ligne, corrigee);
+    cree();
+    attend();
+    QCOMPARE(p().messages.size(), 1);
+    const QByteArray fiche = EnvironnementTest::litOctets(etat.FichierJeu);
+    QVERIFY2(fiche.contains(majuscules(corrigee).toLatin1()) && fiche.endsWith("\r\n") && fiche.count('\n') == 1,
+             fiche.constData());
+    QCOMPARE(ligne->text(), QString());
   }
 
   // In consultation an 80-character value shows in the same fixed face, at
@@ -372,8 +458,11 @@ class TstFenetres : public QObject {
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QCOMPARE(g.aff[2]->font(), g.aff[1]->font());
-    QVERIFY(g.aff[2]->font().fixedPitch() || QFontInfo(g.aff[2]->font()).fixedPitch());
-    QVERIFY(QFontMetrics(g.aff[2]->font()).horizontalAdvance(g.aff[2]->text()) > g.aff[2]->width());
+    // Fixed as drawn: every letter takes the same room, whatever the
+    // machine's fonts say of their pitch.
+    const QFontMetrics fm(g.aff[2]->font());
+    QCOMPARE(fm.horizontalAdvance(QStringLiteral("iiiiiiiiii")), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
+    QVERIFY(fm.horizontalAdvance(g.aff[2]->text()) > g.aff[2]->width());
   }
 
   // A reference left empty at creation is stored as blanks; reopened for a
@@ -480,6 +569,8 @@ class TstFenetres : public QObject {
     QCOMPARE(p().imagesImprimees.size(), 1);
     QCOMPARE(p().imagesImprimees[0].size(), g.size());
     QCOMPARE(p().titresImpression, QStringList({g.windowTitle()}));
+    // Offered beside the model, named from it and the screen.
+    QCOMPARE(p().pdfProposes, QStringList({env_.chemin(QStringLiteral("clients - ") + Trim(g.windowTitle()) + QStringLiteral(".pdf"))}));
     QVERIFY(EnvironnementTest::lanceProgramme(QStringLiteral("pdftoppm"),
                                               {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
                                                p().fichierPdf, env_.chemin(QStringLiteral("page"))}));

@@ -622,6 +622,18 @@ class TstSpecifique : public QObject {
     QCOMPARE(apercu.men[1].items.keys(), (QList<int>{0, 2}));
     QCOMPARE(apercu.men[2].items.keys(), QList<int>{0});
     QCOMPARE(apercu.caption, QStringLiteral("Application COMMANDES"));
+
+    // A name holding "&" shows as it is: doubled in the captions, where a
+    // single one marks the shortcut letter.
+    LigneMenu menu = LigneMenu::depuisTexte(m.menus.at(0));
+    menu.titre = QString::fromUtf8("soins & Šœurs");
+    m.menus.remplace(0, menu.texte());
+    LigneSousMenu sousMenu = LigneSousMenu::depuisTexte(m.sousmenus.at(0));
+    sousMenu.transaction.intitule = QStringLiteral("Refuges & cabanes");
+    m.sousmenus.remplace(0, sousMenu.texte());
+    apercu.construit(m);
+    QCOMPARE(apercu.men[0].caption, QString::fromUtf8("&Soins && Šœurs"));
+    QCOMPARE(apercu.men[0].items.value(0).caption, QStringLiteral("Refuges && cabanes..."));
   }
 
   void transactionEditedFromThePreview() {

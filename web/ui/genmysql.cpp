@@ -101,7 +101,7 @@ void GenMySql::synchronise() {
   }
   if (fichier->text() != etat.fichier) fichier->setText(etat.fichier);
   Etiquette5->setText(etat.Etiquette5);
-  Repertoire->setText(QDir::toNativeSeparators(etat.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(etat.Repertoire));
   const QString cle = etat.Repertoire + QLatin1Char('|') + etat.motifListeFic;
   if (affiche_ != cle) {
     affiche_ = cle;

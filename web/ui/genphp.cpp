@@ -154,7 +154,7 @@ void GenPHP::synchronise() {
     if (MLD->text() != etat.MLD) MLD->setText(etat.MLD);
   }
   Etiquette5->setText(etat.Etiquette5);
-  Repertoire->setText(QDir::toNativeSeparators(etat.Repertoire));
+  afficheChemin(Repertoire, QDir::toNativeSeparators(etat.Repertoire));
   if (modelesAffiches_ != etat.dossierModele) {
     modelesAffiches_ = etat.dossierModele;
     ListeFic->clear();
