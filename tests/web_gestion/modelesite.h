@@ -45,12 +45,14 @@ inline QList<FicheMLD> modeleSite() {
 // its own users table, whose password column holds a hash; a table whose
 // columns are named with accents, a blank, a dash and a percent sign, all
 // marked but "façade", "taux%" a DOUBLE; the article's FLOAT "poids" and
-// its long text "note"; and the table of refused values (modeleRefus).
+// its long text "note" and its amount of 18 digits "montant"; and the table
+// of refused values (modeleRefus).
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 
 // ---- Refused values: a table whose every field the forms check before
 // writing, one column of each checked type: a Long key, a Num of 3 digits
-// (DECIMAL(5,2)), a Char of 10, a Date, an Int, a Real and a yes/no.
+// (DECIMAL(5,2)), a Char of 10, a Date, an Int, a Real, a yes/no and a
+// DOUBLE.
 inline QList<FicheMLD> modeleRefus() {
   const QString tarif = QStringLiteral("tarif");
   return {ficheRecord(tarif, QStringLiteral("Tarifs")),
@@ -60,7 +62,8 @@ inline QList<FicheMLD> modeleRefus() {
           ficheAttribut(tarif, QStringLiteral("depuis"), QStringLiteral("Date"), 0),
           ficheAttribut(tarif, QStringLiteral("stock"), QStringLiteral("Int "), 4),
           ficheAttribut(tarif, QStringLiteral("poids"), QStringLiteral("Real"), 4),
-          ficheAttribut(tarif, QStringLiteral("promo"), QStringLiteral("Bool"), 1)};
+          ficheAttribut(tarif, QStringLiteral("promo"), QStringLiteral("Bool"), 1),
+          ficheAttribut(tarif, QStringLiteral("taux"), QStringLiteral("Dbl "), 8)};
 }
 // ---- end of refused values.
 
@@ -117,9 +120,11 @@ inline QList<FicheMLD> modeleTextes() {
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), car, 30, cle),
           ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_pwd"), car, 60, marque),
           // Values a change form saved untouched must keep: the article's
-          // last columns, a FLOAT and a long text with line breaks.
+          // last columns, a FLOAT, a long text with line breaks and an
+          // amount no PHP float holds.
           ficheAttribut(article, QStringLiteral("poids"), QStringLiteral("Real"), 8),
-          ficheAttribut(article, QStringLiteral("note"), car, 120)} +
+          ficheAttribut(article, QStringLiteral("note"), car, 120),
+          ficheAttribut(article, QStringLiteral("montant"), QStringLiteral("Num "), 18)} +
          modeleRefus();
 }
 

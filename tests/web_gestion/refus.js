@@ -1,15 +1,17 @@
 // Refused values in the table "tarif" of the model whose names need care:
 // each case of the table types one bad value among good ones in the entry
 // form; the answer names the field and the form it expects, and shows the
-// form again with everything that was typed. A change refused the same way
-// keeps its row's key and what was typed; then the good values, and the
-// number typed with blanks, are stored. The test checks the database
-// afterwards. Usage: node refus.js SITE_URL FOLDER
+// form again with everything that was typed, a typed character reference
+// ("&#65;") as typed. A change refused the same way keeps its row's key and
+// what was typed; then the good values, and the number typed with blanks,
+// are stored. An empty text key is refused in the order lines and the
+// users. The test checks the database afterwards.
+// Usage: node refus.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
-const BONNES = { code: '1', prix: '12.50', libelle: 'Carnet', depuis: '25/12/2024', stock: '40', poids: '1.5' };
+const BONNES = { code: '1', prix: '12.50', libelle: '&#65;BC', depuis: '25/12/2024', stock: '40', poids: '1.5', taux: '0.25' };
 const NOMBRE = "un nombre est attendu, avec un point avant les décimales (12.50) : au plus 3 chiffres avant le point et 2 après.";
 const DATE = 'une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).';
 const ENTIER = 'un nombre entier est attendu, de -2147483648 à 2147483647.';
@@ -23,9 +25,18 @@ const REFUS = [
   ['code', '', 'Code : une valeur est attendue.'],
   ['code', '9223372036854775808', 'Code : un nombre entier est attendu, de -9223372036854775808 à 9223372036854775807.'],
   ['poids', '1e39', 'Poids : un nombre est attendu, avec un point avant les décimales (12.5 ou 1.5e3), de -3.4e38 à 3.4e38.'],
+  // Values the check would pass and the column would store as 0.
+  ['poids', '1e-46', "Poids : ce nombre serait enregistré 0 : 0 ou un nombre d'au moins 1e-45 en valeur absolue est attendu."],
+  ['taux', '-1e-400', "Taux : ce nombre serait enregistré 0 : 0 ou un nombre d'au moins 5e-324 en valeur absolue est attendu."],
   ['libelle', 'Łódź',
     "Libelle : le caractère « Ł » ne peut pas être enregistré : seuls les caractères d'Europe de l'Ouest (Windows-1252) sont acceptés."],
   ['libelle', 'Onze lettres', 'Libelle : au plus 10 caractères sont acceptés (12 tapés).'],
+  ['libelle', '&#60;b&#62;', 'Libelle : au plus 10 caractères sont acceptés (11 tapés).'],
+];
+// An empty text key: the page, what is typed, the message.
+const CLES_VIDES = [
+  ['tbl_contenir.php3', { num_cde: '12', ref: '', quantite: '1' }, 'Ref : une valeur est attendue.'],
+  ['tbl_zocase_users.php3', { zocase_user: '', zocase_pwd: 'Secret!2' }, 'Zocase_user : une valeur est attendue.'],
 ];
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
@@ -77,5 +88,13 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     await garde({ code: '1', prix: '12,50', libelle: 'Cahier', depuis: '25/12/2024', stock: '40' }, essai);
     verifie((await page.inputValue('input[name=oldref]')) === '1', essai + ' : ancienne clé');
     if (essai === 'modification') await envoie();
+  }
+
+  for (const [fichier, valeurs, message] of CLES_VIDES) {
+    await page.goto(adresse + fichier + '?action=saisir');
+    for (const [nom, valeur] of Object.entries(valeurs)) await page.fill(`input[name="${champ(nom)}"]`, valeur);
+    await envoie();
+    const texte = await page.textContent('body');
+    verifie(texte.includes('Enregistrement refusé :') && texte.includes(message), fichier + ' : ' + texte.slice(0, 600));
   }
 });

@@ -245,9 +245,12 @@ class TstSiteGestion : public QObject {
   }
 
   // Values come back as the database writes them (a DOUBLE to its last
-  // digit, a FLOAT as typed, a NULL date empty) in the list, the change form
-  // and the query result; a change form saved untouched leaves each row as
-  // it was, its FLOAT and its line breaks (CR LF, LF) included; a header link sorts by
+  // digit, a FLOAT as typed, a NULL date empty, an amount of 18 digits) in
+  // the list, the change form and the query result; a change form saved
+  // untouched leaves each row as it was, its FLOATs (±FLT_MAX), line breaks
+  // (CR LF, LF, a lone CR, CR CR LF, a full text of lone CRs), zero date and
+  // stored "&#321;" included, and one with a field changed writes that
+  // field alone; a header link sorts by
   // an accented column in both sites; two tables whose names repair to one
   // page file name each keep their own pages, links and rows.
   void valuesSortsAndPageNames() {
@@ -256,19 +259,28 @@ class TstSiteGestion : public QObject {
     QVERIFY2(base_.execute(utf8("USE %1; INSERT INTO article (id, ref, action, mesure, `façade`, poids, note) VALUES "
                                 "(20,'r20','a',2.718281828459045,'Zèbre',1234567.9,CONCAT('ligne 1',CHAR(13,10),'ligne 2')),"
                                 "(21,'r21','b',0.1,'Abeille',3.1415927,CONCAT('a',CHAR(10),'b'));"
+                                "INSERT INTO article (id, ref, `date naiss`, `l'etat`, `façade`, poids, note, montant) VALUES "
+                                "(22,'r22','0000-00-00','Lech &#321;','Intacte',3.4028234663852886e38,"
+                                "CONCAT('a',CHAR(13),'b'),-123456789012345678.99),"
+                                "(23,'r23',NULL,NULL,'Intacte',-3.4028234663852886e38,CONCAT('x',CHAR(13,13,10),'y'),NULL),"
+                                "(24,'r24',NULL,NULL,'Vieille',NULL,REPEAT(CONCAT('a',CHAR(13)),60),NULL);"
                                 "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
                                 "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
                                .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
-    const QString ligne =
-        utf8("SELECT *, CAST(mesure AS CHAR), CAST(poids AS DOUBLE), HEX(note) FROM article WHERE id IN (20, 21) ORDER BY id");
+    const QString ligne = utf8("SELECT *, CAST(mesure AS CHAR), CAST(poids AS DOUBLE), HEX(note), HEX(`l'etat`) FROM article "
+                               "WHERE id BETWEEN 20 AND 24 ORDER BY id");
     const QStringList avant = textes(ligne);
-    QVERIFY2(avant.size() == 2 && avant[0].endsWith(utf8("|2.718281828459045|1234567.875|6C69676E6520310D0A6C69676E652032")) &&
-                 avant[1].endsWith(utf8("|3.1415927410125732|610A62")),
+    QVERIFY2(avant.size() == 5 && avant[0].contains(utf8("|2.718281828459045|1234567.875|6C69676E6520310D0A6C69676E652032|")) &&
+                 avant[1].contains(utf8("|3.1415927410125732|610A62|")) &&
+                 avant[2].contains(utf8("|0000-00-00|")) && avant[2].contains(utf8("|3.4028234663852886e38|610D62|")) &&
+                 avant[3].contains(utf8("|-3.4028234663852886e38|780D0D0A79|")),
              qPrintable(avant.join(u'\n')));
     scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
-    QCOMPARE(textes(ligne), avant);
+    QStringList apres = avant;
+    apres[4].replace(utf8("|Vieille|"), utf8("|Neuve|"));
+    QCOMPARE(textes(ligne), apres);
     const QList<QPair<QString, QStringList>> cas = {
         {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
@@ -276,13 +288,17 @@ class TstSiteGestion : public QObject {
     for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
   }
 
-  // Values the columns cannot take are refused before any statement, each
-  // named with the form it expects, and the form comes back with what was
-  // typed; the good values are then stored as typed.
+  // Values the columns cannot take, or would store as 0, are refused
+  // before any statement, each named with the form it expects, and the form
+  // comes back with what was typed; the good values are then stored as
+  // typed, a typed "&#65;" included. No row gets an empty text key.
   void refusedValuesKeepWhatWasTyped() {
     scenario(QStringLiteral("web_gestion/refus.js"), {QStringLiteral("textes")});
-    QCOMPARE(textes(QStringLiteral("SELECT code, prix, libelle, depuis, stock, poids, promo FROM tarif")),
-             QStringList{utf8("1|12.50|Carnet|2024-12-25|40|1.5|Y")});
+    QCOMPARE(textes(QStringLiteral("SELECT code, prix, libelle, depuis, stock, poids, promo, taux FROM tarif")),
+             QStringList{utf8("1|12.50|&#65;BC|2024-12-25|40|1.5|Y|0.25")});
+    QCOMPARE(textes(QStringLiteral("SELECT COUNT(*) FROM contenir WHERE ref = '' UNION ALL "
+                                   "SELECT COUNT(*) FROM zocase_users WHERE zocase_user = ''")),
+             (QStringList{utf8("0"), utf8("0")}));
   }
 
   // A database that cannot be reached is told apart from a refused login,

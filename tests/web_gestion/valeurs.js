@@ -2,7 +2,9 @@
 // need care: a DOUBLE shown to its last digit, FLOATs shown as typed and
 // NULL dates shown empty in the list, the change form (saved untouched,
 // texts with CR LF and with LF line breaks in text areas) and the query
-// result; the header of the column
+// result; rows saved untouched or with one field changed, whose values a
+// browser would post changed (line ends, ±FLT_MAX, a zero date, a stored
+// "&#321;"); an amount of 18 digits shown whole; the header of the column
 // "façade" sorting by it in both sites; the tables "achat/vente" and
 // "achat_vente", whose names repair to one file name, each reached by its
 // own menu link in both sites, with its own page and rows. The test checks
@@ -14,6 +16,14 @@ const { identifie } = require('./compte.js');
 const DOUBLE = '2.718281828459045';
 // The rows' FLOATs as typed, and their texts with line breaks.
 const LIGNES = [['20', '1234567.9', 'ligne 1\r\nligne 2'], ['21', '3.1415927', 'a\nb']];
+// Rows the change form writes back as stored (the test compares them in the
+// database): what each field shows, then what the visitor changes.
+const INTACTES = [
+  ['22', { 'date naiss': '00/00/0000', "l'etat": 'Lech &#321;', poids: '3.4028235E+38', note: 'a\nb' }, {}],
+  ['23', { poids: '-3.4028235E+38', note: 'x\n\ny' }, {}],
+  ['24', { note: 'a\n'.repeat(60) }, { 'façade': 'Neuve' }],
+];
+const MONTANT = '-123 456 789 012 345 678,99';
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
   const adresse = racine + dossier + '/';
@@ -63,12 +73,25 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     await envoie('input[type=submit]');
     verifie(!(await corps()).includes('Opération refusée !'), 'modification refusée');
   }
+  for (const [id, montre, change] of INTACTES) {
+    await envoie(`tr:has(td:text-is("${id}")) >> text=modifier`);
+    for (const [nom, valeur] of Object.entries(montre)) {
+      const vu = await page.inputValue(`[name="${champ(nom)}"]`);
+      verifie(vu === valeur, `ligne ${id} : ${nom} montre ${JSON.stringify(vu)}`);
+    }
+    for (const [nom, valeur] of Object.entries(change)) await page.fill(`[name="${champ(nom)}"]`, valeur);
+    await envoie('input[type=submit]');
+    const texte = await corps();
+    verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'),
+      `ligne ${id} enregistrée : ${texte.slice(0, 600)}`);
+  }
 
   // The query result shows them the same.
   await page.goto(adresse + 'Sel_article.php3');
   await envoie('input[type=submit]');
   const resultat = await corps();
-  verifie(resultat.includes(DOUBLE) && LIGNES.every(([, reel]) => resultat.includes(reel)) && !resultat.includes('//'),
+  verifie(resultat.includes(DOUBLE) && LIGNES.every(([, reel]) => resultat.includes(reel)) && !resultat.includes('//') &&
+    resultat.includes(MONTANT),
     'valeurs du résultat : ' + resultat.slice(0, 800));
 
   // Management: each table by its own link, to its own page and rows.

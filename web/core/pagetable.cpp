@@ -27,6 +27,7 @@ struct Colonne {
   bool cpt = false;
   bool motDePasse = false;  // the users' password: a hash, never shown
   bool obligatoire = false;  // marked: the script writes it "not null"
+  bool partCle = false;  // a column of the table's primary key
   QString reference;  // the table a foreign key refers to; empty: a plain field
 
   // The request field that carries the column, apart from the page's own
@@ -65,6 +66,7 @@ class PageTable {
       col.cpt = col.nom == QLatin1String("zocase_cpt");
       col.motDePasse = colonneMotDePasse(table_, col.nom);
       col.obligatoire = ligne.drapeaux.startsWith(QLatin1Char('*'));
+      col.partCle = ligne.drapeaux == QLatin1String("**");
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
       if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
@@ -82,12 +84,15 @@ class PageTable {
                                                   .lignes(u"valeurs", valeurs(false))
                                                   .lignes(u"recharge", recharge(QStringLiteral("saisir"))));
     modifier();
+    // Each column's assignment and field: the update leaves out a column
+    // whose field came back as the form showed it. A password left empty
+    // in the change form keeps the stored hash.
     QStringList affectations;
-    // A password left empty in the change form keeps the stored hash.
     for (const Colonne &col : colonnes_)
-      affectations << identifiant(col.nom) +
+      affectations << QLatin1Char('"') + q(col.nom) + QStringLiteral("\" => array(\"") + identifiant(col.nom) +
                           (col.motDePasse ? QStringLiteral("=coalesce(?,") + identifiant(col.nom) + QLatin1Char(')')
-                                          : QStringLiteral("=?"));
+                                          : QStringLiteral("=?")) +
+                          QStringLiteral("\", \"") + q(col.champ()) + QStringLiteral("\")");
     l_ << lignesModele(gabaritTable::maj,
                        ValeursModele{{u"table", identifiant(table_)}, {u"affectations", affectations.join(u',')}}
                            .lignes(u"valeurs", valeurs(true))
@@ -154,13 +159,15 @@ class PageTable {
         continue;
       }
       const int taille = col.taille.toInt();
+      // An empty text is a value, not NULL: refused in a key column only.
+      const bool requis = col.type == QLatin1String("Char") ? col.partCle : col.obligatoire;
       champs << lignesModele(gabaritTable::controle,
                              {{u"champ", q(col.champ())},
                               {u"libelle", q(col.caption())},
                               {u"type", q(col.type)},
                               {u"taille", QString::number(col.type == QLatin1String("Num ") ? std::clamp(taille, 0, 63)
                                                                                            : std::max(taille, 0))},
-                              {u"obligatoire", col.obligatoire ? QStringLiteral("true") : QStringLiteral("false")}});
+                              {u"obligatoire", requis ? QStringLiteral("true") : QStringLiteral("false")}});
     }
     l_ << lignesModele(gabaritTable::controles, ValeursModele().lignes(u"champs", champs));
   }
@@ -245,17 +252,27 @@ class PageTable {
   // form, the default in the entry form, or what was typed when the form
   // comes back refused.
   QString valeurChamp(const Colonne &col, bool change) const {
-    QString valeur;
-    if (change) {
-      valeur = col.cle ? QStringLiteral("$ref")
-                       : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
-      if (col.type == QLatin1String("Date")) valeur = QStringLiteral("zocase_date_page(") + valeur + QLatin1Char(')');
-    } else {
-      valeur = col.type == QLatin1String("Date")   ? QStringLiteral("date(\"d/m/Y\")")
-               : col.type == QLatin1String("Bool") ? QStringLiteral("\"N\"")
-                                                   : QStringLiteral("\"\"");
-    }
+    const QString valeur = change ? valeurLue(col)
+                           : col.type == QLatin1String("Date") ? QStringLiteral("date(\"d/m/Y\")")
+                           : col.type == QLatin1String("Bool") ? QStringLiteral("\"N\"")
+                                                               : QStringLiteral("\"\"");
     return QStringLiteral("zocase_rendu(\"") + q(col.champ()) + QStringLiteral("\", ") + valeur + QLatin1Char(')');
+  }
+
+  // The PHP expression of the stored value as the change form shows it.
+  QString valeurLue(const Colonne &col) const {
+    const QString valeur = col.cle ? QStringLiteral("$ref")
+                                   : QStringLiteral("zocase_valeur($ligne, \"") + q(col.nom) + QStringLiteral("\")");
+    return col.type == QLatin1String("Date") ? QStringLiteral("zocase_date_page(") + valeur + QLatin1Char(')') : valeur;
+  }
+
+  // The hidden copy of what a change form's field shows, as the browser
+  // posts the field left untouched: a yes/no posts "N", nothing or "Y".
+  // The counter and a password (shown empty) have none.
+  QStringList copie(const Colonne &col) const {
+    if (col.cpt || col.motDePasse) return {};
+    return lignesModele(col.type == QLatin1String("Bool") ? gabaritTable::copieOuiNon : gabaritTable::copie,
+                        {{u"champ", q(col.champ())}, {u"valeur", valeurLue(col)}});
   }
 
   // One field of a form (`change`: the change form), showing `valeurChamp`.
@@ -313,7 +330,7 @@ class PageTable {
     for (const Colonne &col : colonnes_)
       if (col.type == QLatin1String("Char") && !col.cpt && !col.motDePasse)
         textes << QLatin1Char('"') + q(col.nom) + QStringLiteral("\" => \"") + q(col.champ()) + QLatin1Char('"');
-    for (const Colonne &col : colonnes_) champs << champ(col, true);
+    for (const Colonne &col : colonnes_) champs << champ(col, true) << copie(col);
     l_ << lignesModele(gabaritTable::formulaire,
                        valeursPage()
                            .texte(u"action", QStringLiteral("modifier"))
