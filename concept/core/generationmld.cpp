@@ -157,6 +157,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
   ListIx2.clear();
   compteurReferences = 0;
   tableTropGrande.clear();
+  cycleIdentification.clear();
   tropDObjets = false;
   renommees.clear();
   nomsDansMembre_.clear();
@@ -168,7 +169,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
   EcritChampsIndividus();
   Fusion_Dest();
   PropageIdentifiants();
-  if (!tableTropGrande.isEmpty()) {
+  if (!tableTropGrande.isEmpty() || !cycleIdentification.isEmpty()) {
     fiches.clear();
     renommees.clear();
     return {};
@@ -406,50 +407,89 @@ void GenerateurMLD::PropageIdentifiants() {
     if (f.type == FicheAttribut) ++lignes[Trim(f.nomRecord)];
   for (const QString &m : std::as_const(migre)) ++lignes[Trim(AttributMigre::depuisTexte(m).table)];
 
-  const qsizetype longueur = Orig.size();
-  qsizetype p = 0;
-  while (p < longueur) {
-    if (p >= Orig.size()) break;
-    const QString a = a16(Orig[p]);
-    if (Trim(a).isEmpty()) break;
+  // What the passes read, made once: how many Dest lines each table still
+  // waits on, each owner's members in Dest order, and the positions of each
+  // table's identifier lines (all names in their 16 characters).
+  QHash<QString, int> attentes;
+  QHash<QString, QStringList> membresDe;
+  for (const QString &d : std::as_const(Dest)) {
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
+    ++attentes[reference.membre];
+    membresDe[reference.proprietaire] << reference.membre;
+  }
+  QHash<QString, QList<qsizetype>> identsDe;
+  for (qsizetype n = 0; n < idents.size(); ++n) identsDe[LigneIdentifiant::depuisTexte(idents[n]).attribut.table] << n;
 
-    bool membre = false;
-    for (const QString &d : std::as_const(Dest))
-      if (ReferenceMigration::depuisTexte(d).membre == a) membre = true;
-    if (membre) {
-      // Its own identifier is not complete: it waits (there is no second pass).
-      ++p;
-      continue;
-    }
-
-    for (qsizetype k = 0; k < Dest.size();) {
-      const ReferenceMigration reference = ReferenceMigration::depuisTexte(Dest[k]);
-      if (reference.proprietaire != a) {
-        ++k;
+  // Passes over Orig, each in list order, until one settles nothing: an
+  // owner whose own identifier is complete hands it on to its members, so
+  // chains settle whatever order their relations were drawn in.
+  QSet<QString> reglees;
+  for (bool avance = true; avance && !Orig.isEmpty();) {
+    avance = false;
+    QStringList restent;
+    for (qsizetype p = 0; p < Orig.size(); ++p) {
+      const QString a = a16(Orig[p]);
+      if (Trim(a).isEmpty()) {  // a blank line ends the pass
+        restent += Orig.mid(p);
+        break;
+      }
+      if (attentes.value(a) > 0) {  // its own identifier is not complete yet
+        restent << Orig[p];
         continue;
       }
-      const QString membreDest = reference.membre;
-      const qsizetype presentes = idents.size();
-      for (qsizetype n = 0; n < presentes; ++n) {
-        LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
-        if (copie.attribut.table != a) continue;
-        const QString nomChezProprietaire = copie.attribut.nom;
-        copie.attribut.table = membreDest;
-        copie.attribut.nom = nomMigre(membreDest, copie.attribut.nom);
-        nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
-        copie.attribut.cle = QStringLiteral("*");
-        copie.attribut.primaire = QStringLiteral(" ");
-        idents << copie.texte();
-        migre << copie.attribut.texte();
-        if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
-          tableTropGrande = Trim(membreDest);
-          return;
+      avance = true;
+      reglees.insert(a);
+      for (const QString &membreDest : membresDe.take(a)) {
+        // The owner's lines as they stand before this member's copies.
+        const QList<qsizetype> sources = identsDe.value(a);
+        for (const qsizetype n : sources) {
+          LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
+          const QString nomChezProprietaire = copie.attribut.nom;
+          copie.attribut.table = membreDest;
+          copie.attribut.nom = nomMigre(membreDest, copie.attribut.nom);
+          nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
+          copie.attribut.cle = QStringLiteral("*");
+          copie.attribut.primaire = QStringLiteral(" ");
+          identsDe[membreDest] << idents.size();
+          idents << copie.texte();
+          migre << copie.attribut.texte();
+          if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
+            tableTropGrande = Trim(membreDest);
+            return;
+          }
         }
+        --attentes[membreDest];
       }
-      Dest.removeAt(k);
     }
-    Orig.removeAt(p);
+    Orig = restent;
   }
+
+  // The Dest lines settled leave the list; what stays waits on a cycle.
+  QStringList attente;
+  for (const QString &d : std::as_const(Dest))
+    if (!reglees.contains(ReferenceMigration::depuisTexte(d).proprietaire)) attente << d;
+  Dest = attente;
+  if (!Dest.isEmpty()) cycleIdentification = cycleRestant();
+}
+
+QStringList GenerateurMLD::cycleRestant() const {
+  // Each table still waiting, and the first owner it waits on.
+  QHash<QString, QString> attend;
+  for (const QString &d : Dest) {
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
+    if (!attend.contains(reference.membre)) attend.insert(reference.membre, reference.proprietaire);
+  }
+  // From the first waiting table, follow what each waits on until a table
+  // comes round again: the tables from its first visit make the cycle.
+  QStringList chemin;
+  QString t = ReferenceMigration::depuisTexte(Dest.first()).membre;
+  while (!chemin.contains(t) && attend.contains(t)) {
+    chemin << t;
+    t = attend.value(t);
+  }
+  QStringList cycle;
+  for (const QString &nom : chemin.mid(std::max<qsizetype>(0, chemin.indexOf(t)))) cycle << Trim(nom);
+  return cycle;
 }
 
 void GenerateurMLD::EcritChampsMigres() {

@@ -115,12 +115,16 @@ class GenerateurMLD {
   // Runs the ten steps in order and returns the records written. Nothing
   // when the model would pass what ZoLogic loads (see depassement()): the
   // copying of identifiers along chains of relative identifications stops
-  // as soon as one table holds more attributes than a record may.
+  // as soon as one table holds more attributes than a record may. Nothing
+  // either when relative identifications wait on each other in a cycle.
   QList<FicheMLD> genere();
   // Why the last run gave nothing: the table that would hold too many
-  // attributes, or too many tables or links; empty after a whole run.
+  // attributes, or too many tables or links, or the individus of a cycle
+  // (each identified within the next, the last within the first; trimmed);
+  // empty after a whole run.
   QString tableTropGrande;
   bool tropDObjets = false;
+  QStringList cycleIdentification;
 
   // The steps, in the order genere() runs them.
   void ListeIdentifiants();
@@ -155,6 +159,8 @@ class GenerateurMLD {
   void EcritTableRelation(const RelationSource &r);
   void EcritReferencesRelation(const RelationSource &r);
   void MigreIdentifiant(const QString &proprietaire, const QString &membre);
+  // The cycle that keeps the Dest lines left by the propagation waiting.
+  QStringList cycleRestant() const;
 
   // Every column of a table keeps a name of its own: the names each table
   // holds (upper-cased, trimmed), its own properties first, then each
