@@ -225,7 +225,7 @@ QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches) {
   ReglesNomsColonnes regles;
   regles.forme = [](const QString &nom) { return NormaliseNom(Trim(nom)); };
   regles.ajoutees = {QStringLiteral("zocase_cpt")};
-  return verifieColonnesUniques(fiches, regles);
+  return verifieNomsUniques(fiches, regles);
 }
 
 QByteArray ScriptMySql::octets() const { return lignesAnsi(lignes); }
