@@ -41,11 +41,26 @@ inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStr
   return f;
 }
 
+// A table of four texts of 255 characters with an index over the four: in
+// one byte a character its key stays within the server's key length, in
+// four (utf8mb4) it would not.
+inline QList<FicheMLD> modeleIndexLong() {
+  QList<FicheMLD> m = {ficheRecord(QStringLiteral("Libelle")),
+                       ficheAttribut(QStringLiteral("Libelle"), QStringLiteral("code"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+  QStringList textes;
+  for (int n = 1; n <= 4; ++n) {
+    textes << QStringLiteral("texte%1").arg(n);
+    m << ficheAttribut(QStringLiteral("Libelle"), textes.last(), QStringLiteral("Char"), 255);
+  }
+  return m << ficheIndex(QStringLiteral("Libelle"), QStringLiteral("ix_textes"), textes, 0);
+}
+
 // Models whose tables the generators must refuse, as the logical model
 // generation makes them: a reflexive relation (Élève 0,N / 0,1 Parrainer
 // migrates the key into its own table), a table linked twice to one parent,
-// and two names that the scripts write alike. `ligne` is the line of the
-// refusal that names the table and the column.
+// two names that the scripts write alike, and two tables that they write
+// alike (accents folded). `ligne` is the line of the refusal that names the
+// table and the column, or the two tables.
 struct ModeleEnDouble {
   const char *cas;
   QList<FicheMLD> fiches;

@@ -351,7 +351,7 @@ class TstScriptMySql : public QObject {
     const ScriptMySql s = GenereScriptMySql(fiches, utf8("2024"), OptionsMySql::initiales(), r, listes);
     const QStringList &l = s.lignes;
     const QByteArray tout = l.join(QLatin1Char('\n')).toUtf8();
-    QVERIFY2(l.contains(utf8("CREATE DATABASE `2024`;")), tout.constData());
+    QVERIFY2(l.contains(utf8("CREATE DATABASE `2024` CHARACTER SET latin1;")), tout.constData());
     QVERIFY2(l.contains(utf8("CREATE TABLE `order`") + Space(9)), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("cle"), utf8("VARCHAR(300)  not null,"))), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("clé"), utf8("DECIMAL(65,2),"))), tout.constData());
