@@ -126,7 +126,8 @@ QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonn
     autres = fiches;
   } else {
     for (const FicheMLD &f : fiches)
-      if (f.type != FicheAttribut || !confondues.contains(majuscules(nomEcritParGenerateur(regles, f.nomRecord)))) autres << f;
+      if (f.type != FicheAttribut || !confondues.contains(majuscules(nomEcritParGenerateur(regles, f.nomRecord))))
+        autres << f;
   }
   const QList<ColonneEnDouble> colonnes = colonnesEnDouble(autres, regles);
 

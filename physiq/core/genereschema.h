@@ -27,7 +27,6 @@ QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
 // characters trimmed, cut before a ".".
 QString nomBaseSchema(const QString &texteModele);
 
-
 // Why the script of `cible` cannot be written: two tables would get one
 // name, or a table two columns of one name (as the target writes them);
 // empty when it can.

@@ -164,7 +164,8 @@ void etiquettes(ModeleConceptuel &m) {
   propriete(m, true, oeuvre, QStringLiteral("titre"), C, QStringLiteral("60"), false);
   propriete(m, true, etiq, QStringLiteral("num_etiq"), N, QStringLiteral("4"), true);
   propriete(m, true, etiq, QStringLiteral("texte"), C, QStringLiteral("40"), false);
-  const int lien2 = relation(m, QStringLiteral("lien2"), 4500, 7000, QStringLiteral("Une étiquette renvoie à une autre"));
+  const int lien2 =
+      relation(m, QStringLiteral("lien2"), 4500, 7000, QStringLiteral("Une étiquette renvoie à une autre"));
   const int porte = relation(m, QStringLiteral("porte"), 900, 5500);
   const int dans = relation(m, QStringLiteral("dans"), 900, 2500);
   lien(m, lien2, etiq, QStringLiteral("0,N"));

@@ -129,10 +129,12 @@ class TstGenere : public QObject {
     QTest::addColumn<bool>("cycle");
     QTest::addColumn<QString>("raison");
     QTest::newRow("table too large") << false
-                                     << QStringLiteral("la table I6 aurait plus d'attributs qu'un record du modèle logique "
-                                                       "n'en peut contenir.");
+                                     << QStringLiteral(
+                                            "la table I6 aurait plus d'attributs qu'un record du modèle logique "
+                                            "n'en peut contenir.");
     QTest::newRow("cycle") << true
-                           << QStringLiteral("l'identification relative forme un cycle : Salle dans Oeuvre dans Salle.");
+                           << QStringLiteral(
+                                  "l'identification relative forme un cycle : Salle dans Oeuvre dans Salle.");
   }
   void generationArreteeSansRienEcrire() {
     QFETCH(bool, cycle);
@@ -140,8 +142,9 @@ class TstGenere : public QObject {
     mcd::SourceGeneration m = chaineDoublee(16);
     if (cycle) {
       // Salle (1) within Oeuvre, Oeuvre (1) within Salle.
-      m.individus = {individu(QStringLiteral("Salle"), {entree(QStringLiteral("num_salle"), QStringLiteral("Num "), 3, true)}),
-                     individu(QStringLiteral("Oeuvre"), {entree(QStringLiteral("num_oeuvre"), QStringLiteral("Num "), 6, true)})};
+      m.individus = {
+          individu(QStringLiteral("Salle"), {entree(QStringLiteral("num_salle"), QStringLiteral("Num "), 3, true)}),
+          individu(QStringLiteral("Oeuvre"), {entree(QStringLiteral("num_oeuvre"), QStringLiteral("Num "), 6, true)})};
       m.relations = {relation(QStringLiteral("dans")), relation(QStringLiteral("contient"))};
       m.liens = {lien(QStringLiteral("dans"), QStringLiteral("Salle"), QStringLiteral("(1)")),
                  lien(QStringLiteral("dans"), QStringLiteral("Oeuvre"), QStringLiteral("0,N")),

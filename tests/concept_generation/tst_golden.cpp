@@ -54,15 +54,17 @@ class TstGolden : public QObject {
     // and Influencer 0,N/0,N: the migrated num_artiste takes a name of its
     // own, and the end message says so.
     QTest::newRow("reflexive relations") << "musees"
-                                         << QStringLiteral("- Artiste : num_artiste devient num_artiste_2\r"
-                                                           "- Influencer : num_artiste devient num_artiste_2");
+                                         << QStringLiteral(
+                                                "- Artiste : num_artiste devient num_artiste_2\r"
+                                                "- Influencer : num_artiste devient num_artiste_2");
     // Salle 0,N dans (1) Oeuvre 0,N porte (1) Etiq, and lien2 Etiq 0,N /
     // 0,N, drawn lien2, porte, dans: Etiq's key completes whatever the order,
     // and lien2 gets it twice.
     QTest::newRow("chain drawn inner first") << "etiquettes"
-                                             << QStringLiteral("- lien2 : num_etiq devient num_etiq_2\r"
-                                                               "- lien2 : num_oeuvre devient num_oeuvre_2\r"
-                                                               "- lien2 : num_salle devient num_salle_2");
+                                             << QStringLiteral(
+                                                    "- lien2 : num_etiq devient num_etiq_2\r"
+                                                    "- lien2 : num_oeuvre devient num_oeuvre_2\r"
+                                                    "- lien2 : num_salle devient num_salle_2");
   }
   void generationDepuisLeModele() {
     QFETCH(QString, cas);
@@ -82,9 +84,11 @@ class TstGolden : public QObject {
       QCOMPARE(env.plateforme().messages.size(), 1);
       QCOMPARE(env.plateforme().messages[0].style, int(vbInformation));
       QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Génération d'un modèle logique"));
-      QCOMPARE(env.plateforme().dernierMessage(),
-               QStringLiteral("Modèle logique généré.\rCes colonnes migrées portaient le nom d'une autre colonne de leur "
-                              "table ; elles ont été renommées :\r") + renommees);
+      QCOMPARE(
+          env.plateforme().dernierMessage(),
+          QStringLiteral("Modèle logique généré.\rCes colonnes migrées portaient le nom d'une autre colonne de leur "
+                         "table ; elles ont été renommées :\r") +
+              renommees);
     } else {
       QVERIFY2(env.plateforme().messages.isEmpty(), qPrintable(env.plateforme().dernierMessage()));
     }
@@ -111,7 +115,8 @@ class TstGolden : public QObject {
       return l;
     };
     QList<QByteArray> obtenu = fiches(encodeFichesMLD(mcd::GenerateurMLD(inverse).genere()));
-    QList<QByteArray> attendu = fiches(EnvironnementTest::litOctets(fixture(QStringLiteral("etiquettes"), QStringLiteral("expected.mld"))));
+    QList<QByteArray> attendu =
+        fiches(EnvironnementTest::litOctets(fixture(QStringLiteral("etiquettes"), QStringLiteral("expected.mld"))));
     QVERIFY(obtenu != attendu);
     std::sort(obtenu.begin(), obtenu.end());
     std::sort(attendu.begin(), attendu.end());

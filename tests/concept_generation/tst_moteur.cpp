@@ -79,8 +79,8 @@ class TstMoteur : public QObject {
     QTest::addColumn<QStringList>("cycle");
     QTest::newRow("A within B within A") << QStringList{u"A>B"_s, u"B>A"_s} << QStringList{u"A"_s, u"B"_s};
     QTest::newRow("A within itself") << QStringList{u"A>A"_s} << QStringList{u"A"_s};
-    QTest::newRow("C on a cycle of three") << QStringList{u"C>A"_s, u"A>B"_s, u"B>D"_s, u"D>A"_s}
-                                           << QStringList{u"A"_s, u"B"_s, u"D"_s};
+    QTest::newRow("C on a cycle of three")
+        << QStringList{u"C>A"_s, u"A>B"_s, u"B>D"_s, u"D>A"_s} << QStringList{u"A"_s, u"B"_s, u"D"_s};
     QTest::newRow("a migration into B waits on A") << QStringList{u"A>B"_s, u"B=A"_s} << QStringList{u"A"_s, u"B"_s};
   }
   void cycleDIdentificationsNommeSansRienEcrire() {

@@ -215,21 +215,26 @@ class TstMariaDb : public QObject {
     QTest::addColumn<int>("tables");
     QTest::addColumn<QString>("filtre");  // the column and index lines compared hold it
     QTest::addColumn<QStringList>("attendu");
-    QTest::newRow("musees") << "musees" << "MUSEES" << 6 << "NUM_ARTISTE"
-                            << QStringList{u"ARTISTE|NUM_ARTISTE|decimal(8,2)|NO"_s, u"ARTISTE|NUM_ARTISTE_2|decimal(8,2)|NO"_s,
+    QTest::newRow("musees") << "musees"
+                            << "MUSEES" << 6 << "NUM_ARTISTE"
+                            << QStringList{u"ARTISTE|NUM_ARTISTE|decimal(8,2)|NO"_s,
+                                           u"ARTISTE|NUM_ARTISTE_2|decimal(8,2)|NO"_s,
                                            u"INFLUENCER|NUM_ARTISTE|decimal(8,2)|NO"_s,
                                            u"INFLUENCER|NUM_ARTISTE_2|decimal(8,2)|NO"_s,
                                            QString::fromUtf8("ŒUVRE|NUM_ARTISTE|decimal(8,2)|NO"),
-                                           u"ARTISTE|ARTISTE_FK1|1|1|NUM_ARTISTE_2"_s, u"ARTISTE|ARTISTE_PK|0|1|NUM_ARTISTE"_s,
+                                           u"ARTISTE|ARTISTE_FK1|1|1|NUM_ARTISTE_2"_s,
+                                           u"ARTISTE|ARTISTE_PK|0|1|NUM_ARTISTE"_s,
                                            u"INFLUENCER|INFLUENCER_FK1|1|1|NUM_ARTISTE"_s,
                                            u"INFLUENCER|INFLUENCER_FK2|1|1|NUM_ARTISTE_2"_s,
                                            QString::fromUtf8("ŒUVRE|ŒUVRE_FK1|1|1|NUM_ARTISTE")};
-    QTest::newRow("etiquettes") << "etiquettes" << "ETIQUE" << 4 << "|NUM_ETIQ"
-                                << QStringList{u"ETIQ|NUM_ETIQ|decimal(6,2)|NO"_s, u"LIEN2|NUM_ETIQ|decimal(6,2)|NO"_s,
-                                               u"LIEN2|NUM_ETIQ_2|decimal(6,2)|NO"_s, u"ETIQ|ETIQID|0|3|NUM_ETIQ"_s,
-                                               u"ETIQ|ETIQ_FK1|1|1|NUM_ETIQ"_s, u"LIEN2|ETIQMG0|1|3|NUM_ETIQ"_s,
-                                               u"LIEN2|ETIQMG1|1|3|NUM_ETIQ_2"_s, u"LIEN2|LIEN2_FK1|1|1|NUM_ETIQ"_s,
-                                               u"LIEN2|LIEN2_FK4|1|1|NUM_ETIQ_2"_s};
+    QTest::newRow("etiquettes") << "etiquettes"
+                                << "ETIQUE" << 4 << "|NUM_ETIQ"
+                                << QStringList{
+                                       u"ETIQ|NUM_ETIQ|decimal(6,2)|NO"_s,    u"LIEN2|NUM_ETIQ|decimal(6,2)|NO"_s,
+                                       u"LIEN2|NUM_ETIQ_2|decimal(6,2)|NO"_s, u"ETIQ|ETIQID|0|3|NUM_ETIQ"_s,
+                                       u"ETIQ|ETIQ_FK1|1|1|NUM_ETIQ"_s,       u"LIEN2|ETIQMG0|1|3|NUM_ETIQ"_s,
+                                       u"LIEN2|ETIQMG1|1|3|NUM_ETIQ_2"_s,     u"LIEN2|LIEN2_FK1|1|1|NUM_ETIQ"_s,
+                                       u"LIEN2|LIEN2_FK4|1|1|NUM_ETIQ_2"_s};
   }
   void aGeneratedModelWithReflexiveRelationsLoads() {
     QFETCH(QString, cas);
@@ -254,11 +259,13 @@ class TstMariaDb : public QObject {
   // latin1, where the key takes 1,020 bytes, not in the server's utf8mb4.
   void aLongIndexLoadsOnTheStockServer() {
     const QString mld = ecritModele(env_.chemin(u"libelles.mld"_s), zo::test::modeleIndexLong());
-    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
+    const ResultatSchema r =
+        produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
     QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS LIBELL;")), 0);
     QString sortie;
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.lignes(u"SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='LIBELL'"_s),
+    QCOMPARE(serveur_.lignes(
+                 u"SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='LIBELL'"_s),
              QStringList{u"latin1"_s});
     QCOMPARE(serveur_.index(u"LIBELL"_s).filter(u"IX_TEXTES"_s),
              QStringList({u"LIBELLE|IX_TEXTES|1|1|TEXTE1"_s, u"LIBELLE|IX_TEXTES|1|2|TEXTE2"_s,

@@ -46,7 +46,8 @@ inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStr
 // four (utf8mb4) it would not.
 inline QList<FicheMLD> modeleIndexLong() {
   QList<FicheMLD> m = {ficheRecord(QStringLiteral("Libelle")),
-                       ficheAttribut(QStringLiteral("Libelle"), QStringLiteral("code"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+                       ficheAttribut(QStringLiteral("Libelle"), QStringLiteral("code"), QStringLiteral("Long"), 0,
+                                     QStringLiteral("**"))};
   QStringList textes;
   for (int n = 1; n <= 4; ++n) {
     textes << QStringLiteral("texte%1").arg(n);

@@ -201,11 +201,12 @@ class TstScriptMySql : public QObject {
     e.Cmd_Genere_Click();
     const auto &messages = env_.plateforme().messages;
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].texte, utf8("Ces tables porteraient le même nom une fois écrites, et seraient confondues en une "
-                                     "seule :\n") + tables.join(QLatin1Char('\n')) +
-                                    utf8("\nCes tables ont deux colonnes du même nom, que la base de données refuserait :\n") +
-                                    lignes.join(QLatin1Char('\n')) +
-                                    utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit."));
+    QCOMPARE(messages[0].texte,
+             utf8("Ces tables porteraient le même nom une fois écrites, et seraient confondues en une "
+                  "seule :\n") +
+                 tables.join(QLatin1Char('\n')) +
+                 utf8("\nCes tables ont deux colonnes du même nom, que la base de données refuserait :\n") +
+                 lignes.join(QLatin1Char('\n')) + utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit."));
     QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
     QCOMPARE(messages[0].titre, utf8("Erreur !"));
     QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
