@@ -161,6 +161,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
   tropDObjets = false;
   renommees.clear();
   nomsDansMembre_.clear();
+  membresRelatifs_.clear();
   reserveNomsPropres();
 
   GenereTablesIndividus();
@@ -243,23 +244,39 @@ void GenerateurMLD::GenereTablesIndividus() {
   }
 }
 
-void GenerateurMLD::GenereReferencesBinaires() {
-  for (const RelationSource &r : modele_.relations) {
-    if (!r.visible || aDesProprietes(r.proprietes)) continue;
-    const LiensRelation lr = liensDe(r);
-    if (lr.nombre == 0 || lr.nombre > 2) continue;
-    const LienSource &premier = modele_.liens[lr.premier];
-    const QChar a = maximum(premier);
-    const QChar b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
-    if (a == b) continue;  // a table of its own
-    // A single link whose maximum is 1 has no second individu to reference:
-    // the relation gives nothing.
-    if (lr.nombre == 1) continue;
-    const LienSource &second = modele_.liens[lr.second];
+std::optional<GenerateurMLD::ReferenceDirecte> GenerateurMLD::referenceDirecte(const RelationSource &r) const {
+  if (!r.visible || aDesProprietes(r.proprietes)) return std::nullopt;
+  const LiensRelation lr = liensDe(r);
+  if (lr.nombre == 0 || lr.nombre > 2) return std::nullopt;
+  ReferenceDirecte d;
+  d.premier = lr.premier;
+  d.a = maximum(modele_.liens[lr.premier]);
+  d.b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
+  if (d.a == d.b) return std::nullopt;  // a table of its own
+  // A single link whose maximum is 1 has no second individu to reference:
+  // the relation gives nothing.
+  if (lr.nombre == 1) return std::nullopt;
+  const bool premierProprietaire = d.a != QLatin1Char('1') && d.a != QLatin1Char(')');
+  d.lienProprietaire = premierProprietaire ? lr.premier : lr.second;
+  d.lienMembre = premierProprietaire ? lr.second : lr.premier;
+  return d;
+}
 
-    const bool premierProprietaire = a != QLatin1Char('1') && a != QLatin1Char(')');
-    const LienSource &lienProprietaire = premierProprietaire ? premier : second;
-    const LienSource &lienMembre = premierProprietaire ? second : premier;
+void GenerateurMLD::GenereReferencesBinaires() {
+  // Every member of a relative identification, whatever its place among
+  // the relations: a migration from it waits for its completed identifier.
+  membresRelatifs_.clear();
+  for (const RelationSource &r : modele_.relations)
+    if (const auto d = referenceDirecte(r); d && d->relative())
+      membresRelatifs_.insert(a16(modele_.liens[d->lienMembre].individu));
+
+  for (const RelationSource &r : modele_.relations) {
+    const auto d = referenceDirecte(r);
+    if (!d) continue;
+    const LienSource &premier = modele_.liens[d->premier];
+    const QChar a = d->a;
+    const LienSource &lienProprietaire = modele_.liens[d->lienProprietaire];
+    const LienSource &lienMembre = modele_.liens[d->lienMembre];
     const QString proprietaire = a16(lienProprietaire.individu);
     const QString membre = a16(lienMembre.individu);
 
@@ -278,7 +295,7 @@ void GenerateurMLD::GenereReferencesBinaires() {
       f.y3 = stocke(r.haut + r.hauteur / 2);
     }
 
-    if (a != QLatin1Char(')') && b != QLatin1Char(')')) {
+    if (!d->relative()) {
       MigreIdentifiant(proprietaire, membre);
     } else {
       const QString reference = ReferenceMigration{membre, proprietaire}.texte();
@@ -348,13 +365,11 @@ void GenerateurMLD::EcritReferencesRelation(const RelationSource &r) {
 }
 
 void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString &membre) {
-  for (const QString &d : Dest) {
-    if (ReferenceMigration::depuisTexte(d).membre == proprietaire) {
-      // The owner's identifier is not complete yet: migrate after the
-      // propagation.
-      Dest2 << ReferenceMigration{membre, proprietaire}.texte();
-      return;
-    }
+  if (membresRelatifs_.contains(proprietaire)) {
+    // The owner's identifier is not complete yet: migrate after the
+    // propagation.
+    Dest2 << ReferenceMigration{membre, proprietaire}.texte();
+    return;
   }
   indexe();
   const auto trouve = individuParNom_.constFind(Trim(proprietaire));

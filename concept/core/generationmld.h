@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "fichemld.h"
 
@@ -154,6 +155,19 @@ class GenerateurMLD {
     int premier = -1, second = -1;  // indexes in modele_.liens
   };
   LiensRelation liensDe(const RelationSource &r) const;
+  // A relation that gives one reference between two individus: its first
+  // link, the maxima of its first and second links, and the links of the
+  // owner and of the member (indexes in modele_.liens); nothing for a
+  // relation that gives a table or nothing at all.
+  struct ReferenceDirecte {
+    int premier = -1, lienProprietaire = -1, lienMembre = -1;
+    QChar a, b;
+    bool relative() const { return a == QLatin1Char(')') || b == QLatin1Char(')'); }
+  };
+  std::optional<ReferenceDirecte> referenceDirecte(const RelationSource &r) const;
+  // The members (16 characters) of every relative identification of the
+  // model, found before any reference is written.
+  QSet<QString> membresRelatifs_;
   static QChar maximum(const LienSource &l);
   qint16 stocke(double v) const;
   void EcritTableRelation(const RelationSource &r);

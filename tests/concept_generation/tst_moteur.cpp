@@ -160,8 +160,8 @@ class TstMoteur : public QObject {
   // Deferred migrations: each gets an index named after the first 12
   // characters of its owner and numbered over the whole list; a unique
   // index takes the first 14 characters of its member. A migration from an
-  // owner whose relative identification comes later in the relations does
-  // not wait: it carries the owner's own identifier only.
+  // owner whose relative identification comes later in the relations waits
+  // all the same, and carries the owner's completed identifier.
   void migrationsDifferees() {
     const QString ligne = QStringLiteral("LIGNE_DE_FACTURE");  // 16 characters
     mcd::SourceGeneration m;
@@ -183,14 +183,14 @@ class TstMoteur : public QObject {
                lien(QStringLiteral("T2"), QStringLiteral("P"), QStringLiteral("1,N"))};
     const QStringList r = genere(m);
     compare(r.mid(r.indexOf(QStringLiteral("3|P|NUM_P|Num|6|**")) + 1),
-            {QStringLiteral("3|P|NUM_LIG|Num|6|* "), QStringLiteral("3|T1|NUM_P|Num|6|* "),
-             QStringLiteral("3|T2|NUM_P|Num|6|* "), QStringLiteral("3|LIGNE_DE_FACTURE|NUM_PERE|Num|6|* "),
-             QStringLiteral("3|B|NUM_PERE|Num|6|* "), QStringLiteral("3|T1|NUM_LIG|Num|6|* "),
-             QStringLiteral("3|T1|NUM_PERE|Num|6|* "), QStringLiteral("3|T2|NUM_B|Num|6|* "),
-             QStringLiteral("3|T2|NUM_PERE|Num|6|* "),
+            {QStringLiteral("3|T1|NUM_P|Num|6|* "), QStringLiteral("3|T2|NUM_P|Num|6|* "),
+             QStringLiteral("3|LIGNE_DE_FACTURE|NUM_PERE|Num|6|* "), QStringLiteral("3|B|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|P|NUM_LIG|Num|6|* "), QStringLiteral("3|P|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|T1|NUM_LIG|Num|6|* "), QStringLiteral("3|T1|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|T2|NUM_B|Num|6|* "), QStringLiteral("3|T2|NUM_PERE|Num|6|* "),
              QStringLiteral("4|LIGNE_DE_FACTURE|LIGNE_DE_FACTUID|NUM_PERE,NUM_LIG|1"),
-             QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"),
-             QStringLiteral("4|T1|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG1|NUM_PERE,NUM_B|0")});
+             QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"), QStringLiteral("4|P|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"),
+             QStringLiteral("4|T1|LIGNE_DE_FACMG1|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG2|NUM_PERE,NUM_B|0")});
   }
 
   // Every identifier of the owner reaches an ordinary member; a relative
