@@ -18,10 +18,47 @@ struct TableVue {
   QHash<QString, qsizetype> parCle;
 };
 
+// A name as the generator writes it, trimmed.
+QString nomEcritParGenerateur(const ReglesNomsColonnes &regles, const QString &nom) {
+  return regles.forme ? Trim(regles.forme(nom)) : Trim(nom);
+}
+
+const QString kFinRefusNoms = utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit.");
+
 }  // namespace
 
+QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
+  // By written name: the model's tables (upper-cased) and their first
+  // spellings, in model order.
+  struct Groupe {
+    QStringList cles, noms;
+  };
+  QList<Groupe> groupes;
+  QHash<QString, qsizetype> parEcrit;
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheRecord && f.type != FicheAttribut) continue;
+    const QString nom = Trim(f.nomRecord);
+    const QString ecrite = majuscules(nomEcritParGenerateur(regles, nom));
+    auto g = parEcrit.constFind(ecrite);
+    if (g == parEcrit.cend()) {
+      g = parEcrit.insert(ecrite, groupes.size());
+      groupes.append(Groupe{});
+    }
+    Groupe &groupe = groupes[*g];
+    const QString cle = majuscules(nom);
+    if (groupe.cles.contains(cle)) continue;
+    groupe.cles << cle;
+    groupe.noms << nom;
+  }
+  QList<QStringList> doubles;
+  for (const Groupe &g : std::as_const(groupes))
+    if (g.noms.size() > 1) doubles << g.noms;
+  return doubles;
+}
+
 QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
-  const auto ecrit = [&regles](const QString &nom) { return regles.forme ? Trim(regles.forme(nom)) : Trim(nom); };
+  const auto ecrit = [&regles](const QString &nom) { return nomEcritParGenerateur(regles, nom); };
   QSet<QString> ajoutees;
   for (const QString &a : regles.ajoutees) ajoutees.insert(majuscules(Trim(a)));
 
@@ -58,20 +95,47 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
   return doubles;
 }
 
-QString messageColonnesEnDouble(const QList<ColonneEnDouble> &doubles) {
-  if (doubles.isEmpty()) return {};
+namespace {
+
+QString sectionTablesEnDouble(const QList<QStringList> &doubles) {
+  QString m = utf8("Ces tables porteraient le même nom une fois écrites, et seraient confondues en une seule :");
+  for (const QStringList &noms : doubles) m += QStringLiteral("\n- ") + noms.join(utf8(" et "));
+  return m;
+}
+
+QString sectionColonnesEnDouble(const QList<ColonneEnDouble> &doubles) {
   QString m = utf8("Ces tables ont deux colonnes du même nom, que la base de données refuserait :");
   for (const ColonneEnDouble &c : doubles) {
     m += QStringLiteral("\n- ") + c.table + QStringLiteral(" : ") + c.noms.join(utf8(" et "));
     if (c.nombre > 1 && c.noms.size() == 1) m += QStringLiteral(" (%1 fois)").arg(c.nombre);
     if (c.ajoutee) m += utf8(" (nom de la colonne que Zo Case ajoute à chaque table)");
   }
-  m += utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit.");
   return m;
 }
 
-QString verifieColonnesUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
-  return messageColonnesEnDouble(colonnesEnDouble(fiches, regles));
+}  // namespace
+
+QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
+  const QList<QStringList> tables = tablesEnDouble(fiches, regles);
+  // The columns of tables written alike would meet only because the tables
+  // do: the other tables' columns are checked.
+  QSet<QString> confondues;
+  for (const QStringList &noms : tables) confondues.insert(majuscules(nomEcritParGenerateur(regles, noms.first())));
+  QList<FicheMLD> autres;
+  if (confondues.isEmpty()) {
+    autres = fiches;
+  } else {
+    for (const FicheMLD &f : fiches)
+      if (f.type != FicheAttribut || !confondues.contains(majuscules(nomEcritParGenerateur(regles, f.nomRecord))))
+        autres << f;
+  }
+  const QList<ColonneEnDouble> colonnes = colonnesEnDouble(autres, regles);
+
+  QStringList sections;
+  if (!tables.isEmpty()) sections << sectionTablesEnDouble(tables);
+  if (!colonnes.isEmpty()) sections << sectionColonnesEnDouble(colonnes);
+  if (sections.isEmpty()) return {};
+  return sections.join(QLatin1Char('\n')) + kFinRefusNoms;
 }
 
 }  // namespace zo

@@ -1,10 +1,12 @@
 #pragma once
-// The check every schema script and site run makes before writing: a table
+// The check every schema script and site run makes before writing: two
+// tables of the model that the generator writes under one name (Séjour and
+// Sejour once accents are folded) would be merged into one, and a table
 // whose columns would meet under one name in the database (a column the
 // model gives twice, two names that the generator writes alike, or a model
-// column named like one the generator adds) is refused, since the server
-// would stop at that table. Names are compared as the servers compare
-// column names: letter case ignored (majuscules), accents kept.
+// column named like one the generator adds) would stop the server at that
+// table; both are refused. Names are compared as the servers compare them:
+// letter case ignored (majuscules), accents kept.
 
 #include <QList>
 #include <QString>
@@ -41,9 +43,16 @@ struct ReglesNomsColonnes {
 // order. Empty when every table can be created.
 QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
-// The one message naming each table and column; empty when there is none.
-QString messageColonnesEnDouble(const QList<ColonneEnDouble> &doubles);
-// The two together: the message for the model, empty when it can be written.
-QString verifieColonnesUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
+// The tables of the model (records of kind 1 and 3, up to the first record
+// of another kind) that the generator writes alike: each group gives the
+// model's names (trimmed, first spelling of each, model order) that meet
+// under one written name; names differing by letter case alone are one
+// table. Groups in model order.
+QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
+
+// The check of the generators: the one message naming the tables written
+// alike, then the columns that would meet in the other tables; empty when
+// the model can be written.
+QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
 }  // namespace zo

@@ -60,6 +60,10 @@ bool caractereNu(QChar c) {
 
 QString jeuCaracteresMySql() { return QStringLiteral("SET NAMES latin1;"); }
 
+QString creationBaseMySql(const QString &base) {
+  return QStringLiteral("CREATE DATABASE ") + base + QStringLiteral(" CHARACTER SET latin1;");
+}
+
 QString identifiantMySql(const QString &n) {
   bool nu = !n.isEmpty() && !(n.at(0) >= QLatin1Char('0') && n.at(0) <= QLatin1Char('9')) &&
             !motsReserves().contains(majuscules(n));

@@ -12,6 +12,13 @@ namespace zo {
 // a client left at its own character set reads its accents as written.
 QString jeuCaracteresMySql();
 
+// The statement that creates the database `base` (a name as
+// identifiantMySql gives it) in the same character set, whatever the
+// server's own: its tables then hold a character in one byte, as the
+// scripts and the sites speak, and an index over long texts stays within
+// the server's key length.
+QString creationBaseMySql(const QString &base);
+
 // A name as MariaDB takes it: unchanged, or between backquotes when the
 // server would refuse it bare (a reserved word, a character it does not
 // allow, a leading digit).

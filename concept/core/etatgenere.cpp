@@ -24,6 +24,20 @@ QString messageColonnesRenommees(const QList<ColonneRenommee> &renommees) {
   return m;
 }
 
+namespace {
+
+// Why a generation gave no file, after "Génération arrêtée : ".
+QString raisonArret(const GenerateurMLD &g) {
+  if (g.tropDObjets) return QStringLiteral("le modèle logique aurait plus de %1 tables ou liens.").arg(kMaxObjetsMLD);
+  if (!g.cycleIdentification.isEmpty())
+    return QStringLiteral("l'identification relative forme un cycle : %1.")
+        .arg((g.cycleIdentification + QStringList{g.cycleIdentification.first()}).join(QStringLiteral(" dans ")));
+  return QStringLiteral("la table %1 aurait plus d'attributs qu'un record du modèle logique n'en peut contenir.")
+      .arg(g.tableTropGrande);
+}
+
+}  // namespace
+
 QString nomFichierMLD(const QString &saisi) { return nomAvecExtension(saisi, QStringLiteral("MLD")); }
 
 QString nomPropose(const QString &nomModele) {
@@ -109,14 +123,9 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   SourisSablier();
   commande = {};
   const QList<FicheMLD> fiches = generateur.genere();
-  if (!generateur.tableTropGrande.isEmpty() || generateur.tropDObjets) {
+  if (!generateur.tableTropGrande.isEmpty() || generateur.tropDObjets || !generateur.cycleIdentification.isEmpty()) {
     SourisNormale();
-    const QString raison =
-        generateur.tropDObjets
-            ? QStringLiteral("le modèle logique aurait plus de %1 tables ou liens.").arg(kMaxObjetsMLD)
-            : QStringLiteral("la table %1 aurait plus d'attributs qu'un record du modèle logique n'en peut contenir.")
-                  .arg(generateur.tableTropGrande);
-    MsgBox(QStringLiteral("Génération arrêtée : ") + raison + QLatin1Char('\r') +
+    MsgBox(QStringLiteral("Génération arrêtée : ") + raisonArret(generateur) + QLatin1Char('\r') +
                QStringLiteral("Aucun fichier n'a été écrit."),
            vbExclamation, QStringLiteral("Erreur !"));
     focusNomExport = true;

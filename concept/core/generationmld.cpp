@@ -156,9 +156,11 @@ QList<FicheMLD> GenerateurMLD::genere() {
   ListIx2.clear();
   compteurReferences = 0;
   tableTropGrande.clear();
+  cycleIdentification.clear();
   tropDObjets = false;
   renommees.clear();
   nomsDansMembre_.clear();
+  membresRelatifs_.clear();
   reserveNomsPropres();
 
   GenereTablesIndividus();
@@ -167,7 +169,7 @@ QList<FicheMLD> GenerateurMLD::genere() {
   EcritChampsIndividus();
   Fusion_Dest();
   PropageIdentifiants();
-  if (!tableTropGrande.isEmpty()) {
+  if (!tableTropGrande.isEmpty() || !cycleIdentification.isEmpty()) {
     fiches.clear();
     renommees.clear();
     return {};
@@ -242,23 +244,39 @@ void GenerateurMLD::GenereTablesIndividus() {
   }
 }
 
-void GenerateurMLD::GenereReferencesBinaires() {
-  for (const RelationSource &r : modele_.relations) {
-    if (!r.visible || aDesProprietes(r.proprietes)) continue;
-    const LiensRelation lr = liensDe(r);
-    if (lr.nombre == 0 || lr.nombre > 2) continue;
-    const LienSource &premier = modele_.liens[lr.premier];
-    const QChar a = maximum(premier);
-    const QChar b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
-    if (a == b) continue;  // a table of its own
-    // A single link whose maximum is 1 has no second individu to reference:
-    // the relation gives nothing.
-    if (lr.nombre == 1) continue;
-    const LienSource &second = modele_.liens[lr.second];
+std::optional<GenerateurMLD::ReferenceDirecte> GenerateurMLD::referenceDirecte(const RelationSource &r) const {
+  if (!r.visible || aDesProprietes(r.proprietes)) return std::nullopt;
+  const LiensRelation lr = liensDe(r);
+  if (lr.nombre == 0 || lr.nombre > 2) return std::nullopt;
+  ReferenceDirecte d;
+  d.premier = lr.premier;
+  d.a = maximum(modele_.liens[lr.premier]);
+  d.b = lr.nombre == 1 ? QLatin1Char('N') : maximum(modele_.liens[lr.second]);
+  if (d.a == d.b) return std::nullopt;  // a table of its own
+  // A single link whose maximum is 1 has no second individu to reference:
+  // the relation gives nothing.
+  if (lr.nombre == 1) return std::nullopt;
+  const bool premierProprietaire = d.a != QLatin1Char('1') && d.a != QLatin1Char(')');
+  d.lienProprietaire = premierProprietaire ? lr.premier : lr.second;
+  d.lienMembre = premierProprietaire ? lr.second : lr.premier;
+  return d;
+}
 
-    const bool premierProprietaire = a != QLatin1Char('1') && a != QLatin1Char(')');
-    const LienSource &lienProprietaire = premierProprietaire ? premier : second;
-    const LienSource &lienMembre = premierProprietaire ? second : premier;
+void GenerateurMLD::GenereReferencesBinaires() {
+  // Every member of a relative identification, whatever its place among
+  // the relations: a migration from it waits for its completed identifier.
+  membresRelatifs_.clear();
+  for (const RelationSource &r : modele_.relations)
+    if (const auto d = referenceDirecte(r); d && d->relative())
+      membresRelatifs_.insert(a16(modele_.liens[d->lienMembre].individu));
+
+  for (const RelationSource &r : modele_.relations) {
+    const auto d = referenceDirecte(r);
+    if (!d) continue;
+    const LienSource &premier = modele_.liens[d->premier];
+    const QChar a = d->a;
+    const LienSource &lienProprietaire = modele_.liens[d->lienProprietaire];
+    const LienSource &lienMembre = modele_.liens[d->lienMembre];
     const QString proprietaire = a16(lienProprietaire.individu);
     const QString membre = a16(lienMembre.individu);
 
@@ -277,7 +295,7 @@ void GenerateurMLD::GenereReferencesBinaires() {
       f.y3 = stocke(r.haut + r.hauteur / 2);
     }
 
-    if (a != QLatin1Char(')') && b != QLatin1Char(')')) {
+    if (!d->relative()) {
       MigreIdentifiant(proprietaire, membre);
     } else {
       const QString reference = ReferenceMigration{membre, proprietaire}.texte();
@@ -347,13 +365,11 @@ void GenerateurMLD::EcritReferencesRelation(const RelationSource &r) {
 }
 
 void GenerateurMLD::MigreIdentifiant(const QString &proprietaire, const QString &membre) {
-  for (const QString &d : Dest) {
-    if (ReferenceMigration::depuisTexte(d).membre == proprietaire) {
-      // The owner's identifier is not complete yet: migrate after the
-      // propagation.
-      Dest2 << ReferenceMigration{membre, proprietaire}.texte();
-      return;
-    }
+  if (membresRelatifs_.contains(proprietaire)) {
+    // The owner's identifier is not complete yet: migrate after the
+    // propagation.
+    Dest2 << ReferenceMigration{membre, proprietaire}.texte();
+    return;
   }
   indexe();
   const auto trouve = individuParNom_.constFind(Trim(proprietaire));
@@ -406,50 +422,89 @@ void GenerateurMLD::PropageIdentifiants() {
     if (f.type == FicheAttribut) ++lignes[Trim(f.nomRecord)];
   for (const QString &m : std::as_const(migre)) ++lignes[Trim(AttributMigre::depuisTexte(m).table)];
 
-  const qsizetype longueur = Orig.size();
-  qsizetype p = 0;
-  while (p < longueur) {
-    if (p >= Orig.size()) break;
-    const QString a = a16(Orig[p]);
-    if (Trim(a).isEmpty()) break;
+  // What the passes read, made once: how many Dest lines each table still
+  // waits on, each owner's members in Dest order, and the positions of each
+  // table's identifier lines (all names in their 16 characters).
+  QHash<QString, int> attentes;
+  QHash<QString, QStringList> membresDe;
+  for (const QString &d : std::as_const(Dest)) {
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
+    ++attentes[reference.membre];
+    membresDe[reference.proprietaire] << reference.membre;
+  }
+  QHash<QString, QList<qsizetype>> identsDe;
+  for (qsizetype n = 0; n < idents.size(); ++n) identsDe[LigneIdentifiant::depuisTexte(idents[n]).attribut.table] << n;
 
-    bool membre = false;
-    for (const QString &d : std::as_const(Dest))
-      if (ReferenceMigration::depuisTexte(d).membre == a) membre = true;
-    if (membre) {
-      // Its own identifier is not complete: it waits (there is no second pass).
-      ++p;
-      continue;
-    }
-
-    for (qsizetype k = 0; k < Dest.size();) {
-      const ReferenceMigration reference = ReferenceMigration::depuisTexte(Dest[k]);
-      if (reference.proprietaire != a) {
-        ++k;
+  // Passes over Orig, each in list order, until one settles nothing: an
+  // owner whose own identifier is complete hands it on to its members, so
+  // chains settle whatever order their relations were drawn in.
+  QSet<QString> reglees;
+  for (bool avance = true; avance && !Orig.isEmpty();) {
+    avance = false;
+    QStringList restent;
+    for (qsizetype p = 0; p < Orig.size(); ++p) {
+      const QString a = a16(Orig[p]);
+      if (Trim(a).isEmpty()) {  // a blank line ends the pass
+        restent += Orig.mid(p);
+        break;
+      }
+      if (attentes.value(a) > 0) {  // its own identifier is not complete yet
+        restent << Orig[p];
         continue;
       }
-      const QString membreDest = reference.membre;
-      const qsizetype presentes = idents.size();
-      for (qsizetype n = 0; n < presentes; ++n) {
-        LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
-        if (copie.attribut.table != a) continue;
-        const QString nomChezProprietaire = copie.attribut.nom;
-        copie.attribut.table = membreDest;
-        copie.attribut.nom = nomMigre(membreDest, copie.attribut.nom);
-        nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
-        copie.attribut.cle = QStringLiteral("*");
-        copie.attribut.primaire = QStringLiteral(" ");
-        idents << copie.texte();
-        migre << copie.attribut.texte();
-        if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
-          tableTropGrande = Trim(membreDest);
-          return;
+      avance = true;
+      reglees.insert(a);
+      for (const QString &membreDest : membresDe.take(a)) {
+        // The owner's lines as they stand before this member's copies.
+        const QList<qsizetype> sources = identsDe.value(a);
+        for (const qsizetype n : sources) {
+          LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
+          const QString nomChezProprietaire = copie.attribut.nom;
+          copie.attribut.table = membreDest;
+          copie.attribut.nom = nomMigre(membreDest, copie.attribut.nom);
+          nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
+          copie.attribut.cle = QStringLiteral("*");
+          copie.attribut.primaire = QStringLiteral(" ");
+          identsDe[membreDest] << idents.size();
+          idents << copie.texte();
+          migre << copie.attribut.texte();
+          if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
+            tableTropGrande = Trim(membreDest);
+            return;
+          }
         }
+        --attentes[membreDest];
       }
-      Dest.removeAt(k);
     }
-    Orig.removeAt(p);
+    Orig = restent;
   }
+
+  // The Dest lines settled leave the list; what stays waits on a cycle.
+  QStringList attente;
+  for (const QString &d : std::as_const(Dest))
+    if (!reglees.contains(ReferenceMigration::depuisTexte(d).proprietaire)) attente << d;
+  Dest = attente;
+  if (!Dest.isEmpty()) cycleIdentification = cycleRestant();
+}
+
+QStringList GenerateurMLD::cycleRestant() const {
+  // Each table still waiting, and the first owner it waits on.
+  QHash<QString, QString> attend;
+  for (const QString &d : Dest) {
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
+    if (!attend.contains(reference.membre)) attend.insert(reference.membre, reference.proprietaire);
+  }
+  // From the first waiting table, follow what each waits on until a table
+  // comes round again: the tables from its first visit make the cycle.
+  QStringList chemin;
+  QString t = ReferenceMigration::depuisTexte(Dest.first()).membre;
+  while (!chemin.contains(t) && attend.contains(t)) {
+    chemin << t;
+    t = attend.value(t);
+  }
+  QStringList cycle;
+  for (const QString &nom : chemin.mid(std::max<qsizetype>(0, chemin.indexOf(t)))) cycle << Trim(nom);
+  return cycle;
 }
 
 void GenerateurMLD::EcritChampsMigres() {

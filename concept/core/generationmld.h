@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "fichemld.h"
 #include "nomlibre.h"
@@ -116,12 +117,16 @@ class GenerateurMLD {
   // Runs the ten steps in order and returns the records written. Nothing
   // when the model would pass what ZoLogic loads (see depassement()): the
   // copying of identifiers along chains of relative identifications stops
-  // as soon as one table holds more attributes than a record may.
+  // as soon as one table holds more attributes than a record may. Nothing
+  // either when relative identifications wait on each other in a cycle.
   QList<FicheMLD> genere();
   // Why the last run gave nothing: the table that would hold too many
-  // attributes, or too many tables or links; empty after a whole run.
+  // attributes, or too many tables or links, or the individus of a cycle
+  // (each identified within the next, the last within the first; trimmed);
+  // empty after a whole run.
   QString tableTropGrande;
   bool tropDObjets = false;
+  QStringList cycleIdentification;
 
   // The steps, in the order genere() runs them.
   void ListeIdentifiants();
@@ -151,11 +156,26 @@ class GenerateurMLD {
     int premier = -1, second = -1;  // indexes in modele_.liens
   };
   LiensRelation liensDe(const RelationSource &r) const;
+  // A relation that gives one reference between two individus: its first
+  // link, the maxima of its first and second links, and the links of the
+  // owner and of the member (indexes in modele_.liens); nothing for a
+  // relation that gives a table or nothing at all.
+  struct ReferenceDirecte {
+    int premier = -1, lienProprietaire = -1, lienMembre = -1;
+    QChar a, b;
+    bool relative() const { return a == QLatin1Char(')') || b == QLatin1Char(')'); }
+  };
+  std::optional<ReferenceDirecte> referenceDirecte(const RelationSource &r) const;
+  // The members (16 characters) of every relative identification of the
+  // model, found before any reference is written.
+  QSet<QString> membresRelatifs_;
   static QChar maximum(const LienSource &l);
   qint16 stocke(double v) const;
   void EcritTableRelation(const RelationSource &r);
   void EcritReferencesRelation(const RelationSource &r);
   void MigreIdentifiant(const QString &proprietaire, const QString &membre);
+  // The cycle that keeps the Dest lines left by the propagation waiting.
+  QStringList cycleRestant() const;
 
   // Every column of a table keeps a name of its own: the names each table
   // holds (upper-cased, trimmed), its own properties first, then each

@@ -34,7 +34,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(jeuCaracteresMySql());
   if (base) {
     ctx.ecrit(QStringLiteral(" "));
-    ctx.ecrit(QStringLiteral("CREATE DATABASE ") + b + QLatin1Char(';'));
+    ctx.ecrit(creationBaseMySql(b));
     ctx.ecrit(QStringLiteral(" "));
   }
   ctx.ecrit(QStringLiteral("USE ") + b + QLatin1Char(';'));

@@ -71,7 +71,7 @@ QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cib
   // dBase IV keeps the first eight characters of a column's name.
   const DescriptionCible *d = descriptionCible(cible);
   if (d && d->ecrivain == EcrivainCible::DBase4) regles.longueurColonne = 8;
-  return verifieColonnesUniques(fiches, regles);
+  return verifieNomsUniques(fiches, regles);
 }
 
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
@@ -296,8 +296,9 @@ void ModeleGenere::GenereSchema() {
     return;
   }
   const QList<FicheMLD> &fiches = modele.fiches;
-  // A table with two columns of one name would stop the script: nothing is
-  // written and the user is told which to rename.
+  // Two tables written under one name would be merged, a table with two
+  // columns of one name would stop the script: nothing is written and the
+  // user is told which to rename.
   if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {
     SourisNormale();
     MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);

@@ -27,15 +27,16 @@ QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
 // characters trimmed, cut before a ".".
 QString nomBaseSchema(const QString &texteModele);
 
-
-// Why the script of `cible` cannot be written: a table would get two
-// columns of one name (as the target writes them); empty when it can.
+// Why the script of `cible` cannot be written: two tables would get one
+// name, or a table two columns of one name (as the target writes them);
+// empty when it can.
 QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
 
 // The headless driver: a model, a target and options in, the script's bytes
 // out (lines ended by CR LF, Windows-1252).
 struct ResultatSchema {
-  // ColonnesEnDouble: nothing written, `raison` names each table and column.
+  // ColonnesEnDouble: nothing written, `raison` names the tables or the
+  // columns written alike.
   enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain, ColonnesEnDouble };
   Etat etat = Genere;
   QString raison;

@@ -150,6 +150,32 @@ void musees(ModeleConceptuel &m) {
   lien(m, preter, musee, QStringLiteral("0,N"));
 }
 
+// Labels: an Etiq identified within its Oeuvre, itself identified within
+// its Salle, and a reflexive relation table lien2 between two Etiqs. The
+// relations are drawn as a user may draw them: the reflexive one first,
+// then the inner identification before the outer one.
+void etiquettes(ModeleConceptuel &m) {
+  const int salle = individu(m, QStringLiteral("Salle"), 1000, 1000);
+  const int oeuvre = individu(m, QStringLiteral("Oeuvre"), 1000, 4000);
+  const int etiq = individu(m, QStringLiteral("Etiq"), 1000, 7000, QStringLiteral("Étiquette d'une œuvre"));
+  propriete(m, true, salle, QStringLiteral("num_salle"), N, QStringLiteral("3"), true);
+  propriete(m, true, salle, QStringLiteral("nom_salle"), C, QStringLiteral("30"), false);
+  propriete(m, true, oeuvre, QStringLiteral("num_oeuvre"), N, QStringLiteral("6"), true);
+  propriete(m, true, oeuvre, QStringLiteral("titre"), C, QStringLiteral("60"), false);
+  propriete(m, true, etiq, QStringLiteral("num_etiq"), N, QStringLiteral("4"), true);
+  propriete(m, true, etiq, QStringLiteral("texte"), C, QStringLiteral("40"), false);
+  const int lien2 =
+      relation(m, QStringLiteral("lien2"), 4500, 7000, QStringLiteral("Une étiquette renvoie à une autre"));
+  const int porte = relation(m, QStringLiteral("porte"), 900, 5500);
+  const int dans = relation(m, QStringLiteral("dans"), 900, 2500);
+  lien(m, lien2, etiq, QStringLiteral("0,N"));
+  ecarte(m, lien(m, lien2, etiq, QStringLiteral("0,N")), 900);
+  lien(m, porte, oeuvre, QStringLiteral("0,N"));
+  lien(m, porte, etiq, QStringLiteral("(1)"));
+  lien(m, dans, salle, QStringLiteral("0,N"));
+  lien(m, dans, oeuvre, QStringLiteral("(1)"));
+}
+
 // PRODUIT has no identifier property.
 void sansIdentifiant(ModeleConceptuel &m) {
   const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
@@ -178,7 +204,8 @@ int main(int argc, char **argv) {
       {"identification_relative", identificationRelative},
       {"accents", accents},
       {"sans_identifiant", sansIdentifiant},
-      {"musees", musees}};
+      {"musees", musees},
+      {"etiquettes", etiquettes}};
   for (const auto &[nom, construit] : cas) {
     const QDir dossier(QDir(arguments[0]).filePath(QString::fromLatin1(nom)));
     QDir().mkpath(dossier.path());

@@ -122,19 +122,44 @@ class TstGenere : public QObject {
     }
   }
 
-  // A model whose tables would pass what the logical model holds: the run
-  // stops, names the table, and the file asked for stays as it was.
-  void modeleTropGrandArreteSansRienEcrire() {
+  // A model whose tables would pass what the logical model holds, or whose
+  // relative identifications wait on each other in a cycle: the run stops,
+  // names the table or the individus, and the file asked for stays as it was.
+  void generationArreteeSansRienEcrire_data() {
+    QTest::addColumn<bool>("cycle");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("table too large") << false
+                                     << QStringLiteral(
+                                            "la table I6 aurait plus d'attributs qu'un record du modèle logique "
+                                            "n'en peut contenir.");
+    QTest::newRow("cycle") << true
+                           << QStringLiteral(
+                                  "l'identification relative forme un cycle : Salle dans Oeuvre dans Salle.");
+  }
+  void generationArreteeSansRienEcrire() {
+    QFETCH(bool, cycle);
+    QFETCH(QString, raison);
+    mcd::SourceGeneration m = chaineDoublee(16);
+    if (cycle) {
+      // Salle (1) within Oeuvre, Oeuvre (1) within Salle.
+      m.individus = {
+          individu(QStringLiteral("Salle"), {entree(QStringLiteral("num_salle"), QStringLiteral("Num "), 3, true)}),
+          individu(QStringLiteral("Oeuvre"), {entree(QStringLiteral("num_oeuvre"), QStringLiteral("Num "), 6, true)})};
+      m.relations = {relation(QStringLiteral("dans")), relation(QStringLiteral("contient"))};
+      m.liens = {lien(QStringLiteral("dans"), QStringLiteral("Salle"), QStringLiteral("(1)")),
+                 lien(QStringLiteral("dans"), QStringLiteral("Oeuvre"), QStringLiteral("0,N")),
+                 lien(QStringLiteral("contient"), QStringLiteral("Oeuvre"), QStringLiteral("(1)")),
+                 lien(QStringLiteral("contient"), QStringLiteral("Salle"), QStringLiteral("0,N"))};
+    }
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("GESTION.MLD")), "ancien"));
     env.plateforme().reponses << vbYes;
     mcd::EtatGenere e;
     e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
-    e.GenereMLD(chaineDoublee(16));
+    e.GenereMLD(m);
     QCOMPARE(env.plateforme().messages.size(), 2);
     QCOMPARE(env.plateforme().messages[1].texte,
-             QStringLiteral("Génération arrêtée : la table I6 aurait plus d'attributs qu'un record du modèle logique "
-                            "n'en peut contenir.\rAucun fichier n'a été écrit."));
+             QStringLiteral("Génération arrêtée : ") + raison + QStringLiteral("\rAucun fichier n'a été écrit."));
     QCOMPARE(env.plateforme().messages[1].titre, QStringLiteral("Erreur !"));
     QVERIFY(e.fichierEcrit.isEmpty() && !e.ferme && e.focusNomExport);
     QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("GESTION.MLD"))), QByteArray("ancien"));

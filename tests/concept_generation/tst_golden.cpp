@@ -42,20 +42,33 @@ class TstGolden : public QObject {
  private Q_SLOTS:
   void generationDepuisLeModele_data() {
     QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("renommees");  // the end message's list, empty when there is no message
     // CLIENT 0,N PASSER 1,1 COMMANDE; COMMANDE 1,1 LIVRER 0,N TRANSPORTEUR.
-    QTest::newRow("binary relations") << "binaire";
+    QTest::newRow("binary relations") << "binaire" << QString();
     // CLIENT 0,N COMMANDER(QUANTITE) 1,N PRODUIT.
-    QTest::newRow("relation table") << "relation_table";
+    QTest::newRow("relation table") << "relation_table" << QString();
     // LIGNE (1) COMPOSER 1,N COMMANDE; LIGNE 1,N CONCERNER 0,N PRODUIT.
-    QTest::newRow("relative identification") << "identification_relative";
-    QTest::newRow("accents and widths") << "accents";
+    QTest::newRow("relative identification") << "identification_relative" << QString();
+    QTest::newRow("accents and widths") << "accents" << QString();
     // Musée, Salle (1), Œuvre in a Salle; Artiste Élève_de Artiste 0,N/0,1
     // and Influencer 0,N/0,N: the migrated num_artiste takes a name of its
     // own, and the end message says so.
-    QTest::newRow("reflexive relations") << "musees";
+    QTest::newRow("reflexive relations") << "musees"
+                                         << QStringLiteral(
+                                                "- Artiste : num_artiste devient num_artiste_2\r"
+                                                "- Influencer : num_artiste devient num_artiste_2");
+    // Salle 0,N dans (1) Oeuvre 0,N porte (1) Etiq, and lien2 Etiq 0,N /
+    // 0,N, drawn lien2, porte, dans: Etiq's key completes whatever the order,
+    // and lien2 gets it twice.
+    QTest::newRow("chain drawn inner first") << "etiquettes"
+                                             << QStringLiteral(
+                                                    "- lien2 : num_etiq devient num_etiq_2\r"
+                                                    "- lien2 : num_oeuvre devient num_oeuvre_2\r"
+                                                    "- lien2 : num_salle devient num_salle_2");
   }
   void generationDepuisLeModele() {
     QFETCH(QString, cas);
+    QFETCH(QString, renommees);
     EnvironnementTest env;
     const QString modele = env.chemin(QStringLiteral("Gestion.mcd"));
     QVERIFY(QFile::copy(fixture(cas, QStringLiteral("model.mcd")), modele));
@@ -67,14 +80,15 @@ class TstGolden : public QObject {
     e.charge(m.NomModele, env.dossier(), QString(), false);
     QCOMPARE(e.NomExport, QStringLiteral("GESTION.MLD"));
     e.GenereMLD(mcd::sourceGeneration(m));
-    if (cas == QLatin1String("musees")) {
+    if (!renommees.isEmpty()) {
       QCOMPARE(env.plateforme().messages.size(), 1);
       QCOMPARE(env.plateforme().messages[0].style, int(vbInformation));
       QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Génération d'un modèle logique"));
-      QCOMPARE(env.plateforme().dernierMessage(),
-               QStringLiteral("Modèle logique généré.\rCes colonnes migrées portaient le nom d'une autre colonne de leur "
-                              "table ; elles ont été renommées :\r- Artiste : num_artiste devient num_artiste_2\r"
-                              "- Influencer : num_artiste devient num_artiste_2"));
+      QCOMPARE(
+          env.plateforme().dernierMessage(),
+          QStringLiteral("Modèle logique généré.\rCes colonnes migrées portaient le nom d'une autre colonne de leur "
+                         "table ; elles ont été renommées :\r") +
+              renommees);
     } else {
       QVERIFY2(env.plateforme().messages.isEmpty(), qPrintable(env.plateforme().dernierMessage()));
     }
@@ -84,6 +98,29 @@ class TstGolden : public QObject {
     for (int i = 1; i <= m.NbIndividus; ++i) QVERIFY(m.Texte1[i].Tag.isEmpty());
     for (int j = 1; j <= m.NbRelations; ++j) QVERIFY(m.Rel[j].Tag.isEmpty());
     QVERIFY(!m.ModeleModifie);
+  }
+
+  // The same drawing with its relations in the other order (dans, porte,
+  // lien2) gives the same logical model: the same records, in another order.
+  void lOrdreDesRelationsNeChangeQueLOrdreDesFiches() {
+    EnvironnementTest env;
+    mcd::ModeleConceptuel m;
+    m.CheminModele = fixture(QStringLiteral("etiquettes"), QStringLiteral("model.mcd"));
+    QVERIFY(m.ChargeModele());
+    mcd::SourceGeneration inverse = mcd::sourceGeneration(m);
+    std::reverse(inverse.relations.begin(), inverse.relations.end());
+    const auto fiches = [](const QByteArray &octets) {
+      QList<QByteArray> l;
+      for (qsizetype o = 0; o < octets.size(); o += kLongueurFicheMLD) l << octets.mid(o, kLongueurFicheMLD);
+      return l;
+    };
+    QList<QByteArray> obtenu = fiches(encodeFichesMLD(mcd::GenerateurMLD(inverse).genere()));
+    QList<QByteArray> attendu =
+        fiches(EnvironnementTest::litOctets(fixture(QStringLiteral("etiquettes"), QStringLiteral("expected.mld"))));
+    QVERIFY(obtenu != attendu);
+    std::sort(obtenu.begin(), obtenu.end());
+    std::sort(attendu.begin(), attendu.end());
+    QVERIFY(obtenu == attendu);
   }
 
   void individuSansIdentifiantRefuse() {

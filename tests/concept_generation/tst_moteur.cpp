@@ -35,22 +35,19 @@ void compare(const QStringList &obtenu, const QStringList &attendu) {
 class TstMoteur : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  // A chain of relative identifications A <- B <- C propagates in the one
-  // pass only when the relation naming the first owner comes first.
-  void chainePropageeSeulementProprietaireDAbord_data() {
+  // A chain of relative identifications A <- B <- C propagates whatever
+  // the order of its relations: only the order of the unique indexes
+  // follows the order of the relations.
+  void chainePropageeDansLesDeuxOrdres_data() {
     QTest::addColumn<bool>("proprietaireDAbord");
     QTest::addColumn<QStringList>("fin");
-    QTest::newRow("A-B first") << true
-                               << QStringList{QStringLiteral("3|B|NUM_A|Num|6|* "), QStringLiteral("3|C|NUM_B|Num|6|* "),
-                                              QStringLiteral("3|C|NUM_A|Num|6|* "),
-                                              QStringLiteral("4|B|BID|NUM_A,NUM_B|1"),
-                                              QStringLiteral("4|C|CID|NUM_A,NUM_B,NUM_C|1")};
-    QTest::newRow("B-C first") << false
-                               << QStringList{QStringLiteral("3|B|NUM_A|Num|6|* "),
-                                              QStringLiteral("4|C|CID|NUM_C|1"),
-                                              QStringLiteral("4|B|BID|NUM_A,NUM_B|1")};
+    const QString b = QStringLiteral("4|B|BID|NUM_A,NUM_B|1"), c = QStringLiteral("4|C|CID|NUM_A,NUM_B,NUM_C|1");
+    const QStringList migres = {QStringLiteral("3|B|NUM_A|Num|6|* "), QStringLiteral("3|C|NUM_B|Num|6|* "),
+                                QStringLiteral("3|C|NUM_A|Num|6|* ")};
+    QTest::newRow("A-B first") << true << migres + QStringList{b, c};
+    QTest::newRow("B-C first") << false << migres + QStringList{c, b};
   }
-  void chainePropageeSeulementProprietaireDAbord() {
+  void chainePropageeDansLesDeuxOrdres() {
     QFETCH(bool, proprietaireDAbord);
     QFETCH(QStringList, fin);
     mcd::SourceGeneration m;
@@ -71,6 +68,37 @@ class TstMoteur : public QObject {
     QVERIFY(r.contains(QStringLiteral("3|B|NUM_B|Num|6|* ")));
     QVERIFY(r.contains(QStringLiteral("3|C|NUM_C|Num|6|* ")));
     compare(r.mid(r.indexOf(QStringLiteral("3|C|NUM_C|Num|6|* ")) + 1), fin);
+  }
+
+  // Relative identifications that wait on each other in a cycle give no
+  // record; the cycle is told by its individus, each identified within the
+  // next, whatever hangs on it. A migration waiting on an individu of the
+  // cycle waits with it.
+  void cycleDIdentificationsNommeSansRienEcrire_data() {
+    QTest::addColumn<QStringList>("relations");  // member>owner, the member's link "(1)"
+    QTest::addColumn<QStringList>("cycle");
+    QTest::newRow("A within B within A") << QStringList{u"A>B"_s, u"B>A"_s} << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("A within itself") << QStringList{u"A>A"_s} << QStringList{u"A"_s};
+    QTest::newRow("C on a cycle of three")
+        << QStringList{u"C>A"_s, u"A>B"_s, u"B>D"_s, u"D>A"_s} << QStringList{u"A"_s, u"B"_s, u"D"_s};
+    QTest::newRow("a migration into B waits on A") << QStringList{u"A>B"_s, u"B=A"_s} << QStringList{u"A"_s, u"B"_s};
+  }
+  void cycleDIdentificationsNommeSansRienEcrire() {
+    QFETCH(QStringList, relations);
+    QFETCH(QStringList, cycle);
+    mcd::SourceGeneration m;
+    for (const char *nom : {"A", "B", "C", "D"})
+      m.individus << individu(QLatin1String(nom), {id(u"NUM_"_s + QLatin1String(nom))});
+    for (const QString &r : relations) {
+      // "M>O": M identified within O; "M=O": M receives O's identifier.
+      const QString membre = r.left(1), proprietaire = r.right(1);
+      m.relations << relation(r);
+      m.liens << lien(r, membre, r[1] == u'>' ? u"(1)"_s : u"1,1"_s) << lien(r, proprietaire, u"0,N"_s);
+    }
+    mcd::GenerateurMLD g(m);
+    QVERIFY(g.genere().isEmpty());
+    QCOMPARE(g.cycleIdentification, cycle);
+    QVERIFY(g.tableTropGrande.isEmpty());
   }
 
   // A relation without properties between P (first link) and Q (second
@@ -132,8 +160,8 @@ class TstMoteur : public QObject {
   // Deferred migrations: each gets an index named after the first 12
   // characters of its owner and numbered over the whole list; a unique
   // index takes the first 14 characters of its member. A migration from an
-  // owner whose relative identification comes later in the relations does
-  // not wait: it carries the owner's own identifier only.
+  // owner whose relative identification comes later in the relations waits
+  // all the same, and carries the owner's completed identifier.
   void migrationsDifferees() {
     const QString ligne = QStringLiteral("LIGNE_DE_FACTURE");  // 16 characters
     mcd::SourceGeneration m;
@@ -155,14 +183,14 @@ class TstMoteur : public QObject {
                lien(QStringLiteral("T2"), QStringLiteral("P"), QStringLiteral("1,N"))};
     const QStringList r = genere(m);
     compare(r.mid(r.indexOf(QStringLiteral("3|P|NUM_P|Num|6|**")) + 1),
-            {QStringLiteral("3|P|NUM_LIG|Num|6|* "), QStringLiteral("3|T1|NUM_P|Num|6|* "),
-             QStringLiteral("3|T2|NUM_P|Num|6|* "), QStringLiteral("3|LIGNE_DE_FACTURE|NUM_PERE|Num|6|* "),
-             QStringLiteral("3|B|NUM_PERE|Num|6|* "), QStringLiteral("3|T1|NUM_LIG|Num|6|* "),
-             QStringLiteral("3|T1|NUM_PERE|Num|6|* "), QStringLiteral("3|T2|NUM_B|Num|6|* "),
-             QStringLiteral("3|T2|NUM_PERE|Num|6|* "),
+            {QStringLiteral("3|T1|NUM_P|Num|6|* "), QStringLiteral("3|T2|NUM_P|Num|6|* "),
+             QStringLiteral("3|LIGNE_DE_FACTURE|NUM_PERE|Num|6|* "), QStringLiteral("3|B|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|P|NUM_LIG|Num|6|* "), QStringLiteral("3|P|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|T1|NUM_LIG|Num|6|* "), QStringLiteral("3|T1|NUM_PERE|Num|6|* "),
+             QStringLiteral("3|T2|NUM_B|Num|6|* "), QStringLiteral("3|T2|NUM_PERE|Num|6|* "),
              QStringLiteral("4|LIGNE_DE_FACTURE|LIGNE_DE_FACTUID|NUM_PERE,NUM_LIG|1"),
-             QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"),
-             QStringLiteral("4|T1|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG1|NUM_PERE,NUM_B|0")});
+             QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"), QStringLiteral("4|P|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"),
+             QStringLiteral("4|T1|LIGNE_DE_FACMG1|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG2|NUM_PERE,NUM_B|0")});
   }
 
   // Every identifier of the owner reaches an ordinary member; a relative

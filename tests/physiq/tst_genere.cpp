@@ -256,16 +256,19 @@ class TstGenere : public QObject {
          },
          QStringLiteral("Fichier illisible : ") + env_.chemin(QStringLiteral("Plan du musée.MLD")),
          ModeleGenere::Controle::MLD},
-        {"a table with two columns of one name",
+        {"two tables of one name, tables with two columns of one name",
          [this](ModeleGenere &d) {
            QList<FicheMLD> fiches;
            for (const auto &c : zo::test::modelesColonnesEnDouble()) fiches += c.fiches;
            d.MLD = ecritModele(env_.chemin(QStringLiteral("double.mld")), fiches);
            d.fichier = QStringLiteral("OraVentes.sql");
          },
-         QString::fromUtf8("Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n"
-                           "- Élève : NuméroÉlève (2 fois)\n- order : idp (2 fois)\n- Tarif : Clé et CLE\n"
-                           "Renommez-les dans ZoLogic. Aucun fichier n'a été écrit."),
+         QString::fromUtf8(
+             "Ces tables porteraient le même nom une fois écrites, et seraient confondues en une seule :\n"
+             "- Séjour et Sejour\n"
+             "Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n"
+             "- Élève : NuméroÉlève (2 fois)\n- order : idp (2 fois)\n- Tarif : Clé et CLE\n"
+             "Renommez-les dans ZoLogic. Aucun fichier n'a été écrit."),
          ModeleGenere::Controle::MLD},
     };
     for (const Cas &c : cas) {

@@ -11,6 +11,7 @@
 #include "principal.h"
 #include "serveurmariadb.h"
 
+using namespace Qt::StringLiterals;
 using namespace zo;
 using namespace zo::physiq;
 using namespace zo::physiq::essai;
@@ -203,25 +204,72 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
   }
 
-  // The logical model ZoConcept generates from a drawing with a reflexive
-  // relation and a relative identification: its script loads as a user
-  // loads it, and the migrated key has a column of its own.
+  // The logical models ZoConcept generates from drawings with reflexive
+  // relations and relative identifications (a Salle within its Musée; an
+  // Etiq within its Oeuvre within its Salle, drawn inner first, with the
+  // reflexive relation table lien2 on Etiq): each script loads as a user
+  // loads it, every table made, every migrated key a column of its own.
+  void aGeneratedModelWithReflexiveRelationsLoads_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<QString>("filtre");  // the column and index lines compared hold it
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("musees") << "musees"
+                            << "MUSEES" << 6 << "NUM_ARTISTE"
+                            << QStringList{u"ARTISTE|NUM_ARTISTE|decimal(8,2)|NO"_s,
+                                           u"ARTISTE|NUM_ARTISTE_2|decimal(8,2)|NO"_s,
+                                           u"INFLUENCER|NUM_ARTISTE|decimal(8,2)|NO"_s,
+                                           u"INFLUENCER|NUM_ARTISTE_2|decimal(8,2)|NO"_s,
+                                           QString::fromUtf8("ŒUVRE|NUM_ARTISTE|decimal(8,2)|NO"),
+                                           u"ARTISTE|ARTISTE_FK1|1|1|NUM_ARTISTE_2"_s,
+                                           u"ARTISTE|ARTISTE_PK|0|1|NUM_ARTISTE"_s,
+                                           u"INFLUENCER|INFLUENCER_FK1|1|1|NUM_ARTISTE"_s,
+                                           u"INFLUENCER|INFLUENCER_FK2|1|1|NUM_ARTISTE_2"_s,
+                                           QString::fromUtf8("ŒUVRE|ŒUVRE_FK1|1|1|NUM_ARTISTE")};
+    QTest::newRow("etiquettes") << "etiquettes"
+                                << "ETIQUE" << 4 << "|NUM_ETIQ"
+                                << QStringList{
+                                       u"ETIQ|NUM_ETIQ|decimal(6,2)|NO"_s,    u"LIEN2|NUM_ETIQ|decimal(6,2)|NO"_s,
+                                       u"LIEN2|NUM_ETIQ_2|decimal(6,2)|NO"_s, u"ETIQ|ETIQID|0|3|NUM_ETIQ"_s,
+                                       u"ETIQ|ETIQ_FK1|1|1|NUM_ETIQ"_s,       u"LIEN2|ETIQMG0|1|3|NUM_ETIQ"_s,
+                                       u"LIEN2|ETIQMG1|1|3|NUM_ETIQ_2"_s,     u"LIEN2|LIEN2_FK1|1|1|NUM_ETIQ"_s,
+                                       u"LIEN2|LIEN2_FK4|1|1|NUM_ETIQ_2"_s};
+  }
   void aGeneratedModelWithReflexiveRelationsLoads() {
-    const QString mld = env_.chemin(QStringLiteral("musees.mld"));
-    QVERIFY(QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_generation/musees/expected.mld")), mld));
+    QFETCH(QString, cas);
+    QFETCH(QString, base);
+    QFETCH(int, tables);
+    QFETCH(QString, filtre);
+    QFETCH(QStringList, attendu);
+    const QString mld = env_.chemin(cas + u".mld"_s);
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(u"concept_generation/%1/expected.mld"_s.arg(cas)), mld));
     const ResultatSchema r = produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
     QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
-    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS MUSEES;")), 0);
+    QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1;"_s.arg(base)), 0);
     QString sortie;
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
-    const QStringList colonnes = serveur_.colonnes(QStringLiteral("MUSEES"));
-    QCOMPARE(colonnes.filter(QStringLiteral("NUM_ARTISTE")),
-             QStringList({QStringLiteral("ARTISTE|NUM_ARTISTE|decimal(8,2)|NO"), QStringLiteral("ARTISTE|NUM_ARTISTE_2|decimal(8,2)|NO"),
-                          QStringLiteral("INFLUENCER|NUM_ARTISTE|decimal(8,2)|NO"),
-                          QStringLiteral("INFLUENCER|NUM_ARTISTE_2|decimal(8,2)|NO"),
-                          QString::fromUtf8("ŒUVRE|NUM_ARTISTE|decimal(8,2)|NO")}));
-    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='MUSEES'")),
-             QStringList{QStringLiteral("6")});
+    QCOMPARE(serveur_.colonnes(base).filter(filtre) + serveur_.index(base).filter(filtre), attendu);
+    QCOMPARE(serveur_.lignes(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='%1'"_s.arg(base)),
+             QStringList{QString::number(tables)});
+  }
+
+  // Four texts of 255 characters under one index load with `mariadb <
+  // script.sql` on the stock server: the database is made in the script's
+  // latin1, where the key takes 1,020 bytes, not in the server's utf8mb4.
+  void aLongIndexLoadsOnTheStockServer() {
+    const QString mld = ecritModele(env_.chemin(u"libelles.mld"_s), zo::test::modeleIndexLong());
+    const ResultatSchema r =
+        produitSchema(QStringLiteral("MySql"), mld, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS LIBELL;")), 0);
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(
+                 u"SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='LIBELL'"_s),
+             QStringList{u"latin1"_s});
+    QCOMPARE(serveur_.index(u"LIBELL"_s).filter(u"IX_TEXTES"_s),
+             QStringList({u"LIBELLE|IX_TEXTES|1|1|TEXTE1"_s, u"LIBELLE|IX_TEXTES|1|2|TEXTE2"_s,
+                          u"LIBELLE|IX_TEXTES|1|3|TEXTE3"_s, u"LIBELLE|IX_TEXTES|1|4|TEXTE4"_s}));
   }
 };
 

@@ -161,7 +161,7 @@ class TstScripts : public QObject {
         index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("desc")}, true),
     };
     const QStringList s = script(QStringLiteral("MySql"), m, QStringLiteral("1111"), QStringLiteral("2024.MLD"));
-    QVERIFY(s.contains(QStringLiteral("CREATE DATABASE `2024`;")));
+    QVERIFY(s.contains(QStringLiteral("CREATE DATABASE `2024` CHARACTER SET latin1;")));
     QVERIFY(s.contains(QStringLiteral("DROP TABLE IF EXISTS `ORDER`;")));
     QVERIFY(s.contains(QStringLiteral("CREATE TABLE `ORDER`         ")));
     QVERIFY(s.contains(QStringLiteral("     NUM                  DECIMAL(3,2)  not null,")));

@@ -41,11 +41,27 @@ inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStr
   return f;
 }
 
+// A table of four texts of 255 characters with an index over the four: in
+// one byte a character its key stays within the server's key length, in
+// four (utf8mb4) it would not.
+inline QList<FicheMLD> modeleIndexLong() {
+  QList<FicheMLD> m = {ficheRecord(QStringLiteral("Libelle")),
+                       ficheAttribut(QStringLiteral("Libelle"), QStringLiteral("code"), QStringLiteral("Long"), 0,
+                                     QStringLiteral("**"))};
+  QStringList textes;
+  for (int n = 1; n <= 4; ++n) {
+    textes << QStringLiteral("texte%1").arg(n);
+    m << ficheAttribut(QStringLiteral("Libelle"), textes.last(), QStringLiteral("Char"), 255);
+  }
+  return m << ficheIndex(QStringLiteral("Libelle"), QStringLiteral("ix_textes"), textes, 0);
+}
+
 // Models whose tables the generators must refuse, as the logical model
 // generation makes them: a reflexive relation (Élève 0,N / 0,1 Parrainer
 // migrates the key into its own table), a table linked twice to one parent,
-// and two names that the scripts write alike. `ligne` is the line of the
-// refusal that names the table and the column.
+// two names that the scripts write alike, and two tables that they write
+// alike (accents folded). `ligne` is the line of the refusal that names the
+// table and the column, or the two tables.
 struct ModeleEnDouble {
   const char *cas;
   QList<FicheMLD> fiches;
@@ -73,6 +89,13 @@ inline QList<ModeleEnDouble> modelesColonnesEnDouble() {
        {ficheRecord(s("Tarif")), ficheAttribut(s("Tarif"), s("Clé"), s("Char"), 4, s("**")),
         ficheAttribut(s("Tarif"), s("CLE"), s("Char"), 4)},
        s("- Tarif : Clé et CLE")},
+      {"tables written alike",
+       {ficheRecord(s("Séjour")), ficheRecord(s("Sejour")),
+        ficheAttribut(s("Séjour"), s("N°_Séjour"), s("Long"), 0, s("**")),
+        ficheAttribut(s("Séjour"), s("Entrée"), s("Date"), 0),
+        ficheAttribut(s("Sejour"), s("Code_Sej"), s("Char"), 6, s("**")),
+        ficheAttribut(s("Sejour"), s("Motif"), s("Char"), 40)},
+       s("- Séjour et Sejour")},
   };
 }
 

@@ -129,7 +129,8 @@ class TstFenetres : public QObject {
     g->Cmd_Genere->click();
     QVERIFY(QFile::exists(env_.chemin(QStringLiteral("mysql/MysqlVentes.sql"))));
     QCOMPARE(env_.plateforme().textesCopies.size(), 1);
-    QVERIFY(env_.plateforme().textesCopies[0].startsWith(utf8("CREATE DATABASE ventes;\nCREATE TABLE client (nom CHAR(30) not null, ")));
+    QVERIFY(env_.plateforme().textesCopies[0].startsWith(
+        utf8("CREATE DATABASE ventes CHARACTER SET latin1;\nCREATE TABLE client (nom CHAR(30) not null, ")));
     w->St[0]->click();
     QCOMPARE(w->enfant(QStringLiteral("GenMySql")), g);
   }

@@ -5,6 +5,8 @@
 // information_schema then shows, the seed rows, and a model with names the
 // server takes only quoted.
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "environnement.h"
@@ -140,6 +142,50 @@ class TstMariaDbWeb : public QObject {
     QVERIFY2(ix.contains(utf8("order|order_PK|0|1|num")) && ix.contains(utf8("order|order_PK|0|2|ligne")), qPrintable(ix.join(utf8("\n"))));
     QVERIFY(ix.contains(utf8("order|order_FK1|1|1|key")));
     QVERIFY(ix.contains(utf8("order|cle|0|2|total")));
+  }
+
+  // Loaded with `mariadb < script.sql` on the stock server: the chain of
+  // relative identifications ZoConcept generates from a drawing made inner
+  // first (Etiq within Oeuvre within Salle, the reflexive lien2 on Etiq),
+  // and four texts of 255 characters under one index, which the database
+  // made in latin1 holds in 1,020 bytes where utf8mb4 would need 4,080.
+  void generatedModelsLoadAsAUserLoadsThem_data() {
+    QTest::addColumn<QString>("cas");  // a fixture of the generation, or the long index
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QStringList>("attendu");  // column and index lines holding `filtre`
+    QTest::newRow("chain") << "etiquettes"
+                           << "|num_etiq"
+                           << QStringList{
+                                  utf8("etiq|num_etiq|decimal(6,2)|NO"),    utf8("lien2|num_etiq|decimal(6,2)|NO"),
+                                  utf8("lien2|num_etiq_2|decimal(6,2)|NO"), utf8("etiq|etiqid|0|3|num_etiq"),
+                                  utf8("etiq|etiq_FK1|1|1|num_etiq"),       utf8("lien2|etiqmg0|1|3|num_etiq"),
+                                  utf8("lien2|etiqmg1|1|3|num_etiq_2"),     utf8("lien2|lien2_FK1|1|1|num_etiq"),
+                                  utf8("lien2|lien2_FK4|1|1|num_etiq_2")};
+    QTest::newRow("long index") << "libelles"
+                                << "|ix_textes"
+                                << QStringList{
+                                       utf8("libelle|ix_textes|1|1|texte1"), utf8("libelle|ix_textes|1|2|texte2"),
+                                       utf8("libelle|ix_textes|1|3|texte3"), utf8("libelle|ix_textes|1|4|texte4")};
+  }
+  void generatedModelsLoadAsAUserLoadsThem() {
+    QFETCH(QString, cas);
+    QFETCH(QString, filtre);
+    QFETCH(QStringList, attendu);
+    const QString modele = env_.chemin(cas + QStringLiteral(".mld"));
+    const QString fixture = EnvironnementTest::fixture(QStringLiteral("concept_generation/%1/expected.mld").arg(cas));
+    QVERIFY(QFileInfo::exists(fixture)
+                ? QFile::copy(fixture, modele)
+                : EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleIndexLong())));
+    const QByteArray s = script(modele, {});
+    QVERIFY(!s.isEmpty());
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS %1;").arg(cas)), 0);
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(s, {}, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA "
+                                            "WHERE SCHEMA_NAME='%1'")
+                                 .arg(cas)),
+             QStringList{utf8("latin1")});
+    QCOMPARE(serveur_.colonnes(cas).filter(filtre) + serveur_.index(cas).filter(filtre), attendu);
   }
 
   // A model named with 64 characters gives a database of that name; one

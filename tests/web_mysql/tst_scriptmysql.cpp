@@ -183,15 +183,15 @@ class TstScriptMySql : public QObject {
     QCOMPARE(QDir(sortie).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
   }
 
-  // The dialog tells every clash of the model in one message box and
-  // writes nothing, not even to the clipboard.
+  // The dialog tells every clash of the model in one message box, tables
+  // first, and writes nothing, not even to the clipboard.
   void dialogNamesEveryDuplicateColumnAndWritesNothing() {
     const QString d = dossier(QStringLiteral("double-dialogue"));
     QList<FicheMLD> fiches;
-    QStringList lignes;
+    QStringList tables, lignes;
     for (const auto &c : modelesEnDoubleWeb()) {
       fiches += c.fiches;
-      lignes << c.ligne;
+      (qstrcmp(c.cas, "tables written alike") == 0 ? tables : lignes) << c.ligne;
     }
     EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("double.mld")), encodeFichesMLD(fiches));
     EtatGenMySql e;
@@ -201,9 +201,12 @@ class TstScriptMySql : public QObject {
     e.Cmd_Genere_Click();
     const auto &messages = env_.plateforme().messages;
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].texte, utf8("Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n") +
-                                    lignes.join(QLatin1Char('\n')) +
-                                    utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit."));
+    QCOMPARE(messages[0].texte,
+             utf8("Ces tables porteraient le même nom une fois écrites, et seraient confondues en une "
+                  "seule :\n") +
+                 tables.join(QLatin1Char('\n')) +
+                 utf8("\nCes tables ont deux colonnes du même nom, que la base de données refuserait :\n") +
+                 lignes.join(QLatin1Char('\n')) + utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit."));
     QCOMPARE(messages[0].style, vbOKOnly + vbExclamation);
     QCOMPARE(messages[0].titre, utf8("Erreur !"));
     QCOMPARE(e.focus, EtatGenMySql::Controle::MLD);
@@ -349,7 +352,7 @@ class TstScriptMySql : public QObject {
     const ScriptMySql s = GenereScriptMySql(fiches, utf8("2024"), OptionsMySql::initiales(), r, listes);
     const QStringList &l = s.lignes;
     const QByteArray tout = l.join(QLatin1Char('\n')).toUtf8();
-    QVERIFY2(l.contains(utf8("CREATE DATABASE `2024`;")), tout.constData());
+    QVERIFY2(l.contains(utf8("CREATE DATABASE `2024` CHARACTER SET latin1;")), tout.constData());
     QVERIFY2(l.contains(utf8("CREATE TABLE `order`") + Space(9)), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("cle"), utf8("VARCHAR(300)  not null,"))), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("clé"), utf8("DECIMAL(65,2),"))), tout.constData());

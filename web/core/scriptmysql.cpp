@@ -225,7 +225,7 @@ QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches) {
   ReglesNomsColonnes regles;
   regles.forme = [](const QString &nom) { return NormaliseNom(Trim(nom)); };
   regles.ajoutees = {QStringLiteral("zocase_cpt")};
-  return verifieColonnesUniques(fiches, regles);
+  return verifieNomsUniques(fiches, regles);
 }
 
 QByteArray ScriptMySql::octets() const { return lignesAnsi(lignes); }
@@ -243,7 +243,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
 
   L << utf8("# Script MySQL généré par Zo Case Web") << jeuCaracteresMySql();
   if (base) {
-    const QString creation = QStringLiteral("CREATE DATABASE ") + db + QLatin1Char(';');
+    const QString creation = creationBaseMySql(db);
     L << QStringLiteral(" ") << creation << QStringLiteral(" ");
     pp += creation + QLatin1Char('\n');
   }

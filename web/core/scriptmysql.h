@@ -73,9 +73,10 @@ struct ScriptMySql {
   QByteArray octets() const;  // Windows-1252, CR LF
 };
 
-// Why neither the script nor a site can be made from the model: a table
-// would get two columns of one name, folded as the script writes them, or
-// a column named like the zocase_cpt every table gets; empty when it can.
+// Why neither the script nor a site can be made from the model: two tables
+// would get one name, or a table two columns of one name, folded as the
+// script writes them, or a column named like the zocase_cpt every table
+// gets; empty when it can.
 QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches);
 
 // The script of a model for the database `nomBase`. With tables and users,
