@@ -86,12 +86,14 @@ class TstSiteGestion : public QObject {
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
   }
 
-  // The token of the login form for the session kept in the cookie file
-  // `jarre` (made when missing), asked from `interface`.
-  QString jetonConnexion(const QString &jarre, const QString &interface = QStringLiteral("127.0.0.1")) {
+  // The token of the login form of the site in `dossier` ("" or ending
+  // with "/") for the session kept in the cookie file `jarre` (made when
+  // missing), asked from `interface`.
+  QString jetonConnexion(const QString &jarre, const QString &interface = QStringLiteral("127.0.0.1"),
+                         const QString &dossier = QString()) {
     QString corps;
     ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre,
-                      php_.adresse() + QStringLiteral("gestion.php3")},
+                      php_.adresse() + dossier + QStringLiteral("gestion.php3")},
                      &corps);
     return QRegularExpression(QStringLiteral("NAME=zocase_jeton VALUE='([0-9a-f]{64})'")).match(corps).captured(1);
   }
@@ -349,7 +351,7 @@ class TstSiteGestion : public QObject {
     int n = 0;
     for (const Cas &c : cas) {
       const QString jarre = env_.chemin(QStringLiteral("connexion-%1").arg(++n));
-      const QString jeton = jetonConnexion(jarre);
+      const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), c.page.left(c.page.lastIndexOf(u'/') + 1));
       QVERIFY(!jeton.isEmpty());
       QStringList arguments = c.arguments + QStringList{QStringLiteral("-b"), jarre};
       if (!c.jeton.isEmpty())
@@ -437,6 +439,21 @@ class TstSiteGestion : public QObject {
     // The refused passwords stored nothing; the deleted user is gone.
     QCOMPARE(textes(QStringLiteral("SELECT zocase_user FROM zocase_users WHERE zocase_user IN ('vide', 'nul', 'intrus')")), QStringList());
     QVERIFY2(!php_.journal().contains(QStringLiteral("Fatal")), qPrintable(php_.journal()));
+  }
+
+  // A login typed as the users table's collation finds the name (capitals,
+  // an accent, final blanks) holds the stored name, so that the user's own
+  // password change keeps his session; a rename, even to a name the
+  // collation finds equal, ends the renamed user's sessions. The names are
+  // kept in a VARCHAR here, which keeps final blanks (a CHAR drops them,
+  // so that a final blank renames nobody).
+  void sessionHoldsTheStoredName() {
+    QVERIFY(base_.execute(utf8("ALTER TABLE %1.zocase_users MODIFY zocase_user VARCHAR(30) NOT NULL;"
+                               "INSERT INTO %1.zocase_users VALUES ('admin', '%2', NULL);")
+                              .arg(utf8(kBaseTextes), web::hacheMotDePasse(utf8("Admin!0")))) == 0);
+    scenario(QStringLiteral("web_gestion/connexions.js"), {QStringLiteral("textes")});
+    QCOMPARE(textes(QStringLiteral("SELECT CONCAT('[', zocase_user, ']') FROM zocase_users WHERE zocase_user = 'admin'")),
+             QStringList{utf8("[ÀDMIN ]")});
   }
 
   // Every PHP page refuses to be framed by another site (the site's own

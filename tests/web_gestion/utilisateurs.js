@@ -6,11 +6,7 @@
 // empty keeps the password and a new one past 72 bytes counts whole; a
 // session ends when its user's password changes or its user is deleted
 // (the user "intrus", with PASSWORD), but a user's own change keeps the
-// session that made it. A login typed as the table's collation finds the
-// name (capitals, an accent, final blanks) is the stored user's: his own
-// password change keeps that session; a rename, even to a name the
-// collation finds equal, ends the renamed user's sessions. Then the query
-// result of a table whose columns are named
+// session that made it. Then the query result of a table whose columns are named
 // with accents (the key's written without them, as in the database), a
 // blank, a dash and a percent sign: a header cell over each cell of a row.
 // Usage: node utilisateurs.js SITE_URL FOLDER PASSWORD
@@ -115,46 +111,16 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier, pwdInt
   verifie(!(await page.textContent('body')).includes('intrus'), 'intrus non supprimé');
   verifie(!(await ouverte(supprime.page)), 'session gardée après la suppression de son utilisateur');
   verifie(await ouverte(page), 'session de l\'administrateur perdue');
-  // The change form of `user`'s row in the page `p`: `nom` (when given)
-  // typed as his name, `pwd` as his password; submitted.
-  const modifieLigne = async (p, user, nom, pwd) => {
-    await p.goto(adresse + 'tbl_zocase_users.php3');
-    await Promise.all([p.waitForNavigation(), p.click(`tr:has(td:text-is("${user}")) >> text=modifier`)]);
-    if (nom !== null) await p.fill(`input[name="${champ('zocase_user')}"]`, nom);
-    await p.$eval(mot, (e, v) => { e.value = v; }, pwd);
-    await Promise.all([p.waitForNavigation(), p.click('input[type=submit]')]);
-    verifie(!(await p.textContent('body')).includes('refusé'), `modification de ${user} refusée : ` + (await p.textContent('body')));
-  };
   // A user who changes his own password keeps that session; his other one ends.
   const lui = await session(USER, PWD);
   const ailleurs = await session(USER, PWD);
-  await modifieLigne(lui.page, USER, null, 'Nouveau!2');
+  await lui.page.goto(adresse + 'tbl_zocase_users.php3');
+  await Promise.all([lui.page.waitForNavigation(), lui.page.click(`tr:has(td:text-is("${USER}")) >> text=modifier`)]);
+  await lui.page.$eval(mot, (e, v) => { e.value = v; }, 'Nouveau!2');
+  await Promise.all([lui.page.waitForNavigation(), lui.page.click('input[type=submit]')]);
   verifie(await ouverte(lui.page), 'session perdue après son propre changement de mot de passe');
   verifie(!(await ouverte(ailleurs.page)), 'autre session gardée après son changement de mot de passe');
   for (const s of [change, supprime, lui, ailleurs]) await s.contexte.close();
-
-  // The stored user "admin" logs in as typed with capitals, an accent or
-  // final blanks, then changes his own password: the session stays his.
-  await page.goto(adresse + 'tbl_zocase_users.php3?action=saisir');
-  await page.fill(`input[name="${champ('zocase_user')}"]`, 'admin');
-  await page.fill(mot, 'Admin!0');
-  await envoie('input[type=submit]');
-  let pwdAdmin = 'Admin!0';
-  for (const [i, tape] of ['ADMIN', 'Àdmin', 'admin   '].entries()) {
-    const s = await session(tape, pwdAdmin);
-    pwdAdmin = 'Admin!' + (i + 1);
-    await modifieLigne(s.page, 'admin', null, pwdAdmin);
-    verifie(await ouverte(s.page), `session de "${tape}" perdue après son propre changement de mot de passe`);
-    await s.contexte.close();
-  }
-  // Renamed by the administrator, the password kept: the renamed user's
-  // session ends, whether or not the collation finds the names equal.
-  for (const [avant, apres] of [['admin', 'ADMIN'], ['ADMIN', 'admin'], ['admin', 'ädmin'], ['ädmin', 'admin'], ['admin', 'admin ']]) {
-    const s = await session(avant, pwdAdmin);
-    await modifieLigne(page, avant, apres, '');
-    verifie(!(await ouverte(s.page)), `session de "${avant}" gardée après son renommage en "${apres}"`);
-    await s.contexte.close();
-  }
 
   // The query result: every shown column of a row under its own header.
   await page.goto(adresse + 'Sel_inscrit.php3');

@@ -291,9 +291,14 @@ class TstProduits : public QObject {
   // zocase_cpt 8 and 9): the basket's entries written by the list page, the
   // order's lines and its text copy name both columns of each.
   void compoundKeyNamesEachLine() {
-    QVERIFY(base_.execute(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, prix, solde, nom, port) VALUES "
-                               "('RÉF-Œ€1','L1','PAP',1.00,'N','Encre',0),('RÉF-Œ€1','L2','PAP',2.00,'N','Encre',0);")
-                              .toUtf8()) == 0);
+    QString sortie;
+    // The client speaks latin1 (MariaDB's Windows-1252).
+    QVERIFY2(base_.execute(versAnsi(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, "
+                                         "port, `code promo`, `l'etat`, tri) VALUES "
+                                         "('RÉF-Œ€1','L1','PAP','2020-01-01',1.00,'N','Encre',0,'P0','neuf','z'),"
+                                         "('RÉF-Œ€1','L2','PAP','2020-01-01',2.00,'N','Encre',0,'P0','neuf','z');")),
+                           &sortie) == 0,
+             qPrintable(sortie));
     const QString ref = QString::fromLatin1(versAnsi(utf8("RÉF-Œ€1")));
     const QString liste = this->liste({utf8("--data-urlencode"), utf8("zc_code=R"), utf8("--data-urlencode"), utf8("selcode=>")});
     QCOMPARE(produits(liste), 2);
