@@ -20,11 +20,14 @@ inline QString verdictSqlmap(const QStringList &cible, const QStringList &autres
   QTemporaryDir sortie;
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
+  // A target that fetches a fresh form token for each request runs on one
+  // thread, as sqlmap requires.
+  const bool jeton = !cible.filter(QStringLiteral("--csrf-url=")).isEmpty();
   p.start(sqlmap, cible + autres +
                       QStringList{QStringLiteral("--batch"), QStringLiteral("--flush-session"), QStringLiteral("--technique=BEU"),
                                   QStringLiteral("--level=1"), QStringLiteral("--risk=1"), QStringLiteral("--retries=0"),
-                                  QStringLiteral("--threads=4"), QStringLiteral("--disable-coloring"),
-                                  QStringLiteral("--output-dir=") + sortie.path()});
+                                  jeton ? QStringLiteral("--threads=1") : QStringLiteral("--threads=4"),
+                                  QStringLiteral("--disable-coloring"), QStringLiteral("--output-dir=") + sortie.path()});
   const bool fini = p.waitForStarted(10000) && p.waitForFinished(delaiMs);
   if (!fini) {
     p.kill();

@@ -3,8 +3,8 @@
 // by the driver's shop run, served by PHP 8.2's built-in server and opened
 // in headless Chromium; its FLOAT price listed and ordered as typed; beside
 // it, the three sites of the museum model, whose rooms are numbered within
-// their museum. Every server and browser run has a time limit and is stopped
-// at the end.
+// their museum; the start page with the database stopped. Every server and
+// browser run has a time limit and is stopped at the end.
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +148,15 @@ class TstSiteCadresBoutique : public QObject {
     QCOMPARE(base_.lignes(QStringLiteral("SELECT code_musee, num_salle, nom_salle FROM musees.salle")), QStringList{utf8("LV|12.00|Denon")});
     QCOMPARE(base_.lignes(utf8("SELECT `num_œuvre`, num_artiste, num_salle, code_musee, titre FROM musees.`œuvre`")),
              QStringList{utf8("7.00|1.00|12.00|LV|La Joconde")});
+  }
+
+  // Last, for it stops the database: the start page says so instead of
+  // showing no counter.
+  void startPageTellsAStoppedDatabase() {
+    base_.arrete();
+    QString corps;
+    QVERIFY(ServeurPhp::curl({php_.adresse() + utf8("btqvide.php3")}, &corps));
+    QVERIFY2(corps.contains(utf8("Connexion à la base de données impossible.")) && !corps.contains(utf8("<B>0")), qPrintable(corps));
   }
 };
 

@@ -41,10 +41,14 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   await identifie(page, adresse, USER, PWD);
   verifie(ancien && (await jeton()) !== ancien, 'jeton gardé à la connexion');
 
-  // An unknown user costs the password check a known one does.
+  // An unknown user costs the password check a known one does (each login
+  // posted with the token its form gave).
   const duree = async (user) => {
+    const formulaire = await (await contexte.request.get(adresse + 'gestion.php3')).text();
+    const zocase_jeton = (/NAME=zocase_jeton VALUE='([0-9a-f]{64})'/.exec(formulaire) || [])[1];
+    verifie(zocase_jeton, 'formulaire de connexion sans jeton');
     const debut = Date.now();
-    await contexte.request.post(adresse + 'ventes.php3', { form: { user, pwd: 'faux' } });
+    await contexte.request.post(adresse + 'ventes.php3', { form: { user, pwd: 'faux', zocase_jeton } });
     return Date.now() - debut;
   };
   // The quickest of five tries, alternating, so that a busy machine slows

@@ -1,7 +1,10 @@
 // Two servers on one folder (SITE_URL and OTHER_URL, two ports of one
 // host: the browser sends its cookies to both): logged in on the first,
 // the visitor is not logged in on the second, and the second's page
-// "etranger.htm", which frames the first's table page, shows no data.
+// "etranger.htm", which frames the first's table page, shows no data. The
+// second's pages "forge-compte.htm" and "forge-faux.htm" post a login to the
+// first (another account's, a wrong password): refused, and the visitor's
+// session, open or not, stays as it was.
 // Usage: node etranger.js SITE_URL OTHER_URL
 'use strict';
 const { scenario } = require('../support/navigateur.js');
@@ -29,4 +32,18 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [autre] }) => {
 
   // Still logged in on the first server.
   verifie((await texte(adresse + 'tbl_client.php3')).includes('GESTION LES CLIENTS'), 'session perdue sur le premier serveur');
+
+  // Logins posted by the second server's pages.
+  const { page: inconnu } = await nouveau();
+  for (const [visiteur, connecte] of [[page, true], [inconnu, false]]) {
+    for (const forge of ['forge-compte.htm', 'forge-faux.htm']) {
+      await visiteur.goto(autre + forge);
+      await visiteur.waitForURL(adresse + 'ventes.php3');
+      const reponse = await visiteur.textContent('body');
+      verifie(reponse.includes('Accés refusé !') && visiteur.frames().length === 1, `${forge} accepté : ${reponse}`);
+      await visiteur.goto(adresse + 'tbl_client.php3');
+      const apres = await visiteur.textContent('body');
+      verifie(apres.includes('GESTION LES CLIENTS') === connecte, `${forge}, session ${connecte ? 'perdue' : 'ouverte'} : ${apres}`);
+    }
+  }
 });

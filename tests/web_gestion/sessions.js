@@ -3,13 +3,15 @@
 // second only logs in there and is refused by the first, even with the
 // second's session id under the first's cookie and its form token; a
 // refused login ends the session it came with; a cookie that is no session
-// id, or an id the server never made, gets a fresh session silently.
-// Usage: node sessions.js SITE_URL FOLDER USER PASSWORD
+// id, or an id the server never made, gets a fresh session silently; the
+// site in each COOKIE_FOLDER (a comma, a semicolon in its name) keeps its
+// session cookie to that folder.
+// Usage: node sessions.js SITE_URL FOLDER USER PASSWORD [COOKIE_FOLDER...]
 'use strict';
 const { scenario } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
-scenario(async ({ nouveau, verifie, adresse, arguments: [dossier, user, pwd] }) => {
+scenario(async ({ nouveau, verifie, adresse, arguments: [dossier, user, pwd, ...dossiersCookie] }) => {
   const autre = adresse + dossier + '/';
   const texte = async (page, url) => {
     await page.goto(url);
@@ -60,4 +62,15 @@ scenario(async ({ nouveau, verifie, adresse, arguments: [dossier, user, pwd] }) 
   await identifie(page, adresse);
   verifie((await texte(page, adresse + 'tbl_client.php3')).includes('GESTION LES CLIENTS'), 'connexion après un cookie forgé');
   await contexte.close();
+
+  for (const d of dossiersCookie) {
+    ({ contexte, page } = await nouveau());
+    const site = adresse + d + '/';
+    await identifie(page, site);
+    verifie(page.frames().length === 3, 'connexion refusée dans ' + d);
+    verifie((await texte(page, site + 'tbl_client.php3')).includes('GESTION LES CLIENTS'), 'session perdue dans ' + d);
+    const cookies = await sessions(contexte);
+    verifie(cookies.length === 1 && cookies[0].path === '/' + d, `cookie du dossier ${d} : ${JSON.stringify(cookies)}`);
+    await contexte.close();
+  }
 });

@@ -74,7 +74,9 @@ class TstPagesGestion : public QObject {
     QTest::newRow("open-horizontal") << utf8("NON") << utf8("Horizontal") << sans;
   }
   // Byte for byte against the golden folder (ZO_MAJ_GOLDEN=1 rewrites it),
-  // and every PHP page passes PHP's syntax check.
+  // and every PHP page passes PHP's syntax check. The connection file does
+  // not depend on the users or the menu layout: every case compares it with
+  // the one golden copy.
   void goldenSites() {
     QFETCH(QString, utilisateurs);
     QFETCH(QString, sens);
@@ -85,14 +87,18 @@ class TstPagesGestion : public QObject {
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), fichiers);
 
-    const QString dores = dossierDores(QString::fromLatin1(QTest::currentDataTag()));
-    COMPARE_DOSSIER_GOLDEN(sortie, dores, {}, [](const QString &f, const QString &chemin) {
+    const auto syntaxe = [](const QString &f, const QString &chemin) {
       QString verdict;
       if (f.endsWith(QLatin1String(".htm")) ||
           EnvironnementTest::lanceProgramme(QStringLiteral("php"), {QStringLiteral("-l"), chemin}, &verdict))
         return QString();
       return verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)");
-    });
+    };
+    const QString connexion = utf8("zocase_connexion.php");
+    QStringList pages = fichiers;
+    pages.removeAll(connexion);
+    COMPARE_DOSSIER_GOLDEN(sortie, dossierDores(QString::fromLatin1(QTest::currentDataTag())), pages, syntaxe);
+    COMPARE_DOSSIER_GOLDEN(sortie, EnvironnementTest::fixture(QStringLiteral("web_gestion")), {connexion}, syntaxe);
   }
 
   // A second run replaces every page but the start page, which keeps an

@@ -1,18 +1,21 @@
 // The table-management site on its real consumers: the model's MySQL script
 // loaded into a private MariaDB, the site written by the driver's web-site,
 // served by PHP 8.2's built-in server and driven in headless Chromium. The
-// counter, the login (the settings' long user and password) and its
-// refusals, list/insert/change/delete, escaping of values and of model texts
+// counter, the login (the settings' long user and password, posted with
+// its form's token) and its refusals (without the token, or posted by
+// another site's page), list/insert/change/delete, escaping of values and of model texts
 // and names (with the query site of that model, written with empty
 // colours), the account chosen by the visitor's address, an unreachable
 // database told apart from a refused login, forged requests, and sqlmap;
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads or holding a NUL, the session cookie kept to its
-// site's folder and the pages framed by their own site only, two servers on
+// site's folder (a comma or a semicolon in its name included) and the pages
+// framed by their own site only, two servers on
 // one folder, the users table kept out of the query site, the users' table
 // managed with hashed passwords (never empty nor holding a NUL, a session
-// ending with its account), values the columns cannot take refused before
+// ending with its account or its name, a session holding the name as
+// stored), values the columns cannot take refused before
 // any statement with what was typed kept, and a stopped database told on
 // every page.
 // Every server, browser and scanner run has a time limit and is stopped at
@@ -58,6 +61,8 @@ const QString kPwd115 = QString(72, QLatin1Char('b')) + QString(43, QLatin1Char(
 // and letters that Windows-1252 has and Latin-1 lacks, which its sites pass
 // to a server whose own character set is utf8mb4.
 const char kModeleTextes[] = "textes d'œuvres €";
+// Folders whose names a cookie's path attribute cannot hold.
+const char *const kDossiersCookie[] = {"ven,tes", "ven;tes"};
 const char kBaseTextes[] = "`textes d'œuvres €`";
 
 }  // namespace
@@ -81,13 +86,27 @@ class TstSiteGestion : public QObject {
     QVERIFY2(ok, qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
   }
 
+  // The token of the login form of the site in `dossier` ("" or ending
+  // with "/") for the session kept in the cookie file `jarre` (made when
+  // missing), asked from `interface`.
+  QString jetonConnexion(const QString &jarre, const QString &interface = QStringLiteral("127.0.0.1"),
+                         const QString &dossier = QString()) {
+    QString corps;
+    ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre,
+                      php_.adresse() + dossier + QStringLiteral("gestion.php3")},
+                     &corps);
+    return QRegularExpression(QStringLiteral("NAME=zocase_jeton VALUE='([0-9a-f]{64})'")).match(corps).captured(1);
+  }
+
   // A session of the access page for requests made with curl from
   // `interface`: the cookie file.
   QString identifie(const QString &interface, const QString &session = QString()) {
     const QString jarre = env_.chemin(QStringLiteral("cookies-") + interface + session);
+    const QString jeton = jetonConnexion(jarre, interface);
     QString corps;
-    ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-c"), jarre, QStringLiteral("-d"),
-                      utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd)), php_.adresse() + QStringLiteral("ventes.php3")},
+    ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre,
+                      QStringLiteral("-d"), utf8("user=%1&pwd=%2&zocase_jeton=%3").arg(utf8(kUser), utf8(kPwd), jeton),
+                      php_.adresse() + QStringLiteral("ventes.php3")},
                      &corps);
     return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
   }
@@ -168,6 +187,14 @@ class TstSiteGestion : public QObject {
     for (const char *operation : {"web-site", "web-query"}) {
       const auto r = EnvironnementTest::lanceDriver({utf8(operation), modele, site_});
       QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    }
+    // The same site in folders whose names a cookie's path attribute cannot
+    // hold.
+    for (const char *dossier : kDossiersCookie) {
+      const QString chemin = QDir(site_).filePath(utf8(dossier));
+      QDir().mkpath(chemin);
+      const auto rd = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, chemin});
+      QVERIFY2(rd.code == 0, qPrintable(rd.erreurs));
     }
     // The same site with a local account the server refuses.
     const QString sansBase = QDir(site_).filePath(QStringLiteral("sansbase"));
@@ -302,7 +329,8 @@ class TstSiteGestion : public QObject {
   }
 
   // A database that cannot be reached is told apart from a refused login,
-  // and the login reads the user and password from the form's POST only.
+  // and the login reads the user and password from the form's POST only,
+  // with the token of its form: without it, or with another, it is refused.
   void loginAnswers() {
     const QString mauvais = utf8("user=%1&pwd=faux").arg(utf8(kUser)), bon = utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd));
     struct Cas {
@@ -310,6 +338,7 @@ class TstSiteGestion : public QObject {
       QStringList arguments;
       const char *attendu;
       const char *absent;
+      QString jeton = QStringLiteral("form");  // the form's token, none, or this one
     };
     const QList<Cas> cas = {
         {QStringLiteral("sansbase/ventes.php3"), {QStringLiteral("-d"), bon}, "Connexion à la base de données impossible.",
@@ -331,10 +360,20 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon + QStringLiteral("%00")}, "Accés refusé !", "<FRAMESET"},
         {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), utf8("user=") + utf8(kUser) + QStringLiteral("%00&pwd=") + utf8(kPwd)},
          "Accés refusé !", "<FRAMESET"},
+        // The right user and password without the form's token.
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon}, "Accés refusé !", "<FRAMESET", QString()},
+        {QStringLiteral("ventes.php3"), {QStringLiteral("-d"), bon}, "Accés refusé !", "<FRAMESET", QString(64, u'0')},
     };
+    int n = 0;
     for (const Cas &c : cas) {
+      const QString jarre = env_.chemin(QStringLiteral("connexion-%1").arg(++n));
+      const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), c.page.left(c.page.lastIndexOf(u'/') + 1));
+      QVERIFY(!jeton.isEmpty());
+      QStringList arguments = c.arguments + QStringList{QStringLiteral("-b"), jarre};
+      if (!c.jeton.isEmpty())
+        arguments << QStringLiteral("-d") << QStringLiteral("zocase_jeton=") + (c.jeton == QLatin1String("form") ? jeton : c.jeton);
       QString corps;
-      QVERIFY(ServeurPhp::curl(c.arguments + QStringList{php_.adresse() + c.page}, &corps));
+      QVERIFY(ServeurPhp::curl(arguments + QStringList{php_.adresse() + c.page}, &corps));
       QVERIFY2(corps.contains(utf8(c.attendu)) && !corps.contains(utf8(c.absent)),
                qPrintable(c.page + QLatin1Char(' ') + c.arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") + corps));
     }
@@ -373,9 +412,12 @@ class TstSiteGestion : public QObject {
 
   // Two sites on one server and one session store: a session belongs to
   // the site that opened it; a refused login ends it; forged cookies get a
-  // fresh session with no PHP message.
+  // fresh session with no PHP message; a site in a folder with a comma or a
+  // semicolon keeps its cookie to its folder.
   void sessionsBelongToTheirSite() {
-    scenario(QStringLiteral("web_gestion/sessions.js"), {QStringLiteral("textes"), utf8(kIntrus), utf8(kPwdIntrus)});
+    QStringList arguments = {QStringLiteral("textes"), utf8(kIntrus), utf8(kPwdIntrus)};
+    for (const char *dossier : kDossiersCookie) arguments << utf8(dossier);
+    scenario(QStringLiteral("web_gestion/sessions.js"), arguments);
     QVERIFY(lignes(QStringLiteral("SELECT nom FROM client WHERE num_cli = 99")).isEmpty());
     QVERIFY2(!php_.journal().contains(QStringLiteral("session")), qPrintable(php_.journal()));
   }
@@ -415,9 +457,27 @@ class TstSiteGestion : public QObject {
     QVERIFY2(!php_.journal().contains(QStringLiteral("Fatal")), qPrintable(php_.journal()));
   }
 
+  // A login typed as the users table's collation finds the name (capitals,
+  // an accent, final blanks) holds the stored name, so that the user's own
+  // password change keeps his session; a rename, even to a name the
+  // collation finds equal, ends the renamed user's sessions. The names are
+  // kept in a VARCHAR here, which keeps final blanks (a CHAR drops them,
+  // so that a final blank renames nobody).
+  void sessionHoldsTheStoredName() {
+    QVERIFY(base_.execute(utf8("ALTER TABLE %1.zocase_users MODIFY zocase_user VARCHAR(30) NOT NULL;"
+                               "INSERT INTO %1.zocase_users VALUES ('admin', '%2', NULL);")
+                              .arg(utf8(kBaseTextes), web::hacheMotDePasse(utf8("Admin!0")))) == 0);
+    scenario(QStringLiteral("web_gestion/connexions.js"), {QStringLiteral("textes")});
+    QCOMPARE(textes(QStringLiteral("SELECT CONCAT('[', zocase_user, ']') FROM zocase_users WHERE zocase_user = 'admin'")),
+             QStringList{utf8("[ÀDMIN ]")});
+  }
+
   // Every PHP page refuses to be framed by another site (the site's own
   // frames open: see the login scenario); the session cookie goes to its
-  // site's folder only, and over HTTPS only when the page came by HTTPS.
+  // site's folder only, and over HTTPS only when the page came by HTTPS; a
+  // folder whose name the path attribute cannot hold gets no path
+  // attribute, so that the browser keeps the cookie to the page's folder
+  // (the sessions scenario shows it).
   void cookiePathAndFraming() {
     struct Cas {
       const char *page;
@@ -425,10 +485,11 @@ class TstSiteGestion : public QObject {
       bool https = false;
     };
     const QList<Cas> cas = {
-        {"gestion.php3", nullptr},       {"index.php3", nullptr},         {"vide.php3", nullptr},
-        {"Consult.php3", nullptr},       {"Sel_client.php3", nullptr},    {"Req_client.php3", nullptr},
+        {"index.php3", nullptr},         {"vide.php3", nullptr},          {"Consult.php3", nullptr},
+        {"Sel_client.php3", nullptr},    {"Req_client.php3", nullptr},    {"gestion.php3", "; path=/;"},
         {"ventes.php3", "; path=/;"},    {"tbl_client.php3", "; path=/;"}, {"textes/tbl_article.php3", "; path=/textes/;"},
         {"textes/tbl_article.php3", "; path=/textes/; secure;", true},
+        {"ven,tes/gestion.php3", "; HttpOnly"},                          {"ven;tes/tbl_client.php3", "; HttpOnly"},
     };
     for (const Cas &c : cas) {
       QStringList arguments = {QStringLiteral("-D"), QStringLiteral("-"), QStringLiteral("-o"), QStringLiteral("/dev/null")};
@@ -440,7 +501,8 @@ class TstSiteGestion : public QObject {
                    entetes.contains(QStringLiteral("Content-Security-Policy: frame-ancestors 'self'\r\n")),
                qPrintable(utf8(c.page) + QStringLiteral(": ") + entetes));
       const QString cookie = QRegularExpression(QStringLiteral("Set-Cookie: ZOCASE[^\r\n]*")).match(entetes).captured();
-      QVERIFY2(c.cookie ? cookie.contains(utf8(c.cookie)) && cookie.contains(QStringLiteral("secure"), Qt::CaseInsensitive) == c.https
+      QVERIFY2(c.cookie ? cookie.contains(utf8(c.cookie)) && cookie.contains(QStringLiteral("secure"), Qt::CaseInsensitive) == c.https &&
+                              cookie.contains(QStringLiteral("path=")) == utf8(c.cookie).contains(QStringLiteral("path="))
                         : cookie.isEmpty(),
                qPrintable(utf8(c.page) + QStringLiteral(": ") + entetes));
     }
@@ -449,7 +511,9 @@ class TstSiteGestion : public QObject {
   // Two servers on one folder and one session store, each reaching its
   // database by its own socket (here both lead to the same rows, so only
   // the site's key tells them apart): a session opened on one is no session
-  // of the other, and a page of the other cannot frame the first's pages.
+  // of the other, a page of the other cannot frame the first's pages, and
+  // a login it posts to the first (another account's, or a wrong password)
+  // is refused and leaves the visitor's session as it was.
   void twoServersOneFolder() {
     const QString socket = env_.chemin(QStringLiteral("autre.sock"));
     QVERIFY(QFile::link(base_.socket(), socket));
@@ -460,12 +524,20 @@ class TstSiteGestion : public QObject {
                                            (QStringLiteral("<html><body><iframe name='cadre' src='") + php_.adresse() +
                                             QStringLiteral("tbl_client.php3'></iframe></body></html>"))
                                                .toLatin1()));
+    const QList<QPair<const char *, QString>> forges = {{"forge-compte.htm", kPwd72}, {"forge-faux.htm", QStringLiteral("faux")}};
+    for (const auto &[page, pwd] : forges)
+      QVERIFY(EnvironnementTest::ecritOctets(
+          QDir(site_).filePath(utf8(page)),
+          (QStringLiteral("<html><body><form method=post action='") + php_.adresse() +
+           QStringLiteral("ventes.php3'><input name=user value='long72'><input name=pwd value='") + pwd +
+           QStringLiteral("'></form><script>document.forms[0].submit();</script></body></html>"))
+              .toLatin1()));
     scenario(QStringLiteral("web_gestion/etranger.js"), {autre.adresse()});
     autre.arrete();
   }
 
-  // sqlmap, batch and time-limited, finds no injection in the access page,
-  // the sort column, the row links and the insert (posted with the token).
+  // sqlmap, batch and time-limited, finds no injection in the sort column,
+  // the row links, the insert and the access page (posted with the token).
   void sqlmapFindsNoInjection() {
     const QString jarre = identifie(QStringLiteral("127.0.0.1"));
     QVERIFY(!jarre.isEmpty());
@@ -475,7 +547,6 @@ class TstSiteGestion : public QObject {
     QVERIFY(!session.isEmpty());
     const QString a = php_.adresse();
     const QList<QStringList> cibles = {
-        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), utf8("--data=user=%1&pwd=x").arg(utf8(kUser))},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=afficher&tri=num_cli"), QStringLiteral("-p"),
          QStringLiteral("tri")},
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3?action=modifier&ref=3&zocase_cpt=1"), QStringLiteral("-p"),
@@ -483,6 +554,11 @@ class TstSiteGestion : public QObject {
         {QStringLiteral("-u"), a + QStringLiteral("tbl_client.php3"),
          QStringLiteral("--data=action=remplir&zc_num_cli=90&zc_nom=a&zc_ville=b&zc_ne_le=01/01/2000&zc_actif=N&zocase_cpt=&zocase_jeton=") + bon,
          QStringLiteral("-p"), QStringLiteral("zc_num_cli,zc_nom,zc_ne_le")},
+        // Last, for a refused login ends the session: each try with the
+        // token its login form gives.
+        {QStringLiteral("-u"), a + QStringLiteral("ventes.php3"), utf8("--data=user=%1&pwd=x&zocase_jeton=x").arg(utf8(kUser)),
+         QStringLiteral("-p"), QStringLiteral("user,pwd"), QStringLiteral("--csrf-token=zocase_jeton"),
+         QStringLiteral("--csrf-url=") + a + QStringLiteral("gestion.php3")},
     };
     for (const QStringList &cible : cibles) {
       const QString verdict = zo::test::verdictSqlmap(
@@ -498,6 +574,8 @@ class TstSiteGestion : public QObject {
     QVERIFY(!jarre.isEmpty());
     const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
     QVERIFY(!cpt.isEmpty());
+    const QString jeton = jetonConnexion(jarre);
+    QVERIFY(!jeton.isEmpty());
     base_.arrete();
     const QString a = php_.adresse();
     const QList<QPair<QStringList, const char *>> cas = {
@@ -506,7 +584,9 @@ class TstSiteGestion : public QObject {
         {{a + QStringLiteral("tbl_commande.php3?action=saisir")}, "Warning"},
         {{a + QStringLiteral("Sel_commande.php3")}, "Warning"},
         {{QStringLiteral("-d"), QStringLiteral("zc_nom=Martin"), a + QStringLiteral("Req_client.php3")}, "<table"},
-        {{QStringLiteral("-d"), utf8("user=%1&pwd=%2").arg(utf8(kUser), utf8(kPwd)), a + QStringLiteral("ventes.php3")}, "<FRAMESET"},
+        {{QStringLiteral("-d"), utf8("user=%1&pwd=%2&zocase_jeton=%3").arg(utf8(kUser), utf8(kPwd), jeton), a + QStringLiteral("ventes.php3")},
+         "<FRAMESET"},
+        {{a + QStringLiteral("vide.php3")}, "<B>0"},
     };
     for (const auto &[requete, absent] : cas) {
       QString corps;

@@ -3,7 +3,8 @@
 // settings showing a product's photo, the blank spacer for one without; a
 // search on the second column of the product key; a heading that sorts the
 // same selection;
-// quantities that fill the frameset's basket and come back on the list; the
+// quantities that fill the frameset's basket (each product named by both
+// columns of its key) and come back on the list; the
 // check box that removes an entry; the order form with its table, totals and
 // text copy computed on the server (a price changed in the basket from the
 // console changes nothing); Controle() and its messages in order; the six
@@ -71,7 +72,7 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   };
   await quantite('A12', '2');
   let p = await panier();
-  verifie(JSON.stringify(p) === '{"A12":["Stylo",1.5,2,"2"]}', 'panier : ' + JSON.stringify(p));
+  verifie(JSON.stringify(p) === '{"A12/V1":["Stylo",1.5,2,"2"]}', 'panier : ' + JSON.stringify(p));
   await charge('Btq_papeterie.php3');
   verifie(await bas().isChecked('tr:has(font:text-is("A12")) input[type=checkbox]'), 'case cochée au retour');
   verifie((await bas().inputValue('tr:has(font:text-is("A12")) input[type=text]')) === '2', 'quantité au retour');
@@ -91,7 +92,7 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   await quantite('A12', '2');
   await quantite("C01", '1');
   p = await panier();
-  verifie(p.C01 && p.C01[0] === "Pull d'hiver", 'nom avec apostrophe : ' + JSON.stringify(p));
+  verifie(p['C01/V1'] && p['C01/V1'][0] === "Pull d'hiver", 'nom avec apostrophe : ' + JSON.stringify(p));
 
   // The order form: a price changed from the console is ignored.
   await page.evaluate(() => {
@@ -101,13 +102,13 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
   const bdc = await bas().$eval('input[name="=Bon de Commande"]', (e) => e.value);
   for (const ligne of [
-    '|A12___________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
-    "|C01___________|Pull d'hiver____________________________|___1_|_______3.20|__________3.20|",
+    '|A12/V1________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
+    "|C01/V1________|Pull d'hiver____________________________|___1_|_______3.20|__________3.20|",
     ' '.repeat(56) + '| Montant Total : |__________6.20|',
   ])
     verifie(bdc.includes(ligne), 'bon de commande sans [' + ligne + '] :\n' + bdc);
   verifie(bdc.startsWith('\n+---') && bdc.endsWith('+\n'), 'bon de commande encadré de sauts de ligne');
-  const lien = await bas().getAttribute('a >> text=A12', 'href');
+  const lien = await bas().getAttribute('a >> text="A12/V1"', 'href');
   verifie(lien === 'Btq_papeterie.php3?tri=code&zocase_clef=A12', 'lien du produit : ' + lien);
 
   // Controle(): the messages in order, then the terms of sale.
@@ -185,15 +186,15 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   verifie(liste.includes('Stylo') && liste.includes('1,50'), 'liste en majuscules : ' + liste.slice(0, 800));
   await quantite('A12', '2');
   p = await panier();
-  verifie(JSON.stringify(p) === '{"A12":["Stylo",1.5,2,"2"]}', 'panier en majuscules : ' + JSON.stringify(p));
+  verifie(JSON.stringify(p) === '{"A12/V1":["Stylo",1.5,2,"2"]}', 'panier en majuscules : ' + JSON.stringify(p));
   await charge('majuscules/cmd_papeterie.php3');
   await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
   const commande = await bas().$eval('input[name="=Bon de Commande"]', (e) => e.value);
   for (const ligne of [
-    '|A12___________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
+    '|A12/V1________|Stylo___________________________________|___2_|_______1.50|__________3.00|',
     ' '.repeat(56) + '| Frais de port : |__________0.06|',
   ])
     verifie(commande.includes(ligne), 'commande en majuscules sans [' + ligne + '] :\n' + commande);
-  const produit = await bas().getAttribute('a >> text=A12', 'href');
+  const produit = await bas().getAttribute('a >> text="A12/V1"', 'href');
   verifie(produit === 'Btq_papeterie.php3?tri=code&zocase_clef=A12', 'lien du produit en majuscules : ' + produit);
 });

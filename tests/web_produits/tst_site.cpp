@@ -21,6 +21,7 @@
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
+#include "texte.h"
 #include "sqlmap.h"
 
 using namespace zo;
@@ -177,16 +178,16 @@ class TstProduits : public QObject {
   void orderAmountsOnTheServer() {
     const QString blancs(56, QLatin1Char(' '));
     const QList<QPair<QString, QStringList>> cas = {
-        {utf8("6=1"), {utf8("|F03___________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
-        {utf8("7=3"), {utf8("|G04___________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
+        {utf8("6=1"), {utf8("|F03/V1________|Gomme___________________________________|___1_|_______1.15|__________1.15|")}},
+        {utf8("7=3"), {utf8("|G04/V1________|Crayon__________________________________|___3_|_______0.50|__________1.50|")}},
         {utf8("1=9999&99=1"),
-         {utf8("|A12___________|Stylo___________________________________|9999_|_______1.50|______14998.50|"),
+         {utf8("|A12/V1________|Stylo___________________________________|9999_|_______1.50|______14998.50|"),
           blancs + utf8("| Montant Total : |______14998.50|")}},
         {utf8("2=2"),
          {blancs + utf8("| Montant Total : |_________20.00|"), blancs + utf8("| Frais de port : |__________1.00|"),
           blancs + utf8("|       A PAYER : |_________21.00|")}},
         // A product named twice is one line with the quantities added.
-        {utf8("6=1&6=2"), {utf8("|F03___________|Gomme___________________________________|___3_|_______1.15|__________3.45|")}},
+        {utf8("6=1&6=2"), {utf8("|F03/V1________|Gomme___________________________________|___3_|_______1.15|__________3.45|")}},
     };
     for (const auto &[panier, lignes] : cas) {
       QString corps;
@@ -205,7 +206,7 @@ class TstProduits : public QObject {
       QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(panier),
                                 php_.adresse() + utf8("cmd_papeterie.php3")},
                                &corps));
-      QVERIFY2(corps.contains(utf8("Commande refusée : la quantité de l'article A12")), qPrintable(utf8(panier) + corps.right(2000)));
+      QVERIFY2(corps.contains(utf8("Commande refusée : la quantité de l'article A12/V1")), qPrintable(utf8(panier) + corps.right(2000)));
       QVERIFY2(!corps.contains(utf8("Bon de Commande\" size")) && !corps.contains(utf8("OUI je confirme")), panier);
     }
     // A quantity of a megabyte comes back as its first 12 characters.
@@ -213,7 +214,7 @@ class TstProduits : public QObject {
     const QString fichier = env_.chemin(utf8("quantite.txt"));
     QVERIFY(EnvironnementTest::ecritOctets(fichier, "zocase_panier=1%3D" + QByteArray(1 << 20, '7') + "x"));
     QVERIFY(ServeurPhp::curl({utf8("--data-binary"), utf8("@") + fichier, php_.adresse() + utf8("cmd_papeterie.php3")}, &corps));
-    QVERIFY2(corps.contains(utf8("l'article A12 (") + QString(12, QLatin1Char('7')) + QChar(0x85) + utf8(") doit")) &&
+    QVERIFY2(corps.contains(utf8("l'article A12/V1 (") + QString(12, QLatin1Char('7')) + QChar(0x85) + utf8(") doit")) &&
                  !corps.contains(QString(13, QLatin1Char('7'))),
              qPrintable(corps.right(2000)));
     // No product ordered: nothing to confirm.
@@ -284,6 +285,37 @@ class TstProduits : public QObject {
     const QString corps = liste({});
     QVERIFY(base_.execute("USE papeterie; RENAME TABLE produit_ailleurs TO produit;") == 0);
     QVERIFY2(corps.contains(utf8("Erreur durant la lecture des produits.")), qPrintable(corps.right(2000)));
+  }
+
+  // Two products whose key differs by its second column only (added last:
+  // zocase_cpt 8 and 9): the basket's entries written by the list page, the
+  // order's lines and its text copy name both columns of each.
+  void compoundKeyNamesEachLine() {
+    QString sortie;
+    // The client speaks latin1 (MariaDB's Windows-1252).
+    QVERIFY2(base_.execute(versAnsi(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, "
+                                         "port, `code promo`, `l'etat`, tri) VALUES "
+                                         "('RÉF-Œ€1','L1','PAP','2020-01-01',1.00,'N','Encre',0,'P0','neuf','z'),"
+                                         "('RÉF-Œ€1','L2','PAP','2020-01-01',2.00,'N','Encre',0,'P0','neuf','z');")),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QString ref = QString::fromLatin1(versAnsi(utf8("RÉF-Œ€1")));
+    const QString liste = this->liste({utf8("--data-urlencode"), utf8("zc_code=R"), utf8("--data-urlencode"), utf8("selcode=>")});
+    QCOMPARE(produits(liste), 2);
+    const QString clef = QString::fromLatin1(versAnsi(utf8("RÉF-Œ€1")).toPercentEncoding());
+    QString commande;
+    QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=8=1&9=2"),
+                              php_.adresse() + utf8("cmd_papeterie.php3")},
+                             &commande));
+    const QList<QPair<QString, QString>> cas = {
+        {liste, utf8("new top.Item('") + ref + utf8("/L1','Encre',")},
+        {liste, utf8("new top.Item('") + ref + utf8("/L2','Encre',")},
+        {commande, utf8("&amp;zocase_clef=") + clef + utf8("'>") + ref + utf8("/L1</A>")},
+        {commande, utf8("&amp;zocase_clef=") + clef + utf8("'>") + ref + utf8("/L2</A>")},
+        {commande, utf8("\n|") + ref + utf8("/L1____|Encre___________________________________|___1_|_______1.00|__________1.00|\n")},
+        {commande, utf8("\n|") + ref + utf8("/L2____|Encre___________________________________|___2_|_______2.00|__________4.00|\n")},
+    };
+    for (const auto &[corps, attendu] : cas) QVERIFY2(corps.contains(attendu), qPrintable(attendu + utf8("\n") + corps.right(3000)));
   }
 
   // sqlmap, batch and time-limited, finds no injection in the list page's

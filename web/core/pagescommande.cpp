@@ -125,6 +125,9 @@ class PageCommande {
     const auto v = [](const QString &colonne) {
       return QStringLiteral("zocase_valeur($article[0], \"") + dq(colonne) + QStringLiteral("\")");
     };
+    // A line is named by every column of a key of several columns; its link
+    // looks up the reference alone.
+    const QStringList nommees = colonnesReference(produit_, reference_);
     const QStringList fraisPort =
         !port_ ? QStringList()
                : lignesModele(
@@ -142,8 +145,8 @@ class PageCommande {
             {u"lues", colonnesLues(colonnesReelles(produit_))},
             {u"ligneLue", ligneLue(produit_, QStringLiteral("$ligne"))},
             {u"lignesPanier", QString::number(kLignesPanier)},
-            {u"reference", dq(reference_)},
-            {u"ref", v(reference_)},
+            {u"ref", referenceLue(nommees, v)},
+            {u"clef", nommees.size() > 1 ? v(reference_) : QStringLiteral("$ref")},
             {u"nom", v(nom_)},
             {u"prix", v(prix_)},
             {u"port", port_ ? QStringLiteral("(float)") + v(colonnePort_) : QStringLiteral("0")},

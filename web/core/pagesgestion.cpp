@@ -101,9 +101,10 @@ QStringList GenereIdentification(const ContexteSite &c) {
   ecritNoCache(meta);
   ecritNoms(meta);
   EcritStyle(style, p);
-  // As long as the users table's columns hold.
+  // As long as the users table's columns hold. The form carries the
+  // session's token, as every form that changes the session does.
   return lignesModele(gabaritGestion::identification,
-                      ValeursModele{{u"enTete", lignePhpEnTete(false)},
+                      ValeursModele{{u"enTete", lignePhpEnTete(true)},
                                     {u"banniere", banniere()},
                                     {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
                                     {u"fondTitre", attributCouleur("BGCOLOR", p.Couleur)},

@@ -68,6 +68,20 @@ QString ligneLue(const Produit &produit, const QString &ligne) {
   return reels.isEmpty() ? ligne : QStringLiteral("zocase_reels(") + ligne + QStringLiteral(", ") + tableauReels(reels) + QLatin1Char(')');
 }
 
+QStringList colonnesReference(const Produit &produit, const QString &reference) {
+  QStringList cle;
+  for (const ColonneProduit &c : produit.colonnes)
+    if (c.classe == QLatin1Char('A')) cle << c.nom;
+  if (cle.size() < 2) return {reference};
+  return cle.contains(reference) ? cle : QStringList{reference} + cle;
+}
+
+QString referenceLue(const QStringList &colonnes, const std::function<QString(const QString &)> &valeur) {
+  QStringList r;
+  for (const QString &c : colonnes) r << valeur(c);
+  return r.join(QStringLiteral(" . \"/\" . "));
+}
+
 bool commencePar(const QString &colonne, const QString &prefixe) {
   const QString debut = nomReplie(prefixe);
   return nomReplie(colonne).startsWith(debut);

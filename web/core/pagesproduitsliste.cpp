@@ -185,7 +185,7 @@ class PageListe {
         ValeursModele{{u"largeur", run_.colonnePhoto && p_.TypePhoto ? QString() : QStringLiteral(" width=70%")},
                       {u"fond", fond},
                       {u"blanc", blanc},
-                      {u"reference", valeur(reference_)},
+                      {u"reference", referenceLue(colonnesReference(produit_, reference_), valeur)},
                       {u"nom", valeur(nom_)},
                       {u"prix", valeur(prix_)},
                       {u"port", port},

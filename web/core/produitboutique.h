@@ -3,6 +3,8 @@
 // table as the model lists it, the names of the three pages, and the quoting
 // of generator-time texts in them.
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,15 @@ QString ligneLue(const Produit &produit, const QString &ligne);
 // "PRIX" for the column prix): matched by nomReplie, so without regard to
 // case; the text trimmed when no column matches.
 QString colonneProduit(const Produit &produit, const QString &texte);
+// The columns that name a product line in the basket and the order: the
+// reference column, and with a key of several columns every key column (in
+// the key's order, after the reference when the key does not hold it), so
+// that two lines differing by one key column never read alike.
+QStringList colonnesReference(const Produit &produit, const QString &reference);
+// The PHP expression of those columns' values in a row, joined by "/":
+// `valeur` gives the expression of one column's value.
+QString referenceLue(const QStringList &colonnes, const std::function<QString(const QString &)> &valeur);
+
 // Whether `colonne` begins with `prefixe` (the description prefix of
 // MultiLibel), compared the same way.
 bool commencePar(const QString &colonne, const QString &prefixe);
