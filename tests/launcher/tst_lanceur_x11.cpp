@@ -463,8 +463,10 @@ class TstLanceurX11 : public QObject {
       while (t.elapsed() < kAttente / 3 && etat().contains(QStringLiteral("MAXIMIZED"))) QTest::qWait(200);
     }
     QVERIFY(!etat().contains(QStringLiteral("MAXIMIZED")));
+    // The window manager may give the borders back after the window took
+    // its place, leaving a border's width off the edge.
     const QRect r = cadreStable(fenetre);
-    QVERIFY2(!r.isEmpty() && ecran.contains(r), qPrintable(QStringLiteral("frame at %1,%2, %3 x %4")
+    QVERIFY2(!r.isEmpty() && ecran.adjusted(-2, -2, 2, 2).contains(r), qPrintable(QStringLiteral("frame at %1,%2, %3 x %4")
                                                               .arg(r.x())
                                                               .arg(r.y())
                                                               .arg(r.width())
