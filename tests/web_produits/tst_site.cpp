@@ -318,6 +318,53 @@ class TstProduits : public QObject {
     for (const auto &[corps, attendu] : cas) QVERIFY2(corps.contains(attendu), qPrintable(attendu + utf8("\n") + corps.right(3000)));
   }
 
+  // The order's amounts are exact whatever the price's width (the column
+  // widened here to a Num of 18 digits; the pages read the price as text):
+  // the unit price, the line, the total, the shipping as a rate and as an
+  // amount and the sum to pay, on the page and in its text copy; a negative
+  // line takes the total below zero to the cent.
+  void amountsAreExactForAnyWidth() {
+    QString sortie;
+    QVERIFY2(base_.execute("USE papeterie; ALTER TABLE produit MODIFY prix DECIMAL(20,2);"
+                           "INSERT INTO produit (zocase_cpt, code, variante, code_cat, parution, prix, solde, nom, port, "
+                           "`code promo`, `l'etat`, tri) VALUES "
+                           "(100,'H18','V1','PAP','2020-01-01',123456789012345678.99,'N','Coffre',5,'P0','neuf','z'),"
+                           "(101,'X01','V1','PAP','2020-01-01',-20.01,'N','Remise',0,'P0','neuf','z');",
+                           &sortie) == 0,
+             qPrintable(sortie));
+    struct Cas {
+      const char *dossier, *panier, *ligne, *montantLigne, *total, *port, *payer;
+    };
+    const Cas cas[] = {
+        {"", "100=3", "|H18/V1________|Coffre__________________________________|___3_|123456789012345678.99|",
+         "370370367037037036.97", "370370367037037036.97", "18518518351851851.85", "388888885388888888.82"},
+        {"montant/", "100=3", "|H18/V1________|Coffre__________________________________|___3_|123456789012345678.99|",
+         "370370367037037036.97", "370370367037037036.97", "15.00", "370370367037037051.97"},
+        {"", "101=1&2=2", "|X01/V1________|Remise__________________________________|___1_|_____-20.01|", "-20.01", "-0.01",
+         "1.00", "0.99"},
+    };
+    const QString blancs(56, QLatin1Char(' '));
+    // An amount as the page and the text copy show it, in 13 places or more.
+    const auto montant = [](const char *m) { return utf8(m).rightJustified(14, QLatin1Char('_')); };
+    for (const Cas &c : cas) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(c.panier),
+                                php_.adresse() + utf8(c.dossier) + utf8("cmd_papeterie.php3")},
+                               &corps));
+      const QString bdc = QRegularExpression(utf8("NAME=\"=Bon de Commande\" size=80 VALUE=\"([^\"]*)\"")).match(corps).captured(1);
+      const QString quoi = utf8(c.dossier) + utf8(c.panier) + utf8(":\n");
+      QVERIFY2(bdc.contains(utf8("\n") + utf8(c.ligne) + montant(c.montantLigne) + utf8("|\n")), qPrintable(quoi + bdc));
+      QVERIFY2(corps.contains(utf8("align=center>") + montant(c.montantLigne) + utf8(" ")), qPrintable(quoi + corps.right(3000)));
+      for (const auto &[libelle, attendu] : {std::pair{"Montant Total :", c.total}, {"Frais de port :", c.port}, {"A PAYER :", c.payer}}) {
+        const QString quoiTotal = quoi + utf8(libelle) + utf8(" ") + utf8(attendu) + utf8("\n");
+        QVERIFY2(bdc.contains(blancs + utf8("| ") + utf8(libelle).rightJustified(15) + utf8(" |") + montant(attendu) + utf8("|\n")),
+                 qPrintable(quoiTotal + bdc));
+        const QRegularExpression cellule(QRegularExpression::escape(utf8(libelle)) + utf8("(?:</[bB]>)?</FONT></TD>\\s*<TD[^>]*>([^ <]*) "));
+        QVERIFY2(cellule.match(corps).captured(1) == montant(attendu), qPrintable(quoiTotal + corps.right(3000)));
+      }
+    }
+  }
+
   // sqlmap, batch and time-limited, finds no injection in the list page's
   // criteria, sort column and product key.
   void sqlmapFindsNoInjection() {

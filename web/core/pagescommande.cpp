@@ -149,10 +149,13 @@ class PageCommande {
             {u"clef", nommees.size() > 1 ? v(reference_) : QStringLiteral("$ref")},
             {u"nom", v(nom_)},
             {u"prix", v(prix_)},
-            {u"port", port_ ? QStringLiteral("(float)") + v(colonnePort_) : QStringLiteral("0")},
-            {u"lignePort", o_.typePort() == PortBoutique::Montant
-                               ? QStringLiteral("$ligneport = round($quantite * $port, 2);")
-                               : QStringLiteral("$ligneport = round($quantite * $prix * $port / 100, 2);")},
+            {u"port", port_ ? v(colonnePort_) : QStringLiteral("\"0\"")},
+            // Shipping per unit, or a percentage of the line.
+            {u"lignePort",
+             o_.typePort() == PortBoutique::Montant
+                 ? QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_nombre($quantite), $port));")
+                 : QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_fois(zocase_nombre($quantite), $prix), "
+                                  "$port), 2);")},
             {u"policeTitres", PT},
             {u"texteTheme", texteTheme},
             {u"liste", dq(lienHtml(pageListe(run_.nomBase)))},
