@@ -56,7 +56,7 @@ QStringList nombresIllisibles(const ListeLignes &sousmenus, const ListeLignes &a
   QStringList lignes;
   for (const QString &l : sousmenus.lignes()) {
     if (LigneSousMenu::numeroLu(l) >= 0) continue;
-    const QString numero = Trim(Left(l, kLargeurNumeroMenu));
+    const QString numero = LigneSousMenu::numeroTexte(l);
     lignes << QStringLiteral("Transaction %1 : numéro de menu %2, dans aucun menu")
                   .arg(Trim(LigneSousMenu::depuisTexte(l).transaction.titre),
                        numero.isEmpty() ? QStringLiteral("absent") : QStringLiteral("« %1 » illisible").arg(numero));

@@ -65,8 +65,10 @@ QString LigneSousMenu::champNumero(int numero) {
   return n.size() >= kLargeurNumeroMenu ? n : aLargeur(n, kLargeurNumeroMenu);
 }
 
+QString LigneSousMenu::numeroTexte(const QString &ligne) { return Trim(Left(ligne, kLargeurNumeroMenu)); }
+
 bool LigneSousMenu::appartientAuMenu(const QString &ligne, int numero) {
-  return Trim(Left(ligne, kLargeurNumeroMenu)) == QString::number(numero);
+  return numeroTexte(ligne) == QString::number(numero);
 }
 
 QString LigneSousMenu::texteTransaction(const QString &ligne) { return Mid(ligne, kLargeurNumeroMenu + 1); }

@@ -67,6 +67,8 @@ struct LigneSousMenu {
   // Columns 1-3 of a line as a decimal number, -1 when they are none
   // (blank, "9e9"...).
   static int numeroLu(const QString &ligne);
+  // Columns 1-3 of a line, trimmed: the number field as written.
+  static QString numeroTexte(const QString &ligne);
   // Columns 1-3 of a line, trimmed, against a menu's number.
   static bool appartientAuMenu(const QString &ligne, int numero);
   // The transaction's text as the line holds it (from column 4, trailing

@@ -25,7 +25,7 @@ QList<QList<int>> ModeleTraitement::transactionsParMenu() const {
   QList<QList<int>> parMenu(nombreMenus);
   for (int i = 0; i < sousmenus.nombre(); ++i) {
     // The menu whose number, written out, is columns 1-3 trimmed.
-    const QString champ = Trim(Left(sousmenus.at(i), kLargeurNumeroMenu));
+    const QString champ = LigneSousMenu::numeroTexte(sousmenus.at(i));
     bool ok = false;
     const int numero = champ.toInt(&ok);
     if (ok && numero >= 0 && numero < nombreMenus && LigneSousMenu::appartientAuMenu(champ, numero))
