@@ -135,7 +135,7 @@ QString ServeurMariaDb::chargeScriptModele(const QString &modele, const QString 
   const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, script});
   if (r.code != 0) return r.erreurs.isEmpty() ? QStringLiteral("web-mysql a échoué") : r.erreurs;
   QString sortie;
-  if (execute(EnvironnementTest::litOctets(script), &sortie) != 0)
+  if (chargeCommeUtilisateur(EnvironnementTest::litOctets(script), {}, &sortie) != 0)
     return sortie.isEmpty() ? QStringLiteral("le script ne se charge pas") : sortie;
   return QString();
 }

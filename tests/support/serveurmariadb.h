@@ -39,8 +39,8 @@ class ServeurMariaDb {
   // `options`, so it keeps its own character set. Same results as execute.
   int chargeCommeUtilisateur(const QByteArray &sql, const QStringList &options = {}, QString *sortie = nullptr);
   // Writes the model's MySQL script with the driver's web-mysql into
-  // `script` and loads it: empty when loaded, else the driver's or the
-  // client's errors.
+  // `script` and loads it as a user does, with no client option: empty
+  // when loaded, else the driver's or the client's errors.
   QString chargeScriptModele(const QString &modele, const QString &script);
 
   // The rows of one query, one line each, fields joined by "|" (read in UTF-8).
