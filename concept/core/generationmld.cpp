@@ -402,8 +402,10 @@ void GenerateurMLD::EcritChampsIndividus() {
 }
 
 void GenerateurMLD::Fusion_Dest() {
+  // A waiting migration is settled with its owner, after the owner's own
+  // identification; it stays in Dest2 and never enters Dest, whose lines are
+  // what a member's identifier waits on.
   for (const QString &ligne : std::as_const(Dest2)) {
-    Dest << ligne;
     Orig << ReferenceMigration::depuisTexte(ligne).proprietaire;
     ListIx2 << ligne;
   }
@@ -422,15 +424,28 @@ void GenerateurMLD::PropageIdentifiants() {
     if (f.type == FicheAttribut) ++lignes[Trim(f.nomRecord)];
   for (const QString &m : std::as_const(migre)) ++lignes[Trim(AttributMigre::depuisTexte(m).table)];
 
-  // What the passes read, made once: how many Dest lines each table still
-  // waits on, each owner's members in Dest order, and the positions of each
-  // table's identifier lines (all names in their 16 characters).
+  // What the passes read, made once (all names in their 16 characters):
+  // how many relative identifications each table still waits on; each
+  // owner's references, its relative identifications (Dest) in their order
+  // and then its waiting migrations (Dest2) in theirs; and the positions of
+  // each table's identifier lines. Only a relative identification makes a
+  // member wait: a waiting migration takes the owner's completed identifier
+  // when the owner is settled, and its copies are plain foreign-key columns
+  // of the member, never lines of the member's identifier.
+  struct Reference {
+    QString membre;
+    bool identifie;
+  };
   QHash<QString, int> attentes;
-  QHash<QString, QStringList> membresDe;
+  QHash<QString, QList<Reference>> referencesDe;
   for (const QString &d : std::as_const(Dest)) {
     const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
     ++attentes[reference.membre];
-    membresDe[reference.proprietaire] << reference.membre;
+    referencesDe[reference.proprietaire] << Reference{reference.membre, true};
+  }
+  for (const QString &d : std::as_const(Dest2)) {
+    const ReferenceMigration reference = ReferenceMigration::depuisTexte(d);
+    referencesDe[reference.proprietaire] << Reference{reference.membre, false};
   }
   QHash<QString, QList<qsizetype>> identsDe;
   for (qsizetype n = 0; n < idents.size(); ++n) identsDe[LigneIdentifiant::depuisTexte(idents[n]).attribut.table] << n;
@@ -454,9 +469,11 @@ void GenerateurMLD::PropageIdentifiants() {
       }
       avance = true;
       reglees.insert(a);
-      for (const QString &membreDest : membresDe.take(a)) {
-        // The owner's lines as they stand before this member's copies.
-        const QList<qsizetype> sources = identsDe.value(a);
+      // The owner's completed identifier: its own line and what its
+      // relative identifications brought, settled before it.
+      const QList<qsizetype> sources = identsDe.value(a);
+      for (const Reference &reference : referencesDe.take(a)) {
+        const QString &membreDest = reference.membre;
         for (const qsizetype n : sources) {
           LigneIdentifiant copie = LigneIdentifiant::depuisTexte(idents[n]);
           const QString nomChezProprietaire = copie.attribut.nom;
@@ -465,21 +482,24 @@ void GenerateurMLD::PropageIdentifiants() {
           nomsDansMembre_[cleMembre(membreDest, a, nomChezProprietaire)] << copie.attribut.nom;
           copie.attribut.cle = QStringLiteral("*");
           copie.attribut.primaire = QStringLiteral(" ");
-          identsDe[membreDest] << idents.size();
-          idents << copie.texte();
+          if (reference.identifie) {
+            identsDe[membreDest] << idents.size();
+            idents << copie.texte();
+          }
           migre << copie.attribut.texte();
           if (++lignes[Trim(membreDest)] > kMaxLignesAttributsMLD) {
             tableTropGrande = Trim(membreDest);
             return;
           }
         }
-        --attentes[membreDest];
+        if (reference.identifie) --attentes[membreDest];
       }
     }
     Orig = restent;
   }
 
-  // The Dest lines settled leave the list; what stays waits on a cycle.
+  // The Dest lines settled leave the list; what stays waits on a cycle of
+  // relative identifications.
   QStringList attente;
   for (const QString &d : std::as_const(Dest))
     if (!reglees.contains(ReferenceMigration::depuisTexte(d).proprietaire)) attente << d;

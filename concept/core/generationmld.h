@@ -91,7 +91,9 @@ struct LigneIdentifiant {
 };
 
 // A line of the work lists Dest, Dest2, ListIx and ListIx2 (32 columns):
-// the member table 1-16, then the table it references 17-32.
+// the member table 1-16, then the table it references 17-32. Dest and ListIx
+// hold the relative identifications, Dest2 and ListIx2 the migrations that
+// wait for their owner's completed identifier.
 struct ReferenceMigration {
   QString membre, proprietaire;
 
@@ -121,9 +123,11 @@ class GenerateurMLD {
   // either when relative identifications wait on each other in a cycle.
   QList<FicheMLD> genere();
   // Why the last run gave nothing: the table that would hold too many
-  // attributes, or too many tables or links, or the individus of a cycle
-  // (each identified within the next, the last within the first; trimmed);
-  // empty after a whole run.
+  // attributes, or too many tables or links, or the individus of a cycle of
+  // relative identifications, names trimmed: each is relatively identified
+  // within the next and the last within the first, so that none of their
+  // identifiers can be completed. Ordinary migrations never make a cycle.
+  // Empty after a whole run.
   QString tableTropGrande;
   bool tropDObjets = false;
   QStringList cycleIdentification;
@@ -174,7 +178,8 @@ class GenerateurMLD {
   void EcritTableRelation(const RelationSource &r);
   void EcritReferencesRelation(const RelationSource &r);
   void MigreIdentifiant(const QString &proprietaire, const QString &membre);
-  // The cycle that keeps the Dest lines left by the propagation waiting.
+  // The cycle of relative identifications that keeps the Dest lines left
+  // by the propagation waiting.
   QStringList cycleRestant() const;
 
   // Every column of a table keeps a name of its own: the names each table

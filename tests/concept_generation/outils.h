@@ -3,6 +3,8 @@
 // one-line summary of a .mld record that makes a failing comparison readable.
 
 #include <QStringList>
+#include <algorithm>
+#include <random>
 
 #include "fichemld.h"
 #include "generationmld.h"
@@ -65,6 +67,66 @@ inline mcd::SourceGeneration chaineDoublee(int niveaux) {
       m.liens << lien(rel, QStringLiteral("I%1").arg(n), QStringLiteral("(1)"))
               << lien(rel, QStringLiteral("I%1").arg(n - 1), QStringLiteral("1,N"));
     }
+  }
+  return m;
+}
+
+// A model written briefly: individus as "Nom:identifier", relations as
+// "name First card Second card" (first link, then second; a reflexive
+// relation names its individu twice).
+inline mcd::SourceGeneration modele(const QStringList &individus, const QStringList &relations) {
+  mcd::SourceGeneration m;
+  for (const QString &i : individus) {
+    const QStringList p = i.split(QLatin1Char(':'));
+    m.individus << individu(p[0], {entree(p[1], QStringLiteral("Num "), 6, true)});
+  }
+  for (const QString &r : relations) {
+    const QStringList p = r.split(QLatin1Char(' '));
+    m.relations << relation(p[0]);
+    m.liens << lien(p[0], p[1], p[2]) << lien(p[0], p[3], p[4]);
+  }
+  return m;
+}
+
+// The same model with its relations drawn in the reverse order: the links
+// of each relation come with it, in their own order.
+inline mcd::SourceGeneration inverse(mcd::SourceGeneration m) {
+  std::reverse(m.relations.begin(), m.relations.end());
+  QStringList ordre;
+  for (const mcd::RelationSource &r : m.relations) ordre << Trim(r.nom);
+  std::stable_sort(m.liens.begin(), m.liens.end(), [&ordre](const mcd::LienSource &a, const mcd::LienSource &b) {
+    return ordre.indexOf(Trim(a.relation)) < ordre.indexOf(Trim(b.relation));
+  });
+  return m;
+}
+
+// A small random model, the same for the same seed: 2-6 individus I0..I5,
+// each with its identifier Ni (some with a second identifier Ci, some with
+// a plain property named like another's identifier), and 1-6 relations R0..,
+// binary or reflexive, with any cardinality on each link, a few of them with
+// a property.
+inline mcd::SourceGeneration modeleAuHasard(quint32 graine) {
+  std::mt19937 hasard(graine);
+  const auto tire = [&hasard](quint32 n) { return static_cast<int>(hasard() % n); };
+  static const QStringList cardinalites = {QStringLiteral("0,1"), QStringLiteral("1,1"), QStringLiteral("0,N"),
+                                           QStringLiteral("1,N"), QStringLiteral("(1)")};
+  mcd::SourceGeneration m;
+  const int individus = 2 + tire(5);
+  for (int i = 0; i < individus; ++i) {
+    QStringList entrees = {entree(QStringLiteral("N%1").arg(i), QStringLiteral("Num "), 6, true)};
+    if (tire(5) == 0) entrees << entree(QStringLiteral("C%1").arg(i), QStringLiteral("Char"), 4, true);
+    if (tire(5) == 0) entrees << entree(QStringLiteral("N%1").arg(tire(individus)), QStringLiteral("Char"), 8, false);
+    m.individus << individu(QStringLiteral("I%1").arg(i), entrees);
+  }
+  const int relations = 1 + tire(6);
+  for (int r = 0; r < relations; ++r) {
+    const QString nom = QStringLiteral("R%1").arg(r);
+    m.relations << relation(nom, tire(8) == 0 ? QStringList{entree(QStringLiteral("Q"), QStringLiteral("Num "), 3, false)}
+                                              : QStringList{});
+    const int premier = tire(individus);
+    const int second = tire(5) == 0 ? premier : tire(individus);
+    m.liens << lien(nom, QStringLiteral("I%1").arg(premier), cardinalites[tire(5)])
+            << lien(nom, QStringLiteral("I%1").arg(second), cardinalites[tire(5)]);
   }
   return m;
 }

@@ -2,7 +2,9 @@
 // when the order of the relations, the number of identifiers, deleted
 // objects, the zoom or long chains matter.
 
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 #include "generationmld.h"
 #include "outils.h"
@@ -21,6 +23,34 @@ QStringList genere(const mcd::SourceGeneration &m) {
 }
 
 QString id(const QString &nom) { return entree(nom, QStringLiteral("Num "), 6, true); }
+
+// The columns of an index without the suffixes migrated copies take, sorted.
+QStringList colonnesSansSuffixe(const QString &colonnes) {
+  static const QRegularExpression suffixe(QStringLiteral("(_\\d+)+$"));
+  QStringList c = colonnes.split(u',');
+  for (QString &n : c) n.remove(suffixe);
+  std::sort(c.begin(), c.end());
+  return c;
+}
+
+// Records as far as the order of the relations may not change them, sorted:
+// the sets of a relation table without their number, the indexes of
+// waiting migrations without theirs, an index's columns as a set.
+QStringList normalise(const QStringList &resumes) {
+  static const QRegularExpression numeroSet(QStringLiteral("^S\\d+_")), numeroIndex(QStringLiteral("MG\\d+$"));
+  QStringList n;
+  for (const QString &r : resumes) {
+    QStringList champs = r.split(u'|');
+    if (champs[0] == u"2"_s) champs[5].replace(numeroSet, QStringLiteral("S_"));
+    if (champs[0] == u"4"_s) {
+      champs[2].replace(numeroIndex, QStringLiteral("MG"));
+      champs[3] = colonnesSansSuffixe(champs[3]).join(u',');
+    }
+    n << champs.join(u'|');
+  }
+  std::sort(n.begin(), n.end());
+  return n;
+}
 
 void compare(const QStringList &obtenu, const QStringList &attendu) {
   if (obtenu != attendu) {
@@ -72,8 +102,7 @@ class TstMoteur : public QObject {
 
   // Relative identifications that wait on each other in a cycle give no
   // record; the cycle is told by its individus, each identified within the
-  // next, whatever hangs on it. A migration waiting on an individu of the
-  // cycle waits with it.
+  // next, whatever hangs on it, a migration waiting on one of them included.
   void cycleDIdentificationsNommeSansRienEcrire_data() {
     QTest::addColumn<QStringList>("relations");  // member>owner, the member's link "(1)"
     QTest::addColumn<QStringList>("cycle");
@@ -81,7 +110,8 @@ class TstMoteur : public QObject {
     QTest::newRow("A within itself") << QStringList{u"A>A"_s} << QStringList{u"A"_s};
     QTest::newRow("C on a cycle of three")
         << QStringList{u"C>A"_s, u"A>B"_s, u"B>D"_s, u"D>A"_s} << QStringList{u"A"_s, u"B"_s, u"D"_s};
-    QTest::newRow("a migration into B waits on A") << QStringList{u"A>B"_s, u"B=A"_s} << QStringList{u"A"_s, u"B"_s};
+    QTest::newRow("a migration hangs on the cycle")
+        << QStringList{u"C=A"_s, u"A>B"_s, u"B>A"_s} << QStringList{u"A"_s, u"B"_s};
   }
   void cycleDIdentificationsNommeSansRienEcrire() {
     QFETCH(QStringList, relations);
@@ -99,6 +129,150 @@ class TstMoteur : public QObject {
     QVERIFY(g.genere().isEmpty());
     QCOMPARE(g.cycleIdentification, cycle);
     QVERIFY(g.tableTropGrande.isEmpty());
+  }
+
+  // A reference to or from a relatively identified individu is an ordinary
+  // migration: it waits for its owner's completed identifier, gives the
+  // member plain columns (a name the member holds already takes a suffix)
+  // and an index named after the owner, never joins the member's identifier
+  // nor what the member hands on, and makes no cycle. Relations drawn in
+  // either order give the same columns and indexes.
+  void referenceVersUnIndividuIdentifieRelativement_data() {
+    QTest::addColumn<QStringList>("individus");
+    QTest::addColumn<QStringList>("relations");
+    QTest::addColumn<QStringList>("attendu");  // the attributes and indexes
+    const QStringList service = {u"Service:num_service"_s, u"Employe:num_employe"_s};
+    const QStringList musee = {u"Salle:num_salle"_s, u"Oeuvre:num_oeuvre"_s, u"Etiq:num_etiq"_s};
+    const QStringList chaine = {u"dans Salle 0,N Oeuvre (1)"_s, u"porte Oeuvre 0,N Etiq (1)"_s};
+    const QStringList salle = {u"3|Salle|num_salle|Num|6|**"_s, u"3|Oeuvre|num_oeuvre|Num|6|* "_s,
+                               u"3|Oeuvre|num_salle|Num|6|* "_s, u"3|Etiq|num_etiq|Num|6|* "_s,
+                               u"3|Etiq|num_oeuvre|Num|6|* "_s, u"3|Etiq|num_salle|Num|6|* "_s,
+                               u"4|Oeuvre|OeuvreID|num_salle,num_oeuvre|1"_s,
+                               u"4|Etiq|EtiqID|num_salle,num_oeuvre,num_etiq|1"_s};
+    for (const QString &dirige : {u"0,1"_s, u"1,1"_s})
+      QTest::newRow(qPrintable(u"a Service directed by one of its Employes, "_s + dirige))
+          << service << QStringList{u"travaille Service 0,N Employe (1)"_s, u"dirige Service "_s + dirige + u" Employe 0,N"_s}
+          << QStringList{u"3|Service|num_service|Num|6|**"_s, u"3|Service|num_employe|Num|6|* "_s,
+                         u"3|Service|num_service_2|Num|6|* "_s, u"3|Employe|num_employe|Num|6|* "_s,
+                         u"3|Employe|num_service|Num|6|* "_s, u"4|Employe|EmployeID|num_service,num_employe|1"_s,
+                         u"4|Service|EmployeMG0|num_service_2,num_employe|0"_s};
+    QTest::newRow("a reflexive reference in the middle of a chain")
+        << musee << chaine + QStringList{u"greffe Oeuvre 0,1 Oeuvre 0,N"_s}
+        << salle + QStringList{u"3|Oeuvre|num_oeuvre_2|Num|6|* "_s, u"3|Oeuvre|num_salle_2|Num|6|* "_s,
+                               u"4|Oeuvre|OeuvreMG0|num_salle_2,num_oeuvre_2|0"_s};
+    QTest::newRow("a reflexive reference at the end of a chain")
+        << musee << chaine + QStringList{u"greffe Etiq 0,1 Etiq 0,N"_s}
+        << salle + QStringList{u"3|Etiq|num_etiq_2|Num|6|* "_s, u"3|Etiq|num_oeuvre_2|Num|6|* "_s,
+                               u"3|Etiq|num_salle_2|Num|6|* "_s,
+                               u"4|Etiq|EtiqMG0|num_salle_2,num_oeuvre_2,num_etiq_2|0"_s};
+    QTest::newRow("an Oeuvre's main label")
+        << musee << chaine + QStringList{u"principale Oeuvre 0,1 Etiq 0,N"_s}
+        << salle + QStringList{u"3|Oeuvre|num_etiq|Num|6|* "_s, u"3|Oeuvre|num_oeuvre_2|Num|6|* "_s,
+                               u"3|Oeuvre|num_salle_2|Num|6|* "_s,
+                               u"4|Oeuvre|EtiqMG0|num_salle_2,num_oeuvre_2,num_etiq|0"_s};
+    // The occupant of a Bureau is no part of the key of its Places.
+    QTest::newRow("a place within an occupied office")
+        << service + QStringList{u"Bureau:num_bureau"_s, u"Place:num_place"_s}
+        << QStringList{u"travaille Service 0,N Employe (1)"_s, u"occupe Bureau 1,1 Employe 0,N"_s,
+                       u"dans Bureau 0,N Place (1)"_s}
+        << QStringList{u"3|Service|num_service|Num|6|**"_s, u"3|Employe|num_employe|Num|6|* "_s,
+                       u"3|Employe|num_service|Num|6|* "_s, u"3|Bureau|num_bureau|Num|6|**"_s,
+                       u"3|Bureau|num_employe|Num|6|* "_s, u"3|Bureau|num_service|Num|6|* "_s,
+                       u"3|Place|num_place|Num|6|* "_s, u"3|Place|num_bureau|Num|6|* "_s,
+                       u"4|Employe|EmployeID|num_service,num_employe|1"_s, u"4|Place|PlaceID|num_bureau,num_place|1"_s,
+                       u"4|Bureau|EmployeMG0|num_service,num_employe|0"_s};
+  }
+  void referenceVersUnIndividuIdentifieRelativement() {
+    QFETCH(QStringList, individus);
+    QFETCH(QStringList, relations);
+    QFETCH(QStringList, attendu);
+    std::sort(attendu.begin(), attendu.end());
+    const mcd::SourceGeneration m = modele(individus, relations);
+    for (const mcd::SourceGeneration &ordre : {m, inverse(m)}) {
+      mcd::GenerateurMLD g(ordre);
+      QStringList obtenu;
+      for (const QString &r : resumes(g.genere()))
+        if (r.startsWith(u'3') || r.startsWith(u'4')) obtenu << r;
+      QVERIFY2(g.cycleIdentification.isEmpty(), qPrintable(g.cycleIdentification.join(u' ')));
+      std::sort(obtenu.begin(), obtenu.end());
+      compare(obtenu, attendu);
+    }
+  }
+
+  // Seeded random small models: a model is refused exactly when its "(1)"
+  // links hold a cycle; its records do not depend on the order of its
+  // relations (only the numbers of the sets and of the indexes of waiting
+  // migrations, the order of an index's columns and which of two copies of
+  // one column takes the suffix follow it); the "ID" index of every
+  // relatively identified table holds its own identifier and its owners'
+  // completed identifiers, and each "MG" index its owner's completed
+  // identifier, nothing else.
+  void modelesAuHasard() {
+    for (quint32 graine = 0; graine < 500; ++graine) {
+      const mcd::SourceGeneration m = modeleAuHasard(graine);
+      const QString cas = QStringLiteral("seed %1").arg(graine);
+      // The relative identifications, read from the relations alone.
+      QMultiHash<QString, QString> proprietaires;  // member -> owner, one per relation
+      for (int r = 0; r < m.relations.size(); ++r) {
+        if (!m.relations[r].proprietes.isEmpty()) continue;  // a table
+        const QChar a = m.liens[2 * r].cardinalite[2], b = m.liens[2 * r + 1].cardinalite[2];
+        if (a == b || (a != u')' && b != u')')) continue;
+        const bool premierMembre = a == u'1' || a == u')';
+        proprietaires.insert(Trim(m.liens[premierMembre ? 2 * r : 2 * r + 1].individu),
+                             Trim(m.liens[premierMembre ? 2 * r + 1 : 2 * r].individu));
+      }
+      // A cycle: some individu reaches itself through its owners.
+      bool cycle = false;
+      for (const QString &depart : proprietaires.uniqueKeys()) {
+        QStringList aVoir = proprietaires.values(depart);
+        QSet<QString> vus;
+        while (!aVoir.isEmpty() && !cycle) {
+          const QString t = aVoir.takeLast();
+          cycle = t == depart;
+          if (!vus.contains(t)) aVoir += proprietaires.values(t);
+          vus.insert(t);
+        }
+      }
+
+      const mcd::SourceGeneration mi = inverse(m);
+      mcd::GenerateurMLD g(m), h(mi);
+      const QStringList r = resumes(g.genere()), ri = resumes(h.genere());
+      QVERIFY2(g.tableTropGrande.isEmpty() && h.tableTropGrande.isEmpty(), qPrintable(cas));
+      QVERIFY2(g.cycleIdentification.isEmpty() != cycle, qPrintable(cas));
+      QVERIFY2(h.cycleIdentification.isEmpty() != cycle, qPrintable(cas));
+      QVERIFY2(r.isEmpty() == cycle && ri.isEmpty() == cycle, qPrintable(cas));
+      if (cycle) continue;
+      QVERIFY2(normalise(r) == normalise(ri), qPrintable(cas));
+
+      // The completed identifier of an individu, as column names.
+      std::function<QStringList(const QString &)> identifiant = [&](const QString &t) {
+        QStringList colonnes = {u'N' + t.mid(1)};
+        for (const QString &p : proprietaires.values(t)) colonnes += identifiant(p);
+        return colonnes;
+      };
+      QSet<QString> avecIndexID;
+      for (const QString &ligne : r) {
+        if (!ligne.startsWith(u'4')) continue;
+        const QStringList champs = ligne.split(u'|');
+        QStringList colonnes = colonnesSansSuffixe(champs[3]);
+        const bool unique = champs[4] == u"1"_s;
+        const QString table = champs[1];
+        const QString de = unique ? table : champs[2].left(champs[2].indexOf(u"MG"_s));
+        if (unique) {
+          QVERIFY2(champs[2] == table + u"ID"_s, qPrintable(cas + u' ' + ligne));
+          avecIndexID.insert(table);
+        }
+        QStringList attendu = identifiant(de);
+        std::sort(attendu.begin(), attendu.end());
+        if (attendu.size() <= 7) {
+          QVERIFY2(colonnes == attendu, qPrintable(cas + u' ' + ligne));
+        } else {
+          QVERIFY2(colonnes.size() == 7, qPrintable(cas + u' ' + ligne));
+          for (const QString &c : colonnes) QVERIFY2(attendu.contains(c), qPrintable(cas + u' ' + ligne));
+        }
+      }
+      QCOMPARE(avecIndexID, QSet<QString>(proprietaires.keyBegin(), proprietaires.keyEnd()));
+    }
   }
 
   // A relation without properties between P (first link) and Q (second
