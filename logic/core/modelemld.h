@@ -330,7 +330,16 @@ class ModeleMLD {
   // The import's steps. ImporteLigneREC is false when the line holds a
   // position that does not fit 16 bits, which ends the import.
   bool ImporteLigneREC();
-  void ImporteLigneSET();
+  // What an import knows of the sets, made by the import for its SET lines:
+  // for each owner-member pair, how many of the sets the model held before
+  // it join that pair, and how many SET lines of the pair were read so far.
+  struct IndexSets {
+    int limite = 0;  // the sets that were there before the import
+    int sets = 0;    // sets already indexed
+    QHash<QString, int> paires;
+    QHash<QString, int> lus;
+  };
+  void ImporteLigneSET(IndexSets &index);
   void ImporteLigneATT();
   void PlaceRecordImporte(long long &haut, long long &gauche);
 
@@ -346,16 +355,6 @@ class ModeleMLD {
   // load's attributes and indexes). Followed while a load or an import only
   // adds records, made afresh for a look-up otherwise.
   RepertoireNoms noms_, nomsCasse_, vivants_, captions_;
-  // While an import runs: for each owner-member pair, how many of the sets
-  // the model held before it join that pair, and how many SET lines of the
-  // pair were read so far.
-  struct IndexSets {
-    int limite = 0;  // the sets that were there before the import
-    int sets = 0;    // sets already indexed
-    QHash<QString, int> paires;
-    QHash<QString, int> lus;
-  };
-  std::unique_ptr<IndexSets> index_;
   // While a load or an import adds attribute lines, each record's swap
   // record is kept here and reaches the swap file once, by
   // rangeAttributsEnCours: its lines without their trailing blanks, and

@@ -3,7 +3,6 @@
 // in memory, by ImporteTexteMLD.
 
 #include <QHash>
-#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -228,9 +227,8 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   recordsPleins_.clear();
   erreurAttributs_ = false;
   SuiviNoms suivi{&noms_, &nomsCasse_, &vivants_};
-  index_ = std::make_unique<IndexSets>();
-  index_->limite = NbSets;
-  auto finIndex = qScopeGuard([this] { index_.reset(); });
+  IndexSets indexSets;
+  indexSets.limite = NbSets;
   LotEcritures lot{&attributs_.fichier()};
   debuteAttributsEnCours();
   const QSet<int> tropLongs = recordsTropLongs(lignes);
@@ -255,7 +253,7 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
         break;
       }
     } else if (tag == QLatin1String("SET")) {
-      ImporteLigneSET();
+      ImporteLigneSET(indexSets);
     } else if (tag == QLatin1String("ATT")) {
       ImporteLigneATT();
     } else if (tag == QLatin1String("CLE")) {
@@ -334,21 +332,15 @@ bool ModeleMLD::ImporteLigneREC() {
   return true;
 }
 
-void ModeleMLD::ImporteLigneSET() {
+void ModeleMLD::ImporteLigneSET(IndexSets &x) {
   const LigneSetEchange ligne = LigneSetEchange::depuisTexte(LigneImport);
   const QString &proprietaire = ligne.proprietaire, &membre = ligne.membre;
   // Each SET line is a set of its own: two sets may join one owner to one
   // member. A merge skips as many lines of a pair as the model had sets of
   // it: those sets exist already.
   const QString paire = proprietaire + membre;
-  if (index_) {
-    IndexSets &x = *index_;
-    for (; x.sets < x.limite; ++x.sets) ++x.paires[Set::depuisTexte(sets[x.sets + 1].Tag).paire()];
-    if (++x.lus[paire] <= x.paires.value(paire)) return;
-  } else {
-    for (int k = 1; k <= NbSets; ++k)
-      if (Set::depuisTexte(sets[k].Tag).paire() == paire) return;
-  }
+  for (; x.sets < x.limite; ++x.sets) ++x.paires[Set::depuisTexte(sets[x.sets + 1].Tag).paire()];
+  if (++x.lus[paire] <= x.paires.value(paire)) return;
 
   Set set;
   set.proprietaire = proprietaire;
