@@ -4,8 +4,11 @@
 // form again with everything that was typed, a typed character reference
 // ("&#65;") as typed. A change refused the same way keeps its row's key and
 // what was typed; then the good values, and the number typed with blanks,
-// are stored. An empty text key is refused in the order lines and the
-// users. The test checks the database afterwards.
+// are stored. A text key that would be stored empty (empty, or blanks
+// only) or that holds a control character (a tab, a NUL, CR LF) is
+// refused, naming its field, in the order lines and the users, at creation
+// and at a change (each posted with its form's own fields). The test
+// checks the database afterwards.
 // Usage: node refus.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
@@ -33,10 +36,25 @@ const REFUS = [
   ['libelle', 'Onze lettres', 'Libelle : au plus 10 caractères sont acceptés (12 tapés).'],
   ['libelle', '&#60;b&#62;', 'Libelle : au plus 10 caractères sont acceptés (11 tapés).'],
 ];
-// An empty text key: the page, what is typed, the message.
-const CLES_VIDES = [
-  ['tbl_contenir.php3', { num_cde: '12', ref: '', quantite: '1' }, 'Ref : une valeur est attendue.'],
-  ['tbl_zocase_users.php3', { zocase_user: '', zocase_pwd: 'Secret!2' }, 'Zocase_user : une valeur est attendue.'],
+// Refused text keys: the form (a creation, or the change of the user
+// "intrus"), the values posted over its own, the message.
+const VIDE = 'une valeur est attendue.';
+const BLANCS = 'une valeur est attendue : une clé faite de blancs serait enregistrée vide.';
+const CONTROLE = 'une clé ne peut pas contenir de caractère de contrôle (tabulation, fin de ligne, caractère nul).';
+const LIGNE = 'tbl_contenir.php3?action=saisir';
+const USER = 'tbl_zocase_users.php3?action=saisir';
+const CLES = [
+  [LIGNE, { num_cde: '12', ref: '', quantite: '1' }, 'Ref : ' + VIDE],
+  [LIGNE, { num_cde: '12', ref: '   ', quantite: '1' }, 'Ref : ' + BLANCS],
+  [LIGNE, { num_cde: '12', ref: '\t', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [LIGNE, { num_cde: '12', ref: 'a\0b', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [LIGNE, { num_cde: '12', ref: 'a\r\nb', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [USER, { zocase_user: '', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + VIDE],
+  [USER, { zocase_user: '  ', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BLANCS],
+  [USER, { zocase_user: '\t', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + CONTROLE],
+  [USER, { zocase_user: '\0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + CONTROLE],
+  ['intrus', { zocase_user: '   ' }, 'Zocase_user : ' + BLANCS],
+  ['intrus', { zocase_user: 'in\ttrus' }, 'Zocase_user : ' + CONTROLE],
 ];
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
@@ -90,11 +108,22 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     if (essai === 'modification') await envoie();
   }
 
-  for (const [fichier, valeurs, message] of CLES_VIDES) {
-    await page.goto(adresse + fichier + '?action=saisir');
-    for (const [nom, valeur] of Object.entries(valeurs)) await page.fill(`input[name="${champ(nom)}"]`, valeur);
-    await envoie();
-    const texte = await page.textContent('body');
-    verifie(texte.includes('Enregistrement refusé :') && texte.includes(message), fichier + ' : ' + texte.slice(0, 600));
+  // The change form of the user "intrus", from its link in the list.
+  await page.goto(adresse + 'tbl_zocase_users.php3');
+  const intrus = await page.getAttribute('tr:has(td:text-is("intrus")) >> text=modifier', 'href');
+  for (const [formulaire, valeurs, message] of CLES) {
+    await page.goto(adresse + (formulaire === 'intrus' ? intrus : formulaire));
+    const champs = Object.fromEntries(Object.entries(valeurs).map(([nom, valeur]) => [champ(nom), valeur]));
+    // The form's own fields (its token, its hidden copies) with these values, posted as a browser posts them.
+    const texte = await page.evaluate(async (champs) => {
+      const f = document.querySelector('form[method=post]');
+      const envoi = new URLSearchParams(new FormData(f));
+      for (const [nom, valeur] of Object.entries(champs)) envoi.set(nom, valeur);
+      // The form's field named "action" hides its attribute of that name.
+      const reponse = await fetch(new URL(f.getAttribute('action'), location.href), { method: 'POST', body: envoi });
+      return new TextDecoder('windows-1252').decode(await reponse.arrayBuffer());
+    }, champs);
+    const cas = formulaire + ' ' + JSON.stringify(valeurs);
+    verifie(texte.includes('Enregistrement refusé :') && texte.includes(message.replace(' : ', '</B> : ')), cas + ' : ' + texte.slice(0, 1500));
   }
 });

@@ -318,14 +318,17 @@ class TstSiteGestion : public QObject {
   // Values the columns cannot take, or would store as 0, are refused
   // before any statement, each named with the form it expects, and the form
   // comes back with what was typed; the good values are then stored as
-  // typed, a typed "&#65;" included. No row gets an empty text key.
+  // typed, a typed "&#65;" included. No row gets a text key that is empty,
+  // blanks only or holds a control character, and the user whose name a
+  // change tried to blank keeps it.
   void refusedValuesKeepWhatWasTyped() {
     scenario(QStringLiteral("web_gestion/refus.js"), {QStringLiteral("textes")});
     QCOMPARE(textes(QStringLiteral("SELECT code, prix, libelle, depuis, stock, poids, promo, taux FROM tarif")),
              QStringList{utf8("1|12.50|&#65;BC|2024-12-25|40|1.5|Y|0.25")});
-    QCOMPARE(textes(QStringLiteral("SELECT COUNT(*) FROM contenir WHERE ref = '' UNION ALL "
-                                   "SELECT COUNT(*) FROM zocase_users WHERE zocase_user = ''")),
-             (QStringList{utf8("0"), utf8("0")}));
+    QCOMPARE(textes(QStringLiteral("SELECT COUNT(*) FROM contenir WHERE ref = '' OR ref REGEXP '[[:cntrl:]]' UNION ALL "
+                                   "SELECT COUNT(*) FROM zocase_users WHERE zocase_user = '' OR zocase_user REGEXP '[[:cntrl:]]' "
+                                   "UNION ALL SELECT COUNT(*) FROM zocase_users WHERE zocase_user = 'intrus'")),
+             (QStringList{utf8("0"), utf8("0"), utf8("1")}));
   }
 
   // A database that cannot be reached is told apart from a refused login,
@@ -477,7 +480,8 @@ class TstSiteGestion : public QObject {
   // site's folder only, and over HTTPS only when the page came by HTTPS; a
   // folder whose name the path attribute cannot hold gets no path
   // attribute, so that the browser keeps the cookie to the page's folder
-  // (the sessions scenario shows it).
+  // (the sessions scenario shows it); a page reached through an encoded
+  // slash ("textes%2F") keeps it to the script's own folder.
   void cookiePathAndFraming() {
     struct Cas {
       const char *page;
@@ -488,7 +492,8 @@ class TstSiteGestion : public QObject {
         {"index.php3", nullptr},         {"vide.php3", nullptr},          {"Consult.php3", nullptr},
         {"Sel_client.php3", nullptr},    {"Req_client.php3", nullptr},    {"gestion.php3", "; path=/;"},
         {"ventes.php3", "; path=/;"},    {"tbl_client.php3", "; path=/;"}, {"textes/tbl_article.php3", "; path=/textes/;"},
-        {"textes/tbl_article.php3", "; path=/textes/; secure;", true},
+        {"textes/tbl_article.php3", "; path=/textes/; secure;", true}, {"textes%2Ftbl_article.php3", "; path=/textes/;"},
+        {"textes%2Fgestion.php3", "; path=/textes/;"},
         {"ven,tes/gestion.php3", "; HttpOnly"},                          {"ven;tes/tbl_client.php3", "; HttpOnly"},
     };
     for (const Cas &c : cas) {

@@ -289,14 +289,20 @@ class TstProduits : public QObject {
 
   // Two products whose key differs by its second column only (added last:
   // zocase_cpt 8 and 9): the basket's entries written by the list page, the
-  // order's lines and its text copy name both columns of each.
+  // order's lines and its text copy name both columns of each. Two products
+  // whose key columns joined by "/" would read alike ("Q/", "b" and "Q",
+  // "/b") are told apart: a part holding the "/" is quoted.
   void compoundKeyNamesEachLine() {
     QString sortie;
     // The client speaks latin1 (MariaDB's Windows-1252).
     QVERIFY2(base_.execute(versAnsi(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, "
                                          "port, `code promo`, `l'etat`, tri) VALUES "
                                          "('RÉF-Œ€1','L1','PAP','2020-01-01',1.00,'N','Encre',0,'P0','neuf','z'),"
-                                         "('RÉF-Œ€1','L2','PAP','2020-01-01',2.00,'N','Encre',0,'P0','neuf','z');")),
+                                         "('RÉF-Œ€1','L2','PAP','2020-01-01',2.00,'N','Encre',0,'P0','neuf','z');"
+                                         "INSERT INTO produit (zocase_cpt, code, variante, code_cat, parution, prix, solde, nom, "
+                                         "port, `code promo`, `l'etat`, tri) VALUES "
+                                         "(110,'Q/','b','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z'),"
+                                         "(111,'Q','/b','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z');")),
                            &sortie) == 0,
              qPrintable(sortie));
     const QString ref = QString::fromLatin1(versAnsi(utf8("RÉF-Œ€1")));
@@ -307,7 +313,18 @@ class TstProduits : public QObject {
     QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=8=1&9=2"),
                               php_.adresse() + utf8("cmd_papeterie.php3")},
                              &commande));
+    const QString barres = this->liste({});
+    QString commandeBarres;
+    QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=110=1&111=2"),
+                              php_.adresse() + utf8("cmd_papeterie.php3")},
+                             &commandeBarres));
     const QList<QPair<QString, QString>> cas = {
+        {barres, utf8("new top.Item('\\&quot;Q/\\&quot;/b','Colle',")},
+        {barres, utf8("new top.Item('Q/\\&quot;/b\\&quot;','Colle',")},
+        {commandeBarres, utf8("'>&quot;Q/&quot;/b</A>")},
+        {commandeBarres, utf8("'>Q/&quot;/b&quot;</A>")},
+        {commandeBarres, utf8("\n|&quot;Q/&quot;/b________|Colle")},
+        {commandeBarres, utf8("\n|Q/&quot;/b&quot;________|Colle")},
         {liste, utf8("new top.Item('") + ref + utf8("/L1','Encre',")},
         {liste, utf8("new top.Item('") + ref + utf8("/L2','Encre',")},
         {commande, utf8("&amp;zocase_clef=") + clef + utf8("'>") + ref + utf8("/L1</A>")},
@@ -322,30 +339,39 @@ class TstProduits : public QObject {
   // widened here to a Num of 18 digits; the pages read the price as text):
   // the unit price, the line, the total, the shipping as a rate and as an
   // amount and the sum to pay, on the page and in its text copy; a negative
-  // line takes the total below zero to the cent.
+  // line takes the total below zero to the cent. In the text copy a figure
+  // wider than its column widens the column, its frames and the totals' box
+  // with it, so that every bar stands on the frame's "+"; a description's
+  // line break is a blank there, its line kept whole.
   void amountsAreExactForAnyWidth() {
     QString sortie;
     QVERIFY2(base_.execute("USE papeterie; ALTER TABLE produit MODIFY prix DECIMAL(20,2);"
                            "INSERT INTO produit (zocase_cpt, code, variante, code_cat, parution, prix, solde, nom, port, "
                            "`code promo`, `l'etat`, tri) VALUES "
                            "(100,'H18','V1','PAP','2020-01-01',123456789012345678.99,'N','Coffre',5,'P0','neuf','z'),"
-                           "(101,'X01','V1','PAP','2020-01-01',-20.01,'N','Remise',0,'P0','neuf','z');",
+                           "(101,'X01','V1','PAP','2020-01-01',-20.01,'N','Remise',0,'P0','neuf','z'),"
+                           "(102,'N01','V1','PAP','2020-01-01',50000000000.00,'N',CONCAT('Ligne 1',CHAR(13),CHAR(10),'Ligne 2'),"
+                           "0,'P0','neuf','z');",
                            &sortie) == 0,
              qPrintable(sortie));
     struct Cas {
       const char *dossier, *panier, *ligne, *montantLigne, *total, *port, *payer;
+      int libelle, montant;  // the widths of the totals' labels and of the amounts in the text copy
     };
     const Cas cas[] = {
         {"", "100=3", "|H18/V1________|Coffre__________________________________|___3_|123456789012345678.99|",
-         "370370367037037036.97", "370370367037037036.97", "18518518351851851.85", "388888885388888888.82"},
+         "370370367037037036.97", "370370367037037036.97", "18518518351851851.85", "388888885388888888.82", 25, 21},
         {"montant/", "100=3", "|H18/V1________|Coffre__________________________________|___3_|123456789012345678.99|",
-         "370370367037037036.97", "370370367037037036.97", "15.00", "370370367037037051.97"},
+         "370370367037037036.97", "370370367037037036.97", "15.00", "370370367037037051.97", 25, 21},
         {"", "101=1&2=2", "|X01/V1________|Remise__________________________________|___1_|_____-20.01|", "-20.01", "-0.01",
-         "1.00", "0.99"},
+         "1.00", "0.99", 15, 14},
+        {"", "102=2", "|N01/V1________|Ligne 1 Ligne 2_________________________|___2_|50000000000.00|", "100000000000.00",
+         "100000000000.00", "0.00", "100000000000.00", 18, 15},
     };
     const QString blancs(56, QLatin1Char(' '));
-    // An amount as the page and the text copy show it, in 13 places or more.
-    const auto montant = [](const char *m) { return utf8(m).rightJustified(14, QLatin1Char('_')); };
+    // An amount as the text copy shows it, in `largeur` places or more; the
+    // page shows it in 14.
+    const auto montant = [](const char *m, int largeur = 14) { return utf8(m).rightJustified(largeur, QLatin1Char('_')); };
     for (const Cas &c : cas) {
       QString corps;
       QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=") + utf8(c.panier),
@@ -353,14 +379,25 @@ class TstProduits : public QObject {
                                &corps));
       const QString bdc = QRegularExpression(utf8("NAME=\"=Bon de Commande\" size=80 VALUE=\"([^\"]*)\"")).match(corps).captured(1);
       const QString quoi = utf8(c.dossier) + utf8(c.panier) + utf8(":\n");
-      QVERIFY2(bdc.contains(utf8("\n") + utf8(c.ligne) + montant(c.montantLigne) + utf8("|\n")), qPrintable(quoi + bdc));
+      QVERIFY2(bdc.contains(utf8("\n") + utf8(c.ligne) + montant(c.montantLigne, c.montant) + utf8("|\n")), qPrintable(quoi + bdc));
       QVERIFY2(corps.contains(utf8("align=center>") + montant(c.montantLigne) + utf8(" ")), qPrintable(quoi + corps.right(3000)));
       for (const auto &[libelle, attendu] : {std::pair{"Montant Total :", c.total}, {"Frais de port :", c.port}, {"A PAYER :", c.payer}}) {
         const QString quoiTotal = quoi + utf8(libelle) + utf8(" ") + utf8(attendu) + utf8("\n");
-        QVERIFY2(bdc.contains(blancs + utf8("| ") + utf8(libelle).rightJustified(15) + utf8(" |") + montant(attendu) + utf8("|\n")),
+        QVERIFY2(bdc.contains(blancs + utf8("| ") + utf8(libelle).rightJustified(c.libelle) + utf8(" |") + montant(attendu, c.montant) +
+                              utf8("|\n")),
                  qPrintable(quoiTotal + bdc));
         const QRegularExpression cellule(QRegularExpression::escape(utf8(libelle)) + utf8("(?:</[bB]>)?</FONT></TD>\\s*<TD[^>]*>([^ <]*) "));
         QVERIFY2(cellule.match(corps).captured(1) == montant(attendu), qPrintable(quoiTotal + corps.right(3000)));
+      }
+      // Every line as long as the frame, every bar on one of its "+".
+      const QStringList lignes = bdc.split(QLatin1Char('\n'));
+      QVERIFY2(lignes.size() > 3 && lignes.first().isEmpty() && lignes.last().isEmpty(), qPrintable(quoi + bdc));
+      const QString cadre = lignes[1];
+      for (const QString &ligne : lignes.mid(1, lignes.size() - 2)) {
+        bool alignee = ligne.size() == cadre.size();
+        for (qsizetype i = 0; alignee && i < ligne.size(); ++i)
+          if (ligne[i] == QLatin1Char('|') || ligne[i] == QLatin1Char('+')) alignee = cadre[i] == QLatin1Char('+');
+        QVERIFY2(alignee, qPrintable(quoi + ligne + utf8("\n") + bdc));
       }
     }
   }

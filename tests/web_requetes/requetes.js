@@ -1,7 +1,8 @@
 // The query site in the browser: from the index to the frameset, a table
 // of the menu, its search page, criteria posted (yes/no, operator, date),
 // a column title re-sorting the same rows, the display of numbers and
-// dates, the camera opening the window "Photos" on ./photos/ and the file
+// dates, a number or date criterion refused when the database would read
+// it otherwise than typed ("12,5"), the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
@@ -82,6 +83,33 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     await bas.fill(`input[name=${champ('ne_le')}]`, '05/03/2001');
   });
   verifie((await cles()) === '2', 'date = 05/03/2001 : ' + (await cles()));
+
+  // A criterion on a number or a date is read as typed, blanks around it
+  // left out, or refused: the field named with what was typed, no rows.
+  // The table, its criterion, operator and value; the keys found, or the message.
+  const NOMBRE = 'un nombre est attendu, avec un point avant les décimales (12.50) : au plus 8 chiffres avant le point et 2 après.';
+  const RECHERCHES = [
+    ['commande', 'montant', '=', '12,5', 'Montant (« 12,5 ») : ' + NOMBRE],
+    ['commande', 'montant', '<', '12,9', 'Montant (« 12,9 ») : ' + NOMBRE],
+    ['commande', 'montant', '<', '12.5', '1'],
+    ['commande', 'montant', '=', ' 12.90 ', '2'],
+    ['commande', 'num_cde', '>', '1,5', 'Num_cde (« 1,5 ») : un nombre entier est attendu, de -9223372036854775808 à 9223372036854775807.'],
+    ['client', 'ne_le', '=', '31/02/2001', 'Ne_le (« 31/02/2001 ») : une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).'],
+  ];
+  for (const [table, colonne, operateur, valeur, attendu] of RECHERCHES) {
+    await bas.goto(adresse + 'Sel_' + table + '.php3');
+    if (table === 'client') await bas.fill(`input[name=${champ('ne_le')}]`, '');
+    await bas.selectOption(`select[name=${selecteur(colonne)}]`, operateur);
+    await bas.fill(`input[name=${champ(colonne)}]`, valeur);
+    await Promise.all([bas.waitForNavigation(), bas.click('input[type=submit]')]);
+    const cas = table + ' : ' + colonne + ' ' + operateur + ' [' + valeur + ']';
+    const texte = await bas.textContent('body');
+    if (attendu.includes(':')) {
+      verifie(texte.includes('Recherche refusée :') && texte.includes(attendu) && (await lignes()).length === 0, cas + ' : ' + texte.slice(0, 600));
+    } else {
+      verifie(!texte.includes('refusée') && (await cles()) === attendu, cas + ' : ' + (await cles()) + ' ' + texte.slice(0, 300));
+    }
+  }
 
   // The page layout, alternate: pictures left, right, left...; no photo
   // gives the blank spacer the site holds, followed by three blanks.

@@ -78,7 +78,9 @@ class TstSiteRequetes : public QObject {
                                " (3,'1985-06-07','Y','Albert','Nice',NULL,'b.jpg'),"
                                " (4,'1970-01-01','N','Zed','Brest',5,NULL),"
                                " (5,'1960-01-01','Y','Bob','Caen',7,'x'' onerror=''alert(1)');"
-                               "INSERT INTO jour (date_j, libelle) VALUES ('2001-03-05','Printemps');"),
+                               "INSERT INTO jour (date_j, libelle) VALUES ('2001-03-05','Printemps');"
+                               "INSERT INTO commande (num_cde, num_cli, date_j, montant) VALUES"
+                               " (1,1,'2001-03-05',12.00), (2,2,'2001-03-05',12.90), (3,1,'2001-03-05',13.00);"),
                            &sortie) == 0,
              qPrintable(sortie));
 

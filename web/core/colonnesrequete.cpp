@@ -1,5 +1,9 @@
 #include "colonnesrequete.h"
 
+#include <algorithm>
+
+#include "fichemld.h"
+
 #include "lignesweb.h"
 #include "motdepasse.h"
 #include "pagesphp.h"
@@ -34,10 +38,32 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
   return r;
 }
 
+namespace {
+
+// The check of a criterion's value: the types whose text the database
+// reads as a number, a date or a yes/no. A date is one only when the page
+// converts it ("Date" exactly); any other type is a text.
+QString controleCritere(const QString &type) {
+  if (type == QLatin1String("Date")) return type;
+  static const QStringList controles = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
+                                        QStringLiteral("Real"), QStringLiteral("Dbl "), QStringLiteral("Bool")};
+  const QString canonique = formatCanonique(type);
+  return controles.contains(canonique) ? canonique : QString();
+}
+
+}  // namespace
+
 QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples) {
   QList<Critere> r;
   for (const ColonneRequete &c : colonnes) {
-    Critere k{champColonne(c.nom), c.nom, QString(), c.type == QLatin1String("Date")};
+    Critere k;
+    k.champ = champColonne(c.nom);
+    k.colonne = c.nom;
+    k.date = c.type == QLatin1String("Date");
+    k.controle = controleCritere(c.type);
+    k.taille = std::max(Trim(c.taille).toInt(), 0);
+    if (k.controle == QLatin1String("Num ")) k.taille = std::min(k.taille, 63);
+    k.libelle = c.caption();
     if (c.classe == QLatin1Char('B')) {
     } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
       if (c.type != QLatin1String("Bool")) k.selecteur = selecteurColonne(c.nom);

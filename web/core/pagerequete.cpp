@@ -88,6 +88,7 @@ class PageRequete {
     for (const ColonneRequete &col : colonnes_) noms << chaine(col.nom);
     QStringList lignesCriteres;
     const QList<Critere> criteres = criteresTable(colonnes_, courte_);
+    QList<Critere> controles;
     for (qsizetype i = 0; i < criteres.size(); ++i) {
       const Critere &k = criteres[i];
       lignesCriteres << lignesModele(gabaritRequete::critere,
@@ -96,6 +97,18 @@ class PageRequete {
                                       {u"selecteur", chaine(k.selecteur)},
                                       {u"date", k.date ? QStringLiteral("true") : QStringLiteral("false")},
                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
+      if (!k.controle.isEmpty()) controles << k;
+    }
+    // The criteria the database would read as numbers, dates or yes/no.
+    QStringList lignesControles;
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+      const Critere &k = controles[i];
+      lignesControles << lignesModele(gabaritRequete::controle,
+                                      {{u"champ", chaine(k.champ)},
+                                       {u"libelle", chaine(k.libelle)},
+                                       {u"type", chaine(k.controle)},
+                                       {u"taille", QString::number(k.taille)},
+                                       {u"suite", i + 1 < controles.size() ? QStringLiteral(",") : QString()}});
     }
     l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
                                                                 {u"cle", chaine(cle_)},
@@ -106,7 +119,8 @@ class PageRequete {
                                                                 {u"gras", gras()},
                                                                 {u"titre", dq(echappeHtml(titre_))},
                                                                 {u"finGras", finGras()}}
-                                                      .lignes(u"criteres", lignesCriteres));
+                                                      .lignes(u"criteres", lignesCriteres)
+                                                      .lignes(u"controles", lignesControles));
   }
 
   void titres() {

@@ -153,8 +153,8 @@ class PageCommande {
             // Shipping per unit, or a percentage of the line.
             {u"lignePort",
              o_.typePort() == PortBoutique::Montant
-                 ? QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_nombre($quantite), $port));")
-                 : QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_fois(zocase_nombre($quantite), $prix), "
+                 ? QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_nombre_lu($quantite), $port));")
+                 : QStringLiteral("$ligneport = zocase_centimes(zocase_fois(zocase_fois(zocase_nombre_lu($quantite), $prix), "
                                   "$port), 2);")},
             {u"policeTitres", PT},
             {u"texteTheme", texteTheme},

@@ -46,8 +46,11 @@ QString colonneProduit(const Produit &produit, const QString &texte);
 // the key's order, after the reference when the key does not hold it), so
 // that two lines differing by one key column never read alike.
 QStringList colonnesReference(const Produit &produit, const QString &reference);
-// The PHP expression of those columns' values in a row, joined by "/":
-// `valeur` gives the expression of one column's value.
+// The PHP expression of those columns' values in a row: one column's value
+// alone, several joined by "/" by the connection file's zocase_reference,
+// which quotes a part holding "/" or a quote, so that ("a/b", "c") and
+// ("a", "b/c") never read alike. `valeur` gives the expression of one
+// column's value.
 QString referenceLue(const QStringList &colonnes, const std::function<QString(const QString &)> &valeur);
 
 // Whether `colonne` begins with `prefixe` (the description prefix of
