@@ -1,8 +1,8 @@
 // The shop dialog GenBOUT opened from ZoWeb's menu, offscreen: the start
 // sequence from the preferences and the model path, a model picked in the
 // model list (by the mouse or the keyboard) fills the product box, the
-// shipping panel rule, a model box of
-// blanks, and No to the page deletion deletes nothing.
+// shipping panel rule, a model box of blanks, and No to the page deletion
+// deletes nothing.
 
 #include <QDir>
 #include <QFile>
