@@ -292,13 +292,27 @@ QString nomModeleFichier(const QString &chemin, const QString &extension) {
 
 namespace {
 
+// `nom` in the folder `dossier` ("" for the current folder, "/" the root).
+QString dansDossier(const QString &dossier, const QString &nom) {
+  if (dossier.isEmpty()) return nom;
+  return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
+}
+
+// Nanoseconds since the epoch of the last change of `chemin`; 0 when it
+// cannot be read.
+qint64 modifieLe(const QString &chemin) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(chemin).constData(), &s) != 0) return 0;
+  return qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+}
+
 // The name of the entry of `dossier` ("" for the current folder) named
-// `nom` without regard to case: the only one, or the first of several in the
-// folder's sorted order; empty when none.
+// `nom` without regard to case; empty when none. Of several names that
+// differ only by case the newest is taken, as for a model's derived files:
+// on equal times the name as written, else the first in sorted order.
 QString entreeSansCasse(const QString &dossier, const QString &nom) {
   // One unsorted reading of the folder finds the names that match; only
-  // when several do is the folder listed in its sorted order, whose first
-  // match is the one taken.
+  // when several do are their times compared.
   const QString lu = dossier.isEmpty() ? QStringLiteral(".") : dossier;
   QStringList trouves;
   if (DIR *d = ::opendir(QFile::encodeName(lu).constData())) {
@@ -310,45 +324,53 @@ QString entreeSansCasse(const QString &dossier, const QString &nom) {
     ::closedir(d);
   }
   if (trouves.size() <= 1) return trouves.isEmpty() ? QString() : trouves.first();
-  const QStringList entrees = QDir(lu).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString &e : entrees)
-    if (egalSansCasse(e, nom)) return e;
-  return {};
-}
-
-// `nom` in the folder `dossier` ("" for the current folder, "/" the root).
-QString dansDossier(const QString &dossier, const QString &nom) {
-  if (dossier.isEmpty()) return nom;
-  return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
+  std::sort(trouves.begin(), trouves.end());
+  QString retenu;
+  qint64 recent = 0;
+  for (const QString &e : trouves) {
+    const qint64 m = modifieLe(dansDossier(dossier, e));
+    if (retenu.isEmpty() || m > recent || (m == recent && e == nom)) {
+      retenu = e;
+      recent = m;
+    }
+  }
+  return retenu;
 }
 
 }  // namespace
 
 QString trouveFichier(const QString &chemin) {
-  if (chemin.isEmpty() || QFileInfo::exists(chemin)) return chemin;
-  // Down from the root, or the current folder, name by name: a name that
-  // exists as written is taken as it is, another is looked for without
-  // regard to case. Empty names (doubled separators) and "." change
-  // nothing; ".." goes up from the folder reached. Every step but the last
-  // must be a folder, else the path names nothing and comes back as it is.
+  if (chemin.isEmpty()) return chemin;
+  // Down from the root, or the current folder, name by name, each looked
+  // for without regard to case; of names that differ only by case the
+  // newest is taken, even over the name as written. Empty names (doubled
+  // separators) and "." change nothing; ".." goes up from the folder
+  // reached. Every step but the last must be a folder, else the path names
+  // nothing and comes back as it is.
   const QStringList noms = chemin.split(QLatin1Char('/'));
   const auto sansEffet = [](const QString &nom) { return nom.isEmpty() || nom == QLatin1String("."); };
   qsizetype dernier = noms.size() - 1;
   while (dernier >= 0 && sansEffet(noms[dernier])) --dernier;
   QString dossier = chemin.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+  bool autreNom = false;
   for (qsizetype k = 0; k <= dernier; ++k) {
     const QString &nom = noms[k];
     if (sansEffet(nom)) continue;
     QString suivant = dansDossier(dossier, nom);
-    if (nom != QLatin1String("..") && !QFileInfo::exists(suivant)) {
+    if (nom != QLatin1String("..")) {
       const QString trouve = entreeSansCasse(dossier, nom);
-      if (trouve.isEmpty()) return chemin;
-      suivant = dansDossier(dossier, trouve);
+      // A folder that cannot be listed still lets a name as written through.
+      if (trouve.isEmpty() && !QFileInfo::exists(suivant)) return chemin;
+      if (!trouve.isEmpty() && trouve != nom) {
+        suivant = dansDossier(dossier, trouve);
+        autreNom = true;
+      }
     }
     if (k < dernier && !QFileInfo(suivant).isDir()) return chemin;
     dossier = suivant;
   }
-  return dossier.isEmpty() ? chemin : dossier;
+  // A path whose every name stands as written comes back as it was spelt.
+  return dossier.isEmpty() || !autreNom ? chemin : dossier;
 }
 
 }  // namespace zo

@@ -119,8 +119,11 @@ QString nomSansDossier(const QString &chemin);
 // `extension` (".mcd"), upper-cased, whole whatever its length.
 QString nomModeleFichier(const QString &chemin, const QString &extension);
 
-// The existing file that `chemin` names, found without regard to case in its
-// folder when the exact name does not exist; `chemin` itself otherwise.
+// The existing file that `chemin` names, each name of the path found without
+// regard to case: of names that differ only by case (the name as written
+// included) the newest is taken, on equal times the name as written, else
+// the first in sorted order. `chemin` itself when it names nothing, or when
+// every name stands as written.
 QString trouveFichier(const QString &chemin);
 
 }  // namespace zo

@@ -24,15 +24,23 @@ QString messageModeleEndommage(const QString &chemin, const LectureFiches &lectu
     return QStringLiteral("Le fichier %1 ne contient aucun enregistrement de modèle valide.\r"
                           "Il a été ouvert comme un modèle vide.")
         .arg(chemin);
+  // The first fault in the file is the one named.
+  if (lecture.horsPlace >= 0)
+    return QStringLiteral("Le modèle %1 est endommagé : l'enregistrement n° %2, inattendu à cette place, "
+                          "nomme une table dont l'enregistrement ne le précède pas.\r"
+                          "Les enregistrements dans ce cas n'ont pas été chargés.")
+        .arg(chemin)
+        .arg(lecture.horsPlace + 1);
   if (lecture.arretee())
     return QStringLiteral("Le modèle %1 est endommagé : sa lecture s'arrête à l'enregistrement n° %2, "
                           "inattendu à cette place.\r"
                           "Cet enregistrement et ceux qui le suivent n'ont pas été chargés.")
         .arg(chemin)
         .arg(lecture.lisibles + 1);
-  return QStringLiteral("Le modèle %1 est endommagé : le fichier s'arrête au milieu d'un enregistrement.\r"
+  return QStringLiteral("Le modèle %1 est endommagé : le fichier s'arrête au milieu de l'enregistrement n° %2.\r"
                         "Seuls les enregistrements complets ont été chargés.")
-      .arg(chemin);
+      .arg(chemin)
+      .arg(lecture.entieres + 1);
 }
 
 void signaleModeleEndommage(const QString &chemin, const LectureFiches &lecture) {

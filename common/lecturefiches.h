@@ -21,9 +21,12 @@ struct LectureFiches {
   qsizetype lisibles = 0;
   bool coupe = false;      // the file ends inside a record
   bool sansFiche = false;  // not empty, and no record of a known kind
+  // The first record (from 0) that a reader left out because it names a
+  // record whose own record does not come before it; -1 when none.
+  qsizetype horsPlace = -1;
   // Reading stopped before the last whole record: what follows is left out.
   bool arretee() const { return lisibles > 0 && lisibles < entieres; }
-  bool endommage() const { return coupe || sansFiche || arretee(); }
+  bool endommage() const { return coupe || sansFiche || arretee() || horsPlace >= 0; }
   // Reading reached the end of the file (its last fragment included).
   bool luJusquAuBout() const { return lisibles == entieres; }
   // A file of whole records is a model, read as far as its kinds go; one
@@ -33,6 +36,10 @@ struct LectureFiches {
   bool estModele() const { return !coupe || (entieres > 0 && luJusquAuBout()); }
   // The reader stopped at record `numero` (from 0), before the end.
   void arreteA(qsizetype numero) { lisibles = std::min(lisibles, numero); }
+  // The reader left out record `numero` (from 0), out of its place.
+  void laisseHorsPlace(qsizetype numero) {
+    if (horsPlace < 0) horsPlace = numero;
+  }
 };
 
 // The kinds known are 1 to `typeMax`.

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "litteral.h"
 #include "twips.h"
@@ -69,7 +70,7 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   connect(Fichier, &QLineEdit::textEdited, this, [this](const QString &texte) { modele.Fichier = texte; });
   connect(Cmd_Voir, &QPushButton::clicked, this, &VoirFic::Cmd_Voir_Click);
   connect(Cmd_Annuler, &QPushButton::clicked, this, &VoirFic::Cmd_Annuler_Click);
-  connect(ListeFic, &QListWidget::itemClicked, this, &VoirFic::ListeFic_Click);
+  surClicListe(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, &VoirFic::ListeFic_DblClick);
   connect(ListeRep, &QListWidget::itemActivated, this, &VoirFic::ListeRep_Change);
   connect(Drive, &QComboBox::activated, this, &VoirFic::Drive_Change);

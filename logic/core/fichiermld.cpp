@@ -156,7 +156,7 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   QByteArray octets;
   const bool existe = QFileInfo::exists(chemin);
   const bool lu = existe && litFichier(chemin, octets);
-  const LectureFiches lecture = lectureFichesMLD(octets);
+  LectureFiches lecture = lectureFichesMLD(octets);
   fichierEndommage_ = false;
   if (lu && !lecture.estModele()) {
     if (refuse) *refuse = true;
@@ -204,13 +204,19 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
   debuteAttributsEnCours();
 
+  // A set, attribute or index naming a record not read before it is left
+  // out, and the file is told as damaged: saving it would lose that record.
+  qsizetype numero = -1;
+  const auto horsPlace = [&] { lecture.laisseHorsPlace(numero); };
   parcourtFichesMLD(octets, [&](const FicheMLD &f) {
+    ++numero;
     switch (f.type) {
       case FicheRecord: {
         poseRecord(f.nomRecord, f.haut, f.gauche, f);
         break;
       }
       case FicheSet: {
+        if (premiereBoite(f.proprietaire) == 0 || premiereBoite(f.membre) == 0) horsPlace();
         if (Trim(f.proprietaire).isEmpty() || Trim(f.membre).isEmpty()) break;
         Set set;
         set.proprietaire = f.proprietaire;
@@ -226,12 +232,18 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
       }
       case FicheAttribut: {
         const int i = premiereBoite(f.nomRecord);
-        if (i == 0) break;
+        if (i == 0) {
+          horsPlace();
+          break;
+        }
         ajouteAttribut(i, ligneAttribut(f));
         break;
       }
       case FicheIndex: {
-        if (premiereBoite(f.nomRecord) == 0) break;
+        if (premiereBoite(f.nomRecord) == 0) {
+          horsPlace();
+          break;
+        }
         LigneIndex x = nouvelIndex();
         x.table = f.nomRecord;
         x.nom = f.nomIndex;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "clicliste.h"
 #include "optimise.h"
 #include "controlesmld.h"
 #include "twips.h"
@@ -71,10 +72,7 @@ GestRec::GestRec(ModeleMLD &modele, int i, QWidget *parent)
   connect(prolib, &QLineEdit::textEdited, this, [this] { agit([this] { etat.prolib_Change(); }); });
   connect(Propriete, &QLineEdit::textEdited, this, [this] { agit([this] { etat.Propriete_Change(); }); });
   connect(proT, &QLineEdit::textEdited, this, [this] { agit([this] { etat.proT_Change(); }); });
-  connect(Listpr, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-    const int k = Listpr->row(item);
-    agit([this, k] { etat.Listpr_Click(k); });
-  });
+  surClicListe(Listpr, [this](int k) { agit([this, k] { etat.Listpr_Click(k); }); });
   connect(Coche1, &QCheckBox::clicked, this, [this](bool c) { agit([this, c] { etat.Coche1_Click(c); }); });
   connect(Coche2, &QCheckBox::clicked, this, [this](bool c) { agit([this, c] { etat.Coche2_Click(c); }); });
   connect(Commande1, &QPushButton::clicked, this, [this] { agit([this] { etat.Commande1_Click(); }); });

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "clicliste.h"
 #include "controlesmld.h"
 #include "twips.h"
 
@@ -71,8 +72,11 @@ Optimise::Optimise(ModeleMLD &modele, int i, QWidget *parent) : QDialog(parent),
   Cde_Val = bouton(QStringLiteral("&Mettre à jour"), QStringLiteral("Cde_Val"), QRect(2000, 6000, 1800, 420));
   Cde_Quit = bouton(QStringLiteral("&Quitter"), QStringLiteral("Cde_Quit"), QRect(5200, 6000, 1800, 420));
 
-  connect(collist, &QListWidget::itemClicked, this, [this] { agit([this] { etat.collist_Click(); }); });
-  connect(indlist, &QListWidget::itemClicked, this, [this] { agit([this] { etat.indlist_Click(); }); });
+  // In the two column lists a move of the highlighted entry by the keyboard
+  // is the same Click. Not in the index list: its Click takes the index out
+  // of the list for editing and gives the focus to the name box.
+  surClicListe(collist, [this](int) { agit([this] { etat.collist_Click(); }); });
+  surClicListe(indlist, [this](int) { agit([this] { etat.indlist_Click(); }); });
   connect(listind, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     const int k = listind->row(item);
     agit([this, k] { etat.listind_Click(k); });

@@ -1,5 +1,6 @@
 #include "acces.h"
 
+#include "clicliste.h"
 #include "controles.h"
 #include "dialogues.h"
 #include "gestion.h"
@@ -22,7 +23,7 @@ Acces::Acces(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat)
   valider = bouton(this, "valider", QStringLiteral("&Valider"), {480, 5020, 975, 540});
   quitter = bouton(this, "quitter", QStringLiteral("&Quitter"), {2160, 5020, 975, 540});
   valider->setDefault(true);
-  connect(valeurs, &QListWidget::itemClicked, this, &Acces::valeurs_Click);
+  surClicListe(valeurs, [this](int) { valeurs_Click(); });
   connect(valeurs, &QListWidget::itemDoubleClicked, this, &Acces::valeurs_DblClick);
   connect(valider, &QPushButton::clicked, this, &Acces::valider_Click);
   connect(quitter, &QPushButton::clicked, this, &Acces::quitter_Click);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "clicliste.h"
 #include "controles.h"
 #include "dialogues.h"
 #include "editeur.h"
@@ -33,7 +34,7 @@ Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
   eReps->setBuddy(ListeRep);
   eUnites->setBuddy(Drive);
 
-  connect(ListeFic, &QListWidget::itemClicked, this, &Jeu::ListeFic_Click);
+  surClicListe(ListeFic, [this](int) { ListeFic_Click(); });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Jeu::ListeFic_DblClick);
   connect(ListeRep, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { ListeRep_Change(item->data(Qt::UserRole).toString()); });

@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include "clicliste.h"
 #include "controles.h"
 #include "dialogues.h"
 #include "listetriee.h"
@@ -15,7 +16,7 @@ Tables::Tables(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(eta
   valider = bouton(this, "valider", QStringLiteral("&Valider"), {480, 4200, 975, 420});
   quitter = bouton(this, "quitter", QStringLiteral("&Quitter"), {1680, 4200, 975, 420});
   valider->setDefault(true);
-  connect(table, &QListWidget::itemClicked, this, &Tables::table_Click);
+  surClicListe(table, [this](int) { table_Click(); });
   connect(table, &QListWidget::itemDoubleClicked, this, &Tables::table_DblClick);
   connect(valider, &QPushButton::clicked, this, &Tables::valider_Click);
   connect(quitter, &QPushButton::clicked, this, &Tables::quitter_Click);

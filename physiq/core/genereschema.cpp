@@ -116,6 +116,10 @@ ModeleGenere::ModeleGenere() {
   for (int i = 1; i <= 5; ++i) Coche[i] = {QString(), false, false, kGaucheCoche, kHautCoche[i], kLargeurCoche};
 }
 
+namespace {
+const QString kCibleInitiale = QStringLiteral("Image");
+}  // namespace
+
 void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD, const QString &dossier) {
   Repertoire = dossier;
   QString cible = cibleSGBD;
@@ -130,10 +134,10 @@ void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD
     MLDVisible = false;
     cible = LitPreferencesPhysique().CibleSGBD;
   }
-  if (!Trim(cible).isEmpty()) {
-    sgbd = Trim(cible);
-    OptionsCible();
-  }
+  // With no default target the box shows its initial "Image", and its
+  // extension and script name follow it as after a choice.
+  sgbd = Trim(cible).isEmpty() ? kCibleInitiale : Trim(cible);
+  OptionsCible();
   Nom_Script();
   SourisNormale();
 }

@@ -1,5 +1,6 @@
 #include "choix.h"
 
+#include "clicliste.h"
 #include "twips.h"
 
 namespace zo::physiq {
@@ -28,7 +29,7 @@ Choix::Choix(const QString &cibleCourante, QWidget *parent) : QDialog(parent) {
   synchronise();
 
   connect(defaut, &QLineEdit::textEdited, this, [this](const QString &t) { modele.defaut = t; });
-  connect(sgbd, &QListWidget::itemClicked, this, &Choix::sgbd_Click);
+  surClicListe(sgbd, [this](int k) { sgbd_Click(sgbd->item(k)); });
   connect(sgbd, &QListWidget::itemDoubleClicked, this, &Choix::sgbd_DblClick);
   connect(Cmd_OK, &QPushButton::clicked, this, &Choix::Cmd_OK_Click);
   connect(Cmd_Annul, &QPushButton::clicked, this, &Choix::Cmd_Annul_Click);

@@ -68,11 +68,11 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
       const bool invisible = t.multiLignes && t.sousProgramme;
       transactions << lignesModele(m::transaction,
                                    ValeursModele{{u"numero", QString::number(ctx.IndexTransaction)},
-                                                 {u"libelleChaine", dansChaineVB(Trim(t.intitule))}}
+                                                 {u"libelleChaine", dansChaineVB(legendeVB(Trim(t.intitule)))}}
                                        .lignes(u"invisible", invisible ? lignesModele(m::invisible) : QStringList()));
     }
     menus << lignesModele(
-        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2)))},
+        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(legendeVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2))))},
                                {u"index", QString::number(i)}}
                      .lignes(u"transactions", transactions)
                      .lignes(u"quitter", i == 0 ? lignesModele(m::quitter) : QStringList()));

@@ -30,6 +30,8 @@ QString entreGuillemets(const QString &texte) {
 
 QString dansChaineVB(const QString &texte) { return entreGuillemets(texte).mid(1).chopped(1); }
 
+QString legendeVB(QString texte) { return texte.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 QString lignePropriete(int retrait, const QString &nom, const QString &valeur) {
   // A name longer than its column stays whole.
   return Space(retrait) + nom.leftJustified(16, QLatin1Char(' ')) + QStringLiteral("=   ") + valeur;

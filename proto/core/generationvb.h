@@ -51,6 +51,10 @@ extern const QString kBanniere;
 QString entreGuillemets(const QString &texte);
 // The same text without its outer quotes, to stand inside a longer string.
 QString dansChaineVB(const QString &texte);
+// The user's text in a caption where Visual Basic reads "&" as the mark of
+// the shortcut letter (menus, labels, check boxes): each "&" doubled, so
+// that it shows as it is. A designed mark put around it stays single.
+QString legendeVB(QString texte);
 // A property line: `retrait` blanks, the name left-justified in 16 columns,
 // "=", three blanks and the value.
 QString lignePropriete(int retrait, const QString &nom, const QString &valeur);

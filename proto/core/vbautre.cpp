@@ -19,7 +19,7 @@ void ecritEtiquette(ContexteGeneration &ctx, const QString &nom, const QString &
     f.propriete(6, QStringLiteral("BorderStyle"), QStringLiteral("1  'Trait simple fixe"));
   }
   if (centree) f.propriete(6, QStringLiteral("Alignment"), QStringLiteral("2  'Centré"));
-  f.proprieteTexte(6, QStringLiteral("Caption"), legende);
+  f.proprieteTexte(6, QStringLiteral("Caption"), legendeVB(legende));
   LignesForme{f, ctx.vb4()}.police(6, QStringLiteral("13.5"));
   f.propriete(6, QStringLiteral("Height"), 450);
   f.propriete(6, QStringLiteral("Left"), 200);

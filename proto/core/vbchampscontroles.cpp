@@ -179,7 +179,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
   if (!relief) {
     debut(ClasseControle::Label, c.etiquette);
     prop(QStringLiteral("AutoSize"), kVrai);
-    propTexte(QStringLiteral("Caption"), c.legende);
+    propTexte(QStringLiteral("Caption"), legendeVB(c.legende));
     prop(QStringLiteral("Height"), 195);
     prop(QStringLiteral("Left"), 240);
     prop(QStringLiteral("TabIndex"), ++p.OrdreTab);
@@ -283,7 +283,7 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
       propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     }
     prop(QStringLiteral("Alignment"), kADroite);
-    propTexte(QStringLiteral("Caption"), c.legende);
+    propTexte(QStringLiteral("Caption"), legendeVB(c.legende));
     prop(QStringLiteral("Height"), 255);
     prop(QStringLiteral("Left"), 240);
     prop(QStringLiteral("TabIndex"), ++p.OrdreTab);

@@ -155,7 +155,7 @@ struct Ecran : LignesForme {
     } else {
       f.debut(3, classe("Label"), QStringLiteral("critere"));
       p(6, "AutoSize", kFaux);
-      t(6, "Caption", legende);
+      t(6, "Caption", legendeVB(legende));
       p(6, "TabIndex", 6);
       p(6, "Left", 700);
       p(6, "Height", 195);

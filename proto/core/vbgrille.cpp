@@ -180,7 +180,7 @@ void ecritTitre(ContexteGeneration &ctx, const DonneesGrille &g) {
     f.debut(3, vb4 ? QStringLiteral("VB.Label") : QStringLiteral("Label"), QStringLiteral("Titre"));
     f.propriete(6, QStringLiteral("Alignment"), QStringLiteral("2  'Centré"));
     f.propriete(6, QStringLiteral("BorderStyle"), QStringLiteral("1  'Trait simple fixe"));
-    f.proprieteTexte(6, QStringLiteral("Caption"), g.libelle);
+    f.proprieteTexte(6, QStringLiteral("Caption"), legendeVB(g.libelle));
   }
   f.proprieteBool(6, QStringLiteral("FontBold"), true);
   f.proprieteBool(6, QStringLiteral("FontItalic"), false);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QSignalBlocker>
 
+#include "clicliste.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -40,11 +41,9 @@ void DialogueDefinition::surClic(QAbstractButton *bouton, const std::function<vo
   connect(bouton, &QAbstractButton::clicked, this, [this, handler] { agit(handler); });
 }
 
+// A move of the highlighted line by the keyboard is the same Click.
 void DialogueDefinition::surLigne(QListWidget *liste, const std::function<void(int)> &handler) {
-  connect(liste, &QListWidget::itemClicked, this, [this, liste, handler](QListWidgetItem *i) {
-    const int k = liste->row(i);
-    agit([handler, k] { handler(k); });
-  });
+  surClicListe(liste, [this, handler](int k) { agit([handler, k] { handler(k); }); });
 }
 
 void DialogueDefinition::surFrappe(QLineEdit *boite, const std::function<void()> &handler) {

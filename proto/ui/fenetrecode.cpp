@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "acattach.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "dialoguedefinition.h"
 #include "plateforme.h"
@@ -193,7 +194,7 @@ AContext::AContext(ModeleTraitement &modele, QWidget *parent) : QDialog(parent, 
   Cde_Cop = bouton(this, "Cde_Cop", QStringLiteral("    &Copier"), {60, 4200, 1200, 420});
   Cde_Quit = bouton(this, "Cde_Quit", QStringLiteral("&Quitter"), {etat.largeur - 1320, 4200, 1200, 420});
   Cde_Cop->setEnabled(etat.Cde_CopEnabled);
-  connect(Liste, &QListWidget::currentRowChanged, this, [this](int k) {
+  surClicListe(Liste, [this](int k) {
     etat.Liste_Click(k);
     Cde_Cop->setEnabled(etat.Cde_CopEnabled);
   });

@@ -15,6 +15,7 @@
 #include "profil.h"
 #include "texte.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,9 +277,6 @@ class TstPlateforme : public QObject {
     QCOMPARE(trouveFichier(env.chemin(QStringLiteral("MODELES/STOCK.MLD"))), env.chemin(QStringLiteral("Modeles/Stock.mld")));
     const QString absent = env.chemin(QStringLiteral("AUTRE.MLD"));
     QCOMPARE(trouveFichier(absent), absent);
-    // Two names that differ only by case: the first of the sorted listing.
-    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("Modeles/STOCK.mld")), "y"));
-    QCOMPARE(trouveFichier(env.chemin(QStringLiteral("modeles/stock.MLD"))), env.chemin(QStringLiteral("Modeles/STOCK.mld")));
     // A file below a file, and paths whose folders cannot be walked (one
     // whose last separator lies past what a folder path can index) name
     // nothing: the path comes back as it is.
@@ -317,6 +315,41 @@ class TstPlateforme : public QObject {
       if (QFileInfo::exists(utf8(c.trouve)))
         QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
     }
+  }
+
+  // Names that differ only by case, at any level of the path: the newest,
+  // whatever the spelling asked for, even over the name as written; on
+  // equal times the name as written, else the first in sorted order.
+  void caseTwinsGiveTheNewest() {
+    EnvironnementTest env;
+    const auto date = [&](const char *chemin, qint64 secondes) {
+      const timespec t[2] = {{secondes, 0}, {secondes, 0}};
+      QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(env.chemin(utf8(chemin))).constData(), t, 0) == 0);
+    };
+    for (const char *f : {"dir/sub/MODEL.MLD", "dir/sub/model.mld", "Egal/X.MLD", "Egal/x.mld", "Egal/X.mld",
+                          "Vieux/a.mld", "VIEUX/a.mld"}) {
+      QVERIFY(QDir(env.dossier()).mkpath(QFileInfo(utf8(f)).path()));
+      QVERIFY(EnvironnementTest::ecritOctets(env.chemin(utf8(f)), "x"));
+    }
+    date("dir/sub/MODEL.MLD", 1000000000);
+    date("dir/sub/model.mld", 1000000100);
+    for (const char *f : {"Egal/X.MLD", "Egal/x.mld", "Egal/X.mld"}) date(f, 1000000000);
+    date("Vieux", 1000000000);
+    date("VIEUX", 1000000100);
+    const struct {
+      const char *chemin;
+      const char *trouve;
+    } cas[] = {
+        {"dir/sub/MODEL.MLD", "dir/sub/model.mld"},
+        {"dir/sub/model.mld", "dir/sub/model.mld"},
+        {"DIR/SUB/Model.Mld", "dir/sub/model.mld"},
+        {"Egal/x.mld", "Egal/x.mld"},
+        {"Egal/X.MLD", "Egal/X.MLD"},
+        {"egal/x.MLD", "Egal/X.MLD"},
+        {"Vieux/a.mld", "VIEUX/a.mld"},
+        {"vieux/A.MLD", "VIEUX/a.mld"},
+    };
+    for (const auto &c : cas) QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
   }
 
   void scriptedAnswersComeBackInOrder() {

@@ -412,13 +412,14 @@ class TstLanceurX11 : public QObject {
       QCOMPARE(cadreStable(jeu).topLeft(), QPoint(120, 110));
       arrete(maquette);
 
-      // No default target: "&Génère" is refused.
+      // No default target: "&Génère" writes the script of the initial
+      // "Image" and offers to show it.
       QProcess *physique = lance(QStringLiteral("zophysiq"), {modele});
       const QString genere = ouverte(QStringLiteral("^Zo Case Génération Scripts$"));
       QVERIFY(!genere.isEmpty());
       const QRect dialogue = cadreStable(genere);
       touches(genere, {QStringLiteral("alt+g")});
-      const QString erreur = ouverte(QStringLiteral("^Erreur !$"));
+      const QString erreur = ouverte(QStringLiteral("^Génération script$"));
       QVERIFY(!erreur.isEmpty());
       const QPoint ecart = cadreStable(erreur).center() - dialogue.center();
       QVERIFY2(ecart.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));

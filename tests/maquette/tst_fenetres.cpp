@@ -241,6 +241,81 @@ class TstFenetres : public QObject {
     QVERIFY(bar.isVisible());  // opened from the bar: the program goes on
   }
 
+  // In both lists a Click drives, moving the highlighted entry with the
+  // keyboard is the same Click: the panel above and the entry Valider takes
+  // follow it, whatever moved it. The tables and the records of Vin hold
+  // the same six names, so one table of keys serves both lists.
+  void listsFollowTheKeyboard() {
+    const QStringList noms{QStringLiteral("Cave"),  QStringLiteral("Chai"),  QStringLiteral("Parcelle"),
+                           QStringLiteral("Rang"),  QStringLiteral("Vigne"), QStringLiteral("Vin")};
+    QList<FicheMLD> fiches;
+    for (const QString &n : noms) fiches << ficheTable(n);
+    fiches << test::ficheAttribut(QStringLiteral("Vin"), QStringLiteral("NOM"), QStringLiteral("Char"), 8,
+                                  QStringLiteral("**"));
+    const QString modele = ecritModele(env_, QStringLiteral("vignes.mld"), fiches);
+    QByteArray jeu;
+    for (auto n = noms.crbegin(); n != noms.crend(); ++n) jeu += n->toLatin1().leftJustified(8, ' ') + "\r\n";
+    EnvironnementTest::ecritOctets(env_.chemin(QStringLiteral("Vin.MAQ")), jeu);
+
+    const struct {
+      const char *cas;
+      int clic;           // the entry clicked first
+      QList<int> touches;  // then these keys
+      const char *frappe;  // then these letters typed
+      int attendue;
+    } cas[] = {
+        {"arrows down", 2, {Qt::Key_Down, Qt::Key_Down}, "", 4},
+        {"arrow up", 2, {Qt::Key_Up}, "", 1},
+        {"End", 2, {Qt::Key_End}, "", 5},
+        {"Home", 4, {Qt::Key_Home}, "", 0},
+        {"page down", 1, {Qt::Key_PageDown}, "", 5},
+        {"page up", 4, {Qt::Key_PageUp}, "", 0},
+        {"a typed letter", 0, {}, "r", 3},
+        {"the mouse alone", 4, {}, "", 4},
+    };
+    // Clicks `clic` with the mouse, then the keys: the entry highlighted.
+    const auto essaie = [&](QListWidget *liste, const auto &c) {
+      QVERIFY(QTest::qWaitForWindowActive(liste->window()));
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(c.clic)).center());
+      for (const int touche : c.touches) QTest::keyClick(liste, Qt::Key(touche));
+      if (*c.frappe) QTest::keyClicks(liste, QString::fromLatin1(c.frappe));
+      QVERIFY2(liste->currentRow() == c.attendue && liste->currentItem()->isSelected(), c.cas);
+    };
+
+    Maquette bar;
+    ouvre(bar, p(), modele);
+    for (const auto &c : cas) {
+      Tables *t = visible<Tables>();
+      QVERIFY(t);
+      essaie(t->table, c);
+      QVERIFY2(t->NomTab->text() == noms[c.attendue], c.cas);
+      // Valider opens the table highlighted.
+      t->valider_Click();
+      attend();
+      QVERIFY2(Trim(bar.etat.NomTable) == noms[c.attendue], c.cas);
+      visible<Modact>()->quitter_Click();
+      attend();
+    }
+
+    for (const auto &c : cas) {
+      choisitTable(QStringLiteral("Vin"));
+      choisitMode(2);  // Interrogation
+      Acces *a = visible<Acces>();
+      QVERIFY(a);
+      essaie(a->valeurs, c);
+      QVERIFY2(Trim(a->clef->text()) == noms[c.attendue], c.cas);
+      QVERIFY2(bar.etat.IndexFiche == c.attendue, c.cas);
+      // Valider shows the record highlighted.
+      a->valider_Click();
+      attend();
+      Gestion *g = visible<Gestion>();
+      QVERIFY(g);
+      QVERIFY2(Trim(g->aff[1]->text()) == noms[c.attendue], c.cas);
+      g->cd_sortir->trigger();
+      attend();
+    }
+  }
+
   // Modes M, I and S go through the selection screen; its closing rewrites
   // the file sorted; deleting the last record leaves an empty file and only
   // creation is offered then.

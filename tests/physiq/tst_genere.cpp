@@ -92,11 +92,13 @@ class TstGenere : public QObject {
   void changingTheTargetChangesTheNameAndTheOptions() {
     ModeleGenere d;
     d.Charge(QString(), QString(), env_.dossier());
-    QCOMPARE(d.sgbd, QString());  // no default target: nothing chosen
+    // No default target: the box starts on "Image", a target Génère takes.
+    QCOMPARE(d.sgbd, QStringLiteral("Image"));
+    QCOMPARE(d.ExtensionSchema, QStringLiteral("src"));
     QCOMPARE(d.listeSgbd.first(), QStringLiteral("dBase4"));
     QCOMPARE(d.listeSgbd.last(), QStringLiteral("SuperNOVA"));
     d.MLD_Change(QStringLiteral("ventes.mld"));
-    QCOMPARE(d.fichier, QStringLiteral("ventes"));
+    QCOMPARE(d.fichier, QStringLiteral("ImgVentes.src"));
 
     d.sgbd_Click(QStringLiteral("Oracle"));
     QCOMPARE(d.fichier, QStringLiteral("OraVentes.sql"));

@@ -196,13 +196,16 @@ class TstChemins : public QObject {
     // Not a model: its first bytes are no record kind; 145 x 158 bytes, whole
     // records for both formats.
     const QByteArray pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n").leftJustified(145 * 158, 'x');
-    const QString coupe = u"au milieu d'un enregistrement"_s, aucun = u"aucun enregistrement"_s;
+    // A file cut short names the record it stops in.
+    const QString coupe = u"s'arrête au milieu de l'enregistrement n° %1."_s, aucun = u"aucun enregistrement"_s;
     for (const bool zologic : {false, true}) {
       const QByteArray modele = zologic ? mld : mcd;
       const int fiche = zologic ? kLongueurFicheMLD : mcd::kLongueurFicheMCD;
       const char *programme = zologic ? "MLD" : "MCD";
-      QTest::addRow("%s cut after two records and a half", programme) << zologic << modele.left(fiche * 5 / 2) << false << coupe;
-      QTest::addRow("%s one byte short", programme) << zologic << modele.chopped(1) << false << coupe;
+      QTest::addRow("%s cut after two records and a half", programme)
+          << zologic << modele.left(fiche * 5 / 2) << false << coupe.arg(3);
+      QTest::addRow("%s one byte short", programme)
+          << zologic << modele.chopped(1) << false << coupe.arg(modele.size() / fiche);
       QTest::addRow("PDF renamed .%s", programme) << zologic << pdf << true << aucun;
     }
     // Reading stops at the third record: a kind no model has, or, in a
@@ -210,6 +213,12 @@ class TstChemins : public QObject {
     QByteArray inconnu = mld;
     inconnu[2 * kLongueurFicheMLD] = 9;
     QTest::newRow("MLD with a record of unknown kind part-way") << true << inconnu << false << u"n° 3, inattendu"_s;
+    // An attribute before its table's record: left out, and told.
+    const QByteArray attributAvant = encodeFichesMLD(
+        {test::ficheRecord(u"Classe"_s), test::ficheAttribut(u"Élève"_s, u"Numéro"_s), test::ficheRecord(u"Élève"_s),
+         test::ficheAttribut(u"Élève"_s, u"Nom"_s), test::ficheAttribut(u"Classe"_s, u"Code"_s)});
+    QTest::newRow("MLD with an attribute before its table")
+        << true << attributAvant << false << u"n° 2, inattendu à cette place, nomme une table"_s;
     QTest::newRow("MCD whose individu moved to the end")
         << false << mcd.mid(mcd::kLongueurFicheMCD) + mcd.left(mcd::kLongueurFicheMCD) << false
         << u"n° %1, inattendu"_s.arg(mcd.size() / mcd::kLongueurFicheMCD);
@@ -361,7 +370,8 @@ class TstChemins : public QObject {
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              QStringList({u"modele "_s + mcd, u"mld "_s + d + QStringLiteral("ÉCOLE ÉTÉ.mld"),
                           u"mpt "_s + d + QStringLiteral("ÉCOLE ÉTÉ.mpt"), u"dossier "_s + d + QStringLiteral("école été.wri"),
-                          u"script "_s + d + QStringLiteral("ÉCOLE ÉTÉ")}));
+                          // No default target: the dialog's initial "Image".
+                          u"script "_s + d + QStringLiteral("ImgÉCOLE ÉTÉ.src")}));
   }
 
   // What a user may name a file, and what cannot be a file of the folder.

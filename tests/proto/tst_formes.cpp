@@ -229,6 +229,33 @@ class TstFormesProto : public QObject {
         QVERIFY(t.Option[1]->isChecked());
         QVERIFY(!t.Cadre4->isVisible());
         QVERIFY(!t.multi->isVisible());
+        // A move of the highlighted line by the keyboard is the same click:
+        // the boxes show that line and the title box takes the focus.
+        const struct {
+          const char *cas;
+          int depart;
+          Qt::Key touche;
+          int attendue;
+        } deplacements[] = {
+            {"arrow up", 1, Qt::Key_Up, 0},
+            {"arrow down", 0, Qt::Key_Down, 1},
+            {"End", 0, Qt::Key_End, 1},
+            {"Home", 1, Qt::Key_Home, 0},
+            {"a typed letter", 0, Qt::Key_I, 1},
+        };
+        const QString titres[] = {QStringLiteral("ARTICLES"), QStringLiteral("INVENT")};
+        QVERIFY(montreActif(t));  // keys reach the list of the active window only
+        for (const auto &c : deplacements) {
+          QTest::mouseClick(t.Menu->viewport(), Qt::LeftButton, {},
+                            t.Menu->visualItemRect(t.Menu->item(c.depart)).center());
+          suit();
+          focus(t.Menu);
+          QTest::keyClick(t.Menu, c.touche);
+          suit();
+          QVERIFY2(t.Menu->currentRow() == c.attendue && t.TitMenu->text() == titres[c.attendue], c.cas);
+          QVERIFY2(t.Option[size_t(c.attendue)]->isChecked() && t.TitMenu->hasFocus(), c.cas);
+          QVERIFY2(t.Cde_Mod->isEnabled() && !t.Cde_Ajout->isEnabled(), c.cas);
+        }
         t.close();
       });
       // A double click opens the menu's transactions.

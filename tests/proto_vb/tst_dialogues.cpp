@@ -123,6 +123,12 @@ class TstDialogues : public QObject {
         << QStringList{u"         Caption         = \"Esclave...\"\r\n         Visible         = 0   'False\r\n      End\r\n"_s,
                        u"         Caption         = \"Grille...\"\r\n      End\r\n"_s}
         << QStringList();
+    // The user's "&" shows as it is: doubled, the menu's own mark kept.
+    QTest::newRow("\"&\" in a menu title and a transaction")
+        << QStringList{u"Vignes & Chais"_s} << QStringList{u"0|Cuves & fûts|"_s}
+        << QStringList{u"      Caption         =   \"&Vignes && Chais\"\r\n"_s,
+                       u"         Caption         = \"Cuves && fûts...\"\r\n"_s}
+        << QStringList();
     const QString trente(30, QLatin1Char('L'));
     QTest::newRow("30-character label gives a 33-character caption")
         << QStringList{u"fichiers"_s} << QStringList{QStringLiteral("0|") + trente + QStringLiteral("|")}

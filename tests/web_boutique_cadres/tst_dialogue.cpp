@@ -1,9 +1,11 @@
 // The shop dialog GenBOUT opened from ZoWeb's menu, offscreen: the start
 // sequence from the preferences and the model path, a model picked in the
-// model list fills the product box, the shipping panel rule, a model box of
-// blanks, and No to the page deletion deletes nothing.
+// model list (by the mouse or the keyboard) fills the product box, the
+// shipping panel rule, a model box of blanks, and No to the page deletion
+// deletes nothing.
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "environnement.h"
@@ -120,6 +122,42 @@ class TstDialogueBoutique : public QObject {
     QCOMPARE(items(g->TabRef), (QStringList{utf8("code_fam"), utf8("nom_fam")}));
     QCOMPARE(g->TabInt->currentText(), utf8("nom_fam"));
     QCOMPARE(g->TabPrx->count(), 0);
+  }
+
+  // In the model list a move of the highlighted entry by the keyboard is
+  // the same pick: the model box and the product box follow it.
+  void keyboardMovesInTheModelListPickTheModel() {
+    const QString vide = modeles_ + QStringLiteral("/Vide.mld");
+    QVERIFY(EnvironnementTest::ecritOctets(vide, encodeFichesMLD({ficheRecord(utf8("commande"))})));
+    FrmWeb w{modele_};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    GenBOUT *g = ouvre(w);
+    QVERIFY(g);
+    g->etat.ListeRep_Change(modeles_);
+    g->synchronise();
+    QCOMPARE(g->ListeFic->count(), 2);
+    const struct {
+      const char *cas;
+      int depart;
+      Qt::Key touche;
+      QString modele;
+      QStringList produits;
+    } cas[] = {
+        {"arrow up", 1, Qt::Key_Up, modele_, {utf8("famille"), utf8("produit")}},
+        {"arrow down", 0, Qt::Key_Down, vide, {utf8("commande")}},
+        {"End", 0, Qt::Key_End, vide, {utf8("commande")}},
+        {"Home", 1, Qt::Key_Home, modele_, {utf8("famille"), utf8("produit")}},
+        {"a typed letter", 0, Qt::Key_V, vide, {utf8("commande")}},
+    };
+    for (const auto &c : cas) {
+      QListWidget *l = g->ListeFic;
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(c.depart)).center());
+      QTest::keyClick(l, c.touche);
+      QVERIFY2(g->MLD->text() == c.modele, c.cas);
+      QVERIFY2(items(g->TabProd) == c.produits, c.cas);
+    }
+    QVERIFY(QFile::remove(vide));
   }
 
   // A model box of blanks is not an empty one: with the other boxes typed,

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "generationboutique.h"
 #include "imagesboutique.h"
@@ -101,7 +102,7 @@ GenBOUT::GenBOUT(const QString &CheminModele, const PreferencesWeb &preferences,
   connect(TabPrx, &QComboBox::editTextChanged, this, [this](const QString &x) { boutique.TabPrx.texte = x; });
   // A model-box change reads the model: the boxes show it after the sides.
   connect(MLD, &QLineEdit::textChanged, this, &GenBOUT::synchroniseOptions);
-  connect(ListeFic, &QListWidget::itemClicked, this, &GenBOUT::synchroniseOptions);
+  surClicListe(ListeFic, [this](int) { synchroniseOptions(); });
 
   // The start sequence, on the preferences just loaded.
   this->preferences = [preferences] { return preferences; };

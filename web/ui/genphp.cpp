@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
@@ -106,7 +107,7 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, 
 
   MLD->installEventFilter(this);
   connect(MLD, &QLineEdit::textChanged, this, &GenPHP::MLD_Change);
-  connect(ListeFic, &QListWidget::itemClicked, this, &GenPHP::ListeFic_Click);
+  surClicListe(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   connect(ListeRep, &QListWidget::itemActivated, this, &GenPHP::ListeRep_Change);
   connect(Dir1, &QListWidget::itemActivated, this, &GenPHP::Dir1_Change);
   connect(File1, &QListWidget::itemSelectionChanged, this, &GenPHP::File1_Click);

@@ -1,0 +1,19 @@
+#pragma once
+// A list box's Click as the forms know it: a click of the mouse on an entry,
+// and every move of the highlighted entry by the keyboard (arrows, Home/End,
+// page keys, typed letters) or by dragging the mouse, which is the same
+// click. So what a form shows beside its list (a text box, a chosen record)
+// always follows the highlighted entry.
+
+#include <QListWidget>
+#include <functional>
+
+namespace zo {
+
+// Calls `clic` with the entry's row on each Click of `liste`. The entry Qt
+// makes current when the list takes the focus selects nothing and is no
+// Click; nor is a change the program makes while the list has no focus, or
+// one a Click itself makes.
+void surClicListe(QListWidget *liste, std::function<void(int)> clic);
+
+}  // namespace zo
