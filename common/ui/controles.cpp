@@ -152,7 +152,8 @@ class ReglageTextes : public QObject {
     const QVariant vu = boite->property(kTexteVu);
     if (vu.isValid() && vu.toString() == boite->text()) return;
     boite->setProperty(kTexteVu, boite->text());
-    if (!boite->hasFocus() && boite->cursorPosition() != 0) boite->setCursorPosition(0);
+    // A text the program selected stays selected, for the user to type over.
+    if (!boite->hasFocus() && !boite->hasSelectedText() && boite->cursorPosition() != 0) boite->setCursorPosition(0);
   }
 
   // A combo box the focus leaves shows its text from its start, whatever
