@@ -5,7 +5,9 @@
 // "&Physique..." brings up zophysiq's generation dialog on the model's .MLD.
 // Every program's first windows open with the window manager's frame on the
 // screen, the dialogs at the same place on every run, and the launcher's bar
-// goes back in place when maximised; on a 1024 x 768 screen ZoConcept,
+// goes back in place when maximised; ZoProto's transaction dialog and the
+// message of a damaged model open centred over their parent; on a
+// 1024 x 768 screen ZoConcept,
 // restored from maximised, stays on it. Every wait is bounded; without Xvfb or
 // xdotool the test is skipped, without openbox and xprop (x11-utils) the
 // frame checks are.
