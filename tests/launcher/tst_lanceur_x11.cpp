@@ -7,10 +7,9 @@
 // screen, the dialogs at the same place on every run, and the launcher's bar
 // goes back in place when maximised; ZoProto's transaction dialog and the
 // message of a damaged model open centred over their parent; on a
-// 1024 x 768 screen ZoConcept,
-// restored from maximised, stays on it. Every wait is bounded; without Xvfb or
-// xdotool the test is skipped, without openbox and xprop (x11-utils) the
-// frame checks are.
+// 1024 x 768 screen ZoConcept, restored from maximised, stays on it. Every
+// wait is bounded; without Xvfb or xdotool the test is skipped, without
+// openbox and xprop (x11-utils) the frame checks are.
 
 #include <QDir>
 #include <QElapsedTimer>
