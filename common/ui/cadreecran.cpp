@@ -28,9 +28,16 @@ constexpr char kRestauree[] = "zo_restauree";
 // The frame margins a restored window was last looked at with.
 constexpr char kRestaureeMarges[] = "zo_restauree_marges";
 
-QPointer<QWidget> &derniereMontree() {
-  static QPointer<QWidget> fenetre;
-  return fenetre;
+// The framed windows in the order they were last shown, the latest last.
+QList<QPointer<QWidget>> &fenetresMontrees() {
+  static QList<QPointer<QWidget>> fenetres;
+  return fenetres;
+}
+
+void retientMontree(QWidget *w) {
+  QList<QPointer<QWidget>> &liste = fenetresMontrees();
+  liste.removeIf([w](const QPointer<QWidget> &f) { return !f || f == w; });
+  liste << w;
 }
 
 bool fenetreCadree(const QWidget *w) {
@@ -91,11 +98,27 @@ void placeDansZone(QWidget *w, bool centre) {
   placeCadre(w, coin, client);
 }
 
+// A window narrower than its title grows (within the screen) so that the
+// window manager shows the title whole; a dialog stays centred where it
+// was centred.
+void elargitPourTitre(QWidget *w, const QRect &zone) {
+  const Qt::WindowType type = w->windowType();
+  if (w->windowTitle().isEmpty() || (type != Qt::Window && type != Qt::Dialog)) return;
+  const int largeur =
+      std::min(largeurPourTitre(w->windowTitle()), zone.width() - epaisseur(margesPrevues(w)).width());
+  const int ecart = largeur - w->width();
+  if (ecart <= 0 || (largeur > w->maximumWidth() && w->minimumWidth() != w->maximumWidth())) return;
+  if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(largeur);
+  else w->resize(largeur, w->height());
+  if (qobject_cast<QDialog *>(w)) w->move(w->x() - ecart / 2, w->y());
+}
+
 void placeAvantAffichage(QWidget *w) {
   if (w->property(kBandeauHauteur).isValid()) {
     placeBandeau(w);
     return;
   }
+  elargitPourTitre(w, zoneDe(w));
   // A dialog has centred itself on its parent as it showed; a window the
   // program did not place is centred on the screen.
   placeDansZone(w, !w->property(kPlaceDemandee).toBool() && !qobject_cast<QDialog *>(w));
@@ -163,7 +186,7 @@ class GardienCadres : public QObject {
       auto *w = static_cast<QWidget *>(objet);
       if (fenetreCadree(w)) {
         w->setProperty(kPlaceDemandee, w->testAttribute(Qt::WA_Moved));
-        derniereMontree() = w;
+        retientMontree(w);
       }
     }
     return false;
@@ -203,11 +226,20 @@ void placeBandeau(QWidget *fenetre) {
   placeCadre(fenetre, zone.topLeft(), QSize(std::max(1, zone.width() - bords.width()), hauteur));
 }
 
+void quitteBandeau(QWidget *fenetre) {
+  for (const char *propriete : {kBandeauHauteur, kBandeauMinimum, kBandeauMarges}) fenetre->setProperty(propriete, QVariant());
+}
+
 QWidget *fenetreParente() {
   if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible()) return modale;
   if (QWidget *active = QApplication::activeWindow()) return active;
-  QWidget *derniere = derniereMontree();
-  return derniere && derniere->isVisible() ? derniere : nullptr;
+  const QList<QPointer<QWidget>> &montrees = fenetresMontrees();
+  for (auto f = montrees.rbegin(); f != montrees.rend(); ++f)
+    if (*f && (*f)->isVisible()) return *f;
+  // Nothing shown yet: the program's strip, placed before it shows.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->property(kBandeauHauteur).isValid() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return w;
+  return nullptr;
 }
 
 void gardeCadresSurEcran() {

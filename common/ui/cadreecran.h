@@ -4,13 +4,14 @@
 // available area just before it is mapped, so that nothing depends on when
 // the window manager answers: a window the program placed keeps its place,
 // a dialog stays centred on its parent, any other window is centred on the
-// screen, and each is then moved (and shrunk, where its minimum size
-// allows) so that its frame lies inside the available area. Until the
-// window manager has framed a window, its frame is taken to be the
-// standard one the forms were designed with, which is no thinner than the
-// frames of the usual window managers. Later moves are the user's and stay
-// as they are; a window restored from maximised that would be larger than
-// the available area is fitted inside it.
+// screen; a window narrower than its title grows to show it whole; each is
+// then moved (and shrunk, where its minimum size allows) so that its frame
+// lies inside the available area. Until the window manager has framed a
+// window, its frame is taken to be the standard one the forms were
+// designed with, which is no thinner than the frames of the usual window
+// managers. Later moves are the user's and stay as they are; a window
+// restored from maximised that would be larger than the available area is
+// fitted inside it.
 
 #include <QMargins>
 #include <QWidget>
@@ -37,10 +38,13 @@ QMargins margesPrevues(const QWidget *fenetre);
 void metEnBandeau(QWidget *fenetre, int hauteurCadre, int hauteurMinimale);
 // Puts a strip back in place (a resize or a state change undone).
 void placeBandeau(QWidget *fenetre);
+// Makes a strip an ordinary window again, where it stands.
+void quitteBandeau(QWidget *fenetre);
 
 // The window a message or dialog of the program belongs to: the modal
 // window on top, else the active window, else the window shown last that
-// is still visible. It does not depend on when the window manager gives the
+// is still visible, else, while the program loads, its strip placed but not
+// shown yet. It does not depend on when the window manager gives the
 // focus.
 QWidget *fenetreParente();
 

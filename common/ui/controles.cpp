@@ -3,8 +3,11 @@
 #include "couleurs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
 #include <QRadioButton>
@@ -61,9 +64,12 @@ Place placeTexte(QWidget *w, const QFont &f) {
       return p;
     const QString texte = l->buddy() ? sansMnemonique(l->text()) : l->text();
     for (const QString &ligne : texte.split(QLatin1Char('\n'))) p.besoin = std::max(p.besoin, fm.horizontalAdvance(ligne));
+    // The room QLabel asks for beside its text (its size hint): in a frame
+    // with no indent, an "x" in all, half of it on each side, which keeps
+    // the last letter's overhang off the frame.
     int retrait = 0;
     if (l->indent() < 0 && l->frameWidth() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
-      retrait = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+      retrait = fm.horizontalAdvance(QLatin1Char('x')) - 2 * l->margin();
     else if (l->indent() > 0 && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
       retrait = l->indent();
     p.disponible = l->contentsRect().width() - 2 * l->margin() - retrait;
@@ -89,6 +95,8 @@ constexpr char kAlignementDessine[] = "zoAlignementDessine";
 constexpr int kEtirementChemin = 75;
 // Set on a label that shows the user's text, "&" included.
 constexpr char kTexteLitteral[] = "zoTexteLitteral";
+// The text a box showed when it was last drawn.
+constexpr char kTexteVu[] = "zoTexteVu";
 
 // Whether a "&" in the label's text is the user's: a label marked so, or
 // one of a message or input box, whose text is the program's message.
@@ -106,6 +114,14 @@ class ReglageTextes : public QObject {
  public:
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type type = evenement->type();
+    if (type == QEvent::Paint) {
+      if (auto *boite = qobject_cast<QLineEdit *>(objet)) montreDebut(boite);
+      return false;
+    }
+    if (type == QEvent::FocusOut) {
+      quitteListe(objet, static_cast<QFocusEvent *>(evenement)->reason());
+      return false;
+    }
     if (type != QEvent::Polish && type != QEvent::Show) return false;
     auto *w = qobject_cast<QWidget *>(objet);
     if (!w || !(qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
@@ -127,6 +143,26 @@ class ReglageTextes : public QObject {
     }
     // No control to take the focus: the letter still shows underlined.
     if (label->parentWidget()) label->setBuddy(label->parentWidget());
+  }
+
+  // A box whose text the program changed while the user was elsewhere
+  // shows that text from its start, as a text set in a form does, not
+  // scrolled to its end; the text the user leaves keeps its place.
+  static void montreDebut(QLineEdit *boite) {
+    const QVariant vu = boite->property(kTexteVu);
+    if (vu.isValid() && vu.toString() == boite->text()) return;
+    boite->setProperty(kTexteVu, boite->text());
+    // A text the program selected stays selected, for the user to type over.
+    if (!boite->hasFocus() && !boite->hasSelectedText() && boite->cursorPosition() != 0) boite->setCursorPosition(0);
+  }
+
+  // A combo box the focus leaves shows its text from its start, whatever
+  // the user picked or typed in it.
+  static void quitteListe(QObject *objet, Qt::FocusReason raison) {
+    if (raison == Qt::PopupFocusReason || raison == Qt::ActiveWindowFocusReason) return;
+    auto *liste = qobject_cast<QComboBox *>(objet);
+    if (!liste && qobject_cast<QLineEdit *>(objet)) liste = qobject_cast<QComboBox *>(objet->parent());
+    if (liste && liste->lineEdit()) liste->lineEdit()->setCursorPosition(0);
   }
 
   static void ajuste(QWidget *w) {

@@ -31,7 +31,9 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 // box or radio button whose caption is wider than the control draws it in
 // its face narrowed to fit, never cut; a label's mnemonic ("&Répertoire:")
 // shows as an underlined letter, never as "&", and takes the focus to the
-// control after the label in the tab order.
+// control after the label in the tab order; a text box whose text the
+// program changed while it had no focus, or a combo box the focus leaves,
+// shows its text from its start.
 void installeReglageTextes();
 // A label whose text keeps its face whatever its length: drawn in it as far
 // as the label reaches, never narrowed.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "cadreecran.h"
 #include "couleurs.h"
 #include "texte.h"
+#include "twips.h"
 
 namespace zo {
 
@@ -96,6 +98,13 @@ int PlateformeQt::message(const QString &texte, int style, const QString &titre)
   SansEchappement sansEchappement;
   if (boutons.last().reponse == vbCancel || boutons.size() == 1) boite.setEscapeButton(crees.last());
   else boite.installEventFilter(&sansEchappement);
+  // The box sizes itself to its layout whenever it lays out again: a strut
+  // as wide as its title keeps the title whole in the title bar.
+  if (auto *grille = qobject_cast<QGridLayout *>(boite.layout())) {
+    const QMargins marges = grille->contentsMargins();
+    grille->addItem(new QSpacerItem(largeurPourTitre(boite.windowTitle()) - marges.left() - marges.right(), 0),
+                    grille->rowCount(), 0, 1, grille->columnCount());
+  }
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   boite.exec();
   QApplication::restoreOverrideCursor();

@@ -56,18 +56,16 @@ class AjusteForme : public QObject {
     }
     const int margeMin = pixels(60), margeMax = pixels(240);
     const int margeX = std::clamp(gauche, margeMin, margeMax), margeY = std::clamp(haut, margeMin, margeMax);
+    // A control that reaches the client area's edge would run into the
+    // window manager's border: it gets the margin too, unless it spans the
+    // form from its left or top edge (a strip across the form by design).
     for (const QRect &r : rectangles) {
-      if (r.right() + 1 > besoin.width()) besoin.setWidth(r.right() + 1 + margeX);
-      if (r.bottom() + 1 > besoin.height()) besoin.setHeight(r.bottom() + 1 + margeY);
+      if (r.right() + 1 > besoin.width() || (r.right() + 1 == besoin.width() && r.left() > 0))
+        besoin.setWidth(r.right() + 1 + margeX);
+      if (r.bottom() + 1 > besoin.height() || (r.bottom() + 1 == besoin.height() && r.top() > 0))
+        besoin.setHeight(r.bottom() + 1 + margeY);
     }
-    // The title in a bold face of the desktop, with a fifth more for a
-    // window manager's larger face, beside the frame's icon and three
-    // buttons and their spacing (about six squares of the title bar).
-    QFont police = QApplication::font();
-    police.setBold(true);
-    const QFontMetrics fm(police);
-    const int titre = fm.horizontalAdvance(forme_->windowTitle()) * 6 / 5 + 6 * (fm.height() + 4);
-    besoin.setWidth(std::max(besoin.width(), titre));
+    besoin.setWidth(std::max(besoin.width(), largeurPourTitre(forme_->windowTitle())));
     if (besoin != forme_->size()) forme_->setFixedSize(besoin);
   }
 
@@ -94,6 +92,16 @@ class AjusteForme : public QObject {
 };
 
 }  // namespace
+
+int largeurPourTitre(const QString &titre) {
+  // The title in a bold face of the desktop, with a fifth more for a
+  // window manager's larger face, beside the frame's icon and three
+  // buttons and their spacing (about six squares of the title bar).
+  QFont police = QApplication::font();
+  police.setBold(true);
+  const QFontMetrics fm(police);
+  return fm.horizontalAdvance(titre) * 6 / 5 + 6 * (fm.height() + 4);
+}
 
 void ajusteForme(QWidget *forme) {
   for (QObject *o : forme->children())

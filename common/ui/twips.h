@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ QRect pixels(QRect twips);
 // client area, and so that its title has room in the title bar. A control
 // the design puts wholly beyond the form's edge stays out of sight.
 void tailleForme(QWidget *forme, QSize tailleTwips);
+// The least width of a window whose title shows whole in the window
+// manager's title bar, beside its icon and buttons.
+int largeurPourTitre(const QString &titre);
 // Grows such a form now, for a frame that takes its size before showing it.
 void ajusteForme(QWidget *forme);
 

@@ -387,12 +387,17 @@ void AcMaq::st_Click(int index) {
 AcMaq *DemarrageAtelier(const QString &ligneCommande) {
   auto *fenetre = new AcMaq;
   fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  // The strip takes its place before the model loads, so that the messages
+  // of the loading open over it.
+  fenetre->placeBandeau();
   if (!fenetre->Form_Load(ligneCommande)) {
     delete fenetre;
     return nullptr;
   }
-  if (fenetre->etat.modele.Parametres.debug())
+  if (fenetre->etat.modele.Parametres.debug()) {
+    quitteBandeau(fenetre);
     fenetre->resize(pixels(QSize(12000, 8000)));
+  }
   fenetre->placeBandeau();
   fenetre->show();
   return fenetre;

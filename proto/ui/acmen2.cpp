@@ -1,7 +1,5 @@
 #include "acmen2.h"
 
-#include <QScreen>
-#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "acmen3.h"
@@ -57,12 +55,6 @@ AcMen2::AcMen2(ModeleTraitement &modele, EtatAcMen1 &menuPrincipal, QWidget *par
   surClic(Cde_OK, [this] { etat.Cde_OK_Click(); });
   surveilleFocus({TitMenu, IntMenu});
   montreEtat();
-}
-
-void AcMen2::showEvent(QShowEvent *evenement) {
-  DialogueDefinition::showEvent(evenement);
-  // At the left edge of the screen.
-  if (QScreen *ecran = screen()) move(ecran->availableGeometry().left(), frameGeometry().top());
 }
 
 void AcMen2::ouvreAjoutChamps() {

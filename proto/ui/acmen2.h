@@ -36,7 +36,6 @@ class AcMen2 : public DialogueDefinition, public ControlesTransaction {
   SuiteForme &suite() override { return etat.suite; }
   QWidget *controle(Saisie s) const override { return ControlesTransaction::controle(s); }
   void focusEntre(QObject *objet) override;
-  void showEvent(QShowEvent *evenement) override;
 
  private:
   void ouvreAjoutChamps();

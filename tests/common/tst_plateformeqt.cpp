@@ -4,6 +4,7 @@
 // paths).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -305,6 +306,56 @@ class TstPlateformeQt : public QObject {
     afficheChemin(p, court);
     QCOMPARE(p->text(), court);
     QVERIFY(p->alignment() & Qt::AlignLeft);
+  }
+
+  // What a box holds shows whole: a message box is as wide as its title, a
+  // caption narrower than its panel keeps its last letter off the frame
+  // (its size hint fits), and a combo box shows its text from its start
+  // once the program set it or the focus left it.
+  void boxesShowWhatTheyHold() {
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const QString titre = QStringLiteral("Génération programmes");
+    int largeur = 0;
+    QTimer::singleShot(0, [&] {
+      auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      largeur = boite->width();
+      boite->buttons().constLast()->click();
+    });
+    Plateforme::instance().message(QStringLiteral("Voulez-vous compiler\nA.VBP  ?"), vbYesNo + vbQuestion, titre);
+    // The title bar holds the title in a bold face beside the frame's icon
+    // and three buttons, each at least a line high.
+    const QFontMetrics fm(gras);
+    QVERIFY2(largeur >= fm.horizontalAdvance(titre) + 4 * fm.height(), qPrintable(QString::number(largeur)));
+
+    installeReglageTextes();
+    QWidget forme;
+    const QStringList textes{QStringLiteral("Référence"), QStringLiteral("Descriptif"), QStringLiteral("Produits :")};
+    QList<QLabel *> panneaux;
+    for (const QString &t : textes) {
+      QLabel *p = panneau(&forme, "p", t, {60, 400 * int(panneaux.size()), 1095, 285});
+      p->setFont(gras);
+      panneaux << p;
+    }
+    auto *liste = cree<QComboBox>(&forme, "liste", {60, 1400, 1000, 330});
+    liste->setEditable(true);
+    liste->addItems({QString(), QStringLiteral("CODE_SALLE_DE_COURS")});
+    auto *autre = cree<QLineEdit>(&forme, "autre", {60, 1800, 1000, 330});
+    forme.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&forme));
+    for (QLabel *p : panneaux)
+      QVERIFY2(p->sizeHint().width() <= p->width(), qPrintable(p->text()));
+
+    autre->setFocus();
+    liste->setEditText(QStringLiteral("CODE_SALLE_DE_COURS"));
+    forme.repaint();
+    QCOMPARE(liste->lineEdit()->cursorPosition(), 0);
+    liste->setFocus();
+    liste->setCurrentIndex(1);
+    liste->lineEdit()->end(false);
+    autre->setFocus();
+    QCOMPARE(liste->lineEdit()->cursorPosition(), 0);
   }
 };
 

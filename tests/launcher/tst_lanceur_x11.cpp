@@ -5,10 +5,11 @@
 // "&Physique..." brings up zophysiq's generation dialog on the model's .MLD.
 // Every program's first windows open with the window manager's frame on the
 // screen, the dialogs at the same place on every run, and the launcher's bar
-// goes back in place when maximised; on a 1024 x 768 screen ZoConcept,
-// restored from maximised, stays on it. Every wait is bounded; without Xvfb or
-// xdotool the test is skipped, without openbox and xprop (x11-utils) the
-// frame checks are.
+// goes back in place when maximised; ZoProto's transaction dialog and the
+// message of a damaged model open centred over their parent; on a
+// 1024 x 768 screen ZoConcept, restored from maximised, stays on it. Every
+// wait is bounded; without Xvfb or xdotool the test is skipped, without
+// openbox and xprop (x11-utils) the frame checks are.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,8 +24,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 #include "environnement.h"
+#include "fichemld.h"
+#include "fichesmld.h"
 #include "principal.h"
 #include "texte.h"
 
@@ -424,6 +428,74 @@ class TstLanceurX11 : public QObject {
       const QPoint ecart = cadreStable(erreur).center() - dialogue.center();
       QVERIFY2(ecart.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
       arrete(physique);
+    }
+  }
+
+  // Dialogs that open over their parent, centred on it and inside the
+  // screen: ZoProto's transaction dialog over its menu bar dialog, and the
+  // message of a damaged model, told while ZoProto loads, over the
+  // program's bar that follows (its top within the bar).
+  void theNamedDialogsOpenOverTheirParent() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString modele = dir_.filePath(QStringLiteral("modeles/salles.mld"));
+    const QByteArray octets = encodeFichesMLD(
+        {test::ficheRecord(QStringLiteral("SALLE")),
+         test::ficheAttribut(QStringLiteral("SALLE"), QStringLiteral("CODE_SALLE"), QStringLiteral("Char"), 8, QStringLiteral("**")),
+         test::ficheRecord(QStringLiteral("SEANCE")),
+         test::ficheAttribut(QStringLiteral("SEANCE"), QStringLiteral("NUM_SEANCE"), QStringLiteral("Num "), 8, QStringLiteral("**")),
+         test::ficheAttribut(QStringLiteral("SEANCE"), QStringLiteral("CODE_SALLE"), QStringLiteral("Char"), 8, QStringLiteral("* "))});
+    QVERIFY(EnvironnementTest::ecritOctets(modele, octets));
+    const QString abime = dir_.filePath(QStringLiteral("modeles/abime.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(abime, octets.left(octets.size() - 7)));
+
+    struct Cas {
+      const char *nom;
+      QString modele;
+      // Opens the dialog; its frame and its parent's.
+      std::function<QPair<QRect, QRect>()> ouvre;
+      bool hautDansParent;
+    };
+    const QList<Cas> cas{
+        {"transactions", modele,
+         [this] {
+           const QString barre = attendFenetre(QStringLiteral("^Zo Case Prototype"));
+           touches(barre, {QStringLiteral("ctrl+m")});
+           const QString menus = attendFenetre(QStringLiteral("^Génération du menu principal$"));
+           touches(menus, {QStringLiteral("Tab")});
+           xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Fichiers")});
+           touches(menus, {QStringLiteral("alt+a")});
+           // The menu just added, first line of the list, then its sub-menus.
+           xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), menus, QStringLiteral("40"),
+                    QStringLiteral("36"), QStringLiteral("click"), QStringLiteral("1")});
+           QTest::qWait(500);
+           touches(menus, {QStringLiteral("alt+s")});
+           const QString transactions = attendFenetre(QStringLiteral("^Description des transactions$"));
+           return qMakePair(transactions.isEmpty() ? QRect() : cadreStable(transactions), cadreStable(menus));
+         },
+         false},
+        {"chargement", abime,
+         [this] {
+           const QString message = attendFenetre(QStringLiteral("^ATTENTION !$"));
+           const QRect boite = message.isEmpty() ? QRect() : cadreStable(message);
+           touches(message, {QStringLiteral("Return")});
+           const QString barre = attendFenetre(QStringLiteral("^Zo Case Prototype"));
+           return qMakePair(boite, barre.isEmpty() ? QRect() : cadreStable(barre));
+         },
+         true},
+    };
+    const QRect ecran(0, 0, 1280, 1024);
+    for (const Cas &c : cas) {
+      QProcess *programme = lance(QStringLiteral("zoproto"), {c.modele});
+      const auto arret = qScopeGuard([programme] { arrete(programme); });
+      const auto [dialogue, parent] = c.ouvre();
+      const QString vu = QStringLiteral("%1: %2,%3 %4x%5 over %6,%7 %8x%9")
+                             .arg(QLatin1String(c.nom))
+                             .arg(dialogue.x()).arg(dialogue.y()).arg(dialogue.width()).arg(dialogue.height())
+                             .arg(parent.x()).arg(parent.y()).arg(parent.width()).arg(parent.height());
+      QVERIFY2(!dialogue.isEmpty() && !parent.isEmpty(), qPrintable(vu));
+      QVERIFY2(ecran.contains(dialogue) && dialogue.intersects(parent), qPrintable(vu));
+      QVERIFY2(qAbs(dialogue.center().x() - parent.center().x()) <= 20, qPrintable(vu));
+      if (c.hautDansParent) QVERIFY2(dialogue.top() <= parent.bottom(), qPrintable(vu));
     }
   }
 

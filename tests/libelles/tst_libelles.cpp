@@ -322,6 +322,10 @@ class Controleur {
     for (const QString &ligne : lignes) largeur = std::max(largeur, fm.horizontalAdvance(ligne));
     const int hauteur = fm.height() * int(lignes.size());
     if (largeur > r.width()) defaut(l, montre, QStringLiteral("trop étroit (%1 > %2)").arg(largeur).arg(r.width()));
+    // In a frame, the room the label asks for keeps the last letter off the
+    // frame's far side.
+    else if (l->frameWidth() > 0 && l->sizeHint().width() > l->width())
+      defaut(l, montre, QStringLiteral("touche son cadre (%1 > %2)").arg(l->sizeHint().width()).arg(l->width()));
     if (hauteur > r.height() + 2) defaut(l, montre, QStringLiteral("trop bas (%1 > %2)").arg(hauteur).arg(r.height()));
     dessous(l, montre, QStyle::alignedRect(l->layoutDirection(), a, QSize(largeur, std::min(hauteur, r.height())), r));
     // The ink of each line, where the label draws it.

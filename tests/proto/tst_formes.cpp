@@ -117,6 +117,11 @@ class TstFormesProto : public QObject {
       QVERIFY(d.Cde_Men->isEnabled() && !d.Cde_Ajout->isEnabled());
       surDialogue<AcMen2>(sousMenu1, [&](AcMen2 &t) {
         QCOMPARE(t.principal->text(), QStringLiteral("Fichiers         Tables de base"));
+        // Over the menu bar dialog; its panel, frame and button clear of its
+        // border.
+        QVERIFY(t.frameGeometry().intersects(d.frameGeometry()));
+        for (QWidget *c : {static_cast<QWidget *>(t.principal), static_cast<QWidget *>(t.Cadre1), static_cast<QWidget *>(t.Cde_OK)})
+          QVERIFY2(t.rect().adjusted(1, 1, -1, -1).contains(QRect(c->mapTo(&t, QPoint()), c->size())), qPrintable(c->objectName()));
         ajouteTransaction(t, Gestion, QStringLiteral("ARTICLE"), QStringLiteral("ARTICLES"), QStringLiteral("Gestion des articles"));
         QVERIFY(t.multi->isVisible() && !t.listcles->isVisible());
         coche(t.multi);
@@ -129,6 +134,9 @@ class TstFormesProto : public QObject {
         QCOMPARE(p.messages.takeLast().texte, QStringLiteral("Une clé doit être choisie pour \"Multi lignes par ...\""));
         t.listcles->setCurrentIndex(0);
         clic(t.Cde_Ajout);
+        // The key chosen shows from its start once the focus has left it.
+        t.repaint();
+        QCOMPARE(t.listcles->lineEdit()->cursorPosition(), 0);
         ajouteTransaction(t, Requete, QStringLiteral("FAMILLE"), QStringLiteral("INVENT"), QStringLiteral("Inventaire"));
         QVERIFY(!t.multi->isVisible() && !t.Cadre4->isVisible() && !t.Cde_Chps->isEnabled());
         clic(t.Cde_Ajout);
