@@ -128,13 +128,16 @@ class TstProduits : public QObject {
   // A sort column or a comparison made of SQL changes nothing: the default
   // sort, the comparison "=", every row or none, and no error; criteria on
   // the key's second column and on columns named with a blank, a quote or
-  // like the sort parameter narrow the list.
+  // like the sort parameter narrow the list. A number or date criterion the
+  // database would read otherwise than typed ("12,5" read 12) is refused in
+  // place of the list, naming the field with what was typed.
   void forgedParametersChangeNothing() {
     const QString tous = liste({});
     QCOMPARE(produits(tous), 7);
     struct Cas {
       QStringList arguments;
       int attendus;
+      QString refus = {};  // the refusal's start, when the search is refused
     };
     const QList<Cas> cas = {
         {{utf8("--data-urlencode"), utf8("tri=code desc,(select 1)")}, 7},
@@ -144,7 +147,15 @@ class TstProduits : public QObject {
         {{utf8("--data-urlencode"), utf8("zc_prix=1"), utf8("--data-urlencode"), utf8("selprix=or 1=1 --")}, 0},
         {{utf8("--data-urlencode"), utf8("zc_code=A12' or '1'='1")}, 0},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
-        {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")},
+         0,
+         utf8("<B>Parution</B> (« &#039; or 1=1 --  ») : une date du calendrier est attendue")},
+        // A price with a decimal comma, which the database reads 12, is refused; with a point it is read as typed.
+        {{utf8("--data-urlencode"), utf8("zc_prix=12,5"), utf8("--data-urlencode"), utf8("selprix=<")},
+         0,
+         utf8("<B>Prix</B> (« 12,5 ») : un nombre est attendu, avec un point avant les décimales (12.50) : au plus 8 "
+              "chiffres avant le point et 2 après.")},
+        {{utf8("--data-urlencode"), utf8("zc_prix=12.5"), utf8("--data-urlencode"), utf8("selprix=<")}, 7},
         // Every column of the two-column key is a criterion.
         {{utf8("--data-urlencode"), utf8("zc_variante=V2"), utf8("--data-urlencode"), utf8("selvariante==")}, 2},
         {{utf8("--data-urlencode"), utf8("zc_code=C"), utf8("--data-urlencode"), utf8("selcode=>"), utf8("--data-urlencode"),
@@ -162,6 +173,9 @@ class TstProduits : public QObject {
     for (const Cas &c : cas) {
       const QString corps = liste(c.arguments);
       QVERIFY2(!corps.contains(utf8("Erreur durant la lecture des produits.")), qPrintable(c.arguments.join(utf8(" "))));
+      QVERIFY2(c.refus.isEmpty() ? !corps.contains(utf8("Recherche refusée"))
+                                 : corps.contains(utf8("Recherche refusée :</B><BR>") + c.refus),
+               qPrintable(c.arguments.join(utf8(" ")) + utf8(": ") + corps.right(1500)));
       QVERIFY2(produits(corps) == c.attendus, qPrintable(c.arguments.join(utf8(" ")) + utf8(": ") + QString::number(produits(corps))));
     }
     QVERIFY2(!php_.journal().contains(utf8("Fatal")), qPrintable(php_.journal()));

@@ -38,20 +38,22 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
   return r;
 }
 
-namespace {
-
-// The check of a criterion's value: the types whose text the database
-// reads as a number, a date or a yes/no. A date is one only when the page
-// converts it ("Date" exactly); any other type is a text.
-QString controleCritere(const QString &type) {
-  if (type == QLatin1String("Date")) return type;
-  static const QStringList controles = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
-                                        QStringLiteral("Real"), QStringLiteral("Dbl "), QStringLiteral("Bool")};
-  const QString canonique = formatCanonique(type);
-  return controles.contains(canonique) ? canonique : QString();
+ControleCritere controleCritere(const QString &type, const QString &taille) {
+  ControleCritere r;
+  // A date is one only when the page converts it ("Date" exactly); any
+  // other type is a text.
+  if (type == QLatin1String("Date")) {
+    r.type = type;
+  } else {
+    static const QStringList controles = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
+                                          QStringLiteral("Real"), QStringLiteral("Dbl "), QStringLiteral("Bool")};
+    const QString canonique = formatCanonique(type);
+    if (controles.contains(canonique)) r.type = canonique;
+  }
+  r.taille = std::max(Trim(taille).toInt(), 0);
+  if (r.type == QLatin1String("Num ")) r.taille = std::min(r.taille, 63);
+  return r;
 }
-
-}  // namespace
 
 QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples) {
   QList<Critere> r;
@@ -60,9 +62,9 @@ QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSim
     k.champ = champColonne(c.nom);
     k.colonne = c.nom;
     k.date = c.type == QLatin1String("Date");
-    k.controle = controleCritere(c.type);
-    k.taille = std::max(Trim(c.taille).toInt(), 0);
-    if (k.controle == QLatin1String("Num ")) k.taille = std::min(k.taille, 63);
+    const ControleCritere controle = controleCritere(c.type, c.taille);
+    k.controle = controle.type;
+    k.taille = controle.taille;
     k.libelle = c.caption();
     if (c.classe == QLatin1Char('B')) {
     } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {

@@ -22,6 +22,19 @@ struct ColonneRequete {
   QString caption() const;  // the name, first letter upper-cased, the rest lower-cased
 };
 
+// How a criterion on a column is checked before the query, as the
+// management site checks a typed value (zocase_controle_criteres in the
+// connection file): the type the check takes ("Num ", "Int ", "Long",
+// "Real", "Dbl ", "Date", "Bool"; empty: a text, not checked) and the
+// column's size (the digits before the point of a "Num ").
+struct ControleCritere {
+  QString type;
+  int taille = 0;
+};
+// The check of a criterion on a column of this type code and size: the
+// types whose text the database reads as a number, a date or a yes/no.
+ControleCritere controleCritere(const QString &type, const QString &taille);
+
 // One criterion of the search page: the posted field, the column it
 // narrows, the posted operator field ("sel" + column, empty: equality),
 // whether the value is a dd/mm/yyyy date to convert, and how the value is

@@ -125,16 +125,20 @@ QStringList critere(const ColonneProduit &c) {
                         {u"nom", dq(valeurAttribut(champColonne(c.nom)))},
                         {u"taille", tailleChamp(c.taille)},
                         {u"table", identifiant(c.reference)},
-                        {u"colonne", identifiant(c.nom)},
-                        {u"colonneTexte", dq(c.nom)}};
+                        {u"colonne", identifiant(c.nom)}};
   // A chooser filled from the database also tells that it cannot reach it.
   const QStringList finChoix{finChoixCle()};
   QStringList operateur;
   EcritSelectOperateur(operateur, c.nom);
-  if (c.classe == QLatin1Char('B'))
-    return c.reference.isEmpty()
-               ? lignesModele(gabaritSelection::choixVide, v)
-               : lignesModele(gabaritProduits::choix, ValeursModele(v).lignes(u"finChoix", finChoix));
+  if (c.classe == QLatin1Char('B')) {
+    if (c.reference.isEmpty()) return lignesModele(gabaritSelection::choixVide, v);
+    // A date key is offered as dd/mm/yyyy, the form the list page reads.
+    const QString lue = QStringLiteral("zocase_valeur($ligne, \"") + dq(c.nom) + QStringLiteral("\")");
+    return lignesModele(gabaritProduits::choix,
+                        ValeursModele(v)
+                            .texte(u"lue", c.type == QLatin1String("Date") ? QStringLiteral("zocase_date_page(") + lue + u')' : lue)
+                            .lignes(u"finChoix", finChoix));
+  }
   if (c.classe != QLatin1Char('A') && c.classe != QLatin1Char('C')) return {};
   if (c.type == QLatin1String("Date"))
     return lignesModele(gabaritProduits::date, ValeursModele(v).lignes(u"operateur", operateur));

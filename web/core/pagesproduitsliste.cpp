@@ -4,6 +4,7 @@
 // boxes, photos and prices, and the sort hint or the order button.
 
 #include "cadresboutique.h"
+#include "colonnesrequete.h"
 #include "etapesboutique.h"
 #include "fragments.h"
 #include "litteral.h"
@@ -69,14 +70,16 @@ class PageListe {
   // JavaScript string of an HTML attribute, a number written from a stored
   // value), then the criteria: each non-empty request value adds one bound
   // condition; the comparison is "<", "=" or ">"; a date typed dd/mm/yyyy is
-  // compared as a date. The criteria go on in the sort links.
+  // compared as a date; a number, date or yes/no the database would read
+  // otherwise than typed ("12,5" read 12) is refused and no query is run.
+  // The criteria go on in the sort links.
   void requete() {
     QStringList noms;
     for (const ColonneProduit &c : produit_.colonnes) noms << QLatin1Char('"') + dq(c.nom) + QLatin1Char('"');
     if (!noms.contains(QStringLiteral("\"zocase_cpt\""))) noms << QStringLiteral("\"zocase_cpt\"");
     const QString cle = produit_.cle.isEmpty() ? QStringLiteral("zocase_cpt") : produit_.cle;
     // The criteria: request field, column, comparison field, date.
-    QStringList criteres;
+    QStringList criteres, controles;
     for (const ColonneProduit &c : produit_.colonnes) {
       const bool date = c.type == QLatin1String("Date"), oui = c.type == QLatin1String("Bool");
       QString comparaison;
@@ -91,6 +94,14 @@ class PageListe {
                                 {u"colonne", identifiant(c.nom)},
                                 {u"comparaison", dq(comparaison)},
                                 {u"date", date ? QStringLiteral("true") : QStringLiteral("false")}});
+      // A value the database would read as a number, a date or a yes/no is
+      // checked first, named as the search page labels it.
+      const ControleCritere controle = controleCritere(c.type, c.taille);
+      if (!controle.type.isEmpty())
+        controles << lignesModele(gabaritListe::controle, {{u"champ", dq(champColonne(c.nom))},
+                                                          {u"libelle", dq(libelle(c.nom))},
+                                                          {u"type", dq(controle.type)},
+                                                          {u"taille", QString::number(controle.taille)}});
     }
     l_ << lignesModele(gabaritListe::requete, ValeursModele{{u"colonnes", noms.join(u',')},
                                                             {u"cle", dq(cle)},
@@ -98,7 +109,8 @@ class PageListe {
                                                             {u"table", identifiant(produit_.table)},
                                                             {u"lues", colonnesLues(colonnesReelles(produit_))},
                                                             {u"ligneLue", ligneLue(produit_, QStringLiteral("$ligne"))}}
-                                                  .lignes(u"criteres", criteres));
+                                                  .lignes(u"criteres", criteres)
+                                                  .lignes(u"controles", controles));
   }
 
   void script() { l_ << lignesModele(gabaritListe::script, {{u"ligneBlanche", QStringLiteral("  ")}}); }
