@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "placepalette.h"
 #include "texte.h"
 
 namespace zo {
@@ -16,6 +17,20 @@ bool dans(double v, double bas, double haut) { return v >= bas && v <= haut; }
 
 qint32 SourisCanevas::rond(double v) { return static_cast<qint32>(arrondi(v)); }
 
+void SourisCanevas::placePaletteOuverture(double &gauche, double &haut, QSizeF taille, QPointF prevue,
+                                          const QList<QRectF> &boites) {
+  const QRectF zone = zoneVue();
+  const QRectF dessinee(zone.topLeft() + prevue, taille);
+  // A window not laid out yet shows less than the palette's designed place:
+  // the palette waits for the window's real size.
+  if (!paletteADegager || !zone.contains(dessinee)) return;
+  paletteADegager = false;
+  if (!couvreBoite(QRectF(QPointF(gauche, haut), taille), boites)) return;
+  const QPointF p = placePalette(dessinee, boites, zone);
+  gauche = p.x();
+  haut = p.y();
+}
+
 void SourisCanevas::suitSouris(double x, double y, bool outilLasso) {
   if (cacheBulle) cacheBulle();
   SourisX = x;
@@ -27,6 +42,7 @@ bool SourisCanevas::pressePalette(int bouton, double x, double y) {
   DecalageX = x;
   DecalageY = y;
   if (bouton != kBoutonDroit) return true;
+  paletteADegager = false;
   TypeGlisse = kGlissePalette;
   glisseEnCours = true;
   return false;

@@ -6,6 +6,9 @@
 // it shows. Positions are twips; each editor's canvas derives from
 // SourisCanevas and adds its own tools and objects.
 
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QtGlobal>
 #include <functional>
 
@@ -34,6 +37,15 @@ class SourisCanevas {
   bool pointeurCroix = false;
   // Called when the toolbar tip must be hidden (the mouse is on the canvas).
   std::function<void()> cacheBulle;
+  // The size of the part of the canvas the window shows (twips), empty
+  // until the window is laid out; with the scrolling, the canvas's visible
+  // rectangle.
+  QSizeF vue;
+  QRectF zoneVue() const { return {100 - cadreLeft, 100 - cadreTop, vue.width(), vue.height()}; }
+  // Set when a model is opened: once the window shows the canvas, the
+  // palette moves off the model's boxes (degagePalette); a drag of the
+  // palette first leaves it where the user puts it.
+  bool paletteADegager = false;
 
   double DecalageX = 0, DecalageY = 0;
   Glisse TypeGlisse = kGlissePalette;
@@ -76,6 +88,13 @@ class SourisCanevas {
   // A drag of a control of the given type, grabbed at (x, y) inside it,
   // its corner at (gauche, haut).
   void demarreGlisse(Glisse type, double x, double y, double gauche, double haut);
+
+  // The palette at (gauche, haut), of `taille`, designed at `prevue` in the
+  // window: when a model was just opened and the window shows the canvas,
+  // a palette over one of `boites` goes to the first free place in view
+  // (placePalette); one over none stays where it is.
+  void placePaletteOuverture(double &gauche, double &haut, QSizeF taille, QPointF prevue,
+                             const QList<QRectF> &boites);
 
   // A twips position rounded to the whole twips the model stores.
   static qint32 rond(double v);

@@ -6,9 +6,11 @@
 // region. Each editor's Cadre says what lies where, which handler each event
 // runs and how each element is painted.
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <optional>
 
 #include "cadresouris.h"
@@ -53,6 +55,8 @@ class CadreCanevas : public CadreSouris {
     Image1 = new Palette(canevas, taille(Canevas::kLargeurPalette, Canevas::kHauteurPalette), imagePalette, this);
     palette_ = Image1;
     connect(Image1, &Palette::change, this, &CadreSouris::change);
+    // The frame's size tells the canvas how much of it the window shows.
+    if (parent) parent->installEventFilter(this);
   }
 
   Palette *Image1 = nullptr;
@@ -65,9 +69,25 @@ class CadreCanevas : public CadreSouris {
   // Places the canvas and its palette as the logic says, and repaints what
   // changed since it last did.
   void placeEtRedessine(bool paletteVisible, bool cadreVisible) {
+    c_.degagePalette();
     place({QPointF(c_.cadreLeft, c_.cadreTop), QPointF(c_.Image1Left, c_.Image1Top), paletteVisible, cadreVisible,
            c_.pointeurCroix, c_.outil()});
     redessine();
+  }
+
+  // The frame Cadre1 resized: the part of the canvas in view, which its
+  // first 100 twips each way are not (the frame starts that far out of the
+  // window); a model just opened then moves its palette off its boxes.
+  bool eventFilter(QObject *objet, QEvent *e) override {
+    if (objet == parentWidget() && e->type() == QEvent::Resize) {
+      const QPointF t = enTwips(QPointF(parentWidget()->width(), parentWidget()->height()));
+      c_.vue = QSizeF(std::max(0.0, t.x() - 100), std::max(0.0, t.y() - 100));
+      if (c_.paletteADegager) {
+        c_.degagePalette();
+        palette_->move(enPixels(QPointF(c_.Image1Left, c_.Image1Top)).toPoint());
+      }
+    }
+    return CadreSouris::eventFilter(objet, e);
   }
 
   // Repaints the elements that changed since the last repaint, at their old

@@ -607,6 +607,20 @@ void CanevasMCD::cadre_DragDrop(double x, double y) {
   }
 }
 
+// ---- Palette ---------------------------------------------------------------------------
+
+void CanevasMCD::degagePalette() {
+  if (!paletteADegager) return;
+  QList<QRectF> boites;
+  for (const QList<Controle> *liste : {&m.Texte1, &m.Rel})
+    for (qsizetype i = 1; i < liste->size(); ++i) {
+      const Controle &c = (*liste)[i];
+      if (c.Visible) boites.append({c.Left, c.Top, c.Width, c.Height});
+    }
+  placePaletteOuverture(Image1Left, Image1Top, {kLargeurPalette, kHauteurPalette}, {kGauchePalette, kHautPalette},
+                        boites);
+}
+
 // ---- Scrolling ------------------------------------------------------------------------
 
 void CanevasMCD::barreH_Change(int valeur) {

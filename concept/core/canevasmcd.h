@@ -82,9 +82,14 @@ class CanevasMCD : public VueModele, public SourisCanevas {
   // Forgets the stacking and the relation drawings (a new model).
   void oublie();
 
-  // The palette Image1 (690 x 2610 twips, a child of the canvas).
-  double Image1Left = 270, Image1Top = 450;
+  // The palette Image1 (690 x 2610 twips, a child of the canvas), designed
+  // at (270, 450) in the window.
+  static constexpr double kGauchePalette = 270, kHautPalette = 450;
+  double Image1Left = kGauchePalette, Image1Top = kHautPalette;
   static constexpr double kLargeurPalette = 690, kHauteurPalette = 2610;
+  // After a model was opened, the palette moves off the individu and
+  // relation boxes shown (see SourisCanevas::paletteADegager).
+  void degagePalette();
   // The rubber band `tire` (the lasso, the canvas's place and its pointer
   // are SourisCanevas's).
   Ligne tire;

@@ -32,6 +32,7 @@ bool MenuFichierMCD::ouvre(const QString &chemin) {
     m_.CheminModele = avant;
     return false;
   }
+  canevas_.paletteADegager = true;
   m_.FichierModele.noteOuverture(m_.CheminModele, charge, m_.fichierEndommage());
   return charge;
 }
@@ -166,6 +167,7 @@ void MenuFichierMCD::importe() {
     m_.ModeleModifie = false;
     // An import error has been told; what was read stays, marked modified.
     m_.ImporteTexteMCD();
+    canevas_.paletteADegager = true;
   }
   m_.ActiveObjets();
   m_.fenetre.cadreVisible = true;

@@ -338,6 +338,23 @@ void CanevasMLD::cadre_DragDrop(double x, double y) {
   }
 }
 
+// ---- Palette ---------------------------------------------------------------------------------
+
+void CanevasMLD::degagePalette() {
+  if (!paletteADegager) return;
+  QList<QRectF> boites;
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    const BoiteRecord &b = m.record[i];
+    if (b.Visible && !b.estSupprime()) boites.append({b.Left, b.Top, b.Width, b.Height});
+  }
+  for (int i = 1; i <= m.NbSets; ++i) {
+    const LabelSet &l = m.sets[i];
+    if (l.Visible) boites.append({l.Left, l.Top, l.Width, l.Height});
+  }
+  placePaletteOuverture(Image1Left, Image1Top, {kLargeurPalette, kHauteurPalette}, {kGauchePalette, kHautPalette},
+                        boites);
+}
+
 // ---- Scrolling ----------------------------------------------------------------------------------
 
 void CanevasMLD::barreH_Change(int valeur) {

@@ -56,9 +56,14 @@ class CanevasMLD : public SourisCanevas {
   // Every set label, then every record box, to the front.
   void PremierPlanObjets();
 
-  // The palette Image1, a child of the canvas.
-  double Image1Left = 150, Image1Top = 315;
+  // The palette Image1, a child of the canvas, designed at (150, 315) in
+  // the window.
+  static constexpr double kGauchePalette = 150, kHautPalette = 315;
+  double Image1Left = kGauchePalette, Image1Top = kHautPalette;
   static constexpr double kLargeurPalette = 690, kHauteurPalette = 2130;
+  // After a model was opened, the palette moves off the record boxes and
+  // set labels shown (see SourisCanevas::paletteADegager).
+  void degagePalette();
   // The rubber band Tire (the lasso, the canvas's place and its pointer are
   // SourisCanevas's).
   Trait Tire;

@@ -32,6 +32,7 @@ bool MenuFichierMLD::ouvre(const QString &chemin) {
     return false;
   }
   canevas_.oublie();
+  canevas_.paletteADegager = true;
   m_.FichierModele.noteOuverture(m_.CheminModele, charge, m_.fichierEndommage());
   return charge;
 }
@@ -187,6 +188,7 @@ void MenuFichierMLD::importe() {
       } else {
         // The model now bears the imported file's name, not a .mld of its own.
         m_.FichierModele.oublie();
+        canevas_.paletteADegager = true;
       }
     }
   }

@@ -331,6 +331,51 @@ class TstDessinMLD : public QObject {
     QCOMPARE(d->modele.ModeleModifie, modifie);
   }
 
+  // petit.mld with its first record CLIENT under the palette's designed
+  // place, opened from the command line and with "&Ouvrir...": the palette
+  // stands clear of every box, in view, and still chooses the tools.
+  void openedModelLeavesThePaletteClearOfItsBoxes() {
+    EnvironnementTest env;
+    QList<FicheMLD> fiches = decodeFichesMLD(
+        EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("logic_dossier/petit.mld"))));
+    QVERIFY(!fiches.isEmpty());
+    QCOMPARE(fiches.first().nomRecord.trimmed(), QStringLiteral("CLIENT"));
+    fiches.first().gauche = 600;
+    fiches.first().haut = 900;
+    const QString mld = env.chemin(QStringLiteral("petit.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(mld, encodeFichesMLD(fiches)));
+    const auto verifie = [](Dessin &d) {
+      const ModeleMLD &m = d.modele;
+      const QRectF palette(d.canevas.Image1Left, d.canevas.Image1Top, CanevasMLD::kLargeurPalette,
+                           CanevasMLD::kHauteurPalette);
+      QCOMPARE(int(m.NbRecords), 2);
+      QCOMPARE(QPointF(m.record[1].Left, m.record[1].Top), QPointF(600, 900));
+      for (int i = 1; i <= m.NbRecords; ++i) {
+        const BoiteRecord &b = m.record[i];
+        QVERIFY2(!palette.intersects({b.Left, b.Top, b.Width, b.Height}), qPrintable(b.Caption));
+      }
+      QVERIFY(d.canevas.zoneVue().contains(palette));
+      QCOMPARE(d.Image1->pos(), px(palette.left(), palette.top()));
+      QVERIFY(d.Image1->isVisible());
+      outil(d, 3);
+      QCOMPARE(int(m.OUTIL), int(kOutilRecord));
+      outil(d, 1);
+    };
+    auto d = ouvre(mld);
+    verifie(*d);
+    // Dragged back to its designed place with the right button, over
+    // CLIENT: it stays there until a model is opened.
+    const QPointF avant(d->canevas.Image1Left, d->canevas.Image1Top);
+    QTest::mousePress(d->Image1, Qt::RightButton, {}, px(300, 300));
+    QTest::mouseMove(d->Image1, px(600, 600));
+    QTest::mouseRelease(d->Image1, Qt::RightButton, {}, px(450 - avant.x(), 615 - avant.y()));
+    d->rafraichit();
+    QCOMPARE(QPointF(d->canevas.Image1Left, d->canevas.Image1Top), QPointF(150, 315));
+    env.plateforme().fichiers.enqueue(mld);
+    d->M1_Click(FichierOuvrir);
+    verifie(*d);
+  }
+
   // Without unsaved changes the file's objects are added with no question.
   void importIntoASavedModelAddsWithoutAQuestion() {
     EnvironnementTest env;
