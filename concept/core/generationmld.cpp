@@ -539,8 +539,15 @@ void GenerateurMLD::EcritChampsRelations() {
 }
 
 void GenerateurMLD::EcritIndexIdentifiants() {
+  // A member identified more than once (within two owners, or twice within
+  // one) has one completed identifier: its index is written once, where its
+  // first relative identification puts it. A second record of the same name
+  // on the same table would stop every script made from the model.
+  QSet<QString> indexes;
   for (const QString &ligne : std::as_const(ListIx)) {
     const QString membre = ReferenceMigration::depuisTexte(ligne).membre;
+    if (indexes.contains(membre)) continue;
+    indexes.insert(membre);
     FicheMLD f = nouvelleFiche(FicheIndex);
     f.nomRecord = membre;
     f.nomIndex = Trim(Left(membre, 14)) + QStringLiteral("ID");
@@ -563,7 +570,11 @@ void GenerateurMLD::Optim3_ID() {
     const QString proprietaire = reference.proprietaire;
     FicheMLD f = nouvelleFiche(FicheIndex);
     f.nomRecord = membre;
-    f.nomIndex = Trim(Left(proprietaire, 12)) + QStringLiteral("MG") + entier(m);
+    // The number stays whole within the name's 16 characters: past the
+    // hundredth migration it shortens the owner's part, so that two indexes
+    // of one table never share a name.
+    const QString numero = QStringLiteral("MG") + entier(m);
+    f.nomIndex = Trim(Left(proprietaire, std::min<qsizetype>(12, 16 - numero.size()))) + numero;
     f.unique = 0;
     // The owner's columns as the member names them: the copies of this
     // reference come after those of the same pair's relative identification

@@ -176,6 +176,27 @@ void etiquettes(ModeleConceptuel &m) {
   lien(m, dans, oeuvre, QStringLiteral("(1)"));
 }
 
+// Order lines: a LIGNE identified within its COMMANDE and within its
+// PRODUIT, COMMANDE 0,N - CONTIENT - (1) LIGNE and PRODUIT 0,N - CONCERNE -
+// (1) LIGNE; LIGNE gets one identifier index of three columns.
+void lignes(ModeleConceptuel &m) {
+  const int commande = individu(m, QStringLiteral("COMMANDE"), 1000, 1000);
+  const int produit = individu(m, QStringLiteral("PRODUIT"), 7000, 1000);
+  const int ligne = individu(m, QStringLiteral("LIGNE"), 4000, 4000, QStringLiteral("Ligne de commande"));
+  propriete(m, true, commande, QStringLiteral("NUM_CDE"), N, QStringLiteral("8"), true);
+  propriete(m, true, commande, QStringLiteral("DATE_CDE"), C, QStringLiteral("10"), false);
+  propriete(m, true, produit, QStringLiteral("REF"), C, QStringLiteral("10"), true, QStringLiteral("Référence"));
+  propriete(m, true, produit, QStringLiteral("LIBELLE"), C, QStringLiteral("40"), false);
+  propriete(m, true, ligne, QStringLiteral("NUM_LIGNE"), N, QStringLiteral("3"), true);
+  propriete(m, true, ligne, QStringLiteral("QTE"), N, QStringLiteral("4"), false);
+  const int contient = relation(m, QStringLiteral("CONTIENT"), 1500, 2500);
+  const int concerne = relation(m, QStringLiteral("CONCERNE"), 6500, 2500);
+  lien(m, contient, commande, QStringLiteral("0,N"));
+  lien(m, contient, ligne, QStringLiteral("(1)"));
+  lien(m, concerne, produit, QStringLiteral("0,N"));
+  lien(m, concerne, ligne, QStringLiteral("(1)"));
+}
+
 // PRODUIT has no identifier property.
 void sansIdentifiant(ModeleConceptuel &m) {
   const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
@@ -205,7 +226,8 @@ int main(int argc, char **argv) {
       {"accents", accents},
       {"sans_identifiant", sansIdentifiant},
       {"musees", musees},
-      {"etiquettes", etiquettes}};
+      {"etiquettes", etiquettes},
+      {"lignes", lignes}};
   for (const auto &[nom, construit] : cas) {
     const QDir dossier(QDir(arguments[0]).filePath(QString::fromLatin1(nom)));
     QDir().mkpath(dossier.path());

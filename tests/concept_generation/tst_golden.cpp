@@ -65,6 +65,9 @@ class TstGolden : public QObject {
                                                     "- lien2 : num_etiq devient num_etiq_2\r"
                                                     "- lien2 : num_oeuvre devient num_oeuvre_2\r"
                                                     "- lien2 : num_salle devient num_salle_2");
+    // COMMANDE 0,N CONTIENT (1) LIGNE; PRODUIT 0,N CONCERNE (1) LIGNE: one
+    // index LIGNEID on REF, NUM_CDE, NUM_LIGNE.
+    QTest::newRow("two relative identifications of one member") << "lignes" << QString();
   }
   void generationDepuisLeModele() {
     QFETCH(QString, cas);

@@ -33,6 +33,22 @@ QStringList colonnesSansSuffixe(const QString &colonnes) {
   return c;
 }
 
+// An index's columns as a set, sorted: the order of a member's owners in its
+// identifier index follows the order of their relations.
+QStringList colonnesEnEnsemble(const QStringList &resumes) {
+  QStringList n;
+  for (const QString &r : resumes) {
+    QStringList champs = r.split(u'|');
+    if (champs[0] == u"4"_s) {
+      QStringList colonnes = champs[3].split(u',');
+      std::sort(colonnes.begin(), colonnes.end());
+      champs[3] = colonnes.join(u',');
+    }
+    n << champs.join(u'|');
+  }
+  return n;
+}
+
 // Records as far as the order of the relations may not change them, sorted:
 // the sets of a relation table without their number, the indexes of
 // waiting migrations without theirs, an index's columns as a set.
@@ -135,8 +151,10 @@ class TstMoteur : public QObject {
   // migration: it waits for its owner's completed identifier, gives the
   // member plain columns (a name the member holds already takes a suffix)
   // and an index named after the owner, never joins the member's identifier
-  // nor what the member hands on, and makes no cycle. Relations drawn in
-  // either order give the same columns and indexes.
+  // nor what the member hands on, and makes no cycle. A member identified
+  // within two owners, or twice within one, has one identifier index that
+  // holds them all. Relations drawn in either order give the same columns
+  // and indexes (the order of a member's owners in its index follows theirs).
   void referenceVersUnIndividuIdentifieRelativement_data() {
     QTest::addColumn<QStringList>("individus");
     QTest::addColumn<QStringList>("relations");
@@ -181,6 +199,18 @@ class TstMoteur : public QObject {
                        u"3|Place|num_place|Num|6|* "_s, u"3|Place|num_bureau|Num|6|* "_s,
                        u"4|Employe|EmployeID|num_service,num_employe|1"_s, u"4|Place|PlaceID|num_bureau,num_place|1"_s,
                        u"4|Bureau|EmployeMG0|num_service,num_employe|0"_s};
+    QTest::newRow("an order line within its order and its product")
+        << QStringList{u"COMMANDE:NUM_CDE"_s, u"PRODUIT:REF"_s, u"LIGNE:NUM_LIGNE"_s}
+        << QStringList{u"CONTIENT COMMANDE 0,N LIGNE (1)"_s, u"CONCERNE PRODUIT 0,N LIGNE (1)"_s}
+        << QStringList{u"3|COMMANDE|NUM_CDE|Num|6|**"_s, u"3|PRODUIT|REF|Num|6|**"_s,
+                       u"3|LIGNE|NUM_LIGNE|Num|6|* "_s,  u"3|LIGNE|NUM_CDE|Num|6|* "_s,
+                       u"3|LIGNE|REF|Num|6|* "_s,        u"4|LIGNE|LIGNEID|REF,NUM_CDE,NUM_LIGNE|1"_s};
+    QTest::newRow("an order line twice within its order")
+        << QStringList{u"COMMANDE:NUM_CDE"_s, u"LIGNE:NUM_LIGNE"_s}
+        << QStringList{u"CONTIENT COMMANDE 0,N LIGNE (1)"_s, u"REPREND COMMANDE 0,N LIGNE (1)"_s}
+        << QStringList{u"3|COMMANDE|NUM_CDE|Num|6|**"_s, u"3|LIGNE|NUM_LIGNE|Num|6|* "_s,
+                       u"3|LIGNE|NUM_CDE|Num|6|* "_s, u"3|LIGNE|NUM_CDE_2|Num|6|* "_s,
+                       u"4|LIGNE|LIGNEID|NUM_CDE_2,NUM_CDE,NUM_LIGNE|1"_s};
   }
   void referenceVersUnIndividuIdentifieRelativement() {
     QFETCH(QStringList, individus);
@@ -188,14 +218,17 @@ class TstMoteur : public QObject {
     QFETCH(QStringList, attendu);
     std::sort(attendu.begin(), attendu.end());
     const mcd::SourceGeneration m = modele(individus, relations);
-    for (const mcd::SourceGeneration &ordre : {m, inverse(m)}) {
-      mcd::GenerateurMLD g(ordre);
+    for (const bool inverses : {false, true}) {
+      mcd::GenerateurMLD g(inverses ? inverse(m) : m);
       QStringList obtenu;
       for (const QString &r : resumes(g.genere()))
         if (r.startsWith(u'3') || r.startsWith(u'4')) obtenu << r;
       QVERIFY2(g.cycleIdentification.isEmpty(), qPrintable(g.cycleIdentification.join(u' ')));
       std::sort(obtenu.begin(), obtenu.end());
-      compare(obtenu, attendu);
+      if (inverses)
+        compare(colonnesEnEnsemble(obtenu), colonnesEnEnsemble(attendu));
+      else
+        compare(obtenu, attendu);
     }
   }
 
@@ -206,7 +239,7 @@ class TstMoteur : public QObject {
   // one column takes the suffix follow it); the "ID" index of every
   // relatively identified table holds its own identifier and its owners'
   // completed identifiers, and each "MG" index its owner's completed
-  // identifier, nothing else.
+  // identifier, nothing else; no two indexes of a table share a name.
   void modelesAuHasard() {
     for (quint32 graine = 0; graine < 500; ++graine) {
       const mcd::SourceGeneration m = modeleAuHasard(graine);
@@ -250,10 +283,13 @@ class TstMoteur : public QObject {
         for (const QString &p : proprietaires.values(t)) colonnes += identifiant(p);
         return colonnes;
       };
-      QSet<QString> avecIndexID;
+      QSet<QString> avecIndexID, nomsIndex;
       for (const QString &ligne : r) {
         if (!ligne.startsWith(u'4')) continue;
         const QStringList champs = ligne.split(u'|');
+        const QString nomIndex = majuscules(champs[1] + u'|' + champs[2]);
+        QVERIFY2(!nomsIndex.contains(nomIndex), qPrintable(cas + u" twice: "_s + ligne));
+        nomsIndex.insert(nomIndex);
         QStringList colonnes = colonnesSansSuffixe(champs[3]);
         const bool unique = champs[4] == u"1"_s;
         const QString table = champs[1];
@@ -365,6 +401,20 @@ class TstMoteur : public QObject {
              QStringLiteral("4|LIGNE_DE_FACTURE|LIGNE_DE_FACTUID|NUM_PERE,NUM_LIG|1"),
              QStringLiteral("4|B|BID|NUM_PERE,NUM_B|1"), QStringLiteral("4|P|LIGNE_DE_FACMG0|NUM_PERE,NUM_LIG|0"),
              QStringLiteral("4|T1|LIGNE_DE_FACMG1|NUM_PERE,NUM_LIG|0"), QStringLiteral("4|T2|BMG2|NUM_PERE,NUM_B|0")});
+  }
+
+  // Past the hundredth deferred migration the number stays whole in the
+  // index's 16 characters and the owner's part gives way: the two indexes
+  // of a table linked twice to a long-named owner keep names of their own.
+  void migrationsDiffereesAuDelaDeCent() {
+    QStringList relations = {u"DANS VILLE 0,N ETABLISSEMENT (1)"_s};
+    for (int k = 0; k < 100; ++k) relations << u"R%1 ETABLISSEMENT 0,N X 0,N"_s.arg(k);
+    relations << u"T ETABLISSEMENT 0,N ETABLISSEMENT 0,N"_s;
+    const QStringList r =
+        genere(modele({u"VILLE:NUM_VILLE"_s, u"ETABLISSEMENT:NUM_ETAB"_s, u"X:NUM_X"_s}, relations));
+    QCOMPARE(r.filter(u"|R99|"_s).filter(u"4|"_s), QStringList{u"4|R99|ETABLISSEMENMG99|NUM_VILLE,NUM_ETAB|0"_s});
+    QCOMPARE(r.mid(r.size() - 2), QStringList({u"4|T|ETABLISSEMEMG100|NUM_VILLE,NUM_ETAB|0"_s,
+                                                u"4|T|ETABLISSEMEMG101|NUM_VILLE_2,NUM_ETAB_2|0"_s}));
   }
 
   // Every identifier of the owner reaches an ordinary member; a relative

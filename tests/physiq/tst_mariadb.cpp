@@ -207,9 +207,11 @@ class TstMariaDb : public QObject {
   // The logical models ZoConcept generates from drawings with reflexive
   // relations and relative identifications (a Salle within its Musée; an
   // Etiq within its Oeuvre within its Salle, drawn inner first, with the
-  // reflexive relation table lien2 on Etiq): each script loads as a user
-  // loads it, every table made, every migrated key a column of its own.
-  void aGeneratedModelWithReflexiveRelationsLoads_data() {
+  // reflexive relation table lien2 on Etiq; a LIGNE within its COMMANDE and
+  // its PRODUIT, with one identifier index): each script loads as a user
+  // loads it, every table made, every migrated key a column of its own,
+  // every index made once.
+  void aGeneratedModelLoads_data() {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("tables");
@@ -235,8 +237,12 @@ class TstMariaDb : public QObject {
                                        u"ETIQ|ETIQ_FK1|1|1|NUM_ETIQ"_s,       u"LIEN2|ETIQMG0|1|3|NUM_ETIQ"_s,
                                        u"LIEN2|ETIQMG1|1|3|NUM_ETIQ_2"_s,     u"LIEN2|LIEN2_FK1|1|1|NUM_ETIQ"_s,
                                        u"LIEN2|LIEN2_FK4|1|1|NUM_ETIQ_2"_s};
+    QTest::newRow("lignes") << "lignes"
+                            << "LIGNES" << 3 << "LIGNEID"
+                            << QStringList{u"LIGNE|LIGNEID|0|1|REF"_s, u"LIGNE|LIGNEID|0|2|NUM_CDE"_s,
+                                           u"LIGNE|LIGNEID|0|3|NUM_LIGNE"_s};
   }
-  void aGeneratedModelWithReflexiveRelationsLoads() {
+  void aGeneratedModelLoads() {
     QFETCH(QString, cas);
     QFETCH(QString, base);
     QFETCH(int, tables);
