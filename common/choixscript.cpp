@@ -115,7 +115,7 @@ QString nomReelModele(const QString &texteModele) {
 QString nomScript(const QString &prefixe, const QString &texteModele, const QString &extension) {
   QString nom = nomReelModele(texteModele);
   if (Trim(nom).isEmpty()) nom = QStringLiteral("Script");
-  return prefixe + majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QLatin1Char('.') + extension;
+  return prefixe + nomEnLegende(nom) + QLatin1Char('.') + extension;
 }
 
 NomForce forceExtension(const QString &nom, const QString &extension) {

@@ -133,6 +133,8 @@ QString majuscules(const QString &texte) {
   return s;
 }
 
+QString nomEnLegende(const QString &nom) { return majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)); }
+
 QString minuscules(const QString &texte) {
   QString s = texte;
   for (auto &c : s) c = minuscule(c);

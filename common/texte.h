@@ -27,6 +27,9 @@ QChar majuscule(QChar c);
 QChar minuscule(QChar c);
 QString majuscules(const QString &texte);
 QString minuscules(const QString &texte);
+// A name as a caption or a file name shows it: its first character
+// upper-cased, the rest with its outer blanks trimmed.
+QString nomEnLegende(const QString &nom);
 
 // The one comparison of names and sorted lists: case-insensitive through
 // majuscules(), then by Windows-1252 byte value. <0, 0 or >0.

@@ -5,6 +5,7 @@
 
 #include "codeutilisateur.h"
 #include "fichiers.h"
+#include "generationvb.h"
 #include "plateforme.h"
 #include "profil.h"
 #include "texte.h"
@@ -18,10 +19,6 @@ QString initialeMajuscule(const QString &texte) {
   if (texte.isEmpty()) return texte;
   return majuscule(texte.at(0)) + texte.mid(1);
 }
-
-// A name in a menu caption, where "&" marks the shortcut letter: its own
-// "&" doubled, so that it shows as it is.
-QString nomDansMenu(QString nom) { return nom.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 // One path component: "/", "\" and NUL become "_".
 QString composant(QString nom) {
@@ -50,7 +47,7 @@ void MenusApercu::construit(const ModeleTraitement &m) {
   for (int k = 0; k < nombre; ++k) {
     MenuApercu &menu = men[size_t(k)];
     const QString titre = LigneMenu::depuisTexte(m.menus.at(k)).titre;
-    menu.caption = QStringLiteral("&") + nomDansMenu(initialeMajuscule(Left(titre, 1)) + Trim(Mid(titre, 2)));
+    menu.caption = QStringLiteral("&") + legendeVB(nomEnLegende(titre));
     menu.visible = true;
     bool modeleUtilise = false;
     bool transactions = false;
@@ -59,7 +56,7 @@ void MenusApercu::construit(const ModeleTraitement &m) {
       if (!LigneSousMenu::appartientAuMenu(s, k)) continue;
       transactions = true;
       const QString intitule = LigneSousMenu::depuisTexte(s).transaction.intitule;
-      menu.items.insert(p, ItemApercu{nomDansMenu(Trim(intitule)) + QStringLiteral("..."), true, true});
+      menu.items.insert(p, ItemApercu{legendeVB(Trim(intitule)) + QStringLiteral("..."), true, true});
       if (p == 0) modeleUtilise = true;
     }
     ItemApercu &modele = menu.items[0];

@@ -72,7 +72,7 @@ void GenereFeuilleMDI(ContexteGeneration &ctx) {
                                        .lignes(u"invisible", invisible ? lignesModele(m::invisible) : QStringList()));
     }
     menus << lignesModele(
-        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(legendeVB(majuscules(Left(titre, 1)) + Trim(Mid(titre, 2))))},
+        m::menu, ValeursModele{{u"titreChaine", dansChaineVB(legendeVB(nomEnLegende(titre)))},
                                {u"index", QString::number(i)}}
                      .lignes(u"transactions", transactions)
                      .lignes(u"quitter", i == 0 ? lignesModele(m::quitter) : QStringList()));

@@ -115,7 +115,7 @@ SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout) {
 }
 
 QString legendeChamp(const QString &nom) {
-  QString legende = majuscules(Left(nom, 1)) + Trim(Mid(nom, 2)) + QStringLiteral(" :");
+  QString legende = nomEnLegende(nom) + QStringLiteral(" :");
   legende.replace(QLatin1Char('_'), QLatin1Char(' '));
   return legende;
 }

@@ -110,7 +110,7 @@ struct Ecran : LignesForme {
     for (ctx.IndexChamp = 0; ctx.IndexChamp < champs.nombre(); ++ctx.IndexChamp) {
       const int i = ctx.IndexChamp;
       const QString nom = LigneAttribut::depuisTexte(champs.at(i)).nom;
-      const QString legende = majuscules(Left(nom, 1)) + Trim(Mid(nom, 2));
+      const QString legende = nomEnLegende(nom);
       caseACocher(9, QStringLiteral("Coche"), legende, i, i % 2 == 0 ? 120 : 2340, 240 + 300 * (i / 2), 1755, 255, 6,
                   {3096, 450, 78});
     }
