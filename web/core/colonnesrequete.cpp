@@ -61,7 +61,6 @@ QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSim
     Critere k;
     k.champ = champColonne(c.nom);
     k.colonne = c.nom;
-    k.date = c.type == QLatin1String("Date");
     const ControleCritere controle = controleCritere(c.type, c.taille);
     k.controle = controle.type;
     k.taille = controle.taille;

@@ -37,18 +37,19 @@ ControleCritere controleCritere(const QString &type, const QString &taille);
 
 // One criterion of the search page: the posted field, the column it
 // narrows, the posted operator field ("sel" + column, empty: equality),
-// whether the value is a dd/mm/yyyy date to convert, and how the value is
-// checked before the query, as the management site checks a typed value:
-// the type ("Num ", "Int ", "Long", "Real", "Dbl ", "Date", "Bool"; empty:
-// a text, not checked), the column's size and its caption.
+// and how the value is checked before the query, as the management site
+// checks a typed value: the type ("Num ", "Int ", "Long", "Real", "Dbl ",
+// "Date", "Bool"; empty: a text, not checked), the column's size and its
+// caption.
 struct Critere {
   QString champ;
   QString colonne;
   QString selecteur;
-  bool date = false;
   QString controle;
   int taille = 0;
   QString libelle;
+  // The value is a dd/mm/yyyy date to convert.
+  bool date() const { return controle == QLatin1String("Date"); }
 };
 
 // The table's lines of Liste, in list order, but the users' password

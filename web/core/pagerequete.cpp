@@ -95,7 +95,7 @@ class PageRequete {
                                      {{u"champ", chaine(k.champ)},
                                       {u"colonne", chaine(k.colonne)},
                                       {u"selecteur", chaine(k.selecteur)},
-                                      {u"date", k.date ? QStringLiteral("true") : QStringLiteral("false")},
+                                      {u"date", k.date() ? QStringLiteral("true") : QStringLiteral("false")},
                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
       if (!k.controle.isEmpty()) controles << k;
     }
