@@ -214,7 +214,8 @@ void entreprise(ModeleConceptuel &m) {
   const int etiq = individu(m, QStringLiteral("Etiq"), 1000, 11000, QStringLiteral("Étiquette d'une œuvre"));
   propriete(m, true, service, QStringLiteral("num_service"), N, QStringLiteral("4"), true);
   propriete(m, true, service, QStringLiteral("desc"), C, QStringLiteral("40"), false, QStringLiteral("Description"));
-  propriete(m, true, employe, QStringLiteral("num_employé"), N, QStringLiteral("6"), true, QStringLiteral("Numéro dans le service"));
+  propriete(m, true, employe, QStringLiteral("num_employé"), N, QStringLiteral("6"), true,
+            QStringLiteral("Numéro dans le service"));
   propriete(m, true, employe, QStringLiteral("nom"), C, QStringLiteral("30"), false);
   propriete(m, true, employe, QStringLiteral("date_embauche"), C, QStringLiteral("10"), false);
   propriete(m, true, salle, QStringLiteral("num_salle"), N, QStringLiteral("3"), true);
@@ -223,7 +224,8 @@ void entreprise(ModeleConceptuel &m) {
   propriete(m, true, etiq, QStringLiteral("num_etiq"), N, QStringLiteral("4"), true);
   const int dirige = relation(m, QStringLiteral("dirige"), 3500, 300, QStringLiteral("Le directeur du service"));
   const int travaille = relation(m, QStringLiteral("travaille"), 3500, 2000);
-  const int greffe = relation(m, QStringLiteral("greffe"), 5000, 8000, QStringLiteral("Une œuvre greffée sur une autre"));
+  const int greffe =
+      relation(m, QStringLiteral("greffe"), 5000, 8000, QStringLiteral("Une œuvre greffée sur une autre"));
   const int porte = relation(m, QStringLiteral("porte"), 900, 9500);
   const int dans = relation(m, QStringLiteral("dans"), 900, 6500);
   lien(m, dirige, service, QStringLiteral("0,1"));

@@ -149,8 +149,9 @@ class TstMariaDbWeb : public QObject {
   // relative identifications ZoConcept generates from a drawing made inner
   // first (Etiq within Oeuvre within Salle, the reflexive lien2 on Etiq),
   // back references to relatively identified tables (a Service directed by
-  // one of its Employés, an Oeuvre grafted onto another), and four texts of 255 characters under one index, which the database
-  // made in latin1 holds in 1,020 bytes where utf8mb4 would need 4,080.
+  // one of its Employés, an Oeuvre grafted onto another), and four texts of
+  // 255 characters under one index, which the database made in latin1 holds
+  // in 1,020 bytes where utf8mb4 would need 4,080.
   void generatedModelsLoadAsAUserLoadsThem_data() {
     QTest::addColumn<QString>("cas");  // a fixture of the generation, or the long index
     QTest::addColumn<QString>("filtre");
