@@ -197,6 +197,49 @@ void lignes(ModeleConceptuel &m) {
   lien(m, concerne, ligne, QStringLiteral("(1)"));
 }
 
+// A company and a museum's labels, drawn as a user may draw them: an
+// Employé identified within its Service, and the Service directed by one of
+// its Employés, dirige drawn first (Service 0,1 - dirige - 0,N Employé; 0,N
+// - travaille - (1)): Service receives the director's completed identifier
+// as plain columns, num_service taking a suffix. A chain Salle 0,N - dans -
+// (1) Oeuvre 0,N - porte - (1) Etiq drawn inner link first, and Oeuvre
+// grafted onto another Oeuvre (greffe 0,1 / 0,N), drawn before the chain.
+// A property named desc, a word MySQL reserves; a name typed with a blank,
+// date embauche, which the dialog stores as date_embauche.
+void entreprise(ModeleConceptuel &m) {
+  const int service = individu(m, QStringLiteral("Service"), 1000, 1000, QStringLiteral("Service de l'entreprise"));
+  const int employe = individu(m, QStringLiteral("Employé"), 6000, 1000);
+  const int salle = individu(m, QStringLiteral("Salle"), 1000, 5000);
+  const int oeuvre = individu(m, QStringLiteral("Oeuvre"), 1000, 8000);
+  const int etiq = individu(m, QStringLiteral("Etiq"), 1000, 11000, QStringLiteral("Étiquette d'une œuvre"));
+  propriete(m, true, service, QStringLiteral("num_service"), N, QStringLiteral("4"), true);
+  propriete(m, true, service, QStringLiteral("desc"), C, QStringLiteral("40"), false, QStringLiteral("Description"));
+  propriete(m, true, employe, QStringLiteral("num_employé"), N, QStringLiteral("6"), true,
+            QStringLiteral("Numéro dans le service"));
+  propriete(m, true, employe, QStringLiteral("nom"), C, QStringLiteral("30"), false);
+  propriete(m, true, employe, QStringLiteral("date_embauche"), C, QStringLiteral("10"), false);
+  propriete(m, true, salle, QStringLiteral("num_salle"), N, QStringLiteral("3"), true);
+  propriete(m, true, oeuvre, QStringLiteral("num_oeuvre"), N, QStringLiteral("6"), true);
+  propriete(m, true, oeuvre, QStringLiteral("titre"), C, QStringLiteral("60"), false);
+  propriete(m, true, etiq, QStringLiteral("num_etiq"), N, QStringLiteral("4"), true);
+  const int dirige = relation(m, QStringLiteral("dirige"), 3500, 300, QStringLiteral("Le directeur du service"));
+  const int travaille = relation(m, QStringLiteral("travaille"), 3500, 2000);
+  const int greffe =
+      relation(m, QStringLiteral("greffe"), 5000, 8000, QStringLiteral("Une œuvre greffée sur une autre"));
+  const int porte = relation(m, QStringLiteral("porte"), 900, 9500);
+  const int dans = relation(m, QStringLiteral("dans"), 900, 6500);
+  lien(m, dirige, service, QStringLiteral("0,1"));
+  lien(m, dirige, employe, QStringLiteral("0,N"));
+  lien(m, travaille, service, QStringLiteral("0,N"));
+  lien(m, travaille, employe, QStringLiteral("(1)"));
+  lien(m, greffe, oeuvre, QStringLiteral("0,1"));
+  ecarte(m, lien(m, greffe, oeuvre, QStringLiteral("0,N")), 900);
+  lien(m, porte, oeuvre, QStringLiteral("0,N"));
+  lien(m, porte, etiq, QStringLiteral("(1)"));
+  lien(m, dans, salle, QStringLiteral("0,N"));
+  lien(m, dans, oeuvre, QStringLiteral("(1)"));
+}
+
 // PRODUIT has no identifier property.
 void sansIdentifiant(ModeleConceptuel &m) {
   const int client = individu(m, QStringLiteral("CLIENT"), 1000, 1000);
@@ -227,7 +270,8 @@ int main(int argc, char **argv) {
       {"sans_identifiant", sansIdentifiant},
       {"musees", musees},
       {"etiquettes", etiquettes},
-      {"lignes", lignes}};
+      {"lignes", lignes},
+      {"entreprise", entreprise}};
   for (const auto &[nom, construit] : cas) {
     const QDir dossier(QDir(arguments[0]).filePath(QString::fromLatin1(nom)));
     QDir().mkpath(dossier.path());

@@ -68,6 +68,16 @@ class TstGolden : public QObject {
     // COMMANDE 0,N CONTIENT (1) LIGNE; PRODUIT 0,N CONCERNE (1) LIGNE: one
     // index LIGNEID on REF, NUM_CDE, NUM_LIGNE.
     QTest::newRow("two relative identifications of one member") << "lignes" << QString();
+    // Service 0,1 dirige 0,N Employé and Service 0,N travaille (1) Employé,
+    // dirige drawn first; Salle 0,N dans (1) Oeuvre 0,N porte (1) Etiq drawn
+    // inner first, with greffe Oeuvre 0,1 / 0,N: no cycle, the back
+    // references are plain columns with an MG index, kept out of the ID ones.
+    QTest::newRow("back references to relatively identified individus")
+        << "entreprise"
+        << QStringLiteral(
+               "- Service : num_service devient num_service_2\r"
+               "- Oeuvre : num_oeuvre devient num_oeuvre_2\r"
+               "- Oeuvre : num_salle devient num_salle_2");
   }
   void generationDepuisLeModele() {
     QFETCH(QString, cas);

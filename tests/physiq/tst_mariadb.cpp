@@ -4,6 +4,7 @@
 // stops the server at the end.
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "genereschema.h"
@@ -215,7 +216,7 @@ class TstMariaDb : public QObject {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("tables");
-    QTest::addColumn<QString>("filtre");  // the column and index lines compared hold it
+    QTest::addColumn<QString>("filtre");  // the column and index lines compared match it
     QTest::addColumn<QStringList>("attendu");
     QTest::newRow("musees") << "musees"
                             << "MUSEES" << 6 << "NUM_ARTISTE"
@@ -230,7 +231,7 @@ class TstMariaDb : public QObject {
                                            u"INFLUENCER|INFLUENCER_FK2|1|1|NUM_ARTISTE_2"_s,
                                            QString::fromUtf8("ŒUVRE|ŒUVRE_FK1|1|1|NUM_ARTISTE")};
     QTest::newRow("etiquettes") << "etiquettes"
-                                << "ETIQUE" << 4 << "|NUM_ETIQ"
+                                << "ETIQUE" << 4 << "\\|NUM_ETIQ"
                                 << QStringList{
                                        u"ETIQ|NUM_ETIQ|decimal(6,2)|NO"_s,    u"LIEN2|NUM_ETIQ|decimal(6,2)|NO"_s,
                                        u"LIEN2|NUM_ETIQ_2|decimal(6,2)|NO"_s, u"ETIQ|ETIQID|0|3|NUM_ETIQ"_s,
@@ -241,6 +242,29 @@ class TstMariaDb : public QObject {
                             << "LIGNES" << 3 << "LIGNEID"
                             << QStringList{u"LIGNE|LIGNEID|0|1|REF"_s, u"LIGNE|LIGNEID|0|2|NUM_CDE"_s,
                                            u"LIGNE|LIGNEID|0|3|NUM_LIGNE"_s};
+    // Service directed by one of its Employés, each Employé identified
+    // within its Service; Oeuvre grafted onto another within the chain Salle
+    // <- Oeuvre <- Etiq: the identifier indexes hold no back reference.
+    QTest::newRow("entreprise") << "entreprise"
+                                << "ENTREP" << 5 << "^SERVICE\\||ID\\||MG"
+                                << QStringList{u"SERVICE|NUM_SERVICE|decimal(6,2)|NO"_s,
+                                               u"SERVICE|NUM_EMPLOYE|decimal(8,2)|NO"_s,
+                                               u"SERVICE|NUM_SERVICE_2|decimal(6,2)|NO"_s,
+                                               u"SERVICE|DESC|char(40)|YES"_s,
+                                               u"EMPLOYE|EMPLOYEID|0|1|NUM_SERVICE"_s,
+                                               u"EMPLOYE|EMPLOYEID|0|2|NUM_EMPLOYE"_s,
+                                               u"ETIQ|ETIQID|0|1|NUM_SALLE"_s,
+                                               u"ETIQ|ETIQID|0|2|NUM_OEUVRE"_s,
+                                               u"ETIQ|ETIQID|0|3|NUM_ETIQ"_s,
+                                               u"OEUVRE|OEUVREID|0|1|NUM_SALLE"_s,
+                                               u"OEUVRE|OEUVREID|0|2|NUM_OEUVRE"_s,
+                                               u"OEUVRE|OEUVREMG1|1|1|NUM_SALLE_2"_s,
+                                               u"OEUVRE|OEUVREMG1|1|2|NUM_OEUVRE_2"_s,
+                                               u"SERVICE|EMPLOYEMG0|1|1|NUM_SERVICE_2"_s,
+                                               u"SERVICE|EMPLOYEMG0|1|2|NUM_EMPLOYE"_s,
+                                               u"SERVICE|SERVICE_FK1|1|1|NUM_EMPLOYE"_s,
+                                               u"SERVICE|SERVICE_FK2|1|1|NUM_SERVICE_2"_s,
+                                               u"SERVICE|SERVICE_PK|0|1|NUM_SERVICE"_s};
   }
   void aGeneratedModelLoads() {
     QFETCH(QString, cas);
@@ -255,7 +279,8 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1;"_s.arg(base)), 0);
     QString sortie;
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
-    QCOMPARE(serveur_.colonnes(base).filter(filtre) + serveur_.index(base).filter(filtre), attendu);
+    const QRegularExpression motif(filtre);
+    QCOMPARE(serveur_.colonnes(base).filter(motif) + serveur_.index(base).filter(motif), attendu);
     QCOMPARE(serveur_.lignes(u"SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA='%1'"_s.arg(base)),
              QStringList{QString::number(tables)});
   }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "environnement.h"
@@ -147,22 +148,49 @@ class TstMariaDbWeb : public QObject {
   // Loaded with `mariadb < script.sql` on the stock server: the chain of
   // relative identifications ZoConcept generates from a drawing made inner
   // first (Etiq within Oeuvre within Salle, the reflexive lien2 on Etiq),
-  // and four texts of 255 characters under one index, which the database
-  // made in latin1 holds in 1,020 bytes where utf8mb4 would need 4,080.
+  // back references to relatively identified tables (a Service directed by
+  // one of its Employés, an Oeuvre grafted onto another), and four texts of
+  // 255 characters under one index, which the database made in latin1 holds
+  // in 1,020 bytes where utf8mb4 would need 4,080.
   void generatedModelsLoadAsAUserLoadsThem_data() {
     QTest::addColumn<QString>("cas");  // a fixture of the generation, or the long index
     QTest::addColumn<QString>("filtre");
-    QTest::addColumn<QStringList>("attendu");  // column and index lines holding `filtre`
+    QTest::addColumn<QStringList>("attendu");  // column and index lines matching `filtre`
     QTest::newRow("chain") << "etiquettes"
-                           << "|num_etiq"
+                           << "\\|num_etiq"
                            << QStringList{
                                   utf8("etiq|num_etiq|decimal(6,2)|NO"),    utf8("lien2|num_etiq|decimal(6,2)|NO"),
                                   utf8("lien2|num_etiq_2|decimal(6,2)|NO"), utf8("etiq|etiqid|0|3|num_etiq"),
                                   utf8("etiq|etiq_FK1|1|1|num_etiq"),       utf8("lien2|etiqmg0|1|3|num_etiq"),
                                   utf8("lien2|etiqmg1|1|3|num_etiq_2"),     utf8("lien2|lien2_FK1|1|1|num_etiq"),
                                   utf8("lien2|lien2_FK4|1|1|num_etiq_2")};
+    // Service directed by one of its Employés, each Employé identified
+    // within its Service; Oeuvre grafted onto another within the chain Salle
+    // <- Oeuvre <- Etiq: the identifier indexes hold no back reference.
+    QTest::newRow("back references") << "entreprise"
+                                     << "^service\\||id\\||mg"
+                                     << QStringList{utf8("service|num_service|decimal(6,2)|NO"),
+                                                    utf8("service|num_employe|decimal(8,2)|NO"),
+                                                    utf8("service|desc|char(40)|YES"),
+                                                    utf8("service|num_service_2|decimal(6,2)|NO"),
+                                                    utf8("service|zocase_cpt|int(8)|NO"),
+                                                    utf8("employe|employeid|0|1|num_service"),
+                                                    utf8("employe|employeid|0|2|num_employe"),
+                                                    utf8("etiq|etiqid|0|1|num_salle"),
+                                                    utf8("etiq|etiqid|0|2|num_oeuvre"),
+                                                    utf8("etiq|etiqid|0|3|num_etiq"),
+                                                    utf8("oeuvre|oeuvreid|0|1|num_salle"),
+                                                    utf8("oeuvre|oeuvreid|0|2|num_oeuvre"),
+                                                    utf8("oeuvre|oeuvremg1|1|1|num_salle_2"),
+                                                    utf8("oeuvre|oeuvremg1|1|2|num_oeuvre_2"),
+                                                    utf8("service|employemg0|1|1|num_service_2"),
+                                                    utf8("service|employemg0|1|2|num_employe"),
+                                                    utf8("service|service_FK1|1|1|num_employe"),
+                                                    utf8("service|service_FK2|1|1|num_service_2"),
+                                                    utf8("service|service_PK|0|1|num_service"),
+                                                    utf8("service|zocase_cpt|1|1|zocase_cpt")};
     QTest::newRow("long index") << "libelles"
-                                << "|ix_textes"
+                                << "\\|ix_textes"
                                 << QStringList{
                                        utf8("libelle|ix_textes|1|1|texte1"), utf8("libelle|ix_textes|1|2|texte2"),
                                        utf8("libelle|ix_textes|1|3|texte3"), utf8("libelle|ix_textes|1|4|texte4")};
@@ -185,7 +213,8 @@ class TstMariaDbWeb : public QObject {
                                             "WHERE SCHEMA_NAME='%1'")
                                  .arg(cas)),
              QStringList{utf8("latin1")});
-    QCOMPARE(serveur_.colonnes(cas).filter(filtre) + serveur_.index(cas).filter(filtre), attendu);
+    const QRegularExpression motif(filtre);
+    QCOMPARE(serveur_.colonnes(cas).filter(motif) + serveur_.index(cas).filter(motif), attendu);
   }
 
   // A model named with 64 characters gives a database of that name; one
