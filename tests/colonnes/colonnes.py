@@ -37,33 +37,22 @@ FONCTION = re.compile(r'(~?\w+)\s*\([^{};]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:
                       r'(?::[^{};]*)?$', re.S)
 
 
+# A comment, a string literal or a character literal, in one pass.
+LITTERAL_OU_COMMENTAIRE = re.compile(
+    r'//[^\n]*|/\*.*?(?:\*/|\Z)|"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'', re.S)
+
+
+def _blanchi(m):
+    s = m.group(0)
+    if s[0] in '"\'':
+        return s[0] + ' ' * (len(s) - 2) + s[0]
+    return re.sub(r'[^\n]', ' ', s)
+
+
 def sans_commentaires(texte):
     """Comments and the text of literals become blanks (line breaks kept),
     so that braces and commas in them are not counted."""
-    sortie = []
-    i, n = 0, len(texte)
-    while i < n:
-        c = texte[i]
-        if texte.startswith('//', i):
-            fin = texte.find('\n', i)
-            fin = n if fin < 0 else fin
-            sortie.append(' ' * (fin - i))
-            i = fin
-        elif texte.startswith('/*', i):
-            fin = texte.find('*/', i + 2)
-            fin = n if fin < 0 else fin + 2
-            sortie.append(re.sub(r'[^\n]', ' ', texte[i:fin]))
-            i = fin
-        elif c in '"\'':
-            j = i + 1
-            while j < n and texte[j] != c:
-                j += 2 if texte[j] == '\\' else 1
-            sortie.append(c + ' ' * (j - i - 1) + c)
-            i = j + 1
-        else:
-            sortie.append(c)
-            i += 1
-    return ''.join(sortie)
+    return LITTERAL_OU_COMMENTAIRE.sub(_blanchi, texte)
 
 
 def arguments(texte, debut):
