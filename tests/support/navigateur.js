@@ -105,4 +105,42 @@ async function textesInvisibles(f) {
   });
 }
 
-module.exports = { scenario, verifie, cadre, enUtf8, champ, selecteur, textesInvisibles };
+// The mailto: addresses that the page's frames ask the browser to open,
+// that is what the browser hands to the mail client, seen through the
+// DevTools protocol as the navigation is requested. `apres(action, arret)`
+// runs `action` and gives the address it made the page open, or null when
+// `arret()` comes true first or nothing comes within ten seconds.
+async function courriels(page) {
+  const adresses = [];
+  const cdp = await page.context().newCDPSession(page);
+  cdp.on('Page.frameRequestedNavigation', (e) => {
+    if (e.url.startsWith('mailto:')) adresses.push(e.url);
+  });
+  await cdp.send('Page.enable');
+  const apres = async (action, arret = () => false) => {
+    const avant = adresses.length;
+    await action();
+    for (let fin = Date.now() + 10000; adresses.length === avant && !arret() && Date.now() < fin; )
+      await new Promise((r) => setTimeout(r, 50));
+    return adresses.length > avant ? adresses[avant] : null;
+  };
+  return { adresses, apres };
+}
+
+// A mailto: address read as a mail client reads it: the recipients, then
+// the header fields split on "&", each name and value percent-decoded as
+// UTF-8, "+" staying a plus sign. Gives { a, champs: [[nom, valeur]...] }.
+function litCourriel(adresse) {
+  const texte = adresse.slice('mailto:'.length);
+  const q = texte.indexOf('?');
+  const champs = q < 0 ? [] : texte.slice(q + 1).split('&').filter((c) => c !== '');
+  return {
+    a: decodeURIComponent(q < 0 ? texte : texte.slice(0, q)),
+    champs: champs.map((c) => {
+      const e = c.indexOf('=');
+      return e < 0 ? [decodeURIComponent(c), ''] : [decodeURIComponent(c.slice(0, e)), decodeURIComponent(c.slice(e + 1))];
+    }),
+  };
+}
+
+module.exports = { scenario, verifie, cadre, enUtf8, champ, selecteur, textesInvisibles, courriels, litCourriel };

@@ -7,17 +7,19 @@
 // columns of its key) and come back on the list; the
 // check box that removes an entry; the order form with its table, totals and
 // text copy computed on the server (a price changed in the basket from the
-// console changes nothing); Controle() and its messages in order; the six
+// console changes nothing); Controle() and its messages in order, a refused
+// order opening no mail; the six
 // cookies filling the form again; markup shown as text; quantities that are
 // not whole numbers from 1 to 9999 kept out of the basket; a reload of the
 // frameset emptying the basket; and the shop whose column boxes were typed
 // in capitals.
 // Usage: node boutique.js SITE_URL
 'use strict';
-const { scenario, champ, selecteur } = require('../support/navigateur.js');
+const { scenario, champ, selecteur, courriels, litCourriel } = require('../support/navigateur.js');
 
 scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   const { page } = await nouveau();
+  const courriel = await courriels(page);
   await page.goto(adresse + 'Boutiq.php3');
   const bas = () => page.frame({ name: 'bas' });
   const charge = async (url) => {
@@ -111,18 +113,9 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   const lien = await bas().getAttribute('a >> text="A12/V1"', 'href');
   verifie(lien === 'Btq_papeterie.php3?tri=code&zocase_clef=A12', 'lien du produit : ' + lien);
 
-  // Controle(): the messages in order, then the terms of sale.
-  const envoie = async () => {
-    await bas().evaluate(() => {
-      window.envoi = null;
-      document.frm.addEventListener('submit', (e) => {
-        window.envoi = e.defaultPrevented ? 'refus' : Array.from(new FormData(document.frm).keys()).join(',');
-        e.preventDefault();
-      }, { once: true });
-    });
-    await bas().click('input[type=submit]');
-    return bas().evaluate(() => window.envoi);
-  };
+  // Controle(): the messages in order, then the terms of sale; a refused
+  // order opens no mail (null), a sent one the mailto: address.
+  const envoie = () => courriel.apres(() => bas().click('input[type=submit]'), () => dialogues.length > 0);
   const champs = [
     ['nom', 'Dupont; é', 'Vous devez saisir votre nom !'],
     ['adresse', '1 rue du Port', 'Vous devez saisir votre adresse !'],
@@ -133,19 +126,21 @@ scenario(async ({ nouveau, verifie, dialogues, adresse }) => {
   for (const [champ, valeur, message] of champs) {
     dialogues.length = 0;
     const r = await envoie();
-    verifie(r === 'refus', 'envoi refusé sans ' + champ + ' : ' + r + ' ' + dialogues.join('|'));
+    verifie(r === null, 'envoi refusé sans ' + champ + ' : ' + r + ' ' + dialogues.join('|'));
     verifie(dialogues.join('|') === message, 'message pour ' + champ + ' : ' + dialogues.join('|'));
     await bas().fill(`input[name=${champ}]`, valeur);
   }
   dialogues.length = 0;
-  verifie((await envoie()) === 'refus', 'envoi refusé sans acceptation');
+  verifie((await envoie()) === null, 'envoi refusé sans acceptation');
   verifie(dialogues.join('|') === 'Vous devez accepter les conditions de ventes ou abandonner votre commande !',
     'message des conditions : ' + dialogues.join('|'));
   dialogues.length = 0;
   await bas().fill('input[name=code]', 'C;42');
   await bas().check('input[name=acceptation]');
   const envoi = await envoie();
-  verifie(envoi && envoi.startsWith('=Bon de Commande,code,nom,adresse,cp,ville,telephone'), 'formulaire envoyé : ' + envoi);
+  const corps = envoi && litCourriel(envoi).champs[0][1];
+  verifie(corps && corps.startsWith('=Bon de Commande=\r\n+---') && corps.includes('\r\ncode=C;42\r\nnom=Dupont; é\r\n'),
+    'bon envoyé : ' + corps);
 
   // The cookies fill the form again.
   await charge('cmd_papeterie.php3');

@@ -304,8 +304,10 @@ class TstProduits : public QObject {
   // Two products whose key differs by its second column only (added last:
   // zocase_cpt 8 and 9): the basket's entries written by the list page, the
   // order's lines and its text copy name both columns of each. Two products
-  // whose key columns joined by "/" would read alike ("Q/", "b" and "Q",
-  // "/b") are told apart: a part holding the "/" is quoted.
+  // whose key columns joined by "/" would read alike are told apart, on the
+  // page and in the text copy padded with "_": a part holding the "/" ("Q/",
+  // "b" and "Q", "/b"), ending with "_" ("A", "1_" and "A", "1") or
+  // beginning with a blank (" A", "1") is quoted.
   void compoundKeyNamesEachLine() {
     QString sortie;
     // The client speaks latin1 (MariaDB's Windows-1252).
@@ -316,7 +318,10 @@ class TstProduits : public QObject {
                                          "INSERT INTO produit (zocase_cpt, code, variante, code_cat, parution, prix, solde, nom, "
                                          "port, `code promo`, `l'etat`, tri) VALUES "
                                          "(110,'Q/','b','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z'),"
-                                         "(111,'Q','/b','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z');")),
+                                         "(111,'Q','/b','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z'),"
+                                         "(112,'A','1','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z'),"
+                                         "(113,'A','1_','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z'),"
+                                         "(114,' A','1','PAP','2020-01-01',1.00,'N','Colle',0,'P0','neuf','z');")),
                            &sortie) == 0,
              qPrintable(sortie));
     const QString ref = QString::fromLatin1(versAnsi(utf8("RÉF-Œ€1")));
@@ -329,7 +334,7 @@ class TstProduits : public QObject {
                              &commande));
     const QString barres = this->liste({});
     QString commandeBarres;
-    QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=110=1&111=2"),
+    QVERIFY(ServeurPhp::curl({utf8("-G"), utf8("--data-urlencode"), utf8("zocase_panier=110=1&111=2&112=1&113=1&114=1"),
                               php_.adresse() + utf8("cmd_papeterie.php3")},
                              &commandeBarres));
     const QList<QPair<QString, QString>> cas = {
@@ -339,6 +344,12 @@ class TstProduits : public QObject {
         {commandeBarres, utf8("'>Q/&quot;/b&quot;</A>")},
         {commandeBarres, utf8("\n|&quot;Q/&quot;/b________|Colle")},
         {commandeBarres, utf8("\n|Q/&quot;/b&quot;________|Colle")},
+        {commandeBarres, utf8("'>A/1</A>")},
+        {commandeBarres, utf8("'>A/&quot;1_&quot;</A>")},
+        {commandeBarres, utf8("'>&quot; A&quot;/1</A>")},
+        {commandeBarres, utf8("\n|A/1___________|Colle")},
+        {commandeBarres, utf8("\n|A/&quot;1_&quot;________|Colle")},
+        {commandeBarres, utf8("\n|&quot; A&quot;/1________|Colle")},
         {liste, utf8("new top.Item('") + ref + utf8("/L1','Encre',")},
         {liste, utf8("new top.Item('") + ref + utf8("/L2','Encre',")},
         {commande, utf8("&amp;zocase_clef=") + clef + utf8("'>") + ref + utf8("/L1</A>")},
@@ -347,6 +358,41 @@ class TstProduits : public QObject {
         {commande, utf8("\n|") + ref + utf8("/L2____|Encre___________________________________|___2_|_______2.00|__________4.00|\n")},
     };
     for (const auto &[corps, attendu] : cas) QVERIFY2(corps.contains(attendu), qPrintable(attendu + utf8("\n") + corps.right(3000)));
+  }
+
+  // The connection file's naming of a product, run by PHP on parts given
+  // as bytes: a lone reference is quoted as a part is (a quote; a "_" at its
+  // end; a blank, a control or a no-break space at either end) but for "/",
+  // which only separates parts.
+  void loneReferenceIsQuotedAsAPart() {
+    const QList<QPair<QByteArrayList, QByteArray>> cas = {
+        {{"A_"}, "\"A_\""},         {{"a/b"}, "a/b"},          {{"a\"b"}, "\"a\"\"b\""},
+        {{"\xA0" "A"}, "\"\xA0" "A\""}, {{"A\t"}, "\"A\t\""},      {{"A B"}, "A B"},
+        {{"A_B"}, "A_B"},             {{"a/b", "c_"}, "\"a/b\"/\"c_\""},
+    };
+    for (const auto &[parties, attendu] : cas) {
+      QStringList arguments = {utf8("-r"), utf8("require $argv[1]; echo zocase_reference(array_map('hex2bin', array_slice($argv, 2)));"),
+                               QDir(site_).filePath(utf8("zocase_connexion.php"))};
+      for (const QByteArray &partie : parties) arguments << QString::fromLatin1(partie.toHex());
+      QProcess php;
+      php.start(utf8("php"), arguments);
+      QVERIFY(php.waitForFinished(20000));
+      QCOMPARE(php.readAllStandardOutput(), attendu);
+    }
+  }
+
+  // The order reaches the visitor's mail client as its text: courriel.js
+  // orders a product whose reference and description hold "&", "+", accents
+  // and the euro sign (price 2.50, shipping 10 %).
+  void orderReachesTheMailClient() {
+    QString sortie;
+    QVERIFY2(base_.execute(versAnsi(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, "
+                                         "port, `code promo`, `l'etat`, tri) VALUES "
+                                         "('R&D+1','V1','PAP','2020-01-01',2.50,'N','Encre & joli+C é €',10,'P0','neuf','z');")),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const bool ok = Scenario::lance(utf8("web_produits/courriel.js"), {php_.adresse()}, &sortie);
+    QVERIFY2(ok, qPrintable(sortie + utf8("\n--- php ---\n") + php_.journal()));
   }
 
   // The order's amounts are exact whatever the price's width (the column

@@ -146,7 +146,7 @@ class PageCommande {
             {u"ligneLue", ligneLue(produit_, QStringLiteral("$ligne"))},
             {u"lignesPanier", QString::number(kLignesPanier)},
             {u"ref", referenceLue(nommees, v)},
-            {u"clef", nommees.size() > 1 ? v(reference_) : QStringLiteral("$ref")},
+            {u"clef", v(reference_)},
             {u"nom", v(nom_)},
             {u"prix", v(prix_)},
             {u"port", port_ ? v(colonnePort_) : QStringLiteral("\"0\"")},

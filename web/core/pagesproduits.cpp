@@ -77,7 +77,6 @@ QStringList colonnesReference(const Produit &produit, const QString &reference) 
 }
 
 QString referenceLue(const QStringList &colonnes, const std::function<QString(const QString &)> &valeur) {
-  if (colonnes.size() == 1) return valeur(colonnes.first());
   QStringList r;
   for (const QString &c : colonnes) r << valeur(c);
   return QStringLiteral("zocase_reference(array(") + r.join(QStringLiteral(", ")) + QStringLiteral("))");

@@ -46,11 +46,13 @@ QString colonneProduit(const Produit &produit, const QString &texte);
 // the key's order, after the reference when the key does not hold it), so
 // that two lines differing by one key column never read alike.
 QStringList colonnesReference(const Produit &produit, const QString &reference);
-// The PHP expression of those columns' values in a row: one column's value
-// alone, several joined by "/" by the connection file's zocase_reference,
-// which quotes a part holding "/" or a quote, so that ("a/b", "c") and
-// ("a", "b/c") never read alike. `valeur` gives the expression of one
-// column's value.
+// The PHP expression of those columns' values in a row, joined by "/" by
+// the connection file's zocase_reference, which quotes a part holding a
+// quote or, among several, a "/" (("a/b", "c") and ("a", "b/c")), a part
+// ending with the "_" that pads the text copy's columns (("A", "1_") and
+// ("A", "1")) and one beginning or ending with a blank, which the page does
+// not show ((" A", "1") and ("A", "1")): two products never read alike.
+// `valeur` gives the expression of one column's value.
 QString referenceLue(const QStringList &colonnes, const std::function<QString(const QString &)> &valeur);
 
 // Whether `colonne` begins with `prefixe` (the description prefix of
