@@ -26,7 +26,7 @@ bool colonneMotDePasse(const QString &table, const QString &colonne);
 
 // The users' name column (`zocase_user` of `zocase_users`, names as the
 // lists hold them): the list shows it among the other users, so that a
-// name must not begin or end with a blank.
+// name may not begin with a blank nor end with a no-break space.
 bool colonneUtilisateur(const QString &table, const QString &colonne);
 
 }  // namespace zo::web
