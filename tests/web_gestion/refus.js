@@ -5,9 +5,13 @@
 // ("&#65;") as typed. A change refused the same way keeps its row's key and
 // what was typed; then the good values, and the number typed with blanks,
 // are stored. A text key that would be stored empty (empty, or blanks
-// only) or that holds a control character (a tab, a NUL, CR LF) is
-// refused, naming its field, in the order lines and the users, at creation
-// and at a change (each posted with its form's own fields). The test
+// only), that has no visible character (no-break spaces) or that holds a
+// control character (a tab, a NUL, CR LF, DEL, a byte Windows-1252 leaves
+// unassigned) is refused, naming its field, in the order lines and the
+// users, at creation and at a change (each posted with its form's own
+// fields, as a browser posts them from a Windows-1252 page: one byte a
+// character); so is a user name beginning with a blank or ending with a
+// no-break space. The test
 // checks the database afterwards.
 // Usage: node refus.js SITE_URL FOLDER
 'use strict';
@@ -41,6 +45,8 @@ const REFUS = [
 const VIDE = 'une valeur est attendue.';
 const BLANCS = 'une valeur est attendue : une clé faite de blancs serait enregistrée vide.';
 const CONTROLE = 'une clé ne peut pas contenir de caractère de contrôle (tabulation, fin de ligne, caractère nul).';
+const VISIBLE = 'une clé doit contenir au moins un caractère visible.';
+const BORD = "un nom d'utilisateur ne peut pas commencer par un blanc ni finir par un blanc insécable.";
 const LIGNE = 'tbl_contenir.php3?action=saisir';
 const USER = 'tbl_zocase_users.php3?action=saisir';
 const CLES = [
@@ -49,12 +55,22 @@ const CLES = [
   [LIGNE, { num_cde: '12', ref: '\t', quantite: '1' }, 'Ref : ' + CONTROLE],
   [LIGNE, { num_cde: '12', ref: 'a\0b', quantite: '1' }, 'Ref : ' + CONTROLE],
   [LIGNE, { num_cde: '12', ref: 'a\r\nb', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [LIGNE, { num_cde: '12', ref: '\xa0\xa0', quantite: '1' }, 'Ref : ' + VISIBLE],
+  [LIGNE, { num_cde: '12', ref: ' \xa0\xad', quantite: '1' }, 'Ref : ' + VISIBLE],
+  [LIGNE, { num_cde: '12', ref: 'a\x7fb', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [LIGNE, { num_cde: '12', ref: '\x81', quantite: '1' }, 'Ref : ' + CONTROLE],
+  [LIGNE, { num_cde: '12', ref: 'x\x8d', quantite: '1' }, 'Ref : ' + CONTROLE],
   [USER, { zocase_user: '', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + VIDE],
   [USER, { zocase_user: '  ', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BLANCS],
   [USER, { zocase_user: '\t', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + CONTROLE],
   [USER, { zocase_user: '\0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + CONTROLE],
+  [USER, { zocase_user: '\xa0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + VISIBLE],
+  [USER, { zocase_user: 'admin\xa0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: ' admin', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
   ['intrus', { zocase_user: '   ' }, 'Zocase_user : ' + BLANCS],
   ['intrus', { zocase_user: 'in\ttrus' }, 'Zocase_user : ' + CONTROLE],
+  ['intrus', { zocase_user: '\xa0intrus' }, 'Zocase_user : ' + BORD],
+  ['intrus', { zocase_user: 'in\x9dtrus' }, 'Zocase_user : ' + CONTROLE],
 ];
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
@@ -114,13 +130,25 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   for (const [formulaire, valeurs, message] of CLES) {
     await page.goto(adresse + (formulaire === 'intrus' ? intrus : formulaire));
     const champs = Object.fromEntries(Object.entries(valeurs).map(([nom, valeur]) => [champ(nom), valeur]));
-    // The form's own fields (its token, its hidden copies) with these values, posted as a browser posts them.
+    // The form's own fields (its token, its hidden copies) with these values, posted as a browser posts them
+    // from a Windows-1252 page: each character of these tests one byte, percent-encoded.
     const texte = await page.evaluate(async (champs) => {
       const f = document.querySelector('form[method=post]');
-      const envoi = new URLSearchParams(new FormData(f));
+      const envoi = new Map(new FormData(f));
       for (const [nom, valeur] of Object.entries(champs)) envoi.set(nom, valeur);
+      const octets = (s) =>
+        Array.from(s, (c) => {
+          const n = c.codePointAt(0);
+          if (n > 0xff) throw new Error('caractère hors de Windows-1252 : ' + c);
+          return /[A-Za-z0-9*._-]/.test(c) ? c : '%' + n.toString(16).toUpperCase().padStart(2, '0');
+        }).join('');
+      const corps = Array.from(envoi, ([nom, valeur]) => octets(nom) + '=' + octets(valeur)).join('&');
       // The form's field named "action" hides its attribute of that name.
-      const reponse = await fetch(new URL(f.getAttribute('action'), location.href), { method: 'POST', body: envoi });
+      const reponse = await fetch(new URL(f.getAttribute('action'), location.href), {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+        body: corps,
+      });
       return new TextDecoder('windows-1252').decode(await reponse.arrayBuffer());
     }, champs);
     const cas = formulaire + ' ' + JSON.stringify(valeurs);

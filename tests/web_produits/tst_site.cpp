@@ -128,9 +128,11 @@ class TstProduits : public QObject {
   // A sort column or a comparison made of SQL changes nothing: the default
   // sort, the comparison "=", every row or none, and no error; criteria on
   // the key's second column and on columns named with a blank, a quote or
-  // like the sort parameter narrow the list. A number or date criterion the
-  // database would read otherwise than typed ("12,5" read 12) is refused in
-  // place of the list, naming the field with what was typed.
+  // like the sort parameter narrow the list. A number or date criterion is
+  // compared as its column stores it (more decimals than the price, a day
+  // and month without their zeros); one that is no number or no date
+  // ("12,5", that the database would read 12) is refused in place of the
+  // list, naming the field with what was typed.
   void forgedParametersChangeNothing() {
     const QString tous = liste({});
     QCOMPARE(produits(tous), 7);
@@ -153,9 +155,11 @@ class TstProduits : public QObject {
         // A price with a decimal comma, which the database reads 12, is refused; with a point it is read as typed.
         {{utf8("--data-urlencode"), utf8("zc_prix=12,5"), utf8("--data-urlencode"), utf8("selprix=<")},
          0,
-         utf8("<B>Prix</B> (« 12,5 ») : un nombre est attendu, avec un point avant les décimales (12.50) : au plus 8 "
-              "chiffres avant le point et 2 après.")},
+         utf8("<B>Prix</B> (« 12,5 ») : un nombre est attendu, avec un point avant les décimales (12.50).")},
         {{utf8("--data-urlencode"), utf8("zc_prix=12.5"), utf8("--data-urlencode"), utf8("selprix=<")}, 7},
+        {{utf8("--data-urlencode"), utf8("zc_prix=2.005"), utf8("--data-urlencode"), utf8("selprix=<")}, 4},
+        {{utf8("--data-urlencode"), utf8("zc_parution=1/5/2020"), utf8("--data-urlencode"), utf8("selparution==")}, 1},
+        {{utf8("--data-urlencode"), utf8("zc_parution=//"), utf8("--data-urlencode"), utf8("selparution=<")}, 7},
         // Every column of the two-column key is a criterion.
         {{utf8("--data-urlencode"), utf8("zc_variante=V2"), utf8("--data-urlencode"), utf8("selvariante==")}, 2},
         {{utf8("--data-urlencode"), utf8("zc_code=C"), utf8("--data-urlencode"), utf8("selcode=>"), utf8("--data-urlencode"),

@@ -1,8 +1,8 @@
 #pragma once
 // The small model of the query site tests: a table without columns, a
 // client table with a date, a yes/no and a photo column, an order table
-// whose client number and date are foreign keys and whose amount is a
-// marked number (a criterion), a day table keyed by a
+// whose client number and date are foreign keys and whose amount and
+// weight (a Real) are marked numbers (criteria), a day table keyed by a
 // date, and an association table whose key is a foreign key with no
 // referenced table.
 
@@ -34,6 +34,7 @@ inline QList<FicheMLD> modeleRequetes() {
           ficheAttribut(commande, QStringLiteral("num_cli"), QStringLiteral("Long"), 4, marque),
           ficheAttribut(commande, QStringLiteral("date_j"), QStringLiteral("Date"), 0, marque),
           ficheAttribut(commande, QStringLiteral("montant"), QStringLiteral("Num "), 8, marque),
+          ficheAttribut(commande, QStringLiteral("poids"), QStringLiteral("Real"), 0, marque),
           ficheAttribut(jour, QStringLiteral("date_j"), QStringLiteral("Date"), 0, cle),
           ficheAttribut(jour, QStringLiteral("libelle"), QStringLiteral("Char"), 20),
           ficheAttribut(lien, QStringLiteral("code_x"), QStringLiteral("Long"), 4, marque),

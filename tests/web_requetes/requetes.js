@@ -1,8 +1,8 @@
 // The query site in the browser: from the index to the frameset, a table
 // of the menu, its search page, criteria posted (yes/no, operator, date),
 // a column title re-sorting the same rows, the display of numbers and
-// dates, a number or date criterion refused when the database would read
-// it otherwise than typed ("12,5"), the camera opening the window "Photos" on ./photos/ and the file
+// dates, number and date criteria compared as their columns store them,
+// one that is no number or no date ("12,5") refused, the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
@@ -84,17 +84,36 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   });
   verifie((await cles()) === '2', 'date = 05/03/2001 : ' + (await cles()));
 
-  // A criterion on a number or a date is read as typed, blanks around it
-  // left out, or refused: the field named with what was typed, no rows.
+  // A criterion on a number or a date is a number or a date to compare,
+  // read as typed, blanks around it left out, whatever the column could
+  // store (more decimals, more digits, a Real too small to store), a Real
+  // compared as its column stores it (the page shows 0.1); what is no
+  // number or no date is refused: the field named with what was typed, no
+  // rows. A date emptied to "//" is no criterion.
   // The table, its criterion, operator and value; the keys found, or the message.
-  const NOMBRE = 'un nombre est attendu, avec un point avant les décimales (12.50) : au plus 8 chiffres avant le point et 2 après.';
+  const NOMBRE = 'un nombre est attendu, avec un point avant les décimales (12.50).';
+  const DATE = 'une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).';
   const RECHERCHES = [
     ['commande', 'montant', '=', '12,5', 'Montant (« 12,5 ») : ' + NOMBRE],
     ['commande', 'montant', '<', '12,9', 'Montant (« 12,9 ») : ' + NOMBRE],
+    ['commande', 'montant', '>', 'abc', 'Montant (« abc ») : ' + NOMBRE],
     ['commande', 'montant', '<', '12.5', '1'],
     ['commande', 'montant', '=', ' 12.90 ', '2'],
-    ['commande', 'num_cde', '>', '1,5', 'Num_cde (« 1,5 ») : un nombre entier est attendu, de -9223372036854775808 à 9223372036854775807.'],
-    ['client', 'ne_le', '=', '31/02/2001', 'Ne_le (« 31/02/2001 ») : une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).'],
+    ['commande', 'montant', '<', '12.905', '1,2'],
+    ['commande', 'montant', '>', '12.905', '3'],
+    ['commande', 'montant', '=', '12.905', ''],
+    ['commande', 'montant', '<', '123456789', '1,2,3'],
+    ['commande', 'num_cde', '>', '1,5', 'Num_cde (« 1,5 ») : un nombre entier est attendu.'],
+    ['commande', 'num_cde', '<', '99999999999999999999', '1,2,3'],
+    ['commande', 'poids', '=', '0.1', '1'],
+    ['commande', 'poids', '=', '12.3', '2'],
+    ['commande', 'poids', '>', '0.1', '2'],
+    ['commande', 'poids', '>', '1e-50', '1,2'],
+    ['commande', 'poids', '<', '1e-50', '3'],
+    ['commande', 'poids', '<', '1e39', '1,2,3'],
+    ['client', 'ne_le', '=', '31/02/2001', 'Ne_le (« 31/02/2001 ») : ' + DATE],
+    ['client', 'ne_le', '=', '5/3/2001', '2'],
+    ['client', 'ne_le', '=', '//', '1,2,3,4,5'],
   ];
   for (const [table, colonne, operateur, valeur, attendu] of RECHERCHES) {
     await bas.goto(adresse + 'Sel_' + table + '.php3');

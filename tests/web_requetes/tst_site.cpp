@@ -79,8 +79,8 @@ class TstSiteRequetes : public QObject {
                                " (4,'1970-01-01','N','Zed','Brest',5,NULL),"
                                " (5,'1960-01-01','Y','Bob','Caen',7,'x'' onerror=''alert(1)');"
                                "INSERT INTO jour (date_j, libelle) VALUES ('2001-03-05','Printemps');"
-                               "INSERT INTO commande (num_cde, num_cli, date_j, montant) VALUES"
-                               " (1,1,'2001-03-05',12.00), (2,2,'2001-03-05',12.90), (3,1,'2001-03-05',13.00);"),
+                               "INSERT INTO commande (num_cde, num_cli, date_j, montant, poids) VALUES"
+                               " (1,1,'2001-03-05',12.00,0.1), (2,2,'2001-03-05',12.90,12.3), (3,1,'2001-03-05',13.00,0);"),
                            &sortie) == 0,
              qPrintable(sortie));
 

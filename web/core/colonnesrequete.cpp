@@ -1,7 +1,5 @@
 #include "colonnesrequete.h"
 
-#include <algorithm>
-
 #include "fichemld.h"
 
 #include "lignesweb.h"
@@ -38,21 +36,14 @@ QList<ColonneRequete> colonnesTable(const IndexListes &index, const QString &tab
   return r;
 }
 
-ControleCritere controleCritere(const QString &type, const QString &taille) {
-  ControleCritere r;
+QString controleCritere(const QString &type) {
   // A date is one only when the page converts it ("Date" exactly); any
   // other type is a text.
-  if (type == QLatin1String("Date")) {
-    r.type = type;
-  } else {
-    static const QStringList controles = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
-                                          QStringLiteral("Real"), QStringLiteral("Dbl "), QStringLiteral("Bool")};
-    const QString canonique = formatCanonique(type);
-    if (controles.contains(canonique)) r.type = canonique;
-  }
-  r.taille = std::max(Trim(taille).toInt(), 0);
-  if (r.type == QLatin1String("Num ")) r.taille = std::min(r.taille, 63);
-  return r;
+  if (type == QLatin1String("Date")) return type;
+  static const QStringList controles = {QStringLiteral("Num "), QStringLiteral("Int "), QStringLiteral("Long"),
+                                        QStringLiteral("Real"), QStringLiteral("Dbl "), QStringLiteral("Bool")};
+  const QString canonique = formatCanonique(type);
+  return controles.contains(canonique) ? canonique : QString();
 }
 
 QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples) {
@@ -61,9 +52,7 @@ QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSim
     Critere k;
     k.champ = champColonne(c.nom);
     k.colonne = c.nom;
-    const ControleCritere controle = controleCritere(c.type, c.taille);
-    k.controle = controle.type;
-    k.taille = controle.taille;
+    k.controle = controleCritere(c.type);
     k.libelle = c.caption();
     if (c.classe == QLatin1Char('B')) {
     } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {

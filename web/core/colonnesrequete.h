@@ -22,34 +22,23 @@ struct ColonneRequete {
   QString caption() const;  // the name, first letter upper-cased, the rest lower-cased
 };
 
-// How a criterion on a column is checked before the query, as the
-// management site checks a typed value (zocase_controle_criteres in the
-// connection file): the type the check takes ("Num ", "Int ", "Long",
-// "Real", "Dbl ", "Date", "Bool"; empty: a text, not checked) and the
-// column's size (the digits before the point of a "Num ").
-struct ControleCritere {
-  QString type;
-  int taille = 0;
-};
-// The check of a criterion on a column of this type code and size: the
-// types whose text the database reads as a number, a date or a yes/no.
-ControleCritere controleCritere(const QString &type, const QString &taille);
+// How a criterion on a column of this type code is checked and compared
+// (zocase_controle_criteres and zocase_condition in the connection file):
+// the types whose text the database reads as a number, a date or a yes/no
+// ("Num ", "Int ", "Long", "Real", "Dbl ", "Date", "Bool"); empty: a text,
+// compared as typed.
+QString controleCritere(const QString &type);
 
 // One criterion of the search page: the posted field, the column it
 // narrows, the posted operator field ("sel" + column, empty: equality),
-// and how the value is checked before the query, as the management site
-// checks a typed value: the type ("Num ", "Int ", "Long", "Real", "Dbl ",
-// "Date", "Bool"; empty: a text, not checked), the column's size and its
-// caption.
+// how the value is checked and compared (controleCritere) and the caption
+// that names it when it is refused.
 struct Critere {
   QString champ;
   QString colonne;
   QString selecteur;
   QString controle;
-  int taille = 0;
   QString libelle;
-  // The value is a dd/mm/yyyy date to convert.
-  bool date() const { return controle == QLatin1String("Date"); }
 };
 
 // The table's lines of Liste, in list order, but the users' password

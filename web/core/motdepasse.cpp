@@ -31,4 +31,8 @@ bool colonneMotDePasse(const QString &table, const QString &colonne) {
   return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_pwd");
 }
 
+bool colonneUtilisateur(const QString &table, const QString &colonne) {
+  return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_user");
+}
+
 }  // namespace zo::web

@@ -24,4 +24,9 @@ bool tableUtilisateurs(const QString &table);
 // lists hold them): never shown nor searched by a generated page.
 bool colonneMotDePasse(const QString &table, const QString &colonne);
 
+// The users' name column (`zocase_user` of `zocase_users`, names as the
+// lists hold them): the list shows it among the other users, so that a
+// name may not begin with a blank nor end with a no-break space.
+bool colonneUtilisateur(const QString &table, const QString &colonne);
+
 }  // namespace zo::web

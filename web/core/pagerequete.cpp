@@ -95,7 +95,7 @@ class PageRequete {
                                      {{u"champ", chaine(k.champ)},
                                       {u"colonne", chaine(k.colonne)},
                                       {u"selecteur", chaine(k.selecteur)},
-                                      {u"date", k.date() ? QStringLiteral("true") : QStringLiteral("false")},
+                                      {u"type", chaine(k.controle)},
                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
       if (!k.controle.isEmpty()) controles << k;
     }
@@ -107,7 +107,6 @@ class PageRequete {
                                       {{u"champ", chaine(k.champ)},
                                        {u"libelle", chaine(k.libelle)},
                                        {u"type", chaine(k.controle)},
-                                       {u"taille", QString::number(k.taille)},
                                        {u"suite", i + 1 < controles.size() ? QStringLiteral(",") : QString()}});
     }
     l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},

@@ -69,19 +69,21 @@ class PageListe {
   // The query: the page's own helpers (a text inside a single-quoted
   // JavaScript string of an HTML attribute, a number written from a stored
   // value), then the criteria: each non-empty request value adds one bound
-  // condition; the comparison is "<", "=" or ">"; a date typed dd/mm/yyyy is
-  // compared as a date; a number, date or yes/no the database would read
-  // otherwise than typed ("12,5" read 12) is refused and no query is run.
+  // condition; the comparison is "<", "=" or ">"; a date is compared as a
+  // date, a number as its column stores it; what is no number, no date or
+  // no yes/no ("12,5", that the database would read 12) is refused and no
+  // query is run.
   // The criteria go on in the sort links.
   void requete() {
     QStringList noms;
     for (const ColonneProduit &c : produit_.colonnes) noms << QLatin1Char('"') + dq(c.nom) + QLatin1Char('"');
     if (!noms.contains(QStringLiteral("\"zocase_cpt\""))) noms << QStringLiteral("\"zocase_cpt\"");
     const QString cle = produit_.cle.isEmpty() ? QStringLiteral("zocase_cpt") : produit_.cle;
-    // The criteria: request field, column, comparison field, date.
+    // The criteria: request field, column, comparison field, check.
     QStringList criteres, controles;
     for (const ColonneProduit &c : produit_.colonnes) {
-      const bool date = c.type == QLatin1String("Date"), oui = c.type == QLatin1String("Bool");
+      const bool oui = c.type == QLatin1String("Bool");
+      const QString controle = controleCritere(c.type);
       QString comparaison;
       // Every column of a compound key has its criterion, as the search page offers it.
       if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
@@ -93,15 +95,13 @@ class PageListe {
                                {{u"champ", dq(champColonne(c.nom))},
                                 {u"colonne", identifiant(c.nom)},
                                 {u"comparaison", dq(comparaison)},
-                                {u"date", date ? QStringLiteral("true") : QStringLiteral("false")}});
+                                {u"type", dq(controle)}});
       // A value the database would read as a number, a date or a yes/no is
       // checked first, named as the search page labels it.
-      const ControleCritere controle = controleCritere(c.type, c.taille);
-      if (!controle.type.isEmpty())
+      if (!controle.isEmpty())
         controles << lignesModele(gabaritListe::controle, {{u"champ", dq(champColonne(c.nom))},
                                                           {u"libelle", dq(libelle(c.nom))},
-                                                          {u"type", dq(controle.type)},
-                                                          {u"taille", QString::number(controle.taille)}});
+                                                          {u"type", dq(controle)}});
     }
     l_ << lignesModele(gabaritListe::requete, ValeursModele{{u"colonnes", noms.join(u',')},
                                                             {u"cle", dq(cle)},

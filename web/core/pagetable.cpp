@@ -160,11 +160,13 @@ class PageTable {
       }
       const int taille = col.taille.toInt();
       // An empty text is a value, not NULL: refused in a key column only.
-      const bool requis = col.type == QLatin1String("Char") ? col.partCle : col.obligatoire;
+      const bool texte = col.type == QLatin1String("Char"), requis = texte ? col.partCle : col.obligatoire;
+      // A user's name is a text key checked further ("User").
+      const QString type = texte && colonneUtilisateur(table_, col.nom) ? QStringLiteral("User") : col.type;
       champs << lignesModele(gabaritTable::controle,
                              {{u"champ", q(col.champ())},
                               {u"libelle", q(col.caption())},
-                              {u"type", q(col.type)},
+                              {u"type", q(type)},
                               {u"taille", QString::number(col.type == QLatin1String("Num ") ? std::clamp(taille, 0, 63)
                                                                                            : std::max(taille, 0))},
                               {u"obligatoire", requis ? QStringLiteral("true") : QStringLiteral("false")}});
