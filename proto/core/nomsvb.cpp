@@ -8,10 +8,16 @@ namespace zo::proto {
 
 namespace {
 
-// The reserved words of Visual Basic 3 and 4, upper-cased.
+// The reserved words of Visual Basic 3 and 4, upper-cased, and the
+// keywords that open a statement (Name, Kill, Load...): a control, variable
+// or sub of that name makes the line that names it read as the statement.
 const QSet<QString> &motsReserves() {
   static const QSet<QString> mots = [] {
     QSet<QString> m;
+    for (const char *mot : {"APPACTIVATE", "BEEP", "CHDIR", "CHDRIVE", "DELETESETTING", "FILECOPY", "KILL", "LOAD",
+                            "MKDIR", "NAME", "RANDOMIZE", "RESET", "RMDIR", "SAVESETTING", "SENDKEYS", "SETATTR",
+                            "TIME", "UNLOAD"})
+      m.insert(QLatin1String(mot));
     for (const char *mot :
          {"AND",      "ANY",      "AS",       "BOOLEAN",  "BYREF",    "BYTE",       "BYVAL",   "CALL",     "CASE",
           "CBOOL",    "CBYTE",    "CCUR",     "CDATE",    "CDBL",     "CINT",       "CLNG",    "CLOSE",    "CONST",

@@ -575,6 +575,8 @@ class TstGeneration : public QObject {
     QTest::newRow("hyphen") << "code-grp" << "code_grp" << "[code-grp]";
     QTest::newRow("VB reserved") << "select" << "select_" << "[select]";
     QTest::newRow("Jet reserved only") << "key" << "key" << "[key]";
+    QTest::newRow("statement keyword") << "Name" << "Name_" << "[Name]";
+    QTest::newRow("statement keyword, any case") << "sendKeys" << "sendKeys_" << "sendKeys";
     QTest::newRow("empty") << "" << "Z" << "[]";
     QTest::newRow("long") << QString(45, u'a') << QString(40, u'a') << QString(45, u'a');
   }

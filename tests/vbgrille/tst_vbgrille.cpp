@@ -273,24 +273,36 @@ void TestVbGrille::cleSeule() {
 }
 
 // The update deletes and adds inside one transaction and quotes the typed
-// key by its type, as the grid's load does.
+// key by its type, as the grid's load does. A Bool key is a check box: its
+// value is read as Jet stores it (-1 or 0), kept when the key is chosen
+// again, and the box bears its own caption.
 void TestVbGrille::miseAJour_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QString>("selection");
-  QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
-  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))";
-  QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))";
-  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
+  QTest::addColumn<QString>("ecrite");
+  QTest::addColumn<QStringList>("reinitialise");
+  const QString texte = u"Trim$(texte1.Text)"_s;
+  const QStringList efface = {u"    Texte1.text = \"\""_s, u"    Etiquette1.Enabled = True"_s};
+  QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))"
+                           << texte << efface;
+  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))"
+                             << texte << efface;
+  QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))" << texte
+                        << efface;
+  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(-Abs(texte1.Value))"
+                           << u"-Abs(texte1.Value)"_s << QStringList{u"    Texte1.Enabled = True"_s};
 }
 
 void TestVbGrille::miseAJour() {
   QFETCH(QString, type);
   QFETCH(QString, selection);
+  QFETCH(QString, ecrite);
+  QFETCH(QStringList, reinitialise);
   Sortie s("300");
   remplitSimple(s.m(), type.toLatin1().constData());
   s.ecrit();
   const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
-  const QStringList attendu = {
+  QStringList attendu = {
       u"Sub Cde_Maj_Click ()"_s,
       u"    Sablier"_s,
       u"    EnTrans% = False"_s,
@@ -307,7 +319,7 @@ void TestVbGrille::miseAJour() {
       u"    For Rang% = 2 To grille.Rows - 1"_s,
       u"        grille.Row = Rang%"_s,
       u"        T.Recordset.AddNew"_s,
-      u"        T.Recordset(\"b\") = Trim$(texte1.Text)"_s,
+      u"        T.Recordset(\"b\") = "_s + ecrite,
       u""_s,
       u"        grille.Col = 0"_s,
       u"        T.Recordset(\"a\") = grille.Text"_s,
@@ -322,8 +334,9 @@ void TestVbGrille::miseAJour() {
       u"        grille.RemoveItem 2"_s,
       u"    Loop"_s,
       u"    Init_val"_s,
-      u"    Texte1.text = \"\""_s,
-      u"    Etiquette1.Enabled = True"_s,
+  };
+  attendu += reinitialise;
+  attendu += QStringList{
       u"    Cadre1.Enabled = False"_s,
       u"    Cadre2.Enabled = False"_s,
       u"    On Error Resume Next"_s,

@@ -279,8 +279,6 @@ class TstVbProjets : public QObject {
     for (const QString &f : fautes) qInfo().noquote() << f;
     if (QLatin1String(essai.nom) == QLatin1String("chaine") && Genre(genre) == Genre::MaitreEsclave)
       QEXPECT_FAIL("", "the slave's key has no combo box over a relatively identified table: Box<n>_Click called", Continue);
-    if (QLatin1String(essai.nom) == QLatin1String("cles") && Genre(genre) != Genre::Requete && Genre(genre) != Genre::Edition)
-      QEXPECT_FAIL("", "a Bool foreign key written with a combo box; a lookup label named Name", Continue);
     QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
   }
 
