@@ -599,6 +599,13 @@ class TstGeneration : public QObject {
     QCOMPARE(p.nom(u"d"_s, u"references"_s), u"references_2"_s);
     QCOMPARE(p.nom(u"e"_s, QString(40, u'x')), QString(40, u'x'));
     QCOMPARE(p.nom(u"f"_s, QString(40, u'x')), QString(38, u'x') + u"_2"_s);
+    // A form's scope: its own properties and Visual Basic's objects are
+    // taken, a statement keyword is made a name.
+    PorteeVB f = ContexteGeneration::porteeForme();
+    QCOMPARE(f.nom(u"a"_s, u"Caption"_s), u"Caption_2"_s);
+    QCOMPARE(f.nom(u"b"_s, u"screen"_s), u"screen_2"_s);
+    QCOMPARE(f.nom(u"c"_s, u"Name"_s), u"Name_"_s);
+    QCOMPARE(f.nom(u"d"_s, u"Text"_s), u"Text"_s);
   }
 
   // Every event the attachment dialog offers, on a single-record form flat

@@ -80,13 +80,19 @@ const QSet<QString> &objetsVB() {
   return mots;
 }
 
-// Properties and methods of a form, named through the form's name.
+// Properties and methods of a form: named through the form's name from
+// elsewhere, and without it in the form's own code, where a control of that
+// name would stand for them.
 const QSet<QString> &membresForme() {
   static const QSet<QString> mots = ensemble(
-      {"ACTIVECONTROL", "ARRANGE", "AUTOREDRAW", "BACKCOLOR", "BORDERSTYLE", "CAPTION", "CLS", "CONTROLBOX",
-       "CONTROLS", "ENABLED", "FONTNAME", "FONTSIZE", "FORECOLOR", "HEIGHT", "HELPCONTEXTID", "HIDE", "HWND", "ICON",
-       "KEYPREVIEW", "LEFT", "MOUSEPOINTER", "MOVE", "PICTURE", "PRINT", "PRINTFORM", "REFRESH", "SCALEHEIGHT",
-       "SCALEWIDTH", "SETFOCUS", "SHOW", "TAG", "TOP", "VISIBLE", "WIDTH", "WINDOWSTATE", "ZORDER", "ACTIVEFORM"});
+      {"ACTIVECONTROL", "ACTIVEFORM", "APPEARANCE", "ARRANGE", "AUTOREDRAW", "BACKCOLOR", "BORDERSTYLE", "CAPTION",
+       "CIRCLE", "CLIPCONTROLS", "CLS", "CONTROLBOX", "CONTROLS", "COUNT", "CURRENTX", "CURRENTY", "DRAWMODE",
+       "DRAWSTYLE", "DRAWWIDTH", "ENABLED", "FILLCOLOR", "FILLSTYLE", "FONT", "FONTBOLD", "FONTITALIC", "FONTNAME",
+       "FONTSIZE", "FORECOLOR", "HDC", "HEIGHT", "HELPCONTEXTID", "HIDE", "HWND", "ICON", "IMAGE", "KEYPREVIEW",
+       "LEFT", "LINKMODE", "LINKTOPIC", "MAXBUTTON", "MDICHILD", "MINBUTTON", "MOUSEPOINTER", "MOVE", "PICTURE",
+       "POINT", "PRINT", "PRINTFORM", "PSET", "REFRESH", "SCALE", "SCALEHEIGHT", "SCALELEFT", "SCALEMODE", "SCALETOP",
+       "SCALEWIDTH", "SETFOCUS", "SHOW", "TAG", "TEXTHEIGHT", "TEXTWIDTH", "TOP", "VISIBLE", "WIDTH", "WINDOWSTATE",
+       "ZORDER"});
   return mots;
 }
 
@@ -328,10 +334,14 @@ void verifieNoms(const ProjetVB &p, QStringList &fautes) {
   for (const ModuleVB &m : p.modules) {
     fautes += m.fautesLecture;
     if (m.forme()) prend(m.nom, m.fichier, u"form"_s);
+    if (objetsVB().contains(m.nom.toUpper()))
+      fautes << u"%1: form %2 bears the name of an object of Visual Basic"_s.arg(m.fichier, m.nom);
     QHash<QString, int> vus;
     for (const QString &c : m.ordreControles) ++vus[c];
     for (auto c = m.controles.cbegin(); c != m.controles.cend(); ++c) {
       if (!nomVBValide(c->nom)) fautes << u"%1: control %2 is no Visual Basic name"_s.arg(m.fichier, c->nom);
+      if (membresForme().contains(c.key()) || objetsVB().contains(c.key()))
+        fautes << u"%1: control %2 bears a name of its form or of Visual Basic"_s.arg(m.fichier, c->nom);
       if (vus.value(c.key()) > 1 && !c->tableau)
         fautes << u"%1: control %2 written %3 times"_s.arg(m.fichier, c->nom).arg(vus.value(c.key()));
     }

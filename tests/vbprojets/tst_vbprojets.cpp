@@ -304,6 +304,10 @@ class TstVbProjets : public QObject {
         << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n" << "f.frm: control 1produit is no";
     QTest::newRow("statement keyword as a control")
         << "f.frm" << tete + "   Begin VB.Label Name\r\n   End\r\nEnd\r\n" << "f.frm: control Name is no";
+    QTest::newRow("control named as its form's property")
+        << "f.frm" << tete + "   Begin VB.Label Caption\r\n   End\r\nEnd\r\n" << "f.frm: control Caption bears";
+    QTest::newRow("control named as an object of Visual Basic")
+        << "f.frm" << tete + "   Begin VB.Data Screen\r\n   End\r\nEnd\r\n" << "f.frm: control Screen bears";
     QTest::newRow("one Data control twice")
         << "f.frm" << tete + "   Begin VB.Data P\r\n   End\r\n   Begin VB.Data P\r\n   End\r\nEnd\r\n"
         << "f.frm: control P written 2 times";
