@@ -357,6 +357,15 @@ void TestVbGrille::miseAJour() {
   QVERIFY(l.filter(QStringLiteral("Ref_")).isEmpty() && l.filter(QStringLiteral("Cherche_Code")).isEmpty());
   for (const char *sub : {"Sub Texte0_Change", "Sub Texte1_Change", "Sub Texte2_Change"})
     QVERIFY2(routine(l, QString::fromUtf8(sub)).size() == 2, sub);
+  // A Bool key's check box is bound to no record and chosen by its click;
+  // the load takes it as it stands.
+  if (type != QLatin1String("Bool")) return;
+  QCOMPARE(propriete(l, u"   Begin CheckBox Texte1 "_s, u"Caption"_s), u"\"B :\""_s);
+  QCOMPARE(propriete(l, u"   Begin CheckBox Texte1 "_s, u"DataField"_s), u"<absent>"_s);
+  COMPARE_LIGNES(routine(l, QStringLiteral("Sub Texte1_Click ()")),
+                 (QStringList{u"Sub Texte1_Click ()"_s, u"    Texte1.Enabled = False"_s, u"    Cadre1.Enabled = True"_s,
+                              u"    Cadre2.Enabled = True"_s, u"    Cherche_T"_s, u"End Sub"_s}));
+  QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).filter(QStringLiteral("Texte1 =")).isEmpty());
 }
 
 // A key the table no longer holds: no form, a log entry, counted unwritten.
