@@ -169,6 +169,11 @@ struct Transactions {
     l.numeroMenu = 0;
     l.transaction = ConstruitFicheTransaction(s);
     m.sousmenus.ajoute(l.texte());
+    // Added fields named as a .mpt written before the dialog refused
+    // statement keywords may hold them, a Bool among them.
+    if (type == Gestion)
+      for (const auto &[nom, format, longueur] : {std::tuple{"Name", "Char", "10"}, {"Kill", "Bool", ""}, {"Caption", "Int ", ""}})
+        m.adds.ajoute(LigneChamp{s.TitMenu, QString::fromLatin1(nom), QString::fromLatin1(format), QString::fromLatin1(longueur)}.texte());
   }
   // The keys the dialog offers for a grid of `table`.
   QStringList clesOffertes(const QString &table) {
