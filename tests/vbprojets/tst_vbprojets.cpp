@@ -79,7 +79,7 @@ void chaine(ModeleConceptuel &m) {
 }
 
 // Tables keyed by two, three and four fields (a Date and a Bool among
-// them), each referenced by LIEN; first plain columns Name, Caption, Text;
+// them, TROIS's first field a Bool), each referenced by LIEN; first plain columns Name, Caption, Text;
 // LIEN has a Type and a Date.
 void clesComposees(ModeleConceptuel &m) {
   const int deux = individu(m, u"DEUX"_s, 1000, 1000);
@@ -89,8 +89,8 @@ void clesComposees(ModeleConceptuel &m) {
   propriete(m, deux, "D1", "Char", "4", true);
   propriete(m, deux, "D2", "Date", "", true);
   propriete(m, deux, "Name", "Char", "20");
-  propriete(m, trois, "T1", "Int ", "", true);
-  propriete(m, trois, "T2", "Bool", "", true);
+  propriete(m, trois, "T1", "Bool", "", true);
+  propriete(m, trois, "T2", "Int ", "", true);
   propriete(m, trois, "T3", "Char", "2", true);
   propriete(m, trois, "Caption", "Char", "20");
   propriete(m, quatre, "Q1", "Char", "2", true);
@@ -139,6 +139,22 @@ const struct {
   const char *nom;
 } kGenres[] = {{Genre::Fiche, "form"},           {Genre::Fiche3D, "3-D form"}, {Genre::Grille, "grid"},
                {Genre::MaitreEsclave, "master and slave"}, {Genre::Requete, "query"}, {Genre::Edition, "report"}};
+
+// Faults of the generator still open, by model and kind: the row is
+// expected to fail until they are mended, with those faults alone.
+const struct FauteConnue {
+  const char *modele;
+  Genre genre;
+  const char *faute;
+  const char *motif;  // what every fault of the row names
+} kFautesConnues[] = {
+    {"chaine", Genre::MaitreEsclave,
+     "the slave's key has no combo box over a relatively identified table: Box<n>_Click called", "Box"},
+    {"cles", Genre::Fiche, "the master's hand-over reads a Bool first key field as text: Param = texte0.Text",
+     "Param = texte0.Text"},
+    {"cles", Genre::Fiche3D, "the master's hand-over reads a Bool first key field as text: Param = texte0.Text",
+     "Param = texte0.Text"},
+};
 
 // Writes the logical model of `dessine` into `chemin` as the conceptual
 // model's generation writes it.
@@ -282,8 +298,12 @@ class TstVbProjets : public QObject {
     const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
-    if (QLatin1String(essai.nom) == QLatin1String("chaine") && Genre(genre) == Genre::MaitreEsclave)
-      QEXPECT_FAIL("", "the slave's key has no combo box over a relatively identified table: Box<n>_Click called", Continue);
+    for (const FauteConnue &f : kFautesConnues) {
+      if (QLatin1String(essai.nom) != QLatin1String(f.modele) || Genre(genre) != f.genre) continue;
+      // That fault and no other.
+      for (const QString &faute : fautes) QVERIFY2(faute.contains(QLatin1String(f.motif)), qPrintable(faute));
+      QEXPECT_FAIL("", f.faute, Continue);
+    }
     QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
   }
 
