@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "fichiers.h"
 
@@ -456,7 +457,9 @@ void verifieControles(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// Event handlers: Xxx_Event names a control of the form, or the form.
+// Event handlers: Xxx_Event names a control of the form, or the form. A
+// sub of that shape that the code calls by name is one of its own
+// procedures (Cherche_Load for a table Load), not a handler.
 void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression gestionnaire(u"^(?:Private\\s+)?Sub\\s+(%1)_(%1)\\s*(?:\\(|$)"_s.arg(kId),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -469,6 +472,12 @@ void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
       if (nom.compare(QLatin1String("Form"), Qt::CaseInsensitive) == 0 ||
           nom.compare(QLatin1String("MDIForm"), Qt::CaseInsensitive) == 0 || m.controle(nom))
         continue;
+      const QRegularExpression appel(u"(?<![\\w.])"_s + QRegularExpression::escape(nom + u'_' + g.captured(2)) + u"(?!\\w)"_s,
+                                     QRegularExpression::CaseInsensitiveOption);
+      const bool appele = std::any_of(m.code.cbegin(), m.code.cend(), [&](const LigneVB &autre) {
+        return autre.numero != l.numero && appel.match(autre.code).hasMatch();
+      });
+      if (appele) continue;
       fautes << faute(m, l, u"event handler of no control %1"_s.arg(nom));
     }
   }

@@ -44,7 +44,7 @@ void propriete(ModeleConceptuel &m, int i, const char *nom, const char *format, 
 // within its RÉGION, a QUARTIER within its VILLE (four key fields); an
 // HABITANT lives in a QUARTIER. The first plain columns, which lookup
 // labels are named after, are Name, Caption and Text; HABITANT has a
-// Type, a Date and a Bool.
+// Type, a Date and a Bool; a table Load refers to PAYS.
 void chaine(ModeleConceptuel &m) {
   const int pays = individu(m, u"PAYS"_s, 1000, 1000);
   const int region = individu(m, u"RÉGION"_s, 1000, 4000);
@@ -76,6 +76,13 @@ void chaine(ModeleConceptuel &m) {
   const int habiter = relation(m, u"HABITER"_s, 3500, 10000);
   lien(m, habiter, habitant, u"1,1"_s);
   lien(m, habiter, quartier, u"0,N"_s);
+  // A table named as a statement keyword, referencing PAYS.
+  const int load = individu(m, u"Load"_s, 6000, 1000);
+  propriete(m, load, "NUM_LOAD", "Long", "", true);
+  propriete(m, load, "Unload", "Char", "10");
+  const int charger = relation(m, u"CHARGER"_s, 3500, 1000);
+  lien(m, charger, load, u"1,1"_s);
+  lien(m, charger, pays, u"0,N"_s);
 }
 
 // Tables keyed by two, three and four fields (a Date and a Bool among
