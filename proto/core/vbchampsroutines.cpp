@@ -42,6 +42,8 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
   const QString texte = QStringLiteral("texte") + n;
   const QString box = QStringLiteral("Box") + n;
   const TypeChamp type = typeLigne(ligne);
+  // A check box always holds one of its two values: nothing to require.
+  if (g == QLatin1Char('A') && type == TypeChamp::Bool) return {};
   if (g == QLatin1Char('A'))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle code ") + attr + QStringLiteral(" Obligatoire *****")}
@@ -230,7 +232,7 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
   }
 }
 
-QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie) {
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &premieres) {
   const QString evenement = QStringLiteral("Texte%1_Change").arg(n);
   const qsizetype avant = ctx.forme.lignes.size();
   const QSet<int> ecrites = ctx.attachesEcrites;
@@ -238,7 +240,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
   EcritAttachements(ctx, evenement);
   const QStringList appels = ctx.forme.lignes.mid(avant);
   ctx.forme.lignes.resize(avant);
-  if (appels.isEmpty()) return {};
+  if (appels.isEmpty() && premieres.isEmpty()) return {};
   // A check box has no Change event: its Click is its change; a 3-D one
   // passes its value.
   QString entete = QStringLiteral("Sub Texte%1_Change ()").arg(n);
@@ -253,7 +255,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
       ctx.subsAppeles = subsAppeles;
       return {};
     }
-  return QStringList{entete} + appels + QStringList{QStringLiteral("End Sub")};
+  return QStringList{entete} + premieres + appels + QStringList{QStringLiteral("End Sub")};
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {

@@ -42,6 +42,11 @@ struct Code {
   QList<Colonne> colonnes;    // the grid's columns: non-key fields, then added fields
 
   QString k() const { return cle.n; }
+  // The control that bears the key's caption: its label (a 3-D row's
+  // panel), or a flat check box, which bears its own.
+  QString libelleCle() const {
+    return (cle.booleen() && !g.troisD ? QStringLiteral("Texte") : QStringLiteral("Etiquette")) + k();
+  }
   const QString &tab() const { return g.table; }
   QString data() const { return ctx.dataPrincipale(); }
   QString cherche() const {
@@ -100,7 +105,9 @@ QStringList reinitialiseCleGrille(const Code &c) {
   namespace m = modeles::codegrille;
   const ValeursModele cle{{u"k", c.k()}, {u"afficheControle", c.cle.libelle}};
   QStringList vide;
-  if (c.cle.cle) {
+  if (c.cle.booleen()) {
+    // A check box keeps its value: setting it would click it.
+  } else if (c.cle.cle) {
     vide << lignesModele(m::vide_cle_liste, cle);
     if (!c.cle.affiche.isEmpty()) vide << lignesModele(m::vide_cle_affiche, cle);
   } else {
@@ -108,7 +115,9 @@ QStringList reinitialiseCleGrille(const Code &c) {
   }
   return lignesModele(
       m::reinitialise_cle,
-      ValeursModele{{u"k", c.k()}, {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}}
+      ValeursModele{{u"k", c.k()},
+                    {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")},
+                    {u"libelleCle", c.libelleCle()}}
           .lignes(u"vide_cle", vide));
 }
 
@@ -147,14 +156,17 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"NOMSql", dansChaineVB(nomSqlJet(majuscules(f.nom)))},
                   {u"valeurTapee", valeurSelection(f.type, QStringLiteral("Trim$(Texte") + f.n + QStringLiteral(")"))},
                   {u"afficheControle", f.libelle},
-                  {u"afficheChaine", dansChaineVB(f.affiche)}};
+                  {u"afficheChaine", dansChaineVB(f.affiche)},
+                  {u"libelleCle", c.libelleCle()}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A check box has no Change event: the subs attached to its change are
   // called from its Click (after the procedures of the field).
   QStringList clicCase;
   if (f.booleen()) {
     const bool relief = f.n == c.k() && c.g.troisD;  // the key is in the 3-D column layout
-    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case);
+    // A Bool key is chosen by its Click.
+    const QStringList choix = f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList();
+    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, choix);
     v.lignes(u"attaches_Texte_Change", {});
   } else {
     v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
@@ -184,6 +196,10 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   for (qsizetype i = 0; i < c.colonnes.size(); ++i) c.colonnes[i].col = QString::number(i);
 
   const QString k = c.k();
+  // The key as typed, or a check box's value, 1 or 0 (True or False for a
+  // 3-D one), as Jet stores a Bool: -1 or 0.
+  const QString valeurCle = c.cle.booleen() ? QStringLiteral("-Abs(texte") + k + QStringLiteral(".Value)")
+                                            : QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)");
   ValeursModele v{
       {u"banniere", kBanniere},
       {u"table", c.data()},
@@ -194,7 +210,9 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
       {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
-      {u"valeurCle", valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)"))}};
+      {u"valeurCle", c.cle.booleen() ? SqlNombre(valeurCle) : valeurSelection(c.cle.type, valeurCle)},
+      {u"valeurCleEcrite", valeurCle}};
+  v.lignes(u"cle_vide_zero", c.cle.booleen() ? QStringList() : lignesModele(m::cle_vide_zero, v));
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
   v.lignes(u"reinitialise_cle", reinitialiseCleGrille(c));
