@@ -12,10 +12,10 @@
 
 namespace zo {
 
-// The existing file that `chemin` names whatever the letter case of its
-// name: of the names of its folder equal to it without regard to case (the
-// exact one included), the most recently modified; `chemin` itself when
-// there is none. `autres` gets the full paths of the other such names.
+// The file a model path names, existing or still to be made, found as
+// trouveFichier() finds it (the newest of twin files, a new file in the
+// existing folder the path names regardless of case); `autres` gets the full
+// paths of the other twin files.
 QString fichierReel(const QString &chemin, QStringList *autres = nullptr);
 
 // The paths of one model file.
