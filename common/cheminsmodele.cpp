@@ -34,7 +34,7 @@ EtatStat etatDe(const QString &chemin) {
 QString fichierReel(const QString &chemin, QStringList *autres) { return trouveFichier(chemin, autres); }
 
 CheminsModele::CheminsModele(const QString &fichier)
-    : fichier_(fichier.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(fichier).absoluteFilePath())) {}
+    : fichier_(fichier.isEmpty() ? QString() : trouveFichier(QDir::cleanPath(QFileInfo(fichier).absoluteFilePath()))) {}
 
 QString CheminsModele::dossier() const { return estVide() ? QString() : QFileInfo(fichier_).path(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Where a model goes on this file system, for every program and the
-// launcher alike: a model opened from a path is saved back to that exact
-// path (folder, name, letter case); the files derived from it lie in its
-// folder under its real base name, reusing an existing file whose name
-// differs only by letter case. Also the check of a file name the user typed,
+// launcher alike: a model opened from a path is saved back to the file that
+// path names (that exact path, unless a newer twin differing only by letter
+// case is the one read); the files derived from it lie in its folder under
+// its real base name, reusing an existing file whose name differs only by
+// letter case. Also the check of a file name the user typed,
 // and the guard that notices another program replacing a model file.
 
 #include <QString>
@@ -22,7 +23,9 @@ QString fichierReel(const QString &chemin, QStringList *autres = nullptr);
 class CheminsModele {
  public:
   CheminsModele() = default;
-  // `fichier` made absolute and clean; its name and letter case are kept.
+  // `fichier` made absolute and clean, then found as trouveFichier() finds
+  // it: the file a load reads is the one saved to, its folder the one the
+  // derived files go into.
   explicit CheminsModele(const QString &fichier);
 
   bool estVide() const { return fichier_.isEmpty(); }

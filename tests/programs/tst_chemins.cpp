@@ -364,12 +364,17 @@ class TstChemins : public QObject {
 
   // Twin models in twin folders, the newer in the folder changed less
   // recently: whichever spelling opens it, the newer model is read and
-  // saved back to, the older left as it was; the driver and the launcher
-  // name the same file.
+  // saved back to, the older left as it was; the launcher and every
+  // program put the model and its derived files in the newer one's folder.
   void loadThenSaveKeepsTheNewerTwin() {
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     const QString recent = env.chemin(u"Models/a.mcd"_s), ancien = env.chemin(u"models/a.mcd"_s);
+    const auto vieillit = [](const QString &fichier) {
+      QFile f(fichier);
+      return f.open(QIODevice::ReadWrite) &&
+             f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    };
     for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {
       QVERIFY(QDir().mkpath(QFileInfo(fichier).path()));
       Conception c;
@@ -378,10 +383,11 @@ class TstChemins : public QObject {
       c.menu.M1_Click(mcd::FichierEnregistrer);
       QVERIFY(QFileInfo(fichier).size() > 0);
     }
-    QFile f(ancien);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    f.close();
+    QVERIFY(vieillit(ancien));
+    // Empty logical models load as empty models.
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"models/a.mld"_s), {}));
+    QVERIFY(vieillit(env.chemin(u"models/a.mld"_s)));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"Models/a.mld"_s), {}));
     // A file added to the older model's folder makes it the newer folder.
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"models/ajout.mcd"_s), "x"));
     const QByteArray octetsAncien = EnvironnementTest::litOctets(ancien);
@@ -400,10 +406,17 @@ class TstChemins : public QObject {
     Conception relu;
     QVERIFY(relu.menu.ouvre(recent));
     QCOMPARE(Trim(relu.m.NomsIndividus[1]), u"ELEVE"_s);
-    for (const QString &programme : {u"zoconcept"_s, u"zocase"_s}) {
-      const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, programme, ancien});
+    const struct {
+      QString programme, modele;
+    } lancements[] = {{u"zoconcept"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mld"_s},
+                      {u"zologic"_s, u"a.mld"_s},   {u"zophysiq"_s, u"a.mld"_s}, {u"zomaq"_s, u"a.mld"_s},
+                      {u"zoproto"_s, u"a.mld"_s},   {u"zoweb"_s, u"a.mld"_s}};
+    for (const auto &l : lancements) {
+      const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, l.programme, env.chemin(u"models/"_s + l.modele)});
       QCOMPARE(r.code, 0);
-      QCOMPARE(r.sortie.split(QLatin1Char('\n')).first(), u"modele "_s + recent);
+      const QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QCOMPARE(lignes.first(), u"modele "_s + env.chemin(u"Models/"_s + l.modele));
+      for (const QString &ligne : lignes) QVERIFY2(ligne.contains(env.chemin(u"Models/"_s)), qPrintable(ligne));
     }
   }
 
