@@ -31,39 +31,10 @@ EtatStat etatDe(const QString &chemin) {
 
 }  // namespace
 
-QString fichierReel(const QString &chemin, QStringList *autres) {
-  if (autres) autres->clear();
-  if (chemin.isEmpty()) return chemin;
-  const QFileInfo info(chemin);
-  // The folder itself may be written in another case than on the disk.
-  const QString dossier = trouveFichier(info.path());
-  const QString nom = info.fileName();
-  const QStringList entrees =
-      QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  QString retenu;
-  qint64 recent = 0;
-  QStringList trouves;
-  for (const QString &e : entrees) {
-    if (!egalSansCasse(e, nom)) continue;
-    const QString complet = QDir(dossier).filePath(e);
-    trouves << complet;
-    const qint64 m = etatDe(complet).modification;
-    // Equal times keep the exact name, else the first in sorted order.
-    if (retenu.isEmpty() || m > recent || (m == recent && e == nom)) {
-      retenu = complet;
-      recent = m;
-    }
-  }
-  if (retenu.isEmpty()) return chemin;
-  if (autres) {
-    trouves.removeOne(retenu);
-    *autres = trouves;
-  }
-  return retenu;
-}
+QString fichierReel(const QString &chemin, QStringList *autres) { return trouveFichier(chemin, autres); }
 
 CheminsModele::CheminsModele(const QString &fichier)
-    : fichier_(fichier.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(fichier).absoluteFilePath())) {}
+    : fichier_(fichier.isEmpty() ? QString() : trouveFichier(QDir::cleanPath(QFileInfo(fichier).absoluteFilePath()))) {}
 
 QString CheminsModele::dossier() const { return estVide() ? QString() : QFileInfo(fichier_).path(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Where a model goes on this file system, for every program and the
-// launcher alike: a model opened from a path is saved back to that exact
-// path (folder, name, letter case); the files derived from it lie in its
-// folder under its real base name, reusing an existing file whose name
-// differs only by letter case. Also the check of a file name the user typed,
+// launcher alike: a model opened from a path is saved back to the file that
+// path names (that exact path, unless a newer twin differing only by letter
+// case is the one read); the files derived from it lie in its folder under
+// its real base name, reusing an existing file whose name differs only by
+// letter case. Also the check of a file name the user typed,
 // and the guard that notices another program replacing a model file.
 
 #include <QString>
@@ -12,17 +13,19 @@
 
 namespace zo {
 
-// The existing file that `chemin` names whatever the letter case of its
-// name: of the names of its folder equal to it without regard to case (the
-// exact one included), the most recently modified; `chemin` itself when
-// there is none. `autres` gets the full paths of the other such names.
+// The file a model path names, existing or still to be made, found as
+// trouveFichier() finds it (the newest of twin files, a new file in the
+// existing folder the path names regardless of case); `autres` gets the full
+// paths of the other twin files.
 QString fichierReel(const QString &chemin, QStringList *autres = nullptr);
 
 // The paths of one model file.
 class CheminsModele {
  public:
   CheminsModele() = default;
-  // `fichier` made absolute and clean; its name and letter case are kept.
+  // `fichier` made absolute and clean, then found as trouveFichier() finds
+  // it: the file a load reads is the one saved to, its folder the one the
+  // derived files go into.
   explicit CheminsModele(const QString &fichier);
 
   bool estVide() const { return fichier_.isEmpty(); }

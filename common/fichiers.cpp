@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,89 +287,6 @@ QString nomModeleFichier(const QString &chemin, const QString &extension) {
   const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   if (point >= 0) nom.truncate(point);
   return majuscules(nom + extension);
-}
-
-namespace {
-
-// `nom` in the folder `dossier` ("" for the current folder, "/" the root).
-QString dansDossier(const QString &dossier, const QString &nom) {
-  if (dossier.isEmpty()) return nom;
-  return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
-}
-
-// Nanoseconds since the epoch of the last change of `chemin`; 0 when it
-// cannot be read.
-qint64 modifieLe(const QString &chemin) {
-  struct stat s {};
-  if (::stat(QFile::encodeName(chemin).constData(), &s) != 0) return 0;
-  return qint64(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
-}
-
-// The name of the entry of `dossier` ("" for the current folder) named
-// `nom` without regard to case; empty when none. Of several names that
-// differ only by case the newest is taken, as for a model's derived files:
-// on equal times the name as written, else the first in sorted order.
-QString entreeSansCasse(const QString &dossier, const QString &nom) {
-  // One unsorted reading of the folder finds the names that match; only
-  // when several do are their times compared.
-  const QString lu = dossier.isEmpty() ? QStringLiteral(".") : dossier;
-  QStringList trouves;
-  if (DIR *d = ::opendir(QFile::encodeName(lu).constData())) {
-    while (const dirent *e = ::readdir(d)) {
-      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-      const QString entree = QFile::decodeName(e->d_name);
-      if (egalSansCasse(entree, nom)) trouves << entree;
-    }
-    ::closedir(d);
-  }
-  if (trouves.size() <= 1) return trouves.isEmpty() ? QString() : trouves.first();
-  std::sort(trouves.begin(), trouves.end());
-  QString retenu;
-  qint64 recent = 0;
-  for (const QString &e : trouves) {
-    const qint64 m = modifieLe(dansDossier(dossier, e));
-    if (retenu.isEmpty() || m > recent || (m == recent && e == nom)) {
-      retenu = e;
-      recent = m;
-    }
-  }
-  return retenu;
-}
-
-}  // namespace
-
-QString trouveFichier(const QString &chemin) {
-  if (chemin.isEmpty()) return chemin;
-  // Down from the root, or the current folder, name by name, each looked
-  // for without regard to case; of names that differ only by case the
-  // newest is taken, even over the name as written. Empty names (doubled
-  // separators) and "." change nothing; ".." goes up from the folder
-  // reached. Every step but the last must be a folder, else the path names
-  // nothing and comes back as it is.
-  const QStringList noms = chemin.split(QLatin1Char('/'));
-  const auto sansEffet = [](const QString &nom) { return nom.isEmpty() || nom == QLatin1String("."); };
-  qsizetype dernier = noms.size() - 1;
-  while (dernier >= 0 && sansEffet(noms[dernier])) --dernier;
-  QString dossier = chemin.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-  bool autreNom = false;
-  for (qsizetype k = 0; k <= dernier; ++k) {
-    const QString &nom = noms[k];
-    if (sansEffet(nom)) continue;
-    QString suivant = dansDossier(dossier, nom);
-    if (nom != QLatin1String("..")) {
-      const QString trouve = entreeSansCasse(dossier, nom);
-      // A folder that cannot be listed still lets a name as written through.
-      if (trouve.isEmpty() && !QFileInfo::exists(suivant)) return chemin;
-      if (!trouve.isEmpty() && trouve != nom) {
-        suivant = dansDossier(dossier, trouve);
-        autreNom = true;
-      }
-    }
-    if (k < dernier && !QFileInfo(suivant).isDir()) return chemin;
-    dossier = suivant;
-  }
-  // A path whose every name stands as written comes back as it was spelt.
-  return dossier.isEmpty() || !autreNom ? chemin : dossier;
 }
 
 }  // namespace zo

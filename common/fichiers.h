@@ -1,13 +1,16 @@
 #pragma once
 // File helpers: the random-access file of fixed-length records, safe
-// replacement of a file, reading and writing Windows-1252 text lines, and
-// finding an existing file whatever the case of its name.
+// replacement of a file, reading and writing Windows-1252 text lines; and,
+// through trouvefichier.h, finding an existing file whatever the case of its
+// name.
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include "trouvefichier.h"
 
 namespace zo {
 
@@ -118,12 +121,5 @@ QString nomSansDossier(const QString &chemin);
 // folders and without its extension (what follows its last dot), followed by
 // `extension` (".mcd"), upper-cased, whole whatever its length.
 QString nomModeleFichier(const QString &chemin, const QString &extension);
-
-// The existing file that `chemin` names, each name of the path found without
-// regard to case: of names that differ only by case (the name as written
-// included) the newest is taken, on equal times the name as written, else
-// the first in sorted order. `chemin` itself when it names nothing, or when
-// every name stands as written.
-QString trouveFichier(const QString &chemin);
 
 }  // namespace zo

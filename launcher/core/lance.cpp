@@ -65,11 +65,10 @@ bool Lance(EtatZocase &barre, int Num) {
     if (!FichierExiste(fichier)) return false;
     return demarre(Num, {fichier});
   }
-  const QString voulu = cheminComplet(e.ModeleCourant + QLatin1Char('.') + Modl);
-  QString fichier = fichierModele(voulu);
+  // A model still to be made goes into the existing folder its path names.
+  const QString fichier = fichierModele(cheminComplet(e.ModeleCourant + QLatin1Char('.') + Modl));
   bool cree = false;
   if (!QFileInfo::exists(fichier)) {
-    fichier = voulu;
     QString raison;
     if (!creeVide(fichier, raison)) {
       MsgBox(avecRaison(kMessageCreation + QLatin1Char(' ') + fichier, raison), vbExclamation, kTitreErreur);

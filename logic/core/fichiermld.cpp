@@ -175,13 +175,15 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
     return false;
   };
 
-  // A missing file is created empty and loads as an empty model.
+  // A missing file is created empty, in the existing folder its path names,
+  // and loads as an empty model.
   if (!existe) {
-    QFile vide(CheminModele);
+    QFile vide(chemin);
     if (!vide.open(QIODevice::WriteOnly)) return abandonne();
-    chemin = CheminModele;
   }
   if (existe && !lu) return abandonne();
+  // The file read is the one saved back to.
+  CheminModele = chemin;
   // The kinds alone tell how many records and sets the file holds; each
   // record is decoded once, when the loop below takes it.
   int nbRecords = 0, nbSets = 0;

@@ -56,9 +56,10 @@ bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
 }
 
 bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
-  // Trailing blanks are no part of the name; the model's folder is where
-  // its bare names are found and its first output folder.
-  const QString chemin = modele.entreDansDossier(RTrim(ligneCommande));
+  // Trailing blanks are no part of the name; the model's folder (that of the
+  // file the path names, whatever its case) is where its bare names are
+  // found and its first output folder.
+  const QString chemin = modele.entreDansDossier(trouveFichier(RTrim(ligneCommande)));
   modele.RepertoireTravail.clear();
   modele.CheminModele = chemin;
   modele.CheminMPT = cheminMPTCommande(chemin);

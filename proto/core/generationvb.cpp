@@ -254,13 +254,17 @@ const QHash<QString, QString> &ContexteGeneration::nomsDossier() const {
       secondes >= 0)
     return index_.noms;
   index_ = {dossierSortie, secondes, nanosecondes, {}};
-  // In the folder's sorted order: of several names differing by case, the
-  // first is the one found, as trouveFichier() finds it.
+  // Names differing only by case are left to trouveFichier(), which takes
+  // the newest of them: their entry stays empty.
   const QStringList noms =
       QDir(dossierSortie).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &n : noms) {
     const QString cle = majuscules(n);
-    if (!index_.noms.contains(cle)) index_.noms.insert(cle, n);
+    const auto deja = index_.noms.find(cle);
+    if (deja == index_.noms.end())
+      index_.noms.insert(cle, n);
+    else
+      deja->clear();
   }
   // The files of the batch are there as far as the run is concerned.
   for (auto a = attendus_.cbegin(); a != attendus_.cend(); ++a)
@@ -283,7 +287,8 @@ QString ContexteGeneration::chemin(const QString &nom) const {
   const QHash<QString, QString> &noms = nomsDossier();
   if (index_.secondes < 0) return trouveFichier(exact);  // a folder not found as written
   const auto trouve = noms.constFind(majuscules(nom));
-  return trouve == noms.cend() ? exact : QDir(dossierSortie).filePath(*trouve);
+  if (trouve == noms.cend()) return exact;
+  return trouve->isEmpty() ? trouveFichier(exact) : QDir(dossierSortie).filePath(*trouve);
 }
 
 bool ContexteGeneration::existe(const QString &nom) const {

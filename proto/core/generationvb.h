@@ -275,7 +275,8 @@ class ContexteGeneration {
   // The output folder's names by their upper-cased form, listed once for
   // the run and kept up to date by its own writes, so that finding a name
   // whatever its case costs no listing a file; listed again when something
-  // else changed the folder.
+  // else changed the folder. Names differing only by case share an empty
+  // entry: trouveFichier() chooses among them.
   struct IndexDossier {
     QString dossier;
     qint64 secondes = -1, nanosecondes = -1;

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 using namespace zo;
+using namespace Qt::StringLiterals;
 
 class TstPlateforme : public QObject {
   Q_OBJECT
@@ -277,11 +278,12 @@ class TstPlateforme : public QObject {
     QCOMPARE(trouveFichier(env.chemin(QStringLiteral("MODELES/STOCK.MLD"))), env.chemin(QStringLiteral("Modeles/Stock.mld")));
     const QString absent = env.chemin(QStringLiteral("AUTRE.MLD"));
     QCOMPARE(trouveFichier(absent), absent);
-    // A file below a file, and paths whose folders cannot be walked (one
-    // whose last separator lies past what a folder path can index) name
-    // nothing: the path comes back as it is.
-    const QString sousFichier = env.chemin(QStringLiteral("modeles/stock.mld/x.mld"));
-    QCOMPARE(trouveFichier(sousFichier), sousFichier);
+    // A file below a file names nothing: its existing folders are found, the
+    // rest stays as written. Paths whose folders cannot be walked (one whose
+    // last separator lies past what a folder path can index) come back as
+    // they are.
+    QCOMPARE(trouveFichier(env.chemin(QStringLiteral("modeles/stock.mld/x.mld"))),
+             env.chemin(QStringLiteral("Modeles/stock.mld/x.mld")));
     for (const QString &chemin : {env.chemin(QStringLiteral("d/").repeated(16500) + QStringLiteral("stock.mld")),
                                   QStringLiteral("d/").repeated(16500) + QStringLiteral("stock.mld"),
                                   QStringLiteral("x").repeated(33000) + QStringLiteral("/stock.mld")})
@@ -289,7 +291,8 @@ class TstPlateforme : public QObject {
   }
 
   // However the path is spelt: relative from a one-letter folder, through
-  // "." and "..", with doubled separators; each name found whatever its case.
+  // "." and "..", with doubled separators; each name found whatever its case,
+  // the folders of a path naming nothing as well.
   void caseInsensitiveLookupTakesEverySpelling() {
     EnvironnementTest env;
     QVERIFY(QDir(env.dossier()).mkpath(QStringLiteral("D")));
@@ -306,8 +309,8 @@ class TstPlateforme : public QObject {
         {"d/vente.mld", "D/VENTE.MLD"},
         {"./sub/../Sub/deep/MODEL.mld", "Sub/../Sub/deep/model.mld"},
         {"sub//deep///model.mld", "Sub/deep/model.mld"},
-        {"sub/deep/model.mld/x", "sub/deep/model.mld/x"},
-        {"d/../sub/absent.mld", "d/../sub/absent.mld"},
+        {"sub/deep/model.mld/x", "Sub/deep/model.mld/x"},
+        {"d/../sub/absent.mld", "D/../Sub/absent.mld"},
     };
     for (const auto &c : cas) {
       QCOMPARE(trouveFichier(utf8(c.chemin)), utf8(c.trouve));
@@ -317,25 +320,34 @@ class TstPlateforme : public QObject {
     }
   }
 
-  // Names that differ only by case, at any level of the path: the newest,
-  // whatever the spelling asked for, even over the name as written; on
-  // equal times the name as written, else the first in sorted order.
-  void caseTwinsGiveTheNewest() {
+  // Names that differ only by case, at any level of the path. Of the files
+  // the whole path matches, the newest, even over the path as written; on
+  // equal times the one as written, else the first in sorted order. A
+  // folder's date never decides: a path naming no file goes into the folder
+  // spelt as written, else the first in sorted order.
+  void caseTwinsGiveTheNewestFile() {
     EnvironnementTest env;
     const auto date = [&](const char *chemin, qint64 secondes) {
       const timespec t[2] = {{secondes, 0}, {secondes, 0}};
       QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(env.chemin(utf8(chemin))).constData(), t, 0) == 0);
     };
     for (const char *f : {"dir/sub/MODEL.MLD", "dir/sub/model.mld", "Egal/X.MLD", "Egal/x.mld", "Egal/X.mld",
-                          "Vieux/a.mld", "VIEUX/a.mld"}) {
+                          "Models/a.mcd", "models/a.mcd", "models/ajout.mcd", "docs/b.mcd", "Docs/c.mcd",
+                          "Seul/c.mcd", "Mes modèles & Été/d.mcd"}) {
       QVERIFY(QDir(env.dossier()).mkpath(QFileInfo(utf8(f)).path()));
       QVERIFY(EnvironnementTest::ecritOctets(env.chemin(utf8(f)), "x"));
     }
     date("dir/sub/MODEL.MLD", 1000000000);
     date("dir/sub/model.mld", 1000000100);
     for (const char *f : {"Egal/X.MLD", "Egal/x.mld", "Egal/X.mld"}) date(f, 1000000000);
-    date("Vieux", 1000000000);
-    date("VIEUX", 1000000100);
+    // The newer file under the older folder, the file only in the older
+    // folder.
+    date("Models/a.mcd", 1000000100);
+    date("models/a.mcd", 1000000000);
+    date("Models", 1000000000);
+    date("models", 1000000200);
+    date("docs", 1000000000);
+    date("Docs", 1000000200);
     const struct {
       const char *chemin;
       const char *trouve;
@@ -346,10 +358,40 @@ class TstPlateforme : public QObject {
         {"Egal/x.mld", "Egal/x.mld"},
         {"Egal/X.MLD", "Egal/X.MLD"},
         {"egal/x.MLD", "Egal/X.MLD"},
-        {"Vieux/a.mld", "VIEUX/a.mld"},
-        {"vieux/A.MLD", "VIEUX/a.mld"},
+        {"Models/a.mcd", "Models/a.mcd"},
+        {"models/a.mcd", "Models/a.mcd"},
+        {"MODELS/A.MCD", "Models/a.mcd"},
+        {"DOCS/b.mcd", "docs/b.mcd"},
+        {"Seul/c.mcd", "Seul/c.mcd"},
+        {"seul/C.MCD", "Seul/c.mcd"},
+        // Files still to be made, and folders.
+        {"models/neuf.mcd", "models/neuf.mcd"},
+        {"MODELS/neuf.mcd", "Models/neuf.mcd"},
+        {"mes modèles & été/neuf.mcd", "Mes modèles & Été/neuf.mcd"},
+        {"seul/dossier/neuf.mcd", "Seul/dossier/neuf.mcd"},
+        {"models/ajout.mcd/neuf.mcd", "models/ajout.mcd/neuf.mcd"},
+        {"DOCS", "Docs"},
     };
     for (const auto &c : cas) QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
+    QStringList autres;
+    QCOMPARE(trouveFichier(env.chemin(u"models/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
+    QCOMPARE(autres, QStringList{env.chemin(u"models/a.mcd"_s)});
+  }
+
+  // The names of a folder unchanged since it was last read are kept; a name
+  // added there is seen at the next lookup.
+  void caseTwinsAddedToAnUnchangedFolderAreSeen() {
+    EnvironnementTest env;
+    QVERIFY(QDir(env.dossier()).mkpath(u"Garde"_s));
+    const QString ancien = env.chemin(u"Garde/f.mcd"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(ancien, "x"));
+    QTest::qSleep(3200);  // past the age from which a folder's names are kept
+    QCOMPARE(trouveFichier(env.chemin(u"GARDE/F.MCD"_s)), ancien);
+    QCOMPARE(trouveFichier(ancien), ancien);
+    const QString recent = env.chemin(u"Garde/F.MCD"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(recent, "y"));
+    QCOMPARE(trouveFichier(ancien), recent);
+    QCOMPARE(trouveFichier(env.chemin(u"garde/f.MCD"_s)), recent);
   }
 
   void scriptedAnswersComeBackInOrder() {

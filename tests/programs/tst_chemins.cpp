@@ -49,12 +49,12 @@ struct Conception {
   mcd::MenuFichierMCD menu{m, canevas};
   Conception() { m.CreeFichiersTravail(); }
   ~Conception() { m.SupprimeFichiersTravail(); }
-  void dessine() {
+  void dessine(const QString &individu = QStringLiteral("ELEVE")) {
     m.OUTIL = mcd::kOutilIndividu;
     canevas.cadre_MouseMove(1000, 1000);
     canevas.cadre_Click();
     const int n = m.NbIndividus;
-    m.NomsIndividus[n] = aLargeur(QStringLiteral("ELEVE"), mcd::kLargeurNom);
+    m.NomsIndividus[n] = aLargeur(individu, mcd::kLargeurNom);
     m.Texte1[n].Caption = m.NomsIndividus[n];
     construction::propriete(m, true, n, u"NUM_ELEVE"_s, u"Num "_s, u"6"_s, u"*"_s, {});
     m.ModeleModifie = true;
@@ -79,24 +79,30 @@ class TstChemins : public QObject {
   // The launcher names the model; ZoConcept opens what the launcher made,
   // is drawn on, saved, and generates its .mld; ZoLogic opens that .mld,
   // saves it back. Every file is the one the user named, in the model's
-  // folder, and the folder never holds two names differing only by case.
+  // folder (the existing one, when the user typed it in another case), and
+  // the folder never holds two names differing only by case.
   void savePaths_data() {
     QTest::addColumn<QString>("dossier");      // the model's folder, under the test folder
     QTest::addColumn<QString>("nom");          // the model as the user typed it in "Nouveau..."
     QTest::addColumn<bool>("mldVide");         // the launcher's Logique made an empty .MLD first
     QTest::addColumn<bool>("autreProgramme");  // another program rewrites the .mld before ZoLogic saves
-    QTest::newRow("lower-case name") << u"models"_s << u"ecole"_s << false << false;
-    QTest::newRow("name over 8 characters") << u"models"_s << u"gestion_commandes"_s << false << false;
-    QTest::newRow("blanks and accents") << QStringLiteral("Mes modèles") << QStringLiteral("école été") << false << false;
-    QTest::newRow("folder other than the current one") << u"a/b"_s << u"Ventes"_s << false << false;
-    QTest::newRow("empty .MLD made by the launcher") << u"models"_s << u"stock"_s << true << false;
-    QTest::newRow("another program changes the file") << u"models"_s << u"t2"_s << false << true;
+    QTest::addColumn<bool>("enMinuscules");    // the folder typed in lower case
+    QTest::newRow("lower-case name") << u"models"_s << u"ecole"_s << false << false << false;
+    QTest::newRow("name over 8 characters") << u"models"_s << u"gestion_commandes"_s << false << false << false;
+    QTest::newRow("blanks and accents") << QStringLiteral("Mes modèles") << QStringLiteral("école été") << false << false
+                                        << false;
+    QTest::newRow("folder other than the current one") << u"a/b"_s << u"Ventes"_s << false << false << false;
+    QTest::newRow("empty .MLD made by the launcher") << u"models"_s << u"stock"_s << true << false << false;
+    QTest::newRow("another program changes the file") << u"models"_s << u"t2"_s << false << true << false;
+    QTest::newRow("folder typed in another case") << QStringLiteral("Cours & Été") << QStringLiteral("école")
+                                                  << true << false << true;
   }
   void savePaths() {
     QFETCH(QString, dossier);
     QFETCH(QString, nom);
     QFETCH(bool, mldVide);
     QFETCH(bool, autreProgramme);
+    QFETCH(bool, enMinuscules);
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     const QString repertoire = env.chemin(dossier);
@@ -105,7 +111,7 @@ class TstChemins : public QObject {
 
     // The launcher: "Nouveau..." then Conception (and Logique first).
     lanceur::etatLanceur() = {};
-    lanceur::etatLanceur().ModeleCourant = QDir(repertoire).filePath(nom);
+    lanceur::etatLanceur().ModeleCourant = QDir(env.chemin(enMinuscules ? minuscules(dossier) : dossier)).filePath(nom);
     lanceur::EtatZocase barre;
     if (mldVide) QVERIFY(lanceur::Lance(barre, 2));
     QVERIFY(lanceur::Lance(barre, 1));
@@ -354,6 +360,64 @@ class TstChemins : public QObject {
     for (const Commande &c : env.plateforme().lancements) QCOMPARE(c.arguments.last(), recent);
     QCOMPARE(env.plateforme().messages.size(), 1);
     QVERIFY(env.plateforme().messages[0].texte.contains(ancien));
+  }
+
+  // Twin models in twin folders, the newer in the folder changed less
+  // recently: whichever spelling opens it, the newer model is read and
+  // saved back to, the older left as it was; the launcher and every
+  // program put the model and its derived files in the newer one's folder.
+  void loadThenSaveKeepsTheNewerTwin() {
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    const QString recent = env.chemin(u"Models/a.mcd"_s), ancien = env.chemin(u"models/a.mcd"_s);
+    const auto vieillit = [](const QString &fichier) {
+      QFile f(fichier);
+      return f.open(QIODevice::ReadWrite) &&
+             f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    };
+    for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {
+      QVERIFY(QDir().mkpath(QFileInfo(fichier).path()));
+      Conception c;
+      c.dessine(individu);
+      p.fichiers.enqueue(fichier);
+      c.menu.M1_Click(mcd::FichierEnregistrer);
+      QVERIFY(QFileInfo(fichier).size() > 0);
+    }
+    QVERIFY(vieillit(ancien));
+    // Empty logical models load as empty models.
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"models/a.mld"_s), {}));
+    QVERIFY(vieillit(env.chemin(u"models/a.mld"_s)));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"Models/a.mld"_s), {}));
+    // A file added to the older model's folder makes it the newer folder.
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"models/ajout.mcd"_s), "x"));
+    const QByteArray octetsAncien = EnvironnementTest::litOctets(ancien);
+
+    for (const QString &ouvert : {recent, ancien, env.chemin(u"MODELS/A.MCD"_s)}) {
+      Conception c;
+      QVERIFY(c.menu.ouvre(ouvert));
+      QCOMPARE(Trim(c.m.NomsIndividus[1]), u"ELEVE"_s);
+      c.m.ModeleModifie = true;
+      p.fichiers.enqueue(recent);
+      c.menu.M1_Click(mcd::FichierEnregistrer);
+      QCOMPARE(p.dialogues.last().dossier, recent);
+      QVERIFY(!c.m.ModeleModifie);
+    }
+    QCOMPARE(EnvironnementTest::litOctets(ancien), octetsAncien);
+    Conception relu;
+    QVERIFY(relu.menu.ouvre(recent));
+    QCOMPARE(Trim(relu.m.NomsIndividus[1]), u"ELEVE"_s);
+    const struct {
+      QString programme, modele;
+    } lancements[] = {{u"zoconcept"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mld"_s},
+                      {u"zologic"_s, u"a.mld"_s},   {u"zophysiq"_s, u"a.mld"_s}, {u"zomaq"_s, u"a.mld"_s},
+                      {u"zoproto"_s, u"a.mld"_s},   {u"zoweb"_s, u"a.mld"_s}};
+    for (const auto &l : lancements) {
+      const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, l.programme, env.chemin(u"models/"_s + l.modele)});
+      QCOMPARE(r.code, 0);
+      const QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      QCOMPARE(lignes.first(), u"modele "_s + env.chemin(u"Models/"_s + l.modele));
+      for (const QString &ligne : lignes) QVERIFY2(ligne.contains(env.chemin(u"Models/"_s)), qPrintable(ligne));
+    }
   }
 
   // The driver prints the same paths, one a line.

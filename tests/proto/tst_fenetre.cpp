@@ -45,13 +45,14 @@ class TstFenetreProto : public QObject {
     EnvironnementTest env;
     GardeDossier garde;
     {
-      // The .mpt beside the model is read; the caption stays plain.
+      // The .mpt beside the model is read, under the model's real name; the
+      // caption stays plain.
       prepare(env.chemin(QStringLiteral("a")), true);
       QPointer<AcMaq> f = DemarrageAtelier(env.chemin(QStringLiteral("a/STOCK.MLD")) + QStringLiteral("  "));
       QVERIFY(f);
       QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype"));
       QCOMPARE(f->modele().menus.nombre(), 12);
-      QCOMPARE(f->modele().CheminMPT, QStringLiteral("STOCK.mpt"));
+      QCOMPARE(f->modele().CheminMPT, QStringLiteral("stock.mpt"));
       // The model's folder is its output folder; the process's folder stays.
       QCOMPARE(f->modele().dossierSortie(), QDir(env.chemin(QStringLiteral("a"))).absolutePath());
       QCOMPARE(QDir::currentPath(), garde.dossier());

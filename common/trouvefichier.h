@@ -1,0 +1,23 @@
+#pragma once
+// Files found whatever the letter case of their path, as on the file system
+// the suite was made for, where one program passes another an upper-cased
+// file name.
+
+#include <QString>
+#include <QStringList>
+
+namespace zo {
+
+// The file that `chemin` names without regard to letter case. Of the
+// existing files whose every name matches `chemin` regardless of case
+// (twins, beside one another or in folders that are twins themselves), the
+// most recently modified; on equal times the one spelt as written, else the
+// first in sorted order. A folder is never chosen by its date: where a path
+// names only folders, or names nothing (a file still to be made), its
+// existing folders are taken name by name, the one spelt as written when it
+// exists, else the first in sorted order, and the names beyond them stay as
+// written. `chemin` itself, as spelt, when its every name stands as written.
+// `autres` gets the other twin files.
+QString trouveFichier(const QString &chemin, QStringList *autres = nullptr);
+
+}  // namespace zo
