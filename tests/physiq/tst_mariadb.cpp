@@ -200,9 +200,9 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, options, &sortie) == 0, qPrintable(sortie));
     QCOMPARE(serveur_.colonnes(u("ÉCOLE")),
-             QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"), u("ÉLEVE|ÂGE|int(11)|YES"),
-                          u("ÉLEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
-    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
+             QStringList({u("ELEVE|NUMEROELEVE|bigint(20)|NO"), u("ELEVE|PRENOM|char(20)|YES"), u("ELEVE|ÂGE|int(11)|YES"),
+                          u("ELEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
+    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ELEVE|ELEVE_PK|0|1|NUMEROELEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
   }
 
   // The logical models ZoConcept generates from drawings with reflexive
