@@ -302,6 +302,28 @@ class TstMariaDb : public QObject {
              QStringList({u"LIBELLE|IX_TEXTES|1|1|TEXTE1"_s, u"LIBELLE|IX_TEXTES|1|2|TEXTE2"_s,
                           u"LIBELLE|IX_TEXTES|1|3|TEXTE3"_s, u"LIBELLE|IX_TEXTES|1|4|TEXTE4"_s}));
   }
+
+  // A table of 64 indexes, the most both MySQL scripts write, loads whole
+  // from either script; the server takes no 65th, which the scripts refuse
+  // to write.
+  void aTableOfSixtyFourIndexesLoads() {
+    const QString physiq = ecritModele(env_.chemin(u"centre.mld"_s), zo::test::modeleIndexNombreux(62));
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    const QString web = ecritModele(env_.chemin(u"centre_web.mld"_s), zo::test::modeleIndexNombreux(61));
+    for (const char *base : {"CENTRE", "centre_web"})
+      QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1;"_s.arg(QLatin1String(base))), 0);
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    const QString chargement = serveur_.chargeScriptModele(web, env_.chemin(u"centre_web.sql"_s));
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
+    const QString compte =
+        u"SELECT COUNT(DISTINCT INDEX_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA='%1' AND TABLE_NAME='%2'"_s;
+    QCOMPARE(serveur_.lignes(compte.arg(u"CENTRE"_s, u"CENTRE"_s)), QStringList{u"64"_s});
+    QCOMPARE(serveur_.lignes(compte.arg(u"centre_web"_s, u"centre"_s)), QStringList{u"64"_s});
+    QVERIFY(serveur_.execute(QStringLiteral("CREATE INDEX encore ON CENTRE.CENTRE(NUM);"), &sortie) != 0);
+    QVERIFY2(sortie.contains(u"ERROR 1069"_s), qPrintable(sortie));
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstMariaDb)
