@@ -1,11 +1,13 @@
 #include "mysql.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 
+#include "litteral.h"
 #include "texte.h"
 
 namespace zo {
@@ -95,6 +97,19 @@ QString typeMySql(const QString &format, const QString &longueur) {
   for (const auto &[f, type] : types)
     if (f == format) return QString(type).replace(QLatin1String("{L}"), longueur);
   return {};
+}
+
+QString refusIndexMySql(const QStringList &tables) {
+  QHash<QString, int> nombres;
+  QStringList ordre;
+  for (const QString &t : tables)
+    if (++nombres[t] == 1) ordre << t;
+  QStringList refus;
+  for (const QString &t : std::as_const(ordre))
+    if (nombres.value(t) > kMaxIndexMySql)
+      refus << utf8("La table %1 aurait %2 index : une table en compte au plus %3.")
+                   .arg(t, QString::number(nombres.value(t)), QString::number(kMaxIndexMySql));
+  return refus.join(QLatin1Char('\n'));
 }
 
 }  // namespace zo

@@ -4,8 +4,12 @@
 // the server needs (CHAR stops at 255, DECIMAL at 65 digits).
 
 #include <QString>
+#include <QStringList>
 
 namespace zo {
+
+// The most indexes MariaDB keeps on one table (its keys, unique or not).
+constexpr int kMaxIndexMySql = 64;
 
 // The statement that opens every MySQL script, right after its banner: the
 // script is written in Windows-1252, MariaDB's latin1, and says so, so that
@@ -34,5 +38,12 @@ QString champMySql(const QString &nom16);
 // a number of length n holds n digits before the point and two after it
 // (DECIMAL(n+2,2)), 65 digits at most.
 QString typeMySql(const QString &format, const QString &longueur);
+
+// Why a script would stop on the server: the tables it would give more than
+// kMaxIndexMySql indexes. `tables` names, as the script writes it, the table
+// of each index the script leaves on the server; one sentence a table over
+// the limit, naming it and its count, in the order of first mention. Empty
+// when every table fits.
+QString refusIndexMySql(const QStringList &tables);
 
 }  // namespace zo

@@ -330,8 +330,29 @@ QString remplaceDix(QString texte, QChar de, QChar vers) {
   return texte;
 }
 
+namespace {
+
+// Folds the first ten of a small accented letter and its capital, counted
+// together, to the bare letter of the same case: a capital is folded as its
+// small letter is, so "CATÉGORIE" is written as "Catégorie" is.
+void plieDix(QString &texte, QChar petite, QChar capitale, QChar nue) {
+  int fois = 0;
+  for (QChar &c : texte) {
+    if (fois == 10) return;
+    if (c == petite) c = nue;
+    else if (c == capitale) c = majuscule(nue);
+    else continue;
+    ++fois;
+  }
+}
+
+}  // namespace
+
 QString SansAccents(const QString &texte) {
-  return remplaceDix(remplaceDix(texte, QChar(0xE9), QLatin1Char('e')), QChar(0xE8), QLatin1Char('e'));
+  QString t = texte;
+  plieDix(t, QChar(0xE9), QChar(0xC9), QLatin1Char('e'));
+  plieDix(t, QChar(0xE8), QChar(0xC8), QLatin1Char('e'));
+  return t;
 }
 
 QStringView vueTrim(QStringView texte) {

@@ -88,7 +88,8 @@ QString entier(long long v);
 // Replaces the first remaining `de` by `vers`, at most ten times, as the
 // name cleaners of the generators do.
 QString remplaceDix(QString texte, QChar de, QChar vers);
-// "é" then "è" become "e", at most ten of each; every other letter stays.
+// "é" then "è" become "e", and their capitals "É" and "È" become "E", at
+// most ten of each letter with its capital; every other letter stays.
 QString SansAccents(const QString &texte);
 
 // The view without its blanks at both ends: Trim() read in place, without

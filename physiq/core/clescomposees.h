@@ -30,8 +30,8 @@ struct LigneItem {
   QString texte() const;
 };
 
-// The item line of an attribute record, its name cleaned ("é" and "è" to
-// "e", then "_" to "-").
+// The item line of an attribute record, its name cleaned (SansAccents, then
+// "_" to "-").
 QString ligneItem(const FicheMLD &fiche);
 
 // The items pass: empties `Liste` and `ItemsCles`, then reads the model's

@@ -24,6 +24,46 @@ QString colonnesAscMySql(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
+// One index statement and the table (as written, unquoted) it indexes.
+struct InstructionIndex {
+  QString table, texte;
+};
+
+// The key and foreign-key indexes of the tables, then the model's own
+// indexes (an index without any column would be refused: it is left out).
+struct IndexScript {
+  QList<InstructionIndex> cles, additionnels;
+  QStringList tables() const {
+    QStringList t;
+    for (const auto *liste : {&cles, &additionnels})
+      for (const InstructionIndex &i : *liste) t << i.table;
+    return t;
+  }
+};
+
+IndexScript indexScript(ContexteSchema &ctx) {
+  IndexScript s;
+  for (const IndexCle &x : indexDesCles(ctx.tables())) {
+    const QString t = majuscules(x.table);
+    const bool primaire = x.classe == QLatin1Char('A');
+    const QString nomIndex = primaire ? t + QStringLiteral("_PK") : t + QStringLiteral("_FK") + QString::number(x.numero);
+    s.cles.append({t, (primaire ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+                        identifiantMySql(nomIndex) + QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') +
+                        colonnesAscMySql(x.colonnes) + QStringLiteral(");")});
+  }
+  ctx.LitIndexSchema();
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const IndexSchema x = IndexSchema::depuisTexte(ligne);
+    const QString colonnes = colonnesAscMySql(x.colonnes);
+    if (colonnes.isEmpty()) continue;
+    s.additionnels.append({majuscules(Trim(x.table)),
+                         (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+                             nom(x.nom) + QStringLiteral(" on ") + nom(x.table) + QLatin1Char('(') + colonnes +
+                             QStringLiteral(");")});
+  }
+  return s;
+}
+
 }  // namespace
 
 void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
@@ -40,6 +80,13 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QStringLiteral("USE ") + b + QLatin1Char(';'));
   ctx.ecrit(QStringLiteral(" "));
   ctx.LitColonnesSchema();
+  // The indexes are settled first: a table given more than the server
+  // takes would stop the script partway, so nothing is written.
+  IndexScript lesIndex;
+  if (index) {
+    lesIndex = indexScript(ctx);
+    if (const QString refus = refusIndexMySql(lesIndex.tables()); !refus.isEmpty()) throw EchecEcrivain{refus};
+  }
 
   if (tables || suppressions) {
     SectionTables s;
@@ -56,26 +103,14 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   }
 
   if (index) {
-    for (const IndexCle &x : indexDesCles(ctx.tables())) {
-      const QString t = majuscules(x.table);
+    for (const InstructionIndex &i : lesIndex.cles) {
       ctx.ecrit(kSeparateurMySql);
-      if (x.classe == QLatin1Char('A'))
-        ctx.ecrit(QStringLiteral("CREATE UNIQUE INDEX ") + identifiantMySql(t + QStringLiteral("_PK")) + QStringLiteral(" ON ") +
-                  identifiantMySql(t) + QLatin1Char('(') + colonnesAscMySql(x.colonnes) + QStringLiteral(");"));
-      else
-        ctx.ecrit(QStringLiteral("CREATE        INDEX ") + identifiantMySql(t + QStringLiteral("_FK") + QString::number(x.numero)) +
-                  QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') + colonnesAscMySql(x.colonnes) + QStringLiteral(");"));
+      ctx.ecrit(i.texte);
       ctx.ecrit(QStringLiteral(" "));
     }
     ctx.ecrit(QStringLiteral("# ================== Index additionnels ================="));
-    ctx.LitIndexSchema();
-    for (const QString &ligne : ctx.cles.lignes()) {
-      const IndexSchema x = IndexSchema::depuisTexte(ligne);
-      const QString colonnes = colonnesAscMySql(x.colonnes);
-      // An index without any column would be refused: it is left out.
-      if (colonnes.isEmpty()) continue;
-      ctx.ecrit((x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) + nom(x.nom) +
-                QStringLiteral(" on ") + nom(x.table) + QLatin1Char('(') + colonnes + QStringLiteral(");"));
+    for (const InstructionIndex &i : lesIndex.additionnels) {
+      ctx.ecrit(i.texte);
       ctx.ecrit(QStringLiteral(" "));
     }
     ctx.ecrit(kSeparateurMySql);

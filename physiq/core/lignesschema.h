@@ -33,7 +33,8 @@ void SoulignesEnEspaces(QString &nomTravail);
 // The targets whose names also lose their underscores.
 bool cibleSansSoulignes(const QString &cible);
 // A table's or a column's name as the lists of a target hold it: "é" and
-// "è" become "e", and "_" becomes "-" for the targets without underscores.
+// "è" become "e" ("É" and "È" "E"), and "_" becomes "-" for the targets
+// without underscores.
 QString nettoieNom(const QString &nom, const QString &cible);
 
 

@@ -267,7 +267,7 @@ class TstGenere : public QObject {
          },
          QString::fromUtf8(
              "Ces tables porteraient le même nom une fois écrites, et seraient confondues en une seule :\n"
-             "- Séjour et Sejour\n"
+             "- Séjour et Sejour\n- CATÉGORIE et CATEGORIE\n"
              "Ces tables ont deux colonnes du même nom, que la base de données refuserait :\n"
              "- Élève : NuméroÉlève (2 fois)\n- order : idp (2 fois)\n- Tarif : Clé et CLE\n"
              "Renommez-les dans ZoLogic. Aucun fichier n'a été écrit."),

@@ -62,6 +62,7 @@ class TstListes : public QObject {
     QTest::newRow("image lower case is another target") << "image" << QStringLiteral("Prénom_Client")
                                                         << QStringLiteral("Prenom_Client");
     QTest::newRow("è and other accents") << "MySql" << QStringLiteral("Elève_àçê") << QStringLiteral("Eleve_àçê");
+    QTest::newRow("capitals as small letters") << "Oracle" << QStringLiteral("ÉTÉ_MATIÈRE") << QStringLiteral("ETE_MATIERE");
     QTest::newRow("eleventh é kept") << "MySql" << QString(11, QChar(0xE9)) << QString(10, QLatin1Char('e')) + QChar(0xE9);
   }
   void namesAreCleanedForTheTarget() {

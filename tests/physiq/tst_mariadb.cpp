@@ -200,9 +200,9 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
     QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, options, &sortie) == 0, qPrintable(sortie));
     QCOMPARE(serveur_.colonnes(u("ÉCOLE")),
-             QStringList({u("ÉLEVE|NUMEROÉLEVE|bigint(20)|NO"), u("ÉLEVE|PRENOM|char(20)|YES"), u("ÉLEVE|ÂGE|int(11)|YES"),
-                          u("ÉLEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
-    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ÉLEVE|ÉLEVE_PK|0|1|NUMEROÉLEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
+             QStringList({u("ELEVE|NUMEROELEVE|bigint(20)|NO"), u("ELEVE|PRENOM|char(20)|YES"), u("ELEVE|ÂGE|int(11)|YES"),
+                          u("ELEVE|DATE NAISS|date|YES"), u("ORDER|DESC|char(10)|NO"), u("ORDER|MESURE|double|YES")}));
+    QCOMPARE(serveur_.index(u("ÉCOLE")), QStringList({u("ELEVE|ELEVE_PK|0|1|NUMEROELEVE"), u("ORDER|ORDER_PK|0|1|DESC")}));
   }
 
   // The logical models ZoConcept generates from drawings with reflexive
@@ -301,6 +301,28 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.index(u"LIBELL"_s).filter(u"IX_TEXTES"_s),
              QStringList({u"LIBELLE|IX_TEXTES|1|1|TEXTE1"_s, u"LIBELLE|IX_TEXTES|1|2|TEXTE2"_s,
                           u"LIBELLE|IX_TEXTES|1|3|TEXTE3"_s, u"LIBELLE|IX_TEXTES|1|4|TEXTE4"_s}));
+  }
+
+  // A table of 64 indexes, the most both MySQL scripts write, loads whole
+  // from either script; the server takes no 65th, which the scripts refuse
+  // to write.
+  void aTableOfSixtyFourIndexesLoads() {
+    const QString physiq = ecritModele(env_.chemin(u"centre.mld"_s), zo::test::modeleIndexNombreux(62));
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    const QString web = ecritModele(env_.chemin(u"centre_web.mld"_s), zo::test::modeleIndexNombreux(61));
+    for (const char *base : {"CENTRE", "centre_web"})
+      QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1;"_s.arg(QLatin1String(base))), 0);
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    const QString chargement = serveur_.chargeScriptModele(web, env_.chemin(u"centre_web.sql"_s));
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
+    const QString compte =
+        u"SELECT COUNT(DISTINCT INDEX_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA='%1' AND TABLE_NAME='%2'"_s;
+    QCOMPARE(serveur_.lignes(compte.arg(u"CENTRE"_s, u"CENTRE"_s)), QStringList{u"64"_s});
+    QCOMPARE(serveur_.lignes(compte.arg(u"centre_web"_s, u"centre"_s)), QStringList{u"64"_s});
+    QVERIFY(serveur_.execute(QStringLiteral("CREATE INDEX encore ON CENTRE.CENTRE(NUM);"), &sortie) != 0);
+    QVERIFY2(sortie.contains(u"ERROR 1069"_s), qPrintable(sortie));
   }
 };
 

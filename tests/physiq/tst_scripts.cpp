@@ -271,6 +271,46 @@ class TstScripts : public QObject {
       }
     }
   }
+
+  // The index statements of a script on the table Centre.
+  static int indexDeCentre(const QByteArray &script) {
+    int n = 0;
+    for (const QString &l : decoupeLignes(script))
+      n += l.contains(QLatin1String("INDEX ")) && l.contains(QLatin1String("centre("), Qt::CaseInsensitive);
+    return n;
+  }
+
+  // Both MySQL scripts refuse a table they would give more indexes than the
+  // server keeps (64), naming it and the count, and write nothing; 64 are
+  // written. ZoWeb's script counts the key of its zocase_cpt; without the
+  // index box ZoPhysiq writes the tables alone.
+  void aTableOfMoreThan64IndexesIsRefused() {
+    const QString sortie = env_.chemin(QStringLiteral("centre.sql"));
+    for (const int nombre : {64, 65}) {
+      const QString physiq = ecritModele(env_.chemin(QStringLiteral("physiq.mld")), zo::test::modeleIndexNombreux(nombre - 2));
+      const QString web = ecritModele(env_.chemin(QStringLiteral("web.mld")), zo::test::modeleIndexNombreux(nombre - 3));
+      const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, options(QStringLiteral("MySql"), QStringLiteral("1110")));
+      QFile::remove(sortie);
+      const auto w = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), web, sortie});
+      const QString message = QStringLiteral("La table %1 aurait 65 index : une table en compte au plus 64.");
+      if (nombre == 64) {
+        QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+        QCOMPARE(indexDeCentre(r.octets), 64);
+        QVERIFY2(w.code == 0, qPrintable(w.erreurs));
+        QCOMPARE(indexDeCentre(EnvironnementTest::litOctets(sortie)), 63);
+      } else {
+        QCOMPARE(r.etat, ResultatSchema::EchecEcrivain);
+        QCOMPARE(r.raison, message.arg(QStringLiteral("CENTRE")));
+        QVERIFY(r.octets.isEmpty());
+        QCOMPARE(w.code, 1);
+        QVERIFY2(w.erreurs.contains(message.arg(QStringLiteral("centre"))), qPrintable(w.erreurs));
+        QVERIFY(!QFile::exists(sortie));
+        const ResultatSchema sansIndex =
+            produitSchema(QStringLiteral("MySql"), physiq, options(QStringLiteral("MySql"), QStringLiteral("1100")));
+        QVERIFY2(sansIndex.etat == ResultatSchema::Genere, qPrintable(sansIndex.raison));
+      }
+    }
+  }
 };
 
 ZO_TEST_GUILESS_MAIN(TstScripts)

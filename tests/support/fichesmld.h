@@ -56,11 +56,26 @@ inline QList<FicheMLD> modeleIndexLong() {
   return m << ficheIndex(QStringLiteral("Libelle"), QStringLiteral("ix_textes"), textes, 0);
 }
 
+// A table Centre linked 1,1 to `liens` individus (a foreign key to each)
+// with one index of the model's own: ZoPhysiq's MySQL script makes liens + 2
+// indexes on it (its key, one a foreign key, the model's), ZoWeb's one more
+// (the key of its zocase_cpt).
+inline QList<FicheMLD> modeleIndexNombreux(int liens) {
+  QList<FicheMLD> m = {ficheRecord(QStringLiteral("Centre")),
+                       ficheAttribut(QStringLiteral("Centre"), QStringLiteral("num"), QStringLiteral("Long"), 0,
+                                     QStringLiteral("**"))};
+  for (int n = 1; n <= liens; ++n)
+    m << ficheAttribut(QStringLiteral("Centre"), QStringLiteral("lien%1").arg(n), QStringLiteral("Long"), 0,
+                       QStringLiteral("* "));
+  return m << ficheIndex(QStringLiteral("Centre"), QStringLiteral("ix_num_lien1"),
+                         {QStringLiteral("num"), QStringLiteral("lien1")}, 0);
+}
+
 // Models whose tables the generators must refuse, as the logical model
 // generation makes them: a reflexive relation (Élève 0,N / 0,1 Parrainer
 // migrates the key into its own table), a table linked twice to one parent,
 // two names that the scripts write alike, and two tables that they write
-// alike (accents folded). `ligne` is the line of the refusal that names the
+// alike (accents folded, capitals as small letters). `ligne` is the line of the refusal that names the
 // table and the column, or the two tables.
 struct ModeleEnDouble {
   const char *cas;
@@ -96,6 +111,11 @@ inline QList<ModeleEnDouble> modelesColonnesEnDouble() {
         ficheAttribut(s("Sejour"), s("Code_Sej"), s("Char"), 6, s("**")),
         ficheAttribut(s("Sejour"), s("Motif"), s("Char"), 40)},
        s("- Séjour et Sejour")},
+      {"tables written alike in capitals",
+       {ficheRecord(s("CATÉGORIE"), s("Catégories de produits")), ficheRecord(s("CATEGORIE"), s("Autre")),
+        ficheAttribut(s("CATÉGORIE"), s("code_cat"), s("Char"), 4, s("**")),
+        ficheAttribut(s("CATEGORIE"), s("num"), s("Long"), 0, s("**"))},
+       s("- CATÉGORIE et CATEGORIE")},
   };
 }
 

@@ -247,8 +247,9 @@ class TstNoyau : public QObject {
   void normaliseNom_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("accents") << utf8("Élève") << utf8("éleve");
+    QTest::newRow("accents") << utf8("Élève") << utf8("eleve");
     QTest::newRow("grave") << utf8("Matière") << utf8("matiere");
+    QTest::newRow("capitals as small letters") << utf8("CATÉGORIE MATIÈRE") << utf8("categorie matiere");
     QTest::newRow("others stay") << utf8("Àçê") << utf8("àçê");
     QTest::newRow("eleventh stays") << QString(11, QChar(0xE9)) << QString(10, QLatin1Char('e')) + QChar(0xE9);
   }

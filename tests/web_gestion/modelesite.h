@@ -70,7 +70,7 @@ inline QList<FicheMLD> modeleRefus() {
 inline QList<FicheMLD> modeleTextes() {
   const QString mal = QStringLiteral("ev'il\"<t>"), blanc = QStringLiteral("ma table");
   const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
-                eleve = QString::fromUtf8("Élève été"), barre = QStringLiteral("achat/vente"),
+                eleve = QString::fromUtf8("Élève côté"), barre = QStringLiteral("achat/vente"),
                 souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade"),
                 inscrit = QStringLiteral("inscrit");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");

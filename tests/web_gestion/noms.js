@@ -2,7 +2,7 @@
 // left empty: a table keyed "id" with the columns "ref", "action",
 // "date naiss" and "l'etat"; an order-line table keyed (num_cde, ref); a
 // table "order" keyed "select" with a column "desc"; a
-// table named "éleve ete" (reached through its menu link) whose columns are
+// table named "eleve côte" (reached through its menu link) whose columns are
 // named like the pages' variables. Every insert, change, delete and search
 // reaches its row and keeps what was typed; a refused insert is told; no
 // text has the colour of its background; the index's bullets are bullets. The test checks the database
@@ -70,15 +70,15 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   // The accented table through its menu link; after an insert its page
   // shows its list again, and a duplicate key is told above its form.
   await page.goto(adresse + 'tables.htm');
-  const lien = await page.getAttribute('a[href^="tbl_%C3%A9leve%20ete.php3"]', 'href');
+  const lien = await page.getAttribute('a[href^="tbl_eleve%20c%C3%B4te.php3"]', 'href');
   await page.goto(adresse + lien);
-  verifie((await corps()).includes('GESTION ÉLEVE ETE'), 'page de la table accentuée : ' + page.url());
+  verifie((await corps()).includes('GESTION ELEVE CÔTE'), 'page de la table accentuée : ' + page.url());
   for (const [num, attendu] of [['1', false], ['1', true]]) {
     await envoie('text=Insérer un nouvel enregistrement');
     await remplit([['num', num], ['tri', 't'], ['zocase_jeton', 'j'], ['oldref', 'o'], ['nom', 'n'], ['selnom', 's']]);
     await envoie('input[type=submit]');
     const texte = await corps();
-    verifie(texte.includes('GESTION ÉLEVE ETE') && texte.includes('Opération refusée !') === attendu,
+    verifie(texte.includes('GESTION ELEVE CÔTE') && texte.includes('Opération refusée !') === attendu,
       'réponse à l\'insertion ' + (attendu ? 'en double' : '') + ' : ' + texte.slice(0, 300));
   }
   await page.goto(adresse + lien);
@@ -106,8 +106,8 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   for (const [fichier, criteres, attendu] of [
     ['Sel_contenir.php3', [['ref', '=', 'A2']], '10,A2'],
     ['Sel_contenir.php3', [['ref', '=', 'A1'], ['num_cde', '=', '10']], '10,A1'],
-    ['Sel_%C3%A9leve%20ete.php3', [['nom', '=', 'n'], ['selnom', '=', 's']], '1,n'],
-    ['Sel_%C3%A9leve%20ete.php3', [['nom', '=', 'n'], ['selnom', '=', 'zz']], ''],
+    ['Sel_eleve%20c%C3%B4te.php3', [['nom', '=', 'n'], ['selnom', '=', 's']], '1,n'],
+    ['Sel_eleve%20c%C3%B4te.php3', [['nom', '=', 'n'], ['selnom', '=', 'zz']], ''],
   ]) {
     const trouve = await cherche(fichier, criteres);
     verifie(trouve === attendu, 'recherche ' + fichier + ' ' + JSON.stringify(criteres) + ' : ' + trouve);

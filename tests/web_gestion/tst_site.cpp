@@ -266,7 +266,7 @@ class TstSiteGestion : public QObject {
          {utf8("1|6|rien|2005-04-03|c'est bon")}},
         {QStringLiteral("SELECT num_cde, ref, quantite FROM contenir ORDER BY num_cde, ref"), {utf8("10|A1|3"), utf8("10|A2|4")}},
         {QStringLiteral("SELECT `select`, `desc` FROM `order`"), {utf8("3|second")}},
-        {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `éleve ete`"), {utf8("1|t2|j|o|n|s")}},
+        {utf8("SELECT num, tri, zocase_jeton, oldref, nom, selnom FROM `eleve côte`"), {utf8("1|t2|j|o|n|s")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
   }

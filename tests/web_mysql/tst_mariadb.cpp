@@ -294,12 +294,12 @@ class TstMariaDbWeb : public QObject {
     QCOMPARE(serveur_.chargeCommeUtilisateur(efface, utf8mb4), 0);
     QVERIFY2(serveur_.chargeCommeUtilisateur(s, options, &sortie) == 0, qPrintable(sortie));
     const QStringList colonnes = serveur_.colonnes(utf8("hostile été"));
-    for (const char *attendue : {"éleve|numeroéleve|bigint(20)|NO", "éleve|prenom|char(20)|YES", "éleve|âge|int(11)|YES",
+    for (const char *attendue : {"eleve|numeroeleve|bigint(20)|NO", "eleve|prenom|char(20)|YES", "eleve|âge|int(11)|YES",
                                  "1produit|ref$|char(8)|NO", "1produit|designation|char(40)|YES",
                                  "1produit|taux%|decimal(6,2)|YES", "1produit|date naiss|date|YES", "order|desc|char(10)|NO",
                                  "order|mesure|double|YES"})
       QVERIFY2(colonnes.contains(utf8(attendue)), qPrintable(colonnes.join(QLatin1Char('\n'))));
-    QVERIFY(serveur_.index(utf8("hostile été")).contains(utf8("éleve|éleve_PK|0|1|numeroéleve")));
+    QVERIFY(serveur_.index(utf8("hostile été")).contains(utf8("eleve|eleve_PK|0|1|numeroeleve")));
   }
 };
 

@@ -191,7 +191,7 @@ class TstScriptMySql : public QObject {
     QStringList tables, lignes;
     for (const auto &c : modelesEnDoubleWeb()) {
       fiches += c.fiches;
-      (qstrcmp(c.cas, "tables written alike") == 0 ? tables : lignes) << c.ligne;
+      (QByteArray(c.cas).startsWith("tables written alike") ? tables : lignes) << c.ligne;
     }
     EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("double.mld")), encodeFichesMLD(fiches));
     EtatGenMySql e;
@@ -346,7 +346,7 @@ class TstScriptMySql : public QObject {
     r.UtilisateurInitial = utf8("o'b\\x");
     ListesMySql listes;
     const QList<FicheMLD> fiches = {zo::test::ficheAttribut(utf8("ORDER"), utf8("Clé"), utf8("char"), 300, utf8("**")),
-                                    zo::test::ficheAttribut(utf8("ORDER"), utf8("CLÉ"), utf8("NUM "), 80),
+                                    zo::test::ficheAttribut(utf8("ORDER"), utf8("PRÊT"), utf8("NUM "), 80),
                                     zo::test::ficheAttribut(utf8("ORDER"), utf8("desc"), utf8("Num "), 1),
                                     zo::test::ficheIndex(utf8("ORDER"), utf8("vide"), {}, 0)};
     const ScriptMySql s = GenereScriptMySql(fiches, utf8("2024"), OptionsMySql::initiales(), r, listes);
@@ -355,7 +355,7 @@ class TstScriptMySql : public QObject {
     QVERIFY2(l.contains(utf8("CREATE DATABASE `2024` CHARACTER SET latin1;")), tout.constData());
     QVERIFY2(l.contains(utf8("CREATE TABLE `order`") + Space(9)), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("cle"), utf8("VARCHAR(300)  not null,"))), tout.constData());
-    QVERIFY2(l.contains(ligne(utf8("clé"), utf8("DECIMAL(65,2),"))), tout.constData());
+    QVERIFY2(l.contains(ligne(utf8("prêt"), utf8("DECIMAL(65,2),"))), tout.constData());
     QVERIFY2(l.contains(ligne(utf8("`desc`"), utf8("DECIMAL(3,2),"))), tout.constData());
     QVERIFY2(l.contains(utf8("CREATE UNIQUE INDEX order_PK ON `order`(cle asc);")), tout.constData());
     QVERIFY(!s.pressePapiers.contains(utf8("vide")));  // an index without columns is left out

@@ -33,12 +33,12 @@ struct ListesModele {
   QString refus;
 };
 
-// "é" and "è" folded to "e" (at most ten of each), then lower case.
+// "é" and "è", and their capitals, folded to "e" (SansAccents), then lower
+// case: "Élève" and "ÉLÈVE" are both "eleve".
 QString NormaliseNom(const QString &nom);
 // A name as the look-ups compare it, folded whole: trimmed, lower case,
-// then "é" and "è" folded. Libels keeps "élève" where Liste has "éleve"
-// (a stored "É" is lower-cased after NormaliseNom's folding), and a name
-// typed "PRIX" meets the column prix.
+// then "é" and "è" folded. Libels keeps "élève" where Liste has "eleve",
+// and a name typed "PRIX" meets the column prix.
 QString nomReplie(const QString &nom);
 
 // The Liste line of a column record: its class from the key flags, its rank

@@ -71,6 +71,51 @@ QString colonnesAsc(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
+// One index statement and the table (as written, unquoted) it indexes.
+struct InstructionIndex {
+  QString table, texte;
+};
+
+// The key and foreign-key indexes of the tables, then the model's own
+// indexes (an index without any column would be refused: it is left out).
+struct IndexScript {
+  QList<InstructionIndex> cles, additionnels;
+};
+
+IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
+  IndexScript s;
+  // A key of several columns makes one unique index over all of them.
+  const auto etrangere = [](const ColonneSchema &c) { return c.estCle(); };
+  for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
+    const QString nom = x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK")
+                                                     : x.table + QStringLiteral("_FK") + QString::number(x.numero);
+    s.cles.append({x.table, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
+                                                          : QStringLiteral("CREATE        INDEX ")) +
+                                identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
+                                QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");")});
+  }
+  LitIndexMLD(fiches, listes.cles);
+  for (const QString &ligne : listes.cles.lignes()) {
+    const IndexSchema x = IndexSchema::depuisTexte(ligne);
+    const QString colonnes = colonnesAsc(x.colonnes);
+    if (colonnes.isEmpty()) continue;
+    s.additionnels.append({x.table, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+                                        identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) +
+                                        QLatin1Char('(') + colonnes + QStringLiteral(");")});
+  }
+  return s;
+}
+
+// What the indexes would leave on each table: every table of the site
+// holds the key of its zocase_cpt, made with the table, besides them.
+QString refusIndex(const IndexScript &s, const ListeTriee &Liste) {
+  QStringList tables;
+  for (const TableSchema &t : tablesSchema(Liste)) tables << Trim(t.nom);
+  for (const auto *liste : {&s.cles, &s.additionnels})
+    for (const InstructionIndex &i : *liste) tables << i.table;
+  return refusIndexMySql(tables);
+}
+
 // A model's own users table, when the login pages use it: why it cannot
 // take the script's initial user (its name, the hash of its password, and
 // nothing else that must be filled), or nothing. Each fault names its column.
@@ -273,6 +318,19 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
     }
   }
 
+  // The indexes are settled before any line: a table given more than the
+  // server takes would stop the script partway.
+  IndexScript lesIndex;
+  if (index) {
+    lesIndex = indexScript(fiches, listes);
+    s.refus = refusIndex(lesIndex, listes.colonnes.Liste);
+    if (!s.refus.isEmpty()) {
+      L.clear();
+      pp.clear();
+      return s;
+    }
+  }
+
   if (tables || suppressions) {
     for (const TableSchema &table : tablesSchema(listes.colonnes.Liste)) {
       L << kSeparateur;
@@ -301,32 +359,15 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   }
 
   if (index) {
-    // A key of several columns makes one unique index over all of them.
-    const auto etrangere = [](const ColonneSchema &c) { return c.estCle(); };
-    for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
-      const QString nom = x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK")
-                                                       : x.table + QStringLiteral("_FK") + QString::number(x.numero);
-      const QString instruction = (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
-                                                                : QStringLiteral("CREATE        INDEX ")) +
-                                  identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
-                                  QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");");
-      L << kSeparateur << instruction << QStringLiteral(" ");
-      pp += compacte(instruction) + QLatin1Char(' ');
+    for (const InstructionIndex &i : lesIndex.cles) {
+      L << kSeparateur << i.texte << QStringLiteral(" ");
+      pp += compacte(i.texte) + QLatin1Char(' ');
     }
-    LitIndexMLD(fiches, listes.cles);
     if (listes.cles.nombre() > 0) {
       L << QStringLiteral("# ================== Index additionnels =================");
-      for (const QString &ligne : listes.cles.lignes()) {
-        const IndexSchema x = IndexSchema::depuisTexte(ligne);
-        const QString colonnes = colonnesAsc(x.colonnes);
-        // An index without any column would be refused: it is left out.
-        if (colonnes.isEmpty()) continue;
-        const QString instruction =
-            (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
-            identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) + QLatin1Char('(') + colonnes +
-            QStringLiteral(");");
-        L << instruction << QStringLiteral(" ");
-        pp += compacte(instruction) + QLatin1Char(' ');
+      for (const InstructionIndex &i : lesIndex.additionnels) {
+        L << i.texte << QStringLiteral(" ");
+        pp += compacte(i.texte) + QLatin1Char(' ');
       }
       L << kSeparateur;
     }
