@@ -40,6 +40,7 @@ class SuiviClic : public ClicDeListe {
  public:
   SuiviClic(QListWidget *liste, std::function<void(int)> clic) : ClicDeListe(liste, std::move(clic)) {
     etat_ = etatListe();
+    liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
     // A keyboard move changes the current row and the selection in turn:
     // whichever comes first sees the new state, the other no change.
@@ -55,10 +56,38 @@ class SuiviClic : public ClicDeListe {
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type t = evenement->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) deja_ = -1;
+    if (objet == liste_ && t == QEvent::KeyPress && choisitSurPlace(static_cast<QKeyEvent *>(evenement))) return true;
     return QObject::eventFilter(objet, evenement);
   }
 
  private:
+  // A move key that cannot move the current entry (Home on the first, End
+  // on the last...) still selects it when it is not: the keyboard has
+  // picked it where it stands.
+  bool choisitSurPlace(const QKeyEvent *touche) {
+    if ((touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QListWidgetItem *entree = liste_->currentItem();
+    if (!entree || entree->isSelected()) return false;
+    const int ligne = liste_->currentRow();
+    const bool premiere = ligne == 0, derniere = ligne == liste_->count() - 1;
+    switch (touche->key()) {
+      case Qt::Key_Home:
+      case Qt::Key_Up:
+      case Qt::Key_PageUp:
+        if (!premiere) return false;
+        break;
+      case Qt::Key_End:
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+        if (!derniere) return false;
+        break;
+      default:
+        return false;
+    }
+    liste_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+    return true;
+  }
+
   struct Etat {
     int ligne = -1;
     bool choisie = false;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -20,6 +21,10 @@
 #include "../../proto/ui/demarrage.h"
 #include "../../web/ui/demarrage.h"
 #include "apropos.h"
+#include "../../maquette/ui/jeu.h"
+#include "../../physiq/ui/reverse.h"
+#include "../../web/ui/genmysql.h"
+#include "../../web/ui/genphp.h"
 #include "dictionnaire.h"
 #include "dossiermodele.h"
 #include "dossiermodelemld.h"
@@ -265,6 +270,93 @@ class TstProgrammes : public QObject {
     QVERIFY(boite.isVisible());
     QTest::mouseClick(boite.Commande1, Qt::LeftButton);
     QVERIFY(!boite.isVisible());
+  }
+
+  // A list opens with its first entry current but not selected: the focus
+  // alone is no Click; Space, Home or the entry's letter selects it where it
+  // stands, and that is the Click. A list whose Click rebuilds it takes
+  // Enter on the highlighted entry as its Click, and Enter goes no further
+  // (the dialog's default button stays up). Each folder holds one file.
+  void theKeyboardPicksTheEntryAlreadyCurrent() {
+    struct Cas {
+      const char *nom;
+      const char *fichier;  // the one file of the list's folder
+      std::function<QDialog *(const QString &dossier)> ouvre;  // the dialog or window on that folder
+      std::function<QListWidget *(QWidget *)> liste;
+      std::function<bool(QWidget *, const QString &chemin)> clique;  // the Click's effect seen
+      QList<Qt::Key> touches;
+    };
+    const QList<Qt::Key> selection{Qt::Key_Space, Qt::Key_Home, Qt::Key_A};
+    const auto seule = [](QWidget *w) {
+      auto *d = new QDialog;
+      w->setParent(d);
+      d->resize(w->size());
+      return d;
+    };
+    maq::EtatMaquette etatJeu;
+    const Cas cas[] = {
+        {"test data", "a.Maq",
+         [&](const QString &dossier) {
+           etatJeu.CheminModele = dossier + QStringLiteral("/m.mld");
+           return new maq::Jeu(etatJeu);
+         },
+         [](QWidget *w) { return static_cast<maq::Jeu *>(w)->ListeFic; },
+         [](QWidget *w, const QString &) {
+           auto *j = static_cast<maq::Jeu *>(w);
+           return j->supprimer->isEnabled() && j->NomFic->text() == QStringLiteral("a.Maq");
+         },
+         selection},
+        {"table management models", "a.mld",
+         [&](const QString &dossier) { return seule(new web::GenPHP(web::GenPHP::reglagesGenPHP(), QString(), nullptr, dossier)); },
+         [](QWidget *w) { return w->findChild<web::GenPHP *>()->ListeFic; },
+         [](QWidget *w, const QString &chemin) { return w->findChild<web::GenPHP *>()->MLD->text() == chemin; },
+         selection},
+        {"MySQL models", "a.mld",
+         [&](const QString &dossier) {
+           return seule(new web::GenMySql(QString(), web::PreferencesWeb{}, false, nullptr, dossier));
+         },
+         [](QWidget *w) { return w->findChild<web::GenMySql *>()->ListeFic; },
+         [](QWidget *w, const QString &chemin) { return w->findChild<web::GenMySql *>()->MLD->text() == chemin; },
+         {Qt::Key_Return, Qt::Key_Enter}},
+        {"reverse scripts", "a.sql",
+         [&](const QString &dossier) {
+           auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
+           r->modele.ListeRep_Change(dossier);
+           return r;
+         },
+         [](QWidget *w) { return static_cast<physiq::Reverse *>(w)->ListeFic; },
+         [](QWidget *w, const QString &chemin) {
+           return QDir::fromNativeSeparators(static_cast<physiq::Reverse *>(w)->modele.Fichier) == chemin;
+         },
+         {Qt::Key_Return, Qt::Key_Enter}},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      for (const Qt::Key touche : c.touches) {
+        const QString dossier = env_.chemin(QStringLiteral("listes/%1").arg(++n));
+        QVERIFY(QDir().mkpath(dossier));
+        const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier);
+        QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
+        std::unique_ptr<QDialog> d(c.ouvre(dossier));
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QListWidget *l = c.liste(d.get());
+        QCOMPARE(l->count(), 1);
+        QPushButton *defaut = nullptr;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+          if (b->isDefault()) defaut = b;
+        QSignalSpy presse(defaut ? static_cast<QObject *>(defaut) : l, defaut ? SIGNAL(clicked()) : SIGNAL(destroyed()));
+        l->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QByteArray nom = QByteArray(c.nom) + ", key " + QByteArray::number(touche, 16);
+        QVERIFY2(l->currentRow() == 0 && !l->item(0)->isSelected(), nom);
+        QVERIFY2(!c.clique(d.get(), chemin), nom);
+        QTest::keyClick(l, touche);
+        QVERIFY2(c.clique(d.get(), chemin), nom);
+        QVERIFY2(presse.isEmpty(), nom);
+      }
+    }
   }
 };
 
