@@ -119,13 +119,14 @@ class SuiviClic : public ClicDeListe {
   int deja_ = -1;
 };
 
-// A list whose Click acts on the mouse's entry alone, and on the
-// highlighted entry by Enter.
-class ClicOuEntree : public ClicDeListe {
+// A list that acts on an entry the mouse designates (`signal`: a click or
+// a double-click) and on the highlighted entry by Enter.
+class EntreeListe : public ClicDeListe {
  public:
-  ClicOuEntree(QListWidget *liste, std::function<void(int)> clic) : ClicDeListe(liste, std::move(clic)) {
+  EntreeListe(QListWidget *liste, std::function<void(int)> clic, void (QListWidget::*signal)(QListWidgetItem *))
+      : ClicDeListe(liste, std::move(clic)) {
     liste->installEventFilter(this);
-    connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *entree) {
+    connect(liste, signal, this, [this](QListWidgetItem *entree) {
       const int ligne = liste_->row(entree);
       if (ligne >= 0) clique(ligne);
     });
@@ -140,7 +141,7 @@ class ClicOuEntree : public ClicDeListe {
       return QObject::eventFilter(objet, evenement);
     // A held key is one press, as a click is.
     if (touche->isAutoRepeat()) return true;
-    // The entry as a click leaves it: highlighted. Enter stops here, so
+    // The entry as the mouse leaves it: highlighted. Enter stops here, so
     // that it does not also press the dialog's default button.
     liste_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
     clique(ligne);
@@ -152,6 +153,12 @@ class ClicOuEntree : public ClicDeListe {
 
 void surClicListe(QListWidget *liste, std::function<void(int)> clic) { new SuiviClic(liste, std::move(clic)); }
 
-void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic) { new ClicOuEntree(liste, std::move(clic)); }
+void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic) {
+  new EntreeListe(liste, std::move(clic), &QListWidget::itemClicked);
+}
+
+void surActivation(QListWidget *liste, std::function<void(int)> ouvre) {
+  new EntreeListe(liste, std::move(ouvre), &QListWidget::itemActivated);
+}
 
 }  // namespace zo

@@ -24,4 +24,9 @@ void surClicListe(QListWidget *liste, std::function<void(int)> clic);
 // goes no further: it does not press the dialog's default button.
 void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic);
 
+// For a list that acts on an entry when it is opened (a folder list):
+// calls `ouvre` with the entry's row on a double-click, and on Enter with
+// the highlighted entry; that Enter goes no further either.
+void surActivation(QListWidget *liste, std::function<void(int)> ouvre);
+
 }  // namespace zo

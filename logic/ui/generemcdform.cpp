@@ -62,9 +62,9 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
     NomGenere->setText(item->text());
     genere();
   });
-  connect(ListeRep, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+  surActivation(ListeRep, [this](int k) {
     etat.NomGenere = NomGenere->text();
-    etat.ListeRep_Change(item->data(Qt::UserRole).toString());
+    etat.ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString());
     montreEtat();
   });
   connect(ListeDrive, &QComboBox::currentIndexChanged, this, [this](int index) {

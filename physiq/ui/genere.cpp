@@ -127,7 +127,7 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   // pattern under the second.
   surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   suitDoubleClic(ListeFic, [](const QString &) {});
-  connect(ListeRep, &QListWidget::itemActivated, this, &Genere::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &Genere::Drive_Change);
 
   modele.rafraichit = [this] {

@@ -101,7 +101,7 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   // is followed on the list's area, with the file first clicked.
   surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   suitDoubleClic(ListeFic, [this](const QString &nomFichier) { ListeFic_DblClick(nomFichier); });
-  connect(ListeRep, &QListWidget::itemActivated, this, &Reverse::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &Reverse::Drive_Change);
 
   modele.rafraichit = [this] {

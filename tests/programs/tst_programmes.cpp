@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QMainWindow>
@@ -275,8 +276,9 @@ class TstProgrammes : public QObject {
   // A list opens with its first entry current but not selected: the focus
   // alone is no Click; Space, Home or the entry's letter selects it where it
   // stands, and that is the Click. A list whose Click rebuilds it takes
-  // Enter on the highlighted entry as its Click, and Enter goes no further
-  // (the dialog's default button stays up). Each folder holds one file.
+  // Enter on the highlighted entry as its Click, and a folder list opens
+  // the folder on Enter; there Enter goes no further (the dialog's default
+  // button stays up). Each folder holds one file.
   void theKeyboardPicksTheEntryAlreadyCurrent() {
     struct Cas {
       const char *nom;
@@ -329,6 +331,22 @@ class TstProgrammes : public QObject {
            return QDir::fromNativeSeparators(static_cast<physiq::Reverse *>(w)->modele.Fichier) == chemin;
          },
          {Qt::Key_Return, Qt::Key_Enter}},
+        {"reverse folders", "a.sql",
+         [&](const QString &dossier) {
+           auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
+           r->modele.ListeRep_Change(dossier);
+           return r;
+         },
+         [](QWidget *w) {
+           // ".." alone: Enter opens the parent folder.
+           QListWidget *l = static_cast<physiq::Reverse *>(w)->ListeRep;
+           while (l->count() > 1) delete l->takeItem(1);
+           return l;
+         },
+         [](QWidget *w, const QString &chemin) {
+           return static_cast<physiq::Reverse *>(w)->modele.Repertoire == QFileInfo(QFileInfo(chemin).path()).path();
+         },
+         {Qt::Key_Return}},
     };
     int n = 0;
     for (const Cas &c : cas) {

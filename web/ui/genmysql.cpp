@@ -78,7 +78,7 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   // A click on a model shows the scripts: a double click does no more than
   // its first click, its second is not taken for a click on a script.
   suitDoubleClic(ListeFic, [](const QString &) {});
-  connect(ListeRep, &QListWidget::itemActivated, this, &GenMySql::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &GenMySql::Drive_Change);
   connect(Cmd_Genere, &QPushButton::clicked, this, &GenMySql::Cmd_Genere_Click);
   connect(Cmd_Annuler, &QPushButton::clicked, this, &GenMySql::Cmd_Annuler_Click);
