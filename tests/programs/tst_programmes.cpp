@@ -24,6 +24,7 @@
 #include "apropos.h"
 #include "../../maquette/ui/jeu.h"
 #include "../../physiq/ui/reverse.h"
+#include "../../proto/ui/acmen1.h"
 #include "../../web/ui/genmysql.h"
 #include "../../web/ui/genphp.h"
 #include "dictionnaire.h"
@@ -282,7 +283,7 @@ class TstProgrammes : public QObject {
   void theKeyboardPicksTheEntryAlreadyCurrent() {
     struct Cas {
       const char *nom;
-      const char *fichier;  // the one file of the list's folder
+      const char *fichier;  // the one file of the list's folder, if it lists files
       std::function<QDialog *(const QString &dossier)> ouvre;  // the dialog or window on that folder
       std::function<QListWidget *(QWidget *)> liste;
       std::function<bool(QWidget *, const QString &chemin)> clique;  // the Click's effect seen
@@ -296,6 +297,8 @@ class TstProgrammes : public QObject {
       return d;
     };
     maq::EtatMaquette etatJeu;
+    proto::ModeleTraitement traitement;
+    traitement.menus.ajoute(proto::LigneMenu{QStringLiteral("Achats"), QStringLiteral("Commandes")}.texte());
     const Cas cas[] = {
         {"test data", "a.Maq",
          [&](const QString &dossier) {
@@ -312,6 +315,16 @@ class TstProgrammes : public QObject {
          [&](const QString &dossier) { return seule(new web::GenPHP(web::GenPHP::reglagesGenPHP(), QString(), nullptr, dossier)); },
          [](QWidget *w) { return w->findChild<web::GenPHP *>()->ListeFic; },
          [](QWidget *w, const QString &chemin) { return w->findChild<web::GenPHP *>()->MLD->text() == chemin; },
+         selection},
+        {"main menus", nullptr,
+         [&](const QString &) { return new proto::AcMen1(traitement); },
+         [](QWidget *w) { return static_cast<proto::AcMen1 *>(w)->Menu; },
+         [](QWidget *w, const QString &) {
+           // The boxes show the menu; Modifier, Supprimer and SousMenu are on.
+           auto *d = static_cast<proto::AcMen1 *>(w);
+           return d->TitMenu->text() == QStringLiteral("Achats") && d->Cde_Mod->isEnabled() &&
+                  d->Cde_Sup->isEnabled() && d->Cde_Men->isEnabled();
+         },
          selection},
         {"MySQL models", "a.mld",
          [&](const QString &dossier) {
@@ -353,8 +366,8 @@ class TstProgrammes : public QObject {
       for (const Qt::Key touche : c.touches) {
         const QString dossier = env_.chemin(QStringLiteral("listes/%1").arg(++n));
         QVERIFY(QDir().mkpath(dossier));
-        const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier);
-        QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
+        const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier ? c.fichier : "");
+        if (c.fichier) QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
         std::unique_ptr<QDialog> d(c.ouvre(dossier));
         d->show();
         QApplication::setActiveWindow(d.get());
