@@ -13,7 +13,8 @@ namespace {
 // the list.
 class ClicDeListe : public QObject {
  public:
-  ClicDeListe(QListWidget *liste, std::function<void(int)> clic) : QObject(liste), liste_(liste), clic_(std::move(clic)) {}
+  ClicDeListe(QListWidget *liste, std::function<void(int)> clic)
+      : QObject(liste), liste_(liste), clic_(std::move(clic)) {}
 
  protected:
   void clique(int ligne) {
@@ -81,8 +82,7 @@ class SuiviClic : public ClicDeListe {
       case Qt::Key_PageDown:
         if (!derniere) return false;
         break;
-      default:
-        return false;
+      default: return false;
     }
     liste_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
     return true;

@@ -28,13 +28,9 @@ QWidget *pieceDe(QWidget *w) {
 }
 
 // The window whose menu bar shares the keyboard of `piece`: the main window
-// round a document window, the parent window of a tool window.
-QWidget *hoteDe(QWidget *piece) {
-  if (qobject_cast<QMdiSubWindow *>(piece)) return piece->window();
-  if (piece->isWindow() && piece->windowType() == Qt::Tool && piece->parentWidget())
-    return piece->parentWidget()->window();
-  return nullptr;
-}
+// round a document window. (A window of its own, a dialog over the main
+// window, is alone in the keyboard while it is active.)
+QWidget *hoteDe(QWidget *piece) { return qobject_cast<QMdiSubWindow *>(piece) ? piece->window() : nullptr; }
 
 int lettre(const QString &texte) {
   const QKeySequence s = QKeySequence::mnemonic(texte);
@@ -109,9 +105,13 @@ class LettresFenetres : public QObject {
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     switch (evenement->type()) {
       case QEvent::ShortcutOverride:
-        if (objet == QApplication::focusWidget()) {
+        // Offered to the focus widget (the window when none has the focus),
+        // then to its parents: the first widget decides.
+        if (objet->isWidgetType() && evenement != offerte_) {
           rend();
-          retient(static_cast<QKeyEvent *>(evenement));
+          offerte_ = evenement;
+          QWidget *focus = QApplication::focusWidget();
+          retient(focus ? focus : static_cast<QWidget *>(objet), static_cast<QKeyEvent *>(evenement));
         }
         break;
       case QEvent::KeyPress:
@@ -119,36 +119,27 @@ class LettresFenetres : public QObject {
         if (objet == QApplication::focusWidget() && ouvreMenu(static_cast<QKeyEvent *>(evenement))) return true;
         break;
       case QEvent::Shortcut:
-      case QEvent::KeyRelease:
-        rend();
-        break;
+      case QEvent::KeyRelease: rend(); break;
       case QEvent::Show:
         if (auto *barre = qobject_cast<QMenuBar *>(objet); barre && barre->style() != styleBarreMenus())
           barre->setStyle(styleBarreMenus());
         break;
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(objet, evenement);
   }
 
  private:
-  void retient(const QKeyEvent *touche) {
+  void retient(QWidget *depart, const QKeyEvent *touche) {
     if ((touche->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier) return;
-    QWidget *piece = pieceDe(QApplication::focusWidget());
+    QWidget *piece = pieceDe(depart);
     QWidget *hote = piece ? hoteDe(piece) : nullptr;
-    if (!hote) return;
-    if (!bloque(piece, hote) && !piecePorte(piece, touche->key())) return;
+    if (!hote || !piecePorte(piece, touche->key())) return;
     for (QMenuBar *barre : barresDe(hote)) {
       if (piece->isAncestorOf(barre) || !barre->isEnabled()) continue;
       barre->setAttribute(Qt::WA_Disabled, true);
       misDeCote_ << barre;
     }
-  }
-
-  // A modal window leaves no key to the windows it blocks.
-  static bool bloque(QWidget *piece, QWidget *hote) {
-    return hote != piece->window() && QApplication::activeModalWidget() == piece->window();
   }
 
   // F10: the menu bar of the window, or of the main window round the child
@@ -157,11 +148,8 @@ class LettresFenetres : public QObject {
   bool ouvreMenu(const QKeyEvent *touche) {
     if (touche->key() != Qt::Key_F10 || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     QWidget *focus = QApplication::focusWidget();
-    QWidget *piece = pieceDe(focus);
-    if (!piece) return false;
-    QWidget *hote = hoteDe(piece);
-    if (!hote || bloque(piece, hote)) hote = piece->window();
-    for (QMenuBar *barre : barresDe(hote)) {
+    if (!focus) return false;
+    for (QMenuBar *barre : barresDe(focus->window())) {
       if (!enService(barre) || barre->actions().isEmpty()) continue;
       if (barre->style() != styleBarreMenus()) barre->setStyle(styleBarreMenus());
       menuAuClavier(focus);
@@ -174,9 +162,11 @@ class LettresFenetres : public QObject {
     for (const QPointer<QMenuBar> &barre : misDeCote_)
       if (barre) barre->setAttribute(Qt::WA_Disabled, false);
     misDeCote_.clear();
+    offerte_ = nullptr;
   }
 
   QList<QPointer<QMenuBar>> misDeCote_;
+  const QEvent *offerte_ = nullptr;  // the key being offered to the focus widget and its parents
 };
 
 }  // namespace

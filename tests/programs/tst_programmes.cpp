@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QMainWindow>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -16,21 +16,24 @@
 #include "../../concept/ui/demarrage.h"
 #include "../../launcher/ui/demarrage.h"
 #include "../../logic/ui/demarrage.h"
+#include "../../logic/ui/optimise.h"
 #include "../../maquette/ui/demarrage.h"
+#include "../../maquette/ui/jeu.h"
 #include "../../physiq/ui/demarrage.h"
+#include "../../physiq/ui/reverse.h"
 #include "../../prefer/ui/demarrage.h"
+#include "../../proto/ui/acmen1.h"
 #include "../../proto/ui/demarrage.h"
 #include "../../web/ui/demarrage.h"
-#include "apropos.h"
-#include "../../maquette/ui/jeu.h"
-#include "../../physiq/ui/reverse.h"
-#include "../../proto/ui/acmen1.h"
 #include "../../web/ui/genmysql.h"
 #include "../../web/ui/genphp.h"
+#include "apropos.h"
 #include "dictionnaire.h"
 #include "dossiermodele.h"
 #include "dossiermodelemld.h"
 #include "environnement.h"
+#include "fichemld.h"
+#include "fichesmld.h"
 #include "intro.h"
 #include "modeleconceptuel.h"
 #include "modelemld.h"
@@ -283,7 +286,7 @@ class TstProgrammes : public QObject {
   void theKeyboardPicksTheEntryAlreadyCurrent() {
     struct Cas {
       const char *nom;
-      const char *fichier;  // the one file of the list's folder, if it lists files
+      const char *fichier;                                     // the one file of the list's folder, if it lists files
       std::function<QDialog *(const QString &dossier)> ouvre;  // the dialog or window on that folder
       std::function<QListWidget *(QWidget *)> liste;
       std::function<bool(QWidget *, const QString &chemin)> clique;  // the Click's effect seen
@@ -297,6 +300,7 @@ class TstProgrammes : public QObject {
       return d;
     };
     maq::EtatMaquette etatJeu;
+    logique::ModeleMLD logique;
     proto::ModeleTraitement traitement;
     traitement.menus.ajoute(proto::LigneMenu{QStringLiteral("Achats"), QStringLiteral("Commandes")}.texte());
     const Cas cas[] = {
@@ -312,12 +316,13 @@ class TstProgrammes : public QObject {
          },
          selection},
         {"table management models", "a.mld",
-         [&](const QString &dossier) { return seule(new web::GenPHP(web::GenPHP::reglagesGenPHP(), QString(), nullptr, dossier)); },
+         [&](const QString &dossier) {
+           return seule(new web::GenPHP(web::GenPHP::reglagesGenPHP(), QString(), nullptr, dossier));
+         },
          [](QWidget *w) { return w->findChild<web::GenPHP *>()->ListeFic; },
          [](QWidget *w, const QString &chemin) { return w->findChild<web::GenPHP *>()->MLD->text() == chemin; },
          selection},
-        {"main menus", nullptr,
-         [&](const QString &) { return new proto::AcMen1(traitement); },
+        {"main menus", nullptr, [&](const QString &) { return new proto::AcMen1(traitement); },
          [](QWidget *w) { return static_cast<proto::AcMen1 *>(w)->Menu; },
          [](QWidget *w, const QString &) {
            // The boxes show the menu; Modifier, Supprimer and SousMenu are on.
@@ -326,14 +331,35 @@ class TstProgrammes : public QObject {
                   d->Cde_Sup->isEnabled() && d->Cde_Men->isEnabled();
          },
          selection},
-        {"MySQL models", "a.mld",
+        {"MySQL models",
+         "a.mld",
          [&](const QString &dossier) {
            return seule(new web::GenMySql(QString(), web::PreferencesWeb{}, false, nullptr, dossier));
          },
          [](QWidget *w) { return w->findChild<web::GenMySql *>()->ListeFic; },
          [](QWidget *w, const QString &chemin) { return w->findChild<web::GenMySql *>()->MLD->text() == chemin; },
          {Qt::Key_Return, Qt::Key_Enter}},
-        {"reverse scripts", "a.sql",
+        {"table indexes",
+         nullptr,
+         [&](const QString &dossier) {
+           logique.CheminModele = dossier + QStringLiteral("/index.mld");
+           const QString c = QStringLiteral("COMMANDE"), m = QStringLiteral("MONTANT");
+           EnvironnementTest::ecritOctets(
+               logique.CheminModele,
+               encodeFichesMLD({test::ficheRecord(c), test::ficheAttribut(c, m, QStringLiteral("Real"), 0),
+                                test::ficheIndex(c, QStringLiteral("IX_MONTANT"), {m}, 0)}));
+           logique.ChargeMLD();
+           return new logique::Optimise(logique, 1);
+         },
+         [](QWidget *w) { return static_cast<logique::Optimise *>(w)->listind; },
+         [](QWidget *w, const QString &) {
+           // The index leaves the list for editing, its name in the box.
+           auto *o = static_cast<logique::Optimise *>(w);
+           return o->listind->count() == 0 && o->NomInd->text().trimmed() == QStringLiteral("IX_MONTANT");
+         },
+         {Qt::Key_Return}},
+        {"reverse scripts",
+         "a.sql",
          [&](const QString &dossier) {
            auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
            r->modele.ListeRep_Change(dossier);
@@ -344,7 +370,8 @@ class TstProgrammes : public QObject {
            return QDir::fromNativeSeparators(static_cast<physiq::Reverse *>(w)->modele.Fichier) == chemin;
          },
          {Qt::Key_Return, Qt::Key_Enter}},
-        {"reverse folders", "a.sql",
+        {"reverse folders",
+         "a.sql",
          [&](const QString &dossier) {
            auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
            r->modele.ListeRep_Change(dossier);
@@ -377,7 +404,8 @@ class TstProgrammes : public QObject {
         QPushButton *defaut = nullptr;
         for (QPushButton *b : d->findChildren<QPushButton *>())
           if (b->isDefault()) defaut = b;
-        QSignalSpy presse(defaut ? static_cast<QObject *>(defaut) : l, defaut ? SIGNAL(clicked()) : SIGNAL(destroyed()));
+        QSignalSpy presse(defaut ? static_cast<QObject *>(defaut) : l,
+                          defaut ? SIGNAL(clicked()) : SIGNAL(destroyed()));
         l->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const QByteArray nom = QByteArray(c.nom) + ", key " + QByteArray::number(touche, 16);
