@@ -299,6 +299,11 @@ class TstProgrammes : public QObject {
       d->resize(w->size());
       return d;
     };
+    const auto ouvreReverse = [](const QString &dossier) -> QDialog * {
+      auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
+      r->modele.ListeRep_Change(dossier);
+      return r;
+    };
     maq::EtatMaquette etatJeu;
     logique::ModeleMLD logique;
     proto::ModeleTraitement traitement;
@@ -360,11 +365,7 @@ class TstProgrammes : public QObject {
          {Qt::Key_Return}},
         {"reverse scripts",
          "a.sql",
-         [&](const QString &dossier) {
-           auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
-           r->modele.ListeRep_Change(dossier);
-           return r;
-         },
+         ouvreReverse,
          [](QWidget *w) { return static_cast<physiq::Reverse *>(w)->ListeFic; },
          [](QWidget *w, const QString &chemin) {
            return QDir::fromNativeSeparators(static_cast<physiq::Reverse *>(w)->modele.Fichier) == chemin;
@@ -372,11 +373,7 @@ class TstProgrammes : public QObject {
          {Qt::Key_Return, Qt::Key_Enter}},
         {"reverse folders",
          "a.sql",
-         [&](const QString &dossier) {
-           auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
-           r->modele.ListeRep_Change(dossier);
-           return r;
-         },
+         ouvreReverse,
          [](QWidget *w) {
            // ".." alone: Enter opens the parent folder.
            QListWidget *l = static_cast<physiq::Reverse *>(w)->ListeRep;
