@@ -1,26 +1,52 @@
 #include "clicliste.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace zo {
 
 namespace {
 
-// Follows one list: the row a change of the current entry has already
-// clicked since the last press of the mouse, so that the click which ends
-// that press does not click it twice.
-class SuiviClic : public QObject {
+// Runs `clic` unless a run of it is under way (a Click that moves or
+// refills its own list is no second Click), and survives `clic` deleting
+// the list.
+class ClicDeListe : public QObject {
  public:
-  SuiviClic(QListWidget *liste, std::function<void(int)> clic)
-      : QObject(liste), liste_(liste), clic_(std::move(clic)) {
+  ClicDeListe(QListWidget *liste, std::function<void(int)> clic)
+      : QObject(liste), liste_(liste), clic_(std::move(clic)) {}
+
+ protected:
+  void clique(int ligne) {
+    if (enCours_) return;
+    enCours_ = true;
+    const QPointer<ClicDeListe> vivant(this);
+    clic_(ligne);
+    if (vivant) enCours_ = false;
+  }
+
+  QListWidget *liste_;
+
+ private:
+  std::function<void(int)> clic_;
+  bool enCours_ = false;
+};
+
+// Follows one list: its highlighted entry (the current row, selected or
+// not), so that each change the keyboard or the mouse makes to it is one
+// Click, and the row that change has already clicked since the last press
+// of the mouse, so that the click which ends that press does not click it
+// twice.
+class SuiviClic : public ClicDeListe {
+ public:
+  SuiviClic(QListWidget *liste, std::function<void(int)> clic) : ClicDeListe(liste, std::move(clic)) {
+    etat_ = etatListe();
+    liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
-    connect(liste, &QListWidget::currentRowChanged, this, [this](int ligne) {
-      QListWidgetItem *entree = liste_->item(ligne);
-      if (!entree || !entree->isSelected() || !liste_->hasFocus()) return;
-      deja_ = ligne;
-      clique(ligne);
-    });
+    // A keyboard move changes the current row and the selection in turn:
+    // whichever comes first sees the new state, the other no change.
+    connect(liste, &QListWidget::currentRowChanged, this, &SuiviClic::suit);
+    connect(liste, &QListWidget::itemSelectionChanged, this, &SuiviClic::suit);
     connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *entree) {
       const int ligne = liste_->row(entree);
       if (ligne < 0 || ligne == deja_) return;
@@ -31,26 +57,108 @@ class SuiviClic : public QObject {
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type t = evenement->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) deja_ = -1;
+    if (objet == liste_ && t == QEvent::KeyPress && choisitSurPlace(static_cast<QKeyEvent *>(evenement))) return true;
     return QObject::eventFilter(objet, evenement);
   }
 
  private:
-  void clique(int ligne) {
-    if (enCours_) return;
-    enCours_ = true;
-    const QPointer<SuiviClic> vivant(this);
-    clic_(ligne);
-    if (vivant) enCours_ = false;
+  // A move key that cannot move the current entry (Home on the first, End
+  // on the last...) still selects it when it is not: the keyboard has
+  // picked it where it stands.
+  bool choisitSurPlace(const QKeyEvent *touche) {
+    if ((touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QListWidgetItem *entree = liste_->currentItem();
+    if (!entree || entree->isSelected()) return false;
+    const int ligne = liste_->currentRow();
+    const bool premiere = ligne == 0, derniere = ligne == liste_->count() - 1;
+    switch (touche->key()) {
+      case Qt::Key_Home:
+      case Qt::Key_Up:
+      case Qt::Key_PageUp:
+        if (!premiere) return false;
+        break;
+      case Qt::Key_End:
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+        if (!derniere) return false;
+        break;
+      default: return false;
+    }
+    liste_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+    return true;
   }
 
-  QListWidget *liste_;
-  std::function<void(int)> clic_;
+  struct Etat {
+    int ligne = -1;
+    bool choisie = false;
+    bool operator==(const Etat &) const = default;
+  };
+
+  Etat etatListe() const {
+    const QListWidgetItem *entree = liste_->currentItem();
+    return {liste_->currentRow(), entree && entree->isSelected()};
+  }
+
+  // A Click when the user selects the current entry, by moving to it or
+  // where it stands (Space, Home or a letter on the entry already
+  // current); in a list of several choices, also when he takes the current
+  // entry out of the choice. The state is followed whatever changed it, so
+  // that a change the program makes is never taken later for the user's.
+  void suit() {
+    const Etat avant = etat_;
+    etat_ = etatListe();
+    if (etat_ == avant || etat_.ligne < 0 || !liste_->hasFocus()) return;
+    const bool plusieurs = liste_->selectionMode() == QAbstractItemView::MultiSelection ||
+                           liste_->selectionMode() == QAbstractItemView::ExtendedSelection;
+    if (!etat_.choisie && !(plusieurs && etat_.ligne == avant.ligne)) return;
+    deja_ = etat_.ligne;
+    clique(etat_.ligne);
+  }
+
+  Etat etat_;
   int deja_ = -1;
-  bool enCours_ = false;
+};
+
+// A list that acts on an entry the mouse designates (`signal`: a click or
+// a double-click) and on the highlighted entry by Enter.
+class EntreeListe : public ClicDeListe {
+ public:
+  EntreeListe(QListWidget *liste, std::function<void(int)> clic, void (QListWidget::*signal)(QListWidgetItem *))
+      : ClicDeListe(liste, std::move(clic)) {
+    liste->installEventFilter(this);
+    connect(liste, signal, this, [this](QListWidgetItem *entree) {
+      const int ligne = liste_->row(entree);
+      if (ligne >= 0) clique(ligne);
+    });
+  }
+
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    if (objet != liste_ || evenement->type() != QEvent::KeyPress) return QObject::eventFilter(objet, evenement);
+    const auto *touche = static_cast<QKeyEvent *>(evenement);
+    const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    const int ligne = liste_->currentRow();
+    if (!entree || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ligne < 0)
+      return QObject::eventFilter(objet, evenement);
+    // A held key is one press, as a click is.
+    if (touche->isAutoRepeat()) return true;
+    // The entry as the mouse leaves it: highlighted. Enter stops here, so
+    // that it does not also press the dialog's default button.
+    liste_->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+    clique(ligne);
+    return true;
+  }
 };
 
 }  // namespace
 
 void surClicListe(QListWidget *liste, std::function<void(int)> clic) { new SuiviClic(liste, std::move(clic)); }
+
+void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic) {
+  new EntreeListe(liste, std::move(clic), &QListWidget::itemClicked);
+}
+
+void surActivation(QListWidget *liste, std::function<void(int)> ouvre) {
+  new EntreeListe(liste, std::move(ouvre), &QListWidget::itemActivated);
+}
 
 }  // namespace zo

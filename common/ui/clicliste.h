@@ -1,9 +1,10 @@
 #pragma once
 // A list box's Click as the forms know it: a click of the mouse on an entry,
-// and every move of the highlighted entry by the keyboard (arrows, Home/End,
-// page keys, typed letters) or by dragging the mouse, which is the same
-// click. So what a form shows beside its list (a text box, a chosen record)
-// always follows the highlighted entry.
+// and every selection of the highlighted entry by the keyboard (arrows,
+// Home/End, page keys, typed letters, Space on the entry already current)
+// or by dragging the mouse, which is the same click. So what a form shows
+// beside its list (a text box, a chosen record) always follows the
+// highlighted entry.
 
 #include <QListWidget>
 #include <functional>
@@ -15,5 +16,17 @@ namespace zo {
 // Click; nor is a change the program makes while the list has no focus, or
 // one a Click itself makes.
 void surClicListe(QListWidget *liste, std::function<void(int)> clic);
+
+// For a list whose Click rebuilds, switches or empties the list, so that a
+// keyboard move cannot be its Click (the entry under the arrow keys would
+// be gone): calls `clic` with the entry's row on a click of the mouse, and
+// on Enter with the highlighted entry, which Enter also selects. That Enter
+// goes no further: it does not press the dialog's default button.
+void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic);
+
+// For a list that acts on an entry when it is opened (a folder list):
+// calls `ouvre` with the entry's row on a double-click, and on Enter with
+// the highlighted entry; that Enter goes no further either.
+void surActivation(QListWidget *liste, std::function<void(int)> ouvre);
 
 }  // namespace zo

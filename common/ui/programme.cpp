@@ -10,6 +10,7 @@
 #include "controles.h"
 #include "couleurs.h"
 #include "images.h"
+#include "lettresfenetres.h"
 #include "plateformeqt.h"
 
 namespace zo {
@@ -57,6 +58,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
     QApplication::installTranslator(&traductionQt);
   installePlateformeQt();
   gardeCadresSurEcran();
+  installeLettresFenetres();
   Plateforme::instance().titreParDefaut = legende(nom);
   demarre(ligneCommande(argc, argv));
   return QApplication::exec();

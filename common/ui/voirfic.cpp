@@ -72,7 +72,7 @@ VoirFic::VoirFic(const QString &commandeEditeur, QWidget *parent) : QDialog(pare
   connect(Cmd_Annuler, &QPushButton::clicked, this, &VoirFic::Cmd_Annuler_Click);
   surClicListe(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, &VoirFic::ListeFic_DblClick);
-  connect(ListeRep, &QListWidget::itemActivated, this, &VoirFic::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &VoirFic::Drive_Change);
 
   modele.Charge(dossierDeDepart());

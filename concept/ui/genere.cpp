@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "listesdossiers.h"
 #include "plateforme.h"
@@ -81,12 +82,9 @@ Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const Q
   Eti_Repertoires->setBuddy(ListeRep);
   Eti_Unites->setBuddy(ListeDrive);
 
-  connect(ListeFic, &QListWidget::itemClicked, this, &Genere::ListeFic_Click);
+  surClicListe(ListeFic, [this](int) { ListeFic_Click(); });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Genere::ListeFic_DblClick);
-  connect(ListeRep, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-    const QString nom = item->data(Qt::UserRole).toString();
-    ListeRep_Change(nom);
-  });
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString()); });
   connect(ListeDrive, &QComboBox::currentIndexChanged, this, &Genere::ListeDrive_Change);
   connect(Cmd_Export, &QPushButton::clicked, this, &Genere::Cmd_Export_Click);
   connect(Cmd_Annuler, &QPushButton::clicked, this, &Genere::Cmd_Annuler_Click);

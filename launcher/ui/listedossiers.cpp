@@ -2,13 +2,13 @@
 
 #include <QDir>
 
+#include "clicliste.h"
 #include "texte.h"
 
 namespace zo::lanceur {
 
 ListeDossiers::ListeDossiers(QWidget *parent) : QListWidget(parent) {
-  connect(this, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem *e) { setChemin(e->data(Qt::UserRole).toString(), true); });
+  surActivation(this, [this](int k) { setChemin(item(k)->data(Qt::UserRole).toString(), true); });
 }
 
 void ListeDossiers::setChemin(const QString &chemin, bool signale) {

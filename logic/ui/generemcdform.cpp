@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "clicliste.h"
 #include "controles.h"
 #include "listesdossiers.h"
 #include "texte.h"
@@ -53,17 +54,17 @@ GenereMCD::GenereMCD(ModeleMLD &modele, QWidget *parent) : QDialog(parent), etat
   remplitUnites(ListeDrive);
   remplissage_ = false;
 
-  connect(ListeFic, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-    etat.ListeFic_Click(item->text());
+  surClicListe(ListeFic, [this](int k) {
+    etat.ListeFic_Click(ListeFic->item(k)->text());
     NomGenere->setText(etat.NomGenere);
   });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     NomGenere->setText(item->text());
     genere();
   });
-  connect(ListeRep, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+  surActivation(ListeRep, [this](int k) {
     etat.NomGenere = NomGenere->text();
-    etat.ListeRep_Change(item->data(Qt::UserRole).toString());
+    etat.ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString());
     montreEtat();
   });
   connect(ListeDrive, &QComboBox::currentIndexChanged, this, [this](int index) {

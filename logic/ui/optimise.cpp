@@ -74,13 +74,11 @@ Optimise::Optimise(ModeleMLD &modele, int i, QWidget *parent) : QDialog(parent),
 
   // In the two column lists a move of the highlighted entry by the keyboard
   // is the same Click. Not in the index list: its Click takes the index out
-  // of the list for editing and gives the focus to the name box.
+  // of the list for editing and gives the focus to the name box; there
+  // Enter on the highlighted index is the Click.
   surClicListe(collist, [this](int) { agit([this] { etat.collist_Click(); }); });
   surClicListe(indlist, [this](int) { agit([this] { etat.indlist_Click(); }); });
-  connect(listind, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-    const int k = listind->row(item);
-    agit([this, k] { etat.listind_Click(k); });
-  });
+  surClicOuEntree(listind, [this](int k) { agit([this, k] { etat.listind_Click(k); }); });
   connect(Cde_Ajout, &QPushButton::clicked, this, [this] {
     const QList<int> s = lignesChoisies(collist);
     agit([this, s] { etat.Cde_Ajout_Click(s); });

@@ -36,8 +36,7 @@ Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
 
   surClicListe(ListeFic, [this](int) { ListeFic_Click(); });
   connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Jeu::ListeFic_DblClick);
-  connect(ListeRep, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem *item) { ListeRep_Change(item->data(Qt::UserRole).toString()); });
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString()); });
   connect(Drive, &QComboBox::currentIndexChanged, this, &Jeu::Drive_Change);
   connect(editer, &QPushButton::clicked, this, &Jeu::editer_Click);
   connect(supprimer, &QPushButton::clicked, this, &Jeu::supprimer_Click);

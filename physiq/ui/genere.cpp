@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
@@ -120,11 +121,13 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
     connect(Coche[i], &QCheckBox::toggled, this, [this, i](bool valeur) { modele.Coche[i].valeur = valeur; });
   connect(Option1, &QRadioButton::clicked, this, &Genere::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &Genere::Option2_Click);
-  connect(ListeFic, &QListWidget::itemClicked, this, &Genere::ListeFic_Click);
-  // A double click does no more than its first click, whose list has
-  // changed pattern under the second.
+  // A click on a model switches the list to its scripts: a move of the
+  // arrow keys cannot be it; Enter on the highlighted entry is. A double
+  // click does no more than its first click, whose list has changed
+  // pattern under the second.
+  surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   suitDoubleClic(ListeFic, [](const QString &) {});
-  connect(ListeRep, &QListWidget::itemActivated, this, &Genere::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &Genere::Drive_Change);
 
   modele.rafraichit = [this] {

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "listesdossiers.h"
 #include "litteral.h"
@@ -95,11 +96,12 @@ Reverse::Reverse(const QString &cibleSGBD, QWidget *parent) : QDialog(parent) {
   connect(Coche3, &QCheckBox::toggled, this, [this](bool v) { modele.Coche3.valeur = v; });
   connect(Option1, &QRadioButton::clicked, this, &Reverse::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &Reverse::Option2_Click);
-  connect(ListeFic, &QListWidget::itemClicked, this, &Reverse::ListeFic_Click);
-  // The click refills the list with the other pattern, so the double-click
+  // The click refills the list with the other pattern: a move of the arrow
+  // keys cannot be it; Enter on the highlighted entry is. The double-click
   // is followed on the list's area, with the file first clicked.
+  surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   suitDoubleClic(ListeFic, [this](const QString &nomFichier) { ListeFic_DblClick(nomFichier); });
-  connect(ListeRep, &QListWidget::itemActivated, this, &Reverse::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &Reverse::Drive_Change);
 
   modele.rafraichit = [this] {

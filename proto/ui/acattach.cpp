@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "clicliste.h"
 #include "controles.h"
 #include "dialoguedefinition.h"
 
@@ -27,8 +28,9 @@ AcAttach::AcAttach(ModeleTraitement &modele, QWidget *parent)
     handler();
     montreEtat();
   };
-  connect(Liste, &QListWidget::itemClicked, this,
-          [this, agit](QListWidgetItem *i) { agit([this, k = Liste->row(i)] { etat.Liste_Click(k); }); });
+  // The Click takes the attachment out of the list for editing: a move of
+  // the arrow keys cannot be it; Enter on the highlighted entry is.
+  surClicOuEntree(Liste, [this, agit](int k) { agit([this, k] { etat.Liste_Click(k); }); });
   connect(even, &QComboBox::activated, this, [agit, this] { agit([this] { etat.even_Click(); }); });
   connect(Cde_Val, &QPushButton::clicked, this, [agit, this] { agit([this] { etat.Cde_Val_Click(); }); });
   connect(Cde_Quit, &QPushButton::clicked, this, [this] { accept(); });

@@ -7,6 +7,7 @@
 
 #include "acmaq.h"
 #include "acmess.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "listesdossiers.h"
 
@@ -28,8 +29,7 @@ Acrep::Acrep(AcMaq &acmaq)
   repertoire = panneau(Etiquette1, "repertoire", QString(), {60, 330, 4050, 330}, true);
   ListeRep = cree<QListWidget>(this, "ListeRep", {120, 900, 2055, 2235});
   ListeFic = cree<QListWidget>(this, "ListeFic", {2280, 900, 1935, 2175});
-  connect(ListeRep, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem *item) { ListeRep_Change(item->data(Qt::UserRole).toString()); });
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString()); });
 
   Cadre1 = cree<QFrame>(this, "Cadre1", {135, 3105, 4125, 615});
   Cadre1->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -4,26 +4,36 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
 #include "../../concept/ui/demarrage.h"
 #include "../../launcher/ui/demarrage.h"
 #include "../../logic/ui/demarrage.h"
+#include "../../logic/ui/optimise.h"
 #include "../../maquette/ui/demarrage.h"
+#include "../../maquette/ui/jeu.h"
 #include "../../physiq/ui/demarrage.h"
+#include "../../physiq/ui/reverse.h"
 #include "../../prefer/ui/demarrage.h"
+#include "../../proto/ui/acmen1.h"
 #include "../../proto/ui/demarrage.h"
 #include "../../web/ui/demarrage.h"
+#include "../../web/ui/genmysql.h"
+#include "../../web/ui/genphp.h"
 #include "apropos.h"
 #include "dictionnaire.h"
 #include "dossiermodele.h"
 #include "dossiermodelemld.h"
 #include "environnement.h"
+#include "fichemld.h"
+#include "fichesmld.h"
 #include "intro.h"
 #include "modeleconceptuel.h"
 #include "modelemld.h"
@@ -265,6 +275,144 @@ class TstProgrammes : public QObject {
     QVERIFY(boite.isVisible());
     QTest::mouseClick(boite.Commande1, Qt::LeftButton);
     QVERIFY(!boite.isVisible());
+  }
+
+  // A list opens with its first entry current but not selected: the focus
+  // alone is no Click; Space, Home or the entry's letter selects it where it
+  // stands, and that is the Click. A list whose Click rebuilds it takes
+  // Enter on the highlighted entry as its Click, and a folder list opens
+  // the folder on Enter; there Enter goes no further (the dialog's default
+  // button stays up). Each folder holds one file.
+  void theKeyboardPicksTheEntryAlreadyCurrent() {
+    struct Cas {
+      const char *nom;
+      const char *fichier;                                     // the one file of the list's folder, if it lists files
+      std::function<QDialog *(const QString &dossier)> ouvre;  // the dialog or window on that folder
+      std::function<QListWidget *(QWidget *)> liste;
+      std::function<bool(QWidget *, const QString &chemin)> clique;  // the Click's effect seen
+      QList<Qt::Key> touches;
+    };
+    const QList<Qt::Key> selection{Qt::Key_Space, Qt::Key_Home, Qt::Key_A};
+    const auto seule = [](QWidget *w) {
+      auto *d = new QDialog;
+      w->setParent(d);
+      d->resize(w->size());
+      return d;
+    };
+    const auto ouvreReverse = [](const QString &dossier) -> QDialog * {
+      auto *r = new physiq::Reverse(QStringLiteral("Oracle"));
+      r->modele.ListeRep_Change(dossier);
+      return r;
+    };
+    maq::EtatMaquette etatJeu;
+    logique::ModeleMLD logique;
+    proto::ModeleTraitement traitement;
+    traitement.menus.ajoute(proto::LigneMenu{QStringLiteral("Achats"), QStringLiteral("Commandes")}.texte());
+    const Cas cas[] = {
+        {"test data", "a.Maq",
+         [&](const QString &dossier) {
+           etatJeu.CheminModele = dossier + QStringLiteral("/m.mld");
+           return new maq::Jeu(etatJeu);
+         },
+         [](QWidget *w) { return static_cast<maq::Jeu *>(w)->ListeFic; },
+         [](QWidget *w, const QString &) {
+           auto *j = static_cast<maq::Jeu *>(w);
+           return j->supprimer->isEnabled() && j->NomFic->text() == QStringLiteral("a.Maq");
+         },
+         selection},
+        {"table management models", "a.mld",
+         [&](const QString &dossier) {
+           return seule(new web::GenPHP(web::GenPHP::reglagesGenPHP(), QString(), nullptr, dossier));
+         },
+         [](QWidget *w) { return w->findChild<web::GenPHP *>()->ListeFic; },
+         [](QWidget *w, const QString &chemin) { return w->findChild<web::GenPHP *>()->MLD->text() == chemin; },
+         selection},
+        {"main menus", nullptr, [&](const QString &) { return new proto::AcMen1(traitement); },
+         [](QWidget *w) { return static_cast<proto::AcMen1 *>(w)->Menu; },
+         [](QWidget *w, const QString &) {
+           // The boxes show the menu; Modifier, Supprimer and SousMenu are on.
+           auto *d = static_cast<proto::AcMen1 *>(w);
+           return d->TitMenu->text() == QStringLiteral("Achats") && d->Cde_Mod->isEnabled() &&
+                  d->Cde_Sup->isEnabled() && d->Cde_Men->isEnabled();
+         },
+         selection},
+        {"MySQL models",
+         "a.mld",
+         [&](const QString &dossier) {
+           return seule(new web::GenMySql(QString(), web::PreferencesWeb{}, false, nullptr, dossier));
+         },
+         [](QWidget *w) { return w->findChild<web::GenMySql *>()->ListeFic; },
+         [](QWidget *w, const QString &chemin) { return w->findChild<web::GenMySql *>()->MLD->text() == chemin; },
+         {Qt::Key_Return, Qt::Key_Enter}},
+        {"table indexes",
+         nullptr,
+         [&](const QString &dossier) {
+           logique.CheminModele = dossier + QStringLiteral("/index.mld");
+           const QString c = QStringLiteral("COMMANDE"), m = QStringLiteral("MONTANT");
+           EnvironnementTest::ecritOctets(
+               logique.CheminModele,
+               encodeFichesMLD({test::ficheRecord(c), test::ficheAttribut(c, m, QStringLiteral("Real"), 0),
+                                test::ficheIndex(c, QStringLiteral("IX_MONTANT"), {m}, 0)}));
+           logique.ChargeMLD();
+           return new logique::Optimise(logique, 1);
+         },
+         [](QWidget *w) { return static_cast<logique::Optimise *>(w)->listind; },
+         [](QWidget *w, const QString &) {
+           // The index leaves the list for editing, its name in the box.
+           auto *o = static_cast<logique::Optimise *>(w);
+           return o->listind->count() == 0 && o->NomInd->text().trimmed() == QStringLiteral("IX_MONTANT");
+         },
+         {Qt::Key_Return}},
+        {"reverse scripts",
+         "a.sql",
+         ouvreReverse,
+         [](QWidget *w) { return static_cast<physiq::Reverse *>(w)->ListeFic; },
+         [](QWidget *w, const QString &chemin) {
+           return QDir::fromNativeSeparators(static_cast<physiq::Reverse *>(w)->modele.Fichier) == chemin;
+         },
+         {Qt::Key_Return, Qt::Key_Enter}},
+        {"reverse folders",
+         "a.sql",
+         ouvreReverse,
+         [](QWidget *w) {
+           // ".." alone: Enter opens the parent folder.
+           QListWidget *l = static_cast<physiq::Reverse *>(w)->ListeRep;
+           while (l->count() > 1) delete l->takeItem(1);
+           return l;
+         },
+         [](QWidget *w, const QString &chemin) {
+           return static_cast<physiq::Reverse *>(w)->modele.Repertoire == QFileInfo(QFileInfo(chemin).path()).path();
+         },
+         {Qt::Key_Return}},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      for (const Qt::Key touche : c.touches) {
+        const QString dossier = env_.chemin(QStringLiteral("listes/%1").arg(++n));
+        QVERIFY(QDir().mkpath(dossier));
+        const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier ? c.fichier : "");
+        if (c.fichier) QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
+        std::unique_ptr<QDialog> d(c.ouvre(dossier));
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QListWidget *l = c.liste(d.get());
+        QCOMPARE(l->count(), 1);
+        QPushButton *defaut = nullptr;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+          if (b->isDefault()) defaut = b;
+        QSignalSpy presse(defaut ? static_cast<QObject *>(defaut) : l,
+                          defaut ? SIGNAL(clicked()) : SIGNAL(destroyed()));
+        l->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QByteArray nom = QByteArray(c.nom) + ", key " + QByteArray::number(touche, 16);
+        QVERIFY2(l->currentRow() == 0 && !l->item(0)->isSelected(), nom);
+        QVERIFY2(!c.clique(d.get(), chemin), nom);
+        QTest::keyClick(l, touche);
+        QVERIFY2(c.clique(d.get(), chemin), nom);
+        QVERIFY2(presse.isEmpty(), nom);
+      }
+    }
   }
 };
 

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../../web/ui/demarrage.h"
@@ -16,6 +18,7 @@
 #include "genmysql.h"
 #include "genphp.h"
 #include "intro.h"
+#include "lettresfenetres.h"
 #include "litteral.h"
 #include "principal.h"
 #include "profil.h"
@@ -68,6 +71,7 @@ class TstFenetres : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
+    installeLettresFenetres();
     sortie_ = env_.chemin(QStringLiteral("sortie"));
     QDir().mkpath(sortie_);
   }
@@ -330,6 +334,62 @@ class TstFenetres : public QObject {
     QCOMPARE(env_.plateforme().lancements[0].programme, QStringLiteral("/opt/mon-editeur"));
     QCOMPARE(env_.plateforme().lancements[0].arguments,
              (QStringList{QStringLiteral("-n"), QDir(sortie_).absoluteFilePath(QStringLiteral("mon script.sql"))}));
+  }
+
+  // A child window's letters are its own: with "Gestion des tables" active,
+  // Alt+Q closes it (not the program) and Alt+G generates (no "Génération
+  // MySql"); the menu bar answers the letters the child does not show, and
+  // F10 or Alt alone whatever the child shows.
+  void aChildWindowsLettersAreItsOwn() {
+    const QString modele = env_.chemin(QStringLiteral("lettres/Ventes.mld"));
+    QDir().mkpath(env_.chemin(QStringLiteral("lettres")));
+    QVERIFY(ecritModeleClient(modele));
+    FrmWeb w{modele};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto ouvre = [&w] {
+      w.m21->trigger();
+      auto *g = qobject_cast<GenPHP *>(w.enfant(QStringLiteral("GenPHP")));
+      if (g) g->MLD->setFocus();
+      QCoreApplication::processEvents();
+      return g;
+    };
+    QSignalSpy quitte(w.M4, &QAction::triggered);
+
+    GenPHP *g = ouvre();
+    QVERIFY(g && g->MLD->hasFocus());
+    QSignalSpy genere(g->Cmd_Genere, &QPushButton::clicked);
+    QTest::keyClick(g->MLD, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(genere.size(), 1);
+    QVERIFY(!w.enfant(QStringLiteral("GenMySql")));
+    QVERIFY(QFile::exists(env_.chemin(QStringLiteral("lettres/index.php3"))));
+    // "&Options": the child shows no O.
+    QTest::keyClick(g->MLD, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(w.m1->isVisible());
+    QTest::keyClick(w.m1, Qt::Key_Escape);
+    QTRY_VERIFY(!w.m1->isVisible());
+    // F10 and Alt alone: the menu bar takes the keyboard on its first title.
+    for (const bool f10 : {false, true}) {
+      g->MLD->setFocus();
+      if (f10) {
+        QTest::keyClick(g->MLD, Qt::Key_F10);
+      } else {
+        QTest::keyPress(g->MLD, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(g->MLD, Qt::Key_Alt, Qt::NoModifier);
+      }
+      QVERIFY2(w.menuBar()->hasFocus() && w.menuBar()->activeAction() == w.M0, f10 ? "F10" : "Alt");
+      QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+      QVERIFY2(g->MLD->hasFocus(), f10 ? "F10" : "Alt");
+    }
+    QTest::keyClick(g->MLD, Qt::Key_Q, Qt::AltModifier);
+    QTRY_VERIFY(!w.enfant(QStringLiteral("GenPHP")));
+    QVERIFY(w.isVisible());
+    QCOMPARE(quitte.size(), 0);
+    // With no child, Alt+Q is the menu bar's "&Quitter".
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(quitte.size(), 1);
   }
 
   void helpAndAboutAreChildren() {

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "cheminsmodele.h"
+#include "clicliste.h"
 #include "controles.h"
 #include "images.h"
 #include "listesdossiers.h"
@@ -71,11 +72,13 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   fichier->installEventFilter(this);
   connect(MLD, &QLineEdit::textEdited, this, &GenMySql::MLD_Change);
   connect(fichier, &QLineEdit::textEdited, this, [this](const QString &texte) { etat.fichier = texte; });
-  connect(ListeFic, &QListWidget::itemClicked, this, &GenMySql::ListeFic_Click);
+  // A click on a model switches the list to its scripts: a move of the
+  // arrow keys cannot be it; Enter on the highlighted entry is.
+  surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
   // A click on a model shows the scripts: a double click does no more than
   // its first click, its second is not taken for a click on a script.
   suitDoubleClic(ListeFic, [](const QString &) {});
-  connect(ListeRep, &QListWidget::itemActivated, this, &GenMySql::ListeRep_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &GenMySql::Drive_Change);
   connect(Cmd_Genere, &QPushButton::clicked, this, &GenMySql::Cmd_Genere_Click);
   connect(Cmd_Annuler, &QPushButton::clicked, this, &GenMySql::Cmd_Annuler_Click);

@@ -108,8 +108,8 @@ GenPHP::GenPHP(const Reglages &r, const QString &CheminModele, QWidget *parent, 
   MLD->installEventFilter(this);
   connect(MLD, &QLineEdit::textChanged, this, &GenPHP::MLD_Change);
   surClicListe(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
-  connect(ListeRep, &QListWidget::itemActivated, this, &GenPHP::ListeRep_Change);
-  connect(Dir1, &QListWidget::itemActivated, this, &GenPHP::Dir1_Change);
+  surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
+  surActivation(Dir1, [this](int k) { Dir1_Change(Dir1->item(k)); });
   connect(File1, &QListWidget::itemSelectionChanged, this, &GenPHP::File1_Click);
   connect(Tout_Supp, &QPushButton::clicked, this, &GenPHP::Tout_Supp_Click);
   connect(Cmd_Genere, &QPushButton::clicked, this, &GenPHP::Cmd_Genere_Click);
