@@ -12,7 +12,10 @@
 // ctx.forme. A field's position in `champs` is the number that names its
 // controls (texte<n>, Box<n>, Etiquette<n>) and its events (Texte<n>_Change).
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 #include "generationvb.h"
 
@@ -57,6 +60,42 @@ SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout);
 // the whole name column, first character first.
 QString legendeChamp(const QString &nom);
 
+// ---- Keys of several fields -------------------------------------------------------
+
+// A column of a table's key.
+struct ColonneCle {
+  QString nom;  // trimmed, case as stored
+  TypeChamp type = TypeChamp::Autre;
+};
+
+// The whole key of `table` (compared trimmed and without regard to case):
+// its identifier fields ("**"), else the columns of its first unique index,
+// which is how a table identified within another holds its owner's key and
+// its own number; in the order of attrs, the order of every field list.
+// Empty for a table with neither.
+QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table);
+
+// The positions in champs of the current table's key fields, in order.
+QList<int> champsCle(const ContexteGeneration &ctx);
+
+// The value the form shows in the input of field `n`: its text, or the
+// value of its check box.
+QString valeurSaisie(int n, TypeChamp type);
+
+// The condition on a whole key that follows `"select ... where ` in a
+// generated line: `K1 = " <op> v1 <op> " and K2 = " <op> v2`, each value
+// quoted for SQL by its column's type and the strings joined by `concat`
+// (" + " or " & ").
+QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs, const QString &concat);
+
+// The part `rang` (from 1) of a key of `taille` parts held in `source`, the
+// parts joined by tabs: `source` itself for a key of one part.
+QString partieCleVB(const QString &source, int rang, int taille);
+
+// The Gestion transaction whose single-record screen opens the current
+// transaction through its chaining button, or none.
+std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx);
+
 // ---- Controls of the form being written ----------------------------------------
 
 // The layout state of the form being written, all plain integers but
@@ -79,6 +118,10 @@ QString nomClasse(ClasseControle classe, bool vb4);
 // The control of the added field at `position` of adds, named `nom`: its
 // name in the form being written.
 QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom);
+
+// The read-only label of the identifier field of rank `rang` (from 0) among
+// those the column layout shows as labels: Clef0, then names of their own.
+QString etiquetteClef(ContexteGeneration &ctx, int rang);
 
 // The first plain attribute of `table`: the field a lookup label shows.
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);

@@ -2,7 +2,10 @@
 // checks, the chaining sub, new-record defaults, the calls of attached subs
 // and the focus after an action. The same text for every target version.
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include "codeutilisateur.h"
 #include "texte.h"
@@ -91,13 +94,14 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
   return {};
 }
 
-// One reference check of Ctrl_Supp: the table `ref` carries the key.
-QStringList controleReference(const QString &ref, const QString &cle, TypeChamp typeCle) {
+// One reference check of Ctrl_Supp: the table `ref` carries the whole key,
+// whose values the form's inputs hold.
+QStringList controleReference(const QString &ref, const QString &condition) {
   const QString REF = majuscules(ref);
   return {QString(),
           QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****"),
-          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + nomSqlJet(ref) + QStringLiteral(" where ") + nomSqlJet(cle) +
-              QStringLiteral(" = ") + dq + QStringLiteral(" + ") + valeurSelection(typeCle, QStringLiteral("texte0.Text")),
+          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(ref)) +
+              QStringLiteral(" where ") + condition,
           QStringLiteral("    References.RecordSource = sql$"),
           QStringLiteral("    References.Refresh"),
           QStringLiteral("    If References.Recordset.EOF = False Then"),
@@ -107,6 +111,29 @@ QStringList controleReference(const QString &ref, const QString &cle, TypeChamp 
           QStringLiteral("        Erreur = True"),
           QStringLiteral("        Exit Sub"),
           QStringLiteral("    End If")};
+}
+
+// The tables other than `table` that carry its whole key `cle` as foreign
+// keys ("* " columns of those names), in the order of attrs: the rows that
+// refer to one of its rows. A table identified within this one carries its
+// key as the first part of its own.
+QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table, const QList<ColonneCle> &cle) {
+  QStringList ordre;
+  QHash<QString, QSet<QString>> porte;  // upper-cased table -> upper-cased foreign keys
+  for (const QString &l : m.attrs.lignes()) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    const QString t = Trim(a.table);
+    if (a.lettreGenre() != QLatin1Char('B') || egalSansCasse(t, Trim(table))) continue;
+    if (!porte.contains(majuscules(t))) ordre << t;
+    porte[majuscules(t)].insert(majuscules(Trim(a.nom)));
+  }
+  QStringList tables;
+  for (const QString &t : ordre) {
+    const QSet<QString> &colonnes = porte[majuscules(t)];
+    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return colonnes.contains(majuscules(c.nom)); }))
+      tables << t;
+  }
+  return tables;
 }
 
 }  // namespace
@@ -126,17 +153,15 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Supp ()"),
               QStringLiteral("Rem ****** Routine de contrôle avant suppression ******"),
               QStringLiteral("    Erreur = False")});
-  const QString premier = ligneChamp(ctx, 0);
-  if (ctx.modele.champs.nombre() > 0 && genre(ctx, premier) == QLatin1Char('A')) {
-    // Every foreign key of the model that carries this table's key, in the
-    // order of attrs.
-    const QString cle16 = LigneAttribut::depuisTexte(premier).nom;
-    const ListeLignes &attrs = ctx.modele.attrs;
-    for (ctx.IndexChamp = 0; ctx.IndexChamp < attrs.nombre(); ++ctx.IndexChamp) {
-      const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(ctx.IndexChamp));
-      if (a.genreEcran(ctx.references) == QLatin1Char('B') && a.nom == cle16)
-        ecrit(ctx, controleReference(Trim(a.table), Trim(cle16), typeLigne(premier)));
-    }
+  // Every table that carries this table's whole key, on the whole key.
+  const QList<int> positions = champsCle(ctx);
+  const QList<ColonneCle> cle = cleTable(ctx.modele, ctx.transaction().transaction.table);
+  if (!cle.isEmpty() && positions.size() == cle.size()) {
+    QStringList valeurs;
+    for (qsizetype i = 0; i < cle.size(); ++i) valeurs << valeurSaisie(positions[i], cle[i].type);
+    const QString condition = conditionCleVB(cle, valeurs, QStringLiteral(" + "));
+    for (const QString &ref : tablesReferencantes(ctx.modele, ctx.transaction().transaction.table, cle))
+      ecrit(ctx, controleReference(ref, condition));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Supp"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
@@ -148,10 +173,24 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
   // The screen's Data control, named after its table.
   const QString table = Trim(transaction.table);
   const QString tab = ctx.dataPrincipale();
+  // The whole key goes to the called screen, its parts joined by tabs; a
+  // table keyed by its field 0 alone, or by no key, hands that field over.
+  QList<ColonneCle> cle = cleTable(ctx.modele, table);
+  QList<int> positions = champsCle(ctx);
+  if (positions.size() != cle.size() || cle.isEmpty()) {
+    const QString premier = ligneChamp(ctx, 0);
+    cle = {ColonneCle{nomAttribut(premier), typeLigne(premier)}};
+    positions = {0};
+  }
+  QStringList remise;
+  for (qsizetype i = 0; i < cle.size(); ++i)
+    remise << (cle[i].type == TypeChamp::Bool ? QStringLiteral("CStr(Texte%1.Value)").arg(positions[i])
+                                               : QStringLiteral("texte%1.Text").arg(positions[i]));
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
-              QStringLiteral("    If Erreur Then Exit Sub"), QStringLiteral("    Param = texte0.Text"),
+              QStringLiteral("    If Erreur Then Exit Sub"),
+              QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               QStringLiteral("    Sablier")});
   if (!transaction.appelant) {
@@ -176,12 +215,11 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
       racine = 2;
     else if (type == QLatin1String("EDIT"))
       racine = 4;
-    const QString premier = ligneChamp(ctx, 0);
+    QStringList parties;
+    for (qsizetype i = 0; i < cle.size(); ++i) parties << partieCleVB(QStringLiteral("Param"), int(i) + 1, int(cle.size()));
     if (esclaveGrille)
-      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + nomSqlJet(table) +
-                      QStringLiteral(" where ") + nomSqlJet(nomAttribut(premier)) + QStringLiteral(" = ") + dq +
-                      QStringLiteral(" + ") +
-                      valeurSelection(typeLigne(premier), QStringLiteral("Param")),
+      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + dansChaineVB(nomSqlJet(table)) +
+                      QStringLiteral(" where ") + conditionCleVB(cle, parties, QStringLiteral(" + ")),
                   QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
@@ -259,13 +297,20 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
 void EcritFocusInitial(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
+  // The first input the user can type in once an action has run: the first
+  // field's list, else the first field after it that is no identifier (an
+  // identifier then shows as its read-only label).
   const int nombre = ctx.modele.champs.nombre();
-  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B'))
+  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B')) {
     ctx.forme.ligne(QStringLiteral("    Box0.SetFocus"));
-  else if (nombre >= 2 && genre(ctx, ligneChamp(ctx, 1)) == QLatin1Char('B'))
-    ctx.forme.ligne(QStringLiteral("    Box1.SetFocus"));
-  else if (nombre >= 2)
-    ctx.forme.ligne(QStringLiteral("    Texte1.SetFocus"));
+    return;
+  }
+  for (int n = 1; n < nombre; ++n) {
+    const QChar g = genre(ctx, ligneChamp(ctx, n));
+    if (g == QLatin1Char('A')) continue;
+    ctx.forme.ligne((g == QLatin1Char('B') ? QStringLiteral("    Box%1.SetFocus") : QStringLiteral("    Texte%1.SetFocus")).arg(n));
+    return;
+  }
 }
 
 }  // namespace zo::proto

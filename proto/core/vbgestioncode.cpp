@@ -93,7 +93,6 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
     identifiant = premier.genre == QLatin1Char('A');  // field 0 is an identifier
     premiereCle = premier.genre == QLatin1Char('B');  // field 0 is a foreign key
   }
-  const auto siIdentifiant = [&](QStringView modele) { return identifiant ? lignesModele(modele) : QStringList(); };
   ValeursModele v{{u"banniere", kBanniere},
                   {u"table", ctx.dataPrincipale()},
                   {u"tableChaine", dansChaineVB(e.table)},
@@ -114,9 +113,23 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
              return lignesModele(m::reposition_cle, {{u"n", f.n}});
            }));
   v.lignes(u"attaches_Reposition", attachesGestion(ctx, e.table + QStringLiteral("_Reposition")));
-  v.lignes(u"identifiant_validate", siIdentifiant(m::identifiant_validate));
-  v.lignes(u"identifiant_visible", siIdentifiant(m::identifiant_visible));
-  v.lignes(u"identifiant_nouveau", siIdentifiant(m::identifiant_nouveau));
+  // Every identifier field shown as a label: its input on a new record,
+  // its label after any other action (a check box always shows).
+  QStringList validate, visible, nouveau;
+  for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
+    const ChampCode c = champCode(ctx, n);
+    if (c.genre != QLatin1Char('A') || c.type == TypeChamp::Bool) continue;
+    const ValeursModele clef{{u"n", c.n}, {u"clef", rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang)}};
+    ++rang;
+    validate << lignesModele(m::clef_validate, clef);
+    visible << lignesModele(m::clef_visible, clef);
+    nouveau << lignesModele(m::clef_nouveau, clef);
+  }
+  v.lignes(u"identifiant_validate",
+           validate.isEmpty() ? QStringList()
+                              : lignesModele(m::identifiant_validate, ValeursModele().lignes(u"clefs_validate", validate)));
+  v.lignes(u"identifiant_visible", visible);
+  v.lignes(u"identifiant_nouveau", nouveau);
   v.lignes(u"suite", e.maitre ? lignesModele(m::suite) : QStringList());
   v.lignes(u"init_champs", lignesEcritesGestion(ctx, [&] { EcritInitChamps(ctx); }));
   v.lignes(u"defaut_maj", e.troisD ? QStringList() : lignesModele(m::defaut_maj));

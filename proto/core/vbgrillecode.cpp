@@ -20,6 +20,7 @@ struct Colonne {
   QString nom;      // attribute or added field's name, trimmed, case kept
   TypeChamp type = TypeChamp::Autre;
   bool cle = false;        // a foreign-key field
+  bool identifiant = false;  // an identifier field
   QString TableLiee;       // its linked table
   QString DataLiee;        // that table's Data control in the form
   QString RefLiee;         // the sub that fills its list
@@ -57,6 +58,7 @@ struct Code {
     c.nom = Trim(a.nom);
     c.type = typeChamp(a.format);
     c.cle = a.genreEcran(ctx.references) == QLatin1Char('B');
+    c.identifiant = a.genreEcran(ctx.references) == QLatin1Char('A');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
@@ -95,6 +97,67 @@ QString texteModeleGrille(QStringView modele, const ValeursModele &valeurs = {})
   return lignesModele(modele, valeurs).value(0);
 }
 
+// The key a slave gets from the single-record screen that opens it: the
+// parts of that master's whole key, handed over in Param, that name this
+// table's columns, the key field's among them. With no such master, or a
+// master whose key does not hold the key field, the key field takes Param
+// whole.
+struct CleMaitre {
+  struct Partie {
+    Colonne colonne;
+    int rang;  // from 1, in the master's key
+  };
+  int taille = 1;           // parts of the master's key
+  int rangCle = 1;          // the key field's
+  QList<Partie> autres;     // the other columns of this table it names
+  // The expression of part `rang`: Param itself for a key of one part,
+  // else its part of the copy the form keeps.
+  QString partie(int rang) const {
+    return taille == 1 ? QStringLiteral("Param") : partieCleVB(QStringLiteral("CleMaitre$"), rang, taille);
+  }
+};
+
+CleMaitre cleMaitre(const Code &c) {
+  CleMaitre m;
+  const std::optional<FicheTransaction> maitre = c.g.esclave ? transactionMaitre(c.ctx) : std::nullopt;
+  if (!maitre) return m;
+  const QList<ColonneCle> cle = cleTable(c.ctx.modele, maitre->table);
+  int rangCle = 0;
+  QList<CleMaitre::Partie> autres;
+  for (qsizetype i = 0; i < cle.size(); ++i)
+    for (const Colonne &f : c.champs)
+      if (egalSansCasse(f.nom, cle[i].nom)) {
+        if (f.n == c.k())
+          rangCle = int(i) + 1;
+        else
+          autres << CleMaitre::Partie{f, int(i) + 1};
+        break;
+      }
+  if (rangCle == 0) return m;
+  m.taille = int(cle.size());
+  m.rangCle = rangCle;
+  m.autres = autres;
+  return m;
+}
+
+// The selection of the key's rows: the typed key and the master's parts.
+QString conditionCleGrille(const Code &c, const CleMaitre &m) {
+  QList<ColonneCle> colonnes{ColonneCle{c.cle.nom, c.cle.type}};
+  QStringList valeurs{QStringLiteral("Trim$(texte") + c.k() + QStringLiteral(".Text)")};
+  for (const CleMaitre::Partie &p : m.autres) {
+    colonnes << ColonneCle{p.colonne.nom, p.colonne.type};
+    valeurs << m.partie(p.rang);
+  }
+  return conditionCleVB(colonnes, valeurs, QStringLiteral(" & "));
+}
+
+// The key's input shows, so the focus can go back to it: a list, or a
+// typed input other than an identifier's (hidden behind its label); a
+// slave hides its key.
+bool cleSaisissable(const Code &c) {
+  return !c.g.esclave && (c.cle.cle || !c.cle.identifiant || c.cle.booleen());
+}
+
 // Back to the key's choice: key cleared, its caption enabled, frames off.
 QStringList reinitialiseCleGrille(const Code &c) {
   namespace m = modeles::codegrille;
@@ -106,10 +169,12 @@ QStringList reinitialiseCleGrille(const Code &c) {
   } else {
     vide << lignesModele(m::vide_cle_texte, cle);
   }
-  return lignesModele(
-      m::reinitialise_cle,
-      ValeursModele{{u"k", c.k()}, {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}}
-          .lignes(u"vide_cle", vide));
+  const ValeursModele focus{{u"k", c.k()},
+                            {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}};
+  return lignesModele(m::reinitialise_cle, ValeursModele{{u"k", c.k()}}
+                                               .lignes(u"vide_cle", vide)
+                                               .lignes(u"focus_cle", cleSaisissable(c) ? lignesModele(m::focus_cle, focus)
+                                                                                       : QStringList()));
 }
 
 // The focus on the first non-key field's input, when there is one.
@@ -184,6 +249,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   for (qsizetype i = 0; i < c.colonnes.size(); ++i) c.colonnes[i].col = QString::number(i);
 
   const QString k = c.k();
+  const CleMaitre maitre = cleMaitre(c);
   ValeursModele v{
       {u"banniere", kBanniere},
       {u"table", c.data()},
@@ -194,7 +260,14 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
       {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
-      {u"valeurCle", valeurSelection(c.cle.type, QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)"))}};
+      {u"conditionCle", conditionCleGrille(c, maitre)}};
+  v.lignes(u"cle_maitre_dim", maitre.taille > 1 ? lignesModele(m::cle_maitre_dim) : QStringList());
+  QStringList clesMaitreMaj;
+  for (const CleMaitre::Partie &p : maitre.autres)
+    clesMaitreMaj << lignesModele(m::cle_maitre_maj, {{u"table", c.data()},
+                                                      {u"nomChaine", dansChaineVB(p.colonne.nom)},
+                                                      {u"valeur", maitre.partie(p.rang)}});
+  v.lignes(u"cles_maitre_maj", clesMaitreMaj);
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
   v.lignes(u"reinitialise_cle", reinitialiseCleGrille(c));
@@ -231,9 +304,12 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
             .lignes(u"copie",
                     lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
+    // A column of the master's key starts with its part of the key.
+    QString vide = col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"");
+    for (const CleMaitre::Partie &p : maitre.autres)
+      if (p.colonne.n == col.n && !col.ajout()) vide = maitre.partie(p.rang);
     initColonnes << lignesModele(
-        m::init_colonne, ValeursModele{{u"saisie", col.saisie()},
-                                       {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
+        m::init_colonne, ValeursModele{{u"saisie", col.saisie()}, {u"vide", vide}}
                              .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
                                                           ? lignesModele(m::init_affiche, {{u"afficheControle", col.libelle}})
                                                           : QStringList()));
@@ -254,8 +330,21 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   v.lignes(u"focus_premier", focusPremierGrille(c));
   v.lignes(u"defaut_ajout", g.troisD ? QStringList() : lignesModele(m::defaut_ajout));
   v.lignes(u"defaut_mod", g.troisD ? QStringList() : lignesModele(m::defaut_mod));
-  v.lignes(u"esclave_chargement", g.esclave ? lignesModele(m::esclave_chargement, v) : QStringList());
-  v.lignes(u"esclave_param", g.esclave ? lignesModele(m::esclave_param, v) : QStringList());
+  // A slave hides its key (the list, or the input the form has, and an
+  // identifier's label) and takes it from its master.
+  QStringList cacheCle{c.cle.cle ? QStringLiteral("Box") + k : QStringLiteral("Texte") + k};
+  if (!c.cle.cle && c.cle.identifiant && !c.cle.booleen()) cacheCle << etiquetteClef(ctx, 0);
+  QStringList cache;
+  for (const QString &controle : cacheCle) cache << lignesModele(m::cache_controle, {{u"controle", controle}});
+  ValeursModele valeursEsclave = v;
+  valeursEsclave.lignes(u"cache_cle", cache);
+  valeursEsclave.texte(u"valeurMaitre", maitre.partie(maitre.rangCle));
+  valeursEsclave.texte(u"propriete", c.cle.booleen() ? QStringLiteral("Value") : QStringLiteral("text"));
+  valeursEsclave.lignes(u"cle_maitre", maitre.taille > 1 ? lignesModele(m::cle_maitre) : QStringList());
+  valeursEsclave.lignes(u"choix_cle", lignesModele(m::choix_cle, {{u"n", k}, {u"cherche", c.cherche()}}));
+  v.lignes(u"esclave_chargement", g.esclave ? lignesModele(m::esclave_chargement, valeursEsclave) : QStringList());
+  v.lignes(u"esclave_param",
+           g.esclave ? lignesModele(c.cle.cle ? m::esclave_param : m::esclave_param_saisie, valeursEsclave) : QStringList());
   for (const QString &evenement :
        {QStringLiteral("Cde_Aban_Click"), QStringLiteral("Cde_Ajout_Click"), QStringLiteral("Cde_Maj_Click"),
         QStringLiteral("Cde_Mod_Click"), QStringLiteral("Cde_Nouv_Click"), QStringLiteral("Cde_Quit_Click"),

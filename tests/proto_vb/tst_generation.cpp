@@ -561,6 +561,56 @@ class TstGeneration : public QObject {
              (QStringList{u"Sub Ref_MUSÉE ()"_s, u"Sub Ref_ARTISTE ()"_s}));
   }
 
+  // Keys of several fields through every screen: the chain of relative
+  // identifications with a master handing its key to a grid slave, and
+  // identifiers of two and four "**" fields referred to by other tables; in
+  // single-record (flat and 3-D) and grid forms, for each target.
+  void compositeKeys_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("version");
+    for (const char *modele : {"quartiers", "composees"})
+      for (const char *version : {"300", "416", "432"})
+        QTest::addRow("%s %s", modele, version) << QString::fromLatin1(modele) << QString::fromLatin1(version);
+  }
+  void compositeKeys() {
+    QFETCH(QString, modele);
+    QFETCH(QString, version);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    const QString mld = env.chemin(modele + QStringLiteral(".mld"));
+    const bool quartiers = modele == QLatin1String("quartiers");
+    QVERIFY(ecritModele(mld, quartiers ? modeleQuartiers() : modeleClesComposees()));
+    Generation g([&](proto::ModeleTraitement &m) {
+      QList<proto::FicheTransaction> t;
+      if (quartiers) {
+        t << gestion(u"Pays"_s, u"PAYS"_s) << gestion(u"Regions"_s, u"RÉGION"_s) << gestion(u"Villes"_s, u"VILLE"_s)
+          << gestion(u"Quartie"_s, u"QUARTIER"_s) << gestion(u"Habitan"_s, u"HABITANT"_s, u"NUM_QUARTIER"_s)
+          << gestion(u"Q3D"_s, u"QUARTIER"_s) << gestion(u"Hab_pay"_s, u"HABITANT"_s, u"CODE_PAYS"_s);
+        t[3].appelant = true;
+        t[3].programmeAppele = u"Habitan"_s;
+        t[4].sousProgramme = true;
+        t[5].ergonomie3D = true;
+      } else {
+        t << gestion(u"Deux"_s, u"DEUX"_s) << gestion(u"Quatre"_s, u"QUATRE"_s) << gestion(u"Eleves"_s, u"ÉTÉ_ÉLÈVE"_s)
+          << gestion(u"Ref4"_s, u"RÉF4"_s) << gestion(u"Ref4g"_s, u"RÉF4"_s, u"Q1"_s) << gestion(u"Q3D"_s, u"QUATRE"_s);
+        t[1].appelant = true;
+        t[1].programmeAppele = u"Ref4g"_s;
+        t[4].sousProgramme = true;
+        t[5].ergonomie3D = true;
+      }
+      modeleSur(m, mld, modele, t);
+    }, sortie, win);
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    if (qEnvironmentVariableIsSet("ZO_GARDE_VB")) {
+      const QString garde = qEnvironmentVariable("ZO_GARDE_VB") + QLatin1Char('/') + modele + version;
+      QDir(garde).removeRecursively();
+      QDir().mkpath(garde);
+      for (const QString &f : QDir(sortie).entryList(QDir::Files)) QFile::copy(QDir(sortie).filePath(f), garde + QLatin1Char('/') + f);
+    }
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+  }
+
   // One rule for every Visual Basic name, one for Jet SQL; a valid name
   // comes out unchanged.
   void namesForVisualBasicAndJet_data() {

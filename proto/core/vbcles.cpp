@@ -1,0 +1,80 @@
+// Keys of several fields in the generated screens: which columns make a
+// table's key, where the current screen holds them, and the generated
+// expressions that hand a whole key over and select on it.
+
+#include <QSet>
+
+#include "lignecolonne.h"
+#include "texte.h"
+#include "vbchamps.h"
+
+namespace zo::proto {
+
+namespace {
+
+bool memeTable(const QString &a, const QString &b) { return egalSansCasse(Trim(a), Trim(b)); }
+
+}  // namespace
+
+QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table) {
+  QList<ColonneCle> cle;
+  QList<LigneAttribut> colonnes;  // the table's columns, in the order of attrs
+  for (const QString &l : modele.attrs.lignes())
+    if (const LigneAttribut a = LigneAttribut::depuisTexte(l); memeTable(a.table, table)) colonnes << a;
+  for (const LigneAttribut &a : colonnes)
+    if (a.lettreGenre() == QLatin1Char('A')) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
+  if (!cle.isEmpty()) return cle;
+  for (const QString &l : modele.indx.lignes()) {
+    const LigneIndex index = LigneIndex::depuisTexte(l);
+    if (!index.estUnique() || !memeTable(index.table, table)) continue;
+    QSet<QString> noms;
+    for (const QString &c : index.colonnes)
+      if (!Trim(c).isEmpty()) noms.insert(majuscules(Trim(c)));
+    for (const LigneAttribut &a : colonnes)
+      if (noms.contains(majuscules(Trim(a.nom)))) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
+    return cle;
+  }
+  return cle;
+}
+
+QList<int> champsCle(const ContexteGeneration &ctx) {
+  const ListeLignes &champs = ctx.modele.champs;
+  QList<int> positions;
+  for (const ColonneCle &c : cleTable(ctx.modele, ctx.transaction().transaction.table))
+    for (int n = 0; n < champs.nombre(); ++n)
+      if (egalSansCasse(Trim(LigneAttribut::depuisTexte(champs.at(n)).nom), c.nom)) {
+        positions << n;
+        break;
+      }
+  return positions;
+}
+
+QString valeurSaisie(int n, TypeChamp type) {
+  return type == TypeChamp::Bool ? QStringLiteral("Texte%1.Value").arg(n) : QStringLiteral("texte%1.Text").arg(n);
+}
+
+QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs, const QString &concat) {
+  QString condition;
+  for (qsizetype i = 0; i < cle.size(); ++i) {
+    if (i > 0) condition += concat + QStringLiteral("\" and ");
+    condition += dansChaineVB(nomSqlJet(cle[i].nom)) + QStringLiteral(" = \"") + concat +
+                 valeurSelection(cle[i].type, valeurs.value(i));
+  }
+  return condition;
+}
+
+QString partieCleVB(const QString &source, int rang, int taille) {
+  return taille <= 1 ? source : QStringLiteral("PartieCle$(%1, %2)").arg(source).arg(rang);
+}
+
+std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx) {
+  const QString titre = Trim(ctx.transaction().transaction.titre);
+  const ListeLignes &sousmenus = ctx.modele.sousmenus;
+  for (int i = 0; i < sousmenus.nombre(); ++i) {
+    const FicheTransaction t = LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction;
+    if (t.appelant && t.estGestion() && !t.multiLignes && Trim(t.programmeAppele) == titre) return t;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zo::proto
