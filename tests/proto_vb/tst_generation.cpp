@@ -17,7 +17,7 @@
 #include "profil.h"
 #include "nomsvb.h"
 #include "squelettevb.h"
-#include "verifievb.h"
+#include "projetvb.h"
 
 using namespace Qt::StringLiterals;
 
@@ -647,46 +647,6 @@ class TstGeneration : public QObject {
     QCOMPARE(p.nom(u"d"_s, u"references"_s), u"references_2"_s);
     QCOMPARE(p.nom(u"e"_s, QString(40, u'x')), QString(40, u'x'));
     QCOMPARE(p.nom(u"f"_s, QString(40, u'x')), QString(38, u'x') + u"_2"_s);
-  }
-
-  // The checker finds each fault of a project written as the model's names
-  // stood (the hostile project above is the one it passes).
-  void checkerOfTheProjectsNames_data() {
-    QTest::addColumn<QString>("fichier");
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<QString>("faute");  // the start of the checker's answer
-    const QByteArray tete = "VERSION 4.00\r\nBegin VB.Form gProd\r\n";
-    QTest::newRow("form name with a blank") << "f.frm" << QByteArray("VERSION 4.00\r\nBegin VB.Form hostile \xe9t\xe9\r\nEnd\r\n")
-                                            << "f.frm: control or form name hostile";
-    QTest::newRow("name starting with a digit")
-        << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n" << "f.frm: control or form name 1produit";
-    QTest::newRow("one Data control twice")
-        << "f.frm" << tete + "   Begin VB.Data P\r\n   End\r\n   Begin VB.Data P\r\n   End\r\nEnd\r\n"
-        << "f.frm: control P written 2 times";
-    QTest::newRow("one sub twice") << "f.frm" << tete + "End\r\nSub Ref_P ()\r\nEnd Sub\r\nSub Ref_P ()\r\nEnd Sub\r\n"
-                                   << "f.frm: sub Ref_P defined twice";
-    QTest::newRow("reserved table") << "f.frm"
-                                    << tete + "   Begin VB.Data T\r\n   End\r\nEnd\r\nSub Cde_Rech_Click ()\r\n"
-                                              "    sql$ = \"select * from order where \" + expr$\r\nEnd Sub\r\n"
-                                    << "f.frm: SQL name not bracketed";
-    QTest::newRow("column with a hyphen")
-        << "f.frm" << tete + "End\r\nSub C ()\r\n    Sql$ = \"Select * From G where CODE-GRP = \" + X\r\nEnd Sub\r\n"
-        << "f.frm: SQL name not bracketed";
-    QTest::newRow("table of no name")
-        << "f.frm" << tete + "End\r\nSub C ()\r\n    Sql$ = \"Select * From [] where NUM = \" + X\r\nEnd Sub\r\n"
-        << "f.frm: SQL name not bracketed";
-    QTest::newRow("DataSource of no control")
-        << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
-        << "f.frm: DataSource names no control";
-  }
-  void checkerOfTheProjectsNames() {
-    QFETCH(QString, fichier);
-    QFETCH(QByteArray, texte);
-    QFETCH(QString, faute);
-    EnvironnementTest env;
-    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
-    const QString obtenu = verifieProjetVB(env.dossier());
-    QVERIFY2(obtenu.startsWith(faute), qPrintable(obtenu));
   }
 
   // Every event the attachment dialog offers, on a single-record form flat

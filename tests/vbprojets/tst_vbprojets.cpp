@@ -1,0 +1,380 @@
+// Generated Visual Basic projects read as Visual Basic would read them: the
+// static checker (projetvb.h) on a table of models whose keys have several
+// fields, in every transaction kind, for every target version; and the
+// checker itself on small projects that hold each fault it looks for.
+//
+// The models are drawn as a user draws them (the conceptual model's own
+// store), turned into a logical model by the generation, read by ZoProto;
+// their transactions are made through the transaction dialog's rules.
+
+#include <QDir>
+#include <algorithm>
+#include <QTest>
+
+#include "constructionmcd.h"
+#include "environnement.h"
+#include "fichemld.h"
+#include "generationmld.h"
+#include "outilsvb.h"
+#include "principal.h"
+#include "projetvb.h"
+#include "saisietransaction.h"
+#include "sourcegeneration.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace zo;
+using namespace zo::proto;
+using namespace zo::test;
+
+namespace {
+
+using construction::individu;
+using construction::lien;
+using construction::relation;
+using mcd::ModeleConceptuel;
+
+void propriete(ModeleConceptuel &m, int i, const char *nom, const char *format, const char *longueur,
+               bool identifiant = false) {
+  construction::propriete(m, true, i, QString::fromUtf8(nom), QString::fromUtf8(format), QString::fromUtf8(longueur),
+                          identifiant ? u"*"_s : u" "_s, QString());
+}
+
+// A chain of relative identifications: a RÉGION within its PAYS, a VILLE
+// within its RÉGION, a QUARTIER within its VILLE (four key fields); an
+// HABITANT lives in a QUARTIER. The first plain columns, which lookup
+// labels are named after, are Name, Caption and Text; HABITANT has a
+// Type, a Date and a Bool.
+void chaine(ModeleConceptuel &m) {
+  const int pays = individu(m, u"PAYS"_s, 1000, 1000);
+  const int region = individu(m, u"RÉGION"_s, 1000, 4000);
+  const int ville = individu(m, u"VILLE"_s, 1000, 7000);
+  const int quartier = individu(m, u"QUARTIER"_s, 1000, 10000);
+  const int habitant = individu(m, u"HABITANT"_s, 6000, 10000);
+  propriete(m, pays, "CODE_PAYS", "Char", "3", true);
+  propriete(m, pays, "NOM_PAYS", "Char", "30");
+  propriete(m, region, "NUM_RÉGION", "Num ", "3", true);
+  propriete(m, region, "Name", "Char", "30");
+  propriete(m, ville, "NUM_VILLE", "Num ", "4", true);
+  propriete(m, ville, "Caption", "Char", "30");
+  propriete(m, quartier, "NUM_QUARTIER", "Num ", "3", true);
+  propriete(m, quartier, "Text", "Char", "30");
+  propriete(m, habitant, "NUM_HAB", "Long", "", true);
+  propriete(m, habitant, "Type", "Char", "10");
+  propriete(m, habitant, "Date", "Date", "");
+  propriete(m, habitant, "ACTIF", "Bool", "");
+  const struct {
+    const char *nom;
+    int membre, proprietaire, haut;
+  } identifications[] = {
+      {"SITUER", region, pays, 2500}, {"COMPRENDRE", ville, region, 5500}, {"DIVISER", quartier, ville, 8500}};
+  for (const auto &r : identifications) {
+    const int n = relation(m, QString::fromUtf8(r.nom), 900, r.haut);
+    lien(m, n, r.membre, u"(1)"_s);
+    lien(m, n, r.proprietaire, u"1,N"_s);
+  }
+  const int habiter = relation(m, u"HABITER"_s, 3500, 10000);
+  lien(m, habiter, habitant, u"1,1"_s);
+  lien(m, habiter, quartier, u"0,N"_s);
+}
+
+// Tables keyed by two, three and four fields (a Date and a Bool among
+// them), each referenced by LIEN; first plain columns Name, Caption, Text;
+// LIEN has a Type and a Date.
+void clesComposees(ModeleConceptuel &m) {
+  const int deux = individu(m, u"DEUX"_s, 1000, 1000);
+  const int trois = individu(m, u"TROIS"_s, 1000, 4000);
+  const int quatre = individu(m, u"QUATRE"_s, 1000, 7000);
+  const int lie = individu(m, u"LIEN"_s, 7000, 4000);
+  propriete(m, deux, "D1", "Char", "4", true);
+  propriete(m, deux, "D2", "Date", "", true);
+  propriete(m, deux, "Name", "Char", "20");
+  propriete(m, trois, "T1", "Int ", "", true);
+  propriete(m, trois, "T2", "Bool", "", true);
+  propriete(m, trois, "T3", "Char", "2", true);
+  propriete(m, trois, "Caption", "Char", "20");
+  propriete(m, quatre, "Q1", "Char", "2", true);
+  propriete(m, quatre, "Q2", "Int ", "", true);
+  propriete(m, quatre, "Q3", "Date", "", true);
+  propriete(m, quatre, "Q4", "Bool", "", true);
+  propriete(m, quatre, "Text", "Char", "20");
+  propriete(m, lie, "L", "Long", "", true);
+  propriete(m, lie, "Type", "Char", "10");
+  propriete(m, lie, "Date", "Date", "");
+  int haut = 1000;
+  for (const int cible : {deux, trois, quatre}) {
+    const int r = relation(m, u"R%1"_s.arg(cible), 4000, haut);
+    lien(m, r, lie, u"0,1"_s);
+    lien(m, r, cible, u"0,N"_s);
+    haut += 3000;
+  }
+}
+
+// A master and slave pair: the master's table calls a grid of the slave's
+// table keyed by one of the master's key columns, as the dialog offers it.
+struct MaitreEsclave {
+  const char *maitre, *esclave, *cle;
+};
+
+struct ModeleEssai {
+  const char *nom;
+  void (*dessine)(ModeleConceptuel &);
+  QList<MaitreEsclave> maitresEsclaves;
+};
+
+const QList<ModeleEssai> &modeles() {
+  static const QList<ModeleEssai> m = {
+      {"chaine",
+       chaine,
+       {{"QUARTIER", "HABITANT", "NUM_QUARTIER"}, {"PAYS", "RÉGION", "CODE_PAYS"}, {"VILLE", "QUARTIER", "NUM_VILLE"}}},
+      {"cles", clesComposees, {{"DEUX", "LIEN", "D1"}, {"QUATRE", "LIEN", "Q1"}}},
+  };
+  return m;
+}
+
+// The transaction kinds: one project each.
+enum class Genre { Fiche, Fiche3D, Grille, MaitreEsclave, Requete, Edition };
+const struct {
+  Genre genre;
+  const char *nom;
+} kGenres[] = {{Genre::Fiche, "form"},           {Genre::Fiche3D, "3-D form"}, {Genre::Grille, "grid"},
+               {Genre::MaitreEsclave, "master and slave"}, {Genre::Requete, "query"}, {Genre::Edition, "report"}};
+
+// Writes the logical model of `dessine` into `chemin` as the conceptual
+// model's generation writes it.
+bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin) {
+  ModeleConceptuel c;
+  c.CreeFichiersTravail();
+  dessine(c);
+  const mcd::SourceGeneration source = mcd::sourceGeneration(c);
+  mcd::GenerateurMLD g(source);
+  const QList<FicheMLD> fiches = g.genere();
+  QFile f(chemin);
+  return !fiches.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(encodeFichesMLD(fiches)) > 0;
+}
+
+// Adds a transaction as the menu bar's dialog does.
+struct Transactions {
+  ModeleTraitement &m;
+  int compte = 0;
+  void ajoute(int type, const QString &table, const std::function<void(SaisieTransaction &)> &options = {}) {
+    SaisieTransaction s;
+    remplitTables(s, m);
+    s.TitMenu = u"T%1_"_s.arg(++compte) + table.left(10);
+    s.IntMenu = s.TitMenu;
+    s.table = table;
+    choisitType(s, type, m);
+    if (options) options(s);
+    LigneSousMenu l;
+    l.numeroMenu = 0;
+    l.transaction = ConstruitFicheTransaction(s);
+    m.sousmenus.ajoute(l.texte());
+  }
+  // The keys the dialog offers for a grid of `table`.
+  QStringList clesOffertes(const QString &table) {
+    SaisieTransaction s;
+    remplitTables(s, m);
+    s.table = table;
+    choisitType(s, Gestion, m);
+    return s.listclesEntrees;
+  }
+};
+
+QStringList tables(const ModeleTraitement &m) {
+  QStringList t;
+  for (const QString &l : m.attrs.lignes()) {
+    const QString table = Trim(LigneAttribut::depuisTexte(l).table);
+    if (!t.contains(table)) t << table;
+  }
+  return t;
+}
+
+void ajouteTransactions(ModeleTraitement &m, const ModeleEssai &modele, Genre genre) {
+  Transactions t{m};
+  for (const QString &table : tables(m)) {
+    switch (genre) {
+      case Genre::Fiche: t.ajoute(Gestion, table); break;
+      case Genre::Fiche3D: t.ajoute(Gestion, table, [](SaisieTransaction &s) { s.TroisD = true; }); break;
+      case Genre::Grille:
+        for (const QString &cle : t.clesOffertes(table))
+          t.ajoute(Gestion, table, [&cle](SaisieTransaction &s) {
+            metMulti(s, true);
+            s.listcles = cle;
+          });
+        break;
+      case Genre::Requete: t.ajoute(Requete, table); break;
+      case Genre::Edition: t.ajoute(Edition, table); break;
+      case Genre::MaitreEsclave: break;
+    }
+  }
+  if (genre != Genre::MaitreEsclave) return;
+  for (const MaitreEsclave &paire : modele.maitresEsclaves) {
+    const QString tableMaitre = QString::fromUtf8(paire.maitre), tableEsclave = QString::fromUtf8(paire.esclave);
+    const QString cle = QString::fromUtf8(paire.cle);
+    QVERIFY2(t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
+    t.ajoute(Gestion, tableEsclave, [&cle](SaisieTransaction &s) {
+      metMulti(s, true);
+      s.listcles = cle;
+      s.esclave = true;
+    });
+    const QString titreEsclave = u"T%1_"_s.arg(t.compte) + tableEsclave.left(10);
+    t.ajoute(Gestion, tableMaitre, [&titreEsclave](SaisieTransaction &s) {
+      metMaitre(s, true);
+      s.sousprog = titreEsclave;
+    });
+  }
+}
+
+// The key columns of every table of the model, for the checks that follow
+// a key: its identifier ("**"), or for a relatively identified table,
+// which has none of its own, every key column ("* ") it has.
+QHash<QString, QStringList> clesDesTables(const ModeleTraitement &m) {
+  QHash<QString, QStringList> identifiants, cles;
+  for (const QString &l : m.attrs.lignes()) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    const QString table = majuscules(Trim(a.table));
+    if (a.estIdentifiant()) identifiants[table] << Trim(a.nom);
+    if (a.estCle()) cles[table] << Trim(a.nom);
+  }
+  for (auto i = identifiants.cbegin(); i != identifiants.cend(); ++i) cles[i.key()] = i.value();
+  return cles;
+}
+
+}  // namespace
+
+class TstVbProjets : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void generatedProjectsReadAsVisualBasicReadsThem_data() {
+    QTest::addColumn<int>("modele");
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("version");
+    for (int m = 0; m < modeles().size(); ++m)
+      for (const auto &g : kGenres)
+        for (const char *version : {"300", "416", "432"})
+          QTest::addRow("%s %s %s", modeles().at(m).nom, g.nom, version) << m << int(g.genre) << QString::fromLatin1(version);
+  }
+  void generatedProjectsReadAsVisualBasicReadsThem() {
+    QFETCH(int, modele);
+    QFETCH(int, genre);
+    QFETCH(QString, version);
+    const ModeleEssai &essai = modeles().at(modele);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    const QString mld = env.chemin(QString::fromLatin1(essai.nom) + u".mld"_s);
+    QVERIFY(ecritLogique(essai.dessine, mld));
+    Generation g(sortie, win, [](ModeleTraitement &) {});
+    ModeleTraitement &m = g.modele;
+    m.CheminModele = mld;
+    QVERIFY(m.LitMLD());
+    m.NomProjet = QString::fromLatin1(essai.nom);
+    m.NomBaseAccess = m.NomProjet + u".mdb"_s;
+    m.TitreAppli = m.NomProjet;
+    m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
+    ajouteTransactions(m, essai, Genre(genre));
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
+    // Every fault in the log, the count in the failure.
+    for (const QString &f : fautes) qInfo().noquote() << f;
+    if (QLatin1String(essai.nom) == QLatin1String("chaine") && Genre(genre) == Genre::MaitreEsclave)
+      QEXPECT_FAIL("", "the slave's key has no combo box over a relatively identified table: Box<n>_Click called", Continue);
+    if (QLatin1String(essai.nom) == QLatin1String("cles") && Genre(genre) != Genre::Requete && Genre(genre) != Genre::Edition)
+      QEXPECT_FAIL("", "a Bool foreign key written with a combo box; a lookup label named Name", Continue);
+    QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
+  }
+
+  // The checker finds each fault in a small project that holds it: the
+  // start of one of its answers.
+  void checkerFindsEachFault_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QString>("faute");
+    const QByteArray tete = "VERSION 4.00\r\nBegin VB.Form gProd\r\n";
+    const QByteArray controles = tete +
+                                 "   Begin VB.TextBox texte0\r\n   End\r\n"
+                                 "   Begin VB.CheckBox Texte1\r\n   End\r\n"
+                                 "   Begin VB.Label Clef0\r\n      Index = 0\r\n   End\r\n"
+                                 "   Begin VB.Label Clef0\r\n      Index = 1\r\n   End\r\n"
+                                 "   Begin VB.Data P\r\n   End\r\nEnd\r\n";
+    const auto sub = [&controles](const char *corps) {
+      return controles + "Sub Essai ()\r\n" + corps + "\r\nEnd Sub\r\n";
+    };
+    QTest::newRow("form name with a blank") << "f.frm" << QByteArray("VERSION 4.00\r\nBegin VB.Form hostile \xe9t\xe9\r\nEnd\r\n")
+                                            << "f.frm: form hostile";
+    QTest::newRow("name starting with a digit")
+        << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n" << "f.frm: control 1produit is no";
+    QTest::newRow("statement keyword as a control")
+        << "f.frm" << tete + "   Begin VB.Label Name\r\n   End\r\nEnd\r\n" << "f.frm: control Name is no";
+    QTest::newRow("one Data control twice")
+        << "f.frm" << tete + "   Begin VB.Data P\r\n   End\r\n   Begin VB.Data P\r\n   End\r\nEnd\r\n"
+        << "f.frm: control P written 2 times";
+    QTest::newRow("one sub twice") << "f.frm" << tete + "End\r\nSub Ref_P ()\r\nEnd Sub\r\nSub Ref_P ()\r\nEnd Sub\r\n"
+                                   << "f.frm: line 6: sub Ref_P defined twice";
+    QTest::newRow("sub called that is none") << "f.frm" << sub("    Box2_Click") << "f.frm: line 17: calls no sub Box2_Click";
+    QTest::newRow("sub called after Then")
+        << "f.frm" << sub("    If Erreur Then Cherche_Code1") << "f.frm: line 17: calls no sub Cherche_Code1";
+    QTest::newRow("function called that is none")
+        << "f.frm" << sub("    x = SqlTexte$(texte0.Text)") << "f.frm: line 17: calls no function SqlTexte$";
+    QTest::newRow("control that is none") << "f.frm" << sub("    Box3.Clear") << "f.frm: line 17: names no control Box3";
+    QTest::newRow("field control that is none, bare")
+        << "f.frm" << sub("    SavBox$ = Box3") << "f.frm: line 17: names no control Box3";
+    QTest::newRow("control of another form")
+        << "f.frm" << sub("    gProd.texte9.Visible = False") << "f.frm: line 17: form gProd has no control texte9";
+    QTest::newRow("array without index") << "f.frm" << sub("    Clef0.Visible = True")
+                                         << "f.frm: line 17: control array Clef0 named without an index";
+    QTest::newRow("array element that is none")
+        << "f.frm" << sub("    Clef0(2).Visible = True") << "f.frm: line 17: control array Clef0 has no element 2";
+    QTest::newRow("handler of no control")
+        << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n" << "f.frm: line 16: event handler of no control Box2";
+    QTest::newRow("check box read as text")
+        << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub") << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
+    QTest::newRow("check box read bare as text")
+        << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub") << "f.frm: line 17: check box Texte1 read as a text";
+    QTest::newRow("label given the focus") << "f.frm" << sub("    Clef0(1).SetFocus")
+                                           << "f.frm: line 17: Clef0 (VB.Label) has no SetFocus";
+    QTest::newRow("reserved table") << "f.frm"
+                                    << sub("    sql$ = \"select * from order where \" + expr$")
+                                    << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("column with a hyphen")
+        << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X") << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("table of no name")
+        << "f.frm" << sub("    Sql$ = \"Select * From [] where NUM = \" + X") << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("DataSource of no control")
+        << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
+        << "f.frm: line 4: DataSource names no control";
+  }
+  void checkerFindsEachFault() {
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, texte);
+    QFETCH(QString, faute);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
+    const QStringList fautes = fautesProjetVB(env.dossier());
+    QVERIFY2(std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
+             qPrintable(fautes.join(u'\n')));
+  }
+
+  // The same small project, whole, passes: what the checker knows of
+  // Visual Basic is no fault.
+  void checkerPassesASoundForm() {
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env.chemin(u"f.frm"_s),
+        "VERSION 4.00\r\nBegin VB.Form gProd\r\n"
+        "   Begin VB.TextBox texte0\r\n   End\r\n   Begin VB.CheckBox Texte1\r\n   End\r\n"
+        "   Begin VB.Label Clef0\r\n      Index = 0\r\n   End\r\n   Begin VB.Label Clef0\r\n      Index = 1\r\n   End\r\n"
+        "   Begin VB.Data P\r\n   End\r\nEnd\r\n"
+        "Dim Ligne%\r\n"
+        "Function SqlTexte$ (t$)\r\n    SqlTexte$ = \"'\" & t$ & \"'\"\r\nEnd Function\r\n"
+        "Sub Texte1_Click ()\r\n    If Texte1.Value = 1 Then Clef0(1).Caption = \"x: y\" Else Beep\r\nEnd Sub\r\n"
+        "Sub texte0_Change ()\r\n    P.RecordSource = \"Select * From [order] where [key] = \" + SqlTexte$(Trim$(texte0.Text))\r\n"
+        "    P.Refresh : Ligne% = Len(texte0)\r\nErreurMaj:\r\n    If P.Recordset.EOF Then MsgBox Error$, 48\r\n"
+        "    Unload gProd\r\nEnd Sub\r\n"));
+    const QStringList fautes = fautesProjetVB(env.dossier());
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+  }
+};
+
+ZO_TEST_GUILESS_MAIN(TstVbProjets)
+#include "tst_vbprojets.moc"
