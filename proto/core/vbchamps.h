@@ -196,9 +196,11 @@ class ChampsEcran {
 
 // ---- Code routines shared by the management screens ----------------------------
 
-// Sub Ctrl_Saisie (checks by field kind and type group) and Sub Ctrl_Supp
-// (one reference check per foreign key in attrs carrying field 0).
-void EcritCtrlSaisie(ContexteGeneration &ctx);
+// Sub Ctrl_Saisie (checks by field kind and type group; a refused field
+// gets the focus, but the field `champCache`, whose input the form never
+// shows) and Sub Ctrl_Supp (one check on the whole key per table that
+// carries this table's key).
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache = -1);
 // Sub Enchaine: saves the record and opens the called transaction's form.
 void EcritSubEnchaine(ContexteGeneration &ctx);
 // Defaults of a new record's plain numeric and date fields.

@@ -33,17 +33,21 @@ void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajout
 
 // A refused entry: when `condition` holds, the error flag, the message, the
 // focus back on `controle` and the end of the check.
+// No focus when the form never shows the control (`controle` empty).
 QStringList refus(const QString &condition, const QString &message, const QString &controle) {
-  return {QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
-          QStringLiteral("        ") + message, QStringLiteral("        ") + controle + QStringLiteral(".SetFocus"),
-          QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+  QStringList r{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
+                QStringLiteral("        ") + message};
+  if (!controle.isEmpty()) r << QStringLiteral("        ") + controle + QStringLiteral(".SetFocus");
+  return r + QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
 }
 
 // The checks of one field of Ctrl_Saisie, by its kind and type group.
-QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
+// A field the form never shows gets its checks with no focus.
+QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool cache) {
   const QString attr = nomAttribut(ligne);
   const QString texte = QStringLiteral("texte") + n;
   const QString box = QStringLiteral("Box") + n;
+  const QString focusTexte = cache ? QString() : texte, focusBox = cache ? QString() : box;
   const TypeChamp type = typeLigne(ligne);
   if (g == QLatin1Char('A'))
     return QStringList{QString(),
@@ -51,7 +55,7 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
            + refus(QStringLiteral("Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq,
                    QStringLiteral("MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
                        QStringLiteral("), 48"),
-                   texte);
+                   focusTexte);
   if (g == QLatin1Char('B'))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle ") + attr + QStringLiteral(" existe *****"),
@@ -65,20 +69,20 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
             QStringLiteral("        End If"),
             QStringLiteral("    Next")}
            + refus(QStringLiteral("trouvé = False"),
-                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), box);
+                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), focusBox);
   if (estNumerique(type))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****")}
            + refus(QStringLiteral("IsNumeric(") + texte + QStringLiteral(".Text) = False"),
                    QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
                        QStringLiteral(", 48"),
-                   texte)
+                   focusTexte)
            + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
                    QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
                        QStringLiteral(", 48"),
-                   texte);
-  if (type == TypeChamp::Date)
-    return {QString(),
+                   focusTexte);
+  if (type == TypeChamp::Date) {
+    QStringList date{QString(),
             QStringLiteral("Rem ***** Contrôle de date pour ") + attr + QStringLiteral(" *****"),
             QStringLiteral("    If IsDate(") + texte + QStringLiteral(".Text) = False Then"),
             QStringLiteral("        Erreur = True"),
@@ -86,11 +90,13 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
                 QStringLiteral("doit être au format jj/mm/aaaa !") + dq + QStringLiteral(", 48"),
             QStringLiteral("        ") + texte + QStringLiteral(".Text = Format$(Now, ") + dq +
                 QStringLiteral("dd/mm/yyyy") + dq + QStringLiteral(")"),
-            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
             QStringLiteral("        Exit Sub"),
             QStringLiteral("    Else"),
             QStringLiteral("        ") + texte + QStringLiteral(".Text = CVDate(") + texte + QStringLiteral(".Text)"),
             QStringLiteral("    End If")};
+    if (!cache) date.insert(6, QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"));
+    return date;
+  }
   return {};
 }
 
@@ -114,9 +120,9 @@ QStringList controleReference(const QString &ref, const QString &condition) {
 }
 
 // The tables other than `table` that carry its whole key `cle` as foreign
-// keys ("* " columns of those names), in the order of attrs: the rows that
-// refer to one of its rows. A table identified within this one carries its
-// key as the first part of its own.
+// keys ("* " columns of those names, spelt alike), in the order of attrs:
+// the rows that refer to one of its rows. A table identified within this
+// one carries its key as the first part of its own.
 QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table, const QList<ColonneCle> &cle) {
   QStringList ordre;
   QHash<QString, QSet<QString>> porte;  // upper-cased table -> upper-cased foreign keys
@@ -125,12 +131,12 @@ QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table,
     const QString t = Trim(a.table);
     if (a.lettreGenre() != QLatin1Char('B') || egalSansCasse(t, Trim(table))) continue;
     if (!porte.contains(majuscules(t))) ordre << t;
-    porte[majuscules(t)].insert(majuscules(Trim(a.nom)));
+    porte[majuscules(t)].insert(Trim(a.nom));
   }
   QStringList tables;
   for (const QString &t : ordre) {
     const QSet<QString> &colonnes = porte[majuscules(t)];
-    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return colonnes.contains(majuscules(c.nom)); }))
+    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return colonnes.contains(c.nom); }))
       tables << t;
   }
   return tables;
@@ -139,13 +145,13 @@ QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table,
 }  // namespace
 }  // namespace vbchampsroutines
 
-void EcritCtrlSaisie(ContexteGeneration &ctx) {
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
   using namespace vbchampsroutines;
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
               QStringLiteral("    Erreur = False")});
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = ctx.modele.champs.at(ctx.IndexChamp);
-    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp)));
+    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp), ctx.IndexChamp == champCache));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});

@@ -356,7 +356,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
 
   ctx.forme.ajoute(lignesModele(m::code, v));
   ctx.IndexChamp = g.cle;
-  EcritCtrlSaisie(ctx);
+  EcritCtrlSaisie(ctx, cleSaisissable(c) ? -1 : g.cle);
   CopieFichierSpec(ctx);
   ctx.ferme();
 }
