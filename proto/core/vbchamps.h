@@ -92,6 +92,18 @@ QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs,
 // parts joined by tabs: `source` itself for a key of one part.
 QString partieCleVB(const QString &source, int rang, int taille);
 
+// A reference of the current table to a table whose key has several
+// fields: the current table carries that whole key as foreign keys. A
+// reference whose key lies within a larger one the table carries is that
+// larger one's part, not a reference of its own (a table identified within
+// another carries its owner's key as the first part of its own).
+struct ReferenceComposee {
+  QString table;           // the referenced table, as attrs names it
+  QList<ColonneCle> cle;   // its key, in its order
+  QList<int> champs;       // the positions in champs of those foreign keys, in the same order
+};
+QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx);
+
 // The Gestion transaction whose single-record screen opens the current
 // transaction through its chaining button, or none.
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx);

@@ -153,6 +153,27 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
     const QString &ligne = ctx.modele.champs.at(ctx.IndexChamp);
     ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp), ctx.IndexChamp == champCache));
   }
+  // A reference to a key of several fields names a row that has the
+  // whole key.
+  for (const ReferenceComposee &r : referencesComposees(ctx)) {
+    QStringList valeurs, noms;
+    for (qsizetype i = 0; i < r.cle.size(); ++i) {
+      valeurs << valeurSaisie(r.champs[i], r.cle[i].type);
+      noms << r.cle[i].nom;
+    }
+    const int premier = r.champs.first();
+    const QString focus = premier == champCache ? QString()
+                          : genre(ctx, ligneChamp(ctx, premier)) == QLatin1Char('B') ? QStringLiteral("Box%1").arg(premier)
+                                                                                      : QStringLiteral("texte%1").arg(premier);
+    ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****"),
+                           QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(r.table)) +
+                               QStringLiteral(" where ") + conditionCleVB(r.cle, valeurs, QStringLiteral(" + ")),
+                           QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")} +
+                   refus(QStringLiteral("References.Recordset.EOF"),
+                         QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
+                             QStringLiteral("), 48"),
+                         focus));
+  }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
 

@@ -2,7 +2,10 @@
 // table's key, where the current screen holds them, and the generated
 // expressions that hand a whole key over and select on it.
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include "lignecolonne.h"
 #include "texte.h"
@@ -65,6 +68,37 @@ QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs,
 
 QString partieCleVB(const QString &source, int rang, int taille) {
   return taille <= 1 ? source : QStringLiteral("PartieCle$(%1, %2)").arg(source).arg(rang);
+}
+
+QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
+  const QString courante = Trim(ctx.transaction().transaction.table);
+  // The foreign keys of the current table: name as stored -> position.
+  QHash<QString, int> etrangeres;
+  const ListeLignes &champs = ctx.modele.champs;
+  for (int n = 0; n < champs.nombre(); ++n)
+    if (const LigneAttribut a = LigneAttribut::depuisTexte(champs.at(n)); a.lettreGenre() == QLatin1Char('B'))
+      etrangeres.insert(Trim(a.nom), n);
+  QList<ReferenceComposee> toutes;
+  QSet<QString> vues;
+  for (const QString &l : ctx.modele.attrs.lignes()) {
+    const QString table = Trim(LigneAttribut::depuisTexte(l).table);
+    if (egalSansCasse(table, courante) || vues.contains(majuscules(table))) continue;
+    vues.insert(majuscules(table));
+    ReferenceComposee r{table, cleTable(ctx.modele, table), {}};
+    for (const ColonneCle &c : r.cle)
+      if (etrangeres.contains(c.nom)) r.champs << etrangeres.value(c.nom);
+    if (r.cle.size() > 1 && r.champs.size() == r.cle.size()) toutes << r;
+  }
+  // Only the largest: a key that another one holds is its part.
+  QList<ReferenceComposee> references;
+  for (const ReferenceComposee &r : toutes) {
+    const bool partie = std::any_of(toutes.cbegin(), toutes.cend(), [&](const ReferenceComposee &autre) {
+      return autre.champs.size() > r.champs.size() &&
+             std::all_of(r.champs.cbegin(), r.champs.cend(), [&](int n) { return autre.champs.contains(n); });
+    });
+    if (!partie) references << r;
+  }
+  return references;
 }
 
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx) {
