@@ -12,6 +12,7 @@
 // ctx.forme. A field's position in `champs` is the number that names its
 // controls (texte<n>, Box<n>, Etiquette<n>) and its events (Texte<n>_Change).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -28,7 +29,8 @@ namespace zo::proto {
 // likewise); the sorted list puts identifiers first, then foreign keys by
 // name, then plain attributes in model order. Leaves IndexChamp at the number
 // of lines of attrs, and ctx.references read from the model: a foreign key
-// that names no table is written as a plain field (LigneAttribut::genreEcran).
+// that names no table is written as a plain field (LigneAttribut::genreEcran),
+// as are the further fields of a reference of several fields.
 void SelectChampsTable(ContexteGeneration &ctx);
 
 // ---- Field types ------------------------------------------------------------------
@@ -104,6 +106,26 @@ struct ReferenceComposee {
 };
 QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx);
 
+// A reference of several fields that all name the referenced table (each
+// would get a list, a lookup and a Data control of its own) is looked up
+// as one key: its first field keeps the list and the lookup, on the whole
+// key; the others are typed as plain fields. Takes them out of
+// ctx.references for the current form.
+void RegroupeReferencesComposees(ContexteGeneration &ctx);
+// The reference of several fields that the lookup of the foreign key at
+// `n`, into `tableLiee`, covers whole (n its first field), or null.
+const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &references, int n,
+                                           const QString &tableLiee);
+// The selection of the lookup of the foreign key at `n` (its name
+// upper-cased `NOM`, its type `type`) into `tableLiee`, to follow
+// `"... where `: on its own typed value, or on the whole key of the
+// reference of several fields it begins.
+QString conditionLookupVB(const ContexteGeneration &ctx, int n, const QString &NOM, TypeChamp type,
+                          const QString &tableLiee);
+// The other fields of such a reference whose change looks the key up
+// again: position -> the first field's position.
+QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx);
+
 // The Gestion transaction whose single-record screen opens the current
 // transaction through its chaining button, or none.
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx);
@@ -147,6 +169,7 @@ class ChampsEcran {
     ctx.nomsForme = ContexteGeneration::porteeForme();
     ctx.dataPrincipale();
     ctx.references = ctx.modele.tablesReferencees();
+    RegroupeReferencesComposees(ctx);
   }
 
   ContexteGeneration &ctx;
@@ -227,7 +250,9 @@ enum class SaisieChangee { Texte, Case, Case3D };
 // event, "Sub Texte<n>_Click ()" ("(Value As Integer)" for a 3-D one); the
 // calls; "End Sub". No lines when nothing is attached, or when the specific
 // code already holds a sub of that name (those attachments are left out).
-QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie);
+// `avant`: lines the handler runs before those calls, which make it written
+// even without attachments.
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &avant = {});
 // The focus after an action: Box0, Box1 or Texte1.
 void EcritFocusInitial(ContexteGeneration &ctx);
 // The user's specific code of ctx.CheminSpec, copied whole.

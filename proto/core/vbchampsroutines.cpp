@@ -295,7 +295,7 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
   }
 }
 
-QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie) {
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &lignesAvant) {
   const QString evenement = QStringLiteral("Texte%1_Change").arg(n);
   const qsizetype avant = ctx.forme.lignes.size();
   const QSet<int> ecrites = ctx.attachesEcrites;
@@ -303,7 +303,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
   EcritAttachements(ctx, evenement);
   const QStringList appels = ctx.forme.lignes.mid(avant);
   ctx.forme.lignes.resize(avant);
-  if (appels.isEmpty()) return {};
+  if (appels.isEmpty() && lignesAvant.isEmpty()) return {};
   // A check box has no Change event: its Click is its change; a 3-D one
   // passes its value.
   QString entete = QStringLiteral("Sub Texte%1_Change ()").arg(n);
@@ -318,7 +318,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
       ctx.subsAppeles = subsAppeles;
       return {};
     }
-  return QStringList{entete} + appels + QStringList{QStringLiteral("End Sub")};
+  return QStringList{entete} + lignesAvant + appels + QStringList{QStringLiteral("End Sub")};
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {

@@ -101,6 +101,57 @@ QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
   return references;
 }
 
+void RegroupeReferencesComposees(ContexteGeneration &ctx) {
+  for (const ReferenceComposee &r : referencesComposees(ctx)) {
+    QStringList noms;
+    bool toutes = true;
+    for (int n : r.champs) {
+      noms << Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom);
+      toutes = toutes && egalSansCasse(Trim(ctx.references.table(noms.last())), r.table);
+    }
+    if (!toutes) continue;
+    for (qsizetype i = 1; i < noms.size(); ++i) ctx.references.retire(noms[i]);
+  }
+}
+
+const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &references, int n,
+                                           const QString &tableLiee) {
+  for (const ReferenceComposee &r : references)
+    if (r.champs.first() == n && egalSansCasse(r.table, tableLiee)) return &r;
+  return nullptr;
+}
+
+QString conditionLookupVB(const ContexteGeneration &ctx, int n, const QString &NOM, TypeChamp type,
+                          const QString &tableLiee) {
+  // A typed value as the lookup reads it: the input's text, trimmed; a
+  // check box's value.
+  const auto valeur = [](int m, TypeChamp t) {
+    return t == TypeChamp::Bool ? QStringLiteral("Texte%1.Value").arg(m) : QStringLiteral("Trim$(Texte%1)").arg(m);
+  };
+  const QList<ReferenceComposee> references = referencesComposees(ctx);
+  const ReferenceComposee *r = referenceDeLookup(references, n, tableLiee);
+  if (!r) return conditionCleVB({ColonneCle{NOM, type}}, {valeur(n, type)}, QStringLiteral(" + "));
+  QList<ColonneCle> cle;
+  QStringList valeurs;
+  for (qsizetype i = 0; i < r->cle.size(); ++i) {
+    cle << ColonneCle{majuscules(r->cle[i].nom), r->cle[i].type};
+    valeurs << valeur(r->champs[i], r->cle[i].type);
+  }
+  return conditionCleVB(cle, valeurs, QStringLiteral(" + "));
+}
+
+QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx) {
+  QHash<int, int> relances;
+  for (const ReferenceComposee &r : referencesComposees(ctx)) {
+    const LigneAttribut premier = LigneAttribut::depuisTexte(ctx.modele.champs.at(r.champs.first()));
+    if (premier.genreEcran(ctx.references) != QLatin1Char('B') ||
+        !egalSansCasse(Trim(ctx.references.table(premier.nom)), r.table))
+      continue;
+    for (qsizetype i = 1; i < r.champs.size(); ++i) relances.insert(r.champs[i], r.champs.first());
+  }
+  return relances;
+}
+
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx) {
   const QString titre = Trim(ctx.transaction().transaction.titre);
   const ListeLignes &sousmenus = ctx.modele.sousmenus;

@@ -70,7 +70,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
                   {u"attributChaine", dansChaineVB(f.ATTR)},
-                  {u"attributSql", dansChaineVB(nomSqlJet(f.ATTR))}};
+                  {u"lookup", conditionLookupVB(ctx, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   QStringList lecture;
@@ -150,13 +150,18 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   ctx.forme.ajoute(lignesModele(m::code, v));
   // The change of every other field calls the subs attached to it from a
   // handler of its own (a foreign key's and the key's above call them).
+  // A further field of a reference of several fields looks the whole key
+  // up again.
+  const QHash<int, int> relances = champsRelancantLookup(ctx);
   for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
     if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;
     const SaisieChangee saisie = c.type != TypeChamp::Bool ? SaisieChangee::Texte
                                  : e.troisD                 ? SaisieChangee::Case3D
                                                             : SaisieChangee::Case;
-    const QStringList handler = EcritChangementChamp(ctx, n, saisie);
+    const QStringList handler = EcritChangementChamp(
+        ctx, n, saisie,
+        relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList());
     if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
   }
   EcritCtrlSaisie(ctx);

@@ -209,20 +209,27 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"tableLieeChaine", dansChaineVB(f.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(f.TableLiee))},
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
-                  {u"NOMSql", dansChaineVB(nomSqlJet(majuscules(f.nom)))},
-                  {u"valeurTapee", valeurSelection(f.type, QStringLiteral("Trim$(Texte") + f.n + QStringLiteral(")"))},
+                  {u"lookup", conditionLookupVB(c.ctx, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
+  // A further field of a reference of several fields looks the whole key
+  // up again.
+  const QHash<int, int> relances = champsRelancantLookup(c.ctx);
+  const QStringList relance = relances.contains(f.n.toInt())
+                                  ? lignesModele(m::relance, {{u"premier", QString::number(relances.value(f.n.toInt()))}})
+                                  : QStringList();
   // A check box has no Change event: the subs attached to its change are
   // called from its Click (after the procedures of the field).
   QStringList clicCase;
   if (f.booleen()) {
     const bool relief = f.n == c.k() && c.g.troisD;  // the key is in the 3-D column layout
-    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case);
+    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, relance);
     v.lignes(u"attaches_Texte_Change", {});
+    v.lignes(u"relance", {});
   } else {
     v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
+    v.lignes(u"relance", relance);
   }
   QStringList cle;
   if (f.cle) {
