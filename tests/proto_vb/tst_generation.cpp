@@ -629,7 +629,11 @@ class TstGeneration : public QObject {
         t[5].ergonomie3D = true;
       } else {
         t << gestion(u"Deux"_s, u"DEUX"_s) << gestion(u"Quatre"_s, u"QUATRE"_s) << gestion(u"Eleves"_s, u"ÉTÉ_ÉLÈVE"_s)
-          << gestion(u"Ref4"_s, u"RÉF4"_s) << gestion(u"Ref4g"_s, u"RÉF4"_s, u"Q1"_s) << gestion(u"Q3D"_s, u"QUATRE"_s);
+          << gestion(u"Ref4"_s, u"RÉF4"_s) << gestion(u"Ref4g"_s, u"RÉF4"_s, u"Q1"_s) << gestion(u"Q3D"_s, u"QUATRE"_s)
+          << gestion(u"EtatDx"_s, u"DEUX"_s);
+        t[0].appelant = true;
+        t[0].programmeAppele = u"EtatDx"_s;
+        t[6].typeEcran = u"Edition"_s;
         t[1].appelant = true;
         t[1].programmeAppele = u"Ref4g"_s;
         t[4].sousProgramme = true;
@@ -689,6 +693,7 @@ class TstGeneration : public QObject {
                   {"gDeux.frm", "Ctrl_Supp", "sql$ = \"select * from ÉTÉ_ÉLÈVE where A1 = \" + SqlTexte$(texte0.Text) + \" and A2 = \" + SqlNombre$(texte1.Text)"},
                   {"gQuatre.frm", "Ctrl_Supp", "sql$ = \"select * from RÉF4 where Q1 = \" + SqlTexte$(texte0.Text) + \" and Q2 = \" + SqlNombre$(texte1.Text) + \" and Q3 = \" + SqlDate$(texte2.Text) + \" and Q4 = \" + SqlNombre$(texte3.Text)"},
                   {"gRef4g.frm", "Form_Load", "Box1.text = PartieCle$(CleMaitre$, 1)"},
+                  {"eEtatDx.frm", "Form_Load", "Texte1.text = PartieCle$(Param, 1)"},
                   {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Trim$(Texte1)) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
                   {"gRef4.frm", "Texte4_Change", "Cherche_Code1"},
                   {"gRef4.frm", "Ctrl_Saisie", "sql$ = \"select * from QUATRE where Q1 = \" + SqlTexte$(texte1.Text) + \" and Q2 = \" + SqlNombre$(texte2.Text) + \" and Q3 = \" + SqlDate$(texte3.Text) + \" and Q4 = \" + SqlNombre$(texte4.Text)"},
