@@ -154,10 +154,12 @@ QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules
 
 PorteeVB ContexteGeneration::porteeForme() {
   // The controls and subs the management and query screens name themselves
-  // (the forms that also bear names made from the model); numbered ones
-  // are taken up to 99.
+  // (the forms that also bear names made from the model), numbered ones up
+  // to 99, and what a form's code names without a form: Visual Basic's
+  // objects, the form's own properties and methods.
   static const PorteeVB modele = [] {
     PorteeVB p(kNomsGlobaux);
+    for (const QString &nom : objetsVB() + membresFormeVB()) p.reserve(nom);
     for (const char *nom :
          {"References", "Cde_Nouv", "Cde_Maj", "Cde_Supp", "Cde_Actu", "Cde_Rech", "Cde_Quit", "Cde_Suite",
           "Cde_Aband", "Cde_Dim", "Cde_Ajout", "Cde_Mod", "grille", "Titre", "Ctrl_Saisie", "Ctrl_Supp", "Enchaine",
@@ -180,6 +182,7 @@ const PorteeVB &ContexteGeneration::porteeProjet() const {
   if (n.fait && n.nomProjet == modele.NomProjet && n.racines == racines && n.sousmenus == lignes) return n.portee;
   n = {true, lignes, modele.NomProjet, racines, PorteeVB(kNomsGlobaux)};
   PorteeVB &p = n.portee;
+  for (const QString &nom : objetsVB()) p.reserve(nom);
   p.nom(cleForme(NomProjet()), NomProjet());
   p.nom(QStringLiteral("M:1"), BASE() + QLatin1Char('1'));
   p.nom(QStringLiteral("M:2"), BASE() + QLatin1Char('2'));

@@ -103,7 +103,10 @@ LigneAttache LigneAttache::depuisTexteAttache(const QString &attache) {
 
 QChar LigneAttribut::genreEcran(const TablesReferencees &references) const {
   const QChar lettre = lettreGenre();
-  return lettre == QLatin1Char('B') && !references.nommeUneTable(nom) ? QChar(u'C') : lettre;
+  if (lettre != QLatin1Char('B')) return lettre;
+  // A Bool is a check box, which holds one of two values and has no list.
+  const bool caseACocher = majuscules(Trim(format)) == QLatin1String("BOOL");
+  return caseACocher || !references.nommeUneTable(nom) ? QChar(u'C') : lettre;
 }
 
 LigneAttribut LigneAttribut::depuisTexte(const QString &l) {

@@ -132,8 +132,9 @@ struct LigneAttribut {
   bool estCle() const { return cles.startsWith(QLatin1Char('*')); }
   bool estIdentifiant() const { return cles == QLatin1String("**"); }
   // The kind's letter as the screens treat the field: a foreign key that
-  // names no table of `references` has no list to choose from and is an
-  // ordinary field ('C'); every other kind is its own letter.
+  // names no table of `references`, or a Bool one (a check box), has no
+  // list to choose from and is an ordinary field ('C'); every other kind is
+  // its own letter.
   QChar genreEcran(const TablesReferencees &references) const;
 };
 

@@ -8,10 +8,16 @@ namespace zo::proto {
 
 namespace {
 
-// The reserved words of Visual Basic 3 and 4, upper-cased.
+// The reserved words of Visual Basic 3 and 4, upper-cased, and the
+// keywords that open a statement (Name, Kill, Load...): a control, variable
+// or sub of that name makes the line that names it read as the statement.
 const QSet<QString> &motsReserves() {
   static const QSet<QString> mots = [] {
     QSet<QString> m;
+    for (const char *mot : {"APPACTIVATE", "BEEP", "CHDIR", "CHDRIVE", "DELETESETTING", "FILECOPY", "KILL", "LOAD",
+                            "MKDIR", "NAME", "RANDOMIZE", "RESET", "RMDIR", "SAVEPICTURE", "SAVESETTING", "SENDKEYS",
+                            "SETATTR", "TIME", "UNLOAD"})
+      m.insert(QLatin1String(mot));
     for (const char *mot :
          {"AND",      "ANY",      "AS",       "BOOLEAN",  "BYREF",    "BYTE",       "BYVAL",   "CALL",     "CASE",
           "CBOOL",    "CBYTE",    "CCUR",     "CDATE",    "CDBL",     "CINT",       "CLNG",    "CLOSE",    "CONST",
@@ -104,6 +110,32 @@ QString identifiantVB(const QString &nom) {
   if (r.isEmpty() || !lettre(r.at(0))) r.prepend(QLatin1Char('Z'));
   if (motsReserves().contains(majuscules(r))) r += QLatin1Char('_');
   return r.left(kLongueurNomVB);
+}
+
+namespace {
+QStringList liste(std::initializer_list<const char *> noms) {
+  QStringList l;
+  for (const char *n : noms) l << QString::fromLatin1(n);
+  return l;
+}
+}  // namespace
+
+const QStringList &objetsVB() {
+  static const QStringList noms = liste({"App", "Clipboard", "Debug", "Err", "Forms", "Printer", "Screen"});
+  return noms;
+}
+
+const QStringList &membresFormeVB() {
+  static const QStringList noms = liste(
+      {"ActiveControl", "Appearance", "AutoRedraw", "BackColor", "BorderStyle", "Caption", "Circle", "ClipControls",
+       "Cls", "ControlBox", "Controls", "Count", "CurrentX", "CurrentY", "DrawMode", "DrawStyle", "DrawWidth",
+       "Enabled", "FillColor", "FillStyle", "Font", "FontBold", "FontItalic", "FontName", "FontSize",
+       "FontStrikethru", "FontTransparent", "FontUnderline", "ForeColor", "Height", "HelpContextID", "Hide", "hDC",
+       "hWnd", "Icon", "Image", "KeyPreview", "Left", "LinkMode", "LinkTopic", "MaxButton", "MDIChild", "MinButton",
+       "MouseIcon", "MousePointer", "Move", "Picture", "Point", "Print", "PrintForm", "PSet", "Refresh", "Scale",
+       "ScaleHeight", "ScaleLeft", "ScaleMode", "ScaleTop", "ScaleWidth", "SetFocus", "Show", "Tag", "TextHeight",
+       "TextWidth", "Top", "Visible", "Width", "WindowState", "ZOrder"});
+  return noms;
 }
 
 PorteeVB::PorteeVB(std::initializer_list<const char *> fixes) {

@@ -32,6 +32,13 @@ bool estNomVB(const QString &nom);
 // out unchanged.
 QString identifiantVB(const QString &nom);
 
+// The objects of Visual Basic that code reaches by name (Screen, App...):
+// a form or control of that name would hide them.
+const QStringList &objetsVB();
+// The properties and methods of a form, which its code names without the
+// form's name: a control or sub of the form never bears one.
+const QStringList &membresFormeVB();
+
 // The names of one Visual Basic scope (a project's forms and modules, a
 // form's controls and subs). Visual Basic ignores letter case, so two names
 // differing only by case are one. Each name is asked for under a key, the

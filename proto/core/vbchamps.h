@@ -248,11 +248,12 @@ enum class SaisieChangee { Texte, Case, Case3D };
 // The handler that calls the subs attached to "Texte<n>_Change" on such an
 // input: "Sub Texte<n>_Change ()", or for a check box, which has no Change
 // event, "Sub Texte<n>_Click ()" ("(Value As Integer)" for a 3-D one); the
-// calls; "End Sub". No lines when nothing is attached, or when the specific
-// code already holds a sub of that name (those attachments are left out).
-// `avant`: lines the handler runs before those calls, which make it written
-// even without attachments.
-QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &avant = {});
+// calls; "End Sub". `premieres`, the screen's own lines for that event,
+// come before the calls. No lines when there is nothing to write, or when
+// the specific code already holds a sub of that name (those attachments are
+// left out).
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie,
+                                 const QStringList &premieres = {});
 // The focus after an action: Box0, Box1 or Texte1.
 void EcritFocusInitial(ContexteGeneration &ctx);
 // The user's specific code of ctx.CheminSpec, copied whole.

@@ -279,7 +279,9 @@ void ChampsEcran::ecritCaseColonne(const ChampEmis &c) {
   EtatMiseEnPage &p = MiseEnPage;
   if (!troisD()) {
     debut(ClasseControle::Case, c.coche);
-    if (!c.ajout) {
+    // A grid's key is bound to no record, flat as in 3-D: the grid's Data
+    // control would set it, and so click it, at every refresh.
+    if (!c.ajout && !multiLignes()) {
       propTexte(QStringLiteral("DataField"), c.nom);
       propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
     }

@@ -49,6 +49,8 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool 
   const QString box = QStringLiteral("Box") + n;
   const QString focusTexte = cache ? QString() : texte, focusBox = cache ? QString() : box;
   const TypeChamp type = typeLigne(ligne);
+  // A check box always holds one of its two values: nothing to require.
+  if (g == QLatin1Char('A') && type == TypeChamp::Bool) return {};
   if (g == QLatin1Char('A'))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle code ") + attr + QStringLiteral(" Obligatoire *****")}
@@ -295,7 +297,7 @@ void EcritAttachements(ContexteGeneration &ctx, const QString &evenement) {
   }
 }
 
-QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &lignesAvant) {
+QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee saisie, const QStringList &premieres) {
   const QString evenement = QStringLiteral("Texte%1_Change").arg(n);
   const qsizetype avant = ctx.forme.lignes.size();
   const QSet<int> ecrites = ctx.attachesEcrites;
@@ -303,7 +305,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
   EcritAttachements(ctx, evenement);
   const QStringList appels = ctx.forme.lignes.mid(avant);
   ctx.forme.lignes.resize(avant);
-  if (appels.isEmpty() && lignesAvant.isEmpty()) return {};
+  if (appels.isEmpty() && premieres.isEmpty()) return {};
   // A check box has no Change event: its Click is its change; a 3-D one
   // passes its value.
   QString entete = QStringLiteral("Sub Texte%1_Change ()").arg(n);
@@ -318,7 +320,7 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
       ctx.subsAppeles = subsAppeles;
       return {};
     }
-  return QStringList{entete} + lignesAvant + appels + QStringList{QStringLiteral("End Sub")};
+  return QStringList{entete} + premieres + appels + QStringList{QStringLiteral("End Sub")};
 }
 
 void EcritFocusInitial(ContexteGeneration &ctx) {

@@ -90,7 +90,10 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   bool identifiant = false, premiereCle = false;
   if (ctx.modele.champs.nombre() > 0) {
     const ChampCode premier = champCode(ctx, 0);
-    identifiant = premier.genre == QLatin1Char('A');  // field 0 is an identifier
+    // Field 0 is an identifier typed in a text box, which the form upper-cases
+    // and hides behind its label; a Bool one is a check box that always
+    // shows its value.
+    identifiant = premier.genre == QLatin1Char('A') && premier.type != TypeChamp::Bool;
     premiereCle = premier.genre == QLatin1Char('B');  // field 0 is a foreign key
   }
   ValeursModele v{{u"banniere", kBanniere},

@@ -43,6 +43,11 @@ struct Code {
   QList<Colonne> colonnes;    // the grid's columns: non-key fields, then added fields
 
   QString k() const { return cle.n; }
+  // The control that bears the key's caption: its label (a 3-D row's
+  // panel), or a flat check box, which bears its own.
+  QString libelleCle() const {
+    return (cle.booleen() && !g.troisD ? QStringLiteral("Texte") : QStringLiteral("Etiquette")) + k();
+  }
   const QString &tab() const { return g.table; }
   QString data() const { return ctx.dataPrincipale(); }
   QString cherche() const {
@@ -140,10 +145,11 @@ CleMaitre cleMaitre(const Code &c) {
   return m;
 }
 
-// The selection of the key's rows: the typed key and the master's parts.
-QString conditionCleGrille(const Code &c, const CleMaitre &m) {
+// The selection of the key's rows: the key's value `valeurCle` and the
+// master's parts.
+QString conditionCleGrille(const Code &c, const CleMaitre &m, const QString &valeurCle) {
   QList<ColonneCle> colonnes{ColonneCle{c.cle.nom, c.cle.type}};
-  QStringList valeurs{QStringLiteral("Trim$(texte") + c.k() + QStringLiteral(".Text)")};
+  QStringList valeurs{valeurCle};
   for (const CleMaitre::Partie &p : m.autres) {
     colonnes << ColonneCle{p.colonne.nom, p.colonne.type};
     valeurs << m.partie(p.rang);
@@ -163,7 +169,9 @@ QStringList reinitialiseCleGrille(const Code &c) {
   namespace m = modeles::codegrille;
   const ValeursModele cle{{u"k", c.k()}, {u"afficheControle", c.cle.libelle}};
   QStringList vide;
-  if (c.cle.cle) {
+  if (c.cle.booleen()) {
+    // A check box keeps its value: setting it would click it.
+  } else if (c.cle.cle) {
     vide << lignesModele(m::vide_cle_liste, cle);
     if (!c.cle.affiche.isEmpty()) vide << lignesModele(m::vide_cle_affiche, cle);
   } else {
@@ -171,7 +179,7 @@ QStringList reinitialiseCleGrille(const Code &c) {
   }
   const ValeursModele focus{{u"k", c.k()},
                             {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}};
-  return lignesModele(m::reinitialise_cle, ValeursModele{{u"k", c.k()}}
+  return lignesModele(m::reinitialise_cle, ValeursModele{{u"k", c.k()}, {u"libelleCle", c.libelleCle()}}
                                                .lignes(u"vide_cle", vide)
                                                .lignes(u"focus_cle", cleSaisissable(c) ? lignesModele(m::focus_cle, focus)
                                                                                        : QStringList()));
@@ -211,7 +219,8 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
                   {u"lookup", conditionLookupVB(c.ctx, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
                   {u"afficheControle", f.libelle},
-                  {u"afficheChaine", dansChaineVB(f.affiche)}};
+                  {u"afficheChaine", dansChaineVB(f.affiche)},
+                  {u"libelleCle", c.libelleCle()}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
   // up again.
@@ -224,7 +233,10 @@ QStringList champGrille(Code &c, const Colonne &f) {
   QStringList clicCase;
   if (f.booleen()) {
     const bool relief = f.n == c.k() && c.g.troisD;  // the key is in the 3-D column layout
-    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, relance);
+    // A Bool key is chosen by its Click.
+    const QStringList choix = f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList();
+    clicCase =
+        EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, choix + relance);
     v.lignes(u"attaches_Texte_Change", {});
     v.lignes(u"relance", {});
   } else {
@@ -257,6 +269,10 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
 
   const QString k = c.k();
   const CleMaitre maitre = cleMaitre(c);
+  // The key as typed, or a check box's value, 1 or 0 (True or False for a
+  // 3-D one), as Jet stores a Bool: -1 or 0.
+  const QString valeurCle = c.cle.booleen() ? QStringLiteral("-Abs(texte") + k + QStringLiteral(".Value)")
+                                            : QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)");
   ValeursModele v{
       {u"banniere", kBanniere},
       {u"table", c.data()},
@@ -267,7 +283,9 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
       {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
-      {u"conditionCle", conditionCleGrille(c, maitre)}};
+      {u"conditionCle", conditionCleGrille(c, maitre, valeurCle)},
+      {u"valeurCleEcrite", valeurCle}};
+  v.lignes(u"cle_vide_zero", c.cle.booleen() ? QStringList() : lignesModele(m::cle_vide_zero, v));
   v.lignes(u"cle_maitre_dim", maitre.taille > 1 ? lignesModele(m::cle_maitre_dim) : QStringList());
   QStringList clesMaitreMaj;
   for (const CleMaitre::Partie &p : maitre.autres)
@@ -337,18 +355,22 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   v.lignes(u"focus_premier", focusPremierGrille(c));
   v.lignes(u"defaut_ajout", g.troisD ? QStringList() : lignesModele(m::defaut_ajout));
   v.lignes(u"defaut_mod", g.troisD ? QStringList() : lignesModele(m::defaut_mod));
-  // A slave hides its key (the list, or the input the form has, and an
-  // identifier's label) and takes it from its master.
+  // A slave hides its key (its caption, the list or the input the form
+  // has, and an identifier's label; a flat check box is its own caption)
+  // and takes it from its master.
   QStringList cacheCle{c.cle.cle ? QStringLiteral("Box") + k : QStringLiteral("Texte") + k};
   if (!c.cle.cle && c.cle.identifiant && !c.cle.booleen()) cacheCle << etiquetteClef(ctx, 0);
   QStringList cache;
-  for (const QString &controle : cacheCle) cache << lignesModele(m::cache_controle, {{u"controle", controle}});
+  for (const QString &controle : cacheCle)
+    if (controle != c.libelleCle()) cache << lignesModele(m::cache_controle, {{u"controle", controle}});
   ValeursModele valeursEsclave = v;
   valeursEsclave.lignes(u"cache_cle", cache);
   valeursEsclave.texte(u"valeurMaitre", maitre.partie(maitre.rangCle));
   valeursEsclave.texte(u"propriete", c.cle.booleen() ? QStringLiteral("Value") : QStringLiteral("text"));
   valeursEsclave.lignes(u"cle_maitre", maitre.taille > 1 ? lignesModele(m::cle_maitre) : QStringList());
-  valeursEsclave.lignes(u"choix_cle", lignesModele(m::choix_cle, {{u"n", k}, {u"cherche", c.cherche()}}));
+  valeursEsclave.texte(u"libelleCle", c.libelleCle());
+  valeursEsclave.lignes(u"choix_cle",
+                        lignesModele(m::choix_cle, {{u"libelleCle", c.libelleCle()}, {u"cherche", c.cherche()}}));
   v.lignes(u"esclave_chargement", g.esclave ? lignesModele(m::esclave_chargement, valeursEsclave) : QStringList());
   v.lignes(u"esclave_param",
            g.esclave ? lignesModele(c.cle.cle ? m::esclave_param : m::esclave_param_saisie, valeursEsclave) : QStringList());

@@ -601,6 +601,9 @@ class TstDialoguesProto : public QObject {
   void addedFieldsLengthsAndTypes() {
     const QString longueur = QStringLiteral("Vous devez préciser") + CR + QStringLiteral("la longueur du champ");
     const QString nom = QStringLiteral("Un nom de champ doit être sur") + CR + QStringLiteral("16 caractères Maximum");
+    const auto reserve = [](const QString &mot) {
+      return QStringLiteral("Nom de champ refusé : ") + mot + QStringLiteral("\nC'est un mot réservé de Visual Basic.");
+    };
     struct Cas {
       QString nom, type, lg;
       bool choisi;  // the type chosen from the list
@@ -619,6 +622,15 @@ class TstDialoguesProto : public QObject {
         {QStringLiteral("LE JOUR"), QStringLiteral("Date"), QStringLiteral("8"), true, {}, QStringLiteral("LE_JOUR          Date    ")},
         {QStringLiteral("X"), QStringLiteral("Texte"), QStringLiteral("20"), false, {}, QStringLiteral("X                Text    ")},
         {QStringLiteral("   "), QStringLiteral("Int "), QString(), true, nom, {}},
+        // Words Visual Basic reads as its own: a reserved word, statement
+        // keywords.
+        {QStringLiteral("Type"), QStringLiteral("Char"), QStringLiteral("5"), true, reserve(QStringLiteral("Type")), {}},
+        {QStringLiteral("Name"), QStringLiteral("Char"), QStringLiteral("5"), true, reserve(QStringLiteral("Name")), {}},
+        {QStringLiteral("kill"), QStringLiteral("Bool"), QString(), true, reserve(QStringLiteral("kill")), {}},
+        {QStringLiteral("Unload"), QStringLiteral("Date"), QString(), true, reserve(QStringLiteral("Unload")), {}},
+        {QStringLiteral("SendKeys"), QStringLiteral("Int "), QString(), true, reserve(QStringLiteral("SendKeys")), {}},
+        {QStringLiteral("Randomize"), QStringLiteral("Long"), QString(), true, reserve(QStringLiteral("Randomize")), {}},
+        {QStringLiteral("Names"), QStringLiteral("Char"), QStringLiteral("5"), true, {}, QStringLiteral("Names            Char 5  ")},
     };
     for (const Cas &c : cas) {
       EnvironnementTest env;

@@ -720,6 +720,8 @@ class TstGeneration : public QObject {
     QTest::newRow("hyphen") << "code-grp" << "code_grp" << "[code-grp]";
     QTest::newRow("VB reserved") << "select" << "select_" << "[select]";
     QTest::newRow("Jet reserved only") << "key" << "key" << "[key]";
+    QTest::newRow("statement keyword") << "Name" << "Name_" << "[Name]";
+    QTest::newRow("statement keyword, any case") << "sendKeys" << "sendKeys_" << "sendKeys";
     QTest::newRow("empty") << "" << "Z" << "[]";
     QTest::newRow("long") << QString(45, u'a') << QString(40, u'a') << QString(45, u'a');
   }
@@ -742,6 +744,13 @@ class TstGeneration : public QObject {
     QCOMPARE(p.nom(u"d"_s, u"references"_s), u"references_2"_s);
     QCOMPARE(p.nom(u"e"_s, QString(40, u'x')), QString(40, u'x'));
     QCOMPARE(p.nom(u"f"_s, QString(40, u'x')), QString(38, u'x') + u"_2"_s);
+    // A form's scope: its own properties and Visual Basic's objects are
+    // taken, a statement keyword is made a name.
+    PorteeVB f = ContexteGeneration::porteeForme();
+    QCOMPARE(f.nom(u"a"_s, u"Caption"_s), u"Caption_2"_s);
+    QCOMPARE(f.nom(u"b"_s, u"screen"_s), u"screen_2"_s);
+    QCOMPARE(f.nom(u"c"_s, u"Name"_s), u"Name_"_s);
+    QCOMPARE(f.nom(u"d"_s, u"Text"_s), u"Text"_s);
   }
 
   // Every event the attachment dialog offers, on a single-record form flat

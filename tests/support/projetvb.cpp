@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "fichiers.h"
 
@@ -22,20 +23,21 @@ QSet<QString> ensemble(std::initializer_list<const char *> mots) {
 // Reserved words and statement keywords of Visual Basic 3 and 4: none may
 // name a control, a form, a module or a sub.
 const QSet<QString> &motsInterdits() {
-  static const QSet<QString> mots = ensemble(
-      {"AND",      "ANY",       "APPACTIVATE", "AS",      "BEEP",     "BOOLEAN",  "BYREF",    "BYVAL",    "CALL",
-       "CASE",     "CHDIR",     "CHDRIVE",     "CLOSE",   "CONST",    "CURRENCY", "DATE",     "DECLARE",  "DEFINT",
-       "DEFLNG",   "DEFSNG",    "DEFDBL",      "DEFSTR",  "DEFVAR",   "DELETESETTING",        "DIM",      "DO",
-       "DOUBLE",   "EACH",      "ELSE",        "ELSEIF",  "EMPTY",    "END",      "EQV",      "ERASE",    "ERROR",
-       "EXIT",     "FALSE",     "FILECOPY",    "FOR",     "FUNCTION", "GET",      "GLOBAL",   "GOSUB",    "GOTO",
-       "IF",       "IMP",       "IN",          "INPUT",   "INTEGER",  "IS",       "KILL",     "LET",      "LIKE",
-       "LINE",     "LOAD",      "LOCK",        "LONG",    "LOOP",     "LSET",     "ME",       "MKDIR",    "MOD",
-       "NAME",     "NEW",       "NEXT",        "NOT",     "NOTHING",  "NULL",     "ON",       "OPEN",     "OPTION",
-       "OR",       "PRESERVE",  "PRINT",       "PRIVATE", "PUBLIC",   "PUT",      "RANDOMIZE", "REDIM",   "REM",
-       "RESET",    "RESUME",    "RETURN",      "RMDIR",   "RSET",     "SAVESETTING",          "SEEK",     "SELECT",
-       "SENDKEYS", "SET",       "SETATTR",     "SINGLE",  "STATIC",   "STEP",     "STOP",     "STRING",   "SUB",
-       "THEN",     "TIME",      "TO",          "TRUE",    "TYPE",     "TYPEOF",   "UNLOAD",   "UNLOCK",   "UNTIL",
-       "VARIANT",  "WEND",      "WHILE",       "WITH",    "WRITE",    "XOR"});
+  static const QSet<QString> mots =
+      ensemble({"AND",      "ANY",    "APPACTIVATE", "AS",      "BEEP",   "BOOLEAN",     "BYREF",    "BYVAL",
+                "CALL",     "CASE",   "CHDIR",       "CHDRIVE", "CLOSE",  "CONST",       "CURRENCY", "DATE",
+                "DECLARE",  "DEFINT", "DEFLNG",      "DEFSNG",  "DEFDBL", "DEFSTR",      "DEFVAR",   "DELETESETTING",
+                "DIM",      "DO",     "DOUBLE",      "EACH",    "ELSE",   "ELSEIF",      "EMPTY",    "END",
+                "EQV",      "ERASE",  "ERROR",       "EXIT",    "FALSE",  "FILECOPY",    "FOR",      "FUNCTION",
+                "GET",      "GLOBAL", "GOSUB",       "GOTO",    "IF",     "IMP",         "IN",       "INPUT",
+                "INTEGER",  "IS",     "KILL",        "LET",     "LIKE",   "LINE",        "LOAD",     "LOCK",
+                "LONG",     "LOOP",   "LSET",        "ME",      "MKDIR",  "MOD",         "NAME",     "NEW",
+                "NEXT",     "NOT",    "NOTHING",     "NULL",    "ON",     "OPEN",        "OPTION",   "OR",
+                "PRESERVE", "PRINT",  "PRIVATE",     "PUBLIC",  "PUT",    "RANDOMIZE",   "REDIM",    "REM",
+                "RESET",    "RESUME", "RETURN",      "RMDIR",   "RSET",   "SAVESETTING", "SEEK",     "SELECT",
+                "SENDKEYS", "SET",    "SETATTR",     "SINGLE",  "STATIC", "STEP",        "STOP",     "STRING",
+                "SUB",      "THEN",   "TIME",        "TO",      "TRUE",   "TYPE",        "TYPEOF",   "UNLOAD",
+                "UNLOCK",   "UNTIL",  "VARIANT",     "WEND",    "WHILE",  "WITH",        "WRITE",    "XOR"});
   return mots;
 }
 
@@ -44,33 +46,33 @@ const QSet<QString> &motsInterdits() {
 // calls no sub of the project.
 const QSet<QString> &instructions() {
   static const QSet<QString> mots = ensemble(
-      {"APPACTIVATE", "ATTRIBUTE", "BEEP",     "BEGINTRANS", "CALL",   "CASE",     "CHDIR",    "CHDRIVE",  "CLOSE",
-       "COMMITTRANS", "CONST",     "DECLARE",  "DIM",        "DO",     "DOEVENTS", "ELSE",     "ELSEIF",   "END",
-       "ERASE",       "ERROR",     "EXIT",     "FILECOPY",   "FOR",    "FUNCTION", "GET",      "GLOBAL",   "GOSUB",
-       "GOTO",        "IF",        "INPUT",    "KILL",       "LET",    "LINE",     "LOAD",     "LOOP",     "LSET",
-       "MID",         "MID$",      "MKDIR",    "MSGBOX",     "NAME",   "NEXT",     "ON",       "OPEN",     "OPTION",
-       "PRINT",       "PRIVATE",   "PUBLIC",   "PUT",        "RANDOMIZE", "REDIM", "REM",      "RESET",    "RESUME",
-       "RETURN",      "RMDIR",     "ROLLBACK", "RSET",       "SEEK",   "SELECT",   "SENDKEYS", "SET",      "SHELL",
-       "STATIC",      "STOP",      "SUB",      "UNLOAD",     "WEND",   "WHILE",    "WITH",     "WRITE",
+      {"APPACTIVATE", "ATTRIBUTE", "BEEP", "BEGINTRANS", "CALL", "CASE", "CHDIR", "CHDRIVE", "CLOSE", "COMMITTRANS",
+       "CONST", "DECLARE", "DIM", "DO", "DOEVENTS", "ELSE", "ELSEIF", "END", "ERASE", "ERROR", "EXIT", "FILECOPY",
+       "FOR", "FUNCTION", "GET", "GLOBAL", "GOSUB", "GOTO", "IF", "INPUT", "KILL", "LET", "LINE", "LOAD", "LOOP",
+       "LSET", "MID", "MID$", "MKDIR", "MSGBOX", "NAME", "NEXT", "ON", "OPEN", "OPTION", "PRINT", "PRIVATE", "PUBLIC",
+       "PUT", "RANDOMIZE", "REDIM", "REM", "RESET", "RESUME", "RETURN", "RMDIR", "ROLLBACK", "RSET", "SEEK", "SELECT",
+       "SENDKEYS", "SET", "SHELL", "STATIC", "STOP", "SUB", "UNLOAD", "WEND", "WHILE", "WITH", "WRITE",
        // A form's own methods, called without an object inside it.
-       "HIDE",        "SHOW",      "REFRESH",  "CLS",        "MOVE",   "PRINTFORM", "ZORDER"});
+       "HIDE", "SHOW", "REFRESH", "CLS", "MOVE", "PRINTFORM", "ZORDER"});
   return mots;
 }
 
 // Functions of Visual Basic 3 and 4 (upper-cased, type character kept
 // when it has one of its own) and the words that may stand before "(".
 const QSet<QString> &fonctionsVB() {
-  static const QSet<QString> mots = ensemble(
-      {"ABS",      "AND",      "ASC",      "CCUR",     "CDBL",      "CHR",      "CHR$",     "CINT",    "CLNG",
-       "CSNG",     "CSTR",     "CVAR",     "CVDATE",   "DATE$",     "DATESERIAL", "DATEVALUE", "DAY",  "DIR",
-       "DIR$",     "DOEVENTS", "ENVIRON",  "ENVIRON$", "EOF",       "ERROR$",   "FILEATTR", "FIX",     "FORMAT",
-       "FORMAT$",  "FREEFILE", "HEX$",     "HOUR",     "IF",        "INPUT$",   "INPUTBOX", "INPUTBOX$", "INSTR",
-       "INT",      "ISDATE",   "ISEMPTY",  "ISNULL",   "ISNUMERIC", "LCASE",    "LCASE$",   "LEFT",    "LEFT$",
-       "LEN",      "LOADPICTURE", "LOF",   "LTRIM",    "LTRIM$",    "MID",      "MID$",     "MINUTE",  "MONTH",
-       "MSGBOX",   "NOT",      "NOW",      "OR",       "QBCOLOR",   "RGB",      "RIGHT",    "RIGHT$",  "RTRIM",
-       "RTRIM$",   "SECOND",   "SGN",      "SHELL",    "SPACE",     "SPACE$",   "STR",      "STR$",    "STRING$",
-       "THEN",     "TIME$",    "TIMEVALUE", "TRIM",    "TRIM$",     "UCASE",    "UCASE$",   "VAL",     "WEEKDAY",
-       "XOR",      "YEAR",     "TO",       "STEP",     "ELSE",      "WHILE",    "UNTIL",    "CASE",    "IS"});
+  static const QSet<QString> mots =
+      ensemble({"ABS",       "AND",      "ASC",       "CCUR",     "CDBL",     "CHR",      "CHR$",        "CINT",
+                "CLNG",      "CSNG",     "CSTR",      "CVAR",     "CVDATE",   "DATE$",    "DATESERIAL",  "DATEVALUE",
+                "DAY",       "DIR",      "DIR$",      "DOEVENTS", "ENVIRON",  "ENVIRON$", "EOF",         "ERROR$",
+                "FILEATTR",  "FIX",      "FORMAT",    "FORMAT$",  "FREEFILE", "HEX$",     "HOUR",        "IF",
+                "INPUT$",    "INPUTBOX", "INPUTBOX$", "INSTR",    "INT",      "ISDATE",   "ISEMPTY",     "ISNULL",
+                "ISNUMERIC", "LCASE",    "LCASE$",    "LEFT",     "LEFT$",    "LEN",      "LOADPICTURE", "LOF",
+                "LTRIM",     "LTRIM$",   "MID",       "MID$",     "MINUTE",   "MONTH",    "MSGBOX",      "NOT",
+                "NOW",       "OR",       "QBCOLOR",   "RGB",      "RIGHT",    "RIGHT$",   "RTRIM",       "RTRIM$",
+                "SECOND",    "SGN",      "SHELL",     "SPACE",    "SPACE$",   "STR",      "STR$",        "STRING$",
+                "THEN",      "TIME$",    "TIMEVALUE", "TRIM",     "TRIM$",    "UCASE",    "UCASE$",      "VAL",
+                "WEEKDAY",   "XOR",      "YEAR",      "TO",       "STEP",     "ELSE",     "WHILE",       "UNTIL",
+                "CASE",      "IS"});
   return mots;
 }
 
@@ -80,22 +82,31 @@ const QSet<QString> &objetsVB() {
   return mots;
 }
 
-// Properties and methods of a form, named through the form's name.
+// Properties and methods of a form: named through the form's name from
+// elsewhere, and without it in the form's own code, where a control of that
+// name would stand for them.
 const QSet<QString> &membresForme() {
-  static const QSet<QString> mots = ensemble(
-      {"ACTIVECONTROL", "ARRANGE", "AUTOREDRAW", "BACKCOLOR", "BORDERSTYLE", "CAPTION", "CLS", "CONTROLBOX",
-       "CONTROLS", "ENABLED", "FONTNAME", "FONTSIZE", "FORECOLOR", "HEIGHT", "HELPCONTEXTID", "HIDE", "HWND", "ICON",
-       "KEYPREVIEW", "LEFT", "MOUSEPOINTER", "MOVE", "PICTURE", "PRINT", "PRINTFORM", "REFRESH", "SCALEHEIGHT",
-       "SCALEWIDTH", "SETFOCUS", "SHOW", "TAG", "TOP", "VISIBLE", "WIDTH", "WINDOWSTATE", "ZORDER", "ACTIVEFORM"});
+  static const QSet<QString> mots =
+      ensemble({"ACTIVECONTROL", "ACTIVEFORM",  "APPEARANCE",    "ARRANGE",    "AUTOREDRAW", "BACKCOLOR", "BORDERSTYLE",
+                "CAPTION",       "CIRCLE",      "CLIPCONTROLS",  "CLS",        "CONTROLBOX", "CONTROLS",  "COUNT",
+                "CURRENTX",      "CURRENTY",    "DRAWMODE",      "DRAWSTYLE",  "DRAWWIDTH",  "ENABLED",   "FILLCOLOR",
+                "FILLSTYLE",     "FONT",        "FONTBOLD",      "FONTITALIC", "FONTNAME",   "FONTSIZE",  "FORECOLOR",
+                "HDC",           "HEIGHT",      "HELPCONTEXTID", "HIDE",       "HWND",       "ICON",      "IMAGE",
+                "KEYPREVIEW",    "LEFT",        "LINKMODE",      "LINKTOPIC",  "MAXBUTTON",  "MDICHILD",  "MINBUTTON",
+                "MOUSEPOINTER",  "MOVE",        "PICTURE",       "POINT",      "PRINT",      "PRINTFORM", "PSET",
+                "REFRESH",       "SCALE",       "SCALEHEIGHT",   "SCALELEFT",  "SCALEMODE",  "SCALETOP",  "SCALEWIDTH",
+                "SETFOCUS",      "SHOW",        "TAG",           "TEXTHEIGHT", "TEXTWIDTH",  "TOP",       "VISIBLE",
+                "WIDTH",         "WINDOWSTATE", "ZORDER"});
   return mots;
 }
 
 // Events of the forms and controls the generator writes handlers for.
 const QSet<QString> &evenements() {
-  static const QSet<QString> mots = ensemble(
-      {"ACTIVATE", "CHANGE", "CLICK", "DBLCLICK", "DEACTIVATE", "DRAGDROP", "DROPDOWN", "ERROR", "GOTFOCUS",
-       "KEYDOWN", "KEYPRESS", "KEYUP", "LOAD", "LOSTFOCUS", "MOUSEDOWN", "MOUSEMOVE", "MOUSEUP", "PAINT",
-       "QUERYUNLOAD", "REPOSITION", "RESIZE", "ROWCOLCHANGE", "SELCHANGE", "TIMER", "UNLOAD", "VALIDATE"});
+  static const QSet<QString> mots =
+      ensemble({"ACTIVATE",     "CHANGE",    "CLICK",   "DBLCLICK", "DEACTIVATE",  "DRAGDROP",   "DROPDOWN",
+                "ERROR",        "GOTFOCUS",  "KEYDOWN", "KEYPRESS", "KEYUP",       "LOAD",       "LOSTFOCUS",
+                "MOUSEDOWN",    "MOUSEMOVE", "MOUSEUP", "PAINT",    "QUERYUNLOAD", "REPOSITION", "RESIZE",
+                "ROWCOLCHANGE", "SELCHANGE", "TIMER",   "UNLOAD",   "VALIDATE"});
   return mots;
 }
 
@@ -171,14 +182,16 @@ void litModule(const QString &chemin, ModuleVB &m) {
   const QStringList lignes = litLignesAnsi(chemin);
   static const QRegularExpression debut(u"^\\s*Begin\\s+(\\S+)\\s+(.*?)\\s*$"_s);
   static const QRegularExpression index(u"^\\s*Index\\s*=\\s*(-?\\d+)"_s);
-  static const QRegularExpression sub(u"^(?:(?:Private|Public|Static)\\s+)?(Sub|Function)\\s+(%1[$%&!#@]?)\\s*(?:\\((.*)\\))?"_s.arg(kId),
-                                      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression sub(
+      u"^(?:(?:Private|Public|Static)\\s+)?(Sub|Function)\\s+(%1[$%&!#@]?)\\s*(?:\\((.*)\\))?"_s.arg(kId),
+      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression finSub(u"^End\\s+(Sub|Function)\\b"_s, QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression declaration(
       u"^(?:Dim|Global|Static|ReDim|Const|Public|Private)\\s+(?:Shared\\s+|Preserve\\s+)?(.*)$"_s,
       QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression declare(u"^(?:Declare|Private\\s+Declare|Public\\s+Declare)\\s+(?:Sub|Function)\\s+(%1[$%&!#@]?)"_s.arg(kId),
-                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression declare(
+      u"^(?:Declare|Private\\s+Declare|Public\\s+Declare)\\s+(?:Sub|Function)\\s+(%1[$%&!#@]?)"_s.arg(kId),
+      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression set(u"^Set\\s+(%1)"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression nomDeclare(u"(?:^|,)\\s*(%1)[$%&!#@]?"_s.arg(kId));
   static const QRegularExpression parametre(u"(?:^|,)\\s*(?:ByVal\\s+|ByRef\\s+|Optional\\s+)?(%1)"_s.arg(kId),
@@ -225,11 +238,12 @@ void litModule(const QString &chemin, ModuleVB &m) {
     if (const auto s = sub.match(code); s.hasMatch()) {
       SubVB nouveau;
       nouveau.nom = sansTypeFinal(s.captured(2));
-      nouveau.fonction = s.captured(1).compare(QLatin1String("Function"), Qt::CaseInsensitive) == 0;
       nouveau.debut = nouveau.fin = int(m.code.size()) - 1;
-      for (auto p = parametre.globalMatch(s.captured(3)); p.hasNext();) nouveau.parametres << p.next().captured(1).toUpper();
+      for (auto p = parametre.globalMatch(s.captured(3)); p.hasNext();)
+        nouveau.parametres << p.next().captured(1).toUpper();
       const QString cle = nouveau.nom.toUpper();
-      if (m.subs.contains(cle)) m.fautesLecture << u"%1: line %2: sub %3 defined twice"_s.arg(m.fichier).arg(n + 1).arg(nouveau.nom);
+      if (m.subs.contains(cle))
+        m.fautesLecture << u"%1: line %2: sub %3 defined twice"_s.arg(m.fichier).arg(n + 1).arg(nouveau.nom);
       m.subs.insert(cle, nouveau);
       courant = &m.subs[cle];
       continue;
@@ -328,10 +342,14 @@ void verifieNoms(const ProjetVB &p, QStringList &fautes) {
   for (const ModuleVB &m : p.modules) {
     fautes += m.fautesLecture;
     if (m.forme()) prend(m.nom, m.fichier, u"form"_s);
+    if (objetsVB().contains(m.nom.toUpper()))
+      fautes << u"%1: form %2 bears the name of an object of Visual Basic"_s.arg(m.fichier, m.nom);
     QHash<QString, int> vus;
     for (const QString &c : m.ordreControles) ++vus[c];
     for (auto c = m.controles.cbegin(); c != m.controles.cend(); ++c) {
       if (!nomVBValide(c->nom)) fautes << u"%1: control %2 is no Visual Basic name"_s.arg(m.fichier, c->nom);
+      if (membresForme().contains(c.key()) || objetsVB().contains(c.key()))
+        fautes << u"%1: control %2 bears a name of its form or of Visual Basic"_s.arg(m.fichier, c->nom);
       if (vus.value(c.key()) > 1 && !c->tableau)
         fautes << u"%1: control %2 written %3 times"_s.arg(m.fichier, c->nom).arg(vus.value(c.key()));
     }
@@ -361,8 +379,9 @@ void verifieAppels(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression premier(u"^(?:Call\\s+)?(%1[$%&!#@]?)(?:\\s+(.*))?$"_s.arg(kId),
                                           QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression fonction(u"(?<![\\w.$%&!#@\u00C0-\u00FF])(%1[$%&!#@]?)\\s*\\("_s.arg(kId));
-  static const QRegularExpression entete(u"^(?:(?:Private|Public|Static)\\s+)?(?:Sub|Function|Declare|Dim|Global|ReDim|Static|Const)\\b"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression entete(
+      u"^(?:(?:Private|Public|Static)\\s+)?(?:Sub|Function|Declare|Dim|Global|ReDim|Static|Const)\\b"_s,
+      QRegularExpression::CaseInsensitiveOption);
   for (const ModuleVB &m : p.modules) {
     for (int i = 0; i < m.code.size(); ++i) {
       const LigneVB &l = m.code.at(i);
@@ -420,7 +439,8 @@ void verifieControles(const ProjetVB &p, QStringList &fautes) {
           } else if (c->tableau) {
             bool ok = false;
             const int n = indice.trimmed().toInt(&ok);
-            if (ok && !c->index.contains(n)) fautes << faute(m, l, u"control array %1 has no element %2"_s.arg(nom).arg(n));
+            if (ok && !c->index.contains(n))
+              fautes << faute(m, l, u"control array %1 has no element %2"_s.arg(nom).arg(n));
           }
           continue;
         }
@@ -446,7 +466,9 @@ void verifieControles(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// Event handlers: Xxx_Event names a control of the form, or the form.
+// Event handlers: Xxx_Event names a control of the form, or the form. A
+// sub of that shape that the code calls by name is one of its own
+// procedures (Cherche_Load for a table Load), not a handler.
 void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression gestionnaire(u"^(?:Private\\s+)?Sub\\s+(%1)_(%1)\\s*(?:\\(|$)"_s.arg(kId),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -459,6 +481,13 @@ void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
       if (nom.compare(QLatin1String("Form"), Qt::CaseInsensitive) == 0 ||
           nom.compare(QLatin1String("MDIForm"), Qt::CaseInsensitive) == 0 || m.controle(nom))
         continue;
+      const QRegularExpression appel(
+          u"(?<![\\w.])"_s + QRegularExpression::escape(nom + u'_' + g.captured(2)) + u"(?!\\w)"_s,
+          QRegularExpression::CaseInsensitiveOption);
+      const bool appele = std::any_of(m.code.cbegin(), m.code.cend(), [&](const LigneVB &autre) {
+        return autre.numero != l.numero && appel.match(autre.code).hasMatch();
+      });
+      if (appele) continue;
       fautes << faute(m, l, u"event handler of no control %1"_s.arg(nom));
     }
   }
@@ -467,8 +496,7 @@ void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
 // Members: no control is used with a property or method its class lacks;
 // no check box is read as a text.
 void verifieMembres(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression membre(
-      u"(?<![\\w.$\u00C0-\u00FF])(%1)\\s*(?:\\([^()]*\\))?\\.(%1)"_s.arg(kId));
+  static const QRegularExpression membre(u"(?<![\\w.$\u00C0-\u00FF])(%1)\\s*(?:\\([^()]*\\))?\\.(%1)"_s.arg(kId));
   static const QRegularExpression texte(
       u"\\b(?:L|R)?Trim\\$?\\s*\\(\\s*(%1)\\s*\\)|\\bLen\\s*\\(\\s*(%1)\\s*\\)"_s.arg(kId),
       QRegularExpression::CaseInsensitiveOption);
@@ -498,9 +526,8 @@ void verifieMembres(const ProjetVB &p, QStringList &fautes) {
 // Jet SQL: every table or column name put into a query is plain or
 // bracketed.
 void verifieSql(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression sql(
-      u"select \\* from (\\[[^\\]]*\\]|\\S+) where (?:(\\[[^\\]]*\\]|[^\\s\"]+) = )?"_s,
-      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression sql(u"select \\* from (\\[[^\\]]*\\]|\\S+) where (?:(\\[[^\\]]*\\]|[^\\s\"]+) = )?"_s,
+                                      QRegularExpression::CaseInsensitiveOption);
   for (const ModuleVB &m : p.modules) {
     for (const LigneVB &l : m.code) {
       if (l.code.isEmpty()) continue;
@@ -678,11 +705,15 @@ ProjetVB litProjetVB(const QString &dossier) {
   return p;
 }
 
+// The checks, in the order their faults are listed. A check that follows a
+// key through the code (a hand-over, a deletion check) reads the key's
+// columns in ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
   static const QList<VerificationVB> t = {
-      {"names", verifieNoms},         {"calls", verifieAppels},    {"controls", verifieControles},
-      {"events", verifieEvenements},  {"members", verifieMembres}, {"Jet SQL", verifieSql},
-      {"key hand-over", verifieRemiseCle}, {"deletion check", verifieControleSuppression},
+      {"names", verifieNoms},                {"calls", verifieAppels},
+      {"controls", verifieControles},        {"events", verifieEvenements},
+      {"members", verifieMembres},           {"Jet SQL", verifieSql},
+      {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
       {"focus", verifieFocus},
   };
   return t;

@@ -48,8 +48,7 @@ struct LigneVB {
 };
 
 struct SubVB {
-  QString nom;           // as written, type character removed
-  bool fonction = false;
+  QString nom;             // as written, type character removed
   QStringList parametres;  // upper-cased
   int debut = 0;           // index in ModuleVB::code of the Sub line
   int fin = 0;             // index of its End Sub (or the last line)
@@ -73,7 +72,7 @@ struct ModuleVB {
 struct ProjetVB {
   QString dossier;
   QList<ModuleVB> modules;
-  QStringList fichiersProjet;  // .vbp / .mak
+  QStringList fichiersProjet;           // .vbp / .mak
   QHash<QString, QString> nomsGlobaux;  // upper-cased form or module name -> file
   QHash<QString, SubVB> subsGlobales;   // subs and functions of the code modules
   QSet<QString> variablesGlobales;

@@ -285,6 +285,7 @@ void TestVbGestion::attachements() {
 
 // The lookup of a foreign key's linked record quotes the typed value by its
 // type group; a key of no group reads the linked table as its source stands.
+// A Bool key is a check box: no list, no lookup.
 void TestVbGestion::rechercheCleEtrangere_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QStringList>("milieu");
@@ -312,6 +313,12 @@ void TestVbGestion::rechercheCleEtrangere() {
   s.m().sousmenus.ajoute(transaction("Cde", "CDE"));
   s.ecrit("Cde");
   const QStringList l = s.lignes(QStringLiteral("GCde.frm"));
+  if (type == QLatin1String("Bool")) {
+    QVERIFY(routine(l, QStringLiteral("Sub Cherche_Code2 ()")).isEmpty());
+    QVERIFY(!l.contains(QStringLiteral("Sub Ref_CLIENT ()")) && l.filter(QStringLiteral("Box2")).isEmpty());
+    QCOMPARE(l.filter(QStringLiteral("Begin CheckBox Texte2")).size(), 1);
+    return;
+  }
   QStringList attendu{u"Sub Cherche_Code2 ()"_s};
   attendu << milieu << u"    CLIENT.RecordSource = Sql$"_s << u"    CLIENT.Refresh"_s << u"End Sub"_s;
   COMPARE_LIGNES(routine(l, QStringLiteral("Sub Cherche_Code2 ()")), attendu);

@@ -273,24 +273,36 @@ void TestVbGrille::cleSeule() {
 }
 
 // The update deletes and adds inside one transaction and quotes the typed
-// key by its type, as the grid's load does.
+// key by its type, as the grid's load does. A Bool key is a check box: its
+// value is read as Jet stores it (-1 or 0), kept when the key is chosen
+// again, and the box bears its own caption.
 void TestVbGrille::miseAJour_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QString>("selection");
-  QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
-  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))";
-  QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))";
-  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))";
+  QTest::addColumn<QString>("ecrite");
+  QTest::addColumn<QStringList>("reinitialise");
+  const QString texte = u"Trim$(texte1.Text)"_s;
+  const QStringList efface = {u"    Texte1.text = \"\""_s, u"    Etiquette1.Enabled = True"_s};
+  QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))"
+                           << texte << efface;
+  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))"
+                             << texte << efface;
+  QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))" << texte
+                        << efface;
+  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(-Abs(texte1.Value))"
+                           << u"-Abs(texte1.Value)"_s << QStringList{u"    Texte1.Enabled = True"_s};
 }
 
 void TestVbGrille::miseAJour() {
   QFETCH(QString, type);
   QFETCH(QString, selection);
+  QFETCH(QString, ecrite);
+  QFETCH(QStringList, reinitialise);
   Sortie s("300");
   remplitSimple(s.m(), type.toLatin1().constData());
   s.ecrit();
   const QStringList l = s.lignes(QStringLiteral("GSimple.frm"));
-  const QStringList attendu = {
+  QStringList attendu = {
       u"Sub Cde_Maj_Click ()"_s,
       u"    Sablier"_s,
       u"    EnTrans% = False"_s,
@@ -307,7 +319,7 @@ void TestVbGrille::miseAJour() {
       u"    For Rang% = 2 To grille.Rows - 1"_s,
       u"        grille.Row = Rang%"_s,
       u"        T.Recordset.AddNew"_s,
-      u"        T.Recordset(\"b\") = Trim$(texte1.Text)"_s,
+      u"        T.Recordset(\"b\") = "_s + ecrite,
       u""_s,
       u"        grille.Col = 0"_s,
       u"        T.Recordset(\"a\") = grille.Text"_s,
@@ -322,8 +334,9 @@ void TestVbGrille::miseAJour() {
       u"        grille.RemoveItem 2"_s,
       u"    Loop"_s,
       u"    Init_val"_s,
-      u"    Texte1.text = \"\""_s,
-      u"    Etiquette1.Enabled = True"_s,
+  };
+  attendu += reinitialise;
+  attendu += QStringList{
       u"    Cadre1.Enabled = False"_s,
       u"    Cadre2.Enabled = False"_s,
       u"    On Error Resume Next"_s,
@@ -344,6 +357,15 @@ void TestVbGrille::miseAJour() {
   QVERIFY(l.filter(QStringLiteral("Ref_")).isEmpty() && l.filter(QStringLiteral("Cherche_Code")).isEmpty());
   for (const char *sub : {"Sub Texte0_Change", "Sub Texte1_Change", "Sub Texte2_Change"})
     QVERIFY2(routine(l, QString::fromUtf8(sub)).size() == 2, sub);
+  // A Bool key's check box is bound to no record and chosen by its click;
+  // the load takes it as it stands.
+  if (type != QLatin1String("Bool")) return;
+  QCOMPARE(propriete(l, u"   Begin CheckBox Texte1 "_s, u"Caption"_s), u"\"B :\""_s);
+  QCOMPARE(propriete(l, u"   Begin CheckBox Texte1 "_s, u"DataField"_s), u"<absent>"_s);
+  COMPARE_LIGNES(routine(l, QStringLiteral("Sub Texte1_Click ()")),
+                 (QStringList{u"Sub Texte1_Click ()"_s, u"    Texte1.Enabled = False"_s, u"    Cadre1.Enabled = True"_s,
+                              u"    Cadre2.Enabled = True"_s, u"    Cherche_T"_s, u"End Sub"_s}));
+  QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).filter(QStringLiteral("Texte1 =")).isEmpty());
 }
 
 // A key the table no longer holds: no form, a log entry, counted unwritten.

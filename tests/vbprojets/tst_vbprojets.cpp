@@ -8,8 +8,8 @@
 // their transactions are made through the transaction dialog's rules.
 
 #include <QDir>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include "constructionmcd.h"
 #include "environnement.h"
@@ -44,7 +44,7 @@ void propriete(ModeleConceptuel &m, int i, const char *nom, const char *format, 
 // within its RÉGION, a QUARTIER within its VILLE (four key fields); an
 // HABITANT lives in a QUARTIER. The first plain columns, which lookup
 // labels are named after, are Name, Caption and Text; HABITANT has a
-// Type, a Date and a Bool.
+// Type, a Date and a Bool; a table Load refers to PAYS.
 void chaine(ModeleConceptuel &m) {
   const int pays = individu(m, u"PAYS"_s, 1000, 1000);
   const int region = individu(m, u"RÉGION"_s, 1000, 4000);
@@ -76,10 +76,17 @@ void chaine(ModeleConceptuel &m) {
   const int habiter = relation(m, u"HABITER"_s, 3500, 10000);
   lien(m, habiter, habitant, u"1,1"_s);
   lien(m, habiter, quartier, u"0,N"_s);
+  // A table named as a statement keyword, referencing PAYS.
+  const int load = individu(m, u"Load"_s, 6000, 1000);
+  propriete(m, load, "NUM_LOAD", "Long", "", true);
+  propriete(m, load, "Unload", "Char", "10");
+  const int charger = relation(m, u"CHARGER"_s, 3500, 1000);
+  lien(m, charger, load, u"1,1"_s);
+  lien(m, charger, pays, u"0,N"_s);
 }
 
 // Tables keyed by two, three and four fields (a Date and a Bool among
-// them), each referenced by LIEN; first plain columns Name, Caption, Text;
+// them, TROIS's first field a Bool), each referenced by LIEN; first plain columns Name, Caption, Text;
 // LIEN has a Type and a Date.
 void clesComposees(ModeleConceptuel &m) {
   const int deux = individu(m, u"DEUX"_s, 1000, 1000);
@@ -89,8 +96,8 @@ void clesComposees(ModeleConceptuel &m) {
   propriete(m, deux, "D1", "Char", "4", true);
   propriete(m, deux, "D2", "Date", "", true);
   propriete(m, deux, "Name", "Char", "20");
-  propriete(m, trois, "T1", "Int ", "", true);
-  propriete(m, trois, "T2", "Bool", "", true);
+  propriete(m, trois, "T1", "Bool", "", true);
+  propriete(m, trois, "T2", "Int ", "", true);
   propriete(m, trois, "T3", "Char", "2", true);
   propriete(m, trois, "Caption", "Char", "20");
   propriete(m, quatre, "Q1", "Char", "2", true);
@@ -137,8 +144,19 @@ enum class Genre { Fiche, Fiche3D, Grille, MaitreEsclave, Requete, Edition };
 const struct {
   Genre genre;
   const char *nom;
-} kGenres[] = {{Genre::Fiche, "form"},           {Genre::Fiche3D, "3-D form"}, {Genre::Grille, "grid"},
-               {Genre::MaitreEsclave, "master and slave"}, {Genre::Requete, "query"}, {Genre::Edition, "report"}};
+} kGenres[] = {{Genre::Fiche, "form"},    {Genre::Fiche3D, "3-D form"},
+               {Genre::Grille, "grid"},   {Genre::MaitreEsclave, "master and slave"},
+               {Genre::Requete, "query"}, {Genre::Edition, "report"}};
+
+// Faults of the generator still open, by model and kind: the row is
+// expected to fail until they are mended, with those faults alone.
+struct FauteConnue {
+  const char *modele;
+  Genre genre;
+  const char *faute;
+  const char *motif;  // what every fault of the row names
+};
+const QList<FauteConnue> kFautesConnues = {};
 
 // Writes the logical model of `dessine` into `chemin` as the conceptual
 // model's generation writes it.
@@ -169,6 +187,14 @@ struct Transactions {
     l.numeroMenu = 0;
     l.transaction = ConstruitFicheTransaction(s);
     m.sousmenus.ajoute(l.texte());
+    // Added fields named as a .mpt written before the dialog refused
+    // statement keywords may hold them, a Bool among them.
+    if (type == Gestion)
+      for (const auto &[nom, format, longueur] :
+           {std::tuple{"Name", "Char", "10"}, {"Kill", "Bool", ""}, {"Caption", "Int ", ""}})
+        m.adds.ajoute(
+            LigneChamp{s.TitMenu, QString::fromLatin1(nom), QString::fromLatin1(format), QString::fromLatin1(longueur)}
+                .texte());
   }
   // The keys the dialog offers for a grid of `table`.
   QStringList clesOffertes(const QString &table) {
@@ -253,7 +279,8 @@ class TstVbProjets : public QObject {
     for (int m = 0; m < modeles().size(); ++m)
       for (const auto &g : kGenres)
         for (const char *version : {"300", "416", "432"})
-          QTest::addRow("%s %s %s", modeles().at(m).nom, g.nom, version) << m << int(g.genre) << QString::fromLatin1(version);
+          QTest::addRow("%s %s %s", modeles().at(m).nom, g.nom, version)
+              << m << int(g.genre) << QString::fromLatin1(version);
   }
   void generatedProjectsReadAsVisualBasicReadsThem() {
     QFETCH(int, modele);
@@ -277,8 +304,12 @@ class TstVbProjets : public QObject {
     const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
-    if (QLatin1String(essai.nom) == QLatin1String("cles") && Genre(genre) != Genre::Requete && Genre(genre) != Genre::Edition)
-      QEXPECT_FAIL("", "a Bool foreign key written with a combo box; a lookup label named Name", Continue);
+    for (const FauteConnue &f : kFautesConnues) {
+      if (QLatin1String(essai.nom) != QLatin1String(f.modele) || Genre(genre) != f.genre) continue;
+      // That fault and no other.
+      for (const QString &faute : fautes) QVERIFY2(faute.contains(QLatin1String(f.motif)), qPrintable(faute));
+      QEXPECT_FAIL("", f.faute, Continue);
+    }
     QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
   }
 
@@ -298,23 +329,31 @@ class TstVbProjets : public QObject {
     const auto sub = [&controles](const char *corps) {
       return controles + "Sub Essai ()\r\n" + corps + "\r\nEnd Sub\r\n";
     };
-    QTest::newRow("form name with a blank") << "f.frm" << QByteArray("VERSION 4.00\r\nBegin VB.Form hostile \xe9t\xe9\r\nEnd\r\n")
-                                            << "f.frm: form hostile";
-    QTest::newRow("name starting with a digit")
-        << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n" << "f.frm: control 1produit is no";
-    QTest::newRow("statement keyword as a control")
-        << "f.frm" << tete + "   Begin VB.Label Name\r\n   End\r\nEnd\r\n" << "f.frm: control Name is no";
+    QTest::newRow("form name with a blank")
+        << "f.frm" << QByteArray("VERSION 4.00\r\nBegin VB.Form hostile \xe9t\xe9\r\nEnd\r\n") << "f.frm: form hostile";
+    QTest::newRow("name starting with a digit") << "f.frm" << tete + "   Begin VB.Data 1produit\r\n   End\r\nEnd\r\n"
+                                                << "f.frm: control 1produit is no";
+    QTest::newRow("statement keyword as a control") << "f.frm" << tete + "   Begin VB.Label Name\r\n   End\r\nEnd\r\n"
+                                                    << "f.frm: control Name is no";
+    QTest::newRow("control named as its form's property")
+        << "f.frm" << tete + "   Begin VB.Label Caption\r\n   End\r\nEnd\r\n"
+        << "f.frm: control Caption bears";
+    QTest::newRow("control named as an object of Visual Basic")
+        << "f.frm" << tete + "   Begin VB.Data Screen\r\n   End\r\nEnd\r\n"
+        << "f.frm: control Screen bears";
     QTest::newRow("one Data control twice")
         << "f.frm" << tete + "   Begin VB.Data P\r\n   End\r\n   Begin VB.Data P\r\n   End\r\nEnd\r\n"
         << "f.frm: control P written 2 times";
     QTest::newRow("one sub twice") << "f.frm" << tete + "End\r\nSub Ref_P ()\r\nEnd Sub\r\nSub Ref_P ()\r\nEnd Sub\r\n"
                                    << "f.frm: line 6: sub Ref_P defined twice";
-    QTest::newRow("sub called that is none") << "f.frm" << sub("    Box2_Click") << "f.frm: line 17: calls no sub Box2_Click";
+    QTest::newRow("sub called that is none")
+        << "f.frm" << sub("    Box2_Click") << "f.frm: line 17: calls no sub Box2_Click";
     QTest::newRow("sub called after Then")
         << "f.frm" << sub("    If Erreur Then Cherche_Code1") << "f.frm: line 17: calls no sub Cherche_Code1";
     QTest::newRow("function called that is none")
         << "f.frm" << sub("    x = SqlTexte$(texte0.Text)") << "f.frm: line 17: calls no function SqlTexte$";
-    QTest::newRow("control that is none") << "f.frm" << sub("    Box3.Clear") << "f.frm: line 17: names no control Box3";
+    QTest::newRow("control that is none")
+        << "f.frm" << sub("    Box3.Clear") << "f.frm: line 17: names no control Box3";
     QTest::newRow("field control that is none, bare")
         << "f.frm" << sub("    SavBox$ = Box3") << "f.frm: line 17: names no control Box3";
     QTest::newRow("control of another form")
@@ -323,25 +362,24 @@ class TstVbProjets : public QObject {
                                          << "f.frm: line 17: control array Clef0 named without an index";
     QTest::newRow("array element that is none")
         << "f.frm" << sub("    Clef0(2).Visible = True") << "f.frm: line 17: control array Clef0 has no element 2";
-    QTest::newRow("handler of no control")
-        << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n" << "f.frm: line 16: event handler of no control Box2";
-    QTest::newRow("check box read as text")
-        << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub") << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
-    QTest::newRow("check box read bare as text")
-        << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub") << "f.frm: line 17: check box Texte1 read as a text";
-    QTest::newRow("label given the focus") << "f.frm" << sub("    Clef0(1).SetFocus")
-                                           << "f.frm: line 17: Clef0 (VB.Label) has no SetFocus";
+    QTest::newRow("handler of no control") << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n"
+                                           << "f.frm: line 16: event handler of no control Box2";
+    QTest::newRow("check box read as text") << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub")
+                                            << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
+    QTest::newRow("check box read bare as text") << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub")
+                                                 << "f.frm: line 17: check box Texte1 read as a text";
+    QTest::newRow("label given the focus")
+        << "f.frm" << sub("    Clef0(1).SetFocus") << "f.frm: line 17: Clef0 (VB.Label) has no SetFocus";
     QTest::newRow("focus on an input never shown")
         << "f.frm" << tete + "   Begin VB.TextBox texte0\r\n      Visible         =  False\r\n   End\r\nEnd\r\n"
                              "Sub Essai ()\r\n    On Error Resume Next\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
         << "f.frm: line 9: focus on texte0, which never shows";
-    QTest::newRow("reserved table") << "f.frm"
-                                    << sub("    sql$ = \"select * from order where \" + expr$")
+    QTest::newRow("reserved table") << "f.frm" << sub("    sql$ = \"select * from order where \" + expr$")
                                     << "f.frm: line 17: SQL name not bracketed";
-    QTest::newRow("column with a hyphen")
-        << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X") << "f.frm: line 17: SQL name not bracketed";
-    QTest::newRow("table of no name")
-        << "f.frm" << sub("    Sql$ = \"Select * From [] where NUM = \" + X") << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("column with a hyphen") << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X")
+                                          << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("table of no name") << "f.frm" << sub("    Sql$ = \"Select * From [] where NUM = \" + X")
+                                      << "f.frm: line 17: SQL name not bracketed";
     QTest::newRow("DataSource of no control")
         << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
         << "f.frm: line 4: DataSource names no control";
@@ -402,12 +440,14 @@ class TstVbProjets : public QObject {
         env.chemin(u"f.frm"_s),
         "VERSION 4.00\r\nBegin VB.Form gProd\r\n"
         "   Begin VB.TextBox texte0\r\n   End\r\n   Begin VB.CheckBox Texte1\r\n   End\r\n"
-        "   Begin VB.Label Clef0\r\n      Index = 0\r\n   End\r\n   Begin VB.Label Clef0\r\n      Index = 1\r\n   End\r\n"
+        "   Begin VB.Label Clef0\r\n      Index = 0\r\n   End\r\n   Begin VB.Label Clef0\r\n      Index = 1\r\n   "
+        "End\r\n"
         "   Begin VB.Data P\r\n   End\r\nEnd\r\n"
         "Dim Ligne%\r\n"
         "Function SqlTexte$ (t$)\r\n    SqlTexte$ = \"'\" & t$ & \"'\"\r\nEnd Function\r\n"
         "Sub Texte1_Click ()\r\n    If Texte1.Value = 1 Then Clef0(1).Caption = \"x: y\" Else Beep\r\nEnd Sub\r\n"
-        "Sub texte0_Change ()\r\n    P.RecordSource = \"Select * From [order] where [key] = \" + SqlTexte$(Trim$(texte0.Text))\r\n"
+        "Sub texte0_Change ()\r\n    P.RecordSource = \"Select * From [order] where [key] = \" + "
+        "SqlTexte$(Trim$(texte0.Text))\r\n"
         "    P.Refresh : Ligne% = Len(texte0)\r\nErreurMaj:\r\n    If P.Recordset.EOF Then MsgBox Error$, 48\r\n"
         "    Unload gProd\r\nEnd Sub\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier());
