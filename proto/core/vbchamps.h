@@ -119,12 +119,12 @@ const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &refer
 // The selection of the lookup of the foreign key at `n` (its name
 // upper-cased `NOM`, its type `type`) into `tableLiee`, to follow
 // `"... where `: on its own typed value, or on the whole key of the
-// reference of several fields it begins.
-QString conditionLookupVB(const ContexteGeneration &ctx, int n, const QString &NOM, TypeChamp type,
+// reference of several fields of `references` (the form's) it begins.
+QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, const QString &NOM, TypeChamp type,
                           const QString &tableLiee);
 // The other fields of such a reference whose change looks the key up
 // again: position -> the first field's position.
-QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx);
+QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList<ReferenceComposee> &references);
 
 // The Gestion transaction whose single-record screen opens the current
 // transaction through its chaining button, or none.

@@ -17,27 +17,60 @@ namespace {
 
 bool memeTable(const QString &a, const QString &b) { return egalSansCasse(Trim(a), Trim(b)); }
 
+// The key of a table of `colonnes` (in the order of attrs): its identifier
+// fields, else the columns of its first unique index `unique`.
+QList<ColonneCle> cleDe(const QList<LigneAttribut> &colonnes, const LigneIndex *unique) {
+  QList<ColonneCle> cle;
+  for (const LigneAttribut &a : colonnes)
+    if (a.lettreGenre() == QLatin1Char('A')) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
+  if (!cle.isEmpty() || !unique) return cle;
+  QSet<QString> noms;
+  for (const QString &c : unique->colonnes)
+    if (!Trim(c).isEmpty()) noms.insert(majuscules(Trim(c)));
+  for (const LigneAttribut &a : colonnes)
+    if (noms.contains(majuscules(Trim(a.nom)))) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
+  return cle;
+}
+
+// Every table of the model with its key, in the order of attrs; one walk
+// of attrs and indx, whatever the number of tables.
+struct CleDeTable {
+  QString table;  // as attrs names it, trimmed
+  QList<ColonneCle> cle;
+};
+QList<CleDeTable> clesDesTables(const ModeleTraitement &modele) {
+  QList<QString> ordre;                             // upper-cased tables
+  QHash<QString, QList<LigneAttribut>> colonnes;    // upper-cased table -> its columns
+  for (const QString &l : modele.attrs.lignes()) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    const QString t = majuscules(Trim(a.table));
+    if (!colonnes.contains(t)) ordre << t;
+    colonnes[t] << a;
+  }
+  QHash<QString, LigneIndex> uniques;  // upper-cased table -> its first unique index
+  for (const QString &l : modele.indx.lignes())
+    if (const LigneIndex index = LigneIndex::depuisTexte(l); index.estUnique()) {
+      const QString t = majuscules(Trim(index.table));
+      if (!uniques.contains(t)) uniques.insert(t, index);
+    }
+  QList<CleDeTable> cles;
+  for (const QString &t : ordre) {
+    const auto unique = uniques.constFind(t);
+    cles << CleDeTable{Trim(colonnes[t].first().table), cleDe(colonnes[t], unique == uniques.cend() ? nullptr : &*unique)};
+  }
+  return cles;
+}
+
 }  // namespace
 
 QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table) {
-  QList<ColonneCle> cle;
   QList<LigneAttribut> colonnes;  // the table's columns, in the order of attrs
   for (const QString &l : modele.attrs.lignes())
     if (const LigneAttribut a = LigneAttribut::depuisTexte(l); memeTable(a.table, table)) colonnes << a;
-  for (const LigneAttribut &a : colonnes)
-    if (a.lettreGenre() == QLatin1Char('A')) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
-  if (!cle.isEmpty()) return cle;
-  for (const QString &l : modele.indx.lignes()) {
-    const LigneIndex index = LigneIndex::depuisTexte(l);
-    if (!index.estUnique() || !memeTable(index.table, table)) continue;
-    QSet<QString> noms;
-    for (const QString &c : index.colonnes)
-      if (!Trim(c).isEmpty()) noms.insert(majuscules(Trim(c)));
-    for (const LigneAttribut &a : colonnes)
-      if (noms.contains(majuscules(Trim(a.nom)))) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
-    return cle;
-  }
-  return cle;
+  for (const QString &l : modele.indx.lignes())
+    if (const LigneIndex index = LigneIndex::depuisTexte(l); index.estUnique() && memeTable(index.table, table))
+      return cleDe(colonnes, &index);
+  return cleDe(colonnes, nullptr);
 }
 
 QList<int> champsCle(const ContexteGeneration &ctx) {
@@ -79,12 +112,9 @@ QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
     if (const LigneAttribut a = LigneAttribut::depuisTexte(champs.at(n)); a.lettreGenre() == QLatin1Char('B'))
       etrangeres.insert(Trim(a.nom), n);
   QList<ReferenceComposee> toutes;
-  QSet<QString> vues;
-  for (const QString &l : ctx.modele.attrs.lignes()) {
-    const QString table = Trim(LigneAttribut::depuisTexte(l).table);
-    if (egalSansCasse(table, courante) || vues.contains(majuscules(table))) continue;
-    vues.insert(majuscules(table));
-    ReferenceComposee r{table, cleTable(ctx.modele, table), {}};
+  for (const CleDeTable &t : clesDesTables(ctx.modele)) {
+    if (egalSansCasse(t.table, courante)) continue;
+    ReferenceComposee r{t.table, t.cle, {}};
     for (const ColonneCle &c : r.cle)
       if (etrangeres.contains(c.nom)) r.champs << etrangeres.value(c.nom);
     if (r.cle.size() > 1 && r.champs.size() == r.cle.size()) toutes << r;
@@ -121,14 +151,13 @@ const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &refer
   return nullptr;
 }
 
-QString conditionLookupVB(const ContexteGeneration &ctx, int n, const QString &NOM, TypeChamp type,
+QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, const QString &NOM, TypeChamp type,
                           const QString &tableLiee) {
   // A typed value as the lookup reads it: the input's text, trimmed; a
   // check box's value.
   const auto valeur = [](int m, TypeChamp t) {
     return t == TypeChamp::Bool ? QStringLiteral("Texte%1.Value").arg(m) : QStringLiteral("Trim$(Texte%1)").arg(m);
   };
-  const QList<ReferenceComposee> references = referencesComposees(ctx);
   const ReferenceComposee *r = referenceDeLookup(references, n, tableLiee);
   if (!r) return conditionCleVB({ColonneCle{NOM, type}}, {valeur(n, type)}, QStringLiteral(" + "));
   QList<ColonneCle> cle;
@@ -140,9 +169,9 @@ QString conditionLookupVB(const ContexteGeneration &ctx, int n, const QString &N
   return conditionCleVB(cle, valeurs, QStringLiteral(" + "));
 }
 
-QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx) {
+QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList<ReferenceComposee> &references) {
   QHash<int, int> relances;
-  for (const ReferenceComposee &r : referencesComposees(ctx)) {
+  for (const ReferenceComposee &r : references) {
     const LigneAttribut premier = LigneAttribut::depuisTexte(ctx.modele.champs.at(r.champs.first()));
     if (premier.genreEcran(ctx.references) != QLatin1Char('B') ||
         !egalSansCasse(Trim(ctx.references.table(premier.nom)), r.table))

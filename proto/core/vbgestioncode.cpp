@@ -62,7 +62,8 @@ QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
 // The routines of a foreign key: its input and list, the list's filling,
 // the linked record's lookup (the value quoted by type) and its Data
 // control's validation.
-QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p) {
+QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p,
+                             const QList<ReferenceComposee> &references) {
   namespace m = modeles::codegestion;
   ValeursModele v{{u"n", f.n},
                   {u"tableLiee", p.DataLiee},
@@ -70,7 +71,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
                   {u"attributChaine", dansChaineVB(f.ATTR)},
-                  {u"lookup", conditionLookupVB(ctx, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
+                  {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   QStringList lecture;
@@ -87,6 +88,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
 void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   namespace m = modeles::codegestion;
   ContexteGeneration &ctx = ecran.ctx;
+  const QList<ReferenceComposee> references = referencesComposees(ctx);
   bool identifiant = false, premiereCle = false;
   if (ctx.modele.champs.nombre() > 0) {
     const ChampCode premier = champCode(ctx, 0);
@@ -106,7 +108,9 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                   {u"hauteur", QString::number(e.hauteurMaitre())}};
   // In the order of the file, as the lookups move IndexChamp.
   v.lignes(u"cles", chaqueCleGestion(
-                        ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) { return lignesCleGestion(ctx, f, p); }));
+                        ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) {
+                          return lignesCleGestion(ctx, f, p, references);
+                        }));
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
                                       ValeursModele().lignes(u"attaches_Texte0_Change",
@@ -155,7 +159,7 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   // handler of its own (a foreign key's and the key's above call them).
   // A further field of a reference of several fields looks the whole key
   // up again.
-  const QHash<int, int> relances = champsRelancantLookup(ctx);
+  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
   for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
     if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;

@@ -41,6 +41,8 @@ struct Code {
   Colonne cle;                // the key field
   QList<Colonne> champs;      // every field of champs, in list order
   QList<Colonne> colonnes;    // the grid's columns: non-key fields, then added fields
+  QList<ReferenceComposee> references;  // the table's references of several fields
+  QHash<int, int> relances;             // their further fields -> the field looking them up
 
   QString k() const { return cle.n; }
   // The control that bears the key's caption: its label (a 3-D row's
@@ -217,16 +219,15 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"tableLieeChaine", dansChaineVB(f.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(f.TableLiee))},
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
-                  {u"lookup", conditionLookupVB(c.ctx, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
+                  {u"lookup", conditionLookupVB(c.references, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)},
                   {u"libelleCle", c.libelleCle()}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
   // up again.
-  const QHash<int, int> relances = champsRelancantLookup(c.ctx);
-  const QStringList relance = relances.contains(f.n.toInt())
-                                  ? lignesModele(m::relance, {{u"premier", QString::number(relances.value(f.n.toInt()))}})
+  const QStringList relance = c.relances.contains(f.n.toInt())
+                                  ? lignesModele(m::relance, {{u"premier", QString::number(c.relances.value(f.n.toInt()))}})
                                   : QStringList();
   // A check box has no Change event: the subs attached to its change are
   // called from its Click (after the procedures of the field).
@@ -260,7 +261,8 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   namespace m = modeles::codegrille;
   ContexteGeneration &ctx = ecran.ctx;
   ecran.MiseEnPage.TableLiee.clear();
-  Code c{ecran, g, ctx, {}, {}, {}};
+  Code c{ecran, g, ctx, {}, {}, {}, referencesComposees(ctx), {}};
+  c.relances = champsRelancantLookup(ctx, c.references);
   for (int i = 0; i < ctx.modele.champs.nombre(); ++i) c.champs << c.champ(i);
   c.cle = c.champs.value(g.cle);
   for (int i : g.champs) c.colonnes << c.champs.at(i);
