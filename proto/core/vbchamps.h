@@ -75,7 +75,7 @@ struct ColonneCle {
 // which is how a table identified within another holds its owner's key and
 // its own number; in the order of attrs, the order of every field list.
 // Empty for a table with neither.
-QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table);
+QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table);
 
 // The positions in champs of the current table's key fields, in order.
 QList<int> champsCle(const ContexteGeneration &ctx);

@@ -32,8 +32,8 @@ TypeChamp typeLigne(const QString &ligne) { return typeChamp(LigneAttribut::depu
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
 
 // A refused entry: when `condition` holds, the error flag, the message, the
-// focus back on `controle` and the end of the check.
-// No focus when the form never shows the control (`controle` empty).
+// focus back on `controle` (none when the form never shows it: `controle`
+// empty) and the end of the check.
 QStringList refus(const QString &condition, const QString &message, const QString &controle) {
   QStringList r{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
                 QStringLiteral("        ") + message};
@@ -127,7 +127,7 @@ QStringList controleReference(const QString &ref, const QString &condition) {
 // one carries its key as the first part of its own.
 QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table, const QList<ColonneCle> &cle) {
   QStringList ordre;
-  QHash<QString, QSet<QString>> porte;  // upper-cased table -> upper-cased foreign keys
+  QHash<QString, QSet<QString>> porte;  // upper-cased table -> its foreign keys, trimmed
   for (const QString &l : m.attrs.lignes()) {
     const LigneAttribut a = LigneAttribut::depuisTexte(l);
     const QString t = Trim(a.table);
@@ -184,7 +184,7 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
               QStringLiteral("    Erreur = False")});
   // Every table that carries this table's whole key, on the whole key.
   const QList<int> positions = champsCle(ctx);
-  const QList<ColonneCle> cle = cleTable(ctx.modele, ctx.transaction().transaction.table);
+  const QList<ColonneCle> cle = cleEntiere(ctx.modele, ctx.transaction().transaction.table);
   if (!cle.isEmpty() && positions.size() == cle.size()) {
     QStringList valeurs;
     for (qsizetype i = 0; i < cle.size(); ++i) valeurs << valeurSaisie(positions[i], cle[i].type);
@@ -204,7 +204,7 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
   const QString tab = ctx.dataPrincipale();
   // The whole key goes to the called screen, its parts joined by tabs; a
   // table keyed by its field 0 alone, or by no key, hands that field over.
-  QList<ColonneCle> cle = cleTable(ctx.modele, table);
+  QList<ColonneCle> cle = cleEntiere(ctx.modele, table);
   QList<int> positions = champsCle(ctx);
   if (positions.size() != cle.size() || cle.isEmpty()) {
     const QString premier = ligneChamp(ctx, 0);

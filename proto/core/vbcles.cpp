@@ -63,7 +63,7 @@ QList<CleDeTable> clesDesTables(const ModeleTraitement &modele) {
 
 }  // namespace
 
-QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table) {
+QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table) {
   QList<LigneAttribut> colonnes;  // the table's columns, in the order of attrs
   for (const QString &l : modele.attrs.lignes())
     if (const LigneAttribut a = LigneAttribut::depuisTexte(l); memeTable(a.table, table)) colonnes << a;
@@ -76,7 +76,7 @@ QList<ColonneCle> cleTable(const ModeleTraitement &modele, const QString &table)
 QList<int> champsCle(const ContexteGeneration &ctx) {
   const ListeLignes &champs = ctx.modele.champs;
   QList<int> positions;
-  for (const ColonneCle &c : cleTable(ctx.modele, ctx.transaction().transaction.table))
+  for (const ColonneCle &c : cleEntiere(ctx.modele, ctx.transaction().transaction.table))
     for (int n = 0; n < champs.nombre(); ++n)
       if (egalSansCasse(Trim(LigneAttribut::depuisTexte(champs.at(n)).nom), c.nom)) {
         positions << n;
