@@ -23,6 +23,9 @@ class TablesReferencees {
   // the order the caller prefers): the first table that gives a name keeps it.
   void ajoute(const QString &table, const QString &colonne);
 
+  // Forgets `colonne`: it names no table from now on.
+  void retire(const QString &colonne) { tables_.remove(cle(colonne)); }
+
   // Whether the reference column `colonne` names a table, and which one,
   // as it was given.
   bool nommeUneTable(const QString &colonne) const { return tables_.contains(cle(colonne)); }

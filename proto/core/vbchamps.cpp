@@ -15,6 +15,7 @@ void SelectChampsTable(ContexteGeneration &ctx) {
     const QString &ligne = m.attrs.at(ctx.IndexChamp);
     if (majuscules(Trim(LigneAttribut::depuisTexte(ligne).table)) == table) m.champs.ajoute(ligne);
   }
+  RegroupeReferencesComposees(ctx);
 }
 
 namespace {

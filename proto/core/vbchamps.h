@@ -12,7 +12,11 @@
 // ctx.forme. A field's position in `champs` is the number that names its
 // controls (texte<n>, Box<n>, Etiquette<n>) and its events (Texte<n>_Change).
 
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 #include "generationvb.h"
 
@@ -25,7 +29,8 @@ namespace zo::proto {
 // likewise); the sorted list puts identifiers first, then foreign keys by
 // name, then plain attributes in model order. Leaves IndexChamp at the number
 // of lines of attrs, and ctx.references read from the model: a foreign key
-// that names no table is written as a plain field (LigneAttribut::genreEcran).
+// that names no table is written as a plain field (LigneAttribut::genreEcran),
+// as are the further fields of a reference of several fields.
 void SelectChampsTable(ContexteGeneration &ctx);
 
 // ---- Field types ------------------------------------------------------------------
@@ -57,6 +62,74 @@ SaisieChamp saisieLigne(TypeChamp type, int longueur, bool ajout);
 // the whole name column, first character first.
 QString legendeChamp(const QString &nom);
 
+// ---- Keys of several fields -------------------------------------------------------
+
+// A column of a table's key.
+struct ColonneCle {
+  QString nom;  // trimmed, case as stored
+  TypeChamp type = TypeChamp::Autre;
+};
+
+// The whole key of `table` (compared trimmed and without regard to case):
+// its identifier fields ("**"), else the columns of its first unique index,
+// which is how a table identified within another holds its owner's key and
+// its own number; in the order of attrs, the order of every field list.
+// Empty for a table with neither.
+QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table);
+
+// The positions in champs of the current table's key fields, in order.
+QList<int> champsCle(const ContexteGeneration &ctx);
+
+// The value the form shows in the input of field `n`: its text, or the
+// value of its check box.
+QString valeurSaisie(int n, TypeChamp type);
+
+// The condition on a whole key that follows `"select ... where ` in a
+// generated line: `K1 = " <op> v1 <op> " and K2 = " <op> v2`, each value
+// quoted for SQL by its column's type and the strings joined by `concat`
+// (" + " or " & ").
+QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs, const QString &concat);
+
+// The part `rang` (from 1) of a key of `taille` parts held in `source`, the
+// parts joined by tabs: `source` itself for a key of one part.
+QString partieCleVB(const QString &source, int rang, int taille);
+
+// A reference of the current table to a table whose key has several
+// fields: the current table carries that whole key as foreign keys. A
+// reference whose key lies within a larger one the table carries is that
+// larger one's part, not a reference of its own (a table identified within
+// another carries its owner's key as the first part of its own).
+struct ReferenceComposee {
+  QString table;           // the referenced table, as attrs names it
+  QList<ColonneCle> cle;   // its key, in its order
+  QList<int> champs;       // the positions in champs of those foreign keys, in the same order
+};
+QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx);
+
+// A reference of several fields that all name the referenced table (each
+// would get a list, a lookup and a Data control of its own) is looked up
+// as one key: its first field keeps the list and the lookup, on the whole
+// key; the others are typed as plain fields. Takes them out of
+// ctx.references for the current form.
+void RegroupeReferencesComposees(ContexteGeneration &ctx);
+// The reference of several fields that the lookup of the foreign key at
+// `n`, into `tableLiee`, covers whole (n its first field), or null.
+const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &references, int n,
+                                           const QString &tableLiee);
+// The selection of the lookup of the foreign key at `n` (its name
+// upper-cased `NOM`, its type `type`) into `tableLiee`, to follow
+// `"... where `: on its own typed value, or on the whole key of the
+// reference of several fields of `references` (the form's) it begins.
+QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, const QString &NOM, TypeChamp type,
+                          const QString &tableLiee);
+// The other fields of such a reference whose change looks the key up
+// again: position -> the first field's position.
+QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList<ReferenceComposee> &references);
+
+// The Gestion transaction whose single-record screen opens the current
+// transaction through its chaining button, or none.
+std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx);
+
 // ---- Controls of the form being written ----------------------------------------
 
 // The layout state of the form being written, all plain integers but
@@ -80,6 +153,10 @@ QString nomClasse(ClasseControle classe, bool vb4);
 // name in the form being written.
 QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom);
 
+// The read-only label of the identifier field of rank `rang` (from 0) among
+// those the column layout shows as labels: Clef0, then names of their own.
+QString etiquetteClef(ContexteGeneration &ctx, int rang);
+
 // The first plain attribute of `table`: the field a lookup label shows.
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);
 
@@ -92,6 +169,7 @@ class ChampsEcran {
     ctx.nomsForme = ContexteGeneration::porteeForme();
     ctx.dataPrincipale();
     ctx.references = ctx.modele.tablesReferencees();
+    RegroupeReferencesComposees(ctx);
   }
 
   ContexteGeneration &ctx;
@@ -153,9 +231,11 @@ class ChampsEcran {
 
 // ---- Code routines shared by the management screens ----------------------------
 
-// Sub Ctrl_Saisie (checks by field kind and type group) and Sub Ctrl_Supp
-// (one reference check per foreign key in attrs carrying field 0).
-void EcritCtrlSaisie(ContexteGeneration &ctx);
+// Sub Ctrl_Saisie (checks by field kind and type group; a refused field
+// gets the focus, but the field `champCache`, whose input the form never
+// shows) and Sub Ctrl_Supp (one check on the whole key per table that
+// carries this table's key).
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache = -1);
 // Sub Enchaine: saves the record and opens the called transaction's form.
 void EcritSubEnchaine(ContexteGeneration &ctx);
 // Defaults of a new record's plain numeric and date fields.

@@ -92,6 +92,10 @@ ChampsEcran::ChampEmis ChampsEcran::champAjoute(int position) const {
   return c;
 }
 
+QString etiquetteClef(ContexteGeneration &ctx, int rang) {
+  return rang == 0 ? QStringLiteral("Clef0") : ctx.nomsForme.nom(QStringLiteral("clef:%1").arg(rang + 1), QStringLiteral("Clef0"));
+}
+
 QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom) {
   return ctx.nomsForme.nom(QStringLiteral("ajout:%1:").arg(position) + nom, nom);
 }
@@ -240,10 +244,7 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
     fin();
     // The code pairs Clef0 with texte0; a key of several fields gives each
     // further field's label a name of its own in the form.
-    const QString clef = clefsEcrites_++ == 0
-                             ? QStringLiteral("Clef0")
-                             : ctx.nomsForme.nom(QStringLiteral("clef:%1").arg(clefsEcrites_), QStringLiteral("Clef0"));
-    debut(ClasseControle::Label, clef);
+    debut(ClasseControle::Label, etiquetteClef(ctx, clefsEcrites_++));
     prop(QStringLiteral("AutoSize"), kAutoSizeFaux);
     prop(QStringLiteral("BorderStyle"), kTraitFin);
     propTexte(QStringLiteral("DataField"), c.nom);

@@ -2,7 +2,10 @@
 // checks, the chaining sub, new-record defaults, the calls of attached subs
 // and the focus after an action. The same text for every target version.
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 #include "codeutilisateur.h"
 #include "texte.h"
@@ -29,18 +32,22 @@ TypeChamp typeLigne(const QString &ligne) { return typeChamp(LigneAttribut::depu
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
 
 // A refused entry: when `condition` holds, the error flag, the message, the
-// focus back on `controle` and the end of the check.
+// focus back on `controle` (none when the form never shows it: `controle`
+// empty) and the end of the check.
 QStringList refus(const QString &condition, const QString &message, const QString &controle) {
-  return {QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
-          QStringLiteral("        ") + message, QStringLiteral("        ") + controle + QStringLiteral(".SetFocus"),
-          QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+  QStringList r{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
+                QStringLiteral("        ") + message};
+  if (!controle.isEmpty()) r << QStringLiteral("        ") + controle + QStringLiteral(".SetFocus");
+  return r + QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
 }
 
 // The checks of one field of Ctrl_Saisie, by its kind and type group.
-QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
+// A field the form never shows gets its checks with no focus.
+QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool cache) {
   const QString attr = nomAttribut(ligne);
   const QString texte = QStringLiteral("texte") + n;
   const QString box = QStringLiteral("Box") + n;
+  const QString focusTexte = cache ? QString() : texte, focusBox = cache ? QString() : box;
   const TypeChamp type = typeLigne(ligne);
   // A check box always holds one of its two values: nothing to require.
   if (g == QLatin1Char('A') && type == TypeChamp::Bool) return {};
@@ -50,7 +57,7 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
            + refus(QStringLiteral("Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq,
                    QStringLiteral("MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
                        QStringLiteral("), 48"),
-                   texte);
+                   focusTexte);
   if (g == QLatin1Char('B'))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle ") + attr + QStringLiteral(" existe *****"),
@@ -64,20 +71,20 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
             QStringLiteral("        End If"),
             QStringLiteral("    Next")}
            + refus(QStringLiteral("trouvé = False"),
-                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), box);
+                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), focusBox);
   if (estNumerique(type))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****")}
            + refus(QStringLiteral("IsNumeric(") + texte + QStringLiteral(".Text) = False"),
                    QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
                        QStringLiteral(", 48"),
-                   texte)
+                   focusTexte)
            + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
                    QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
                        QStringLiteral(", 48"),
-                   texte);
-  if (type == TypeChamp::Date)
-    return {QString(),
+                   focusTexte);
+  if (type == TypeChamp::Date) {
+    QStringList date{QString(),
             QStringLiteral("Rem ***** Contrôle de date pour ") + attr + QStringLiteral(" *****"),
             QStringLiteral("    If IsDate(") + texte + QStringLiteral(".Text) = False Then"),
             QStringLiteral("        Erreur = True"),
@@ -85,21 +92,24 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n) {
                 QStringLiteral("doit être au format jj/mm/aaaa !") + dq + QStringLiteral(", 48"),
             QStringLiteral("        ") + texte + QStringLiteral(".Text = Format$(Now, ") + dq +
                 QStringLiteral("dd/mm/yyyy") + dq + QStringLiteral(")"),
-            QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"),
             QStringLiteral("        Exit Sub"),
             QStringLiteral("    Else"),
             QStringLiteral("        ") + texte + QStringLiteral(".Text = CVDate(") + texte + QStringLiteral(".Text)"),
             QStringLiteral("    End If")};
+    if (!cache) date.insert(6, QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"));
+    return date;
+  }
   return {};
 }
 
-// One reference check of Ctrl_Supp: the table `ref` carries the key.
-QStringList controleReference(const QString &ref, const QString &cle, TypeChamp typeCle) {
+// One reference check of Ctrl_Supp: the table `ref` carries the whole key,
+// whose values the form's inputs hold.
+QStringList controleReference(const QString &ref, const QString &condition) {
   const QString REF = majuscules(ref);
   return {QString(),
           QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****"),
-          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + nomSqlJet(ref) + QStringLiteral(" where ") + nomSqlJet(cle) +
-              QStringLiteral(" = ") + dq + QStringLiteral(" + ") + valeurSelection(typeCle, QStringLiteral("texte0.Text")),
+          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(ref)) +
+              QStringLiteral(" where ") + condition,
           QStringLiteral("    References.RecordSource = sql$"),
           QStringLiteral("    References.Refresh"),
           QStringLiteral("    If References.Recordset.EOF = False Then"),
@@ -111,16 +121,60 @@ QStringList controleReference(const QString &ref, const QString &cle, TypeChamp 
           QStringLiteral("    End If")};
 }
 
+// The tables other than `table` that carry its whole key `cle` as foreign
+// keys ("* " columns of those names, spelt alike), in the order of attrs:
+// the rows that refer to one of its rows. A table identified within this
+// one carries its key as the first part of its own.
+QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table, const QList<ColonneCle> &cle) {
+  QStringList ordre;
+  QHash<QString, QSet<QString>> porte;  // upper-cased table -> its foreign keys, trimmed
+  for (const QString &l : m.attrs.lignes()) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    const QString t = Trim(a.table);
+    if (a.lettreGenre() != QLatin1Char('B') || egalSansCasse(t, Trim(table))) continue;
+    if (!porte.contains(majuscules(t))) ordre << t;
+    porte[majuscules(t)].insert(Trim(a.nom));
+  }
+  QStringList tables;
+  for (const QString &t : ordre) {
+    const QSet<QString> &colonnes = porte[majuscules(t)];
+    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return colonnes.contains(c.nom); }))
+      tables << t;
+  }
+  return tables;
+}
+
 }  // namespace
 }  // namespace vbchampsroutines
 
-void EcritCtrlSaisie(ContexteGeneration &ctx) {
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
   using namespace vbchampsroutines;
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
               QStringLiteral("    Erreur = False")});
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = ctx.modele.champs.at(ctx.IndexChamp);
-    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp)));
+    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp), ctx.IndexChamp == champCache));
+  }
+  // A reference to a key of several fields names a row that has the
+  // whole key.
+  for (const ReferenceComposee &r : referencesComposees(ctx)) {
+    QStringList valeurs, noms;
+    for (qsizetype i = 0; i < r.cle.size(); ++i) {
+      valeurs << valeurSaisie(r.champs[i], r.cle[i].type);
+      noms << r.cle[i].nom;
+    }
+    const int premier = r.champs.first();
+    const QString focus = premier == champCache ? QString()
+                          : genre(ctx, ligneChamp(ctx, premier)) == QLatin1Char('B') ? QStringLiteral("Box%1").arg(premier)
+                                                                                      : QStringLiteral("texte%1").arg(premier);
+    ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****"),
+                           QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(r.table)) +
+                               QStringLiteral(" where ") + conditionCleVB(r.cle, valeurs, QStringLiteral(" + ")),
+                           QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")} +
+                   refus(QStringLiteral("References.Recordset.EOF"),
+                         QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
+                             QStringLiteral("), 48"),
+                         focus));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
@@ -128,17 +182,15 @@ void EcritCtrlSaisie(ContexteGeneration &ctx) {
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Supp ()"),
               QStringLiteral("Rem ****** Routine de contrôle avant suppression ******"),
               QStringLiteral("    Erreur = False")});
-  const QString premier = ligneChamp(ctx, 0);
-  if (ctx.modele.champs.nombre() > 0 && genre(ctx, premier) == QLatin1Char('A')) {
-    // Every foreign key of the model that carries this table's key, in the
-    // order of attrs.
-    const QString cle16 = LigneAttribut::depuisTexte(premier).nom;
-    const ListeLignes &attrs = ctx.modele.attrs;
-    for (ctx.IndexChamp = 0; ctx.IndexChamp < attrs.nombre(); ++ctx.IndexChamp) {
-      const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(ctx.IndexChamp));
-      if (a.genreEcran(ctx.references) == QLatin1Char('B') && a.nom == cle16)
-        ecrit(ctx, controleReference(Trim(a.table), Trim(cle16), typeLigne(premier)));
-    }
+  // Every table that carries this table's whole key, on the whole key.
+  const QList<int> positions = champsCle(ctx);
+  const QList<ColonneCle> cle = cleEntiere(ctx.modele, ctx.transaction().transaction.table);
+  if (!cle.isEmpty() && positions.size() == cle.size()) {
+    QStringList valeurs;
+    for (qsizetype i = 0; i < cle.size(); ++i) valeurs << valeurSaisie(positions[i], cle[i].type);
+    const QString condition = conditionCleVB(cle, valeurs, QStringLiteral(" + "));
+    for (const QString &ref : tablesReferencantes(ctx.modele, ctx.transaction().transaction.table, cle))
+      ecrit(ctx, controleReference(ref, condition));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Supp"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
@@ -150,10 +202,24 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
   // The screen's Data control, named after its table.
   const QString table = Trim(transaction.table);
   const QString tab = ctx.dataPrincipale();
+  // The whole key goes to the called screen, its parts joined by tabs; a
+  // table keyed by its field 0 alone, or by no key, hands that field over.
+  QList<ColonneCle> cle = cleEntiere(ctx.modele, table);
+  QList<int> positions = champsCle(ctx);
+  if (positions.size() != cle.size() || cle.isEmpty()) {
+    const QString premier = ligneChamp(ctx, 0);
+    cle = {ColonneCle{nomAttribut(premier), typeLigne(premier)}};
+    positions = {0};
+  }
+  QStringList remise;
+  for (qsizetype i = 0; i < cle.size(); ++i)
+    remise << (cle[i].type == TypeChamp::Bool ? QStringLiteral("CStr(Texte%1.Value)").arg(positions[i])
+                                               : QStringLiteral("texte%1.Text").arg(positions[i]));
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
-              QStringLiteral("    If Erreur Then Exit Sub"), QStringLiteral("    Param = texte0.Text"),
+              QStringLiteral("    If Erreur Then Exit Sub"),
+              QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               QStringLiteral("    Sablier")});
   if (!transaction.appelant) {
@@ -178,12 +244,11 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
       racine = 2;
     else if (type == QLatin1String("EDIT"))
       racine = 4;
-    const QString premier = ligneChamp(ctx, 0);
+    QStringList parties;
+    for (qsizetype i = 0; i < cle.size(); ++i) parties << partieCleVB(QStringLiteral("Param"), int(i) + 1, int(cle.size()));
     if (esclaveGrille)
-      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + nomSqlJet(table) +
-                      QStringLiteral(" where ") + nomSqlJet(nomAttribut(premier)) + QStringLiteral(" = ") + dq +
-                      QStringLiteral(" + ") +
-                      valeurSelection(typeLigne(premier), QStringLiteral("Param")),
+      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + dansChaineVB(nomSqlJet(table)) +
+                      QStringLiteral(" where ") + conditionCleVB(cle, parties, QStringLiteral(" + ")),
                   QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
@@ -261,13 +326,20 @@ QStringList EcritChangementChamp(ContexteGeneration &ctx, int n, SaisieChangee s
 void EcritFocusInitial(ContexteGeneration &ctx) {
   using namespace vbchampsroutines;
   ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
+  // The first input the user can type in once an action has run: the first
+  // field's list, else the first field after it that is no identifier (an
+  // identifier then shows as its read-only label).
   const int nombre = ctx.modele.champs.nombre();
-  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B'))
+  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B')) {
     ctx.forme.ligne(QStringLiteral("    Box0.SetFocus"));
-  else if (nombre >= 2 && genre(ctx, ligneChamp(ctx, 1)) == QLatin1Char('B'))
-    ctx.forme.ligne(QStringLiteral("    Box1.SetFocus"));
-  else if (nombre >= 2)
-    ctx.forme.ligne(QStringLiteral("    Texte1.SetFocus"));
+    return;
+  }
+  for (int n = 1; n < nombre; ++n) {
+    const QChar g = genre(ctx, ligneChamp(ctx, n));
+    if (g == QLatin1Char('A')) continue;
+    ctx.forme.ligne((g == QLatin1Char('B') ? QStringLiteral("    Box%1.SetFocus") : QStringLiteral("    Texte%1.SetFocus")).arg(n));
+    return;
+  }
 }
 
 }  // namespace zo::proto

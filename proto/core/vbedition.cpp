@@ -213,6 +213,18 @@ struct Ecran : LignesForme {
     n("Width", 6405);
   }
 
+  // What the range's field takes from the key a master screen hands over:
+  // that field's part of a key of several fields (the first when the
+  // master's key lacks it).
+  QString cleRecue(const QString &A) const {
+    const std::optional<FicheTransaction> maitre = transactionMaitre(ctx);
+    const QList<ColonneCle> cle = maitre ? cleEntiere(ctx.modele, maitre->table) : QList<ColonneCle>();
+    int rang = 1;
+    for (qsizetype i = 0; i < cle.size(); ++i)
+      if (egalSansCasse(cle[i].nom, Trim(A))) rang = int(i) + 1;
+    return partieCleVB(QStringLiteral("Param"), rang, int(cle.size()));
+  }
+
   // The code section, from the template codeedition; `A` is the field of
   // the range formula.
   void code(const QString &A) {
@@ -224,7 +236,8 @@ struct Ecran : LignesForme {
                     {u"forme", e.nom},
                     {u"iniChaine", dansChaineVB(ctx.NomProjet() + QStringLiteral(".ini"))},
                     {u"TABLE", majuscules(e.table)},
-                    {u"titreChaine", dansChaineVB(Trim(ctx.transaction().transaction.titre))}};
+                    {u"titreChaine", dansChaineVB(Trim(ctx.transaction().transaction.titre))},
+                    {u"param", cleRecue(A)}};
     v.lignes(u"formule", lignesModele(vb4 ? m::formule_vb4 : m::formule_vb3, champs));
     v.lignes(u"ouvre_etat", vb4Seul(m::ouvre_etat));
     v.lignes(u"source_etat", vb4Seul(m::source_etat));

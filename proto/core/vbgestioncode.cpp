@@ -62,7 +62,8 @@ QStringList chaqueCleGestion(ChampsEcran &ecran, F f) {
 // The routines of a foreign key: its input and list, the list's filling,
 // the linked record's lookup (the value quoted by type) and its Data
 // control's validation.
-QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p) {
+QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const EtatMiseEnPage &p,
+                             const QList<ReferenceComposee> &references) {
   namespace m = modeles::codegestion;
   ValeursModele v{{u"n", f.n},
                   {u"tableLiee", p.DataLiee},
@@ -70,7 +71,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
                   {u"attributChaine", dansChaineVB(f.ATTR)},
-                  {u"attributSql", dansChaineVB(nomSqlJet(f.ATTR))}};
+                  {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   QStringList lecture;
@@ -87,6 +88,7 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
 void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   namespace m = modeles::codegestion;
   ContexteGeneration &ctx = ecran.ctx;
+  const QList<ReferenceComposee> references = referencesComposees(ctx);
   bool identifiant = false, premiereCle = false;
   if (ctx.modele.champs.nombre() > 0) {
     const ChampCode premier = champCode(ctx, 0);
@@ -96,7 +98,6 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
     identifiant = premier.genre == QLatin1Char('A') && premier.type != TypeChamp::Bool;
     premiereCle = premier.genre == QLatin1Char('B');  // field 0 is a foreign key
   }
-  const auto siIdentifiant = [&](QStringView modele) { return identifiant ? lignesModele(modele) : QStringList(); };
   ValeursModele v{{u"banniere", kBanniere},
                   {u"table", ctx.dataPrincipale()},
                   {u"tableChaine", dansChaineVB(e.table)},
@@ -107,7 +108,9 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                   {u"hauteur", QString::number(e.hauteurMaitre())}};
   // In the order of the file, as the lookups move IndexChamp.
   v.lignes(u"cles", chaqueCleGestion(
-                        ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) { return lignesCleGestion(ctx, f, p); }));
+                        ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) {
+                          return lignesCleGestion(ctx, f, p, references);
+                        }));
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
                                       ValeursModele().lignes(u"attaches_Texte0_Change",
@@ -117,9 +120,23 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
              return lignesModele(m::reposition_cle, {{u"n", f.n}});
            }));
   v.lignes(u"attaches_Reposition", attachesGestion(ctx, e.table + QStringLiteral("_Reposition")));
-  v.lignes(u"identifiant_validate", siIdentifiant(m::identifiant_validate));
-  v.lignes(u"identifiant_visible", siIdentifiant(m::identifiant_visible));
-  v.lignes(u"identifiant_nouveau", siIdentifiant(m::identifiant_nouveau));
+  // Every identifier field shown as a label: its input on a new record,
+  // its label after any other action (a check box always shows).
+  QStringList validate, visible, nouveau;
+  for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
+    const ChampCode c = champCode(ctx, n);
+    if (c.genre != QLatin1Char('A') || c.type == TypeChamp::Bool) continue;
+    const ValeursModele clef{{u"n", c.n}, {u"clef", rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang)}};
+    ++rang;
+    validate << lignesModele(m::clef_validate, clef);
+    visible << lignesModele(m::clef_visible, clef);
+    nouveau << lignesModele(m::clef_nouveau, clef);
+  }
+  v.lignes(u"identifiant_validate",
+           validate.isEmpty() ? QStringList()
+                              : lignesModele(m::identifiant_validate, ValeursModele().lignes(u"clefs_validate", validate)));
+  v.lignes(u"identifiant_visible", visible);
+  v.lignes(u"identifiant_nouveau", nouveau);
   v.lignes(u"suite", e.maitre ? lignesModele(m::suite) : QStringList());
   v.lignes(u"init_champs", lignesEcritesGestion(ctx, [&] { EcritInitChamps(ctx); }));
   v.lignes(u"defaut_maj", e.troisD ? QStringList() : lignesModele(m::defaut_maj));
@@ -140,13 +157,18 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   ctx.forme.ajoute(lignesModele(m::code, v));
   // The change of every other field calls the subs attached to it from a
   // handler of its own (a foreign key's and the key's above call them).
+  // A further field of a reference of several fields looks the whole key
+  // up again.
+  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
   for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
     if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;
     const SaisieChangee saisie = c.type != TypeChamp::Bool ? SaisieChangee::Texte
                                  : e.troisD                 ? SaisieChangee::Case3D
                                                             : SaisieChangee::Case;
-    const QStringList handler = EcritChangementChamp(ctx, n, saisie);
+    const QStringList handler = EcritChangementChamp(
+        ctx, n, saisie,
+        relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList());
     if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
   }
   EcritCtrlSaisie(ctx);

@@ -20,6 +20,7 @@ struct Colonne {
   QString nom;      // attribute or added field's name, trimmed, case kept
   TypeChamp type = TypeChamp::Autre;
   bool cle = false;        // a foreign-key field
+  bool identifiant = false;  // an identifier field
   QString TableLiee;       // its linked table
   QString DataLiee;        // that table's Data control in the form
   QString RefLiee;         // the sub that fills its list
@@ -40,6 +41,8 @@ struct Code {
   Colonne cle;                // the key field
   QList<Colonne> champs;      // every field of champs, in list order
   QList<Colonne> colonnes;    // the grid's columns: non-key fields, then added fields
+  QList<ReferenceComposee> references;  // the table's references of several fields
+  QHash<int, int> relances;             // their further fields -> the field looking them up
 
   QString k() const { return cle.n; }
   // The control that bears the key's caption: its label (a 3-D row's
@@ -62,6 +65,7 @@ struct Code {
     c.nom = Trim(a.nom);
     c.type = typeChamp(a.format);
     c.cle = a.genreEcran(ctx.references) == QLatin1Char('B');
+    c.identifiant = a.genreEcran(ctx.references) == QLatin1Char('A');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
@@ -100,6 +104,68 @@ QString texteModeleGrille(QStringView modele, const ValeursModele &valeurs = {})
   return lignesModele(modele, valeurs).value(0);
 }
 
+// The key a slave gets from the single-record screen that opens it: the
+// parts of that master's whole key, handed over in Param, that name this
+// table's columns, the key field's among them. With no such master, or a
+// master whose key does not hold the key field, the key field takes Param
+// whole.
+struct CleMaitre {
+  struct Partie {
+    Colonne colonne;
+    int rang;  // from 1, in the master's key
+  };
+  int taille = 1;           // parts of the master's key
+  int rangCle = 1;          // the key field's
+  QList<Partie> autres;     // the other columns of this table it names
+  // The expression of part `rang`: Param itself for a key of one part,
+  // else its part of the copy the form keeps.
+  QString partie(int rang) const {
+    return taille == 1 ? QStringLiteral("Param") : partieCleVB(QStringLiteral("CleMaitre$"), rang, taille);
+  }
+};
+
+CleMaitre cleMaitre(const Code &c) {
+  CleMaitre m;
+  const std::optional<FicheTransaction> maitre = c.g.esclave ? transactionMaitre(c.ctx) : std::nullopt;
+  if (!maitre) return m;
+  const QList<ColonneCle> cle = cleEntiere(c.ctx.modele, maitre->table);
+  int rangCle = 0;
+  QList<CleMaitre::Partie> autres;
+  for (qsizetype i = 0; i < cle.size(); ++i)
+    for (const Colonne &f : c.champs)
+      if (egalSansCasse(f.nom, cle[i].nom)) {
+        if (f.n == c.k())
+          rangCle = int(i) + 1;
+        else
+          autres << CleMaitre::Partie{f, int(i) + 1};
+        break;
+      }
+  if (rangCle == 0) return m;
+  m.taille = int(cle.size());
+  m.rangCle = rangCle;
+  m.autres = autres;
+  return m;
+}
+
+// The selection of the key's rows: the key's value `valeurCle` and the
+// master's parts.
+QString conditionCleGrille(const Code &c, const CleMaitre &m, const QString &valeurCle) {
+  QList<ColonneCle> colonnes{ColonneCle{c.cle.nom, c.cle.type}};
+  QStringList valeurs{valeurCle};
+  for (const CleMaitre::Partie &p : m.autres) {
+    colonnes << ColonneCle{p.colonne.nom, p.colonne.type};
+    valeurs << m.partie(p.rang);
+  }
+  return conditionCleVB(colonnes, valeurs, QStringLiteral(" & "));
+}
+
+// The key's input shows, so the focus can go back to it: a list, or a
+// typed input other than an identifier's (hidden behind its label); a
+// slave hides its key.
+bool cleSaisissable(const Code &c) {
+  return !c.g.esclave && (c.cle.cle || !c.cle.identifiant || c.cle.booleen());
+}
+
 // Back to the key's choice: key cleared, its caption enabled, frames off.
 QStringList reinitialiseCleGrille(const Code &c) {
   namespace m = modeles::codegrille;
@@ -113,12 +179,12 @@ QStringList reinitialiseCleGrille(const Code &c) {
   } else {
     vide << lignesModele(m::vide_cle_texte, cle);
   }
-  return lignesModele(
-      m::reinitialise_cle,
-      ValeursModele{{u"k", c.k()},
-                    {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")},
-                    {u"libelleCle", c.libelleCle()}}
-          .lignes(u"vide_cle", vide));
+  const ValeursModele focus{{u"k", c.k()},
+                            {u"controleCle", c.cle.cle ? QStringLiteral("Box") : QStringLiteral("Texte")}};
+  return lignesModele(m::reinitialise_cle, ValeursModele{{u"k", c.k()}, {u"libelleCle", c.libelleCle()}}
+                                               .lignes(u"vide_cle", vide)
+                                               .lignes(u"focus_cle", cleSaisissable(c) ? lignesModele(m::focus_cle, focus)
+                                                                                       : QStringList()));
 }
 
 // The focus on the first non-key field's input, when there is one.
@@ -153,12 +219,16 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"tableLieeChaine", dansChaineVB(f.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(f.TableLiee))},
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
-                  {u"NOMSql", dansChaineVB(nomSqlJet(majuscules(f.nom)))},
-                  {u"valeurTapee", valeurSelection(f.type, QStringLiteral("Trim$(Texte") + f.n + QStringLiteral(")"))},
+                  {u"lookup", conditionLookupVB(c.references, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)},
                   {u"libelleCle", c.libelleCle()}};
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
+  // A further field of a reference of several fields looks the whole key
+  // up again.
+  const QStringList relance = c.relances.contains(f.n.toInt())
+                                  ? lignesModele(m::relance, {{u"premier", QString::number(c.relances.value(f.n.toInt()))}})
+                                  : QStringList();
   // A check box has no Change event: the subs attached to its change are
   // called from its Click (after the procedures of the field).
   QStringList clicCase;
@@ -166,10 +236,13 @@ QStringList champGrille(Code &c, const Colonne &f) {
     const bool relief = f.n == c.k() && c.g.troisD;  // the key is in the 3-D column layout
     // A Bool key is chosen by its Click.
     const QStringList choix = f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList();
-    clicCase = EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, choix);
+    clicCase =
+        EcritChangementChamp(c.ctx, f.n.toInt(), relief ? SaisieChangee::Case3D : SaisieChangee::Case, choix + relance);
     v.lignes(u"attaches_Texte_Change", {});
+    v.lignes(u"relance", {});
   } else {
     v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
+    v.lignes(u"relance", relance);
   }
   QStringList cle;
   if (f.cle) {
@@ -188,7 +261,8 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   namespace m = modeles::codegrille;
   ContexteGeneration &ctx = ecran.ctx;
   ecran.MiseEnPage.TableLiee.clear();
-  Code c{ecran, g, ctx, {}, {}, {}};
+  Code c{ecran, g, ctx, {}, {}, {}, referencesComposees(ctx), {}};
+  c.relances = champsRelancantLookup(ctx, c.references);
   for (int i = 0; i < ctx.modele.champs.nombre(); ++i) c.champs << c.champ(i);
   c.cle = c.champs.value(g.cle);
   for (int i : g.champs) c.colonnes << c.champs.at(i);
@@ -196,6 +270,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   for (qsizetype i = 0; i < c.colonnes.size(); ++i) c.colonnes[i].col = QString::number(i);
 
   const QString k = c.k();
+  const CleMaitre maitre = cleMaitre(c);
   // The key as typed, or a check box's value, 1 or 0 (True or False for a
   // 3-D one), as Jet stores a Bool: -1 or 0.
   const QString valeurCle = c.cle.booleen() ? QStringLiteral("-Abs(texte") + k + QStringLiteral(".Value)")
@@ -210,9 +285,16 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
       {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
-      {u"valeurCle", c.cle.booleen() ? SqlNombre(valeurCle) : valeurSelection(c.cle.type, valeurCle)},
+      {u"conditionCle", conditionCleGrille(c, maitre, valeurCle)},
       {u"valeurCleEcrite", valeurCle}};
   v.lignes(u"cle_vide_zero", c.cle.booleen() ? QStringList() : lignesModele(m::cle_vide_zero, v));
+  v.lignes(u"cle_maitre_dim", maitre.taille > 1 ? lignesModele(m::cle_maitre_dim) : QStringList());
+  QStringList clesMaitreMaj;
+  for (const CleMaitre::Partie &p : maitre.autres)
+    clesMaitreMaj << lignesModele(m::cle_maitre_maj, {{u"table", c.data()},
+                                                      {u"nomChaine", dansChaineVB(p.colonne.nom)},
+                                                      {u"valeur", maitre.partie(p.rang)}});
+  v.lignes(u"cles_maitre_maj", clesMaitreMaj);
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
   v.lignes(u"reinitialise_cle", reinitialiseCleGrille(c));
@@ -249,9 +331,12 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
             .lignes(u"copie",
                     lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
+    // A column of the master's key starts with its part of the key.
+    QString vide = col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"");
+    for (const CleMaitre::Partie &p : maitre.autres)
+      if (p.colonne.n == col.n && !col.ajout()) vide = maitre.partie(p.rang);
     initColonnes << lignesModele(
-        m::init_colonne, ValeursModele{{u"saisie", col.saisie()},
-                                       {u"vide", col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"")}}
+        m::init_colonne, ValeursModele{{u"saisie", col.saisie()}, {u"vide", vide}}
                              .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
                                                           ? lignesModele(m::init_affiche, {{u"afficheControle", col.libelle}})
                                                           : QStringList()));
@@ -272,8 +357,25 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   v.lignes(u"focus_premier", focusPremierGrille(c));
   v.lignes(u"defaut_ajout", g.troisD ? QStringList() : lignesModele(m::defaut_ajout));
   v.lignes(u"defaut_mod", g.troisD ? QStringList() : lignesModele(m::defaut_mod));
-  v.lignes(u"esclave_chargement", g.esclave ? lignesModele(m::esclave_chargement, v) : QStringList());
-  v.lignes(u"esclave_param", g.esclave ? lignesModele(m::esclave_param, v) : QStringList());
+  // A slave hides its key (its caption, the list or the input the form
+  // has, and an identifier's label; a flat check box is its own caption)
+  // and takes it from its master.
+  QStringList cacheCle{c.cle.cle ? QStringLiteral("Box") + k : QStringLiteral("Texte") + k};
+  if (!c.cle.cle && c.cle.identifiant && !c.cle.booleen()) cacheCle << etiquetteClef(ctx, 0);
+  QStringList cache;
+  for (const QString &controle : cacheCle)
+    if (controle != c.libelleCle()) cache << lignesModele(m::cache_controle, {{u"controle", controle}});
+  ValeursModele valeursEsclave = v;
+  valeursEsclave.lignes(u"cache_cle", cache);
+  valeursEsclave.texte(u"valeurMaitre", maitre.partie(maitre.rangCle));
+  valeursEsclave.texte(u"propriete", c.cle.booleen() ? QStringLiteral("Value") : QStringLiteral("text"));
+  valeursEsclave.lignes(u"cle_maitre", maitre.taille > 1 ? lignesModele(m::cle_maitre) : QStringList());
+  valeursEsclave.texte(u"libelleCle", c.libelleCle());
+  valeursEsclave.lignes(u"choix_cle",
+                        lignesModele(m::choix_cle, {{u"libelleCle", c.libelleCle()}, {u"cherche", c.cherche()}}));
+  v.lignes(u"esclave_chargement", g.esclave ? lignesModele(m::esclave_chargement, valeursEsclave) : QStringList());
+  v.lignes(u"esclave_param",
+           g.esclave ? lignesModele(c.cle.cle ? m::esclave_param : m::esclave_param_saisie, valeursEsclave) : QStringList());
   for (const QString &evenement :
        {QStringLiteral("Cde_Aban_Click"), QStringLiteral("Cde_Ajout_Click"), QStringLiteral("Cde_Maj_Click"),
         QStringLiteral("Cde_Mod_Click"), QStringLiteral("Cde_Nouv_Click"), QStringLiteral("Cde_Quit_Click"),
@@ -285,7 +387,7 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
 
   ctx.forme.ajoute(lignesModele(m::code, v));
   ctx.IndexChamp = g.cle;
-  EcritCtrlSaisie(ctx);
+  EcritCtrlSaisie(ctx, cleSaisissable(c) ? -1 : g.cle);
   CopieFichierSpec(ctx);
   ctx.ferme();
 }

@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QProcess>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include "environnement.h"
 #include "etatacrep.h"
+#include "fichesmld.h"
 #include "fichiers.h"
 #include "golden.h"
 #include "lignestraitement.h"
@@ -124,6 +127,87 @@ inline void modeleHostile(proto::ModeleTraitement &m) {
                                       QStringLiteral("Edition"), QStringLiteral("order")));
 }
 
+// Keys of several fields, as the logical model writes them.
+// A chain of relative identifications, PAYS > RÉGION > VILLE > QUARTIER: a
+// member's key is its owner's key and a number of its own, all "* "
+// columns, with a unique index over them; HABITANT refers to QUARTIER.
+inline QList<FicheMLD> modeleQuartiers() {
+  QList<FicheMLD> f;
+  const auto u = [](const char *s) { return QString::fromUtf8(s); };
+  f << ficheRecord(u("PAYS")) << ficheAttribut(u("PAYS"), u("CODE_PAYS"), u("Char"), 3, u("**"))
+    << ficheAttribut(u("PAYS"), u("NOM_PAYS"), u("Char"), 30);
+  const QStringList membres = {u("RÉGION"), u("VILLE"), u("QUARTIER")};
+  const QStringList numeros = {u("NUM_RÉGION"), u("NUM_VILLE"), u("NUM_QUARTIER")};
+  QStringList cle = {u("CODE_PAYS")};
+  for (qsizetype i = 0; i < membres.size(); ++i) {
+    const QString &t = membres[i];
+    f << ficheRecord(t);
+    for (const QString &c : cle) f << ficheAttribut(t, c, c == cle.first() ? u("Char") : u("Int"), c == cle.first() ? 3 : 4, u("* "));
+    f << ficheAttribut(t, numeros[i], u("Int"), 4, u("* ")) << ficheAttribut(t, u("NOM_") + t, u("Char"), 30);
+    cle << numeros[i];
+    f << ficheIndex(t, t + u("ID"), cle, 1);
+  }
+  f << ficheRecord(u("HABITANT")) << ficheAttribut(u("HABITANT"), u("NUM_HABITANT"), u("Long"), 6, u("**"));
+  for (const QString &c : cle)
+    f << ficheAttribut(u("HABITANT"), c, c == cle.first() ? u("Char") : u("Int"), c == cle.first() ? 3 : 4, u("* "));
+  f << ficheAttribut(u("HABITANT"), u("NOM"), u("Char"), 30) << ficheAttribut(u("HABITANT"), u("NÉ_LE"), u("Date"), 10)
+    << ficheIndex(u("HABITANT"), u("HABITANTMG0"), cle, 0);
+  return f;
+}
+
+// Identifiers of two and four "**" fields (a Date among them), and the
+// tables that refer to them.
+inline QList<FicheMLD> modeleClesComposees() {
+  const auto u = [](const char *s) { return QString::fromUtf8(s); };
+  return {ficheRecord(u("DEUX")),
+          ficheAttribut(u("DEUX"), u("A1"), u("Char"), 4, u("**")),
+          ficheAttribut(u("DEUX"), u("A2"), u("Int"), 4, u("**")),
+          ficheAttribut(u("DEUX"), u("LIB_DEUX"), u("Char"), 20),
+          ficheRecord(u("QUATRE")),
+          ficheAttribut(u("QUATRE"), u("Q1"), u("Char"), 4, u("**")),
+          ficheAttribut(u("QUATRE"), u("Q2"), u("Int"), 4, u("**")),
+          ficheAttribut(u("QUATRE"), u("Q3"), u("Date"), 10, u("**")),
+          ficheAttribut(u("QUATRE"), u("Q4"), u("Long"), 6, u("**")),
+          ficheAttribut(u("QUATRE"), u("LIB_QUATRE"), u("Char"), 20),
+          ficheRecord(u("ÉTÉ_ÉLÈVE")),
+          ficheAttribut(u("ÉTÉ_ÉLÈVE"), u("NUM"), u("Long"), 6, u("**")),
+          ficheAttribut(u("ÉTÉ_ÉLÈVE"), u("A1"), u("Char"), 4, u("* ")),
+          ficheAttribut(u("ÉTÉ_ÉLÈVE"), u("A2"), u("Int"), 4, u("* ")),
+          ficheAttribut(u("ÉTÉ_ÉLÈVE"), u("NOTE"), u("Int"), 4),
+          ficheRecord(u("RÉF4")),
+          ficheAttribut(u("RÉF4"), u("CODE"), u("Char"), 4, u("**")),
+          ficheAttribut(u("RÉF4"), u("Q1"), u("Char"), 4, u("* ")),
+          ficheAttribut(u("RÉF4"), u("Q2"), u("Int"), 4, u("* ")),
+          ficheAttribut(u("RÉF4"), u("Q3"), u("Date"), 10, u("* ")),
+          ficheAttribut(u("RÉF4"), u("Q4"), u("Long"), 6, u("* ")),
+          ficheAttribut(u("RÉF4"), u("QTE"), u("Int"), 4)};
+}
+
+// A processing model over the logical model `mld`: the project `nom`, one
+// menu, and its transactions.
+inline void modeleSur(proto::ModeleTraitement &m, const QString &mld, const QString &nom,
+                      const QList<proto::FicheTransaction> &transactions) {
+  m.CheminModele = mld;
+  QVERIFY(m.LitMLD());
+  m.NomProjet = nom;
+  m.NomBaseAccess = nom + QStringLiteral(".mdb");
+  m.TitreAppli = nom;
+  m.menus.ajoute(proto::LigneMenu{QStringLiteral("Gestion"), QStringLiteral("Gestion")}.texte());
+  for (const proto::FicheTransaction &t : transactions) m.sousmenus.ajoute(proto::LigneSousMenu{0, t}.texte());
+}
+
+// A Gestion transaction on `table`: a grid when `cle` names its key.
+inline proto::FicheTransaction gestion(const QString &titre, const QString &table, const QString &cle = QString()) {
+  proto::FicheTransaction t;
+  t.titre = titre;
+  t.intitule = titre;
+  t.typeEcran = QStringLiteral("Gestion");
+  t.table = table;
+  t.multiLignes = !cle.isEmpty();
+  t.listeCles = cle;
+  return t;
+}
+
 // zoc.ini of the test's settings folder.
 inline void ecritPreferences(const QString &langue = QString::fromUtf8("Français")) {
   QByteArray texte;
@@ -155,6 +239,8 @@ struct DossiersGeneration {
 // golden files, a fixed clock.
 struct Generation {
   Generation(const QString &sortie, const QString &win, void (*construit)(proto::ModeleTraitement &) = modeleStock)
+      : Generation(std::function<void(proto::ModeleTraitement &)>(construit), sortie, win) {}
+  Generation(const std::function<void(proto::ModeleTraitement &)> &construit, const QString &sortie, const QString &win)
       : acrep(modele, sortie) {
     construit(modele);
     acrep.Form_Load();

@@ -4,7 +4,10 @@
 // run, safe file names, and the driver's vbgen.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 #include "attachements.h"
 #include "codeutilisateur.h"
@@ -32,6 +35,40 @@ QByteArray golden(const QString &nom) {
 }
 
 QString fin() { return QStringLiteral("10:11:12            << fin de génération ! >>"); }
+
+// The lines of sub `nom` of a form's code, from its Sub line to its End Sub.
+QStringList corpsSub(const QStringList &lignes, const QString &nom) {
+  // indexOf matches the whole line.
+  const QRegularExpression tete(u"Sub %1(\\s.*)?"_s.arg(QRegularExpression::escape(nom)), QRegularExpression::CaseInsensitiveOption);
+  const qsizetype debut = lignes.indexOf(tete);
+  if (debut < 0) return {};
+  const qsizetype fin = lignes.indexOf(u"End Sub"_s, debut);
+  return lignes.mid(debut, fin < 0 ? -1 : fin - debut + 1);
+}
+
+// Whether `lignes` hold each of `attendues`, indented, letter case aside.
+bool contientSansCasse(const QStringList &lignes, const QStringList &attendues) {
+  return std::all_of(attendues.cbegin(), attendues.cend(), [&](const QString &a) {
+    return std::any_of(lignes.cbegin(), lignes.cend(),
+                       [&](const QString &l) { return l.trimmed().compare(a, Qt::CaseInsensitive) == 0; });
+  });
+}
+
+// The identifier fields a form shows as read-only labels: each hidden key
+// input and the label written after it.
+QList<std::pair<QString, QString>> saisiesEtEtiquettesDeClef(const QStringList &lignes) {
+  static const QRegularExpression debut(u"^\\s*Begin \\S+ (\\S+)"_s);
+  QList<std::pair<QString, QString>> paires;
+  QString saisie;
+  for (const QString &l : lignes) {
+    const auto d = debut.match(l);
+    if (!d.hasMatch()) continue;
+    const QString nom = d.captured(1);
+    if (nom.startsWith(u"Clef"_s) && !saisie.isEmpty()) paires << std::pair{saisie, nom};
+    saisie = nom.startsWith(u"texte"_s) ? nom : QString();
+  }
+  return paires;
+}
 
 }  // namespace
 
@@ -559,6 +596,114 @@ class TstGeneration : public QObject {
     const QStringList oeuvre = litLignesAnsi(QDir(sortie).filePath(QStringLiteral("gOeuvres.frm")));
     QCOMPARE(oeuvre.filter(QRegularExpression(QStringLiteral("^Sub Ref_"))),
              (QStringList{u"Sub Ref_MUSÉE ()"_s, u"Sub Ref_ARTISTE ()"_s}));
+  }
+
+  // Keys of several fields through every screen: the chain of relative
+  // identifications with a master handing its key to a grid slave, and
+  // identifiers of two and four "**" fields referred to by other tables; in
+  // single-record (flat and 3-D) and grid forms, for each target.
+  void compositeKeys_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("version");
+    for (const char *modele : {"quartiers", "composees"})
+      for (const char *version : {"300", "416", "432"})
+        QTest::addRow("%s %s", modele, version) << QString::fromLatin1(modele) << QString::fromLatin1(version);
+  }
+  void compositeKeys() {
+    QFETCH(QString, modele);
+    QFETCH(QString, version);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    const QString mld = env.chemin(modele + QStringLiteral(".mld"));
+    const bool quartiers = modele == QLatin1String("quartiers");
+    QVERIFY(ecritModele(mld, quartiers ? modeleQuartiers() : modeleClesComposees()));
+    Generation g([&](proto::ModeleTraitement &m) {
+      QList<proto::FicheTransaction> t;
+      if (quartiers) {
+        t << gestion(u"Pays"_s, u"PAYS"_s) << gestion(u"Regions"_s, u"RÉGION"_s) << gestion(u"Villes"_s, u"VILLE"_s)
+          << gestion(u"Quartie"_s, u"QUARTIER"_s) << gestion(u"Habitan"_s, u"HABITANT"_s, u"NUM_QUARTIER"_s)
+          << gestion(u"Q3D"_s, u"QUARTIER"_s) << gestion(u"Hab_pay"_s, u"HABITANT"_s, u"CODE_PAYS"_s);
+        t[3].appelant = true;
+        t[3].programmeAppele = u"Habitan"_s;
+        t[4].sousProgramme = true;
+        t[5].ergonomie3D = true;
+      } else {
+        t << gestion(u"Deux"_s, u"DEUX"_s) << gestion(u"Quatre"_s, u"QUATRE"_s) << gestion(u"Eleves"_s, u"ÉTÉ_ÉLÈVE"_s)
+          << gestion(u"Ref4"_s, u"RÉF4"_s) << gestion(u"Ref4g"_s, u"RÉF4"_s, u"Q1"_s) << gestion(u"Q3D"_s, u"QUATRE"_s)
+          << gestion(u"EtatDx"_s, u"DEUX"_s);
+        t[0].appelant = true;
+        t[0].programmeAppele = u"EtatDx"_s;
+        t[6].typeEcran = u"Edition"_s;
+        t[1].appelant = true;
+        t[1].programmeAppele = u"Ref4g"_s;
+        t[4].sousProgramme = true;
+        t[5].ergonomie3D = true;
+      }
+      modeleSur(m, mld, modele, t);
+    }, sortie, win);
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    const QString faute = verifieProjetVB(sortie);
+    QVERIFY2(faute.isEmpty(), qPrintable(faute));
+    const auto forme = [&](const char *fichier) { return litLignesAnsi(QDir(sortie).filePath(QString::fromUtf8(fichier))); };
+
+    // Every identifier field shown as a label: a new record shows its
+    // input and hides its label, a move, a refresh and a search show the
+    // label again.
+    const QList<std::pair<const char *, int>> clefs =
+        quartiers ? QList<std::pair<const char *, int>>{{"gPays.frm", 1}, {"gQuartie.frm", 0}}
+                  : QList<std::pair<const char *, int>>{{"gDeux.frm", 2}, {"gQuatre.frm", 4}, {"gQ3D.frm", 4}};
+    for (const auto &[fichier, nombre] : clefs) {
+      const QStringList lignes = forme(fichier);
+      const QList<std::pair<QString, QString>> paires = saisiesEtEtiquettesDeClef(lignes);
+      QCOMPARE(paires.size(), nombre);
+      const QString table = corpsSub(lignes, u"Cde_Actu_Click"_s).filter(u".RecordSource = "_s).value(0).trimmed().section(u'.', 0, 0);
+      for (const auto &[saisie, etiquette] : paires) {
+        const QString montre = saisie + u".Visible = True"_s, cache = etiquette + u".Visible = False"_s;
+        QVERIFY2(contientSansCasse(corpsSub(lignes, u"Cde_Nouv_Click"_s), {montre, cache}), fichier);
+        for (const QString &sub : {table + u"_Validate"_s, u"Cde_Actu_Click"_s, u"Cde_Rech_Click"_s})
+          QVERIFY2(contientSansCasse(corpsSub(lignes, sub), {saisie + u".Visible = False"_s, etiquette + u".Visible = True"_s}),
+                   qPrintable(QString::fromUtf8(fichier) + u' ' + sub));
+      }
+    }
+
+    // The whole key handed over, filtered on, checked before a deletion and
+    // looked up: lines each sub holds.
+    struct Attendu {
+      const char *fichier, *sub, *ligne;
+    };
+    const QList<Attendu> attendus =
+        quartiers
+            ? QList<Attendu>{
+                  {"gQuartie.frm", "Enchaine", "Param = texte0.Text + Chr$(9) + texte1.Text + Chr$(9) + texte2.Text + Chr$(9) + texte3.Text"},
+                  {"gQuartie.frm", "Ctrl_Supp", "sql$ = \"select * from HABITANT where CODE_PAYS = \" + SqlTexte$(texte0.Text) + \" and NUM_QUARTIER = \" + SqlNombre$(texte1.Text) + \" and NUM_RÉGION = \" + SqlNombre$(texte2.Text) + \" and NUM_VILLE = \" + SqlNombre$(texte3.Text)"},
+                  {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence RÉGION *****"},
+                  {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence VILLE *****"},
+                  {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence QUARTIER *****"},
+                  {"gPays.frm", "Ctrl_Supp", "Rem ***** Contrôle de référence HABITANT *****"},
+                  {"gVilles.frm", "Ctrl_Supp", "sql$ = \"select * from QUARTIER where CODE_PAYS = \" + SqlTexte$(texte0.Text) + \" and NUM_RÉGION = \" + SqlNombre$(texte1.Text) + \" and NUM_VILLE = \" + SqlNombre$(texte2.Text)"},
+                  // The slave's key has no list: the field it has takes its part.
+                  {"gHabitan.frm", "Form_Load", "Texte2.Visible = False"},
+                  {"gHabitan.frm", "Form_Load", "Texte2.text = PartieCle$(CleMaitre$, 2)"},
+                  {"gHabitan.frm", "Form_Load", "Cherche_HABITANT"},
+                  {"gHabitan.frm", "Cherche_HABITANT", "sql$ = \"select * from HABITANT where NUM_QUARTIER = \" & SqlNombre$(Trim$(texte2.Text)) & \" and CODE_PAYS = \" & SqlTexte$(PartieCle$(CleMaitre$, 1)) & \" and NUM_RÉGION = \" & SqlNombre$(PartieCle$(CleMaitre$, 3)) & \" and NUM_VILLE = \" & SqlNombre$(PartieCle$(CleMaitre$, 4))"},
+                  {"gHabitan.frm", "Cde_Maj_Click", "HABITANT.Recordset(\"NUM_VILLE\") = PartieCle$(CleMaitre$, 4)"},
+                  {"gHabitan.frm", "Init_val", "texte1 = PartieCle$(CleMaitre$, 1)"},
+                  {"gHabitan.frm", "Ctrl_Saisie", "Rem ***** Contrôle référence QUARTIER *****"}}
+            : QList<Attendu>{
+                  {"gDeux.frm", "Ctrl_Supp", "sql$ = \"select * from ÉTÉ_ÉLÈVE where A1 = \" + SqlTexte$(texte0.Text) + \" and A2 = \" + SqlNombre$(texte1.Text)"},
+                  {"gQuatre.frm", "Ctrl_Supp", "sql$ = \"select * from RÉF4 where Q1 = \" + SqlTexte$(texte0.Text) + \" and Q2 = \" + SqlNombre$(texte1.Text) + \" and Q3 = \" + SqlDate$(texte2.Text) + \" and Q4 = \" + SqlNombre$(texte3.Text)"},
+                  {"gRef4g.frm", "Form_Load", "Box1.text = PartieCle$(CleMaitre$, 1)"},
+                  {"eEtatDx.frm", "Form_Load", "Texte1.text = PartieCle$(Param, 1)"},
+                  {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Trim$(Texte1)) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
+                  {"gRef4.frm", "Texte4_Change", "Cherche_Code1"},
+                  {"gRef4.frm", "Ctrl_Saisie", "sql$ = \"select * from QUATRE where Q1 = \" + SqlTexte$(texte1.Text) + \" and Q2 = \" + SqlNombre$(texte2.Text) + \" and Q3 = \" + SqlDate$(texte3.Text) + \" and Q4 = \" + SqlNombre$(texte4.Text)"},
+                  {"gRef4.frm", "Ctrl_Saisie", "If References.Recordset.EOF Then"}};
+    for (const Attendu &a : attendus)
+      QVERIFY2(corpsSub(forme(a.fichier), QString::fromUtf8(a.sub)).replaceInStrings(QRegularExpression(u"^\\s+"_s), QString())
+                   .contains(QString::fromUtf8(a.ligne)),
+               qPrintable(QString::fromUtf8(a.fichier) + u' ' + QString::fromUtf8(a.sub) + u": "_s + QString::fromUtf8(a.ligne)));
+    // One list, one lookup and one Data control for the reference of four fields.
+    if (!quartiers) QCOMPARE(forme("gRef4.frm").filter(QRegularExpression(u"^   Begin (VB\\.)?(Data|ComboBox) "_s)).size(), 4);
   }
 
   // One rule for every Visual Basic name, one for Jet SQL; a valid name

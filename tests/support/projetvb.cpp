@@ -543,6 +543,119 @@ void verifieSql(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
+// ---- Keys followed through the code ---------------------------------------------------
+
+// The value of property `propriete` of each control of a form's
+// description, quotes removed: upper-cased control -> value.
+QHash<QString, QString> proprietes(const ModuleVB &m, const QString &propriete) {
+  static const QRegularExpression debut(u"^\\s*Begin\\s+\\S+\\s+(\\S+)"_s);
+  const QRegularExpression valeur(u"^\\s*%1\\s*=\\s*\"?(.*?)\"?\\s*$"_s.arg(propriete),
+                                  QRegularExpression::CaseInsensitiveOption);
+  QHash<QString, QString> r;
+  QString controle;
+  for (const LigneVB &l : m.description) {
+    if (const auto d = debut.match(l.texte); d.hasMatch()) controle = d.captured(1).toUpper();
+    else if (const auto v = valeur.match(l.texte); v.hasMatch()) r.insert(controle, v.captured(1));
+  }
+  return r;
+}
+
+// The Data control a management form edits its table through: the one
+// whose validation runs PasMaj. Empty for any other form.
+QString dataPrincipale(const ModuleVB &m) {
+  static const QRegularExpression validation(u"^Sub\\s+(\\S+)_Validate\\b"_s, QRegularExpression::CaseInsensitiveOption);
+  for (const SubVB &s : m.subs) {
+    const auto v = validation.match(m.code.value(s.debut).code);
+    if (!v.hasMatch()) continue;
+    for (int i = s.debut + 1; i <= s.fin && i < m.code.size(); ++i)
+      if (m.code.at(i).code.startsWith(QLatin1String("PasMaj"), Qt::CaseInsensitive)) return v.captured(1).toUpper();
+  }
+  return {};
+}
+
+// The key columns of the table of form `m`, and its Data control.
+QStringList clesDeForme(const ProjetVB &p, const ModuleVB &m, QString &data) {
+  data = dataPrincipale(m);
+  if (data.isEmpty()) return {};
+  return p.clesTables.value(proprietes(m, u"RecordSource"_s).value(data).toUpper());
+}
+
+// The lines of sub `nom` of `m`.
+QList<LigneVB> lignesSub(const ModuleVB &m, const char *nom) {
+  const auto s = m.subs.constFind(QString::fromLatin1(nom).toUpper());
+  return s == m.subs.cend() ? QList<LigneVB>() : m.code.mid(s->debut, s->fin - s->debut + 1);
+}
+
+// A master hands the screen it opens its whole key in Param: the hand-over
+// names, for every key column of its table, an input bound to it.
+void verifieRemiseCle(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression remise(u"^Param\\s*=\\s*(.*)$"_s, QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    QString data;
+    const QStringList cles = clesDeForme(p, m, data);
+    if (cles.isEmpty()) continue;
+    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s);
+    for (const LigneVB &l : lignesSub(m, "Enchaine")) {
+      const auto r = remise.match(l.code);
+      if (!r.hasMatch() || r.captured(1) == QLatin1String("\"\"")) continue;
+      for (const QString &cle : cles) {
+        bool nomme = false;
+        for (auto c = champs.cbegin(); c != champs.cend() && !nomme; ++c)
+          if (c.value().compare(cle, Qt::CaseInsensitive) == 0 && sources.value(c.key()).toUpper() == data)
+            nomme = QRegularExpression(u"\\b%1\\b"_s.arg(QRegularExpression::escape(c.key())),
+                                       QRegularExpression::CaseInsensitiveOption)
+                        .match(r.captured(1))
+                        .hasMatch();
+        if (!nomme) fautes << faute(m, l, u"hand-over lacks key column %1"_s.arg(cle));
+      }
+    }
+  }
+}
+
+// The focus goes to what the user can type in: no SetFocus on a control
+// hidden by the form's description or its code that no code shows again.
+void verifieFocus(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression faux(u"^(0|False)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression visible(u"^(%1)\\.Visible\\s*=\\s*(True|False)$"_s.arg(kId),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression focus(u"\\b(%1)\\.SetFocus\\b"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    if (!m.forme()) continue;
+    QSet<QString> caches, montres;
+    const QHash<QString, QString> visibles = proprietes(m, u"Visible"_s);
+    for (auto v = visibles.cbegin(); v != visibles.cend(); ++v)
+      if (faux.match(v.value().trimmed()).hasMatch()) caches.insert(v.key());
+    for (const LigneVB &l : m.code)
+      for (const QString &i : instructionsDe(l.code))
+        if (const auto v = visible.match(i); v.hasMatch())
+          (v.captured(2).compare(u"True"_s, Qt::CaseInsensitive) == 0 ? montres : caches).insert(v.captured(1).toUpper());
+    for (const LigneVB &l : m.code)
+      for (auto f = focus.globalMatch(l.code); f.hasNext();)
+        if (const QString nom = f.next().captured(1); caches.contains(nom.toUpper()) && !montres.contains(nom.toUpper()))
+          fautes << faute(m, l, u"focus on %1, which never shows"_s.arg(nom));
+  }
+}
+
+// A deletion check selects the referring rows on the whole key: every
+// selection of Ctrl_Supp names every key column of the form's table.
+void verifieControleSuppression(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression selection(u"select \\* from .* where (.*)$"_s, QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    QString data;
+    const QStringList cles = clesDeForme(p, m, data);
+    for (const LigneVB &l : lignesSub(m, "Ctrl_Supp")) {
+      const auto s = selection.match(l.texte);
+      if (!s.hasMatch()) continue;
+      for (const QString &cle : cles)
+        if (!QRegularExpression(u"(^|[\\s\\[])%1\\]?\\s*="_s.arg(QRegularExpression::escape(cle)),
+                                QRegularExpression::CaseInsensitiveOption)
+                 .match(s.captured(1))
+                 .hasMatch())
+          fautes << faute(m, l, u"deletion check lacks key column %1"_s.arg(cle));
+    }
+  }
+}
+
 }  // namespace
 
 const ControleVB *ModuleVB::controle(const QString &nom) const {
@@ -597,8 +710,11 @@ ProjetVB litProjetVB(const QString &dossier) {
 // columns in ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
   static const QList<VerificationVB> t = {
-      {"names", verifieNoms},        {"calls", verifieAppels},    {"controls", verifieControles},
-      {"events", verifieEvenements}, {"members", verifieMembres}, {"Jet SQL", verifieSql},
+      {"names", verifieNoms},                {"calls", verifieAppels},
+      {"controls", verifieControles},        {"events", verifieEvenements},
+      {"members", verifieMembres},           {"Jet SQL", verifieSql},
+      {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
+      {"focus", verifieFocus},
   };
   return t;
 }

@@ -150,19 +150,13 @@ const struct {
 
 // Faults of the generator still open, by model and kind: the row is
 // expected to fail until they are mended, with those faults alone.
-const struct FauteConnue {
+struct FauteConnue {
   const char *modele;
   Genre genre;
   const char *faute;
   const char *motif;  // what every fault of the row names
-} kFautesConnues[] = {
-    {"chaine", Genre::MaitreEsclave,
-     "the slave's key has no combo box over a relatively identified table: Box<n>_Click called", "Box"},
-    {"cles", Genre::Fiche, "the master's hand-over reads a Bool first key field as text: Param = texte0.Text",
-     "Param = texte0.Text"},
-    {"cles", Genre::Fiche3D, "the master's hand-over reads a Bool first key field as text: Param = texte0.Text",
-     "Param = texte0.Text"},
 };
+const QList<FauteConnue> kFautesConnues = {};
 
 // Writes the logical model of `dessine` into `chemin` as the conceptual
 // model's generation writes it.
@@ -376,6 +370,10 @@ class TstVbProjets : public QObject {
                                                  << "f.frm: line 17: check box Texte1 read as a text";
     QTest::newRow("label given the focus")
         << "f.frm" << sub("    Clef0(1).SetFocus") << "f.frm: line 17: Clef0 (VB.Label) has no SetFocus";
+    QTest::newRow("focus on an input never shown")
+        << "f.frm" << tete + "   Begin VB.TextBox texte0\r\n      Visible         =  False\r\n   End\r\nEnd\r\n"
+                             "Sub Essai ()\r\n    On Error Resume Next\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
+        << "f.frm: line 9: focus on texte0, which never shows";
     QTest::newRow("reserved table") << "f.frm" << sub("    sql$ = \"select * from order where \" + expr$")
                                     << "f.frm: line 17: SQL name not bracketed";
     QTest::newRow("column with a hyphen") << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X")
@@ -395,6 +393,43 @@ class TstVbProjets : public QObject {
     const QStringList fautes = fautesProjetVB(env.dossier());
     QVERIFY2(std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
              qPrintable(fautes.join(u'\n')));
+  }
+
+  // The checks that follow a key: a form over DEUX, keyed by A1 and A2,
+  // whose hand-over and deletion check name the whole key or part of it.
+  void checkerFollowsTheKey_data() {
+    QTest::addColumn<QByteArray>("remise");
+    QTest::addColumn<QByteArray>("selection");
+    QTest::addColumn<QString>("faute");
+    const QByteArray entier = "\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + SqlNombre$(texte1.Text)";
+    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QString();
+    QTest::newRow("first field handed over")
+        << QByteArray("texte0.Text") << entier << u"f.frm: line 18: hand-over lacks key column A2"_s;
+    QTest::newRow("first field checked")
+        << QByteArray("texte0.Text + Chr$(9) + texte1.Text")
+        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)")
+        << u"f.frm: line 22: deletion check lacks key column A2"_s;
+  }
+  void checkerFollowsTheKey() {
+    QFETCH(QByteArray, remise);
+    QFETCH(QByteArray, selection);
+    QFETCH(QString, faute);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env.chemin(u"f.frm"_s),
+        "VERSION 4.00\r\nBegin VB.Form gDeux\r\n"
+        "   Begin VB.TextBox texte0\r\n      DataField       =   \"A1\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
+        "   Begin VB.TextBox texte1\r\n      DataField       =   \"A2\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
+        "   Begin VB.Data DEUX\r\n      RecordSource    =   \"DEUX\"\r\n   End\r\n"
+        "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
+        "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
+        "Sub Ctrl_Supp ()\r\n    sql$ = " + selection + "\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
+        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
+        "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
+        "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
+    const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
+    QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
+    QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
   }
 
   // The same small project, whole, passes: what the checker knows of
