@@ -19,6 +19,7 @@ const QString kFaux = QStringLiteral("0   'False");
 const QString kSqlTexte = QStringLiteral("SqlTexte$");
 const QString kSqlNombre = QStringLiteral("SqlNombre$");
 const QString kSqlDate = QStringLiteral("SqlDate$");
+const QString kSqlBooleen = QStringLiteral("SqlBooleen$");
 
 const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 
@@ -80,6 +81,9 @@ void FormeVB::fin(int retrait) { lignes << Space(retrait) + QStringLiteral("End"
 QString SqlTexte(const QString &expression) { return kSqlTexte + QLatin1Char('(') + expression + QLatin1Char(')'); }
 QString SqlNombre(const QString &expression) { return kSqlNombre + QLatin1Char('(') + expression + QLatin1Char(')'); }
 QString SqlDate(const QString &expression) { return kSqlDate + QLatin1Char('(') + expression + QLatin1Char(')'); }
+QString SqlBooleen(const QString &expression) {
+  return kSqlBooleen + QLatin1Char('(') + expression + QLatin1Char(')');
+}
 
 // ---- ContexteGeneration -------------------------------------------------------
 
@@ -146,7 +150,8 @@ namespace {
 constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
-    "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "GetPrivateProfileString"};
+    "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
+    "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }
 

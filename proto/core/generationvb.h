@@ -98,14 +98,16 @@ class FormeVB {
 };
 
 // ---- Quoting routines of the generated application ------------------------
-// The routines module defines three functions; every value the application's
+// The routines module defines four functions; every value the application's
 // user types into a selection goes through one of them.
-extern const QString kSqlTexte;   // "SqlTexte$"
-extern const QString kSqlNombre;  // "SqlNombre$"
-extern const QString kSqlDate;    // "SqlDate$"
+extern const QString kSqlTexte;    // "SqlTexte$"
+extern const QString kSqlNombre;   // "SqlNombre$"
+extern const QString kSqlDate;     // "SqlDate$"
+extern const QString kSqlBooleen;  // "SqlBooleen$"
 // The call of each on a generated expression: "SqlTexte$(" + expression + ")".
 QString SqlTexte(const QString &expression);
 QString SqlNombre(const QString &expression);
+QString SqlBooleen(const QString &expression);
 QString SqlDate(const QString &expression);
 
 // ---- The run's state ----------------------------------------------------------

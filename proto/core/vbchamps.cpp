@@ -139,7 +139,9 @@ QString nomClasse(ClasseControle classe, bool vb4) {
 }
 
 QString valeurSelection(TypeChamp type, const QString &expression) {
-  if (estNumerique(type) || type == TypeChamp::Bool) return SqlNombre(expression);
+  // Jet stores yes as -1, where a check box's Value is 1.
+  if (type == TypeChamp::Bool) return SqlBooleen(expression);
+  if (estNumerique(type)) return SqlNombre(expression);
   if (type == TypeChamp::Date) return SqlDate(expression);
   return SqlTexte(expression);
 }

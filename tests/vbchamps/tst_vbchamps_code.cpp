@@ -174,7 +174,7 @@ class TstVbChampsCode : public QObject {
     QTest::newRow("LONG") << "LONG" << "SqlNombre$(texte0.Text)";
     QTest::newRow("Dbl") << "Dbl " << "SqlNombre$(texte0.Text)";
     QTest::newRow("Date") << "Date" << "SqlDate$(texte0.Text)";
-    QTest::newRow("Bool") << "Bool" << "SqlNombre$(Texte0.Value)";
+    QTest::newRow("Bool") << "Bool" << "SqlBooleen$(Texte0.Value)";
     QTest::newRow("other type") << "Memo" << "SqlTexte$(texte0.Text)";
   }
   void deletionCheckQuotesByKeyType() {

@@ -289,7 +289,7 @@ void TestVbGrille::miseAJour_data() {
                              << texte << efface;
   QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))" << texte
                         << efface;
-  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlNombre$(-Abs(texte1.Value))"
+  QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlBooleen$(-Abs(texte1.Value))"
                            << u"-Abs(texte1.Value)"_s << QStringList{u"    Texte1.Enabled = True"_s};
 }
 
