@@ -28,10 +28,9 @@ const QString kFinRefusNoms = utf8("\nRenommez-les dans ZoLogic. Aucun fichier n
 }  // namespace
 
 QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
-  // By written name: the model's tables (upper-cased) and their first
-  // spellings, in model order.
+  // By written name: the model's tables, in model order.
   struct Groupe {
-    QStringList cles, noms;
+    QStringList noms;
   };
   QList<Groupe> groupes;
   QHash<QString, qsizetype> parEcrit;
@@ -46,10 +45,7 @@ QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNom
       groupes.append(Groupe{});
     }
     Groupe &groupe = groupes[*g];
-    const QString cle = majuscules(nom);
-    if (groupe.cles.contains(cle)) continue;
-    groupe.cles << cle;
-    groupe.noms << nom;
+    if (!groupe.noms.contains(nom)) groupe.noms << nom;
   }
   QList<QStringList> doubles;
   for (const Groupe &g : std::as_const(groupes))

@@ -45,9 +45,9 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
 
 // The tables of the model (records of kind 1 and 3, up to the first record
 // of another kind) that the generator writes alike: each group gives the
-// model's names (trimmed, first spelling of each, model order) that meet
-// under one written name; names differing by letter case alone are one
-// table. Groups in model order.
+// model's names (trimmed, model order) that meet under one written name;
+// names differing by letter case alone ("SALLE" and "Salle") are two
+// tables, as the editor shows them. Groups in model order.
 QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
 // The check of the generators: the one message naming the tables written

@@ -66,8 +66,9 @@ inline QList<FicheMLD> modeleVentes() {
   };
 }
 
+// Writes the records, a table's record first where they name it before.
 inline QString ecritModele(const QString &chemin, const QList<FicheMLD> &fiches) {
-  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
+  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(zo::test::avecTables(fiches)));
   return chemin;
 }
 
