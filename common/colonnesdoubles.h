@@ -25,6 +25,10 @@ struct ColonneEnDouble {
   QStringList noms;
   int nombre = 0;
   bool ajoutee = false;
+  // When the names meet only once cut to the target's length: that length
+  // and the name they are then written under; 0 and empty otherwise.
+  int longueurCoupe = 0;
+  QString coupe;
 };
 
 // How a generator writes the names of the model: `forme` gives a table's

@@ -59,7 +59,7 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
   cas.append({"eight characters",
               {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, u"**"_s),
                colonne(u"CLIENT"_s, u"ADRESSE_1"_s, u"Char"_s, 30), colonne(u"CLIENT"_s, u"ADRESSE_2"_s, u"Char"_s, 30)},
-              u"- CLIENT : ADRESSE_1 et ADRESSE_2"_s});
+              u"- CLIENT : ADRESSE_1 et ADRESSE_2 (écrits ADRESSE_ une fois coupés à 8 caractères)"_s});
   return cas;
 }
 
