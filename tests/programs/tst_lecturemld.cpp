@@ -223,6 +223,40 @@ class TstLectureMLD : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(chemin), octets);
   }
 
+  // The driver's operations on a damaged model say so on stderr, as the
+  // windows do, and go on with what was read.
+  void driverOperationsTellADamagedModel_data() {
+    QTest::addColumn<QStringList>("arguments");  // MODELE: the model, SORTIE: an empty folder
+    const auto ligne = [](const char *arguments) { return QString::fromUtf8(arguments).split(u' '); };
+    QTest::newRow("script") << ligne("script Oracle MODELE SORTIE/s.sql");
+    QTest::newRow("web-mysql") << ligne("web-mysql MODELE SORTIE/s.sql");
+    QTest::newRow("web-lists") << ligne("web-lists MODELE");
+    QTest::newRow("web-site") << ligne("web-site MODELE SORTIE");
+    QTest::newRow("web-query") << ligne("web-query MODELE SORTIE");
+    QTest::newRow("shop") << ligne("shop MODELE SORTIE --produits=oeuvre --reference=num_oeuvre --descriptif=titre "
+                                   "--prix=prix");
+    QTest::newRow("maq-infos") << ligne("maq-infos MODELE Oeuvre");
+    QTest::newRow("mld-traitement") << ligne("mld-traitement MODELE");
+    QTest::newRow("mld2mpt") << ligne("mld2mpt MODELE SORTIE/m.mpt");
+  }
+  void driverOperationsTellADamagedModel() {
+    QFETCH(QStringList, arguments);
+    EnvironnementTest env;
+    const QString chemin = env.chemin(u"Musée.mld"_s);
+    const QByteArray octets =
+        encodeFichesMLD(salle() + QList<FicheMLD>{ficheAttribut(u"Oeuvre"_s, u"fantome"_s), oeuvre()} + colonnesOeuvre());
+    QVERIFY(EnvironnementTest::ecritOctets(chemin, octets));
+    const QString sortie = env.dossierNeuf(u"sortie"_s);
+    for (QString &a : arguments) a.replace(u"MODELE"_s, chemin).replace(u"SORTIE"_s, sortie);
+    const auto r = EnvironnementTest::lanceDriver(arguments);
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(u"ATTENTION !: Le modèle "_s + chemin +
+                                u" est endommagé : l'enregistrement n° 3, inattendu à cette place"_s),
+             qPrintable(r.erreurs));
+    QVERIFY2(!(r.sortie + textesEcrits(sortie)).contains(u"fantome"_s, Qt::CaseInsensitive), qPrintable(r.sortie));
+    QCOMPARE(EnvironnementTest::litOctets(chemin), octets);
+  }
+
   void tablesNamedAlikeButForCaseAreNeverMerged_data() {
     QTest::addColumn<bool>("refuse");  // writes them under one name: refuses
     for (const Programme &p : programmes()) QTest::addRow("%s, SALLE and Salle", p.nom) << p.ecrit;
