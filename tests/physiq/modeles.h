@@ -33,12 +33,7 @@ inline FicheMLD index(const QString &table, const QString &nom, const QStringLis
 }
 
 inline FicheMLD lien(const QString &proprietaire, const QString &membre, const QString &nom) {
-  FicheMLD f;
-  f.type = FicheSet;
-  f.proprietaire = proprietaire;
-  f.membre = membre;
-  f.nomSet = nom;
-  return f;
+  return zo::test::ficheLien(proprietaire, membre, nom);
 }
 
 // Two tables, a migrated key, an added index, date columns, a Num with

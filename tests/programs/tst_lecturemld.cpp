@@ -162,14 +162,6 @@ QList<FicheMLD> colonnesOeuvre() {
           ficheAttribut(u"Oeuvre"_s, u"titre"_s, u"Char"_s, 30),
           ficheAttribut(u"Oeuvre"_s, u"prix"_s, u"Num "_s, 8)};
 }
-FicheMLD set(const QString &proprietaire, const QString &membre, const QString &nom) {
-  FicheMLD f;
-  f.type = FicheSet;
-  f.proprietaire = proprietaire;
-  f.membre = membre;
-  f.nomSet = nom;
-  return f;
-}
 
 }  // namespace
 
@@ -187,7 +179,7 @@ class TstLectureMLD : public QObject {
         salle() + QList<FicheMLD>{ficheAttribut(u"Oeuvre"_s, u"fantome"_s), oeuvre()} + colonnesOeuvre(),
         salle() + QList<FicheMLD>{ficheIndex(u"Oeuvre"_s, u"ix_fantome"_s, {u"titre"_s}, 0), oeuvre()} +
             colonnesOeuvre(),
-        salle() + QList<FicheMLD>{set(u"SALLE"_s, u"Oeuvre"_s, u"s_fantome"_s), oeuvre()} + colonnesOeuvre(),
+        salle() + QList<FicheMLD>{ficheLien(u"SALLE"_s, u"Oeuvre"_s, u"s_fantome"_s), oeuvre()} + colonnesOeuvre(),
     };
     const QStringList lus = {u"num_oeuvre"_s, u"titre"_s};  // the shop's product table
     for (const Programme &p : programmes()) {

@@ -32,6 +32,15 @@ inline FicheMLD ficheAttribut(const QString &record, const QString &nom, const Q
   return f;
 }
 
+inline FicheMLD ficheLien(const QString &proprietaire, const QString &membre, const QString &nom) {
+  FicheMLD f;
+  f.type = FicheSet;
+  f.proprietaire = proprietaire;
+  f.membre = membre;
+  f.nomSet = nom;
+  return f;
+}
+
 inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStringList &colonnes, qint16 unique) {
   FicheMLD f;
   f.type = FicheIndex;
