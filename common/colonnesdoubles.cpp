@@ -15,6 +15,7 @@ namespace {
 struct TableVue {
   QString nom;
   QList<ColonneEnDouble> colonnes;  // one entry a written name, model order
+  QList<QSet<QString>> entieres;     // each entry's names before the cut, upper-cased
   QHash<QString, qsizetype> parCle;
 };
 
@@ -28,10 +29,9 @@ const QString kFinRefusNoms = utf8("\nRenommez-les dans ZoLogic. Aucun fichier n
 }  // namespace
 
 QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
-  // By written name: the model's tables (upper-cased) and their first
-  // spellings, in model order.
+  // By written name: the model's tables, in model order.
   struct Groupe {
-    QStringList cles, noms;
+    QStringList noms;
   };
   QList<Groupe> groupes;
   QHash<QString, qsizetype> parEcrit;
@@ -46,10 +46,7 @@ QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNom
       groupes.append(Groupe{});
     }
     Groupe &groupe = groupes[*g];
-    const QString cle = majuscules(nom);
-    if (groupe.cles.contains(cle)) continue;
-    groupe.cles << cle;
-    groupe.noms << nom;
+    if (!groupe.noms.contains(nom)) groupe.noms << nom;
   }
   QList<QStringList> doubles;
   for (const Groupe &g : std::as_const(groupes))
@@ -71,19 +68,30 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
     auto t = parTable.constFind(cleTable);
     if (t == parTable.cend()) {
       t = parTable.insert(cleTable, tables.size());
-      tables.append({Trim(f.nomRecord), {}, {}});
+      tables.append({Trim(f.nomRecord), {}, {}, {}});
     }
     TableVue &table = tables[*t];
-    QString ecrite = ecrit(f.nomAttribut);
-    if (regles.longueurColonne > 0) ecrite = Trim(Left(ecrite, regles.longueurColonne));
+    const QString entiere = ecrit(f.nomAttribut);
+    const QString ecrite = regles.longueurColonne > 0 ? Trim(Left(entiere, regles.longueurColonne)) : entiere;
     const QString cle = majuscules(ecrite);
     auto c = table.parCle.constFind(cle);
     if (c == table.parCle.cend()) {
       c = table.parCle.insert(cle, table.colonnes.size());
-      table.colonnes.append({table.nom, {}, 0, ajoutees.contains(cle)});
+      ColonneEnDouble colonne;
+      colonne.table = table.nom;
+      colonne.ajoutee = ajoutees.contains(cle);
+      table.colonnes.append(colonne);
+      table.entieres.append(QSet<QString>());
     }
     ColonneEnDouble &colonne = table.colonnes[*c];
     ++colonne.nombre;
+    // Names written differently in whole that meet once cut.
+    QSet<QString> &entieres = table.entieres[*c];
+    entieres.insert(majuscules(entiere));
+    if (entieres.size() > 1 && colonne.coupe.isEmpty()) {
+      colonne.longueurCoupe = regles.longueurColonne;
+      colonne.coupe = ecrite;
+    }
     const QString nom = Trim(f.nomAttribut);
     if (!colonne.noms.contains(nom)) colonne.noms << nom;
   }
@@ -108,6 +116,8 @@ QString sectionColonnesEnDouble(const QList<ColonneEnDouble> &doubles) {
   for (const ColonneEnDouble &c : doubles) {
     m += QStringLiteral("\n- ") + c.table + QStringLiteral(" : ") + c.noms.join(utf8(" et "));
     if (c.nombre > 1 && c.noms.size() == 1) m += QStringLiteral(" (%1 fois)").arg(c.nombre);
+    if (!c.coupe.isEmpty())
+      m += utf8(" (écrits %1 une fois coupés à %2 caractères)").arg(c.coupe, QString::number(c.longueurCoupe));
     if (c.ajoutee) m += utf8(" (nom de la colonne que Zo Case ajoute à chaque table)");
   }
   return m;

@@ -25,6 +25,10 @@ struct ColonneEnDouble {
   QStringList noms;
   int nombre = 0;
   bool ajoutee = false;
+  // When the names meet only once cut to the target's length: that length
+  // and the name they are then written under; 0 and empty otherwise.
+  int longueurCoupe = 0;
+  QString coupe;
 };
 
 // How a generator writes the names of the model: `forme` gives a table's
@@ -45,9 +49,9 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
 
 // The tables of the model (records of kind 1 and 3, up to the first record
 // of another kind) that the generator writes alike: each group gives the
-// model's names (trimmed, first spelling of each, model order) that meet
-// under one written name; names differing by letter case alone are one
-// table. Groups in model order.
+// model's names (trimmed, model order) that meet under one written name;
+// names differing by letter case alone ("SALLE" and "Salle") are two
+// tables, as the editor shows them. Groups in model order.
 QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
 // The check of the generators: the one message naming the tables written

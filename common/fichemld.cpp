@@ -81,44 +81,49 @@ QList<FicheMLD> decodeFichesMLD(const QByteArray &octets) {
   return fiches;
 }
 
+bool TriFichesMLD::nommeTable(const QString &nom, qsizetype numero) {
+  if (lues_.contains(nom)) return true;
+  lecture_.laisseHorsPlace(numero);
+  return false;
+}
+
+bool TriFichesMLD::prend(const FicheMLD &f) {
+  const qsizetype numero = ++numero_;
+  switch (f.type) {
+    case FicheRecord:
+      lues_.insert(Trim(f.nomRecord));
+      return true;
+    case FicheSet: {
+      // A set needs both its ends: a blank name is never one.
+      const QString proprietaire = Trim(f.proprietaire), membre = Trim(f.membre);
+      const bool proprietaireLu = nommeTable(proprietaire, numero);
+      const bool membreLu = nommeTable(membre, numero);
+      return proprietaireLu && membreLu && !proprietaire.isEmpty() && !membre.isEmpty();
+    }
+    default:
+      return nommeTable(Trim(f.nomRecord), numero);
+  }
+}
+
 ModeleMLDLu litModeleMLD(const QString &chemin) {
   ModeleMLDLu m;
   QByteArray contenu;
   m.lu = litFichier(chemin, contenu);
   if (!m.lu) return m;
   m.lecture = lectureFichesMLD(contenu);
-  m.fiches = decodeFichesMLD(contenu);
+  m.fiches.reserve(m.lecture.lisibles);
+  TriFichesMLD tri(m.lecture);
+  parcourtFichesMLD(contenu, [&](FicheMLD &&f) {
+    if (tri.prend(f)) m.fiches << std::move(f);
+  });
   return m;
 }
 
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok) {
-  QByteArray contenu;
-  const bool lu = litFichier(chemin, contenu) && lectureFichesMLD(contenu).estModele();
+  ModeleMLDLu m = litModeleMLD(chemin);
+  const bool lu = m.lu && m.lecture.estModele();
   if (ok) *ok = lu;
-  return lu ? decodeFichesMLD(contenu) : QList<FicheMLD>();
-}
-
-QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches) {
-  QList<FicheMLD> gardees;
-  QSet<QString> lus;
-  for (const FicheMLD &f : fiches) {
-    switch (f.type) {
-      case FicheRecord:
-        lus.insert(Trim(f.nomRecord));
-        gardees << f;
-        break;
-      case FicheSet: {
-        // A set needs both its ends: a blank name is never one.
-        const QString proprietaire = Trim(f.proprietaire), membre = Trim(f.membre);
-        if (!proprietaire.isEmpty() && !membre.isEmpty() && lus.contains(proprietaire) && lus.contains(membre)) gardees << f;
-        break;
-      }
-      default:
-        if (lus.contains(Trim(f.nomRecord))) gardees << f;
-        break;
-    }
-  }
-  return gardees;
+  return lu ? std::move(m.fiches) : QList<FicheMLD>();
 }
 
 QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches) {

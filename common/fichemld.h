@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -81,24 +82,43 @@ void parcourtFichesMLD(const QByteArray &octets, Fonction &&f) {
   for (qsizetype r = 0; r < lisibles; ++r)
     f(FicheMLD::depuisOctets(octets.mid(r * kLongueurFicheMLD, kLongueurFicheMLD)));
 }
-// The same records decoded into a list.
+// The same records decoded into a list, as the file holds them.
 QList<FicheMLD> decodeFichesMLD(const QByteArray &octets);
-// A .mld file as the programs that only read it take it: whether it could
-// be read, how its records read (whether it is a model, and damaged), and
-// the records taken.
+
+// The rule by which every program takes the records of a .mld, one after
+// the other in file order: a set, attribute or index naming a table
+// (trimmed, exact case) whose record has not come before it is left out,
+// and so is a set with a blank end. What names no table read is noted in
+// the reading (LectureFiches::laisseHorsPlace), which makes the model
+// damaged. Tables whose names differ only by letter case are two tables,
+// as the editor shows them: the generators refuse what they would write
+// alike (verifieNomsUniques).
+class TriFichesMLD {
+ public:
+  explicit TriFichesMLD(LectureFiches &lecture) : lecture_(lecture) {}
+  // Whether the file's next record, `f`, is taken.
+  bool prend(const FicheMLD &f);
+
+ private:
+  // Whether a record naming the table `nom` is taken.
+  bool nommeTable(const QString &nom, qsizetype numero);
+  LectureFiches &lecture_;
+  qsizetype numero_ = -1;
+  QSet<QString> lues_;  // tables read, trimmed
+};
+
+// A .mld file as the programs that only read it take it (found
+// case-insensitively): whether it could be read, how its records read
+// (whether it is a model, and damaged) and the records TriFichesMLD takes.
 struct ModeleMLDLu {
   bool lu = false;
   LectureFiches lecture;
   QList<FicheMLD> fiches;
 };
 ModeleMLDLu litModeleMLD(const QString &chemin);
-// The same from a file (found case-insensitively); ok=false when unreadable
-// or no model (LectureFiches::estModele), and then no record.
+// The records taken, alone; ok=false when the file is unreadable or no
+// model (LectureFiches::estModele), and then no record.
 QList<FicheMLD> litFichesMLD(const QString &chemin, bool *ok = nullptr);
-// Drops the kind-2, 3 and 4 records naming a record (trimmed, exact case)
-// whose kind-1 record has not come before them, and the sets with a blank
-// owner or member.
-QList<FicheMLD> filtreReferencesMLD(const QList<FicheMLD> &fiches);
 QByteArray encodeFichesMLD(const QList<FicheMLD> &fiches);
 
 // What ZoLogic takes whole when it loads a logical model: at most 32,767

@@ -111,6 +111,8 @@ struct ColonneRenommee {
 class GenerateurMLD {
  public:
   explicit GenerateurMLD(const SourceGeneration &modele);
+  // The generator reads its model while it runs: never a temporary one.
+  GenerateurMLD(const SourceGeneration &&) = delete;
 
   // The identifier check: one `idents` line per visible individu that has
   // an identifier property. True when every visible individu has one.

@@ -206,20 +206,17 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   const auto premiereBoite = [this](const QString &nom) { return captions_.premier(Trim(nom)); };
   debuteAttributsEnCours();
 
-  // A set, attribute or index naming a record not read before it is left
-  // out, and the file is told as damaged: saving it would lose that record.
-  qsizetype numero = -1;
-  const auto horsPlace = [&] { lecture.laisseHorsPlace(numero); };
+  // The records are taken as every program takes them: one left out makes
+  // the file told as damaged, since saving it would lose that record.
+  TriFichesMLD tri(lecture);
   parcourtFichesMLD(octets, [&](const FicheMLD &f) {
-    ++numero;
+    if (!tri.prend(f)) return;
     switch (f.type) {
       case FicheRecord: {
         poseRecord(f.nomRecord, f.haut, f.gauche, f);
         break;
       }
       case FicheSet: {
-        if (premiereBoite(f.proprietaire) == 0 || premiereBoite(f.membre) == 0) horsPlace();
-        if (Trim(f.proprietaire).isEmpty() || Trim(f.membre).isEmpty()) break;
         Set set;
         set.proprietaire = f.proprietaire;
         set.membre = f.membre;
@@ -233,19 +230,10 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
         break;
       }
       case FicheAttribut: {
-        const int i = premiereBoite(f.nomRecord);
-        if (i == 0) {
-          horsPlace();
-          break;
-        }
-        ajouteAttribut(i, ligneAttribut(f));
+        if (const int i = premiereBoite(f.nomRecord)) ajouteAttribut(i, ligneAttribut(f));
         break;
       }
       case FicheIndex: {
-        if (premiereBoite(f.nomRecord) == 0) {
-          horsPlace();
-          break;
-        }
         LigneIndex x = nouvelIndex();
         x.table = f.nomRecord;
         x.nom = f.nomIndex;

@@ -97,14 +97,16 @@ ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible,
 
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression) {
-  bool lu = false;  // the model is found whatever the case of its name
-  const QList<FicheMLD> fiches = litFichesMLD(cheminModele, &lu);
-  if (!lu) {
+  // Read as every program reads a model, found whatever the case of its name.
+  const ModeleMLDLu modele = litModeleMLD(cheminModele);
+  if (!modele.lu || !modele.lecture.estModele()) {
     ResultatSchema r;
     r.etat = ResultatSchema::ModeleIllisible;
     return r;
   }
-  return produit(cible, fiches, options, nomBaseSchema(cheminModele), progression);
+  ResultatSchema r = produit(cible, modele.fiches, options, nomBaseSchema(cheminModele), progression);
+  if (modele.lecture.endommage()) r.avertissement = messageModeleEndommage(trouveFichier(cheminModele), modele.lecture);
+  return r;
 }
 
 ModeleGenere::ModeleGenere() {

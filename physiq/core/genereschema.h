@@ -41,6 +41,9 @@ struct ResultatSchema {
   Etat etat = Genere;
   QString raison;
   QByteArray octets;
+  // A damaged model is generated as far as it reads; this says so, naming
+  // the file and the record (messageModeleEndommage). Empty otherwise.
+  QString avertissement;
 };
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression = {});

@@ -64,8 +64,8 @@ bool ModeleTraitement::LitMLD() {
   id.vide();
   attrs.vide();
   indx.vide();
-  // Every record of kinds 1 to 4 counts, whether or not its table's kind-1
-  // record came first: references are not read here.
+  // The records every program takes of the file; references (sets) are
+  // not read here.
   const QList<FicheMLD> &fiches = modele.fiches;
   QSet<QString> tablesIdentifiees;  // trimmed, letter case kept
   int ordinaires = 0;

@@ -153,7 +153,7 @@ class TstFicheMLD : public QObject {
     QCOMPARE(x.versOctets(), index);
   }
 
-  void readingStopsAtTheFirstUnknownKindAndDropsEarlyReferences() {
+  void readingStopsAtTheFirstUnknownKindAndLeavesOutEarlyReferences() {
     FicheMLD cinq;
     cinq.type = 5;
     const auto set = [](const QString &proprietaire, const QString &membre, const QString &nom) {
@@ -184,16 +184,24 @@ class TstFicheMLD : public QObject {
         attribut(QStringLiteral("client"), QStringLiteral("CASSE")),  // exact case only: dropped
         attribut(QStringLiteral("  CLIENT"), QStringLiteral("BLANCS")),
         index(QStringLiteral("COMMANDE"), QStringLiteral("IX_DATE")),
+        record(QStringLiteral("Commande"), 0, 0),  // another table, named alike but for case
+        attribut(QStringLiteral("Commande"), QStringLiteral("JUMELLE")),
         cinq,
         record(QStringLiteral("APRES"), 0, 0),
     };
     QByteArray octets = encodeFichesMLD(fichier);
     octets += QByteArray(40, '\x01');  // a truncated tail is ignored too
+    QCOMPARE(decodeFichesMLD(octets).size(), 14);
 
-    const QList<FicheMLD> lues = decodeFichesMLD(octets);
-    QCOMPARE(lues.size(), 12);
+    EnvironnementTest env;
+    const QString chemin = env.chemin(QStringLiteral("m.mld"));
+    QVERIFY(EnvironnementTest::ecritOctets(chemin, octets));
+    const ModeleMLDLu lu = litModeleMLD(chemin);
+    QVERIFY(lu.lu);
+    QCOMPARE(lu.lecture.horsPlace, 0);  // the first record left out
+    QVERIFY(lu.lecture.endommage());
     QStringList noms;
-    for (const FicheMLD &f : filtreReferencesMLD(lues)) {
+    for (const FicheMLD &f : lu.fiches) {
       const QString nom = f.type == FicheRecord ? f.nomRecord
                           : f.type == FicheSet  ? f.nomSet
                           : f.type == FicheIndex ? f.nomIndex
@@ -201,7 +209,8 @@ class TstFicheMLD : public QObject {
       noms << Trim(nom);
     }
     QCOMPARE(noms, (QStringList{QStringLiteral("CLIENT"), QStringLiteral("COMMANDE"), QStringLiteral("PASSE"), QString(),
-                                QStringLiteral("NUM"), QStringLiteral("BLANCS"), QStringLiteral("IX_DATE")}));
+                                QStringLiteral("NUM"), QStringLiteral("BLANCS"), QStringLiteral("IX_DATE"),
+                                QStringLiteral("Commande"), QStringLiteral("JUMELLE")}));
   }
 
   void formatsAreReadWithoutRegardToCase() {

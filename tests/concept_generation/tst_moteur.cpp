@@ -51,13 +51,17 @@ QStringList colonnesEnEnsemble(const QStringList &resumes) {
 
 // Records as far as the order of the relations may not change them, sorted:
 // the sets of a relation table without their number, the indexes of
-// waiting migrations without theirs, an index's columns as a set.
+// waiting migrations without theirs, an index's columns as a set, and
+// copied columns without their suffixes (which of two copies of one name
+// takes "_2", and so whether a copy of a renamed column becomes "N0_2_2" or
+// "N0_3", follows the order).
 QStringList normalise(const QStringList &resumes) {
   static const QRegularExpression numeroSet(QStringLiteral("^S\\d+_")), numeroIndex(QStringLiteral("MG\\d+$"));
   QStringList n;
   for (const QString &r : resumes) {
     QStringList champs = r.split(u'|');
     if (champs[0] == u"2"_s) champs[5].replace(numeroSet, QStringLiteral("S_"));
+    if (champs[0] == u"3"_s) champs[2] = colonnesSansSuffixe(champs[2]).join(u',');
     if (champs[0] == u"4"_s) {
       champs[2].replace(numeroIndex, QStringLiteral("MG"));
       champs[3] = colonnesSansSuffixe(champs[3]).join(u',');
@@ -219,7 +223,8 @@ class TstMoteur : public QObject {
     std::sort(attendu.begin(), attendu.end());
     const mcd::SourceGeneration m = modele(individus, relations);
     for (const bool inverses : {false, true}) {
-      mcd::GenerateurMLD g(inverses ? inverse(m) : m);
+      const mcd::SourceGeneration source = inverses ? inverse(m) : m;
+      mcd::GenerateurMLD g(source);
       QStringList obtenu;
       for (const QString &r : resumes(g.genere()))
         if (r.startsWith(u'3') || r.startsWith(u'4')) obtenu << r;
@@ -241,7 +246,13 @@ class TstMoteur : public QObject {
   // completed identifiers, and each "MG" index its owner's completed
   // identifier, nothing else; no two indexes of a table share a name.
   void modelesAuHasard() {
-    for (quint32 graine = 0; graine < 500; ++graine) {
+    // 500 seeds, those once found to name a copy by the order among them;
+    // ZO_GRAINES=N runs seeds 0 to N-1 instead.
+    QList<quint32> graines;
+    const quint32 demandees = qEnvironmentVariableIntValue("ZO_GRAINES");
+    for (quint32 graine = 0; graine < (demandees ? demandees : 500u); ++graine) graines << graine;
+    if (!demandees) graines << 33911 << 43616 << 66827 << 81334;
+    for (const quint32 graine : std::as_const(graines)) {
       const mcd::SourceGeneration m = modeleAuHasard(graine);
       const QString cas = QStringLiteral("seed %1").arg(graine);
       // The relative identifications, read from the relations alone.

@@ -27,6 +27,13 @@ bool enregistre(const char *nom, const char *usage, Operation operation);
 PlateformeScriptee *plateforme();
 QString dernierMessage();
 
+// A message as the driver shows it on `err`: "TITLE: TEXT", one line (the
+// text's CRs as spaces).
+void afficheMessage(QTextStream &err, const QString &titre, const QString &texte);
+// What the scripted platform was asked to show, each message so but those
+// whose text is `sauf` (the operation says it itself); then forgotten.
+void afficheMessages(QTextStream &err, const QString &sauf = {});
+
 // Loads an existing .mld (ChargeMLD would create a missing one); says
 // "Fichier illisible : PATH" on `err` when it cannot.
 bool chargeMLDExistant(logique::ModeleMLD &m, const QString &chemin, QTextStream &err);

@@ -34,6 +34,18 @@ PlateformeScriptee *plateforme() { return dynamic_cast<PlateformeScriptee *>(&Pl
 
 QString dernierMessage() { return plateforme() ? plateforme()->dernierMessage() : QString(); }
 
+void afficheMessage(QTextStream &err, const QString &titre, const QString &texte) {
+  err << titre << ": " << QString(texte).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+}
+
+void afficheMessages(QTextStream &err, const QString &sauf) {
+  if (PlateformeScriptee *p = plateforme()) {
+    for (const auto &m : p->messages)
+      if (m.texte != sauf) afficheMessage(err, m.titre, m.texte);
+    p->messages.clear();
+  }
+}
+
 bool chargeMLDExistant(logique::ModeleMLD &m, const QString &chemin, QTextStream &err) {
   m.CheminModele = chemin;
   if (!QFileInfo::exists(trouveFichier(chemin)) || !m.ChargeMLD()) {

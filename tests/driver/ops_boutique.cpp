@@ -87,6 +87,8 @@ void ecritBoite(QTextStream &out, const char *nom, const BoiteCombo &b) {
       for (const auto &[option, action] : choix)
         if (options.contains(option)) action();
       const ResultatBoutique r = GenereBoutique(d);
+      // What the run told (a damaged model), its refusal last.
+      zo::driver::afficheMessages(err, r.message);
       if (r.refuse) {
         err << r.message << '\n';
         return 1;

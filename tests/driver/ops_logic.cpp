@@ -18,12 +18,7 @@ namespace {
 using zo::logique::ModeleMLD;
 
 // What the store told the user (the driver's platform records it).
-void afficheMessages(QTextStream &err) {
-  if (auto *p = dynamic_cast<zo::PlateformeScriptee *>(&zo::Plateforme::instance())) {
-    for (const auto &m : p->messages) err << m.titre << ": " << QString(m.texte).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
-    p->messages.clear();
-  }
-}
+using zo::driver::afficheMessages;
 
 bool existe(const QString &chemin) { return QFileInfo::exists(zo::trouveFichier(chemin)); }
 

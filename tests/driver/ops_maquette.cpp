@@ -19,10 +19,12 @@ using namespace zo::maq;
 // The model's table `table` read as the table list's Valider does, with
 // `dossier` (when given) as the folder of the test data files, as the test
 // data dialog sets it.
-EtatMaquette ouvre(const QString &modele, const QString &table, const QString &dossier = QString()) {
+// What ZoMaq tells of the model (a damaged one) goes to `err`.
+EtatMaquette ouvre(QTextStream &err, const QString &modele, const QString &table, const QString &dossier = QString()) {
   EtatMaquette etat;
   etat.ouvreModele(modele);
   etat.ChargeTablesMLD();
+  zo::driver::afficheMessages(err);
   etat.ChargeColonnesTable(table);
   if (!dossier.isEmpty()) etat.choisitDossierJeux(dossier);
   etat.FichierJeu = assureFichier(etat.cheminJeu(nomFichierJeu(etat.NomTable)));
@@ -43,6 +45,7 @@ QString rect(const QRect &r) {
       EtatMaquette etat;
       etat.CheminModele = EtatMaquette::cheminDepuisArgument(a[0]);
       etat.ChargeTablesMLD();
+      zo::driver::afficheMessages(err);
       etat.ChargeColonnesTable(a[1]);
       for (const QString &l : etat.infos) out << "info|" << l << '|' << LongueurAffichage(l) << '\n';
       for (const QString &l : etat.cles) out << "cle|" << l << '\n';
@@ -61,7 +64,7 @@ QString rect(const QRect &r) {
         return 2;
       }
       const QChar mode = a[2][0];
-      EtatMaquette etat = ouvre(a[0], a[1], a[3]);
+      EtatMaquette etat = ouvre(err, a[0], a[1], a[3]);
       QString ligne;
       if (mode != QLatin1Char('C')) {
         SelectionFiches selection;
@@ -94,7 +97,7 @@ QString rect(const QRect &r) {
         err << "usage: driver maq-cree MODEL.mld TABLE DIR VALUE...\n";
         return 2;
       }
-      EtatMaquette etat = ouvre(a[0], a[1], a[2]);
+      EtatMaquette etat = ouvre(err, a[0], a[1], a[2]);
       const QStringList tapees = a.mid(3);
       if (tapees.size() != etat.infos.size()) {
         err << "attendu " << etat.infos.size() << " valeurs, reçu " << tapees.size() << '\n';
@@ -138,7 +141,7 @@ QString rect(const QRect &r) {
         err << "usage: driver maq-selection MODEL.mld TABLE DIR\n";
         return 2;
       }
-      EtatMaquette etat = ouvre(a[0], a[1], a[2]);
+      EtatMaquette etat = ouvre(err, a[0], a[1], a[2]);
       SelectionFiches s;
       s.charge(etat.infos, etat.FichierJeu);
       for (const QString &v : s.valeurs()) out << v << '\n';

@@ -71,6 +71,7 @@ const QMap<QString, zo::OptionSchema> &drapeaux() {
         options.fixe(drapeaux().value(nom), !sans);
       }
       const ResultatSchema r = produitSchema(cible, a[1], options);
+      if (!r.avertissement.isEmpty()) zo::driver::afficheMessage(err, QStringLiteral("ATTENTION !"), r.avertissement);
       switch (r.etat) {
         case ResultatSchema::Genere:
           break;

@@ -37,6 +37,8 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
         err << "Fichier illisible : " << a[0] << '\n';
         return 1;
       }
+      m.signaleLectureMLD();  // a damaged model, read as far as it goes
+      zo::driver::afficheMessages(err);
       const std::pair<const char *, const zo::proto::ListeLignes *> listes[] = {
           {"Liste", &m.Liste}, {"id", &m.id}, {"attrs", &m.attrs}, {"indx", &m.indx}};
       for (const auto &[nom, liste] : listes)
@@ -58,6 +60,7 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
         err << zo::driver::dernierMessage() << '\n';
         return 1;
       }
+      zo::driver::afficheMessages(err);
       etat.modele.CheminMPT = etat.modele.entreDansDossier(sortie);
       if (!etat.modele.SauveMPT()) {
         err << zo::driver::dernierMessage() << '\n';

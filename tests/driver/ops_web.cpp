@@ -6,6 +6,8 @@
 
 #include "clesetrangeres.h"
 #include "driver.h"
+#include "fichemld.h"
+#include "fichiers.h"
 #include "fragments.h"
 #include "listesmodele.h"
 #include "preferencesweb.h"
@@ -33,11 +35,19 @@ using namespace zo::web;
         err << "usage: driver web-lists MODEL.mld [--requetes]\n";
         return 2;
       }
-      ListesModele l;
-      if (!(requetes ? LitModeleRequetes(a[0], l) : LitModeleMLD(a[0], l))) {
+      const zo::ModeleMLDLu modele = zo::litModeleMLD(a[0]);
+      if (!modele.lu || !modele.lecture.estModele()) {
         err << "cannot read " << a[0] << '\n';
         return 1;
       }
+      if (modele.lecture.endommage())
+        zo::driver::afficheMessage(err, QStringLiteral("ATTENTION !"),
+                                   zo::messageModeleEndommage(zo::trouveFichier(a[0]), modele.lecture));
+      ListesModele l;
+      if (requetes)
+        LitModeleRequetes(modele.fiches, l);
+      else
+        LitModeleMLD(modele.fiches, l);
       if (requetes) ClasseClesEtrangeres(l);
       else ClasseCles(l);
       out << "[Liste]\n";
@@ -82,6 +92,8 @@ int lanceSite(const char *operation, const QStringList &a, QTextStream &out, QTe
   etat.MLD = a[0];
   etat.Repertoire = QDir(a[1]).absolutePath();
   const ResultatSite r = run(etat, LitPreferencesWeb());
+  // What the run told (a damaged model), its refusal last.
+  zo::driver::afficheMessages(err, r.message);
   if (!r.refuse)
     for (const QString &nom : r.ecrits) out << nom << '\n';
   if (r.refuse || !r.nonEcrits.isEmpty()) {

@@ -41,12 +41,16 @@ using namespace zo::web;
         }
         options.coches[static_cast<size_t>(numero + 1)] = !sans;
       }
-      bool lu = false;
-      const QList<zo::FicheMLD> fiches = zo::litFichesMLD(a[0], &lu);
-      if (!lu) {
+      const zo::ModeleMLDLu modele = zo::litModeleMLD(a[0]);
+      if (!modele.lu || !modele.lecture.estModele()) {
         err << QString::fromUtf8("Schéma source inexistant ! ") << a[0] << '\n';
         return 1;
       }
+      // A damaged model is told and written as far as it reads.
+      if (modele.lecture.endommage())
+        zo::driver::afficheMessage(err, QStringLiteral("ATTENTION !"),
+                                   zo::messageModeleEndommage(zo::trouveFichier(a[0]), modele.lecture));
+      const QList<zo::FicheMLD> &fiches = modele.fiches;
       const QString base = NomModeleWeb(a[0]);
       if (!verifieNomBase(base)) {
         err << refusNomBase(base) << ' ' << a[0] << '\n';

@@ -32,7 +32,6 @@ inline QList<FicheMLD> modeleClients() {
   return {
       ficheTable(QStringLiteral("CLIENT")),
       ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("NUMCLI"), QStringLiteral("Char"), 6, QStringLiteral("**"), QStringLiteral("Numéro du client")),
-      ficheAttribut(QStringLiteral("client"), QStringLiteral("CODE"), QStringLiteral("Char"), 4, QStringLiteral("**")),
       ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("NOM"), QStringLiteral("Char"), 20),
       ficheTable(QStringLiteral("COMMANDE")),
       set,
@@ -45,6 +44,7 @@ inline QList<FicheMLD> modeleClients() {
       ficheAttribut(QStringLiteral("COMMANDE"), QStringLiteral("CODE"), QStringLiteral("Char"), 1000),
       test::ficheIndex(QStringLiteral("CLIENT"), QStringLiteral("IXNOM"), {QStringLiteral("NOM")}, 0),
       ficheTable(QStringLiteral("client")),
+      ficheAttribut(QStringLiteral("client"), QStringLiteral("CODE"), QStringLiteral("Char"), 4, QStringLiteral("**")),
       inconnue,
       ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("PERDU"), QStringLiteral("Char"), 3),
   };

@@ -62,8 +62,8 @@ class TstCoeur : public QObject {
                           QStringLiteral("NOM             Char20   ") + Space(50) + blancs5,
                           QStringLiteral("ACTIF           Bool1    ") + Space(50) + blancs5,
                           QStringLiteral("CREATION        Date0    ") + Space(50) + blancs5}));
-    QCOMPARE(etat.cles, QStringList({QStringLiteral("client          CODE            "),
-                                     QStringLiteral("COMMANDE        NUMCDE          ")}));
+    QCOMPARE(etat.cles, QStringList({QStringLiteral("COMMANDE        NUMCDE          "),
+                                     QStringLiteral("client          CODE            ")}));
 
     QVERIFY(etat.ChargeColonnesTable(QStringLiteral("COMMANDE")));
     QCOMPARE(etat.infos.size(), 5);

@@ -33,12 +33,7 @@ inline FicheMLD index(const QString &table, const QString &nom, const QStringLis
 }
 
 inline FicheMLD lien(const QString &proprietaire, const QString &membre, const QString &nom) {
-  FicheMLD f;
-  f.type = FicheSet;
-  f.proprietaire = proprietaire;
-  f.membre = membre;
-  f.nomSet = nom;
-  return f;
+  return zo::test::ficheLien(proprietaire, membre, nom);
 }
 
 // Two tables, a migrated key, an added index, date columns, a Num with
@@ -66,8 +61,9 @@ inline QList<FicheMLD> modeleVentes() {
   };
 }
 
+// Writes the records, a table's record first where they name it before.
 inline QString ecritModele(const QString &chemin, const QList<FicheMLD> &fiches) {
-  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
+  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(zo::test::avecTables(fiches)));
   return chemin;
 }
 

@@ -59,7 +59,7 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
   cas.append({"eight characters",
               {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, u"**"_s),
                colonne(u"CLIENT"_s, u"ADRESSE_1"_s, u"Char"_s, 30), colonne(u"CLIENT"_s, u"ADRESSE_2"_s, u"Char"_s, 30)},
-              u"- CLIENT : ADRESSE_1 et ADRESSE_2"_s});
+              u"- CLIENT : ADRESSE_1 et ADRESSE_2 (écrits ADRESSE_ une fois coupés à 8 caractères)"_s});
   return cas;
 }
 
@@ -398,6 +398,8 @@ class TstEcrivains : public QObject {
     // beside its origin (num_artiste, num_artiste_2) is its refusal alone.
     if (cible == QLatin1String("dBase4") && r.etat == ResultatSchema::ColonnesEnDouble) {
       QVERIFY2(!r.raison.contains(u"Salle"_s) && !r.raison.contains(u"Œuvre"_s), qPrintable(r.raison));
+      QVERIFY2(r.raison.contains(u"\n- Artiste : num_artiste et num_artiste_2 (écrits num_arti une fois coupés à 8 caractères)\n"_s),
+               qPrintable(r.raison));
       return;
     }
     QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));

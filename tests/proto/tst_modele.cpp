@@ -69,11 +69,13 @@ class TstModeleTraitement : public QObject {
         ficheAttribut(QStringLiteral("T1"), QStringLiteral("BETA"), QStringLiteral("Int "), 0, QStringLiteral("* ")),
         ficheAttribut(QStringLiteral("T1"), QStringLiteral("ALPHA"), QStringLiteral("Int "), 0, QStringLiteral("* ")),
         ordinaire(QStringLiteral("T1"), QStringLiteral("MMM")),
+        ficheAttribut(QStringLiteral("T1"), QStringLiteral("Omega"), QStringLiteral("Char"), 10, QStringLiteral(" *")),
         ficheTable(QStringLiteral("client")),
         ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("ID"), QStringLiteral("Long"), 0, QStringLiteral("**")),
         ficheAttribut(QStringLiteral("client"), QStringLiteral("id"), QStringLiteral("Long"), 0, QStringLiteral("**")),
     };
-    // Ordinary attributes 3 to 10 of a table that has no kind-1 record.
+    // Ordinary attributes 3 to 10 of T2.
+    fiches << ficheTable(QStringLiteral("T2"));
     for (int n = 3; n <= 9; ++n) fiches << ordinaire(QStringLiteral("T2"), QStringLiteral("A%1").arg(n));
     fiches << ordinaire(QStringLiteral("T2"), QStringLiteral("DIXIEME"));
     fiches << ficheIndex(QStringLiteral("T1"), QStringLiteral("IX_NUM"), {QStringLiteral("NUM"), QStringLiteral("CODE")}, 1);
@@ -85,10 +87,14 @@ class TstModeleTraitement : public QObject {
     ModeleTraitement m;
     m.CheminModele = env.chemin(QStringLiteral("M.MLD"));  // found whatever its case
     QVERIFY(m.LitMLD());
-    QCOMPARE(m.Liste.lignes(), QStringList({aLargeur(QStringLiteral("T1"), 16), aLargeur(QStringLiteral("client"), 16)}));
+    QCOMPARE(m.Liste.lignes(), QStringList({aLargeur(QStringLiteral("T1"), 16), aLargeur(QStringLiteral("client"), 16),
+                                            aLargeur(QStringLiteral("T2"), 16)}));
+    // Records naming a table not read before them (Zeta before T1, CLIENT
+    // of which only "client" is a table) are left out as every program
+    // leaves them out, and the model is damaged from the first one.
+    QCOMPARE(m.LectureMLD.horsPlace, 0);
     // One identifier per table, letter case telling tables apart.
     QCOMPARE(m.id.lignes(), QStringList({LigneIdentifiant{QStringLiteral("T1"), QStringLiteral("CODE")}.texte(),
-                                         LigneIdentifiant{QStringLiteral("CLIENT"), QStringLiteral("ID")}.texte(),
                                          LigneIdentifiant{QStringLiteral("client"), QStringLiteral("id")}.texte()}));
     // Identifiers then foreign keys by name, then the others in file order;
     // " *" is an ordinary attribute; nothing after the kind-5 record.
@@ -97,14 +103,14 @@ class TstModeleTraitement : public QObject {
         attribut("T1", "A   ", "NUM", "Num ", "4", "**"),
         attribut("T1", "B   ", "ALPHA", "Int ", "0", "* "),
         attribut("T1", "B   ", "BETA", "Int ", "0", "* "),
-        attribut("T1", "C001", "Zeta", "Char", "10", " *"),
-        attribut("T1", "C002", "MMM", "Char", "10", "  "),
+        attribut("T1", "C001", "MMM", "Char", "10", "  "),
+        attribut("T1", "C002", "Omega", "Char", "10", " *"),
     };
     QStringList lignesT1;
     for (const QString &l : m.attrs.lignes())
       if (l.startsWith(QLatin1String("T1 "))) lignesT1 << l;
     QCOMPARE(lignesT1, t1);
-    QCOMPARE(m.attrs.nombre(), 6 + 2 + 8);
+    QCOMPARE(m.attrs.nombre(), 6 + 1 + 8);
     QVERIFY(m.attrs.lignes().contains(attribut("T2", "C010", "DIXIEME", "Char", "10", "  ")));
     QCOMPARE(m.attrs.at(0).size(), 95);
     QCOMPARE(m.attribut(0).lettreGenre(), QChar(u'A'));
@@ -116,13 +122,13 @@ class TstModeleTraitement : public QObject {
 
     // A second reading starts the count again.
     QVERIFY(m.LitMLD());
-    QCOMPARE(m.attrs.nombre(), 16);
+    QCOMPARE(m.attrs.nombre(), 15);
     QVERIFY(m.attrs.lignes().contains(attribut("T2", "C010", "DIXIEME", "Char", "10", "  ")));
   }
 
   void pastC999TheKindKeepsFileOrder() {
     EnvironnementTest env;
-    QList<FicheMLD> fiches;
+    QList<FicheMLD> fiches = {ficheTable(QStringLiteral("T"))};
     for (int n = 1; n <= 1003; ++n) fiches << ordinaire(QStringLiteral("T"), QStringLiteral("Z%1").arg(2000 - n));
     QVERIFY(ecritModele(env.chemin(QStringLiteral("grand.mld")), fiches));
     ModeleTraitement m;

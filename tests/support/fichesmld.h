@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "fichemld.h"
+#include "texte.h"
 
 namespace zo::test {
 
@@ -31,6 +32,15 @@ inline FicheMLD ficheAttribut(const QString &record, const QString &nom, const Q
   return f;
 }
 
+inline FicheMLD ficheLien(const QString &proprietaire, const QString &membre, const QString &nom) {
+  FicheMLD f;
+  f.type = FicheSet;
+  f.proprietaire = proprietaire;
+  f.membre = membre;
+  f.nomSet = nom;
+  return f;
+}
+
 inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStringList &colonnes, qint16 unique) {
   FicheMLD f;
   f.type = FicheIndex;
@@ -39,6 +49,24 @@ inline FicheMLD ficheIndex(const QString &record, const QString &nom, const QStr
   for (int k = 0; k < colonnes.size() && k < 7; ++k) f.colonnes[k] = colonnes[k];
   f.unique = unique;
   return f;
+}
+
+// The records with, first, a table record for every table that they name
+// (trimmed, exact case) before its own record or without one: a model as
+// the editor writes it, which every program reads whole.
+inline QList<FicheMLD> avecTables(const QList<FicheMLD> &fiches) {
+  QStringList lues, manquantes;
+  for (const FicheMLD &f : fiches) {
+    QStringList noms = {Trim(f.nomRecord)};
+    if (f.type == FicheSet) noms = {Trim(f.proprietaire), Trim(f.membre)};
+    for (const QString &nom : noms) {
+      if (f.type == FicheRecord) lues << nom;
+      else if (!nom.isEmpty() && !lues.contains(nom) && !manquantes.contains(nom)) manquantes << nom;
+    }
+  }
+  QList<FicheMLD> tables;
+  for (const QString &nom : std::as_const(manquantes)) tables << ficheRecord(nom);
+  return tables + fiches;
 }
 
 // A table of four texts of 255 characters with an index over the four: in

@@ -58,7 +58,10 @@ bool ecritModeleClient(const QString &chemin) {
   f.format = QStringLiteral("Char");
   f.taille = 30;
   f.cle = f.primaire = QStringLiteral("*");
-  return EnvironnementTest::ecritOctets(chemin, encodeFichesMLD({f}));
+  FicheMLD table;
+  table.type = FicheRecord;
+  table.nomRecord = f.nomRecord;
+  return EnvironnementTest::ecritOctets(chemin, encodeFichesMLD({table, f}));
 }
 
 }  // namespace

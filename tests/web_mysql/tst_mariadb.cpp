@@ -86,7 +86,7 @@ class TstMariaDbWeb : public QObject {
 
   void scriptsLoadAndBuildWhatThePagesUse() {
     const QString modele = env_.chemin(QStringLiteral("CLIENTS.mld"));
-    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(modeleClients())));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::avecTables(modeleClients()))));
     QString sortie;
     // Options 1-3 on a fresh server.
     const QByteArray creation = script(modele, {});
@@ -122,14 +122,14 @@ class TstMariaDbWeb : public QObject {
     using zo::test::ficheIndex;
     const QString modele = env_.chemin(QStringLiteral("2024.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
-        modele, encodeFichesMLD({ficheAttribut(utf8("ORDER"), utf8("NUM"), utf8("Num "), 1, utf8("**")),
+        modele, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("ORDER"), utf8("NUM"), utf8("Num "), 1, utf8("**")),
                                  ficheAttribut(utf8("ORDER"), utf8("LIGNE"), utf8("int "), 0, utf8("**")),
                                  ficheAttribut(utf8("ORDER"), utf8("Desc"), utf8("Char"), 300),
                                  ficheAttribut(utf8("ORDER"), utf8("TOTAL"), utf8("Num "), 80),
                                  ficheAttribut(utf8("ORDER"), utf8("KEY"), utf8("Num "), 0, utf8("* ")),
                                  ficheAttribut(utf8("GROUP"), utf8("KEY"), utf8("Num "), 0, utf8("**")),
                                  ficheIndex(utf8("ORDER"), utf8("vide"), {}, 0),
-                                 ficheIndex(utf8("ORDER"), utf8("Clé"), {utf8("Desc"), utf8("total")}, 1)})));
+                                 ficheIndex(utf8("ORDER"), utf8("Clé"), {utf8("Desc"), utf8("total")}, 1)}))));
     QString sortie;
     const QByteArray s = script(modele, {QStringLiteral("--suppressions")});
     QVERIFY(!s.isEmpty());
@@ -203,7 +203,7 @@ class TstMariaDbWeb : public QObject {
     const QString fixture = EnvironnementTest::fixture(QStringLiteral("concept_generation/%1/expected.mld").arg(cas));
     QVERIFY(QFileInfo::exists(fixture)
                 ? QFile::copy(fixture, modele)
-                : EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::modeleIndexLong())));
+                : EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::avecTables(zo::test::modeleIndexLong()))));
     const QByteArray s = script(modele, {});
     QVERIFY(!s.isEmpty());
     QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS %1;").arg(cas)), 0);
@@ -224,7 +224,7 @@ class TstMariaDbWeb : public QObject {
     const QList<FicheMLD> fiches = {ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**"))};
     const QString nom = QString(63, QChar(0xE9)) + QLatin1Char('x');
     const QString modele = env_.chemin(nom + QStringLiteral(".mld"));
-    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(fiches)));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD(zo::test::avecTables(fiches))));
     const QByteArray s = script(modele, {});
     QVERIFY(!s.isEmpty());
     QString sortie;
@@ -232,7 +232,7 @@ class TstMariaDbWeb : public QObject {
     QCOMPARE(serveur_.lignes(QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'éé%'")),
              QStringList{nom});
     const QString long65 = env_.chemin(nom + QStringLiteral("y.mld"));
-    QVERIFY(EnvironnementTest::ecritOctets(long65, encodeFichesMLD(fiches)));
+    QVERIFY(EnvironnementTest::ecritOctets(long65, encodeFichesMLD(zo::test::avecTables(fiches))));
     const QString sql = env_.chemin(QStringLiteral("long65.sql"));
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), long65, sql});
     QCOMPARE(r.code, 1);
@@ -246,9 +246,9 @@ class TstMariaDbWeb : public QObject {
     using zo::test::ficheAttribut;
     const QString modele = env_.chemin(QStringLiteral("equipe.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
-        modele, encodeFichesMLD({ficheAttribut(utf8("zocase_users"), utf8("zocase_user"), utf8("Char"), 30, utf8("**")),
+        modele, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("zocase_users"), utf8("zocase_user"), utf8("Char"), 30, utf8("**")),
                                  ficheAttribut(utf8("zocase_users"), utf8("zocase_pwd"), utf8("Char"), 60, utf8("* ")),
-                                 ficheAttribut(utf8("zocase_users"), utf8("email"), utf8("Char"), 40)})));
+                                 ficheAttribut(utf8("zocase_users"), utf8("email"), utf8("Char"), 40)}))));
     const QByteArray s = script(modele, {});
     QVERIFY(!s.isEmpty());
     QString sortie;
@@ -271,7 +271,7 @@ class TstMariaDbWeb : public QObject {
     QFETCH(QStringList, options);
     const QString modele = env_.chemin(utf8("hostile été.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
-        modele, encodeFichesMLD({ficheAttribut(utf8("Élève"), utf8("NuméroÉlève"), utf8("Long"), 0, utf8("**")),
+        modele, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("Élève"), utf8("NuméroÉlève"), utf8("Long"), 0, utf8("**")),
                                  ficheAttribut(utf8("Élève"), utf8("Prénom"), utf8("Char"), 20),
                                  ficheAttribut(utf8("Élève"), utf8("Âge"), utf8("Int "), 0),
                                  ficheAttribut(utf8("1produit"), utf8("ref$"), utf8("Char"), 8, utf8("**")),
@@ -279,7 +279,7 @@ class TstMariaDbWeb : public QObject {
                                  ficheAttribut(utf8("1produit"), utf8("taux%"), utf8("Num "), 4),
                                  ficheAttribut(utf8("1produit"), utf8("date naiss"), utf8("Date"), 0),
                                  ficheAttribut(utf8("order"), utf8("desc"), utf8("Char"), 10, utf8("**")),
-                                 ficheAttribut(utf8("order"), utf8("mesure"), utf8("Dbl "), 0)})));
+                                 ficheAttribut(utf8("order"), utf8("mesure"), utf8("Dbl "), 0)}))));
     const QByteArray s = script(modele, {});
     QVERIFY(s.startsWith("# Script MySQL g\xe9n\xe9r\xe9 par Zo Case Web\r\nSET NAMES latin1;\r\n"));
     const QByteArray efface = utf8("DROP DATABASE IF EXISTS `hostile été`;").toUtf8();

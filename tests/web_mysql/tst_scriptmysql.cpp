@@ -55,7 +55,7 @@ bool verifiePhp(const QString &motDePasse, const QString &hache) {
 
 QString ecritModele(const EnvironnementTest &env, const QString &nom, const QList<FicheMLD> &fiches) {
   const QString chemin = env.chemin(nom);
-  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches));
+  EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(zo::test::avecTables(fiches)));
   return chemin;
 }
 
@@ -193,7 +193,7 @@ class TstScriptMySql : public QObject {
       fiches += c.fiches;
       (QByteArray(c.cas).startsWith("tables written alike") ? tables : lignes) << c.ligne;
     }
-    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("double.mld")), encodeFichesMLD(fiches));
+    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("double.mld")), encodeFichesMLD(zo::test::avecTables(fiches)));
     EtatGenMySql e;
     e.Charge(QString(), d, false);
     e.MLD = QDir(d).filePath(QStringLiteral("double.mld"));
@@ -407,7 +407,7 @@ class TstScriptMySql : public QObject {
     QFETCH(QString, ecrit);
     QFETCH(QString, base);
     const QString d = dossier(QStringLiteral("noms-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-    if (!modele.isEmpty()) EnvironnementTest::ecritOctets(QDir(d).filePath(modele), encodeFichesMLD(modeleClients()));
+    if (!modele.isEmpty()) EnvironnementTest::ecritOctets(QDir(d).filePath(modele), encodeFichesMLD(zo::test::avecTables(modeleClients())));
     EtatGenMySql e;
     e.Charge(modele.isEmpty() ? QString() : QDir(d).filePath(modele), d, false);
     if (!tape.isEmpty()) e.fichier = tape;
@@ -455,7 +455,7 @@ class TstScriptMySql : public QObject {
     QFETCH(int, focus);
     const QString d = dossier(QStringLiteral("refus-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     for (const QString &n : {utf8("m.mld"), utf8(".mld")})
-      EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(modeleClients()));
+      EnvironnementTest::ecritOctets(QDir(d).filePath(n), encodeFichesMLD(zo::test::avecTables(modeleClients())));
     QVERIFY(test::ecritPdfRenomme(QDir(d).filePath(QStringLiteral("plan.MLD"))));
     QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("Note texte.MLD")), "Pain, lait\r\n"));
     EtatGenMySql e;
@@ -504,7 +504,7 @@ class TstScriptMySql : public QObject {
     QCOMPARE(p.messages[1].texte, utf8("Schéma source inexistant !"));
     QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
 
-    EnvironnementTest::ecritOctets(e.MLD, encodeFichesMLD(modeleClients()));
+    EnvironnementTest::ecritOctets(e.MLD, encodeFichesMLD(zo::test::avecTables(modeleClients())));
     p.oublie();
     p.reponses.enqueue(vbYes);
     p.reponses.enqueue(vbNo);
@@ -519,7 +519,7 @@ class TstScriptMySql : public QObject {
   void runCopiesTheStatementsAndOffersTheEditor() {
     const QString d = dossier(QStringLiteral("run"));
     const QString mld = QDir(d).filePath(QStringLiteral("CLIENTS.mld"));
-    EnvironnementTest::ecritOctets(mld, encodeFichesMLD(modeleClients()));
+    EnvironnementTest::ecritOctets(mld, encodeFichesMLD(zo::test::avecTables(modeleClients())));
     qputenv("VISUAL", "editeur-essai");
     EtatGenMySql e;
     e.preferences = LitPreferencesWeb();
@@ -556,7 +556,7 @@ class TstScriptMySql : public QObject {
   // file list follows the focused box.
   void targetLabelAndFileList() {
     const QString d = dossier(QStringLiteral("liste"));
-    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("vente.mld")), encodeFichesMLD(modeleClients()));
+    EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("vente.mld")), encodeFichesMLD(zo::test::avecTables(modeleClients())));
     EnvironnementTest::ecritOctets(QDir(d).filePath(QStringLiteral("old.sql")), "x");
     EtatGenMySql e;
     e.Charge(QString(), d, false);
