@@ -5,6 +5,7 @@
 
 #include "environnement.h"
 #include "fichemld.h"
+#include "fichesmld.h"
 #include "principal.h"
 #include "texte.h"
 
@@ -156,21 +157,8 @@ class TstFicheMLD : public QObject {
   void readingStopsAtTheFirstUnknownKindAndLeavesOutEarlyReferences() {
     FicheMLD cinq;
     cinq.type = 5;
-    const auto set = [](const QString &proprietaire, const QString &membre, const QString &nom) {
-      FicheMLD f;
-      f.type = FicheSet;
-      f.proprietaire = proprietaire;
-      f.membre = membre;
-      f.nomSet = nom;
-      return f;
-    };
-    const auto index = [](const QString &rec, const QString &nom) {
-      FicheMLD f;
-      f.type = FicheIndex;
-      f.nomRecord = rec;
-      f.nomIndex = nom;
-      return f;
-    };
+    const auto set = test::ficheLien;
+    const auto index = [](const QString &rec, const QString &nom) { return test::ficheIndex(rec, nom, {}, 0); };
     const QList<FicheMLD> fichier = {
         attribut(QStringLiteral("CLIENT"), QStringLiteral("AVANT")),  // before its record: dropped
         index(QStringLiteral("CLIENT"), QStringLiteral("IX_AVANT")),   // dropped too
