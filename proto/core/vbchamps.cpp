@@ -9,13 +9,12 @@ namespace zo::proto {
 void SelectChampsTable(ContexteGeneration &ctx) {
   ModeleTraitement &m = ctx.modele;
   m.champs.vide();
-  ctx.references = m.tablesReferencees();
   const QString table = majuscules(Trim(ctx.transaction().transaction.table));
   for (ctx.IndexChamp = 0; ctx.IndexChamp < m.attrs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = m.attrs.at(ctx.IndexChamp);
     if (majuscules(Trim(LigneAttribut::depuisTexte(ligne).table)) == table) m.champs.ajoute(ligne);
   }
-  RegroupeReferencesComposees(ctx);
+  LitReferences(ctx);
 }
 
 namespace {

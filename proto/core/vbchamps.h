@@ -106,12 +106,12 @@ struct ReferenceComposee {
 };
 QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx);
 
-// A reference of several fields that all name the referenced table (each
-// would get a list, a lookup and a Data control of its own) is looked up
-// as one key: its first field keeps the list and the lookup, on the whole
-// key; the others are typed as plain fields. Takes them out of
-// ctx.references for the current form.
-void RegroupeReferencesComposees(ContexteGeneration &ctx);
+// Reads ctx.references from the model for the current form. A reference
+// of several fields that all name the referenced table (each would get a
+// list, a lookup and a Data control of its own) is looked up as one key:
+// its first field keeps the list and the lookup, on the whole key; the
+// others are typed as plain fields, out of ctx.references.
+void LitReferences(ContexteGeneration &ctx);
 // The reference of several fields that the lookup of the foreign key at
 // `n`, into `tableLiee`, covers whole (n its first field), or null.
 const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &references, int n,
@@ -168,8 +168,7 @@ class ChampsEcran {
   explicit ChampsEcran(ContexteGeneration &ctx) : ctx(ctx) {
     ctx.nomsForme = ContexteGeneration::porteeForme();
     ctx.dataPrincipale();
-    ctx.references = ctx.modele.tablesReferencees();
-    RegroupeReferencesComposees(ctx);
+    LitReferences(ctx);
   }
 
   ContexteGeneration &ctx;

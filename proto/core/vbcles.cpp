@@ -15,7 +15,6 @@ namespace zo::proto {
 
 namespace {
 
-bool memeTable(const QString &a, const QString &b) { return egalSansCasse(Trim(a), Trim(b)); }
 
 // The key of a table of `colonnes` (in the order of attrs): its identifier
 // fields, else the columns of its first unique index `unique`.
@@ -64,13 +63,9 @@ QList<CleDeTable> clesDesTables(const ModeleTraitement &modele) {
 }  // namespace
 
 QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table) {
-  QList<LigneAttribut> colonnes;  // the table's columns, in the order of attrs
-  for (const QString &l : modele.attrs.lignes())
-    if (const LigneAttribut a = LigneAttribut::depuisTexte(l); memeTable(a.table, table)) colonnes << a;
-  for (const QString &l : modele.indx.lignes())
-    if (const LigneIndex index = LigneIndex::depuisTexte(l); index.estUnique() && memeTable(index.table, table))
-      return cleDe(colonnes, &index);
-  return cleDe(colonnes, nullptr);
+  for (const CleDeTable &t : clesDesTables(modele))
+    if (egalSansCasse(t.table, Trim(table))) return t.cle;
+  return {};
 }
 
 QList<int> champsCle(const ContexteGeneration &ctx) {
@@ -131,7 +126,8 @@ QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
   return references;
 }
 
-void RegroupeReferencesComposees(ContexteGeneration &ctx) {
+void LitReferences(ContexteGeneration &ctx) {
+  ctx.references = ctx.modele.tablesReferencees();
   for (const ReferenceComposee &r : referencesComposees(ctx)) {
     QStringList noms;
     bool toutes = true;
