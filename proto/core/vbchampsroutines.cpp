@@ -102,23 +102,27 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool 
   return {};
 }
 
+// The rows of `table` that meet `condition` (a condition on a whole key,
+// conditionCleVB), selected through the form's References Data control.
+QStringList selectionReferences(const QString &table, const QString &condition) {
+  return {QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(table)) +
+              QStringLiteral(" where ") + condition,
+          QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")};
+}
+
 // One reference check of Ctrl_Supp: the table `ref` carries the whole key,
 // whose values the form's inputs hold.
 QStringList controleReference(const QString &ref, const QString &condition) {
   const QString REF = majuscules(ref);
-  return {QString(),
-          QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****"),
-          QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(ref)) +
-              QStringLiteral(" where ") + condition,
-          QStringLiteral("    References.RecordSource = sql$"),
-          QStringLiteral("    References.Refresh"),
-          QStringLiteral("    If References.Recordset.EOF = False Then"),
-          QStringLiteral("        MsgBox ") + dq + QStringLiteral("Suppression impossible") + dq +
-              QStringLiteral(" + Chr$(10) + ") + dq + QStringLiteral("Des références sur ") + REF +
-              QStringLiteral(" existent") + dq + QStringLiteral(", 48"),
-          QStringLiteral("        Erreur = True"),
-          QStringLiteral("        Exit Sub"),
-          QStringLiteral("    End If")};
+  return QStringList{QString(), QStringLiteral("Rem ***** Contrôle de référence ") + REF + QStringLiteral(" *****")} +
+         selectionReferences(ref, condition) +
+         QStringList{QStringLiteral("    If References.Recordset.EOF = False Then"),
+                     QStringLiteral("        MsgBox ") + dq + QStringLiteral("Suppression impossible") + dq +
+                         QStringLiteral(" + Chr$(10) + ") + dq + QStringLiteral("Des références sur ") + REF +
+                         QStringLiteral(" existent") + dq + QStringLiteral(", 48"),
+                     QStringLiteral("        Erreur = True"),
+                     QStringLiteral("        Exit Sub"),
+                     QStringLiteral("    End If")};
 }
 
 // The tables other than `table` that carry its whole key `cle` as foreign
@@ -167,10 +171,8 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
     const QString focus = premier == champCache ? QString()
                           : genre(ctx, ligneChamp(ctx, premier)) == QLatin1Char('B') ? QStringLiteral("Box%1").arg(premier)
                                                                                       : QStringLiteral("texte%1").arg(premier);
-    ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****"),
-                           QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(r.table)) +
-                               QStringLiteral(" where ") + conditionCleVB(r.cle, valeurs, QStringLiteral(" + ")),
-                           QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")} +
+    ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****")} +
+                   selectionReferences(r.table, conditionCleVB(r.cle, valeurs, QStringLiteral(" + "))) +
                    refus(QStringLiteral("References.Recordset.EOF"),
                          QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
                              QStringLiteral("), 48"),
@@ -212,9 +214,10 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     positions = {0};
   }
   QStringList remise;
-  for (qsizetype i = 0; i < cle.size(); ++i)
-    remise << (cle[i].type == TypeChamp::Bool ? QStringLiteral("CStr(Texte%1.Value)").arg(positions[i])
-                                               : QStringLiteral("texte%1.Text").arg(positions[i]));
+  for (qsizetype i = 0; i < cle.size(); ++i) {
+    const QString valeur = valeurSaisie(positions[i], cle[i].type);
+    remise << (cle[i].type == TypeChamp::Bool ? QStringLiteral("CStr(") + valeur + QLatin1Char(')') : valeur);
+  }
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),

@@ -64,8 +64,9 @@ struct Code {
     c.n = QString::number(position);
     c.nom = Trim(a.nom);
     c.type = typeChamp(a.format);
-    c.cle = a.genreEcran(ctx.references) == QLatin1Char('B');
-    c.identifiant = a.genreEcran(ctx.references) == QLatin1Char('A');
+    const QChar genre = a.genreEcran(ctx.references);
+    c.cle = genre == QLatin1Char('B');
+    c.identifiant = genre == QLatin1Char('A');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
