@@ -31,8 +31,6 @@ EtatStat etatDe(const QString &chemin) {
 
 }  // namespace
 
-QString fichierReel(const QString &chemin, QStringList *autres) { return trouveFichier(chemin, autres); }
-
 CheminsModele::CheminsModele(const QString &fichier)
     : fichier_(fichier.isEmpty() ? QString() : trouveFichier(QDir::cleanPath(QFileInfo(fichier).absoluteFilePath()))) {}
 
@@ -57,7 +55,7 @@ QString pdfPropose(const QString &fichierModele, const QString &nomModele, const
 
 QString CheminsModele::dansDossier(const QString &nom) const {
   if (estVide()) return nom;
-  return fichierReel(QDir(dossier()).filePath(nom));
+  return trouveFichier(QDir(dossier()).filePath(nom));
 }
 
 QString nomAvecExtension(const QString &saisi, const QString &extension) {

@@ -11,13 +11,9 @@
 #include <QStringList>
 #include <functional>
 
-namespace zo {
+#include "trouvefichier.h"  // the file a model path names
 
-// The file a model path names, existing or still to be made, found as
-// trouveFichier() finds it (the newest of twin files, a new file in the
-// existing folder the path names regardless of case); `autres` gets the full
-// paths of the other twin files.
-QString fichierReel(const QString &chemin, QStringList *autres = nullptr);
+namespace zo {
 
 // The paths of one model file.
 class CheminsModele {

@@ -87,7 +87,7 @@ QString EtatFormeDossier::dateDuJour() const {
 void EtatFormeDossier::ecritFichier() {
   // The name as typed, in the form's folder; an existing file is found
   // whatever the case of its name, and is the one replaced.
-  const QString chemin = nomdos.isEmpty() ? QString() : fichierReel(QDir(Repertoire).filePath(nomdos));
+  const QString chemin = nomdos.isEmpty() ? QString() : trouveFichier(QDir(Repertoire).filePath(nomdos));
   QFile existant(chemin);
   if (!chemin.isEmpty() && existant.open(QIODevice::ReadOnly)) {
     existant.close();

@@ -1,6 +1,7 @@
 #include "controles.h"
 
 #include "couleurs.h"
+#include "filtreapplication.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,14 +191,7 @@ class ReglageTextes : public QObject {
 
 }  // namespace
 
-void installeReglageTextes() {
-  static ReglageTextes reglage;
-  static QPointer<QCoreApplication> installe;
-  QCoreApplication *application = QCoreApplication::instance();
-  if (!application || installe == application) return;
-  application->installEventFilter(&reglage);
-  installe = application;
-}
+void installeReglageTextes() { installeFiltreApplication<ReglageTextes>(); }
 
 void gardePolice(QLabel *label) { label->setProperty(kPoliceGardee, true); }
 

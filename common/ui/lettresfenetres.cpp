@@ -15,6 +15,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "filtreapplication.h"
+
 namespace zo {
 
 namespace {
@@ -171,13 +173,6 @@ class LettresFenetres : public QObject {
 
 }  // namespace
 
-void installeLettresFenetres() {
-  static LettresFenetres lettres;
-  static QPointer<QCoreApplication> installe;
-  QCoreApplication *application = QCoreApplication::instance();
-  if (!application || installe == application) return;
-  application->installEventFilter(&lettres);
-  installe = application;
-}
+void installeLettresFenetres() { installeFiltreApplication<LettresFenetres>(); }
 
 }  // namespace zo

@@ -108,7 +108,7 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   // An existing file is found whatever the case of its name, and is the one
   // replaced: the folder never ends up with two models differing by case.
   QString chemin = QDir(Repertoire).filePath(NomExport);
-  const QString existant = fichierReel(chemin);
+  const QString existant = trouveFichier(chemin);
   if (QFileInfo::exists(existant)) {
     const QString question = majuscules(NomExport) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");

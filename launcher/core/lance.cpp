@@ -106,7 +106,7 @@ QString dossierModeleCourant() {
 
 QString fichierModele(const QString &chemin) {
   QStringList autres;
-  const QString fichier = fichierReel(cheminComplet(chemin), &autres);
+  const QString fichier = trouveFichier(cheminComplet(chemin), &autres);
   QStringList &signales = etatLanceur().homonymesSignales;
   if (!autres.isEmpty() && !signales.contains(fichier)) {
     signales << fichier;

@@ -267,7 +267,7 @@ void EtatGenereMCD::GenereMCD() {
   // An existing file is found whatever the case of its name and is the one
   // replaced; it is never deleted first, the new one takes its place.
   QString chemin = QDir(Repertoire).filePath(nom);
-  const QString existant = fichierReel(chemin);
+  const QString existant = trouveFichier(chemin);
   if (QFileInfo(existant).isFile()) {
     const QString question = majuscules(nom) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");

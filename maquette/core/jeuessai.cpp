@@ -19,7 +19,7 @@ QString nomFichierJeu(const QString &nomTable, const QString &extension) {
   return nom + extension;
 }
 
-QString fichierJeu(const QString &dossier, const QString &nom) { return fichierReel(QDir(dossier).filePath(nom)); }
+QString fichierJeu(const QString &dossier, const QString &nom) { return trouveFichier(QDir(dossier).filePath(nom)); }
 
 QString ligneFiche(const QStringList &infos, const QList<ValeurColonne> &valeurs) {
   QString ligne;

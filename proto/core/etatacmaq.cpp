@@ -171,7 +171,7 @@ void EtatAcMaq::EnregistrerMPT() {
   if (!modele.CheminMPT.isEmpty()) {
     // The file on the disk, whatever the case of its name, so that the
     // dialog asks before replacing it.
-    modele.CheminMPT = fichierReel(QDir(modele.DossierModele).filePath(modele.CheminMPT));
+    modele.CheminMPT = trouveFichier(QDir(modele.DossierModele).filePath(modele.CheminMPT));
     NomFichierSeul(modele.CheminMPT);
     propose = modele.CheminMPT;
   }
@@ -182,7 +182,7 @@ void EtatAcMaq::EnregistrerMPT() {
   if (choisi.isEmpty()) return;
   // A name typed in another case than the existing file's is that file: it
   // is replaced only after the same question, never doubled.
-  const QString reel = fichierReel(choisi);
+  const QString reel = trouveFichier(choisi);
   if (reel != choisi && QFileInfo::exists(reel) &&
       MsgBox(reel + QStringLiteral(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
              QStringLiteral("Enregistrer MPT")) != vbYes)

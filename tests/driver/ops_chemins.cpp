@@ -40,7 +40,7 @@ QString scriptDe(const QString &mld) {
 }
 
 // The .mpt ZoProto saves for a logical model it was started on.
-QString mptDe(const QString &mld) { return zo::fichierReel(zo::proto::cheminMPTCommande(mld)); }
+QString mptDe(const QString &mld) { return zo::trouveFichier(zo::proto::cheminMPTCommande(mld)); }
 
 template <class Dossier, class Modele>
 QString dossierDe(Modele &m) {
@@ -117,7 +117,7 @@ Chemins logique(const QString &fichier) {
       }
       if (programme != QLatin1String("zoconcept") && programme != QLatin1String("zologic") &&
           programme != QLatin1String("zocase"))
-        c.modele = zo::fichierReel(c.mld);
+        c.modele = zo::trouveFichier(c.mld);
       c.mpt = mptDe(c.mld);
       c.script = scriptDe(c.mld);
       out << "modele " << c.modele << '\n'

@@ -9,12 +9,7 @@
 
 namespace zo::maq::essai {
 
-inline FicheMLD ficheTable(const QString &nom) {
-  FicheMLD f;
-  f.type = FicheRecord;
-  f.nomRecord = nom;
-  return f;
-}
+inline FicheMLD ficheTable(const QString &nom) { return test::ficheRecord(nom); }
 
 // CLIENT (NUMCLI CHAR 6 identifier, NOM CHAR 20, ACTIF BOOL, CREATION DATE),
 // COMMANDE (NUMCDE NUM 5 identifier, NUMCLI CHAR 6 migrated, MONTANT REAL,

@@ -15,11 +15,7 @@
 namespace zo::physiq::essai {
 
 inline FicheMLD table(const QString &nom, const QString &description = QString()) {
-  FicheMLD f;
-  f.type = FicheRecord;
-  f.nomRecord = nom;
-  f.description = description;
-  return f;
+  return zo::test::ficheRecord(nom, description);
 }
 
 // `marques`: "**" key, "* " foreign key, "  " other.

@@ -10,12 +10,7 @@
 
 namespace zo::test {
 
-inline FicheMLD ficheTable(const QString &nom) {
-  FicheMLD f;
-  f.type = FicheRecord;
-  f.nomRecord = nom;
-  return f;
-}
+inline FicheMLD ficheTable(const QString &nom) { return ficheRecord(nom); }
 
 // A stock model: ARTICLE (identifier REF, foreign key FAM, two columns) and
 // FAMILLE (identifier CODE, a label), one unique index.
