@@ -308,18 +308,19 @@ class TstSiteGestion : public QObject {
                  avant[3].contains(utf8("|-3.4028234663852886e38|780D0D0A79|")),
              qPrintable(avant.join(u'\n')));
     scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
-    QStringList apres = avant;
-    apres[4].replace(utf8("|Vieille|"), utf8("|Neuve|"));
-    QCOMPARE(textes(ligne), apres);
     // Rows stored before the keys' checks that would refuse them now keep
     // their keys, saved untouched; they leave for the checks that follow.
-    const QString anciennes = QStringLiteral("SELECT HEX(ref), quantite FROM contenir WHERE num_cde = 30 UNION ALL "
-                                             "SELECT HEX(zocase_user), zocase_pwd FROM zocase_users WHERE zocase_user = ' gardien'");
-    QCOMPARE(textes(anciennes), (QStringList{utf8("A0A0|5"), utf8("206761726469656E|x")}));
+    const QStringList anciennes = textes(QStringLiteral(
+        "SELECT HEX(ref), quantite FROM contenir WHERE num_cde = 30 UNION ALL "
+        "SELECT HEX(zocase_user), zocase_pwd FROM zocase_users WHERE zocase_user = ' gardien'"));
     QVERIFY(base_.execute(QStringLiteral("USE %1; DELETE FROM contenir WHERE num_cde = 30; "
                                          "DELETE FROM zocase_users WHERE zocase_user = ' gardien';")
                               .arg(utf8(kBaseTextes)),
                           &sortie) == 0);
+    QCOMPARE(anciennes, (QStringList{utf8("A0A0|5"), utf8("206761726469656E|x")}));
+    QStringList apres = avant;
+    apres[4].replace(utf8("|Vieille|"), utf8("|Neuve|"));
+    QCOMPARE(textes(ligne), apres);
     const QList<QPair<QString, QStringList>> cas = {
         {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
