@@ -277,7 +277,8 @@ class TstSiteGestion : public QObject {
   // untouched leaves each row as it was, its FLOATs (±FLT_MAX), line breaks
   // (CR LF, LF, a lone CR, CR CR LF, a full text of lone CRs), zero date and
   // stored "&#321;" included, and one with a field changed writes that
-  // field alone; a header link sorts by
+  // field alone, a key of no-break spaces and a user name beginning with a
+  // blank, which the checks refuse when typed, kept unchecked; a header link sorts by
   // an accented column in both sites; two tables whose names repair to one
   // page file name each keep their own pages, links and rows.
   void valuesSortsAndPageNames() {
@@ -291,6 +292,8 @@ class TstSiteGestion : public QObject {
                                 "CONCAT('a',CHAR(13),'b'),-123456789012345678.99),"
                                 "(23,'r23',NULL,NULL,'Intacte',-3.4028234663852886e38,CONCAT('x',CHAR(13,13,10),'y'),NULL),"
                                 "(24,'r24',NULL,NULL,'Vieille',NULL,REPEAT(CONCAT('a',CHAR(13)),60),NULL);"
+                                "INSERT INTO contenir (num_cde, ref, quantite) VALUES (30,CHAR(160,160 USING latin1),5);"
+                                "INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES (' gardien','x');"
                                 "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
                                 "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
                                .arg(utf8(kBaseTextes)),
@@ -305,6 +308,16 @@ class TstSiteGestion : public QObject {
                  avant[3].contains(utf8("|-3.4028234663852886e38|780D0D0A79|")),
              qPrintable(avant.join(u'\n')));
     scenario(QStringLiteral("web_gestion/valeurs.js"), {QStringLiteral("textes")});
+    // Rows stored before the keys' checks that would refuse them now keep
+    // their keys, saved untouched; they leave for the checks that follow.
+    const QStringList anciennes = textes(QStringLiteral(
+        "SELECT HEX(ref), quantite FROM contenir WHERE num_cde = 30 UNION ALL "
+        "SELECT HEX(zocase_user), zocase_pwd FROM zocase_users WHERE zocase_user = ' gardien'"));
+    QVERIFY(base_.execute(QStringLiteral("USE %1; DELETE FROM contenir WHERE num_cde = 30; "
+                                         "DELETE FROM zocase_users WHERE zocase_user = ' gardien';")
+                              .arg(utf8(kBaseTextes)),
+                          &sortie) == 0);
+    QCOMPARE(anciennes, (QStringList{utf8("A0A0|5"), utf8("206761726469656E|x")}));
     QStringList apres = avant;
     apres[4].replace(utf8("|Vieille|"), utf8("|Neuve|"));
     QCOMPARE(textes(ligne), apres);

@@ -4,7 +4,8 @@
 // texts with CR LF and with LF line breaks in text areas) and the query
 // result; rows saved untouched or with one field changed, whose values a
 // browser would post changed (line ends, ±FLT_MAX, a zero date, a stored
-// "&#321;"); an amount of 18 digits shown whole; the header of the column
+// "&#321;", a key of no-break spaces, a user name beginning with a blank);
+// an amount of 18 digits shown whole; the header of the column
 // "façade" sorting by it in both sites; the tables "achat/vente" and
 // "achat_vente", whose names repair to one file name, each reached by its
 // own menu link in both sites, with its own page and rows. The test checks
@@ -84,6 +85,18 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     const texte = await corps();
     verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'),
       `ligne ${id} enregistrée : ${texte.slice(0, 600)}`);
+  }
+
+  // Rows stored before the keys' checks, which they would fail (a key of
+  // no-break spaces, a user name beginning with a blank): saved untouched,
+  // each keeps its key, unchecked.
+  for (const [fichier, cellule] of [['tbl_contenir.php3', '30'], ['tbl_zocase_users.php3', 'gardien']]) {
+    await page.goto(adresse + fichier);
+    await envoie(`tr:has(td:text-is("${cellule}")) >> text=modifier`);
+    await envoie('input[type=submit]');
+    const texte = await corps();
+    verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'),
+      `${fichier} : ligne ${cellule} enregistrée : ${texte.slice(0, 600)}`);
   }
 
   // The query result shows them the same.
