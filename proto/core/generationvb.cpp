@@ -172,6 +172,13 @@ PorteeVB ContexteGeneration::porteeForme() {
           "Coche", "SelExp", "Apres_Maj", "Charge_Valeur", "Curseur", "Cherche_Fichier", "Select_Fichier",
           "Items_Fichier", "FicEnregistrer", "FicOuvrir", "ListeFic", "ListeRep", "Titres"})
       p.reserve(QString::fromUtf8(nom));
+    // The variables the forms' code declares or uses (Visual Basic ignores
+    // case: a Data control LIGNE beside "Dim Ligne%" does not load).
+    for (const char *nom :
+         {"Ligne", "CleMaitre", "Rang", "EnTrans", "SavBox", "Sql", "buf", "Rep", "trouvé", "i", "j", "etat", "frml",
+          "f", "dep", "FName", "KName", "SName", "Ret", "Success", "FlagRpt", "Max", "NomReq", "SavExpr", "Sauvé",
+          "FicSauvé", "ValRetour", "lance", "msg", "Mot", "Ind", "macro"})
+      p.reserve(QString::fromUtf8(nom));
     for (const char *prefixe : {"Etiquette", "Texte", "Box", "SpEti", "Clef", "Commande", "Cadre", "Cherche_Code"})
       for (int n = 0; n < 100; ++n) p.reserve(QString::fromUtf8(prefixe) + QString::number(n));
     return p;

@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QTime>
 #include <functional>
+#include <memory>
 
 #include "fichiers.h"
 #include "lignestraitement.h"
@@ -37,6 +38,8 @@
 #include "nomsvb.h"
 
 namespace zo::proto {
+
+class TablesModele;
 
 // ---- Lines of a generated form file -----------------------------------------
 
@@ -215,6 +218,11 @@ class ContexteGeneration {
   // The Data control of the current transaction's table in the form.
   QString dataPrincipale();
 
+  // ---- The model's tables ---------------------------------------------------------
+  // What the screens read of the model's tables and transactions, read once
+  // for the run (again only when the model's lists changed).
+  const TablesModele &tablesModele() const;
+
   // ---- Log --------------------------------------------------------------------
   QString texteHeure() const;  // "HH:mm:ss"
   QString texteDate() const;   // "dd/MM/yyyy"
@@ -293,6 +301,7 @@ class ContexteGeneration {
     PorteeVB portee;
   };
   mutable NomsProjet nomsProjet_;
+  mutable std::shared_ptr<const TablesModele> tablesModele_;
   const PorteeVB &porteeProjet() const;
   // The files of the batch not in place yet: each log name and number, and
   // the names of those of the output folder by their upper-cased form, so

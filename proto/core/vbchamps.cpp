@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "tablesmodele.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -9,11 +10,9 @@ namespace zo::proto {
 void SelectChampsTable(ContexteGeneration &ctx) {
   ModeleTraitement &m = ctx.modele;
   m.champs.vide();
-  const QString table = majuscules(Trim(ctx.transaction().transaction.table));
-  for (ctx.IndexChamp = 0; ctx.IndexChamp < m.attrs.nombre(); ++ctx.IndexChamp) {
-    const QString &ligne = m.attrs.at(ctx.IndexChamp);
-    if (majuscules(Trim(LigneAttribut::depuisTexte(ligne).table)) == table) m.champs.ajoute(ligne);
-  }
+  if (const TableModele *t = ctx.tablesModele().table(ctx.transaction().transaction.table))
+    for (const QString &ligne : t->lignes) m.champs.ajoute(ligne);
+  ctx.IndexChamp = m.attrs.nombre();
   LitReferences(ctx);
 }
 

@@ -75,7 +75,7 @@ struct ColonneCle {
 // which is how a table identified within another holds its owner's key and
 // its own number; in the order of attrs, the order of every field list.
 // Empty for a table with neither.
-QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table);
+QList<ColonneCle> cleEntiere(const ContexteGeneration &ctx, const QString &table);
 
 // The positions in champs of the current table's key fields, in order.
 QList<int> champsCle(const ContexteGeneration &ctx);
@@ -129,6 +129,10 @@ QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList
 // The Gestion transaction whose single-record screen opens the current
 // transaction through its chaining button, or none.
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx);
+// Whether another form opens the current transaction's form modally (Show
+// 1): a master's chaining button, or a slave's master. Visual Basic shows
+// no MDI child modally, so such a form is no MDI child.
+bool ouverteEnModal(const ContexteGeneration &ctx);
 
 // ---- Controls of the form being written ----------------------------------------
 

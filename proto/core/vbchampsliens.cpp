@@ -1,6 +1,7 @@
 // The linked table of a foreign key: its hidden Data control and the label
 // that shows the linked table's first plain field.
 
+#include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
 
@@ -37,12 +38,8 @@ QString ChampsEcran::sourceDonnees(const QString &table) {
 }
 
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table) {
-  const ListeLignes &attrs = ctx.modele.attrs;
-  for (int i = 0; i < attrs.nombre(); ++i) {
-    const LigneAttribut a = LigneAttribut::depuisTexte(attrs.at(i));
-    if (a.lettreGenre() == QLatin1Char('C') && egalSansCasse(Trim(a.table), table)) return Trim(a.nom);
-  }
-  return QString();
+  const TableModele *t = ctx.tablesModele().table(table);
+  return t ? t->affiche : QString();
 }
 
 QString ChampsEcran::champAffiche() const { return champAfficheTable(ctx, MiseEnPage.TableLiee); }

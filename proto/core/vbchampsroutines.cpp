@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "codeutilisateur.h"
+#include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
 
@@ -129,23 +130,16 @@ QStringList controleReference(const QString &ref, const QString &condition) {
 // keys ("* " columns of those names, spelt alike), in the order of attrs:
 // the rows that refer to one of its rows. A table identified within this
 // one carries its key as the first part of its own.
-QStringList tablesReferencantes(const ModeleTraitement &m, const QString &table, const QList<ColonneCle> &cle) {
-  QStringList ordre;
-  QHash<QString, QSet<QString>> porte;  // upper-cased table -> its foreign keys, trimmed
-  for (const QString &l : m.attrs.lignes()) {
-    const LigneAttribut a = LigneAttribut::depuisTexte(l);
-    const QString t = Trim(a.table);
-    if (a.lettreGenre() != QLatin1Char('B') || egalSansCasse(t, Trim(table))) continue;
-    if (!porte.contains(majuscules(t))) ordre << t;
-    porte[majuscules(t)].insert(Trim(a.nom));
+QStringList tablesReferencantes(const TablesModele &tables, const QString &table, const QList<ColonneCle> &cle) {
+  QStringList r;
+  if (cle.isEmpty()) return r;
+  for (int i : tables.portantEtrangere(cle.first().nom)) {
+    const TableModele &t = tables.tables().at(i);
+    if (egalSansCasse(t.nom, Trim(table))) continue;
+    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return t.etrangeres.contains(c.nom); }))
+      r << t.nom;
   }
-  QStringList tables;
-  for (const QString &t : ordre) {
-    const QSet<QString> &colonnes = porte[majuscules(t)];
-    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return colonnes.contains(c.nom); }))
-      tables << t;
-  }
-  return tables;
+  return r;
 }
 
 }  // namespace
@@ -186,12 +180,12 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
               QStringLiteral("    Erreur = False")});
   // Every table that carries this table's whole key, on the whole key.
   const QList<int> positions = champsCle(ctx);
-  const QList<ColonneCle> cle = cleEntiere(ctx.modele, ctx.transaction().transaction.table);
+  const QList<ColonneCle> cle = cleEntiere(ctx, ctx.transaction().transaction.table);
   if (!cle.isEmpty() && positions.size() == cle.size()) {
     QStringList valeurs;
     for (qsizetype i = 0; i < cle.size(); ++i) valeurs << valeurSaisie(positions[i], cle[i].type);
     const QString condition = conditionCleVB(cle, valeurs, QStringLiteral(" + "));
-    for (const QString &ref : tablesReferencantes(ctx.modele, ctx.transaction().transaction.table, cle))
+    for (const QString &ref : tablesReferencantes(ctx.tablesModele(), ctx.transaction().transaction.table, cle))
       ecrit(ctx, controleReference(ref, condition));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Supp"));
@@ -206,7 +200,7 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
   const QString tab = ctx.dataPrincipale();
   // The whole key goes to the called screen, its parts joined by tabs; a
   // table keyed by its field 0 alone, or by no key, hands that field over.
-  QList<ColonneCle> cle = cleEntiere(ctx.modele, table);
+  QList<ColonneCle> cle = cleEntiere(ctx, table);
   QList<int> positions = champsCle(ctx);
   if (positions.size() != cle.size() || cle.isEmpty()) {
     const QString premier = ligneChamp(ctx, 0);

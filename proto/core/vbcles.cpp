@@ -7,71 +7,21 @@
 
 #include <algorithm>
 
-#include "lignecolonne.h"
+#include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
 
 namespace zo::proto {
 
-namespace {
-
-
-// The key of a table of `colonnes` (in the order of attrs): its identifier
-// fields, else the columns of its first unique index `unique`.
-QList<ColonneCle> cleDe(const QList<LigneAttribut> &colonnes, const LigneIndex *unique) {
-  QList<ColonneCle> cle;
-  for (const LigneAttribut &a : colonnes)
-    if (a.lettreGenre() == QLatin1Char('A')) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
-  if (!cle.isEmpty() || !unique) return cle;
-  QSet<QString> noms;
-  for (const QString &c : unique->colonnes)
-    if (!Trim(c).isEmpty()) noms.insert(majuscules(Trim(c)));
-  for (const LigneAttribut &a : colonnes)
-    if (noms.contains(majuscules(Trim(a.nom)))) cle << ColonneCle{Trim(a.nom), typeChamp(a.format)};
-  return cle;
-}
-
-// Every table of the model with its key, in the order of attrs; one walk
-// of attrs and indx, whatever the number of tables.
-struct CleDeTable {
-  QString table;  // as attrs names it, trimmed
-  QList<ColonneCle> cle;
-};
-QList<CleDeTable> clesDesTables(const ModeleTraitement &modele) {
-  QList<QString> ordre;                             // upper-cased tables
-  QHash<QString, QList<LigneAttribut>> colonnes;    // upper-cased table -> its columns
-  for (const QString &l : modele.attrs.lignes()) {
-    const LigneAttribut a = LigneAttribut::depuisTexte(l);
-    const QString t = majuscules(Trim(a.table));
-    if (!colonnes.contains(t)) ordre << t;
-    colonnes[t] << a;
-  }
-  QHash<QString, LigneIndex> uniques;  // upper-cased table -> its first unique index
-  for (const QString &l : modele.indx.lignes())
-    if (const LigneIndex index = LigneIndex::depuisTexte(l); index.estUnique()) {
-      const QString t = majuscules(Trim(index.table));
-      if (!uniques.contains(t)) uniques.insert(t, index);
-    }
-  QList<CleDeTable> cles;
-  for (const QString &t : ordre) {
-    const auto unique = uniques.constFind(t);
-    cles << CleDeTable{Trim(colonnes[t].first().table), cleDe(colonnes[t], unique == uniques.cend() ? nullptr : &*unique)};
-  }
-  return cles;
-}
-
-}  // namespace
-
-QList<ColonneCle> cleEntiere(const ModeleTraitement &modele, const QString &table) {
-  for (const CleDeTable &t : clesDesTables(modele))
-    if (egalSansCasse(t.table, Trim(table))) return t.cle;
-  return {};
+QList<ColonneCle> cleEntiere(const ContexteGeneration &ctx, const QString &table) {
+  const TableModele *t = ctx.tablesModele().table(table);
+  return t ? t->cle : QList<ColonneCle>();
 }
 
 QList<int> champsCle(const ContexteGeneration &ctx) {
   const ListeLignes &champs = ctx.modele.champs;
   QList<int> positions;
-  for (const ColonneCle &c : cleEntiere(ctx.modele, ctx.transaction().transaction.table))
+  for (const ColonneCle &c : cleEntiere(ctx, ctx.transaction().transaction.table))
     for (int n = 0; n < champs.nombre(); ++n)
       if (egalSansCasse(Trim(LigneAttribut::depuisTexte(champs.at(n)).nom), c.nom)) {
         positions << n;
@@ -106,10 +56,23 @@ QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
   for (int n = 0; n < champs.nombre(); ++n)
     if (const LigneAttribut a = LigneAttribut::depuisTexte(champs.at(n)); a.lettreGenre() == QLatin1Char('B'))
       etrangeres.insert(Trim(a.nom), n);
+  // The tables whose key holds one of those columns, each once, in the
+  // order of attrs.
+  const TablesModele &tables = ctx.tablesModele();
+  QList<int> candidates;
+  QSet<int> vues;
+  for (auto e = etrangeres.cbegin(); e != etrangeres.cend(); ++e)
+    for (int t : tables.clesAvec(e.key()))
+      if (!vues.contains(t)) {
+        vues.insert(t);
+        candidates << t;
+      }
+  std::sort(candidates.begin(), candidates.end());
   QList<ReferenceComposee> toutes;
-  for (const CleDeTable &t : clesDesTables(ctx.modele)) {
-    if (egalSansCasse(t.table, courante)) continue;
-    ReferenceComposee r{t.table, t.cle, {}};
+  for (int i : candidates) {
+    const TableModele &t = tables.tables().at(i);
+    if (egalSansCasse(t.nom, courante)) continue;
+    ReferenceComposee r{t.nom, t.cle, {}};
     for (const ColonneCle &c : r.cle)
       if (etrangeres.contains(c.nom)) r.champs << etrangeres.value(c.nom);
     if (r.cle.size() > 1 && r.champs.size() == r.cle.size()) toutes << r;
@@ -127,16 +90,19 @@ QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
 }
 
 void LitReferences(ContexteGeneration &ctx) {
-  ctx.references = ctx.modele.tablesReferencees();
+  // The reference columns of the current table, as the whole model names
+  // them...
+  const TablesReferencees &modele = ctx.tablesModele().references();
+  ctx.references = TablesReferencees(TablesReferencees::Comparaison::SansCasse);
+  const auto nom = [&ctx](int n) { return Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom); };
+  for (int n = 0; n < ctx.modele.champs.nombre(); ++n)
+    if (modele.nommeUneTable(nom(n))) ctx.references.ajoute(modele.table(nom(n)), nom(n));
+  // ... but a table's whole key, carried, names that table, whatever other
+  // key holds one of its columns: its first field keeps the list and the
+  // lookup, on the whole key; the others are plain fields.
   for (const ReferenceComposee &r : referencesComposees(ctx)) {
-    QStringList noms;
-    bool toutes = true;
-    for (int n : r.champs) {
-      noms << Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom);
-      toutes = toutes && egalSansCasse(Trim(ctx.references.table(noms.last())), r.table);
-    }
-    if (!toutes) continue;
-    for (qsizetype i = 1; i < noms.size(); ++i) ctx.references.retire(noms[i]);
+    for (int n : r.champs) ctx.references.retire(nom(n));
+    ctx.references.ajoute(r.table, nom(r.champs.first()));
   }
 }
 
@@ -178,13 +144,12 @@ QHash<int, int> champsRelancantLookup(const ContexteGeneration &ctx, const QList
 }
 
 std::optional<FicheTransaction> transactionMaitre(const ContexteGeneration &ctx) {
-  const QString titre = Trim(ctx.transaction().transaction.titre);
-  const ListeLignes &sousmenus = ctx.modele.sousmenus;
-  for (int i = 0; i < sousmenus.nombre(); ++i) {
-    const FicheTransaction t = LigneSousMenu::depuisTexte(sousmenus.at(i)).transaction;
-    if (t.appelant && t.estGestion() && !t.multiLignes && Trim(t.programmeAppele) == titre) return t;
-  }
-  return std::nullopt;
+  return ctx.tablesModele().maitre(ctx.transaction().transaction.titre);
+}
+
+bool ouverteEnModal(const ContexteGeneration &ctx) {
+  const FicheTransaction t = ctx.transaction().transaction;
+  return t.sousProgramme || ctx.tablesModele().maitre(t.titre).has_value();
 }
 
 }  // namespace zo::proto

@@ -206,7 +206,7 @@ struct Ecran : LignesForme {
     n("Height", 3300);
     n("Left", 1725);
     q("LinkTopic", QStringLiteral("\"Feuille1\""));
-    q("MDIChild", kVrai);
+    q("MDIChild", ouverteEnModal(ctx) ? kFaux : kVrai);
     n("ScaleHeight", 2895);
     n("ScaleWidth", 6285);
     n("Top", 1590);
@@ -218,7 +218,7 @@ struct Ecran : LignesForme {
   // master's key lacks it).
   QString cleRecue(const QString &A) const {
     const std::optional<FicheTransaction> maitre = transactionMaitre(ctx);
-    const QList<ColonneCle> cle = maitre ? cleEntiere(ctx.modele, maitre->table) : QList<ColonneCle>();
+    const QList<ColonneCle> cle = maitre ? cleEntiere(ctx, maitre->table) : QList<ColonneCle>();
     int rang = 1;
     for (qsizetype i = 0; i < cle.size(); ++i)
       if (egalSansCasse(cle[i].nom, Trim(A))) rang = int(i) + 1;

@@ -17,10 +17,12 @@ int rangeesChamp(const QString &longueur) { return Val(longueur) > kLongueurUneR
 
 // ---- Form properties --------------------------------------------------------------
 
-enum class Quand { Toujours, Vb4, TroisD, Vb4TroisD, Vb4Plat };
+enum class Quand { Toujours, Vb4, TroisD, Vb4TroisD, Vb4Plat, Modal, NonModal };
 
-bool vaut(Quand q, bool vb4, bool troisD) {
+bool vaut(Quand q, bool vb4, bool troisD, bool modal) {
   switch (q) {
+    case Quand::Modal: return modal;
+    case Quand::NonModal: return !modal;
     case Quand::Toujours: return true;
     case Quand::Vb4: return vb4;
     case Quand::TroisD: return troisD;
@@ -40,7 +42,7 @@ struct ProprieteForme {
   const char *texte;
 };
 
-constexpr std::array<ProprieteForme, 19> kProprietesForme = {{
+constexpr std::array<ProprieteForme, 20> kProprietesForme = {{
     {Quand::Vb4TroisD, "Appearance", Valeur::Fixe, "1  '3D"},
     {Quand::Vb4Plat, "Appearance", Valeur::Fixe, "0  'Flat"},
     {Quand::TroisD, "BackColor", Valeur::Fixe, "&H00C0C0C0&"},
@@ -53,7 +55,9 @@ constexpr std::array<ProprieteForme, 19> kProprietesForme = {{
     {Quand::Toujours, "Height", Valeur::HPlus405, ""},
     {Quand::Toujours, "Left", Valeur::Fixe, "1035"},
     {Quand::Toujours, "LinkTopic", Valeur::Fixe, "\"Feuille1\""},
-    {Quand::Toujours, "MDIChild", Valeur::Fixe, "-1           'True"},
+    // A form another opens modally is no MDI child, as a slave grid.
+    {Quand::Modal, "MDIChild", Valeur::Fixe, "0   'False"},
+    {Quand::NonModal, "MDIChild", Valeur::Fixe, "-1           'True"},
     {Quand::Toujours, "MaxButton", Valeur::Fixe, "-1           'True"},
     {Quand::Toujours, "MinButton", Valeur::Fixe, "-1           'True"},
     {Quand::Toujours, "ScaleHeight", Valeur::H, ""},
@@ -64,7 +68,7 @@ constexpr std::array<ProprieteForme, 19> kProprietesForme = {{
 
 void ecritProprietesForme(ContexteGeneration &ctx, const DonneesGestion &e) {
   for (const ProprieteForme &p : kProprietesForme) {
-    if (!vaut(p.quand, ctx.vb4(), e.troisD)) continue;
+    if (!vaut(p.quand, ctx.vb4(), e.troisD, ouverteEnModal(ctx))) continue;
     QString valeur;
     switch (p.valeur) {
       case Valeur::Fixe: valeur = QString::fromUtf8(p.texte); break;

@@ -17,7 +17,7 @@ const QString kGris = QStringLiteral("&H00C0C0C0&");
 
 // ---- Form properties --------------------------------------------------------------
 
-enum class Quand { Toujours, Vb4TroisD, Vb4Plat, TroisD, Esclave, NonEsclave };
+enum class Quand { Toujours, Vb4TroisD, Vb4Plat, TroisD, Esclave, Modal, NonModal };
 
 struct ProprieteForme {
   Quand quand;
@@ -38,8 +38,8 @@ constexpr std::array<ProprieteForme, 18> kProprietesForme = {{
     {Quand::Toujours, "Left", "1035"},
     {Quand::Toujours, "LinkTopic", "\"Feuille1\""},
     {Quand::Esclave, "BorderStyle", "0   'Aucun"},
-    {Quand::Esclave, "MDIChild", "0   'False"},
-    {Quand::NonEsclave, "MDIChild", "-1  'True"},
+    {Quand::Modal, "MDIChild", "0   'False"},
+    {Quand::NonModal, "MDIChild", "-1  'True"},
     {Quand::Toujours, "ScaleHeight", "4575"},
     {Quand::Toujours, "ScaleWidth", "7500"},
     {Quand::Toujours, "Top", "1155"},
@@ -53,7 +53,10 @@ bool vaut(Quand q, bool vb4, const DonneesGrille &g) {
     case Quand::Vb4Plat: return vb4 && !g.troisD;
     case Quand::TroisD: return g.troisD;
     case Quand::Esclave: return g.esclave;
-    case Quand::NonEsclave: return !g.esclave;
+    // A slave, or a grid a master's button opens: shown modally, no MDI
+    // child.
+    case Quand::Modal: return g.modal;
+    case Quand::NonModal: return !g.modal;
   }
   return false;
 }
@@ -205,6 +208,7 @@ DonneesGrille lisDonneesGrille(const ContexteGeneration &ctx, int cle) {
   g.libelle = ctx.libelleTransaction();
   g.troisD = t.ergonomie3D;
   g.esclave = t.sousProgramme;
+  g.modal = ouverteEnModal(ctx);
   g.cle = cle;
   for (int c = 0; c < ctx.modele.champs.nombre(); ++c)
     if (c != cle) g.champs << c;

@@ -22,6 +22,7 @@ struct DonneesGrille {
   QString libelle;     // columns 21-50 trimmed
   bool troisD = false;
   bool esclave = false;
+  bool modal = false;  // another form shows it modally
   int cle = 0;         // IndexCle: the key field's position in champs
   QList<int> champs;   // the non-key fields, in column order
   QList<int> ajouts;   // the transaction's added fields, positions in adds

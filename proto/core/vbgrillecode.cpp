@@ -129,7 +129,7 @@ CleMaitre cleMaitre(const Code &c) {
   CleMaitre m;
   const std::optional<FicheTransaction> maitre = c.g.esclave ? transactionMaitre(c.ctx) : std::nullopt;
   if (!maitre) return m;
-  const QList<ColonneCle> cle = cleEntiere(c.ctx.modele, maitre->table);
+  const QList<ColonneCle> cle = cleEntiere(c.ctx, maitre->table);
   int rangCle = 0;
   QList<CleMaitre::Partie> autres;
   for (qsizetype i = 0; i < cle.size(); ++i)

@@ -98,7 +98,7 @@ struct Ecran : LignesForme {
                                                   {"ClientWidth", 9240},  {"Height", 6225},    {"Left", 105}};
     for (const auto &[nom, v] : fixes) p(3, nom, v);
     t(3, "LinkTopic", QStringLiteral("Feuille1"));
-    p(3, "MDIChild", kVrai);
+    p(3, "MDIChild", ouverteEnModal(ctx) ? kFaux : kVrai);
     const std::pair<const char *, int> suite[] = {{"ScaleHeight", 5820}, {"ScaleWidth", 9240}, {"Top", 300},
                                                   {"Width", 9360}};
     for (const auto &[nom, v] : suite) p(3, nom, v);

@@ -552,8 +552,10 @@ class TstGeneration : public QObject {
 
   // The museum model: a Salle identified within its Musée, an Œuvre in a
   // Salle. Only a key naming a table's identifier is looked up (Salle's
-  // code_musée); Salle's own num_salle and the num_salle Œuvre gets through
-  // it name no table and are plain fields, in either form and target.
+  // code_musée); Salle's own num_salle names no table and is a plain field;
+  // Œuvre carries Salle's whole key, code_musée + num_salle, and looks its
+  // Salle up, never the Musée whose key is part of it, in either form and
+  // target.
   void aKeyNamingNoTableIsAPlainField_data() {
     QTest::addColumn<QString>("version");
     QTest::newRow("300") << "300";
@@ -595,7 +597,7 @@ class TstGeneration : public QObject {
     QVERIFY(salle.contains(u"Rem ***** Contrôle de numéricité num_salle *****"_s));
     const QStringList oeuvre = litLignesAnsi(QDir(sortie).filePath(QStringLiteral("gOeuvres.frm")));
     QCOMPARE(oeuvre.filter(QRegularExpression(QStringLiteral("^Sub Ref_"))),
-             (QStringList{u"Sub Ref_MUSÉE ()"_s, u"Sub Ref_ARTISTE ()"_s}));
+             (QStringList{u"Sub Ref_SALLE ()"_s, u"Sub Ref_ARTISTE ()"_s}));
   }
 
   // Keys of several fields through every screen: the chain of relative

@@ -178,6 +178,30 @@ QString sansTypeFinal(QString nom) {
   return nom;
 }
 
+// The names a declaration line declares (Dim, Global, Static...), as
+// written without their type character; none for any other line.
+QStringList nomsDeclares(const QString &code) {
+  static const QRegularExpression declaration(
+      u"^(?:Dim|Global|Static|ReDim|Const|Public|Private)\\s+(?:Shared\\s+|Preserve\\s+)?(.*)$"_s,
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression nomDeclare(u"(?:^|,)\\s*(%1)[$%&!#@]?"_s.arg(kId));
+  const auto d = declaration.match(code);
+  if (!d.hasMatch() || code.contains(QRegularExpression(u"^(?:Private|Public)\\s+(?:Sub|Function|Declare)\\b"_s,
+                                                         QRegularExpression::CaseInsensitiveOption)))
+    return {};
+  // Names before "As", each name of a list: drop what lies inside
+  // parentheses (bounds) and every "As <type>".
+  QString liste = d.captured(1);
+  static const QRegularExpression bornes(u"\\([^)]*\\)"_s);
+  static const QRegularExpression type(u"\\s+As\\s+(?:New\\s+)?[\\w.]+(?:\\s*\\*\\s*\\d+)?"_s,
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression valeur(u"=[^,]*"_s);
+  liste.replace(bornes, QString()).replace(type, QString()).replace(valeur, QString());
+  QStringList noms;
+  for (auto v = nomDeclare.globalMatch(liste); v.hasNext();) noms << v.next().captured(1);
+  return noms;
+}
+
 void litModule(const QString &chemin, ModuleVB &m) {
   const QStringList lignes = litLignesAnsi(chemin);
   static const QRegularExpression debut(u"^\\s*Begin\\s+(\\S+)\\s+(.*?)\\s*$"_s);
@@ -186,14 +210,10 @@ void litModule(const QString &chemin, ModuleVB &m) {
       u"^(?:(?:Private|Public|Static)\\s+)?(Sub|Function)\\s+(%1[$%&!#@]?)\\s*(?:\\((.*)\\))?"_s.arg(kId),
       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression finSub(u"^End\\s+(Sub|Function)\\b"_s, QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression declaration(
-      u"^(?:Dim|Global|Static|ReDim|Const|Public|Private)\\s+(?:Shared\\s+|Preserve\\s+)?(.*)$"_s,
-      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression declare(
       u"^(?:Declare|Private\\s+Declare|Public\\s+Declare)\\s+(?:Sub|Function)\\s+(%1[$%&!#@]?)"_s.arg(kId),
       QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression set(u"^Set\\s+(%1)"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression nomDeclare(u"(?:^|,)\\s*(%1)[$%&!#@]?"_s.arg(kId));
   static const QRegularExpression parametre(u"(?:^|,)\\s*(?:ByVal\\s+|ByRef\\s+|Optional\\s+)?(%1)"_s.arg(kId),
                                             QRegularExpression::CaseInsensitiveOption);
 
@@ -260,17 +280,7 @@ void litModule(const QString &chemin, ModuleVB &m) {
       m.subs.insert(externe.nom.toUpper(), externe);
       continue;
     }
-    if (const auto d = declaration.match(code); d.hasMatch()) {
-      // Names before "As", each name of a list: drop what lies inside
-      // parentheses (bounds) and every "As <type>".
-      QString liste = d.captured(1);
-      static const QRegularExpression bornes(u"\\([^)]*\\)"_s);
-      static const QRegularExpression type(u"\\s+As\\s+(?:New\\s+)?[\\w.]+(?:\\s*\\*\\s*\\d+)?"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-      static const QRegularExpression valeur(u"=[^,]*"_s);
-      liste.replace(bornes, QString()).replace(type, QString()).replace(valeur, QString());
-      for (auto v = nomDeclare.globalMatch(liste); v.hasNext();) m.variables.insert(v.next().captured(1).toUpper());
-    }
+    for (const QString &v : nomsDeclares(code)) m.variables.insert(v.toUpper());
     if (const auto s = set.match(code); s.hasMatch()) m.variables.insert(s.captured(1).toUpper());
   }
   if (courant) courant->fin = int(m.code.size()) - 1;
@@ -656,6 +666,90 @@ void verifieControleSuppression(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
+// Variables: no name the code declares, or writes with a type character
+// (implicitly declared), is a control of its form: Visual Basic ignores
+// case, and a form variable beside a control of its name does not load.
+void verifieVariables(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression type(u"(?<![\\w.$%&!#@\u00C0-\u00FF])(%1)[$%&!#](?!\\s*\\()"_s.arg(kId));
+  for (const ModuleVB &m : p.modules) {
+    if (!m.forme()) continue;
+    for (const LigneVB &l : m.code) {
+      QStringList noms = nomsDeclares(l.code);
+      for (auto t = type.globalMatch(l.code); t.hasNext();) noms << t.next().captured(1);
+      QSet<QString> dits;
+      for (const QString &nom : noms)
+        if (m.controle(nom) && !dits.contains(nom.toUpper())) {
+          dits.insert(nom.toUpper());
+          fautes << faute(m, l, u"variable %1 bears a control's name"_s.arg(nom));
+        }
+    }
+  }
+}
+
+// Modal forms: Visual Basic shows no MDI child modally ("Show 1").
+void verifieModales(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression modale(u"(?<![\\w.])(%1)\\.Show\\s+(?:1|vbModal)\\b"_s.arg(kId),
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression vrai(u"^(-1|True)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules)
+    for (const LigneVB &l : m.code)
+      for (auto s = modale.globalMatch(l.code); s.hasNext();) {
+        const QString nom = s.next().captured(1);
+        const ModuleVB *f = p.forme(nom);
+        if (f && vrai.match(proprietes(*f, u"MDIChild"_s).value(f->nom.toUpper()).trimmed()).hasMatch())
+          fautes << faute(m, l, u"MDI child %1 shown modally"_s.arg(f->nom));
+      }
+}
+
+// References: a table that carries another table's whole key refers to
+// that table. A form over T looks up (a Data control's RecordSource, a
+// selection of its code) only T, a table whose whole key T carries and no
+// larger key T carries holds, or a table that carries T's whole key (the
+// deletion checks).
+void verifieReferencesEntieres(const ProjetVB &p, QStringList &fautes) {
+  const auto enMajuscules = [](const QStringList &l) {
+    QSet<QString> r;
+    for (const QString &x : l) r.insert(x.toUpper());
+    return r;
+  };
+  static const QRegularExpression selection(u"select \\* from (\\[[^\\]]*\\]|[^\\s\"]+)"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    const QString data = dataPrincipale(m);
+    if (data.isEmpty()) continue;
+    const QHash<QString, QString> sources = proprietes(m, u"RecordSource"_s);
+    const QString table = sources.value(data).toUpper();
+    if (!p.colonnesTables.contains(table)) continue;
+    const QSet<QString> colonnes = enMajuscules(p.colonnesTables.value(table));
+    const QSet<QString> cleTable = enMajuscules(p.clesTables.value(table));
+    // The tables whose whole key the form's table carries.
+    QHash<QString, QSet<QString>> portees;
+    for (auto c = p.clesTables.cbegin(); c != p.clesTables.cend(); ++c) {
+      const QSet<QString> cle = enMajuscules(c.value());
+      if (c.key().toUpper() != table && !cle.isEmpty() && colonnes.contains(cle)) portees.insert(c.key().toUpper(), cle);
+    }
+    const auto permise = [&](const QString &s) {
+      if (s == table || !p.clesTables.contains(s)) return true;
+      if (!cleTable.isEmpty() && enMajuscules(p.colonnesTables.value(s)).contains(cleTable)) return true;
+      if (!portees.contains(s)) return false;
+      const QSet<QString> &cle = portees.value(s);
+      return std::none_of(portees.cbegin(), portees.cend(),
+                          [&](const QSet<QString> &autre) { return autre.size() > cle.size() && autre.contains(cle); });
+    };
+    for (auto s = sources.cbegin(); s != sources.cend(); ++s)
+      if (s.key() != u"REFERENCES"_s && !permise(s.value().toUpper()))
+        fautes << u"%1: Data control %2 refers to %3, whose whole key %4 does not carry on its own"_s.arg(
+            m.fichier, s.key(), s.value(), table);
+    for (const LigneVB &l : m.code)
+      for (auto r = selection.globalMatch(l.texte); r.hasNext();) {
+        QString s = r.next().captured(1);
+        if (s.startsWith(u'[')) s = s.mid(1).chopped(1);
+        if (!permise(s.toUpper()))
+          fautes << faute(m, l, u"looks up %1, whose whole key %2 does not carry on its own"_s.arg(s, table));
+      }
+  }
+}
+
 }  // namespace
 
 const ControleVB *ModuleVB::controle(const QString &nom) const {
@@ -714,14 +808,17 @@ const QList<VerificationVB> &verificationsVB() {
       {"controls", verifieControles},        {"events", verifieEvenements},
       {"members", verifieMembres},           {"Jet SQL", verifieSql},
       {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
-      {"focus", verifieFocus},
+      {"focus", verifieFocus},               {"variables", verifieVariables},
+      {"modal forms", verifieModales},       {"whole-key references", verifieReferencesEntieres},
   };
   return t;
 }
 
-QStringList fautesProjetVB(const QString &dossier, const QHash<QString, QStringList> &clesTables) {
+QStringList fautesProjetVB(const QString &dossier, const QHash<QString, QStringList> &clesTables,
+                           const QHash<QString, QStringList> &colonnesTables) {
   ProjetVB p = litProjetVB(dossier);
   p.clesTables = clesTables;
+  p.colonnesTables = colonnesTables;
   QStringList fautes;
   for (const VerificationVB &v : verificationsVB()) v.verifie(p, fautes);
   return fautes;

@@ -13,7 +13,10 @@
 // - no control is used with a property or method its class lacks (a check
 //   box read as text, a label given the focus...);
 // - every table or column name the code puts into Jet SQL is plain or
-//   bracketed.
+//   bracketed;
+// - no variable is named as a control of its form, no MDI child is shown
+//   modally, and a form looks a reference up in the table whose whole key
+//   its table carries.
 //
 // The checks are a table (verificationsVB): each reads the parsed project
 // and adds its faults. A further check is one more function and one more
@@ -79,6 +82,8 @@ struct ProjetVB {
   // The key columns of each table, upper-cased table -> names as the model
   // gives them (filled by the caller; empty when it has none to give).
   QHash<QString, QStringList> clesTables;
+  // The columns of each table, likewise (upper-cased table -> names).
+  QHash<QString, QStringList> colonnesTables;
   const ModuleVB *forme(const QString &nom) const;
 };
 
@@ -94,7 +99,8 @@ struct VerificationVB {
 const QList<VerificationVB> &verificationsVB();
 
 // Every fault of the project in `dossier`, by every check of the table.
-QStringList fautesProjetVB(const QString &dossier, const QHash<QString, QStringList> &clesTables = {});
+QStringList fautesProjetVB(const QString &dossier, const QHash<QString, QStringList> &clesTables = {},
+                           const QHash<QString, QStringList> &colonnesTables = {});
 // The first fault, or empty.
 QString verifieProjetVB(const QString &dossier);
 

@@ -117,10 +117,54 @@ void clesComposees(ModeleConceptuel &m) {
   }
 }
 
+// Keys that share a column name with another key: CINQ (D1 + Q) and SEPT
+// (T + JOUR), drawn first, beside DEUX (D1 + D2) and SIX (S + JOUR); LIEN
+// refers to DEUX, JOURS to SIX, LIGNE (a table named as a variable of the
+// grid's code) to CINQ, and CleMaitre (named as a variable of a slave's
+// code) to DEUX.
+void clesPartagees(ModeleConceptuel &m) {
+  const int cinq = individu(m, u"CINQ"_s, 1000, 1000);
+  const int sept = individu(m, u"SEPT"_s, 1000, 4000);
+  const int deux = individu(m, u"DEUX"_s, 1000, 7000);
+  const int six = individu(m, u"SIX"_s, 1000, 10000);
+  const int lie = individu(m, u"LIEN"_s, 9000, 7000);
+  const int jours = individu(m, u"JOURS"_s, 9000, 10000);
+  const int ligne = individu(m, u"LIGNE"_s, 9000, 1000);
+  const int cleMaitre = individu(m, u"CleMaitre"_s, 9000, 4000);
+  propriete(m, cinq, "D1", "Char", "4", true);
+  propriete(m, cinq, "Q", "Int ", "", true);
+  propriete(m, cinq, "NOMC", "Char", "20");
+  propriete(m, sept, "T", "Char", "3", true);
+  propriete(m, sept, "JOUR", "Date", "", true);
+  propriete(m, sept, "NOMS", "Char", "20");
+  propriete(m, deux, "D1", "Char", "4", true);
+  propriete(m, deux, "D2", "Date", "", true);
+  propriete(m, deux, "NOMD", "Char", "20");
+  propriete(m, six, "S", "Char", "3", true);
+  propriete(m, six, "JOUR", "Date", "", true);
+  propriete(m, six, "NOMX", "Char", "20");
+  propriete(m, lie, "L", "Long", "", true);
+  propriete(m, lie, "LIBL", "Char", "10");
+  propriete(m, jours, "J", "Long", "", true);
+  propriete(m, jours, "LIBJ", "Char", "10");
+  propriete(m, ligne, "NUM", "Long", "", true);
+  propriete(m, ligne, "QTE", "Int ", "");
+  propriete(m, cleMaitre, "C", "Long", "", true);
+  propriete(m, cleMaitre, "LIBC", "Char", "10");
+  int haut = 1000;
+  for (const auto &[membre, cible] : {std::pair{lie, deux}, {jours, six}, {ligne, cinq}, {cleMaitre, deux}}) {
+    const int r = relation(m, u"R%1"_s.arg(membre), 5000, haut);
+    lien(m, r, membre, u"1,1"_s);
+    lien(m, r, cible, u"0,N"_s);
+    haut += 3000;
+  }
+}
+
 // A master and slave pair: the master's table calls a grid of the slave's
 // table keyed by one of the master's key columns, as the dialog offers it.
 struct MaitreEsclave {
   const char *maitre, *esclave, *cle;
+  bool fiche = false;  // the called screen is a single-record form, no slave
 };
 
 struct ModeleEssai {
@@ -135,6 +179,7 @@ const QList<ModeleEssai> &modeles() {
        chaine,
        {{"QUARTIER", "HABITANT", "NUM_QUARTIER"}, {"PAYS", "RÉGION", "CODE_PAYS"}, {"VILLE", "QUARTIER", "NUM_VILLE"}}},
       {"cles", clesComposees, {{"DEUX", "LIEN", "D1"}, {"QUATRE", "LIEN", "Q1"}}},
+      {"partagees", clesPartagees, {{"DEUX", "CleMaitre", "D1"}, {"SIX", "JOURS", "", true}}},
   };
   return m;
 }
@@ -237,12 +282,16 @@ void ajouteTransactions(ModeleTraitement &m, const ModeleEssai &modele, Genre ge
   for (const MaitreEsclave &paire : modele.maitresEsclaves) {
     const QString tableMaitre = QString::fromUtf8(paire.maitre), tableEsclave = QString::fromUtf8(paire.esclave);
     const QString cle = QString::fromUtf8(paire.cle);
-    QVERIFY2(t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
-    t.ajoute(Gestion, tableEsclave, [&cle](SaisieTransaction &s) {
-      metMulti(s, true);
-      s.listcles = cle;
-      s.esclave = true;
-    });
+    if (paire.fiche) {
+      t.ajoute(Gestion, tableEsclave);
+    } else {
+      QVERIFY2(t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
+      t.ajoute(Gestion, tableEsclave, [&cle](SaisieTransaction &s) {
+        metMulti(s, true);
+        s.listcles = cle;
+        s.esclave = true;
+      });
+    }
     const QString titreEsclave = u"T%1_"_s.arg(t.compte) + tableEsclave.left(10);
     t.ajoute(Gestion, tableMaitre, [&titreEsclave](SaisieTransaction &s) {
       metMaitre(s, true);
@@ -264,6 +313,16 @@ QHash<QString, QStringList> clesDesTables(const ModeleTraitement &m) {
   }
   for (auto i = identifiants.cbegin(); i != identifiants.cend(); ++i) cles[i.key()] = i.value();
   return cles;
+}
+
+// The columns of every table of the model.
+QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
+  QHash<QString, QStringList> colonnes;
+  for (const QString &l : m.attrs.lignes()) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    colonnes[majuscules(Trim(a.table))] << Trim(a.nom);
+  }
+  return colonnes;
 }
 
 }  // namespace
@@ -301,7 +360,7 @@ class TstVbProjets : public QObject {
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
     ajouteTransactions(m, essai, Genre(genre));
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
-    const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
+    const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m), colonnesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
     for (const FauteConnue &f : kFautesConnues) {
@@ -380,6 +439,15 @@ class TstVbProjets : public QObject {
                                           << "f.frm: line 17: SQL name not bracketed";
     QTest::newRow("table of no name") << "f.frm" << sub("    Sql$ = \"Select * From [] where NUM = \" + X")
                                       << "f.frm: line 17: SQL name not bracketed";
+    QTest::newRow("variable named as a control")
+        << "f.frm" << tete + "   Begin VB.Data LIGNE\r\n   End\r\nEnd\r\nDim Ligne%\r\n"
+        << "f.frm: line 6: variable Ligne bears a control's name";
+    QTest::newRow("implicit variable named as a control")
+        << "f.frm" << sub("    p$ = Param") << "f.frm: line 17: variable p bears a control's name";
+    QTest::newRow("MDI child shown modally")
+        << "f.frm"
+        << tete + "   MDIChild        =   -1  'True\r\nEnd\r\nSub Essai ()\r\n    gProd.Show 1\r\nEnd Sub\r\n"
+        << "f.frm: line 6: MDI child gProd shown modally";
     QTest::newRow("DataSource of no control")
         << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
         << "f.frm: line 4: DataSource names no control";
@@ -428,6 +496,36 @@ class TstVbProjets : public QObject {
         "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
         "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
+    QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
+    QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
+  }
+
+  // A form over LIEN, which carries DEUX's key D1 + D2 beside CINQ, keyed
+  // by D1 + Q: its lookups go to DEUX, never to CINQ.
+  void checkerResolvesWholeKeys_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("faute");
+    QTest::newRow("the whole key's table") << QByteArray("DEUX") << QString();
+    QTest::newRow("a table sharing a column") << QByteArray("CINQ") << u"f.frm: line 14: looks up CINQ"_s;
+  }
+  void checkerResolvesWholeKeys() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, faute);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env.chemin(u"f.frm"_s),
+        "VERSION 4.00\r\nBegin VB.Form gLien\r\n"
+        "   Begin VB.TextBox texte0\r\n   End\r\n   Begin VB.TextBox texte1\r\n   End\r\n"
+        "   Begin VB.Data LIEN\r\n      RecordSource    =   \"LIEN\"\r\n   End\r\n"
+        "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
+        "Sub Cherche_Code1 ()\r\n    sql$ = \"select * from " + table +
+            " where D1 = \" + SqlTexte$(texte0.Text)\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
+        "Sub LIEN_Validate (Action As Integer, Save As Integer)\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
+        "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
+        "Function SqlTexte$ (t$)\r\nEnd Function\r\n"));
+    const QStringList fautes = fautesProjetVB(
+        env.dossier(), {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"LIEN"_s, {u"L"_s}}},
+        {{u"DEUX"_s, {u"D1"_s, u"D2"_s}}, {u"CINQ"_s, {u"D1"_s, u"Q"_s}}, {u"LIEN"_s, {u"L"_s, u"D1"_s, u"D2"_s}}});
     QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
     QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
   }
