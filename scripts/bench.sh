@@ -130,6 +130,9 @@ done
 #   mpt-dictionnaire  a processing model of N MENU and N S/MENU lines
 #   vbgen             the Visual Basic project of the model above (N screens)
 #   vbgen-champs      one maintenance screen with N added fields of one name
+#   vbgen-cles        N tables keyed by two fields, each a set to the one
+#                     before (so carrying its whole key), one maintenance
+#                     screen each; at three sizes, a ratio per doubling
 #   mcd2mld-liens     a relation linked N times to one individu, whose
 #                     identifier migrates N times under one name
 #   the others        a logical model of N tables of four columns (a key, then
@@ -147,6 +150,7 @@ formes=(
   "mpt-dictionnaire|8000 16000|menus.mpt|mpt-dictionnaire menus.mpt out.txt --date 01/01/2026"
   "vbgen|2000 4000|menus.mpt|vbgen menus.mpt vb --regenerer --windir win --reponses n,n"
   "vbgen-champs|2500 5000|champs.mpt|vbgen champs.mpt vb --regenerer --windir win --reponses n,n"
+  "vbgen-cles|250 500 1000|cles.mpt|vbgen cles.mpt vb --regenerer --windir win --reponses n,n"
   "mcd2mld-liens|480 960|liens.mcd|mcd2mld liens.mcd SORTIE"
   "mld2mcd|4000 8000|tables.mld|mld2mcd tables.mld SORTIE"
   "vbbase|1000 2000|tables.mld|vbbase tables.mld --dossier vb"
@@ -174,6 +178,17 @@ entree() {
     { printf "$en_tete"
       printf "MENU   =Fichiers\r\nS/MENU =0  GCHAMPS          Champs                          Gestion IND0001\r\n"
       awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "CHAMP  =GCHAMPS         REMISE           Num  5\r\n" }'; } >champs.mpt ;;
+  vbgen-cles)
+    awk -v n="$2" 'BEGIN {
+      for (i = 1; i <= n; ++i) printf "REC%-16s%-50s\r\n", sprintf("T%06d", i), "Table " i
+      for (i = 2; i <= n; ++i) printf "SET%-16s%-16s%-16s\r\n", sprintf("T%06d", i - 1), sprintf("T%06d", i), sprintf("S%06d", i)
+      split("Num   6**|Char 20**|Num   6  |Char 20  ", types, "|")
+      for (i = 1; i <= n; ++i)
+        for (j = 0; j < 4; ++j) printf "ATT%-16s%-16s%-50s%s\r\n", sprintf("T%06d", i), sprintf("A%06d_%d", i, j), "", types[j + 1] }' >cles.txt
+    "$driver" txt2mld cles.txt cles.mld >/dev/null 2>&1
+    { printf "MODELE =cles.mld\r\nAPPLI  =base            Application BASE\r\nVERSION=432\r\nMENU   =Fichiers\r\n"
+      awk -v n="$2" 'BEGIN { for (i = 1; i <= n; ++i)
+        printf "S/MENU =0  %-16s %-32sGestion %-16s\r\n", sprintf("G%06d", i), "Table " i, sprintf("T%06d", i) }'; } >cles.mpt ;;
   mcd2mld-liens)
     awk -v n="$2" 'BEGIN {
       printf "IND%-16s%-50s%-6s%-6s\r\nREL%-16s%-50s%-6s%-6s\r\n", "CLIENT", "", "1200", "600", "LIEN", "", "1350", "2900"
@@ -234,8 +249,11 @@ for forme in "${formes[@]}"; do
     done
     mesures+=("$(printf '%s\n' "${t[@]}" | mediane)")
   done
-  awk -v nom="$nom" -v n1="${ns[0]}" -v a="${mesures[0]}" -v n2="${ns[1]}" -v b="${mesures[1]}" 'BEGIN {
-    printf "%-20s %9d %9.1f %9d %9.1f %10.1f\n", nom, n1, a, n2, b, (a > 0 ? b / a : 0) }'
+  # One line per pair of sizes that follow each other.
+  for ((k = 1; k < ${#ns[@]}; ++k)); do
+    awk -v nom="$nom" -v n1="${ns[k - 1]}" -v a="${mesures[k - 1]}" -v n2="${ns[k]}" -v b="${mesures[k]}" 'BEGIN {
+      printf "%-20s %9d %9.1f %9d %9.1f %10.1f\n", nom, n1, a, n2, b, (a > 0 ? b / a : 0) }'
+  done
 done
 
 # One canvas block: the times a program prints on a model with its CHRONO

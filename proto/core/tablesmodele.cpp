@@ -72,8 +72,17 @@ TablesModele::TablesModele(const ModeleTraitement &modele)
 }
 
 bool TablesModele::decrit(const ModeleTraitement &modele) const {
-  return attrs_ == modele.attrs.lignes() && indx_ == modele.indx.lignes() && id_ == modele.id.lignes() &&
-         sousmenus_ == modele.sousmenus.lignes();
+  const bool pareil = attrs_ == modele.attrs.lignes() && indx_ == modele.indx.lignes() && id_ == modele.id.lignes() &&
+                      sousmenus_ == modele.sousmenus.lignes();
+  // The model's lists, alike, shared again: the next comparison is one of
+  // pointers.
+  if (pareil) {
+    attrs_ = modele.attrs.lignes();
+    indx_ = modele.indx.lignes();
+    id_ = modele.id.lignes();
+    sousmenus_ = modele.sousmenus.lignes();
+  }
+  return pareil;
 }
 
 const TableModele *TablesModele::table(const QString &nom) const {

@@ -53,7 +53,8 @@ class TablesModele {
   std::optional<FicheTransaction> maitre(const QString &titre) const;
 
  private:
-  QStringList attrs_, indx_, id_, sousmenus_;
+  // The lists the index was read from, shared with the model's.
+  mutable QStringList attrs_, indx_, id_, sousmenus_;
   QList<TableModele> tables_;
   QHash<QString, int> parNom_;                  // upper-cased name -> position
   QHash<QString, QList<int>> clesAvec_;         // upper-cased column -> tables
