@@ -117,10 +117,53 @@ void clesComposees(ModeleConceptuel &m) {
   }
 }
 
-// A master and slave pair: the master's table calls a grid of the slave's
-// table keyed by one of the master's key columns, as the dialog offers it.
+// The cases of a generated program that must run as Visual Basic runs it:
+// DEUX keyed by D1 (Char) and D2 (Date), OUI by a yes/no O1 and O2, REEL
+// by R1 and a Real DUREE, CINQ by D1 and Q (a key column named as one of
+// DEUX's); LIEN refers to DEUX and REEL, a table LIGNE to OUI. The first
+// plain column of each, which its lookup label shows, is NOM<letter>.
+void execution(ModeleConceptuel &m) {
+  const int deux = individu(m, u"DEUX"_s, 1000, 1000);
+  const int oui = individu(m, u"OUI"_s, 1000, 4000);
+  const int reel = individu(m, u"REEL"_s, 1000, 7000);
+  const int cinq = individu(m, u"CINQ"_s, 1000, 10000);
+  const int lie = individu(m, u"LIEN"_s, 7000, 2500);
+  const int ligne = individu(m, u"LIGNE"_s, 7000, 7000);
+  propriete(m, deux, "D1", "Char", "4", true);
+  propriete(m, deux, "D2", "Date", "", true);
+  propriete(m, deux, "NOMD", "Char", "20");
+  propriete(m, oui, "O1", "Bool", "", true);
+  propriete(m, oui, "O2", "Char", "3", true);
+  propriete(m, oui, "NOMO", "Char", "20");
+  propriete(m, reel, "R1", "Char", "2", true);
+  propriete(m, reel, "DUREE", "Real", "", true);
+  propriete(m, reel, "NOMR", "Char", "20");
+  propriete(m, cinq, "D1", "Char", "4", true);
+  propriete(m, cinq, "Q", "Int ", "", true);
+  propriete(m, cinq, "NOMC", "Char", "20");
+  propriete(m, lie, "L", "Long", "", true);
+  propriete(m, lie, "Type", "Char", "10");
+  propriete(m, ligne, "N", "Long", "", true);
+  propriete(m, ligne, "Quantite", "Int ", "");
+  const struct {
+    const char *nom;
+    int porteur, cible, haut;
+    const char *cardinalite;
+  } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"}};
+  for (const auto &r : references) {
+    const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
+    lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
+    lien(m, n, r.cible, u"0,N"_s);
+  }
+}
+
+// A master and slave pair: the master's single-record screen (3-D when
+// `troisD`) calls a grid of the slave's table keyed by one of the master's
+// key columns, as the dialog offers it, or with no key column the slave's
+// single-record screen.
 struct MaitreEsclave {
   const char *maitre, *esclave, *cle;
+  bool troisD = false;
 };
 
 struct ModeleEssai {
@@ -135,6 +178,9 @@ const QList<ModeleEssai> &modeles() {
        chaine,
        {{"QUARTIER", "HABITANT", "NUM_QUARTIER"}, {"PAYS", "RÉGION", "CODE_PAYS"}, {"VILLE", "QUARTIER", "NUM_VILLE"}}},
       {"cles", clesComposees, {{"DEUX", "LIEN", "D1"}, {"QUATRE", "LIEN", "Q1"}}},
+      {"execution",
+       execution,
+       {{"DEUX", "LIEN", "D1"}, {"OUI", "LIGNE", "O2", true}, {"REEL", "LIEN", "R1", true}, {"OUI", "DEUX", ""}}},
   };
   return m;
 }
@@ -237,14 +283,17 @@ void ajouteTransactions(ModeleTraitement &m, const ModeleEssai &modele, Genre ge
   for (const MaitreEsclave &paire : modele.maitresEsclaves) {
     const QString tableMaitre = QString::fromUtf8(paire.maitre), tableEsclave = QString::fromUtf8(paire.esclave);
     const QString cle = QString::fromUtf8(paire.cle);
-    QVERIFY2(t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
-    t.ajoute(Gestion, tableEsclave, [&cle](SaisieTransaction &s) {
+    const bool grille = !cle.isEmpty();
+    QVERIFY2(!grille || t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
+    t.ajoute(Gestion, tableEsclave, [&cle, grille](SaisieTransaction &s) {
+      if (!grille) return;
       metMulti(s, true);
       s.listcles = cle;
       s.esclave = true;
     });
     const QString titreEsclave = u"T%1_"_s.arg(t.compte) + tableEsclave.left(10);
-    t.ajoute(Gestion, tableMaitre, [&titreEsclave](SaisieTransaction &s) {
+    t.ajoute(Gestion, tableMaitre, [&titreEsclave, &paire](SaisieTransaction &s) {
+      s.TroisD = paire.troisD;
       metMaitre(s, true);
       s.sousprog = titreEsclave;
     });
@@ -301,6 +350,11 @@ class TstVbProjets : public QObject {
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
     ajouteTransactions(m, essai, Genre(genre));
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    if (qEnvironmentVariableIsSet("ZO_GARDE")) {
+      const QString garde = qEnvironmentVariable("ZO_GARDE") + u"/"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+      QDir().mkpath(garde);
+      for (const QString &f : QDir(sortie).entryList(QDir::Files)) QFile::copy(sortie + u"/"_s + f, garde + u"/"_s + f);
+    }
     const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
@@ -374,6 +428,25 @@ class TstVbProjets : public QObject {
         << "f.frm" << tete + "   Begin VB.TextBox texte0\r\n      Visible         =  False\r\n   End\r\nEnd\r\n"
                              "Sub Essai ()\r\n    On Error Resume Next\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
         << "f.frm: line 9: focus on texte0, which never shows";
+    QTest::newRow("focus on an input hidden there")
+        << "f.frm"
+        << tete + "   Begin VB.TextBox texte0\r\n   End\r\n   Begin VB.Label Clef0\r\n   End\r\nEnd\r\n"
+                  "Sub Cde_Actu_Click ()\r\n    texte0.Visible = False\r\nEnd Sub\r\n"
+                  "Sub Cde_Nouv_Click ()\r\n    texte0.Visible = True\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
+                  "Sub Ctrl_Saisie ()\r\n    If Trim$(texte0.Text) = \"\" Then\r\n        texte0.SetFocus\r\n"
+                  "    End If\r\nEnd Sub\r\n"
+        << "f.frm: line 17: focus on texte0, which may be hidden there";
+    QTest::newRow("field read after a lookup that may find nothing")
+        << "f.frm" << sub("    P.Refresh\r\n    Clef0(0).Caption = P.Recordset(\"NOM\")")
+        << "f.frm: line 18: field of P read with no EOF test";
+    QTest::newRow("field read in the Else of an EOF test")
+        << "f.frm"
+        << sub("    If P.Recordset.EOF = False Then\r\n    Else\r\n        Clef0(0).Caption = P.Recordset(\"NOM\")\r\n    End If")
+        << "f.frm: line 19: field of P read with no EOF test";
+    QTest::newRow("check box given Jet's yes") << "f.frm" << sub("    Texte1.Value = -1")
+                                               << "f.frm: line 17: check box Texte1 given a value";
+    QTest::newRow("check box given a part of a key handed over")
+        << "f.frm" << sub("    Texte1 = Mid$(Param, 1, 2)") << "f.frm: line 17: check box Texte1 given a value";
     QTest::newRow("reserved table") << "f.frm" << sub("    sql$ = \"select * from order where \" + expr$")
                                     << "f.frm: line 17: SQL name not bracketed";
     QTest::newRow("column with a hyphen") << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X")
@@ -449,7 +522,13 @@ class TstVbProjets : public QObject {
         "Sub texte0_Change ()\r\n    P.RecordSource = \"Select * From [order] where [key] = \" + "
         "SqlTexte$(Trim$(texte0.Text))\r\n"
         "    P.Refresh : Ligne% = Len(texte0)\r\nErreurMaj:\r\n    If P.Recordset.EOF Then MsgBox Error$, 48\r\n"
-        "    Unload gProd\r\nEnd Sub\r\n"));
+        "    If P.Recordset.EOF = False Then Clef0(0).Caption = \"\" & P.Recordset(\"NOM\")\r\n"
+        "    Do Until P.Recordset.EOF\r\n        If IsNull(P.Recordset(\"NOM\")) Then Beep\r\n"
+        "        P.Recordset.MoveNext\r\n    Loop\r\n"
+        "    Texte1.Value = Abs(Ligne%)\r\n    texte0.Visible = False\r\n"
+        "    If texte0.Visible Then texte0.SetFocus\r\n"
+        "    Unload gProd\r\nEnd Sub\r\n"
+        "Sub Montre ()\r\n    texte0.Visible = True\r\n    texte0.SetFocus\r\nEnd Sub\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier());
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
   }
