@@ -13,7 +13,12 @@
 // - no control is used with a property or method its class lacks (a check
 //   box read as text, a label given the focus...);
 // - every table or column name the code puts into Jet SQL is plain or
-//   bracketed.
+//   bracketed;
+// - a field of a recordset is read only behind a test of its EOF (a lookup
+//   may find nothing: error 3021);
+// - no check box is given a value outside 0-2 (-1 or True: error 380);
+// - no SetFocus on a control hidden at that point (error 5);
+// - a key's inputs are hidden or disabled on an existing record.
 //
 // The checks are a table (verificationsVB): each reads the parsed project
 // and adds its faults. A further check is one more function and one more

@@ -129,22 +129,17 @@ void execution(ModeleConceptuel &m) {
   const int cinq = individu(m, u"CINQ"_s, 1000, 10000);
   const int lie = individu(m, u"LIEN"_s, 7000, 2500);
   const int ligne = individu(m, u"LIGNE"_s, 7000, 7000);
-  propriete(m, deux, "D1", "Char", "4", true);
-  propriete(m, deux, "D2", "Date", "", true);
-  propriete(m, deux, "NOMD", "Char", "20");
-  propriete(m, oui, "O1", "Bool", "", true);
-  propriete(m, oui, "O2", "Char", "3", true);
-  propriete(m, oui, "NOMO", "Char", "20");
-  propriete(m, reel, "R1", "Char", "2", true);
-  propriete(m, reel, "DUREE", "Real", "", true);
-  propriete(m, reel, "NOMR", "Char", "20");
-  propriete(m, cinq, "D1", "Char", "4", true);
-  propriete(m, cinq, "Q", "Int ", "", true);
-  propriete(m, cinq, "NOMC", "Char", "20");
-  propriete(m, lie, "L", "Long", "", true);
-  propriete(m, lie, "Type", "Char", "10");
-  propriete(m, ligne, "N", "Long", "", true);
-  propriete(m, ligne, "Quantite", "Int ", "");
+  const struct {
+    int individu;
+    const char *nom, *format, *longueur;
+    bool identifiant;
+  } proprietes[] = {{deux, "D1", "Char", "4", true},  {deux, "D2", "Date", "", true},   {deux, "NOMD", "Char", "20", false},
+                    {oui, "O1", "Bool", "", true},    {oui, "O2", "Char", "3", true},   {oui, "NOMO", "Char", "20", false},
+                    {reel, "R1", "Char", "2", true},  {reel, "DUREE", "Real", "", true}, {reel, "NOMR", "Char", "20", false},
+                    {cinq, "D1", "Char", "4", true},  {cinq, "Q", "Int ", "", true},    {cinq, "NOMC", "Char", "20", false},
+                    {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
+                    {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false}};
+  for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
   const struct {
     const char *nom;
     int porteur, cible, haut;
@@ -350,11 +345,6 @@ class TstVbProjets : public QObject {
     m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
     ajouteTransactions(m, essai, Genre(genre));
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
-    if (qEnvironmentVariableIsSet("ZO_GARDE")) {
-      const QString garde = qEnvironmentVariable("ZO_GARDE") + u"/"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
-      QDir().mkpath(garde);
-      for (const QString &f : QDir(sortie).entryList(QDir::Files)) QFile::copy(sortie + u"/"_s + f, garde + u"/"_s + f);
-    }
     const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m));
     // Every fault in the log, the count in the failure.
     for (const QString &f : fautes) qInfo().noquote() << f;
