@@ -20,6 +20,8 @@ const QString kSqlTexte = QStringLiteral("SqlTexte$");
 const QString kSqlNombre = QStringLiteral("SqlNombre$");
 const QString kSqlDate = QStringLiteral("SqlDate$");
 const QString kSqlBooleen = QStringLiteral("SqlBooleen$");
+const QString kSqlReel = QStringLiteral("SqlReel$");
+const QString kOuiNon = QStringLiteral("OuiNon%");
 
 const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
 
@@ -84,6 +86,8 @@ QString SqlDate(const QString &expression) { return kSqlDate + QLatin1Char('(') 
 QString SqlBooleen(const QString &expression) {
   return kSqlBooleen + QLatin1Char('(') + expression + QLatin1Char(')');
 }
+QString SqlReel(const QString &expression) { return kSqlReel + QLatin1Char('(') + expression + QLatin1Char(')'); }
+QString OuiNon(const QString &expression) { return kOuiNon + QLatin1Char('(') + expression + QLatin1Char(')'); }
 
 // ---- ContexteGeneration -------------------------------------------------------
 
@@ -151,6 +155,7 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
+    "SqlReel", "OuiNon",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }

@@ -101,17 +101,23 @@ class FormeVB {
 };
 
 // ---- Quoting routines of the generated application ------------------------
-// The routines module defines four functions; every value the application's
+// The routines module defines these functions; every value the application's
 // user types into a selection goes through one of them.
 extern const QString kSqlTexte;    // "SqlTexte$"
 extern const QString kSqlNombre;   // "SqlNombre$"
 extern const QString kSqlDate;     // "SqlDate$"
 extern const QString kSqlBooleen;  // "SqlBooleen$"
+extern const QString kSqlReel;     // "SqlReel$": a Real compared as Jet stores it, a Single
+// "OuiNon%": a yes/no value in any of its forms (-1, 1, True, Vrai...) read
+// as True or False.
+extern const QString kOuiNon;
 // The call of each on a generated expression: "SqlTexte$(" + expression + ")".
 QString SqlTexte(const QString &expression);
 QString SqlNombre(const QString &expression);
 QString SqlBooleen(const QString &expression);
 QString SqlDate(const QString &expression);
+QString SqlReel(const QString &expression);
+QString OuiNon(const QString &expression);
 
 // ---- The run's state ----------------------------------------------------------
 

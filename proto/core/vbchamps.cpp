@@ -139,9 +139,15 @@ QString nomClasse(ClasseControle classe, bool vb4) {
 QString valeurSelection(TypeChamp type, const QString &expression) {
   // Jet stores yes as -1, where a check box's Value is 1.
   if (type == TypeChamp::Bool) return SqlBooleen(expression);
+  // Jet stores a Real as a Single: compared as a Double it finds nothing.
+  if (type == TypeChamp::Real) return SqlReel(expression);
   if (estNumerique(type)) return SqlNombre(expression);
   if (type == TypeChamp::Date) return SqlDate(expression);
   return SqlTexte(expression);
+}
+
+QString valeurCase(const QString &expression, bool relief) {
+  return relief ? OuiNon(expression) : QStringLiteral("Abs(") + OuiNon(expression) + QLatin1Char(')');
 }
 
 }  // namespace zo::proto

@@ -236,9 +236,10 @@ class ChampsEcran {
 
 // Sub Ctrl_Saisie (checks by field kind and type group; a refused field
 // gets the focus, but the field `champCache`, whose input the form never
-// shows) and Sub Ctrl_Supp (one check on the whole key per table that
+// shows, and the fields `champsGardes` only while their input is shown and
+// enabled) and Sub Ctrl_Supp (one check on the whole key per table that
 // carries this table's key).
-void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache = -1);
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache = -1, const QList<int> &champsGardes = {});
 // Sub Enchaine: saves the record and opens the called transaction's form.
 void EcritSubEnchaine(ContexteGeneration &ctx);
 // Defaults of a new record's plain numeric and date fields.
@@ -263,8 +264,14 @@ void EcritFocusInitial(ContexteGeneration &ctx);
 inline void CopieFichierSpec(ContexteGeneration &ctx) { ctx.CopieFichierSpec(); }
 
 // The quoted value of a user's entry `expression` in a generated selection:
-// SqlNombre$ for the numeric group and Bool, SqlDate$ for a date, SqlTexte$
-// for every other type.
+// SqlBooleen$ for a Bool, SqlReel$ for a Real (a Single, as Jet stores it),
+// SqlNombre$ for the rest of the numeric group, SqlDate$ for a date,
+// SqlTexte$ for every other type.
 QString valeurSelection(TypeChamp type, const QString &expression);
+
+// A yes/no value `expression` in any of its forms (-1, 1, True, "Vrai"...)
+// as a check box takes it: 1 or 0 for a check box, True or False for a 3-D
+// one (`relief`).
+QString valeurCase(const QString &expression, bool relief);
 
 }  // namespace zo::proto

@@ -32,23 +32,34 @@ TypeChamp typeLigne(const QString &ligne) { return typeChamp(LigneAttribut::depu
 
 void ecrit(ContexteGeneration &ctx, const QStringList &lignes) { ctx.forme.ajoute(lignes); }
 
-// A refused entry: when `condition` holds, the error flag, the message, the
-// focus back on `controle` (none when the form never shows it: `controle`
-// empty) and the end of the check.
-QStringList refus(const QString &condition, const QString &message, const QString &controle) {
-  QStringList r{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
-                QStringLiteral("        ") + message};
-  if (!controle.isEmpty()) r << QStringLiteral("        ") + controle + QStringLiteral(".SetFocus");
-  return r + QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+// How a refused field gets the focus back: not at all (the form never
+// shows its input), at once, or only while its input is shown and enabled
+// (a key's input, hidden behind its label or locked on an existing record).
+enum class Focus { Aucun, Direct, Garde };
+
+// The line that puts the focus on `controle`, or none.
+QStringList lignesFocus(const QString &controle, Focus focus, const QString &retrait) {
+  if (focus == Focus::Aucun) return {};
+  if (focus == Focus::Direct) return {retrait + controle + QStringLiteral(".SetFocus")};
+  return {retrait + QStringLiteral("If ") + controle + QStringLiteral(".Visible And ") + controle +
+          QStringLiteral(".Enabled Then ") + controle + QStringLiteral(".SetFocus")};
 }
 
-// The checks of one field of Ctrl_Saisie, by its kind and type group.
-// A field the form never shows gets its checks with no focus.
-QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool cache) {
+// A refused entry: when `condition` holds, the error flag, the message, the
+// focus back on `controle` as `focus` says, and the end of the check.
+QStringList refus(const QString &condition, const QString &message, const QString &controle, Focus focus) {
+  return QStringList{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
+                     QStringLiteral("        ") + message} +
+         lignesFocus(controle, focus, QStringLiteral("        ")) +
+         QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+}
+
+// The checks of one field of Ctrl_Saisie, by its kind and type group,
+// the focus going back to it as `focus` says.
+QStringList controleChamp(const QString &ligne, QChar g, const QString &n, Focus focus) {
   const QString attr = nomAttribut(ligne);
   const QString texte = QStringLiteral("texte") + n;
   const QString box = QStringLiteral("Box") + n;
-  const QString focusTexte = cache ? QString() : texte, focusBox = cache ? QString() : box;
   const TypeChamp type = typeLigne(ligne);
   // A check box always holds one of its two values: nothing to require.
   if (g == QLatin1Char('A') && type == TypeChamp::Bool) return {};
@@ -58,7 +69,7 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool 
            + refus(QStringLiteral("Trim$(") + texte + QStringLiteral(".Text) = ") + dq + dq,
                    QStringLiteral("MsgBox (") + dq + QStringLiteral("Vous devez saisir un code ") + attr + dq +
                        QStringLiteral("), 48"),
-                   focusTexte);
+                   texte, focus);
   if (g == QLatin1Char('B'))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle ") + attr + QStringLiteral(" existe *****"),
@@ -72,18 +83,18 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool 
             QStringLiteral("        End If"),
             QStringLiteral("    Next")}
            + refus(QStringLiteral("trouvé = False"),
-                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), focusBox);
+                   QStringLiteral("MsgBox (") + dq + attr + QStringLiteral(" invalide") + dq + QStringLiteral("), 48"), box, focus);
   if (estNumerique(type))
     return QStringList{QString(),
             QStringLiteral("Rem ***** Contrôle de numéricité ") + attr + QStringLiteral(" *****")}
            + refus(QStringLiteral("IsNumeric(") + texte + QStringLiteral(".Text) = False"),
                    QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
                        QStringLiteral(", 48"),
-                   focusTexte)
+                   texte, focus)
            + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
                    QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
                        QStringLiteral(", 48"),
-                   focusTexte);
+                   texte, focus);
   if (type == TypeChamp::Date) {
     QStringList date{QString(),
             QStringLiteral("Rem ***** Contrôle de date pour ") + attr + QStringLiteral(" *****"),
@@ -97,7 +108,8 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, bool 
             QStringLiteral("    Else"),
             QStringLiteral("        ") + texte + QStringLiteral(".Text = CVDate(") + texte + QStringLiteral(".Text)"),
             QStringLiteral("    End If")};
-    if (!cache) date.insert(6, QStringLiteral("        ") + texte + QStringLiteral(".SetFocus"));
+    const QStringList f = lignesFocus(texte, focus, QStringLiteral("        "));
+    for (qsizetype i = 0; i < f.size(); ++i) date.insert(6 + i, f[i]);
     return date;
   }
   return {};
@@ -145,13 +157,16 @@ QStringList tablesReferencantes(const TablesModele &tables, const QString &table
 }  // namespace
 }  // namespace vbchampsroutines
 
-void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
+void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache, const QList<int> &champsGardes) {
   using namespace vbchampsroutines;
+  const auto focus = [&](int n) {
+    return n == champCache ? Focus::Aucun : champsGardes.contains(n) ? Focus::Garde : Focus::Direct;
+  };
   ecrit(ctx, {QStringLiteral("Sub Ctrl_Saisie ()"), QStringLiteral("Rem ****** Routine de contrôle de saisie ******"),
               QStringLiteral("    Erreur = False")});
   for (ctx.IndexChamp = 0; ctx.IndexChamp < ctx.modele.champs.nombre(); ++ctx.IndexChamp) {
     const QString &ligne = ctx.modele.champs.at(ctx.IndexChamp);
-    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp), ctx.IndexChamp == champCache));
+    ecrit(ctx, controleChamp(ligne, genre(ctx, ligne), QString::number(ctx.IndexChamp), focus(ctx.IndexChamp)));
   }
   // A reference to a key of several fields names a row that has the
   // whole key.
@@ -162,15 +177,14 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache) {
       noms << r.cle[i].nom;
     }
     const int premier = r.champs.first();
-    const QString focus = premier == champCache ? QString()
-                          : genre(ctx, ligneChamp(ctx, premier)) == QLatin1Char('B') ? QStringLiteral("Box%1").arg(premier)
+    const QString controle = genre(ctx, ligneChamp(ctx, premier)) == QLatin1Char('B') ? QStringLiteral("Box%1").arg(premier)
                                                                                       : QStringLiteral("texte%1").arg(premier);
     ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****")} +
                    selectionReferences(r.table, conditionCleVB(r.cle, valeurs, QStringLiteral(" + "))) +
                    refus(QStringLiteral("References.Recordset.EOF"),
                          QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
                              QStringLiteral("), 48"),
-                         focus));
+                         controle, focus(premier)));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
   ecrit(ctx, {QStringLiteral("End Sub"), QString()});
@@ -207,10 +221,12 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     cle = {ColonneCle{nomAttribut(premier), typeLigne(premier)}};
     positions = {0};
   }
+  // A yes/no part travels as Jet stores it, -1 or 0, whichever check box
+  // (1, or True for a 3-D one) shows it.
   QStringList remise;
   for (qsizetype i = 0; i < cle.size(); ++i) {
     const QString valeur = valeurSaisie(positions[i], cle[i].type);
-    remise << (cle[i].type == TypeChamp::Bool ? QStringLiteral("CStr(") + valeur + QLatin1Char(')') : valeur);
+    remise << (cle[i].type == TypeChamp::Bool ? SqlBooleen(valeur) : valeur);
   }
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
@@ -325,15 +341,17 @@ void EcritFocusInitial(ContexteGeneration &ctx) {
   ctx.forme.ligne(QStringLiteral("    On Error Resume Next"));
   // The first input the user can type in once an action has run: the first
   // field's list, else the first field after it that is no identifier (an
-  // identifier then shows as its read-only label).
+  // identifier then shows as its read-only label); never a field of the
+  // key, which is locked outside a new record.
   const int nombre = ctx.modele.champs.nombre();
-  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B')) {
+  const QList<int> cle = champsCle(ctx);
+  if (nombre > 0 && genre(ctx, ligneChamp(ctx, 0)) == QLatin1Char('B') && !cle.contains(0)) {
     ctx.forme.ligne(QStringLiteral("    Box0.SetFocus"));
     return;
   }
   for (int n = 1; n < nombre; ++n) {
     const QChar g = genre(ctx, ligneChamp(ctx, n));
-    if (g == QLatin1Char('A')) continue;
+    if (g == QLatin1Char('A') || cle.contains(n)) continue;
     ctx.forme.ligne((g == QLatin1Char('B') ? QStringLiteral("    Box%1.SetFocus") : QStringLiteral("    Texte%1.SetFocus")).arg(n));
     return;
   }

@@ -27,6 +27,13 @@ ChampCode champCode(const ContexteGeneration &ctx, int position) {
   return {QString::number(position), a.genreEcran(ctx.references), majuscules(Trim(a.nom)), typeChamp(a.format)};
 }
 
+// The control the user types a field in: its list for a foreign key, its
+// check box for a yes/no, else its input.
+QString controleSaisieGestion(const ChampCode &c) {
+  if (c.genre == QLatin1Char('B')) return QStringLiteral("Box") + c.n;
+  return (c.type == TypeChamp::Bool ? QStringLiteral("Texte") : QStringLiteral("texte")) + c.n;
+}
+
 // The lines a writer of the shared routines appends to the file being
 // built, taken back as a template's value.
 template <typename F>
@@ -121,17 +128,29 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
            }));
   v.lignes(u"attaches_Reposition", attachesGestion(ctx, e.table + QStringLiteral("_Reposition")));
   // Every identifier field shown as a label: its input on a new record,
-  // its label after any other action (a check box always shows).
-  QStringList validate, visible, nouveau;
+  // its label after any other action. Any other field of the key (a check
+  // box, a list or an input of a key taken from a unique index) is enabled
+  // on a new record alone: an existing record's key never changes.
+  QStringList validate, visible, nouveau, verrous;
+  const QList<int> cle = champsCle(ctx);
   for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
-    if (c.genre != QLatin1Char('A') || c.type == TypeChamp::Bool) continue;
-    const ValeursModele clef{{u"n", c.n}, {u"clef", rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang)}};
-    ++rang;
-    validate << lignesModele(m::clef_validate, clef);
-    visible << lignesModele(m::clef_visible, clef);
-    nouveau << lignesModele(m::clef_nouveau, clef);
+    const bool etiquette = c.genre == QLatin1Char('A') && c.type != TypeChamp::Bool;
+    if (etiquette) {
+      const ValeursModele clef{{u"n", c.n}, {u"clef", rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang)}};
+      ++rang;
+      validate << lignesModele(m::clef_validate, clef);
+      visible << lignesModele(m::clef_visible, clef);
+      nouveau << lignesModele(m::clef_nouveau, clef);
+    } else if (c.genre == QLatin1Char('A') || cle.contains(n)) {
+      const ValeursModele saisie{{u"controle", controleSaisieGestion(c)}};
+      validate << lignesModele(m::verrou_validate, saisie);
+      visible << lignesModele(m::verrou, saisie);
+      verrous << lignesModele(m::verrou, saisie);
+      nouveau << lignesModele(m::deverrou, saisie);
+    }
   }
+  v.lignes(u"verrous_chargement", verrous);
   v.lignes(u"identifiant_validate",
            validate.isEmpty() ? QStringList()
                               : lignesModele(m::identifiant_validate, ValeursModele().lignes(u"clefs_validate", validate)));
@@ -171,7 +190,9 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
         relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList());
     if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
   }
-  EcritCtrlSaisie(ctx);
+  // The key's inputs may be hidden behind their labels, or locked: a
+  // refused key gets the focus only when it can take it.
+  EcritCtrlSaisie(ctx, -1, cle);
   EcritSubEnchaine(ctx);
   CopieFichierSpec(ctx);
 }

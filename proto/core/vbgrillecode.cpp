@@ -250,6 +250,15 @@ QStringList champGrille(Code &c, const Colonne &f) {
     v.lignes(u"choix_cle", f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList());
     v.lignes(u"attaches_Box_Click", attachesGrille(c.ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
     v.lignes(u"affiche_lie", f.affiche.isEmpty() ? QStringList() : lignesModele(m::affiche_lie, v));
+    v.lignes(u"efface_lie", f.affiche.isEmpty() ? QStringList() : lignesModele(m::efface_lie, v));
+    // A key of several fields is looked up once every part is typed (a
+    // check box always holds a value).
+    QStringList partiesVides;
+    if (const ReferenceComposee *r = referenceDeLookup(c.references, f.n.toInt(), f.TableLiee))
+      for (qsizetype i = 1; i < r->champs.size(); ++i)
+        if (r->cle[i].type != TypeChamp::Bool)
+          partiesVides << lignesModele(m::partie_vide, {{u"m", QString::number(r->champs[i])}});
+    v.lignes(u"parties_vides", partiesVides);
     cle = lignesModele(m::cle, v);
   }
   v.lignes(u"cle", cle);
@@ -290,11 +299,14 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"valeurCleEcrite", valeurCle}};
   v.lignes(u"cle_vide_zero", c.cle.booleen() ? QStringList() : lignesModele(m::cle_vide_zero, v));
   v.lignes(u"cle_maitre_dim", maitre.taille > 1 ? lignesModele(m::cle_maitre_dim) : QStringList());
+  // A yes/no part of the master's key comes as -1 or 0: written as the
+  // yes/no it stands for.
   QStringList clesMaitreMaj;
   for (const CleMaitre::Partie &p : maitre.autres)
-    clesMaitreMaj << lignesModele(m::cle_maitre_maj, {{u"table", c.data()},
-                                                      {u"nomChaine", dansChaineVB(p.colonne.nom)},
-                                                      {u"valeur", maitre.partie(p.rang)}});
+    clesMaitreMaj << lignesModele(m::cle_maitre_maj,
+                                  {{u"table", c.data()},
+                                   {u"nomChaine", dansChaineVB(p.colonne.nom)},
+                                   {u"valeur", p.colonne.booleen() ? OuiNon(maitre.partie(p.rang)) : maitre.partie(p.rang)}});
   v.lignes(u"cles_maitre_maj", clesMaitreMaj);
   const QStringList esclave = g.esclave ? lignesModele(m::quitte_esclave) : QStringList();
   v.lignes(u"vide_grille", lignesModele(m::vide_grille));
@@ -332,10 +344,12 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
             .lignes(u"copie",
                     lignesModele(col.booleen() ? m::copie_booleen : m::copie_texte, {{u"saisie", saisieTexte}}))
             .lignes(u"cherche_code", col.cle ? lignesModele(m::cherche_code, {{u"n", col.n}}) : QStringList()));
-    // A column of the master's key starts with its part of the key.
+    // A column of the master's key starts with its part of the key (a
+    // yes/no as the row's check box takes it).
     QString vide = col.booleen() ? QStringLiteral("0") : QStringLiteral("\"\"");
     for (const CleMaitre::Partie &p : maitre.autres)
-      if (p.colonne.n == col.n && !col.ajout()) vide = maitre.partie(p.rang);
+      if (p.colonne.n == col.n && !col.ajout())
+        vide = col.booleen() ? valeurCase(maitre.partie(p.rang), false) : maitre.partie(p.rang);
     initColonnes << lignesModele(
         m::init_colonne, ValeursModele{{u"saisie", col.saisie()}, {u"vide", vide}}
                              .lignes(u"vide_affiche", col.cle && !col.affiche.isEmpty()
@@ -368,7 +382,9 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
     if (controle != c.libelleCle()) cache << lignesModele(m::cache_controle, {{u"controle", controle}});
   ValeursModele valeursEsclave = v;
   valeursEsclave.lignes(u"cache_cle", cache);
-  valeursEsclave.texte(u"valeurMaitre", maitre.partie(maitre.rangCle));
+  // A yes/no key as its check box takes it: 1 or 0, True or False in 3-D.
+  valeursEsclave.texte(u"valeurMaitre", c.cle.booleen() ? valeurCase(maitre.partie(maitre.rangCle), g.troisD)
+                                                        : maitre.partie(maitre.rangCle));
   valeursEsclave.texte(u"propriete", c.cle.booleen() ? QStringLiteral("Value") : QStringLiteral("text"));
   valeursEsclave.lignes(u"cle_maitre", maitre.taille > 1 ? lignesModele(m::cle_maitre) : QStringList());
   valeursEsclave.texte(u"libelleCle", c.libelleCle());

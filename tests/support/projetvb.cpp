@@ -623,12 +623,17 @@ void verifieRemiseCle(const ProjetVB &p, QStringList &fautes) {
 }
 
 // The focus goes to what the user can type in: no SetFocus on a control
-// hidden by the form's description or its code that no code shows again.
+// hidden by the form's description or its code that no code shows again;
+// and one the code hides at times takes the focus only where it shows: its
+// SetFocus stands behind a test of its Visible, after the same sub has shown
+// it, or where an error is ignored (On Error Resume Next).
 void verifieFocus(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression faux(u"^(0|False)\\b"_s, QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression visible(u"^(%1)\\.Visible\\s*=\\s*(True|False)$"_s.arg(kId),
                                           QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression focus(u"\\b(%1)\\.SetFocus\\b"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression ignore(u"^On\\s+Error\\s+Resume\\s+Next$"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression traite(u"^On\\s+Error\\s+GoTo\\b"_s, QRegularExpression::CaseInsensitiveOption);
   for (const ModuleVB &m : p.modules) {
     if (!m.forme()) continue;
     QSet<QString> caches, montres;
@@ -639,10 +644,214 @@ void verifieFocus(const ProjetVB &p, QStringList &fautes) {
       for (const QString &i : instructionsDe(l.code))
         if (const auto v = visible.match(i); v.hasMatch())
           (v.captured(2).compare(u"True"_s, Qt::CaseInsensitive) == 0 ? montres : caches).insert(v.captured(1).toUpper());
-    for (const LigneVB &l : m.code)
-      for (auto f = focus.globalMatch(l.code); f.hasNext();)
-        if (const QString nom = f.next().captured(1); caches.contains(nom.toUpper()) && !montres.contains(nom.toUpper()))
-          fautes << faute(m, l, u"focus on %1, which never shows"_s.arg(nom));
+    for (const SubVB &sub : m.subs) {
+      bool erreursIgnorees = false;
+      QSet<QString> montresIci;  // shown by this sub, up to the line at hand
+      for (int i = sub.debut; i <= sub.fin && i < m.code.size(); ++i) {
+        const LigneVB &l = m.code.at(i);
+        for (auto f = focus.globalMatch(l.code); f.hasNext();) {
+          const QString nom = f.next().captured(1), cle = nom.toUpper();
+          if (!caches.contains(cle)) continue;
+          if (!montres.contains(cle)) {
+            fautes << faute(m, l, u"focus on %1, which never shows"_s.arg(nom));
+            continue;
+          }
+          const bool teste = QRegularExpression(u"^If\\s+.*\\b%1\\.Visible\\b.*\\bThen\\b"_s.arg(QRegularExpression::escape(nom)),
+                                                QRegularExpression::CaseInsensitiveOption)
+                                 .match(l.code)
+                                 .hasMatch();
+          if (!teste && !erreursIgnorees && !montresIci.contains(cle))
+            fautes << faute(m, l, u"focus on %1, which may be hidden there"_s.arg(nom));
+        }
+        for (const QString &ins : instructionsDe(l.code)) {
+          if (ignore.match(ins).hasMatch()) erreursIgnorees = true;
+          else if (traite.match(ins).hasMatch()) erreursIgnorees = false;
+          else if (const auto v = visible.match(ins); v.hasMatch()) {
+            if (v.captured(2).compare(u"True"_s, Qt::CaseInsensitive) == 0) montresIci.insert(v.captured(1).toUpper());
+            else montresIci.remove(v.captured(1).toUpper());
+          }
+        }
+      }
+    }
+  }
+}
+
+// ---- Records read only where there is one ---------------------------------------------
+
+// The Data controls whose recordset a condition says has a current record:
+// "X.Recordset.EOF = False" (or "= 0"), "Not X.Recordset.EOF"; with
+// `jusqua`, the condition of a Do Until, "X.Recordset.EOF".
+QSet<QString> enregistrementsAssures(const QString &condition, bool jusqua) {
+  static const QRegularExpression nonFin(
+      u"\\b(%1)\\.Recordset\\.EOF\\s*=\\s*(?:False|0)\\b|\\bNot\\s+(%1)\\.Recordset\\.EOF\\b"_s.arg(kId),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression fin(u"^(%1)\\.Recordset\\.EOF$"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
+  QSet<QString> r;
+  if (jusqua) {
+    if (const auto f = fin.match(condition.trimmed()); f.hasMatch()) r.insert(f.captured(1).toUpper());
+    return r;
+  }
+  for (auto n = nonFin.globalMatch(condition); n.hasNext();) {
+    const auto x = n.next();
+    r.insert((x.captured(1).isEmpty() ? x.captured(2) : x.captured(1)).toUpper());
+  }
+  return r;
+}
+
+// Walks the statements of sub `s`, calling `f(statement, line, assured)`
+// with the Data controls that the blocks around the statement (an If on
+// EOF, a Do While not EOF or Until EOF) assure a current record.
+template <typename F>
+void parcourtEnregistrements(const ModuleVB &m, const SubVB &s, F f) {
+  static const QRegularExpression siBloc(u"^(?:If)\\s+(.*)\\s+Then$"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression siLigne(u"^If\\s+(.*?)\\s+Then\\s+(.+)$"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression sinon(u"^(?:Else|ElseIf\\b.*)$"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression boucle(u"^Do\\s+(While|Until)\\s+(.*)$"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression ouvre(u"^(?:Do|For|Select\\s+Case|While)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression ferme(u"^(?:End\\s+If|Loop|Next|End\\s+Select|Wend)\\b"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+  QList<QSet<QString>> blocs;
+  const auto assures = [&blocs] {
+    QSet<QString> r;
+    for (const QSet<QString> &b : blocs) r.unite(b);
+    return r;
+  };
+  for (int i = s.debut + 1; i < s.fin && i < m.code.size(); ++i) {
+    const LigneVB &l = m.code.at(i);
+    if (l.code.isEmpty()) continue;
+    if (const auto b = siBloc.match(l.code); b.hasMatch()) {
+      f(b.captured(1), l, assures());
+      blocs << enregistrementsAssures(b.captured(1), false);
+    } else if (const auto u = siLigne.match(l.code); u.hasMatch()) {
+      f(u.captured(1), l, assures());
+      for (const QString &ins : instructionsDe(l.code)) f(ins, l, assures() + enregistrementsAssures(u.captured(1), false));
+    } else if (sinon.match(l.code).hasMatch()) {
+      if (!blocs.isEmpty()) blocs.last().clear();
+    } else if (const auto d = boucle.match(l.code); d.hasMatch()) {
+      f(d.captured(2), l, assures());
+      blocs << enregistrementsAssures(d.captured(2), d.captured(1).compare(u"Until"_s, Qt::CaseInsensitive) == 0);
+    } else if (ouvre.match(l.code).hasMatch()) {
+      blocs << QSet<QString>();
+    } else if (ferme.match(l.code).hasMatch()) {
+      if (!blocs.isEmpty()) blocs.removeLast();
+    } else {
+      for (const QString &ins : instructionsDe(l.code)) f(ins, l, assures());
+    }
+  }
+}
+
+// A field of a recordset is read only where the recordset has a current
+// record: behind a test of its EOF, inside a loop that stops at it, or in
+// a sub that only such places call (a read with no current record stops
+// the program, error 3021). Writing a field of a record being added is no
+// read.
+void verifieLectureApresRecherche(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression lecture(u"\\b(%1)\\.Recordset\\s*[(!]"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression ecriture(u"^(%1)\\.Recordset\\s*\\([^()]*\\)\\s*="_s.arg(kId),
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression appel(u"^(?:Call\\s+)?(%1)$"_s.arg(kId), QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    // Reads with no current record assured, by sub; then the calls of
+    // each sub, with what their place assures.
+    QHash<QString, QList<QPair<LigneVB, QString>>> nonAssurees;  // upper-cased sub -> (line, Data control)
+    QHash<QString, QList<QSet<QString>>> appels;                   // upper-cased sub -> what each call assures
+    for (const SubVB &s : m.subs) {
+      parcourtEnregistrements(m, s, [&](const QString &ins, const LigneVB &l, const QSet<QString> &assure) {
+        QString texte = ins;
+        if (const auto e = ecriture.match(texte); e.hasMatch()) texte = texte.mid(e.capturedEnd());
+        for (auto r = lecture.globalMatch(texte); r.hasNext();)
+          if (const QString data = r.next().captured(1); !assure.contains(data.toUpper()))
+            nonAssurees[s.nom.toUpper()] << qMakePair(l, data);
+        if (const auto a = appel.match(ins.trimmed()); a.hasMatch()) appels[a.captured(1).toUpper()] << assure;
+      });
+    }
+    for (auto n = nonAssurees.cbegin(); n != nonAssurees.cend(); ++n) {
+      const QList<QSet<QString>> places = appels.value(n.key());
+      for (const auto &[l, data] : n.value()) {
+        const bool appeleAssure = !places.isEmpty() && std::all_of(places.cbegin(), places.cend(), [&](const QSet<QString> &a) {
+          return a.contains(data.toUpper());
+        });
+        if (!appeleAssure) fautes << faute(m, l, u"field of %1 read with no EOF test"_s.arg(data));
+      }
+    }
+  }
+}
+
+// ---- Check boxes ----------------------------------------------------------------------
+
+// A check box (not a 3-D one) takes 0, 1 or 2 alone: -1 or True stops the
+// program (error 380), a text such as "True" too (error 13). What the code
+// gives one is 0, 1 or 2 written as such, an Abs(...), another check box's
+// value, or a grid cell that the line before has checked.
+void verifieValeursCases(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression affectation(u"^(%1)(?:\\.Value)?\\s*=\\s*(.+)$"_s.arg(kId),
+                                              QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression sure(u"^(?:[012]|False|Abs\\s*\\(.*\\)|(%1)\\.Value)$"_s.arg(kId),
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression celluleTestee(u"^If\\s+grille\\.text\\s*<>\\s*\"\"\\s+and\\s+grille\\.text\\s*<>\\s*\"\"\\s+then$"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    if (!m.forme()) continue;
+    bool celluleVerifiee = false;  // inside the If that checks a grid cell is "0" or "1"
+    for (const LigneVB &l : m.code) {
+      if (celluleTestee.match(l.code).hasMatch()) celluleVerifiee = true;
+      else if (l.code.compare(u"End If"_s, Qt::CaseInsensitive) == 0) celluleVerifiee = false;
+      for (const QString &ins : instructionsDe(l.code)) {
+        const auto a = affectation.match(ins);
+        if (!a.hasMatch()) continue;
+        const ControleVB *c = m.controle(a.captured(1));
+        if (!c || c->classeSimple().toUpper() != u"CHECKBOX"_s) continue;
+        const QString valeur = a.captured(2).trimmed();
+        const auto s = sure.match(valeur);
+        const bool autreCase = s.hasMatch() && !s.captured(1).isEmpty();
+        if (autreCase) {
+          const ControleVB *source = m.controle(s.captured(1));
+          if (source && source->classeSimple().toUpper() == u"CHECKBOX"_s) continue;
+        } else if (s.hasMatch() || (celluleVerifiee && valeur.compare(u"grille.Text"_s, Qt::CaseInsensitive) == 0)) {
+          continue;
+        }
+        fautes << faute(m, l, u"check box %1 given a value that may lie outside 0-2"_s.arg(c->nom));
+      }
+    }
+  }
+}
+
+// A key never changes on an existing record: the input of every key
+// column of a management form (its list when the bound input is hidden
+// behind one) is hidden or disabled by the validation that runs before any
+// action but a new record's.
+void verifieCleVerrouillee(const ProjetVB &p, QStringList &fautes) {
+  static const QRegularExpression numero(u"(\\d+)$"_s);
+  static const QRegularExpression faux(u"^(0|False)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+  for (const ModuleVB &m : p.modules) {
+    QString data;
+    const QStringList cles = clesDeForme(p, m, data);
+    if (cles.isEmpty()) continue;
+    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s),
+                                  visibles = proprietes(m, u"Visible"_s);
+    const auto validation = m.subs.constFind(data + u"_VALIDATE"_s);
+    if (validation == m.subs.cend()) continue;
+    const QList<LigneVB> lignes = m.code.mid(validation->debut, validation->fin - validation->debut + 1);
+    for (const QString &cle : cles) {
+      for (auto c = champs.cbegin(); c != champs.cend(); ++c) {
+        if (c.value().compare(cle, Qt::CaseInsensitive) != 0 || sources.value(c.key()).toUpper() != data) continue;
+        // A label (a read-only key's) takes no typing.
+        static const QSet<QString> saisies = ensemble({"TEXTBOX", "MASKEDBOX", "COMBOBOX", "CHECKBOX", "SSCHECK"});
+        if (!m.controle(c.key()) || !saisies.contains(m.controle(c.key())->classeSimple().toUpper())) continue;
+        QString saisie = c.key();
+        if (faux.match(visibles.value(c.key()).trimmed()).hasMatch())
+          if (const auto n = numero.match(c.key()); n.hasMatch() && m.controle(u"BOX"_s + n.captured(1)))
+            saisie = u"BOX"_s + n.captured(1);
+        const QRegularExpression verrou(u"^%1\\.(?:Visible|Enabled)\\s*=\\s*(?:False|0)$"_s.arg(QRegularExpression::escape(saisie)),
+                                        QRegularExpression::CaseInsensitiveOption);
+        const bool verrouillee = std::any_of(lignes.cbegin(), lignes.cend(), [&](const LigneVB &l) {
+          const QStringList ins = instructionsDe(l.code);
+          return std::any_of(ins.cbegin(), ins.cend(), [&](const QString &i) { return verrou.match(i).hasMatch(); });
+        });
+        if (!verrouillee)
+          fautes << faute(m, lignes.first(), u"key column %1 changeable on an existing record (%2)"_s.arg(cle, m.controle(saisie)->nom));
+      }
+    }
   }
 }
 
@@ -810,6 +1019,8 @@ const QList<VerificationVB> &verificationsVB() {
       {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
       {"focus", verifieFocus},               {"variables", verifieVariables},
       {"modal forms", verifieModales},       {"whole-key references", verifieReferencesEntieres},
+      {"field read with no record", verifieLectureApresRecherche},
+      {"check box values", verifieValeursCases},  {"key locked", verifieCleVerrouillee},
   };
   return t;
 }

@@ -173,6 +173,8 @@ class TstVbChampsCode : public QObject {
     QTest::newRow("Num") << "Num " << "SqlNombre$(texte0.Text)";
     QTest::newRow("LONG") << "LONG" << "SqlNombre$(texte0.Text)";
     QTest::newRow("Dbl") << "Dbl " << "SqlNombre$(texte0.Text)";
+    // Jet stores a Real as a Single: compared as a Double it finds nothing.
+    QTest::newRow("Real") << "Real" << "SqlReel$(texte0.Text)";
     QTest::newRow("Date") << "Date" << "SqlDate$(texte0.Text)";
     QTest::newRow("Bool") << "Bool" << "SqlBooleen$(Texte0.Value)";
     QTest::newRow("other type") << "Memo" << "SqlTexte$(texte0.Text)";

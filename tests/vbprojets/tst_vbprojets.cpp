@@ -117,54 +117,60 @@ void clesComposees(ModeleConceptuel &m) {
   }
 }
 
-// Keys that share a column name with another key: CINQ (D1 + Q) and SEPT
-// (T + JOUR), drawn first, beside DEUX (D1 + D2) and SIX (S + JOUR); LIEN
-// refers to DEUX, JOURS to SIX, LIGNE (a table named as a variable of the
-// grid's code) to CINQ, and CleMaitre (named as a variable of a slave's
-// code) to DEUX.
-void clesPartagees(ModeleConceptuel &m) {
+// The cases of a generated program that must run as Visual Basic runs it:
+// DEUX keyed by D1 (Char) and D2 (Date), OUI by a yes/no O1 and O2, REEL
+// by R1 and a Real DUREE; CINQ (D1 + Q) and SEPT (T + JOUR, a Date), drawn
+// first, share a key column name with DEUX and with SIX (S + JOUR). LIEN
+// refers to DEUX and REEL, a table LIGNE (named as a variable of the grid's
+// code) to OUI, JOURS to SIX and CleMaitre (named as a variable of a slave's
+// code) to DEUX. The first plain column of each, which its lookup label
+// shows, is NOM<letter>.
+void execution(ModeleConceptuel &m) {
   const int cinq = individu(m, u"CINQ"_s, 1000, 1000);
   const int sept = individu(m, u"SEPT"_s, 1000, 4000);
   const int deux = individu(m, u"DEUX"_s, 1000, 7000);
   const int six = individu(m, u"SIX"_s, 1000, 10000);
-  const int lie = individu(m, u"LIEN"_s, 9000, 7000);
-  const int jours = individu(m, u"JOURS"_s, 9000, 10000);
-  const int ligne = individu(m, u"LIGNE"_s, 9000, 1000);
-  const int cleMaitre = individu(m, u"CleMaitre"_s, 9000, 4000);
-  propriete(m, cinq, "D1", "Char", "4", true);
-  propriete(m, cinq, "Q", "Int ", "", true);
-  propriete(m, cinq, "NOMC", "Char", "20");
-  propriete(m, sept, "T", "Char", "3", true);
-  propriete(m, sept, "JOUR", "Date", "", true);
-  propriete(m, sept, "NOMS", "Char", "20");
-  propriete(m, deux, "D1", "Char", "4", true);
-  propriete(m, deux, "D2", "Date", "", true);
-  propriete(m, deux, "NOMD", "Char", "20");
-  propriete(m, six, "S", "Char", "3", true);
-  propriete(m, six, "JOUR", "Date", "", true);
-  propriete(m, six, "NOMX", "Char", "20");
-  propriete(m, lie, "L", "Long", "", true);
-  propriete(m, lie, "LIBL", "Char", "10");
-  propriete(m, jours, "J", "Long", "", true);
-  propriete(m, jours, "LIBJ", "Char", "10");
-  propriete(m, ligne, "NUM", "Long", "", true);
-  propriete(m, ligne, "QTE", "Int ", "");
-  propriete(m, cleMaitre, "C", "Long", "", true);
-  propriete(m, cleMaitre, "LIBC", "Char", "10");
-  int haut = 1000;
-  for (const auto &[membre, cible] : {std::pair{lie, deux}, {jours, six}, {ligne, cinq}, {cleMaitre, deux}}) {
-    const int r = relation(m, u"R%1"_s.arg(membre), 5000, haut);
-    lien(m, r, membre, u"1,1"_s);
-    lien(m, r, cible, u"0,N"_s);
-    haut += 3000;
+  const int oui = individu(m, u"OUI"_s, 1000, 13000);
+  const int reel = individu(m, u"REEL"_s, 1000, 16000);
+  const int lie = individu(m, u"LIEN"_s, 9000, 2500);
+  const int ligne = individu(m, u"LIGNE"_s, 9000, 7000);
+  const int jours = individu(m, u"JOURS"_s, 9000, 11000);
+  const int cleMaitre = individu(m, u"CleMaitre"_s, 9000, 15000);
+  const struct {
+    int individu;
+    const char *nom, *format, *longueur;
+    bool identifiant;
+  } proprietes[] = {{deux, "D1", "Char", "4", true},  {deux, "D2", "Date", "", true},   {deux, "NOMD", "Char", "20", false},
+                    {oui, "O1", "Bool", "", true},    {oui, "O2", "Char", "3", true},   {oui, "NOMO", "Char", "20", false},
+                    {reel, "R1", "Char", "2", true},  {reel, "DUREE", "Real", "", true}, {reel, "NOMR", "Char", "20", false},
+                    {cinq, "D1", "Char", "4", true},  {cinq, "Q", "Int ", "", true},    {cinq, "NOMC", "Char", "20", false},
+                    {sept, "T", "Char", "3", true},   {sept, "JOUR", "Date", "", true},  {sept, "NOMS", "Char", "20", false},
+                    {six, "S", "Char", "3", true},    {six, "JOUR", "Date", "", true},   {six, "NOMX", "Char", "20", false},
+                    {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
+                    {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false},
+                    {jours, "J", "Long", "", true},   {jours, "LIBJ", "Char", "10", false},
+                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false}};
+  for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
+  const struct {
+    const char *nom;
+    int porteur, cible, haut;
+    const char *cardinalite;
+  } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"},
+                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"}};
+  for (const auto &r : references) {
+    const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
+    lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
+    lien(m, n, r.cible, u"0,N"_s);
   }
 }
 
-// A master and slave pair: the master's table calls a grid of the slave's
-// table keyed by one of the master's key columns, as the dialog offers it.
+// A master and slave pair: the master's single-record screen (3-D when
+// `troisD`) calls a grid of the slave's table keyed by one of the master's
+// key columns, as the dialog offers it, or with no key column the slave's
+// single-record screen.
 struct MaitreEsclave {
   const char *maitre, *esclave, *cle;
-  bool fiche = false;  // the called screen is a single-record form, no slave
+  bool troisD = false;
 };
 
 struct ModeleEssai {
@@ -179,7 +185,14 @@ const QList<ModeleEssai> &modeles() {
        chaine,
        {{"QUARTIER", "HABITANT", "NUM_QUARTIER"}, {"PAYS", "RÉGION", "CODE_PAYS"}, {"VILLE", "QUARTIER", "NUM_VILLE"}}},
       {"cles", clesComposees, {{"DEUX", "LIEN", "D1"}, {"QUATRE", "LIEN", "Q1"}}},
-      {"partagees", clesPartagees, {{"DEUX", "CleMaitre", "D1"}, {"SIX", "JOURS", "", true}}},
+      {"execution",
+       execution,
+       {{"DEUX", "LIEN", "D1"},
+        {"OUI", "LIGNE", "O2", true},
+        {"REEL", "LIEN", "R1", true},
+        {"OUI", "DEUX", ""},
+        {"DEUX", "CleMaitre", "D1"},
+        {"SIX", "JOURS", ""}}},
   };
   return m;
 }
@@ -282,18 +295,17 @@ void ajouteTransactions(ModeleTraitement &m, const ModeleEssai &modele, Genre ge
   for (const MaitreEsclave &paire : modele.maitresEsclaves) {
     const QString tableMaitre = QString::fromUtf8(paire.maitre), tableEsclave = QString::fromUtf8(paire.esclave);
     const QString cle = QString::fromUtf8(paire.cle);
-    if (paire.fiche) {
-      t.ajoute(Gestion, tableEsclave);
-    } else {
-      QVERIFY2(t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
-      t.ajoute(Gestion, tableEsclave, [&cle](SaisieTransaction &s) {
-        metMulti(s, true);
-        s.listcles = cle;
-        s.esclave = true;
-      });
-    }
+    const bool grille = !cle.isEmpty();
+    QVERIFY2(!grille || t.clesOffertes(tableEsclave).contains(aLargeur(cle, 16)), paire.cle);
+    t.ajoute(Gestion, tableEsclave, [&cle, grille](SaisieTransaction &s) {
+      if (!grille) return;
+      metMulti(s, true);
+      s.listcles = cle;
+      s.esclave = true;
+    });
     const QString titreEsclave = u"T%1_"_s.arg(t.compte) + tableEsclave.left(10);
-    t.ajoute(Gestion, tableMaitre, [&titreEsclave](SaisieTransaction &s) {
+    t.ajoute(Gestion, tableMaitre, [&titreEsclave, &paire](SaisieTransaction &s) {
+      s.TroisD = paire.troisD;
       metMaitre(s, true);
       s.sousprog = titreEsclave;
     });
@@ -433,6 +445,25 @@ class TstVbProjets : public QObject {
         << "f.frm" << tete + "   Begin VB.TextBox texte0\r\n      Visible         =  False\r\n   End\r\nEnd\r\n"
                              "Sub Essai ()\r\n    On Error Resume Next\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
         << "f.frm: line 9: focus on texte0, which never shows";
+    QTest::newRow("focus on an input hidden there")
+        << "f.frm"
+        << tete + "   Begin VB.TextBox texte0\r\n   End\r\n   Begin VB.Label Clef0\r\n   End\r\nEnd\r\n"
+                  "Sub Cde_Actu_Click ()\r\n    texte0.Visible = False\r\nEnd Sub\r\n"
+                  "Sub Cde_Nouv_Click ()\r\n    texte0.Visible = True\r\n    texte0.SetFocus\r\nEnd Sub\r\n"
+                  "Sub Ctrl_Saisie ()\r\n    If Trim$(texte0.Text) = \"\" Then\r\n        texte0.SetFocus\r\n"
+                  "    End If\r\nEnd Sub\r\n"
+        << "f.frm: line 17: focus on texte0, which may be hidden there";
+    QTest::newRow("field read after a lookup that may find nothing")
+        << "f.frm" << sub("    P.Refresh\r\n    Clef0(0).Caption = P.Recordset(\"NOM\")")
+        << "f.frm: line 18: field of P read with no EOF test";
+    QTest::newRow("field read in the Else of an EOF test")
+        << "f.frm"
+        << sub("    If P.Recordset.EOF = False Then\r\n    Else\r\n        Clef0(0).Caption = P.Recordset(\"NOM\")\r\n    End If")
+        << "f.frm: line 19: field of P read with no EOF test";
+    QTest::newRow("check box given Jet's yes") << "f.frm" << sub("    Texte1.Value = -1")
+                                               << "f.frm: line 17: check box Texte1 given a value";
+    QTest::newRow("check box given a part of a key handed over")
+        << "f.frm" << sub("    Texte1 = Mid$(Param, 1, 2)") << "f.frm: line 17: check box Texte1 given a value";
     QTest::newRow("reserved table") << "f.frm" << sub("    sql$ = \"select * from order where \" + expr$")
                                     << "f.frm: line 17: SQL name not bracketed";
     QTest::newRow("column with a hyphen") << "f.frm" << sub("    Sql$ = \"Select * From G where CODE-GRP = \" + X")
@@ -468,19 +499,25 @@ class TstVbProjets : public QObject {
   void checkerFollowsTheKey_data() {
     QTest::addColumn<QByteArray>("remise");
     QTest::addColumn<QByteArray>("selection");
+    QTest::addColumn<QByteArray>("verrous");
     QTest::addColumn<QString>("faute");
     const QByteArray entier = "\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + SqlNombre$(texte1.Text)";
-    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QString();
+    const QByteArray tous = "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n";
+    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << tous << QString();
     QTest::newRow("first field handed over")
-        << QByteArray("texte0.Text") << entier << u"f.frm: line 18: hand-over lacks key column A2"_s;
+        << QByteArray("texte0.Text") << entier << tous << u"f.frm: line 18: hand-over lacks key column A2"_s;
     QTest::newRow("first field checked")
         << QByteArray("texte0.Text + Chr$(9) + texte1.Text")
-        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)")
+        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)") << tous
         << u"f.frm: line 22: deletion check lacks key column A2"_s;
+    QTest::newRow("second field left changeable")
+        << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QByteArray("    texte0.Visible = False\r\n")
+        << u"f.frm: line 25: key column A2 changeable on an existing record (texte1)"_s;
   }
   void checkerFollowsTheKey() {
     QFETCH(QByteArray, remise);
     QFETCH(QByteArray, selection);
+    QFETCH(QByteArray, verrous);
     QFETCH(QString, faute);
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(
@@ -492,7 +529,7 @@ class TstVbProjets : public QObject {
         "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
         "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
         "Sub Ctrl_Supp ()\r\n    sql$ = " + selection + "\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
-        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
+        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n" + verrous + "    PasMaj Action, Save\r\nEnd Sub\r\n"
         "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
         "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
@@ -547,7 +584,13 @@ class TstVbProjets : public QObject {
         "Sub texte0_Change ()\r\n    P.RecordSource = \"Select * From [order] where [key] = \" + "
         "SqlTexte$(Trim$(texte0.Text))\r\n"
         "    P.Refresh : Ligne% = Len(texte0)\r\nErreurMaj:\r\n    If P.Recordset.EOF Then MsgBox Error$, 48\r\n"
-        "    Unload gProd\r\nEnd Sub\r\n"));
+        "    If P.Recordset.EOF = False Then Clef0(0).Caption = \"\" & P.Recordset(\"NOM\")\r\n"
+        "    Do Until P.Recordset.EOF\r\n        If IsNull(P.Recordset(\"NOM\")) Then Beep\r\n"
+        "        P.Recordset.MoveNext\r\n    Loop\r\n"
+        "    Texte1.Value = Abs(Ligne%)\r\n    texte0.Visible = False\r\n"
+        "    If texte0.Visible Then texte0.SetFocus\r\n"
+        "    Unload gProd\r\nEnd Sub\r\n"
+        "Sub Montre ()\r\n    texte0.Visible = True\r\n    texte0.SetFocus\r\nEnd Sub\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier());
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
   }
