@@ -3,7 +3,7 @@
 // a column title re-sorting the same rows, the display of numbers and
 // dates, number and date criteria compared as their columns store them,
 // one that is no number or no date ("12,5") refused, a decimal compared
-// exactly with a column of integers, a criterion of 400,000 digits
+// exactly with a column of integers, a criterion of 800,000 digits
 // answered in about the time of its "=" twin, the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
@@ -142,7 +142,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   // about what its "=" twin costs (a ratio of the quickest of three answers
   // each, not a time): its length is bounded before any arithmetic. Posted
   // from the search form as the browser posts it.
-  const LONG = '9'.repeat(400000) + '.999';
+  const LONG = '9'.repeat(800000) + '.999';
   await bas.goto(adresse + 'Sel_commande.php3');
   const reponse = (operateur) =>
     bas.evaluate(async ([nomOp, op, nom, valeur]) => {
@@ -169,7 +169,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
       durees[operateur] = Math.min(durees[operateur], r.duree);
     }
   }
-  verifie(durees['<'] < 4 * durees['='], 'critère long : ' + JSON.stringify(durees));
+  verifie(durees['<'] < 3 * durees['='], 'critère long : ' + JSON.stringify(durees));
 
   // The page layout, alternate: pictures left, right, left...; no photo
   // gives the blank spacer the site holds, followed by three blanks.
