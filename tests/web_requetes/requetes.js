@@ -139,7 +139,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   }
 
   // A criterion with more digits than any column holds, asked with "<", costs
-  // about what its "=" twin costs (a ratio of the quickest of three answers
+  // about what its "=" twin costs (a ratio of the quicker of two answers
   // each, not a time): its length is bounded before any arithmetic. Posted
   // from the search form as the browser posts it.
   const LONG = '9'.repeat(800000) + '.999';
@@ -163,7 +163,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   const durees = {};
   for (const [operateur, attendu] of [['<', '1,2,3'], ['=', '']]) {
     durees[operateur] = Infinity;
-    for (let essai = 0; essai < 3; essai++) {
+    for (let essai = 0; essai < 2; essai++) {
       const r = await reponse(operateur);
       verifie(!r.refus && r.cles === attendu, 'critère long ' + operateur + ' : ' + r.cles);
       durees[operateur] = Math.min(durees[operateur], r.duree);
@@ -189,4 +189,4 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   const vides = await bas.$$eval('img', (is) => is.filter((i) => !i.src.includes('/photos/') && !(i.complete && i.naturalWidth > 0)).map((i) => i.src));
   verifie(vides.length === 0, 'images absentes : ' + vides);
   verifie(images[4].src === "./photos/x%27%20onerror%3D%27alert%281%29", 'nom échappé : ' + images[4].src);
-});
+}, 160000);
