@@ -45,8 +45,9 @@ inline QList<FicheMLD> modeleSite() {
 // its own users table, whose password column holds a hash; a table whose
 // columns are named with accents, a blank, a dash and a percent sign, all
 // marked but "façade", "taux%" a DOUBLE; the article's FLOAT "poids" and
-// its long text "note" and its amount of 18 digits "montant"; and the table
-// of refused values (modeleRefus).
+// its long text "note" and its amount of 18 digits "montant"; a shelf
+// table keyed by a text and a storage table holding a copy of that key (a
+// reference column); and the table of refused values (modeleRefus).
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 
 // ---- Refused values: a table whose every field the forms check before
@@ -72,7 +73,8 @@ inline QList<FicheMLD> modeleTextes() {
   const QString article = QStringLiteral("article"), contenir = QStringLiteral("contenir"),
                 eleve = QString::fromUtf8("Élève côté"), barre = QStringLiteral("achat/vente"),
                 souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade"),
-                inscrit = QStringLiteral("inscrit");
+                inscrit = QStringLiteral("inscrit"), rayon = QStringLiteral("rayon"),
+                rangement = QStringLiteral("rangement");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
   const QString car = QStringLiteral("Char");
   return QList<FicheMLD>{ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
@@ -85,6 +87,11 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(QStringLiteral("zocase_users")),
           ficheRecord(inscrit),
           ficheRecord(QStringLiteral("order")),
+          ficheRecord(rayon),
+          ficheRecord(rangement),
+          ficheAttribut(rayon, QStringLiteral("code_ray"), car, 6, cle),
+          ficheAttribut(rangement, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(rangement, QStringLiteral("code_ray"), car, 6, marque),
           ficheAttribut(QStringLiteral("order"), QStringLiteral("select"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(QStringLiteral("order"), QStringLiteral("desc"), car, 10, marque),
           ficheAttribut(article, QStringLiteral("id"), QStringLiteral("Long"), 4, cle),

@@ -2,26 +2,34 @@
 // each case of the table types one bad value among good ones in the entry
 // form; the answer names the field and the form it expects, and shows the
 // form again with everything that was typed, a typed character reference
-// ("&#65;") as typed. A change refused the same way keeps its row's key and
-// what was typed; then the good values, and the number typed with blanks,
-// are stored. A text key that would be stored empty (empty, or blanks
+// ("&#65;") as typed. A C1 control character, which the browser posts as a
+// reference ("&#128;") and which the page would show as the Windows-1252
+// character of its byte ("€"), is named by its code and shown again as
+// that reference, so that the same form sent again is refused again. A
+// change refused the same way keeps its row's key and what was typed; then
+// the good values, the largest FLOAT as the page shows it and the number
+// typed with blanks, are stored. A text key, or a copy of another table's
+// key (a reference column), that would be stored empty (empty, or blanks
 // only), that has no visible character (no-break spaces) or that holds a
 // control character (a tab, a NUL, CR LF, DEL, a byte Windows-1252 leaves
-// unassigned) is refused, naming its field, in the order lines and the
-// users, at creation and at a change (each posted with its form's own
-// fields, as a browser posts them from a Windows-1252 page: one byte a
-// character); so is a user name beginning with a blank or ending with a
-// no-break space. The test
-// checks the database afterwards.
+// unassigned) is refused, naming its field, in the order lines, the
+// storage rows and the users, at creation and at a change (each posted with
+// its form's own fields, as a browser posts them from a Windows-1252 page:
+// one byte a character); so is a user name holding a character the users'
+// list would not show, wherever it stands: a leading blank, two blanks in a
+// row, a no-break space, a soft hyphen. The test checks the database
+// afterwards.
 // Usage: node refus.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
 
-const BONNES = { code: '1', prix: '12.50', libelle: '&#65;BC', depuis: '25/12/2024', stock: '40', poids: '1.5', taux: '0.25' };
+const BONNES = { code: '1', prix: '12.50', libelle: '&#65;BC', depuis: '25/12/2024', stock: '40', poids: '-3.4028235E+38', taux: '0.25' };
+const WINDOWS = "ne peut pas être enregistré : seuls les caractères d'Europe de l'Ouest (Windows-1252) sont acceptés.";
 const NOMBRE = "un nombre est attendu, avec un point avant les décimales (12.50) : au plus 3 chiffres avant le point et 2 après.";
 const DATE = 'une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).';
 const ENTIER = 'un nombre entier est attendu, de -2147483648 à 2147483647.';
+// The field, the value typed, the message; what the form shows again when it is not what was typed.
 const REFUS = [
   ['prix', '12,50', 'Prix : ' + NOMBRE],
   ['prix', '999.999', 'Prix : ' + NOMBRE],
@@ -35,8 +43,10 @@ const REFUS = [
   // Values the check would pass and the column would store as 0.
   ['poids', '1e-46', "Poids : ce nombre serait enregistré 0 : 0 ou un nombre d'au moins 1e-45 en valeur absolue est attendu."],
   ['taux', '-1e-400', "Taux : ce nombre serait enregistré 0 : 0 ou un nombre d'au moins 5e-324 en valeur absolue est attendu."],
-  ['libelle', 'Łódź',
-    "Libelle : le caractère « Ł » ne peut pas être enregistré : seuls les caractères d'Europe de l'Ouest (Windows-1252) sont acceptés."],
+  ['poids', '3.40282357E+38', 'Poids : un nombre est attendu, avec un point avant les décimales (12.5 ou 1.5e3), de -3.4e38 à 3.4e38.'],
+  ['libelle', 'Łódź', 'Libelle : le caractère « Ł » ' + WINDOWS],
+  ['libelle', 'a\u0080b', 'Libelle : le caractère « U+0080 » ' + WINDOWS, 'a&#128;b'],
+  ['libelle', '\u0085', 'Libelle : le caractère « U+0085 » ' + WINDOWS, '&#133;'],
   ['libelle', 'Onze lettres', 'Libelle : au plus 10 caractères sont acceptés (12 tapés).'],
   ['libelle', '&#60;b&#62;', 'Libelle : au plus 10 caractères sont acceptés (11 tapés).'],
 ];
@@ -46,9 +56,11 @@ const VIDE = 'une valeur est attendue.';
 const BLANCS = 'une valeur est attendue : une clé faite de blancs serait enregistrée vide.';
 const CONTROLE = 'une clé ne peut pas contenir de caractère de contrôle (tabulation, fin de ligne, caractère nul).';
 const VISIBLE = 'une clé doit contenir au moins un caractère visible.';
-const BORD = "un nom d'utilisateur ne peut pas commencer par un blanc ni finir par un blanc insécable.";
+const BORD = "un nom d'utilisateur ne peut ni commencer par un blanc, ni contenir deux blancs de suite, un blanc insécable " +
+  "ou un trait d'union conditionnel, que la liste des utilisateurs ne montrerait pas.";
 const LIGNE = 'tbl_contenir.php3?action=saisir';
 const USER = 'tbl_zocase_users.php3?action=saisir';
+const RANGEMENT = 'tbl_rangement.php3?action=saisir';
 const CLES = [
   [LIGNE, { num_cde: '12', ref: '', quantite: '1' }, 'Ref : ' + VIDE],
   [LIGNE, { num_cde: '12', ref: '   ', quantite: '1' }, 'Ref : ' + BLANCS],
@@ -67,6 +79,18 @@ const CLES = [
   [USER, { zocase_user: '\xa0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + VISIBLE],
   [USER, { zocase_user: 'admin\xa0', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
   [USER, { zocase_user: ' admin', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: '\xadadmin_ph', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: 'admin_ph\xad', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: 'admin\xad_ph', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: 'admin\xa0ph', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [USER, { zocase_user: 'admin  ph', zocase_pwd: 'Secret!2' }, 'Zocase_user : ' + BORD],
+  [RANGEMENT, { num: '1', code_ray: '' }, 'Code_ray : ' + VIDE],
+  [RANGEMENT, { num: '1', code_ray: '  ' }, 'Code_ray : ' + BLANCS],
+  [RANGEMENT, { num: '1', code_ray: 'R\t1' }, 'Code_ray : ' + CONTROLE],
+  [RANGEMENT, { num: '1', code_ray: 'R1\r\n' }, 'Code_ray : ' + CONTROLE],
+  [RANGEMENT, { num: '1', code_ray: 'R\x7f1' }, 'Code_ray : ' + CONTROLE],
+  [RANGEMENT, { num: '1', code_ray: 'R1\x90' }, 'Code_ray : ' + CONTROLE],
+  [RANGEMENT, { num: '1', code_ray: '\xa0\xad' }, 'Code_ray : ' + VISIBLE],
   ['intrus', { zocase_user: '   ' }, 'Zocase_user : ' + BLANCS],
   ['intrus', { zocase_user: 'in\ttrus' }, 'Zocase_user : ' + CONTROLE],
   ['intrus', { zocase_user: '\xa0intrus' }, 'Zocase_user : ' + BORD],
@@ -91,7 +115,7 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
   };
   await identifie(page, adresse);
 
-  for (const [nom, valeur, message] of REFUS) {
+  for (const [nom, valeur, message, montre] of REFUS) {
     const cas = nom + ' = ' + valeur;
     await page.goto(adresse + 'tbl_tarif.php3?action=saisir');
     const tapees = { ...BONNES, [nom]: valeur };
@@ -100,7 +124,12 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     const texte = await page.textContent('body');
     verifie(texte.includes('Enregistrement refusé :') && texte.includes(message) && texte.includes('Création'),
       cas + ' : ' + texte.slice(0, 600));
-    await garde(tapees, cas);
+    await garde({ ...tapees, [nom]: montre || valeur }, cas);
+    if (montre) {
+      await envoie();
+      const encore = await page.textContent('body');
+      verifie(encore.includes('Enregistrement refusé :') && encore.includes(message), cas + ' renvoyé : ' + encore.slice(0, 600));
+    }
   }
 
   // Saved once the values are good; numbers typed with blanks around them.

@@ -331,23 +331,26 @@ class TstSiteGestion : public QObject {
   // Values the columns cannot take, or would store as 0, are refused
   // before any statement, each named with the form it expects, and the form
   // comes back with what was typed; the good values are then stored as
-  // typed, a typed "&#65;" included. No row gets a text key that is empty,
-  // blanks or no-break spaces only or holds a control character (DEL and
-  // the bytes Windows-1252 leaves unassigned too), no user a name beginning
-  // with a blank or ending with a no-break space, and the user whose name a
+  // typed, a typed "&#65;" included, the largest FLOAT typed as the page
+  // shows it stored as that FLOAT. No row gets a text key, or a copy of one
+  // in a reference column, that is empty, blanks or no-break spaces only or
+  // holds a control character (DEL and the bytes Windows-1252 leaves
+  // unassigned too), no user a name holding a blank at its start, two blanks
+  // in a row, a no-break space or a soft hyphen, and the user whose name a
   // change tried to blank keeps it.
   void refusedValuesKeepWhatWasTyped() {
     scenario(QStringLiteral("web_gestion/refus.js"), {QStringLiteral("textes")});
     QCOMPARE(textes(QStringLiteral("SELECT code, prix, libelle, depuis, stock, poids, promo, taux FROM tarif")),
-             QStringList{utf8("1|12.50|&#65;BC|2024-12-25|40|1.5|Y|0.25")});
+             QStringList{utf8("1|12.50|&#65;BC|2024-12-25|40|-3.40282e38|Y|0.25")});
     // The keys' bytes: blanks only, or a control byte.
     const QString vide = QStringLiteral("'^(20|A0|AD)*$|^(..)*([01].|7F|81|8D|8F|90|9D)'");
     QCOMPARE(textes(QStringLiteral("SELECT COUNT(*) FROM contenir WHERE HEX(ref) REGEXP %1 UNION ALL "
                                    "SELECT COUNT(*) FROM zocase_users WHERE HEX(zocase_user) REGEXP %1 "
-                                   "OR HEX(zocase_user) REGEXP '^(20|A0)|A0(20)*$' "
-                                   "UNION ALL SELECT COUNT(*) FROM zocase_users WHERE zocase_user = 'intrus'")
+                                   "OR HEX(zocase_user) REGEXP '^20|^(..)*(A0|AD|2020)' "
+                                   "UNION ALL SELECT COUNT(*) FROM zocase_users WHERE zocase_user = 'intrus' "
+                                   "UNION ALL SELECT COUNT(*) FROM rangement")
                         .arg(vide)),
-             (QStringList{utf8("0"), utf8("0"), utf8("1")}));
+             (QStringList{utf8("0"), utf8("0"), utf8("1"), utf8("0")}));
   }
 
   // A database that cannot be reached is told apart from a refused login,

@@ -3,7 +3,11 @@
 // visitor whose name, address and town hold them too. The mailto: address
 // that Chromium hands to the mail client, read as a mail client reads it,
 // gives back the order's text exactly: each article on one line, the
-// frame's "+" corners, the customer's fields one per line.
+// frame's "+" corners, the customer's fields one per line. Then an order of
+// products whose key parts differ only by what a page or a mail does not
+// show (a soft hyphen, a no-break space, a second blank): each product
+// reads apart from the others on the order page, as rendered, and in the
+// mail.
 // Usage: node courriel.js SITE_URL
 'use strict';
 const { scenario, courriels, litCourriel } = require('../support/navigateur.js');
@@ -67,4 +71,28 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   const corps = champs[0][1];
   verifie(corps === attendu, 'texte reçu :\n' + JSON.stringify(corps) + '\nattendu :\n' + JSON.stringify(attendu));
   verifie(bas().url().endsWith('cmd_papeterie.php3'), 'la page reste le bon de commande : ' + bas().url());
+
+  // The look-alikes (their counter, the name the order gives them), one of each in the basket.
+  const SOSIES = [
+    [120, 'A1/V1'],
+    [121, '"A1<AD>"/V1'],
+    [122, 'A B/V1'],
+    [123, '"A<A0>B"/V1'],
+    [124, '"A <20>B"/V1'],
+  ];
+  const panier = SOSIES.map(([n]) => n + '=1').join('&');
+  await bas().goto(adresse + 'cmd_papeterie.php3?zocase_panier=' + encodeURIComponent(panier));
+  await bas().waitForSelector('input[name="=Bon de Commande"]', { state: 'attached' });
+  await bas().waitForLoadState('load');
+  const vus = await bas().$$eval('a', (as) => as.map((a) => a.innerText).filter((t) => t.endsWith('/V1')));
+  verifie(JSON.stringify(vus.sort()) === JSON.stringify(SOSIES.map(([, nom]) => nom).sort()), 'noms sur la page : ' + JSON.stringify(vus));
+  for (const [nom, valeur] of client) await bas().fill(`input[name=${nom}]`, valeur);
+  await bas().check('input[name=acceptation]');
+  const sosies = await courriel.apres(() => bas().click('input[type=submit]'));
+  verifie(sosies, 'aucune adresse mailto: ouverte pour les sosies');
+  const texte = litCourriel(sosies).champs[0][1];
+  for (const [, nom] of SOSIES) {
+    const ligne = '\r\n|' + nom.padEnd(14, '_') + '|' + 'Colle'.padEnd(40, '_') + '|___1_|_______1.00|__________1.00|\r\n';
+    verifie(texte.includes(ligne), 'courriel sans ' + JSON.stringify(ligne) + ' :\n' + JSON.stringify(texte));
+  }
 });

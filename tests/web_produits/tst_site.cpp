@@ -366,13 +366,17 @@ class TstProduits : public QObject {
 
   // The connection file's naming of a product, run by PHP on parts given
   // as bytes: a lone reference is quoted as a part is (a quote; a "_" at its
-  // end; a blank, a control or a no-break space at either end) but for "/",
-  // which only separates parts.
+  // end; a blank at either end; anywhere, a control, a no-break space, a soft
+  // hyphen or a second blank, each written by its code, as is a "<" in a
+  // quoted part) but for "/", which only separates parts.
   void loneReferenceIsQuotedAsAPart() {
     const QList<QPair<QByteArrayList, QByteArray>> cas = {
         {{"A_"}, "\"A_\""},         {{"a/b"}, "a/b"},          {{"a\"b"}, "\"a\"\"b\""},
-        {{"\xA0" "A"}, "\"\xA0" "A\""}, {{"A\t"}, "\"A\t\""},      {{"A B"}, "A B"},
+        {{"\xA0" "A"}, "\"<A0>A\""},  {{"A\t"}, "\"A<09>\""},     {{"A B"}, "A B"},
         {{"A_B"}, "A_B"},             {{"a/b", "c_"}, "\"a/b\"/\"c_\""},
+        {{"A1\xAD", "V1"}, "\"A1<AD>\"/V1"}, {{"A\xAD" "B"}, "\"A<AD>B\""}, {{"A\xA0" "B"}, "\"A<A0>B\""},
+        {{"A  B"}, "\"A <20>B\""},     {{"A   B"}, "\"A <20><20>B\""}, {{"a<b"}, "a<b"},
+        {{" a<b"}, "\" a<3C>b\""},     {{"a\"<"}, "\"a\"\"<3C>\""},
     };
     for (const auto &[parties, attendu] : cas) {
       QStringList arguments = {utf8("-r"), utf8("require $argv[1]; echo zocase_reference(array_map('hex2bin', array_slice($argv, 2)));"),
@@ -387,12 +391,18 @@ class TstProduits : public QObject {
 
   // The order reaches the visitor's mail client as its text: courriel.js
   // orders a product whose reference and description hold "&", "+", accents
-  // and the euro sign (price 2.50, shipping 10 %).
+  // and the euro sign (price 2.50, shipping 10 %), then products whose codes
+  // read alike but for a soft hyphen, a no-break space or a second blank.
   void orderReachesTheMailClient() {
     QString sortie;
     QVERIFY2(base_.execute(versAnsi(utf8("USE papeterie; INSERT INTO produit (code, variante, code_cat, parution, prix, solde, nom, "
                                          "port, `code promo`, `l'etat`, tri) VALUES "
-                                         "('R&D+1','V1','PAP','2020-01-01',2.50,'N','Encre & joli+C é €',10,'P0','neuf','z');")),
+                                         "('R&D+1','V1','PAP','2020-01-01',2.50,'N','Encre & joli+C é €',10,'P0','neuf','z');"
+                                         "INSERT INTO produit (zocase_cpt, code, variante, code_cat, parution, prix, solde, nom, "
+                                         "port, `code promo`, `l'etat`, tri) SELECT n, c, 'V1', 'PAP', '2020-01-01', 1.00, 'N', 'Colle', "
+                                         "0, 'P0', 'neuf', 'z' FROM (SELECT 120 n, 'A1' c UNION ALL SELECT 121, CONCAT('A1', CHAR(173 USING latin1)) "
+                                         "UNION ALL SELECT 122, 'A B' UNION ALL SELECT 123, CONCAT('A', CHAR(160 USING latin1), 'B') "
+                                         "UNION ALL SELECT 124, 'A  B') sosies;")),
                            &sortie) == 0,
              qPrintable(sortie));
     const bool ok = Scenario::lance(utf8("web_produits/courriel.js"), {php_.adresse()}, &sortie);

@@ -2,7 +2,9 @@
 // of the menu, its search page, criteria posted (yes/no, operator, date),
 // a column title re-sorting the same rows, the display of numbers and
 // dates, number and date criteria compared as their columns store them,
-// one that is no number or no date ("12,5") refused, the camera opening the window "Photos" on ./photos/ and the file
+// one that is no number or no date ("12,5") refused, a decimal compared
+// exactly with a column of integers, a criterion of 800,000 digits
+// answered in about the time of its "=" twin, the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
@@ -89,7 +91,8 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   // store (more decimals, more digits, a Real too small to store), a Real
   // compared as its column stores it (the page shows 0.1); what is no
   // number or no date is refused: the field named with what was typed, no
-  // rows. A date emptied to "//" is no criterion.
+  // rows. A date emptied to "//" is no criterion. A criterion on a column of
+  // integers is any decimal, compared exactly.
   // The table, its criterion, operator and value; the keys found, or the message.
   const NOMBRE = 'un nombre est attendu, avec un point avant les décimales (12.50).';
   const DATE = 'une date du calendrier est attendue, sous la forme jj/mm/aaaa (25/12/2024).';
@@ -103,7 +106,12 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     ['commande', 'montant', '>', '12.905', '3'],
     ['commande', 'montant', '=', '12.905', ''],
     ['commande', 'montant', '<', '123456789', '1,2,3'],
-    ['commande', 'num_cde', '>', '1,5', 'Num_cde (« 1,5 ») : un nombre entier est attendu.'],
+    ['commande', 'num_cde', '>', '1,5', 'Num_cde (« 1,5 ») : ' + NOMBRE],
+    ['commande', 'num_cde', '<', '2.5', '1,2'],
+    ['commande', 'num_cde', '>', '2.5', '3'],
+    ['commande', 'num_cde', '=', '2.5', ''],
+    ['commande', 'num_cde', '=', '2.0', '2'],
+    ['commande', 'num_cde', '>', '-0.5', '1,2,3'],
     ['commande', 'num_cde', '<', '99999999999999999999', '1,2,3'],
     ['commande', 'poids', '=', '0.1', '1'],
     ['commande', 'poids', '=', '12.3', '2'],
@@ -130,6 +138,39 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     }
   }
 
+  // A criterion with more digits than any column holds, asked with "<", costs
+  // about what its "=" twin costs (a ratio of the quicker of two answers
+  // each, not a time): its length is bounded before any arithmetic. Posted
+  // from the search form as the browser posts it.
+  const LONG = '9'.repeat(800000) + '.999';
+  await bas.goto(adresse + 'Sel_commande.php3');
+  const reponse = (operateur) =>
+    bas.evaluate(async ([nomOp, op, nom, valeur]) => {
+      const f = document.querySelector('form');
+      const envoi = new URLSearchParams(new FormData(f));
+      envoi.set(nomOp, op);
+      envoi.set(nom, valeur);
+      const debut = performance.now();
+      const texte = await (await fetch(f.action, { method: 'POST', body: envoi })).text();
+      const duree = performance.now() - debut;
+      const corps = new DOMParser().parseFromString(texte, 'text/html').body;
+      const cles = Array.from(corps.querySelectorAll(':scope > center > table > tbody > tr'))
+        .map((tr) => tr.cells[0])
+        .filter((c) => c && c.tagName === 'TD' && !c.hasAttribute('colspan'))
+        .map((c) => c.textContent);
+      return { duree, cles: cles.join(','), refus: texte.includes('refusée') };
+    }, [selecteur('montant'), operateur, champ('montant'), LONG]);
+  const durees = {};
+  for (const [operateur, attendu] of [['<', '1,2,3'], ['=', '']]) {
+    durees[operateur] = Infinity;
+    for (let essai = 0; essai < 2; essai++) {
+      const r = await reponse(operateur);
+      verifie(!r.refus && r.cles === attendu, 'critère long ' + operateur + ' : ' + r.cles);
+      durees[operateur] = Math.min(durees[operateur], r.duree);
+    }
+  }
+  verifie(durees['<'] < 3 * durees['='], 'critère long : ' + JSON.stringify(durees));
+
   // The page layout, alternate: pictures left, right, left...; no photo
   // gives the blank spacer the site holds, followed by three blanks.
   await bas.goto(adresse + 'page/Req_client.php3');
@@ -148,4 +189,4 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   const vides = await bas.$$eval('img', (is) => is.filter((i) => !i.src.includes('/photos/') && !(i.complete && i.naturalWidth > 0)).map((i) => i.src));
   verifie(vides.length === 0, 'images absentes : ' + vides);
   verifie(images[4].src === "./photos/x%27%20onerror%3D%27alert%281%29", 'nom échappé : ' + images[4].src);
-});
+}, 160000);

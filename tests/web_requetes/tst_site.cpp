@@ -107,10 +107,12 @@ class TstSiteRequetes : public QObject {
   }
 
   // From the index: the frameset, a table of the menu, its search page,
-  // criteria, sorting, display conversions and both photo layouts.
+  // criteria (a long one timed against its "=" twin), sorting, display
+  // conversions and both photo layouts; a longer time limit than the
+  // other scenarios' for its many pages.
   void searchSortAndPhotosInTheBrowser() {
     QString sortie;
-    QVERIFY2(Scenario::lance(QStringLiteral("web_requetes/requetes.js"), {php_.adresse()}, &sortie),
+    QVERIFY2(Scenario::lance(QStringLiteral("web_requetes/requetes.js"), {php_.adresse()}, &sortie, 170000),
              qPrintable(sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
   }
 

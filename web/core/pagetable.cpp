@@ -28,6 +28,7 @@ struct Colonne {
   bool motDePasse = false;  // the users' password: a hash, never shown
   bool obligatoire = false;  // marked: the script writes it "not null"
   bool partCle = false;  // a column of the table's primary key
+  bool copieCle = false;  // another table's key copied into the row
   QString reference;  // the table a foreign key refers to; empty: a plain field
 
   // The request field that carries the column, apart from the page's own
@@ -69,7 +70,8 @@ class PageTable {
       col.partCle = ligne.drapeaux == QLatin1String("**");
       // A foreign key's chooser reads the first table whose identifier has
       // its name; without one the column gets a plain field.
-      if (ligne.classe == QLatin1Char('B')) col.reference = index.tableIdentifiee(col.nom);
+      col.copieCle = ligne.classe == QLatin1Char('B');
+      if (col.copieCle) col.reference = index.tableIdentifiee(col.nom);
       if (col.type == QLatin1String("Real")) reels_ << col.nom;
       colonnes_ << col;
     }
@@ -159,8 +161,10 @@ class PageTable {
         continue;
       }
       const int taille = col.taille.toInt();
-      // An empty text is a value, not NULL: refused in a key column only.
-      const bool texte = col.type == QLatin1String("Char"), requis = texte ? col.partCle : col.obligatoire;
+      // An empty text is a value, not NULL: refused in a key column only,
+      // and in a copy of another table's key, checked as that key is.
+      const bool texte = col.type == QLatin1String("Char"),
+                 requis = texte ? col.partCle || col.copieCle : col.obligatoire;
       // A user's name is a text key checked further ("User").
       const QString type = texte && colonneUtilisateur(table_, col.nom) ? QStringLiteral("User") : col.type;
       champs << lignesModele(gabaritTable::controle,
@@ -368,6 +372,8 @@ class PageTable {
         expression = QStringLiteral("zocase_date_base(") + source + QLatin1Char(')');
       else if (col.type == QLatin1String("Char"))
         expression = cptDemande ? QStringLiteral("zocase_texte($zo, \"") + q(col.champ()) + QStringLiteral("\")") : source;
+      else if (col.type == QLatin1String("Real"))
+        expression = QStringLiteral("zocase_reel_enregistre(zocase_nul(") + source + QStringLiteral("))");
       else
         expression = QStringLiteral("zocase_nul(") + source + QLatin1Char(')');
       r << lignesModele(gabaritTable::valeur, {{u"colonne", q(col.nom)}, {u"expression", expression}});
