@@ -24,6 +24,12 @@ void surClicListe(QListWidget *liste, std::function<void(int)> clic);
 // goes no further: it does not press the dialog's default button.
 void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic);
 
+// For a list whose Click rebuilds it at some times only (a list of models
+// whose Click shows their scripts, a list of scripts whose Click names the
+// script): while `suit` holds, the Click follows the highlighted entry, as
+// surClicListe's; otherwise it is surClicOuEntree's.
+void surClicSuiviOuEntree(QListWidget *liste, std::function<void(int)> clic, std::function<bool()> suit);
+
 // For a list that acts on an entry when it is opened (a folder list):
 // calls `ouvre` with the entry's row on a double-click, and on Enter with
 // the highlighted entry; that Enter goes no further either.
