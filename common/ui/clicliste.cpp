@@ -8,6 +8,17 @@ namespace zo {
 
 namespace {
 
+// End with no entry current (the list was refilled under the focus, a
+// folder just opened) goes to the last entry, as from any other entry,
+// where the list alone would take the first.
+bool finSansEntreeCourante(QListWidget *liste, const QKeyEvent *touche) {
+  if (touche->key() != Qt::Key_End || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+      liste->currentRow() >= 0 || liste->count() == 0)
+    return false;
+  liste->setCurrentRow(liste->count() - 1, QItemSelectionModel::ClearAndSelect);
+  return true;
+}
+
 // Runs `clic` unless a run of it is under way (a Click that moves or
 // refills its own list is no second Click), and survives `clic` deleting
 // the list.
@@ -60,8 +71,10 @@ class SuiviClic : public ClicDeListe {
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type t = evenement->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) deja_ = -1;
-    if (objet == liste_ && t == QEvent::KeyPress && actif() && choisitSurPlace(static_cast<QKeyEvent *>(evenement)))
-      return true;
+    if (objet == liste_ && t == QEvent::KeyPress && actif()) {
+      const auto *touche = static_cast<QKeyEvent *>(evenement);
+      if (finSansEntreeCourante(liste_, touche) || choisitSurPlace(touche)) return true;
+    }
     return QObject::eventFilter(objet, evenement);
   }
 
@@ -146,6 +159,7 @@ class EntreeListe : public ClicDeListe {
     if (objet != liste_ || evenement->type() != QEvent::KeyPress || !actif())
       return QObject::eventFilter(objet, evenement);
     const auto *touche = static_cast<QKeyEvent *>(evenement);
+    if (finSansEntreeCourante(liste_, touche)) return true;
     const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
     const int ligne = liste_->currentRow();
     if (!entree || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ligne < 0)

@@ -4,7 +4,8 @@
 // Home/End, page keys, typed letters, Space on the entry already current)
 // or by dragging the mouse, which is the same click. So what a form shows
 // beside its list (a text box, a chosen record) always follows the
-// highlighted entry.
+// highlighted entry. In all of them End goes to the last entry, also when
+// none is current yet (a list refilled under the focus).
 
 #include <QListWidget>
 #include <functional>

@@ -538,8 +538,8 @@ class TstProgrammes : public QObject {
     }
   }
 
-  // End in a folder list just opened highlights its last folder, and Enter
-  // then goes into it.
+  // End in a folder list just opened (the dialog's, or a folder Enter has
+  // just opened) highlights its last folder, and Enter then goes into it.
   void endInAFolderListJustOpenedGoesToTheLastFolder() {
     struct Cas {
       const char *nom;
@@ -573,7 +573,7 @@ class TstProgrammes : public QObject {
     int n = 0;
     for (const Cas &c : cas) {
       const QString dossier = env_.chemin(QStringLiteral("fin/%1").arg(++n));
-      for (const char *sous : {"premier", "second", "dernier"})
+      for (const char *sous : {"premier", "second", "dernier", "second/x", "second/z", "second/y"})
         QVERIFY(QDir().mkpath(dossier + QLatin1Char('/') + QLatin1String(sous)));
       std::unique_ptr<QWidget> w(c.ouvre(dossier));
       w->show();
@@ -581,12 +581,15 @@ class TstProgrammes : public QObject {
       QVERIFY(QTest::qWaitForWindowActive(w.get()));
       QListWidget *l = c.liste(w.get());
       l->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(l, Qt::Key_End);
-      QVERIFY2(l->currentItem() && l->currentItem()->text() == QStringLiteral("second"),
-               qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentItem() ? l->currentItem()->text() : QString())));
-      QTest::keyClick(l, Qt::Key_Return);
-      QVERIFY2(QDir::cleanPath(c.dossierMontre(w.get())) == dossier + QStringLiteral("/second"),
-               qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), c.dossierMontre(w.get()))));
+      for (const char *dernier : {"second", "second/z"}) {
+        const QString attendu = QString::fromLatin1(dernier).section(QLatin1Char('/'), -1);
+        QTest::keyClick(l, Qt::Key_End);
+        QVERIFY2(l->currentItem() && l->currentItem()->text() == attendu,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentItem() ? l->currentItem()->text() : QString())));
+        QTest::keyClick(l, Qt::Key_Return);
+        QVERIFY2(QDir::cleanPath(c.dossierMontre(w.get())) == dossier + QLatin1Char('/') + QLatin1String(dernier),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), c.dossierMontre(w.get()))));
+      }
     }
   }
 };
