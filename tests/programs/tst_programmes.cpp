@@ -76,6 +76,13 @@ QMainWindow *fenetrePrincipale() {
   return nullptr;
 }
 
+// Shows `w` as the active window, ready for the keyboard.
+bool montreActive(QWidget *w) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  return QTest::qWaitForWindowActive(w);
+}
+
 void fermeTout() {
   for (QWidget *w : QApplication::topLevelWidgets()) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -324,9 +331,7 @@ class TstProgrammes : public QObject {
       QVERIFY2(w, c.nom);
       // The window and what it was opened over.
       const std::unique_ptr<QWidget> racine(w->parentWidget() ? w->parentWidget() : w);
-      w->show();
-      QApplication::setActiveWindow(w);
-      QVERIFY2(QTest::qWaitForWindowActive(w), c.nom);
+      QVERIFY2(montreActive(w), c.nom);
       QLineEdit *champ = c.champ(w);
       champ->setFocus(Qt::TabFocusReason);
       QCoreApplication::processEvents();
@@ -463,9 +468,7 @@ class TstProgrammes : public QObject {
         const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier ? c.fichier : "");
         if (c.fichier) QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
         std::unique_ptr<QDialog> d(c.ouvre(dossier));
-        d->show();
-        QApplication::setActiveWindow(d.get());
-        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QVERIFY(montreActive(d.get()));
         QListWidget *l = c.liste(d.get());
         QCOMPARE(l->count(), 1);
         QPushButton *defaut = nullptr;
@@ -518,9 +521,7 @@ class TstProgrammes : public QObject {
       for (const char *script : {"a.sql", "b.sql", "c.sql"})
         QVERIFY(EnvironnementTest::ecritOctets(dossier + QLatin1Char('/') + QLatin1String(script), QByteArray()));
       std::unique_ptr<QWidget> w(c.ouvre(modele));
-      w->show();
-      QApplication::setActiveWindow(w.get());
-      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      QVERIFY(montreActive(w.get()));
       QListWidget *l = c.liste(w.get());
       l->setFocus(Qt::TabFocusReason);
       QCoreApplication::processEvents();
@@ -576,9 +577,7 @@ class TstProgrammes : public QObject {
       for (const char *sous : {"premier", "second", "dernier", "second/x", "second/z", "second/y"})
         QVERIFY(QDir().mkpath(dossier + QLatin1Char('/') + QLatin1String(sous)));
       std::unique_ptr<QWidget> w(c.ouvre(dossier));
-      w->show();
-      QApplication::setActiveWindow(w.get());
-      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      QVERIFY(montreActive(w.get()));
       QListWidget *l = c.liste(w.get());
       l->setFocus(Qt::TabFocusReason);
       for (const char *dernier : {"second", "second/z"}) {
