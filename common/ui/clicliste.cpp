@@ -8,6 +8,17 @@ namespace zo {
 
 namespace {
 
+// End with no entry current (the list was refilled under the focus, a
+// folder just opened) goes to the last entry, as from any other entry,
+// where the list alone would take the first.
+bool finSansEntreeCourante(QListWidget *liste, const QKeyEvent *touche) {
+  if (touche->key() != Qt::Key_End || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+      liste->currentRow() >= 0 || liste->count() == 0)
+    return false;
+  liste->setCurrentRow(liste->count() - 1, QItemSelectionModel::ClearAndSelect);
+  return true;
+}
+
 // Runs `clic` unless a run of it is under way (a Click that moves or
 // refills its own list is no second Click), and survives `clic` deleting
 // the list.
@@ -39,7 +50,10 @@ class ClicDeListe : public QObject {
 // twice.
 class SuiviClic : public ClicDeListe {
  public:
-  SuiviClic(QListWidget *liste, std::function<void(int)> clic) : ClicDeListe(liste, std::move(clic)) {
+  // `quand`, when given, tells whether the list follows its highlighted
+  // entry now; while it does not, the list's state is still followed.
+  SuiviClic(QListWidget *liste, std::function<void(int)> clic, std::function<bool()> quand = {})
+      : ClicDeListe(liste, std::move(clic)), actif_(std::move(quand)) {
     etat_ = etatListe();
     liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
@@ -49,7 +63,7 @@ class SuiviClic : public ClicDeListe {
     connect(liste, &QListWidget::itemSelectionChanged, this, &SuiviClic::suit);
     connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem *entree) {
       const int ligne = liste_->row(entree);
-      if (ligne < 0 || ligne == deja_) return;
+      if (ligne < 0 || ligne == deja_ || !actif()) return;
       clique(ligne);
     });
   }
@@ -57,11 +71,16 @@ class SuiviClic : public ClicDeListe {
   bool eventFilter(QObject *objet, QEvent *evenement) override {
     const QEvent::Type t = evenement->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) deja_ = -1;
-    if (objet == liste_ && t == QEvent::KeyPress && choisitSurPlace(static_cast<QKeyEvent *>(evenement))) return true;
+    if (objet == liste_ && t == QEvent::KeyPress && actif()) {
+      const auto *touche = static_cast<QKeyEvent *>(evenement);
+      if (finSansEntreeCourante(liste_, touche) || choisitSurPlace(touche)) return true;
+    }
     return QObject::eventFilter(objet, evenement);
   }
 
  private:
+  bool actif() const { return !actif_ || actif_(); }
+
   // A move key that cannot move the current entry (Home on the first, End
   // on the last...) still selects it when it is not: the keyboard has
   // picked it where it stands.
@@ -107,7 +126,7 @@ class SuiviClic : public ClicDeListe {
   void suit() {
     const Etat avant = etat_;
     etat_ = etatListe();
-    if (etat_ == avant || etat_.ligne < 0 || !liste_->hasFocus()) return;
+    if (etat_ == avant || etat_.ligne < 0 || !liste_->hasFocus() || !actif()) return;
     const bool plusieurs = liste_->selectionMode() == QAbstractItemView::MultiSelection ||
                            liste_->selectionMode() == QAbstractItemView::ExtendedSelection;
     if (!etat_.choisie && !(plusieurs && etat_.ligne == avant.ligne)) return;
@@ -115,6 +134,7 @@ class SuiviClic : public ClicDeListe {
     clique(etat_.ligne);
   }
 
+  std::function<bool()> actif_;
   Etat etat_;
   int deja_ = -1;
 };
@@ -123,18 +143,23 @@ class SuiviClic : public ClicDeListe {
 // a double-click) and on the highlighted entry by Enter.
 class EntreeListe : public ClicDeListe {
  public:
-  EntreeListe(QListWidget *liste, std::function<void(int)> clic, void (QListWidget::*signal)(QListWidgetItem *))
-      : ClicDeListe(liste, std::move(clic)) {
+  // `quand`, when given, tells whether the list answers the mouse and
+  // Enter now.
+  EntreeListe(QListWidget *liste, std::function<void(int)> clic, void (QListWidget::*signal)(QListWidgetItem *),
+              std::function<bool()> quand = {})
+      : ClicDeListe(liste, std::move(clic)), actif_(std::move(quand)) {
     liste->installEventFilter(this);
     connect(liste, signal, this, [this](QListWidgetItem *entree) {
       const int ligne = liste_->row(entree);
-      if (ligne >= 0) clique(ligne);
+      if (ligne >= 0 && actif()) clique(ligne);
     });
   }
 
   bool eventFilter(QObject *objet, QEvent *evenement) override {
-    if (objet != liste_ || evenement->type() != QEvent::KeyPress) return QObject::eventFilter(objet, evenement);
+    if (objet != liste_ || evenement->type() != QEvent::KeyPress || !actif())
+      return QObject::eventFilter(objet, evenement);
     const auto *touche = static_cast<QKeyEvent *>(evenement);
+    if (finSansEntreeCourante(liste_, touche)) return true;
     const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
     const int ligne = liste_->currentRow();
     if (!entree || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || ligne < 0)
@@ -147,6 +172,11 @@ class EntreeListe : public ClicDeListe {
     clique(ligne);
     return true;
   }
+
+ private:
+  bool actif() const { return !actif_ || actif_(); }
+
+  std::function<bool()> actif_;
 };
 
 }  // namespace
@@ -155,6 +185,11 @@ void surClicListe(QListWidget *liste, std::function<void(int)> clic) { new Suivi
 
 void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic) {
   new EntreeListe(liste, std::move(clic), &QListWidget::itemClicked);
+}
+
+void surClicSuiviOuEntree(QListWidget *liste, std::function<void(int)> clic, std::function<bool()> suit) {
+  new SuiviClic(liste, clic, suit);
+  new EntreeListe(liste, std::move(clic), &QListWidget::itemClicked, [suit] { return !suit(); });
 }
 
 void surActivation(QListWidget *liste, std::function<void(int)> ouvre) {

@@ -4,7 +4,8 @@
 // Home/End, page keys, typed letters, Space on the entry already current)
 // or by dragging the mouse, which is the same click. So what a form shows
 // beside its list (a text box, a chosen record) always follows the
-// highlighted entry.
+// highlighted entry. In all of them End goes to the last entry, also when
+// none is current yet (a list refilled under the focus).
 
 #include <QListWidget>
 #include <functional>
@@ -23,6 +24,12 @@ void surClicListe(QListWidget *liste, std::function<void(int)> clic);
 // on Enter with the highlighted entry, which Enter also selects. That Enter
 // goes no further: it does not press the dialog's default button.
 void surClicOuEntree(QListWidget *liste, std::function<void(int)> clic);
+
+// For a list whose Click rebuilds it at some times only (a list of models
+// whose Click shows their scripts, a list of scripts whose Click names the
+// script): while `suit` holds, the Click follows the highlighted entry, as
+// surClicListe's; otherwise it is surClicOuEntree's.
+void surClicSuiviOuEntree(QListWidget *liste, std::function<void(int)> clic, std::function<bool()> suit);
 
 // For a list that acts on an entry when it is opened (a folder list):
 // calls `ouvre` with the entry's row on a double-click, and on Enter with

@@ -118,7 +118,9 @@ class LettresFenetres : public QObject {
         break;
       case QEvent::KeyPress:
         rend();
-        if (objet == QApplication::focusWidget() && ouvreMenu(static_cast<QKeyEvent *>(evenement))) return true;
+        if (objet == QApplication::focusWidget() &&
+            (ouvreMenu(static_cast<QKeyEvent *>(evenement)) || lettreSansReponse(static_cast<QKeyEvent *>(evenement))))
+          return true;
         break;
       case QEvent::Shortcut:
       case QEvent::KeyRelease: rend(); break;
@@ -158,6 +160,16 @@ class LettresFenetres : public QObject {
       return true;
     }
     return false;
+  }
+
+  // An Alt+letter that no shortcut took reaches the focus widget as a key
+  // press: a text box would type its letter. It types nothing; the
+  // keyboard beeps. (A popup menu takes its letters itself.)
+  static bool lettreSansReponse(const QKeyEvent *touche) {
+    if ((touche->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier) return false;
+    if (touche->text().isEmpty() || !touche->text().at(0).isPrint() || QApplication::activePopupWidget()) return false;
+    QApplication::beep();
+    return true;
   }
 
   void rend() {

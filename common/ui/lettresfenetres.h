@@ -7,7 +7,8 @@
 // to a control, a group box) goes to that control; the menu bar answers the
 // letters the child does not show, and always Alt alone or F10 (F10 in the
 // menu bar gives the keyboard back). A dialog, a window of its own, has the
-// keyboard to itself while it is active.
+// keyboard to itself while it is active. An Alt+letter that nothing answers
+// types nothing: the keyboard beeps.
 
 namespace zo {
 

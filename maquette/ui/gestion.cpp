@@ -29,8 +29,10 @@ QFont policeFixe() {
 
 // The key code a key press stands for, as KeyPress receives it: its
 // character, or a control code (8 backspace, 13 Enter, 1-26 Ctrl+letter);
-// -1 for keys that type nothing (arrows, shift...).
+// -1 for keys that type nothing (arrows, shift, Delete, whose DEL
+// character this keyboard reports is no typed character).
 int codeTouche(const QKeyEvent *e) {
+  if (e->key() == Qt::Key_Delete) return -1;
   if (e->key() == Qt::Key_Backspace) return 8;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
   if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)

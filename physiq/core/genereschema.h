@@ -79,6 +79,9 @@ class ModeleGenere : public ChoixScript {
   // State kept while the dialog is open.
   QString NomBaseSchema;
   bool modeLigneCommande = false;
+  // Whether the file list shows scripts that a click leaves in place
+  // (command-line mode): it then follows its highlighted entry.
+  bool listeSuitSurlignage() const { return modeLigneCommande && !listeMontreModeles(); }
   Controle focus = Controle::Aucun;
   bool ferme = false;
 

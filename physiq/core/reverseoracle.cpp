@@ -140,6 +140,10 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QS
   const qsizetype parenthese = apresOn.indexOf(QLatin1Char('('));
   if (parenthese < 0) incidentOracle();
   const QString table = sansProprietaire(Trim(apresOn.left(parenthese)));
+  // The unique index <table>_PK is the key the Oracle writer gives a table,
+  // one index over all its columns: each of them is a key column, and there
+  // is nothing to ask about it.
+  const bool cle = unique && egalSansCasse(index, table + QStringLiteral("_PK"));
 
   // Column by column; a view of what remains keeps a long list linear.
   QStringView reste = QStringView(apresOn).mid(parenthese + 1);
@@ -149,17 +153,17 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QS
     const bool derniere = virgule < 0;
     if (!derniere) {
       reste = texte.mid(virgule + 1);
-      unique = false;
+      unique = cle;
     }
     const QString colonne = coupe(coupe(coupe(texte, QLatin1Char(' ')), QLatin1Char(',')), QLatin1Char(')')).toString();
-    colonneIndex(ctx, reperes, index, table, colonne, unique);
+    colonneIndex(ctx, reperes, index, table, colonne, unique, cle);
     if (ctx.Abandon || derniere) return true;
   }
 }
 
 void ReverseOracle::colonneIndex(ContexteReverse &ctx, Reperes &reperes, const QString &index, const QString &table,
-                                 const QString &colonne, bool &unique) {
-  if (ctx.options().Coche2 && !reperes.tablesAvecCle.contains(table)) {
+                                 const QString &colonne, bool &unique, bool cle) {
+  if (!cle && ctx.options().Coche2 && !reperes.tablesAvecCle.contains(table)) {
     const int r = questionClePrimaire(ctx, FormeQuestion::Oracle, table, colonne);
     if (r == vbCancel) return;
     if (r == vbYes) unique = true;

@@ -17,8 +17,9 @@ class ReverseOracle : public LecteurReverse {
   // Each returns false when the source ended inside the statement.
   static bool indexOracle(ContexteReverse &contexte, Reperes &reperes, const QString &ligne);
   static bool tableOracle(ContexteReverse &contexte, Reperes &reperes, const QString &ligne);
+  // One column of an index; `cle` when the index is the table's key.
   static void colonneIndex(ContexteReverse &contexte, Reperes &reperes, const QString &index, const QString &table,
-                           const QString &colonne, bool &unique);
+                           const QString &colonne, bool &unique, bool cle);
   static void ecritSortie(ContexteReverse &contexte);
 };
 

@@ -122,10 +122,12 @@ Genere::Genere(const QString &ligneCommande, const QString &cibleSGBD, QWidget *
   connect(Option1, &QRadioButton::clicked, this, &Genere::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &Genere::Option2_Click);
   // A click on a model switches the list to its scripts: a move of the
-  // arrow keys cannot be it; Enter on the highlighted entry is. A double
-  // click does no more than its first click, whose list has changed
-  // pattern under the second.
-  surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
+  // arrow keys cannot be it; Enter on the highlighted entry is. A list of
+  // scripts that stays (started on a model) follows its highlighted
+  // script. A double click does no more than its first click, whose list
+  // has changed pattern under the second.
+  surClicSuiviOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); },
+                       [this] { return modele.listeSuitSurlignage(); });
   suitDoubleClic(ListeFic, [](const QString &) {});
   surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)); });
   connect(Drive, &QComboBox::activated, this, &Genere::Drive_Change);

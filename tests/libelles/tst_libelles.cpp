@@ -7,6 +7,11 @@
 // (a mnemonic shows underlined where a label has a buddy, or a button), no text laid
 // over a picture's edge or across what the picture draws, and no column of
 // a list's tab-joined entries squeezed or cut.
+//
+// The dialogs that show the folder the program started in show a short
+// folder of the test's own, whatever folder the test is run from; the run
+// itself goes on from a long folder (blanks and accents), which no dialog
+// may show or trip on.
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -22,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -386,11 +392,26 @@ Q_DECLARE_METATYPE(Fabrique)
 class TstLibelles : public QObject {
   Q_OBJECT
 
+  const QTemporaryDir depart_{QDir::tempPath() + QStringLiteral("/zoXXXXXX")};
+  const QTemporaryDir longue_;
+
  private Q_SLOTS:
   void initTestCase() {
     // As every program does at its start.
     installePolicesDeRemplacement();
+    // The folder the programs start in is taken once, at the first call:
+    // the short one, then the long one for the run.
+    QVERIFY(depart_.isValid());
+    QVERIFY(QDir::setCurrent(depart_.path()));
+    QCOMPARE(dossierDeDepart(), depart_.path());
+    const QString dossierLong = QDir(longue_.path()).filePath(
+        QStringLiteral("Dossier de l'équipe où l'on range à la fois les essais, les modèles et les scripts générés"));
+    QVERIFY(dossierLong.size() >= 115);
+    QVERIFY(QDir().mkpath(dossierLong));
+    QVERIFY(QDir::setCurrent(dossierLong));
   }
+
+  void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
   void cleanup() {
     for (QWidget *w : QApplication::topLevelWidgets()) w->deleteLater();

@@ -441,6 +441,14 @@ class TstFenetres : public QObject {
     QCOMPARE(g.champ[1]->cursorPosition(), 1);
     QTest::keyClicks(g.champ[1], QStringLiteral("9"));
     QCOMPARE(g.champ[1]->text(), QStringLiteral("1923"));
+
+    // Suppr types no character (the DEL this keyboard reports with it is
+    // none): it deletes, and is refused in no field.
+    const qsizetype messages = p().messages.size();
+    g.champ[1]->setCursorPosition(0);
+    QTest::sendKeyEvent(QTest::Click, g.champ[1], Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    QCOMPARE(g.champ[1]->text(), QStringLiteral("923"));
+    QCOMPARE(p().messages.size(), messages);
   }
 
   // However Créer is reached (the menu by the mouse leaves the focus where

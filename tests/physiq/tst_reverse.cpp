@@ -259,7 +259,10 @@ class TstReverse : public QObject {
   void cancelAtAKeyQuestionEndsTheRunAndKeepsTheOldOutput() {
     const QString sortie = env_.chemin(QStringLiteral("sortie.txt"));
     EnvironnementTest::ecritOctets(sortie, "ancien");
-    ModeleReverse d = dialogue();
+    // A unique index that is not the table's key: its column is asked about.
+    QByteArray script = kScript;
+    script.replace("CLIENT_PK", "CLIENT_U");
+    ModeleReverse d = dialogue(QStringLiteral("sortie.txt"), script);
     d.Coche2.valeur = true;
     p().reponses << vbYes << vbCancel;
     d.ReverseSchema();

@@ -125,9 +125,16 @@ class TstReverseOracle : public QObject {
     const QString q = utf8("Table T | la colonne %1 est-elle clé primaire ?");
     QTest::newRow("one-column unique") << "create unique index T_PK on T(A asc);" << false << ""
                                        << QStringList{} << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
-    QTest::newRow("two-column unique") << "create unique index T_PK on T(A asc, B asc);" << false << "" << QStringList{}
+    QTest::newRow("two-column unique") << "create unique index T_U on T(A asc, B asc);" << false << "" << QStringList{}
                                        << QStringList{u"ATT T.A Num 4 * "_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date "_s};
-    QTest::newRow("two-column unique, Yes") << "create unique index T_PK on T(A asc, B asc);" << true << "O"
+    // The key the Oracle writer writes: every column, nothing asked.
+    for (const bool preciser : {false, true})
+      QTest::addRow("two-column key, preciser %d", int(preciser))
+          << "create unique index MOI.t_pk on MOI.T(A asc, B asc);" << preciser << "" << QStringList{}
+          << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 **"_s, u"ATT T.C Date "_s};
+    QTest::newRow("a plain index named as the key") << "create index T_PK on T(A asc, B asc);" << false << "" << QStringList{}
+                                                   << QStringList{u"ATT T.A Num 4 * "_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date "_s};
+    QTest::newRow("two-column unique, Yes") << "create unique index T_U on T(A asc, B asc);" << true << "O"
                                             << QStringList{q.arg(u"A"_s)}
                                             << QStringList{u"ATT T.A Num 4 **"_s, u"ATT T.B Char8 **"_s, u"ATT T.C Date "_s};
     QTest::newRow("three columns, Yes") << u"create index T_K on\n T(A, B,\n C);"_s << true << u"O"_s << QStringList{q.arg(u"A"_s)}
@@ -135,7 +142,7 @@ class TstReverseOracle : public QObject {
     QTest::newRow("No to each") << "CREATE INDEX MOI.T_K ON MOI.T (A DESC, B);" << true << "NN"
                                 << QStringList{q.arg(u"A"_s), q.arg(u"B"_s)}
                                 << QStringList{u"ATT T.A Num 4 * "_s, u"ATT T.B Char8 * "_s, u"ATT T.C Date "_s};
-    QTest::newRow("unknown column") << u"create unique index T_PK on T(X);"_s << true << u""_s << QStringList{q.arg(u"X"_s)}
+    QTest::newRow("unknown column") << u"create unique index T_U on T(X);"_s << true << u""_s << QStringList{q.arg(u"X"_s)}
                                     << QStringList{u"ATT T.A Num 4 "_s, u"ATT T.B Char8 "_s, u"ATT T.C Date "_s};
     // Each index takes the first line of the column in list order, which
     // its class letter changes.
@@ -161,13 +168,13 @@ class TstReverseOracle : public QObject {
   }
 
   void anIndexBeforeItsTableMarksNothingButAsks() {
-    const Lecture l = lit("create unique index T_PK on T(A);\ncreate table T (\nA DATE\n);\n", true, QStringLiteral("O"));
+    const Lecture l = lit("create unique index T_U on T(A);\ncreate table T (\nA DATE\n);\n", true, QStringLiteral("O"));
     QCOMPARE(l.questions, QStringList{utf8("Table T | la colonne A est-elle clé primaire ?")});
     QCOMPARE(resume(l.resultat.octets), QStringList({u"REC T"_s, u"ATT T.A Date "_s}));
   }
 
   void cancelOrAMalformedIndexEndsTheRun() {
-    const QByteArray script = "create table T (\nA DATE\n);\ncreate unique index T_PK on T(A);\n";
+    const QByteArray script = "create table T (\nA DATE\n);\ncreate unique index T_U on T(A);\n";
     QCOMPARE(lit(script, true, QStringLiteral("A")).resultat.etat, ResultatReverse::Abandonne);
     for (const QByteArray &faux : {QByteArray("create index T_K T(A);"), QByteArray("create index T_K on T;"),
                                    QByteArray("create index on T_K index (A);")}) {
@@ -212,16 +219,16 @@ class TstReverseOracle : public QObject {
              QStringList({u"REC T"_s, u"ATT T.A Date * "_s, u"ATT T.B Date * "_s}));
   }
 
-  // script -> reverse -> txt2mld -> script, with the real driver.
+  // script -> reverse -> txt2mld -> script, with the real driver; the
+  // two-field key of LIGNE_CDE comes back whole, whether keys are asked
+  // for or not (the script names every key: nothing is asked).
   void theRoundTripKeepsTablesColumnsAndKeys_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("cleLignes");  // the composite identifier's marks
-    QTest::newRow("nothing asked") << QStringList{} << "* ";
-    QTest::newRow("keys asked, Yes") << QStringList{u"--preciser"_s} << "**";
+    QTest::newRow("nothing asked") << QStringList{};
+    QTest::newRow("keys asked") << QStringList{u"--preciser"_s};
   }
   void theRoundTripKeepsTablesColumnsAndKeys() {
     QFETCH(QStringList, options);
-    QFETCH(QString, cleLignes);
     QList<FicheMLD> modele = modeleVentes();
     modele << table(QStringLiteral("LIGNE_CDE")) << colonne(QStringLiteral("LIGNE_CDE"), QStringLiteral("NUMCDE"), QStringLiteral("Long"), 0, QStringLiteral("**"))
            << colonne(QStringLiteral("LIGNE_CDE"), QStringLiteral("NUMLIG"), QStringLiteral("Int "), 0, QStringLiteral("**"))
@@ -247,21 +254,20 @@ class TstReverseOracle : public QObject {
                                                      fichier(u"m"_s + QString::number(tour + 1) + u".mld"_s)});
       QVERIFY2(i.code == 0 && erreursDriver(i.erreurs).isEmpty(), qPrintable(i.erreurs));
     }
-    QCOMPARE(textes[0].count(utf8("est-elle clé primaire ?")), options.isEmpty() ? 0 : 3);
+    QCOMPARE(textes[0].count(utf8("est-elle clé primaire ?")), 0);
 
-    // Every table and column with its type; one-column keys kept.
+    // Every table and column with its type and its key marks.
     const QList<FicheMLD> relu = litFichesMLD(fichier(QStringLiteral("m1.mld")));
     QStringList colonnes;
     for (const FicheMLD &f : relu)
       if (f.type == FicheAttribut) colonnes << Trim(f.nomRecord) + QLatin1Char('.') + Trim(f.nomAttribut) + QLatin1Char(' ') + f.format + QString::number(f.taille) + QLatin1Char('[') + f.cle + f.primaire + QLatin1Char(']');
     colonnes.sort();
-    const QString cle = QLatin1Char('[') + cleLignes + QLatin1Char(']');
     QCOMPARE(colonnes, QStringList({u"CLIENT.DATE_NAIS Date0[  ]"_s, u"CLIENT.NOM Char30[  ]"_s, u"CLIENT.NUMCLI Num 6[**]"_s,
                                     u"CLIENT.PRENOM Char20[  ]"_s, u"COMMANDE.DATE_CDE Date0[* ]"_s, u"COMMANDE.MONTANT Num 10[  ]"_s,
                                     u"COMMANDE.NUMCDE Long0[**]"_s, u"COMMANDE.NUMCLI Num 6[* ]"_s, u"COMMANDE.PAYEE Num 1[  ]"_s,
                                     u"COMMANDE.POIDS Dbl 0[  ]"_s, u"COMMANDE.QTE Int 0[  ]"_s, u"COMMANDE.REMISE Dbl 0[  ]"_s,
-                                    u"LIGNE_CDE.ARTICLE Char25[  ]"_s, u"LIGNE_CDE.NUMCDE Long0"_s + cle,
-                                    u"LIGNE_CDE.NUMLIG Int 0"_s + cle}));
+                                    u"LIGNE_CDE.ARTICLE Char25[  ]"_s, u"LIGNE_CDE.NUMCDE Long0[**]"_s,
+                                    u"LIGNE_CDE.NUMLIG Int 0[**]"_s}));
     int tables = 0;
     for (const FicheMLD &f : relu) tables += f.type == FicheRecord;
     QCOMPARE(tables, 3);

@@ -14,15 +14,22 @@
 #include <functional>
 
 #include "../../concept/ui/demarrage.h"
+#include "../../concept/ui/dessin.h"
+#include "../../concept/ui/genere.h"
+#include "../../concept/ui/gestobjet.h"
 #include "../../launcher/ui/demarrage.h"
 #include "../../logic/ui/demarrage.h"
 #include "../../logic/ui/optimise.h"
 #include "../../maquette/ui/demarrage.h"
 #include "../../maquette/ui/jeu.h"
 #include "../../physiq/ui/demarrage.h"
+#include "../../physiq/ui/genere.h"
 #include "../../physiq/ui/reverse.h"
 #include "../../prefer/ui/demarrage.h"
+#include "../../prefer/ui/prefer.h"
+#include "../../proto/ui/acmaq.h"
 #include "../../proto/ui/acmen1.h"
+#include "../../proto/ui/acrep.h"
 #include "../../proto/ui/demarrage.h"
 #include "../../web/ui/demarrage.h"
 #include "../../web/ui/genmysql.h"
@@ -35,10 +42,12 @@
 #include "fichemld.h"
 #include "fichesmld.h"
 #include "intro.h"
+#include "lettresfenetres.h"
 #include "modeleconceptuel.h"
 #include "modelemld.h"
 #include "modeletraitement.h"
 #include "principal.h"
+#include "profil.h"
 #include "sortiedossier.h"
 
 using namespace zo;
@@ -65,6 +74,13 @@ QMainWindow *fenetrePrincipale() {
   for (QWidget *w : fenetresVisibles())
     if (auto *m = qobject_cast<QMainWindow *>(w)) return m;
   return nullptr;
+}
+
+// Shows `w` as the active window, ready for the keyboard.
+bool montreActive(QWidget *w) {
+  w->show();
+  QApplication::setActiveWindow(w);
+  return QTest::qWaitForWindowActive(w);
 }
 
 void fermeTout() {
@@ -277,6 +293,65 @@ class TstProgrammes : public QObject {
     QVERIFY(!boite.isVisible());
   }
 
+  // An Alt+letter that no control, menu or window answers types nothing
+  // in the field that has the focus (the keyboard beeps), in every
+  // program's windows; the field goes on taking what is typed.
+  void anUnansweredAltLetterTypesNothing() {
+    installeLettresFenetres();
+    struct Cas {
+      const char *nom;
+      std::function<QWidget *(const QString &dossier)> ouvre;
+      std::function<QLineEdit *(QWidget *)> champ;
+      QString saisi;  // typed first; "" keeps the field's text, selected
+      QList<Qt::Key> lettres;
+    };
+    const Cas cas[] = {
+        {"preferences, MLD module path",
+         [](const QString &) {
+           prefer::Prefer *f = prefer::Prefer::ouvre(QStringLiteral("0"));
+           f->SSTab1->setCurrentIndex(0);
+           return f;
+         },
+         [](QWidget *w) { return static_cast<prefer::Prefer *>(w)->mcdmld; }, QStringLiteral("abc"),
+         {Qt::Key_M, Qt::Key_Z}},
+        {"entity management, selected name",
+         [](const QString &dossier) -> QWidget * {
+           const QString m = dossier + QStringLiteral("/ventes.mcd");
+           QFile::copy(EnvironnementTest::fixture(QStringLiteral("concept_store/ventes.mcd")), m);
+           auto *d = new mcd::Dessin(mcd::etapesIntro(m));
+           return new mcd::GestInd(d->modele, d->canevas, 1, d);
+         },
+         [](QWidget *w) { return static_cast<mcd::GestInd *>(w)->individu; }, QString(), {Qt::Key_F}},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      const QString dossier = env_.chemin(QStringLiteral("lettres/%1").arg(++n));
+      QVERIFY(QDir().mkpath(dossier));
+      QWidget *w = c.ouvre(dossier);
+      QVERIFY2(w, c.nom);
+      // The window and what it was opened over.
+      const std::unique_ptr<QWidget> racine(w->parentWidget() ? w->parentWidget() : w);
+      QVERIFY2(montreActive(w), c.nom);
+      QLineEdit *champ = c.champ(w);
+      champ->setFocus(Qt::TabFocusReason);
+      QCoreApplication::processEvents();
+      if (c.saisi.isEmpty()) {
+        champ->selectAll();
+      } else {
+        champ->clear();
+        QTest::keyClicks(champ, c.saisi);
+      }
+      const QString avant = champ->text();
+      QVERIFY2(!avant.isEmpty(), c.nom);
+      for (const Qt::Key lettre : c.lettres) QTest::keyClick(champ, lettre, Qt::AltModifier);
+      QCoreApplication::processEvents();
+      QVERIFY2(champ->text() == avant, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), champ->text())));
+      QVERIFY2(champ->hasFocus(), c.nom);
+      QTest::keyClick(champ, Qt::Key_X);
+      QVERIFY2(champ->text() != avant, c.nom);
+    }
+  }
+
   // A list opens with its first entry current but not selected: the focus
   // alone is no Click; Space, Home or the entry's letter selects it where it
   // stands, and that is the Click. A list whose Click rebuilds it takes
@@ -393,9 +468,7 @@ class TstProgrammes : public QObject {
         const QString chemin = dossier + QLatin1Char('/') + QString::fromLatin1(c.fichier ? c.fichier : "");
         if (c.fichier) QVERIFY(EnvironnementTest::ecritOctets(chemin, QByteArray()));
         std::unique_ptr<QDialog> d(c.ouvre(dossier));
-        d->show();
-        QApplication::setActiveWindow(d.get());
-        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        QVERIFY(montreActive(d.get()));
         QListWidget *l = c.liste(d.get());
         QCOMPARE(l->count(), 1);
         QPushButton *defaut = nullptr;
@@ -411,6 +484,110 @@ class TstProgrammes : public QObject {
         QTest::keyClick(l, touche);
         QVERIFY2(c.clique(d.get(), chemin), nom);
         QVERIFY2(presse.isEmpty(), nom);
+      }
+    }
+  }
+
+  // A script list that a click leaves in place (the dialog started on a
+  // model) follows its highlighted script: "Schéma généré" names it on
+  // each arrow, Home, End or Space, as on a click.
+  void aScriptListFollowsItsHighlightedScript() {
+    struct Cas {
+      const char *nom;
+      std::function<QWidget *(const QString &modele)> ouvre;
+      std::function<QListWidget *(QWidget *)> liste;
+      std::function<QString(QWidget *)> schema;
+    };
+    const Cas cas[] = {
+        {"schema scripts",
+         [](const QString &modele) {
+           // Started on a model, the dialog takes the target of the settings.
+           EcritCle(QStringLiteral("Physique"), QStringLiteral("Defaut"), QStringLiteral("MySql"));
+           return new physiq::Genere(modele, QStringLiteral("MySql"));
+         },
+         [](QWidget *w) { return static_cast<physiq::Genere *>(w)->ListeFic; },
+         [](QWidget *w) { return static_cast<physiq::Genere *>(w)->fichier->text(); }},
+        {"MySQL scripts",
+         [](const QString &modele) { return new web::GenMySql(modele, web::PreferencesWeb{}, true); },
+         [](QWidget *w) { return static_cast<web::GenMySql *>(w)->ListeFic; },
+         [](QWidget *w) { return static_cast<web::GenMySql *>(w)->fichier->text(); }},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      const QString dossier = env_.chemin(QStringLiteral("scripts/%1").arg(++n));
+      QVERIFY(QDir().mkpath(dossier));
+      const QString modele = dossier + QStringLiteral("/m.mld");
+      QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD({test::ficheRecord(QStringLiteral("T"))})));
+      for (const char *script : {"a.sql", "b.sql", "c.sql"})
+        QVERIFY(EnvironnementTest::ecritOctets(dossier + QLatin1Char('/') + QLatin1String(script), QByteArray()));
+      std::unique_ptr<QWidget> w(c.ouvre(modele));
+      QVERIFY(montreActive(w.get()));
+      QListWidget *l = c.liste(w.get());
+      l->setFocus(Qt::TabFocusReason);
+      QCoreApplication::processEvents();
+      QVERIFY2(l->count() == 3 && l->item(0)->text() == QStringLiteral("a.sql"), c.nom);
+      const QString propose = c.schema(w.get());
+      QVERIFY2(propose != QStringLiteral("a.sql"), c.nom);
+      const QList<std::pair<Qt::Key, const char *>> touches{
+          {Qt::Key_Space, "a.sql"}, {Qt::Key_Down, "b.sql"}, {Qt::Key_End, "c.sql"}, {Qt::Key_Up, "b.sql"}, {Qt::Key_Home, "a.sql"}};
+      for (const auto &[touche, attendu] : touches) {
+        QTest::keyClick(l, touche);
+        QVERIFY2(c.schema(w.get()) == QLatin1String(attendu) && l->hasFocus(),
+                 qPrintable(QStringLiteral("%1, key %2: %3").arg(QLatin1String(c.nom)).arg(touche, 0, 16).arg(c.schema(w.get()))));
+      }
+      QVERIFY2(l->count() == 3, c.nom);
+    }
+  }
+
+  // End in a folder list just opened (the dialog's, or a folder Enter has
+  // just opened) highlights its last folder, and Enter then goes into it.
+  void endInAFolderListJustOpenedGoesToTheLastFolder() {
+    struct Cas {
+      const char *nom;
+      std::function<QWidget *(const QString &dossier)> ouvre;
+      std::function<QListWidget *(QWidget *)> liste;
+      std::function<QString(QWidget *)> dossierMontre;
+    };
+    maq::EtatMaquette etatJeu;
+    const mcd::SourceGeneration source;
+    proto::AcMaq acmaq;
+    const Cas cas[] = {
+        {"logical model generation",
+         [&](const QString &dossier) { return new mcd::Genere(source, QStringLiteral("M"), dossier, QString()); },
+         [](QWidget *w) { return static_cast<mcd::Genere *>(w)->ListeRep; },
+         [](QWidget *w) { return static_cast<mcd::Genere *>(w)->etat.Repertoire; }},
+        {"test data",
+         [&](const QString &dossier) {
+           etatJeu.CheminModele = dossier + QStringLiteral("/m.mld");
+           return new maq::Jeu(etatJeu);
+         },
+         [](QWidget *w) { return static_cast<maq::Jeu *>(w)->ListeRep; },
+         [&](QWidget *) { return etatJeu.dossierJeux(); }},
+        {"prototype generation",
+         [&](const QString &dossier) {
+           acmaq.modele().RepertoireTravail = dossier;
+           return new proto::Acrep(acmaq);
+         },
+         [](QWidget *w) { return static_cast<proto::Acrep *>(w)->ListeRep; },
+         [](QWidget *w) { return static_cast<proto::Acrep *>(w)->etat.dossier; }},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      const QString dossier = env_.chemin(QStringLiteral("fin/%1").arg(++n));
+      for (const char *sous : {"premier", "second", "dernier", "second/x", "second/z", "second/y"})
+        QVERIFY(QDir().mkpath(dossier + QLatin1Char('/') + QLatin1String(sous)));
+      std::unique_ptr<QWidget> w(c.ouvre(dossier));
+      QVERIFY(montreActive(w.get()));
+      QListWidget *l = c.liste(w.get());
+      l->setFocus(Qt::TabFocusReason);
+      for (const char *dernier : {"second", "second/z"}) {
+        const QString attendu = QString::fromLatin1(dernier).section(QLatin1Char('/'), -1);
+        QTest::keyClick(l, Qt::Key_End);
+        QVERIFY2(l->currentItem() && l->currentItem()->text() == attendu,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentItem() ? l->currentItem()->text() : QString())));
+        QTest::keyClick(l, Qt::Key_Return);
+        QVERIFY2(QDir::cleanPath(c.dossierMontre(w.get())) == dossier + QLatin1Char('/') + QLatin1String(dernier),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), c.dossierMontre(w.get()))));
       }
     }
   }

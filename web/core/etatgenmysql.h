@@ -60,6 +60,9 @@ class EtatGenMySql : public ChoixScript {
   void MLD_GotFocus();
   void fichier_GotFocus();
   void ListeFic_Click(const QString &nomFichier);
+  // Whether the file list shows scripts that a click leaves in place (the
+  // dialog was started on a model): it then follows its highlighted entry.
+  bool listeSuitSurlignage() const { return lanceSurModele_ && !listeMontreModeles(); }
   void ListeRep_Change(const QString &dossier);
   void SGBD_Click() { InitOptions(); }
   void Cmd_Genere_Click();

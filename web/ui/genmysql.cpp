@@ -73,8 +73,10 @@ GenMySql::GenMySql(const QString &CheminModele, const PreferencesWeb &preference
   connect(MLD, &QLineEdit::textEdited, this, &GenMySql::MLD_Change);
   connect(fichier, &QLineEdit::textEdited, this, [this](const QString &texte) { etat.fichier = texte; });
   // A click on a model switches the list to its scripts: a move of the
-  // arrow keys cannot be it; Enter on the highlighted entry is.
-  surClicOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); });
+  // arrow keys cannot be it; Enter on the highlighted entry is. A list of
+  // scripts that stays (started on a model) follows its highlighted script.
+  surClicSuiviOuEntree(ListeFic, [this](int k) { ListeFic_Click(ListeFic->item(k)); },
+                       [this] { return etat.listeSuitSurlignage(); });
   // A click on a model shows the scripts: a double click does no more than
   // its first click, its second is not taken for a click on a script.
   suitDoubleClic(ListeFic, [](const QString &) {});
@@ -158,6 +160,8 @@ void GenMySql::MLD_Change(const QString &texte) {
 
 void GenMySql::ListeFic_Click(QListWidgetItem *item) {
   if (!item) return;
+  // The focus moves only where the click sends it.
+  etat.focus = EtatGenMySql::Controle::Aucun;
   etat.ListeFic_Click(item->text());
   synchronise();
   donneFocus();
