@@ -19,7 +19,10 @@ EnvironnementTest::EnvironnementTest() : plateforme_(std::make_unique<Plateforme
 EnvironnementTest::~EnvironnementTest() { Plateforme::installe(precedente_); }
 
 QString EnvironnementTest::fixture(const QString &nom) {
-  const QString racine = qEnvironmentVariable("ZO_FIXTURES");
+  // CTest names the folder; a test run by hand, from any folder, finds the
+  // one of the source tree it was built from.
+  QString racine = qEnvironmentVariable("ZO_FIXTURES");
+  if (racine.isEmpty()) racine = QString::fromUtf8(ZO_FIXTURES_SOURCE);
   return QDir(racine).filePath(nom);
 }
 
