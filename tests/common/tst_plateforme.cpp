@@ -22,6 +22,12 @@
 using namespace zo;
 using namespace Qt::StringLiterals;
 
+// A path as typed, and the one a lookup finds.
+struct CheminTrouve {
+  const char *chemin;
+  const char *trouve;
+};
+
 class TstPlateforme : public QObject {
   Q_OBJECT
  private Q_SLOTS:
@@ -302,10 +308,7 @@ class TstPlateforme : public QObject {
     const QString avant = QDir::currentPath();
     QVERIFY(QDir::setCurrent(env.dossier()));
     const auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
-    const struct {
-      const char *chemin;
-      const char *trouve;
-    } cas[] = {
+    const CheminTrouve cas[] = {
         {"d/vente.mld", "D/VENTE.MLD"},
         {"./sub/../Sub/deep/MODEL.mld", "Sub/../Sub/deep/model.mld"},
         {"sub//deep///model.mld", "Sub/deep/model.mld"},
@@ -348,10 +351,7 @@ class TstPlateforme : public QObject {
     date("models", 1000000200);
     date("docs", 1000000000);
     date("Docs", 1000000200);
-    const struct {
-      const char *chemin;
-      const char *trouve;
-    } cas[] = {
+    const CheminTrouve cas[] = {
         {"dir/sub/MODEL.MLD", "dir/sub/model.mld"},
         {"dir/sub/model.mld", "dir/sub/model.mld"},
         {"DIR/SUB/Model.Mld", "dir/sub/model.mld"},
@@ -378,10 +378,7 @@ class TstPlateforme : public QObject {
     };
     for (const auto &c : cas) QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
     // Folders for a folder: a file named like it is passed over.
-    const struct {
-      const char *chemin;
-      const char *trouve;
-    } dossiers[] = {
+    const CheminTrouve dossiers[] = {
         {"DOCS", "Docs"},
         {"plan/m.mpt", "Plan/M.MPT"},
         {"models/AJOUT.MCD", "models/AJOUT.MCD"},
