@@ -137,7 +137,9 @@ QString SuiviFichier::exportPropose(const QString &nomModele) const {
 
 void SuiviFichier::noteOuverture(const QString &chemin, bool lu, bool endommage) {
   if (lu || !QFileInfo::exists(chemin)) {
-    note(chemin);
+    // A model still to be made goes into the existing folder its path
+    // names, whatever the case it was typed in.
+    note(lu ? chemin : trouveFichier(chemin));
     endommage_ = endommage;
   } else {
     oublie();

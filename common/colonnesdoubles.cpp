@@ -123,9 +123,47 @@ QString sectionColonnesEnDouble(const QList<ColonneEnDouble> &doubles) {
   return m;
 }
 
+// The tables (trimmed names, model order) whose name, or a column's name,
+// holds NUL, CR or LF.
+QStringList tablesAuxNomsIllisibles(const QList<FicheMLD> &fiches) {
+  const auto illisible = [](const QString &nom) {
+    return nom.contains(QChar(0)) || nom.contains(QLatin1Char('\r')) || nom.contains(QLatin1Char('\n'));
+  };
+  QStringList tables;
+  QSet<QString> vues;
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheRecord && f.type != FicheAttribut) continue;
+    const QString table = Trim(f.nomRecord);
+    if ((illisible(table) || (f.type == FicheAttribut && illisible(f.nomAttribut))) && !vues.contains(table)) {
+      vues.insert(table);
+      tables << table;
+    }
+  }
+  return tables;
+}
+
+// A name shown in a message, its control characters named.
+QString nomMontre(QString nom) {
+  return nom.replace(QChar(0), QStringLiteral("<NUL>"))
+      .replace(QLatin1Char('\r'), QStringLiteral("<CR>"))
+      .replace(QLatin1Char('\n'), QStringLiteral("<LF>"));
+}
+
+QString sectionNomsIllisibles(const QStringList &tables) {
+  QString m = utf8("Ces tables ont un nom, ou un nom de colonne, qui contient un caractère de contrôle "
+                   "(NUL, retour chariot ou saut de ligne) ; seul un fichier endommagé peut en contenir :");
+  for (const QString &t : tables) m += QStringLiteral("\n- ") + nomMontre(t);
+  return m;
+}
+
 }  // namespace
 
 QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
+  // A name holding a control character would cut a file name or a script
+  // line: such a model is refused before anything else is checked.
+  if (const QStringList illisibles = tablesAuxNomsIllisibles(fiches); !illisibles.isEmpty())
+    return sectionNomsIllisibles(illisibles) + kFinRefusNoms;
   const QList<QStringList> tables = tablesEnDouble(fiches, regles);
   // The columns of tables written alike would meet only because the tables
   // do: the other tables' columns are checked.

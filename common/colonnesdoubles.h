@@ -6,7 +6,8 @@
 // model gives twice, two names that the generator writes alike, or a model
 // column named like one the generator adds) would stop the server at that
 // table; both are refused. Names are compared as the servers compare them:
-// letter case ignored (majuscules), accents kept.
+// letter case ignored (majuscules), accents kept. A name holding a control
+// character (NUL, CR, LF) is refused first.
 
 #include <QList>
 #include <QString>
@@ -54,7 +55,8 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
 // tables, as the editor shows them. Groups in model order.
 QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
-// The check of the generators: the one message naming the tables written
+// The check of the generators: the one message naming the tables whose
+// names hold a control character; else the one naming the tables written
 // alike, then the columns that would meet in the other tables; empty when
 // the model can be written.
 QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});

@@ -6,6 +6,7 @@
 #include "fichiers.h"
 #include "champsbinaires.h"
 #include "texte.h"
+#include "trouvefichier.h"
 
 namespace zo {
 
@@ -107,8 +108,9 @@ bool TriFichesMLD::prend(const FicheMLD &f) {
 
 ModeleMLDLu litModeleMLD(const QString &chemin) {
   ModeleMLDLu m;
+  m.chemin = trouveFichier(chemin);
   QByteArray contenu;
-  m.lu = litFichier(chemin, contenu);
+  m.lu = litFichier(m.chemin, contenu);
   if (!m.lu) return m;
   m.lecture = lectureFichesMLD(contenu);
   m.fiches.reserve(m.lecture.lisibles);

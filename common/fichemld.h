@@ -108,9 +108,11 @@ class TriFichesMLD {
 };
 
 // A .mld file as the programs that only read it take it (found
-// case-insensitively): whether it could be read, how its records read
-// (whether it is a model, and damaged) and the records TriFichesMLD takes.
+// case-insensitively): the file found, whether it could be read, how its
+// records read (whether it is a model, and damaged) and the records
+// TriFichesMLD takes.
 struct ModeleMLDLu {
+  QString chemin;  // the file the path names, whatever its case
   bool lu = false;
   LectureFiches lecture;
   QList<FicheMLD> fiches;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <utility>
@@ -140,16 +141,24 @@ QStringList correspondances(const QString &dossier, const Etat &etat, const QStr
   return ordonne(std::move(trouves));
 }
 
+// What a lookup looks for at the last name of its path.
+enum class Genre { Fichier, Dossier };
+
+// The kind of the entry at `chemin`; an entry gone meanwhile is neither.
+std::optional<Genre> genreDe(const QString &chemin) {
+  const Etat e = etatDe(chemin);
+  if (!e.existe) return std::nullopt;
+  return e.dossier ? Genre::Dossier : Genre::Fichier;
+}
+
 // A path reached down the names of the one asked for.
 struct Pas {
   QString chemin;
   bool exact = true;  // every name so far as written
 };
 
-}  // namespace sanscasse
-
-QString trouveFichier(const QString &chemin, QStringList *autres) {
-  using namespace sanscasse;
+// The lookup of trouveFichier() and trouveDossier().
+QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
   if (autres) autres->clear();
   if (chemin.isEmpty()) return chemin;
   // Down from the root, or the current folder, name by name: every entry
@@ -186,7 +195,14 @@ QString trouveFichier(const QString &chemin, QStringList *autres) {
         suivants << Pas{dans(p.chemin, nom), p.exact};
         continue;
       }
-      for (const QString &n : correspondances(p.chemin, e, nom)) suivants << Pas{dans(p.chemin, n), p.exact && n == nom};
+      for (const QString &n : correspondances(p.chemin, e, nom)) {
+        const Pas pas{dans(p.chemin, n), p.exact && n == nom};
+        // The last name regards the kind looked for alone: a folder named
+        // like the file is no file, and the file still to be made goes
+        // beside it.
+        if (k == dernier && genreDe(pas.chemin) != genre) continue;
+        suivants << pas;
+      }
     }
     // Nothing there: the file still to be made goes into the folder named,
     // the names past it as written.
@@ -219,5 +235,13 @@ QString trouveFichier(const QString &chemin, QStringList *autres) {
       if (i != retenu) *autres << atteints[i].chemin;
   return atteints[retenu].exact ? chemin : atteints[retenu].chemin;
 }
+
+}  // namespace sanscasse
+
+QString trouveFichier(const QString &chemin, QStringList *autres) {
+  return sanscasse::trouve(chemin, sanscasse::Genre::Fichier, autres);
+}
+
+QString trouveDossier(const QString &chemin) { return sanscasse::trouve(chemin, sanscasse::Genre::Dossier, nullptr); }
 
 }  // namespace zo

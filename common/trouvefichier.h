@@ -12,12 +12,17 @@ namespace zo {
 // existing files whose every name matches `chemin` regardless of case
 // (twins, beside one another or in folders that are twins themselves), the
 // most recently modified; on equal times the one spelt as written, else the
-// first in sorted order. A folder is never chosen by its date: where a path
-// names only folders, or names nothing (a file still to be made), its
-// existing folders are taken name by name, the one spelt as written when it
-// exists, else the first in sorted order, and the names beyond them stay as
-// written. `chemin` itself, as spelt, when its every name stands as written.
+// first in sorted order. Only files answer the last name: a folder named
+// like the file is passed over. A folder is never chosen by its date: where
+// the path names no file (a file still to be made), its existing folders
+// are taken name by name, the one spelt as written when it exists, else the
+// first in sorted order, and the names beyond them stay as written.
+// `chemin` itself, as spelt, when its every name stands as written.
 // `autres` gets the other twin files.
 QString trouveFichier(const QString &chemin, QStringList *autres = nullptr);
+
+// The same for a folder: only folders answer the last name, the one spelt
+// as written when it exists, else the first in sorted order.
+QString trouveDossier(const QString &chemin);
 
 }  // namespace zo

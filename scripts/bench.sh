@@ -256,6 +256,32 @@ for forme in "${formes[@]}"; do
   done
 done
 
+# The Visual Basic project of the shape vbgen's model generated again into
+# the folder that holds it (every file there already, the folder changing
+# with each file written), at three sizes: the median CPU time of that
+# second run at each (ms), and the ratio at each doubling, about 2 when the
+# cost grows with the files written. Named "again vbgen" for PATTERN.
+if [[ -z $filtre || "again vbgen" == *"$filtre"* ]]; then
+  printf '\n%-20s %9s %9s %9s %9s %9s\n' again "4000 (ms)" "8000 (ms)" "16000 (ms)" ratio ratio
+  mesures=()
+  for n in 4000 8000 16000; do
+    d=$travail/encore/$n
+    mkdir -p "$d/vb" "$d/win"
+    cp "$travail/2/base.mld" "$d/"
+    (cd "$d" && entree vbgen "$n")
+    (cd "$d" && cpu vbgen menus.mpt vb --regenerer --windir win --reponses n,n >/dev/null)
+    t=()
+    for ((k = 0; k <= runs; ++k)); do
+      # The first run is not measured (warm caches).
+      m=$(cd "$d" && cpu vbgen menus.mpt vb --regenerer --windir win --reponses n,n)
+      ((k)) && t+=("$m")
+    done
+    mesures+=("$(printf '%s\n' "${t[@]}" | mediane)")
+  done
+  awk -v a="${mesures[0]}" -v b="${mesures[1]}" -v c="${mesures[2]}" 'BEGIN {
+    printf "%-20s %9.1f %9.1f %9.1f %9.1f %9.1f\n", "vbgen", a, b, c, (a > 0 ? b / a : 0), (b > 0 ? c / b : 0) }'
+fi
+
 # One canvas block: the times a program prints on a model with its CHRONO
 # variable set, the median of RUNS runs for each of the steps named.
 #   canevas TITLE PROGRAM VARIABLE MODEL STEP...

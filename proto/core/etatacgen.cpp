@@ -95,6 +95,12 @@ QString EtatAcgen::cheminBase() const { return QDir(dossier).filePath(nomsBaseAc
 
 IssueBase EtatAcgen::CreeBaseAccess() {
   if (modele.GenerationEnCours) return IssueBase::Occupee;
+  // Tables the engine would take for one, or names a damaged file gave
+  // control characters, are refused before the old base is touched.
+  if (!modele.RefusNomsMLD.isEmpty()) {
+    MsgBox(modele.RefusNomsMLD, vbExclamation, QStringLiteral("Erreur !"));
+    return IssueBase::Refusee;
+  }
   const NomsBaseAccess noms = nomsBaseAccess(modele.CheminModele);
   modele.NomBaseAccess = noms.base;
   const QString chemin = cheminBase();

@@ -41,7 +41,7 @@ ChampDefini champDeLigne(const QString &ligneAttribut);
 
 enum class IssueBase {
   Construite,  // built; the dialog closes
-  Refusee,     // the existing database is kept; the dialog stays open
+  Refusee,     // the model's names refused, or the existing database kept: nothing written; the dialog stays open
   Erreur,      // the engine refused; told, the dialog closes
   Occupee,     // a build or a run is under way: nothing done
 };

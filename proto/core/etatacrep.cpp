@@ -73,7 +73,9 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   for (size_t k = 0; k < OptVb.size(); ++k)
     if (OptVb[k]) modele.VersionCible = QLatin1String(kVersions[k]);
   modele.ChargeParametres();
-  const QString refus = modele.refusRacinesCible();
+  // Tables that Jet would take for one, or names a damaged file gave
+  // control characters, are refused before anything is written.
+  const QString refus = modele.RefusNomsMLD.isEmpty() ? modele.refusRacinesCible() : modele.RefusNomsMLD;
   if (!refus.isEmpty()) {
     visible = true;
     MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));

@@ -273,8 +273,8 @@ const QHash<QString, QString> &ContexteGeneration::nomsDossier() const {
   index_ = {dossierSortie, secondes, nanosecondes, {}};
   // Names differing only by case are left to trouveFichier(), which takes
   // the newest of them: their entry stays empty.
-  const QStringList noms =
-      QDir(dossierSortie).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  // Files only: a folder named like a file is no file of the project.
+  const QStringList noms = QDir(dossierSortie).entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString &n : noms) {
     const QString cle = majuscules(n);
     const auto deja = index_.noms.find(cle);
@@ -300,7 +300,10 @@ void ContexteGeneration::noteEcrit(const QString &cheminComplet) {
 
 QString ContexteGeneration::chemin(const QString &nom) const {
   const QString exact = QDir(dossierSortie).filePath(nom);
-  if (nom.contains(QLatin1Char('/')) || QFileInfo::exists(exact)) return trouveFichier(exact);
+  if (nom.contains(QLatin1Char('/'))) return trouveFichier(exact);
+  // A file already there is found in the index as well: the run's own
+  // writes keep changing the folder, and a lookup listing it for each file
+  // would cost the square of the files written.
   const QHash<QString, QString> &noms = nomsDossier();
   if (index_.secondes < 0) return trouveFichier(exact);  // a folder not found as written
   const auto trouve = noms.constFind(majuscules(nom));

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "cheminsmodele.h"
+#include "colonnesdoubles.h"
 #include "fichemld.h"
 #include "fichiers.h"
 #include "prefixesvb.h"
@@ -60,6 +61,7 @@ bool ModeleTraitement::LitMLD() {
   LectureMLD = modele.lecture;
   MLDRefuse = modele.lu && !modele.lecture.estModele();
   if (!modele.lu || MLDRefuse) return false;
+  RefusNomsMLD = verifieNomsUniques(modele.fiches);
   Liste.vide();
   id.vide();
   attrs.vide();

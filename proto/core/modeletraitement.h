@@ -147,6 +147,10 @@ class ModeleTraitement {
   QString FichierMLDLu;
   bool MLDRefuse = false;
   LectureFiches LectureMLD;
+  // What the Visual Basic project and the Access base refuse to write of
+  // the model read (tables Jet would take for one, names holding a control
+  // character), naming them; empty when they can be written.
+  QString RefusNomsMLD;
   // Tells the user, naming the file, what the last LitMLD met: a file that
   // is no logical model ("Fichier illisible : …"), or a damaged one read as
   // far as it goes. False when the file was refused.

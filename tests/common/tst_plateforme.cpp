@@ -22,6 +22,12 @@
 using namespace zo;
 using namespace Qt::StringLiterals;
 
+// A path as typed, and the one a lookup finds.
+struct CheminTrouve {
+  const char *chemin;
+  const char *trouve;
+};
+
 class TstPlateforme : public QObject {
   Q_OBJECT
  private Q_SLOTS:
@@ -302,10 +308,7 @@ class TstPlateforme : public QObject {
     const QString avant = QDir::currentPath();
     QVERIFY(QDir::setCurrent(env.dossier()));
     const auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
-    const struct {
-      const char *chemin;
-      const char *trouve;
-    } cas[] = {
+    const CheminTrouve cas[] = {
         {"d/vente.mld", "D/VENTE.MLD"},
         {"./sub/../Sub/deep/MODEL.mld", "Sub/../Sub/deep/model.mld"},
         {"sub//deep///model.mld", "Sub/deep/model.mld"},
@@ -333,7 +336,7 @@ class TstPlateforme : public QObject {
     };
     for (const char *f : {"dir/sub/MODEL.MLD", "dir/sub/model.mld", "Egal/X.MLD", "Egal/x.mld", "Egal/X.mld",
                           "Models/a.mcd", "models/a.mcd", "models/ajout.mcd", "docs/b.mcd", "Docs/c.mcd",
-                          "Seul/c.mcd", "Mes modèles & Été/d.mcd"}) {
+                          "Seul/c.mcd", "Mes modèles & Été/d.mcd", "Plan/m.mld", "Plan/M.MPT/x"}) {
       QVERIFY(QDir(env.dossier()).mkpath(QFileInfo(utf8(f)).path()));
       QVERIFY(EnvironnementTest::ecritOctets(env.chemin(utf8(f)), "x"));
     }
@@ -348,10 +351,7 @@ class TstPlateforme : public QObject {
     date("models", 1000000200);
     date("docs", 1000000000);
     date("Docs", 1000000200);
-    const struct {
-      const char *chemin;
-      const char *trouve;
-    } cas[] = {
+    const CheminTrouve cas[] = {
         {"dir/sub/MODEL.MLD", "dir/sub/model.mld"},
         {"dir/sub/model.mld", "dir/sub/model.mld"},
         {"DIR/SUB/Model.Mld", "dir/sub/model.mld"},
@@ -370,9 +370,21 @@ class TstPlateforme : public QObject {
         {"mes modèles & été/neuf.mcd", "Mes modèles & Été/neuf.mcd"},
         {"seul/dossier/neuf.mcd", "Seul/dossier/neuf.mcd"},
         {"models/ajout.mcd/neuf.mcd", "models/ajout.mcd/neuf.mcd"},
-        {"DOCS", "Docs"},
+        // A folder named like the file is no file: the file still to be
+        // made goes beside it, as written.
+        {"PLAN/m.mpt", "Plan/m.mpt"},
+        {"plan/m.Mpt", "Plan/m.Mpt"},
+        {"plan/M.MLD", "Plan/m.mld"},
     };
     for (const auto &c : cas) QCOMPARE(trouveFichier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
+    // Folders for a folder: a file named like it is passed over.
+    const CheminTrouve dossiers[] = {
+        {"DOCS", "Docs"},
+        {"plan/m.mpt", "Plan/M.MPT"},
+        {"models/AJOUT.MCD", "models/AJOUT.MCD"},
+        {"MODELS", "Models"},
+    };
+    for (const auto &c : dossiers) QCOMPARE(trouveDossier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
     QStringList autres;
     QCOMPARE(trouveFichier(env.chemin(u"models/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
     QCOMPARE(autres, QStringList{env.chemin(u"models/a.mcd"_s)});

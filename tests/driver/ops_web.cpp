@@ -42,7 +42,7 @@ using namespace zo::web;
       }
       if (modele.lecture.endommage())
         zo::driver::afficheMessage(err, QStringLiteral("ATTENTION !"),
-                                   zo::messageModeleEndommage(zo::trouveFichier(a[0]), modele.lecture));
+                                   zo::messageModeleEndommage(modele.chemin, modele.lecture));
       ListesModele l;
       if (requetes)
         LitModeleRequetes(modele.fiches, l);

@@ -49,9 +49,9 @@ using namespace zo::web;
       // A damaged model is told and written as far as it reads.
       if (modele.lecture.endommage())
         zo::driver::afficheMessage(err, QStringLiteral("ATTENTION !"),
-                                   zo::messageModeleEndommage(zo::trouveFichier(a[0]), modele.lecture));
+                                   zo::messageModeleEndommage(modele.chemin, modele.lecture));
       const QList<zo::FicheMLD> &fiches = modele.fiches;
-      const QString base = NomModeleWeb(a[0]);
+      const QString base = NomModeleWeb(modele.chemin);
       if (!verifieNomBase(base)) {
         err << refusNomBase(base) << ' ' << a[0] << '\n';
         return 1;

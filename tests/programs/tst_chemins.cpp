@@ -438,6 +438,45 @@ class TstChemins : public QObject {
                           u"script "_s + d + QStringLiteral("ImgÉCOLE ÉTÉ.src")}));
   }
 
+  // A file still to be made goes beside what its name meets: into the
+  // existing folder typed in another case (ZoConcept's new model in
+  // u/DOSSIER while u/Dossier exists), and beside a folder named like it
+  // (M.MPT beside m.mld), which no program takes for the file.
+  void newFilesGoBesideWhatTheirNamesMeet() {
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    QVERIFY(QDir().mkpath(env.chemin(u"u/Dossier"_s)));
+    const QString attendu = env.chemin(u"u/Dossier/x.mcd"_s);
+    const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, u"zoconcept"_s, env.chemin(u"u/DOSSIER/x.mcd"_s)});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie.section(u'\n', 0, 0), u"modele "_s + attendu);
+    {
+      Conception c;
+      c.menu.ouvre(env.chemin(u"u/DOSSIER/x.mcd"_s));
+      c.dessine();
+      QCOMPARE(c.menu.fichierPropose(), attendu);
+      p.fichiers.enqueue(attendu);
+      p.messages.clear();
+      c.menu.M1_Click(mcd::FichierEnregistrer);
+      QVERIFY2(p.messages.isEmpty(), qPrintable(p.messages.isEmpty() ? QString() : p.messages[0].texte));
+      QVERIFY(QFileInfo(attendu).isFile());
+    }
+
+    QVERIFY(QDir().mkpath(env.chemin(u"v/M.MPT"_s)));
+    const QString mld = env.chemin(u"v/m.mld"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(mld, encodeFichesMLD({test::ficheRecord(u"ELEVE"_s)})));
+    for (const char *programme : {"zocase", "zologic", "zophysiq", "zomaq", "zoproto", "zoweb"}) {
+      const auto chemins = EnvironnementTest::lanceDriver({u"save-path"_s, QString::fromUtf8(programme), mld});
+      QCOMPARE(chemins.code, 0);
+      QVERIFY2(chemins.sortie.contains(u"mpt "_s + env.chemin(u"v/m.mpt\n"_s)), qPrintable(chemins.sortie));
+      QVERIFY2(!chemins.sortie.contains(env.chemin(u"v/M.MPT\n"_s)), qPrintable(chemins.sortie));
+    }
+    const auto mpt = EnvironnementTest::lanceDriver({u"mld2mpt"_s, mld, env.chemin(u"v/m.mpt"_s)});
+    QVERIFY2(mpt.code == 0, qPrintable(mpt.erreurs));
+    QVERIFY(QFileInfo(env.chemin(u"v/m.mpt"_s)).isFile());
+    QVERIFY(QFileInfo(env.chemin(u"v/M.MPT"_s)).isDir());
+  }
+
   // What a user may name a file, and what cannot be a file of the folder.
   void fileNames_data() {
     QTest::addColumn<QString>("nom");

@@ -12,6 +12,9 @@
 #include <functional>
 
 #include "environnement.h"
+#include "etatacgen.h"
+#include "etatacmaq.h"
+#include "etatacrep.h"
 #include "etatgenbout.h"
 #include "etatgenerateur.h"
 #include "etatgenmysql.h"
@@ -124,6 +127,28 @@ QString litZoProto(const QString &chemin, const QString &) {
       u'\n');
 }
 
+// ZoProto's "&Générer" of the Visual Basic project into `sortie`.
+QString litProjetVB(const QString &chemin, const QString &sortie) {
+  proto::EtatAcMaq etat;
+  if (!etat.Form_Load(chemin)) return {};
+  proto::EtatAcrep acrep(etat.modele, sortie);
+  acrep.Form_Load();
+  acrep.ListeRep_Change(sortie);
+  acrep.dossierIni = sortie;
+  acrep.Cde_OK_Click();
+  return textesEcrits(sortie);
+}
+
+// ZoProto's "Générer base Access..." into `sortie`.
+QString litBaseAccess(const QString &chemin, const QString &sortie) {
+  proto::EtatAcMaq etat;
+  if (!etat.Form_Load(chemin)) return {};
+  proto::EtatAcgen acgen(etat.modele, sortie);
+  acgen.Form_Load();
+  acgen.Cmd_Import_Click();
+  return textesEcrits(sortie);
+}
+
 struct Programme {
   const char *nom;
   Lecteur lit;
@@ -146,10 +171,23 @@ const QList<Programme> &programmes() {
   return p;
 }
 
+// The writers of the Visual Basic side, which read the model only to write
+// it: with every program, those that write the model's names.
+const QList<Programme> &ecrivains() {
+  static const QList<Programme> e = [] {
+    QList<Programme> liste = {{"ZoProto VB project", litProjetVB, true}, {"ZoProto Access base", litBaseAccess, true}};
+    for (const Programme &p : programmes())
+      if (p.ecrit) liste << p;
+    return liste;
+  }();
+  return e;
+}
+
 const Programme &programmeDuCas() {
   const QString tag = QString::fromUtf8(QTest::currentDataTag());
-  return *std::find_if(programmes().cbegin(), programmes().cend(),
-                       [&tag](const Programme &p) { return tag.startsWith(QString::fromUtf8(p.nom) + u','); });
+  const auto nomme = [&tag](const Programme &p) { return tag.startsWith(QString::fromUtf8(p.nom) + u','); };
+  const auto p = std::find_if(programmes().cbegin(), programmes().cend(), nomme);
+  return p != programmes().cend() ? *p : *std::find_if(ecrivains().cbegin(), ecrivains().cend(), nomme);
 }
 
 // A museum: rooms, and works of art sold by a shop.
@@ -252,6 +290,7 @@ class TstLectureMLD : public QObject {
   void tablesNamedAlikeButForCaseAreNeverMerged_data() {
     QTest::addColumn<bool>("refuse");  // writes them under one name: refuses
     for (const Programme &p : programmes()) QTest::addRow("%s, SALLE and Salle", p.nom) << p.ecrit;
+    for (const Programme &p : ecrivains().mid(0, 2)) QTest::addRow("%s, SALLE and Salle", p.nom) << true;
   }
   void tablesNamedAlikeButForCaseAreNeverMerged() {
     QFETCH(bool, refuse);
@@ -279,6 +318,79 @@ class TstLectureMLD : public QObject {
       QVERIFY2(lu.contains(u"SALLE"_s) && lu.contains(u"Salle"_s), qPrintable(lu));
       QVERIFY2(lu.contains(u"num_salle"_s) && lu.contains(u"etage"_s), qPrintable(lu));
     }
+  }
+
+  // A name holding NUL, CR or LF (only a damaged file holds one) reaches no
+  // file name and no script: every writer refuses the model, naming the
+  // table, and writes nothing.
+  void namesHoldingAControlCharacterAreRefused_data() {
+    QTest::addColumn<QList<FicheMLD>>("fiches");
+    QTest::addColumn<QString>("nomme");  // the table as the message names it
+    const QString nul = u"Oeu"_s + QChar(0) + u"vre"_s;
+    QList<FicheMLD> tableNul = salle() + QList<FicheMLD>{ficheRecord(nul), ficheAttribut(nul, u"num_oeuvre"_s)};
+    QList<FicheMLD> colonneCR = salle() + QList<FicheMLD>{oeuvre(), ficheAttribut(u"Oeuvre"_s, u"ti\rtre"_s)};
+    QList<FicheMLD> tableLF = salle() + QList<FicheMLD>{ficheRecord(u"Oeu\nvre"_s), oeuvre()} + colonnesOeuvre();
+    for (const Programme &p : ecrivains()) {
+      QTest::addRow("%s, NUL in a table's name", p.nom) << tableNul << u"Oeu<NUL>vre"_s;
+      QTest::addRow("%s, CR in a column's name", p.nom) << colonneCR << u"Oeuvre"_s;
+      QTest::addRow("%s, LF in a table's name", p.nom) << tableLF << u"Oeu<LF>vre"_s;
+    }
+  }
+  void namesHoldingAControlCharacterAreRefused() {
+    QFETCH(QList<FicheMLD>, fiches);
+    QFETCH(QString, nomme);
+    const Programme &programme = programmeDuCas();
+    EnvironnementTest env;
+    const QString chemin = env.chemin(u"Musée.mld"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(chemin, encodeFichesMLD(fiches)));
+    const QString sortie = env.dossierNeuf(u"sortie"_s);
+    const QString lu = programme.lit(chemin, sortie);
+    QStringList textes;
+    for (const auto &m : env.plateforme().messages) textes << m.texte;
+    QCOMPARE(textes.size(), 1);
+    QVERIFY2(textes[0].contains(u"caractère de contrôle"_s) && textes[0].contains(u"\n- "_s + nomme + u'\n'),
+             qPrintable(textes[0]));
+    QVERIFY2(lu.isEmpty(), qPrintable(lu));
+  }
+
+  // A model typed in another case than its file and folder (Solo/Modele.mld
+  // for solo/modele.mld) is the model every program reads and writes from.
+  void everyProgramFindsAModelTypedInAnotherCase_data() {
+    QTest::addColumn<int>("rien");
+    for (const Programme &p : programmes()) QTest::addRow("%s,", p.nom) << 0;
+  }
+  void everyProgramFindsAModelTypedInAnotherCase() {
+    const Programme &programme = programmeDuCas();
+    EnvironnementTest env;
+    QVERIFY(QDir().mkpath(env.chemin(u"solo"_s)));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"solo/modele.mld"_s),
+                                           encodeFichesMLD(salle() + QList<FicheMLD>{oeuvre()} + colonnesOeuvre())));
+    const QString lu = programme.lit(env.chemin(u"Solo/Modele.mld"_s), env.dossierNeuf(u"sortie"_s));
+    QStringList erreurs;  // the question "... est généré. Voulez-vous le visualiser ?" aside
+    for (const auto &m : env.plateforme().messages)
+      if ((m.style & 0x70) == vbExclamation || (m.style & 0x70) == vbCritical) erreurs << m.texte;
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(u'\n')));
+    for (const QString &nom : {u"num_oeuvre"_s, u"titre"_s})
+      QVERIFY2(lu.contains(nom, Qt::CaseInsensitive), qPrintable(nom + u" in:\n"_s + lu));
+  }
+
+  // "Génération MySql" on a model typed in a folder whose older case twin
+  // holds no model: the script goes beside the model read.
+  void mySqlScriptGoesBesideTheModelRead() {
+    EnvironnementTest env;
+    QVERIFY(QDir().mkpath(env.chemin(u"Hotel"_s)));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"Hotel/notes.txt"_s), "x"));
+    QVERIFY(QDir().mkpath(env.chemin(u"hotel"_s)));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"hotel/modele.mld"_s),
+                                           encodeFichesMLD(salle() + QList<FicheMLD>{oeuvre()} + colonnesOeuvre())));
+    web::EtatGenMySql e;
+    e.Charge(env.chemin(u"Hotel/modele.mld"_s), env.dossier(), true);
+    QCOMPARE(e.Repertoire, env.chemin(u"hotel"_s));
+    env.plateforme().reponses.enqueue(vbNo);  // not shown
+    e.Cmd_Genere_Click();
+    QCOMPARE(e.CheminScript, env.chemin(u"hotel/MysqlModele.sql"_s));
+    QVERIFY(EnvironnementTest::litOctets(e.CheminScript).contains("num_oeuvre"));
+    QCOMPARE(QDir(env.chemin(u"Hotel"_s)).entryList(QDir::Files), QStringList{u"notes.txt"_s});
   }
 };
 

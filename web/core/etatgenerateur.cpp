@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "modeleweb.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -42,14 +43,15 @@ void EtatGenerateur::MLD_GotFocus() { Etiquette5 = QString::fromUtf8("&Modèles 
 
 void EtatGenerateur::MLD_Change(const QString &texte) {
   MLD = texte;
-  // The folder of the typed path, "\" or "/" ending it.
-  const auto fin = std::max(texte.lastIndexOf(QLatin1Char('\\')), texte.lastIndexOf(QLatin1Char('/')));
-  if (!Trim(texte).isEmpty() && fin >= 0) {
-    QString dossier = texte.left(fin + 1);
-    dossier.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo info(dossier);
-    // A folder that does not exist leaves the model side as it was.
-    if (info.isDir()) dossierModele = QDir::cleanPath(info.absoluteFilePath());
+  // A typed path with a folder ("\\" or "/") lists the folder of the model
+  // it names (the model the run reads, whatever the case it was typed in),
+  // else the folder it names; a folder that does not exist leaves the model
+  // side as it was.
+  if (!Trim(texte).isEmpty() && (texte.contains(QLatin1Char('\\')) || texte.contains(QLatin1Char('/')))) {
+    QString chemin = texte;
+    chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString dossier = dossierModeleSaisi(chemin);
+    if (!dossier.isEmpty()) dossierModele = dossier;
   }
   if (modeleChange) modeleChange();
 }

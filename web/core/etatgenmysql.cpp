@@ -6,6 +6,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
+#include "modeleweb.h"
 #include "plateforme.h"
 #include "texte.h"
 #include "visualise.h"
@@ -56,14 +57,15 @@ bool EtatGenMySql::ForceExtensionSchema() {
 
 void EtatGenMySql::MLD_Change(const QString &texte) {
   MLD = texte;
-  // The folder of the typed path, "\" or "/" ending it; a folder that does
-  // not exist leaves the folder shown as it was.
-  const auto fin = std::max(texte.lastIndexOf(QLatin1Char('\\')), texte.lastIndexOf(QLatin1Char('/')));
-  if (fin >= 0) {
-    QString dossier = texte.left(fin + 1);
-    dossier.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo info(QDir(Repertoire).filePath(dossier));
-    if (info.isDir()) Repertoire = QDir::cleanPath(info.absoluteFilePath());
+  // A typed path with a folder ("\\" or "/") shows the folder of the model
+  // it names (the model the run reads, whatever the case it was typed in),
+  // else the folder it names; a folder that does not exist leaves the
+  // folder shown as it was.
+  if (texte.contains(QLatin1Char('\\')) || texte.contains(QLatin1Char('/'))) {
+    QString chemin = Trim(texte);
+    chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString dossier = dossierModeleSaisi(QDir(Repertoire).filePath(chemin));
+    if (!dossier.isEmpty()) Repertoire = dossier;
   }
   Nom_Script();
 }
@@ -129,23 +131,19 @@ void EtatGenMySql::Cmd_Genere_Click() {
   }
 
   // A model named without a folder is in the folder shown.
-  const QString modele = fichierModele();
-  const ModeleMLDLu lu = litModeleMLD(modele);  // found whatever the case of its name
-  if (!lu.lu) {
-    SourisNormale();
+  const ModeleWeb modele = ouvreModeleWeb(fichierModele());
+  SourisNormale();
+  if (modele.issue == ModeleWeb::Issue::Absent) {
     MsgBox(utf8("Schéma source inexistant !"), vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
     return;
   }
-  // A file that is no model is named and refused; a damaged one is named
-  // and generated as far as it reads.
-  SourisNormale();
-  if (!signaleLectureModele(trouveFichier(modele), lu.lecture)) {
+  if (modele.issue == ModeleWeb::Issue::Illisible) {
     focus = Controle::MLD;
     return;
   }
-  const QList<FicheMLD> &fiches = lu.fiches;
-  const QString base = NomModeleWeb(modele);
+  const QList<FicheMLD> &fiches = modele.lu.fiches;
+  const QString base = NomModeleWeb(modele.lu.chemin);
   if (!verifieNomBase(base)) {  // tells the user itself
     focus = Controle::MLD;
     return;
@@ -158,7 +156,7 @@ void EtatGenMySql::Cmd_Genere_Click() {
     focus = Controle::MLD;
     return;
   }
-  CheminModele = modele;
+  CheminModele = modele.lu.chemin;
   NomBase = base;
   if (nouveauModele) nouveauModele(CheminModele);
 

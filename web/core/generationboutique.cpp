@@ -1,13 +1,13 @@
 #include "generationboutique.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "etapesboutique.h"
 #include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
+#include "modeleweb.h"
 #include "motdepasse.h"
 #include "pagesphp.h"
 #include "plateforme.h"
@@ -33,15 +33,6 @@ constexpr Verification kVerifications[] = {
     {&OptionsBoutique::TabPrx, "Quelle colonne précise le prix du produit à acheter ?", "TabPrx"},
 };
 
-// The model opens for reading (found without regard to case).
-bool modeleLisible(const QString &chemin) {
-  if (chemin.isEmpty()) return false;
-  QFile f(trouveFichier(chemin));
-  const bool ok = QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
-  f.close();
-  return ok;
-}
-
 void termine(EtatGenerateur &g) {
   g.infoVisible = g.picVisible = false;
   g.rafraichitPages();
@@ -55,6 +46,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   ResultatBoutique r;
   EtatGenerateur &g = dialogue.gen;
   const OptionsBoutique o = dialogue.options();
+  ModeleWeb modele;
   for (const Verification &v : kVerifications) {
     if ((o.*v.texte).isEmpty()) {
       r.refuse = true;
@@ -66,11 +58,10 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     // A file that is no model is named before its tables are asked for (it
     // lists none); a damaged one is named and generated as far as it reads.
     if (v.texte == &OptionsBoutique::MLD) {
-      const QString chemin = Trim(o.MLD);
-      const ModeleMLDLu lu = litModeleMLD(chemin);
-      if (lu.lu && !signaleLectureModele(trouveFichier(chemin), lu.lecture)) {
+      modele = ouvreModeleWeb(o.MLD);
+      if (modele.issue == ModeleWeb::Issue::Illisible) {
         r.refuse = true;
-        r.message = messageFichierIllisible(trouveFichier(chemin));
+        r.message = modele.refus;
         r.focus = QStringLiteral("MLD");
         return r;
       }
@@ -87,9 +78,8 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     return r;
   }
   // The model must open and the output folder be there.
-  const QString chemin = Trim(o.MLD);
   const QFileInfo dossier(g.Repertoire);
-  if (modeleLisible(chemin)) r.CheminModele = chemin;
+  if (modele.issue == ModeleWeb::Issue::Lu) r.CheminModele = modele.lu.chemin;
   if (r.CheminModele.isEmpty() || g.Repertoire.isEmpty() || !dossier.isDir()) {
     r.refuse = true;
     r.message = utf8("Schéma source inexistant !");
@@ -108,7 +98,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
     termine(g);
     return r;
   }
-  r.nomBase = NomModeleWeb(chemin);
+  r.nomBase = NomModeleWeb(r.CheminModele);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
     r.message = refusNomBase(r.nomBase);
@@ -118,7 +108,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   }
   // A table with two columns of one name has no database to serve the
   // shop: nothing is written and the user is told which to rename.
-  r.message = colonnesEnDoubleWeb(litFichesMLD(chemin));
+  r.message = colonnesEnDoubleWeb(modele.lu.fiches);
   if (!r.message.isEmpty()) {
     r.refuse = true;
     r.nomBase.clear();  // the output folder was not written to

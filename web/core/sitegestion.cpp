@@ -1,13 +1,13 @@
 #include "sitegestion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "fichemld.h"
 #include "fragments.h"
 #include "imagesboutique.h"
 #include "litteral.h"
+#include "modeleweb.h"
 #include "pagesgestion.h"
 #include "pagesphp.h"
 #include "pagetable.h"
@@ -24,12 +24,14 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
     MsgBox(r.message, vbExclamation, QStringLiteral("Zo Case Web"));
     return false;
   }
-  const QString chemin = Trim(etat.MLD);
-  QFile modele(chemin);
-  const bool modeleLu = QFileInfo(chemin).isFile() && modele.open(QIODevice::ReadOnly);
-  modele.close();
+  const ModeleWeb modele = ouvreModeleWeb(etat.MLD);
+  if (modele.issue == ModeleWeb::Issue::Illisible) {
+    r.refuse = true;
+    r.message = modele.refus;
+    return false;
+  }
   const QString &dossier = etat.Repertoire;
-  if (!modeleLu || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
+  if (modele.issue == ModeleWeb::Issue::Absent || dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
     r.refuse = true;
     r.message = utf8("Schéma source inexistant !");
     MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
@@ -38,16 +40,8 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
     etat.EtatSuppressionPages();
     return false;
   }
-  // A file that is no model is named and refused; a damaged one is named
-  // and generated as far as it reads.
-  const ModeleMLDLu lu = litModeleMLD(chemin);
-  if (!signaleLectureModele(trouveFichier(chemin), lu.lecture)) {
-    r.refuse = true;
-    r.message = messageFichierIllisible(trouveFichier(chemin));
-    return false;
-  }
-  r.CheminModele = chemin;
-  r.nomBase = NomModeleWeb(chemin);
+  r.CheminModele = modele.lu.chemin;
+  r.nomBase = NomModeleWeb(r.CheminModele);
   if (!verifieNomBase(r.nomBase)) {
     r.refuse = true;
     r.message = refusNomBase(r.nomBase);
@@ -55,7 +49,7 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r) {
   }
   // A table with two columns of one name has no database to serve the
   // site: nothing is written and the user is told which to rename.
-  r.fiches = lu.fiches;
+  r.fiches = modele.lu.fiches;
   r.message = colonnesEnDoubleWeb(r.fiches);
   if (!r.message.isEmpty()) {
     r.refuse = true;

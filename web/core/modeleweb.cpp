@@ -1,0 +1,36 @@
+#include "modeleweb.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "lecturefiches.h"
+#include "texte.h"
+#include "trouvefichier.h"
+
+namespace zo::web {
+
+ModeleWeb ouvreModeleWeb(const QString &saisi) {
+  ModeleWeb m;
+  const QString chemin = Trim(saisi);
+  if (chemin.isEmpty()) return m;
+  m.lu = litModeleMLD(chemin);
+  if (!m.lu.lu) return m;
+  // A file that is no model is named and refused; a damaged one is named
+  // and generated as far as it reads.
+  if (!signaleLectureModele(m.lu.chemin, m.lu.lecture)) {
+    m.issue = ModeleWeb::Issue::Illisible;
+    m.refus = messageFichierIllisible(m.lu.chemin);
+    return m;
+  }
+  m.issue = ModeleWeb::Issue::Lu;
+  return m;
+}
+
+QString dossierModeleSaisi(const QString &chemin) {
+  const QFileInfo modele(trouveFichier(chemin));
+  if (modele.isFile()) return QDir::cleanPath(modele.absolutePath());
+  const QFileInfo dossier(trouveDossier(chemin.left(chemin.lastIndexOf(QLatin1Char('/')) + 1)));
+  return dossier.isDir() ? QDir::cleanPath(dossier.absoluteFilePath()) : QString();
+}
+
+}  // namespace zo::web
