@@ -9,6 +9,7 @@
 #include "lanceur.h"
 #include "plateforme.h"
 #include "texte.h"
+#include "trouvefichier.h"
 
 namespace zo::lanceur {
 
@@ -100,7 +101,8 @@ QString cheminComplet(const QString &chemin) {
 QString dossierModeleCourant() {
   const QString modele = Trim(etatLanceur().ModeleCourant);
   if (modele.isEmpty()) return dossierDeDepart();
-  const QFileInfo dossier(QFileInfo(cheminComplet(modele)).path());
+  // The model's folder as the other programs find it, typed in any case.
+  const QFileInfo dossier(trouveDossier(QFileInfo(cheminComplet(modele)).path()));
   return dossier.isDir() ? dossier.filePath() : dossierDeDepart();
 }
 

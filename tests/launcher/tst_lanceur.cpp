@@ -511,6 +511,12 @@ class TstLanceur : public QObject {
     etatLanceur().ModeleCourant = QStringLiteral("/m/Client");
     ZoNew dialogue(&barre.etat, &barre);
     QCOMPARE(dialogue.Text1->text(), QStringLiteral("/m/Client"));
+    // Its folder typed in another case: the folder list opens in the folder
+    // that exists, as every program finds it.
+    QVERIFY(QDir(modeles()).mkpath(QStringLiteral("Ventes")));
+    etatLanceur().ModeleCourant = QDir(modeles()).filePath(QStringLiteral("VENTES/client"));
+    ZoNew autre(&barre.etat, &barre);
+    QCOMPARE(autre.Dir1->chemin(), QDir(modeles()).filePath(QStringLiteral("Ventes")));
   }
 
   // ---- The cycle of windows ---------------------------------------------------------
