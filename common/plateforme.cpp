@@ -185,7 +185,11 @@ Commande editeurTexte() {
 }
 
 Commande commandeDepuisTexte(const QString &texte, const QString &executableSuite) {
-  QStringList parties = QProcess::splitCommand(Trim(texte));
+  // A setting that names an existing file whole is that program, blanks and
+  // all (a path chosen in a file dialog is stored unquoted); any other text
+  // is split like a command line.
+  const QString commande = Trim(texte);
+  QStringList parties = !commande.isEmpty() && QFileInfo(commande).isFile() ? QStringList{commande} : QProcess::splitCommand(commande);
   if (parties.isEmpty()) {
     if (executableSuite.isEmpty()) return {};
     return {QDir(QCoreApplication::applicationDirPath()).filePath(executableSuite), {}};

@@ -7,9 +7,9 @@
 set -uo pipefail
 python=$1 racine=$2
 shift 2
-verifie="$python $racine/tests/colonnes/colonnes.py"
+verifie() { "$python" "$racine/tests/colonnes/colonnes.py" "$@"; }
 
-if ! $verifie "$racine" "$@"; then
+if ! verifie "$racine" "$@"; then
   echo "FAIL: literal columns outside a record type (above)"
   exit 1
 fi
@@ -69,7 +69,7 @@ cas/ligne.cpp:18: literal column outside a record type: return Mid(ligne, 2) + M
 cas/ligne.cpp:18: literal column outside a record type: return Mid(ligne, 2) + Mid(ligne, k, 2) + ligne.mid(k + 1, 2) + Mid(ligne, 33 + 16 * k, 16) + ligne.mid(3, 4);
 cas/autres.cpp:1: Objet: one layout with cas/autres.cpp:4: Recu
 cas/autres.cpp:7: Role: one layout with cas/autres.cpp:12: champsLien"
-obtenu=$($verifie "$copie" cas)
+obtenu=$(verifie "$copie" cas)
 statut=$?
 if [ "$obtenu" != "$attendu" ] || [ $statut -ne 1 ]; then
   echo "FAIL: the check reported (status $statut):"

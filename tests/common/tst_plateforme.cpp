@@ -96,6 +96,15 @@ class TstPlateforme : public QObject {
     c = commandeDepuisTexte(QString(), QStringLiteral("zologic"));
     QCOMPARE(QFileInfo(c.programme).fileName(), QStringLiteral("zologic"));
     QVERIFY(commandeDepuisTexte(QStringLiteral("  ")).estVide());
+    // A program whose path holds blanks, named whole and unquoted (as a file
+    // dialog gives it), is that program; a text naming no file is split.
+    const QString programme = env.chemin(QStringLiteral("Zo Case été/zo logic"));
+    QVERIFY(QDir().mkpath(QFileInfo(programme).path()) && EnvironnementTest::ecritOctets(programme, "#!/bin/sh\n"));
+    c = commandeDepuisTexte(QStringLiteral(" ") + programme + QStringLiteral(" "));
+    QCOMPARE(c.programme, programme);
+    QVERIFY(c.arguments.isEmpty());
+    c = commandeDepuisTexte(programme + QStringLiteral(" -v"));
+    QVERIFY(c.programme != programme);
 
     // A model path with blanks or shell characters stays one argument.
     QVERIFY(lanceCommande(QStringLiteral("zophysiq"), {QStringLiteral("/tmp/a b;rm x.mld")}));
