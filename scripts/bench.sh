@@ -159,6 +159,19 @@ formes=(
   "dossier-mld-rel|4000 8000|tables.mld|dossier-mld tables.mld out.txt --date 01-01-2026 --relationnel"
   "script-powerhouse|8000 16000|tables.mld|script PowerHouse tables.mld out.txt"
 )
+# A logical model NAME.mld of N tables in a chain, each a set to the next,
+# of four columns: a Num key and, second, a Char column of the given format
+# ("Char 20**" makes the key two fields), written into the current folder.
+#   chaine_tables N FORMAT NAME
+chaine_tables() {
+  awk -v n="$1" -v deuxieme="$2" 'BEGIN {
+    for (i = 1; i <= n; ++i) printf "REC%-16s%-50s\r\n", sprintf("T%06d", i), "Table " i
+    for (i = 2; i <= n; ++i) printf "SET%-16s%-16s%-16s\r\n", sprintf("T%06d", i - 1), sprintf("T%06d", i), sprintf("S%06d", i)
+    split("Num   6**|" deuxieme "|Num   6  |Char 20  ", types, "|")
+    for (i = 1; i <= n; ++i)
+      for (j = 0; j < 4; ++j) printf "ATT%-16s%-16s%-50s%s\r\n", sprintf("T%06d", i), sprintf("A%06d_%d", i, j), "", types[j + 1] }' >"$3.txt"
+  "$driver" txt2mld "$3.txt" "$3.mld" >/dev/null 2>&1
+}
 # The input of a shape at a size, written into the current folder.
 #   entree SHAPE N
 entree() {
@@ -179,13 +192,7 @@ entree() {
       printf "MENU   =Fichiers\r\nS/MENU =0  GCHAMPS          Champs                          Gestion IND0001\r\n"
       awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "CHAMP  =GCHAMPS         REMISE           Num  5\r\n" }'; } >champs.mpt ;;
   vbgen-cles)
-    awk -v n="$2" 'BEGIN {
-      for (i = 1; i <= n; ++i) printf "REC%-16s%-50s\r\n", sprintf("T%06d", i), "Table " i
-      for (i = 2; i <= n; ++i) printf "SET%-16s%-16s%-16s\r\n", sprintf("T%06d", i - 1), sprintf("T%06d", i), sprintf("S%06d", i)
-      split("Num   6**|Char 20**|Num   6  |Char 20  ", types, "|")
-      for (i = 1; i <= n; ++i)
-        for (j = 0; j < 4; ++j) printf "ATT%-16s%-16s%-50s%s\r\n", sprintf("T%06d", i), sprintf("A%06d_%d", i, j), "", types[j + 1] }' >cles.txt
-    "$driver" txt2mld cles.txt cles.mld >/dev/null 2>&1
+    chaine_tables "$2" "Char 20**" cles
     { printf "MODELE =cles.mld\r\nAPPLI  =base            Application BASE\r\nVERSION=432\r\nMENU   =Fichiers\r\n"
       awk -v n="$2" 'BEGIN { for (i = 1; i <= n; ++i)
         printf "S/MENU =0  %-16s %-32sGestion %-16s\r\n", sprintf("G%06d", i), "Table " i, sprintf("T%06d", i) }'; } >cles.mpt ;;
@@ -202,13 +209,7 @@ entree() {
       awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "MENU   =M%-15d Menu %d\r\n", i, i }'
       awk -v n="$2" "BEGIN { srand(1); m = n < 1000 ? n : 1000; for (i = 0; i < n; ++i) $smenu }"; } >menus.mpt ;;
   *)
-    awk -v n="$2" 'BEGIN {
-      for (i = 1; i <= n; ++i) printf "REC%-16s%-50s\r\n", sprintf("T%06d", i), "Table " i
-      for (i = 2; i <= n; ++i) printf "SET%-16s%-16s%-16s\r\n", sprintf("T%06d", i - 1), sprintf("T%06d", i), sprintf("S%06d", i)
-      split("Num   6**|Char 20  |Num   6  |Char 20  ", types, "|")
-      for (i = 1; i <= n; ++i)
-        for (j = 0; j < 4; ++j) printf "ATT%-16s%-16s%-50s%s\r\n", sprintf("T%06d", i), sprintf("A%06d_%d", i, j), "", types[j + 1] }' >tables.txt
-    "$driver" txt2mld tables.txt tables.mld >/dev/null 2>&1 ;;
+    chaine_tables "$2" "Char 20  " tables ;;
   esac
 }
 # CPU time in microseconds (user and system) of one run of the driver with
