@@ -47,7 +47,9 @@ inline QList<FicheMLD> modeleSite() {
 // marked but "façade", "taux%" a DOUBLE; the article's FLOAT "poids" and
 // its long text "note" and its amount of 18 digits "montant"; a shelf
 // table keyed by a text and a storage table holding a copy of that key (a
-// reference column); and the table of refused values (modeleRefus).
+// reference column); a station table keyed by a FLOAT and a day table keyed
+// by a date, each referred to by another table ("releve", "intervenir");
+// and the table of refused values (modeleRefus).
 inline constexpr char kDescriptionScript[] = "<script>alert('desc')</script>";
 
 // ---- Refused values: a table whose every field the forms check before
@@ -74,7 +76,8 @@ inline QList<FicheMLD> modeleTextes() {
                 eleve = QString::fromUtf8("Élève côté"), barre = QStringLiteral("achat/vente"),
                 souligne = QStringLiteral("achat_vente"), facade = QString::fromUtf8("façade"),
                 inscrit = QStringLiteral("inscrit"), rayon = QStringLiteral("rayon"),
-                rangement = QStringLiteral("rangement");
+                rangement = QStringLiteral("rangement"), station = QStringLiteral("station"),
+                releve = QStringLiteral("releve"), jour = QStringLiteral("jour"), intervenir = QStringLiteral("intervenir");
   const QString cle = QStringLiteral("**"), marque = QStringLiteral("* ");
   const QString car = QStringLiteral("Char");
   return QList<FicheMLD>{ficheRecord(mal, QString::fromUtf8(kDescriptionScript)),
@@ -89,6 +92,17 @@ inline QList<FicheMLD> modeleTextes() {
           ficheRecord(QStringLiteral("order")),
           ficheRecord(rayon),
           ficheRecord(rangement),
+          ficheRecord(station),
+          ficheRecord(releve),
+          ficheRecord(jour),
+          ficheRecord(intervenir),
+          ficheAttribut(station, QStringLiteral("cote"), QStringLiteral("Real"), 4, cle),
+          ficheAttribut(station, QStringLiteral("lieu"), car, 20),
+          ficheAttribut(releve, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(releve, QStringLiteral("cote"), QStringLiteral("Real"), 4, marque),
+          ficheAttribut(jour, QStringLiteral("date_j"), QStringLiteral("Date"), 0, cle),
+          ficheAttribut(intervenir, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
+          ficheAttribut(intervenir, QStringLiteral("date_j"), QStringLiteral("Date"), 0, marque),
           ficheAttribut(rayon, QStringLiteral("code_ray"), car, 6, cle),
           ficheAttribut(rangement, QStringLiteral("num"), QStringLiteral("Long"), 4, cle),
           ficheAttribut(rangement, QStringLiteral("code_ray"), car, 6, marque),

@@ -280,7 +280,9 @@ class TstSiteGestion : public QObject {
   // field alone, a key of no-break spaces and a user name beginning with a
   // blank, which the checks refuse when typed, kept unchecked; a header link sorts by
   // an accented column in both sites; two tables whose names repair to one
-  // page file name each keep their own pages, links and rows.
+  // page file name each keep their own pages, links and rows; a row made by
+  // picking a FLOAT or a date key in a reference's chooser points to its
+  // parent.
   void valuesSortsAndPageNames() {
     // The client speaks latin1.
     QString sortie;
@@ -295,7 +297,10 @@ class TstSiteGestion : public QObject {
                                 "INSERT INTO contenir (num_cde, ref, quantite) VALUES (30,CHAR(160,160 USING latin1),5);"
                                 "INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES (' gardien','x');"
                                 "INSERT INTO achat_vente (num, `façade`) VALUES (1,'Zèbre'),(2,'Abeille');"
-                                "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');")
+                                "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');"
+                                "INSERT INTO station (cote, lieu) VALUES (1.5,'a'),(123.4567,'b'),(1234567,'c'),"
+                                "(3.4028234663852886e38,'d');"
+                                "INSERT INTO jour (date_j) VALUES ('2024-02-29'),('2023-12-31');")
                                .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
@@ -324,6 +329,11 @@ class TstSiteGestion : public QObject {
     const QList<QPair<QString, QStringList>> cas = {
         {utf8("SELECT num, `façade` FROM achat_vente ORDER BY num"), {utf8("1|Zèbre"), utf8("2|Abeille"), utf8("3|Loup")}},
         {utf8("SELECT num, `façade` FROM `achat/vente` ORDER BY num"), {utf8("7|Ours"), utf8("8|Cerf")}},
+        // Each row made by picking its parent points to it.
+        {QStringLiteral("SELECT r.num, s.lieu FROM releve r LEFT JOIN station s ON s.cote = r.cote ORDER BY r.num"),
+         {utf8("7|b"), utf8("9|d")}},
+        {QStringLiteral("SELECT i.num, j.date_j FROM intervenir i LEFT JOIN jour j ON j.date_j = i.date_j"),
+         {utf8("8|2024-02-29")}},
     };
     for (const auto &[requete, attendu] : cas) QCOMPARE(textes(requete), attendu);
   }

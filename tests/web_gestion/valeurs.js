@@ -8,8 +8,9 @@
 // an amount of 18 digits shown whole; the header of the column
 // "façade" sorting by it in both sites; the tables "achat/vente" and
 // "achat_vente", whose names repair to one file name, each reached by its
-// own menu link in both sites, with its own page and rows. The test checks
-// the database afterwards. Usage: node valeurs.js SITE_URL FOLDER
+// own menu link in both sites, with its own page and rows; the choosers of
+// references to a FLOAT key and to a date key offering each key as the form
+// reads it back, in both sites. The test checks the database afterwards. Usage: node valeurs.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
@@ -25,6 +26,14 @@ const INTACTES = [
   ['24', { note: 'a\n'.repeat(60) }, { 'façade': 'Neuve' }],
 ];
 const MONTANT = '-123 456 789 012 345 678,99';
+// References to a FLOAT key and to a date key: the table, its reference
+// column, the keys its chooser offers (in key order), the one picked, the
+// new row's key.
+const CHOIX = [
+  ['releve', 'cote', ['1.5', '123.4567', '1234567', '3.4028235E+38'], '123.4567', '7'],
+  ['releve', 'cote', ['1.5', '123.4567', '1234567', '3.4028235E+38'], '3.4028235E+38', '9'],
+  ['intervenir', 'date_j', ['31/12/2023', '29/02/2024'], '29/02/2024', '8'],
+];
 
 scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => {
   const adresse = racine + dossier + '/';
@@ -97,6 +106,35 @@ scenario(async ({ nouveau, verifie, adresse: racine, arguments: [dossier] }) => 
     const texte = await corps();
     verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'),
       `${fichier} : ligne ${cellule} enregistrée : ${texte.slice(0, 600)}`);
+  }
+
+  // A reference chooser offers each key as the form shows and checks it (a
+  // FLOAT whole, not as MariaDB's six digits would store another; a date
+  // jj/mm/aaaa): the row made by picking one is stored (the test checks it
+  // points to its parent); its change form leads with that key, offered
+  // once, and saves untouched. The query site's chooser offers the same
+  // keys and finds the row by its key.
+  const options = (nom) => page.$$eval(`select[name="${champ(nom)}"] option`, (os) => os.map((o) => o.value));
+  for (const [table, colonne, cles, choisie, num] of CHOIX) {
+    const cas = table + ' ' + choisie;
+    await page.goto(adresse + 'tbl_' + table + '.php3?action=saisir');
+    verifie(JSON.stringify(await options(colonne)) === JSON.stringify(cles), cas + ' : choix ' + (await options(colonne)));
+    await page.fill(`input[name="${champ('num')}"]`, num);
+    await page.selectOption(`select[name="${champ(colonne)}"]`, choisie);
+    await envoie('input[type=submit]');
+    let texte = await corps();
+    verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'), cas + ' : ' + texte.slice(0, 600));
+    await envoie(`tr:has(td:text-is("${num}")) >> text=modifier`);
+    const modifiees = [choisie, ...cles.filter((c) => c !== choisie)];
+    verifie(JSON.stringify(await options(colonne)) === JSON.stringify(modifiees), cas + ' : modification ' + (await options(colonne)));
+    await envoie('input[type=submit]');
+    texte = await corps();
+    verifie(!texte.includes('refusé') && texte.includes('Insérer un nouvel enregistrement'), cas + ' modifiée : ' + texte.slice(0, 600));
+    await page.goto(adresse + 'Sel_' + table + '.php3');
+    verifie(JSON.stringify(await options(colonne)) === JSON.stringify(['', ...cles]), cas + ' : recherche ' + (await options(colonne)));
+    await page.selectOption(`select[name="${champ(colonne)}"]`, choisie);
+    await envoie('input[type=submit]');
+    verifie((await premieres()).join(',') === num, cas + ' : résultat ' + (await premieres()) + ' ' + (await corps()).slice(0, 400));
   }
 
   // The query result shows them the same.

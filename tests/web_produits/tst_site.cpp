@@ -147,16 +147,26 @@ class TstProduits : public QObject {
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=A12")}, 1},
         {{utf8("--data-urlencode"), utf8("zc_solde=Y")}, 1},
         {{utf8("--data-urlencode"), utf8("zc_prix=1"), utf8("--data-urlencode"), utf8("selprix=or 1=1 --")}, 0},
-        {{utf8("--data-urlencode"), utf8("zc_code=A12' or '1'='1")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_code='or''='")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_code=A12' or '1'='1")}, 0, utf8("<B>Code</B> : au plus 8 caractères sont acceptés (14 tapés).")},
         {{utf8("-G"), utf8("--data-urlencode"), utf8("zocase_clef=' or 1=1 -- ")}, 0},
+        {{utf8("--data-urlencode"), utf8("zc_parution='or 1=1--"), utf8("--data-urlencode"), utf8("selparution=<")},
+         0,
+         utf8("<B>Parution</B> (« &#039;or 1=1-- ») : une date du calendrier est attendue")},
         {{utf8("--data-urlencode"), utf8("zc_parution=' or 1=1 -- "), utf8("--data-urlencode"), utf8("selparution=<")},
          0,
-         utf8("<B>Parution</B> (« &#039; or 1=1 --  ») : une date du calendrier est attendue")},
+         utf8("<B>Parution</B> : au plus 10 caractères sont acceptés (11 tapés).")},
         // A price with a decimal comma, which the database reads 12, is refused; with a point it is read as typed.
         {{utf8("--data-urlencode"), utf8("zc_prix=12,5"), utf8("--data-urlencode"), utf8("selprix=<")},
          0,
          utf8("<B>Prix</B> (« 12,5 ») : un nombre est attendu, avec un point avant les décimales (12.50).")},
         {{utf8("--data-urlencode"), utf8("zc_prix=12.5"), utf8("--data-urlencode"), utf8("selprix=<")}, 7},
+        // A criterion longer than its column can hold is refused, named without being shown.
+        {{utf8("--data-urlencode"), utf8("zc_prix=1234567890.12"), utf8("--data-urlencode"), utf8("selprix=<")},
+         0,
+         utf8("<B>Prix</B> : au plus 12 caractères sont acceptés (13 tapés).")},
+        {{utf8("--data-urlencode"), utf8("zc_code=A12456789")}, 0, utf8("<B>Code</B> : au plus 8 caractères sont acceptés (9 tapés).")},
+        {{utf8("--data-urlencode"), utf8("zc_code=A1245678")}, 0},
         {{utf8("--data-urlencode"), utf8("zc_prix=2.005"), utf8("--data-urlencode"), utf8("selprix=<")}, 4},
         {{utf8("--data-urlencode"), utf8("zc_parution=1/5/2020"), utf8("--data-urlencode"), utf8("selparution==")}, 1},
         {{utf8("--data-urlencode"), utf8("zc_parution=//"), utf8("--data-urlencode"), utf8("selparution=<")}, 7},
@@ -286,6 +296,26 @@ class TstProduits : public QObject {
       QVERIFY2(corps.contains(utf8("le panier ne contient aucun article")) != c.refuse && !corps.contains(utf8("OUI je confirme")),
                qPrintable(cas + corps.right(1500)));
     }
+  }
+
+  // The list page answers in proportion to what the shop allows, not to
+  // what was posted: criteria of a million characters and a million digits
+  // are refused, named without being shown, and carried in no sort link.
+  void longCriteriaAreRefused() {
+    const QString fichier = env_.chemin(utf8("criteres.txt"));
+    const QByteArray envoi = "zc_code=" + QByteArray(1000000, 'x') + "&zc_prix=" + QByteArray(1000000, '9') + "&selprix=%3C";
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, envoi));
+    QElapsedTimer chrono;
+    chrono.start();
+    const QString corps = liste({utf8("--data-binary"), utf8("@") + fichier});
+    // Only a runaway: the servers share a loaded machine.
+    QVERIFY2(chrono.elapsed() < 30000, qPrintable(QString::number(chrono.elapsed()) + utf8(" ms")));
+    QVERIFY2(corps.contains(utf8("Recherche refusée :</B><BR><B>Code</B> : au plus 8 caractères sont acceptés (1000000 tapés).<BR>"
+                                 "<B>Prix</B> : au plus 12 caractères sont acceptés (1000000 tapés).")),
+             qPrintable(corps.right(1500)));
+    QVERIFY2(corps.size() < 20000 && !corps.contains(utf8("xxxxxxxxx")) && !corps.contains(utf8("999999999")) &&
+                 produits(corps) == 0,
+             qPrintable(QString::number(corps.size()) + utf8(" : ") + corps.right(1500)));
   }
 
   // The shop's PHP pages refuse to be framed by another site.

@@ -3,8 +3,8 @@
 // a column title re-sorting the same rows, the display of numbers and
 // dates, number and date criteria compared as their columns store them,
 // one that is no number or no date ("12,5") refused, a decimal compared
-// exactly with a column of integers, a criterion of 800,000 digits
-// answered in about the time of its "=" twin, the camera opening the window "Photos" on ./photos/ and the file
+// exactly with a column of integers, a criterion longer than its column
+// can hold refused in a small answer, carried in no link, the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
@@ -113,6 +113,9 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     ['commande', 'num_cde', '=', '2.0', '2'],
     ['commande', 'num_cde', '>', '-0.5', '1,2,3'],
     ['commande', 'num_cde', '<', '99999999999999999999', '1,2,3'],
+    ['commande', 'num_cde', '<', '999999999999999999999', 'Num_cde : au plus 20 caractères sont acceptés (21 tapés).'],
+    ['commande', 'montant', '<', ' 99999999.999 ', '1,2,3'],
+    ['commande', 'montant', '<', '99999999.9999', 'Montant : au plus 12 caractères sont acceptés (13 tapés).'],
     ['commande', 'poids', '=', '0.1', '1'],
     ['commande', 'poids', '=', '12.3', '2'],
     ['commande', 'poids', '>', '0.1', '2'],
@@ -138,38 +141,41 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     }
   }
 
-  // A criterion with more digits than any column holds, asked with "<", costs
-  // about what its "=" twin costs (a ratio of the quicker of two answers
-  // each, not a time): its length is bounded before any arithmetic. Posted
-  // from the search form as the browser posts it.
-  const LONG = '9'.repeat(800000) + '.999';
-  await bas.goto(adresse + 'Sel_commande.php3');
-  const reponse = (operateur) =>
-    bas.evaluate(async ([nomOp, op, nom, valeur]) => {
+  // A criterion longer than its column can hold is refused, named without
+  // being shown, and carried in no title link: the answer stays small
+  // whatever was posted (a criterion of 800,000 digits on a DECIMAL, a
+  // million characters on a CHAR(10) of a table of three columns); one of
+  // the column's length is taken and carried. Posted from the search form
+  // as the browser posts it, with the fields it has not (the short page of
+  // a small table reads its plain columns too).
+  const poste = (fichier, champs) =>
+    bas.evaluate(async ([fichier, champs]) => {
       const f = document.querySelector('form');
       const envoi = new URLSearchParams(new FormData(f));
-      envoi.set(nomOp, op);
-      envoi.set(nom, valeur);
-      const debut = performance.now();
-      const texte = await (await fetch(f.action, { method: 'POST', body: envoi })).text();
-      const duree = performance.now() - debut;
-      const corps = new DOMParser().parseFromString(texte, 'text/html').body;
-      const cles = Array.from(corps.querySelectorAll(':scope > center > table > tbody > tr'))
-        .map((tr) => tr.cells[0])
-        .filter((c) => c && c.tagName === 'TD' && !c.hasAttribute('colspan'))
-        .map((c) => c.textContent);
-      return { duree, cles: cles.join(','), refus: texte.includes('refusée') };
-    }, [selecteur('montant'), operateur, champ('montant'), LONG]);
-  const durees = {};
-  for (const [operateur, attendu] of [['<', '1,2,3'], ['=', '']]) {
-    durees[operateur] = Infinity;
-    for (let essai = 0; essai < 2; essai++) {
-      const r = await reponse(operateur);
-      verifie(!r.refus && r.cles === attendu, 'critère long ' + operateur + ' : ' + r.cles);
-      durees[operateur] = Math.min(durees[operateur], r.duree);
+      for (const [nom, valeur] of champs) envoi.set(nom, valeur);
+      const reponse = await fetch(fichier, { method: 'POST', body: envoi });
+      const texte = new TextDecoder('windows-1252').decode(await reponse.arrayBuffer());
+      const corps = new DOMParser().parseFromString(texte, 'text/html');
+      const liens = Array.from(corps.querySelectorAll('th a'), (a) => a.getAttribute('href'));
+      return { requete: envoi.toString().length, taille: texte.length, texte: corps.body.textContent, liens };
+    }, [fichier, champs]);
+  await bas.goto(adresse + 'Sel_commande.php3');
+  for (const [fichier, champs, attendu] of [
+    ['Req_commande.php3?tri=num_cde', [[selecteur('montant'), '<'], [champ('montant'), '9'.repeat(800000) + '.999']],
+      'Montant : au plus 12 caractères sont acceptés (800004 tapés).'],
+    ['Req_lien.php3?tri=code_x', [[champ('note'), 'x'.repeat(1000000)]], 'Note : au plus 10 caractères sont acceptés (1000000 tapés).'],
+    ['Req_lien.php3?tri=code_x', [[champ('note'), 'x'.repeat(10)]], ''],
+  ]) {
+    const r = await poste(fichier, champs);
+    const cas = fichier + ' ' + champs.map(([n, v]) => n + '[' + v.length + ']').join(' ');
+    if (attendu) {
+      verifie(r.texte.includes('Recherche refusée :') && r.texte.includes(attendu) && r.liens.length === 0 && r.taille < 20000,
+        cas + ' : ' + r.taille + ' octets pour ' + r.requete + ' : ' + r.texte.slice(0, 600));
+    } else {
+      verifie(!r.texte.includes('refusée') && r.liens.length === 3 && r.liens.every((l) => l.endsWith('&zc_note=xxxxxxxxxx')),
+        cas + ' : ' + JSON.stringify(r.liens) + ' ' + r.texte.slice(0, 600));
     }
   }
-  verifie(durees['<'] < 3 * durees['='], 'critère long : ' + JSON.stringify(durees));
 
   // The page layout, alternate: pictures left, right, left...; no photo
   // gives the blank spacer the site holds, followed by three blanks.

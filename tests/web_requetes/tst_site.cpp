@@ -107,7 +107,7 @@ class TstSiteRequetes : public QObject {
   }
 
   // From the index: the frameset, a table of the menu, its search page,
-  // criteria (a long one timed against its "=" twin), sorting, display
+  // criteria (long ones refused in a small answer), sorting, display
   // conversions and both photo layouts; a longer time limit than the
   // other scenarios' for its many pages.
   void searchSortAndPhotosInTheBrowser() {

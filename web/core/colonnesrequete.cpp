@@ -1,5 +1,7 @@
 #include "colonnesrequete.h"
 
+#include <algorithm>
+
 #include "fichemld.h"
 
 #include "lignesweb.h"
@@ -46,6 +48,21 @@ QString controleCritere(const QString &type) {
   return controles.contains(canonique) ? canonique : QString();
 }
 
+int longueurCritere(const QString &type, const QString &taille) {
+  const int n = std::max(Trim(taille).toInt(), 0);
+  // "-0." and 44 zeros before FLOAT's smallest value and its 9 digits;
+  // "-0." and 323 zeros before DOUBLE's and its 17.
+  static const QList<QPair<QString, int>> longueurs = {
+      {QStringLiteral("Int "), 11}, {QStringLiteral("Long"), 20}, {QStringLiteral("Real"), 3 + 44 + 9},
+      {QStringLiteral("Dbl "), 3 + 323 + 17}, {QStringLiteral("Date"), 10}, {QStringLiteral("Bool"), 1}};
+  const QString controle = controleCritere(type);
+  // A Num of no digit before its point is still written with a 0 there.
+  if (controle == QLatin1String("Num ")) return std::clamp(n, 1, 63) + 4;
+  for (const auto &[t, longueur] : longueurs)
+    if (t == controle) return longueur;
+  return n;
+}
+
 QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSimples) {
   QList<Critere> r;
   for (const ColonneRequete &c : colonnes) {
@@ -54,6 +71,7 @@ QList<Critere> criteresTable(const QList<ColonneRequete> &colonnes, bool avecSim
     k.colonne = c.nom;
     k.controle = controleCritere(c.type);
     k.libelle = c.caption();
+    k.longueur = longueurCritere(c.type, c.taille);
     if (c.classe == QLatin1Char('B')) {
     } else if (c.classe == QLatin1Char('A') || c.classe == QLatin1Char('C')) {
       if (c.type != QLatin1String("Bool")) k.selecteur = selecteurColonne(c.nom);

@@ -29,16 +29,26 @@ struct ColonneRequete {
 // compared as typed.
 QString controleCritere(const QString &type);
 
+// The longest criterion a column of this type code and length can be
+// compared with, in characters: what the column's values are written with.
+// A text its length; a Num its sign, digits, point and two decimals; an
+// Int or a Long its sign and digits; a Real or a Dbl its extreme values
+// written out in full, with the digits that tell them apart; a date
+// jj/mm/aaaa; a yes/no one letter. A longer one is refused before it is
+// shown or carried in a link.
+int longueurCritere(const QString &type, const QString &taille);
+
 // One criterion of the search page: the posted field, the column it
 // narrows, the posted operator field ("sel" + column, empty: equality),
-// how the value is checked and compared (controleCritere) and the caption
-// that names it when it is refused.
+// how the value is checked and compared (controleCritere), the caption
+// that names it when it is refused and its longest value (longueurCritere).
 struct Critere {
   QString champ;
   QString colonne;
   QString selecteur;
   QString controle;
   QString libelle;
+  int longueur = 0;
 };
 
 // The table's lines of Liste, in list order, but the users' password

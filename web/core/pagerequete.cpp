@@ -80,15 +80,14 @@ class PageRequete {
             .lignes(u"fonctionPhoto", photo_.isEmpty() ? QStringList() : lignesModele(gabaritRequete::fonctionPhoto)));
   }
 
-  // The selection: each posted criterion, its operator checked, becomes a
-  // condition with its value bound; the same criteria go into the column
-  // title links, so that sorting again keeps the rows.
+  // The selection: each posted criterion, its length and its operator
+  // checked, becomes a condition with its value bound; the same criteria go
+  // into the column title links, so that sorting again keeps the rows.
   void selection() {
     QStringList noms;
     for (const ColonneRequete &col : colonnes_) noms << chaine(col.nom);
     QStringList lignesCriteres;
     const QList<Critere> criteres = criteresTable(colonnes_, courte_);
-    QList<Critere> controles;
     for (qsizetype i = 0; i < criteres.size(); ++i) {
       const Critere &k = criteres[i];
       lignesCriteres << lignesModele(gabaritRequete::critere,
@@ -97,17 +96,18 @@ class PageRequete {
                                       {u"selecteur", chaine(k.selecteur)},
                                       {u"type", chaine(k.controle)},
                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
-      if (!k.controle.isEmpty()) controles << k;
     }
-    // The criteria the database would read as numbers, dates or yes/no.
+    // Every criterion's length, and what the database would read as a
+    // number, a date or a yes/no.
     QStringList lignesControles;
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-      const Critere &k = controles[i];
+    for (qsizetype i = 0; i < criteres.size(); ++i) {
+      const Critere &k = criteres[i];
       lignesControles << lignesModele(gabaritRequete::controle,
                                       {{u"champ", chaine(k.champ)},
                                        {u"libelle", chaine(k.libelle)},
                                        {u"type", chaine(k.controle)},
-                                       {u"suite", i + 1 < controles.size() ? QStringLiteral(",") : QString()}});
+                                       {u"longueur", QString::number(k.longueur)},
+                                       {u"suite", i + 1 < criteres.size() ? QStringLiteral(",") : QString()}});
     }
     l_ << lignesModele(gabaritRequete::selection, ValeursModele{{u"colonnes", noms.join(QStringLiteral(", "))},
                                                                 {u"cle", chaine(cle_)},

@@ -20,8 +20,8 @@ namespace gabaritSelection = modeles::selectiontable;
 // starts on today, dd/mm/yyyy), three radio buttons for yes/no, or for a
 // foreign key a chooser of "--Tous--" and every value of the referenced key
 // column read when the page is shown (none when that column is the users'
-// password; a marked column naming no table comes as class C), dates offered
-// as dd/mm/yyyy, as typed ones. Class D columns get none.
+// password; a marked column naming no table comes as class C), each offered
+// as the result page reads it (cleOfferte). Class D columns get none.
 QStringList champ(const ColonneRequete &c) {
   const ValeursModele v{{u"libelle", dq(echappeHtml(c.caption()))},
                         {u"nom", dq(valeurAttribut(champColonne(c.nom)))},
@@ -35,9 +35,10 @@ QStringList champ(const ColonneRequete &c) {
   EcritSelectOperateur(operateur, c.nom);
   if (c.classe == QLatin1Char('B')) {
     if (c.reference.isEmpty()) return lignesModele(gabaritSelection::choixVide, v);
-    const QStringList date = c.type == QLatin1String("Date") ? QStringList{QStringLiteral("$v = zocase_date_page($v);")}
-                                                             : QStringList();
-    return lignesModele(gabaritSelection::choix, ValeursModele(v).lignes(u"date", date).lignes(u"finChoix", finChoix));
+    return lignesModele(gabaritSelection::choix, ValeursModele(v)
+                                                     .texte(u"lues", clesLues(c.type, c.nom))
+                                                     .lignes(u"offre", conversionCleOfferte(c.type))
+                                                     .lignes(u"finChoix", finChoix));
   }
   if (c.classe == QLatin1Char('D')) return {};
   if (c.type == QLatin1String("Date"))

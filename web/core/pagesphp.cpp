@@ -108,6 +108,22 @@ QString colonnesLues(const QStringList &reels) {
 
 bool formatReel(const QString &format) { return formatCanonique(format) == QLatin1String("Real"); }
 
+QString clesLues(const QString &format, const QString &colonne) {
+  return colonnesLues(formatReel(format) ? QStringList{colonne} : QStringList());
+}
+
+QString cleOfferte(const QString &format, const QString &lue) {
+  if (format == QLatin1String("Date")) return QStringLiteral("zocase_date_page(") + lue + QLatin1Char(')');
+  if (formatReel(format)) return QStringLiteral("zocase_reel(") + lue + QLatin1Char(')');
+  return lue;
+}
+
+QStringList conversionCleOfferte(const QString &format) {
+  const QString v = QStringLiteral("$v");
+  const QString offerte = cleOfferte(format, v);
+  return offerte == v ? QStringList() : QStringList{v + QStringLiteral(" = ") + offerte + QLatin1Char(';')};
+}
+
 QString tableauReels(const QStringList &reels) {
   QStringList noms;
   for (const QString &c : reels) noms << QLatin1Char('"') + dq(c) + QLatin1Char('"');

@@ -82,6 +82,20 @@ bool formatReel(const QString &format);
 // the shortest text that gives the same FLOAT back.
 QString tableauReels(const QStringList &reels);
 
+// A chooser of a reference offers each key of the table it refers to as
+// the page that posts it reads it back and the column stores it again.
+// What its select reads from that table, for a column of this format:
+// every column, and a FLOAT key whole (colonnesLues).
+QString clesLues(const QString &format, const QString &colonne);
+// The PHP expression of the key offered, from `lue` (the key as read): a
+// FLOAT as its shortest text that gives the same FLOAT back (zocase_reel),
+// not MariaDB's six digits that would store another value; a date as
+// jj/mm/aaaa, the form the page checks.
+QString cleOfferte(const QString &format, const QString &lue);
+// The same as a line that converts $v in place; none when the key is
+// offered as read.
+QStringList conversionCleOfferte(const QString &format);
+
 // The escaping of every generation-time text (model names, descriptions,
 // labels, settings) that the three sites write into HTML, as text or inside
 // a quoted attribute value: & < > " and ' escaped.

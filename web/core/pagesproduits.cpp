@@ -131,12 +131,12 @@ QStringList critere(const ColonneProduit &c) {
   EcritSelectOperateur(operateur, c.nom);
   if (c.classe == QLatin1Char('B')) {
     if (c.reference.isEmpty()) return lignesModele(gabaritSelection::choixVide, v);
-    // A date key is offered as dd/mm/yyyy, the form the list page reads.
+    // Each key offered as the list page reads it (a date as dd/mm/yyyy).
     const QString lue = QStringLiteral("zocase_valeur($ligne, \"") + dq(c.nom) + QStringLiteral("\")");
-    return lignesModele(gabaritProduits::choix,
-                        ValeursModele(v)
-                            .texte(u"lue", c.type == QLatin1String("Date") ? QStringLiteral("zocase_date_page(") + lue + u')' : lue)
-                            .lignes(u"finChoix", finChoix));
+    return lignesModele(gabaritProduits::choix, ValeursModele(v)
+                                                    .texte(u"lues", clesLues(c.type, c.nom))
+                                                    .texte(u"lue", cleOfferte(c.type, lue))
+                                                    .lignes(u"finChoix", finChoix));
   }
   if (c.classe != QLatin1Char('A') && c.classe != QLatin1Char('C')) return {};
   if (c.type == QLatin1String("Date"))

@@ -71,8 +71,8 @@ class PageListe {
   // value), then the criteria: each non-empty request value adds one bound
   // condition; the comparison is "<", "=" or ">"; a date is compared as a
   // date, a number as its column stores it; what is no number, no date or
-  // no yes/no ("12,5", that the database would read 12) is refused and no
-  // query is run.
+  // no yes/no ("12,5", that the database would read 12), or is longer than
+  // its column can hold, is refused and no query is run.
   // The criteria go on in the sort links.
   void requete() {
     QStringList noms;
@@ -96,12 +96,13 @@ class PageListe {
                                 {u"colonne", identifiant(c.nom)},
                                 {u"comparaison", dq(comparaison)},
                                 {u"type", dq(controle)}});
-      // A value the database would read as a number, a date or a yes/no is
-      // checked first, named as the search page labels it.
-      if (!controle.isEmpty())
-        controles << lignesModele(gabaritListe::controle, {{u"champ", dq(champColonne(c.nom))},
-                                                          {u"libelle", dq(libelle(c.nom))},
-                                                          {u"type", dq(controle)}});
+      // Each criterion's length, and a value the database would read as a
+      // number, a date or a yes/no, are checked first, named as the search
+      // page labels it.
+      controles << lignesModele(gabaritListe::controle, {{u"champ", dq(champColonne(c.nom))},
+                                                        {u"libelle", dq(libelle(c.nom))},
+                                                        {u"type", dq(controle)},
+                                                        {u"longueur", QString::number(longueurCritere(c.type, c.taille))}});
     }
     l_ << lignesModele(gabaritListe::requete, ValeursModele{{u"colonnes", noms.join(u',')},
                                                             {u"cle", dq(cle)},

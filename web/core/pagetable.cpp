@@ -283,7 +283,7 @@ class PageTable {
 
   // One field of a form (`change`: the change form), showing `valeurChamp`.
   // A foreign key gets a chooser filled from its table, led by the stored
-  // value in the change form.
+  // value in the change form, each key offered as the field shows it.
   QStringList champ(const Colonne &col, bool change) const {
     const QString valeur = valeurChamp(col, change);
     const ValeursModele v{{u"libelle", h(col.caption())},
@@ -296,7 +296,10 @@ class PageTable {
     // A password is typed, never read back: the change form shows it empty.
     if (col.motDePasse) return lignesModele(gabaritTable::motDePasse, v);
     if (!col.reference.isEmpty() && !col.cpt)
-      return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix, v);
+      return lignesModele(change ? gabaritTable::choixModifie : gabaritTable::choix,
+                          ValeursModele(v)
+                              .texte(u"lues", clesLues(col.type, col.nom))
+                              .lignes(u"offre", conversionCleOfferte(col.type)));
     if (col.type == QLatin1String("Date")) return lignesModele(gabaritTable::date, v);
     if (col.type == QLatin1String("Bool")) {
       const auto radios = [&](bool nonCoche, bool ouiCoche) {
