@@ -153,11 +153,17 @@ class DialogueEnregistrement : public QFileDialog {
   void accept() override {
     const QStringList fichiers = selectedFiles();
     const QString saisi = fichiers.value(0);
-    // Several names, a folder spelt exactly, a pattern: the dialog's own
-    // handling (it opens the folder, filters the list).
-    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir() ||
-        QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
+    // Several names, a folder spelt exactly (or ".."): the dialog's own
+    // handling.
+    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
       QFileDialog::accept();
+      return;
+    }
+    // A pattern ("*.mpt", the name proposed for a new file) names no file:
+    // the list shows what it matches.
+    if (QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
+      setDirectory(trouveDossier(QFileInfo(saisi).path()));
+      setNameFilter(QFileInfo(saisi).fileName());
       return;
     }
     const QString dossier = trouveDossier(saisi);

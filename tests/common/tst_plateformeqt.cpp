@@ -1,7 +1,7 @@
 // The Qt message box of the platform layer: icon, buttons in French, the
-// answer that comes back, and what Escape and the close box do; the PDF a
-// print without printer offers; how labels show the user's text ("&",
-// paths).
+// answer that comes back, and what Escape and the close box do; the file
+// the save dialog gives and its question; the PDF a print without printer
+// offers; how labels show the user's text ("&", paths).
 
 #include <QApplication>
 #include <QComboBox>
@@ -263,7 +263,7 @@ class TstPlateformeQt : public QObject {
     QTest::addColumn<QString>("saisi");          // typed in the name box
     QTest::addColumn<QString>("reponses");       // the answers to the questions asked, N (Non) or O (Oui)
     QTest::addColumn<QString>("question");       // the question asked, or ""
-    QTest::addColumn<QString>("attendu");        // the file given back
+    QTest::addColumn<QString>("attendu");        // the file given back, "" when none
     const QStringList film{QStringLiteral("autre film.mcd")};
     QTest::newRow("name without its extension, beside the file")
         << film << QStringLiteral("autre film") << QStringLiteral("NO")
@@ -281,6 +281,8 @@ class TstPlateformeQt : public QObject {
         << QStringList{QStringLiteral("FESTIVAL/Jury & Prix.MCD")} << QStringLiteral("festival/jury & prix")
         << QStringLiteral("O") << QStringLiteral("Le fichier Jury & Prix.MCD existe déjà\nVoulez-vous l'écraser ?")
         << QStringLiteral("FESTIVAL/Jury & Prix.MCD");
+    // A pattern names no file: the dialog stays, and is cancelled here.
+    QTest::newRow("a pattern") << film << QStringLiteral("*.mcd") << QString() << QString() << QString();
   }
   void theSaveDialogAsksOfTheFileWritten() {
     QFETCH(QStringList, existants);
@@ -324,7 +326,7 @@ class TstPlateformeQt : public QObject {
     const QString choisi = Plateforme::instance().dialogueEnregistrer(
         QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
         QStringLiteral("mcd"));
-    QCOMPARE(choisi, QDir(dossier).filePath(attendu));
+    QCOMPARE(choisi, attendu.isEmpty() ? QString() : QDir(dossier).filePath(attendu));
     QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), question));
     QCOMPARE(ouvertApresNon, reponses.contains(u'N'));
   }
