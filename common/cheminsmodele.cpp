@@ -73,9 +73,10 @@ QString dossierDeDepart() {
   return dossier;
 }
 
-QString avecExtension(const QString &fichier, const QString &extension) {
-  if (fichier.isEmpty()) return fichier;
-  return QFileInfo(fichier).suffix().isEmpty() ? fichier + QLatin1Char('.') + extension : fichier;
+QString fichierEnregistre(const QString &saisi, const QString &extension) {
+  if (saisi.isEmpty()) return saisi;
+  const bool sansExtension = !extension.isEmpty() && QFileInfo(saisi).suffix().isEmpty();
+  return trouveFichier(sansExtension ? saisi + QLatin1Char('.') + extension : saisi);
 }
 
 bool nomFichierAccepte(const QString &nom) {

@@ -58,9 +58,11 @@ QString nomAvecExtension(const QString &saisi, const QString &extension);
 // relative to. Nothing here changes the process's current folder.
 QString dossierDeDepart();
 
-// A file chosen in a save dialog with `extension` added when its name has
-// none; empty when the dialog was cancelled.
-QString avecExtension(const QString &fichier, const QString &extension);
+// The file a save dialog writes for the path typed in it: `extension`
+// added when the name has none, then found as trouveFichier() finds it, so
+// that an existing file or folder spelt in another letter case is the one
+// written into. Empty for an empty path (the dialog was cancelled).
+QString fichierEnregistre(const QString &saisi, const QString &extension);
 
 // Whether `nom`, typed by the user, can name a file of a folder: not empty,
 // neither "." nor "..", no "/" and no NUL. Blanks, accents and long names

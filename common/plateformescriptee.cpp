@@ -2,6 +2,8 @@
 
 #include <QPdfWriter>
 
+#include "cheminsmodele.h"
+
 namespace zo {
 
 int PlateformeScriptee::message(const QString &texte, int style, const QString &titre) {
@@ -26,9 +28,10 @@ QString PlateformeScriptee::dialogueOuvrir(const QString &titre, const QString &
   return fichiers.isEmpty() ? QString() : fichiers.dequeue();
 }
 
-QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) {
+QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
+                                               const QString &extension) {
   dialogues << Dialogue{titre, filtre, propose};
-  return fichiers.isEmpty() ? QString() : fichiers.dequeue();
+  return fichiers.isEmpty() ? QString() : fichierEnregistre(fichiers.dequeue(), extension);
 }
 
 std::optional<qint32> PlateformeScriptee::dialogueCouleur(qint32, const QString &titre) {

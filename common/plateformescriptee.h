@@ -56,7 +56,11 @@ class PlateformeScriptee : public Plateforme {
   int message(const QString &texte, int style, const QString &titre) override;
   std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
   QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
-  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
+  // Takes the next queued file as typed, and returns what the real dialog
+  // returns once its question, if any, is answered Oui: the file found
+  // with its extension (no message is recorded for that question).
+  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
+                              const QString &extension) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;

@@ -3,9 +3,11 @@
 #include "couleurs.h"
 #include "filtreapplication.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -125,6 +127,9 @@ class ReglageTextes : public QObject {
     }
     if (type != QEvent::Polish && type != QEvent::Show) return false;
     auto *w = qobject_cast<QWidget *>(objet);
+    if (type == QEvent::Show && w && w->isWindow()) {
+      if (auto *liste = qobject_cast<QComboBox *>(w->parentWidget())) ouvreListe(liste);
+    }
     if (!w || !(qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
       return false;
     if (auto *l = qobject_cast<QLabel *>(w); l && type == QEvent::Polish) lieBuddy(l);
@@ -164,6 +169,27 @@ class ReglageTextes : public QObject {
     auto *liste = qobject_cast<QComboBox *>(objet);
     if (!liste && qobject_cast<QLineEdit *>(objet)) liste = qobject_cast<QComboBox *>(objet->parent());
     if (liste && liste->lineEdit()) liste->lineEdit()->setCursorPosition(0);
+  }
+
+  // The list of a combo box whose text the program or the user set opens
+  // on the entry that text names, whatever entry was picked last: the
+  // arrows and Enter go on from what the box shows. A text naming no entry
+  // opens the list with none highlighted.
+  static void ouvreListe(QComboBox *liste) {
+    if (!liste->isEditable() || !liste->view() || !liste->view()->selectionModel()) return;
+    const QString texte = liste->currentText();
+    int i = liste->currentIndex();
+    if (i < 0 || liste->itemText(i) != texte) {
+      i = liste->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      if (i < 0) i = liste->findText(texte, Qt::MatchFixedString);
+    }
+    QItemSelectionModel *selection = liste->view()->selectionModel();
+    if (i < 0) {
+      selection->clear();
+      return;
+    }
+    const QModelIndex entree = liste->model()->index(i, liste->modelColumn(), liste->rootModelIndex());
+    selection->setCurrentIndex(entree, QItemSelectionModel::ClearAndSelect);
   }
 
   static void ajuste(QWidget *w) {

@@ -33,7 +33,8 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QString &texte, QRect 
 // shows as an underlined letter, never as "&", and takes the focus to the
 // control after the label in the tab order; a text box whose text the
 // program changed while it had no focus, or a combo box the focus leaves,
-// shows its text from its start.
+// shows its text from its start; a combo box's list opens on the entry its
+// box shows.
 void installeReglageTextes();
 // A label whose text keeps its face whatever its length: drawn in it as far
 // as the label reaches, never narrowed.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QList>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
@@ -118,6 +119,8 @@ class LettresFenetres : public QObject {
         break;
       case QEvent::KeyPress:
         rend();
+        if (auto *menu = qobject_cast<QMenu *>(objet); menu && lettreMenu(menu, static_cast<QKeyEvent *>(evenement)))
+          return true;
         if (objet == QApplication::focusWidget() &&
             (ouvreMenu(static_cast<QKeyEvent *>(evenement)) || lettreSansReponse(static_cast<QKeyEvent *>(evenement))))
           return true;
@@ -169,6 +172,37 @@ class LettresFenetres : public QObject {
     if ((touche->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier) return false;
     if (touche->text().isEmpty() || !touche->text().at(0).isPrint() || QApplication::activePopupWidget()) return false;
     QApplication::beep();
+    return true;
+  }
+
+  // A letter typed in an open menu goes to the entries showing it that can
+  // be chosen: a greyed entry is passed over. One such entry is chosen (its
+  // submenu opens); several take the highlight in turn. Qt counts the
+  // greyed entries too, and cannot highlight them: a letter shared with a
+  // greyed entry would stop there for ever. Left to Qt when no greyed entry
+  // shows the letter.
+  static bool lettreMenu(QMenu *menu, const QKeyEvent *touche) {
+    if ((touche->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+      return false;
+    if (touche->text().isEmpty() || !touche->text().at(0).isLetterOrNumber()) return false;
+    const int cherchee = static_cast<int>(touche->text().at(0).toUpper().unicode());
+    QList<QAction *> entrees;
+    bool grisee = false;
+    for (QAction *a : menu->actions()) {
+      if (a->isSeparator() || !a->isVisible() || lettre(a->text()) != cherchee) continue;
+      if (a->isEnabled()) entrees << a;
+      else grisee = true;
+    }
+    if (!grisee) return false;
+    if (entrees.size() == 1) {
+      // Enter on the entry, as Qt chooses the one entry of a letter.
+      menu->setActiveAction(entrees.first());
+      QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &entree);
+    } else if (!entrees.isEmpty()) {
+      const qsizetype courante = entrees.indexOf(menu->activeAction());
+      menu->setActiveAction(entrees[(courante + 1) % entrees.size()]);
+    }
     return true;
   }
 

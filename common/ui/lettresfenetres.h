@@ -8,7 +8,8 @@
 // letters the child does not show, and always Alt alone or F10 (F10 in the
 // menu bar gives the keyboard back). A dialog, a window of its own, has the
 // keyboard to itself while it is active. An Alt+letter that nothing answers
-// types nothing: the keyboard beeps.
+// types nothing: the keyboard beeps. In an open menu, a letter passes over
+// the greyed entries showing it.
 
 namespace zo {
 

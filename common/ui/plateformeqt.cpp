@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 #include "cadreecran.h"
+#include "cheminsmodele.h"
 #include "couleurs.h"
 #include "texte.h"
 #include "twips.h"
@@ -127,8 +129,75 @@ QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre
   return QFileDialog::getOpenFileName(fenetreActive(), titre, dossier, filtre);
 }
 
-QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) {
-  return QFileDialog::getSaveFileName(fenetreActive(), titre, propose, filtre);
+namespace {
+
+// The save dialog. The path typed is looked up as the program will write
+// it (fichierEnregistre: extension added, folders and name found whatever
+// their letter case), and the question before replacing a file is asked of
+// that file, not of the bare name typed. A name that is an existing folder
+// in another case opens it, as one spelt exactly does.
+class DialogueEnregistrement : public QFileDialog {
+ public:
+  DialogueEnregistrement(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
+                         const QString &extension)
+      : QFileDialog(parent, titre, propose, filtre), extension_(extension) {
+    setAcceptMode(AcceptSave);
+    setFileMode(AnyFile);
+    // The desktop's own dialog would ask its question of the bare name.
+    setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+  }
+
+  // The file to write, once accepted.
+  const QString &choisi() const { return choisi_; }
+
+  void accept() override {
+    const QStringList fichiers = selectedFiles();
+    const QString saisi = fichiers.value(0);
+    // Several names, a folder spelt exactly (or ".."): the dialog's own
+    // handling.
+    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    // A pattern ("*.mpt", the name proposed for a new file) names no file:
+    // the list shows what it matches.
+    if (QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
+      setDirectory(trouveDossier(QFileInfo(saisi).path()));
+      setNameFilter(QFileInfo(saisi).fileName());
+      return;
+    }
+    const QString dossier = trouveDossier(saisi);
+    if (QFileInfo(dossier).isDir()) {
+      setDirectory(dossier);
+      if (auto *nom = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nom->clear();
+      return;
+    }
+    const QString cible = fichierEnregistre(saisi, extension_);
+    if (QFileInfo(cible).isDir()) return;
+    if (QFileInfo::exists(cible) &&
+        QMessageBox::warning(this, windowTitle(), questionRemplacement(QFileInfo(cible).fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    choisi_ = cible;
+    QDialog::accept();
+  }
+
+ private:
+  QString extension_;
+  QString choisi_;
+};
+
+}  // namespace
+
+QString questionRemplacement(const QString &nom) {
+  return QStringLiteral("Le fichier %1 existe déjà\nVoulez-vous l'écraser ?").arg(nom);
+}
+
+QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
+                                          const QString &extension) {
+  DialogueEnregistrement dialogue(fenetreActive(), titre, propose, filtre, extension);
+  if (dialogue.exec() != QDialog::Accepted) return QString();
+  return dialogue.choisi();
 }
 
 std::optional<qint32> PlateformeQt::dialogueCouleur(qint32 initiale, const QString &titre) {
@@ -220,7 +289,7 @@ bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre, const
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the page goes to a PDF file.
     const QString propose = pdfPropose.isEmpty() ? Trim(titre) + QStringLiteral(".pdf") : pdfPropose;
-    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), propose);
+    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), propose, QStringLiteral("pdf"));
     if (chemin.isEmpty()) return false;
     if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) chemin += QStringLiteral(".pdf");
     imprimante.setOutputFormat(QPrinter::PdfFormat);

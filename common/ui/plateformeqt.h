@@ -11,7 +11,8 @@ class PlateformeQt : public Plateforme {
   int message(const QString &texte, int style, const QString &titre) override;
   std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
   QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
-  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose) override;
+  QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
+                              const QString &extension) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
   std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
@@ -27,6 +28,9 @@ class PlateformeQt : public Plateforme {
  private:
   bool sablier_ = false;
 };
+
+// The save dialog's question before it replaces the file named `nom`.
+QString questionRemplacement(const QString &nom);
 
 // Installs the Qt platform for the running program.
 void installePlateformeQt();

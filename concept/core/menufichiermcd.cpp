@@ -108,17 +108,16 @@ SuiteFichier MenuFichierMCD::M1_Click(ArticleFichier article) {
       break;
     }
     case FichierEnregistrer: {
-      const QString fichier = avecExtension(
-          p.dialogueEnregistrer(QStringLiteral("Enregistrer MCD"), kFiltreMCD, fichierPropose()), QStringLiteral("mcd"));
+      const QString fichier =
+          p.dialogueEnregistrer(QStringLiteral("Enregistrer MCD"), kFiltreMCD, fichierPropose(), QStringLiteral("mcd"));
       if (fichier.isEmpty() || !enregistre(fichier)) return abandonne();
       break;
     }
     case FichierImprimer: return SuiteFichier::Imprimer;
     case FichierDossier: return SuiteFichier::Dossier;
     case FichierExporter: {
-      const QString fichier = avecExtension(
-          p.dialogueEnregistrer(QStringLiteral("Exporter MCD"), QStringLiteral("Export MCD (*.txt)"), exportPropose()),
-          QStringLiteral("txt"));
+      const QString fichier = p.dialogueEnregistrer(QStringLiteral("Exporter MCD"), QStringLiteral("Export MCD (*.txt)"),
+                                                    exportPropose(), QStringLiteral("txt"));
       if (fichier.isEmpty()) return abandonne();
       m_.CheminModele = fichier;
       if (!m_.ExporteTexteMCD()) return abandonne();

@@ -54,6 +54,9 @@ QuelCase::QuelCase(QWidget *parent)
 
   etat.Load();
   ChoixCase[etat.ChoixCase]->setChecked(true);
+  // The keyboard starts on the edition chosen: the arrows then choose as
+  // they move.
+  ChoixCase[etat.ChoixCase]->setFocus();
 }
 
 void QuelCase::Command3_Click() {

@@ -114,8 +114,8 @@ SuiteFichier MenuFichierMLD::M1_Click(ArticleFichier article) {
       break;
     }
     case FichierEnregistrer: {
-      const QString fichier = avecExtension(
-          p.dialogueEnregistrer(QStringLiteral("Enregistrer MLD"), kFiltreMLD, fichierPropose()), QStringLiteral("mld"));
+      const QString fichier =
+          p.dialogueEnregistrer(QStringLiteral("Enregistrer MLD"), kFiltreMLD, fichierPropose(), QStringLiteral("mld"));
       if (fichier.isEmpty() || !enregistre(fichier)) SourisNormale();
       break;
     }
@@ -124,9 +124,8 @@ SuiteFichier MenuFichierMLD::M1_Click(ArticleFichier article) {
       return SuiteFichier::Imprimer;
     case FichierDossier: return SuiteFichier::Dossier;
     case FichierExporter: {
-      const QString fichier = avecExtension(
-          p.dialogueEnregistrer(QStringLiteral("Exporter MLD"), QStringLiteral("Export MLD (*.txt)"), exportPropose()),
-          QStringLiteral("txt"));
+      const QString fichier = p.dialogueEnregistrer(QStringLiteral("Exporter MLD"), QStringLiteral("Export MLD (*.txt)"),
+                                                    exportPropose(), QStringLiteral("txt"));
       if (fichier.isEmpty()) {
         SourisNormale();
         break;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 
@@ -91,11 +90,10 @@ bool Editeur::EnregistreEditeur() {
   QString propose = Trim(etat_.FichierJeu).isEmpty() ? QStringLiteral("*.maq") : etat_.FichierJeu;
   if (!QDir::isAbsolutePath(propose)) propose = QDir(etat_.dossierJeux()).filePath(propose);
   for (;;) {
-    QString chemin = Plateforme::instance().dialogueEnregistrer(QStringLiteral("Enregistrer"),
-                                                                QStringLiteral("Jeu d'essai (*.maq)"), propose);
-    if (chemin.isEmpty()) return false;
     // A name without extension takes "maq"; another extension is refused.
-    if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".maq");
+    const QString chemin = Plateforme::instance().dialogueEnregistrer(
+        QStringLiteral("Enregistrer"), QStringLiteral("Jeu d'essai (*.maq)"), propose, QStringLiteral("maq"));
+    if (chemin.isEmpty()) return false;
     if (!nomJeuValide(chemin)) {
       MsgBox(QStringLiteral("Nom de modèle non valide"), vbExclamation, QStringLiteral("Erreur"));
       continue;

@@ -175,19 +175,13 @@ void EtatAcMaq::EnregistrerMPT() {
     NomFichierSeul(modele.CheminMPT);
     propose = modele.CheminMPT;
   }
-  const QString choisi = avecExtension(
+  // The dialog gives the file on the disk, whatever the case it was typed
+  // in, once its replacement is confirmed.
+  const QString choisi =
       Plateforme::instance().dialogueEnregistrer(QStringLiteral("Enregistrer MPT"), QStringLiteral("M.P.T. (*.mpt)"),
-                                                 QDir(modele.DossierModele).filePath(propose)),
-      QStringLiteral("mpt"));
+                                                 QDir(modele.DossierModele).filePath(propose), QStringLiteral("mpt"));
   if (choisi.isEmpty()) return;
-  // A name typed in another case than the existing file's is that file: it
-  // is replaced only after the same question, never doubled.
-  const QString reel = trouveFichier(choisi);
-  if (reel != choisi && QFileInfo::exists(reel) &&
-      MsgBox(reel + QStringLiteral(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             QStringLiteral("Enregistrer MPT")) != vbYes)
-    return;
-  modele.CheminMPT = modele.entreDansDossier(reel);
+  modele.CheminMPT = modele.entreDansDossier(choisi);
   modele.SauveMPT();
 }
 

@@ -1,11 +1,13 @@
 // The Qt message box of the platform layer: icon, buttons in French, the
-// answer that comes back, and what Escape and the close box do; the PDF a
-// print without printer offers; how labels show the user's text ("&",
-// paths).
+// answer that comes back, and what Escape and the close box do; the file
+// the save dialog gives and its question; the PDF a print without printer
+// offers; how labels show the user's text ("&", paths).
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QFileDialog>
@@ -13,6 +15,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -249,6 +252,83 @@ class TstPlateformeQt : public QObject {
     });
     QVERIFY(!Plateforme::instance().imprimeImage(QImage(10, 10, QImage::Format_RGB32), QStringLiteral("Création T"), pdf));
     QCOMPARE(propose, pdf);
+  }
+
+  // The save dialog gives the file the program writes: the path typed with
+  // its extension added, found whatever the case of its folders and name;
+  // the question before replacing is asked of that file (Non keeps the
+  // dialog open, Oui gives the file).
+  void theSaveDialogAsksOfTheFileWritten_data() {
+    QTest::addColumn<QStringList>("existants");  // files and folders ("/" at the end) of the folder
+    QTest::addColumn<QString>("saisi");          // typed in the name box
+    QTest::addColumn<QString>("reponses");       // the answers to the questions asked, N (Non) or O (Oui)
+    QTest::addColumn<QString>("question");       // the question asked, or ""
+    QTest::addColumn<QString>("attendu");        // the file given back, "" when none
+    const QStringList film{QStringLiteral("autre film.mcd")};
+    QTest::newRow("name without its extension, beside the file")
+        << film << QStringLiteral("autre film") << QStringLiteral("NO")
+        << QStringLiteral("Le fichier autre film.mcd existe déjà\nVoulez-vous l'écraser ?") << QStringLiteral("autre film.mcd");
+    QTest::newRow("name in another case") << film << QStringLiteral("AUTRE FILM.MCD") << QStringLiteral("O")
+                                          << QStringLiteral("Le fichier autre film.mcd existe déjà\nVoulez-vous l'écraser ?")
+                                          << QStringLiteral("autre film.mcd");
+    QTest::newRow("a new name") << film << QStringLiteral("film") << QString() << QString() << QStringLiteral("film.mcd");
+    QTest::newRow("another extension stays") << film << QStringLiteral("autre film.txt") << QString() << QString()
+                                             << QStringLiteral("autre film.txt");
+    QTest::newRow("folder typed in another case")
+        << QStringList{QStringLiteral("FESTIVAL/")} << QStringLiteral("fEsTiVaL/Jury & prix") << QString() << QString()
+        << QStringLiteral("FESTIVAL/Jury & prix.mcd");
+    QTest::newRow("file and folder in another case")
+        << QStringList{QStringLiteral("FESTIVAL/Jury & Prix.MCD")} << QStringLiteral("festival/jury & prix")
+        << QStringLiteral("O") << QStringLiteral("Le fichier Jury & Prix.MCD existe déjà\nVoulez-vous l'écraser ?")
+        << QStringLiteral("FESTIVAL/Jury & Prix.MCD");
+    // A pattern names no file: the dialog stays, and is cancelled here.
+    QTest::newRow("a pattern") << film << QStringLiteral("*.mcd") << QString() << QString() << QString();
+  }
+  void theSaveDialogAsksOfTheFileWritten() {
+    QFETCH(QStringList, existants);
+    QFETCH(QString, saisi);
+    QFETCH(QString, reponses);
+    QFETCH(QString, question);
+    QFETCH(QString, attendu);
+    QTemporaryDir temporaire;
+    const QString dossier = temporaire.filePath(QStringLiteral("Modèles d'été"));
+    for (const QString &e : existants) {
+      QVERIFY(QDir().mkpath(QDir(dossier).filePath(e.endsWith(u'/') ? e : QFileInfo(e).path())));
+      if (!e.endsWith(u'/')) {
+        QFile f(QDir(dossier).filePath(e));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+      }
+    }
+    QVERIFY(QDir().mkpath(dossier));
+    QStringList questions;
+    bool ouvertApresNon = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      QVERIFY(nom);
+      const QString reponsesDonnees = reponses.isEmpty() ? QStringLiteral("-") : reponses;
+      for (const QChar reponse : reponsesDonnees) {
+        if (reponse != u'-') {
+          QTimer::singleShot(0, [&questions, reponse] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            questions << boite->text();
+            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
+          });
+        }
+        nom->setText(saisi);
+        QTest::keyClick(nom, Qt::Key_Return);
+        if (reponse == u'N') ouvertApresNon = dialogue->isVisible();
+      }
+      if (dialogue->isVisible()) dialogue->reject();
+    });
+    const QString choisi = Plateforme::instance().dialogueEnregistrer(
+        QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
+        QStringLiteral("mcd"));
+    QCOMPARE(choisi, attendu.isEmpty() ? QString() : QDir(dossier).filePath(attendu));
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), question));
+    QCOMPARE(ouvertApresNon, reponses.contains(u'N'));
   }
 
   // A name holding "&" shows as it is in a message box and in a panel that

@@ -580,6 +580,14 @@ class TstLanceur : public QObject {
     QVERIFY(!barre()->Cde[2]->isVisibleTo(barre()));
     QuelCase again(nullptr);
     QVERIFY(again.ChoixCase[1]->isChecked());
+    // The keyboard starts on the edition checked: an arrow chooses the next.
+    again.show();
+    QApplication::setActiveWindow(&again);
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    QCOMPARE(QApplication::focusWidget(), again.ChoixCase[1]);
+    QTest::keyClick(again.ChoixCase[1], Qt::Key_Down);
+    QVERIFY(again.ChoixCase[2]->isChecked() && again.ChoixCase[2]->hasFocus());
+    again.hide();
   }
 
   void closingAnyWindowEndsTheLauncher() {

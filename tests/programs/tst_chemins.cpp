@@ -186,6 +186,40 @@ class TstChemins : public QObject {
     QVERIFY(p.messages.isEmpty());
   }
 
+  // A path typed in the File menus' save and export dialogs is the file
+  // the one look-up finds: the extension added, a folder typed in another
+  // case the existing one, never a refusal for a folder that is there.
+  void theSaveDialogsWriteTheFileFound_data() {
+    QTest::addColumn<bool>("zologic");
+    QTest::addColumn<bool>("exporte");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("ZoConcept, Enregistrer") << false << false << u"mcd"_s;
+    QTest::newRow("ZoConcept, Exporter") << false << true << u"txt"_s;
+    QTest::newRow("ZoLogic, Enregistrer") << true << false << u"mld"_s;
+    QTest::newRow("ZoLogic, Exporter") << true << true << u"txt"_s;
+  }
+  void theSaveDialogsWriteTheFileFound() {
+    QFETCH(bool, zologic);
+    QFETCH(bool, exporte);
+    QFETCH(QString, extension);
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    QVERIFY(QDir().mkpath(env.chemin(u"FESTIVAL"_s)));
+    p.fichiers.enqueue(env.chemin(u"fEsTiVaL/Jury & prix"_s));
+    if (zologic) {
+      Logique l;
+      l.m.ModeleModifie = true;
+      l.menu.M1_Click(exporte ? logique::FichierExporter : logique::FichierEnregistrer);
+    } else {
+      Conception c;
+      c.dessine();
+      c.menu.M1_Click(exporte ? mcd::FichierExporter : mcd::FichierEnregistrer);
+    }
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{u"Jury & prix."_s + extension});
+    QVERIFY(!QFileInfo::exists(env.chemin(u"fEsTiVaL"_s)));
+  }
+
   // A model file cut inside a record, holding no valid record, or whose
   // reading stops part-way at a record it cannot take, opens with a message
   // naming it; saving back to it asks first, and Non leaves it untouched and
@@ -375,12 +409,17 @@ class TstChemins : public QObject {
       return f.open(QIODevice::ReadWrite) &&
              f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     };
+    // The save dialog finds the twin already there: each model is saved
+    // apart, then put in its place.
     for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {
       QVERIFY(QDir().mkpath(QFileInfo(fichier).path()));
+      const QString apart = env.chemin(u"apart/"_s + individu + u".mcd"_s);
+      QVERIFY(QDir().mkpath(QFileInfo(apart).path()));
       Conception c;
       c.dessine(individu);
-      p.fichiers.enqueue(fichier);
+      p.fichiers.enqueue(apart);
       c.menu.M1_Click(mcd::FichierEnregistrer);
+      QVERIFY(QFile::rename(apart, fichier));
       QVERIFY(QFileInfo(fichier).size() > 0);
     }
     QVERIFY(vieillit(ancien));

@@ -19,6 +19,7 @@
 #include "../../concept/ui/gestobjet.h"
 #include "../../launcher/ui/demarrage.h"
 #include "../../logic/ui/demarrage.h"
+#include "../../logic/ui/gestrec.h"
 #include "../../logic/ui/optimise.h"
 #include "../../maquette/ui/demarrage.h"
 #include "../../maquette/ui/jeu.h"
@@ -35,6 +36,7 @@
 #include "../../web/ui/genmysql.h"
 #include "../../web/ui/genphp.h"
 #include "apropos.h"
+#include "controles.h"
 #include "dictionnaire.h"
 #include "dossiermodele.h"
 #include "dossiermodelemld.h"
@@ -536,6 +538,85 @@ class TstProgrammes : public QObject {
                  qPrintable(QStringLiteral("%1, key %2: %3").arg(QLatin1String(c.nom)).arg(touche, 0, 16).arg(c.schema(w.get()))));
       }
       QVERIFY2(l->count() == 3, c.nom);
+    }
+  }
+
+  // A letter in an open menu passes over the greyed entries showing it:
+  // in ZoConcept's File menu with no model, I goes past the greyed
+  // "&Imprimer..." and chooses "&Importer...".
+  void aMenuLetterPassesOverGreyedEntries() {
+    installeLettresFenetres();
+    auto d = std::make_unique<mcd::Dessin>(mcd::etapesIntro(QString()));
+    QVERIFY(montreActive(d.get()));
+    QVERIFY(!d->aM1[mcd::FichierImprimer]->isEnabled() && d->aM1[mcd::FichierImporter]->isEnabled());
+    env_.plateforme().dialogues.clear();
+    QTest::keyClick(d.get(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == d->menuFichier; }));
+    QTest::keyClick(d->menuFichier, Qt::Key_I);
+    QVERIFY(QTest::qWaitFor([&] { return !env_.plateforme().dialogues.isEmpty(); }));
+    QCOMPARE(env_.plateforme().dialogues.last().titre, QStringLiteral("Importer MCD"));
+    QVERIFY(!d->menuFichier->isVisible());
+  }
+
+  // A list opens on the entry its box shows, whatever entry was picked in
+  // it last: after the last entry was picked and the program showed the
+  // first one, Alt+Down, Down, Enter picks the second.
+  void aListOpensOnTheEntryItsBoxShows() {
+    installeReglageTextes();
+    struct Cas {
+      const char *nom;
+      std::function<QWidget *()> ouvre;
+      std::function<QComboBox *(QWidget *)> liste;
+      std::function<void(QWidget *)> montrePremiere;  // the program shows the first entry in the box
+    };
+    const auto clicLigne = [](QListWidget *l, int k) {
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
+    };
+    logique::ModeleMLD logique;
+    logique.CheminModele = env_.chemin(QStringLiteral("formats.mld"));
+    const QString t = QStringLiteral("FILM");
+    QVERIFY(EnvironnementTest::ecritOctets(
+        logique.CheminModele, encodeFichesMLD({test::ficheRecord(t), test::ficheAttribut(t, QStringLiteral("TITRE")),
+                                               test::ficheAttribut(t, QStringLiteral("PAYS"))})));
+    logique.ChargeMLD();
+    const QString modele = env_.chemin(QStringLiteral("formats/m.mld"));
+    QVERIFY(QDir().mkpath(QFileInfo(modele).path()));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, encodeFichesMLD({test::ficheRecord(t)})));
+    const Cas cas[] = {
+        {"record formats", [&]() -> QWidget * { return new logique::GestRec(logique, 1); },
+         [](QWidget *w) { return static_cast<logique::GestRec *>(w)->proF; },
+         [&](QWidget *w) {
+           // The second column, "Char", after the first column got the last format.
+           clicLigne(static_cast<logique::GestRec *>(w)->Listpr, 1);
+         }},
+        {"schema targets", [&]() -> QWidget * { return new physiq::Genere(modele, QStringLiteral("MySql")); },
+         [](QWidget *w) { return static_cast<physiq::Genere *>(w)->sgbd; },
+         [](QWidget *w) {
+           QComboBox *l = static_cast<physiq::Genere *>(w)->sgbd;
+           l->setEditText(l->itemText(0));
+         }},
+    };
+    for (const Cas &c : cas) {
+      std::unique_ptr<QWidget> w(c.ouvre());
+      QVERIFY2(montreActive(w.get()), c.nom);
+      QComboBox *l = c.liste(w.get());
+      QVERIFY2(l->count() > 2, c.nom);
+      // The first entry shown, then the last picked by the keyboard.
+      c.montrePremiere(w.get());
+      QVERIFY2(l->currentText() == l->itemText(0), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentText())));
+      const auto choisit = [&](const QList<Qt::Key> &touches) {
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([&] { return l->view()->isVisible(); }));
+        for (const Qt::Key touche : touches) QTest::keyClick(l->view(), touche);
+        QVERIFY(QTest::qWaitFor([&] { return !l->view()->isVisible(); }));
+      };
+      choisit({Qt::Key_End, Qt::Key_Return});
+      QVERIFY2(l->currentText() == l->itemText(l->count() - 1), c.nom);
+      c.montrePremiere(w.get());
+      QVERIFY2(l->currentText() == l->itemText(0), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentText())));
+      choisit({Qt::Key_Down, Qt::Key_Return});
+      QVERIFY2(l->currentText() == l->itemText(1), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nom), l->currentText())));
     }
   }
 
