@@ -190,7 +190,7 @@ class DialogueEnregistrement : public QFileDialog {
 }  // namespace
 
 QString questionRemplacement(const QString &nom) {
-  return QStringLiteral("Le fichier %1 existe déjà\nVoulez-vous l'écraser ?").arg(nom);
+  return QStringLiteral("%1 existe déjà. Voulez-vous l'écraser ?").arg(nom);
 }
 
 QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,

@@ -267,9 +267,9 @@ class TstPlateformeQt : public QObject {
     const QStringList film{QStringLiteral("autre film.mcd")};
     QTest::newRow("name without its extension, beside the file")
         << film << QStringLiteral("autre film") << QStringLiteral("NO")
-        << QStringLiteral("Le fichier autre film.mcd existe déjà\nVoulez-vous l'écraser ?") << QStringLiteral("autre film.mcd");
+        << QStringLiteral("autre film.mcd existe déjà. Voulez-vous l'écraser ?") << QStringLiteral("autre film.mcd");
     QTest::newRow("name in another case") << film << QStringLiteral("AUTRE FILM.MCD") << QStringLiteral("O")
-                                          << QStringLiteral("Le fichier autre film.mcd existe déjà\nVoulez-vous l'écraser ?")
+                                          << QStringLiteral("autre film.mcd existe déjà. Voulez-vous l'écraser ?")
                                           << QStringLiteral("autre film.mcd");
     QTest::newRow("a new name") << film << QStringLiteral("film") << QString() << QString() << QStringLiteral("film.mcd");
     QTest::newRow("another extension stays") << film << QStringLiteral("autre film.txt") << QString() << QString()
@@ -279,7 +279,7 @@ class TstPlateformeQt : public QObject {
         << QStringLiteral("FESTIVAL/Jury & prix.mcd");
     QTest::newRow("file and folder in another case")
         << QStringList{QStringLiteral("FESTIVAL/Jury & Prix.MCD")} << QStringLiteral("festival/jury & prix")
-        << QStringLiteral("O") << QStringLiteral("Le fichier Jury & Prix.MCD existe déjà\nVoulez-vous l'écraser ?")
+        << QStringLiteral("O") << QStringLiteral("Jury & Prix.MCD existe déjà. Voulez-vous l'écraser ?")
         << QStringLiteral("FESTIVAL/Jury & Prix.MCD");
     // A pattern names no file: the dialog stays, and is cancelled here.
     QTest::newRow("a pattern") << film << QStringLiteral("*.mcd") << QString() << QString() << QString();
