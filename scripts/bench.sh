@@ -135,11 +135,17 @@ done
 #                     screen each; at three sizes, a ratio per doubling
 #   mcd2mld-liens     a relation linked N times to one individu, whose
 #                     identifier migrates N times under one name
+#   reverse-image     an IMAGE schema of the generator's declaring its
+#                     datasets N times
+#   reverse-paradox   a Paradox script of the generator's declaring its
+#                     tables N times
 #   the others        a logical model of N tables of four columns (a key, then
 #                     Char 20, Num 6, Char 20), each table a set to the one
 #                     before, imported with txt2mld: its conceptual text, its
 #                     database, the model pasted into itself, its dossier in
-#                     both wordings and its PowerHouse script
+#                     both wordings and its PowerHouse script; its
+#                     Access database (vbbase) at four sizes, a ratio per
+#                     doubling
 formes=(
   "spc-ouvre|4000 8000|sub.spc|spc-ouvre sub.spc"
   "spc-ligne|16000 32000|ligne.spc|spc-ouvre ligne.spc"
@@ -152,8 +158,10 @@ formes=(
   "vbgen-champs|2500 5000|champs.mpt|vbgen champs.mpt vb --regenerer --windir win --reponses n,n"
   "vbgen-cles|250 500 1000|cles.mpt|vbgen cles.mpt vb --regenerer --windir win --reponses n,n"
   "mcd2mld-liens|480 960|liens.mcd|mcd2mld liens.mcd SORTIE"
+  "reverse-image|2000 4000|repete.src|reverse Image repete.src out.txt"
+  "reverse-paradox|2000 4000|repete.sc|reverse Paradox repete.sc out.txt"
   "mld2mcd|4000 8000|tables.mld|mld2mcd tables.mld SORTIE"
-  "vbbase|1000 2000|tables.mld|vbbase tables.mld --dossier vb"
+  "vbbase|500 1000 2000 4000|tables.mld|vbbase tables.mld --dossier vb"
   "mld-colle|4000 8000|tables.mld|mld-colle tables.mld tables.mld out.mld"
   "dossier-mld|4000 8000|tables.mld|dossier-mld tables.mld out.txt --date 01-01-2026"
   "dossier-mld-rel|4000 8000|tables.mld|dossier-mld tables.mld out.txt --date 01-01-2026 --relationnel"
@@ -202,6 +210,13 @@ entree() {
       for (i = 0; i < n; ++i) printf "ROL%-16s%-16s0,N\r\n", "LIEN", "CLIENT"
       printf "PRI%-16s%-16s%-50sNum 6  *\r\n", "CLIENT", "NUM_CLIENT", "" }' >liens.txt
     "$driver" txt2mcd liens.txt liens.mcd >/dev/null 2>&1 ;;
+  reverse-image)
+    # The items once, the datasets from "SETS:" to "END." N times.
+    LC_ALL=C awk -v n="$2" '/^SETS:/ { dans = 1; print; next } /^END\./ { dans = 0
+        for (i = 0; i < n; ++i) printf "%s", sets } dans { sets = sets $0 "\n"; next } { print }' \
+      "$racine/tests/fixtures/physiq/lignes/image-base.src" >repete.src ;;
+  reverse-paradox)
+    for ((i = 0; i < $2; ++i)); do cat "$racine/tests/fixtures/physiq/lignes/paradox-dos.sc"; done >repete.sc ;;
   maq-selection) awk -v n="$2" 'BEGIN { srand(1); for (i = 0; i < n; ++i) printf "%08d\r\n", int(rand() * 1e8) }' >IND0001.MAQ ;;
   mpt-resave) { printf "$en_tete"; awk -v n="$2" "BEGIN { srand(1); m = 1000; for (i = 0; i < n; ++i) $smenu }"; } >smenus.mpt ;;
   mpt-dictionnaire | vbgen)

@@ -1,7 +1,9 @@
 #include "reversecontexte.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
+#include <utility>
 
 #include "fichiers.h"
 #include "lignesechange.h"
@@ -24,7 +26,9 @@ QString EchecReverse::titre() const { return QStringLiteral("Erreur  %1 !").arg(
 ContexteReverse::ContexteReverse(const QByteArray &source, OptionsReverse options, QuestionsReverse questions)
     : options_(options), questions_(std::move(questions)), lignes_(decoupeLignes(source)) {}
 
-QString ContexteReverse::tampon(const QString &texte) { return aLargeur(texte, kLargeurTampon); }
+QString ContexteReverse::tampon(const QString &texte) {
+  return texte.size() > kLargeurTampon ? texte + QLatin1Char(' ') : aLargeur(texte, kLargeurTampon);
+}
 
 QString ContexteReverse::litLigne() {
   if (finSource()) return tampon(QString());
@@ -94,11 +98,18 @@ void ContexteReverse::EcritColonnesJointures() {
   QHash<QString, QList<int>> autres;
   for (int j = 0; j < Liste.nombre(); ++j)
     if (!Liste.at(j).startsWith(QLatin1Char('A'))) autres[nomColonne(Liste.at(j))] << j;
+  // A table declared again gives its key lines again: the first key line of
+  // a table and column joins, the others repeat it and join nothing, so a
+  // script that repeats its tables gives one join per column line, as the
+  // Oracle reader does, not one per pair of copies.
+  QSet<std::pair<QString, QString>> jointes;
   for (int i = 0; i < Liste.nombre(); ++i) {
     const QString ligne = Liste.at(i);
     if (ligne.startsWith(QLatin1Char('A'))) {
       const QString colonne = nomColonne(ligne);
-      for (const int j : autres.value(colonne)) {
+      const qsizetype vues = jointes.size();
+      jointes.insert({recordColonne(ligne), colonne});
+      for (const int j : jointes.size() > vues ? autres.value(colonne) : QList<int>()) {
         const QString autre = Liste.at(j);
         ++compteur;
         Ligne.proprietaire = recordColonne(ligne);
@@ -199,7 +210,7 @@ inline QChar haut(QChar c) {
 int position(const QString &texte, const QString &mot, bool sansCasse) {
   if (!sansCasse || mot.isEmpty()) return static_cast<int>((sansCasse ? majuscules(texte) : texte).indexOf(mot) + 1);
   // Compared a character at a time, in place: the readers ask this of
-  // every 256-character line.
+  // every line of the source.
   const QString m = majuscules(mot);
   const QChar *t = texte.constData();
   const QChar *cherche = m.constData();

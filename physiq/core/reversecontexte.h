@@ -1,6 +1,7 @@
 #pragma once
 // One run of reverse engineering, headless: the source read line by line
-// through the 256-character line buffer, the run state the readers share
+// through the line buffer (blank-padded to 256 characters, a longer line
+// kept whole), the run state the readers share
 // (current record, key flags, abort flag), the sorted column list `Liste`
 // and the join candidates `ListeSet`, the output line under construction
 // and the output's lines. A reader asks its questions through the
@@ -74,13 +75,15 @@ class ContexteReverse {
 
   // The source, line by line.
   bool finSource() const { return suivante_ >= lignes_.size(); }
-  // The next line in the buffer: padded with blanks or cut to 256
-  // characters. Past the end, a blank buffer. After litChamp(), the rest of
-  // the line it stopped in.
+  // The next line in the buffer. Past the end, a blank buffer. After
+  // litChamp(), the rest of the line it stopped in.
   QString litLigne();
   // The next field, fields being separated by commas and line ends.
   QString litChamp();
-  // A value put back into the buffer.
+  // A line or a value in the buffer: padded with blanks to 256 characters,
+  // so that a word searched with a blank after it is found where it ends
+  // the line; a longer line is kept whole (a statement our writers put on
+  // one line may be longer), one blank after it.
   static QString tampon(const QString &texte);
 
   // Run state.

@@ -1,6 +1,7 @@
 #include "reverseimage.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 #include "reversesemantique.h"
@@ -136,7 +137,15 @@ void ReverseImage::liensImage(ContexteReverse &ctx) {
   QHash<QString, QList<qsizetype>> secondaires;
   for (qsizetype i = 0; i < ctx.CleImageSecondaire.size(); ++i)
     secondaires[CleImage::depuisTexte(ctx.CleImageSecondaire.at(i)).item] << i;
+  // A dataset declared again gives its primary key again: the first line of
+  // a dataset and item is paired, the others repeat it and pair nothing, so
+  // a schema that repeats its datasets gives one link per search item, as
+  // the Oracle reader does, not one per pair of copies.
+  QSet<QString> appariees;
   for (const QString &primaire : ctx.CleImagePrimaire) {
+    const qsizetype vues = appariees.size();
+    appariees.insert(primaire);
+    if (appariees.size() == vues) continue;
     const QString item = CleImage::depuisTexte(primaire).item;
     long long compteur = 0;
     for (const qsizetype i : secondaires.value(item)) {

@@ -217,8 +217,10 @@ bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, Reperes &reperes, 
     cles += QLatin1Char(' ') + Trim(OteGuillemets(suite));
   }
   const QString table = ctx.RecordCourant;
+  // Each name of the list loses its own quotes: the line's first ten
+  // quotes are all its preparation takes, five names of the writer's list.
   for (const QString &cle : cles.split(QLatin1Char(','))) {
-    const QString nom = Left(Trim(cle), 16);
+    const QString nom = Left(Trim(OteGuillemets(cle)), 16);
     const MarqueCle m = marqueCleParadox(ctx, nom);
     if (ctx.Abandon) return true;
     QString *texte = nullptr;

@@ -131,10 +131,23 @@ IssueBase EtatAcgen::CreeBaseAccess() {
 
   moteur_ = fabriqueMoteur();
   IssueBase issue = IssueBase::Construite;
-  if (!CreeBase() || !CreeTables()) {
+  bool construite = CreeBase();
+  ErreurMoteur erreur;
+  if (construite) {
+    construite = CreeTables();
+    if (!construite) erreur = moteur_->erreur();
+    // The tables appended, those before a refused one too, are written in
+    // one go; a file that cannot take them is told as a refused table is.
+    if (!moteur_->valide() && construite) {
+      construite = false;
+      erreur = moteur_->erreur();
+    }
+  } else {
+    erreur = moteur_->erreur();
+  }
+  if (!construite) {
     issue = IssueBase::Erreur;
     // The file named in French, then the engine's number and text.
-    const ErreurMoteur erreur = moteur_->erreur();
     MsgBox(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(cheminBase()) +
                QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
            vbCritical);

@@ -1,8 +1,9 @@
 #pragma once
 // The database engine the Access database build talks to: create a
 // database, append table definitions (their fields and indexes as plain
-// data), close, and the last error as a number and a text. The engine of
-// the suite writes SQLite (moteursqlite.h); tests may give their own.
+// data), write what was appended, close, and the last error as a number and
+// a text. The engine of the suite writes SQLite (moteursqlite.h); tests may
+// give their own.
 
 #include <QList>
 #include <QString>
@@ -65,7 +66,12 @@ class MoteurBase {
   virtual bool creeBase(const QString &chemin, const QString &langue, int options) = 0;
   // Appends a table with its fields and indexes, whole or not at all.
   virtual bool ajouteTable(const TableDefinie &table) = 0;
-  // Closes the database; closing twice or before creating does nothing.
+  // Writes the tables appended so far into the file, all in one go (those
+  // appended before a refused one too); false when the file cannot take
+  // them. Before it nothing appended is in the file.
+  virtual bool valide() = 0;
+  // Closes the database, dropping what was appended since valide();
+  // closing twice or before creating does nothing.
   virtual void ferme() = 0;
   // The error of the last operation that failed.
   virtual ErreurMoteur erreur() const = 0;

@@ -1,7 +1,8 @@
 // The engine of the Access database build on SQLite: one new database file
-// per build; each table definition, when appended, is created with its
-// indexes in one transaction, so a refused table leaves nothing behind and
-// the tables appended before it stay.
+// per build, written in one transaction (one write of the file, however
+// many tables); each table definition, when appended, is created with its
+// indexes under a savepoint of its own, so a refused table leaves nothing
+// behind and the tables appended before it stay.
 
 #include <sqlite3.h>
 
@@ -109,7 +110,14 @@ class MoteurSQLite : public MoteurBase {
       }
       refuseChainesEntreGuillemets(base);
     }
-    // The format chosen in the dialog, kept where SQLite keeps a version.
+    // The format chosen in the dialog, kept where SQLite keeps a version,
+    // in the build's one transaction.
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!base.transaction()) {
+      erreur_ = erreurDe(base.lastError());
+      return false;
+    }
+    enCours_ = true;
     return execute(QStringLiteral("PRAGMA user_version = %1").arg(options));
   }
 
@@ -131,10 +139,7 @@ class MoteurSQLite : public MoteurBase {
         colonnes << QStringLiteral("PRIMARY KEY (%1)").arg(listeIdentifiants(index.listeColonnes()));
         break;
       }
-    if (!base.transaction()) {
-      erreur_ = erreurDe(base.lastError());
-      return false;
-    }
+    if (!execute(QStringLiteral("SAVEPOINT table_ajoutee"))) return false;
     QList<Objet> crees;
     bool ok =
         execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(identifiant(nomTable), colonnes.join(QStringLiteral(", "))));
@@ -150,11 +155,26 @@ class MoteurSQLite : public MoteurBase {
                             listeIdentifiants(index.listeColonnes())));
       if (ok) crees << Objet{nom, true, nomTable};
     }
-    if (ok && base.commit()) {
+    if (ok && execute(QStringLiteral("RELEASE table_ajoutee"))) {
       for (const Objet &o : crees) objets_.insert(sansCasseSQLite(o.nom), o);
       return true;
     }
-    if (ok) erreur_ = erreurDe(base.lastError());
+    // The error stays the statement's.
+    QSqlQuery annule(base);
+    annule.exec(QStringLiteral("ROLLBACK TO table_ajoutee"));
+    annule.exec(QStringLiteral("RELEASE table_ajoutee"));
+    return false;
+  }
+
+  bool valide() override {
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!base.isOpen() || !enCours_) {
+      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open")};
+      return false;
+    }
+    enCours_ = false;
+    if (base.commit()) return true;
+    erreur_ = erreurDe(base.lastError());
     base.rollback();
     return false;
   }
@@ -163,7 +183,10 @@ class MoteurSQLite : public MoteurBase {
     objets_.clear();
     if (!QSqlDatabase::contains(connexion_)) return;
     {
+      // What valide() did not write is dropped.
       QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+      if (enCours_) base.rollback();
+      enCours_ = false;
       base.close();
     }
     QSqlDatabase::removeDatabase(connexion_);
@@ -210,6 +233,7 @@ class MoteurSQLite : public MoteurBase {
   }
 
   QString connexion_;
+  bool enCours_ = false;  // the build's transaction is open
   ErreurMoteur erreur_;
   QMultiHash<QString, Objet> objets_;  // by name as NOCASE compares it
 };

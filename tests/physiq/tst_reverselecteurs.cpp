@@ -2,12 +2,16 @@
 // scripts of each family read back byte for byte (golden files), tables of
 // odd inputs, the options, the IMAGE work lists leaving no file behind,
 // and every output imported by the logical editor's importer (txt2mld).
+// Every family, Oracle's too: the writer's script of a long key read back
+// with all of its fields, and a script that repeats its tables read with
+// an output that grows with it.
 //
 // The golden files are tests/fixtures/reverse/<script>.txt, read from
 // tests/fixtures/physiq/lignes/<script>. Set ZO_MAJ_GOLDEN=1 to rewrite
 // them after a deliberate change, then read the difference.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +51,17 @@ Lecture litFixture(const QString &famille, const QString &script, const QString 
                    const QStringList &noms = {}) {
   return lit(famille, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("physiq/lignes/") + script)),
              options(famille, coches), reponses, noms);
+}
+
+// The script the writer of `famille` writes for the records (the Windows
+// form of Paradox when `coches` says "windows").
+QByteArray scriptEcrit(const QString &dossier, const QString &famille, const QString &coches, const QList<FicheMLD> &fiches) {
+  OptionsSchema o = OptionsSchema::initiales(famille);
+  if (famille == QLatin1String("Paradox")) {
+    o.option1 = !coches.contains(QLatin1String("windows"));
+    o.option2 = !o.option1;
+  }
+  return produitSchema(famille, ecritModele(dossier + QStringLiteral("/ecrit.mld"), fiches), o).octets;
 }
 
 const QString kQuestionParadox = utf8("Table %1 | La donnée %2 est-elle clé primaire ?");
@@ -182,6 +197,100 @@ class TstReverseLecteurs : public QObject {
              QStringList({u"REC CLIENT"_s, u"REC COMMANDE"_s, u"SET CLIENT>COMMANDE COMMANDE1 Jointure sur num_cli"_s,
                           u"ATT CLIENT.num_cli Num 8 **"_s, u"ATT COMMANDE.num_cde Num 8 **"_s, u"ATT COMMANDE.num_cli Num 8 *"_s,
                           u"ATT CLIENT.Nom Char30 "_s}));
+  }
+
+  // A key of many fields of 16 characters: the Oracle writer's <table>_PK
+  // index and the Paradox Windows writer's key list are one line longer
+  // than 256 characters, and the Windows list holds more than ten quotes.
+  // Every field comes back a key field: all primary in Oracle (its _PK
+  // index), the first one answered Yes elsewhere.
+  void theWritersLongKeysReadBack_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("coches");
+    QTest::addColumn<int>("champs");
+    QTest::newRow("oracle, 9 fields") << "Oracle" << "" << 9;
+    QTest::newRow("oracle, 14 fields") << "Oracle" << "" << 14;
+    QTest::newRow("paradox windows, 6 fields") << "Paradox" << "windows" << 6;
+    QTest::newRow("paradox windows, 14 fields") << "Paradox" << "windows" << 14;
+    QTest::newRow("paradox dos, 14 fields") << "Paradox" << "" << 14;
+    QTest::newRow("supernova, 14 fields") << "SuperNOVA" << "" << 14;
+    QTest::newRow("image, 14 fields") << "Image" << "" << 14;
+  }
+  void theWritersLongKeysReadBack() {
+    QFETCH(QString, famille);
+    QFETCH(QString, coches);
+    QFETCH(int, champs);
+    const QString nomTable = u"CLIENT_SEIZE_CAR"_s;
+    // Paradox's table names are cut at 8 characters, IMAGE's have "-".
+    const QString relue = famille == QLatin1String("Paradox") ? nomTable.left(8)
+                          : famille == QLatin1String("Image") ? QString(nomTable).replace(QLatin1Char('_'), QLatin1Char('-'))
+                                                                : nomTable;
+    QList<FicheMLD> m = {table(nomTable), colonne(nomTable, u"NOM"_s, u"Char"_s, 30)};
+    QStringList noms, attendu;
+    for (int i = 1; i <= champs; ++i) {
+      noms << u"CLE_CLIENT_NUM%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+      m << colonne(nomTable, noms.last(), u"Char"_s, 8, u"**"_s);
+      attendu << u"ATT %1.%2 Char8 %3"_s.arg(relue, noms.last(),
+                                              i == 1 || famille == QLatin1String("Oracle") ? u"**"_s : u"* "_s);
+    }
+    const QByteArray script = scriptEcrit(env_.dossier(), famille, coches, m);
+    if (famille == QLatin1String("Oracle") && champs == 9) {
+      const QString index = u"create unique index %1_PK on %1("_s.arg(nomTable) + noms.join(u" asc, "_s) + u" asc);"_s;
+      QVERIFY(decoupeLignes(script).contains(index));
+      QCOMPARE(index.size(), 258);
+    }
+    const Lecture l = lit(famille, script, options(famille, coches));
+    QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
+    QCOMPARE(resume(l.resultat.octets).filter(u"ATT "_s + relue + u".CLE_"_s), attendu);
+  }
+
+  // A script that declares its tables again: each declaration gives its
+  // record and column lines again, and the first key line of a table and
+  // column joins, once for each column line it meets (as the Oracle reader
+  // joins each index column once): each copy adds as many lines as the
+  // one before did, no more.
+  void aRepeatedScriptGivesAnOutputInProportion_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("coches");
+    QTest::newRow("oracle") << "Oracle" << "";
+    QTest::newRow("paradox dos") << "Paradox" << "";
+    QTest::newRow("paradox windows") << "Paradox" << "windows";
+    QTest::newRow("supernova") << "SuperNOVA" << "";
+    QTest::newRow("image") << "Image" << "";
+  }
+  void aRepeatedScriptGivesAnOutputInProportion() {
+    QFETCH(QString, famille);
+    QFETCH(QString, coches);
+    const QList<FicheMLD> m = {table(u"CLIENT"_s),
+                               colonne(u"CLIENT"_s, u"NUMCLI"_s, u"Num "_s, 6, u"**"_s),
+                               colonne(u"CLIENT"_s, u"NOM"_s, u"Char"_s, 30),
+                               table(u"COMMANDE"_s),
+                               colonne(u"COMMANDE"_s, u"NUMCDE"_s, u"Long"_s, 0, u"**"_s),
+                               colonne(u"COMMANDE"_s, u"NUMCLI"_s, u"Num "_s, 6, u"* "_s)};
+    const QByteArray script = scriptEcrit(env_.dossier(), famille, coches, m);
+    // The part that declares the tables, repeated: SuperNOVA's ends at its
+    // first field, IMAGE's runs from its SETS to its END.
+    qsizetype debut = 0, fin = script.size();
+    if (famille == QLatin1String("SuperNOVA")) fin = script.indexOf("\nFIELD") + 1;
+    if (famille == QLatin1String("Image")) {
+      debut = script.indexOf("SETS:");
+      fin = script.indexOf("END.");
+    }
+    QVERIFY(debut >= 0 && fin > debut);
+    const QByteArray tables = script.mid(debut, fin - debut);
+    // The lines of each kind that one, two and three copies give.
+    QList<QList<qsizetype>> nombres;
+    for (int copies = 1; copies <= 3; ++copies) {
+      const QStringList r =
+          resume(lit(famille, script.left(debut) + tables.repeated(copies) + script.mid(fin), options(famille, coches))
+                     .resultat.octets);
+      QList<qsizetype> n;
+      for (const char *genre : {"REC ", "ATT ", "SET "}) n << r.filter(QRegularExpression(u"^"_s + QLatin1String(genre))).size();
+      nombres << n;
+    }
+    QCOMPARE(nombres[0], QList<qsizetype>({2, 4, 1}));
+    for (int genre = 0; genre < 3; ++genre)
+      QCOMPARE(nombres[2][genre] - nombres[1][genre], nombres[1][genre] - nombres[0][genre]);
   }
 
   void paradoxKeysAreAskedUntilYesAndRenamedWhenTold() {
