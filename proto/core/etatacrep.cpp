@@ -108,7 +108,7 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   journal.selectionne(int(journal.lignes().size()) - 2);
   ctx.rafraichis();
 
-  for (const QString &nom : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom);
+  for (const auto &[nom, raison] : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom, raison);
   // The generated files take their places together, after one disk sync.
   LotEcrituresSures lot;
   ctx.lot = &lot;
