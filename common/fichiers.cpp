@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -159,7 +159,8 @@ qint64 pidTemporaire(const char *nom) {
     if (c < '0' || c > '9') return 0;
   for (char c : alea)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return 0;
-  return pid.toLongLong();
+  const qint64 valeur = pid.toLongLong();
+  return valeur <= std::numeric_limits<pid_t>::max() ? valeur : 0;  // else no process's
 }
 
 }  // namespace
@@ -176,8 +177,8 @@ void LotEcrituresSures::abandonne(Entree &e) {
 
 int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, QString *erreur) {
   const auto echec = [this, erreur](const QString &raison) {
-    if (erreur) *erreur = note(raison);
-    else note(raison);
+    const QString r = note(raison);
+    if (erreur) *erreur = r;
     return -1;
   };
   // The same checks and words as ecritFichierSur: a link is followed to its
