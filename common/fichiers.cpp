@@ -1,5 +1,6 @@
 #include "fichiers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -7,9 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +89,30 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
 }
 
 bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets) {
-  return fichier.write(octets) == octets.size() && fichier.flush();
+  // A disk that takes part of a write refuses only the next one; Qt reports
+  // the short write with no reason ("Unknown error"). So the rest is tried
+  // again while bytes still go out: the refusal that ends it carries the
+  // system's reason into errorString.
+  qint64 fait = 0, enAttente = -1;
+  for (;;) {
+    if (fait < octets.size()) {
+      const qint64 n = fichier.write(octets.constData() + fait, octets.size() - fait);
+      if (n > 0) {
+        fait += n;
+        continue;
+      }
+    } else if (fichier.flush()) {
+      return true;
+    }
+    const qint64 attente = fichier.bytesToWrite();
+    if (attente == enAttente) return false;
+    enAttente = attente;
+  }
+}
+
+bool processusEnCours(qint64 pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 namespace {
@@ -96,6 +123,7 @@ bool ecritTout(int fd, const QByteArray &contenu) {
   while (reste > 0) {
     const ssize_t n = ::write(fd, d, static_cast<size_t>(reste));
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // nothing taken, and no reason given
     if (n <= 0) return false;
     d += n;
     reste -= n;
@@ -103,7 +131,37 @@ bool ecritTout(int fd, const QByteArray &contenu) {
   return true;
 }
 
-QString texteErreur(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
+// The system's reason in the words QFile gives it, so that every writer
+// tells a full disk alike.
+QString texteErreur(int numero) { return qt_error_string(numero); }
+
+// The mark of the batch's temporaries: "<file>.~zo<pid>-<alea>".
+constexpr char kMarque[] = ".~zo";
+constexpr int kLongueurAlea = 6;
+
+QByteArray nomTemporaire(const QByteArray &cible) {
+  QByteArray alea = QByteArray::number(QRandomGenerator::global()->bounded(quint64(36) * 36 * 36 * 36 * 36 * 36), 36);
+  alea.prepend(QByteArray(kLongueurAlea - alea.size(), '0'));
+  return cible + kMarque + QByteArray::number(::getpid()) + '-' + alea;
+}
+
+// The process id in the name of a batch temporary, or 0 when the name is
+// not exactly of that form (a file of the user's that merely looks alike).
+qint64 pidTemporaire(const char *nom) {
+  const QByteArray n(nom);
+  const qsizetype marque = n.lastIndexOf(kMarque);
+  if (marque <= 0) return 0;
+  const QByteArray reste = n.mid(marque + qsizetype(sizeof kMarque) - 1);
+  const qsizetype tiret = reste.indexOf('-');
+  const QByteArray pid = reste.left(tiret), alea = reste.mid(tiret + 1);
+  if (tiret < 1 || tiret > 10 || pid.startsWith('0') || alea.size() != kLongueurAlea) return 0;
+  for (char c : pid)
+    if (c < '0' || c > '9') return 0;
+  for (char c : alea)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return 0;
+  const qint64 valeur = pid.toLongLong();
+  return valeur <= std::numeric_limits<pid_t>::max() ? valeur : 0;  // else no process's
+}
 
 }  // namespace
 
@@ -118,25 +176,29 @@ void LotEcrituresSures::abandonne(Entree &e) {
 }
 
 int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, QString *erreur) {
-  const auto echec = [erreur](const QString &raison) {
-    if (erreur) *erreur = raison;
+  const auto echec = [this, erreur](const QString &raison) {
+    const QString r = note(raison);
+    if (erreur) *erreur = r;
     return -1;
   };
-  // The same checks as ecritFichierSur: a link is followed to its file. A
-  // plain file or a new one is looked at with one lstat.
+  // The same checks and words as ecritFichierSur: a link is followed to its
+  // file. A plain file or a new one is looked at with one lstat.
+  const auto nonModifiable = [](const QString &c) {
+    return QCoreApplication::translate("QSaveFile", "Existing file %1 is not writable").arg(c);
+  };
+  const auto estDossier = [] { return QCoreApplication::translate("QSaveFile", "Filename refers to a directory"); };
   QString cible = chemin;
   const QByteArray nom = QFile::encodeName(chemin);
   struct stat se {};
   bool remplace = ::lstat(nom.constData(), &se) == 0;
   if (remplace && !S_ISLNK(se.st_mode)) {
     if (::access(nom.constData(), W_OK) != 0)
-      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
-    if (S_ISDIR(se.st_mode)) return echec(QStringLiteral("Filename refers to a directory"));
+      return echec(nonModifiable(chemin));
+    if (S_ISDIR(se.st_mode)) return echec(estDossier());
   } else if (remplace) {
     QFileInfo existant(chemin);
-    if (existant.exists() && !existant.isWritable())
-      return echec(QStringLiteral("Existing file %1 is not writable").arg(chemin));
-    if (existant.isDir()) return echec(QStringLiteral("Filename refers to a directory"));
+    if (existant.exists() && !existant.isWritable()) return echec(nonModifiable(chemin));
+    if (existant.isDir()) return echec(estDossier());
     for (int profondeur = 0; profondeur < 128 && existant.isSymLink(); ++profondeur) {
       existant.setFile(existant.symLinkTarget());
       cible = existant.filePath();
@@ -169,7 +231,7 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
   // A new file gets the default rights; a replaced one keeps its own.
   int fd = -1;
   for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-    e.temporaire = e.cible + '.' + QByteArray::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
+    e.temporaire = nomTemporaire(e.cible);
     fd = ::open(e.temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, remplace ? 0600 : 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -179,10 +241,12 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
     return echec(texteErreur(numero));
   }
   const bool ok = ecritTout(fd, contenu) && (!remplace || ::fchmod(fd, se.st_mode & 0777) == 0);
-  const int numero = errno;
-  if (::close(fd) != 0 || !ok) {
+  int numero = errno;
+  const bool ferme = ::close(fd) == 0;
+  if (ok && !ferme) numero = errno;
+  if (!ok || !ferme) {
     abandonne(e);
-    return echec(texteErreur(ok ? errno : numero));
+    return echec(texteErreur(numero));
   }
   entrees_ << e;
   attendus_.insert(chemin, static_cast<int>(entrees_.size() - 1));
@@ -192,27 +256,71 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
 bool LotEcrituresSures::valide() {
   // One sync a file system; should one fail, each file alone.
   bool durable = true;
+  int raisonSync = 0;
   for (const Systeme &s : systemes_)
-    if (::syncfs(s.fd) != 0) durable = false;
+    if (::syncfs(s.fd) != 0) {
+      durable = false;
+      raisonSync = errno;
+    }
   bool tous = true;
   for (Entree &e : entrees_) {
     if (e.ecrit || e.temporaire.isEmpty()) continue;
     bool pret = durable;
+    int numero = raisonSync;
     if (!pret) {
       const int fd = ::open(e.temporaire.constData(), O_RDONLY | O_CLOEXEC);
       pret = fd >= 0 && ::fsync(fd) == 0;
+      if (!pret) numero = errno;
       if (fd >= 0) ::close(fd);
     }
-    e.ecrit = pret && std::rename(e.temporaire.constData(), e.cible.constData()) == 0;
-    if (!e.ecrit) tous = false;
+    if (pret && std::rename(e.temporaire.constData(), e.cible.constData()) != 0) {
+      pret = false;
+      numero = errno;
+    }
+    e.ecrit = pret;
+    if (!e.ecrit) {
+      tous = false;
+      e.raison = note(texteErreur(numero));
+    }
     abandonne(e);
   }
+  retireRestes();
   return tous;
+}
+
+QString LotEcrituresSures::note(const QString &raison) {
+  if (!raison.isEmpty() && !raisons_.contains(raison)) raisons_ << raison;
+  return raison;
+}
+
+void LotEcrituresSures::retireRestes() const {
+  // Only a regular file of this user's, named exactly as a temporary of
+  // the batch, whose process no longer runs.
+  const uid_t moi = ::geteuid();
+  for (const QByteArray &dossier : dossiers_) {
+    DIR *d = ::opendir(dossier.constData());
+    if (!d) continue;
+    const int fd = ::dirfd(d);
+    while (const dirent *entree = ::readdir(d)) {
+      const qint64 pid = pidTemporaire(entree->d_name);
+      if (pid == 0 || pid == ::getpid() || processusEnCours(pid)) continue;
+      struct stat st {};
+      if (::fstatat(fd, entree->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == moi)
+        ::unlinkat(fd, entree->d_name, 0);
+    }
+    ::closedir(d);
+  }
 }
 
 bool LotEcrituresSures::ecrit(int numero) const {
   return numero >= 0 && numero < entrees_.size() && entrees_[numero].ecrit;
 }
+
+QString LotEcrituresSures::raison(int numero) const {
+  return numero >= 0 && numero < entrees_.size() ? entrees_[numero].raison : QString();
+}
+
+QString LotEcrituresSures::raisons() const { return raisons_.join(QLatin1Char('\n')); }
 
 bool LotEcrituresSures::attend(const QString &chemin, bool *lisible) const {
   const auto trouve = attendus_.constFind(chemin);

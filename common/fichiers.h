@@ -59,8 +59,13 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
 
 // Writes `octets` to `fichier` and pushes them out of Qt's buffer, so that a
 // full disk shows here: QSaveFile::commit() would otherwise rename a
-// temporary whose buffered bytes could not be written.
+// temporary whose buffered bytes could not be written. On failure the
+// file's errorString gives the system's reason, also when the disk took
+// part of the bytes.
 bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets);
+
+// Whether a process of that id still runs (one of another user counts).
+bool processusEnCours(qint64 pid);
 
 // A batch of safe replacements, for a run that writes many files at once:
 // each new content goes to a temporary file beside its file, as with
@@ -69,6 +74,12 @@ bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets);
 // over its file, in order. A file whose temporary cannot be written, made
 // durable or renamed keeps its old content; temporaries not renamed are
 // removed with the batch.
+//
+// A temporary is named "<file>.~zo<pid>-<six letters or digits>": the
+// process id tells whether its writer still runs. A run killed while it
+// writes leaves its temporaries; valide() removes, in each folder of the
+// batch, those of the user's that no running process owns, and no other
+// file.
 class LotEcrituresSures {
  public:
   LotEcrituresSures() = default;
@@ -84,6 +95,12 @@ class LotEcrituresSures {
   bool valide();
   // Whether file `numero` has taken its place.
   bool ecrit(int numero) const;
+  // The system's reason why file `numero` did not take its place (empty
+  // when it did or none is known).
+  QString raison(int numero) const;
+  // The reasons of every failure of the batch, each once, one a line in
+  // the order met: what a run that lists its unwritten files adds.
+  QString raisons() const;
   // Whether the batch holds a file for `chemin` (as given to ajoute) that
   // has not taken its place yet; `lisible` then tells whether the file will
   // be readable there. Lets a run see the folder as it will be.
@@ -93,8 +110,12 @@ class LotEcrituresSures {
   struct Entree {
     QByteArray cible, temporaire;
     bool ecrit = false;
+    QString raison;
   };
   void abandonne(Entree &e);
+  QString note(const QString &raison);
+  void retireRestes() const;
+  QStringList raisons_;
   QList<Entree> entrees_;
   QHash<QString, int> attendus_;  // the path given to ajoute, the latest entry for it
   struct Systeme {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <atomic>
 #include <cstdio>
@@ -171,6 +172,17 @@ QString cheminFichierTravail(QChar lettre, const QString &idSession, int numero)
 int numeroTravail() {
   static std::atomic<int> compteur{0};
   return ++compteur;
+}
+
+void retireFichiersTravailAbandonnes() {
+  static const QRegularExpression travail(QStringLiteral("^~[A-Za-z][0-9]{6}-([1-9][0-9]{0,9})-[0-9]+\\.tmp$"));
+  const QDir dossier(dossierPrive());
+  const QFileInfoList fichiers = dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo &f : fichiers) {
+    const QRegularExpressionMatch m = travail.match(f.fileName());
+    if (!m.hasMatch() || f.isSymLink() || processusEnCours(m.captured(1).toLongLong())) continue;
+    QFile::remove(f.filePath());
+  }
 }
 
 Commande editeurTexte() {

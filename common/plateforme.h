@@ -172,6 +172,11 @@ QString idSession(const QTime &heure = QTime::currentTime());
 QString cheminFichierTravail(QChar lettre, const QString &idSession, int numero);
 // A number no other store of this process has had.
 int numeroTravail();
+// Removes from the private directory the work files (named as above) of
+// processes that no longer run: what a killed or crashed program left. The
+// files of running programs and the copy buffers stay. Each program does it
+// at its start.
+void retireFichiersTravailAbandonnes();
 
 // Turns a command text from a settings file into a Commande: split like a
 // command line, "notepad.exe", "edit.com" and "write.exe" mapped to this

@@ -191,6 +191,15 @@ QString LitProfil(const QString &fichier, const QString &section, const QString 
   return (i < 0 ? defaut : p->valeur(i)).left(kLongueurMaxValeur);
 }
 
+namespace {
+QString &raisonProfil() {
+  static QString raison;
+  return raison;
+}
+}  // namespace
+
+QString raisonEcritureProfil() { return raisonProfil(); }
+
 bool EcritProfil(const QString &fichier, const QString &section, const QString &cle, const QString &valeur) {
   // The value ends at a NUL, as a read would end it.
   QString v = valeur.left(valeur.indexOf(QChar(0)));
@@ -199,7 +208,10 @@ bool EcritProfil(const QString &fichier, const QString &section, const QString &
   v.replace(QLatin1Char('\n'), QLatin1Char(' '));
   // The file is Windows-1252: a character it cannot hold would be stored
   // as "?", and the value read back would not be the one given.
-  if (depuisAnsi(versAnsi(v)) != v) return false;
+  if (depuisAnsi(versAnsi(v)) != v) {
+    raisonProfil().clear();
+    return false;
+  }
   const QString nomSection = section.trimmed();
   const QByteArray nouvelleLigne = versAnsi(cle.trimmed() + QLatin1Char('=') + v);
 
@@ -225,7 +237,7 @@ bool EcritProfil(const QString &fichier, const QString &section, const QString &
   if (!QFileInfo::exists(dossier) && QDir().mkpath(dossier))
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   const bool prive = QFileInfo(chemin).absoluteFilePath() == QFileInfo(trouveFichier(cheminPreferences())).absoluteFilePath();
-  return ecritFichierSur(chemin, p.octets(), nullptr,
+  return ecritFichierSur(chemin, p.octets(), &raisonProfil(),
                          prive ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
 }
 

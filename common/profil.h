@@ -19,6 +19,9 @@ QString LitProfil(const QString &fichier, const QString &section, const QString 
 // added. Returns false, and writes nothing, when the file cannot be written
 // or the value holds a character Windows-1252 cannot hold.
 bool EcritProfil(const QString &fichier, const QString &section, const QString &cle, const QString &valeur);
+// The system's reason why the last EcritProfil that failed could not write
+// its file (empty when the value itself was refused), for its message.
+QString raisonEcritureProfil();
 
 // The settings directory: $ZOCASE_CONFIG, else $XDG_CONFIG_HOME/zocase, else
 // ~/.config/zocase.

@@ -11,6 +11,7 @@
 #include "couleurs.h"
 #include "images.h"
 #include "lettresfenetres.h"
+#include "plateforme.h"
 #include "plateformeqt.h"
 
 namespace zo {
@@ -57,6 +58,8 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&traductionQt);
   installePlateformeQt();
+  // Work files a killed or crashed run left in the private folder.
+  retireFichiersTravailAbandonnes();
   gardeCadresSurEcran();
   installeLettresFenetres();
   Plateforme::instance().titreParDefaut = legende(nom);

@@ -1,6 +1,7 @@
 #include "preferencesphysique.h"
 
 #include "ciblesschema.h"
+#include "fichiers.h"
 #include "plateforme.h"
 #include "profil.h"
 #include "texte.h"
@@ -83,8 +84,8 @@ void ModeleChoix::Cmd_OK_Click() {
   }
   CibleSGBD = choix;
   if (!EcritCle(kSection, QStringLiteral("Defaut"), aLargeur(choix, 16))) {
-    MsgBox(cheminPreferences() + QString::fromUtf8(" n'a pas pu être écrit."), vbOKOnly + vbExclamation,
-           QStringLiteral("Erreur !"));
+    MsgBox(avecRaison(cheminPreferences() + QString::fromUtf8(" n'a pas pu être écrit."), raisonEcritureProfil()),
+           vbOKOnly + vbExclamation, QStringLiteral("Erreur !"));
     return;
   }
   ferme = true;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "cheminsmodele.h"
+#include "fichiers.h"
 #include "pageweb.h"
 #include "plateforme.h"
 #include "prefixesvb.h"
@@ -110,7 +111,8 @@ void ModelePrefer::Command3D1_Click() {
   for (Routine r : plan.ecritures) ok = execute(r) && ok;
   SourisNormale();
   if (!ok) {
-    MsgBox(kMessageNonEnregistre + cheminPreferences(), vbExclamation, QStringLiteral("Erreur !"));
+    MsgBox(avecRaison(kMessageNonEnregistre + cheminPreferences(), raisonEcritureProfil()), vbExclamation,
+           QStringLiteral("Erreur !"));
     return;
   }
   termine = true;

@@ -287,16 +287,18 @@ QStringList fichiersSpecModele(const ModeleTraitement &m) {
   return noms;
 }
 
-QStringList emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis, const QString &vers) {
+QList<std::pair<QString, QString>> emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis,
+                                                       const QString &vers) {
   const QString source = QFileInfo(depuis).canonicalFilePath(), cible = QFileInfo(vers).canonicalFilePath();
   if (source.isEmpty() || cible.isEmpty() || source == cible) return {};
-  QStringList echecs;
+  QList<std::pair<QString, QString>> echecs;
   for (const QString &nom : fichiersSpecModele(m)) {
     const QString ancien = trouveFichier(QDir(source).filePath(nom));
     const QString nouveau = trouveFichier(QDir(cible).filePath(nom));
     if (!QFileInfo(ancien).isFile() || QFileInfo::exists(nouveau) || QFileInfo(nouveau).isSymLink()) continue;
     QByteArray octets;
-    if (!litFichier(ancien, octets) || !ecritFichierSur(nouveau, octets)) echecs << nom;
+    QString raison;
+    if (!litFichier(ancien, octets) || !ecritFichierSur(nouveau, octets, &raison)) echecs.append({nom, raison});
   }
   return echecs;
 }

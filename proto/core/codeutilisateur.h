@@ -6,8 +6,10 @@
 // cut and append blocks in the file's text, and read and write the file
 // whole. Attachments of a sub to events live in the model's `att` list.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "modeletraitement.h"
 
@@ -78,7 +80,9 @@ bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QStri
 QStringList fichiersSpecModele(const ModeleTraitement &m);
 // Copies into `vers` those of them that `depuis` holds and `vers` lacks (any
 // case of their names); nothing when both name one folder. Returns the
-// names that could not be copied.
-QStringList emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis, const QString &vers);
+// names that could not be copied, each with the system's reason (empty
+// when none is known).
+QList<std::pair<QString, QString>> emporteFichiersSpec(const ModeleTraitement &m, const QString &depuis,
+                                                       const QString &vers);
 
 }  // namespace zo::proto

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "codeutilisateur.h"
+#include "fichiers.h"
 #include "plateforme.h"
 #include "squelettevb.h"
 #include "texte.h"
@@ -107,7 +108,7 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   journal.selectionne(int(journal.lignes().size()) - 2);
   ctx.rafraichis();
 
-  for (const QString &nom : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom);
+  for (const auto &[nom, raison] : emporteFichiersSpec(modele, ancienDossier, dossier)) ctx.echec(nom, raison);
   // The generated files take their places together, after one disk sync.
   LotEcrituresSures lot;
   ctx.lot = &lot;
@@ -127,7 +128,9 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
 
   if (!ctx.nonEcrits.isEmpty()) {
     // A file that could not be written is told, whatever was compiled.
-    MsgBox(kFinIncomplete + QStringLiteral("\n\n") + ctx.nonEcrits.join(QLatin1Char('\n')), vbExclamation, kTitreFin);
+    MsgBox(avecRaison(kFinIncomplete + QStringLiteral("\n\n") + ctx.nonEcrits.join(QLatin1Char('\n')),
+                      ctx.raisons.join(QLatin1Char('\n'))),
+           vbExclamation, kTitreFin);
     return IssueGeneration::Incomplete;
   }
   if (CompilationLancee == QLatin1String("4"))

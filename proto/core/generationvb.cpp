@@ -389,13 +389,14 @@ bool ContexteGeneration::ecritLignes(const QString &cheminComplet, const QString
     noteEcrit(cheminComplet);
     return true;
   }
-  echec(nomJournal);
+  echec(nomJournal, raisonEcriture);
   return false;
 }
 
 bool ContexteGeneration::ecritEnLot(const QString &cheminComplet, const QByteArray &octets, const QString &nomJournal) {
-  if (!lot) return ecritFichierSur(cheminComplet, octets);
-  const int numero = lot->ajoute(cheminComplet, octets);
+  raisonEcriture.clear();
+  if (!lot) return ecritFichierSur(cheminComplet, octets, &raisonEcriture);
+  const int numero = lot->ajoute(cheminComplet, octets, &raisonEcriture);
   if (numero < 0) return false;
   enLot_.append({nomJournal, numero});
   const QFileInfo ecrit(cheminComplet);
@@ -410,14 +411,15 @@ void ContexteGeneration::termineLot() {
   if (!lot) return;
   lot->valide();
   for (const auto &[nom, numero] : enLot_)
-    if (!lot->ecrit(numero)) echec(nom);
+    if (!lot->ecrit(numero)) echec(nom, lot->raison(numero));
   enLot_.clear();
   attendus_.clear();
 }
 
-void ContexteGeneration::echec(const QString &nom) {
-  entree(nom + QStringLiteral("  : écriture impossible"));
+void ContexteGeneration::echec(const QString &nom, const QString &raison) {
+  entree(nom + QStringLiteral("  : écriture impossible") + (raison.isEmpty() ? QString() : QStringLiteral(" : ") + raison));
   nonEcrits << nom;
+  if (!raison.isEmpty() && !raisons.contains(raison)) raisons << raison;
 }
 
 void ContexteGeneration::CopieFichierSpec() {

@@ -21,7 +21,8 @@
 // Files are written into `dossierSortie` (the workbench's current folder
 // during the run) through a temporary file renamed over the old one; a file
 // that cannot be written gets the log entry "<fichier>  : écriture
-// impossible" and is kept in `nonEcrits`, and the run goes on.
+// impossible : <the system's reason>" and is kept in `nonEcrits`, and the
+// run goes on.
 
 #include <QDate>
 #include <QHash>
@@ -169,8 +170,12 @@ class ContexteGeneration {
   // The file being built and its name (set by ouvre()).
   FormeVB forme;
   QString fichierCourant;
-  // Files that could not be written or whose name was refused.
+  // Files that could not be written or whose name was refused; the
+  // system's reasons of the failed writes, each once; the reason of the
+  // last write that failed.
   QStringList nonEcrits;
+  QStringList raisons;
+  QString raisonEcriture;
   // The batch the run's files go through when set (one disk sync for the
   // run, see termineLot); without it each file is written at once.
   LotEcrituresSures *lot = nullptr;
@@ -271,8 +276,9 @@ class ContexteGeneration {
   // Puts the batch's files in their places: the failure entry of each that
   // could not be written.
   void termineLot();
-  // The failure entry "<nom>  : écriture impossible" and `nonEcrits`.
-  void echec(const QString &nom);
+  // The failure entry "<nom>  : écriture impossible", followed by
+  // " : <raison>" when the system gave one, and `nonEcrits`.
+  void echec(const QString &nom, const QString &raison = QString());
 
   // CopieFichierSpec: the specific-code file CheminSpec of the output folder,
   // without the blanks at its very start and end, as one item of the file

@@ -140,7 +140,7 @@ void GenereIniAppli(ContexteGeneration &ctx) {
     ctx.entree(base + QStringLiteral(".INI   : Paramêtres de l'application"));
     if (ctx.ecritEnLot(chemin, lignesAnsi(lignes), fichier)) return;
   }
-  ctx.echec(fichier);
+  ctx.echec(fichier, ctx.raisonEcriture);
 }
 
 void GenereProjet(ContexteGeneration &ctx) {

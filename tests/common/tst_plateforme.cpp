@@ -15,7 +15,9 @@
 #include "profil.h"
 #include "texte.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -260,6 +262,10 @@ class TstPlateforme : public QObject {
 
       QVERIFY(!lot.valide());
       QVERIFY(lot.ecrit(garde) && lot.ecrit(neuf) && lot.ecrit(lien) && !lot.ecrit(bouge) && !lot.ecrit(-1));
+      // Each failure with the system's reason, each reason once.
+      QVERIFY(lot.raison(garde).isEmpty());
+      QCOMPARE(lot.raison(bouge), qt_error_string(EISDIR));
+      QCOMPARE(lot.raisons(), QStringList({erreur, qt_error_string(ENOENT), qt_error_string(EISDIR)}).join(u'\n'));
     }
     QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("nouveau"));
     QCOMPARE(QFileInfo(chemin("garde.php3")).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
@@ -278,6 +284,56 @@ class TstPlateforme : public QObject {
     }
     QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("nouveau"));
     QCOMPARE(entrees(), attendus);
+  }
+
+  // A run killed while it writes leaves its temporaries, named
+  // "<file>.~zo<pid>-<six letters or digits>": the next complete run
+  // removes those of its folders and nothing else, neither a file of the
+  // user's named alike nor the temporary of a run still going.
+  void aCompleteRunRemovesWhatAKilledRunLeft_data() {
+    QTest::addColumn<QStringList>("arguments");  // %M: the models, %D: the output folder, %W: the settings folder
+    QTest::addColumn<QStringList>("restes");     // %P: the killed run's process id
+    QTest::addColumn<QStringList>("gardes");     // %V: a running process's id; a final "/": a folder
+    QTest::newRow("Visual Basic project")
+        << QStringList{u"vbgen"_s,     u"%M/petit.mpt"_s, u"%D"_s, u"--windir"_s, u"%W"_s,
+                       u"--regenerer"_s, u"--reponses"_s,  u"n"_s}
+        << QStringList{u"%D/petit.frm.~zo%P-k1ll3d"_s, u"%D/Gexpr.frm.~zo%P-000000"_s, u"%W/petit.ini.~zo%P-zz9a0b"_s}
+        << QStringList{u"%D/petit.frm.~zo%P-k1ll3"_s, u"%D/petit.frm.~zo%P-K1LL3D"_s, u"%D/petit.frm.X1ll3d"_s,
+                       u"%D/petit.frm.~zo%V-k1ll3d"_s, u"%W/petit.ini.~zo-k1ll3d"_s};
+    QTest::newRow("generated site")
+        << QStringList{u"web-site"_s, u"%M/petit.mld"_s, u"%D"_s}
+        << QStringList{u"%D/tbl_client.php3.~zo%P-abcdef"_s, u"%D/index.php3.~zo%P-0a0a0a"_s,
+                       u"%D/ancienne page.php3.~zo%P-abcdef"_s}
+        << QStringList{u"%D/tbl_client.php3.abcdef"_s, u"%D/notes.~zo%P-abcdef.txt"_s, u"%D/index.php3.~zo%V-abcdef"_s,
+                       u"%D/vieux.php3.~zo%P-abcdef/"_s};
+  }
+  void aCompleteRunRemovesWhatAKilledRunLeft() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, restes);
+    QFETCH(QStringList, gardes);
+    EnvironnementTest env;
+    const QString modeles = env.dossierNeuf(u"modèles"_s), sortie = env.dossierNeuf(u"sortie à part"_s),
+                  windows = env.dossierNeuf(u"win"_s);
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(u"logic_dossier/petit.mld"_s), QDir(modeles).filePath(u"petit.mld"_s)));
+    auto r = EnvironnementTest::lanceDriver(
+        {u"mld2mpt"_s, QDir(modeles).filePath(u"petit.mld"_s), QDir(modeles).filePath(u"petit.mpt"_s)});
+    QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreurs));
+    // The id of a process that has ended.
+    const pid_t fini = ::fork();
+    if (fini == 0) ::_exit(0);
+    QVERIFY(fini > 0 && ::waitpid(fini, nullptr, 0) == fini);
+    const auto place = [&](QStringList noms) {
+      noms.replaceInStrings(u"%M"_s, modeles).replaceInStrings(u"%D"_s, sortie).replaceInStrings(u"%W"_s, windows);
+      noms.replaceInStrings(u"%P"_s, QString::number(fini));
+      return noms.replaceInStrings(u"%V"_s, QString::number(QCoreApplication::applicationPid()));
+    };
+    for (const QString &f : place(restes) + place(gardes))
+      QVERIFY(f.endsWith(u'/') ? QDir().mkpath(f) : EnvironnementTest::ecritOctets(f, "partiel"));
+
+    r = EnvironnementTest::lanceDriver(place(arguments));
+    QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreurs));
+    for (const QString &f : place(restes)) QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+    for (const QString &f : place(gardes)) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
   }
 
   void textLinesAcceptEveryLineEnd() {

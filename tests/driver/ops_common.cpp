@@ -5,6 +5,7 @@
 
 #include "driver.h"
 #include "fichemld.h"
+#include "fichiers.h"
 #include "profil.h"
 #include "texte.h"
 
@@ -133,7 +134,7 @@ QString fichierParametres(const QString &nom) {
         return 2;
       }
       if (!zo::EcritProfil(fichierParametres(a[0]), a[1], a[2], a[3])) {
-        err << "Ecriture impossible : " << a[0] << '\n';
+        err << zo::avecRaison(QStringLiteral("Ecriture impossible : ") + a[0], zo::raisonEcritureProfil()) << '\n';
         return 1;
       }
       return 0;

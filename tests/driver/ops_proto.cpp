@@ -2,12 +2,12 @@
 // workbench reads it, the .mpt file written and read again, the printed
 // dictionary as text, and the target version settings.
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "dictionnaire.h"
 #include "driver.h"
 #include "etatacmaq.h"
+#include "fichiers.h"
 #include "plateformescriptee.h"
 
 namespace {
@@ -124,9 +124,10 @@ bool charge(ModeleTraitement &m, const QString &chemin, QTextStream &err) {
       ModeleTraitement m;
       if (!charge(m, fichiers[0], err)) return 1;
       if (derniere < 0) derniere = m.menus.nombre();
-      QFile f(sortie);
-      if (!f.open(QIODevice::WriteOnly) || f.write(zo::proto::dictionnaireTexte(m, premiere, derniere, date)) < 0) {
-        err << "Impossible d'écrire " << sortie << '\n';
+      // Through the safe writer: on a full disk the old file stays whole and
+      // the system's reason is told.
+      if (QString raison; !zo::ecritFichierSur(sortie, zo::proto::dictionnaireTexte(m, premiere, derniere, date), &raison)) {
+        err << zo::avecRaison(QStringLiteral("Impossible d'écrire ") + sortie, raison) << '\n';
         return 1;
       }
       return 0;

@@ -168,8 +168,8 @@ class TstCles : public QObject {
     QCOMPARE(m.SSTab2, page);
   }
 
-  // A save that cannot write zoc.ini says so, naming the file, and the
-  // window stays open.
+  // A save that cannot write zoc.ini says so, naming the file and the
+  // system's reason, and the window stays open.
   void aFailedSaveIsToldAndTheWindowStays() {
     EnvironnementTest env;
     QVERIFY(QDir().mkpath(cheminPreferences()));  // a folder where the file should be
@@ -178,7 +178,8 @@ class TstCles : public QObject {
     m.Command3D1_Click();
     QVERIFY(!m.termine);
     QCOMPARE(env.plateforme().dernierMessage(),
-             QStringLiteral("Impossible d'enregistrer les préférences dans ") + cheminPreferences());
+             QStringLiteral("Impossible d'enregistrer les préférences dans ") + cheminPreferences() +
+                 QStringLiteral("\nFilename refers to a directory"));
     QCOMPARE(env.plateforme().messages.last().style, int(vbExclamation));
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Erreur !"));
     QVERIFY(!env.plateforme().sablier);

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../../concept/ui/demarrage.h"
 #include "../../concept/ui/dessin.h"
@@ -48,6 +50,7 @@
 #include "modeleconceptuel.h"
 #include "modelemld.h"
 #include "modeletraitement.h"
+#include "plateforme.h"
 #include "principal.h"
 #include "profil.h"
 #include "sortiedossier.h"
@@ -253,7 +256,9 @@ class TstProgrammes : public QObject {
   }
 
   // The built executables themselves start and keep running (splash or main
-  // window waiting for the user) rather than failing at once.
+  // window waiting for the user) rather than failing at once. At its start
+  // each removes the work files a killed program left in the private
+  // folder, and keeps those of a running one and the copy buffers.
   void theExecutablesStartAndRun_data() {
     QTest::addColumn<QString>("programme");
     QTest::addColumn<QString>("argument");
@@ -272,6 +277,15 @@ class TstProgrammes : public QObject {
     QFETCH(QString, argument);
     const QString dossier = qEnvironmentVariable("ZO_BIN");
     if (dossier.isEmpty()) QSKIP("ZO_BIN is not set");
+    const pid_t fini = ::fork();  // the id of a process that has ended
+    if (fini == 0) ::_exit(0);
+    QVERIFY(fini > 0 && ::waitpid(fini, nullptr, 0) == fini);
+    const auto prive = [](const QString &nom) { return QDir(dossierPrive()).filePath(nom); };
+    const QStringList laisses{prive(QStringLiteral("~i101112-%1-1.tmp").arg(fini)),
+                              prive(QStringLiteral("~a235959-%1-3.tmp").arg(fini))};
+    const QStringList vivants{cheminFichierTravail(u'l', QStringLiteral("101112"), 2), prive(QStringLiteral("~master.tmp")),
+                              prive(QStringLiteral("~LOGIC.TMP")), prive(QStringLiteral("~a235959-%1-3.tmp.bak").arg(fini))};
+    for (const QString &f : laisses + vivants) QVERIFY(EnvironnementTest::ecritOctets(f, "fiche"));
     QProcess p;
     p.setProgram(QDir(dossier).filePath(programme));
     if (!argument.isEmpty()) p.setArguments({argument});
@@ -280,6 +294,9 @@ class TstProgrammes : public QObject {
     QVERIFY2(!p.waitForFinished(1000), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
     p.kill();
     p.waitForFinished(5000);
+    for (const QString &f : laisses) QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+    for (const QString &f : vivants) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
+    for (const QString &f : vivants) QFile::remove(f);
   }
 
   void theAboutBoxShowsTheVersionAndClosesWithItsButtonOnly() {

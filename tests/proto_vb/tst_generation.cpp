@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 #include "attachements.h"
 #include "codeutilisateur.h"
@@ -417,9 +419,11 @@ class TstGeneration : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("stock.mak"))), ancien);
     QCOMPARE(QDir(sortie).entryList(QDir::Files), QStringList{QStringLiteral("stock.mak")});
     const QStringList journal = g.modele.Journal.lignes();
+    // Each file with the system's reason.
+    const QString raison = qt_error_string(geteuid() == 0 ? EPERM : EACCES);
     for (const char *f : {"stock.mak", "stock.gbl", "stock.bas"})
       QVERIFY2(journal.contains(QStringLiteral("10:11:12  ==> ") + QLatin1String(f) +
-                                QStringLiteral("  : écriture impossible")),
+                                QStringLiteral("  : écriture impossible : ") + raison),
                f);
     QCOMPARE(journal.last(), fin());
     const auto &m = env.plateforme().messages.last();
@@ -427,6 +431,7 @@ class TstGeneration : public QObject {
     QCOMPARE(m.titre, QStringLiteral("Zo Case Prototypage"));
     QVERIFY(m.texte.startsWith(
         QStringLiteral("Génération de l'application\n          Visual Basic\n             incomplète !\n\nstock.mak\n")));
+    QVERIFY(m.texte.endsWith(QLatin1Char('\n') + raison));
     QVERIFY(!m.texte.contains(QLatin1String("stock.ini")));  // the settings folder is writable
   }
 
@@ -443,7 +448,8 @@ class TstGeneration : public QObject {
     QCOMPARE(issue, IssueGeneration::Incomplete);
     const QStringList journal = g.modele.Journal.lignes();
     QCOMPARE(journal.count(QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application")), 3);
-    QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> stock.ini  : écriture impossible")));
+    QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> stock.ini  : écriture impossible : ") +
+                             qt_error_string(geteuid() == 0 ? EPERM : EACCES)));
     // The run went on with the dialogs.
     QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> gEXPR.FRM  : Expressions SQL sur tables")));
   }

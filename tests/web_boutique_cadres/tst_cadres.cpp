@@ -455,7 +455,8 @@ class TstCadresBoutique : public QObject {
     QVERIFY(!r.ecrits.contains(utf8("btqmenu.htm")));
     for (const QString &f : r.ecrits) QVERIFY2(QFileInfo(QDir(sortie).filePath(f)).isFile(), qPrintable(f));
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Impossible d'écrire les fichiers suivants :\nbtqmenu.htm"));
+    QCOMPARE(env_.plateforme().messages[0].texte,
+             utf8("Impossible d'écrire les fichiers suivants :\nbtqmenu.htm\nFilename refers to a directory"));
     QCOMPARE(env_.plateforme().messages[0].style, int(vbExclamation));
     QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
     QVERIFY(!g.infoVisible && !g.picVisible);

@@ -286,7 +286,8 @@ class TstPagesGestion : public QObject {
     QCOMPARE(r.nonEcrits, QStringList{utf8("tables.htm")});
     QVERIFY(r.ecrits.contains(utf8("tbl_ligne.php3")) && r.ecrits.last() == utf8("index.php3"));
     QCOMPARE(env_.plateforme().messages.size(), 1);
-    QCOMPARE(env_.plateforme().messages[0].texte, utf8("Ces fichiers n'ont pas pu être écrits :\ntables.htm"));
+    QCOMPARE(env_.plateforme().messages[0].texte,
+             utf8("Ces fichiers n'ont pas pu être écrits :\ntables.htm\nFilename refers to a directory"));
     QCOMPARE(env_.plateforme().messages[0].titre, utf8("Erreur !"));
     QVERIFY(etat.File1.contains(utf8("tbl_client.php3")));
     const auto d = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele_, sortie});

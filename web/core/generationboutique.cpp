@@ -163,7 +163,8 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
 
   termine(g);
   if (!r.nonEcrits.isEmpty()) {
-    r.message = utf8("Impossible d'écrire les fichiers suivants :\n") + r.nonEcrits.join(QLatin1Char('\n'));
+    r.message = avecRaison(utf8("Impossible d'écrire les fichiers suivants :\n") + r.nonEcrits.join(QLatin1Char('\n')),
+                           run.lot.raisons());
     MsgBox(r.message, vbExclamation, QStringLiteral("Erreur !"));
   }
   return r;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "fichemld.h"
+#include "fichiers.h"
 #include "fragments.h"
 #include "imagesboutique.h"
 #include "litteral.h"
@@ -109,7 +110,8 @@ void FichiersSite::termine(const PreferencesWeb &p) {
   etat_.EtatSuppressionPages();
   SourisNormale();
   if (!r_.nonEcrits.isEmpty()) {
-    r_.message = utf8("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n'));
+    r_.message = avecRaison(utf8("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n')),
+                            lot_.raisons());
     MsgBox(r_.message, vbExclamation, QStringLiteral("Erreur !"));
   }
 }
