@@ -20,25 +20,38 @@ QList<OptionCible> baseTablesIndexSuppressions() {
           {OptionSchema::Suppressions, utf8("Générer les suppressions"), false}};
 }
 
-// What each target takes as a name. Oracle reads a name between double
-// quotes as written, MySQL between backquotes; Paradox's script writes
-// every name between double quotes already. The others read bare names
-// only.
-const NomsCible kNomsSql{QStringLiteral("_"), true, {}, {}};
-const NomsCible kNomsOracle{QStringLiteral("_$#"), true, QLatin1Char('"'), QStringLiteral("\"")};
-const NomsCible kNomsParadox{QStringLiteral("*"), false, {}, QStringLiteral("\"[]{}()")};
-const NomsCible kNomsTirets{QStringLiteral("-_"), true, {}, {}};
-const NomsCible kNomsMySql{QStringLiteral("_$"), false, QLatin1Char('`'), {}};
+// The words Oracle keeps for itself in SQL.
+QSet<QString> motsReservesOracle() {
+  const QStringList mots = QStringLiteral(
+      "ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COMMENT COMPRESS CONNECT CREATE "
+      "CURRENT DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE EXCLUSIVE EXISTS FILE FLOAT FOR FROM GRANT GROUP "
+      "HAVING IDENTIFIED IMMEDIATE IN INCREMENT INDEX INITIAL INSERT INTEGER INTERSECT INTO IS LEVEL LIKE LOCK LONG "
+      "MAXEXTENTS MINUS MLSLABEL MODE MODIFY NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ONLINE OPTION OR "
+      "ORDER PCTFREE PRIOR PRIVILEGES PUBLIC RAW RENAME RESOURCE REVOKE ROW ROWID ROWNUM ROWS SELECT SESSION SET SHARE "
+      "SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE TABLE THEN TO TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE "
+      "VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH")
+                               .split(QLatin1Char(' '));
+  return QSet<QString>(mots.begin(), mots.end());
+}
 
 QList<DescriptionCible> construitCiblesSchema() {
+  // What each target takes as a name. Oracle reads a name between double
+  // quotes as written, MySQL between backquotes; Paradox's script writes
+  // every name between double quotes already. The others read bare names
+  // only.
+  const NomsCible nomsSql{QStringLiteral("_"), true, {}, {}, {}};
+  const NomsCible nomsOracle{QStringLiteral("_$#"), true, QLatin1Char('"'), QStringLiteral("\""), motsReservesOracle()};
+  const NomsCible nomsParadox{QStringLiteral("*"), false, {}, QStringLiteral("\"[]{}()"), {}};
+  const NomsCible nomsTirets{QStringLiteral("-_"), true, {}, {}, {}};
+  const NomsCible nomsMySql{QStringLiteral("_$"), false, QLatin1Char('`'), {}, {}};
   using E = EcrivainCible;
   QList<DescriptionCible> c;
-  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, kNomsTirets});
-  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, kNomsOracle});
+  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets});
+  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, nomsOracle});
   QList<OptionCible> hp = tablesIndexSuppressions();
   hp.append({OptionSchema::Environnement, utf8("Générer l'environnement"), false});
   hp.append({OptionSchema::Dbefile, utf8("Générer le DBEFILE"), false});
-  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, kNomsSql});
+  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql});
   c.append({utf8("Paradox"),
             E::Paradox,
             utf8("Pdx"),
@@ -47,8 +60,8 @@ QList<DescriptionCible> construitCiblesSchema() {
             true,
             {},
             {},
-            kNomsParadox});
-  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, kNomsSql});
+            nomsParadox});
+  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
   c.append({utf8("SuperNOVA"),
             E::SuperNova,
             utf8("SN"),
@@ -58,7 +71,7 @@ QList<DescriptionCible> construitCiblesSchema() {
             {utf8("C-ISAM"), utf8("Oracle"), utf8("Ingres"), utf8("HpSql"), utf8("Informix"), utf8("Sybase"),
              utf8("Ascii"), utf8("Teradata"), utf8("Memoire"), utf8("Cobol")},
             utf8("Ascii"),
-            kNomsSql});
+            nomsSql});
   c.append({utf8("PowerHouse"),
             E::PowerHouse,
             utf8("PH"),
@@ -67,9 +80,9 @@ QList<DescriptionCible> construitCiblesSchema() {
             false,
             {utf8("Image"), utf8("RMS")},
             utf8("Image"),
-            kNomsTirets});
-  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, kNomsSql});
-  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, kNomsMySql});
+            nomsTirets});
+  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
+  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql});
   return c;
 }
 
@@ -121,7 +134,7 @@ bool lettre(QChar c) {
 bool chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool nu(const QString &nom, const NomsCible &r) {
-  if (nom.isEmpty()) return false;
+  if (nom.isEmpty() || r.reserves.contains(majuscules(nom))) return false;
   if (r.lettreEnTete && !lettre(nom.at(0))) return false;
   if (r.nus == QLatin1String("*")) return true;
   for (const QChar c : nom)
@@ -148,6 +161,7 @@ QString nomRefuse(const QString &nom, const NomsCible &r) {
   if (const QString c = caractere(nom, r, true); !c.isEmpty()) return c;
   if (nu(nom, r) || !r.delimiteur.isNull()) return {};
   if (const QString c = caractere(nom, r, false); !c.isEmpty()) return c;
+  if (r.reserves.contains(majuscules(nom))) return utf8("son nom est un mot réservé");
   return utf8("son nom ne commence pas par une lettre");
 }
 

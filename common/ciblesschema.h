@@ -5,6 +5,7 @@
 // Adding a target is a row here and a writer in the physical model program.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,15 +28,17 @@ inline constexpr int kNombreOptionsSchema = 7;
 
 // How a target takes a table's, a column's or an index's name: as written
 // when it is a bare name (letters, digits and the characters of `nus`,
-// beginning with a letter when `lettreEnTete`), else between two
-// `delimiteur` (one inside doubled), else not at all. A name holding a
-// character of `interdits` is never taken. `nus` "*" makes every character
-// but those of `interdits` bare. Letters are those of Windows-1252.
+// beginning with a letter when `lettreEnTete`, and none of its reserved
+// words), else between two `delimiteur` (one inside doubled), else not at
+// all. A name holding a character of `interdits` is never taken. `nus` "*"
+// makes every character but those of `interdits` bare. Letters are those
+// of Windows-1252.
 struct NomsCible {
   QString nus;
   bool lettreEnTete = true;
   QChar delimiteur;  // none: a name that is not bare is refused
   QString interdits;
+  QSet<QString> reserves;  // in capitals
 };
 
 // An option offered for a target: its meaning, its caption and the value it

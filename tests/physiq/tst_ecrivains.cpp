@@ -455,6 +455,8 @@ class TstEcrivains : public QObject {
     for (const QString &cible : zo::ciblesSGBD())
       QTest::newRow(qPrintable(cible + u", L'ADRESSE"_s)) << cible << u"L'ADRESSE"_s
                                                            << (ecrits.contains(cible) ? QString() : quote) << ecrits.value(cible);
+    QTest::newRow("Oracle, a word of its own") << u"Oracle"_s << u"Comment"_s << QString()
+                                               << u"     \"COMMENT\"            CHAR(30)"_s;
     QTest::newRow("Informix, a blank") << u"Informix"_s << u"DATE NAISS"_s << utf8("son nom contient un blanc") << QString();
     QTest::newRow("HpSql, a leading digit") << u"HpSql"_s << u"1ER_JOUR"_s << utf8("son nom ne commence pas par une lettre") << QString();
     QTest::newRow("Oracle, a double quote") << u"Oracle"_s << u"CODE\"X"_s << utf8("son nom contient « \" »") << QString();

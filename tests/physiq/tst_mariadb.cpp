@@ -109,8 +109,8 @@ class TstMariaDb : public QObject {
   }
 
   // Names the server keeps as words of its own, characters it takes only
-  // quoted, lengths past its limits, a key of two columns and an index
-  // without column: the script still loads.
+  // quoted (a hyphen, a quote, "%"), lengths past its limits, a key of two
+  // columns and an index without column: the script still loads.
   void aModelAnyUserCouldDrawLoads() {
     const QString mld = ecritModele(
         env_.chemin(QStringLiteral("2024.mld")),
@@ -120,6 +120,8 @@ class TstMariaDb : public QObject {
          colonne(QStringLiteral("ORDER"), QStringLiteral("TOTAL"), QStringLiteral("Num "), 80),
          colonne(QStringLiteral("ORDER"), QStringLiteral("NUM-CLI"), QStringLiteral("Num "), 6, QStringLiteral("* ")),
          colonne(QStringLiteral("ORDER"), QStringLiteral("Prêt_à"), QStringLiteral("Char"), 0),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("L'ADRESSE"), QStringLiteral("Char"), 30),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("TAUX_%"), QStringLiteral("Num "), 4),
          colonne(QStringLiteral("GROUP"), QStringLiteral("KEY"), QStringLiteral("Num "), 0, QStringLiteral("**")),
          index(QStringLiteral("ORDER"), QStringLiteral("vide"), {}, false),
          index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("Prêt_à")}, true)});
@@ -133,7 +135,8 @@ class TstMariaDb : public QObject {
              QStringList({QStringLiteral("GROUP|KEY|decimal(2,2)|NO"), QStringLiteral("ORDER|NUM|decimal(3,2)|NO"),
                           QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(8,2)|NO"),
                           QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
-                          QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
+                          QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES"), QStringLiteral("ORDER|L'ADRESSE|char(30)|YES"),
+                          QStringLiteral("ORDER|TAUX_%|decimal(6,2)|YES")}));
     QCOMPARE(serveur_.index(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
                           QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),

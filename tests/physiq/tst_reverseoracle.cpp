@@ -223,7 +223,7 @@ class TstReverseOracle : public QObject {
   // two-field key of LIGNE_CDE comes back whole, whether keys are asked
   // for or not (the script names every key: nothing is asked). Names that
   // Oracle takes only between double quotes (a quote, a blank, "%", a
-  // leading digit) come back as they were.
+  // leading digit, a word of its own) come back as they were.
   void theRoundTripKeepsTablesColumnsAndKeys_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("nomsCites");
@@ -241,7 +241,8 @@ class TstReverseOracle : public QObject {
     const QString ville = utf8("VILLE D'EAU");
     if (nomsCites)
       modele << table(ville) << colonne(ville, utf8("N°"), u"Long"_s, 0, u"**"_s) << colonne(ville, utf8("L'ADRESSE"), u"Char"_s, 30)
-             << colonne(ville, utf8("TAUX_%"), u"Num "_s, 4) << colonne(ville, utf8("1ER_JOUR"), u"Date"_s, 0);
+             << colonne(ville, utf8("TAUX_%"), u"Num "_s, 4) << colonne(ville, utf8("1ER_JOUR"), u"Date"_s, 0)
+             << colonne(ville, utf8("Date"), u"Date"_s, 0);
     const auto fichier = [this](const QString &nom) { return env_.chemin(nom); };
     ecritModele(fichier(QStringLiteral("m0.mld")), modele);
 
@@ -277,7 +278,8 @@ class TstReverseOracle : public QObject {
                                     u"COMMANDE.POIDS Dbl 0[  ]"_s, u"COMMANDE.QTE Int 0[  ]"_s, u"COMMANDE.REMISE Dbl 0[  ]"_s,
                                     u"LIGNE_CDE.ARTICLE Char25[  ]"_s, u"LIGNE_CDE.NUMCDE Long0[**]"_s,
                                     u"LIGNE_CDE.NUMLIG Int 0[**]"_s}) +
-                             (nomsCites ? QStringList{utf8("VILLE D'EAU.1ER_JOUR Date0[  ]"), utf8("VILLE D'EAU.L'ADRESSE Char30[  ]"),
+                             (nomsCites ? QStringList{utf8("VILLE D'EAU.1ER_JOUR Date0[  ]"), utf8("VILLE D'EAU.DATE Date0[  ]"),
+                                                      utf8("VILLE D'EAU.L'ADRESSE Char30[  ]"),
                                                       utf8("VILLE D'EAU.N° Long0[**]"), utf8("VILLE D'EAU.TAUX_% Num 4[  ]")}
                                         : QStringList{}));
     int tables = 0;
