@@ -337,8 +337,8 @@ void ModeleGenere::GenereSchema() {
   }
   const QList<FicheMLD> &fiches = modele.fiches;
   // Two tables written under one name would be merged, a table with two
-  // columns of one name would stop the script: nothing is written and the
-  // user is told which to rename.
+  // columns of one name, or a name the target cannot take, would stop the
+  // script: nothing is written and the user is told which to rename.
   if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {
     SourisNormale();
     MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);
