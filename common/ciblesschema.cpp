@@ -133,8 +133,10 @@ bool lettre(QChar c) {
 
 bool chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+bool reserve(const QString &nom, const NomsCible &r) { return !r.reserves.isEmpty() && r.reserves.contains(majuscules(nom)); }
+
 bool nu(const QString &nom, const NomsCible &r) {
-  if (nom.isEmpty() || r.reserves.contains(majuscules(nom))) return false;
+  if (nom.isEmpty() || reserve(nom, r)) return false;
   if (r.lettreEnTete && !lettre(nom.at(0))) return false;
   if (r.nus == QLatin1String("*")) return true;
   for (const QChar c : nom)
@@ -161,7 +163,7 @@ QString nomRefuse(const QString &nom, const NomsCible &r) {
   if (const QString c = caractere(nom, r, true); !c.isEmpty()) return c;
   if (nu(nom, r) || !r.delimiteur.isNull()) return {};
   if (const QString c = caractere(nom, r, false); !c.isEmpty()) return c;
-  if (r.reserves.contains(majuscules(nom))) return utf8("son nom est un mot réservé");
+  if (reserve(nom, r)) return utf8("son nom est un mot réservé");
   return utf8("son nom ne commence pas par une lettre");
 }
 
