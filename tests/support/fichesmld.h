@@ -181,7 +181,7 @@ inline QList<ModeleEnDouble> modelesColonnesEnDouble() {
        s("- Tarif : Clé et CLE")},
       {"tables written alike",
        {ficheRecord(s("Séjour")), ficheRecord(s("Sejour")),
-        ficheAttribut(s("Séjour"), s("Num_Séjour"), s("Long"), 0, s("**")),
+        ficheAttribut(s("Séjour"), s("N°_Séjour"), s("Long"), 0, s("**")),
         ficheAttribut(s("Séjour"), s("Entrée"), s("Date"), 0),
         ficheAttribut(s("Sejour"), s("Code_Sej"), s("Char"), 6, s("**")),
         ficheAttribut(s("Sejour"), s("Motif"), s("Char"), 40)},
