@@ -20,15 +20,38 @@ QList<OptionCible> baseTablesIndexSuppressions() {
           {OptionSchema::Suppressions, utf8("Générer les suppressions"), false}};
 }
 
+// The words Oracle keeps for itself in SQL.
+QSet<QString> motsReservesOracle() {
+  const QStringList mots = QStringLiteral(
+      "ACCESS ADD ALL ALTER AND ANY AS ASC AUDIT BETWEEN BY CHAR CHECK CLUSTER COLUMN COMMENT COMPRESS CONNECT CREATE "
+      "CURRENT DATE DECIMAL DEFAULT DELETE DESC DISTINCT DROP ELSE EXCLUSIVE EXISTS FILE FLOAT FOR FROM GRANT GROUP "
+      "HAVING IDENTIFIED IMMEDIATE IN INCREMENT INDEX INITIAL INSERT INTEGER INTERSECT INTO IS LEVEL LIKE LOCK LONG "
+      "MAXEXTENTS MINUS MLSLABEL MODE MODIFY NOAUDIT NOCOMPRESS NOT NOWAIT NULL NUMBER OF OFFLINE ON ONLINE OPTION OR "
+      "ORDER PCTFREE PRIOR PRIVILEGES PUBLIC RAW RENAME RESOURCE REVOKE ROW ROWID ROWNUM ROWS SELECT SESSION SET SHARE "
+      "SIZE SMALLINT START SUCCESSFUL SYNONYM SYSDATE TABLE THEN TO TRIGGER UID UNION UNIQUE UPDATE USER VALIDATE "
+      "VALUES VARCHAR VARCHAR2 VIEW WHENEVER WHERE WITH")
+                               .split(QLatin1Char(' '));
+  return QSet<QString>(mots.begin(), mots.end());
+}
+
 QList<DescriptionCible> construitCiblesSchema() {
+  // What each target takes as a name. Oracle reads a name between double
+  // quotes as written, MySQL between backquotes; Paradox's script writes
+  // every name between double quotes already. The others read bare names
+  // only.
+  const NomsCible nomsSql{QStringLiteral("_"), true, {}, {}, {}};
+  const NomsCible nomsOracle{QStringLiteral("_$#"), true, QLatin1Char('"'), QStringLiteral("\""), motsReservesOracle()};
+  const NomsCible nomsParadox{QStringLiteral("*"), false, {}, QStringLiteral("\"[]{}()"), {}};
+  const NomsCible nomsTirets{QStringLiteral("-_"), true, {}, {}, {}};
+  const NomsCible nomsMySql{QStringLiteral("_$"), false, QLatin1Char('`'), {}, {}};
   using E = EcrivainCible;
   QList<DescriptionCible> c;
-  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}});
-  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}});
+  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets});
+  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, nomsOracle});
   QList<OptionCible> hp = tablesIndexSuppressions();
   hp.append({OptionSchema::Environnement, utf8("Générer l'environnement"), false});
   hp.append({OptionSchema::Dbefile, utf8("Générer le DBEFILE"), false});
-  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}});
+  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql});
   c.append({utf8("Paradox"),
             E::Paradox,
             utf8("Pdx"),
@@ -36,8 +59,9 @@ QList<DescriptionCible> construitCiblesSchema() {
             {{OptionSchema::Soulignes, utf8("Transformer les '_'"), false}},
             true,
             {},
-            {}});
-  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}});
+            {},
+            nomsParadox});
+  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
   c.append({utf8("SuperNOVA"),
             E::SuperNova,
             utf8("SN"),
@@ -46,7 +70,8 @@ QList<DescriptionCible> construitCiblesSchema() {
             false,
             {utf8("C-ISAM"), utf8("Oracle"), utf8("Ingres"), utf8("HpSql"), utf8("Informix"), utf8("Sybase"),
              utf8("Ascii"), utf8("Teradata"), utf8("Memoire"), utf8("Cobol")},
-            utf8("Ascii")});
+            utf8("Ascii"),
+            nomsSql});
   c.append({utf8("PowerHouse"),
             E::PowerHouse,
             utf8("PH"),
@@ -54,9 +79,10 @@ QList<DescriptionCible> construitCiblesSchema() {
             {},
             false,
             {utf8("Image"), utf8("RMS")},
-            utf8("Image")});
-  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}});
-  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}});
+            utf8("Image"),
+            nomsTirets});
+  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
+  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql});
   return c;
 }
 
@@ -88,6 +114,70 @@ const DescriptionCible *descriptionCible(const QString &nom) {
   for (const auto &c : ciblesSchema())
     if (c.nom == nom) return &c;
   return nullptr;
+}
+
+namespace {
+
+// A letter of Windows-1252 (its accented letters and ligatures included).
+bool lettre(QChar c) {
+  const char16_t u = c.unicode();
+  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
+  if (u >= 0xC0 && u <= 0xFF) return u != 0xD7 && u != 0xF7;
+  switch (u) {
+    case 0x0192: case 0x0160: case 0x0152: case 0x017D: case 0x0161: case 0x0153: case 0x017E: case 0x0178:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool reserve(const QString &nom, const NomsCible &r) { return !r.reserves.isEmpty() && r.reserves.contains(majuscules(nom)); }
+
+bool nu(const QString &nom, const NomsCible &r) {
+  if (nom.isEmpty() || reserve(nom, r)) return false;
+  if (r.lettreEnTete && !lettre(nom.at(0))) return false;
+  if (r.nus == QLatin1String("*")) return true;
+  for (const QChar c : nom)
+    if (!lettre(c) && !chiffre(c) && !r.nus.contains(c)) return false;
+  return true;
+}
+
+// The first character of `nom` that is not bare, or of `interdits`.
+QString caractere(const QString &nom, const NomsCible &r, bool interditsSeuls) {
+  for (const QChar c : nom) {
+    const bool mauvais = r.interdits.contains(c) ||
+                         (!interditsSeuls && r.nus != QLatin1String("*") && !lettre(c) && !chiffre(c) && !r.nus.contains(c));
+    if (!mauvais) continue;
+    if (c == QLatin1Char(' ')) return utf8("son nom contient un blanc");
+    return utf8("son nom contient « %1 »").arg(c);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString nomRefuse(const QString &nom, const NomsCible &r) {
+  if (nom.isEmpty()) return {};
+  if (const QString c = caractere(nom, r, true); !c.isEmpty()) return c;
+  if (nu(nom, r) || !r.delimiteur.isNull()) return {};
+  if (const QString c = caractere(nom, r, false); !c.isEmpty()) return c;
+  if (reserve(nom, r)) return utf8("son nom est un mot réservé");
+  return utf8("son nom ne commence pas par une lettre");
+}
+
+QString nomPourCible(const QString &nom, const NomsCible &r) {
+  if (nom.isEmpty() || nu(nom, r) || r.delimiteur.isNull()) return nom;
+  QString n = nom;
+  n.replace(r.delimiteur, QString(2, r.delimiteur));
+  return r.delimiteur + n + r.delimiteur;
+}
+
+QString champPourCible(const QString &nomPadde, int largeur, const NomsCible &r) {
+  const QString nom = Trim(nomPadde);
+  const QString n = nomPourCible(nom, r);
+  return n == nom ? nomPadde : aLargeur(n, std::max<int>(largeur, static_cast<int>(n.size())));
 }
 
 }  // namespace zo

@@ -5,6 +5,7 @@
 // Adding a target is a row here and a writer in the physical model program.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,21 @@ enum class OptionSchema {
 };
 inline constexpr int kNombreOptionsSchema = 7;
 
+// How a target takes a table's, a column's or an index's name: as written
+// when it is a bare name (letters, digits and the characters of `nus`,
+// beginning with a letter when `lettreEnTete`, and none of its reserved
+// words), else between two `delimiteur` (one inside doubled), else not at
+// all. A name holding a character of `interdits` is never taken. `nus` "*"
+// makes every character but those of `interdits` bare. Letters are those
+// of Windows-1252.
+struct NomsCible {
+  QString nus;
+  bool lettreEnTete = true;
+  QChar delimiteur;  // none: a name that is not bare is refused
+  QString interdits;
+  QSet<QString> reserves;  // in capitals
+};
+
 // An option offered for a target: its meaning, its caption and the value it
 // takes when the target is picked.
 struct OptionCible {
@@ -42,6 +58,7 @@ struct DescriptionCible {
   bool varianteParadox = false;  // the DOS / Windows choice; "Transformer les '_'" for DOS only
   QStringList sousCibles;        // empty when the target has none
   QString sousCibleInitiale;
+  NomsCible noms;
 };
 
 // Every target, in the order the lists show them before sorting.
@@ -57,5 +74,16 @@ QString normaliseCible(const QString &lu);
 
 // The description of a target named exactly, or nullptr for an unknown one.
 const DescriptionCible *descriptionCible(const QString &nom);
+
+// Why the target cannot take the name (a short French phrase: "son nom
+// contient « ' »"), or empty when it can, bare or delimited.
+QString nomRefuse(const QString &nom, const NomsCible &regle);
+// The name as the target writes it: unchanged when bare, else between its
+// delimiters. Only for a name nomRefuse takes.
+QString nomPourCible(const QString &nom, const NomsCible &regle);
+// The same in a field of `largeur` characters: a bare name keeps its
+// padding; a delimited one is padded to the width, or its length when
+// longer.
+QString champPourCible(const QString &nomPadde, int largeur, const NomsCible &regle);
 
 }  // namespace zo

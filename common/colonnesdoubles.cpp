@@ -186,4 +186,6 @@ QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonn
   return sections.join(QLatin1Char('\n')) + kFinRefusNoms;
 }
 
+const QString &finRefusNoms() { return kFinRefusNoms; }
+
 }  // namespace zo

@@ -61,4 +61,7 @@ QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNom
 // the model can be written.
 QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
+// The line that ends every refusal of the model's names (a line end first).
+const QString &finRefusNoms();
+
 }  // namespace zo

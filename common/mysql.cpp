@@ -82,33 +82,115 @@ QString champMySql(const QString &nom16) {
   return id == nom ? nom16 : aLargeur(id, std::max<int>(16, static_cast<int>(id.size())));
 }
 
-QString typeMySql(const QString &format, const QString &longueur) {
+namespace {
+
+// The bytes of a DECIMAL's digits on one side of the point: four for each
+// nine, and one to four for those left.
+int octetsChiffres(int chiffres) {
+  static constexpr int reste[] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 4};
+  return chiffres / 9 * 4 + reste[chiffres % 9];
+}
+
+// What the server keeps of a row besides its columns in a page: the
+// record's header and the three columns InnoDB adds (row id, transaction
+// id, undo pointer). The row id stays while a table has no primary key, as
+// the scripts create every table.
+constexpr int kEnTeteLignePage = 5 + 6 + 6 + 7;
+// A VARCHAR longer than 255 bytes in its page: a reference to its pages
+// and one byte of length.
+constexpr int kVarcharLongPage = 21;
+
+int octetsNuls(int colonnes) { return (colonnes + 7) / 8; }
+
+struct TailleLigne {
+  int ligne = 0, page = 0;
+};
+
+TailleLigne tailleLigne(const TableMySql &t) {
+  TailleLigne r;
+  int nulles = 0;
+  for (const ColonneMySql &c : t.colonnes) {
+    nulles += !c.nonNul;
+    const int longueurStockee = c.type.variable ? (c.type.octets > 255 ? 2 : 1) : 0;
+    r.ligne += c.type.octets + longueurStockee;
+    r.page += c.type.variable && c.type.octets > 255 ? kVarcharLongPage : c.type.octets + longueurStockee;
+  }
+  r.ligne += octetsNuls(nulles);
+  r.page += octetsNuls(nulles) + kEnTeteLignePage;
+  return r;
+}
+
+}  // namespace
+
+TypeMySql varcharMySql(int longueur) {
+  return {QStringLiteral("     VARCHAR(%1)").arg(longueur), longueur, true};
+}
+
+TypeMySql typeColonneMySql(const QString &format, const QString &longueur) {
   const int l = longueur.toInt();
-  if (format == QLatin1String("Char") && l > 255) return QStringLiteral("     VARCHAR(") + longueur + QLatin1Char(')');
+  if (format == QLatin1String("Char")) {
+    if (l > 255) return {QStringLiteral("     VARCHAR(") + longueur + QLatin1Char(')'), l, true};
+    return {QStringLiteral("     CHAR(") + longueur + QLatin1Char(')'), std::max(l, 0), false};
+  }
   // A number of n digits keeps its n digits before the point and gets the
   // two decimals after it, within the server's 65 digits.
-  if (format == QLatin1String("Num "))
-    return QStringLiteral("     DECIMAL(%1,2)").arg(std::clamp(l, 0, 63) + 2);
-  static const QList<QPair<QString, QString>> types = {
-      {QStringLiteral("Char"), QStringLiteral("     CHAR({L})")},
-      {QStringLiteral("Bool"), QStringLiteral("     ENUM('N','Y')")}, {QStringLiteral("Int "), QStringLiteral("     INT")},
-      {QStringLiteral("Long"), QStringLiteral("     BIGINT")},         {QStringLiteral("Real"), QStringLiteral("     FLOAT")},
-      {QStringLiteral("Dbl "), QStringLiteral("     DOUBLE")},         {QStringLiteral("Date"), QStringLiteral("     DATE")}};
-  for (const auto &[f, type] : types)
-    if (f == format) return QString(type).replace(QLatin1String("{L}"), longueur);
+  if (format == QLatin1String("Num ")) {
+    const int chiffres = std::clamp(l, 0, 63);
+    return {QStringLiteral("     DECIMAL(%1,2)").arg(chiffres + 2), octetsChiffres(chiffres) + octetsChiffres(2), false};
+  }
+  struct Fixe {
+    const char *format, *type;
+    int octets;
+  };
+  static constexpr Fixe fixes[] = {{"Bool", "     ENUM('N','Y')", 1}, {"Int ", "     INT", 4}, {"Long", "     BIGINT", 8},
+                                   {"Real", "     FLOAT", 4},         {"Dbl ", "     DOUBLE", 8}, {"Date", "     DATE", 3}};
+  for (const Fixe &f : fixes)
+    if (format == QLatin1String(f.format)) return {QLatin1String(f.type), f.octets, false};
   return {};
 }
 
-QString refusIndexMySql(const QStringList &tables) {
+QString refusSchemaMySql(const SchemaMySql &schema) {
+  QStringList refus;
   QHash<QString, int> nombres;
   QStringList ordre;
-  for (const QString &t : tables)
-    if (++nombres[t] == 1) ordre << t;
-  QStringList refus;
+  for (const IndexMySql &i : schema.index)
+    if (++nombres[i.table] == 1) ordre << i.table;
   for (const QString &t : std::as_const(ordre))
     if (nombres.value(t) > kMaxIndexMySql)
       refus << utf8("La table %1 aurait %2 index : une table en compte au plus %3.")
                    .arg(t, QString::number(nombres.value(t)), QString::number(kMaxIndexMySql));
+
+  // The bytes of each column in a key, by table and column, named as the
+  // server finds them.
+  QHash<QString, QHash<QString, int>> octetsColonnes;
+  for (const TableMySql &t : schema.tables) {
+    QHash<QString, int> &colonnes = octetsColonnes[majuscules(t.nom)];
+    for (const ColonneMySql &c : t.colonnes) colonnes.insert(majuscules(c.nom), c.type.octets);
+  }
+  if (schema.tablesCreees)
+    for (const TableMySql &t : schema.tables) {
+      const TailleLigne taille = tailleLigne(t);
+      if (t.colonnes.size() > kMaxColonnesMySql)
+        refus << utf8("La table %1 aurait %2 colonnes : une table en compte au plus %3.")
+                     .arg(t.nom, QString::number(t.colonnes.size()), QString::number(kMaxColonnesMySql));
+      else if (taille.ligne > kMaxLigneMySql)
+        refus << utf8("Une ligne de la table %1 occuperait %2 octets : une ligne en occupe au plus %3.")
+                     .arg(t.nom, QString::number(taille.ligne), QString::number(kMaxLigneMySql));
+      else if (taille.page > kMaxLignePageMySql)
+        refus << utf8("Une ligne de la table %1 occuperait %2 octets dans sa page : une ligne y occupe au plus %3 "
+                      "(un texte de plus de 255 caractères n'y compte que pour %4).")
+                     .arg(t.nom, QString::number(taille.page), QString::number(kMaxLignePageMySql),
+                          QString::number(kVarcharLongPage));
+    }
+  for (const IndexMySql &i : schema.index) {
+    const auto t = octetsColonnes.constFind(majuscules(i.table));
+    if (t == octetsColonnes.cend()) continue;
+    int octets = 0;
+    for (const QString &nom : i.colonnes) octets += t->value(majuscules(nom));
+    if (octets > kMaxCleMySql)
+      refus << utf8("L'index %1 de la table %2 aurait une clé de %3 octets : une clé en compte au plus %4.")
+                   .arg(i.nom, i.table, QString::number(octets), QString::number(kMaxCleMySql));
+  }
   return refus.join(QLatin1Char('\n'));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What every MySQL script of the suite shares with MariaDB: the names the
 // server takes bare, and the column type of a model format with the mends
-// the server needs (CHAR stops at 255, DECIMAL at 65 digits).
+// the server needs (CHAR stops at 255, DECIMAL at 65 digits), and the
+// limits of the server's tables that a script must stay within.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +12,16 @@ namespace zo {
 
 // The most indexes MariaDB keeps on one table (its keys, unique or not).
 constexpr int kMaxIndexMySql = 64;
+// The most columns of one table (InnoDB).
+constexpr int kMaxColonnesMySql = 1017;
+// The most bytes of one key (the columns of one index together).
+constexpr int kMaxCleMySql = 3072;
+// The most bytes of one row, as the server counts it for every table.
+constexpr int kMaxLigneMySql = 65535;
+// The most bytes of one row kept in its page (InnoDB, 16 KB pages): a
+// text of more than 255 characters stands there for 21 bytes, and goes to
+// its own pages when long.
+constexpr int kMaxLignePageMySql = 8125;
 
 // The statement that opens every MySQL script, right after its banner: the
 // script is written in Windows-1252, MariaDB's latin1, and says so, so that
@@ -32,18 +44,55 @@ QString identifiantMySql(const QString &nom);
 // between backquotes and padded to 16 (or its length when longer).
 QString champMySql(const QString &nom16);
 
-// The column type of a format ("Char", "Num ", ... exactly) and its length
-// text, with five leading blanks ("     CHAR(30)"); empty for a format
-// outside the eight known ones. A text longer than 255 becomes a VARCHAR;
-// a number of length n holds n digits before the point and two after it
-// (DECIMAL(n+2,2)), 65 digits at most.
-QString typeMySql(const QString &format, const QString &longueur);
+// A column type as a script writes it and what it takes on the server in
+// latin1: `octets` in a key and, for a fixed type, in a row; a VARCHAR adds
+// its length's one or two bytes in a row.
+struct TypeMySql {
+  QString texte;  // with five leading blanks ("     CHAR(30)"); empty for an unknown format
+  int octets = 0;
+  bool variable = false;  // VARCHAR
+};
 
-// Why a script would stop on the server: the tables it would give more than
-// kMaxIndexMySql indexes. `tables` names, as the script writes it, the table
-// of each index the script leaves on the server; one sentence a table over
-// the limit, naming it and its count, in the order of first mention. Empty
-// when every table fits.
-QString refusIndexMySql(const QStringList &tables);
+// The column type of a format ("Char", "Num ", ... exactly) and its length
+// text; empty for a format outside the eight known ones. A text longer
+// than 255 becomes a VARCHAR; a number of length n holds n digits before
+// the point and two after it (DECIMAL(n+2,2)), 65 digits at most.
+TypeMySql typeColonneMySql(const QString &format, const QString &longueur);
+inline QString typeMySql(const QString &format, const QString &longueur) {
+  return typeColonneMySql(format, longueur).texte;
+}
+// A VARCHAR of `longueur` characters.
+TypeMySql varcharMySql(int longueur);
+
+// What a script leaves on the server, names as it writes them (unquoted):
+// the tables with every column it gives them, whether it creates them,
+// and every index, its own keys included.
+struct ColonneMySql {
+  QString nom;
+  TypeMySql type;
+  bool nonNul = false;
+};
+struct TableMySql {
+  QString nom;
+  QList<ColonneMySql> colonnes;
+};
+struct IndexMySql {
+  QString table, nom;
+  QStringList colonnes;
+};
+struct SchemaMySql {
+  QList<TableMySql> tables;
+  bool tablesCreees = false;
+  QList<IndexMySql> index;
+};
+
+// Why a script would stop on the server, one sentence a fault, or empty:
+// a table given more than kMaxIndexMySql indexes (naming it and its count,
+// in the order of first mention); a created table of more than
+// kMaxColonnesMySql columns (naming it and its count), or whose row passes
+// kMaxLigneMySql, or else kMaxLignePageMySql in its page (naming it and its
+// size); an index whose key passes kMaxCleMySql (naming it, its table and
+// its size). Names are compared as the server does, without regard to case.
+QString refusSchemaMySql(const SchemaMySql &schema);
 
 }  // namespace zo

@@ -17,6 +17,12 @@ OptionsSchema OptionsSchema::initiales(const QString &cible) {
 ContexteSchema::ContexteSchema(QList<FicheMLD> fiches, QString cible, OptionsSchema options, QString nomBase)
     : NomBaseSchema(std::move(nomBase)), fiches_(std::move(fiches)), cible_(std::move(cible)), options_(std::move(options)) {}
 
+const NomsCible &ContexteSchema::noms() const {
+  static const NomsCible nus;
+  const DescriptionCible *d = descriptionCible(cible_);
+  return d ? d->noms : nus;
+}
+
 void ContexteSchema::LitColonnesSchema() {
   if (!colonnesLues_) {
     clesLues_ = 0;

@@ -45,6 +45,8 @@ class ContexteSchema {
   const QString &cible() const { return cible_; }
   const OptionsSchema &options() const { return options_; }
   bool demande(OptionSchema o) const { return options_.demande(o); }
+  // How the target takes names (bare only for an unknown target).
+  const NomsCible &noms() const;
 
   QString NomBaseSchema;  // six characters at most (see nomBaseSchema)
   QString NomTravail;     // the writers' 16-character work name

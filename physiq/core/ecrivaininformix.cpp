@@ -36,7 +36,7 @@ void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QStringLiteral("database ") + b + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurInformix, typesInformix()), suppressions, tables);
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurInformix, typesInformix(), ctx.noms()), suppressions, tables);
 
   ecritSectionIndex(ctx, sectionIndexInformix(), index, suppressions, GenereIndexInformix);
   ctx.ecrit(QStringLiteral("close database;"));

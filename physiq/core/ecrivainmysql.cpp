@@ -24,22 +24,43 @@ QString colonnesAscMySql(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
-// One index statement and the table (as written, unquoted) it indexes.
+// One index statement and what it leaves on the server (names as written,
+// unquoted).
 struct InstructionIndex {
-  QString table, texte;
+  IndexMySql index;
+  QString texte;
 };
+
+// Names as the script writes them, unquoted.
+QString nomEcrit(const QString &n) { return majuscules(Trim(n)); }
+QStringList nomsEcrits(const QStringList &colonnes) {
+  QStringList c;
+  for (const QString &n : colonnes)
+    if (!Trim(n).isEmpty()) c << nomEcrit(n);
+  return c;
+}
 
 // The key and foreign-key indexes of the tables, then the model's own
 // indexes (an index without any column would be refused: it is left out).
 struct IndexScript {
   QList<InstructionIndex> cles, additionnels;
-  QStringList tables() const {
-    QStringList t;
-    for (const auto *liste : {&cles, &additionnels})
-      for (const InstructionIndex &i : *liste) t << i.table;
-    return t;
-  }
 };
+
+// What the script leaves on the server, to be measured before a line is
+// written.
+SchemaMySql schemaScript(ContexteSchema &ctx, bool tables, const IndexScript &s) {
+  SchemaMySql schema;
+  schema.tablesCreees = tables;
+  for (const TableSchema &t : ctx.tables()) {
+    TableMySql table{nomEcrit(t.nom), {}};
+    for (const ColonneSchema &c : t.colonnes)
+      table.colonnes.append({nomEcrit(c.nom), typeColonneMySql(c.format, c.longueur), c.estCle()});
+    schema.tables.append(table);
+  }
+  for (const auto *liste : {&s.cles, &s.additionnels})
+    for (const InstructionIndex &i : *liste) schema.index.append(i.index);
+  return schema;
+}
 
 IndexScript indexScript(ContexteSchema &ctx) {
   IndexScript s;
@@ -47,7 +68,7 @@ IndexScript indexScript(ContexteSchema &ctx) {
     const QString t = majuscules(x.table);
     const bool primaire = x.classe == QLatin1Char('A');
     const QString nomIndex = primaire ? t + QStringLiteral("_PK") : t + QStringLiteral("_FK") + QString::number(x.numero);
-    s.cles.append({t, (primaire ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+    s.cles.append({{t, nomIndex, nomsEcrits(x.colonnes)}, (primaire ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                         identifiantMySql(nomIndex) + QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') +
                         colonnesAscMySql(x.colonnes) + QStringLiteral(");")});
   }
@@ -56,7 +77,7 @@ IndexScript indexScript(ContexteSchema &ctx) {
     const IndexSchema x = IndexSchema::depuisTexte(ligne);
     const QString colonnes = colonnesAscMySql(x.colonnes);
     if (colonnes.isEmpty()) continue;
-    s.additionnels.append({majuscules(Trim(x.table)),
+    s.additionnels.append({{nomEcrit(x.table), nomEcrit(x.nom), nomsEcrits(x.colonnes)},
                          (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                              nom(x.nom) + QStringLiteral(" on ") + nom(x.table) + QLatin1Char('(') + colonnes +
                              QStringLiteral(");")});
@@ -80,13 +101,12 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QStringLiteral("USE ") + b + QLatin1Char(';'));
   ctx.ecrit(QStringLiteral(" "));
   ctx.LitColonnesSchema();
-  // The indexes are settled first: a table given more than the server
-  // takes would stop the script partway, so nothing is written.
+  // The tables and indexes are measured first: a table or a key past what
+  // the server takes would stop the script partway, so nothing is written.
   IndexScript lesIndex;
-  if (index) {
-    lesIndex = indexScript(ctx);
-    if (const QString refus = refusIndexMySql(lesIndex.tables()); !refus.isEmpty()) throw EchecEcrivain{refus};
-  }
+  if (index) lesIndex = indexScript(ctx);
+  if (const QString refus = refusSchemaMySql(schemaScript(ctx, tables, lesIndex)); !refus.isEmpty())
+    throw EchecEcrivain{refus};
 
   if (tables || suppressions) {
     SectionTables s;

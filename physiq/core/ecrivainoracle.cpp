@@ -32,7 +32,7 @@ void EcrivainOracle::ecrit(ContexteSchema &ctx) const {
   ctx.ecrit(QString::fromUtf8("rem Script Oracle généré par Zo Case Physique"));
   ctx.LitColonnesSchema();
 
-  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurOracle, typesOracle()), suppressions, tables);
+  if (tables || suppressions) ecritSectionTables(ctx, sectionTablesTypees(kSeparateurOracle, typesOracle(), ctx.noms()), suppressions, tables);
 
   ecritSectionIndex(ctx, sectionIndexOracle(), index, suppressions, GenereIndexOracle);
 }

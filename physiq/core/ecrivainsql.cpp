@@ -13,22 +13,22 @@ QString typeColonne(const ColonneSchema &colonne, const TableTypes &types) {
   return {};
 }
 
-QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types) {
-  QString l = QStringLiteral("     ") + majuscules(colonne.nom);
+QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types, const NomsCible &noms) {
+  QString l = QStringLiteral("     ") + champPourCible(majuscules(colonne.nom), 16, noms);
   const QString type = typeColonne(colonne, types);
   if (!type.isEmpty()) l += QStringLiteral("     ") + type;
   if (colonne.estCle()) l += QStringLiteral("  not null");
   return l;
 }
 
-SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types) {
+SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types, const NomsCible &noms) {
   SectionTables s;
   s.separateur = separateur;
-  s.suppression = [](const QString &t) { return QStringLiteral("drop table ") + t + QLatin1Char(';'); };
-  s.ouverture = [](const QString &t16) {
-    return QStringList{QStringLiteral("create table ") + majuscules(t16), QStringLiteral("(")};
+  s.suppression = [noms](const QString &t) { return QStringLiteral("drop table ") + nomPourCible(t, noms) + QLatin1Char(';'); };
+  s.ouverture = [noms](const QString &t16) {
+    return QStringList{QStringLiteral("create table ") + champPourCible(majuscules(t16), 16, noms), QStringLiteral("(")};
   };
-  s.colonne = [types](const ColonneSchema &c) { return colonneTypee(c, types); };
+  s.colonne = [types, noms](const ColonneSchema &c) { return colonneTypee(c, types, noms); };
   s.fermeture = {QStringLiteral(");"), QStringLiteral(" ")};
   return s;
 }
@@ -54,9 +54,13 @@ void ecritSectionTables(ContexteSchema &contexte, const SectionTables &section, 
 namespace {
 
 // One index: its drop when `suppressions`, its creation and a blank line
-// when `index`.
-void ecritIndex(ContexteSchema &ctx, const SectionIndex &section, bool index, bool suppressions, const QString &nom,
-                bool unique, const QString &table, const QStringList &colonnes) {
+// when `index`. Names upper-cased, as the target takes them.
+void ecritIndex(ContexteSchema &ctx, const SectionIndex &section, bool index, bool suppressions, const QString &nomIndex,
+                bool unique, const QString &nomTable, const QStringList &lesColonnes) {
+  const QString nom = section.prefixe + nomPourCible(majuscules(nomIndex), ctx.noms());
+  const QString table = section.prefixe + nomPourCible(majuscules(nomTable), ctx.noms());
+  QStringList colonnes;
+  for (const QString &c : lesColonnes) colonnes << nomPourCible(majuscules(c), ctx.noms());
   if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
   if (!index) return;
   ctx.ecrit((unique ? QStringLiteral("create unique index ") : QStringLiteral("create index ")) + nom +
@@ -71,11 +75,10 @@ void ecritSectionIndex(ContexteSchema &ctx, const SectionIndex &section, bool in
   if (!index && !suppressions) return;
   // A key of several columns makes one unique index over all of them.
   for (const IndexCle &x : indexDesCles(ctx.tables())) {
-    const QString t = section.prefixe + majuscules(x.table);
     const bool primaire = x.classe == QLatin1Char('A');
-    const QString nom = primaire ? t + QStringLiteral("_PK") : t + QStringLiteral("_FK") + QString::number(x.numero);
+    const QString nom = primaire ? x.table + QStringLiteral("_PK") : x.table + QStringLiteral("_FK") + QString::number(x.numero);
     ctx.ecrit(section.separateur);
-    ecritIndex(ctx, section, index, suppressions, nom, primaire, t, x.colonnes);
+    ecritIndex(ctx, section, index, suppressions, nom, primaire, x.table, x.colonnes);
   }
   ctx.ecrit(section.titre);
   additionnels(ctx);
@@ -86,8 +89,7 @@ void ecritIndexAdditionnels(ContexteSchema &ctx, const SectionIndex &section, bo
   ctx.LitIndexSchema();
   for (const QString &ligne : ctx.cles.lignes()) {
     const IndexSchema x = IndexSchema::depuisTexte(ligne);
-    ecritIndex(ctx, section, index, suppressions, section.prefixe + majuscules(x.nom), x.unique,
-               section.prefixe + majuscules(x.table), x.colonnes);
+    ecritIndex(ctx, section, index, suppressions, x.nom, x.unique, x.table, x.colonnes);
   }
 }
 

@@ -19,9 +19,10 @@ namespace zo::physiq {
 // column's length. A format not in the table gives no type.
 using TableTypes = QList<QPair<QString, QString>>;
 QString typeColonne(const ColonneSchema &colonne, const TableTypes &types);
-// "     NAME     TYPE  not null": a column's line, its name upper-cased, its
-// type when the table has one, "not null" on a key.
-QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types);
+// "     NAME     TYPE  not null": a column's line, its name upper-cased as
+// the target takes it (`noms`), its type when the table has one, "not
+// null" on a key.
+QString colonneTypee(const ColonneSchema &colonne, const TableTypes &types, const NomsCible &noms = {});
 
 // The columns of an index for its statement: each name as `forme` gives it,
 // followed by `suffixe` (" asc" or nothing), joined by ", ".
@@ -45,8 +46,8 @@ struct SectionTables {
 
 // The plain table section: `separateur` before each table, "drop table
 // T;", "create table T", "(", the typed columns (colonneTypee), ");" and a
-// blank line.
-SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types);
+// blank line; names as the target takes them.
+SectionTables sectionTablesTypees(const QString &separateur, const TableTypes &types, const NomsCible &noms);
 
 // Walks the column list (already read): the separator, the drop when
 // `suppressions`, the creation when `creations`.
@@ -65,7 +66,8 @@ struct SectionIndex {
 };
 
 // The whole section when `index` or `suppressions`; `additionnels` writes
-// the model's own indexes (each writer's GenereIndex routine).
+// the model's own indexes (each writer's GenereIndex routine). Table, index
+// and column names are written as the target takes them.
 void ecritSectionIndex(ContexteSchema &contexte, const SectionIndex &section, bool index, bool suppressions,
                        const std::function<void(ContexteSchema &)> &additionnels);
 // The model's additional indexes (read here): per index its drop when

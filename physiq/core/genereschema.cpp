@@ -1,6 +1,7 @@
 #include "genereschema.h"
 
 #include <QDir>
+#include <QSet>
 
 #include "cheminsmodele.h"
 #include "ciblesschema.h"
@@ -65,13 +66,46 @@ QString nomBaseSchema(const QString &texteModele) {
   return nom;
 }
 
+QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d) return {};
+  // A name as the target writes it: cleaned, and cut where the target
+  // keeps only its first characters (dBase IV's names, Paradox's tables).
+  const auto ecrit = [&](const QString &nom, bool table) {
+    const QString n = Trim(nettoieNom(Trim(nom), cible));
+    const bool coupe = d->ecrivain == EcrivainCible::DBase4 || (table && d->ecrivain == EcrivainCible::Paradox);
+    return coupe ? Trim(Left(n, 8)) : n;
+  };
+  QStringList refus;
+  QSet<QString> tablesVues;
+  const auto verifie = [&](const QString &quoi, const QString &nom, bool table) {
+    if (const QString raison = nomRefuse(ecrit(nom, table), d->noms); !raison.isEmpty())
+      refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(quoi, cible, raison);
+  };
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheSet) continue;
+    const QString table = Trim(f.nomRecord);
+    if (!tablesVues.contains(table)) {
+      tablesVues.insert(table);
+      verifie(utf8("La table %1").arg(table), table, true);
+    }
+    if (f.type == FicheAttribut)
+      verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), table), f.nomAttribut, false);
+    else if (f.type == FicheIndex)
+      verifie(utf8("L'index %1 de la table %2").arg(Trim(f.nomIndex), table), f.nomIndex, false);
+  }
+  return refus.isEmpty() ? QString() : refus.join(QLatin1Char('\n')) + finRefusNoms();
+}
+
 QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
   ReglesNomsColonnes regles;
   regles.forme = [&cible](const QString &nom) { return nettoieNom(nom, cible); };
   // dBase IV keeps the first eight characters of a column's name.
   const DescriptionCible *d = descriptionCible(cible);
   if (d && d->ecrivain == EcrivainCible::DBase4) regles.longueurColonne = 8;
-  return verifieNomsUniques(fiches, regles);
+  if (const QString doubles = verifieNomsUniques(fiches, regles); !doubles.isEmpty()) return doubles;
+  return nomsRefusesSchema(fiches, cible);
 }
 
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
@@ -303,8 +337,8 @@ void ModeleGenere::GenereSchema() {
   }
   const QList<FicheMLD> &fiches = modele.fiches;
   // Two tables written under one name would be merged, a table with two
-  // columns of one name would stop the script: nothing is written and the
-  // user is told which to rename.
+  // columns of one name, or a name the target cannot take, would stop the
+  // script: nothing is written and the user is told which to rename.
   if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {
     SourisNormale();
     MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);

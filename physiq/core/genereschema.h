@@ -29,14 +29,18 @@ QString nomBaseSchema(const QString &texteModele);
 
 // Why the script of `cible` cannot be written: two tables would get one
 // name, or a table two columns of one name (as the target writes them);
-// empty when it can.
+// else a table, a column or an index whose name the target takes neither
+// bare nor delimited (one line each, naming it, its table and the
+// character); empty when it can.
 QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
+// The last of these checks alone.
+QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 
 // The headless driver: a model, a target and options in, the script's bytes
 // out (lines ended by CR LF, Windows-1252).
 struct ResultatSchema {
   // ColonnesEnDouble: nothing written, `raison` names the tables or the
-  // columns written alike.
+  // columns written alike, or the names the target cannot take.
   enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain, ColonnesEnDouble };
   Etat etat = Genere;
   QString raison;

@@ -34,15 +34,40 @@ const TypeOracle *typeOracle(const QString &mot) {
   return nullptr;
 }
 
+// Where `c` first stands in `texte` outside a name between double quotes
+// (the writer quotes a name Oracle does not take bare), or -1.
+qsizetype horsGuillemets(QStringView texte, QChar c, qsizetype depuis = 0) {
+  bool dedans = false;
+  for (qsizetype i = depuis; i < texte.size(); ++i) {
+    if (texte[i] == QLatin1Char('"')) dedans = !dedans;
+    else if (!dedans && texte[i] == c) return i;
+  }
+  return -1;
+}
+
+// A name as the script gives it: between double quotes, what they hold.
+QString sansGuillemets(const QString &nom) {
+  if (nom.size() >= 2 && nom.startsWith(QLatin1Char('"')) && nom.endsWith(QLatin1Char('"')))
+    return nom.mid(1, nom.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  return nom;
+}
+
 QStringView coupe(QStringView texte, QChar c) {
-  const qsizetype p = texte.indexOf(c);
+  const qsizetype p = horsGuillemets(texte, c);
   return (p < 0 ? texte : texte.left(p)).trimmed();
 }
 
 // A name given as OWNER.NAME: the part after the first ".".
 QString sansProprietaire(const QString &nom) {
-  const qsizetype p = nom.indexOf(QLatin1Char('.'));
+  const qsizetype p = horsGuillemets(nom, QLatin1Char('.'));
   return p < 0 ? nom : nom.mid(p + 1);
+}
+
+// The length of the name that begins `texte`: a quoted name whole, else
+// up to its first blank (all of it without one).
+qsizetype longueurNom(QStringView texte) {
+  const qsizetype fin = texte.startsWith(QLatin1Char('"')) ? texte.indexOf(QLatin1Char('"'), 1) + 1 : texte.indexOf(QLatin1Char(' '));
+  return fin <= 0 ? texte.size() : fin;
 }
 
 // Whether a ColonneReverse line is marked a primary key column.
@@ -135,11 +160,11 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QS
   const int pIndex = position(haut, QStringLiteral(" INDEX "));
   const int pOn = position(haut, QStringLiteral(" ON "));
   if (pOn == 0 || pOn < pIndex + 7) incidentOracle();
-  const QString index = sansProprietaire(Trim(Mid(instruction, pIndex + 7, pOn - pIndex - 7)));
+  const QString index = sansGuillemets(sansProprietaire(Trim(Mid(instruction, pIndex + 7, pOn - pIndex - 7))));
   const QString apresOn = Mid(instruction, pOn + 4);
-  const qsizetype parenthese = apresOn.indexOf(QLatin1Char('('));
+  const qsizetype parenthese = horsGuillemets(apresOn, QLatin1Char('('));
   if (parenthese < 0) incidentOracle();
-  const QString table = sansProprietaire(Trim(apresOn.left(parenthese)));
+  const QString table = sansGuillemets(sansProprietaire(Trim(apresOn.left(parenthese))));
   // The unique index <table>_PK is the key the Oracle writer gives a table,
   // one index over all its columns: each of them is a key column, and there
   // is nothing to ask about it.
@@ -149,13 +174,14 @@ bool ReverseOracle::indexOracle(ContexteReverse &ctx, Reperes &reperes, const QS
   QStringView reste = QStringView(apresOn).mid(parenthese + 1);
   for (;;) {
     const QStringView texte = reste.trimmed();
-    const qsizetype virgule = texte.indexOf(QLatin1Char(','));
+    const qsizetype virgule = horsGuillemets(texte, QLatin1Char(','));
     const bool derniere = virgule < 0;
     if (!derniere) {
       reste = texte.mid(virgule + 1);
       unique = cle;
     }
-    const QString colonne = coupe(coupe(coupe(texte, QLatin1Char(' ')), QLatin1Char(',')), QLatin1Char(')')).toString();
+    const QString colonne =
+        sansGuillemets(coupe(coupe(coupe(texte, QLatin1Char(' ')), QLatin1Char(',')), QLatin1Char(')')).toString());
     colonneIndex(ctx, reperes, index, table, colonne, unique, cle);
     if (ctx.Abandon || derniere) return true;
   }
@@ -184,7 +210,10 @@ void ReverseOracle::colonneIndex(ContexteReverse &ctx, Reperes &reperes, const Q
 
 bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QString &ligne) {
   const int p = position(ligne, QStringLiteral(" TABLE "), true);
-  const QString nom = Trim(avant(Left(sansProprietaire(Trim(Mid(ligne, p + 7))), 16), QLatin1Char('(')));
+  const QString apresTable = sansProprietaire(Trim(Mid(ligne, p + 7)));
+  const QString nom = apresTable.startsWith(QLatin1Char('"'))
+                          ? sansGuillemets(apresTable.left(longueurNom(apresTable)))
+                          : Trim(avant(Left(apresTable, 16), QLatin1Char('(')));
   ctx.RecordCourant = nom;
   ctx.info(QStringLiteral("Table ") + aLargeur(nom, 16));
   ctx.ecritRecord(nom, QStringLiteral("Table "));
@@ -198,8 +227,10 @@ bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QS
 
     // The name ends at the first blank, which the buffer's padding supplies
     // when the name ends the line.
-    const qsizetype blanc = l.indexOf(QLatin1Char(' '));
-    const QString colonne = Left(Trim(blanc < 0 ? l : l.left(blanc)), 16);
+    // A quoted name ends at its closing quote.
+    const bool cite = l.startsWith(QLatin1Char('"'));
+    const qsizetype blanc = cite ? longueurNom(l) : l.indexOf(QLatin1Char(' '));
+    const QString colonne = cite ? sansGuillemets(l.left(blanc)) : Left(Trim(blanc < 0 ? l : l.left(blanc)), 16);
     const QString type = blanc < 0 ? QString() : Trim(l.mid(blanc + 1));
 
     QString mot, texteTaille;

@@ -416,14 +416,14 @@ class TstLanceurX11 : public QObject {
       QCOMPARE(cadreStable(jeu).topLeft(), QPoint(120, 110));
       arrete(maquette);
 
-      // No default target: "&Génère" writes the script of the initial
-      // "Image" and offers to show it.
+      // No default target: "&Génère" runs the initial "Image", which
+      // cannot take the model's N°_élève as a name: the refusal says so.
       QProcess *physique = lance(QStringLiteral("zophysiq"), {modele});
       const QString genere = ouverte(QStringLiteral("^Zo Case Génération Scripts$"));
       QVERIFY(!genere.isEmpty());
       const QRect dialogue = cadreStable(genere);
       touches(genere, {QStringLiteral("alt+g")});
-      const QString erreur = ouverte(QStringLiteral("^Génération script$"));
+      const QString erreur = ouverte(QStringLiteral("^Erreur !$"));
       QVERIFY(!erreur.isEmpty());
       const QPoint ecart = cadreStable(erreur).center() - dialogue.center();
       QVERIFY2(ecart.manhattanLength() <= 20, qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));

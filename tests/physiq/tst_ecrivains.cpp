@@ -9,6 +9,7 @@
 // after a deliberate change, then read the difference.
 
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "fichesmld.h"
 #include "fichiers.h"
 #include "genereschema.h"
+#include "litteral.h"
 #include "modeles.h"
 #include "principal.h"
 #include "profil.h"
@@ -435,6 +437,55 @@ class TstEcrivains : public QObject {
     if (!refuse) return;
     QVERIFY2(r.erreurs.contains(QLatin1Char('\n') + c.ligne + QLatin1Char('\n')), qPrintable(r.erreurs));
     QVERIFY2(r.erreurs.contains(QString::fromUtf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
+  }
+
+  // A column name a target cannot take as written is written as the
+  // target reads it (Oracle between double quotes, MySQL between
+  // backquotes, Paradox's names are quoted already), or refused naming the
+  // table, the column and the character, nothing written.
+  void namesATargetCannotTakeBareAreQuotedOrRefused_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("raison");  // empty: written
+    QTest::addColumn<QString>("ecrit");   // a line of the script that holds the name
+    const QString quote = utf8("son nom contient « ' »");
+    const QHash<QString, QString> ecrits = {{u"Oracle"_s, u"     \"L'ADRESSE\"          CHAR(30)"_s},
+                                            {u"MySql"_s, u"     `L'ADRESSE`          CHAR(30)"_s},
+                                            {u"Paradox"_s, u"     \"L'ADRESSE\"                           :   \"A30\""_s}};
+    for (const QString &cible : zo::ciblesSGBD())
+      QTest::newRow(qPrintable(cible + u", L'ADRESSE"_s)) << cible << u"L'ADRESSE"_s
+                                                           << (ecrits.contains(cible) ? QString() : quote) << ecrits.value(cible);
+    QTest::newRow("Oracle, a word of its own") << u"Oracle"_s << u"Comment"_s << QString()
+                                               << u"     \"COMMENT\"            CHAR(30)"_s;
+    QTest::newRow("Informix, a blank") << u"Informix"_s << u"DATE NAISS"_s << utf8("son nom contient un blanc") << QString();
+    QTest::newRow("HpSql, a leading digit") << u"HpSql"_s << u"1ER_JOUR"_s << utf8("son nom ne commence pas par une lettre") << QString();
+    QTest::newRow("Oracle, a double quote") << u"Oracle"_s << u"CODE\"X"_s << utf8("son nom contient « \" »") << QString();
+    QTest::newRow("Paradox, a bracket") << u"Paradox"_s << u"TAUX(%)"_s << utf8("son nom contient « ( »") << QString();
+    QTest::newRow("dBase4, past its eight characters") << u"dBase4"_s << u"ADRESSE_'"_s << QString()
+                                                       << u"     ADRESSE_     CHAR(30)"_s;
+  }
+  void namesATargetCannotTakeBareAreQuotedOrRefused() {
+    QFETCH(QString, cible);
+    QFETCH(QString, nom);
+    QFETCH(QString, raison);
+    QFETCH(QString, ecrit);
+    const QString modele = ecritModele(env_.chemin(u"noms.mld"_s),
+                                       {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, u"**"_s),
+                                        colonne(u"CLIENT"_s, nom, u"Char"_s, 30), index(u"CLIENT"_s, u"IX_ADR"_s, {nom}, false)});
+    const QString sortie = env_.chemin(u"noms.txt"_s);
+    QFile::remove(sortie);
+    const auto r = EnvironnementTest::lanceDriver({u"script"_s, cible, modele, sortie});
+    if (raison.isEmpty()) {
+      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+      const QStringList lignes = decoupeLignes(EnvironnementTest::litOctets(sortie));
+      QVERIFY2(lignes.contains(ecrit) || lignes.contains(ecrit + u","_s), qPrintable(lignes.join(u"\n"_s)));
+      return;
+    }
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(sortie));
+    const QString attendu = utf8("La colonne %1 de la table CLIENT ne peut pas s'écrire dans un script %2 : %3.").arg(nom, cible, raison);
+    QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(utf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
   }
 };
 

@@ -109,8 +109,8 @@ class TstMariaDb : public QObject {
   }
 
   // Names the server keeps as words of its own, characters it takes only
-  // quoted, lengths past its limits, a key of two columns and an index
-  // without column: the script still loads.
+  // quoted (a hyphen, a quote, "%"), lengths past its limits, a key of two
+  // columns and an index without column: the script still loads.
   void aModelAnyUserCouldDrawLoads() {
     const QString mld = ecritModele(
         env_.chemin(QStringLiteral("2024.mld")),
@@ -120,6 +120,8 @@ class TstMariaDb : public QObject {
          colonne(QStringLiteral("ORDER"), QStringLiteral("TOTAL"), QStringLiteral("Num "), 80),
          colonne(QStringLiteral("ORDER"), QStringLiteral("NUM-CLI"), QStringLiteral("Num "), 6, QStringLiteral("* ")),
          colonne(QStringLiteral("ORDER"), QStringLiteral("Prêt_à"), QStringLiteral("Char"), 0),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("L'ADRESSE"), QStringLiteral("Char"), 30),
+         colonne(QStringLiteral("ORDER"), QStringLiteral("TAUX_%"), QStringLiteral("Num "), 4),
          colonne(QStringLiteral("GROUP"), QStringLiteral("KEY"), QStringLiteral("Num "), 0, QStringLiteral("**")),
          index(QStringLiteral("ORDER"), QStringLiteral("vide"), {}, false),
          index(QStringLiteral("ORDER"), QStringLiteral("key"), {QString(), QStringLiteral("Prêt_à")}, true)});
@@ -133,7 +135,8 @@ class TstMariaDb : public QObject {
              QStringList({QStringLiteral("GROUP|KEY|decimal(2,2)|NO"), QStringLiteral("ORDER|NUM|decimal(3,2)|NO"),
                           QStringLiteral("ORDER|LIGNE|int(11)|NO"), QStringLiteral("ORDER|NUM-CLI|decimal(8,2)|NO"),
                           QStringLiteral("ORDER|DESC|varchar(300)|YES"), QStringLiteral("ORDER|TOTAL|decimal(65,2)|YES"),
-                          QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES")}));
+                          QString::fromUtf8("ORDER|PRÊT_À|char(0)|YES"), QStringLiteral("ORDER|L'ADRESSE|char(30)|YES"),
+                          QStringLiteral("ORDER|TAUX_%|decimal(6,2)|YES")}));
     QCOMPARE(serveur_.index(QStringLiteral("2024")),
              QStringList({QStringLiteral("GROUP|GROUP_PK|0|1|KEY"), QString::fromUtf8("ORDER|KEY|0|1|PRÊT_À"),
                           QStringLiteral("ORDER|ORDER_FK1|1|1|NUM-CLI"), QStringLiteral("ORDER|ORDER_PK|0|1|NUM"),
@@ -323,6 +326,58 @@ class TstMariaDb : public QObject {
     QCOMPARE(serveur_.lignes(compte.arg(u"centre_web"_s, u"centre"_s)), QStringList{u"64"_s});
     QVERIFY(serveur_.execute(QStringLiteral("CREATE INDEX encore ON CENTRE.CENTRE(NUM);"), &sortie) != 0);
     QVERIFY2(sortie.contains(u"ERROR 1069"_s), qPrintable(sortie));
+  }
+
+  // Tables at the server's limits (a key of 3,072 bytes, a row of 65,535,
+  // a row of 8,125 in its page, 1,017 columns) load whole from either
+  // script, with no client option; one byte or one column more and the
+  // server refuses the table, as both scripts refuse to write it.
+  void tablesAtTheServersLimitsLoad_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("table");  // in ZoPhysiq's script; ZoWeb's is in small letters
+    QTest::addColumn<QStringList>("plusUn");  // the change that makes it one byte or column more: in ZoPhysiq's table, in ZoWeb's
+    QTest::addColumn<QString>("erreur");
+    QTest::addColumn<int>("moinsWeb");  // what ZoWeb's model holds less to be at the same place
+    QTest::newRow("key") << "cle" << "FICHE" << QStringList{u"MODIFY D CHAR(44)"_s, u"MODIFY d CHAR(44)"_s} << "ERROR 1071" << 0;
+    QTest::newRow("row") << "ligne" << "NOTES" << QStringList{u"MODIFY RESTE VARCHAR(452)"_s, u"MODIFY reste VARCHAR(448)"_s}
+                         << "ERROR 1118" << 4;
+    // A table is created without a primary key: its pages hold the row id,
+    // gone once its unique key index stands for one, back with that index
+    // dropped.
+    QTest::newRow("row in its page") << "page" << "RELEVE"
+                                     << QStringList{u"DROP INDEX RELEVE_PK, MODIFY NOTE CHAR(158)"_s,
+                                                    u"DROP INDEX releve_PK, MODIFY note CHAR(154)"_s}
+                                     << "ERROR 1118" << 4;
+    QTest::newRow("columns") << "colonnes" << "LARGE" << QStringList{u"ADD X CHAR(1)"_s, u"ADD x CHAR(1)"_s}
+                             << "Too many columns" << 1;
+  }
+  void tablesAtTheServersLimitsLoad() {
+    QFETCH(QString, cas);
+    QFETCH(QString, table);
+    QFETCH(QStringList, plusUn);
+    QFETCH(QString, erreur);
+    QFETCH(int, moinsWeb);
+    const auto modele = [&cas](int plus) {
+      if (cas == u"colonnes"_s) return zo::test::modeleColonnesNombreuses(plus);
+      if (cas == u"ligne"_s) return zo::test::modeleLigneLongue(plus);
+      if (cas == u"page"_s) return zo::test::modeleLignePage(plus);
+      return zo::test::modeleCleLongue(plus);
+    };
+    const QString physiq = ecritModele(env_.chemin(u"limite.mld"_s), modele(0));
+    const QString web = ecritModele(env_.chemin(u"limite_web.mld"_s), modele(-moinsWeb));
+    for (const char *base : {"LIMITE", "limite_web"})
+      QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1;"_s.arg(QLatin1String(base))), 0);
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, OptionsSchema::initiales(QStringLiteral("MySql")));
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    const QString chargement = serveur_.chargeScriptModele(web, env_.chemin(u"limite_web.sql"_s));
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
+    const QString modification = u"ALTER TABLE %1.%2 %3;"_s;
+    QVERIFY(serveur_.execute(modification.arg(u"LIMITE"_s, table, plusUn[0]), &sortie) != 0);
+    QVERIFY2(sortie.contains(erreur), qPrintable(sortie));
+    QVERIFY(serveur_.execute(modification.arg(u"limite_web"_s, minuscules(table), plusUn[1]), &sortie) != 0);
+    QVERIFY2(sortie.contains(erreur), qPrintable(sortie));
   }
 };
 

@@ -293,6 +293,29 @@ class TstReverseLecteurs : public QObject {
       QCOMPARE(nombres[2][genre] - nombres[1][genre], nombres[1][genre] - nombres[0][genre]);
   }
 
+  // Names Paradox takes between its double quotes (a quote, "%") come back
+  // from either form as the writer wrote them; a blank alone comes back
+  // "_", as the reader makes it.
+  void aParadoxScriptKeepsNamesOtherTargetsRefuse_data() {
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("dos") << false;
+    QTest::newRow("windows") << true;
+  }
+  void aParadoxScriptKeepsNamesOtherTargetsRefuse() {
+    QFETCH(bool, windows);
+    const QList<FicheMLD> m = {table(u"L'EAU%"_s), colonne(u"L'EAU%"_s, u"L'ADRESSE"_s, u"Char"_s, 30, u"**"_s),
+                               colonne(u"L'EAU%"_s, u"TAUX_%"_s, u"Char"_s, 4)};
+    OptionsSchema o = OptionsSchema::initiales(u"Paradox"_s);
+    o.option1 = !windows;
+    o.option2 = windows;
+    const ResultatSchema script = produitSchema(u"Paradox"_s, ecritModele(env_.chemin(u"noms.mld"_s), m), o);
+    QVERIFY2(script.etat == ResultatSchema::Genere, qPrintable(script.raison));
+    const Lecture l = lit(u"Paradox"_s, script.octets, options(u"Paradox"_s, windows ? u"windows"_s : QString()), u"O"_s);
+    QStringList relu;
+    for (const QString &ligne : resume(l.resultat.octets)) relu << Trim(ligne);  // the forms mark no key alike
+    QCOMPARE(relu, QStringList({u"REC L'EAU%"_s, u"ATT L'EAU%.L'ADRESSE Char30 **"_s, u"ATT L'EAU%.TAUX_% Char4"_s}));
+  }
+
   void paradoxKeysAreAskedUntilYesAndRenamedWhenTold() {
     const QByteArray script = "create \"T\"\n \"A\" : \"A5*\",\n \"B\" : \"A5*\",\n \"C\" : \"A5*\"\n";
     Lecture l = lit(QStringLiteral("Paradox"), script, options(QStringLiteral("Paradox")), QStringLiteral("NNN"));

@@ -221,18 +221,28 @@ class TstReverseOracle : public QObject {
 
   // script -> reverse -> txt2mld -> script, with the real driver; the
   // two-field key of LIGNE_CDE comes back whole, whether keys are asked
-  // for or not (the script names every key: nothing is asked).
+  // for or not (the script names every key: nothing is asked). Names that
+  // Oracle takes only between double quotes (a quote, a blank, "%", a
+  // leading digit, a word of its own) come back as they were.
   void theRoundTripKeepsTablesColumnsAndKeys_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("nothing asked") << QStringList{};
-    QTest::newRow("keys asked") << QStringList{u"--preciser"_s};
+    QTest::addColumn<bool>("nomsCites");
+    QTest::newRow("nothing asked") << QStringList{} << false;
+    QTest::newRow("keys asked") << QStringList{u"--preciser"_s} << false;
+    QTest::newRow("quoted names") << QStringList{} << true;
   }
   void theRoundTripKeepsTablesColumnsAndKeys() {
     QFETCH(QStringList, options);
+    QFETCH(bool, nomsCites);
     QList<FicheMLD> modele = modeleVentes();
     modele << table(QStringLiteral("LIGNE_CDE")) << colonne(QStringLiteral("LIGNE_CDE"), QStringLiteral("NUMCDE"), QStringLiteral("Long"), 0, QStringLiteral("**"))
            << colonne(QStringLiteral("LIGNE_CDE"), QStringLiteral("NUMLIG"), QStringLiteral("Int "), 0, QStringLiteral("**"))
            << colonne(QStringLiteral("LIGNE_CDE"), QStringLiteral("ARTICLE"), QStringLiteral("Char"), 25);
+    const QString ville = utf8("VILLE D'EAU");
+    if (nomsCites)
+      modele << table(ville) << colonne(ville, utf8("N°"), u"Long"_s, 0, u"**"_s) << colonne(ville, utf8("L'ADRESSE"), u"Char"_s, 30)
+             << colonne(ville, utf8("TAUX_%"), u"Num "_s, 4) << colonne(ville, utf8("1ER_JOUR"), u"Date"_s, 0)
+             << colonne(ville, utf8("Date"), u"Date"_s, 0);
     const auto fichier = [this](const QString &nom) { return env_.chemin(nom); };
     ecritModele(fichier(QStringLiteral("m0.mld")), modele);
 
@@ -267,11 +277,16 @@ class TstReverseOracle : public QObject {
                                     u"COMMANDE.NUMCDE Long0[**]"_s, u"COMMANDE.NUMCLI Num 6[* ]"_s, u"COMMANDE.PAYEE Num 1[  ]"_s,
                                     u"COMMANDE.POIDS Dbl 0[  ]"_s, u"COMMANDE.QTE Int 0[  ]"_s, u"COMMANDE.REMISE Dbl 0[  ]"_s,
                                     u"LIGNE_CDE.ARTICLE Char25[  ]"_s, u"LIGNE_CDE.NUMCDE Long0[**]"_s,
-                                    u"LIGNE_CDE.NUMLIG Int 0[**]"_s}));
+                                    u"LIGNE_CDE.NUMLIG Int 0[**]"_s}) +
+                             (nomsCites ? QStringList{utf8("VILLE D'EAU.1ER_JOUR Date0[  ]"), utf8("VILLE D'EAU.DATE Date0[  ]"),
+                                                      utf8("VILLE D'EAU.L'ADRESSE Char30[  ]"),
+                                                      utf8("VILLE D'EAU.N° Long0[**]"), utf8("VILLE D'EAU.TAUX_% Num 4[  ]")}
+                                        : QStringList{}));
     int tables = 0;
     for (const FicheMLD &f : relu) tables += f.type == FicheRecord;
-    QCOMPARE(tables, 3);
+    QCOMPARE(tables, nomsCites ? 4 : 3);
     QVERIFY(scripts[1].contains("create table LIGNE_CDE"));
+    if (nomsCites) QVERIFY(scripts[1].contains("create unique index \"VILLE D'EAU_PK\" on \"VILLE D'EAU\"(\"N\xb0\" asc);"));
     // A second round trip changes no byte.
     QVERIFY2(scripts[2] == scripts[1], qPrintable(Golden::premiereDifference(scripts[2], scripts[1])));
   }

@@ -13,6 +13,7 @@
 #include "ecrivainmysql.h"
 #include "fichiers.h"
 #include "genereschema.h"
+#include "litteral.h"
 #include "modeles.h"
 #include "principal.h"
 #include "texte.h"
@@ -254,8 +255,9 @@ class TstScripts : public QObject {
       for (int j = 1; j <= n; ++j) fiches << colonne(QStringLiteral("LARGE"), QStringLiteral("C%1").arg(j), QStringLiteral("Char"), 5);
       const QString mld = ecritModele(env_.chemin(QStringLiteral("large.mld")), fiches);
       const ResultatSchema r = produitSchema(QStringLiteral("Oracle"), mld, options(QStringLiteral("Oracle"), QStringLiteral("110")));
-      const EnvironnementTest::ResultatDriver web =
-          EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), mld, env_.chemin(QStringLiteral("large.sql"))});
+      // The server keeps no table so wide: ZoWeb's script writes its indexes.
+      const EnvironnementTest::ResultatDriver web = EnvironnementTest::lanceDriver(
+          {QStringLiteral("web-mysql"), mld, env_.chemin(QStringLiteral("large.sql")), QStringLiteral("--sans-tables")});
       if (n == 9999) {
         QCOMPARE(r.etat, ResultatSchema::Genere);
         QVERIFY(decoupeLignes(r.octets).contains(QStringLiteral("     C9999                CHAR(5)")));
@@ -310,6 +312,78 @@ class TstScripts : public QObject {
         QVERIFY2(sansIndex.etat == ResultatSchema::Genere, qPrintable(sansIndex.raison));
       }
     }
+  }
+
+  // Both MySQL scripts refuse a table whose key, row or columns pass what
+  // the server takes, naming the table, the index or the row and its size,
+  // and write nothing: the server would stop the script there, before
+  // ZoWeb's initial user. At the limit both are written (ZoWeb's rows hold
+  // one more column, of 4 bytes). Without the tables box no row is made;
+  // without the index box no key.
+  void aKeyOrARowPastTheServersLimitsIsRefused_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<int>("plus");
+    QTest::addColumn<QString>("refus");  // ZoPhysiq's, in capitals; ZoWeb's names in small letters
+    QTest::addColumn<QString>("sansRefus");  // the options that write it whole
+    QTest::addColumn<int>("moinsWeb");  // what ZoWeb's model holds less to be at the same place
+    const QString cle = utf8("L'index IX_LONG de la table FICHE aurait une clé de %1 octets : une clé en compte au plus 3072.");
+    const QString ligne = utf8("Une ligne de la table NOTES occuperait 65536 octets : une ligne en occupe au plus 65535.");
+    const QString page = utf8("Une ligne de la table RELEVE occuperait 8126 octets dans sa page : une ligne y occupe au plus "
+                              "8125 (un texte de plus de 255 caractères n'y compte que pour 21).");
+    const QString colonnes = utf8("La table LARGE aurait 1018 colonnes : une table en compte au plus 1017.");
+    QTest::newRow("key at the limit") << "cle" << 0 << QString() << QString() << 0;
+    QTest::newRow("key past it") << "cle" << 1 << cle.arg(3073) << "1100" << 0;
+    QTest::newRow("texts of 999, 999, 300, 999 under one index") << "cle 3297" << 0 << cle.arg(3297) << "1100" << 0;
+    QTest::newRow("row at the limit") << "ligne" << 0 << QString() << QString() << 4;
+    QTest::newRow("row past it") << "ligne" << 1 << ligne << "1010" << 4;
+    QTest::newRow("row in its page at the limit") << "page" << 0 << QString() << QString() << 4;
+    QTest::newRow("row in its page past it") << "page" << 1 << page << "1010" << 4;
+    QTest::newRow("columns at the limit") << "colonnes" << 0 << QString() << QString() << 1;
+    QTest::newRow("columns past it") << "colonnes" << 1 << colonnes << "1010" << 1;
+  }
+  void aKeyOrARowPastTheServersLimitsIsRefused() {
+    QFETCH(QString, cas);
+    QFETCH(int, plus);
+    QFETCH(QString, refus);
+    QFETCH(QString, sansRefus);
+    QFETCH(int, moinsWeb);
+    const auto modele = [&cas](int p) {
+      if (cas == QLatin1String("colonnes")) return zo::test::modeleColonnesNombreuses(p);
+      if (cas == QLatin1String("ligne")) return zo::test::modeleLigneLongue(p);
+      if (cas == QLatin1String("page")) return zo::test::modeleLignePage(p);
+      QList<FicheMLD> m = zo::test::modeleCleLongue(p);
+      if (cas == QLatin1String("cle 3297")) {
+        // a, b, c, d of 999, 999, 300, 999 under the index.
+        for (FicheMLD &f : m) {
+          if (f.type == FicheAttribut && f.nomAttribut == QLatin1String("c")) f.taille = 300;
+          if (f.type == FicheAttribut && f.nomAttribut == QLatin1String("d")) f.taille = 999;
+          if (f.type == FicheIndex) f.colonnes = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        }
+      }
+      return m;
+    };
+    const QString physiq = ecritModele(env_.chemin(QStringLiteral("physiq.mld")), modele(plus));
+    const QString web = ecritModele(env_.chemin(QStringLiteral("web.mld")), modele(plus - moinsWeb));
+    const QString sortie = env_.chemin(QStringLiteral("limites.sql"));
+    QFile::remove(sortie);
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, options(QStringLiteral("MySql"), QStringLiteral("1110")));
+    const auto w = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), web, sortie});
+    if (refus.isEmpty()) {
+      QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+      QVERIFY2(w.code == 0, qPrintable(w.erreurs));
+      QVERIFY(QFile::exists(sortie));
+      return;
+    }
+    QCOMPARE(r.etat, ResultatSchema::EchecEcrivain);
+    QCOMPARE(r.raison, refus);
+    QVERIFY(r.octets.isEmpty());
+    QCOMPARE(w.code, 1);
+    QString refusWeb = refus;
+    for (const char *nom : {"FICHE", "IX_LONG", "NOTES", "RELEVE", "LARGE"}) refusWeb.replace(QLatin1String(nom), minuscules(QLatin1String(nom)));
+    QVERIFY2(w.erreurs.contains(refusWeb), qPrintable(w.erreurs));
+    QVERIFY(!QFile::exists(sortie));
+    const ResultatSchema partiel = produitSchema(QStringLiteral("MySql"), physiq, options(QStringLiteral("MySql"), sansRefus));
+    QVERIFY2(partiel.etat == ResultatSchema::Genere, qPrintable(partiel.raison));
   }
 };
 

@@ -99,6 +99,53 @@ inline QList<FicheMLD> modeleIndexNombreux(int liens) {
                          {QStringLiteral("num"), QStringLiteral("lien1")}, 0);
 }
 
+// Tables at the MariaDB limits a MySQL script must stay within, `plus`
+// bytes past them: at 0 each is exactly at its limit in ZoPhysiq's script,
+// while ZoWeb's gives every row 4 bytes more (its zocase_cpt), so 4 less
+// bring it there. In latin1, a Char of more than 255 is a VARCHAR.
+// Fiche: an index IX_LONG over three texts of 999, a number of 63 digits
+// (29 bytes), a date (3) and a Char of 43 + plus: a key of 3072 + plus bytes.
+inline QList<FicheMLD> modeleCleLongue(int plus) {
+  const QString t = QStringLiteral("Fiche");
+  QList<FicheMLD> m = {ficheRecord(t), ficheAttribut(t, QStringLiteral("code"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+  const QStringList colonnes = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("n"),
+                                QStringLiteral("jour"), QStringLiteral("d")};
+  for (const QString &c : colonnes.mid(0, 3)) m << ficheAttribut(t, c, QStringLiteral("Char"), 999);
+  m << ficheAttribut(t, QStringLiteral("n"), QStringLiteral("Num "), 63) << ficheAttribut(t, QStringLiteral("jour"), QStringLiteral("Date"), 0)
+    << ficheAttribut(t, QStringLiteral("d"), QStringLiteral("Char"), qint16(43 + plus));
+  return m << ficheIndex(t, QStringLiteral("ix_long"), colonnes, 0);
+}
+
+// Notes: a key, 65 texts of 999 and one of 451 + plus: a row of 65,535 +
+// plus bytes, which the server's pages keep (each long text stands there
+// for 21 bytes).
+inline QList<FicheMLD> modeleLigneLongue(int plus) {
+  const QString t = QStringLiteral("Notes");
+  QList<FicheMLD> m = {ficheRecord(t), ficheAttribut(t, QStringLiteral("num"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+  for (int n = 1; n <= 65; ++n) m << ficheAttribut(t, QStringLiteral("texte%1").arg(n), QStringLiteral("Char"), 999);
+  return m << ficheAttribut(t, QStringLiteral("reste"), QStringLiteral("Char"), qint16(451 + plus));
+}
+
+// Releve: a key, 31 texts of 255, one column of every other format and a
+// text of 157 + plus: 8,125 + plus bytes in its page, the most InnoDB keeps.
+inline QList<FicheMLD> modeleLignePage(int plus) {
+  const QString t = QStringLiteral("Releve");
+  QList<FicheMLD> m = {ficheRecord(t), ficheAttribut(t, QStringLiteral("num"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+  for (int n = 1; n <= 31; ++n) m << ficheAttribut(t, QStringLiteral("mesure%1").arg(n), QStringLiteral("Char"), 255);
+  const char *formats[][2] = {{"montant", "Num "}, {"jour", "Date"}, {"vu", "Bool"}, {"rang", "Int "}, {"taux", "Real"}, {"poids", "Dbl "}};
+  for (const auto &f : formats) m << ficheAttribut(t, QLatin1String(f[0]), QLatin1String(f[1]), 10);
+  return m << ficheAttribut(t, QStringLiteral("note"), QStringLiteral("Char"), qint16(157 + plus));
+}
+
+// Large: a key and 1,016 + plus texts of one character: 1,017 + plus
+// columns, the most InnoDB keeps in a table (ZoWeb's gives it one more).
+inline QList<FicheMLD> modeleColonnesNombreuses(int plus) {
+  const QString t = QStringLiteral("Large");
+  QList<FicheMLD> m = {ficheRecord(t), ficheAttribut(t, QStringLiteral("num"), QStringLiteral("Long"), 0, QStringLiteral("**"))};
+  for (int n = 1; n <= 1016 + plus; ++n) m << ficheAttribut(t, QStringLiteral("c%1").arg(n), QStringLiteral("Char"), 1);
+  return m;
+}
+
 // Models whose tables the generators must refuse, as the logical model
 // generation makes them: a reflexive relation (Élève 0,N / 0,1 Parrainer
 // migrates the key into its own table), a table linked twice to one parent,

@@ -17,6 +17,7 @@ namespace {
 const QString kSeparateur = QStringLiteral("# ") + QString(55, QLatin1Char('='));
 const QString kUsers = QStringLiteral("zocase_users");
 const QString kCpts = QStringLiteral("zocase_cpts");
+const QString kCpt = QStringLiteral("zocase_cpt");
 
 // A LigneColonne written from its fields, each cut or padded to its width;
 // the length is written whole.
@@ -71,10 +72,19 @@ QString colonnesAsc(const QStringList &colonnes) {
   return c.join(QStringLiteral(", "));
 }
 
-// One index statement and the table (as written, unquoted) it indexes.
+// One index statement and what it leaves on the server (names as written,
+// unquoted).
 struct InstructionIndex {
-  QString table, texte;
+  IndexMySql index;
+  QString texte;
 };
+
+QStringList nomsEcrits(const QStringList &colonnes) {
+  QStringList c;
+  for (const QString &n : colonnes)
+    if (!Trim(n).isEmpty()) c << Trim(n);
+  return c;
+}
 
 // The key and foreign-key indexes of the tables, then the model's own
 // indexes (an index without any column would be refused: it is left out).
@@ -89,7 +99,7 @@ IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
   for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
     const QString nom = x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK")
                                                      : x.table + QStringLiteral("_FK") + QString::number(x.numero);
-    s.cles.append({x.table, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
+    s.cles.append({{x.table, nom, nomsEcrits(x.colonnes)}, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
                                                           : QStringLiteral("CREATE        INDEX ")) +
                                 identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
                                 QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");")});
@@ -99,21 +109,38 @@ IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
     const IndexSchema x = IndexSchema::depuisTexte(ligne);
     const QString colonnes = colonnesAsc(x.colonnes);
     if (colonnes.isEmpty()) continue;
-    s.additionnels.append({x.table, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+    s.additionnels.append({{Trim(x.table), Trim(x.nom), nomsEcrits(x.colonnes)}, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                                         identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) +
                                         QLatin1Char('(') + colonnes + QStringLiteral(");")});
   }
   return s;
 }
 
-// What the indexes would leave on each table: every table of the site
-// holds the key of its zocase_cpt, made with the table, besides them.
-QString refusIndex(const IndexScript &s, const ListeTriee &Liste) {
-  QStringList tables;
-  for (const TableSchema &t : tablesSchema(Liste)) tables << Trim(t.nom);
+// The type of a column in the script: the product users table holds any
+// user name the settings allow and a password hash.
+TypeMySql typeColonne(const ColonneSchema &c, bool produitUsers) {
+  const bool large = produitUsers && (Trim(c.nom) == QLatin1String("zocase_user") || Trim(c.nom) == QLatin1String("zocase_pwd"));
+  return large ? varcharMySql(255) : typeColonneMySql(c.format, c.longueur);
+}
+
+// What the script leaves on the server: every table of the site holds its
+// zocase_cpt and that column's key, made with the table, besides the
+// indexes.
+SchemaMySql schemaScript(const ListeTriee &Liste, const Produits &p, bool tables, const IndexScript &s) {
+  SchemaMySql schema;
+  schema.tablesCreees = tables;
+  for (const TableSchema &t : tablesSchema(Liste)) {
+    const QString nom = Trim(t.nom);
+    const bool produitUsers = p.utilisateurs && nom == kUsers;
+    TableMySql table{nom, {}};
+    for (const ColonneSchema &c : t.colonnes) table.colonnes.append({Trim(c.nom), typeColonne(c, produitUsers), c.estCle()});
+    table.colonnes.append({kCpt, typeColonneMySql(QStringLiteral("Int "), QString()), true});
+    schema.tables.append(table);
+    schema.index.append({nom, kCpt, {kCpt}});
+  }
   for (const auto *liste : {&s.cles, &s.additionnels})
-    for (const InstructionIndex &i : *liste) tables << i.table;
-  return refusIndexMySql(tables);
+    for (const InstructionIndex &i : *liste) schema.index.append(i.index);
+  return schema;
 }
 
 // A model's own users table, when the login pages use it: why it cannot
@@ -318,17 +345,16 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
     }
   }
 
-  // The indexes are settled before any line: a table given more than the
-  // server takes would stop the script partway.
+  // The tables and indexes are measured before any line: a table or a key
+  // past what the server takes would stop the script partway, before the
+  // initial user.
   IndexScript lesIndex;
-  if (index) {
-    lesIndex = indexScript(fiches, listes);
-    s.refus = refusIndex(lesIndex, listes.colonnes.Liste);
-    if (!s.refus.isEmpty()) {
-      L.clear();
-      pp.clear();
-      return s;
-    }
+  if (index) lesIndex = indexScript(fiches, listes);
+  s.refus = refusSchemaMySql(schemaScript(listes.colonnes.Liste, p, tables, lesIndex));
+  if (!s.refus.isEmpty()) {
+    L.clear();
+    pp.clear();
+    return s;
   }
 
   if (tables || suppressions) {
@@ -345,9 +371,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
       pp += compacte(creation) + QStringLiteral(" (");
       const bool produitUsers = p.utilisateurs && Trim(table.nom) == kUsers;
       for (const ColonneSchema &c : table.colonnes) {
-        const bool large = produitUsers && (Trim(c.nom) == QLatin1String("zocase_pwd") || Trim(c.nom) == QLatin1String("zocase_user"));
-        const QString type = large ? QStringLiteral("     VARCHAR(255)") : typeMySql(c.format, c.longueur);
-        const QString ligne = QStringLiteral("     ") + champMySql(c.nom) + type +
+        const QString ligne = QStringLiteral("     ") + champMySql(c.nom) + typeColonne(c, produitUsers).texte +
                               (c.estCle() ? QStringLiteral("  not null") : QString()) + QLatin1Char(',');
         L << ligne;
         pp += compacte(ligne) + QLatin1Char(' ');
