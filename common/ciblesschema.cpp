@@ -34,12 +34,25 @@ QSet<QString> motsReservesOracle() {
   return QSet<QString>(mots.begin(), mots.end());
 }
 
+// The words every SQL of the scripts' targets keeps for its statements:
+// a column named Select or Group opens a clause where a name is awaited.
+// Type names (DATE, CHAR...) are left out: several targets take them.
+QSet<QString> motsReservesSql() {
+  const QStringList mots = QStringLiteral(
+      "ALL AND AS ASC BETWEEN BY CHECK CREATE DEFAULT DELETE DESC DISTINCT DROP EXISTS FOREIGN FROM GRANT GROUP HAVING "
+      "IN INDEX INSERT INTO IS KEY LIKE NOT NULL ON OR ORDER PRIMARY REFERENCES REVOKE SELECT SET TABLE UNION UNIQUE "
+      "UPDATE VALUES VIEW WHERE WITH")
+                               .split(QLatin1Char(' '));
+  return QSet<QString>(mots.begin(), mots.end());
+}
+
 QList<DescriptionCible> construitCiblesSchema() {
   // What each target takes as a name. Oracle reads a name between double
   // quotes as written, MySQL between backquotes; Paradox's script writes
   // every name between double quotes already. The others read bare names
   // only.
-  const NomsCible nomsSql{QStringLiteral("_"), true, {}, {}, {}};
+  const NomsCible nomsSql{QStringLiteral("_"), true, {}, {}, motsReservesSql()};
+  const NomsCible nomsNova{QStringLiteral("_"), true, {}, {}, {}};
   const NomsCible nomsOracle{QStringLiteral("_$#"), true, QLatin1Char('"'), QStringLiteral("\""), motsReservesOracle()};
   const NomsCible nomsParadox{QStringLiteral("*"), false, {}, QStringLiteral("\"[]{}()"), {}};
   const NomsCible nomsTirets{QStringLiteral("-_"), true, {}, {}, {}};
@@ -71,7 +84,7 @@ QList<DescriptionCible> construitCiblesSchema() {
             {utf8("C-ISAM"), utf8("Oracle"), utf8("Ingres"), utf8("HpSql"), utf8("Informix"), utf8("Sybase"),
              utf8("Ascii"), utf8("Teradata"), utf8("Memoire"), utf8("Cobol")},
             utf8("Ascii"),
-            nomsSql});
+            nomsNova});
   c.append({utf8("PowerHouse"),
             E::PowerHouse,
             utf8("PH"),

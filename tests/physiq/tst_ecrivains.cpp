@@ -457,6 +457,11 @@ class TstEcrivains : public QObject {
                                                            << (ecrits.contains(cible) ? QString() : quote) << ecrits.value(cible);
     QTest::newRow("Oracle, a word of its own") << u"Oracle"_s << u"Comment"_s << QString()
                                                << u"     \"COMMENT\"            CHAR(30)"_s;
+    for (const char *cible : {"HpSql", "dBase4", "Informix"})
+      QTest::newRow(qPrintable(QString::fromLatin1(cible) + u", a statement word"_s))
+          << QString::fromLatin1(cible) << u"Group"_s << utf8("son nom est un mot réservé") << QString();
+    QTest::newRow("SuperNOVA, a statement word of SQL") << u"SuperNOVA"_s << u"Group"_s << QString()
+                                                        << u"FIELD Group             string(30)"_s;
     QTest::newRow("Informix, a blank") << u"Informix"_s << u"DATE NAISS"_s << utf8("son nom contient un blanc") << QString();
     QTest::newRow("HpSql, a leading digit") << u"HpSql"_s << u"1ER_JOUR"_s << utf8("son nom ne commence pas par une lettre") << QString();
     QTest::newRow("Oracle, a double quote") << u"Oracle"_s << u"CODE\"X"_s << utf8("son nom contient « \" »") << QString();
