@@ -52,12 +52,12 @@ class Histoire:
             self.echec(f"no form {nom}")
         return self.prog.pilote(f)
 
-    def ouvre(self, table, rang=0):
-        """The form of a transaction on `table`, opened from its menu (the
-        `rang`-th such transaction)."""
+    def ouvre(self, table, rang=0, titre=None):
+        """The form of a transaction on `table` (or of title `titre`),
+        opened from its menu (the `rang`-th such transaction)."""
         mdi = self.prog.formes[self.prog.ordre[0]]
-        menus = [c for c in mdi.tous_controles()
-                 if re.fullmatch(r"T\d+_" + re.escape(table[:10]) + r"\.\.\.", str(c.props.get("caption", "")))]
+        motif = re.escape(titre) if titre else r"T\d+_" + re.escape(table[:10])
+        menus = [c for c in mdi.tous_controles() if re.fullmatch(motif + r"\.\.\.", str(c.props.get("caption", "")))]
         if len(menus) <= rang:
             self.echec(f"no menu for a transaction on {table}")
         avant = {n for n, f in self.prog.formes.items() if f.visible}
@@ -262,7 +262,7 @@ def maitre_grille(h):
 
 def hostile_reels(h):
     """A large Real (3.4E+38) and a tiny one (0.00001) typed in plain fields."""
-    f = h.ouvre("order")
+    f = h.ouvre("order", titre="Cde été")
     for cle, taux in (("1", "3.4E+38"), ("2", "0.00001")):
         nouveau(h, f, "order", [("texte0", cle), ("texte3", "25/12/2026"), ("texte4", taux)], f"taux% {taux}")
     h.compare('SELECT "key", "taux%" FROM "order"', [(1, reel(3.4e38)), (2, reel(0.00001))], "order stored")
@@ -287,6 +287,14 @@ FAUTES_CONNUES = {
 
 
 def lance(dossier, base, version, modele, genre):
+    # ZO_HISTOIRES_COPIE names a folder to keep the project and its empty
+    # base in, for reading a failure at leisure.
+    copie = os.environ.get("ZO_HISTOIRES_COPIE")
+    if copie:
+        cible = os.path.join(copie, f"{modele} {genre} {version}")
+        shutil.rmtree(cible, ignore_errors=True)
+        shutil.copytree(dossier, cible)
+        shutil.copy(base, cible)
     echecs = 0
     for nom, ou, histoire in HISTOIRES:
         if (modele, genre) not in ou:
@@ -322,6 +330,10 @@ def lance(dossier, base, version, modele, genre):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--liste"]:
+        for modele, genre in sorted({cas for _, ou, _ in HISTOIRES for cas in ou}):
+            print(f"{modele}\t{genre}")
+        sys.exit(0)
     if len(sys.argv) != 6:
         sys.exit(__doc__ if __doc__ else "usage: histoires.py folder base version model kind")
     sys.exit(1 if lance(*sys.argv[1:]) else 0)

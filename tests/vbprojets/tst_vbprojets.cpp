@@ -8,11 +8,13 @@
 // their transactions are made through the transaction dialog's rules.
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 
 #include "constructionmcd.h"
 #include "environnement.h"
+#include "etatacgen.h"
 #include "fichemld.h"
 #include "generationmld.h"
 #include "outilsvb.h"
@@ -337,6 +339,23 @@ QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
   return colonnes;
 }
 
+// The user stories of the interpreter (tests/interpreteurvb/histoires.py).
+QString histoires() {
+  return QDir::cleanPath(EnvironnementTest::fixture(u"../interpreteurvb/histoires.py"_s));
+}
+
+// Runs python3 on the stories with `arguments`: its exit code (-1 when it
+// did not run to its end within two minutes) and what it printed.
+int lanceHistoires(const QStringList &arguments, QString &sortie) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(u"python3"_s, QStringList{histoires()} + arguments);
+  const bool fini = p.waitForFinished(120000);
+  sortie = QString::fromUtf8(p.readAll());
+  if (!fini) p.kill();
+  return fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 }  // namespace
 
 class TstVbProjets : public QObject {
@@ -382,6 +401,64 @@ class TstVbProjets : public QObject {
       QEXPECT_FAIL("", f.faute, Continue);
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
+  }
+
+  // The generated programs run by the interpreter of the Visual Basic we
+  // write, on the user stories that fit each model and transaction kind,
+  // in VB 3 and VB 4: the base built by the Access database dialog, the
+  // rows checked after each story.
+  void generatedProgramsRunUserStories_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("version");
+    QString liste;
+    QCOMPARE(lanceHistoires({u"--liste"_s}, liste), 0);
+    for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
+      const QStringList parties = ligne.split(u'\t');
+      for (const char *version : {"300", "432"})
+        QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
+            << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
+    }
+  }
+  void generatedProgramsRunUserStories() {
+    QFETCH(QString, modele);
+    QFETCH(QString, genre);
+    QFETCH(QString, version);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    const bool hostile = modele == u"hostile"_s;
+    Generation g(sortie, win, hostile ? modeleHostile : +[](ModeleTraitement &) {});
+    ModeleTraitement &m = g.modele;
+    if (hostile) {
+      // Its tables as a logical model lists them, for the base.
+      m.CheminModele = env.chemin(u"hostile.mld"_s);
+      for (const QString &table : tables(m)) m.Liste.ajoute(aLargeur(table, 16));
+    } else {
+      const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
+                                      [&modele](const ModeleEssai &e) { return modele == QLatin1String(e.nom); });
+      QVERIFY(essai != modeles().cend());
+      const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
+                                        [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
+      QVERIFY(leGenre != std::cend(kGenres));
+      m.CheminModele = env.chemin(modele + u".mld"_s);
+      QVERIFY(ecritLogique(essai->dessine, m.CheminModele));
+      QVERIFY(m.LitMLD());
+      m.NomProjet = modele;
+      m.NomBaseAccess = modele + u".mdb"_s;
+      m.TitreAppli = modele;
+      m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
+      ajouteTransactions(m, *essai, leGenre->genre);
+    }
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    EtatAcgen base(m, sortie);
+    base.Form_Load();
+    const IssueBase issue = base.CreeBaseAccess();
+    QVERIFY2(issue == IssueBase::Construite,
+             qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
+    QString journal;
+    const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
+    qInfo().noquote() << journal;
+    QVERIFY2(code == 0, qPrintable(journal));
   }
 
   // The checker finds each fault in a small project that holds it: the
