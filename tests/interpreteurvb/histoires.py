@@ -100,8 +100,22 @@ class Histoire:
 # ---------------------------------------------------------------------------
 # Stories
 
+def entree(f, champ):
+    """The input of the field `champ`: the control bound to it, or the list
+    the user chooses its value in (Box<n> beside texte<n>)."""
+    for c in f.forme.tous_controles():
+        if str(c.props.get("datafield", "")).lower() == champ.lower() and type(c).__name__ != "Etiquette" \
+                and type(c).__name__ != "Liste":
+            m = re.fullmatch(r"texte(\d+)", c.nom, re.I)
+            boite = f.forme.controles.get(f"box{m.group(1)}") if m else None
+            return boite.nom if boite is not None and boite.accessible() else c.nom
+    raise EchecHistoire(f"{f.forme.nom} has no input of {champ}")
+
+
 def saisit(f, valeurs):
     for nom, v in valeurs:
+        if nom.startswith("@"):
+            nom = entree(f, nom[1:])
         if isinstance(v, bool):
             f.coche(nom, v)
         elif nom.lower().startswith("box"):
@@ -128,24 +142,24 @@ def fiche_reel(h):
     """Nouveau, the key typed (a Real of 8 significant digits), Valider;
     another; previous, next; a field changed, Valider."""
     f = h.ouvre("REEL")
-    nouveau(h, f, "REEL", [("texte0", REEL_TAPE), ("texte1", "AB"), ("texte2", "premier")], "first Valider")
+    nouveau(h, f, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
     h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier")], "after the first Valider")
-    cle_verrouillee(h, f, ["texte0", "texte1"], "after Valider on a new record")
-    nouveau(h, f, "REEL", [("texte0", "2"), ("texte1", "CD"), ("texte2", "deuxième")], "second Valider")
+    cle_verrouillee(h, f, [entree(f, "DUREE"), entree(f, "R1")], "after Valider on a new record")
+    nouveau(h, f, "REEL", [("@DUREE", "2"), ("@R1", "CD"), ("@NOMR", "deuxième")], "second Valider")
     # Valider again on the record just stored.
-    f.tape("texte2", "second")
+    f.tape(entree(f, "NOMR"), "second")
     f.clique("Cde_Maj")
     h.sans_message("Valider again")
     h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier"), (2.0, "CD", "second")],
               "after Valider twice")
     f.deplace("REEL", "first")
-    premier = f.texte("texte2")
+    premier = f.texte(entree(f, "NOMR"))
     f.deplace("REEL", "next")
-    second = f.texte("texte2")
+    second = f.texte(entree(f, "NOMR"))
     h.verifie({premier, second} == {"premier", "second"}, f"moving shows {premier!r} then {second!r}")
     f.deplace("REEL", "previous")
-    h.verifie(f.texte("texte2") == premier, "previous does not come back")
-    f.tape("texte2", "changé")
+    h.verifie(f.texte(entree(f, "NOMR")) == premier, "previous does not come back")
+    f.tape(entree(f, "NOMR"), "changé")
     f.clique("Cde_Maj")
     h.sans_message("Valider on a field changed")
     h.compare("SELECT DUREE, R1, NOMR FROM REEL",
@@ -157,18 +171,19 @@ def reference_reel(h):
     """A row referencing a Real key typed with 8 digits; Supprimer refused
     while it exists, allowed after."""
     f = h.ouvre("DEUX")
-    nouveau(h, f, "DEUX", [("texte0", "AB"), ("texte1", "25/12/2026"), ("texte2", "deux")], "DEUX added")
+    nouveau(h, f, "DEUX", [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
-    nouveau(h, r, "REEL", [("texte0", REEL_TAPE), ("texte1", "XY"), ("texte2", "réel")], "REEL added")
+    nouveau(h, r, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
     lien.clique("Cde_Nouv")
-    boite = lien.controle("Box3")
-    h.verifie(len(boite.items) == 1, f"the list of REEL shows {boite.items}")
-    saisit(lien, [("texte0", "1"), ("Box1", lien.controle("Box1").items[0]), ("texte2", "25/12/2026"),
-                  ("Box3", boite.items[0]), ("texte4", "XY"), ("texte5", "lien")])
-    h.verifie(lien.texte("NOMR2") == "réel", f"the label of the REEL chosen shows {lien.texte('NOMR2')!r}")
+    boite = lien.controle(entree(lien, "DUREE"))
+    h.verifie(getattr(boite, "items", None) == [boite.items[0]] if hasattr(boite, "items") else False,
+              f"REEL is listed as {getattr(boite, 'items', None)}")
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", boite.items[0]), ("@R1", "XY"),
+                  ("@Type", "lien")])
+    h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
     lien.clique("Cde_Maj")
     h.sans_message("LIEN on the REEL chosen")
     h.compare("SELECT L, DUREE, R1 FROM LIEN", [(1, reel(float(REEL_TAPE)), "XY")], "LIEN stored")
@@ -195,12 +210,12 @@ def cle_texte_blanc(h):
     """A yes/no first key part and a text part with a leading blank and a
     quote: found again by the rows that reference it."""
     f = h.ouvre("OUI")
-    nouveau(h, f, "OUI", [("texte0", True), ("texte1", " A'"), ("texte2", "oui")], "OUI added")
+    nouveau(h, f, "OUI", [("@O1", True), ("@O2", " A'"), ("@NOMO", "oui")], "OUI added")
     h.compare("SELECT O1, O2 FROM OUI", [(-1, " A'")], "OUI stored")
     f.clique("Cde_Quit")
     ligne = h.ouvre("LIGNE")
     ligne.clique("Cde_Nouv")
-    saisit(ligne, [("texte0", "1"), ("Texte1", True), ("texte2", " A'"), ("texte3", "4")])
+    saisit(ligne, [("@N", "1"), ("@O1", True), ("@O2", " A'"), ("@Quantite", "4")])
     ligne.clique("Cde_Maj")
     h.sans_message("LIGNE on the OUI of ' A''")
     h.compare("SELECT N, O1, O2 FROM LIGNE", [(1, -1, " A'")], "LIGNE stored")
@@ -214,7 +229,7 @@ def cle_texte_blanc(h):
 def recherche_absente(h):
     """Rechercher a key that does not exist, then Nouveau."""
     f = h.ouvre("REEL")
-    nouveau(h, f, "REEL", [("texte0", "1.5"), ("texte1", "AB"), ("texte2", "un")], "REEL added")
+    nouveau(h, f, "REEL", [("@DUREE", "1.5"), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
 
     def critere(g):
         g.choisit("NomChamp", "R1")
@@ -223,7 +238,7 @@ def recherche_absente(h):
     h.modale("gexpr", critere)
     f.clique("Cde_Rech")
     h.sans_message("Rechercher R1 = 'ZZ'")
-    nouveau(h, f, "REEL", [("texte0", "2.5"), ("texte1", "CD"), ("texte2", "deux")], "Nouveau after a vain search")
+    nouveau(h, f, "REEL", [("@DUREE", "2.5"), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
     h.compare("SELECT DUREE, R1 FROM REEL", [(1.5, "AB"), (2.5, "CD")], "after the search")
 
 
@@ -232,7 +247,7 @@ def maitre_grille(h):
     added, three slave rows, moved away and back."""
     h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'deux')")
     m = h.ouvre("REEL")
-    nouveau(h, m, "REEL", [("texte0", REEL_TAPE), ("texte1", "AB"), ("texte2", "maître")], "master added")
+    nouveau(h, m, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
     etat = {}
 
     def grille(g):
@@ -247,7 +262,7 @@ def maitre_grille(h):
     h.sans_message("three slave rows")
     h.verifie(etat["libelle"] == "maître", f"the slave grid shows its master's label as {etat['libelle']!r}")
     h.compare("SELECT L, DUREE, R1 FROM LIEN", [(n, reel(float(REEL_TAPE)), "AB") for n in (1, 2, 3)], "slave rows stored")
-    nouveau(h, m, "REEL", [("texte0", "7"), ("texte1", "CD"), ("texte2", "autre")], "another master")
+    nouveau(h, m, "REEL", [("@DUREE", "7"), ("@R1", "CD"), ("@NOMR", "autre")], "another master")
     m.deplace("REEL", "first")
     m.deplace("REEL", "next")
     m.deplace("REEL", "previous")
@@ -260,12 +275,108 @@ def maitre_grille(h):
     h.verifie(sorted(etat["lignes"]) == ["1", "2", "3"], f"back on the master, the grid shows {etat['lignes']}")
 
 
-def hostile_reels(h):
-    """A large Real (3.4E+38) and a tiny one (0.00001) typed in plain fields."""
-    f = h.ouvre("order", titre="Cde été")
-    for cle, taux in (("1", "3.4E+38"), ("2", "0.00001")):
-        nouveau(h, f, "order", [("texte0", cle), ("texte3", "25/12/2026"), ("texte4", taux)], f"taux% {taux}")
-    h.compare('SELECT "key", "taux%" FROM "order"', [(1, reel(3.4e38)), (2, reel(0.00001))], "order stored")
+def libelle(h, f, table):
+    """The caption of the label that shows the row of `table` looked up."""
+    for c in f.forme.tous_controles():
+        if type(c).__name__ == "Etiquette" and str(c.props.get("datasource", "")).lower() == table.lower():
+            return c.props.get("caption", "")
+    h.echec(f"{f.forme.nom} looks up no {table}")
+
+
+def fiche_appelee(h):
+    """A single-record form called by another: JOURS from its SIX, while
+    SIX2 holds a row of the same key."""
+    h.lignes("INSERT INTO SIX2 (S, JOUR, NOMY) VALUES ('ABC', '2026-12-25', 'six2')")
+    six = h.ouvre("SIX")
+    nouveau(h, six, "SIX", [("@S", "ABC"), ("@JOUR", "25/12/2026"), ("@NOMX", "six")], "SIX added")
+    etat = {}
+
+    def jours(j):
+        j.clique("Cde_Nouv")
+        boite = j.controle(entree(j, "JOUR"))
+        h.verifie(getattr(boite, "items", None) == ["25/12/2026"], f"JOURS lists {getattr(boite, 'items', None)} for SIX")
+        saisit(j, [("@J", "1"), ("@JOUR", "25/12/2026"), ("@S", "ABC"), ("@LIBJ", "lundi")])
+        etat["libelle"] = libelle(h, j, "SIX")
+        j.clique("Cde_Maj")
+        etat["messages"] = h.messages()
+        j.clique("Cde_Quit")
+    for nom, f in h.prog.formes.items():
+        if re.match(r"gt\d+_jou", nom):
+            h.modale(nom, jours)
+    six.clique("Cde_Suite")
+    h.verifie("messages" in etat, f"JOURS never shown (the error last trapped: {h.prog.err})")
+    h.verifie(not etat["messages"], f"JOURS said {etat['messages']}")
+    h.verifie(etat["libelle"] == "six", f"JOURS shows its SIX as {etat['libelle']!r}")
+    h.compare("SELECT J, S, JOUR, LIBJ FROM JOURS", [(1, "ABC", "2026-12-25", "lundi")], "JOURS stored")
+
+
+def quais(h):
+    """Two quays with a berth 1 each, and a tide."""
+    h.lignes("INSERT INTO POSTE_A_QUAI (CODE_QUAI, NUM_POSTE, NOMP) VALUES ('Q1', 1, 'poste un'), "
+             "('Q2', 1, 'poste deux')")
+    h.lignes("INSERT INTO MAREE (DATE_MAREE, PORT, NOMA) VALUES ('2026-12-25', 'BRE', 'marée')")
+
+
+def escale(h, f, num, tonnage):
+    f.clique("Cde_Nouv")
+    saisit(f, [("@CODE_QUAI", "Q2"), ("@NUM_ESCALE", num), ("@DATE_MAREE", "25/12/2026"), ("@PORT", "BRE"),
+               ("@NUM_POSTE", "1"), ("@NAVIRE", "Belem"), ("@TONNAGE", tonnage)])
+
+
+def escales_postes(h):
+    """A call keyed CODE_QUAI + NUM_ESCALE at the berth CODE_QUAI +
+    NUM_POSTE of its own quay, the tide keyed by a Date first: the berth
+    looked up, shown and checked on the whole key; the berth's Supprimer
+    refused while a call is at it."""
+    quais(h)
+    f = h.ouvre("ESCALE")
+    escale(h, f, "7", "1000")
+    h.verifie(libelle(h, f, "POSTE_A_QUAI") == "poste deux",
+              f"the call shows its berth as {libelle(h, f, 'POSTE_A_QUAI')!r}")
+    h.verifie(libelle(h, f, "MAREE") == "marée", f"the call shows its tide as {libelle(h, f, 'MAREE')!r}")
+    f.clique("Cde_Maj")
+    h.sans_message("the call stored")
+    h.compare("SELECT CODE_QUAI, NUM_ESCALE, NUM_POSTE, DATE_MAREE, PORT FROM ESCALE",
+              [("Q2", 7, 1, "2026-12-25", "BRE")], "ESCALE stored")
+    f.clique("Cde_Quit")
+    p = h.ouvre("POSTE_A_QUAI")
+    p.deplace("POSTE_A_QUAI", "last")
+    h.verifie(p.texte(entree(p, "NOMP")) == "poste deux", f"the last berth is {p.texte(entree(p, 'NOMP'))!r}")
+    p.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on the berth of a call")
+    p.deplace("POSTE_A_QUAI", "first")
+    h.repond(6)
+    p.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT CODE_QUAI, NUM_POSTE FROM POSTE_A_QUAI", [("Q2", 1)], "berths after Supprimer")
+
+
+def reels_extremes(h):
+    """A large Real (3.4E+38) and a tiny one (0.00001) typed in a plain field."""
+    quais(h)
+    f = h.ouvre("ESCALE")
+    for num, tonnage in (("1", "3.4E+38"), ("2", "0.00001")):
+        escale(h, f, num, tonnage)
+        f.clique("Cde_Maj")
+        h.sans_message(f"TONNAGE {tonnage}")
+        f.deplace("ESCALE", "first")
+    h.compare("SELECT NUM_ESCALE, TONNAGE FROM ESCALE", [(1, reel(3.4e38)), (2, reel(0.00001))], "ESCALE stored")
+
+
+def entier_hors_limites(h):
+    """A whole number beyond what the column holds is refused with a
+    message; one within it is stored."""
+    h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'ABC', 'oui')")
+    f = h.ouvre("LIGNE")
+    f.clique("Cde_Nouv")
+    saisit(f, [("@N", "1"), ("@O1", True), ("@O2", "ABC"), ("@Quantite", "1E+15")])
+    f.clique("Cde_Maj")
+    h.verifie(h.messages(), "Quantite 1E+15 taken without a word")
+    h.compare("SELECT N FROM LIGNE", [], "LIGNE after Quantite 1E+15")
+    f.tape(entree(f, "Quantite"), "12")
+    f.clique("Cde_Maj")
+    h.sans_message("Quantite 12")
+    h.compare("SELECT N, Quantite FROM LIGNE", [(1, 12)], "LIGNE stored")
 
 
 # The table of stories: name, the models and kinds it runs on, what it does.
@@ -276,7 +387,10 @@ HISTOIRES = [
      cle_texte_blanc),
     ("Rechercher a key that does not exist, then Nouveau", {("execution", "form")}, recherche_absente),
     ("a 3-D master and its grid slave", {("execution", "master and slave")}, maitre_grille),
-    ("large and tiny Reals in plain fields", {("hostile", "form")}, hostile_reels),
+    ("a single-record form called by another", {("execution", "master and slave")}, fiche_appelee),
+    ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
+    ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
+    ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
 ]
 
 # Stories that fail until the generator's fault named is mended: the
