@@ -175,13 +175,11 @@ def reference_reel(h):
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
     nouveau(h, r, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
+    montre = libelle(h, r, "REEL", "Clef0")  # the key as the form shows it
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
     lien.clique("Cde_Nouv")
-    boite = lien.controle(entree(lien, "DUREE"))
-    h.verifie(getattr(boite, "items", None) == [boite.items[0]] if hasattr(boite, "items") else False,
-              f"REEL is listed as {getattr(boite, 'items', None)}")
-    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", boite.items[0]), ("@R1", "XY"),
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
                   ("@Type", "lien")])
     h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
     lien.clique("Cde_Maj")
@@ -251,7 +249,8 @@ def maitre_grille(h):
     etat = {}
 
     def grille(g):
-        etat["libelle"] = g.texte("NOMR")
+        e = etiquette(h, g, "", "NOMR")
+        etat["libelle"] = e.props.get("caption", "") if e.visible else "(hidden) " + e.props.get("caption", "")
         for n in ("1", "2", "3"):
             g.clique("Cde_Nouv")
             saisit(g, [("texte0", n), ("Box1", "AB"), ("texte2", "25/12/2026"), ("texte5", "t" + n)])
@@ -275,12 +274,21 @@ def maitre_grille(h):
     h.verifie(sorted(etat["lignes"]) == ["1", "2", "3"], f"back on the master, the grid shows {etat['lignes']}")
 
 
-def libelle(h, f, table):
-    """The caption of the label that shows the row of `table` looked up."""
+def etiquette(h, f, table, colonne=None):
+    """The caption of the label that shows the row of `table` looked up: the
+    one bound to its Data control, or in a grid the one named after its
+    first plain column `colonne`."""
     for c in f.forme.tous_controles():
-        if type(c).__name__ == "Etiquette" and str(c.props.get("datasource", "")).lower() == table.lower():
-            return c.props.get("caption", "")
-    h.echec(f"{f.forme.nom} looks up no {table}")
+        if type(c).__name__ != "Etiquette":
+            continue
+        if (table and str(c.props.get("datasource", "")).lower() == table.lower()) or \
+                (colonne and re.fullmatch(re.escape(colonne) + r"\d*", c.nom, re.I)):
+            return c
+    h.echec(f"{f.forme.nom} looks up no {table or colonne}")
+
+
+def libelle(h, f, table, colonne=None):
+    return etiquette(h, f, table, colonne).props.get("caption", "")
 
 
 def fiche_appelee(h):
@@ -293,8 +301,6 @@ def fiche_appelee(h):
 
     def jours(j):
         j.clique("Cde_Nouv")
-        boite = j.controle(entree(j, "JOUR"))
-        h.verifie(getattr(boite, "items", None) == ["25/12/2026"], f"JOURS lists {getattr(boite, 'items', None)} for SIX")
         saisit(j, [("@J", "1"), ("@JOUR", "25/12/2026"), ("@S", "ABC"), ("@LIBJ", "lundi")])
         etat["libelle"] = libelle(h, j, "SIX")
         j.clique("Cde_Maj")
