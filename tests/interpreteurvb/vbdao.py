@@ -19,6 +19,9 @@ def csng_sql(v):
 
 def ouvre_base(chemin):
     c = sqlite3.connect(chemin, isolation_level=None)
+    # A test's copy of the base: nothing to keep through a crash.
+    c.execute("PRAGMA synchronous = OFF")
+    c.execute("PRAGMA journal_mode = MEMORY")
     c.create_function("CSng", 1, csng_sql, deterministic=True)
     c.create_function("CDbl", 1, lambda v: None if v is None else float(v), deterministic=True)
     c.create_function("CLng", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)

@@ -36,6 +36,18 @@ def lit_lignes(chemin):
     return lignes
 
 
+# Files already read, by path and version: each story of a run loads the
+# same project.
+_LUS = {}
+
+
+def lu(chemin, version, lecture):
+    cle = (chemin, version, os.path.getmtime(chemin))
+    if cle not in _LUS:
+        _LUS[cle] = lecture()
+    return _LUS[cle]
+
+
 def trouve(dossier, nom):
     nom = nom.split("\\")[-1]
     for f in os.listdir(dossier):
@@ -372,7 +384,8 @@ class Programme:
             chemin = trouve(self.dossier, f)
             if chemin is None:
                 raise ErreurChargement(f"{projets[0]} lists the module {f}, which was not written")
-            decls, procs = analyse_code(lit_lignes(chemin), os.path.basename(chemin), 1, self.version)
+            decls, procs = lu(chemin, self.version,
+                              lambda: analyse_code(lit_lignes(chemin), os.path.basename(chemin), 1, self.version))
             self.declare(decls, self.globaux)
             self.modules.append(procs)
         self.ordre = []
@@ -380,7 +393,7 @@ class Programme:
             chemin = trouve(self.dossier, f)
             if chemin is None:
                 raise ErreurChargement(f"{projets[0]} lists the form {f}, which was not written")
-            d = DefForme(chemin, self.version)
+            d = lu(chemin, self.version, lambda: DefForme(chemin, self.version))
             self.defs[d.nom.lower()] = d
             self.formes[d.nom.lower()] = Forme(self, d)
             self.ordre.append(d.nom.lower())

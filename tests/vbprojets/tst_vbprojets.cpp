@@ -349,7 +349,10 @@ QString histoires() {
 int lanceHistoires(const QStringList &arguments, QString &sortie) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(u"python3"_s, QStringList{histoires()} + arguments);
+  // Debian's python3, which the test command installs, before any other
+  // the PATH may name first.
+  const QString python = QFileInfo::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s : u"python3"_s;
+  p.start(python, QStringList{histoires()} + arguments);
   const bool fini = p.waitForFinished(120000);
   sortie = QString::fromUtf8(p.readAll());
   if (!fini) p.kill();
