@@ -385,6 +385,60 @@ def entier_hors_limites(h):
     h.compare("SELECT N, Quantite FROM LIGNE", [(1, 12)], "LIGNE stored")
 
 
+def requete(h, table, criteres, fichier):
+    """The query of `table`: the criteria (field, operator, value) typed in
+    its dialog, the rows written to `fichier`; its lines, split."""
+    f = h.ouvre(table)
+
+    def dialogue(d):
+        for rang, (champ, op, valeur) in enumerate(criteres):
+            if rang:
+                d.choisit("EtOu", "AND", rang - 1)
+            d.choisit("NomChamp", champ, rang)
+            d.choisit("operande", op, rang)
+            d.tape("valeur", valeur, rang)
+        d.clique("Commande1" if criteres else "Commande2")
+    h.modale("rexpr", dialogue)
+    f.clique("SelExp")
+    chemin = os.path.join(h.prog.dossier, fichier)
+    if os.path.exists(chemin):
+        os.remove(chemin)
+    f.coche("Coche1", False)  # no spreadsheet started
+    f.tape("NomFic", fichier)
+    f.clique("Commande1")
+    h.message("termin", f"the query of {table} written")
+    h.repond(7)  # not saved
+    f.clique("M13")
+    with open(chemin, encoding="cp1252") as lu:
+        lignes = [l.rstrip("\r\n").split("\t") for l in lu]
+    os.remove(chemin)
+    return lignes
+
+
+def requetes(h):
+    """A query with a criterion on each key part type, and one with none."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un'), ('CD', '2026-12-26', 'deux')")
+    h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'A', 'oui'), (0, 'B', 'non')")
+    h.lignes("INSERT INTO REEL (DUREE, R1, NOMR) VALUES (12.5, 'AB', 'un'), (7.25, 'CD', 'deux')")
+    for table, criteres, attendu in (
+            ("DEUX", [("D1", "=", "'AB'"), ("D2", "=", "#12/25/2026#")], ["un"]),
+            ("OUI", [("O1", "=", "True")], ["oui"]),
+            ("REEL", [("DUREE", ">", "10")], ["un"]),
+            ("REEL", [], ["un", "deux"])):
+        lignes = requete(h, table, criteres, f"{table.lower()}{len(criteres)}.txt")
+        noms = [l[2] for l in lignes[1:]]
+        h.verifie(sorted(noms) == sorted(attendu), f"the query of {table} on {criteres} gives {lignes}")
+
+
+def edition_vide(h):
+    """An edition on an empty table."""
+    f = h.ouvre("REEL")
+    f.clique("Commande1")
+    h.sans_message("the edition of an empty REEL")
+    f.clique("Commande4")
+    h.compare("SELECT * FROM REEL", [], "REEL after its edition")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
 HISTOIRES = [
     ("Nouveau, Valider, moves, a field changed", {("execution", "form"), ("execution", "3-D form")}, fiche_reel),
@@ -397,6 +451,8 @@ HISTOIRES = [
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
+    ("an edition on an empty table", {("execution", "report")}, edition_vide),
 ]
 
 # Stories that fail until the generator's fault named is mended: the

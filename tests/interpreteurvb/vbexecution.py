@@ -837,11 +837,39 @@ class DefChamp(Objet):
         raise ErreurVB(438)
 
 
+class ListeFichiers(Liste):
+    """The folder and file lists: the project's folder."""
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.props["path"] = ""
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "path":
+            return self.props["path"] or prog.dossier
+        if n == "filename":
+            return self.props.get("filename", "")
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "path":
+            self.props["path"] = prog.dossier
+            self.evenement(prog, "Change")
+            return
+        if n in ("pattern", "filename"):
+            self.props[n] = valeur
+            return
+        super().affecte(nom, args, valeur, prog)
+
+
 GENRES = {
     "textbox": ZoneTexte, "maskedbox": ZoneTexte, "label": Etiquette, "checkbox": CaseACocher,
     "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
     "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
-    "ssframe": Conteneur, "picturebox": Conteneur,
+    "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,
+    "shape": Conteneur,
 }
 
 

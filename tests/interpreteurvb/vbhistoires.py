@@ -49,8 +49,8 @@ class Pilote:
         self.prog.action(lambda: c.affecte("value", None, valeur, self.prog))
         return self
 
-    def choisit(self, nom, texte):
-        c = self.atteint(nom)
+    def choisit(self, nom, texte, index=None):
+        c = self.atteint(nom, index)
         if texte not in c.items:
             raise EchecHistoire(f"{c} does not list {texte!r} (it lists {c.items})")
         self.prog.action(lambda: c.affecte("listindex", None, c.items.index(texte), self.prog))

@@ -441,11 +441,33 @@ def analyse_instruction(toks, ou):
     if m == "set" or m == "let":
         toks = toks[1:]
         a = Analyseur(toks, ou)
-    if m in ("open",):
-        return ("open", toks)
-    if m in ("close", "print", "input", "line", "write"):
-        if m == "print" or (len(toks) > 1 and toks[1] == ("op", "#")) or m in ("close", "line"):
-            return ("fichier", m)
+    if m == "open":
+        # Open <file> For Input|Output|Append As [#]<n>
+        fin = next(i for i, t in enumerate(toks) if t[0] == "nom" and t[1].lower() == "for")
+        fichier = Analyseur(toks[1:fin], ou).expr()
+        mode = toks[fin + 1][1].lower()
+        reste = [t for t in toks[fin + 2:] if t != ("op", "#") and not (t[0] == "nom" and t[1].lower() == "as")]
+        return ("open", fichier, mode, Analyseur(reste, ou).expr())
+    if m == "close":
+        reste = [t for t in toks[1:] if t != ("op", "#")]
+        return ("close", Analyseur(reste, ou).liste_args(None) if reste else [])
+    if m == "print" and len(toks) > 1 and toks[1] == ("op", "#"):
+        a.i = 2
+        n = a.expr()
+        a.attend(",")
+        morceaux = []
+        while not a.fini():
+            morceaux.append(a.expr())
+            if not a.prend(";", ","):
+                break
+        return ("print", n, morceaux)
+    if m == "line" and len(toks) > 2 and toks[1][1].lower() == "input":
+        a.i = 3
+        n = a.expr()
+        a.attend(",")
+        return ("lineinput", n, a.chaine_postfixe())
+    if m in ("print", "write", "input"):
+        return ("fichier", m)
     if m == "with":
         raise ErreurSyntaxe(f"{ou}: With is not written by the generator")
     # An assignment or a call.

@@ -295,7 +295,8 @@ class ObjetErr(Objet):
 
     def affecte(self, nom, args, valeur, prog):
         if nom.lower() == "number":
-            prog.err = (int(vers_nombre(valeur)), ErreurVB(int(vers_nombre(valeur))).texte if valeur else "")
+            n = int(vers_nombre(valeur))
+            prog.err = (n, ErreurVB(n).texte if n else "")
             return
         raise ErreurVB(438)
 
@@ -354,6 +355,7 @@ class Programme:
         self.focus = None
         self.pas = 0
         self.pas_max = 2_000_000
+        self.fichiers = {}
         self.objets = {"err": ObjetErr(), "screen": ObjetDivers("screen"), "app": ObjetDivers("app"),
                        "printer": ObjetDivers("printer"), "debug": ObjetDivers("debug")}
         self.charge_projet()
@@ -412,6 +414,15 @@ class Programme:
     def demarre(self):
         """Loads and shows the start-up form (the first listed)."""
         self.action(lambda: self.formes[self.ordre[0]].montre(False))
+
+    def chemin_fichier(self, nom):
+        """A file the program names, in the project's folder: its Windows
+        path read with "\\" as folders and a drive ignored."""
+        nom = vers_texte(nom).replace("\\", "/")
+        nom = re.sub(r"^[A-Za-z]:", "", nom)
+        if not nom.startswith(self.dossier):
+            nom = os.path.join(self.dossier, os.path.basename(nom))
+        return nom
 
     # ---- the user's actions ----
     def action(self, f):
@@ -600,7 +611,38 @@ class Programme:
         if k == "end":
             raise Arret()
         if k == "open":
-            raise ErreurVB(53)
+            chemin = self.chemin_fichier(self.valeur(self.evalue(ins[1], cadre)))
+            n = int(vers_nombre(self.valeur(self.evalue(ins[3], cadre))))
+            if n in self.fichiers:
+                raise ErreurVB(55)
+            try:
+                self.fichiers[n] = open(chemin, {"input": "r", "output": "w", "append": "a"}[ins[2]],
+                                        encoding="cp1252", newline="")
+            except OSError:
+                raise ErreurVB(53 if ins[2] == "input" else 75)
+            return pc + 1
+        if k == "close":
+            nums = [int(vers_nombre(self.valeur(self.evalue(a, cadre)))) for a in ins[1]] or list(self.fichiers)
+            for n in nums:
+                f = self.fichiers.pop(n, None)
+                if f:
+                    f.close()
+            return pc + 1
+        if k == "print":
+            f = self.fichiers.get(int(vers_nombre(self.valeur(self.evalue(ins[1], cadre)))))
+            if f is None or f.mode == "r":
+                raise ErreurVB(52)
+            f.write("".join(vers_texte(self.valeur(self.evalue(e, cadre)), self.version4) for e in ins[2]) + "\r\n")
+            return pc + 1
+        if k == "lineinput":
+            f = self.fichiers.get(int(vers_nombre(self.valeur(self.evalue(ins[1], cadre)))))
+            if f is None or f.mode != "r":
+                raise ErreurVB(52)
+            ligne = f.readline()
+            if not ligne:
+                raise ErreurVB(62, "Input past end of file")
+            self.affecte(ins[2], ligne.rstrip("\r\n"), cadre)
+            return pc + 1
         if k == "fichier":
             return pc + 1
         raise ErreurSyntaxe(f"{proc.module}: statement {k} not run")
@@ -792,6 +834,8 @@ class Programme:
                 r.ecrit(valeur)
             elif isinstance(r, (X.Controle,)):
                 r.ecrit(valeur, self)
+            elif isinstance(r, ObjetErr):
+                r.affecte("number", None, valeur, self)
             elif isinstance(r, dict):
                 raise ErreurSyntaxe(f"control array {segs[0][1]} named without an index")
             else:
@@ -1104,6 +1148,9 @@ FONCTIONS = {
     "unload": f_unload,
     "load": f_load,
     "curdir": lambda prog, a: prog.dossier,
+    "kill": lambda prog, a: os.remove(prog.chemin_fichier(a[0])) if os.path.exists(prog.chemin_fichier(a[0]))
+    else (_ for _ in ()).throw(ErreurVB(53)),
+    "shell": lambda prog, a: (_ for _ in ()).throw(ErreurVB(53)),
     "sablier_": None,
 }
 del FONCTIONS["sablier_"]
