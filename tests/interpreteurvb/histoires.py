@@ -516,6 +516,15 @@ def lance(dossier, base, version, modele, genre):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--charge":
+        # Loads the project of a folder as VB does, and says what it refused.
+        try:
+            Programme(sys.argv[2], ":memory:", sys.argv[3])
+        except ErreurChargement as e:
+            print(e)
+            sys.exit(1)
+        print("loaded")
+        sys.exit(0)
     if sys.argv[1:] == ["--liste"]:
         for modele, genre in sorted({cas for _, ou, _ in HISTOIRES for cas in ou}):
             print(f"{modele}\t{genre}")

@@ -464,6 +464,44 @@ class TstVbProjets : public QObject {
     QVERIFY2(code == 0, qPrintable(journal));
   }
 
+  // The interpreter loads a project as VB 3 and 4 do: a line over 1,023
+  // characters is refused, and so is a form the project lists that was
+  // not written.
+  void interpreterLoadsAProjectAsVisualBasicDoes_data() {
+    QTest::addColumn<QString>("projet");
+    QTest::addColumn<QByteArray>("texteProjet");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("line of 1,023 characters") << "p.vbp" << QByteArray("Form=f.frm\r\n") << 1023 << QString();
+    QTest::newRow("line of 1,024 characters")
+        << "p.vbp" << QByteArray("Form=f.frm\r\n") << 1024 << u"f.frm: line 5: 1024 characters"_s;
+    QTest::newRow("form listed, never written")
+        << "p.vbp" << QByteArray("Form=f.frm\r\nForm=g.frm\r\n") << 10 << u"p.vbp lists the form g.frm"_s;
+    QTest::newRow("form listed in a VB 3 project, never written")
+        << "p.mak" << QByteArray("F.FRM\r\nG.FRM\r\n") << 10 << u"p.mak lists the form G.FRM"_s;
+  }
+  void interpreterLoadsAProjectAsVisualBasicDoes() {
+    QFETCH(QString, projet);
+    QFETCH(QByteArray, texteProjet);
+    QFETCH(int, longueur);
+    QFETCH(QString, refus);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(projet), texteProjet));
+    // "    x$ = \"...\"": a line of `longueur` characters.
+    const QByteArray ligne = "    x$ = \"" + QByteArray(longueur - 11, 'a') + '"';
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env.chemin(u"f.frm"_s),
+        "VERSION 4.00\r\nBegin VB.Form f\r\nEnd\r\nSub Form_Load ()\r\n" + ligne + "\r\nEnd Sub\r\n"));
+    QString sortie;
+    const int code = lanceHistoires({u"--charge"_s, env.dossier(), u"432"_s}, sortie);
+    if (refus.isEmpty()) {
+      QVERIFY2(code == 0, qPrintable(sortie));
+    } else {
+      QCOMPARE(code, 1);
+      QVERIFY2(sortie.contains(refus), qPrintable(sortie));
+    }
+  }
+
   // The checker finds each fault in a small project that holds it: the
   // start of one of its answers.
   void checkerFindsEachFault_data() {
