@@ -439,8 +439,40 @@ def edition_vide(h):
     h.compare("SELECT * FROM REEL", [], "REEL after its edition")
 
 
+def tour(h):
+    """Every transaction of the menu opened on empty tables: a record begun
+    and validated with nothing typed (refused with a message), the form
+    refreshed, left."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    menus = [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]
+    h.verifie(menus, "the menu bar holds no transaction")
+    for menu in menus:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        noms = {n.lower() for n in f.forme.controles}
+        h.messages()
+        if {"cde_nouv", "cde_maj", "cde_actu"} <= noms:  # a single-record form
+            f.clique("Cde_Nouv")
+            f.clique("Cde_Maj")
+            h.verifie(h.messages(), f"{titre}: Valider with nothing typed taken without a word")
+            f.clique("Cde_Actu")
+            f.clique("Cde_Quit")
+        elif "cde_ajout" in noms:  # a grid
+            f.clique("Cde_Aband" if f.controle("Cde_Aband").accessible() else "Cde_Quit")
+        elif "selexp" in noms:  # a query
+            h.repond(7)
+            f.clique("M13")
+        else:  # an edition
+            f.clique("Commande4")
+        h.verifie(not f.forme.charge, f"{titre}: the form stays open after it is left")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
+MODELES = ("chaine", "cles", "execution")
+GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+
 HISTOIRES = [
+    ("every transaction opened on empty tables", {(m, g) for m in MODELES for g in GENRES}, tour),
     ("Nouveau, Valider, moves, a field changed", {("execution", "form"), ("execution", "3-D form")}, fiche_reel),
     ("a Real key referenced: Supprimer refused, then allowed", {("execution", "form")}, reference_reel),
     ("a yes/no and a blank-led text key referenced", {("execution", "form"), ("execution", "3-D form")},
@@ -459,6 +491,9 @@ HISTOIRES = [
 # failure must hold the fragment; a story that passes while listed here
 # fails, so that the row goes once the fault is mended.
 FAUTES_CONNUES = {
+    ("every transaction opened on empty tables", "execution", "form"): ("3b-ii", "SIX has no RecordSource"),
+    ("every transaction opened on empty tables", "execution", "3-D form"): ("3b-ii", "SIX has no RecordSource"),
+    ("every transaction opened on empty tables", "execution", "master and slave"): ("3b-ii", "SIX has no RecordSource"),
     ("Nouveau, Valider, moves, a field changed", "execution", "form"): ("3c", "still open on the stored record"),
     ("Nouveau, Valider, moves, a field changed", "execution", "3-D form"): ("3c", "still open on the stored record"),
     ("a Real key referenced: Supprimer refused, then allowed", "execution", "form"): ("3c", "does not list ''"),
