@@ -467,12 +467,62 @@ def tour(h):
         h.verifie(not f.forme.charge, f"{titre}: the form stays open after it is left")
 
 
+def une_ligne_par_table(h):
+    """One row in every table, each column given a value of its type."""
+    valeurs = {"texte": "A", "date": "2026-12-25", "booleen": -1}
+    from vbdao import colonnes_table
+    for (table,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'"):
+        cols = colonnes_table(h.prog.base, table)
+        h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
+                 f'VALUES ({", ".join("?" for _ in cols)})', *[valeurs.get(c.genre, 1) for c in cols])
+
+
+def cles_verrouillees(h):
+    """Every single-record form on a stored record: its key inputs closed;
+    opened by Nouveau, closed again by a move of its Data control and by
+    Actualiser."""
+    une_ligne_par_table(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    vues = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        if "cde_nouv" not in f.forme.controles or "cde_ajout" in f.forme.controles:
+            f.forme.decharge()
+            continue
+        # The Data control of the form's table: the one its inputs are bound to.
+        data = next(c for c in f.forme.tous_controles()
+                    if type(c).__name__ == "ControleData" and c.nom.lower() != "references"
+                    and any(str(x.props.get("datasource", "")).lower() == c.nom.lower() and x.props.get("datafield")
+                            and type(x).__name__ != "Etiquette" for x in f.forme.tous_controles()))
+        table = data.rs.rs.table
+        cle = [r[1] for r in h.lignes(f'PRAGMA table_info("{table}")') if r[5]]
+        entrees = [entree(f, c) for c in cle]
+        ouvertes = [e for e in entrees if f.controle(e).accessible()]
+        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open on a stored record")
+        f.clique("Cde_Nouv")
+        fermees = [e for e in entrees if not f.controle(e).accessible()]
+        h.verifie(not fermees, f"{titre}: key inputs {fermees} closed on a new record")
+        f.deplace(data.nom, "first")
+        ouvertes = [e for e in entrees if f.controle(e).accessible()]
+        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open on the record moved to")
+        f.clique("Cde_Nouv")
+        f.clique("Cde_Actu")
+        ouvertes = [e for e in entrees if f.controle(e).accessible()]
+        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open after Actualiser")
+        f.clique("Cde_Quit")
+        vues += 1
+    h.verifie(vues, "no single-record form")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
 
 HISTOIRES = [
     ("every transaction opened on empty tables", {(m, g) for m in MODELES for g in GENRES}, tour),
+    ("every key closed on a stored record", {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")},
+     cles_verrouillees),
     ("Nouveau, Valider, moves, a field changed", {("execution", "form"), ("execution", "3-D form")}, fiche_reel),
     ("a Real key referenced: Supprimer refused, then allowed", {("execution", "form")}, reference_reel),
     ("a yes/no and a blank-led text key referenced", {("execution", "form"), ("execution", "3-D form")},
@@ -491,6 +541,9 @@ HISTOIRES = [
 # failure must hold the fragment; a story that passes while listed here
 # fails, so that the row goes once the fault is mended.
 FAUTES_CONNUES = {
+    ("every key closed on a stored record", "execution", "form"): ("3b-ii", "SIX has no RecordSource"),
+    ("every key closed on a stored record", "execution", "3-D form"): ("3b-ii", "SIX has no RecordSource"),
+    ("every key closed on a stored record", "execution", "master and slave"): ("3b-ii", "SIX has no RecordSource"),
     ("every transaction opened on empty tables", "execution", "form"): ("3b-ii", "SIX has no RecordSource"),
     ("every transaction opened on empty tables", "execution", "3-D form"): ("3b-ii", "SIX has no RecordSource"),
     ("every transaction opened on empty tables", "execution", "master and slave"): ("3b-ii", "SIX has no RecordSource"),

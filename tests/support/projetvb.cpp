@@ -816,45 +816,6 @@ void verifieValeursCases(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// A key never changes on an existing record: the input of every key
-// column of a management form (its list when the bound input is hidden
-// behind one) is hidden or disabled by the validation that runs before any
-// action but a new record's.
-void verifieCleVerrouillee(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression numero(u"(\\d+)$"_s);
-  static const QRegularExpression faux(u"^(0|False)\\b"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    if (cles.isEmpty()) continue;
-    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s),
-                                  visibles = proprietes(m, u"Visible"_s);
-    const auto validation = m.subs.constFind(data + u"_VALIDATE"_s);
-    if (validation == m.subs.cend()) continue;
-    const QList<LigneVB> lignes = m.code.mid(validation->debut, validation->fin - validation->debut + 1);
-    for (const QString &cle : cles) {
-      for (auto c = champs.cbegin(); c != champs.cend(); ++c) {
-        if (c.value().compare(cle, Qt::CaseInsensitive) != 0 || sources.value(c.key()).toUpper() != data) continue;
-        // A label (a read-only key's) takes no typing.
-        static const QSet<QString> saisies = ensemble({"TEXTBOX", "MASKEDBOX", "COMBOBOX", "CHECKBOX", "SSCHECK"});
-        if (!m.controle(c.key()) || !saisies.contains(m.controle(c.key())->classeSimple().toUpper())) continue;
-        QString saisie = c.key();
-        if (faux.match(visibles.value(c.key()).trimmed()).hasMatch())
-          if (const auto n = numero.match(c.key()); n.hasMatch() && m.controle(u"BOX"_s + n.captured(1)))
-            saisie = u"BOX"_s + n.captured(1);
-        const QRegularExpression verrou(u"^%1\\.(?:Visible|Enabled)\\s*=\\s*(?:False|0)$"_s.arg(QRegularExpression::escape(saisie)),
-                                        QRegularExpression::CaseInsensitiveOption);
-        const bool verrouillee = std::any_of(lignes.cbegin(), lignes.cend(), [&](const LigneVB &l) {
-          const QStringList ins = instructionsDe(l.code);
-          return std::any_of(ins.cbegin(), ins.cend(), [&](const QString &i) { return verrou.match(i).hasMatch(); });
-        });
-        if (!verrouillee)
-          fautes << faute(m, lignes.first(), u"key column %1 changeable on an existing record (%2)"_s.arg(cle, m.controle(saisie)->nom));
-      }
-    }
-  }
-}
-
 // A deletion check selects the referring rows on the whole key: every
 // selection of Ctrl_Supp names every key column of the form's table.
 void verifieControleSuppression(const ProjetVB &p, QStringList &fautes) {
@@ -1020,7 +981,7 @@ const QList<VerificationVB> &verificationsVB() {
       {"focus", verifieFocus},               {"variables", verifieVariables},
       {"modal forms", verifieModales},       {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},
-      {"check box values", verifieValeursCases},  {"key locked", verifieCleVerrouillee},
+      {"check box values", verifieValeursCases},
   };
   return t;
 }

@@ -18,7 +18,6 @@
 //   may find nothing: error 3021);
 // - no check box is given a value outside 0-2 (-1 or True: error 380);
 // - no SetFocus on a control hidden at that point (error 5);
-// - a key's inputs are hidden or disabled on an existing record.
 // - no variable is named as a control of its form, no MDI child is shown
 //   modally, and a form looks a reference up in the table whose whole key
 //   its table carries.

@@ -617,25 +617,19 @@ class TstVbProjets : public QObject {
   void checkerFollowsTheKey_data() {
     QTest::addColumn<QByteArray>("remise");
     QTest::addColumn<QByteArray>("selection");
-    QTest::addColumn<QByteArray>("verrous");
     QTest::addColumn<QString>("faute");
     const QByteArray entier = "\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + SqlNombre$(texte1.Text)";
-    const QByteArray tous = "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n";
-    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << tous << QString();
+    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QString();
     QTest::newRow("first field handed over")
-        << QByteArray("texte0.Text") << entier << tous << u"f.frm: line 18: hand-over lacks key column A2"_s;
+        << QByteArray("texte0.Text") << entier << u"f.frm: line 18: hand-over lacks key column A2"_s;
     QTest::newRow("first field checked")
         << QByteArray("texte0.Text + Chr$(9) + texte1.Text")
-        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)") << tous
+        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)")
         << u"f.frm: line 22: deletion check lacks key column A2"_s;
-    QTest::newRow("second field left changeable")
-        << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QByteArray("    texte0.Visible = False\r\n")
-        << u"f.frm: line 25: key column A2 changeable on an existing record (texte1)"_s;
   }
   void checkerFollowsTheKey() {
     QFETCH(QByteArray, remise);
     QFETCH(QByteArray, selection);
-    QFETCH(QByteArray, verrous);
     QFETCH(QString, faute);
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(
@@ -647,7 +641,8 @@ class TstVbProjets : public QObject {
         "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
         "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
         "Sub Ctrl_Supp ()\r\n    sql$ = " + selection + "\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
-        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n" + verrous + "    PasMaj Action, Save\r\nEnd Sub\r\n"
+        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n"
+        "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
         "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
         "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
     const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
