@@ -20,6 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
+from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import ErreurChargement, Programme  # noqa: E402
 
 
@@ -583,7 +584,7 @@ def lance(dossier, base, version, modele, genre):
                 prog.demarre()
                 histoire(Histoire(prog))
                 prog.base.close()
-            except (EchecHistoire, FinProgramme, ErreurChargement) as e:
+            except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
                 erreur = str(e)
             except Exception as e:  # a fault of the interpreter itself
                 import traceback

@@ -415,6 +415,13 @@ class Programme:
         """Loads and shows the start-up form (the first listed)."""
         self.action(lambda: self.formes[self.ordre[0]].montre(False))
 
+    def transaction(self, ordre):
+        """BeginTrans, CommitTrans, Rollback: error 3034 for a commit or a
+        rollback outside a transaction."""
+        if ordre != "BEGIN" and not self.base.in_transaction:
+            raise ErreurVB(3034, "You tried to commit or rollback a transaction without first beginning a transaction.")
+        self.base.execute(ordre)
+
     def chemin_fichier(self, nom):
         """A file the program names, in the project's folder: its Windows
         path read with "\\" as folders and a drive ignored."""
@@ -805,6 +812,14 @@ class Programme:
 
     def appel(self, cible, args, cadre):
         segs = cible[1]
+        if len(segs) == 1:
+            # A statement naming no procedure: VB refuses to run it.
+            try:
+                f = self.resout(segs[0][1], cadre, creer=False)
+            except ErreurSyntaxe:
+                raise ErreurSyntaxe(f"{cadre.proc.module}: {cadre.proc.nom}: calls no sub {segs[0][1]}")
+            if isinstance(f, Cellule):
+                raise ErreurSyntaxe(f"{cadre.proc.module}: {cadre.proc.nom}: calls {segs[0][1]}, a variable")
         if args:
             # `name args` or `obj.Method args`
             if len(segs) == 1:
@@ -1143,6 +1158,10 @@ FONCTIONS = {
     "error": lambda prog, a: prog.err[1] if not a else ErreurVB(int(vers_nombre(a[0]))).texte,
     "msgbox": f_msgbox,
     "doevents": lambda prog, a: 0,
+    "refresh": lambda prog, a: None,
+    "begintrans": lambda prog, a: prog.transaction("BEGIN"),
+    "committrans": lambda prog, a: prog.transaction("COMMIT"),
+    "rollback": lambda prog, a: prog.transaction("ROLLBACK"),
     "beep": lambda prog, a: None,
     "getprivateprofilestring": f_profil,
     "unload": f_unload,
