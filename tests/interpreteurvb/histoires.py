@@ -468,6 +468,16 @@ def tour(h):
         h.verifie(not f.forme.charge, f"{titre}: the form stays open after it is left")
 
 
+def colonnes_cle(h, table):
+    """The key of a table: its primary key, or else its first unique index."""
+    cle = [r[1] for r in sorted(h.lignes(f'PRAGMA table_info("{table}")'), key=lambda r: r[5]) if r[5]]
+    if not cle:
+        for index in h.lignes(f'PRAGMA index_list("{table}")'):
+            if index[2]:
+                return [r[2] for r in h.lignes(f'PRAGMA index_info("{index[1]}")')]
+    return cle
+
+
 def une_ligne_par_table(h):
     """One row in every table, each column given a value of its type."""
     valeurs = {"texte": "A", "date": "2026-12-25", "booleen": -1}
@@ -496,24 +506,40 @@ def cles_verrouillees(h):
                     if type(c).__name__ == "ControleData" and c.nom.lower() != "references"
                     and any(str(x.props.get("datasource", "")).lower() == c.nom.lower() and x.props.get("datafield")
                             and type(x).__name__ != "Etiquette" for x in f.forme.tous_controles()))
-        table = data.rs.rs.table
-        cle = [r[1] for r in h.lignes(f'PRAGMA table_info("{table}")') if r[5]]
-        entrees = [entree(f, c) for c in cle]
-        ouvertes = [e for e in entrees if f.controle(e).accessible()]
-        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open on a stored record")
+        cle = colonnes_cle(h, data.rs.rs.table)
+
+        def ouvertes():
+            return [c for c in cle if f.controle(entree(f, c)).accessible()]
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open on a stored record")
         f.clique("Cde_Nouv")
-        fermees = [e for e in entrees if not f.controle(e).accessible()]
-        h.verifie(not fermees, f"{titre}: key inputs {fermees} closed on a new record")
+        h.verifie(ouvertes() == cle, f"{titre}: key {[c for c in cle if c not in ouvertes()]} closed on a new record")
         f.deplace(data.nom, "first")
-        ouvertes = [e for e in entrees if f.controle(e).accessible()]
-        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open on the record moved to")
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open on the record moved to")
         f.clique("Cde_Nouv")
         f.clique("Cde_Actu")
-        ouvertes = [e for e in entrees if f.controle(e).accessible()]
-        h.verifie(not ouvertes, f"{titre}: key inputs {ouvertes} open after Actualiser")
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open after Actualiser")
         f.clique("Cde_Quit")
         vues += 1
     h.verifie(vues, "no single-record form")
+
+
+def cle_decimale(h):
+    """Decimal key parts (as many decimals as their width lets a user
+    type), referenced by the next level of a chain of relative
+    identifications."""
+    h.lignes("INSERT INTO PAYS (CODE_PAYS, NOM_PAYS) VALUES ('FR', 'France')")
+    r = h.ouvre("RÉGION")
+    nouveau(h, r, "RÉGION", [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@Name", "Bretagne")], "RÉGION added")
+    h.compare('SELECT CODE_PAYS, "NUM_RÉGION", Name FROM "RÉGION"', [("FR", 1.5, "Bretagne")], "RÉGION stored")
+    r.clique("Cde_Quit")
+    v = h.ouvre("VILLE")
+    nouveau(h, v, "VILLE", [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@NUM_VILLE", "2.25"),
+                            ("@Caption", "Rennes")], "VILLE added")
+    h.compare('SELECT CODE_PAYS, "NUM_RÉGION", NUM_VILLE FROM VILLE', [("FR", 1.5, 2.25)], "VILLE stored")
+    v.clique("Cde_Quit")
+    r = h.ouvre("RÉGION")
+    r.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a RÉGION with a VILLE")
 
 
 # The table of stories: name, the models and kinds it runs on, what it does.
@@ -534,6 +560,7 @@ HISTOIRES = [
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
     ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
     ("an edition on an empty table", {("execution", "report")}, edition_vide),
 ]
