@@ -542,6 +542,25 @@ def cle_decimale(h):
     h.message("Suppression impossible", "Supprimer on a RÉGION with a VILLE")
 
 
+def oui_non_premier_et_dernier(h):
+    """Keys with a yes/no first (TROIS) and last (QUATRE), a Date among
+    them, referenced by one row; their Supprimer refused."""
+    h.lignes("INSERT INTO DEUX (D1, D2, Name) VALUES ('AB', '2026-12-25', 'deux')")
+    h.lignes("INSERT INTO TROIS (T1, T2, T3, Caption) VALUES (-1, 2, 'TT', 'trois')")
+    h.lignes("INSERT INTO QUATRE (Q1, Q2, Q3, Q4, Text) VALUES ('QA', 3, '2026-12-24', -1, 'quatre')")
+    f = h.ouvre("LIEN")
+    nouveau(h, f, "LIEN", [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@Q1", "QA"), ("@Q2", "3"),
+                           ("@Q3", "24/12/2026"), ("@Q4", True), ("@T1", True), ("@T2", "2"), ("@T3", "TT"),
+                           ("@Type", "lien"), ("@Date", "01/01/2027")], "LIEN added")
+    h.compare("SELECT L, Q4, T1, T3 FROM LIEN", [(1, -1, -1, "TT")], "LIEN stored")
+    f.clique("Cde_Quit")
+    for table in ("TROIS", "QUATRE"):
+        t = h.ouvre(table)
+        t.clique("Cde_Supp")
+        h.message("Suppression impossible", f"Supprimer on a referenced {table}")
+        t.clique("Cde_Quit")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
@@ -560,6 +579,8 @@ HISTOIRES = [
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
+     oui_non_premier_et_dernier),
     ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
     ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
     ("an edition on an empty table", {("execution", "report")}, edition_vide),
