@@ -839,10 +839,8 @@ class Programme:
 
     def affecte(self, cible, valeur, cadre):
         segs = cible[1]
-        if isinstance(valeur, (X.Controle, X.Champ)):
-            valeur = valeur.lit(self)
-        elif isinstance(valeur, Cellule):
-            valeur = valeur.valeur
+        if isinstance(valeur, (X.Controle, X.Champ, Cellule, ObjetErr)):
+            valeur = self.valeur(valeur)
         if len(segs) == 1:
             r = self.resout(segs[0][1], cadre)
             if isinstance(r, Cellule):

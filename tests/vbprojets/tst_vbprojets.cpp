@@ -344,15 +344,17 @@ QString histoires() {
   return QDir::cleanPath(EnvironnementTest::fixture(u"../interpreteurvb/histoires.py"_s));
 }
 
-// Runs python3 on the stories with `arguments`: its exit code (-1 when it
-// did not run to its end within two minutes) and what it printed.
-int lanceHistoires(const QStringList &arguments, QString &sortie) {
+// Runs python3 on a script of the interpreter's folder (the stories by
+// default) with `arguments`: its exit code (-1 when it did not run to its
+// end within two minutes) and what it printed.
+int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString()) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   // Debian's python3, which the test command installs, before any other
   // the PATH may name first.
   const QString python = QFileInfo::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s : u"python3"_s;
-  p.start(python, QStringList{histoires()} + arguments);
+  const QString chemin = script.isEmpty() ? histoires() : QFileInfo(histoires()).dir().filePath(script);
+  p.start(python, QStringList{chemin} + arguments);
   const bool fini = p.waitForFinished(120000);
   sortie = QString::fromUtf8(p.readAll());
   if (!fini) p.kill();
@@ -462,6 +464,13 @@ class TstVbProjets : public QObject {
     const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
     qInfo().noquote() << journal;
     QVERIFY2(code == 0, qPrintable(journal));
+  }
+
+  // The interpreter keeps VB 4 and Jet's behaviour where it differs from
+  // intuition: the cases of comportements.py, each against what VB gives.
+  void interpreterKeepsVisualBasicBehaviour() {
+    QString sortie;
+    QVERIFY2(lanceHistoires({}, sortie, u"comportements.py"_s) == 0, qPrintable(sortie));
   }
 
   // The interpreter loads a project as VB 3 and 4 do: a line over 1,023
