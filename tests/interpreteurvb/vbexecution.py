@@ -4,40 +4,51 @@
 # error handling. A story drives it as a user would (vbhistoires.py).
 #
 # Where VB 4 and Jet behave against intuition, the interpreter keeps their
-# behaviour:
+# behaviour (each row is a case of comportements.py):
 #
 #   behaviour kept                                   where
 #   -----------------------------------------------  ----------------------------
-#   a Single column holds a 32-bit float             vbvaleurs.Simple, Colonne.ecrit
+#   a Single column holds a 32-bit float             vbvaleurs.Simple, vbdao.Colonne
 #   Str$ and CStr of a Single give 7 significant     vbvaleurs.texte_nombre
 #     digits (a Double 15)
-#   CCur beyond +-922,337,203,685,477.58: error 6    vbvaleurs.Monnaie
+#   CCur beyond +-922,337,203,685,477.58: error 6;   vbvaleurs.Monnaie
+#     CCur keeps 4 decimals (0.00001 is 0)
 #   a field read with no current record: 3021        vbdao.Recordset.courant
 #   Null into a String: error 94                     Cellule.ecrit, vers_texte
-#   a check box given a value outside 0-2: 380       CaseACocher.ecrit
-#   SetFocus on a hidden or disabled control, or on  Controle.set_focus
-#     a form not shown: error 5
-#   an MDI child shown modally: error 404            Forme.montre
+#   a check box given a value outside 0-2: 380       CaseACocher.affecte
+#   SetFocus on a hidden or disabled control, or in  Controle.set_focus
+#     a hidden container or form: error 5
+#   an MDI child shown modally: error 404            vbprogramme.Forme.montre
 #   after AddNew then Update, the record current     vbdao.Recordset.update
 #     before AddNew stays current
 #   UpdateRecord fires no Validate                   ControleData.update_record
-#   a moving Data control fires Validate (action     ControleData.valide
-#     code) with Save = the bound data changed,
-#     then Reposition
+#   a move, AddNew, Delete, Refresh or Unload fires  ControleData.valide
+#     Validate with its action code and Save = the
+#     bound data changed (saved if Save stays
+#     True), then Reposition
 #   a bound text box shows its field as VB formats   ControleData.affiche
 #     it (CStr: a Single with 7 digits, a date as
-#     dd/mm/yyyy, a Boolean True/False in VB 4)
-#   an error no handler traps ends the program       Programme.appelle -> FinProgramme
-#   a line over 1,023 characters is refused, and a   Projet.charge
-#     form the project lists must exist
+#     dd/mm/yyyy, a Boolean True/False in VB 4,
+#     -1/0 in VB 3)
+#   Jet compares a Single column with a Double       vbdao (SQLite's own rule)
+#     literal as a Double (12.345678 finds nothing)
+#   an error no handler traps goes up to the         vbprogramme.Programme.execute,
+#     callers' handlers, and with none ends the      Programme.action -> FinProgramme
+#     program (the story names form, Sub, line)
+#   a line over 1,023 characters is refused, and so  vbprogramme.Programme.charge_projet
+#     is a form the project lists that is missing
+#
+# Locale: English (United Kingdom), the base's: "." before decimals, dates
+# dd/mm/yyyy (a text date read d/m/y first).
 #
 # Left out: the look of the forms (sizes, colours, fonts, masks and
-# formats of masked edit boxes), key strokes other than typed texts, the
-# focus order, the printer, the reports, the common dialog, DDE, files
-# other than the .INI read by GetPrivateProfileString, Jet's comparisons of
-# texts without regard to case, zero-length texts (an empty text is stored
-# as Null), and the features of the language the generator never writes
-# (With, GoSub, user types, arrays of more than one dimension).
+# formats of masked edit boxes), key strokes other than typed texts and
+# clicks, the focus order and GotFocus/LostFocus, the printer, the Crystal
+# reports (their properties are kept, Action prints nothing), the common
+# dialog, Shell, DDE, Jet's comparisons of texts without regard to case,
+# zero-length texts (an empty text is stored as Null), and the features of
+# the language the generator never writes (With, GoSub, user types, arrays
+# of more than one dimension).
 
 import os
 import re
