@@ -7,8 +7,8 @@ import re
 import sqlite3
 import struct
 
-from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, texte_date, texte_numerique,
-                       vers_date, vers_nombre, vers_texte, serie_de_date)
+from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, texte_date, vers_date, vers_nombre,
+                       vers_texte)
 
 
 def csng_sql(v):

@@ -50,14 +50,9 @@
 # the language the generator never writes (With, GoSub, user types, arrays
 # of more than one dimension).
 
-import os
-import re
-
-from vbdao import Recordset, ouvre_base, valeur_sql
-from vblangage import ErreurSyntaxe, analyse_code, nu, suffixe, TYPES_SUFFIXE
-from vbvaleurs import (EMPTY, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, est_nombre,
-                       format_dollar, str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
-import vbvaleurs
+from vbdao import Recordset
+from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, texte_numerique,
+                       vers_date, vers_nombre, vers_texte)
 
 
 class FinProgramme(Exception):

@@ -2,9 +2,7 @@
 # forms (typing, clicking, choosing, moving the Data control) used by the
 # stories of histoires.py.
 
-from vbexecution import (Bouton, CaseACocher, ControleData, EchecHistoire, Etiquette, Grille, Liste, Menu,
-                         ZoneTexte)
-from vbvaleurs import ErreurVB
+from vbexecution import CaseACocher, ControleData, EchecHistoire, Etiquette, Liste, ZoneTexte
 
 
 class Pilote:

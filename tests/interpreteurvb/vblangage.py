@@ -6,7 +6,6 @@
 
 import re
 
-from vbvaleurs import ErreurVB
 
 
 class ErreurSyntaxe(Exception):

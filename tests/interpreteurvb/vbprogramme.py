@@ -6,7 +6,7 @@ import os
 import re
 
 import vbexecution as X
-from vbdao import colonnes_table, ouvre_base
+from vbdao import ouvre_base
 from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Objet, Tableau, classe_controle,
                          convertit, vb_bool)
 from vblangage import TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe

@@ -431,29 +431,22 @@ class TstVbProjets : public QObject {
     QFETCH(QString, version);
     DossiersGeneration dossiers;
     auto &[env, sortie, win] = dossiers;
-    const bool hostile = modele == u"hostile"_s;
-    Generation g(sortie, win, hostile ? modeleHostile : +[](ModeleTraitement &) {});
+    const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
+                                    [&modele](const ModeleEssai &e) { return modele == QLatin1String(e.nom); });
+    QVERIFY(essai != modeles().cend());
+    const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
+                                      [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
+    QVERIFY(leGenre != std::cend(kGenres));
+    Generation g(sortie, win, [](ModeleTraitement &) {});
     ModeleTraitement &m = g.modele;
-    if (hostile) {
-      // Its tables as a logical model lists them, for the base.
-      m.CheminModele = env.chemin(u"hostile.mld"_s);
-      for (const QString &table : tables(m)) m.Liste.ajoute(aLargeur(table, 16));
-    } else {
-      const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
-                                      [&modele](const ModeleEssai &e) { return modele == QLatin1String(e.nom); });
-      QVERIFY(essai != modeles().cend());
-      const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
-                                        [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
-      QVERIFY(leGenre != std::cend(kGenres));
-      m.CheminModele = env.chemin(modele + u".mld"_s);
-      QVERIFY(ecritLogique(essai->dessine, m.CheminModele));
-      QVERIFY(m.LitMLD());
-      m.NomProjet = modele;
-      m.NomBaseAccess = modele + u".mdb"_s;
-      m.TitreAppli = modele;
-      m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
-      ajouteTransactions(m, *essai, leGenre->genre);
-    }
+    m.CheminModele = env.chemin(modele + u".mld"_s);
+    QVERIFY(ecritLogique(essai->dessine, m.CheminModele));
+    QVERIFY(m.LitMLD());
+    m.NomProjet = modele;
+    m.NomBaseAccess = modele + u".mdb"_s;
+    m.TitreAppli = modele;
+    m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
+    ajouteTransactions(m, *essai, leGenre->genre);
     QCOMPARE(g.lance(version), IssueGeneration::Terminee);
     EtatAcgen base(m, sortie);
     base.Form_Load();
@@ -461,9 +454,8 @@ class TstVbProjets : public QObject {
     QVERIFY2(issue == IssueBase::Construite,
              qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
     QString journal;
-    const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
-    qInfo().noquote() << journal;
-    QVERIFY2(code == 0, qPrintable(journal));
+    QVERIFY2(lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal) == 0, qPrintable(journal));
+    qInfo().noquote() << journal.trimmed();
   }
 
   // The interpreter keeps VB 4 and Jet's behaviour where it differs from
