@@ -155,7 +155,7 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
-    "SqlReel", "OuiNon",
+    "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }

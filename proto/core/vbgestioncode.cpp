@@ -3,6 +3,7 @@
 // Data control and of its buttons, then the routines every management screen
 // shares and the user's specific code.
 
+#include <QSet>
 #include <QStringList>
 
 #include "modeletexte.h"
@@ -81,11 +82,14 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
+  v.texte(u"valeurListe", lignesModele(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v).value(0));
   QStringList lecture;
   if (estNumerique(f.type))
     lecture = lignesModele(m::lecture_code_nombre, v);
   else if (f.type == TypeChamp::Char)
     lecture = lignesModele(m::lecture_code_texte, v);
+  else
+    lecture = lignesModele(m::lecture_code_autre, v);
   v.lignes(u"lecture_code", lecture);
   return lignesModele(m::cle, v);
 }
@@ -123,6 +127,21 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                                       ValeursModele().lignes(u"attaches_Texte0_Change",
                                                              attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
+  // A Real part of the key or of a reference shows the digits that find
+  // it again.
+  const QList<int> positionsCle = champsCle(ctx);
+  QSet<int> reels(positionsCle.cbegin(), positionsCle.cend());
+  for (const ReferenceComposee &r : references) reels.unite(QSet<int>(r.champs.cbegin(), r.champs.cend()));
+  QStringList repositionReels;
+  for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
+    const ChampCode c = champCode(ctx, n);
+    if (c.type == TypeChamp::Real && (reels.contains(n) || c.genre == QLatin1Char('B')))
+      repositionReels << lignesModele(m::reposition_reel,
+                                      {{u"table", ctx.dataPrincipale()},
+                                       {u"n", c.n},
+                                       {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}});
+  }
+  v.lignes(u"reposition_reels", repositionReels);
   v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const EtatMiseEnPage &) {
              return lignesModele(m::reposition_cle, {{u"n", f.n}});
            }));

@@ -696,7 +696,7 @@ class TstGeneration : public QObject {
                   {"gQuatre.frm", "Ctrl_Supp", "sql$ = \"select * from RÉF4 where Q1 = \" + SqlTexte$(texte0.Text) + \" and Q2 = \" + SqlNombre$(texte1.Text) + \" and Q3 = \" + SqlDate$(texte2.Text) + \" and Q4 = \" + SqlNombre$(texte3.Text)"},
                   {"gRef4g.frm", "Form_Load", "Box1.text = PartieCle$(CleMaitre$, 1)"},
                   {"eEtatDx.frm", "Form_Load", "Texte1.text = PartieCle$(Param, 1)"},
-                  {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Trim$(Texte1)) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
+                  {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Texte1) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
                   {"gRef4.frm", "Texte4_Change", "Cherche_Code1"},
                   {"gRef4.frm", "Ctrl_Saisie", "sql$ = \"select * from QUATRE where Q1 = \" + SqlTexte$(texte1.Text) + \" and Q2 = \" + SqlNombre$(texte2.Text) + \" and Q3 = \" + SqlDate$(texte3.Text) + \" and Q4 = \" + SqlNombre$(texte4.Text)"},
                   {"gRef4.frm", "Ctrl_Saisie", "If References.Recordset.EOF Then"}};

@@ -285,8 +285,9 @@ void TestVbGrille::miseAJour_data() {
   const QStringList efface = {u"    Texte1.text = \"\""_s, u"    Etiquette1.Enabled = True"_s};
   QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))"
                            << texte << efface;
-  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))"
-                             << texte << efface;
+  // A text key as it stands, as a master may have stored it (leading blanks).
+  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(texte1.Text)"
+                             << u"texte1.Text"_s << efface;
   QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))" << texte
                         << efface;
   QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlBooleen$(-Abs(texte1.Value))"
