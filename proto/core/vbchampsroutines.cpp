@@ -272,6 +272,12 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
               QStringLiteral("    If Erreur Then Exit Sub"),
               QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+              // A new record, once stored, is the current one (Jet leaves
+              // current the record before it), shown as existing.
+              QStringLiteral("    If Nouveau And Err = 0 Then"), QStringLiteral("        Nouveau = False"),
+              QStringLiteral("        ") + tab + QStringLiteral(".Recordset.Bookmark = ") + tab +
+                  QStringLiteral(".Recordset.LastModified"),
+              QStringLiteral("    End If"),
               QStringLiteral("    Sablier")});
   if (!transaction.appelant) {
     ecrit(ctx, {QStringLiteral("Rem ***** Remplacez xxxxxxxx par le nom du programme à appeler *****"),

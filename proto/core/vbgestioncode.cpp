@@ -133,13 +133,21 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   QSet<int> reels(positionsCle.cbegin(), positionsCle.cend());
   for (const ReferenceComposee &r : references) reels.unite(QSet<int>(r.champs.cbegin(), r.champs.cend()));
   QStringList repositionReels;
-  for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
+  for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
-    if (c.type == TypeChamp::Real && (reels.contains(n) || c.genre == QLatin1Char('B')))
-      repositionReels << lignesModele(m::reposition_reel,
-                                      {{u"table", ctx.dataPrincipale()},
-                                       {u"n", c.n},
-                                       {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}});
+    // An identifier shows in its label too.
+    QString clef;
+    if (c.genre == QLatin1Char('A') && c.type != TypeChamp::Bool) {
+      clef = rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang);
+      ++rang;
+    }
+    if (c.type != TypeChamp::Real || (!reels.contains(n) && c.genre != QLatin1Char('B'))) continue;
+    const ValeursModele reel{{u"table", ctx.dataPrincipale()},
+                             {u"n", c.n},
+                             {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}};
+    repositionReels << lignesModele(m::reposition_reel, reel);
+    if (!clef.isEmpty())
+      repositionReels << lignesModele(m::reposition_reel_clef, ValeursModele(reel).texte(u"clef", clef));
   }
   v.lignes(u"reposition_reels", repositionReels);
   v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const EtatMiseEnPage &) {

@@ -140,6 +140,10 @@ Rem ***** une autre feuille non MDI
     Param = texte0.Text
     On Error Resume Next
     CLIENT.UpdateRecord
+    If Nouveau And Err = 0 Then
+        Nouveau = False
+        CLIENT.Recordset.Bookmark = CLIENT.Recordset.LastModified
+    End If
     Sablier)";
 const char *kQueueEnchaine = R"(    Param = ""
     Fleche
