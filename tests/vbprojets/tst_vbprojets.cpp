@@ -465,6 +465,10 @@ class TstVbProjets : public QObject {
         << "f.frm" << sub("    Clef0(2).Visible = True") << "f.frm: line 17: control array Clef0 has no element 2";
     QTest::newRow("handler of no control") << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n"
                                            << "f.frm: line 16: event handler of no control Box2";
+    QTest::newRow("procedure named as a handler (rows of a table Load)")
+        << "f.frm" << controles + "Sub Cherche_Load ()\r\nEnd Sub\r\n" << QString();
+    QTest::newRow("project setting of one bare character")
+        << "p.vbp" << QByteArray("ProjWinShow=2\r\nIconForm=\"p\"\r\n") << "p.vbp: IconForm names no form";
     QTest::newRow("check box read as text") << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub")
                                             << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
     QTest::newRow("check box read bare as text") << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub")
@@ -520,7 +524,9 @@ class TstVbProjets : public QObject {
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
     const QStringList fautes = fautesProjetVB(env.dossier());
-    QVERIFY2(std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
+    // No fault named: none found.
+    QVERIFY2(faute.isEmpty() ? fautes.isEmpty()
+                             : std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
              qPrintable(fautes.join(u'\n')));
   }
 
