@@ -122,10 +122,18 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                         ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) {
                           return lignesCleGestion(ctx, f, p, references);
                         }));
+  // A further field of a reference of several fields looks the whole key
+  // up again, the identifier too (a key sharing a column with a reference).
+  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
+  const auto relance = [&relances](int n) {
+    return relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList();
+  };
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
-                                      ValeursModele().lignes(u"attaches_Texte0_Change",
-                                                             attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
+                                      ValeursModele()
+                                          .lignes(u"relance", relance(0))
+                                          .lignes(u"attaches_Texte0_Change",
+                                                  attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
   // A Real part of the key or of a reference shows the digits that find
   // it again.
@@ -203,18 +211,13 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   ctx.forme.ajoute(lignesModele(m::code, v));
   // The change of every other field calls the subs attached to it from a
   // handler of its own (a foreign key's and the key's above call them).
-  // A further field of a reference of several fields looks the whole key
-  // up again.
-  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
   for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
     if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;
     const SaisieChangee saisie = c.type != TypeChamp::Bool ? SaisieChangee::Texte
                                  : e.troisD                 ? SaisieChangee::Case3D
                                                             : SaisieChangee::Case;
-    const QStringList handler = EcritChangementChamp(
-        ctx, n, saisie,
-        relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList());
+    const QStringList handler = EcritChangementChamp(ctx, n, saisie, relance(n));
     if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
   }
   // The key's inputs may be hidden behind their labels, or locked: a
