@@ -274,7 +274,7 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               // A new record, once stored, is the current one (Jet leaves
               // current the record before it), shown as existing.
-              QStringLiteral("    If Nouveau And Err = 0 Then"), QStringLiteral("        Nouveau = False"),
+              QStringLiteral("    If Ajout% And Err = 0 Then"), QStringLiteral("        Ajout% = False"),
               QStringLiteral("        ") + tab + QStringLiteral(".Recordset.Bookmark = ") + tab +
                   QStringLiteral(".Recordset.LastModified"),
               QStringLiteral("    End If"),

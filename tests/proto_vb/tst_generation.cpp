@@ -720,7 +720,7 @@ class TstGeneration : public QObject {
                   {"gEscale.frm", "Ctrl_Saisie", "If NombreValide%(texte4.Text, 3.402823E+38, 1.401298E-45) = False Then"},
                   // A new record, once validated, current and shown as existing.
                   {"gPoste.frm", "Cde_Maj_Click", "POSTE.Recordset.Bookmark = POSTE.Recordset.LastModified"},
-                  {"gPoste.frm", "POSTE_Validate", "If Action <> 5 Then Nouveau = False"}};
+                  {"gPoste.frm", "POSTE_Validate", "If Action <> 5 Then Ajout% = False"}};
     for (const Attendu &a : attendus)
       QVERIFY2(corpsSub(forme(a.fichier), QString::fromUtf8(a.sub)).replaceInStrings(QRegularExpression(u"^\\s+"_s), QString())
                    .contains(QString::fromUtf8(a.ligne)),

@@ -140,8 +140,8 @@ Rem ***** une autre feuille non MDI
     Param = texte0.Text
     On Error Resume Next
     CLIENT.UpdateRecord
-    If Nouveau And Err = 0 Then
-        Nouveau = False
+    If Ajout% And Err = 0 Then
+        Ajout% = False
         CLIENT.Recordset.Bookmark = CLIENT.Recordset.LastModified
     End If
     Sablier)";
