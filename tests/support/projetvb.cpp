@@ -372,7 +372,9 @@ void verifieNoms(const ProjetVB &p, QStringList &fautes) {
     const QString chemin = QDir(p.dossier).filePath(f);
     for (const QString &l : litLignesAnsi(chemin)) {
       const QString valeur = l.mid(l.indexOf(u'=') + 1);
-      const QString entreGuillemets = valeur.mid(1).chopped(1);
+      // A quoted value without its quotes; a bare one (ProjWinShow=2) as it stands.
+      const bool cite = valeur.size() >= 2 && valeur.startsWith(u'"') && valeur.endsWith(u'"');
+      const QString entreGuillemets = cite ? valeur.mid(1, valeur.size() - 2) : valeur;
       if (l.startsWith(QLatin1String("Module="))) {
         prend(valeur.section(u';', 0, 0), f, u"module"_s);
       } else if (l.startsWith(QLatin1String("Name=")) && !nomVBValide(entreGuillemets)) {
@@ -476,12 +478,18 @@ void verifieControles(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// Event handlers: Xxx_Event names a control of the form, or the form. A
-// sub of that shape that the code calls by name is one of its own
-// procedures (Cherche_Load for a table Load), not a handler.
+// Event handlers: Xxx_Event names a control of the form, or the form.
+// Visual Basic takes a sub of that shape whose Xxx is no control for a
+// procedure of the form (Cherche_Load, which loads the rows of a table
+// Load): it is a handler left without its control only when Xxx is meant
+// as a control, named as one of the generated controls are (Box2, Texte3,
+// Cde_Maj...) or used as an object in the form's code, and the code never
+// calls the sub by name.
 void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression gestionnaire(u"^(?:Private\\s+)?Sub\\s+(%1)_(%1)\\s*(?:\\(|$)"_s.arg(kId),
                                                QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression nomDeControle(u"^(?:Box|Texte|Etiquette|Clef|SpEti|Cadre|Commande)\\d+$|^Cde_"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
   for (const ModuleVB &m : p.modules) {
     if (!m.forme()) continue;
     for (const LigneVB &l : m.code) {
@@ -490,6 +498,11 @@ void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
       const QString nom = g.captured(1);
       if (nom.compare(QLatin1String("Form"), Qt::CaseInsensitive) == 0 ||
           nom.compare(QLatin1String("MDIForm"), Qt::CaseInsensitive) == 0 || m.controle(nom))
+        continue;
+      const QRegularExpression objet(u"(?<![\\w.])"_s + QRegularExpression::escape(nom) + u"\\s*(?:\\.|\\()"_s,
+                                     QRegularExpression::CaseInsensitiveOption);
+      if (!nomDeControle.match(nom).hasMatch() &&
+          std::none_of(m.code.cbegin(), m.code.cend(), [&](const LigneVB &autre) { return objet.match(autre.code).hasMatch(); }))
         continue;
       const QRegularExpression appel(
           u"(?<![\\w.])"_s + QRegularExpression::escape(nom + u'_' + g.captured(2)) + u"(?!\\w)"_s,

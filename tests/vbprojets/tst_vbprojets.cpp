@@ -122,11 +122,15 @@ void clesComposees(ModeleConceptuel &m) {
 // The cases of a generated program that must run as Visual Basic runs it:
 // DEUX keyed by D1 (Char) and D2 (Date), OUI by a yes/no O1 and O2, REEL
 // by R1 and a Real DUREE; CINQ (D1 + Q) and SEPT (T + JOUR, a Date), drawn
-// first, share a key column name with DEUX and with SIX (S + JOUR). LIEN
-// refers to DEUX and REEL, a table LIGNE (named as a variable of the grid's
-// code) to OUI, JOURS to SIX and CleMaitre (named as a variable of a slave's
-// code) to DEUX. The first plain column of each, which its lookup label
-// shows, is NOM<letter>.
+// first, share a key column name with DEUX and with SIX (S + JOUR); SIX2,
+// drawn after SIX, has SIX's very key. LIEN refers to DEUX and REEL, a
+// table LIGNE (named as a variable of the grid's code) to OUI, JOURS to SIX
+// and CleMaitre (named as a variable of a slave's code) to DEUX. A port's
+// ESCALE, keyed by CODE_QUAI + NUM_ESCALE, refers to the POSTE_A_QUAI
+// (CODE_QUAI + NUM_POSTE) of its own quay, the two keys sharing CODE_QUAI
+// (as the logical model is retouched, see retouches()), and to the MAREE
+// whose key begins with a Date (DATE_MAREE + PORT). The first plain column
+// of each, which its lookup label shows, is NOM<letter>.
 void execution(ModeleConceptuel &m) {
   const int cinq = individu(m, u"CINQ"_s, 1000, 1000);
   const int sept = individu(m, u"SEPT"_s, 1000, 4000);
@@ -138,6 +142,10 @@ void execution(ModeleConceptuel &m) {
   const int ligne = individu(m, u"LIGNE"_s, 9000, 7000);
   const int jours = individu(m, u"JOURS"_s, 9000, 11000);
   const int cleMaitre = individu(m, u"CleMaitre"_s, 9000, 15000);
+  const int six2 = individu(m, u"SIX2"_s, 1000, 19000);
+  const int poste = individu(m, u"POSTE_A_QUAI"_s, 17000, 2500);
+  const int escale = individu(m, u"ESCALE"_s, 17000, 7000);
+  const int maree = individu(m, u"MAREE"_s, 17000, 11000);
   const struct {
     int individu;
     const char *nom, *format, *longueur;
@@ -151,14 +159,22 @@ void execution(ModeleConceptuel &m) {
                     {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
                     {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false},
                     {jours, "J", "Long", "", true},   {jours, "LIBJ", "Char", "10", false},
-                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false}};
+                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false},
+                    {six2, "S", "Char", "3", true},   {six2, "JOUR", "Date", "", true},  {six2, "NOMY", "Char", "20", false},
+                    {poste, "CODE_QUAI", "Char", "4", true}, {poste, "NUM_POSTE", "Int ", "", true},
+                    {poste, "NOMP", "Char", "20", false},
+                    {escale, "CODE_QUAI", "Char", "4", true}, {escale, "NUM_ESCALE", "Long", "", true},
+                    {escale, "NAVIRE", "Char", "20", false}, {escale, "TONNAGE", "Real", "", false},
+                    {maree, "DATE_MAREE", "Date", "", true}, {maree, "PORT", "Char", "3", true},
+                    {maree, "NOMA", "Char", "20", false}};
   for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
   const struct {
     const char *nom;
     int porteur, cible, haut;
     const char *cardinalite;
   } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"},
-                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"}};
+                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"},
+                    {"ACCOSTER", escale, poste, 16000, "0,1"}, {"MAREE_DE", escale, maree, 19000, "0,1"}};
   for (const auto &r : references) {
     const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
     lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
@@ -218,15 +234,29 @@ struct FauteConnue {
 };
 const QList<FauteConnue> kFautesConnues = {};
 
+// The logical model as its user retouches it after the generation: ESCALE
+// holds its quay's CODE_QUAI once, for its own key and for its POSTE_A_QUAI
+// (the generation had named the second CODE_QUAI_2).
+void retouches(QList<FicheMLD> &fiches) {
+  fiches.removeIf([](const FicheMLD &f) {
+    return f.type == 3 && Trim(f.nomRecord) == u"ESCALE"_s && Trim(f.nomAttribut) == u"CODE_QUAI_2"_s;
+  });
+  for (FicheMLD &f : fiches)
+    if (f.type == 4 && Trim(f.nomRecord) == u"ESCALE"_s)
+      for (QString &c : f.colonnes)
+        if (Trim(c) == u"CODE_QUAI_2"_s) c = aLargeur(u"CODE_QUAI"_s, c.size());
+}
+
 // Writes the logical model of `dessine` into `chemin` as the conceptual
-// model's generation writes it.
+// model's generation writes it, as its user retouches it.
 bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin) {
   ModeleConceptuel c;
   c.CreeFichiersTravail();
   dessine(c);
   const mcd::SourceGeneration source = mcd::sourceGeneration(c);
   mcd::GenerateurMLD g(source);
-  const QList<FicheMLD> fiches = g.genere();
+  QList<FicheMLD> fiches = g.genere();
+  retouches(fiches);
   QFile f(chemin);
   return !fiches.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(encodeFichesMLD(fiches)) > 0;
 }
@@ -554,6 +584,10 @@ class TstVbProjets : public QObject {
         << "f.frm" << sub("    Clef0(2).Visible = True") << "f.frm: line 17: control array Clef0 has no element 2";
     QTest::newRow("handler of no control") << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n"
                                            << "f.frm: line 16: event handler of no control Box2";
+    QTest::newRow("procedure named as a handler (rows of a table Load)")
+        << "f.frm" << controles + "Sub Cherche_Load ()\r\nEnd Sub\r\n" << QString();
+    QTest::newRow("project setting of one bare character")
+        << "p.vbp" << QByteArray("ProjWinShow=2\r\nIconForm=\"p\"\r\n") << "p.vbp: IconForm names no form";
     QTest::newRow("check box read as text") << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub")
                                             << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
     QTest::newRow("check box read bare as text") << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub")
@@ -609,7 +643,9 @@ class TstVbProjets : public QObject {
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
     const QStringList fautes = fautesProjetVB(env.dossier());
-    QVERIFY2(std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
+    // No fault named: none found.
+    QVERIFY2(faute.isEmpty() ? fautes.isEmpty()
+                             : std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
              qPrintable(fautes.join(u'\n')));
   }
 
