@@ -590,22 +590,8 @@ HISTOIRES = [
 # failure must hold the fragment; a story that passes while listed here
 # fails, so that the row goes once the fault is mended.
 FAUTES_CONNUES = {
-    ("every key closed on a stored record", "execution", "form"): ("3b-ii", "SIX has no RecordSource"),
-    ("every key closed on a stored record", "execution", "3-D form"): ("3b-ii", "SIX has no RecordSource"),
-    ("every key closed on a stored record", "execution", "master and slave"): ("3b-ii", "SIX has no RecordSource"),
-    ("every transaction opened on empty tables", "execution", "form"): ("3b-ii", "SIX has no RecordSource"),
-    ("every transaction opened on empty tables", "execution", "3-D form"): ("3b-ii", "SIX has no RecordSource"),
-    ("every transaction opened on empty tables", "execution", "master and slave"): ("3b-ii", "SIX has no RecordSource"),
-    ("Nouveau, Valider, moves, a field changed", "execution", "form"): ("3c", "still open on the stored record"),
-    ("Nouveau, Valider, moves, a field changed", "execution", "3-D form"): ("3c", "still open on the stored record"),
-    ("a Real key referenced: Supprimer refused, then allowed", "execution", "form"): ("3c", "does not list ''"),
-    ("a yes/no and a blank-led text key referenced", "execution", "form"): ("3d", "O1, O2 invalide"),
-    ("a yes/no and a blank-led text key referenced", "execution", "3-D form"): ("3d", "O1, O2 invalide"),
-    ("a 3-D master and its grid slave", "execution", "master and slave"): ("3a", "DUREE invalide"),
-    ("a whole number beyond its column", "execution", "form"): ("3e", "untrapped error 6 (Overflow)"),
-    ("a call at the berth of its own quay", "execution", "form"): ("the port's tables", "no such table: POSTE_A_QUAI"),
-    ("large and tiny Reals in a plain field", "execution", "form"): ("the port's tables", "no such table: POSTE_A_QUAI"),
-    ("a single-record form called by another", "execution", "master and slave"): ("SIX2", "no such table: SIX2"),
+    # The grid's label of its master is filled but written hidden.
+    ("a 3-D master and its grid slave", "execution", "master and slave"): ("3f", "(hidden) maître"),
 }
 
 
