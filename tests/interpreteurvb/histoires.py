@@ -561,6 +561,39 @@ def oui_non_premier_et_dernier(h):
         t.clique("Cde_Quit")
 
 
+def enchainements(h):
+    """Every master form, on a stored record, calls its slave: shown
+    modally (not an MDI child), on the master's rows, then left."""
+    une_ligne_par_table(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    appels = []
+
+    def esclave(e):
+        lignes = e.grille("grille")[1:] if "grille" in e.forme.controles else None
+        appels.append((e.forme.nom, lignes))
+        for bouton in ("Cde_Aband", "Cde_Quit"):
+            if bouton.lower() in e.forme.controles and e.controle(bouton).accessible():
+                e.clique(bouton)
+                break
+        else:
+            e.forme.decharge()
+    h.modale("*", esclave)
+    maitres = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        if "cde_suite" in f.forme.controles:
+            maitres += 1
+            avant = len(appels)
+            f.clique("Cde_Suite")
+            h.sans_message(f"{titre}: Cde_Suite")
+            h.verifie(len(appels) == avant + 1, f"{titre}: Cde_Suite showed no slave (error {h.prog.err})")
+            nom, lignes = appels[-1]
+            h.verifie(lignes is None or len(lignes) == 1, f"{titre}: the slave {nom} shows the rows {lignes}")
+        f.forme.decharge()
+    h.verifie(maitres, "no master form")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
@@ -579,6 +612,7 @@ HISTOIRES = [
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("every master calls its slave", {(m, "master and slave") for m in MODELES}, enchainements),
     ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
      oui_non_premier_et_dernier),
     ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),

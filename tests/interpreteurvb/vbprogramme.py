@@ -197,7 +197,7 @@ class Forme(Objet):
             self.modale = True
             prog.modales.append(self)
             try:
-                reponse = prog.reponses_modales.pop(self.nom.lower(), None)
+                reponse = prog.reponses_modales.pop(self.nom.lower(), None) or prog.reponses_modales.get("*")
                 if reponse is None:
                     raise EchecHistoire(f"form {self.nom} shown modally, and the story does not answer it")
                 reponse(prog.pilote(self))

@@ -869,21 +869,6 @@ void verifieVariables(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// Modal forms: Visual Basic shows no MDI child modally ("Show 1").
-void verifieModales(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression modale(u"(?<![\\w.])(%1)\\.Show\\s+(?:1|vbModal)\\b"_s.arg(kId),
-                                         QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression vrai(u"^(-1|True)\\b"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules)
-    for (const LigneVB &l : m.code)
-      for (auto s = modale.globalMatch(l.code); s.hasNext();) {
-        const QString nom = s.next().captured(1);
-        const ModuleVB *f = p.forme(nom);
-        if (f && vrai.match(proprietes(*f, u"MDIChild"_s).value(f->nom.toUpper()).trimmed()).hasMatch())
-          fautes << faute(m, l, u"MDI child %1 shown modally"_s.arg(f->nom));
-      }
-}
-
 // References: a table that carries another table's whole key refers to
 // that table. A form over T looks up (a Data control's RecordSource, a
 // selection of its code) only T, a table whose whole key T carries and no
@@ -992,7 +977,7 @@ const QList<VerificationVB> &verificationsVB() {
       {"members", verifieMembres},           {"Jet SQL", verifieSql},
       {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
       {"focus", verifieFocus},               {"variables", verifieVariables},
-      {"modal forms", verifieModales},       {"whole-key references", verifieReferencesEntieres},
+      {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},
       {"check box values", verifieValeursCases},
   };

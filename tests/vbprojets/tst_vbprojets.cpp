@@ -628,10 +628,6 @@ class TstVbProjets : public QObject {
         << "f.frm: line 6: variable Ligne bears a control's name";
     QTest::newRow("implicit variable named as a control")
         << "f.frm" << sub("    p$ = Param") << "f.frm: line 17: variable p bears a control's name";
-    QTest::newRow("MDI child shown modally")
-        << "f.frm"
-        << tete + "   MDIChild        =   -1  'True\r\nEnd\r\nSub Essai ()\r\n    gProd.Show 1\r\nEnd Sub\r\n"
-        << "f.frm: line 6: MDI child gProd shown modally";
     QTest::newRow("DataSource of no control")
         << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
         << "f.frm: line 4: DataSource names no control";
