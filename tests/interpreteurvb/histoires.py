@@ -466,6 +466,8 @@ def tour(h):
         else:  # an edition
             f.clique("Commande4")
         h.verifie(not f.forme.charge, f"{titre}: the form stays open after it is left")
+    pleines = {t: n for t, n in comptes(h).items() if n}
+    h.verifie(not pleines, f"rows written by opening and leaving the forms: {pleines}")
 
 
 def colonnes_cle(h, table):
@@ -476,6 +478,12 @@ def colonnes_cle(h, table):
             if index[2]:
                 return [r[2] for r in h.lignes(f'PRAGMA index_info("{index[1]}")')]
     return cle
+
+
+def comptes(h):
+    """The number of rows of every table."""
+    return {t: h.lignes(f'SELECT COUNT(*) FROM "{t}"')[0][0]
+            for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")}
 
 
 def une_ligne_par_table(h):
@@ -521,6 +529,7 @@ def cles_verrouillees(h):
         f.clique("Cde_Quit")
         vues += 1
     h.verifie(vues, "no single-record form")
+    h.verifie(set(comptes(h).values()) == {1}, f"rows after the forms were opened and left: {comptes(h)}")
 
 
 def cle_decimale(h):
@@ -592,6 +601,7 @@ def enchainements(h):
             h.verifie(lignes is None or len(lignes) == 1, f"{titre}: the slave {nom} shows the rows {lignes}")
         f.forme.decharge()
     h.verifie(maitres, "no master form")
+    h.verifie(set(comptes(h).values()) == {1}, f"rows after the slaves were called and left: {comptes(h)}")
 
 
 # The table of stories: name, the models and kinds it runs on, what it does.
