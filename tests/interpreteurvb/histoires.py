@@ -604,6 +604,37 @@ def enchainements(h):
     h.verifie(set(comptes(h).values()) == {1}, f"rows after the slaves were called and left: {comptes(h)}")
 
 
+def cle_quatre_decimales(h):
+    """A Decimal key part with 4 decimals and a text part with a quote and
+    a leading blank, referenced: the reference found, Supprimer refused
+    while it stands, allowed after."""
+    c = h.ouvre("COMPTE")
+    nouveau(h, c, "COMPTE", [("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
+    h.compare("SELECT NUMERO, SUCCURSALE FROM COMPTE", [(1234.5678, " L'Or")], "COMPTE stored")
+    c.clique("Cde_Quit")
+    m = h.ouvre("MOUVEMENT")
+    nouveau(h, m, "MOUVEMENT", [("@NUM_MVT", "1"), ("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"),
+                                ("@MONTANT", "0.0001")], "MOUVEMENT added")
+    h.verifie(libelle(h, m, "COMPTE") == "courant", f"the account is shown as {libelle(h, m, 'COMPTE')!r}")
+    h.compare("SELECT NUM_MVT, NUMERO, SUCCURSALE, MONTANT FROM MOUVEMENT", [(1, 1234.5678, " L'Or", 0.0001)],
+              "MOUVEMENT stored")
+    m.clique("Cde_Quit")
+    c = h.ouvre("COMPTE")
+    c.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a referenced COMPTE")
+    c.clique("Cde_Quit")
+    m = h.ouvre("MOUVEMENT")
+    h.repond(6)
+    m.clique("Cde_Supp")
+    h.messages()
+    m.clique("Cde_Quit")
+    c = h.ouvre("COMPTE")
+    h.repond(6)
+    c.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT NUMERO FROM COMPTE", [], "COMPTE deleted once no row references it")
+
+
 # The table of stories: name, the models and kinds it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
@@ -625,6 +656,8 @@ HISTOIRES = [
     ("every master calls its slave", {(m, "master and slave") for m in MODELES}, enchainements),
     ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
      oui_non_premier_et_dernier),
+    ("a 4-decimal key part referenced, Supprimer refused then allowed", {("decimales", "form")},
+     cle_quatre_decimales),
     ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
     ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
     ("an edition on an empty table", {("execution", "report")}, edition_vide),

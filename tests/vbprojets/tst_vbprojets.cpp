@@ -369,6 +369,31 @@ QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
   return colonnes;
 }
 
+// The models of the stories: the table's, and an account keyed by a
+// Decimal wide enough for 4 decimals (NUMERO, Num 12) and a SUCCURSALE
+// code after it, referenced by its MOUVEMENTs; no other model has such a
+// key.
+void decimales(ModeleConceptuel &m) {
+  const int compte = individu(m, u"COMPTE"_s, 1000, 1000);
+  const int mouvement = individu(m, u"MOUVEMENT"_s, 6000, 1000);
+  propriete(m, compte, "NUMERO", "Num ", "12", true);
+  propriete(m, compte, "SUCCURSALE", "Char", "5", true);
+  propriete(m, compte, "NOMCPT", "Char", "20");
+  propriete(m, mouvement, "NUM_MVT", "Long", "", true);
+  propriete(m, mouvement, "MONTANT", "Num ", "12");
+  const int porter = relation(m, u"PORTER"_s, 3500, 1000);
+  lien(m, porter, mouvement, u"1,1"_s);
+  lien(m, porter, compte, u"0,N"_s);
+}
+
+const ModeleEssai *modeleHistoire(const QString &nom) {
+  static const ModeleEssai decimal = {"decimales", decimales, {}};
+  if (nom == QLatin1String(decimal.nom)) return &decimal;
+  const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
+                                  [&nom](const ModeleEssai &e) { return nom == QLatin1String(e.nom); });
+  return essai == modeles().cend() ? nullptr : &*essai;
+}
+
 // The user stories of the interpreter (tests/interpreteurvb/histoires.py).
 QString histoires() {
   return QDir::cleanPath(EnvironnementTest::fixture(u"../interpreteurvb/histoires.py"_s));
@@ -461,9 +486,8 @@ class TstVbProjets : public QObject {
     QFETCH(QString, version);
     DossiersGeneration dossiers;
     auto &[env, sortie, win] = dossiers;
-    const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
-                                    [&modele](const ModeleEssai &e) { return modele == QLatin1String(e.nom); });
-    QVERIFY(essai != modeles().cend());
+    const ModeleEssai *essai = modeleHistoire(modele);
+    QVERIFY(essai);
     const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
                                       [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
     QVERIFY(leGenre != std::cend(kGenres));
