@@ -125,7 +125,7 @@ def saisit(f, valeurs):
             f.tape(nom, v)
 
 
-def nouveau(h, f, data, valeurs, quoi):
+def nouveau(h, f, valeurs, quoi):
     """Nouveau, every key part and field typed, Valider."""
     f.clique("Cde_Nouv")
     saisit(f, valeurs)
@@ -143,10 +143,10 @@ def fiche_reel(h):
     """Nouveau, the key typed (a Real of 8 significant digits), Valider;
     another; previous, next; a field changed, Valider."""
     f = h.ouvre("REEL")
-    nouveau(h, f, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
+    nouveau(h, f, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
     h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier")], "after the first Valider")
     cle_verrouillee(h, f, [entree(f, "DUREE"), entree(f, "R1")], "after Valider on a new record")
-    nouveau(h, f, "REEL", [("@DUREE", "2"), ("@R1", "CD"), ("@NOMR", "deuxième")], "second Valider")
+    nouveau(h, f, [("@DUREE", "2"), ("@R1", "CD"), ("@NOMR", "deuxième")], "second Valider")
     # Valider again on the record just stored.
     f.tape(entree(f, "NOMR"), "second")
     f.clique("Cde_Maj")
@@ -172,10 +172,10 @@ def reference_reel(h):
     """A row referencing a Real key typed with 8 digits; Supprimer refused
     while it exists, allowed after."""
     f = h.ouvre("DEUX")
-    nouveau(h, f, "DEUX", [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
+    nouveau(h, f, [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
-    nouveau(h, r, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
+    nouveau(h, r, [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
     montre = libelle(h, r, "REEL", "Clef0")  # the key as the form shows it
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
@@ -209,7 +209,7 @@ def cle_texte_blanc(h):
     """A yes/no first key part and a text part with a leading blank and a
     quote: found again by the rows that reference it."""
     f = h.ouvre("OUI")
-    nouveau(h, f, "OUI", [("@O1", True), ("@O2", " A'"), ("@NOMO", "oui")], "OUI added")
+    nouveau(h, f, [("@O1", True), ("@O2", " A'"), ("@NOMO", "oui")], "OUI added")
     h.compare("SELECT O1, O2 FROM OUI", [(-1, " A'")], "OUI stored")
     f.clique("Cde_Quit")
     ligne = h.ouvre("LIGNE")
@@ -228,7 +228,7 @@ def cle_texte_blanc(h):
 def recherche_absente(h):
     """Rechercher a key that does not exist, then Nouveau."""
     f = h.ouvre("REEL")
-    nouveau(h, f, "REEL", [("@DUREE", "1.5"), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
+    nouveau(h, f, [("@DUREE", "1.5"), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
 
     def critere(g):
         g.choisit("NomChamp", "R1")
@@ -237,7 +237,7 @@ def recherche_absente(h):
     h.modale("gexpr", critere)
     f.clique("Cde_Rech")
     h.sans_message("Rechercher R1 = 'ZZ'")
-    nouveau(h, f, "REEL", [("@DUREE", "2.5"), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
+    nouveau(h, f, [("@DUREE", "2.5"), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
     h.compare("SELECT DUREE, R1 FROM REEL", [(1.5, "AB"), (2.5, "CD")], "after the search")
 
 
@@ -246,7 +246,7 @@ def maitre_grille(h):
     added, three slave rows, moved away and back."""
     h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'deux')")
     m = h.ouvre("REEL")
-    nouveau(h, m, "REEL", [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
+    nouveau(h, m, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
     etat = {}
 
     def grille(g):
@@ -262,7 +262,7 @@ def maitre_grille(h):
     h.sans_message("three slave rows")
     h.verifie(etat["libelle"] == "maître", f"the slave grid shows its master's label as {etat['libelle']!r}")
     h.compare("SELECT L, DUREE, R1 FROM LIEN", [(n, reel(float(REEL_TAPE)), "AB") for n in (1, 2, 3)], "slave rows stored")
-    nouveau(h, m, "REEL", [("@DUREE", "7"), ("@R1", "CD"), ("@NOMR", "autre")], "another master")
+    nouveau(h, m, [("@DUREE", "7"), ("@R1", "CD"), ("@NOMR", "autre")], "another master")
     m.deplace("REEL", "first")
     m.deplace("REEL", "next")
     m.deplace("REEL", "previous")
@@ -297,7 +297,7 @@ def fiche_appelee(h):
     SIX2 holds a row of the same key."""
     h.lignes("INSERT INTO SIX2 (S, JOUR, NOMY) VALUES ('ABC', '2026-12-25', 'six2')")
     six = h.ouvre("SIX")
-    nouveau(h, six, "SIX", [("@S", "ABC"), ("@JOUR", "25/12/2026"), ("@NOMX", "six")], "SIX added")
+    nouveau(h, six, [("@S", "ABC"), ("@JOUR", "25/12/2026"), ("@NOMX", "six")], "SIX added")
     etat = {}
 
     def jours(j):
@@ -538,11 +538,11 @@ def cle_decimale(h):
     identifications."""
     h.lignes("INSERT INTO PAYS (CODE_PAYS, NOM_PAYS) VALUES ('FR', 'France')")
     r = h.ouvre("RÉGION")
-    nouveau(h, r, "RÉGION", [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@Name", "Bretagne")], "RÉGION added")
+    nouveau(h, r, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@Name", "Bretagne")], "RÉGION added")
     h.compare('SELECT CODE_PAYS, "NUM_RÉGION", Name FROM "RÉGION"', [("FR", 1.5, "Bretagne")], "RÉGION stored")
     r.clique("Cde_Quit")
     v = h.ouvre("VILLE")
-    nouveau(h, v, "VILLE", [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@NUM_VILLE", "2.25"),
+    nouveau(h, v, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@NUM_VILLE", "2.25"),
                             ("@Caption", "Rennes")], "VILLE added")
     h.compare('SELECT CODE_PAYS, "NUM_RÉGION", NUM_VILLE FROM VILLE', [("FR", 1.5, 2.25)], "VILLE stored")
     v.clique("Cde_Quit")
@@ -558,7 +558,7 @@ def oui_non_premier_et_dernier(h):
     h.lignes("INSERT INTO TROIS (T1, T2, T3, Caption) VALUES (-1, 2, 'TT', 'trois')")
     h.lignes("INSERT INTO QUATRE (Q1, Q2, Q3, Q4, Text) VALUES ('QA', 3, '2026-12-24', -1, 'quatre')")
     f = h.ouvre("LIEN")
-    nouveau(h, f, "LIEN", [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@Q1", "QA"), ("@Q2", "3"),
+    nouveau(h, f, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@Q1", "QA"), ("@Q2", "3"),
                            ("@Q3", "24/12/2026"), ("@Q4", True), ("@T1", True), ("@T2", "2"), ("@T3", "TT"),
                            ("@Type", "lien"), ("@Date", "01/01/2027")], "LIEN added")
     h.compare("SELECT L, Q4, T1, T3 FROM LIEN", [(1, -1, -1, "TT")], "LIEN stored")
@@ -609,11 +609,11 @@ def cle_quatre_decimales(h):
     a leading blank, referenced: the reference found, Supprimer refused
     while it stands, allowed after."""
     c = h.ouvre("COMPTE")
-    nouveau(h, c, "COMPTE", [("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
+    nouveau(h, c, [("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
     h.compare("SELECT NUMERO, SUCCURSALE FROM COMPTE", [(1234.5678, " L'Or")], "COMPTE stored")
     c.clique("Cde_Quit")
     m = h.ouvre("MOUVEMENT")
-    nouveau(h, m, "MOUVEMENT", [("@NUM_MVT", "1"), ("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"),
+    nouveau(h, m, [("@NUM_MVT", "1"), ("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"),
                                 ("@MONTANT", "0.0001")], "MOUVEMENT added")
     h.verifie(libelle(h, m, "COMPTE") == "courant", f"the account is shown as {libelle(h, m, 'COMPTE')!r}")
     h.compare("SELECT NUM_MVT, NUMERO, SUCCURSALE, MONTANT FROM MOUVEMENT", [(1, 1234.5678, " L'Or", 0.0001)],
