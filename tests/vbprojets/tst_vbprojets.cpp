@@ -508,8 +508,10 @@ class TstVbProjets : public QObject {
     QVERIFY2(issue == IssueBase::Construite,
              qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
     QString journal;
-    QVERIFY2(lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal) == 0, qPrintable(journal));
+    const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
+    // One line a story, whole (a failure's own message is cut short).
     qInfo().noquote() << journal.trimmed();
+    QVERIFY2(code == 0, "a story failed: its line above");
   }
 
   // The interpreter keeps VB 4 and Jet's behaviour where it differs from
