@@ -635,7 +635,8 @@ def cle_quatre_decimales(h):
     h.compare("SELECT NUMERO FROM COMPTE", [], "COMPTE deleted once no row references it")
 
 
-# The table of stories: name, the models and kinds it runs on, what it does.
+# The table of stories: name, the models and kinds (tst_vbprojets' model
+# table, and its account model "decimales") it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
 
@@ -663,7 +664,8 @@ HISTOIRES = [
     ("an edition on an empty table", {("execution", "report")}, edition_vide),
 ]
 
-# Stories that fail until the generator's fault named is mended: the
+# Stories that fail until a fault of the generator is mended, as
+# {(story, model, kind): (the fault, a fragment of the failure)}: the
 # failure must hold the fragment; a story that passes while listed here
 # fails, so that the row goes once the fault is mended.
 FAUTES_CONNUES = {}
