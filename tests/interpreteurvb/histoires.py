@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import ErreurChargement, Programme  # noqa: E402
@@ -486,14 +487,33 @@ def comptes(h):
             for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")}
 
 
+# The values a column of each kind takes in the rows the stories write
+# alike in every table (so that every row refers to every other), and the
+# other value a key column takes in a row that differs by it alone.
+VALEURS = {"texte": ("A", "B"), "date": ("2026-12-25", "2026-12-26"), "booleen": (-1, 0)}
+
+
+def insere(h, table, autre=None):
+    """A row of `table`, its columns given the common values, the column
+    `autre` the other value of its kind."""
+    cols = colonnes_table(h.prog.base, table)
+    h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
+             f'VALUES ({", ".join("?" for _ in cols)})',
+             *[VALEURS.get(c.genre, (1, 2))[c.nom == autre] for c in cols])
+
+
 def une_ligne_par_table(h):
     """One row in every table, each column given a value of its type."""
-    valeurs = {"texte": "A", "date": "2026-12-25", "booleen": -1}
-    from vbdao import colonnes_table
     for (table,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'"):
-        cols = colonnes_table(h.prog.base, table)
-        h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
-                 f'VALUES ({", ".join("?" for _ in cols)})', *[valeurs.get(c.genre, 1) for c in cols])
+        insere(h, table)
+
+
+def donnees_de(f):
+    """The Data control of the form's table: the one its inputs are bound to."""
+    return next((c for c in f.forme.tous_controles()
+                 if type(c).__name__ == "ControleData" and c.nom.lower() != "references"
+                 and any(str(x.props.get("datasource", "")).lower() == c.nom.lower() and x.props.get("datafield")
+                         and type(x).__name__ != "Etiquette" for x in f.forme.tous_controles())), None)
 
 
 def cles_verrouillees(h):
@@ -509,11 +529,7 @@ def cles_verrouillees(h):
         if "cde_nouv" not in f.forme.controles or "cde_ajout" in f.forme.controles:
             f.forme.decharge()
             continue
-        # The Data control of the form's table: the one its inputs are bound to.
-        data = next(c for c in f.forme.tous_controles()
-                    if type(c).__name__ == "ControleData" and c.nom.lower() != "references"
-                    and any(str(x.props.get("datasource", "")).lower() == c.nom.lower() and x.props.get("datafield")
-                            and type(x).__name__ != "Etiquette" for x in f.forme.tous_controles()))
+        data = donnees_de(f)
         cle = colonnes_cle(h, data.rs.rs.table)
 
         def ouvertes():
@@ -635,6 +651,44 @@ def cle_quatre_decimales(h):
     h.compare("SELECT NUMERO FROM COMPTE", [], "COMPTE deleted once no row references it")
 
 
+def suppressions_cle_entiere(h):
+    """Every single-record form of a table keyed by several columns: beside
+    a row every table refers to, rows that differ from it by one key column
+    each, which no row refers to: Supprimer deletes each (a check on part
+    of the key would find the other's references and refuse)."""
+    une_ligne_par_table(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    vues = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        data = donnees_de(f)
+        if data is None or "cde_supp" not in f.forme.controles or "cde_ajout" in f.forme.controles:
+            f.forme.decharge()
+            continue
+        table = data.rs.rs.table
+        cle = colonnes_cle(h, table)
+        if len(cle) < 2:
+            f.forme.decharge()
+            continue
+        vues += 1
+        for colonne in cle:
+            insere(h, table, colonne)
+        f.clique("Cde_Actu")
+        for colonne in cle:
+            avant = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
+            f.deplace(data.nom, "last")
+            h.repond(6)
+            f.clique("Cde_Supp")
+            m = h.messages()
+            h.verifie(not any("Suppression impossible" in t for t in m),
+                      f"{titre}: a row that differs by {colonne} refused as referenced ({m})")
+            apres = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
+            h.verifie(apres == avant - 1, f"{titre}: Supprimer left {apres} rows of {avant}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no form of a table keyed by several columns")
+
+
 # The table of stories: name, the models and kinds (tst_vbprojets' model
 # table, and its account model "decimales") it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
@@ -654,6 +708,8 @@ HISTOIRES = [
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("Supprimer checks references on the whole key",
+     {(m, g) for m in MODELES for g in ("form", "3-D form")}, suppressions_cle_entiere),
     ("every master calls its slave", {(m, "master and slave") for m in MODELES}, enchainements),
     ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
      oui_non_premier_et_dernier),

@@ -829,26 +829,6 @@ void verifieValeursCases(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// A deletion check selects the referring rows on the whole key: every
-// selection of Ctrl_Supp names every key column of the form's table.
-void verifieControleSuppression(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression selection(u"select \\* from .* where (.*)$"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    for (const LigneVB &l : lignesSub(m, "Ctrl_Supp")) {
-      const auto s = selection.match(l.texte);
-      if (!s.hasMatch()) continue;
-      for (const QString &cle : cles)
-        if (!QRegularExpression(u"(^|[\\s\\[])%1\\]?\\s*="_s.arg(QRegularExpression::escape(cle)),
-                                QRegularExpression::CaseInsensitiveOption)
-                 .match(s.captured(1))
-                 .hasMatch())
-          fautes << faute(m, l, u"deletion check lacks key column %1"_s.arg(cle));
-    }
-  }
-}
-
 // Variables: no name the code declares, or writes with a type character
 // (implicitly declared), is a control of its form: Visual Basic ignores
 // case, and a form variable beside a control of its name does not load.
@@ -968,14 +948,14 @@ ProjetVB litProjetVB(const QString &dossier) {
 }
 
 // The checks, in the order their faults are listed. A check that follows a
-// key through the code (a hand-over, a deletion check) reads the key's
-// columns in ProjetVB::clesTables.
+// key through the code (a hand-over) reads the key's columns in
+// ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
   static const QList<VerificationVB> t = {
       {"names", verifieNoms},                {"calls", verifieAppels},
       {"controls", verifieControles},        {"events", verifieEvenements},
       {"members", verifieMembres},           {"Jet SQL", verifieSql},
-      {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
+      {"key hand-over", verifieRemiseCle},
       {"focus", verifieFocus},               {"variables", verifieVariables},
       {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},

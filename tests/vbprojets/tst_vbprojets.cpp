@@ -671,24 +671,17 @@ class TstVbProjets : public QObject {
              qPrintable(fautes.join(u'\n')));
   }
 
-  // The checks that follow a key: a form over DEUX, keyed by A1 and A2,
-  // whose hand-over and deletion check name the whole key or part of it.
+  // The check that follows a key: a form over DEUX, keyed by A1 and A2,
+  // whose hand-over names the whole key or part of it.
   void checkerFollowsTheKey_data() {
     QTest::addColumn<QByteArray>("remise");
-    QTest::addColumn<QByteArray>("selection");
     QTest::addColumn<QString>("faute");
-    const QByteArray entier = "\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + SqlNombre$(texte1.Text)";
-    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QString();
+    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << QString();
     QTest::newRow("first field handed over")
-        << QByteArray("texte0.Text") << entier << u"f.frm: line 18: hand-over lacks key column A2"_s;
-    QTest::newRow("first field checked")
-        << QByteArray("texte0.Text + Chr$(9) + texte1.Text")
-        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)")
-        << u"f.frm: line 22: deletion check lacks key column A2"_s;
+        << QByteArray("texte0.Text") << u"f.frm: line 18: hand-over lacks key column A2"_s;
   }
   void checkerFollowsTheKey() {
     QFETCH(QByteArray, remise);
-    QFETCH(QByteArray, selection);
     QFETCH(QString, faute);
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(
@@ -699,7 +692,8 @@ class TstVbProjets : public QObject {
         "   Begin VB.Data DEUX\r\n      RecordSource    =   \"DEUX\"\r\n   End\r\n"
         "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
         "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
-        "Sub Ctrl_Supp ()\r\n    sql$ = " + selection + "\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
+        "Sub Ctrl_Supp ()\r\n    sql$ = \"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + "
+        "SqlNombre$(texte1.Text)\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
         "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n"
         "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
         "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
