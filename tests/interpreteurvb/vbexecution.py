@@ -649,8 +649,6 @@ class EnsembleData(Objet):
     def membre(self, nom, args, prog):
         n = nom.lower()
         r, d = self.rs, self.data
-        if args is not None and n not in ("fields", "findfirst", "findnext", "findlast", "findprevious", "move"):
-            pass
         if n in ("movefirst", "movenext", "movelast", "moveprevious"):
             action = {"movefirst": 1, "moveprevious": 2, "movenext": 3, "movelast": 4}[n]
             d.valide(prog, action)

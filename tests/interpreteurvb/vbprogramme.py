@@ -974,8 +974,9 @@ class Programme:
 # ---------------------------------------------------------------------------
 # Functions of VB
 
-def _dollar(f):
-    return f
+def leve(numero):
+    """Raises VB's error `numero` where an expression is expected."""
+    raise ErreurVB(numero)
 
 
 def f_mid(prog, a):
@@ -1060,11 +1061,11 @@ def f_load(prog, a):
 
 
 def f_ccur(prog, a):
-    return Monnaie(vers_nombre(a[0]) if a[0] is not NULL else (_ for _ in ()).throw(ErreurVB(94)))
+    return Monnaie(vers_nombre(a[0]) if a[0] is not NULL else leve(94))
 
 
 def f_val(prog, a):
-    t = vers_texte(a[0], prog.version4) if a[0] is not NULL else (_ for _ in ()).throw(ErreurVB(94))
+    t = vers_texte(a[0], prog.version4) if a[0] is not NULL else leve(94)
     t = t.replace(" ", "").replace("\t", "")
     if re.match(r"^&[hH]", t):
         m = re.match(r"^&[hH]([0-9a-fA-F]+)", t)
@@ -1125,7 +1126,7 @@ FONCTIONS = {
     "len": lambda prog, a: NULL if a[0] is NULL else len(vers_texte(a[0], prog.version4)),
     "instr": f_instr,
     "chr": lambda prog, a: chr(int(vers_nombre(a[0]))),
-    "asc": lambda prog, a: ord(vers_texte(a[0])[0]) if vers_texte(a[0]) else (_ for _ in ()).throw(ErreurVB(5)),
+    "asc": lambda prog, a: ord(vers_texte(a[0])[0]) if vers_texte(a[0]) else leve(5),
     "str": nul_ou(lambda prog, a: str_dollar(a[0])),
     "val": f_val,
     "cstr": lambda prog, a: vers_texte(a[0], prog.version4),
@@ -1166,8 +1167,6 @@ FONCTIONS = {
     "load": f_load,
     "curdir": lambda prog, a: prog.dossier,
     "kill": lambda prog, a: os.remove(prog.chemin_fichier(a[0])) if os.path.exists(prog.chemin_fichier(a[0]))
-    else (_ for _ in ()).throw(ErreurVB(53)),
-    "shell": lambda prog, a: (_ for _ in ()).throw(ErreurVB(53)),
-    "sablier_": None,
+    else leve(53),
+    "shell": lambda prog, a: leve(53),
 }
-del FONCTIONS["sablier_"]
