@@ -12,6 +12,7 @@
 import os
 import re
 import shutil
+import sqlite3
 import struct
 import sys
 import tempfile
@@ -489,17 +490,29 @@ def comptes(h):
 
 # The values a column of each kind takes in the rows the stories write
 # alike in every table (so that every row refers to every other), and the
-# other value a key column takes in a row that differs by it alone.
-VALEURS = {"texte": ("A", "B"), "date": ("2026-12-25", "2026-12-26"), "booleen": (-1, 0)}
+# n-th other value a column takes in a row that differs by it.
+def valeur(genre, n):
+    if genre == "texte":
+        return chr(ord("A") + n)
+    if genre == "date":
+        return f"2026-12-{25 + n}"
+    if genre == "booleen":
+        return 0 if n else -1
+    return n + 1
 
 
-def insere(h, table, autre=None):
-    """A row of `table`, its columns given the common values, the column
-    `autre` the other value of its kind."""
+def insere(h, table, autres=None):
+    """A row of `table`, its columns given the common values, those of
+    `autres` ({column: n}) their n-th other value; False when the table's
+    key already holds such a row."""
+    autres = autres or {}
     cols = colonnes_table(h.prog.base, table)
-    h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
-             f'VALUES ({", ".join("?" for _ in cols)})',
-             *[VALEURS.get(c.genre, (1, 2))[c.nom == autre] for c in cols])
+    try:
+        h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
+                 f'VALUES ({", ".join("?" for _ in cols)})', *[valeur(c.genre, autres.get(c.nom, 0)) for c in cols])
+    except sqlite3.IntegrityError:
+        return False
+    return True
 
 
 def une_ligne_par_table(h):
@@ -588,14 +601,43 @@ def oui_non_premier_et_dernier(h):
 
 def enchainements(h):
     """Every master form, on a stored record, calls its slave: shown
-    modally (not an MDI child), on the master's rows, then left."""
+    modally (not an MDI child), a grid on the rows of its master's whole
+    key, then left."""
     une_ligne_par_table(h)
+    # Beside them, for every key of several columns, rows that differ by
+    # one of its columns, in its table and in every table that carries
+    # it whole: a slave shown on part of its master's key would show them.
+    tables = [t for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")]
+    for t in tables:
+        cle = colonnes_cle(h, t)
+        if len(cle) < 2:
+            continue
+        for n, colonne in enumerate(cle, 1):
+            for autre in tables:
+                noms = [r[1] for r in h.lignes(f'PRAGMA table_info("{autre}")')]
+                if all(c in noms for c in cle):
+                    propres = [c for c in colonnes_cle(h, autre) if c not in cle] if autre != t else []
+                    insere(h, autre, {colonne: n, **{c: n for c in propres}})
+    lignes_avant = comptes(h)
     mdi = h.prog.formes[h.prog.ordre[0]]
     appels = []
+    maitre = {}
 
     def esclave(e):
-        lignes = e.grille("grille")[1:] if "grille" in e.forme.controles else None
-        appels.append((e.forme.nom, lignes))
+        lignes = attendu = None
+        if "grille" in e.forme.controles:
+            lignes = e.grille("grille")[1:]
+            # The rows of the grid's table that carry the master's key as
+            # the master's record holds it.
+            table = next(c.rs.rs.table for c in e.forme.tous_controles()
+                         if type(c).__name__ == "ControleData" and c.rs is not None
+                         and c.rs.rs.source.lower().startswith("select") and c.rs.rs.table != maitre["table"]
+                         and all(k in [col.nom for col in c.rs.rs.colonnes] for k in maitre["cle"]))
+            types = {c.nom: c.genre for c in colonnes_table(h.prog.base, table)}
+            attendu = h.lignes(f'SELECT COUNT(*) FROM "{table}" WHERE '
+                               + " AND ".join(f'"{k}" = ?' for k in maitre["cle"]),
+                               *[valeur(types[k], 0) for k in maitre["cle"]])[0][0]
+        appels.append((e.forme.nom, lignes, attendu))
         for bouton in ("Cde_Aband", "Cde_Quit"):
             if bouton.lower() in e.forme.controles and e.controle(bouton).accessible():
                 e.clique(bouton)
@@ -609,15 +651,19 @@ def enchainements(h):
         f = h.ouvre("", titre=titre)
         if "cde_suite" in f.forme.controles:
             maitres += 1
+            maitre["table"] = donnees_de(f).rs.rs.table
+            maitre["cle"] = colonnes_cle(h, maitre["table"])
             avant = len(appels)
             f.clique("Cde_Suite")
             h.sans_message(f"{titre}: Cde_Suite")
             h.verifie(len(appels) == avant + 1, f"{titre}: Cde_Suite showed no slave (error {h.prog.err})")
-            nom, lignes = appels[-1]
-            h.verifie(lignes is None or len(lignes) == 1, f"{titre}: the slave {nom} shows the rows {lignes}")
+            nom, lignes, attendu = appels[-1]
+            h.verifie(lignes is None or len(lignes) == attendu,
+                      f"{titre}: the slave {nom} shows the rows {lignes}, of {attendu} of its master's key")
         f.forme.decharge()
     h.verifie(maitres, "no master form")
-    h.verifie(set(comptes(h).values()) == {1}, f"rows after the slaves were called and left: {comptes(h)}")
+    h.verifie(comptes(h) == lignes_avant,
+              f"rows after the slaves were called and left: {comptes(h)}, before {lignes_avant}")
 
 
 def cle_quatre_decimales(h):
@@ -673,7 +719,7 @@ def suppressions_cle_entiere(h):
             continue
         vues += 1
         for colonne in cle:
-            insere(h, table, colonne)
+            insere(h, table, {colonne: 1})
         f.clique("Cde_Actu")
         for colonne in cle:
             avant = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]

@@ -596,45 +596,6 @@ QString dataPrincipale(const ModuleVB &m) {
   return {};
 }
 
-// The key columns of the table of form `m`, and its Data control.
-QStringList clesDeForme(const ProjetVB &p, const ModuleVB &m, QString &data) {
-  data = dataPrincipale(m);
-  if (data.isEmpty()) return {};
-  return p.clesTables.value(proprietes(m, u"RecordSource"_s).value(data).toUpper());
-}
-
-// The lines of sub `nom` of `m`.
-QList<LigneVB> lignesSub(const ModuleVB &m, const char *nom) {
-  const auto s = m.subs.constFind(QString::fromLatin1(nom).toUpper());
-  return s == m.subs.cend() ? QList<LigneVB>() : m.code.mid(s->debut, s->fin - s->debut + 1);
-}
-
-// A master hands the screen it opens its whole key in Param: the hand-over
-// names, for every key column of its table, an input bound to it.
-void verifieRemiseCle(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression remise(u"^Param\\s*=\\s*(.*)$"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    if (cles.isEmpty()) continue;
-    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s);
-    for (const LigneVB &l : lignesSub(m, "Enchaine")) {
-      const auto r = remise.match(l.code);
-      if (!r.hasMatch() || r.captured(1) == QLatin1String("\"\"")) continue;
-      for (const QString &cle : cles) {
-        bool nomme = false;
-        for (auto c = champs.cbegin(); c != champs.cend() && !nomme; ++c)
-          if (c.value().compare(cle, Qt::CaseInsensitive) == 0 && sources.value(c.key()).toUpper() == data)
-            nomme = QRegularExpression(u"\\b%1\\b"_s.arg(QRegularExpression::escape(c.key())),
-                                       QRegularExpression::CaseInsensitiveOption)
-                        .match(r.captured(1))
-                        .hasMatch();
-        if (!nomme) fautes << faute(m, l, u"hand-over lacks key column %1"_s.arg(cle));
-      }
-    }
-  }
-}
-
 // The focus goes to what the user can type in: no SetFocus on a control
 // hidden by the form's description or its code that no code shows again;
 // and one the code hides at times takes the focus only where it shows: its
@@ -947,15 +908,13 @@ ProjetVB litProjetVB(const QString &dossier) {
   return p;
 }
 
-// The checks, in the order their faults are listed. A check that follows a
-// key through the code (a hand-over) reads the key's columns in
-// ProjetVB::clesTables.
+// The checks, in the order their faults are listed. The whole-key
+// references read the tables' key columns in ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
   static const QList<VerificationVB> t = {
       {"names", verifieNoms},                {"calls", verifieAppels},
       {"controls", verifieControles},        {"events", verifieEvenements},
       {"members", verifieMembres},           {"Jet SQL", verifieSql},
-      {"key hand-over", verifieRemiseCle},
       {"focus", verifieFocus},               {"variables", verifieVariables},
       {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},

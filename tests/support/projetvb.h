@@ -21,8 +21,8 @@
 // - no variable is named as a control of its form, and a form looks a
 //   reference up in the table whose whole key its table carries.
 // What running shows (a key closed on a stored record, a deletion checked
-// on the whole key, a slave not shown modally as an MDI child) the user
-// stories of tests/interpreteurvb prove.
+// and a master's key handed over whole, a slave not shown modally as an
+// MDI child) the user stories of tests/interpreteurvb prove.
 //
 // The checks are a table (verificationsVB): each reads the parsed project
 // and adds its faults. A further check is one more function and one more

@@ -671,38 +671,6 @@ class TstVbProjets : public QObject {
              qPrintable(fautes.join(u'\n')));
   }
 
-  // The check that follows a key: a form over DEUX, keyed by A1 and A2,
-  // whose hand-over names the whole key or part of it.
-  void checkerFollowsTheKey_data() {
-    QTest::addColumn<QByteArray>("remise");
-    QTest::addColumn<QString>("faute");
-    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << QString();
-    QTest::newRow("first field handed over")
-        << QByteArray("texte0.Text") << u"f.frm: line 18: hand-over lacks key column A2"_s;
-  }
-  void checkerFollowsTheKey() {
-    QFETCH(QByteArray, remise);
-    QFETCH(QString, faute);
-    EnvironnementTest env;
-    QVERIFY(EnvironnementTest::ecritOctets(
-        env.chemin(u"f.frm"_s),
-        "VERSION 4.00\r\nBegin VB.Form gDeux\r\n"
-        "   Begin VB.TextBox texte0\r\n      DataField       =   \"A1\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.TextBox texte1\r\n      DataField       =   \"A2\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.Data DEUX\r\n      RecordSource    =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
-        "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
-        "Sub Ctrl_Supp ()\r\n    sql$ = \"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + "
-        "SqlNombre$(texte1.Text)\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
-        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n"
-        "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n    PasMaj Action, Save\r\nEnd Sub\r\n"
-        "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
-        "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
-    const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
-    QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
-    QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
-  }
-
   // A form over LIEN, which carries DEUX's key D1 + D2 beside CINQ, keyed
   // by D1 + Q: its lookups go to DEUX, never to CINQ.
   void checkerResolvesWholeKeys_data() {
