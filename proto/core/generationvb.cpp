@@ -155,7 +155,7 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
-    "SqlReel", "OuiNon",
+    "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }
@@ -180,7 +180,7 @@ PorteeVB ContexteGeneration::porteeForme() {
     // The variables the forms' code declares or uses (Visual Basic ignores
     // case: a Data control LIGNE beside "Dim Ligne%" does not load).
     for (const char *nom :
-         {"Ligne", "CleMaitre", "Rang", "EnTrans", "SavBox", "Sql", "buf", "Rep", "trouvé", "i", "j", "etat", "frml",
+         {"Ligne", "Ajout", "CleMaitre", "Rang", "EnTrans", "SavBox", "Sql", "buf", "Rep", "trouvé", "i", "j", "etat", "frml",
           "f", "dep", "FName", "KName", "SName", "Ret", "Success", "FlagRpt", "Max", "NomReq", "SavExpr", "Sauvé",
           "FicSauvé", "ValRetour", "lance", "msg", "Mot", "Ind", "macro"})
       p.reserve(QString::fromUtf8(nom));

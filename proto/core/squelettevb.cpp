@@ -8,6 +8,7 @@
 #include "plateforme.h"
 #include "profil.h"
 #include "texte.h"
+#include "vbgrille.h"
 #include "zo_proto_modeles.h"
 
 namespace zo::proto {
@@ -34,9 +35,13 @@ ValeursModele valeursFichierProjet(ContexteGeneration &ctx, QStringView controle
   for (const QString &c : controlesProjet(ctx.VersionCible))
     controles << lignesModele(controle, {{u"windir", ctx.texteWindir}, {u"controle", c}});
   v.lignes(u"controles", controles);
+  // Every screen, but a form this run will not write and no earlier run
+  // left (a grid whose table no longer holds its key): Visual Basic loads
+  // no project that names a missing form.
   QStringList ecrans;
   for (ctx.IndexTransaction = 0; ctx.IndexTransaction < ctx.modele.sousmenus.nombre(); ++ctx.IndexTransaction)
-    ecrans << lignesModele(ecran, {{u"ecran", ctx.nomEcran()}});
+    if (!grilleSansCle(ctx) || ctx.existe(ctx.nomEcran() + QStringLiteral(".frm")))
+      ecrans << lignesModele(ecran, {{u"ecran", ctx.nomEcran()}});
   v.lignes(u"ecrans", ecrans);
   return v;
 }

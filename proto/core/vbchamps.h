@@ -94,15 +94,28 @@ QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs,
 // parts joined by tabs: `source` itself for a key of one part.
 QString partieCleVB(const QString &source, int rang, int taille);
 
-// A reference of the current table to a table whose key has several
-// fields: the current table carries that whole key as foreign keys. A
-// reference whose key lies within a larger one the table carries is that
-// larger one's part, not a reference of its own (a table identified within
-// another carries its owner's key as the first part of its own).
+// A reference of a table to a table whose key has several fields: the
+// table carries that whole key, as foreign keys or as columns its own key
+// shares with it (at least one a foreign key). A reference whose key lies
+// within a larger one the table carries is that larger one's part, not a
+// reference of its own (a table identified within another carries its
+// owner's key as the first part of its own); of tables keyed by the very
+// same columns, the one the model's identifiers name first is referenced.
+// The key's first part is the foreign key the reference is listed and
+// looked up by: a code rather than a number, a number rather than a Date.
+struct ReferenceTable {
+  QString table;           // the referenced table, as attrs names it
+  QList<ColonneCle> cle;   // its key, the listed part first, the others in its order
+};
+class TablesModele;
+// The references of several fields of `table`, whose lines of attrs are
+// `lignes`, in the order of attrs.
+QList<ReferenceTable> referencesDeTable(const TablesModele &tables, const QString &table, const QStringList &lignes);
+// Those of the current table, with where its screen holds each part.
 struct ReferenceComposee {
   QString table;           // the referenced table, as attrs names it
-  QList<ColonneCle> cle;   // its key, in its order
-  QList<int> champs;       // the positions in champs of those foreign keys, in the same order
+  QList<ColonneCle> cle;   // its key, as referencesDeTable orders it
+  QList<int> champs;       // the positions in champs of those columns, in the same order
 };
 QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx);
 

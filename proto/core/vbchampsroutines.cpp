@@ -54,6 +54,19 @@ QStringList refus(const QString &condition, const QString &message, const QStrin
          QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
 }
 
+// The largest value a numeric column holds and its smallest step but zero,
+// as NombreValide% takes them: an Integer, a Long, a Currency (Num), a
+// Single (Real), a Double.
+QString limitesColonne(TypeChamp type) {
+  switch (type) {
+    case TypeChamp::Int: return QStringLiteral("32767, 0.5");
+    case TypeChamp::Long: return QStringLiteral("2147483647, 0.5");
+    case TypeChamp::Num: return QStringLiteral("922337203685477, 0.00005");
+    case TypeChamp::Real: return QStringLiteral("3.402823E+38, 1.401298E-45");
+    default: return QStringLiteral("1.79769313486231E+308, 0");
+  }
+}
+
 // The checks of one field of Ctrl_Saisie, by its kind and type group,
 // the focus going back to it as `focus` says.
 QStringList controleChamp(const QString &ligne, QChar g, const QString &n, Focus focus) {
@@ -91,7 +104,8 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, Focus
                    QStringLiteral("MsgBox ") + dq + attr + QStringLiteral(" doit être numérique") + dq +
                        QStringLiteral(", 48"),
                    texte, focus)
-           + refus(QStringLiteral("CCur(") + texte + QStringLiteral(".Text) = 0"),
+           + refus(QStringLiteral("NombreValide%(") + texte + QStringLiteral(".Text, ") + limitesColonne(type) +
+                       QStringLiteral(") = False"),
                    QStringLiteral("MsgBox ") + dq + QStringLiteral("Vous devez saisir une valeur de ") + attr + dq +
                        QStringLiteral(", 48"),
                    texte, focus);
@@ -138,18 +152,42 @@ QStringList controleReference(const QString &ref, const QString &condition) {
                      QStringLiteral("    End If")};
 }
 
-// The tables other than `table` that carry its whole key `cle` as foreign
-// keys ("* " columns of those names, spelt alike), in the order of attrs:
-// the rows that refer to one of its rows. A table identified within this
-// one carries its key as the first part of its own.
+// The tables other than `table` that carry its whole key `cle` (in the
+// order of attrs): the rows that refer to one of its rows. A key of one
+// field is carried as a foreign key of that name ("* ", spelt alike); a key
+// of several as a reference of several fields to this table, or within a
+// larger one (a table identified within this one carries its key as the
+// first part of its own), unless those columns reference another table
+// keyed alike.
 QStringList tablesReferencantes(const TablesModele &tables, const QString &table, const QList<ColonneCle> &cle) {
   QStringList r;
   if (cle.isEmpty()) return r;
-  for (int i : tables.portantEtrangere(cle.first().nom)) {
+  QList<int> candidates;
+  for (const ColonneCle &c : cle)
+    for (int i : tables.portantEtrangere(c.nom))
+      if (!candidates.contains(i)) candidates << i;
+  std::sort(candidates.begin(), candidates.end());
+  QSet<QString> colonnesCle;
+  for (const ColonneCle &c : cle) colonnesCle.insert(c.nom);
+  for (int i : candidates) {
     const TableModele &t = tables.tables().at(i);
     if (egalSansCasse(t.nom, Trim(table))) continue;
-    if (std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return t.etrangeres.contains(c.nom); }))
-      r << t.nom;
+    const bool portee =
+        std::all_of(cle.cbegin(), cle.cend(), [&](const ColonneCle &c) { return t.etrangeres.contains(c.nom); });
+    if (cle.size() == 1) {
+      if (portee) r << t.nom;
+      continue;
+    }
+    bool nommee = false, autre = false;
+    for (const ReferenceTable &ref : referencesDeTable(tables, t.nom, t.lignes)) {
+      QSet<QString> colonnes;
+      for (const ColonneCle &c : ref.cle) colonnes.insert(c.nom);
+      if (egalSansCasse(ref.table, Trim(table)))
+        nommee = true;
+      else if (colonnes == colonnesCle)
+        autre = true;
+    }
+    if (nommee || (portee && !autre)) r << t.nom;
   }
   return r;
 }
@@ -234,6 +272,12 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
               QStringLiteral("    If Erreur Then Exit Sub"),
               QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
               QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+              // A new record, once stored, is the current one (Jet leaves
+              // current the record before it), shown as existing.
+              QStringLiteral("    If Ajout% And Err = 0 Then"), QStringLiteral("        Ajout% = False"),
+              QStringLiteral("        ") + tab + QStringLiteral(".Recordset.Bookmark = ") + tab +
+                  QStringLiteral(".Recordset.LastModified"),
+              QStringLiteral("    End If"),
               QStringLiteral("    Sablier")});
   if (!transaction.appelant) {
     ecrit(ctx, {QStringLiteral("Rem ***** Remplacez xxxxxxxx par le nom du programme à appeler *****"),

@@ -48,43 +48,113 @@ QString partieCleVB(const QString &source, int rang, int taille) {
   return taille <= 1 ? source : QStringLiteral("PartieCle$(%1, %2)").arg(source).arg(rang);
 }
 
-QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
-  const QString courante = Trim(ctx.transaction().transaction.table);
-  // The foreign keys of the current table: name as stored -> position.
-  QHash<QString, int> etrangeres;
-  const ListeLignes &champs = ctx.modele.champs;
-  for (int n = 0; n < champs.nombre(); ++n)
-    if (const LigneAttribut a = LigneAttribut::depuisTexte(champs.at(n)); a.lettreGenre() == QLatin1Char('B'))
-      etrangeres.insert(Trim(a.nom), n);
-  // The tables whose key holds one of those columns, each once, in the
+namespace {
+
+// How well a part of a key serves as the one its reference is listed and
+// looked up by: a code the user reads and picks first, a Date last; a
+// yes/no part is a check box, with no list.
+int rangMeneur(TypeChamp type) {
+  switch (type) {
+    case TypeChamp::Char: return 0;
+    case TypeChamp::Int:
+    case TypeChamp::Long:
+    case TypeChamp::Num: return 1;
+    case TypeChamp::Real:
+    case TypeChamp::Dbl: return 2;
+    case TypeChamp::Date: return 3;
+    case TypeChamp::Bool: return 5;
+    default: return 4;
+  }
+}
+
+}  // namespace
+
+QList<ReferenceTable> referencesDeTable(const TablesModele &tables, const QString &table, const QStringList &lignes) {
+  // The columns of the table that may carry another table's key: its
+  // foreign keys, and its own key's columns, which a foreign key may share
+  // (a table keyed within a quay holds the quay of its berth once).
+  QSet<QString> etrangeres, propres;
+  for (const QString &l : lignes) {
+    const LigneAttribut a = LigneAttribut::depuisTexte(l);
+    if (a.lettreGenre() == QLatin1Char('B')) etrangeres.insert(Trim(a.nom));
+    if (a.lettreGenre() == QLatin1Char('A')) propres.insert(Trim(a.nom));
+  }
+  // The tables whose key holds one of its foreign keys, each once, in the
   // order of attrs.
-  const TablesModele &tables = ctx.tablesModele();
   QList<int> candidates;
-  QSet<int> vues;
-  for (auto e = etrangeres.cbegin(); e != etrangeres.cend(); ++e)
-    for (int t : tables.clesAvec(e.key()))
-      if (!vues.contains(t)) {
-        vues.insert(t);
-        candidates << t;
-      }
+  for (const QString &e : etrangeres)
+    for (int t : tables.clesAvec(e))
+      if (!candidates.contains(t)) candidates << t;
   std::sort(candidates.begin(), candidates.end());
-  QList<ReferenceComposee> toutes;
+  QList<ReferenceTable> toutes;
   for (int i : candidates) {
     const TableModele &t = tables.tables().at(i);
-    if (egalSansCasse(t.nom, courante)) continue;
-    ReferenceComposee r{t.nom, t.cle, {}};
-    for (const ColonneCle &c : r.cle)
-      if (etrangeres.contains(c.nom)) r.champs << etrangeres.value(c.nom);
-    if (r.cle.size() > 1 && r.champs.size() == r.cle.size()) toutes << r;
+    if (egalSansCasse(t.nom, Trim(table)) || t.cle.size() < 2) continue;
+    if (std::all_of(t.cle.cbegin(), t.cle.cend(),
+                    [&](const ColonneCle &c) { return etrangeres.contains(c.nom) || propres.contains(c.nom); }))
+      toutes << ReferenceTable{t.nom, t.cle};
   }
-  // Only the largest: a key that another one holds is its part.
+  const auto colonnes = [](const ReferenceTable &r) {
+    QSet<QString> noms;
+    for (const ColonneCle &c : r.cle) noms.insert(c.nom);
+    return noms;
+  };
+  QList<ReferenceTable> references;
+  for (const ReferenceTable &r : toutes) {
+    const QSet<QString> miennes = colonnes(r);
+    // Only the largest: a key that another one holds is its part.
+    if (std::any_of(toutes.cbegin(), toutes.cend(), [&](const ReferenceTable &autre) {
+          const QSet<QString> siennes = colonnes(autre);
+          return siennes.size() > miennes.size() && siennes.contains(miennes);
+        }))
+      continue;
+    // Tables keyed by the very same columns: the columns name the first
+    // table whose identifier bears one of their names, in the order of the
+    // model's identifiers; else the first in the order of attrs.
+    QStringList memes;
+    for (const ReferenceTable &autre : toutes)
+      if (colonnes(autre) == miennes) memes << autre.table;
+    QString choisie = memes.first();
+    for (const ColonneCle &c : r.cle)
+      if (const QString t = tables.references().table(c.nom); tables.references().nommeUneTable(c.nom)) {
+        if (const auto m = std::find_if(memes.cbegin(), memes.cend(), [&](const QString &x) { return egalSansCasse(x, t); });
+            m != memes.cend()) {
+          choisie = *m;
+          break;
+        }
+      }
+    if (!egalSansCasse(choisie, r.table)) continue;
+    // The reference is listed and looked up by the foreign key that reads
+    // best (a code rather than a Date), which goes first.
+    ReferenceTable ref = r;
+    qsizetype meneur = -1;
+    for (qsizetype i = 0; i < ref.cle.size(); ++i)
+      if (etrangeres.contains(ref.cle[i].nom) &&
+          (meneur < 0 || rangMeneur(ref.cle[i].type) < rangMeneur(ref.cle[meneur].type)))
+        meneur = i;
+    if (meneur > 0) ref.cle.move(meneur, 0);
+    references << ref;
+  }
+  return references;
+}
+
+QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {
+  // The columns of the screen: name as stored -> position.
+  QHash<QString, int> positions;
+  QStringList lignes;
+  const ListeLignes &champs = ctx.modele.champs;
+  for (int n = 0; n < champs.nombre(); ++n) {
+    lignes << champs.at(n);
+    const QString nom = Trim(LigneAttribut::depuisTexte(champs.at(n)).nom);
+    if (!positions.contains(nom)) positions.insert(nom, n);
+  }
   QList<ReferenceComposee> references;
-  for (const ReferenceComposee &r : toutes) {
-    const bool partie = std::any_of(toutes.cbegin(), toutes.cend(), [&](const ReferenceComposee &autre) {
-      return autre.champs.size() > r.champs.size() &&
-             std::all_of(r.champs.cbegin(), r.champs.cend(), [&](int n) { return autre.champs.contains(n); });
-    });
-    if (!partie) references << r;
+  for (const ReferenceTable &r :
+       referencesDeTable(ctx.tablesModele(), Trim(ctx.transaction().transaction.table), lignes)) {
+    ReferenceComposee c{r.table, r.cle, {}};
+    for (const ColonneCle &colonne : r.cle)
+      if (positions.contains(colonne.nom)) c.champs << positions.value(colonne.nom);
+    if (c.champs.size() == c.cle.size()) references << c;
   }
   return references;
 }
@@ -115,10 +185,12 @@ const ReferenceComposee *referenceDeLookup(const QList<ReferenceComposee> &refer
 
 QString conditionLookupVB(const QList<ReferenceComposee> &references, int n, const QString &NOM, TypeChamp type,
                           const QString &tableLiee) {
-  // A typed value as the lookup reads it: the input's text, trimmed; a
-  // check box's value.
+  // A typed value as the lookup reads it: a text as it stands (a part of
+  // a key is stored as typed, leading blanks kept), any other input's text
+  // trimmed; a check box's value.
   const auto valeur = [](int m, TypeChamp t) {
-    return t == TypeChamp::Bool ? QStringLiteral("Texte%1.Value").arg(m) : QStringLiteral("Trim$(Texte%1)").arg(m);
+    if (t == TypeChamp::Bool) return QStringLiteral("Texte%1.Value").arg(m);
+    return (t == TypeChamp::Char ? QStringLiteral("Texte%1") : QStringLiteral("Trim$(Texte%1)")).arg(m);
   };
   const ReferenceComposee *r = referenceDeLookup(references, n, tableLiee);
   if (!r) return conditionCleVB({ColonneCle{NOM, type}}, {valeur(n, type)}, QStringLiteral(" + "));

@@ -3,6 +3,7 @@
 // Data control and of its buttons, then the routines every management screen
 // shares and the user's specific code.
 
+#include <QSet>
 #include <QStringList>
 
 #include "modeletexte.h"
@@ -81,11 +82,14 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
+  v.texte(u"valeurListe", lignesModele(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v).value(0));
   QStringList lecture;
   if (estNumerique(f.type))
     lecture = lignesModele(m::lecture_code_nombre, v);
   else if (f.type == TypeChamp::Char)
     lecture = lignesModele(m::lecture_code_texte, v);
+  else
+    lecture = lignesModele(m::lecture_code_autre, v);
   v.lignes(u"lecture_code", lecture);
   return lignesModele(m::cle, v);
 }
@@ -118,11 +122,42 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                         ecran, [&](const ChampCode &f, const EtatMiseEnPage &p) {
                           return lignesCleGestion(ctx, f, p, references);
                         }));
+  // A further field of a reference of several fields looks the whole key
+  // up again, the identifier too (a key sharing a column with a reference).
+  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
+  const auto relance = [&relances](int n) {
+    return relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList();
+  };
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,
-                                      ValeursModele().lignes(u"attaches_Texte0_Change",
-                                                             attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
+                                      ValeursModele()
+                                          .lignes(u"relance", relance(0))
+                                          .lignes(u"attaches_Texte0_Change",
+                                                  attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
+  // A Real part of the key or of a reference shows the digits that find
+  // it again.
+  const QList<int> positionsCle = champsCle(ctx);
+  QSet<int> reels(positionsCle.cbegin(), positionsCle.cend());
+  for (const ReferenceComposee &r : references) reels.unite(QSet<int>(r.champs.cbegin(), r.champs.cend()));
+  QStringList repositionReels;
+  for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
+    const ChampCode c = champCode(ctx, n);
+    // An identifier shows in its label too.
+    QString clef;
+    if (c.genre == QLatin1Char('A') && c.type != TypeChamp::Bool) {
+      clef = rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang);
+      ++rang;
+    }
+    if (c.type != TypeChamp::Real || (!reels.contains(n) && c.genre != QLatin1Char('B'))) continue;
+    const ValeursModele reel{{u"table", ctx.dataPrincipale()},
+                             {u"n", c.n},
+                             {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}};
+    repositionReels << lignesModele(m::reposition_reel, reel);
+    if (!clef.isEmpty())
+      repositionReels << lignesModele(m::reposition_reel_clef, ValeursModele(reel).texte(u"clef", clef));
+  }
+  v.lignes(u"reposition_reels", repositionReels);
   v.lignes(u"reposition_cles", chaqueCleGestion(ecran, [&](const ChampCode &f, const EtatMiseEnPage &) {
              return lignesModele(m::reposition_cle, {{u"n", f.n}});
            }));
@@ -176,18 +211,13 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
   ctx.forme.ajoute(lignesModele(m::code, v));
   // The change of every other field calls the subs attached to it from a
   // handler of its own (a foreign key's and the key's above call them).
-  // A further field of a reference of several fields looks the whole key
-  // up again.
-  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
   for (int n = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
     if (c.genre == QLatin1Char('B') || (n == 0 && identifiant)) continue;
     const SaisieChangee saisie = c.type != TypeChamp::Bool ? SaisieChangee::Texte
                                  : e.troisD                 ? SaisieChangee::Case3D
                                                             : SaisieChangee::Case;
-    const QStringList handler = EcritChangementChamp(
-        ctx, n, saisie,
-        relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList());
+    const QStringList handler = EcritChangementChamp(ctx, n, saisie, relance(n));
     if (!handler.isEmpty()) ctx.forme.ajoute(handler + QStringList{QString()});
   }
   // The key's inputs may be hidden behind their labels, or locked: a

@@ -1,9 +1,11 @@
 #include "vbgrille.h"
 
+#include <algorithm>
 #include <array>
 
 #include "codeutilisateur.h"
 #include "ecransvb.h"
+#include "tablesmodele.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -227,6 +229,16 @@ int indexCleGrille(const ContexteGeneration &ctx) {
   for (int c = 0; c < ctx.modele.champs.nombre(); ++c)
     if (majuscules(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(c)).nom)) == cles) return c;
   return -1;
+}
+
+bool grilleSansCle(const ContexteGeneration &ctx) {
+  const FicheTransaction t = ctx.transaction().transaction;
+  if (!t.estGestion() || !t.multiLignes) return false;
+  const QString cles = majuscules(Trim(t.listeCles));
+  const TableModele *table = ctx.tablesModele().table(t.table);
+  return !table || std::none_of(table->lignes.cbegin(), table->lignes.cend(), [&](const QString &l) {
+    return majuscules(Trim(LigneAttribut::depuisTexte(l).nom)) == cles;
+  });
 }
 
 void GenereFeuilleGrille(ContexteGeneration &ctx) {

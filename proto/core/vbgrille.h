@@ -32,6 +32,9 @@ struct DonneesGrille {
 // The key field: the first line of champs whose name, trimmed, equals the
 // transaction's key list without regard to case; -1 when none does.
 int indexCleGrille(const ContexteGeneration &ctx);
+// Whether the current transaction is a grid whose table no longer holds its
+// key: its form is not written.
+bool grilleSansCle(const ContexteGeneration &ctx);
 
 void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g);
 

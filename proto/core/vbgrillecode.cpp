@@ -203,7 +203,10 @@ QStringList celluleGrille(const Code &c, const Colonne &col, bool derniere) {
   namespace m = modeles::codegrille;
   ValeursModele v{{u"table", c.data()}, {u"nomChaine", dansChaineVB(col.nom)}, {u"NOM", majuscules(col.nom)}};
   v.texte(u"separateur", derniere ? QString() : texteModeleGrille(m::separateur_cellule));
-  const QStringView lue = col.type == TypeChamp::Char ? m::lue_texte : col.booleen() ? m::lue_booleen : m::lue_autre;
+  const QStringView lue = col.type == TypeChamp::Char ? m::lue_texte
+                          : col.booleen()               ? m::lue_booleen
+                          : col.type == TypeChamp::Real ? m::lue_reel
+                                                        : m::lue_autre;
   v.texte(u"valeurLue", texteModeleGrille(lue, v));
   return lignesModele(m::cellule, v);
 }
@@ -224,6 +227,7 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)},
                   {u"libelleCle", c.libelleCle()}};
+  v.texte(u"valeurListe", texteModeleGrille(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v));
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
   // up again.
@@ -281,10 +285,12 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
 
   const QString k = c.k();
   const CleMaitre maitre = cleMaitre(c);
-  // The key as typed, or a check box's value, 1 or 0 (True or False for a
+  // The key as typed (a text as it stands, as the master stored it; any
+  // other trimmed), or a check box's value, 1 or 0 (True or False for a
   // 3-D one), as Jet stores a Bool: -1 or 0.
-  const QString valeurCle = c.cle.booleen() ? QStringLiteral("-Abs(texte") + k + QStringLiteral(".Value)")
-                                            : QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)");
+  const QString valeurCle = c.cle.booleen()               ? QStringLiteral("-Abs(texte") + k + QStringLiteral(".Value)")
+                            : c.cle.type == TypeChamp::Char ? QStringLiteral("texte") + k + QStringLiteral(".Text")
+                                                            : QStringLiteral("Trim$(texte") + k + QStringLiteral(".Text)");
   ValeursModele v{
       {u"banniere", kBanniere},
       {u"table", c.data()},

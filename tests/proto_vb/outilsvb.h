@@ -180,7 +180,34 @@ inline QList<FicheMLD> modeleClesComposees() {
           ficheAttribut(u("RÉF4"), u("Q2"), u("Int"), 4, u("* ")),
           ficheAttribut(u("RÉF4"), u("Q3"), u("Date"), 10, u("* ")),
           ficheAttribut(u("RÉF4"), u("Q4"), u("Long"), 6, u("* ")),
-          ficheAttribut(u("RÉF4"), u("QTE"), u("Int"), 4)};
+          ficheAttribut(u("RÉF4"), u("QTE"), u("Int"), 4),
+          // SIX and SIX2 keyed alike (a Date first in the order of
+          // attributes); JOURS refers to SIX, the first the identifiers name.
+          ficheRecord(u("SIX")),
+          ficheAttribut(u("SIX"), u("S"), u("Char"), 3, u("**")),
+          ficheAttribut(u("SIX"), u("JOUR"), u("Date"), 10, u("**")),
+          ficheAttribut(u("SIX"), u("LIB_SIX"), u("Char"), 20),
+          ficheRecord(u("SIX2")),
+          ficheAttribut(u("SIX2"), u("S"), u("Char"), 3, u("**")),
+          ficheAttribut(u("SIX2"), u("JOUR"), u("Date"), 10, u("**")),
+          ficheAttribut(u("SIX2"), u("LIB_SIX2"), u("Char"), 20),
+          ficheRecord(u("JOURS")),
+          ficheAttribut(u("JOURS"), u("J"), u("Long"), 6, u("**")),
+          ficheAttribut(u("JOURS"), u("S"), u("Char"), 3, u("* ")),
+          ficheAttribut(u("JOURS"), u("JOUR"), u("Date"), 10, u("* ")),
+          // A berth of a quay, keyed with a Real; a call at the quay, keyed
+          // by its quay and number, holds its berth: the quay once.
+          ficheRecord(u("POSTE")),
+          ficheAttribut(u("POSTE"), u("CODE_QUAI"), u("Char"), 4, u("**")),
+          ficheAttribut(u("POSTE"), u("NUM_POSTE"), u("Int"), 4, u("**")),
+          ficheAttribut(u("POSTE"), u("TIRANT"), u("Real"), 4, u("**")),
+          ficheAttribut(u("POSTE"), u("LIB_POSTE"), u("Char"), 20),
+          ficheRecord(u("ESCALE")),
+          ficheAttribut(u("ESCALE"), u("CODE_QUAI"), u("Char"), 4, u("**")),
+          ficheAttribut(u("ESCALE"), u("NUM_ESCALE"), u("Long"), 6, u("**")),
+          ficheAttribut(u("ESCALE"), u("NUM_POSTE"), u("Int"), 4, u("* ")),
+          ficheAttribut(u("ESCALE"), u("TIRANT"), u("Real"), 4, u("* ")),
+          ficheAttribut(u("ESCALE"), u("TONNAGE"), u("Real"), 4)};
 }
 
 // A processing model over the logical model `mld`: the project `nom`, one

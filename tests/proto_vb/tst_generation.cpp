@@ -638,7 +638,8 @@ class TstGeneration : public QObject {
       } else {
         t << gestion(u"Deux"_s, u"DEUX"_s) << gestion(u"Quatre"_s, u"QUATRE"_s) << gestion(u"Eleves"_s, u"ÉTÉ_ÉLÈVE"_s)
           << gestion(u"Ref4"_s, u"RÉF4"_s) << gestion(u"Ref4g"_s, u"RÉF4"_s, u"Q1"_s) << gestion(u"Q3D"_s, u"QUATRE"_s)
-          << gestion(u"EtatDx"_s, u"DEUX"_s);
+          << gestion(u"EtatDx"_s, u"DEUX"_s) << gestion(u"Jours"_s, u"JOURS"_s) << gestion(u"Poste"_s, u"POSTE"_s)
+          << gestion(u"Escale"_s, u"ESCALE"_s) << gestion(u"Escaleg"_s, u"ESCALE"_s, u"CODE_QUAI"_s);
         t[0].appelant = true;
         t[0].programmeAppele = u"EtatDx"_s;
         t[6].typeEcran = u"Edition"_s;
@@ -702,16 +703,37 @@ class TstGeneration : public QObject {
                   {"gQuatre.frm", "Ctrl_Supp", "sql$ = \"select * from RÉF4 where Q1 = \" + SqlTexte$(texte0.Text) + \" and Q2 = \" + SqlNombre$(texte1.Text) + \" and Q3 = \" + SqlDate$(texte2.Text) + \" and Q4 = \" + SqlNombre$(texte3.Text)"},
                   {"gRef4g.frm", "Form_Load", "Box1.text = PartieCle$(CleMaitre$, 1)"},
                   {"eEtatDx.frm", "Form_Load", "Texte1.text = PartieCle$(Param, 1)"},
-                  {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Trim$(Texte1)) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
+                  {"gRef4.frm", "Cherche_Code1", "Sql$ = \"Select * From QUATRE where Q1 = \" + SqlTexte$(Texte1) + \" and Q2 = \" + SqlNombre$(Trim$(Texte2)) + \" and Q3 = \" + SqlDate$(Trim$(Texte3)) + \" and Q4 = \" + SqlNombre$(Trim$(Texte4))"},
                   {"gRef4.frm", "Texte4_Change", "Cherche_Code1"},
                   {"gRef4.frm", "Ctrl_Saisie", "sql$ = \"select * from QUATRE where Q1 = \" + SqlTexte$(texte1.Text) + \" and Q2 = \" + SqlNombre$(texte2.Text) + \" and Q3 = \" + SqlDate$(texte3.Text) + \" and Q4 = \" + SqlNombre$(texte4.Text)"},
-                  {"gRef4.frm", "Ctrl_Saisie", "If References.Recordset.EOF Then"}};
+                  {"gRef4.frm", "Ctrl_Saisie", "If References.Recordset.EOF Then"},
+                  // The slave's row takes the master's other parts before the key is chosen.
+                  {"gRef4g.frm", "Form_Load", "Init_val"},
+                  // Keyed alike: the first table the identifiers name, listed
+                  // and looked up by its code, not its Date.
+                  {"gJours.frm", "Cherche_Code2", "Sql$ = \"Select * From SIX where S = \" + SqlTexte$(Texte2) + \" and JOUR = \" + SqlDate$(Trim$(Texte1))"},
+                  {"gJours.frm", "Ref_SIX", "Box2.AddItem References.Recordset(\"S\")"},
+                  // A reference sharing the key's column: one check, one
+                  // lookup, the referenced record kept from deletion.
+                  {"gEscale.frm", "Ctrl_Saisie", "sql$ = \"select * from POSTE where NUM_POSTE = \" + SqlNombre$(texte2.Text) + \" and CODE_QUAI = \" + SqlTexte$(texte0.Text) + \" and TIRANT = \" + SqlReel$(texte3.Text)"},
+                  {"gEscale.frm", "texte0_Change", "Cherche_Code2"},
+                  {"gPoste.frm", "Ctrl_Supp", "sql$ = \"select * from ESCALE where CODE_QUAI = \" + SqlTexte$(texte0.Text) + \" and NUM_POSTE = \" + SqlNombre$(texte1.Text) + \" and TIRANT = \" + SqlReel$(texte2.Text)"},
+                  // A Real part shown with the digits that find it again; a
+                  // value the column holds, and no other, accepted.
+                  {"gPoste.frm", "POSTE_Reposition", "If POSTE.Recordset.EOF = False And POSTE.Recordset.BOF = False Then texte2.Text = ReelTexte$(POSTE.Recordset(\"TIRANT\"))"},
+                  {"gEscale.frm", "ESCALE_Reposition", "If ESCALE.Recordset.EOF = False And ESCALE.Recordset.BOF = False Then texte3.Text = ReelTexte$(ESCALE.Recordset(\"TIRANT\"))"},
+                  {"gEscaleg.frm", "Cherche_ESCALE", "buf$ = buf$ + ReelTexte$(ESCALE.Recordset(\"TIRANT\")) + Chr$(9)"},
+                  {"gEscale.frm", "Ctrl_Saisie", "If NombreValide%(texte4.Text, 3.402823E+38, 1.401298E-45) = False Then"},
+                  // A new record, once validated, current and shown as existing.
+                  {"gPoste.frm", "Cde_Maj_Click", "POSTE.Recordset.Bookmark = POSTE.Recordset.LastModified"},
+                  {"gPoste.frm", "POSTE_Validate", "If Action <> 5 Then Ajout% = False"}};
     for (const Attendu &a : attendus)
       QVERIFY2(corpsSub(forme(a.fichier), QString::fromUtf8(a.sub)).replaceInStrings(QRegularExpression(u"^\\s+"_s), QString())
                    .contains(QString::fromUtf8(a.ligne)),
                qPrintable(QString::fromUtf8(a.fichier) + u' ' + QString::fromUtf8(a.sub) + u": "_s + QString::fromUtf8(a.ligne)));
     // One list, one lookup and one Data control for the reference of four fields.
     if (!quartiers) QCOMPARE(forme("gRef4.frm").filter(QRegularExpression(u"^   Begin (VB\\.)?(Data|ComboBox) "_s)).size(), 4);
+    if (!quartiers) QCOMPARE(forme("gJours.frm").filter(u"SIX2"_s), QStringList());
   }
 
   // One rule for every Visual Basic name, one for Jet SQL; a valid name

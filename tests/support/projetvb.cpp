@@ -372,7 +372,9 @@ void verifieNoms(const ProjetVB &p, QStringList &fautes) {
     const QString chemin = QDir(p.dossier).filePath(f);
     for (const QString &l : litLignesAnsi(chemin)) {
       const QString valeur = l.mid(l.indexOf(u'=') + 1);
-      const QString entreGuillemets = valeur.mid(1).chopped(1);
+      // A quoted value without its quotes; a bare one (ProjWinShow=2) as it stands.
+      const bool cite = valeur.size() >= 2 && valeur.startsWith(u'"') && valeur.endsWith(u'"');
+      const QString entreGuillemets = cite ? valeur.mid(1, valeur.size() - 2) : valeur;
       if (l.startsWith(QLatin1String("Module="))) {
         prend(valeur.section(u';', 0, 0), f, u"module"_s);
       } else if (l.startsWith(QLatin1String("Name=")) && !nomVBValide(entreGuillemets)) {
@@ -476,12 +478,18 @@ void verifieControles(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// Event handlers: Xxx_Event names a control of the form, or the form. A
-// sub of that shape that the code calls by name is one of its own
-// procedures (Cherche_Load for a table Load), not a handler.
+// Event handlers: Xxx_Event names a control of the form, or the form.
+// Visual Basic takes a sub of that shape whose Xxx is no control for a
+// procedure of the form (Cherche_Load, which loads the rows of a table
+// Load): it is a handler left without its control only when Xxx is meant
+// as a control, named as one of the generated controls are (Box2, Texte3,
+// Cde_Maj...) or used as an object in the form's code, and the code never
+// calls the sub by name.
 void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
   static const QRegularExpression gestionnaire(u"^(?:Private\\s+)?Sub\\s+(%1)_(%1)\\s*(?:\\(|$)"_s.arg(kId),
                                                QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression nomDeControle(u"^(?:Box|Texte|Etiquette|Clef|SpEti|Cadre|Commande)\\d+$|^Cde_"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
   for (const ModuleVB &m : p.modules) {
     if (!m.forme()) continue;
     for (const LigneVB &l : m.code) {
@@ -490,6 +498,11 @@ void verifieEvenements(const ProjetVB &p, QStringList &fautes) {
       const QString nom = g.captured(1);
       if (nom.compare(QLatin1String("Form"), Qt::CaseInsensitive) == 0 ||
           nom.compare(QLatin1String("MDIForm"), Qt::CaseInsensitive) == 0 || m.controle(nom))
+        continue;
+      const QRegularExpression objet(u"(?<![\\w.])"_s + QRegularExpression::escape(nom) + u"\\s*(?:\\.|\\()"_s,
+                                     QRegularExpression::CaseInsensitiveOption);
+      if (!nomDeControle.match(nom).hasMatch() &&
+          std::none_of(m.code.cbegin(), m.code.cend(), [&](const LigneVB &autre) { return objet.match(autre.code).hasMatch(); }))
         continue;
       const QRegularExpression appel(
           u"(?<![\\w.])"_s + QRegularExpression::escape(nom + u'_' + g.captured(2)) + u"(?!\\w)"_s,
@@ -581,45 +594,6 @@ QString dataPrincipale(const ModuleVB &m) {
       if (m.code.at(i).code.startsWith(QLatin1String("PasMaj"), Qt::CaseInsensitive)) return v.captured(1).toUpper();
   }
   return {};
-}
-
-// The key columns of the table of form `m`, and its Data control.
-QStringList clesDeForme(const ProjetVB &p, const ModuleVB &m, QString &data) {
-  data = dataPrincipale(m);
-  if (data.isEmpty()) return {};
-  return p.clesTables.value(proprietes(m, u"RecordSource"_s).value(data).toUpper());
-}
-
-// The lines of sub `nom` of `m`.
-QList<LigneVB> lignesSub(const ModuleVB &m, const char *nom) {
-  const auto s = m.subs.constFind(QString::fromLatin1(nom).toUpper());
-  return s == m.subs.cend() ? QList<LigneVB>() : m.code.mid(s->debut, s->fin - s->debut + 1);
-}
-
-// A master hands the screen it opens its whole key in Param: the hand-over
-// names, for every key column of its table, an input bound to it.
-void verifieRemiseCle(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression remise(u"^Param\\s*=\\s*(.*)$"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    if (cles.isEmpty()) continue;
-    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s);
-    for (const LigneVB &l : lignesSub(m, "Enchaine")) {
-      const auto r = remise.match(l.code);
-      if (!r.hasMatch() || r.captured(1) == QLatin1String("\"\"")) continue;
-      for (const QString &cle : cles) {
-        bool nomme = false;
-        for (auto c = champs.cbegin(); c != champs.cend() && !nomme; ++c)
-          if (c.value().compare(cle, Qt::CaseInsensitive) == 0 && sources.value(c.key()).toUpper() == data)
-            nomme = QRegularExpression(u"\\b%1\\b"_s.arg(QRegularExpression::escape(c.key())),
-                                       QRegularExpression::CaseInsensitiveOption)
-                        .match(r.captured(1))
-                        .hasMatch();
-        if (!nomme) fautes << faute(m, l, u"hand-over lacks key column %1"_s.arg(cle));
-      }
-    }
-  }
 }
 
 // The focus goes to what the user can type in: no SetFocus on a control
@@ -816,65 +790,6 @@ void verifieValeursCases(const ProjetVB &p, QStringList &fautes) {
   }
 }
 
-// A key never changes on an existing record: the input of every key
-// column of a management form (its list when the bound input is hidden
-// behind one) is hidden or disabled by the validation that runs before any
-// action but a new record's.
-void verifieCleVerrouillee(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression numero(u"(\\d+)$"_s);
-  static const QRegularExpression faux(u"^(0|False)\\b"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    if (cles.isEmpty()) continue;
-    const QHash<QString, QString> champs = proprietes(m, u"DataField"_s), sources = proprietes(m, u"DataSource"_s),
-                                  visibles = proprietes(m, u"Visible"_s);
-    const auto validation = m.subs.constFind(data + u"_VALIDATE"_s);
-    if (validation == m.subs.cend()) continue;
-    const QList<LigneVB> lignes = m.code.mid(validation->debut, validation->fin - validation->debut + 1);
-    for (const QString &cle : cles) {
-      for (auto c = champs.cbegin(); c != champs.cend(); ++c) {
-        if (c.value().compare(cle, Qt::CaseInsensitive) != 0 || sources.value(c.key()).toUpper() != data) continue;
-        // A label (a read-only key's) takes no typing.
-        static const QSet<QString> saisies = ensemble({"TEXTBOX", "MASKEDBOX", "COMBOBOX", "CHECKBOX", "SSCHECK"});
-        if (!m.controle(c.key()) || !saisies.contains(m.controle(c.key())->classeSimple().toUpper())) continue;
-        QString saisie = c.key();
-        if (faux.match(visibles.value(c.key()).trimmed()).hasMatch())
-          if (const auto n = numero.match(c.key()); n.hasMatch() && m.controle(u"BOX"_s + n.captured(1)))
-            saisie = u"BOX"_s + n.captured(1);
-        const QRegularExpression verrou(u"^%1\\.(?:Visible|Enabled)\\s*=\\s*(?:False|0)$"_s.arg(QRegularExpression::escape(saisie)),
-                                        QRegularExpression::CaseInsensitiveOption);
-        const bool verrouillee = std::any_of(lignes.cbegin(), lignes.cend(), [&](const LigneVB &l) {
-          const QStringList ins = instructionsDe(l.code);
-          return std::any_of(ins.cbegin(), ins.cend(), [&](const QString &i) { return verrou.match(i).hasMatch(); });
-        });
-        if (!verrouillee)
-          fautes << faute(m, lignes.first(), u"key column %1 changeable on an existing record (%2)"_s.arg(cle, m.controle(saisie)->nom));
-      }
-    }
-  }
-}
-
-// A deletion check selects the referring rows on the whole key: every
-// selection of Ctrl_Supp names every key column of the form's table.
-void verifieControleSuppression(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression selection(u"select \\* from .* where (.*)$"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules) {
-    QString data;
-    const QStringList cles = clesDeForme(p, m, data);
-    for (const LigneVB &l : lignesSub(m, "Ctrl_Supp")) {
-      const auto s = selection.match(l.texte);
-      if (!s.hasMatch()) continue;
-      for (const QString &cle : cles)
-        if (!QRegularExpression(u"(^|[\\s\\[])%1\\]?\\s*="_s.arg(QRegularExpression::escape(cle)),
-                                QRegularExpression::CaseInsensitiveOption)
-                 .match(s.captured(1))
-                 .hasMatch())
-          fautes << faute(m, l, u"deletion check lacks key column %1"_s.arg(cle));
-    }
-  }
-}
-
 // Variables: no name the code declares, or writes with a type character
 // (implicitly declared), is a control of its form: Visual Basic ignores
 // case, and a form variable beside a control of its name does not load.
@@ -893,21 +808,6 @@ void verifieVariables(const ProjetVB &p, QStringList &fautes) {
         }
     }
   }
-}
-
-// Modal forms: Visual Basic shows no MDI child modally ("Show 1").
-void verifieModales(const ProjetVB &p, QStringList &fautes) {
-  static const QRegularExpression modale(u"(?<![\\w.])(%1)\\.Show\\s+(?:1|vbModal)\\b"_s.arg(kId),
-                                         QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression vrai(u"^(-1|True)\\b"_s, QRegularExpression::CaseInsensitiveOption);
-  for (const ModuleVB &m : p.modules)
-    for (const LigneVB &l : m.code)
-      for (auto s = modale.globalMatch(l.code); s.hasNext();) {
-        const QString nom = s.next().captured(1);
-        const ModuleVB *f = p.forme(nom);
-        if (f && vrai.match(proprietes(*f, u"MDIChild"_s).value(f->nom.toUpper()).trimmed()).hasMatch())
-          fautes << faute(m, l, u"MDI child %1 shown modally"_s.arg(f->nom));
-      }
 }
 
 // References: a table that carries another table's whole key refers to
@@ -1008,19 +908,17 @@ ProjetVB litProjetVB(const QString &dossier) {
   return p;
 }
 
-// The checks, in the order their faults are listed. A check that follows a
-// key through the code (a hand-over, a deletion check) reads the key's
-// columns in ProjetVB::clesTables.
+// The checks, in the order their faults are listed. The whole-key
+// references read the tables' key columns in ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
   static const QList<VerificationVB> t = {
       {"names", verifieNoms},                {"calls", verifieAppels},
       {"controls", verifieControles},        {"events", verifieEvenements},
       {"members", verifieMembres},           {"Jet SQL", verifieSql},
-      {"key hand-over", verifieRemiseCle},   {"deletion check", verifieControleSuppression},
       {"focus", verifieFocus},               {"variables", verifieVariables},
-      {"modal forms", verifieModales},       {"whole-key references", verifieReferencesEntieres},
+      {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},
-      {"check box values", verifieValeursCases},  {"key locked", verifieCleVerrouillee},
+      {"check box values", verifieValeursCases},
   };
   return t;
 }

@@ -18,10 +18,11 @@
 //   may find nothing: error 3021);
 // - no check box is given a value outside 0-2 (-1 or True: error 380);
 // - no SetFocus on a control hidden at that point (error 5);
-// - a key's inputs are hidden or disabled on an existing record.
-// - no variable is named as a control of its form, no MDI child is shown
-//   modally, and a form looks a reference up in the table whose whole key
-//   its table carries.
+// - no variable is named as a control of its form, and a form looks a
+//   reference up in the table whose whole key its table carries.
+// What running shows (a key closed on a stored record, a deletion checked
+// and a master's key handed over whole, a slave not shown modally as an
+// MDI child) the user stories of tests/interpreteurvb prove.
 //
 // The checks are a table (verificationsVB): each reads the parsed project
 // and adds its faults. A further check is one more function and one more

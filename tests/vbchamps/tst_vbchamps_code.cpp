@@ -70,7 +70,7 @@ Rem ***** Contrôle de numéricité ca *****
         texte3.SetFocus
         Exit Sub
     End If
-    If CCur(texte3.Text) = 0 Then
+    If NombreValide%(texte3.Text, 922337203685477, 0.00005) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de ca", 48
         texte3.SetFocus
@@ -95,7 +95,7 @@ Rem ***** Contrôle de numéricité age *****
         texte6.SetFocus
         Exit Sub
     End If
-    If CCur(texte6.Text) = 0 Then
+    If NombreValide%(texte6.Text, 32767, 0.5) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de age", 48
         texte6.SetFocus
@@ -140,6 +140,10 @@ Rem ***** une autre feuille non MDI
     Param = texte0.Text
     On Error Resume Next
     CLIENT.UpdateRecord
+    If Ajout% And Err = 0 Then
+        Ajout% = False
+        CLIENT.Recordset.Bookmark = CLIENT.Recordset.LastModified
+    End If
     Sablier)";
 const char *kQueueEnchaine = R"(    Param = ""
     Fleche

@@ -284,8 +284,8 @@ void TestVbGestion::attachements() {
 }
 
 // The lookup of a foreign key's linked record quotes the typed value by its
-// type group; a key of no group reads the linked table as its source stands.
-// A Bool key is a check box: no list, no lookup.
+// type (a text as it stands, leading blanks kept); a Date key is looked up
+// too. A Bool key is a check box: no list, no lookup.
 void TestVbGestion::rechercheCleEtrangere_data() {
   QTest::addColumn<QString>("type");
   QTest::addColumn<QStringList>("milieu");
@@ -294,8 +294,9 @@ void TestVbGestion::rechercheCleEtrangere_data() {
                                        u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlNombre$(Trim$(Texte2))"_s};
   QTest::newRow("Char") << "Char"
                         << QStringList{u"    If Len(Trim$(Texte2)) = 0 then Texte2 = \" \""_s,
-                                       u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlTexte$(Trim$(Texte2))"_s};
-  QTest::newRow("Date") << "Date" << QStringList{};
+                                       u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlTexte$(Texte2)"_s};
+  QTest::newRow("Date") << "Date"
+                        << QStringList{u"    Sql$ = \"Select * From CLIENT where NUM_CLIENT = \" + SqlDate$(Trim$(Texte2))"_s};
   QTest::newRow("Bool") << "Bool" << QStringList{};
 }
 

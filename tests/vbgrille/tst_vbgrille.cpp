@@ -8,6 +8,7 @@
 #include "environnement.h"
 #include "outilsvbchamps.h"
 #include "principal.h"
+#include "squelettevb.h"
 #include "vbgrille.h"
 
 using namespace Qt::StringLiterals;
@@ -285,8 +286,9 @@ void TestVbGrille::miseAJour_data() {
   const QStringList efface = {u"    Texte1.text = \"\""_s, u"    Etiquette1.Enabled = True"_s};
   QTest::newRow("numeric") << "Long" << "    sql$ = \"select * from T where b = \" & SqlNombre$(Trim$(texte1.Text))"
                            << texte << efface;
-  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(Trim$(texte1.Text))"
-                             << texte << efface;
+  // A text key as it stands, as a master may have stored it (leading blanks).
+  QTest::newRow("character") << "Char" << "    sql$ = \"select * from T where b = \" & SqlTexte$(texte1.Text)"
+                             << u"texte1.Text"_s << efface;
   QTest::newRow("date") << "Date" << "    sql$ = \"select * from T where b = \" & SqlDate$(Trim$(texte1.Text))" << texte
                         << efface;
   QTest::newRow("boolean") << "Bool" << "    sql$ = \"select * from T where b = \" & SqlBooleen$(-Abs(texte1.Value))"
@@ -368,15 +370,24 @@ void TestVbGrille::miseAJour() {
   QVERIFY(routine(l, QStringLiteral("Sub Cherche_T ()")).filter(QStringLiteral("Texte1 =")).isEmpty());
 }
 
-// A key the table no longer holds: no form, a log entry, counted unwritten.
+// A key the table no longer holds: no form, a log entry, counted unwritten;
+// the project names the form only when an earlier run left it (Visual Basic
+// loads no project that names a missing form).
 void TestVbGrille::cleAbsente() {
-  Sortie s("432");
-  remplitSimple(s.m(), "Long", "disparue");
-  s.ecrit();
-  QVERIFY(!QFile::exists(s.env.chemin(QStringLiteral("GSimple.frm"))));
-  QCOMPARE(s.m().Journal.lignes().value(0).mid(8),
-           QStringLiteral("  ==> GSIMPLE.FRM  : clé disparue absente de la table"));
-  QCOMPARE(s.ctx().nonEcrits, QStringList{QStringLiteral("GSimple.frm")});
+  for (const bool laissee : {false, true}) {
+    Sortie s("432");
+    remplitSimple(s.m(), "Long", "disparue");
+    s.m().NomProjet = QStringLiteral("projet");
+    if (laissee) QVERIFY(EnvironnementTest::ecritOctets(s.env.chemin(QStringLiteral("gsimple.frm")), "VERSION 4.00\r\n"));
+    s.ecrit();
+    QCOMPARE(QFile::exists(s.env.chemin(QStringLiteral("GSimple.frm"))), false);
+    QCOMPARE(s.m().Journal.lignes().value(0).mid(8),
+             QStringLiteral("  ==> GSIMPLE.FRM  : clé disparue absente de la table"));
+    QCOMPARE(s.ctx().nonEcrits, QStringList{QStringLiteral("GSimple.frm")});
+    GenereProjetVbp(s.ctx());
+    QCOMPARE(s.lignes(QStringLiteral("projet.vbp")).filter(QStringLiteral("Simple"), Qt::CaseInsensitive),
+             laissee ? QStringList{QStringLiteral("Form=GSimple.frm")} : QStringList());
+  }
 }
 
 // A double quote of the label or the table is doubled where a string holds it.

@@ -8,11 +8,13 @@
 // their transactions are made through the transaction dialog's rules.
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 
 #include "constructionmcd.h"
 #include "environnement.h"
+#include "etatacgen.h"
 #include "fichemld.h"
 #include "generationmld.h"
 #include "outilsvb.h"
@@ -120,11 +122,15 @@ void clesComposees(ModeleConceptuel &m) {
 // The cases of a generated program that must run as Visual Basic runs it:
 // DEUX keyed by D1 (Char) and D2 (Date), OUI by a yes/no O1 and O2, REEL
 // by R1 and a Real DUREE; CINQ (D1 + Q) and SEPT (T + JOUR, a Date), drawn
-// first, share a key column name with DEUX and with SIX (S + JOUR). LIEN
-// refers to DEUX and REEL, a table LIGNE (named as a variable of the grid's
-// code) to OUI, JOURS to SIX and CleMaitre (named as a variable of a slave's
-// code) to DEUX. The first plain column of each, which its lookup label
-// shows, is NOM<letter>.
+// first, share a key column name with DEUX and with SIX (S + JOUR); SIX2,
+// drawn after SIX, has SIX's very key. LIEN refers to DEUX and REEL, a
+// table LIGNE (named as a variable of the grid's code) to OUI, JOURS to SIX
+// and CleMaitre (named as a variable of a slave's code) to DEUX. A port's
+// ESCALE, keyed by CODE_QUAI + NUM_ESCALE, refers to the POSTE_A_QUAI
+// (CODE_QUAI + NUM_POSTE) of its own quay, the two keys sharing CODE_QUAI
+// (as the logical model is retouched, see retouches()), and to the MAREE
+// whose key begins with a Date (DATE_MAREE + PORT). The first plain column
+// of each, which its lookup label shows, is NOM<letter>.
 void execution(ModeleConceptuel &m) {
   const int cinq = individu(m, u"CINQ"_s, 1000, 1000);
   const int sept = individu(m, u"SEPT"_s, 1000, 4000);
@@ -136,6 +142,10 @@ void execution(ModeleConceptuel &m) {
   const int ligne = individu(m, u"LIGNE"_s, 9000, 7000);
   const int jours = individu(m, u"JOURS"_s, 9000, 11000);
   const int cleMaitre = individu(m, u"CleMaitre"_s, 9000, 15000);
+  const int six2 = individu(m, u"SIX2"_s, 1000, 19000);
+  const int poste = individu(m, u"POSTE_A_QUAI"_s, 17000, 2500);
+  const int escale = individu(m, u"ESCALE"_s, 17000, 7000);
+  const int maree = individu(m, u"MAREE"_s, 17000, 11000);
   const struct {
     int individu;
     const char *nom, *format, *longueur;
@@ -149,14 +159,22 @@ void execution(ModeleConceptuel &m) {
                     {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
                     {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false},
                     {jours, "J", "Long", "", true},   {jours, "LIBJ", "Char", "10", false},
-                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false}};
+                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false},
+                    {six2, "S", "Char", "3", true},   {six2, "JOUR", "Date", "", true},  {six2, "NOMY", "Char", "20", false},
+                    {poste, "CODE_QUAI", "Char", "4", true}, {poste, "NUM_POSTE", "Int ", "", true},
+                    {poste, "NOMP", "Char", "20", false},
+                    {escale, "CODE_QUAI", "Char", "4", true}, {escale, "NUM_ESCALE", "Long", "", true},
+                    {escale, "NAVIRE", "Char", "20", false}, {escale, "TONNAGE", "Real", "", false},
+                    {maree, "DATE_MAREE", "Date", "", true}, {maree, "PORT", "Char", "3", true},
+                    {maree, "NOMA", "Char", "20", false}};
   for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
   const struct {
     const char *nom;
     int porteur, cible, haut;
     const char *cardinalite;
   } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"},
-                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"}};
+                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"},
+                    {"ACCOSTER", escale, poste, 16000, "0,1"}, {"MAREE_DE", escale, maree, 19000, "0,1"}};
   for (const auto &r : references) {
     const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
     lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
@@ -216,15 +234,29 @@ struct FauteConnue {
 };
 const QList<FauteConnue> kFautesConnues = {};
 
+// The logical model as its user retouches it after the generation: ESCALE
+// holds its quay's CODE_QUAI once, for its own key and for its POSTE_A_QUAI
+// (the generation had named the second CODE_QUAI_2).
+void retouches(QList<FicheMLD> &fiches) {
+  fiches.removeIf([](const FicheMLD &f) {
+    return f.type == 3 && Trim(f.nomRecord) == u"ESCALE"_s && Trim(f.nomAttribut) == u"CODE_QUAI_2"_s;
+  });
+  for (FicheMLD &f : fiches)
+    if (f.type == 4 && Trim(f.nomRecord) == u"ESCALE"_s)
+      for (QString &c : f.colonnes)
+        if (Trim(c) == u"CODE_QUAI_2"_s) c = aLargeur(u"CODE_QUAI"_s, c.size());
+}
+
 // Writes the logical model of `dessine` into `chemin` as the conceptual
-// model's generation writes it.
+// model's generation writes it, as its user retouches it.
 bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin) {
   ModeleConceptuel c;
   c.CreeFichiersTravail();
   dessine(c);
   const mcd::SourceGeneration source = mcd::sourceGeneration(c);
   mcd::GenerateurMLD g(source);
-  const QList<FicheMLD> fiches = g.genere();
+  QList<FicheMLD> fiches = g.genere();
+  retouches(fiches);
   QFile f(chemin);
   return !fiches.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(encodeFichesMLD(fiches)) > 0;
 }
@@ -337,6 +369,53 @@ QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
   return colonnes;
 }
 
+// The models of the stories: the table's, and an account keyed by a
+// Decimal wide enough for 4 decimals (NUMERO, Num 12) and a SUCCURSALE
+// code after it, referenced by its MOUVEMENTs; no other model has such a
+// key.
+void decimales(ModeleConceptuel &m) {
+  const int compte = individu(m, u"COMPTE"_s, 1000, 1000);
+  const int mouvement = individu(m, u"MOUVEMENT"_s, 6000, 1000);
+  propriete(m, compte, "NUMERO", "Num ", "12", true);
+  propriete(m, compte, "SUCCURSALE", "Char", "5", true);
+  propriete(m, compte, "NOMCPT", "Char", "20");
+  propriete(m, mouvement, "NUM_MVT", "Long", "", true);
+  propriete(m, mouvement, "MONTANT", "Num ", "12");
+  const int porter = relation(m, u"PORTER"_s, 3500, 1000);
+  lien(m, porter, mouvement, u"1,1"_s);
+  lien(m, porter, compte, u"0,N"_s);
+}
+
+const ModeleEssai *modeleHistoire(const QString &nom) {
+  static const ModeleEssai decimal = {"decimales", decimales, {}};
+  if (nom == QLatin1String(decimal.nom)) return &decimal;
+  const auto essai = std::find_if(modeles().cbegin(), modeles().cend(),
+                                  [&nom](const ModeleEssai &e) { return nom == QLatin1String(e.nom); });
+  return essai == modeles().cend() ? nullptr : &*essai;
+}
+
+// The user stories of the interpreter (tests/interpreteurvb/histoires.py).
+QString histoires() {
+  return QDir::cleanPath(EnvironnementTest::fixture(u"../interpreteurvb/histoires.py"_s));
+}
+
+// Runs python3 on a script of the interpreter's folder (the stories by
+// default) with `arguments`: its exit code (-1 when it did not run to its
+// end within two minutes) and what it printed.
+int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString()) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  // Debian's python3, which the test command installs, before any other
+  // the PATH may name first.
+  const QString python = QFileInfo::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s : u"python3"_s;
+  const QString chemin = script.isEmpty() ? histoires() : QFileInfo(histoires()).dir().filePath(script);
+  p.start(python, QStringList{chemin} + arguments);
+  const bool fini = p.waitForFinished(120000);
+  sortie = QString::fromUtf8(p.readAll());
+  if (!fini) p.kill();
+  return fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 }  // namespace
 
 class TstVbProjets : public QObject {
@@ -382,6 +461,102 @@ class TstVbProjets : public QObject {
       QEXPECT_FAIL("", f.faute, Continue);
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(u"%1 faults, the first: "_s.arg(fautes.size()) + fautes.value(0)));
+  }
+
+  // The generated programs run by the interpreter of the Visual Basic we
+  // write, on the user stories that fit each model and transaction kind,
+  // in VB 3 and VB 4: the base built by the Access database dialog, the
+  // rows checked after each story.
+  void generatedProgramsRunUserStories_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("version");
+    QString liste;
+    QCOMPARE(lanceHistoires({u"--liste"_s}, liste), 0);
+    for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
+      const QStringList parties = ligne.split(u'\t');
+      for (const char *version : {"300", "432"})
+        QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
+            << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
+    }
+  }
+  void generatedProgramsRunUserStories() {
+    QFETCH(QString, modele);
+    QFETCH(QString, genre);
+    QFETCH(QString, version);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    const ModeleEssai *essai = modeleHistoire(modele);
+    QVERIFY(essai);
+    const auto leGenre = std::find_if(std::cbegin(kGenres), std::cend(kGenres),
+                                      [&genre](const auto &k) { return genre == QLatin1String(k.nom); });
+    QVERIFY(leGenre != std::cend(kGenres));
+    Generation g(sortie, win, [](ModeleTraitement &) {});
+    ModeleTraitement &m = g.modele;
+    m.CheminModele = env.chemin(modele + u".mld"_s);
+    QVERIFY(ecritLogique(essai->dessine, m.CheminModele));
+    QVERIFY(m.LitMLD());
+    m.NomProjet = modele;
+    m.NomBaseAccess = modele + u".mdb"_s;
+    m.TitreAppli = modele;
+    m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
+    ajouteTransactions(m, *essai, leGenre->genre);
+    QCOMPARE(g.lance(version), IssueGeneration::Terminee);
+    EtatAcgen base(m, sortie);
+    base.Form_Load();
+    const IssueBase issue = base.CreeBaseAccess();
+    QVERIFY2(issue == IssueBase::Construite,
+             qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
+    QString journal;
+    const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
+    // One line a story, whole (a failure's own message is cut short).
+    qInfo().noquote() << journal.trimmed();
+    QVERIFY2(code == 0, "a story failed: its line above");
+  }
+
+  // The interpreter keeps VB 4 and Jet's behaviour where it differs from
+  // intuition: the cases of comportements.py, each against what VB gives.
+  void interpreterKeepsVisualBasicBehaviour() {
+    QString sortie;
+    QVERIFY2(lanceHistoires({}, sortie, u"comportements.py"_s) == 0, qPrintable(sortie));
+  }
+
+  // The interpreter loads a project as VB 3 and 4 do: a line over 1,023
+  // characters is refused, and so is a form the project lists that was
+  // not written.
+  void interpreterLoadsAProjectAsVisualBasicDoes_data() {
+    QTest::addColumn<QString>("projet");
+    QTest::addColumn<QByteArray>("texteProjet");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("line of 1,023 characters") << "p.vbp" << QByteArray("Form=f.frm\r\n") << 1023 << QString();
+    QTest::newRow("line of 1,024 characters")
+        << "p.vbp" << QByteArray("Form=f.frm\r\n") << 1024 << u"f.frm: line 5: 1024 characters"_s;
+    QTest::newRow("form listed, never written")
+        << "p.vbp" << QByteArray("Form=f.frm\r\nForm=g.frm\r\n") << 10 << u"p.vbp lists the form g.frm"_s;
+    QTest::newRow("form listed in a VB 3 project, never written")
+        << "p.mak" << QByteArray("F.FRM\r\nG.FRM\r\n") << 10 << u"p.mak lists the form G.FRM"_s;
+  }
+  void interpreterLoadsAProjectAsVisualBasicDoes() {
+    QFETCH(QString, projet);
+    QFETCH(QByteArray, texteProjet);
+    QFETCH(int, longueur);
+    QFETCH(QString, refus);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(projet), texteProjet));
+    // "    x$ = \"...\"": a line of `longueur` characters.
+    const QByteArray ligne = "    x$ = \"" + QByteArray(longueur - 11, 'a') + '"';
+    QVERIFY(EnvironnementTest::ecritOctets(
+        env.chemin(u"f.frm"_s),
+        "VERSION 4.00\r\nBegin VB.Form f\r\nEnd\r\nSub Form_Load ()\r\n" + ligne + "\r\nEnd Sub\r\n"));
+    QString sortie;
+    const int code = lanceHistoires({u"--charge"_s, env.dossier(), u"432"_s}, sortie);
+    if (refus.isEmpty()) {
+      QVERIFY2(code == 0, qPrintable(sortie));
+    } else {
+      QCOMPARE(code, 1);
+      QVERIFY2(sortie.contains(refus), qPrintable(sortie));
+    }
   }
 
   // The checker finds each fault in a small project that holds it: the
@@ -435,6 +610,10 @@ class TstVbProjets : public QObject {
         << "f.frm" << sub("    Clef0(2).Visible = True") << "f.frm: line 17: control array Clef0 has no element 2";
     QTest::newRow("handler of no control") << "f.frm" << controles + "Sub Box2_Click ()\r\nEnd Sub\r\n"
                                            << "f.frm: line 16: event handler of no control Box2";
+    QTest::newRow("procedure named as a handler (rows of a table Load)")
+        << "f.frm" << controles + "Sub Cherche_Load ()\r\nEnd Sub\r\n" << QString();
+    QTest::newRow("project setting of one bare character")
+        << "p.vbp" << QByteArray("ProjWinShow=2\r\nIconForm=\"p\"\r\n") << "p.vbp: IconForm names no form";
     QTest::newRow("check box read as text") << "f.frm" << sub("    If Trim$(Texte1.Text) = \"\" Then Exit Sub")
                                             << "f.frm: line 17: Texte1 (VB.CheckBox) has no Text";
     QTest::newRow("check box read bare as text") << "f.frm" << sub("    If Len(Trim$(Texte1)) = 0 Then Exit Sub")
@@ -475,10 +654,6 @@ class TstVbProjets : public QObject {
         << "f.frm: line 6: variable Ligne bears a control's name";
     QTest::newRow("implicit variable named as a control")
         << "f.frm" << sub("    p$ = Param") << "f.frm: line 17: variable p bears a control's name";
-    QTest::newRow("MDI child shown modally")
-        << "f.frm"
-        << tete + "   MDIChild        =   -1  'True\r\nEnd\r\nSub Essai ()\r\n    gProd.Show 1\r\nEnd Sub\r\n"
-        << "f.frm: line 6: MDI child gProd shown modally";
     QTest::newRow("DataSource of no control")
         << "f.frm" << tete + "   Begin VB.TextBox texte1\r\n      DataSource      =   \"order\"\r\n   End\r\nEnd\r\n"
         << "f.frm: line 4: DataSource names no control";
@@ -490,51 +665,10 @@ class TstVbProjets : public QObject {
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(fichier), texte));
     const QStringList fautes = fautesProjetVB(env.dossier());
-    QVERIFY2(std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
+    // No fault named: none found.
+    QVERIFY2(faute.isEmpty() ? fautes.isEmpty()
+                             : std::any_of(fautes.cbegin(), fautes.cend(), [&faute](const QString &f) { return f.startsWith(faute); }),
              qPrintable(fautes.join(u'\n')));
-  }
-
-  // The checks that follow a key: a form over DEUX, keyed by A1 and A2,
-  // whose hand-over and deletion check name the whole key or part of it.
-  void checkerFollowsTheKey_data() {
-    QTest::addColumn<QByteArray>("remise");
-    QTest::addColumn<QByteArray>("selection");
-    QTest::addColumn<QByteArray>("verrous");
-    QTest::addColumn<QString>("faute");
-    const QByteArray entier = "\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text) + \" and [A2] = \" + SqlNombre$(texte1.Text)";
-    const QByteArray tous = "    texte0.Visible = False\r\n    If Action <> 5 Then texte1.Enabled = False\r\n";
-    QTest::newRow("whole key") << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << tous << QString();
-    QTest::newRow("first field handed over")
-        << QByteArray("texte0.Text") << entier << tous << u"f.frm: line 18: hand-over lacks key column A2"_s;
-    QTest::newRow("first field checked")
-        << QByteArray("texte0.Text + Chr$(9) + texte1.Text")
-        << QByteArray("\"select * from LIEN where A1 = \" + SqlTexte$(texte0.Text)") << tous
-        << u"f.frm: line 22: deletion check lacks key column A2"_s;
-    QTest::newRow("second field left changeable")
-        << QByteArray("texte0.Text + Chr$(9) + texte1.Text") << entier << QByteArray("    texte0.Visible = False\r\n")
-        << u"f.frm: line 25: key column A2 changeable on an existing record (texte1)"_s;
-  }
-  void checkerFollowsTheKey() {
-    QFETCH(QByteArray, remise);
-    QFETCH(QByteArray, selection);
-    QFETCH(QByteArray, verrous);
-    QFETCH(QString, faute);
-    EnvironnementTest env;
-    QVERIFY(EnvironnementTest::ecritOctets(
-        env.chemin(u"f.frm"_s),
-        "VERSION 4.00\r\nBegin VB.Form gDeux\r\n"
-        "   Begin VB.TextBox texte0\r\n      DataField       =   \"A1\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.TextBox texte1\r\n      DataField       =   \"A2\"\r\n      DataSource      =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.Data DEUX\r\n      RecordSource    =   \"DEUX\"\r\n   End\r\n"
-        "   Begin VB.Data References\r\n   End\r\nEnd\r\n"
-        "Sub Enchaine ()\r\n    Param = " + remise + "\r\n    Param = \"\"\r\nEnd Sub\r\n"
-        "Sub Ctrl_Supp ()\r\n    sql$ = " + selection + "\r\n    References.RecordSource = sql$\r\nEnd Sub\r\n"
-        "Sub DEUX_Validate (Action As Integer, Save As Integer)\r\n" + verrous + "    PasMaj Action, Save\r\nEnd Sub\r\n"
-        "Sub PasMaj (Action As Integer, Save As Integer)\r\nEnd Sub\r\n"
-        "Function SqlTexte$ (t$)\r\nEnd Function\r\nFunction SqlNombre$ (t$)\r\nEnd Function\r\n"));
-    const QStringList fautes = fautesProjetVB(env.dossier(), {{u"DEUX"_s, {u"A1"_s, u"A2"_s}}});
-    QCOMPARE(fautes.size(), faute.isEmpty() ? 0 : 1);
-    QVERIFY2(fautes.isEmpty() || fautes.first().startsWith(faute), qPrintable(fautes.join(u'\n')));
   }
 
   // A form over LIEN, which carries DEUX's key D1 + D2 beside CINQ, keyed

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+# The interpreter keeps VB 4 and Jet's behaviour where it differs from
+# intuition (the table at the head of vbexecution.py): each case runs a
+# few lines in a small project over a small base and compares what they
+# give, or the error that ends the program, with what VB gives.
+#
+#   comportements.py      prints one line a case; exits with 1 when one fails
+
+import os
+import sqlite3
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vbexecution import FinProgramme  # noqa: E402
+from vbprogramme import Programme  # noqa: E402
+
+FORME = """VERSION 4.00
+Begin VB.Form f
+   Begin VB.TextBox t
+      DataField       =   "R"
+      DataSource      =   "d"
+   End
+   Begin VB.TextBox cache
+      Visible         =   0   'False
+   End
+   Begin VB.CheckBox c
+   End
+   Begin VB.Data d
+      RecordSource    =   "T"
+   End
+End
+Dim Resultat As Variant
+Dim Validations%
+Sub d_Validate (Action As Integer, Save As Integer)
+    Validations% = Validations% + 1
+End Sub
+"""
+
+ENFANT = """VERSION 4.00
+Begin VB.Form m
+   MDIChild        =   -1  'True
+End
+"""
+
+# (case, the lines run, what Resultat holds afterwards or ("error", the
+# number of the error that ends the program)).
+CAS = [
+    ("a Single holds a 32-bit float", "Resultat = CDbl(CSng(12.345678))", 12.345678329467773),
+    ("Str$ of a Single: 7 significant digits", 'Resultat = Str$(CSng("12.345678"))', " 12.34568"),
+    ("CStr of a Single: 7 significant digits", "Resultat = CStr(CSng(3.4E+38))", "3.4E+38"),
+    ("CStr of a Double: 15 significant digits", "Resultat = CStr(1 / 3)", "0.333333333333333"),
+    ("CCur within its range", 'Resultat = CCur("922337203685477")', 922337203685477.0),
+    ("CCur beyond its range: error 6", 'Resultat = CCur("1E+15")', ("error", 6)),
+    ("CCur keeps 4 decimals: 0.00001 is 0", 'Resultat = (CCur("0.00001") = 0)', -1),
+    ("Null into a String: error 94", "Dim s As String\n    s = Null", ("error", 94)),
+    ("a check box given -1: error 380", "c.Value = -1", ("error", 380)),
+    ("a check box given 2, grayed", "c.Value = 2\n    Resultat = c.Value", 2),
+    ("SetFocus on a hidden control: error 5", "cache.SetFocus", ("error", 5)),
+    ("SetFocus on a disabled control: error 5", "t.Enabled = False\n    t.SetFocus", ("error", 5)),
+    ("an MDI child shown modally: error 404", "m.Show 1", ("error", 404)),
+    ("a field read with no current record: 3021", 'd.RecordSource = "select * from T where R = 99"\n'
+     '    d.Refresh\n    Resultat = d.Recordset("R")', ("error", 3021)),
+    ("a bound text box shows a Single as VB formats it", "d.Refresh\n    Resultat = t.Text", "12.34568"),
+    ("after AddNew and Update, the record before stays current",
+     'd.Refresh\n    d.Recordset.AddNew\n    d.Recordset("R") = 5\n    d.Recordset.Update\n'
+     '    Resultat = d.Recordset("R")', 12.345678329467773),
+    ("UpdateRecord fires no Validate", 'd.Refresh\n    Validations% = 0\n    t.Text = "7"\n    d.UpdateRecord\n'
+     "    Resultat = Validations%", 0),
+    ("a move fires Validate with its action", "d.Refresh\n    Validations% = 0\n    d.Recordset.MoveNext\n"
+     "    Resultat = Validations%", 1),
+    ("Jet SQL: a Real compared as a Single", 'd.RecordSource = "select * from T where R = CSng(12.345678)"\n'
+     "    d.Refresh\n    Resultat = d.Recordset.EOF", 0),
+    ("Jet SQL: a Single against a Double literal finds nothing",
+     'd.RecordSource = "select * from T where R = 12.345678"\n    d.Refresh\n    Resultat = d.Recordset.EOF', -1),
+    ("an error trapped by On Error Resume Next", "On Error Resume Next\n    cache.SetFocus\n    Resultat = Err", 5),
+]
+
+
+def lance():
+    echecs = 0
+    with tempfile.TemporaryDirectory() as dossier:
+        code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, _) in enumerate(CAS))
+        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\n"), ("f.frm", FORME + code), ("m.frm", ENFANT)):
+            with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
+                f.write(texte)
+        for i, (nom, _, attendu) in enumerate(CAS):
+            base = os.path.join(dossier, f"b{i}.mdb")
+            b = sqlite3.connect(base)
+            b.execute('CREATE TABLE "T" ("R" SINGLE, PRIMARY KEY ("R"))')
+            b.execute("INSERT INTO T VALUES (?)", (struct_single(12.345678),))
+            b.commit()
+            b.close()
+            prog = Programme(dossier, base, "432")
+            forme = prog.formes["f"]
+            forme.visible = True
+            try:
+                prog.action(forme.charge_forme)
+                prog.action(lambda: prog.appelle(forme.procs[f"cas{i}"], [], forme))
+                obtenu = forme.vars["resultat"].valeur
+            except FinProgramme as e:
+                obtenu = ("error", e.erreur.numero if e.erreur is not None else str(e))
+            if isinstance(attendu, float):
+                ok = isinstance(obtenu, float) and abs(obtenu - attendu) < 1e-9 * max(1, abs(attendu))
+            else:
+                ok = type(obtenu) is type(attendu) or isinstance(obtenu, int) and isinstance(attendu, int)
+                ok = ok and obtenu == attendu
+            print(f"{'PASS' if ok else 'FAIL'} {nom}" + ("" if ok else f": got {obtenu!r}, expected {attendu!r}"))
+            echecs += not ok
+            prog.base.close()
+    return echecs
+
+
+def struct_single(v):
+    import struct
+    return struct.unpack("<f", struct.pack("<f", v))[0]
+
+
+if __name__ == "__main__":
+    sys.exit(1 if lance() else 0)

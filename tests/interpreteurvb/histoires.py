@@ -1,0 +1,835 @@
+#!/usr/bin/env python3
+# User stories run on a generated Visual Basic project by the interpreter:
+# each does what a user does on the running program and checks the rows
+# of the base afterwards.
+#
+#   histoires.py <project folder> <base> <version 300|416|432> <model> <kind>
+#
+# runs the stories of the table that fit the model and the transaction
+# kind, each on a fresh copy of the base; prints one line a story and
+# exits with 1 when one fails.
+
+import os
+import re
+import shutil
+import sqlite3
+import struct
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vbdao import colonnes_table  # noqa: E402
+from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
+from vblangage import ErreurSyntaxe  # noqa: E402
+from vbprogramme import ErreurChargement, Programme  # noqa: E402
+
+
+# A Real key part typed with 8 significant digits.
+REEL_TAPE = "12.345678"
+
+
+def reel(v):
+    """A number as a Single column holds it."""
+    return struct.unpack("<f", struct.pack("<f", v))[0]
+
+
+class Histoire:
+    """The running program as a story sees it."""
+
+    def __init__(self, prog):
+        self.prog = prog
+        self.lus = 0
+
+    def echec(self, message):
+        raise EchecHistoire(message)
+
+    def verifie(self, condition, message):
+        if not condition:
+            self.echec(message)
+
+    def forme(self, nom):
+        f = self.prog.formes.get(nom.lower())
+        if f is None:
+            self.echec(f"no form {nom}")
+        return self.prog.pilote(f)
+
+    def ouvre(self, table, rang=0, titre=None):
+        """The form of a transaction on `table` (or of title `titre`),
+        opened from its menu (the `rang`-th such transaction)."""
+        mdi = self.prog.formes[self.prog.ordre[0]]
+        motif = re.escape(titre) if titre else r"T\d+_" + re.escape(table[:10])
+        menus = [c for c in mdi.tous_controles() if re.fullmatch(motif + r"\.\.\.", str(c.props.get("caption", "")))]
+        if len(menus) <= rang:
+            self.echec(f"no menu for a transaction on {table}")
+        avant = {n for n, f in self.prog.formes.items() if f.visible}
+        self.prog.action(lambda: menus[rang].evenement(self.prog, "Click"))
+        ouvertes = [f for n, f in self.prog.formes.items() if f.visible and n not in avant]
+        if len(ouvertes) != 1:
+            self.echec(f"the menu of {table} opened {len(ouvertes)} forms")
+        return self.prog.pilote(ouvertes[0])
+
+    def messages(self):
+        """The messages shown since the last call."""
+        m = self.prog.messages[self.lus:]
+        self.lus = len(self.prog.messages)
+        return m
+
+    def sans_message(self, quoi):
+        m = self.messages()
+        self.verifie(not m, f"{quoi}: the program said {m}")
+
+    def message(self, fragment, quoi):
+        m = self.messages()
+        self.verifie(any(fragment in t for t in m), f"{quoi}: expected a message with {fragment!r}, got {m}")
+
+    def repond(self, *reponses):
+        """Answers to the program's next questions: 6 Yes, 7 No."""
+        self.prog.reponses += [("q", r) for r in reponses]
+
+    def modale(self, nom, f):
+        self.prog.reponses_modales[nom.lower()] = f
+
+    def lignes(self, sql, *args):
+        return self.prog.base.execute(sql, args).fetchall()
+
+    def compare(self, sql, attendu, quoi):
+        obtenu = sorted(self.lignes(sql), key=repr)
+        attendu = sorted(attendu, key=repr)
+        self.verifie(obtenu == attendu, f"{quoi}: rows {obtenu}, expected {attendu}")
+
+
+# ---------------------------------------------------------------------------
+# Stories
+
+def entree(f, champ):
+    """The input of the field `champ`: the control bound to it, or the list
+    the user chooses its value in (Box<n> beside texte<n>)."""
+    for c in f.forme.tous_controles():
+        if str(c.props.get("datafield", "")).lower() == champ.lower() and type(c).__name__ != "Etiquette" \
+                and type(c).__name__ != "Liste":
+            m = re.fullmatch(r"texte(\d+)", c.nom, re.I)
+            boite = f.forme.controles.get(f"box{m.group(1)}") if m else None
+            return boite.nom if boite is not None and boite.accessible() else c.nom
+    raise EchecHistoire(f"{f.forme.nom} has no input of {champ}")
+
+
+def saisit(f, valeurs):
+    for nom, v in valeurs:
+        if nom.startswith("@"):
+            nom = entree(f, nom[1:])
+        if isinstance(v, bool):
+            f.coche(nom, v)
+        elif nom.lower().startswith("box"):
+            f.choisit(nom, v)
+        else:
+            f.tape(nom, v)
+
+
+def nouveau(h, f, valeurs, quoi):
+    """Nouveau, every key part and field typed, Valider."""
+    f.clique("Cde_Nouv")
+    saisit(f, valeurs)
+    f.clique("Cde_Maj")
+    h.sans_message(quoi)
+
+
+def cle_verrouillee(h, f, noms, quoi):
+    for n in noms:
+        c = f.controle(n)
+        h.verifie(not c.accessible(), f"{quoi}: the key input {n} is still open on the stored record")
+
+
+def fiche_reel(h):
+    """Nouveau, the key typed (a Real of 8 significant digits), Valider;
+    another; previous, next; a field changed, Valider."""
+    f = h.ouvre("REEL")
+    nouveau(h, f, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
+    h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier")], "after the first Valider")
+    cle_verrouillee(h, f, [entree(f, "DUREE"), entree(f, "R1")], "after Valider on a new record")
+    nouveau(h, f, [("@DUREE", "2"), ("@R1", "CD"), ("@NOMR", "deuxième")], "second Valider")
+    # Valider again on the record just stored.
+    f.tape(entree(f, "NOMR"), "second")
+    f.clique("Cde_Maj")
+    h.sans_message("Valider again")
+    h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier"), (2.0, "CD", "second")],
+              "after Valider twice")
+    f.deplace("REEL", "first")
+    premier = f.texte(entree(f, "NOMR"))
+    f.deplace("REEL", "next")
+    second = f.texte(entree(f, "NOMR"))
+    h.verifie({premier, second} == {"premier", "second"}, f"moving shows {premier!r} then {second!r}")
+    f.deplace("REEL", "previous")
+    h.verifie(f.texte(entree(f, "NOMR")) == premier, "previous does not come back")
+    f.tape(entree(f, "NOMR"), "changé")
+    f.clique("Cde_Maj")
+    h.sans_message("Valider on a field changed")
+    h.compare("SELECT DUREE, R1, NOMR FROM REEL",
+              [(reel(float(REEL_TAPE)), "AB", "changé" if premier == "premier" else "premier"),
+               (2.0, "CD", "changé" if premier == "second" else "second")], "after the change")
+
+
+def reference_reel(h):
+    """A row referencing a Real key typed with 8 digits; Supprimer refused
+    while it exists, allowed after."""
+    f = h.ouvre("DEUX")
+    nouveau(h, f, [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
+    f.clique("Cde_Quit")
+    r = h.ouvre("REEL")
+    nouveau(h, r, [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
+    montre = libelle(h, r, "REEL", "Clef0")  # the key as the form shows it
+    r.clique("Cde_Quit")
+    lien = h.ouvre("LIEN")
+    lien.clique("Cde_Nouv")
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
+                  ("@Type", "lien")])
+    h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
+    lien.clique("Cde_Maj")
+    h.sans_message("LIEN on the REEL chosen")
+    h.compare("SELECT L, DUREE, R1 FROM LIEN", [(1, reel(float(REEL_TAPE)), "XY")], "LIEN stored")
+    lien.clique("Cde_Quit")
+    r = h.ouvre("REEL")
+    r.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a referenced REEL")
+    h.compare("SELECT R1 FROM REEL", [("XY",)], "REEL after a refused Supprimer")
+    r.clique("Cde_Quit")
+    lien = h.ouvre("LIEN")
+    h.repond(6)
+    lien.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT L FROM LIEN", [], "LIEN deleted")
+    lien.clique("Cde_Quit")
+    r = h.ouvre("REEL")
+    h.repond(6)
+    r.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT R1 FROM REEL", [], "REEL deleted once no row references it")
+
+
+def cle_texte_blanc(h):
+    """A yes/no first key part and a text part with a leading blank and a
+    quote: found again by the rows that reference it."""
+    f = h.ouvre("OUI")
+    nouveau(h, f, [("@O1", True), ("@O2", " A'"), ("@NOMO", "oui")], "OUI added")
+    h.compare("SELECT O1, O2 FROM OUI", [(-1, " A'")], "OUI stored")
+    f.clique("Cde_Quit")
+    ligne = h.ouvre("LIGNE")
+    ligne.clique("Cde_Nouv")
+    saisit(ligne, [("@N", "1"), ("@O1", True), ("@O2", " A'"), ("@Quantite", "4")])
+    ligne.clique("Cde_Maj")
+    h.sans_message("LIGNE on the OUI of ' A''")
+    h.compare("SELECT N, O1, O2 FROM LIGNE", [(1, -1, " A'")], "LIGNE stored")
+    ligne.clique("Cde_Quit")
+    f = h.ouvre("OUI")
+    f.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a referenced OUI")
+    h.compare("SELECT O2 FROM OUI", [(" A'",)], "OUI after a refused Supprimer")
+
+
+def recherche_absente(h):
+    """Rechercher a key that does not exist, then Nouveau."""
+    f = h.ouvre("REEL")
+    nouveau(h, f, [("@DUREE", "1.5"), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
+
+    def critere(g):
+        g.choisit("NomChamp", "R1")
+        g.tape("Valeur", "'ZZ'")
+        g.clique("Commande1")
+    h.modale("gexpr", critere)
+    f.clique("Cde_Rech")
+    h.sans_message("Rechercher R1 = 'ZZ'")
+    nouveau(h, f, [("@DUREE", "2.5"), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
+    h.compare("SELECT DUREE, R1 FROM REEL", [(1.5, "AB"), (2.5, "CD")], "after the search")
+
+
+def maitre_grille(h):
+    """A 3-D master with a grid slave, opened on empty tables: a master
+    added, three slave rows, moved away and back."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'deux')")
+    m = h.ouvre("REEL")
+    nouveau(h, m, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
+    etat = {}
+
+    def grille(g):
+        # The label a slave form writes hidden, filled all the same.
+        etat["libelle"] = libelle(h, g, "", "NOMR")
+        for n in ("1", "2", "3"):
+            g.clique("Cde_Nouv")
+            saisit(g, [("texte0", n), ("Box1", "AB"), ("texte2", "25/12/2026"), ("texte5", "t" + n)])
+            g.clique("Cde_Ajout")
+        g.clique("Cde_Maj")
+    h.modale("gT5_LIEN", grille)
+    m.clique("Cde_Suite")
+    h.sans_message("three slave rows")
+    h.verifie(etat["libelle"] == "maître", f"the slave grid shows its master's label as {etat['libelle']!r}")
+    h.compare("SELECT L, DUREE, R1 FROM LIEN", [(n, reel(float(REEL_TAPE)), "AB") for n in (1, 2, 3)], "slave rows stored")
+    nouveau(h, m, [("@DUREE", "7"), ("@R1", "CD"), ("@NOMR", "autre")], "another master")
+    m.deplace("REEL", "first")
+    m.deplace("REEL", "next")
+    m.deplace("REEL", "previous")
+
+    def relit(g):
+        etat["lignes"] = [r[0] for r in g.grille("grille")[1:]]
+        g.clique("Cde_Aband")
+    h.modale("gT5_LIEN", relit)
+    m.clique("Cde_Suite")
+    h.verifie(sorted(etat["lignes"]) == ["1", "2", "3"], f"back on the master, the grid shows {etat['lignes']}")
+
+
+def etiquette(h, f, table, colonne=None):
+    """The caption of the label that shows the row of `table` looked up: the
+    one bound to its Data control, or in a grid the one named after its
+    first plain column `colonne`."""
+    for c in f.forme.tous_controles():
+        if type(c).__name__ != "Etiquette":
+            continue
+        if (table and str(c.props.get("datasource", "")).lower() == table.lower()) or \
+                (colonne and re.fullmatch(re.escape(colonne) + r"\d*", c.nom, re.I)):
+            return c
+    h.echec(f"{f.forme.nom} looks up no {table or colonne}")
+
+
+def libelle(h, f, table, colonne=None):
+    return etiquette(h, f, table, colonne).props.get("caption", "")
+
+
+def fiche_appelee(h):
+    """A single-record form called by another: JOURS from its SIX, while
+    SIX2 holds a row of the same key."""
+    h.lignes("INSERT INTO SIX2 (S, JOUR, NOMY) VALUES ('ABC', '2026-12-25', 'six2')")
+    six = h.ouvre("SIX")
+    nouveau(h, six, [("@S", "ABC"), ("@JOUR", "25/12/2026"), ("@NOMX", "six")], "SIX added")
+    etat = {}
+
+    def jours(j):
+        j.clique("Cde_Nouv")
+        saisit(j, [("@J", "1"), ("@JOUR", "25/12/2026"), ("@S", "ABC"), ("@LIBJ", "lundi")])
+        etat["libelle"] = libelle(h, j, "SIX")
+        j.clique("Cde_Maj")
+        etat["messages"] = h.messages()
+        j.clique("Cde_Quit")
+    for nom, f in h.prog.formes.items():
+        if re.match(r"gt\d+_jou", nom):
+            h.modale(nom, jours)
+    six.clique("Cde_Suite")
+    h.verifie("messages" in etat, f"JOURS never shown (the error last trapped: {h.prog.err})")
+    h.verifie(not etat["messages"], f"JOURS said {etat['messages']}")
+    h.verifie(etat["libelle"] == "six", f"JOURS shows its SIX as {etat['libelle']!r}")
+    h.compare("SELECT J, S, JOUR, LIBJ FROM JOURS", [(1, "ABC", "2026-12-25", "lundi")], "JOURS stored")
+
+
+def quais(h):
+    """Two quays with a berth 1 each, and a tide."""
+    h.lignes("INSERT INTO POSTE_A_QUAI (CODE_QUAI, NUM_POSTE, NOMP) VALUES ('Q1', 1, 'poste un'), "
+             "('Q2', 1, 'poste deux')")
+    h.lignes("INSERT INTO MAREE (DATE_MAREE, PORT, NOMA) VALUES ('2026-12-25', 'BRE', 'marée')")
+
+
+def escale(h, f, num, tonnage):
+    f.clique("Cde_Nouv")
+    saisit(f, [("@CODE_QUAI", "Q2"), ("@NUM_ESCALE", num), ("@DATE_MAREE", "25/12/2026"), ("@PORT", "BRE"),
+               ("@NUM_POSTE", "1"), ("@NAVIRE", "Belem"), ("@TONNAGE", tonnage)])
+
+
+def escales_postes(h):
+    """A call keyed CODE_QUAI + NUM_ESCALE at the berth CODE_QUAI +
+    NUM_POSTE of its own quay, the tide keyed by a Date first: the berth
+    looked up, shown and checked on the whole key; the berth's Supprimer
+    refused while a call is at it."""
+    quais(h)
+    f = h.ouvre("ESCALE")
+    escale(h, f, "7", "1000")
+    h.verifie(libelle(h, f, "POSTE_A_QUAI") == "poste deux",
+              f"the call shows its berth as {libelle(h, f, 'POSTE_A_QUAI')!r}")
+    h.verifie(libelle(h, f, "MAREE") == "marée", f"the call shows its tide as {libelle(h, f, 'MAREE')!r}")
+    f.clique("Cde_Maj")
+    h.sans_message("the call stored")
+    h.compare("SELECT CODE_QUAI, NUM_ESCALE, NUM_POSTE, DATE_MAREE, PORT FROM ESCALE",
+              [("Q2", 7, 1, "2026-12-25", "BRE")], "ESCALE stored")
+    f.clique("Cde_Quit")
+    p = h.ouvre("POSTE_A_QUAI")
+    p.deplace("POSTE_A_QUAI", "last")
+    h.verifie(p.texte(entree(p, "NOMP")) == "poste deux", f"the last berth is {p.texte(entree(p, 'NOMP'))!r}")
+    p.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on the berth of a call")
+    p.deplace("POSTE_A_QUAI", "first")
+    h.repond(6)
+    p.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT CODE_QUAI, NUM_POSTE FROM POSTE_A_QUAI", [("Q2", 1)], "berths after Supprimer")
+
+
+def reels_extremes(h):
+    """A large Real (3.4E+38) and a tiny one (0.00001) typed in a plain field."""
+    quais(h)
+    f = h.ouvre("ESCALE")
+    for num, tonnage in (("1", "3.4E+38"), ("2", "0.00001")):
+        escale(h, f, num, tonnage)
+        f.clique("Cde_Maj")
+        h.sans_message(f"TONNAGE {tonnage}")
+        f.deplace("ESCALE", "first")
+    h.compare("SELECT NUM_ESCALE, TONNAGE FROM ESCALE", [(1, reel(3.4e38)), (2, reel(0.00001))], "ESCALE stored")
+
+
+def entier_hors_limites(h):
+    """A whole number beyond what the column holds is refused with a
+    message; one within it is stored."""
+    h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'ABC', 'oui')")
+    f = h.ouvre("LIGNE")
+    f.clique("Cde_Nouv")
+    saisit(f, [("@N", "1"), ("@O1", True), ("@O2", "ABC"), ("@Quantite", "1E+15")])
+    f.clique("Cde_Maj")
+    h.verifie(h.messages(), "Quantite 1E+15 taken without a word")
+    h.compare("SELECT N FROM LIGNE", [], "LIGNE after Quantite 1E+15")
+    f.tape(entree(f, "Quantite"), "12")
+    f.clique("Cde_Maj")
+    h.sans_message("Quantite 12")
+    h.compare("SELECT N, Quantite FROM LIGNE", [(1, 12)], "LIGNE stored")
+
+
+def requete(h, table, criteres, fichier):
+    """The query of `table`: the criteria (field, operator, value) typed in
+    its dialog, the rows written to `fichier`; its lines, split."""
+    f = h.ouvre(table)
+
+    def dialogue(d):
+        for rang, (champ, op, valeur) in enumerate(criteres):
+            if rang:
+                d.choisit("EtOu", "AND", rang - 1)
+            d.choisit("NomChamp", champ, rang)
+            d.choisit("operande", op, rang)
+            d.tape("valeur", valeur, rang)
+        d.clique("Commande1" if criteres else "Commande2")
+    h.modale("rexpr", dialogue)
+    f.clique("SelExp")
+    chemin = os.path.join(h.prog.dossier, fichier)
+    if os.path.exists(chemin):
+        os.remove(chemin)
+    f.coche("Coche1", False)  # no spreadsheet started
+    f.tape("NomFic", fichier)
+    f.clique("Commande1")
+    h.message("termin", f"the query of {table} written")
+    h.repond(7)  # not saved
+    f.clique("M13")
+    with open(chemin, encoding="cp1252") as lu:
+        lignes = [l.rstrip("\r\n").split("\t") for l in lu]
+    os.remove(chemin)
+    return lignes
+
+
+def requetes(h):
+    """A query with a criterion on each key part type, and one with none."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un'), ('CD', '2026-12-26', 'deux')")
+    h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'A', 'oui'), (0, 'B', 'non')")
+    h.lignes("INSERT INTO REEL (DUREE, R1, NOMR) VALUES (12.5, 'AB', 'un'), (7.25, 'CD', 'deux')")
+    for table, criteres, attendu in (
+            ("DEUX", [("D1", "=", "'AB'"), ("D2", "=", "#12/25/2026#")], ["un"]),
+            ("OUI", [("O1", "=", "True")], ["oui"]),
+            ("REEL", [("DUREE", ">", "10")], ["un"]),
+            ("REEL", [], ["un", "deux"])):
+        lignes = requete(h, table, criteres, f"{table.lower()}{len(criteres)}.txt")
+        noms = [l[2] for l in lignes[1:]]
+        h.verifie(sorted(noms) == sorted(attendu), f"the query of {table} on {criteres} gives {lignes}")
+
+
+def edition_vide(h):
+    """An edition on an empty table."""
+    f = h.ouvre("REEL")
+    f.clique("Commande1")
+    h.sans_message("the edition of an empty REEL")
+    f.clique("Commande4")
+    h.compare("SELECT * FROM REEL", [], "REEL after its edition")
+
+
+def tour(h):
+    """Every transaction of the menu opened on empty tables: a record begun
+    and validated with nothing typed (refused with a message), the form
+    refreshed, left."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    menus = [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]
+    h.verifie(menus, "the menu bar holds no transaction")
+    for menu in menus:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        noms = {n.lower() for n in f.forme.controles}
+        h.messages()
+        if {"cde_nouv", "cde_maj", "cde_actu"} <= noms:  # a single-record form
+            f.clique("Cde_Nouv")
+            f.clique("Cde_Maj")
+            h.verifie(h.messages(), f"{titre}: Valider with nothing typed taken without a word")
+            f.clique("Cde_Actu")
+            f.clique("Cde_Quit")
+        elif "cde_ajout" in noms:  # a grid
+            f.clique("Cde_Aband" if f.controle("Cde_Aband").accessible() else "Cde_Quit")
+        elif "selexp" in noms:  # a query
+            h.repond(7)
+            f.clique("M13")
+        else:  # an edition
+            f.clique("Commande4")
+        h.verifie(not f.forme.charge, f"{titre}: the form stays open after it is left")
+    pleines = {t: n for t, n in comptes(h).items() if n}
+    h.verifie(not pleines, f"rows written by opening and leaving the forms: {pleines}")
+
+
+def colonnes_cle(h, table):
+    """The key of a table: its primary key, or else its first unique index."""
+    cle = [r[1] for r in sorted(h.lignes(f'PRAGMA table_info("{table}")'), key=lambda r: r[5]) if r[5]]
+    if not cle:
+        for index in h.lignes(f'PRAGMA index_list("{table}")'):
+            if index[2]:
+                return [r[2] for r in h.lignes(f'PRAGMA index_info("{index[1]}")')]
+    return cle
+
+
+def comptes(h):
+    """The number of rows of every table."""
+    return {t: h.lignes(f'SELECT COUNT(*) FROM "{t}"')[0][0]
+            for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")}
+
+
+# The values a column of each kind takes in the rows the stories write
+# alike in every table (so that every row refers to every other), and the
+# n-th other value a column takes in a row that differs by it.
+def valeur(genre, n):
+    if genre == "texte":
+        return chr(ord("A") + n)
+    if genre == "date":
+        return f"2026-12-{25 + n}"
+    if genre == "booleen":
+        return 0 if n else -1
+    return n + 1
+
+
+def insere(h, table, autres=None):
+    """A row of `table`, its columns given the common values, those of
+    `autres` ({column: n}) their n-th other value; False when the table's
+    key already holds such a row."""
+    autres = autres or {}
+    cols = colonnes_table(h.prog.base, table)
+    try:
+        h.lignes(f'INSERT INTO "{table}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
+                 f'VALUES ({", ".join("?" for _ in cols)})', *[valeur(c.genre, autres.get(c.nom, 0)) for c in cols])
+    except sqlite3.IntegrityError:
+        return False
+    return True
+
+
+def une_ligne_par_table(h):
+    """One row in every table, each column given a value of its type."""
+    for (table,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'"):
+        insere(h, table)
+
+
+def donnees_de(f):
+    """The Data control of the form's table: the one its inputs are bound to."""
+    return next((c for c in f.forme.tous_controles()
+                 if type(c).__name__ == "ControleData" and c.nom.lower() != "references"
+                 and any(str(x.props.get("datasource", "")).lower() == c.nom.lower() and x.props.get("datafield")
+                         and type(x).__name__ != "Etiquette" for x in f.forme.tous_controles())), None)
+
+
+def cles_verrouillees(h):
+    """Every single-record form on a stored record: its key inputs closed;
+    opened by Nouveau, closed again by a move of its Data control and by
+    Actualiser."""
+    une_ligne_par_table(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    vues = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        if "cde_nouv" not in f.forme.controles or "cde_ajout" in f.forme.controles:
+            f.forme.decharge()
+            continue
+        data = donnees_de(f)
+        cle = colonnes_cle(h, data.rs.rs.table)
+
+        def ouvertes():
+            return [c for c in cle if f.controle(entree(f, c)).accessible()]
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open on a stored record")
+        f.clique("Cde_Nouv")
+        h.verifie(ouvertes() == cle, f"{titre}: key {[c for c in cle if c not in ouvertes()]} closed on a new record")
+        f.deplace(data.nom, "first")
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open on the record moved to")
+        f.clique("Cde_Nouv")
+        f.clique("Cde_Actu")
+        h.verifie(not ouvertes(), f"{titre}: key {ouvertes()} open after Actualiser")
+        f.clique("Cde_Quit")
+        vues += 1
+    h.verifie(vues, "no single-record form")
+    h.verifie(set(comptes(h).values()) == {1}, f"rows after the forms were opened and left: {comptes(h)}")
+
+
+def cle_decimale(h):
+    """Decimal key parts (as many decimals as their width lets a user
+    type), referenced by the next level of a chain of relative
+    identifications."""
+    h.lignes("INSERT INTO PAYS (CODE_PAYS, NOM_PAYS) VALUES ('FR', 'France')")
+    r = h.ouvre("RÉGION")
+    nouveau(h, r, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@Name", "Bretagne")], "RÉGION added")
+    h.compare('SELECT CODE_PAYS, "NUM_RÉGION", Name FROM "RÉGION"', [("FR", 1.5, "Bretagne")], "RÉGION stored")
+    r.clique("Cde_Quit")
+    v = h.ouvre("VILLE")
+    nouveau(h, v, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@NUM_VILLE", "2.25"),
+                            ("@Caption", "Rennes")], "VILLE added")
+    h.compare('SELECT CODE_PAYS, "NUM_RÉGION", NUM_VILLE FROM VILLE', [("FR", 1.5, 2.25)], "VILLE stored")
+    v.clique("Cde_Quit")
+    r = h.ouvre("RÉGION")
+    r.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a RÉGION with a VILLE")
+
+
+def oui_non_premier_et_dernier(h):
+    """Keys with a yes/no first (TROIS) and last (QUATRE), a Date among
+    them, referenced by one row; their Supprimer refused."""
+    h.lignes("INSERT INTO DEUX (D1, D2, Name) VALUES ('AB', '2026-12-25', 'deux')")
+    h.lignes("INSERT INTO TROIS (T1, T2, T3, Caption) VALUES (-1, 2, 'TT', 'trois')")
+    h.lignes("INSERT INTO QUATRE (Q1, Q2, Q3, Q4, Text) VALUES ('QA', 3, '2026-12-24', -1, 'quatre')")
+    f = h.ouvre("LIEN")
+    nouveau(h, f, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@Q1", "QA"), ("@Q2", "3"),
+                           ("@Q3", "24/12/2026"), ("@Q4", True), ("@T1", True), ("@T2", "2"), ("@T3", "TT"),
+                           ("@Type", "lien"), ("@Date", "01/01/2027")], "LIEN added")
+    h.compare("SELECT L, Q4, T1, T3 FROM LIEN", [(1, -1, -1, "TT")], "LIEN stored")
+    f.clique("Cde_Quit")
+    for table in ("TROIS", "QUATRE"):
+        t = h.ouvre(table)
+        t.clique("Cde_Supp")
+        h.message("Suppression impossible", f"Supprimer on a referenced {table}")
+        t.clique("Cde_Quit")
+
+
+def enchainements(h):
+    """Every master form, on a stored record, calls its slave: shown
+    modally (not an MDI child), a grid on the rows of its master's whole
+    key, then left."""
+    une_ligne_par_table(h)
+    # Beside them, for every key of several columns, rows that differ by
+    # one of its columns, in its table and in every table that carries
+    # it whole: a slave shown on part of its master's key would show them.
+    tables = [t for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")]
+    for t in tables:
+        cle = colonnes_cle(h, t)
+        if len(cle) < 2:
+            continue
+        for n, colonne in enumerate(cle, 1):
+            for autre in tables:
+                noms = [r[1] for r in h.lignes(f'PRAGMA table_info("{autre}")')]
+                if all(c in noms for c in cle):
+                    propres = [c for c in colonnes_cle(h, autre) if c not in cle] if autre != t else []
+                    insere(h, autre, {colonne: n, **{c: n for c in propres}})
+    lignes_avant = comptes(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    appels = []
+    maitre = {}
+
+    def esclave(e):
+        lignes = attendu = None
+        if "grille" in e.forme.controles:
+            lignes = e.grille("grille")[1:]
+            # The rows of the grid's table that carry the master's key as
+            # the master's record holds it.
+            table = next(c.rs.rs.table for c in e.forme.tous_controles()
+                         if type(c).__name__ == "ControleData" and c.rs is not None
+                         and c.rs.rs.source.lower().startswith("select") and c.rs.rs.table != maitre["table"]
+                         and all(k in [col.nom for col in c.rs.rs.colonnes] for k in maitre["cle"]))
+            types = {c.nom: c.genre for c in colonnes_table(h.prog.base, table)}
+            attendu = h.lignes(f'SELECT COUNT(*) FROM "{table}" WHERE '
+                               + " AND ".join(f'"{k}" = ?' for k in maitre["cle"]),
+                               *[valeur(types[k], 0) for k in maitre["cle"]])[0][0]
+        appels.append((e.forme.nom, lignes, attendu))
+        for bouton in ("Cde_Aband", "Cde_Quit"):
+            if bouton.lower() in e.forme.controles and e.controle(bouton).accessible():
+                e.clique(bouton)
+                break
+        else:
+            e.forme.decharge()
+    h.modale("*", esclave)
+    maitres = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        if "cde_suite" in f.forme.controles:
+            maitres += 1
+            maitre["table"] = donnees_de(f).rs.rs.table
+            maitre["cle"] = colonnes_cle(h, maitre["table"])
+            avant = len(appels)
+            f.clique("Cde_Suite")
+            h.sans_message(f"{titre}: Cde_Suite")
+            h.verifie(len(appels) == avant + 1, f"{titre}: Cde_Suite showed no slave (error {h.prog.err})")
+            nom, lignes, attendu = appels[-1]
+            h.verifie(lignes is None or len(lignes) == attendu,
+                      f"{titre}: the slave {nom} shows the rows {lignes}, of {attendu} of its master's key")
+        f.forme.decharge()
+    h.verifie(maitres, "no master form")
+    h.verifie(comptes(h) == lignes_avant,
+              f"rows after the slaves were called and left: {comptes(h)}, before {lignes_avant}")
+
+
+def cle_quatre_decimales(h):
+    """A Decimal key part with 4 decimals and a text part with a quote and
+    a leading blank, referenced: the reference found, Supprimer refused
+    while it stands, allowed after."""
+    c = h.ouvre("COMPTE")
+    nouveau(h, c, [("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
+    h.compare("SELECT NUMERO, SUCCURSALE FROM COMPTE", [(1234.5678, " L'Or")], "COMPTE stored")
+    c.clique("Cde_Quit")
+    m = h.ouvre("MOUVEMENT")
+    nouveau(h, m, [("@NUM_MVT", "1"), ("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"),
+                                ("@MONTANT", "0.0001")], "MOUVEMENT added")
+    h.verifie(libelle(h, m, "COMPTE") == "courant", f"the account is shown as {libelle(h, m, 'COMPTE')!r}")
+    h.compare("SELECT NUM_MVT, NUMERO, SUCCURSALE, MONTANT FROM MOUVEMENT", [(1, 1234.5678, " L'Or", 0.0001)],
+              "MOUVEMENT stored")
+    m.clique("Cde_Quit")
+    c = h.ouvre("COMPTE")
+    c.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a referenced COMPTE")
+    c.clique("Cde_Quit")
+    m = h.ouvre("MOUVEMENT")
+    h.repond(6)
+    m.clique("Cde_Supp")
+    h.messages()
+    m.clique("Cde_Quit")
+    c = h.ouvre("COMPTE")
+    h.repond(6)
+    c.clique("Cde_Supp")
+    h.messages()
+    h.compare("SELECT NUMERO FROM COMPTE", [], "COMPTE deleted once no row references it")
+
+
+def suppressions_cle_entiere(h):
+    """Every single-record form of a table keyed by several columns: beside
+    a row every table refers to, rows that differ from it by one key column
+    each, which no row refers to: Supprimer deletes each (a check on part
+    of the key would find the other's references and refuse)."""
+    une_ligne_par_table(h)
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    vues = 0
+    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
+        titre = menu.props["caption"][:-3]
+        f = h.ouvre("", titre=titre)
+        data = donnees_de(f)
+        if data is None or "cde_supp" not in f.forme.controles or "cde_ajout" in f.forme.controles:
+            f.forme.decharge()
+            continue
+        table = data.rs.rs.table
+        cle = colonnes_cle(h, table)
+        if len(cle) < 2:
+            f.forme.decharge()
+            continue
+        vues += 1
+        for colonne in cle:
+            insere(h, table, {colonne: 1})
+        f.clique("Cde_Actu")
+        for colonne in cle:
+            avant = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
+            f.deplace(data.nom, "last")
+            h.repond(6)
+            f.clique("Cde_Supp")
+            m = h.messages()
+            h.verifie(not any("Suppression impossible" in t for t in m),
+                      f"{titre}: a row that differs by {colonne} refused as referenced ({m})")
+            apres = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
+            h.verifie(apres == avant - 1, f"{titre}: Supprimer left {apres} rows of {avant}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no form of a table keyed by several columns")
+
+
+# The table of stories: name, the models and kinds (tst_vbprojets' model
+# table, and its account model "decimales") it runs on, what it does.
+MODELES = ("chaine", "cles", "execution")
+GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+
+HISTOIRES = [
+    ("every transaction opened on empty tables", {(m, g) for m in MODELES for g in GENRES}, tour),
+    ("every key closed on a stored record", {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")},
+     cles_verrouillees),
+    ("Nouveau, Valider, moves, a field changed", {("execution", "form"), ("execution", "3-D form")}, fiche_reel),
+    ("a Real key referenced: Supprimer refused, then allowed", {("execution", "form")}, reference_reel),
+    ("a yes/no and a blank-led text key referenced", {("execution", "form"), ("execution", "3-D form")},
+     cle_texte_blanc),
+    ("Rechercher a key that does not exist, then Nouveau", {("execution", "form")}, recherche_absente),
+    ("a 3-D master and its grid slave", {("execution", "master and slave")}, maitre_grille),
+    ("a single-record form called by another", {("execution", "master and slave")}, fiche_appelee),
+    ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
+    ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
+    ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
+    ("Supprimer checks references on the whole key",
+     {(m, g) for m in MODELES for g in ("form", "3-D form")}, suppressions_cle_entiere),
+    ("every master calls its slave", {(m, "master and slave") for m in MODELES}, enchainements),
+    ("yes/no key parts first and last, referenced", {("cles", "form"), ("cles", "3-D form")},
+     oui_non_premier_et_dernier),
+    ("a 4-decimal key part referenced, Supprimer refused then allowed", {("decimales", "form")},
+     cle_quatre_decimales),
+    ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
+    ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
+    ("an edition on an empty table", {("execution", "report")}, edition_vide),
+]
+
+# Stories that fail until a fault of the generator is mended, as
+# {(story, model, kind): (the fault, a fragment of the failure)}: the
+# failure must hold the fragment; a story that passes while listed here
+# fails, so that the row goes once the fault is mended.
+FAUTES_CONNUES = {}
+
+
+def lance(dossier, base, version, modele, genre):
+    # ZO_HISTOIRES_COPIE names a folder to keep the project and its empty
+    # base in, for reading a failure at leisure.
+    copie = os.environ.get("ZO_HISTOIRES_COPIE")
+    if copie:
+        cible = os.path.join(copie, f"{modele} {genre} {version}")
+        shutil.rmtree(cible, ignore_errors=True)
+        shutil.copytree(dossier, cible)
+        shutil.copy(base, cible)
+    echecs = 0
+    for nom, ou, histoire in HISTOIRES:
+        if (modele, genre) not in ou:
+            continue
+        with tempfile.TemporaryDirectory() as tmp:
+            copie = os.path.join(tmp, "base.mdb")
+            shutil.copy(base, copie)
+            debut = time.monotonic()
+            erreur = None
+            try:
+                prog = Programme(dossier, copie, version)
+                prog.demarre()
+                histoire(Histoire(prog))
+                prog.base.close()
+            except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
+                erreur = str(e)
+            except Exception as e:  # a fault of the interpreter itself
+                import traceback
+                erreur = f"interpreter: {type(e).__name__}: {e}\n{traceback.format_exc(limit=-4)}"
+            connue = FAUTES_CONNUES.get((nom, modele, genre))
+            duree = time.monotonic() - debut
+            if connue and erreur and connue[1] in erreur:
+                print(f"XFAIL {nom} ({connue[0]}): {erreur}")
+            elif connue and not erreur:
+                print(f"FAIL {nom}: passes, while listed as failing for {connue[0]}: remove it from FAUTES_CONNUES")
+                echecs += 1
+            elif erreur:
+                print(f"FAIL {nom}: {erreur}")
+                echecs += 1
+            else:
+                print(f"PASS {nom} ({duree:.2f} s)")
+    return echecs
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--charge":
+        # Loads the project of a folder as VB does, and says what it refused.
+        try:
+            Programme(sys.argv[2], ":memory:", sys.argv[3])
+        except ErreurChargement as e:
+            print(e)
+            sys.exit(1)
+        print("loaded")
+        sys.exit(0)
+    if sys.argv[1:] == ["--liste"]:
+        for modele, genre in sorted({cas for _, ou, _ in HISTOIRES for cas in ou}):
+            print(f"{modele}\t{genre}")
+        sys.exit(0)
+    if len(sys.argv) != 6:
+        sys.exit(__doc__ if __doc__ else "usage: histoires.py folder base version model kind")
+    sys.exit(1 if lance(*sys.argv[1:]) else 0)

@@ -1,0 +1,383 @@
+# DAO over SQLite as Jet 2.5/3.0 behaves for the generated program: Jet SQL
+# translated, dynasets of a table whose rows are reached by rowid, values
+# converted to the column's type when written (a Single column holds a
+# 32-bit float) and read back as VB values, and the errors of Jet.
+
+import re
+import sqlite3
+import struct
+
+from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, texte_date, vers_date, vers_nombre,
+                       vers_texte)
+
+
+def csng_sql(v):
+    if v is None:
+        return None
+    return struct.unpack("<f", struct.pack("<f", float(v)))[0]
+
+
+def ouvre_base(chemin):
+    c = sqlite3.connect(chemin, isolation_level=None)
+    # A test's copy of the base: nothing to keep through a crash.
+    c.execute("PRAGMA synchronous = OFF")
+    c.execute("PRAGMA journal_mode = MEMORY")
+    c.create_function("CSng", 1, csng_sql, deterministic=True)
+    c.create_function("CDbl", 1, lambda v: None if v is None else float(v), deterministic=True)
+    c.create_function("CLng", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)
+    c.create_function("CInt", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)
+    c.create_function("UCase", 1, lambda v: None if v is None else str(v).upper(), deterministic=True)
+    c.create_function("Trim", 1, lambda v: None if v is None else str(v).strip(" "), deterministic=True)
+    return c
+
+
+_JETON_SQL = re.compile(r"""
+    (?P<chaine>'(?:[^']|'')*') | (?P<dq>"(?:[^"]|"")*") | (?P<date>\#[^#]*\#) | (?P<crochet>\[[^\]]*\])
+  | (?P<mot>[A-Za-z_\u00c0-\u00ff][\w\u00c0-\u00ff]*) | (?P<autre>.)
+""", re.X | re.S)
+
+
+def traduit_sql(sql):
+    """Jet SQL as SQLite reads it: #mm/dd/yyyy# dates, True/False, [names],
+    "texts", Like's * and ?."""
+    out = []
+    like = False
+    for m in _JETON_SQL.finditer(sql):
+        k, t = m.lastgroup, m.group()
+        if k == "date":
+            d = re.match(r"#\s*(\d+)/(\d+)/(\d+)\s*#", t)
+            if not d:
+                raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
+            try:
+                v = DateVB(int(d.group(3)), int(d.group(1)), int(d.group(2)))
+            except ValueError:
+                raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
+            out.append("'" + texte_sql_date(v) + "'")
+        elif k == "crochet":
+            out.append('"' + t[1:-1].replace('"', '""') + '"')
+        elif k == "dq":
+            t = "'" + t[1:-1].replace('""', '"').replace("'", "''") + "'"
+            out.append(t.replace("*", "%").replace("?", "_") if like else t)
+        elif k == "chaine":
+            out.append(t.replace("*", "%").replace("?", "_") if like else t)
+        elif k == "mot" and t.lower() in ("true", "yes", "on"):
+            out.append("-1")
+        elif k == "mot" and t.lower() in ("false", "no", "off"):
+            out.append("0")
+        else:
+            out.append(t)
+        if k == "mot" or k in ("chaine", "dq", "date", "crochet"):
+            like = k == "mot" and t.lower() == "like"
+    return "".join(out)
+
+
+def texte_sql_date(d):
+    if d.hour or d.minute or d.second:
+        return d.strftime("%Y-%m-%d %H:%M:%S")
+    return d.strftime("%Y-%m-%d")
+
+
+class Colonne:
+    def __init__(self, nom, type_declare):
+        self.nom = nom
+        t = (type_declare or "").upper()
+        self.taille = None
+        m = re.match(r"VARCHAR\((\d+)\)", t)
+        if m:
+            self.genre, self.taille = "texte", int(m.group(1))
+        else:
+            self.genre = {"MEMO": "texte", "BOOLEAN": "booleen", "CURRENCY": "monnaie", "SMALLINT": "entier",
+                          "INTEGER": "long", "SINGLE": "simple", "DOUBLE": "double", "DATETIME": "date"}.get(t, "variant")
+
+    def lit(self, v, version4):
+        """A stored value as VB reads the field."""
+        if v is None:
+            return NULL
+        g = self.genre
+        if g == "simple":
+            return Simple(v)
+        if g == "double":
+            return float(v)
+        if g == "monnaie":
+            return Monnaie(v)
+        if g in ("entier", "long"):
+            return int(v)
+        if g == "booleen":
+            return Booleen(v) if version4 else (-1 if v else 0)
+        if g == "date":
+            d = texte_date(v) if isinstance(v, str) and "-" not in v else None
+            if d is None:
+                try:
+                    return DateVB.fromisoformat(str(v))
+                except ValueError:
+                    return str(v)
+            return d
+        return v
+
+    def ecrit(self, v):
+        """A VB value as Jet stores it in the column, or Jet's error."""
+        if v is NULL or v is None:
+            return None
+        g = self.genre
+        if isinstance(v, str) and g != "texte" and v.strip() == "":
+            return None
+        try:
+            if g == "texte":
+                t = vers_texte(v)
+                if self.taille is not None and len(t) > self.taille:
+                    raise ErreurVB(3163)
+                return t if t != "" else None
+            if g == "date":
+                return texte_sql_date(vers_date(v))
+            if g == "booleen":
+                if isinstance(v, str) and v.strip().lower() in ("true", "false", "yes", "no", "on", "off"):
+                    return -1 if v.strip().lower() in ("true", "yes", "on") else 0
+                return -1 if vers_nombre(v) else 0
+            n = vers_nombre(v)
+            if g == "simple":
+                return float(Simple(n))
+            if g == "double":
+                return float(n)
+            if g == "monnaie":
+                return float(Monnaie(n))
+            if g == "entier":
+                r = int(round(n))
+                if not -32768 <= r <= 32767:
+                    raise ErreurVB(3421)
+                return r
+            if g == "long":
+                r = int(round(n))
+                if not -2147483648 <= r <= 2147483647:
+                    raise ErreurVB(3421)
+                return r
+        except ErreurVB as e:
+            if e.numero in (13, 6):
+                raise ErreurVB(3421)
+            raise
+        return v if not isinstance(v, DateVB) else texte_sql_date(v)
+
+
+def colonnes_table(base, table):
+    rows = base.execute(f'PRAGMA table_info("{table}")').fetchall()
+    return [Colonne(r[1], r[2]) for r in rows]
+
+
+def erreur_sqlite(e, sql):
+    t = str(e)
+    if "UNIQUE" in t or "PRIMARY KEY" in t:
+        return ErreurVB(3022)
+    if "NOT NULL" in t:
+        return ErreurVB(3058)
+    if "no such table" in t:
+        return ErreurVB(3078, f"Couldn't find input table or query. ({sql})")
+    if "no such column" in t:
+        return ErreurVB(3061, f"Too few parameters. ({t}; {sql})")
+    return ErreurVB(3075, f"Syntax error in query expression ({t}; {sql}).")
+
+
+class Recordset:
+    """A dynaset: the rowids the query selected when opened (rows added
+    through it appended), each row read from the base when reached."""
+
+    def __init__(self, base, source, version4):
+        self.base = base
+        self.version4 = version4
+        self.source = source
+        src = source.strip()
+        m = re.match(r"(?is)^select\s+\*\s+from\s+(\[[^\]]+\]|\"[^\"]+\"|[\w\u00c0-\u00ff]+)\s*(.*)$", src)
+        if m:
+            self.table = m.group(1).strip('[]"')
+            reste = traduit_sql(m.group(2))
+        elif re.match(r"(?is)^select\b", src):
+            raise ErreurVB(3075, f"Query not written by the generator: {src}")
+        else:
+            self.table = src.strip('[]"')
+            reste = ""
+        self.colonnes = colonnes_table(base, self.table)
+        if not self.colonnes:
+            raise ErreurVB(3078, f"Couldn't find input table or query '{self.table}'.")
+        sql = f'SELECT rowid FROM "{self.table}" {reste}'
+        try:
+            self.ids = [r[0] for r in base.execute(sql).fetchall()]
+        except sqlite3.Error as e:
+            raise erreur_sqlite(e, sql)
+        self.supprimes = set()
+        self.pos = 0 if self.ids else -1  # -1 BOF, len EOF
+        self.bof = not self.ids
+        self.eof = not self.ids
+        self.mode = None  # None, "ajout", "edition"
+        self.tampon = {}
+        self.avant_ajout = None
+        self.derniere_modif = None
+        self.nomatch = False
+
+    # ---- position ----
+    def courant(self):
+        if self.mode == "ajout":
+            return None
+        if self.eof or self.bof or not (0 <= self.pos < len(self.ids)):
+            raise ErreurVB(3021)
+        rid = self.ids[self.pos]
+        if rid in self.supprimes:
+            raise ErreurVB(3167)
+        return rid
+
+    def a_courant(self):
+        try:
+            self.courant()
+            return self.mode != "ajout"
+        except ErreurVB:
+            return False
+
+    def colonne(self, nom):
+        for c in self.colonnes:
+            if c.nom.lower() == str(nom).lower():
+                return c
+        if isinstance(nom, int) or (isinstance(nom, float) and nom == int(nom)):
+            if 0 <= int(nom) < len(self.colonnes):
+                return self.colonnes[int(nom)]
+        raise ErreurVB(3265, f"Item not found in this collection ({nom}).")
+
+    def lit(self, nom):
+        c = self.colonne(nom)
+        if self.mode in ("ajout", "edition") and c.nom in self.tampon:
+            return c.lit(self.tampon[c.nom], self.version4)
+        if self.mode == "ajout":
+            return NULL
+        rid = self.courant()
+        v = self.base.execute(f'SELECT "{c.nom}" FROM "{self.table}" WHERE rowid = ?', (rid,)).fetchone()
+        if v is None:
+            raise ErreurVB(3167)
+        return c.lit(v[0], self.version4)
+
+    def ecrit(self, nom, valeur):
+        c = self.colonne(nom)
+        if self.mode not in ("ajout", "edition"):
+            raise ErreurVB(3020)
+        self.tampon[c.nom] = c.ecrit(valeur)
+
+    def _place(self, pos):
+        self.mode = None
+        self.tampon = {}
+        n = len(self.ids)
+        self.pos = pos
+        self.bof = pos < 0 or n == 0
+        self.eof = pos >= n or n == 0
+        if n == 0:
+            self.bof = self.eof = True
+
+    def vivants(self):
+        return [i for i, r in enumerate(self.ids) if r not in self.supprimes]
+
+    def move_first(self):
+        v = self.vivants()
+        self._place(v[0] if v else -1)
+        if not v:
+            self.eof = self.bof = True
+
+    def move_last(self):
+        v = self.vivants()
+        self._place(v[-1] if v else -1)
+        if not v:
+            self.eof = self.bof = True
+
+    def move_next(self):
+        if self.eof:
+            raise ErreurVB(3021)
+        v = [i for i in self.vivants() if i > self.pos]
+        self._place(v[0] if v else len(self.ids))
+
+    def move_previous(self):
+        if self.bof:
+            raise ErreurVB(3021)
+        v = [i for i in self.vivants() if i < self.pos]
+        self._place(v[-1] if v else -1)
+
+    # ---- changes ----
+    def add_new(self):
+        self.avant_ajout = (self.pos, self.bof, self.eof)
+        self.mode = "ajout"
+        self.tampon = {}
+
+    def edit(self):
+        self.courant()
+        self.mode = "edition"
+        self.tampon = {}
+
+    def update(self):
+        if self.mode == "ajout":
+            noms = list(self.tampon)
+            sql = f'INSERT INTO "{self.table}" ({", ".join(chr(34) + n + chr(34) for n in noms)}) ' \
+                  f'VALUES ({", ".join("?" for _ in noms)})' if noms else f'INSERT INTO "{self.table}" DEFAULT VALUES'
+            try:
+                cur = self.base.execute(sql, [self.tampon[n] for n in noms])
+            except sqlite3.Error as e:
+                raise erreur_sqlite(e, sql)
+            self.ids.append(cur.lastrowid)
+            self.derniere_modif = cur.lastrowid
+            # The record current before AddNew stays current.
+            pos, bof, eof = self.avant_ajout
+            self.mode = None
+            self.tampon = {}
+            self.pos, self.bof, self.eof = pos, bof, eof
+        elif self.mode == "edition":
+            rid = self.ids[self.pos]
+            if self.tampon:
+                noms = list(self.tampon)
+                sql = f'UPDATE "{self.table}" SET {", ".join(chr(34) + n + chr(34) + " = ?" for n in noms)} WHERE rowid = ?'
+                try:
+                    self.base.execute(sql, [self.tampon[n] for n in noms] + [rid])
+                except sqlite3.Error as e:
+                    raise erreur_sqlite(e, sql)
+            self.derniere_modif = rid
+            self.mode = None
+            self.tampon = {}
+        else:
+            raise ErreurVB(3020)
+
+    def cancel(self):
+        if self.mode == "ajout":
+            self.pos, self.bof, self.eof = self.avant_ajout
+        self.mode = None
+        self.tampon = {}
+
+    def delete(self):
+        rid = self.courant()
+        self.base.execute(f'DELETE FROM "{self.table}" WHERE rowid = ?', (rid,))
+        self.supprimes.add(rid)
+
+    def find(self, critere, sens):
+        sql = f'SELECT rowid FROM "{self.table}" WHERE {traduit_sql(critere)}'
+        try:
+            trouves = {r[0] for r in self.base.execute(sql).fetchall()}
+        except sqlite3.Error as e:
+            raise erreur_sqlite(e, sql)
+        v = self.vivants()
+        ordre = {"first": v, "last": v[::-1], "next": [i for i in v if i > self.pos],
+                 "previous": [i for i in v if i < self.pos][::-1]}[sens]
+        for i in ordre:
+            if self.ids[i] in trouves:
+                self._place(i)
+                self.nomatch = False
+                return
+        self.nomatch = True
+
+    @property
+    def bookmark(self):
+        return ("signet", id(self), self.courant())
+
+    def va_signet(self, signet):
+        if not (isinstance(signet, tuple) and signet[0] == "signet"):
+            raise ErreurVB(13)
+        if signet[2] not in self.ids:
+            raise ErreurVB(3159, "Not a valid bookmark.")
+        self._place(self.ids.index(signet[2]))
+
+    def record_count(self):
+        return len(self.vivants())
+
+
+def valeur_sql(v):
+    if isinstance(v, DateVB):
+        return texte_sql_date(v)
+    return v

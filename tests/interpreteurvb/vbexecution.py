@@ -1,0 +1,881 @@
+# The run of a generated Visual Basic project: the project loaded as VB
+# loads it, its forms and controls, the Data controls over the base, the
+# events VB fires, and the statements of the code executed with VB's
+# error handling. A story drives it as a user would (vbhistoires.py).
+#
+# Where VB 4 and Jet behave against intuition, the interpreter keeps their
+# behaviour (each row is a case of comportements.py):
+#
+#   behaviour kept                                   where
+#   -----------------------------------------------  ----------------------------
+#   a Single column holds a 32-bit float             vbvaleurs.Simple, vbdao.Colonne
+#   Str$ and CStr of a Single give 7 significant     vbvaleurs.texte_nombre
+#     digits (a Double 15)
+#   CCur beyond +-922,337,203,685,477.58: error 6;   vbvaleurs.Monnaie
+#     CCur keeps 4 decimals (0.00001 is 0)
+#   a field read with no current record: 3021        vbdao.Recordset.courant
+#   Null into a String: error 94                     Cellule.ecrit, vers_texte
+#   a check box given a value outside 0-2: 380       CaseACocher.affecte
+#   SetFocus on a hidden or disabled control, or in  Controle.set_focus
+#     a hidden container or form: error 5
+#   an MDI child shown modally: error 404            vbprogramme.Forme.montre
+#   after AddNew then Update, the record current     vbdao.Recordset.update
+#     before AddNew stays current
+#   UpdateRecord fires no Validate                   ControleData.update_record
+#   a move, AddNew, Delete, Refresh or Unload fires  ControleData.valide
+#     Validate with its action code and Save = the
+#     bound data changed (saved if Save stays
+#     True), then Reposition
+#   a bound text box shows its field as VB formats   ControleData.affiche
+#     it (CStr: a Single with 7 digits, a date as
+#     dd/mm/yyyy, a Boolean True/False in VB 4,
+#     -1/0 in VB 3)
+#   Jet compares a Single column with a Double       vbdao (SQLite's own rule)
+#     literal as a Double (12.345678 finds nothing)
+#   an error no handler traps goes up to the         vbprogramme.Programme.execute,
+#     callers' handlers, and with none ends the      Programme.action -> FinProgramme
+#     program (the story names form, Sub, line)
+#   a line over 1,023 characters is refused, and so  vbprogramme.Programme.charge_projet
+#     is a form the project lists that is missing
+#
+# Locale: English (United Kingdom), the base's: "." before decimals, dates
+# dd/mm/yyyy (a text date read d/m/y first).
+#
+# Left out: the look of the forms (sizes, colours, fonts, masks and
+# formats of masked edit boxes), key strokes other than typed texts and
+# clicks, the focus order and GotFocus/LostFocus, the printer, the Crystal
+# reports (their properties are kept, Action prints nothing), the common
+# dialog, Shell, DDE, Jet's comparisons of texts without regard to case,
+# zero-length texts (an empty text is stored as Null), and the features of
+# the language the generator never writes (With, GoSub, user types, arrays
+# of more than one dimension).
+
+from vbdao import Recordset
+from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, texte_numerique,
+                       vers_date, vers_nombre, vers_texte)
+
+
+class FinProgramme(Exception):
+    """The program ended: an untrapped error (with where it happened), or End."""
+
+    def __init__(self, message, erreur=None):
+        super().__init__(message)
+        self.erreur = erreur
+
+
+class EchecHistoire(Exception):
+    """What a story expected did not happen."""
+
+
+# ---------------------------------------------------------------------------
+# Variables
+
+def convertit(v, typ, version4=True):
+    if typ in ("variant", None, "control", "form", "object"):
+        return v
+    if typ == "string":
+        return vers_texte(v, version4)
+    if v is NULL:
+        raise ErreurVB(94)
+    if typ == "integer":
+        return Entier(arrondi_banquier(vers_nombre(v)))
+    if typ == "long":
+        n = arrondi_banquier(vers_nombre(v))
+        if not -2147483648 <= n <= 2147483647:
+            raise ErreurVB(6)
+        return n
+    if typ == "single":
+        return Simple(vers_nombre(v))
+    if typ == "double":
+        return float(vers_nombre(v))
+    if typ == "currency":
+        return Monnaie(vers_nombre(v))
+    if typ == "boolean":
+        return Booleen(vers_nombre(v) if not isinstance(v, str) or texte_numerique(v) is not None
+                       else v.strip().lower() == "true")
+    if typ == "date":
+        return vers_date(v)
+    return v
+
+
+def defaut(typ):
+    return {"string": "", "integer": 0, "long": 0, "single": Simple(0), "double": 0.0, "currency": Monnaie(0),
+            "boolean": Booleen(0)}.get(typ, EMPTY)
+
+
+class Cellule:
+    __slots__ = ("valeur", "type", "version4")
+
+    def __init__(self, typ="variant", valeur=None, version4=True):
+        self.type = typ
+        self.version4 = version4
+        self.valeur = defaut(typ) if valeur is None else valeur
+
+    def ecrit(self, v):
+        self.valeur = convertit(v, self.type, self.version4)
+
+
+class Tableau:
+    def __init__(self, typ, tailles, version4):
+        n = int(vers_nombre(tailles[0])) + 1 if tailles else 0
+        self.cellules = [Cellule(typ, version4=version4) for _ in range(n)]
+
+    def element(self, args):
+        i = int(vers_nombre(args[0]))
+        if not 0 <= i < len(self.cellules):
+            raise ErreurVB(9)
+        return self.cellules[i]
+
+
+# ---------------------------------------------------------------------------
+# Controls
+
+def vb_bool(v):
+    if v is NULL or v is EMPTY:
+        return False
+    if isinstance(v, str):
+        if v.strip().lower() == "true":
+            return True
+        if v.strip().lower() == "false":
+            return False
+    return vers_nombre(v) != 0
+
+
+class Objet:
+    """Something of VB with properties and methods."""
+
+    def membre(self, nom, args, prog):
+        raise ErreurVB(438, f"Object doesn't support this property or method ({nom})")
+
+    def affecte(self, nom, args, valeur, prog):
+        raise ErreurVB(438, f"Object doesn't support this property or method ({nom})")
+
+
+class Controle(Objet):
+    defaut_prop = None
+    evenement_defaut = None
+
+    def __init__(self, forme, genre, nom, index, props, parent):
+        self.forme = forme
+        self.genre = genre
+        self.nom = nom
+        self.index = index
+        self.parent = parent
+        self.props = {}
+        for k, v in props.items():
+            self.props[k.lower()] = v
+        self.props.setdefault("visible", -1)
+        self.props.setdefault("enabled", -1)
+
+    def __repr__(self):
+        return f"{self.forme.nom}.{self.nom}" + (f"({self.index})" if self.index is not None else "")
+
+    @property
+    def visible(self):
+        return vb_bool(self.props["visible"])
+
+    @property
+    def enabled(self):
+        return vb_bool(self.props["enabled"])
+
+    def accessible(self):
+        """Shown and enabled, its containers too: a user can reach it."""
+        c = self
+        while c is not None:
+            if not (c.visible and c.enabled):
+                return False
+            c = c.parent
+        return self.forme.visible
+
+    def evenement(self, prog, nom, *args):
+        return self.forme.evenement(prog, self.nom, nom, self.index, *args)
+
+    def lit(self, prog):
+        if self.defaut_prop is None:
+            raise ErreurVB(438, f"{self} has no value")
+        return self.membre(self.defaut_prop, None, prog)
+
+    def ecrit(self, valeur, prog):
+        if self.defaut_prop is None:
+            raise ErreurVB(438, f"{self} has no value")
+        self.affecte(self.defaut_prop, None, valeur, prog)
+
+    def set_focus(self, prog):
+        if not self.accessible():
+            raise ErreurVB(5)
+        prog.focus = self
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "setfocus":
+            self.set_focus(prog)
+            return None
+        if n == "refresh" or n == "zorder" or n == "move":
+            return None
+        if n == "name":
+            return self.nom
+        if n == "index":
+            if self.index is None:
+                raise ErreurVB(343, "Object not an array")
+            return self.index
+        if n in self.props:
+            v = self.props[n]
+            return v
+        if n in ("tag", "caption", "text", "datafield", "datasource"):
+            return ""
+        if n in ("left", "top", "width", "height", "tabindex", "forecolor", "backcolor", "fontsize", "selstart",
+                 "sellength", "mousepointer"):
+            return 0
+        raise ErreurVB(438, f"{self.genre} {self.nom} has no {nom}")
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n in ("visible", "enabled", "default", "cancel", "locked", "tabstop"):
+            self.props[n] = -1 if vb_bool(valeur) else 0
+            return
+        self.props[n] = valeur
+
+
+class ZoneTexte(Controle):
+    defaut_prop = "text"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.props.setdefault("text", "")
+
+    def membre(self, nom, args, prog):
+        if nom.lower() == "text":
+            return self.props["text"]
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() == "text":
+            self.donne_texte(vers_texte(valeur, prog.version4), prog)
+            return
+        super().affecte(nom, args, valeur, prog)
+
+    def donne_texte(self, t, prog, par_donnees=False):
+        ml = int(vers_nombre(self.props.get("maxlength", 0) or 0))
+        if ml and len(t) > ml and not par_donnees:
+            t = t[:ml]
+        if t == self.props["text"]:
+            return
+        self.props["text"] = t
+        if not par_donnees:
+            self.marque_change()
+        self.evenement(prog, "Change")
+
+    def marque_change(self):
+        d = self.forme.source_de(self)
+        if d is not None and d.mode_remplissage == 0:
+            d.change = True
+
+
+class Etiquette(Controle):
+    defaut_prop = "caption"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.props.setdefault("caption", "")
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() == "caption":
+            valeur = vers_texte(valeur, prog.version4)
+        super().affecte(nom, args, valeur, prog)
+
+
+class CaseACocher(Controle):
+    defaut_prop = "value"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.props["value"] = int(vers_nombre(self.props.get("value", 0)))
+        self.trois_d = a[1].lower().endswith("sscheck")
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() == "value":
+            n = vers_nombre(valeur)
+            if self.trois_d:
+                n = -1 if n else 0
+            elif n != int(n) or not 0 <= n <= 2:
+                raise ErreurVB(380)
+            n = int(n)
+            if n != self.props["value"]:
+                self.props["value"] = n
+                self.marque_change()
+                self.evenement(prog, "Click", *([n] if self.trois_d else []))
+            return
+        super().affecte(nom, args, valeur, prog)
+
+    def marque_change(self):
+        d = self.forme.source_de(self)
+        if d is not None and d.mode_remplissage == 0:
+            d.change = True
+
+
+class Liste(Controle):
+    defaut_prop = "text"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.items = []
+        self.props.setdefault("text", "")
+        self.props["listindex"] = -1
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "additem":
+            t = vers_texte(args[0], prog.version4)
+            if len(args) > 1 and args[1] is not None:
+                self.items.insert(int(vers_nombre(args[1])), t)
+            else:
+                self.items.append(t)
+            return None
+        if n == "clear":
+            self.items = []
+            self.props["listindex"] = -1
+            if self.genre.lower().endswith("combobox") and int(self.props.get("style", 0) or 0) == 2:
+                self.props["text"] = ""
+            return None
+        if n == "removeitem":
+            del self.items[int(vers_nombre(args[0]))]
+            return None
+        if n == "listcount":
+            return len(self.items)
+        if n == "list":
+            i = int(vers_nombre(args[0]))
+            return self.items[i] if 0 <= i < len(self.items) else ""
+        if n == "text":
+            return self.props["text"]
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "text":
+            t = vers_texte(valeur, prog.version4)
+            if int(self.props.get("style", 0) or 0) == 2 and t != "" and t not in self.items:
+                raise ErreurVB(383)
+            if t != self.props["text"]:
+                self.props["text"] = t
+                self.props["listindex"] = self.items.index(t) if t in self.items else -1
+                self.evenement(prog, "Change")
+            return
+        if n == "listindex":
+            i = int(vers_nombre(valeur))
+            if not -1 <= i < len(self.items):
+                raise ErreurVB(380)
+            self.props["listindex"] = i
+            self.props["text"] = self.items[i] if i >= 0 else ""
+            self.evenement(prog, "Click")
+            return
+        super().affecte(nom, args, valeur, prog)
+
+
+class Bouton(Controle):
+    defaut_prop = "value"
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() == "value":
+            if vb_bool(valeur):
+                self.evenement(prog, "Click")
+            return
+        super().affecte(nom, args, valeur, prog)
+
+
+class Grille(Controle):
+    defaut_prop = "text"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.lignes = int(self.props.get("rows", 2))
+        self.colonnes = int(self.props.get("cols", 2))
+        self.cases = [["" for _ in range(self.colonnes)] for _ in range(self.lignes)]
+        self.row = 0
+        self.col = 0
+        self.props.update({"selstartrow": 0, "selendrow": 0, "selstartcol": 0, "selendcol": 0,
+                           "fixedrows": int(self.props.get("fixedrows", 1)), "fixedcols": int(self.props.get("fixedcols", 1))})
+
+    def ajuste(self, lignes, colonnes):
+        while len(self.cases) < lignes:
+            self.cases.append(["" for _ in range(self.colonnes)])
+        del self.cases[lignes:]
+        for r in self.cases:
+            while len(r) < colonnes:
+                r.append("")
+            del r[colonnes:]
+        self.lignes, self.colonnes = lignes, colonnes
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "rows":
+            return self.lignes
+        if n == "cols":
+            return self.colonnes
+        if n == "row":
+            return self.row
+        if n == "col":
+            return self.col
+        if n == "text":
+            return self.cases[self.row][self.col]
+        if n == "textmatrix":
+            return self.cases[int(vers_nombre(args[0]))][int(vers_nombre(args[1]))]
+        if n == "additem":
+            t = vers_texte(args[0], prog.version4).split("\t")
+            rang = int(vers_nombre(args[1])) if len(args) > 1 and args[1] is not None else self.lignes
+            ligne = (t + [""] * self.colonnes)[:self.colonnes]
+            self.cases.insert(rang, ligne)
+            self.lignes += 1
+            return None
+        if n == "removeitem":
+            i = int(vers_nombre(args[0]))
+            if not 0 <= i < self.lignes or self.lignes <= self.props["fixedrows"] + 1:
+                raise ErreurVB(5)
+            del self.cases[i]
+            self.lignes -= 1
+            if self.row >= self.lignes:
+                self.row = self.lignes - 1
+            return None
+        if n in ("colwidth", "colalignment", "rowheight"):
+            return self.props.get(f"{n}{int(vers_nombre(args[0]))}", 0)
+        if n == "clear":
+            for r in self.cases:
+                for i in range(len(r)):
+                    r[i] = ""
+            return None
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "rows":
+            self.ajuste(int(vers_nombre(valeur)), self.colonnes)
+        elif n == "cols":
+            self.ajuste(self.lignes, int(vers_nombre(valeur)))
+        elif n == "row":
+            r = int(vers_nombre(valeur))
+            if not 0 <= r < self.lignes:
+                raise ErreurVB(30009, "Invalid Row value")
+            self.row = r
+        elif n == "col":
+            c = int(vers_nombre(valeur))
+            if not 0 <= c < self.colonnes:
+                raise ErreurVB(30010, "Invalid Column value")
+            self.col = c
+        elif n == "text":
+            self.cases[self.row][self.col] = vers_texte(valeur, prog.version4)
+        elif n in ("colwidth", "colalignment", "rowheight"):
+            i = int(vers_nombre(args[0]))
+            if not 0 <= i < (self.lignes if n == "rowheight" else self.colonnes):
+                raise ErreurVB(381)
+            self.props[f"{n}{i}"] = valeur
+        else:
+            super().affecte(nom, args, valeur, prog)
+
+    def donnees(self):
+        """The rows under the fixed ones, as texts."""
+        return [list(r) for r in self.cases[self.props["fixedrows"]:]]
+
+
+class Menu(Controle):
+    pass
+
+
+class Conteneur(Controle):
+    defaut_prop = "caption"
+
+
+class ControleData(Controle):
+    """The Data control: its recordset, the controls bound to it, and the
+    Validate and Reposition events it fires."""
+    defaut_prop = "caption"
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.rs = None
+        self.change = False
+        self.mode_remplissage = 0
+
+    def lies(self):
+        return [c for c in self.forme.tous_controles()
+                if str(c.props.get("datasource", "")).lower() == self.nom.lower() and c.props.get("datafield")]
+
+    def affiche(self, prog):
+        """The current record into the bound controls, as VB shows it."""
+        self.mode_remplissage += 1
+        try:
+            for c in self.lies():
+                champ = c.props["datafield"]
+                v = NULL
+                if self.rs is not None and (self.rs.rs.mode == "ajout" or self.rs.rs.a_courant()):
+                    try:
+                        v = self.rs.rs.lit(champ)
+                    except ErreurVB:
+                        v = NULL
+                if isinstance(c, CaseACocher):
+                    n = 0 if v is NULL else (1 if vb_bool(v) else 0)
+                    if c.trois_d:
+                        n = -n
+                    if c.props["value"] != n:
+                        c.props["value"] = n
+                        c.evenement(prog, "Click", *([n] if c.trois_d else []))
+                elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
+                    t = "" if v is NULL else vers_texte(v, prog.version4)
+                    if isinstance(c, Liste):
+                        if t != c.props["text"]:
+                            c.props["text"] = t
+                            c.evenement(prog, "Change")
+                    else:
+                        c.donne_texte(t, prog, par_donnees=True)
+                elif isinstance(c, Etiquette):
+                    c.props["caption"] = "" if v is NULL else vers_texte(v, prog.version4)
+        finally:
+            self.mode_remplissage -= 1
+        self.change = False
+
+    def ecrit_lies(self, prog):
+        """The bound controls' values into the record being edited."""
+        for c in self.lies():
+            if isinstance(c, Etiquette):
+                continue
+            if isinstance(c, CaseACocher):
+                v = -1 if c.props["value"] else 0
+            else:
+                v = c.props.get("text", "")
+            self.rs.rs.ecrit(c.props["datafield"], v)
+
+    def valide(self, prog, action):
+        """Validate with its action code; Save is whether bound data changed.
+        True when the change may go on (a saved record, if Save stays)."""
+        if self.rs is None:
+            return
+        cel = Cellule("integer", Entier(-1 if self.change else 0))
+        self.evenement(prog, "Validate", Cellule("integer", Entier(action)), cel)
+        if vb_bool(cel.valeur) and self.change and self.rs is not None:
+            self.sauve(prog)
+
+    def sauve(self, prog):
+        if self.rs.rs.mode is None:
+            if not self.rs.rs.a_courant():
+                return
+            self.rs.rs.edit()
+        self.ecrit_lies(prog)
+        self.rs.rs.update()
+        self.change = False
+
+    def ouvre(self, prog):
+        source = vers_texte(self.props.get("recordsource", ""), prog.version4)
+        if not source.strip():
+            raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
+        self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4))
+        self.rs.rs.move_first()
+        self.affiche(prog)
+        self.evenement(prog, "Reposition")
+
+    def update_record(self, prog):
+        if self.rs is None:
+            raise ErreurVB(91)
+        r = self.rs.rs
+        if r.mode is None:
+            r.edit()
+        self.ecrit_lies(prog)
+        r.update()
+        self.change = False
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "refresh":
+            if self.rs is not None:
+                self.valide(prog, 10)
+            self.ouvre(prog)
+            return None
+        if n == "recordset":
+            if self.rs is None:
+                raise ErreurVB(91)
+            return self.rs if args is None else Champ(self.rs, args[0])
+        if n == "updaterecord":
+            self.update_record(prog)
+            return None
+        if n == "updatecontrols":
+            self.affiche(prog)
+            return None
+        if n == "database":
+            return BaseDAO(prog)
+        if n == "recordsource":
+            return self.props.get("recordsource", "")
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "recordset" and args is not None:
+            if self.rs is None:
+                raise ErreurVB(91)
+            self.rs.rs.ecrit(args[0], valeur)
+            return
+        if n in ("databasename", "connect", "recordsource"):
+            self.props[n] = vers_texte(valeur, prog.version4)
+            return
+        super().affecte(nom, args, valeur, prog)
+
+    # The user's clicks on the control's arrows.
+    def clique(self, prog, sens):
+        r = self.rs.rs
+        action = {"first": 1, "previous": 2, "next": 3, "last": 4}[sens]
+        self.valide(prog, action)
+        if sens == "first":
+            r.move_first()
+        elif sens == "last":
+            r.move_last()
+        elif sens == "next":
+            if not r.eof:
+                r.move_next()
+            if r.eof:
+                r.move_last()
+        else:
+            if not r.bof:
+                r.move_previous()
+            if r.bof:
+                r.move_first()
+        self.affiche(prog)
+        self.evenement(prog, "Reposition")
+
+
+class EnsembleData(Objet):
+    """The Recordset of a Data control: its moves and changes fire the
+    control's Validate and Reposition and refresh the bound controls."""
+
+    def __init__(self, data, rs):
+        self.data = data
+        self.rs = rs
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        r, d = self.rs, self.data
+        if n in ("movefirst", "movenext", "movelast", "moveprevious"):
+            action = {"movefirst": 1, "moveprevious": 2, "movenext": 3, "movelast": 4}[n]
+            d.valide(prog, action)
+            getattr(r, {"movefirst": "move_first", "movenext": "move_next", "movelast": "move_last",
+                        "moveprevious": "move_previous"}[n])()
+            d.affiche(prog)
+            d.evenement(prog, "Reposition")
+            return None
+        if n == "addnew":
+            d.valide(prog, 5)
+            r.add_new()
+            d.affiche(prog)
+            return None
+        if n == "edit":
+            r.edit()
+            return None
+        if n == "update":
+            d.valide(prog, 6)
+            r.update()
+            return None
+        if n == "cancelupdate":
+            r.cancel()
+            d.affiche(prog)
+            return None
+        if n == "delete":
+            d.valide(prog, 7)
+            r.delete()
+            return None
+        if n in ("findfirst", "findnext", "findlast", "findprevious"):
+            d.valide(prog, 8)
+            r.find(vers_texte(args[0], prog.version4), n[4:])
+            if not r.nomatch:
+                d.affiche(prog)
+                d.evenement(prog, "Reposition")
+            return None
+        if n == "nomatch":
+            return -1 if r.nomatch else 0
+        if n == "eof":
+            return -1 if r.eof else 0
+        if n == "bof":
+            return -1 if r.bof else 0
+        if n == "bookmark":
+            return r.bookmark
+        if n == "lastmodified":
+            if r.derniere_modif is None:
+                raise ErreurVB(3021)
+            return ("signet", id(r), r.derniere_modif)
+        if n == "recordcount":
+            return r.record_count()
+        if n == "fields":
+            if args is None:
+                return Champs(self)
+            return Champ(self, args[0])
+        if n == "close":
+            d.rs = None
+            return None
+        raise ErreurVB(438, f"Recordset has no {nom}")
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "bookmark":
+            self.data.valide(prog, 9)
+            self.rs.va_signet(valeur)
+            self.data.affiche(prog)
+            self.data.evenement(prog, "Reposition")
+            return
+        if n == "fields":
+            self.rs.rs.ecrit(vers_texte(args[0]) if isinstance(args[0], str) else args[0], valeur)
+            return
+        raise ErreurVB(438, f"Recordset has no {nom}")
+
+    # Recordset("X") is Recordset.Fields("X").
+    def indexe(self, args, prog):
+        return Champ(self, args[0])
+
+    def affecte_index(self, args, valeur, prog):
+        self.rs.rs.ecrit(args[0] if not isinstance(args[0], str) else args[0], valeur)
+
+
+class Champs(Objet):
+    def __init__(self, ens):
+        self.ens = ens
+
+    def membre(self, nom, args, prog):
+        if nom.lower() == "count":
+            return len(self.ens.rs.colonnes)
+        raise ErreurVB(438)
+
+    def indexe(self, args, prog):
+        return Champ(self.ens, args[0])
+
+
+class Champ(Objet):
+    def __init__(self, ens, nom):
+        self.ens = ens
+        self.nom = nom
+
+    def valeur(self):
+        return self.ens.rs.lit(self.nom)
+
+    def lit(self, prog):
+        return self.valeur()
+
+    def ecrit(self, v, prog):
+        self.ens.rs.ecrit(self.nom, v)
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "value":
+            return self.valeur()
+        if n == "name":
+            return self.ens.rs.colonne(self.nom).nom
+        raise ErreurVB(438)
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() == "value":
+            self.ecrit(valeur, prog)
+            return
+        raise ErreurVB(438)
+
+
+class BaseDAO(Objet):
+    def __init__(self, prog):
+        self.prog = prog
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "execute":
+            from vbdao import traduit_sql
+            try:
+                prog.base.execute(traduit_sql(vers_texte(args[0])))
+            except Exception as e:
+                raise ErreurVB(3075, str(e))
+            return None
+        if n in ("close",):
+            return None
+        if n == "tabledefs":
+            tables = [r[0] for r in prog.base.execute(
+                "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name").fetchall()]
+            c = Collection([DefTable(prog, t) for t in tables])
+            return c.indexe(args, prog) if args else c
+        raise ErreurVB(438, f"Database.{nom} not modelled")
+
+
+class Collection(Objet):
+    def __init__(self, elements):
+        self.elements = elements
+
+    def membre(self, nom, args, prog):
+        if nom.lower() == "count":
+            return len(self.elements)
+        raise ErreurVB(438)
+
+    def indexe(self, args, prog):
+        k = args[0]
+        if isinstance(k, str):
+            for e in self.elements:
+                if e.nom.lower() == k.lower():
+                    return e
+            raise ErreurVB(3265)
+        i = int(vers_nombre(k))
+        if not 0 <= i < len(self.elements):
+            raise ErreurVB(3265)
+        return self.elements[i]
+
+
+class DefTable(Objet):
+    def __init__(self, prog, nom):
+        self.nom = nom
+        self.prog = prog
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "name":
+            return self.nom
+        if n == "fields":
+            from vbdao import colonnes_table
+            c = Collection([DefChamp(col.nom) for col in colonnes_table(prog.base, self.nom)])
+            return c.indexe(args, prog) if args else c
+        raise ErreurVB(438)
+
+
+class DefChamp(Objet):
+    def __init__(self, nom):
+        self.nom = nom
+
+    def membre(self, nom, args, prog):
+        if nom.lower() == "name":
+            return self.nom
+        raise ErreurVB(438)
+
+
+class ListeFichiers(Liste):
+    """The folder and file lists: the project's folder."""
+
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.props["path"] = ""
+
+    def membre(self, nom, args, prog):
+        n = nom.lower()
+        if n == "path":
+            return self.props["path"] or prog.dossier
+        if n == "filename":
+            return self.props.get("filename", "")
+        return super().membre(nom, args, prog)
+
+    def affecte(self, nom, args, valeur, prog):
+        n = nom.lower()
+        if n == "path":
+            self.props["path"] = prog.dossier
+            self.evenement(prog, "Change")
+            return
+        if n in ("pattern", "filename"):
+            self.props[n] = valeur
+            return
+        super().affecte(nom, args, valeur, prog)
+
+
+GENRES = {
+    "textbox": ZoneTexte, "maskedbox": ZoneTexte, "label": Etiquette, "checkbox": CaseACocher,
+    "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
+    "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
+    "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,
+    "shape": Conteneur,
+}
+
+
+def classe_controle(genre):
+    return GENRES.get(genre.split(".")[-1].lower(), Controle)

@@ -1,0 +1,85 @@
+# What a user does on a running generated program: the driver of its
+# forms (typing, clicking, choosing, moving the Data control) used by the
+# stories of histoires.py.
+
+from vbexecution import CaseACocher, ControleData, EchecHistoire, Etiquette, Liste, ZoneTexte
+
+
+class Pilote:
+    def __init__(self, prog, forme):
+        self.prog = prog
+        self.forme = forme
+
+    def controle(self, nom, index=None):
+        f = self.forme
+        if not f.charge:
+            raise EchecHistoire(f"form {f.nom} is not loaded")
+        c = f.controles.get(nom.lower())
+        if c is None:
+            raise EchecHistoire(f"form {f.nom} has no control {nom}")
+        if isinstance(c, dict):
+            c = c.get(index)
+            if c is None:
+                raise EchecHistoire(f"form {f.nom} has no control {nom}({index})")
+        return c
+
+    def atteint(self, nom, index=None):
+        c = self.controle(nom, index)
+        if not c.accessible():
+            raise EchecHistoire(f"{c} cannot be reached by the user (hidden or disabled)")
+        return c
+
+    def tape(self, nom, texte, index=None):
+        c = self.atteint(nom, index)
+        p = self.prog
+        p.focus = c
+        if isinstance(c, CaseACocher):
+            p.action(lambda: c.affecte("value", None, texte, p))
+        elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
+            p.action(lambda: c.affecte("text", None, texte, p))
+        else:
+            raise EchecHistoire(f"{c} takes no typing")
+        return self
+
+    def coche(self, nom, oui=True):
+        c = self.atteint(nom)
+        valeur = (-1 if c.trois_d else 1) if oui else 0
+        self.prog.action(lambda: c.affecte("value", None, valeur, self.prog))
+        return self
+
+    def choisit(self, nom, texte, index=None):
+        c = self.atteint(nom, index)
+        if texte not in c.items:
+            raise EchecHistoire(f"{c} does not list {texte!r} (it lists {c.items})")
+        self.prog.action(lambda: c.affecte("listindex", None, c.items.index(texte), self.prog))
+        return self
+
+    def clique(self, nom, index=None):
+        c = self.atteint(nom, index)
+        self.prog.action(lambda: c.evenement(self.prog, "Click"))
+        return self
+
+    def deplace(self, data, sens):
+        c = self.atteint(data)
+        if not isinstance(c, ControleData) or c.rs is None:
+            raise EchecHistoire(f"{c} holds no records")
+        self.prog.action(lambda: c.clique(self.prog, sens))
+        return self
+
+    def clique_ligne(self, grille, rang):
+        c = self.atteint(grille)
+        c.row = rang
+        c.props["selstartrow"] = rang
+        self.prog.action(lambda: c.evenement(self.prog, "Click"))
+        return self
+
+    def texte(self, nom, index=None):
+        c = self.controle(nom, index)
+        if isinstance(c, CaseACocher):
+            return c.props["value"]
+        if isinstance(c, Etiquette):
+            return c.props.get("caption", "")
+        return c.props.get("text", "")
+
+    def grille(self, nom):
+        return self.controle(nom).donnees()

@@ -1,0 +1,315 @@
+# Values of the Visual Basic the generator writes, as VB 3/4 hold them: the
+# numeric types with their ranges and precisions, dates, Null and Empty,
+# the conversions and the formatting of the run-time functions.
+#
+# Locale: the one the generated base is created with (English, United
+# Kingdom): "." before decimals, short dates dd/mm/yyyy.
+
+import datetime
+import math
+import re
+import struct
+
+
+class ErreurVB(Exception):
+    """A trappable run-time error: its number and VB's text."""
+
+    TEXTES = {
+        3: "Return without GoSub",
+        5: "Invalid procedure call",
+        6: "Overflow",
+        9: "Subscript out of range",
+        11: "Division by zero",
+        13: "Type mismatch",
+        20: "Resume without error",
+        53: "File not found",
+        91: "Object variable not Set",
+        94: "Invalid use of Null",
+        340: "Control array element doesn't exist",
+        380: "Invalid property value",
+        381: "Invalid property array index",
+        383: "'Text' property is read-only",
+        400: "Form already displayed; can't show modally",
+        401: "Can't show non-modal form when modal form is displayed",
+        404: "MDI child forms cannot be shown modally",
+        438: "Object doesn't support this property or method",
+        3020: "Update or CancelUpdate without AddNew or Edit.",
+        3021: "No current record.",
+        3022: "The changes you requested to the table were not successful because they would create "
+              "duplicate values in the index, primary key, or relationship.",
+        3058: "Index or primary key can't contain a Null value.",
+        3061: "Too few parameters. Expected 1.",
+        3075: "Syntax error in query expression.",
+        3078: "Couldn't find input table or query.",
+        3163: "The field is too small to accept the amount of data you attempted to add.",
+        3167: "Record is deleted.",
+        3265: "Item not found in this collection.",
+        3421: "Data type conversion error.",
+    }
+
+    def __init__(self, numero, texte=None):
+        self.numero = numero
+        self.texte = texte or ErreurVB.TEXTES.get(numero, "Application-defined or object-defined error")
+        super().__init__(f"{numero} {self.texte}")
+
+
+class _Null:
+    def __repr__(self):
+        return "Null"
+
+
+class _Empty:
+    def __repr__(self):
+        return "Empty"
+
+
+NULL = _Null()
+EMPTY = _Empty()
+
+
+class Simple(float):
+    """Single: a 32-bit float."""
+
+    def __new__(cls, v):
+        v = float(v)
+        if math.isinf(v) or abs(v) > 3.4028234663852886e38:
+            raise ErreurVB(6)
+        return float.__new__(cls, struct.unpack("<f", struct.pack("<f", v))[0])
+
+
+class Monnaie(float):
+    """Currency: four decimals, within +-922,337,203,685,477.5807."""
+
+    def __new__(cls, v):
+        v = float(v)
+        if not math.isfinite(v) or abs(v) > 922337203685477.5807:
+            raise ErreurVB(6)
+        return float.__new__(cls, round(v, 4))
+
+
+class Booleen(int):
+    """Boolean of VB 4 (True is -1)."""
+
+    def __new__(cls, v):
+        return int.__new__(cls, -1 if v else 0)
+
+
+class Entier(int):
+    """Integer: 16 bits."""
+
+    def __new__(cls, v):
+        v = int(v)
+        if not -32768 <= v <= 32767:
+            raise ErreurVB(6)
+        return int.__new__(cls, v)
+
+
+class DateVB(datetime.datetime):
+    pass
+
+
+ORIGINE = datetime.datetime(1899, 12, 30)
+
+
+def arrondi_banquier(v):
+    return int(round(v))  # Python rounds half to even, as VB's CInt does
+
+
+def date_de_serie(n):
+    return DateVB.fromtimestamp(0).replace(year=1899, month=12, day=30) + datetime.timedelta(days=n)
+
+
+def serie_de_date(d):
+    delta = d - ORIGINE
+    return delta.days + delta.seconds / 86400.0
+
+
+_NOMBRE = re.compile(r"^\s*[+-]?\s*(\d[\d,]*\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*$")
+
+
+def texte_numerique(t):
+    """The number a text reads as for IsNumeric and the conversions, or None."""
+    t = t.strip()
+    if not t:
+        return None
+    if re.match(r"^&[hH][0-9a-fA-F]+&?$", t):
+        return float(int(t[2:].rstrip("&"), 16))
+    if t.startswith("$"):
+        t = t[1:]
+    if not _NOMBRE.match(t):
+        return None
+    t = t.replace(",", "").replace(" ", "").replace("d", "e").replace("D", "e")
+    try:
+        return float(t)
+    except ValueError:
+        return None
+
+
+_DATE = re.compile(r"^\s*(\d{1,4})\s*[/.-]\s*(\d{1,2})(?:\s*[/.-]\s*(\d{1,4}))?"
+                   r"(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$")
+
+
+def texte_date(t):
+    """The date a text reads as (d/m/y first, then m/d/y; y-m-d), or None."""
+    m = _DATE.match(t)
+    if not m:
+        m2 = re.match(r"^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$", t)
+        if m2:
+            return DateVB(1899, 12, 30, int(m2.group(1)), int(m2.group(2)), int(m2.group(3) or 0))
+        return None
+    a, b, c = m.group(1), m.group(2), m.group(3)
+    heures = [int(m.group(i) or 0) for i in (4, 5, 6)]
+    essais = []
+    if len(a) >= 3:
+        essais.append((int(a), int(b), int(c or 1)))
+    else:
+        annee = int(c) if c is not None else datetime.date.today().year
+        if c is not None and len(c) <= 2:
+            annee += 1900 if annee >= 30 else 2000
+        essais += [(annee, int(b), int(a)), (annee, int(a), int(b))]
+    for y, mo, d in essais:
+        try:
+            return DateVB(y, mo, d, *heures)
+        except ValueError:
+            continue
+    return None
+
+
+def est_nombre(v):
+    return isinstance(v, (int, float)) and not isinstance(v, DateVB)
+
+
+def vers_nombre(v, nom="nombre"):
+    """A value as a number, as VB's arithmetic and conversions take it."""
+    if v is EMPTY:
+        return 0
+    if v is NULL:
+        raise ErreurVB(94)
+    if isinstance(v, bool):
+        return -1 if v else 0
+    if isinstance(v, DateVB):
+        return serie_de_date(v)
+    if isinstance(v, (int, float)):
+        return v
+    if isinstance(v, str):
+        n = texte_numerique(v)
+        if n is None:
+            if v.strip().lower() == "true":
+                return -1
+            if v.strip().lower() == "false":
+                return 0
+            raise ErreurVB(13)
+        return n
+    raise ErreurVB(13)
+
+
+def format_g(v, chiffres):
+    """VB's shortest form of a number with `chiffres` significant digits."""
+    if v == 0:
+        return "0"
+    t = "%.*G" % (chiffres, v)
+    if "E" in t:
+        mant, exp = t.split("E")
+        if "." in mant:
+            mant = mant.rstrip("0").rstrip(".")
+        e = int(exp)
+        return f"{mant}E{'+' if e >= 0 else '-'}{abs(e):02d}"
+    if "." in t:
+        t = t.rstrip("0").rstrip(".")
+    return t
+
+
+def texte_nombre(v, version4=True):
+    if isinstance(v, Booleen):
+        return ("True" if v else "False") if version4 else str(int(v))
+    if isinstance(v, int):
+        return str(int(v))
+    if isinstance(v, Simple):
+        return format_g(v, 7)
+    if isinstance(v, Monnaie):
+        t = ("%.4f" % v).rstrip("0").rstrip(".")
+        return t
+    if isinstance(v, float):
+        if v == int(v) and abs(v) < 1e15:
+            return str(int(v))
+        return format_g(v, 15)
+    raise ErreurVB(13)
+
+
+def texte_date_court(d):
+    if d.hour or d.minute or d.second:
+        if d.year == 1899 and d.month == 12 and d.day == 30:
+            return d.strftime("%H:%M:%S")
+        return d.strftime("%d/%m/%Y %H:%M:%S")
+    return d.strftime("%d/%m/%Y")
+
+
+def vers_texte(v, version4=True):
+    """CStr: Null raises 94; a Single gives 7 significant digits."""
+    if v is NULL:
+        raise ErreurVB(94)
+    if v is EMPTY:
+        return ""
+    if isinstance(v, str):
+        return v
+    if isinstance(v, DateVB):
+        return texte_date_court(v)
+    return texte_nombre(v, version4)
+
+
+def str_dollar(v):
+    """Str$: a leading blank for a number not negative, no 0 before '.'."""
+    n = vers_nombre(v)
+    if not isinstance(n, (Simple, Monnaie)) and isinstance(v, str):
+        n = float(n)
+    t = texte_nombre(n, False)
+    if t.startswith("0."):
+        t = t[1:]
+    elif t.startswith("-0."):
+        t = "-" + t[2:]
+    return t if t.startswith("-") else " " + t
+
+
+def vers_date(v):
+    if v is NULL:
+        raise ErreurVB(94)
+    if isinstance(v, DateVB):
+        return v
+    if isinstance(v, str):
+        d = texte_date(v)
+        if d is None:
+            raise ErreurVB(13)
+        return d
+    return date_de_serie(vers_nombre(v))
+
+
+def format_dollar(v, fmt=""):
+    """Format$ for what the generated code formats: numbers with 0 and #
+    digits, dates with d, m, y, h, n, s."""
+    if v is NULL:
+        return ""
+    if isinstance(v, datetime.datetime) or (fmt and re.search(r"[dy]", fmt, re.I) and not re.search(r"[0#]", fmt)):
+        d = vers_date(v)
+        if not fmt:
+            return texte_date_court(d)
+        out = fmt
+        for motif, valeur in (("yyyy", "%04d" % d.year), ("dd", "%02d" % d.day), ("mm", "%02d" % d.month),
+                              ("hh", "%02d" % d.hour), ("nn", "%02d" % d.minute), ("ss", "%02d" % d.second),
+                              ("yy", "%02d" % (d.year % 100))):
+            out = re.sub(motif, valeur, out, flags=re.I)
+        return out
+    if not fmt:
+        return vers_texte(v)
+    n = vers_nombre(v)
+    fmt = fmt.split(";")[0 if n >= 0 or ";" not in fmt else 1]
+    entier, _, decim = fmt.partition(".")
+    zeros = entier.count("0")
+    millier = "," in entier
+    t = "%.*f" % (len(decim), abs(n) if ";" in fmt else n)
+    partie, _, reste = t.partition(".")
+    signe = "-" if partie.startswith("-") else ""
+    partie = partie.lstrip("-")
+    partie = partie.zfill(zeros) if zeros else (partie if partie != "0" else "")
+    if millier:
+        partie = "{:,}".format(int(partie)) if partie else partie
+    return signe + partie + ("." + reste if decim else "")
