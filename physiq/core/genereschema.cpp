@@ -71,10 +71,11 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
   if (!d) return {};
   // A name as the target writes it: cleaned, and cut where the target
   // keeps only its first characters (dBase IV's names, Paradox's tables).
+  constexpr int kLongueurNomCourt = 8;
   const auto ecrit = [&](const QString &nom, bool table) {
     const QString n = Trim(nettoieNom(Trim(nom), cible));
     const bool coupe = d->ecrivain == EcrivainCible::DBase4 || (table && d->ecrivain == EcrivainCible::Paradox);
-    return coupe ? Trim(Left(n, 8)) : n;
+    return coupe ? Trim(Left(n, kLongueurNomCourt)) : n;
   };
   QStringList refus;
   QSet<QString> tablesVues;

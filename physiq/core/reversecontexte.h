@@ -38,6 +38,9 @@ struct QuestionsReverse {
 };
 
 // Error numbers of the failure titles ("Erreur  53 !"), one per kind.
+// The width of a table or column name in the output lines.
+constexpr int kLargeurNom = 16;
+
 constexpr int kErreurSource = 53;    // the source cannot be read
 constexpr int kErreurSortie = 75;    // the output cannot be written
 constexpr int kErreurIncident = 5;   // a statement the reader cannot take

@@ -213,7 +213,7 @@ bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QS
   const QString apresTable = sansProprietaire(Trim(Mid(ligne, p + 7)));
   const QString nom = apresTable.startsWith(QLatin1Char('"'))
                           ? sansGuillemets(apresTable.left(longueurNom(apresTable)))
-                          : Trim(avant(Left(apresTable, 16), QLatin1Char('(')));
+                          : Trim(avant(Left(apresTable, kLargeurNom), QLatin1Char('(')));
   ctx.RecordCourant = nom;
   ctx.info(QStringLiteral("Table ") + aLargeur(nom, 16));
   ctx.ecritRecord(nom, QStringLiteral("Table "));
@@ -230,7 +230,7 @@ bool ReverseOracle::tableOracle(ContexteReverse &ctx, Reperes &reperes, const QS
     // A quoted name ends at its closing quote.
     const bool cite = l.startsWith(QLatin1Char('"'));
     const qsizetype blanc = cite ? longueurNom(l) : l.indexOf(QLatin1Char(' '));
-    const QString colonne = cite ? sansGuillemets(l.left(blanc)) : Left(Trim(blanc < 0 ? l : l.left(blanc)), 16);
+    const QString colonne = cite ? sansGuillemets(l.left(blanc)) : Left(Trim(blanc < 0 ? l : l.left(blanc)), kLargeurNom);
     const QString type = blanc < 0 ? QString() : Trim(l.mid(blanc + 1));
 
     QString mot, texteTaille;

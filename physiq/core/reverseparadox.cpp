@@ -220,7 +220,7 @@ bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, Reperes &reperes, 
   // Each name of the list loses its own quotes: the line's first ten
   // quotes are all its preparation takes, five names of the writer's list.
   for (const QString &cle : cles.split(QLatin1Char(','))) {
-    const QString nom = Left(Trim(OteGuillemets(cle)), 16);
+    const QString nom = Left(Trim(OteGuillemets(cle)), kLargeurNom);
     const MarqueCle m = marqueCleParadox(ctx, nom);
     if (ctx.Abandon) return true;
     QString *texte = nullptr;
