@@ -131,29 +131,16 @@ const DescriptionCible *descriptionCible(const QString &nom) {
 
 namespace {
 
-// A letter of Windows-1252 (its accented letters and ligatures included).
-bool lettre(QChar c) {
-  const char16_t u = c.unicode();
-  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
-  if (u >= 0xC0 && u <= 0xFF) return u != 0xD7 && u != 0xF7;
-  switch (u) {
-    case 0x0192: case 0x0160: case 0x0152: case 0x017D: case 0x0161: case 0x0153: case 0x017E: case 0x0178:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool chiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool reserve(const QString &nom, const NomsCible &r) { return !r.reserves.isEmpty() && r.reserves.contains(majuscules(nom)); }
 
 bool nu(const QString &nom, const NomsCible &r) {
   if (nom.isEmpty() || reserve(nom, r)) return false;
-  if (r.lettreEnTete && !lettre(nom.at(0))) return false;
+  if (r.lettreEnTete && !lettreAnsi(nom.at(0))) return false;
   if (r.nus == QLatin1String("*")) return true;
   for (const QChar c : nom)
-    if (!lettre(c) && !chiffre(c) && !r.nus.contains(c)) return false;
+    if (!lettreAnsi(c) && !chiffre(c) && !r.nus.contains(c)) return false;
   return true;
 }
 
@@ -161,7 +148,7 @@ bool nu(const QString &nom, const NomsCible &r) {
 QString caractere(const QString &nom, const NomsCible &r, bool interditsSeuls) {
   for (const QChar c : nom) {
     const bool mauvais = r.interdits.contains(c) ||
-                         (!interditsSeuls && r.nus != QLatin1String("*") && !lettre(c) && !chiffre(c) && !r.nus.contains(c));
+                         (!interditsSeuls && r.nus != QLatin1String("*") && !lettreAnsi(c) && !chiffre(c) && !r.nus.contains(c));
     if (!mauvais) continue;
     if (c == QLatin1Char(' ')) return utf8("son nom contient un blanc");
     return utf8("son nom contient « %1 »").arg(c);

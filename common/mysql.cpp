@@ -48,14 +48,7 @@ const QSet<QString> &motsReserves() {
 // A character MariaDB takes in a bare name (the script is read as latin1).
 bool caractereNu(QChar c) {
   const char16_t u = c.unicode();
-  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '$') return true;
-  if (u >= 0xC0 && u <= 0xFF) return u != 0xD7 && u != 0xF7;
-  switch (u) {
-    case 0x0192: case 0x0160: case 0x0152: case 0x017D: case 0x0161: case 0x0153: case 0x017E: case 0x0178:
-      return true;
-    default:
-      return false;
-  }
+  return lettreAnsi(c) || (u >= '0' && u <= '9') || u == '_' || u == '$';
 }
 
 }  // namespace

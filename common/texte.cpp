@@ -121,6 +121,18 @@ QChar minuscule(QChar c) {
   }
 }
 
+bool lettreAnsi(QChar c) {
+  const char16_t u = c.unicode();
+  if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) return true;
+  if (u >= 0xC0 && u <= 0xFF) return u != 0xD7 && u != 0xF7;
+  switch (u) {
+    case 0x0192: case 0x0160: case 0x0152: case 0x017D: case 0x0161: case 0x0153: case 0x017E: case 0x0178:
+      return true;
+    default:
+      return false;
+  }
+}
+
 QString majuscules(const QString &texte) {
   // A text without a lower-case letter is shared, not copied.
   const QChar *t = texte.constData();

@@ -27,6 +27,9 @@ QChar majuscule(QChar c);
 QChar minuscule(QChar c);
 QString majuscules(const QString &texte);
 QString minuscules(const QString &texte);
+// A letter of Windows-1252: a-z, A-Z, the accented letters and ligatures
+// (× and ÷ are not letters).
+bool lettreAnsi(QChar c);
 // A name as a caption or a file name shows it: its first character
 // upper-cased, the rest with its outer blanks trimmed.
 QString nomEnLegende(const QString &nom);
