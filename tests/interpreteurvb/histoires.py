@@ -30,6 +30,13 @@ from vbprogramme import ErreurChargement, Programme  # noqa: E402
 REEL_TAPE = "12.345678"
 
 
+
+def supprime(h, forme):
+    """Supprimer on `forme`, its question answered Yes: the messages shown."""
+    h.repond(6)
+    forme.clique("Cde_Supp")
+    return h.messages()
+
 def reel(v):
     """A number as a Single column holds it."""
     return struct.unpack("<f", struct.pack("<f", v))[0]
@@ -195,15 +202,11 @@ def reference_reel(h):
     h.compare("SELECT R1 FROM REEL", [("XY",)], "REEL after a refused Supprimer")
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
-    h.repond(6)
-    lien.clique("Cde_Supp")
-    h.messages()
+    supprime(h, lien)
     h.compare("SELECT L FROM LIEN", [], "LIEN deleted")
     lien.clique("Cde_Quit")
     r = h.ouvre("REEL")
-    h.repond(6)
-    r.clique("Cde_Supp")
-    h.messages()
+    supprime(h, r)
     h.compare("SELECT R1 FROM REEL", [], "REEL deleted once no row references it")
 
 
@@ -354,9 +357,7 @@ def escales_postes(h):
     p.clique("Cde_Supp")
     h.message("Suppression impossible", "Supprimer on the berth of a call")
     p.deplace("POSTE_A_QUAI", "first")
-    h.repond(6)
-    p.clique("Cde_Supp")
-    h.messages()
+    supprime(h, p)
     h.compare("SELECT CODE_QUAI, NUM_POSTE FROM POSTE_A_QUAI", [("Q2", 1)], "berths after Supprimer")
 
 
@@ -686,14 +687,10 @@ def cle_quatre_decimales(h):
     h.message("Suppression impossible", "Supprimer on a referenced COMPTE")
     c.clique("Cde_Quit")
     m = h.ouvre("MOUVEMENT")
-    h.repond(6)
-    m.clique("Cde_Supp")
-    h.messages()
+    supprime(h, m)
     m.clique("Cde_Quit")
     c = h.ouvre("COMPTE")
-    h.repond(6)
-    c.clique("Cde_Supp")
-    h.messages()
+    supprime(h, c)
     h.compare("SELECT NUMERO FROM COMPTE", [], "COMPTE deleted once no row references it")
 
 
@@ -724,9 +721,7 @@ def suppressions_cle_entiere(h):
         for colonne in cle:
             avant = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
             f.deplace(data.nom, "last")
-            h.repond(6)
-            f.clique("Cde_Supp")
-            m = h.messages()
+            m = supprime(h, f)
             h.verifie(not any("Suppression impossible" in t for t in m),
                       f"{titre}: a row that differs by {colonne} refused as referenced ({m})")
             apres = h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]
