@@ -7,6 +7,7 @@
 // store), turned into a logical model by the generation, read by ZoProto;
 // their transactions are made through the transaction dialog's rules.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -409,6 +410,11 @@ int lanceHistoires(const QStringList &arguments, QString &sortie, const QString 
   // the PATH may name first.
   const QString python = QFileInfo::exists(u"/usr/bin/python3"_s) ? u"/usr/bin/python3"_s : u"python3"_s;
   const QString chemin = script.isEmpty() ? histoires() : QFileInfo(histoires()).dir().filePath(script);
+  // Python's compiled modules go beside the test program, never into the
+  // source tree, which may be read-only.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(u"PYTHONPYCACHEPREFIX"_s, QCoreApplication::applicationDirPath() + u"/pycache"_s);
+  p.setProcessEnvironment(env);
   p.start(python, QStringList{chemin} + arguments);
   const bool fini = p.waitForFinished(120000);
   sortie = QString::fromUtf8(p.readAll());
