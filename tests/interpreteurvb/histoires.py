@@ -30,12 +30,27 @@ from vbprogramme import ErreurChargement, Programme  # noqa: E402
 REEL_TAPE = "12.345678"
 
 
+def menus_transactions(prog, motif=r".+"):
+    """The menus of the start form that open a transaction ("<title>..."),
+    those whose title matches `motif`."""
+    mdi = prog.formes[prog.ordre[0]]
+    return [c for c in mdi.tous_controles() if re.fullmatch(motif + r"\.\.\.", str(c.props.get("caption", "")))]
+
+
+def formes_des_menus(h):
+    """Each transaction of the start form's menus ("...") opened in turn:
+    its title and its form."""
+    for menu in menus_transactions(h.prog):
+        titre = menu.props["caption"][:-3]
+        yield titre, h.ouvre("", titre=titre)
+
 
 def supprime(h, forme):
     """Supprimer on `forme`, its question answered Yes: the messages shown."""
     h.repond(6)
     forme.clique("Cde_Supp")
     return h.messages()
+
 
 def reel(v):
     """A number as a Single column holds it."""
@@ -65,9 +80,8 @@ class Histoire:
     def ouvre(self, table, rang=0, titre=None):
         """The form of a transaction on `table` (or of title `titre`),
         opened from its menu (the `rang`-th such transaction)."""
-        mdi = self.prog.formes[self.prog.ordre[0]]
         motif = re.escape(titre) if titre else r"T\d+_" + re.escape(table[:10])
-        menus = [c for c in mdi.tous_controles() if re.fullmatch(motif + r"\.\.\.", str(c.props.get("caption", "")))]
+        menus = menus_transactions(self.prog, motif)
         if len(menus) <= rang:
             self.echec(f"no menu for a transaction on {table}")
         avant = {n for n, f in self.prog.formes.items() if f.visible}
@@ -109,6 +123,7 @@ class Histoire:
 
 # ---------------------------------------------------------------------------
 # Stories
+
 
 def entree(f, champ):
     """The input of the field `champ`: the control bound to it, or the list
@@ -447,8 +462,7 @@ def tour(h):
     """Every transaction of the menu opened on empty tables: a record begun
     and validated with nothing typed (refused with a message), the form
     refreshed, left."""
-    mdi = h.prog.formes[h.prog.ordre[0]]
-    menus = [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]
+    menus = menus_transactions(h.prog)
     h.verifie(menus, "the menu bar holds no transaction")
     for menu in menus:
         titre = menu.props["caption"][:-3]
@@ -492,6 +506,8 @@ def comptes(h):
 # The values a column of each kind takes in the rows the stories write
 # alike in every table (so that every row refers to every other), and the
 # n-th other value a column takes in a row that differs by it.
+
+
 def valeur(genre, n):
     if genre == "texte":
         return chr(ord("A") + n)
@@ -535,11 +551,8 @@ def cles_verrouillees(h):
     opened by Nouveau, closed again by a move of its Data control and by
     Actualiser."""
     une_ligne_par_table(h)
-    mdi = h.prog.formes[h.prog.ordre[0]]
     vues = 0
-    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
-        titre = menu.props["caption"][:-3]
-        f = h.ouvre("", titre=titre)
+    for titre, f in formes_des_menus(h):
         if "cde_nouv" not in f.forme.controles or "cde_ajout" in f.forme.controles:
             f.forme.decharge()
             continue
@@ -620,7 +633,6 @@ def enchainements(h):
                     propres = [c for c in colonnes_cle(h, autre) if c not in cle] if autre != t else []
                     insere(h, autre, {colonne: n, **{c: n for c in propres}})
     lignes_avant = comptes(h)
-    mdi = h.prog.formes[h.prog.ordre[0]]
     appels = []
     maitre = {}
 
@@ -647,9 +659,7 @@ def enchainements(h):
             e.forme.decharge()
     h.modale("*", esclave)
     maitres = 0
-    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
-        titre = menu.props["caption"][:-3]
-        f = h.ouvre("", titre=titre)
+    for titre, f in formes_des_menus(h):
         if "cde_suite" in f.forme.controles:
             maitres += 1
             maitre["table"] = donnees_de(f).rs.rs.table
@@ -700,11 +710,8 @@ def suppressions_cle_entiere(h):
     each, which no row refers to: Supprimer deletes each (a check on part
     of the key would find the other's references and refuse)."""
     une_ligne_par_table(h)
-    mdi = h.prog.formes[h.prog.ordre[0]]
     vues = 0
-    for menu in [c for c in mdi.tous_controles() if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]:
-        titre = menu.props["caption"][:-3]
-        f = h.ouvre("", titre=titre)
+    for titre, f in formes_des_menus(h):
         data = donnees_de(f)
         if data is None or "cde_supp" not in f.forme.controles or "cde_ajout" in f.forme.controles:
             f.forme.decharge()
