@@ -145,10 +145,20 @@ QByteArray nomTemporaire(const QByteArray &cible) {
   return cible + kMarque + QByteArray::number(::getpid()) + '-' + alea;
 }
 
-// The process id in the name of a batch temporary, or 0 when the name is
-// not exactly of that form (a file of the user's that merely looks alike).
+// What SQLite keeps beside a database while it writes it: a temporary
+// database built aside leaves them too when its run is killed.
+constexpr const char *kCompagnonsSQLite[] = {"-journal", "-wal", "-shm"};
+
+// The process id in the name of a batch temporary (or of what SQLite keeps
+// beside one), or 0 when the name is not exactly of that form (a file of
+// the user's that merely looks alike).
 qint64 pidTemporaire(const char *nom) {
-  const QByteArray n(nom);
+  QByteArray n(nom);
+  for (const char *compagnon : kCompagnonsSQLite)
+    if (n.endsWith(compagnon)) {
+      n.chop(qsizetype(std::strlen(compagnon)));
+      break;
+    }
   const qsizetype marque = n.lastIndexOf(kMarque);
   if (marque <= 0) return 0;
   const QByteArray reste = n.mid(marque + qsizetype(sizeof kMarque) - 1);
@@ -161,6 +171,37 @@ qint64 pidTemporaire(const char *nom) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return 0;
   const qint64 valeur = pid.toLongLong();
   return valeur <= std::numeric_limits<pid_t>::max() ? valeur : 0;  // else no process's
+}
+
+// Only a regular file of this user's, named exactly as a temporary, whose
+// process no longer runs.
+void retireTemporaires(const QByteArray &dossier) {
+  const uid_t moi = ::geteuid();
+  DIR *d = ::opendir(dossier.constData());
+  if (!d) return;
+  const int fd = ::dirfd(d);
+  while (const dirent *entree = ::readdir(d)) {
+    const qint64 pid = pidTemporaire(entree->d_name);
+    if (pid == 0 || pid == ::getpid() || processusEnCours(pid)) continue;
+    struct stat st {};
+    if (::fstatat(fd, entree->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == moi)
+      ::unlinkat(fd, entree->d_name, 0);
+  }
+  ::closedir(d);
+}
+
+// Makes what was written in the folder of `chemin` durable: its entries.
+bool syncDossier(const QByteArray &chemin, int *numero) {
+  const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(chemin)).absolutePath());
+  const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    *numero = errno;
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0;
+  if (!ok) *numero = errno;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
@@ -294,22 +335,64 @@ QString LotEcrituresSures::note(const QString &raison) {
 }
 
 void LotEcrituresSures::retireRestes() const {
-  // Only a regular file of this user's, named exactly as a temporary of
-  // the batch, whose process no longer runs.
-  const uid_t moi = ::geteuid();
-  for (const QByteArray &dossier : dossiers_) {
-    DIR *d = ::opendir(dossier.constData());
-    if (!d) continue;
-    const int fd = ::dirfd(d);
-    while (const dirent *entree = ::readdir(d)) {
-      const qint64 pid = pidTemporaire(entree->d_name);
-      if (pid == 0 || pid == ::getpid() || processusEnCours(pid)) continue;
-      struct stat st {};
-      if (::fstatat(fd, entree->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == moi)
-        ::unlinkat(fd, entree->d_name, 0);
-    }
-    ::closedir(d);
+  for (const QByteArray &dossier : dossiers_) retireTemporaires(dossier);
+}
+
+
+QString temporaireAupres(const QString &chemin) {
+  const QByteArray cible = QFile::encodeName(chemin);
+  QByteArray nom;
+  struct stat st {};
+  for (int essai = 0; essai < 100; ++essai) {
+    nom = nomTemporaire(cible);
+    if (::lstat(nom.constData(), &st) != 0) break;
   }
+  return QFile::decodeName(nom);
+}
+
+void retireTemporairesAbandonnes(const QString &dossier) { retireTemporaires(QFile::encodeName(dossier)); }
+
+void retireAvecCompagnons(const QString &chemin) {
+  const QByteArray nom = QFile::encodeName(chemin);
+  ::unlink(nom.constData());
+  for (const char *compagnon : kCompagnonsSQLite) ::unlink((nom + compagnon).constData());
+}
+
+bool metEnPlace(const QString &temporaire, const QString &cible, bool remplace, QString *raison) {
+  const QByteArray source = QFile::encodeName(temporaire), destination = QFile::encodeName(cible);
+  int numero = 0;
+  const auto echec = [&] {
+    if (raison) *raison = texteErreur(numero);
+    return false;
+  };
+  const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    numero = errno;
+    return echec();
+  }
+  const bool durable = ::fsync(fd) == 0;
+  if (!durable) numero = errno;
+  ::close(fd);
+  if (!durable) return echec();
+  if (remplace) {
+    if (std::rename(source.constData(), destination.constData()) != 0) {
+      numero = errno;
+      return echec();
+    }
+  } else if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) != 0) {
+    // A file system that cannot rename without replacing: a second name,
+    // which is refused where a file is, then the first one dropped.
+    if (errno != EINVAL && errno != ENOSYS) {
+      numero = errno;
+      return echec();
+    }
+    if (::link(source.constData(), destination.constData()) != 0) {
+      numero = errno;
+      return echec();
+    }
+    ::unlink(source.constData());
+  }
+  return syncDossier(destination, &numero) || echec();
 }
 
 bool LotEcrituresSures::ecrit(int numero) const {

@@ -126,6 +126,20 @@ class LotEcrituresSures {
   QList<QByteArray> dossiers_;  // the folders of the batch's files, each looked at once
 };
 
+// A file built aside, for what is not written in one go (a database):
+// the free name of a temporary beside `chemin`, named as the batch names
+// its own; the removal of a file with what SQLite keeps beside it
+// ("-journal", "-wal", "-shm"); the complete, closed temporary put in the
+// place of `cible`, made durable then renamed, over the old file when
+// `remplace` is true, else only where no file is (false, with the system's
+// reason in `raison`, when it cannot be); and the removal, in `dossier`,
+// of the temporaries (and SQLite's files beside them) that runs no longer
+// running left there.
+QString temporaireAupres(const QString &chemin);
+void retireAvecCompagnons(const QString &chemin);
+bool metEnPlace(const QString &temporaire, const QString &cible, bool remplace, QString *raison = nullptr);
+void retireTemporairesAbandonnes(const QString &dossier);
+
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");
 

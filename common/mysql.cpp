@@ -59,6 +59,8 @@ QString creationBaseMySql(const QString &base) {
   return QStringLiteral("CREATE DATABASE ") + base + QStringLiteral(" CHARACTER SET latin1;");
 }
 
+QString fermetureTableMySql() { return QStringLiteral(") CHARACTER SET latin1;"); }
+
 QString identifiantMySql(const QString &n) {
   bool nu = !n.isEmpty() && !(n.at(0) >= QLatin1Char('0') && n.at(0) <= QLatin1Char('9')) &&
             !motsReserves().contains(majuscules(n));
@@ -162,6 +164,10 @@ QString refusSchemaMySql(const SchemaMySql &schema) {
   }
   if (schema.tablesCreees)
     for (const TableMySql &t : schema.tables) {
+      for (const ColonneMySql &c : t.colonnes)
+        if (c.type.variable && c.type.octets > kMaxVarcharMySql)
+          refus << utf8("La colonne %1 de la table %2 aurait %3 caractères : une colonne VARCHAR en compte au plus %4.")
+                       .arg(c.nom, t.nom, QString::number(c.type.octets), QString::number(kMaxVarcharMySql));
       const TailleLigne taille = tailleLigne(t);
       if (t.colonnes.size() > kMaxColonnesMySql)
         refus << utf8("La table %1 aurait %2 colonnes : une table en compte au plus %3.")
@@ -176,6 +182,11 @@ QString refusSchemaMySql(const SchemaMySql &schema) {
                           QString::number(kVarcharLongPage));
     }
   for (const IndexMySql &i : schema.index) {
+    if (i.colonnes.size() > kMaxPartiesCleMySql) {
+      refus << utf8("L'index %1 de la table %2 aurait une clé de %3 colonnes : une clé en compte au plus %4.")
+                   .arg(i.nom, i.table, QString::number(i.colonnes.size()), QString::number(kMaxPartiesCleMySql));
+      continue;
+    }
     const auto t = octetsColonnes.constFind(majuscules(i.table));
     if (t == octetsColonnes.cend()) continue;
     int octets = 0;

@@ -14,8 +14,17 @@ namespace zo {
 constexpr int kMaxIndexMySql = 64;
 // The most columns of one table (InnoDB).
 constexpr int kMaxColonnesMySql = 1017;
-// The most bytes of one key (the columns of one index together).
+// The most bytes of one key (the columns of one index together). MariaDB
+// takes a longer unique key as a hash of its own, which MySQL refuses: the
+// scripts keep every key within this length, unique or not.
 constexpr int kMaxCleMySql = 3072;
+// The most columns of one key, as MariaDB counts them (MAX_REF_PARTS, error
+// 1070 past it). MySQL itself takes 16; the scripts follow MariaDB, the
+// server the suite is proven on.
+constexpr int kMaxPartiesCleMySql = 32;
+// The most characters of one VARCHAR column in a latin1 table (error 1074
+// past it), whatever the rest of its row.
+constexpr int kMaxVarcharMySql = 65532;
 // The most bytes of one row, as the server counts it for every table.
 constexpr int kMaxLigneMySql = 65535;
 // The most bytes of one row kept in its page (InnoDB, 16 KB pages): a
@@ -34,6 +43,12 @@ QString jeuCaracteresMySql();
 // scripts and the sites speak, and an index over long texts stays within
 // the server's key length.
 QString creationBaseMySql(const QString &base);
+
+// The line that closes every CREATE TABLE: the table says its character
+// set, so that a script run without its CREATE DATABASE, into a database of
+// the server's utf8mb4, makes tables whose keys and rows take the bytes
+// refusSchemaMySql counts (one a character).
+QString fermetureTableMySql();
 
 // A name as MariaDB takes it: unchanged, or between backquotes when the
 // server would refuse it bare (a reserved word, a character it does not
@@ -88,11 +103,13 @@ struct SchemaMySql {
 
 // Why a script would stop on the server, one sentence a fault, or empty:
 // a table given more than kMaxIndexMySql indexes (naming it and its count,
-// in the order of first mention); a created table of more than
-// kMaxColonnesMySql columns (naming it and its count), or whose row passes
-// kMaxLigneMySql, or else kMaxLignePageMySql in its page (naming it and its
-// size); an index whose key passes kMaxCleMySql (naming it, its table and
-// its size). Names are compared as the server does, without regard to case.
+// in the order of first mention); in a created table, a VARCHAR longer than
+// kMaxVarcharMySql (naming it, its table and its length); a created table
+// of more than kMaxColonnesMySql columns (naming it and its count), or whose
+// row passes kMaxLigneMySql, or else kMaxLignePageMySql in its page (naming
+// it and its size); an index of more than kMaxPartiesCleMySql columns, or
+// whose key passes kMaxCleMySql (naming it, its table and its count or
+// size). Names are compared as the server does, without regard to case.
 QString refusSchemaMySql(const SchemaMySql &schema);
 
 }  // namespace zo

@@ -118,7 +118,7 @@ void EcrivainMySql::ecrit(ContexteSchema &ctx) const {
     s.colonne = [](const ColonneSchema &c) {
       return QStringLiteral("     ") + champ(c.nom) + typeMySql(c.format, c.longueur) + (c.estCle() ? QStringLiteral("  not null") : QString());
     };
-    s.fermeture = {QStringLiteral(");"), QStringLiteral(" ")};
+    s.fermeture = {fermetureTableMySql(), QStringLiteral(" ")};
     ecritSectionTables(ctx, s, suppressions, tables);
   }
 

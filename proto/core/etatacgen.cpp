@@ -106,16 +106,12 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   const QString chemin = cheminBase();
   const QString existant = trouveFichier(chemin);
   const QFileInfo infoExistant(existant);
-  if (infoExistant.isFile() && infoExistant.isReadable()) {
+  const bool remplace = infoExistant.isFile() && infoExistant.isReadable();
+  if (remplace) {
     const int reponse =
         MsgBox(QStringLiteral("La base %1 existe déjà !\nVoulez-vous la recréer ?").arg(majuscules(noms.base)),
                vbYesNo | vbExclamation, QStringLiteral("Contrôle existence"));
     if (reponse != vbYes) return IssueBase::Refusee;
-    // The old database, its lock file and what SQLite keeps beside a
-    // database; a failure shows when the new one is created.
-    for (const QString &fichier : {existant, chemin})
-      for (const char *suffixe : {"", "-journal", "-wal", "-shm"}) supprimeSiPresent(fichier + QLatin1String(suffixe));
-    supprimeSiPresent(trouveFichier(QDir(dossier).filePath(noms.verrou)));
   }
 
   modele.GenerationEnCours = true;
@@ -129,31 +125,63 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   Attrs.vide();
   for (const QString &ligne : modele.attrs.lignes()) Attrs.ajoute(ligne);
 
+  // The new base is built aside, beside the old one, which stays whole
+  // until the new one is complete and closed: a run killed or a disk full
+  // meanwhile leaves the old base and a temporary the next run removes.
+  cheminConstruit_ = temporaireAupres(chemin);
   moteur_ = fabriqueMoteur();
   IssueBase issue = IssueBase::Construite;
   bool construite = CreeBase();
+  bool ecrite = false;  // the file holds what the build appended
   ErreurMoteur erreur;
   if (construite) {
     construite = CreeTables();
     if (!construite) erreur = moteur_->erreur();
     // The tables appended, those before a refused one too, are written in
     // one go; a file that cannot take them is told as a refused table is.
-    if (!moteur_->valide() && construite) {
+    ecrite = moteur_->valide();
+    if (!ecrite && construite) {
       construite = false;
       erreur = moteur_->erreur();
     }
   } else {
     erreur = moteur_->erreur();
   }
-  if (!construite) {
-    issue = IssueBase::Erreur;
-    // The file named in French, then the engine's number and text.
-    MsgBox(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(cheminBase()) +
-               QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
-           vbCritical);
-  }
   moteur_->ferme();
   moteur_.reset();
+  // Complete, the new base takes the old one's place; refused midway, the
+  // tables built before the refusal stay only where there was no base.
+  QString message;
+  if (!construite) {
+    // The file named in French, then the engine's number and text, and the
+    // system's reason when the engine failed on its file.
+    message = avecRaison(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(chemin) +
+                             QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
+                         erreur.raison);
+  }
+  if (ecrite && (construite || !remplace)) {
+    if (remplace) {
+      // What SQLite kept beside the old base would be read into the new one.
+      for (const QString &ancien : {existant, chemin})
+        for (const char *compagnon : {"-journal", "-wal", "-shm"}) supprimeSiPresent(ancien + QLatin1String(compagnon));
+    }
+    QString raison;
+    if (metEnPlace(cheminConstruit_, chemin, remplace, &raison)) {
+      if (remplace) {
+        if (existant != chemin) supprimeSiPresent(existant);
+        supprimeSiPresent(trouveFichier(QDir(dossier).filePath(noms.verrou)));
+      }
+    } else if (construite) {
+      construite = false;
+      message = avecRaison(QStringLiteral("Impossible de construire la base %1").arg(chemin), raison);
+    }
+  }
+  retireAvecCompagnons(cheminConstruit_);
+  retireTemporairesAbandonnes(QFileInfo(chemin).absolutePath());
+  if (!construite) {
+    issue = IssueBase::Erreur;
+    MsgBox(message, vbCritical);
+  }
   Etiquette1Visible = Etiquette2Visible = Etiquette3Visible = false;
   PanelVisible = true;
   SourisNormale();
@@ -170,7 +198,7 @@ bool EtatAcgen::CreeBase() {
     modele.Journal.vide();
     trace(QStringLiteral("Base générée : ") + modele.NomBaseAccess);
   }
-  return moteur_->creeBase(cheminBase(), kLangueBase, Version[0] ? 1 : 2);
+  return moteur_->creeBase(cheminConstruit_, kLangueBase, Version[0] ? 1 : 2);
 }
 
 bool EtatAcgen::CreeTables() {

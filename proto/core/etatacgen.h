@@ -7,7 +7,8 @@
 // handlers without a window.
 //
 // The database is written in `dossier`, the workbench's current folder,
-// under the name NomBaseAccess that the generated screens open. The trace
+// under the name NomBaseAccess that the generated screens open. It is built
+// aside and replaces the old base only once complete and closed. The trace
 // goes to the generation log (modele.Journal).
 
 #include <QHash>
@@ -96,6 +97,9 @@ class EtatAcgen {
   void repeint() const;
 
   std::unique_ptr<MoteurBase> moteur_;
+  // Where the build writes: a temporary beside the base, which takes the
+  // base's place when complete.
+  QString cheminConstruit_;
   // Build state of the current table.
   TableDefinie definition_;
   QString tableCourante_;  // 16 characters, blank-padded

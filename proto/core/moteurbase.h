@@ -56,6 +56,9 @@ struct TableDefinie {
 struct ErreurMoteur {
   int numero = 0;
   QString texte;
+  // The system's reason, when the engine failed on its file (a full disk,
+  // a folder it may not write in), in the words of the other writers.
+  QString raison;
 };
 
 class MoteurBase {

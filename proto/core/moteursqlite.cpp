@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <QFileInfo>
 #include <QList>
 #include <QMultiHash>
@@ -59,9 +61,27 @@ QString typeDeclare(const ChampDefini &champ) {
   }
 }
 
-ErreurMoteur erreurDe(const QSqlError &e) {
+// The SQLite connection behind a Qt database, or null.
+sqlite3 *poigneeSQLite(const QSqlDatabase &base) {
+  if (!base.isValid() || !base.driver()) return nullptr;
+  const QVariant poignee = base.driver()->handle();
+  if (!poignee.isValid() || qstrcmp(poignee.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3 *const *>(poignee.data());
+}
+
+// The engine's number and text of a failure; when SQLite failed on its
+// file (its codes of input, output and a full disk), the system's reason
+// too, in the words every writer of the suite gives it.
+ErreurMoteur erreurDe(const QSqlError &e, const QSqlDatabase &base) {
   const QString texte = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-  return {e.nativeErrorCode().toInt(), texte};
+  ErreurMoteur erreur{e.nativeErrorCode().toInt(), texte, {}};
+  const int primaire = erreur.numero & 0xff;
+  if (primaire == SQLITE_IOERR || primaire == SQLITE_FULL || primaire == SQLITE_CANTOPEN)
+    if (sqlite3 *sqlite = poigneeSQLite(base))
+      if (const int numero = sqlite3_system_errno(sqlite); numero != 0) erreur.raison = qt_error_string(numero);
+  // SQLite keeps no number for a disk that took no more: its code says it.
+  if (primaire == SQLITE_FULL && erreur.raison.isEmpty()) erreur.raison = qt_error_string(ENOSPC);
+  return erreur;
 }
 
 // A name as SQLite's NOCASE compares it: A-Z folded, nothing else.
@@ -75,9 +95,7 @@ QString sansCasseSQLite(const QString &nom) {
 // A double-quoted name that names no column must be an error, not a text
 // constant: SQLite otherwise indexes the constant without a word.
 void refuseChainesEntreGuillemets(const QSqlDatabase &base) {
-  const QVariant poignee = base.driver()->handle();
-  if (!poignee.isValid() || qstrcmp(poignee.typeName(), "sqlite3*") != 0) return;
-  sqlite3 *sqlite = *static_cast<sqlite3 *const *>(poignee.data());
+  sqlite3 *sqlite = poigneeSQLite(base);
   if (!sqlite) return;
   sqlite3_db_config(sqlite, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_db_config(sqlite, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -95,14 +113,14 @@ class MoteurSQLite : public MoteurBase {
     ferme();
     const QFileInfo fichier(chemin);
     if (fichier.exists() || fichier.isSymLink()) {
-      erreur_ = {SQLITE_CANTOPEN, QStringLiteral("database file already exists: %1").arg(chemin)};
+      erreur_ = {SQLITE_CANTOPEN, QStringLiteral("database file already exists: %1").arg(chemin), {}};
       return false;
     }
     {
       QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
       base.setDatabaseName(chemin);
       if (!base.open()) {
-        erreur_ = erreurDe(base.lastError());
+        erreur_ = erreurDe(base.lastError(), base);
         if (erreur_.texte.isEmpty()) erreur_.texte = QStringLiteral("unable to open database file");
         base = QSqlDatabase();
         QSqlDatabase::removeDatabase(connexion_);
@@ -114,7 +132,7 @@ class MoteurSQLite : public MoteurBase {
     // in the build's one transaction.
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
     if (!base.transaction()) {
-      erreur_ = erreurDe(base.lastError());
+      erreur_ = erreurDe(base.lastError(), base);
       return false;
     }
     enCours_ = true;
@@ -124,7 +142,7 @@ class MoteurSQLite : public MoteurBase {
   bool ajouteTable(const TableDefinie &table) override {
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
     if (!base.isOpen()) {
-      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open")};
+      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open"), {}};
       return false;
     }
     const QString nomTable = Trim(table.nom);
@@ -169,12 +187,12 @@ class MoteurSQLite : public MoteurBase {
   bool valide() override {
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
     if (!base.isOpen() || !enCours_) {
-      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open")};
+      erreur_ = {SQLITE_MISUSE, QStringLiteral("no database open"), {}};
       return false;
     }
     enCours_ = false;
     if (base.commit()) return true;
-    erreur_ = erreurDe(base.lastError());
+    erreur_ = erreurDe(base.lastError(), base);
     base.rollback();
     return false;
   }
@@ -198,7 +216,7 @@ class MoteurSQLite : public MoteurBase {
   bool execute(const QString &sql) {
     QSqlQuery requete(QSqlDatabase::database(connexion_, false));
     if (requete.exec(sql)) return true;
-    erreur_ = erreurDe(requete.lastError());
+    erreur_ = erreurDe(requete.lastError(), QSqlDatabase::database(connexion_, false));
     return false;
   }
 

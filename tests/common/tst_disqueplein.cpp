@@ -1,7 +1,7 @@
 // Writes on a full disk: on a tiny tmpfs filled to its last byte, or to
 // its last page so that a write goes out in part, every writer (a picture,
 // a model save, a schema script, a generated site, a Visual Basic project,
-// a settings file, the printed dictionary) fails, says so with the
+// the Access base, a settings file, the printed dictionary) fails, says so with the
 // system's reason, and leaves every old file whole and no temporary file
 // behind. Mounting needs the right to; where it is refused the test is
 // skipped.
@@ -81,6 +81,9 @@ class TstDisquePlein : public QObject {
     QTest::newRow("picture") << QStringList{u"shop-picture"_s, u"select-v"_s, u"%D/select.gif"_s} << false << false;
     QTest::newRow("model save") << QStringList{u"mld-resave"_s, modele, u"%D/petit.mld"_s} << false << true;
     QTest::newRow("schema script") << QStringList{u"script"_s, u"MySql"_s, modele, u"%D/petit.sql"_s} << false << true;
+    // The Access base is built aside: the old one stays, no temporary left.
+    QTest::newRow("Access base") << QStringList{u"vbbase"_s, u"%M/lignes.mld"_s, u"--dossier"_s, u"%D"_s, u"--reponses"_s, u"o"_s}
+                                 << false << true;
     QTest::newRow("settings") << QStringList{u"ini-set"_s, u"%D/zoc.ini"_s, u"Web"_s, u"NomBase"_s, u"stock"_s} << false
                               << true;
     // Files larger than a page, also when the disk takes part of them.
@@ -105,6 +108,8 @@ class TstDisquePlein : public QObject {
     const QString mld = EnvironnementTest::fixture(u"logic_dossier/petit.mld"_s);
     QVERIFY(QFile::copy(mld, QDir(modeles).filePath(u"petit.mld"_s)));
     QVERIFY(QFile::copy(mld, QDir(modeles).filePath(u"stock.mld"_s)));
+    QVERIFY(QFile::copy(EnvironnementTest::fixture(u"concept_generation/lignes/expected.mld"_s),
+                        QDir(modeles).filePath(u"lignes.mld"_s)));
     QVERIFY(QFile::copy(EnvironnementTest::fixture(u"proto/dictionnaire.mpt"_s), QDir(modeles).filePath(u"dictionnaire.mpt"_s)));
     auto r = EnvironnementTest::lanceDriver({u"mld2mpt"_s, QDir(modeles).filePath(u"petit.mld"_s), QDir(modeles).filePath(u"petit.mpt"_s)});
     QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreurs));

@@ -7,7 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "fichesmld.h"
 #include "genereschema.h"
+#include "litteral.h"
+#include "mysql.h"
 #include "modeles.h"
 #include "principal.h"
 #include "serveurmariadb.h"
@@ -306,6 +309,83 @@ class TstMariaDb : public QObject {
                           u"LIBELLE|IX_TEXTES|1|3|TEXTE3"_s, u"LIBELLE|IX_TEXTES|1|4|TEXTE4"_s}));
   }
 
+  // Written without its CREATE DATABASE, each script runs into a database
+  // the user made, which takes the stock server's utf8mb4: its tables say
+  // their latin1, so the index over four texts of 255 keeps the 1,020 bytes
+  // the check counted, and loads.
+  void aScriptWithoutItsDatabaseLoadsIntoAStockDatabase() {
+    const QList<FicheMLD> fiches = zo::test::avecTables(zo::test::modeleIndexLong());
+    const QString physiq = ecritModele(env_.chemin(u"libelles.mld"_s), fiches);
+    const QString web = ecritModele(env_.chemin(u"libweb.mld"_s), fiches);
+    for (const char *base : {"LIBELL", "libweb"}) {
+      QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS %1; CREATE DATABASE %1;"_s.arg(QLatin1String(base))), 0);
+      QCOMPARE(serveur_.lignes(u"SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME='%1'"_s
+                                   .arg(QLatin1String(base))),
+               QStringList{u"utf8mb4"_s});
+    }
+    const ResultatSchema r = produitSchema(QStringLiteral("MySql"), physiq, options(u"0110"_s));
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    QString sortie;
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    const QString script = env_.chemin(u"libweb.sql"_s);
+    const auto w = EnvironnementTest::lanceDriver({u"web-mysql"_s, web, script, u"--sans-base"_s});
+    QVERIFY2(w.code == 0, qPrintable(w.erreurs));
+    QVERIFY2(serveur_.chargeCommeUtilisateur(EnvironnementTest::litOctets(script), {}, &sortie) == 0, qPrintable(sortie));
+    QCOMPARE(serveur_.lignes(u"SELECT TABLE_SCHEMA, TABLE_NAME, CCSA.CHARACTER_SET_NAME FROM information_schema.TABLES "
+                             "JOIN information_schema.COLLATION_CHARACTER_SET_APPLICABILITY CCSA "
+                             "ON CCSA.COLLATION_NAME = TABLE_COLLATION WHERE TABLE_SCHEMA IN ('LIBELL', 'libweb') "
+                             "ORDER BY TABLE_SCHEMA, TABLE_NAME"_s),
+             QStringList({u"LIBELL|LIBELLE|latin1"_s, u"libweb|libelle|latin1"_s, u"libweb|zocase_users|latin1"_s}));
+    QCOMPARE(serveur_.index(u"libweb"_s).filter(u"ix_textes"_s).size(), 4);
+  }
+
+  // The limits a model cannot reach through its own lengths, checked
+  // against the server on the tables the check measures: a VARCHAR of
+  // 65,532 characters, alone or nullable, loads; one of 65,533 the server
+  // and the check refuse alike; a nullable one of 65,532 beside one more
+  // byte makes a row past 65,535.
+  void theCheckAgreesWithTheServer_data() {
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<bool>("nonNul");
+    QTest::addColumn<bool>("unOctetDePlus");
+    QTest::addColumn<QString>("erreur");  // the server's, when it refuses
+    QTest::addColumn<QString>("refus");   // the check's
+    QTest::newRow("VARCHAR(65532) NOT NULL") << 65532 << true << false << QString() << QString();
+    QTest::newRow("VARCHAR(65533) NOT NULL")
+        << 65533 << true << false << u"ERROR 1074"_s
+        << utf8("La colonne TEXTE de la table LONGUE aurait 65533 caractères : une colonne VARCHAR en compte au plus 65532.");
+    QTest::newRow("VARCHAR(65532) NULL") << 65532 << false << false << QString() << QString();
+    QTest::newRow("VARCHAR(65532) NULL and CHAR(1)")
+        << 65532 << false << true << u"ERROR 1118"_s
+        << utf8("Une ligne de la table LONGUE occuperait 65536 octets : une ligne en occupe au plus 65535.");
+  }
+  void theCheckAgreesWithTheServer() {
+    QFETCH(int, longueur);
+    QFETCH(bool, nonNul);
+    QFETCH(bool, unOctetDePlus);
+    QFETCH(QString, erreur);
+    QFETCH(QString, refus);
+    TableMySql table{u"LONGUE"_s, {{u"TEXTE"_s, varcharMySql(longueur), nonNul}}};
+    if (unOctetDePlus) table.colonnes.append({u"MARQUE"_s, typeColonneMySql(u"Char"_s, u"1"_s), true});
+    SchemaMySql schema;
+    schema.tablesCreees = true;
+    schema.tables = {table};
+    QCOMPARE(refusSchemaMySql(schema), refus);
+    QStringList colonnes;
+    for (const ColonneMySql &c : std::as_const(table.colonnes))
+      colonnes << c.nom + c.type.texte + (c.nonNul ? u" NOT NULL"_s : QString());
+    const QString sql = u"DROP DATABASE IF EXISTS LONGUE; CREATE DATABASE LONGUE; CREATE TABLE LONGUE.LONGUE (%1) CHARACTER SET latin1;"_s
+                            .arg(colonnes.join(u", "_s));
+    QString sortie;
+    const int code = serveur_.execute(sql, &sortie);
+    if (erreur.isEmpty()) {
+      QVERIFY2(code == 0, qPrintable(sortie));
+    } else {
+      QVERIFY(code != 0);
+      QVERIFY2(sortie.contains(erreur), qPrintable(sortie));
+    }
+  }
+
   // A table of 64 indexes, the most both MySQL scripts write, loads whole
   // from either script; the server takes no 65th, which the scripts refuse
   // to write.
@@ -350,6 +430,14 @@ class TstMariaDb : public QObject {
                                      << "ERROR 1118" << 4;
     QTest::newRow("columns") << "colonnes" << "LARGE" << QStringList{u"ADD X CHAR(1)"_s, u"ADD x CHAR(1)"_s}
                              << "Too many columns" << 1;
+    // A key of 32 columns, the most MariaDB takes (MySQL takes 16).
+    QStringList p33;
+    for (int n = 1; n <= 33; ++n) p33 << u"P%1"_s.arg(n);
+    const QString cle33 = u"DROP INDEX %1, ADD UNIQUE INDEX %1(%2)"_s;
+    QTest::newRow("key columns") << "parties" << "JURY"
+                                 << QStringList{cle33.arg(u"JURY_PK"_s, p33.join(u',')),
+                                                cle33.arg(u"jury_PK"_s, minuscules(p33.join(u',')))}
+                                 << "ERROR 1070" << 0;
   }
   void tablesAtTheServersLimitsLoad() {
     QFETCH(QString, cas);
@@ -361,6 +449,7 @@ class TstMariaDb : public QObject {
       if (cas == u"colonnes"_s) return zo::test::modeleColonnesNombreuses(plus);
       if (cas == u"ligne"_s) return zo::test::modeleLigneLongue(plus);
       if (cas == u"page"_s) return zo::test::modeleLignePage(plus);
+      if (cas == u"parties"_s) return zo::test::modeleClePartiesNombreuses(plus);
       return zo::test::modeleCleLongue(plus);
     };
     const QString physiq = ecritModele(env_.chemin(u"limite.mld"_s), modele(0));

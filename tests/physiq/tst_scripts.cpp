@@ -314,8 +314,9 @@ class TstScripts : public QObject {
     }
   }
 
-  // Both MySQL scripts refuse a table whose key, row or columns pass what
-  // the server takes, naming the table, the index or the row and its size,
+  // Both MySQL scripts refuse a table whose key (its bytes, unique or not,
+  // or its columns), row or columns pass what the server takes, naming the
+  // table, the index or the row and its size,
   // and write nothing: the server would stop the script there, before
   // ZoWeb's initial user. At the limit both are written (ZoWeb's rows hold
   // one more column, of 4 bytes). Without the tables box no row is made;
@@ -340,6 +341,12 @@ class TstScripts : public QObject {
     QTest::newRow("row in its page past it") << "page" << 1 << page << "1010" << 4;
     QTest::newRow("columns at the limit") << "colonnes" << 0 << QString() << QString() << 1;
     QTest::newRow("columns past it") << "colonnes" << 1 << colonnes << "1010" << 1;
+    // MariaDB keeps a longer unique key as a hash of its own, which MySQL
+    // refuses: the scripts keep it within the key length too.
+    QTest::newRow("unique key past it") << "cle unique" << 1 << cle.arg(3073) << "1100" << 0;
+    const QString parties = utf8("L'index JURY_PK de la table JURY aurait une clé de 33 colonnes : une clé en compte au plus 32.");
+    QTest::newRow("key of 32 columns") << "parties" << 0 << QString() << QString() << 0;
+    QTest::newRow("key of 33 columns") << "parties" << 1 << parties << "1100" << 0;
   }
   void aKeyOrARowPastTheServersLimitsIsRefused() {
     QFETCH(QString, cas);
@@ -351,7 +358,11 @@ class TstScripts : public QObject {
       if (cas == QLatin1String("colonnes")) return zo::test::modeleColonnesNombreuses(p);
       if (cas == QLatin1String("ligne")) return zo::test::modeleLigneLongue(p);
       if (cas == QLatin1String("page")) return zo::test::modeleLignePage(p);
+      if (cas == QLatin1String("parties")) return zo::test::modeleClePartiesNombreuses(p);
       QList<FicheMLD> m = zo::test::modeleCleLongue(p);
+      if (cas == QLatin1String("cle unique"))
+        for (FicheMLD &f : m)
+          if (f.type == FicheIndex) f.unique = 1;
       if (cas == QLatin1String("cle 3297")) {
         // a, b, c, d of 999, 999, 300, 999 under the index.
         for (FicheMLD &f : m) {
@@ -379,7 +390,7 @@ class TstScripts : public QObject {
     QVERIFY(r.octets.isEmpty());
     QCOMPARE(w.code, 1);
     QString refusWeb = refus;
-    for (const char *nom : {"FICHE", "IX_LONG", "NOTES", "RELEVE", "LARGE"}) refusWeb.replace(QLatin1String(nom), minuscules(QLatin1String(nom)));
+    for (const char *nom : {"FICHE", "IX_LONG", "NOTES", "RELEVE", "LARGE", "JURY"}) refusWeb.replace(QLatin1String(nom), minuscules(QLatin1String(nom)));
     QVERIFY2(w.erreurs.contains(refusWeb), qPrintable(w.erreurs));
     QVERIFY(!QFile::exists(sortie));
     const ResultatSchema partiel = produitSchema(QStringLiteral("MySql"), physiq, options(QStringLiteral("MySql"), sansRefus));

@@ -1,11 +1,16 @@
 // The database of the logical model: built by the driver as an outside
 // check runs it and opened by the sqlite3 program, its trace line by line,
-// the question before an existing database is replaced, an engine error
-// midway and an identifier of two attributes.
+// the question before an existing database is replaced, a rebuild killed
+// at every moment, an engine error midway and an identifier of two
+// attributes.
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "etatacgen.h"
 #include "etatacmaq.h"
@@ -57,6 +62,47 @@ QString sqlite3(const QString &base, const QString &commande) {
     return QStringLiteral("<sqlite3 refused: %1>").arg(commande);
   return sortie;
 }
+
+// An engine that hands every call to the suite's own and counts, before
+// and after each, one moment of the build; at moment `fatal` the process
+// is killed, as a user or a power cut would kill it.
+class MoteurMortel : public MoteurBase {
+ public:
+  MoteurMortel(int &moment, int fatal) : moment_(moment), fatal_(fatal) {}
+  bool creeBase(const QString &chemin, const QString &langue, int options) override {
+    return autour([&] { return moteur_->creeBase(chemin, langue, options); });
+  }
+  bool ajouteTable(const TableDefinie &table) override {
+    return autour([&] { return moteur_->ajouteTable(table); });
+  }
+  bool valide() override {
+    return autour([&] { return moteur_->valide(); });
+  }
+  void ferme() override {
+    autour([&] {
+      moteur_->ferme();
+      return true;
+    });
+  }
+  ErreurMoteur erreur() const override { return moteur_->erreur(); }
+
+  // One moment more: the process dies when it is the fatal one.
+  static void instant(int &moment, int fatal) {
+    if (++moment == fatal) ::raise(SIGKILL);
+  }
+
+ private:
+  template <typename F>
+  bool autour(F appel) {
+    instant(moment_, fatal_);
+    const bool ok = appel();
+    instant(moment_, fatal_);
+    return ok;
+  }
+  std::unique_ptr<MoteurBase> moteur_ = moteurSQLite();
+  int &moment_;
+  int fatal_;
+};
 
 // A logical model opened as the workbench opens it, its folder current.
 struct Atelier {
@@ -184,6 +230,97 @@ class TstBase : public QObject {
     QCOMPARE(sqlite3(env.chemin(QStringLiteral("stock.mdb")),
                      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;")),
              QStringLiteral("ARTICLE\nFAMILLE\n"));
+  }
+
+  // A rebuild killed at each moment of its run (every repaint, before and
+  // after every call of the engine: creating, each table, writing,
+  // closing, and once the new base is in place) leaves at the base's name
+  // the old base, byte for byte, or the complete new one, never an empty
+  // base or a journal beside it; the next complete run removes the
+  // temporaries the killed ones left.
+  void aRebuildKilledAtAnyMomentKeepsTheOldBaseOrTheNewOne() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
+    Atelier atelier(env.chemin(QStringLiteral("stock.mld")));
+    QVERIFY(atelier.ouvert);
+    const QString base = env.chemin(QStringLiteral("stock.mdb"));
+    // The old base: the same tables, in the format of Access 1.0.
+    {
+      EtatAcgen acgen(atelier.etat.modele, env.dossier());
+      acgen.Version = {true, false};
+      QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Construite);
+    }
+    const QByteArray ancienne = EnvironnementTest::litOctets(base);
+    QVERIFY(!ancienne.isEmpty());
+    const auto nouvelleComplete = [&] {
+      return sqlite3(base, QStringLiteral("PRAGMA integrity_check; PRAGMA user_version; "
+                                          "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;")) ==
+             QStringLiteral("ok\n2\nARTICLE\nFAMILLE\n");
+    };
+    const auto temporaires = [&env] {
+      return QDir(env.dossier()).entryList({QStringLiteral("*~zo*")}, QDir::Files | QDir::Hidden);
+    };
+    int gardees = 0, remplacees = 0;
+    bool fini = false, restes = false;
+    for (int fatal = 1; !fini && fatal < 200; ++fatal) {
+      QVERIFY(EnvironnementTest::ecritOctets(base, ancienne));
+      env.plateforme().reponses.clear();
+      env.plateforme().reponses.enqueue(vbYes);
+      const pid_t fils = ::fork();
+      QVERIFY(fils >= 0);
+      if (fils == 0) {
+        int moment = 0;
+        EtatAcgen acgen(atelier.etat.modele, env.dossier());
+        acgen.Version = {false, true};
+        acgen.rafraichit = [&moment, fatal] { MoteurMortel::instant(moment, fatal); };
+        acgen.fabriqueMoteur = [&moment, fatal] { return std::make_unique<MoteurMortel>(moment, fatal); };
+        ::_exit(acgen.Cmd_Import_Click() == IssueBase::Construite ? 0 : 1);
+      }
+      int statut = 0;
+      QCOMPARE(::waitpid(fils, &statut, 0), fils);
+      fini = !WIFSIGNALED(statut);
+      if (fini) QCOMPARE(WEXITSTATUS(statut), 0);
+      QVERIFY2(!QFileInfo::exists(base + QStringLiteral("-journal")), qPrintable(QString::number(fatal)));
+      restes = restes || !temporaires().isEmpty();
+      if (EnvironnementTest::litOctets(base) == ancienne) {
+        QVERIFY2(!fini, "a complete run kept the old base");
+        ++gardees;
+      } else {
+        QVERIFY2(nouvelleComplete(), qPrintable(QStringLiteral("killed at moment %1").arg(fatal)));
+        ++remplacees;
+      }
+    }
+    QVERIFY(fini);
+    // Killed before the new base was in place, and after.
+    QVERIFY(gardees > 5);
+    QVERIFY(remplacees > 1);
+    // The killed runs left temporaries; the last, complete, removed them.
+    QVERIFY(restes);
+    QCOMPARE(temporaires(), QStringList());
+  }
+
+  // The engine refusing a table midway keeps the old base whole: the new
+  // one, not complete, is dropped with its temporary.
+  void anEngineErrorKeepsTheOldBase() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("erreur.mld")),
+                        {ficheTable(QStringLiteral("AVANT")), ficheAttribut(QStringLiteral("AVANT"), QStringLiteral("A")),
+                         ficheTable(QStringLiteral("ERREUR")), ficheAttribut(QStringLiteral("ERREUR"), QStringLiteral("E")),
+                         ficheIndex(QStringLiteral("ERREUR"), QStringLiteral("IX_E"), {QStringLiteral("ABSENTE")}, 0)}));
+    QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("erreur.mdb")), "ancienne"));
+    Atelier atelier(env.chemin(QStringLiteral("erreur.mld")));
+    QVERIFY(atelier.ouvert);
+    EtatAcgen acgen(atelier.etat.modele, env.dossier());
+    env.plateforme().reponses.enqueue(vbYes);
+    QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Erreur);
+    QCOMPARE(env.plateforme().messages.last().texte,
+             QStringLiteral("Impossible de construire la base ") + env.chemin(QStringLiteral("erreur.mdb")) +
+                 QStringLiteral("\nMessage du moteur de base : 1 no such column: ABSENTE"));
+    QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("erreur.mdb"))), QByteArray("ancienne"));
+    QCOMPARE(QDir(env.dossier()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("erreur.mdb"), QStringLiteral("erreur.mld")}));
   }
 
   void anEngineErrorKeepsTheTablesBuiltBefore() {

@@ -137,6 +137,19 @@ inline QList<FicheMLD> modeleLignePage(int plus) {
   return m << ficheAttribut(t, QStringLiteral("note"), QStringLiteral("Char"), qint16(157 + plus));
 }
 
+// Jury: an identifier of 32 + plus whole numbers and one more number out
+// of it, so that the table has the same 33 columns either side: its key
+// index (JURY_PK) has 32 + plus columns, the most MariaDB takes in one key
+// at 0 (MySQL itself takes 16).
+inline QList<FicheMLD> modeleClePartiesNombreuses(int plus) {
+  const QString t = QStringLiteral("Jury");
+  QList<FicheMLD> m = {ficheRecord(t)};
+  for (int n = 1; n <= 33; ++n)
+    m << ficheAttribut(t, QStringLiteral("p%1").arg(n), QStringLiteral("Int "), 0,
+                       n <= 32 + plus ? QStringLiteral("**") : QStringLiteral("  "));
+  return m;
+}
+
 // Large: a key and 1,016 + plus texts of one character: 1,017 + plus
 // columns, the most InnoDB keeps in a table (ZoWeb's gives it one more).
 inline QList<FicheMLD> modeleColonnesNombreuses(int plus) {

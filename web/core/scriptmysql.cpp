@@ -377,8 +377,9 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
         pp += compacte(ligne) + QLatin1Char(' ');
       }
       L << QStringLiteral("     zocase_cpt           INT(8) not null auto_increment,")
-        << QStringLiteral("     Key zocase_cpt(zocase_cpt)") << QStringLiteral(");") << QStringLiteral(" ");
-      pp += QStringLiteral("zocase_cpt INT(8) not null auto_increment, Key zocase_cpt(zocase_cpt) );\n\n");
+        << QStringLiteral("     Key zocase_cpt(zocase_cpt)") << fermetureTableMySql() << QStringLiteral(" ");
+      pp += QStringLiteral("zocase_cpt INT(8) not null auto_increment, Key zocase_cpt(zocase_cpt) ") + fermetureTableMySql() +
+            QStringLiteral("\n\n");
     }
   }
 
