@@ -27,8 +27,10 @@ FORM = ("execution", "form")
 MAITRE = ("execution", "master and slave")
 
 # (fault, model and kind, the files changed (a pattern of their names),
-# the text changed (a regular expression) and what replaces it, the
-# stories of which one at least must fail, what its failure names).
+# the text changed (a regular expression, every match) and what replaces
+# it (as re.sub takes it), the stories of which one at least must fail,
+# what its failure names). A fault anchors on a short piece of a line, so
+# that a line the generator cuts in pieces still holds it.
 FAUTES = [
     ("an EOF test removed before a lookup label", MAITRE, "*.frm",
      r'If \w+\.Recordset\.EOF = False Then (\w+\.caption = "" & )', r"\1",
@@ -53,11 +55,11 @@ FAUTES = [
     ("a quote not doubled", FORM, "*.bas",
      r"""R\$ = R\$ \+ Left\$\(T\$, P%\) \+ "'\"""", r"R$ = R$ + Left$(T$, P%)",
      ["a yes/no and a blank-led text key referenced"], "untrapped error 3075"),
-    ("two key columns swapped in a WHERE", FORM, "*.frm",
-     r'where D1 = (" \+ SqlTexte\$\(texte1\.Text\) \+ ") and D2 = ', r"where D2 = \1 and D1 = ",
+    ("two key columns swapped in a WHERE", FORM, "gt*_lien.frm",
+     r'\b(D1|D2)( = " \+ Sql(?:Texte|Date)\$\(texte[12]\.Text\))', lambda m: {"D1": "D2", "D2": "D1"}[m[1]] + m[2],
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
     ("a Date without #", FORM, "*.bas",
-     r'SqlDate\$ = "#" \+ (.*) \+ "#"', r"SqlDate$ = \1",
+     r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
     ("a Real without CSng", FORM, "*.bas",
      r'SqlReel\$ = "CSng\(" \+ T\$ \+ "\)"', r"SqlReel$ = T$",
@@ -67,7 +69,7 @@ FAUTES = [
      r"\1\2If IsNull(\3.Recordset(0)) Then Beep\r\n",
      ["a slave grid's foreign key typed key by key, not found, then found"], "Record is deleted"),
     ("SetFocus on a hidden key", FORM, "*.frm",
-     r"If (texte0)\.Visible And texte0\.Enabled Then texte0\.SetFocus", r"texte0.SetFocus",
+     r"If texte0\.Visible And texte0\.Enabled Then texte0\.SetFocus", r"texte0.SetFocus",
      ["Valider right after Supprimer"], "untrapped error 5"),
     ("an MDI child shown with Show 1", FORM, "execution.frm",
      r"(\r\n\s+\w+)\.Show\r\n", r"\1.Show 1\r\n",
