@@ -938,13 +938,16 @@ class Programme:
             return NULL
         if op in ("=", "<>", "<", ">", "<=", ">="):
             texte_a, texte_b = isinstance(a, str), isinstance(b, str)
+            # A String and a number (not Empty, not a date, which keep
+            # their own rules below), one of them a Variant.
+            variant_mixte = texte_a != texte_b and not any(v is EMPTY or isinstance(v, DateVB) for v in (a, b))
             if texte_a and texte_b:
                 x, y = a, b
-            elif texte_a != texte_b and a is not EMPTY and b is not EMPTY and va and vb:
+            elif variant_mixte and va and vb:
                 # Two Variants, one numeric and one a String: the numeric
                 # one is the lesser ("12" = 12 is False).
                 x, y = (1, 0) if texte_a else (0, 1)
-            elif texte_a != texte_b and a is not EMPTY and b is not EMPTY and (vb if texte_a else va):
+            elif variant_mixte and (vb if texte_a else va):
                 # A String against a Variant: compared as texts.
                 x, y = vers_texte(a, v4), vers_texte(b, v4)
             elif isinstance(a, str) or isinstance(b, str):
