@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # The interpreter keeps VB 4 and Jet's behaviour where it differs from
 # intuition (the table at the head of vbexecution.py): each case runs a
-# few lines in a small project over a small base and compares what they
-# give, or the error that ends the program, with what VB gives.
+# few lines in a small project over a small base, then what a user does
+# if it says, and compares what they give, or the error that ends the
+# program, with what VB gives; a project of Visual Basic 3 refuses what
+# only Visual Basic 4 has.
 #
 #   comportements.py      prints one line a case; exits with 1 when one fails
 

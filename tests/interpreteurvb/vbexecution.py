@@ -92,8 +92,10 @@
 # clicks, the focus order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
 # dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
-# and the features of the language the generator never writes (With,
-# GoSub, user types, arrays of more than one dimension).
+# the Data controls opening themselves after Form_Load (the generated
+# forms Refresh them), the user closing a form by its control box, and
+# the features of the language the generator never writes (With, GoSub,
+# user types, arrays of more than one dimension).
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, texte_numerique,
