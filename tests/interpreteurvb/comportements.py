@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # The interpreter keeps VB 4 and Jet's behaviour where it differs from
 # intuition (the table at the head of vbexecution.py): each case runs a
-# few lines in a small project over a small base and compares what they
-# give, or the error that ends the program, with what VB gives.
+# few lines in a small project over a small base, then what a user does
+# if it says, and compares what they give, or the error that ends the
+# program, with what VB gives; a project of Visual Basic 3 refuses what
+# only Visual Basic 4 has.
 #
 #   comportements.py      prints one line a case; exits with 1 when one fails
 
@@ -14,6 +16,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vbexecution import FinProgramme  # noqa: E402
+from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import Programme  # noqa: E402
 
 FORME = """VERSION 4.00
@@ -27,14 +30,31 @@ Begin VB.Form f
    End
    Begin VB.CheckBox c
    End
+   Begin VB.TextBox saisie
+   End
    Begin VB.Data d
       RecordSource    =   "T"
+   End
+   Begin VB.Data k
+      RecordSource    =   "K"
    End
 End
 Dim Resultat As Variant
 Dim Validations%
 Sub d_Validate (Action As Integer, Save As Integer)
     Validations% = Validations% + 1
+End Sub
+Sub d_Error (DataErr As Integer, Response As Integer)
+    Resultat = DataErr
+    Response = 0
+End Sub
+Sub saisie_Change ()
+    Resultat = Resultat & saisie.Text & ","
+End Sub
+Sub Rate ()
+    On Error Resume Next
+    cache.SetFocus
+    Exit Sub
 End Sub
 """
 
@@ -45,7 +65,9 @@ End
 """
 
 # (case, the lines run, what Resultat holds afterwards or ("error", the
-# number of the error that ends the program)).
+# number of the error that ends the program)[, what the user does after
+# the lines, on the form's driver]). T holds one Single, K the texts "ABC"
+# and "DEF" keyed by C.
 CAS = [
     ("a Single holds a 32-bit float", "Resultat = CDbl(CSng(12.345678))", 12.345678329467773),
     ("Str$ of a Single: 7 significant digits", 'Resultat = Str$(CSng("12.345678"))', " 12.34568"),
@@ -75,21 +97,51 @@ CAS = [
     ("Jet SQL: a Single against a Double literal finds nothing",
      'd.RecordSource = "select * from T where R = 12.345678"\n    d.Refresh\n    Resultat = d.Recordset.EOF', -1),
     ("an error trapped by On Error Resume Next", "On Error Resume Next\n    cache.SetFocus\n    Resultat = Err", 5),
+    ("Jet compares texts without regard to case", 'k.RecordSource = "select * from K where C = \'abc\'"\n'
+     '    k.Refresh\n    Resultat = k.Recordset("C")', "ABC"),
+    ("a key \"abc\" beside \"ABC\": 3022", 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "abc"\n'
+     "    k.Recordset.Update", ("error", 3022)),
+    ("a zero-length key is Null: 3058", 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = ""\n'
+     "    k.Recordset.Update", ("error", 3058)),
+    ("MoveFirst on an empty Recordset: 3021", 'k.RecordSource = "select * from K where C = \'ZZ\'"\n    k.Refresh\n'
+     "    k.Recordset.MoveFirst", ("error", 3021)),
+    ("a field read after a FindFirst that found nothing: 3021",
+     'k.Refresh\n    k.Recordset.FindFirst "C = \'ZZ\'"\n    Resultat = k.Recordset("C")', ("error", 3021)),
+    ("RecordCount of a new dynaset: the records reached", "k.Refresh\n    Resultat = k.Recordset.RecordCount", 1),
+    ("200 * 200 is Integer arithmetic: error 6, even into a Long", "Dim n As Long\n    n = 200 * 200",
+     ("error", 6)),
+    ("Left$ given a negative length: error 5", 'Resultat = Left$("abc", -1)', ("error", 5)),
+    ("Chr$ beyond 255: error 5", "Resultat = Chr$(256)", ("error", 5)),
+    ("Left$ given Null: error 94", "Resultat = Left$(Null, 1)", ("error", 94)),
+    ("Left given Null passes it through", "Resultat = IsNull(Left(Null, 1))", -1),
+    ("Exit Sub clears Err", "Rate\n    Resultat = Err", 0),
+    ("two Variants, a number and a String: \"12\" = 12 is False", 'Dim a, b\n    a = "12"\n    b = 12\n'
+     "    Resultat = (a = b)", 0),
+    ("CCur rounds its fifth decimal half to even", "Resultat = CCur(0.00015) + CCur(0.00005)", 0.0002),
+    ("a text typed key by key: Change on each key", "Resultat = \"\"", "a,ab,abc,", lambda f: f.tape("saisie", "abc")),
+    ("a move the Data control starts fails: its Error event", "d.Refresh", 3421,
+     lambda f: f.tape("t", "abc").deplace("d", "next")),
 ]
+
+# What Visual Basic 3 has not, in a project of version 300: refused as
+# it is loaded.
+VB4_SEULEMENT = ["Dim b As Boolean", "Err.Clear", 'MsgBox "x", vbOKOnly']
 
 
 def lance():
     echecs = 0
     with tempfile.TemporaryDirectory() as dossier:
-        code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, _) in enumerate(CAS))
+        code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, *_) in enumerate(CAS))
         for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\n"), ("f.frm", FORME + code), ("m.frm", ENFANT)):
             with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
                 f.write(texte)
-        for i, (nom, _, attendu) in enumerate(CAS):
+        for i, (nom, _, attendu, *utilisateur) in enumerate(CAS):
             base = os.path.join(dossier, f"b{i}.mdb")
             b = sqlite3.connect(base)
             b.execute('CREATE TABLE "T" ("R" SINGLE, PRIMARY KEY ("R"))')
             b.execute("INSERT INTO T VALUES (?)", (struct_single(12.345678),))
+            b.execute('CREATE TABLE "K" ("C" VARCHAR(3), PRIMARY KEY ("C"))')
+            b.execute("INSERT INTO K VALUES ('ABC'), ('DEF')")
             b.commit()
             b.close()
             prog = Programme(dossier, base, "432")
@@ -98,6 +150,8 @@ def lance():
             try:
                 prog.action(forme.charge_forme)
                 prog.action(lambda: prog.appelle(forme.procs[f"cas{i}"], [], forme))
+                for action in utilisateur:
+                    action(prog.pilote(forme))
                 obtenu = forme.vars["resultat"].valeur
             except FinProgramme as e:
                 obtenu = ("error", e.erreur.numero if e.erreur is not None else str(e))
@@ -109,6 +163,24 @@ def lance():
             print(f"{'PASS' if ok else 'FAIL'} {nom}" + ("" if ok else f": got {obtenu!r}, expected {attendu!r}"))
             echecs += not ok
             prog.base.close()
+    return echecs + refus_vb3()
+
+
+def refus_vb3():
+    echecs = 0
+    for ligne in VB4_SEULEMENT:
+        with tempfile.TemporaryDirectory() as dossier:
+            for nom, texte in (("p.mak", "F.FRM\n"), ("f.frm", f"VERSION 2.00\nBegin Form f\nEnd\nSub Cas ()\n    {ligne}\nEnd Sub\n")):
+                with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
+                    f.write(texte)
+            try:
+                Programme(dossier, ":memory:", "300")
+                obtenu = "loaded"
+            except ErreurSyntaxe as e:
+                obtenu = str(e)
+        ok = "Visual Basic 3 refuses it" in obtenu
+        print(f"{'PASS' if ok else 'FAIL'} a Visual Basic 3 project refuses {ligne}" + ("" if ok else f": {obtenu}"))
+        echecs += not ok
     return echecs
 
 

@@ -24,6 +24,7 @@ from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import ErreurChargement, Programme  # noqa: E402
+from vbvaleurs import ErreurVB  # noqa: E402
 
 
 # A Real key part typed with 8 significant digits.
@@ -295,6 +296,86 @@ def maitre_grille(h):
     h.verifie(sorted(etat["lignes"]) == ["1", "2", "3"], f"back on the master, the grid shows {etat['lignes']}")
 
 
+def grille_cle_absente(h):
+    """In a slave grid, a foreign key D1 + D2 whose date is typed key by
+    key, each key looking a partial key up, and found at last: refused
+    while absent, its label empty; found, its Null name shown empty. The
+    rows stored, then stored again over themselves."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', NULL)")
+    m = h.ouvre("REEL")
+    nouveau(h, m, [("@DUREE", "3"), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
+    etat = {}
+
+    def grille(g):
+        g.clique("Cde_Nouv")
+        saisit(g, [("texte0", "1"), ("Box1", "AB"), ("texte2", "26/12/2026"), ("texte5", "t")])
+        etat["absent"] = libelle(h, g, "", "NOMD")
+        g.clique("Cde_Ajout")
+        etat["refus"] = h.messages()
+        g.tape("texte2", "25/12/2026")
+        etat["present"] = libelle(h, g, "", "NOMD")
+        g.clique("Cde_Ajout")
+        g.clique("Cde_Maj")
+        etat["messages"] = h.messages()
+    h.modale("gT5_LIEN", grille)
+    m.clique("Cde_Suite")
+    h.verifie(etat.get("absent") == "", f"the label of a D2 not found shows {etat.get('absent')!r}")
+    h.verifie(any("invalide" in t for t in etat.get("refus", [])), f"a D2 not found added: {etat.get('refus')}")
+    h.verifie(etat.get("present") == "", f"the label of a DEUX with no name shows {etat.get('present')!r}")
+    h.verifie(etat.get("messages") == [], f"the slave rows stored: the program said {etat.get('messages')}")
+    h.compare("SELECT L, D1, D2 FROM LIEN", [(1, "AB", "2026-12-25")], "the slave row stored")
+
+    def revalide(g):
+        g.clique("Cde_Maj")
+        etat["encore"] = h.messages()
+        if g.forme.visible:
+            g.clique("Cde_Aband")
+    h.modale("gT5_LIEN", revalide)
+    m.clique("Cde_Suite")
+    h.verifie(etat.get("encore") == [], f"the slave rows stored again: the program said {etat.get('encore')}")
+    h.compare("SELECT L, D1, D2 FROM LIEN", [(1, "AB", "2026-12-25")], "the slave row stored again")
+
+
+def valider_apres_supprimer(h):
+    """Supprimer, then Valider at once: on the record Supprimer moved to,
+    nothing said; after the last record, the form's own message."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un'), ('CD', '2026-12-26', 'deux')")
+    f = h.ouvre("DEUX")
+    supprime(h, f)
+    f.clique("Cde_Maj")
+    h.sans_message("Valider after Supprimer")
+    restes = h.lignes("SELECT D1 FROM DEUX")
+    h.verifie(len(restes) == 1, f"after Supprimer and Valider: rows {restes}")
+    supprime(h, f)
+    f.clique("Cde_Maj")
+    m = h.messages()
+    h.verifie(m and not any(message_jet(t) for t in m), f"Valider after the last Supprimer: the program said {m}")
+    h.compare("SELECT D1 FROM DEUX", [], "after the last Supprimer and Valider")
+
+
+def cle_minuscule(h):
+    """A key typed in lower case beside the same key in upper case: refused
+    as a duplicate (Jet compares texts without regard to case); another
+    typed in lower case stored in upper case."""
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un')")
+    f = h.ouvre("DEUX")
+    nouveau_refuse = [("@D1", "ab"), ("@D2", "25/12/2026"), ("@NOMD", "deux")]
+    f.clique("Cde_Nouv")
+    saisit(f, nouveau_refuse)
+    f.clique("Cde_Maj")
+    h.message("duplicate", "the key ab beside AB")
+    h.compare("SELECT D1 FROM DEUX", [("AB",)], "after the key ab beside AB")
+    f.tape(entree(f, "D1"), "cd")
+    f.clique("Cde_Maj")
+    h.sans_message("the key cd")
+    h.compare("SELECT D1 FROM DEUX", [("AB",), ("CD",)], "after a key typed in lower case")
+
+
+def message_jet(texte):
+    """Whether a message is the text of an error of Jet."""
+    return any(texte.startswith(t[:30]) for n, t in ErreurVB.TEXTES.items() if n >= 3000)
+
+
 def etiquette(h, f, table, colonne=None):
     """The caption of the label that shows the row of `table` looked up: the
     one bound to its Data control, or in a grid the one named after its
@@ -472,7 +553,9 @@ def tour(h):
         if {"cde_nouv", "cde_maj", "cde_actu"} <= noms:  # a single-record form
             f.clique("Cde_Nouv")
             f.clique("Cde_Maj")
-            h.verifie(h.messages(), f"{titre}: Valider with nothing typed taken without a word")
+            m = h.messages()
+            h.verifie(m, f"{titre}: Valider with nothing typed taken without a word")
+            h.verifie(not any(message_jet(t) for t in m), f"{titre}: Valider with nothing typed refused by Jet: {m}")
             f.clique("Cde_Actu")
             f.clique("Cde_Quit")
         elif "cde_ajout" in noms:  # a grid
@@ -753,6 +836,10 @@ HISTOIRES = [
     ("Rechercher a key that does not exist, then Nouveau", {("execution", "form")}, recherche_absente),
     ("a 3-D master and its grid slave", {("execution", "master and slave")}, maitre_grille),
     ("a single-record form called by another", {("execution", "master and slave")}, fiche_appelee),
+    ("a slave grid's foreign key typed key by key, not found, then found", {("execution", "master and slave")},
+     grille_cle_absente),
+    ("Valider right after Supprimer", {("execution", "form")}, valider_apres_supprimer),
+    ("a key typed in lower case beside an upper-case one", {("execution", "form")}, cle_minuscule),
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
@@ -775,6 +862,25 @@ HISTOIRES = [
 FAUTES_CONNUES = {}
 
 
+def joue(histoire, dossier, base, version):
+    """Runs a story on the project of `dossier` over a fresh copy of
+    `base`: None when it passes, else why it failed."""
+    with tempfile.TemporaryDirectory() as tmp:
+        copie = os.path.join(tmp, "base.mdb")
+        shutil.copy(base, copie)
+        try:
+            prog = Programme(dossier, copie, version)
+            prog.demarre()
+            histoire(Histoire(prog))
+            prog.base.close()
+        except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
+            return str(e)
+        except Exception as e:  # a fault of the interpreter itself
+            import traceback
+            return f"interpreter: {type(e).__name__}: {e}\n{traceback.format_exc(limit=-4)}"
+    return None
+
+
 def lance(dossier, base, version, modele, genre):
     # ZO_HISTOIRES_COPIE names a folder to keep the project and its empty
     # base in, for reading a failure at leisure.
@@ -788,33 +894,20 @@ def lance(dossier, base, version, modele, genre):
     for nom, ou, histoire in HISTOIRES:
         if (modele, genre) not in ou:
             continue
-        with tempfile.TemporaryDirectory() as tmp:
-            copie = os.path.join(tmp, "base.mdb")
-            shutil.copy(base, copie)
-            debut = time.monotonic()
-            erreur = None
-            try:
-                prog = Programme(dossier, copie, version)
-                prog.demarre()
-                histoire(Histoire(prog))
-                prog.base.close()
-            except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
-                erreur = str(e)
-            except Exception as e:  # a fault of the interpreter itself
-                import traceback
-                erreur = f"interpreter: {type(e).__name__}: {e}\n{traceback.format_exc(limit=-4)}"
-            connue = FAUTES_CONNUES.get((nom, modele, genre))
-            duree = time.monotonic() - debut
-            if connue and erreur and connue[1] in erreur:
-                print(f"XFAIL {nom} ({connue[0]}): {erreur}")
-            elif connue and not erreur:
-                print(f"FAIL {nom}: passes, while listed as failing for {connue[0]}: remove it from FAUTES_CONNUES")
-                echecs += 1
-            elif erreur:
-                print(f"FAIL {nom}: {erreur}")
-                echecs += 1
-            else:
-                print(f"PASS {nom} ({duree:.2f} s)")
+        debut = time.monotonic()
+        erreur = joue(histoire, dossier, base, version)
+        connue = FAUTES_CONNUES.get((nom, modele, genre))
+        duree = time.monotonic() - debut
+        if connue and erreur and connue[1] in erreur:
+            print(f"XFAIL {nom} ({connue[0]}): {erreur}")
+        elif connue and not erreur:
+            print(f"FAIL {nom}: passes, while listed as failing for {connue[0]}: remove it from FAUTES_CONNUES")
+            echecs += 1
+        elif erreur:
+            print(f"FAIL {nom}: {erreur}")
+            echecs += 1
+        else:
+            print(f"PASS {nom} ({duree:.2f} s)")
     return echecs
 
 

@@ -17,11 +17,19 @@ def csng_sql(v):
     return struct.unpack("<f", struct.pack("<f", float(v)))[0]
 
 
+def compare_jet(a, b):
+    """Jet compares texts without regard to case ("abc" finds "ABC")."""
+    a, b = a.casefold(), b.casefold()
+    return (a > b) - (a < b)
+
+
 def ouvre_base(chemin):
     c = sqlite3.connect(chemin, isolation_level=None)
     # A test's copy of the base: nothing to keep through a crash.
     c.execute("PRAGMA synchronous = OFF")
     c.execute("PRAGMA journal_mode = MEMORY")
+    c.create_collation("JET", compare_jet)
+    textes_sans_casse(c)
     c.create_function("CSng", 1, csng_sql, deterministic=True)
     c.create_function("CDbl", 1, lambda v: None if v is None else float(v), deterministic=True)
     c.create_function("CLng", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)
@@ -29,6 +37,24 @@ def ouvre_base(chemin):
     c.create_function("UCase", 1, lambda v: None if v is None else str(v).upper(), deterministic=True)
     c.create_function("Trim", 1, lambda v: None if v is None else str(v).strip(" "), deterministic=True)
     return c
+
+
+def textes_sans_casse(c):
+    """The text columns of the base compared as Jet compares them: every
+    comparison, and every key and index over them, ignores case (a key
+    "abc" beside "ABC" is a duplicate)."""
+    tables = c.execute("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql LIKE '%VARCHAR%' "
+                       "AND sql NOT LIKE '%COLLATE JET%'").fetchall()
+    if not tables:
+        return
+    c.execute("PRAGMA writable_schema = ON")
+    for nom, sql in tables:
+        c.execute("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?",
+                  (re.sub(r"(VARCHAR\(\d+\)|\bMEMO\b)", r"\1 COLLATE JET", sql, flags=re.I), nom))
+    version = c.execute("PRAGMA schema_version").fetchone()[0]
+    c.execute(f"PRAGMA schema_version = {version + 1}")
+    c.execute("PRAGMA writable_schema = OFF")
+    c.execute("REINDEX")
 
 
 _JETON_SQL = re.compile(r"""
@@ -78,8 +104,9 @@ def texte_sql_date(d):
 
 
 class Colonne:
-    def __init__(self, nom, type_declare):
+    def __init__(self, nom, type_declare, cle=False):
         self.nom = nom
+        self.cle = cle  # a column of the primary key
         t = (type_declare or "").upper()
         self.taille = None
         m = re.match(r"VARCHAR\((\d+)\)", t)
@@ -159,7 +186,7 @@ class Colonne:
 
 def colonnes_table(base, table):
     rows = base.execute(f'PRAGMA table_info("{table}")').fetchall()
-    return [Colonne(r[1], r[2]) for r in rows]
+    return [Colonne(r[1], r[2], bool(r[5])) for r in rows]
 
 
 def erreur_sqlite(e, sql):
@@ -210,12 +237,16 @@ class Recordset:
         self.avant_ajout = None
         self.derniere_modif = None
         self.nomatch = False
+        # After a Find that found nothing, the current record is undefined.
+        self.indefini = False
+        # The records reached so far: a dynaset's RecordCount.
+        self.acces = set()
 
     # ---- position ----
     def courant(self):
         if self.mode == "ajout":
             return None
-        if self.eof or self.bof or not (0 <= self.pos < len(self.ids)):
+        if self.eof or self.bof or self.indefini or not (0 <= self.pos < len(self.ids)):
             raise ErreurVB(3021)
         rid = self.ids[self.pos]
         if rid in self.supprimes:
@@ -259,7 +290,10 @@ class Recordset:
     def _place(self, pos):
         self.mode = None
         self.tampon = {}
+        self.indefini = False
         n = len(self.ids)
+        if 0 <= pos < n:
+            self.acces.add(self.ids[pos])
         self.pos = pos
         self.bof = pos < 0 or n == 0
         self.eof = pos >= n or n == 0
@@ -269,17 +303,24 @@ class Recordset:
     def vivants(self):
         return [i for i, r in enumerate(self.ids) if r not in self.supprimes]
 
-    def move_first(self):
+    def premier(self):
+        """The first record current, as a Recordset opens (none when empty)."""
         v = self.vivants()
         self._place(v[0] if v else -1)
         if not v:
             self.eof = self.bof = True
 
+    def move_first(self):
+        if not self.vivants():
+            raise ErreurVB(3021)
+        self.premier()
+
     def move_last(self):
         v = self.vivants()
-        self._place(v[-1] if v else -1)
         if not v:
-            self.eof = self.bof = True
+            raise ErreurVB(3021)
+        self._place(v[-1])
+        self.acces.update(self.ids)
 
     def move_next(self):
         if self.eof:
@@ -304,7 +345,15 @@ class Recordset:
         self.mode = "edition"
         self.tampon = {}
 
+    def cle_nulle(self, nouveau):
+        """Jet's refusal of a Null in a column of the primary key: 3058."""
+        for c in self.colonnes:
+            if c.cle and (c.nom in self.tampon and self.tampon[c.nom] is None
+                          or nouveau and c.nom not in self.tampon):
+                raise ErreurVB(3058, f"Index or primary key can't contain a Null value ({self.table}.{c.nom}).")
+
     def update(self):
+        self.cle_nulle(self.mode == "ajout")
         if self.mode == "ajout":
             noms = list(self.tampon)
             sql = f'INSERT INTO "{self.table}" ({", ".join(chr(34) + n + chr(34) for n in noms)}) ' \
@@ -314,6 +363,7 @@ class Recordset:
             except sqlite3.Error as e:
                 raise erreur_sqlite(e, sql)
             self.ids.append(cur.lastrowid)
+            self.acces.add(cur.lastrowid)
             self.derniere_modif = cur.lastrowid
             # The record current before AddNew stays current.
             pos, bof, eof = self.avant_ajout
@@ -361,6 +411,7 @@ class Recordset:
                 self.nomatch = False
                 return
         self.nomatch = True
+        self.indefini = True
 
     @property
     def bookmark(self):
@@ -374,7 +425,8 @@ class Recordset:
         self._place(self.ids.index(signet[2]))
 
     def record_count(self):
-        return len(self.vivants())
+        """The records reached (all of them once the last is), less those deleted."""
+        return len(self.acces - self.supprimes)
 
 
 def valeur_sql(v):

@@ -37,6 +37,52 @@
 #     program (the story names form, Sub, line)
 #   a line over 1,023 characters is refused, and so  vbprogramme.Programme.charge_projet
 #     is a form the project lists that is missing
+#   Jet compares texts without regard to case:       vbdao.textes_sans_casse
+#     WHERE C = 'abc' finds "ABC", a key "abc"
+#     beside "ABC" is 3022 (not documented that we
+#     found: Jet's General sort order; kept strict)
+#   a Null in a column of the primary key: 3058 (a   vbdao.Recordset.cle_nulle
+#     zero-length text is stored as Null)
+#   MoveFirst, MoveLast, MoveNext, MovePrevious on   vbdao.Recordset.move_*
+#     an empty Recordset: 3021 (DAO: "if either BOF
+#     or EOF is True, there is no current record";
+#     the user's arrows on the Data control do
+#     nothing)
+#   after a Find that found nothing (NoMatch True)   vbdao.Recordset.find
+#     the current record is undefined: a field read
+#     is 3021 (DAO: Find methods, NoMatch)
+#   RecordCount of a dynaset counts the records      vbdao.Recordset.record_count
+#     reached, all once the last is (DAO:
+#     RecordCount)
+#   Integer and Long arithmetic overflows: error 6;  vbvaleurs.entier_ou_long,
+#     a whole literal is an Integer in its range     vblangage.jetons
+#     (200 * 200 overflows into a Long); a Variant
+#     operand widens instead
+#   Left$, Right$, Mid$, Space$, String$ given a     vbprogramme.longueur, f_chr
+#     negative length, Chr$ beyond 255: error 5
+#   a "$" function given Null: error 94; the form    vbprogramme.Programme.chaine
+#     without "$" passes Null through
+#   Err is cleared by Exit Sub, Exit Function, any   vbprogramme.Programme.instruction
+#     Resume and any On Error (VBA: Clear method)
+#   comparisons follow VB's rules: two Variants, a   vbprogramme.Programme.binaire,
+#     number and a String, the number is the lesser  est_variant
+#     ("12" = 12 is False); a String against a
+#     Variant compares texts (VB: Comparison
+#     Operators)
+#   CCur rounds its fifth decimal half to even       vbvaleurs.Monnaie
+#     (0.00015 is 0.0002, 0.00005 is 0; not
+#     documented that we found: kept as CInt
+#     rounds)
+#   a text is typed key by key into a control with   vbhistoires.Pilote.tape
+#     a Change handler: Change on every key
+#   a data access error of an action the Data        ControleData.par_controle
+#     control starts (the user's arrows) fires its
+#     Error event; Response left at 1 shows the
+#     message (VB: Error event; a missing handler
+#     read as Response 1, the stricter reading)
+#   a project of version 300 using what VB 3 has     vblangage.forme_vb4
+#     not (Boolean, the Err object, the vb
+#     constants) is refused; VB 4 has the constants
 #
 # Locale: English (United Kingdom), the base's: "." before decimals, dates
 # dd/mm/yyyy (a text date read d/m/y first).
@@ -45,10 +91,11 @@
 # formats of masked edit boxes), key strokes other than typed texts and
 # clicks, the focus order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
-# dialog, Shell, DDE, Jet's comparisons of texts without regard to case,
-# zero-length texts (an empty text is stored as Null), and the features of
-# the language the generator never writes (With, GoSub, user types, arrays
-# of more than one dimension).
+# dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
+# the Data controls opening themselves after Form_Load (the generated
+# forms Refresh them), the user closing a form by its control box, and
+# the features of the language the generator never writes (With, GoSub,
+# user types, arrays of more than one dimension).
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, texte_numerique,
@@ -566,7 +613,7 @@ class ControleData(Controle):
         if not source.strip():
             raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
         self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4))
-        self.rs.rs.move_first()
+        self.rs.rs.premier()
         self.affiche(prog)
         self.evenement(prog, "Reposition")
 
@@ -617,9 +664,14 @@ class ControleData(Controle):
 
     # The user's clicks on the control's arrows.
     def clique(self, prog, sens):
+        self.par_controle(prog, lambda: self.deplace(prog, sens))
+
+    def deplace(self, prog, sens):
         r = self.rs.rs
         action = {"first": 1, "previous": 2, "next": 3, "last": 4}[sens]
         self.valide(prog, action)
+        if not r.vivants():
+            return
         if sens == "first":
             r.move_first()
         elif sens == "last":
@@ -636,6 +688,20 @@ class ControleData(Controle):
                 r.move_first()
         self.affiche(prog)
         self.evenement(prog, "Reposition")
+
+    def par_controle(self, prog, action):
+        """An action the control starts itself (no code of the program is
+        running): a data access error fires its Error event, whose
+        Response left at 1 shows VB's message; the program goes on."""
+        try:
+            action()
+        except ErreurVB as e:
+            if e.numero < 3000:
+                raise
+            reponse = Cellule("integer", Entier(1))
+            self.evenement(prog, "Error", Cellule("integer", Entier(e.numero)), reponse)
+            if vb_bool(reponse.valeur):
+                prog.messages.append(e.texte)
 
 
 class EnsembleData(Objet):

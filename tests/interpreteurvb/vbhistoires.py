@@ -35,6 +35,14 @@ class Pilote:
         p.focus = c
         if isinstance(c, CaseACocher):
             p.action(lambda: c.affecte("value", None, texte, p))
+        elif (isinstance(c, ZoneTexte) or isinstance(c, Liste) and int(c.props.get("style", 0) or 0) != 2) \
+                and texte and f"{c.nom}_change".lower() in c.forme.procs:
+            # Typed key by key, as a user types: the first key replaces the
+            # text (selected whole), each fires Change, which may look up a
+            # partial key or rewrite the text the next key goes after.
+            for rang, touche in enumerate(texte):
+                avant = c.props["text"] if rang else ""
+                p.action(lambda t=avant + touche: c.affecte("text", None, t, p))
         elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
             p.action(lambda: c.affecte("text", None, texte, p))
         else:

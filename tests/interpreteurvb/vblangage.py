@@ -6,10 +6,39 @@
 
 import re
 
+from vbvaleurs import Entier
+
 
 
 class ErreurSyntaxe(Exception):
     pass
+
+
+# The constants Visual Basic 4 defines and Visual Basic 3 has not.
+CONSTANTES_VB4 = {
+    "vbokonly": 0, "vbokcancel": 1, "vbabortretryignore": 2, "vbyesnocancel": 3, "vbyesno": 4, "vbretrycancel": 5,
+    "vbcritical": 16, "vbquestion": 32, "vbexclamation": 48, "vbinformation": 64, "vbdefaultbutton1": 0,
+    "vbdefaultbutton2": 256, "vbdefaultbutton3": 512, "vbok": 1, "vbcancel": 2, "vbabort": 3, "vbretry": 4,
+    "vbignore": 5, "vbyes": 6, "vbno": 7, "vbcrlf": "\r\n", "vbcr": "\r", "vblf": "\n", "vbtab": "\t",
+    "vbnullstring": "", "vbtrue": -1, "vbfalse": 0,
+}
+
+
+def forme_vb4(toks):
+    """What of a line's tokens is Visual Basic 4's alone (the Boolean type,
+    the Err object, the vb constants), or None."""
+    for i, (k, v) in enumerate(toks):
+        if k != "nom":
+            continue
+        bas = v.lower()
+        suivant = toks[i + 1] if i + 1 < len(toks) else None
+        if bas == "as" and suivant is not None and suivant[1].lower() == "boolean":
+            return "the type Boolean"
+        if bas == "err" and suivant == ("op", "."):
+            return "the Err object"
+        if bas in CONSTANTES_VB4:
+            return f"the constant {v}"
+    return None
 
 
 MOTS = {"and", "or", "not", "xor", "mod", "like", "is", "eqv", "imp", "to", "step", "then", "else",
@@ -44,7 +73,13 @@ def jetons(ligne, ou=""):
         elif k == "nombre":
             suffixe = t[-1] if t[-1] in "%&!#@" else ""
             corps = t[:-1] if suffixe else t
-            v = float(corps) if ("." in corps or "e" in corps.lower() or suffixe in "!#@") and suffixe != "%" else int(corps)
+            if ("." in corps or "e" in corps.lower() or (suffixe and suffixe in "!#@")) and suffixe != "%":
+                v = float(corps)
+            else:
+                # A whole literal is an Integer within its range, else a
+                # Long, else a Double: 200 * 200 is Integer arithmetic.
+                n = int(corps)
+                v = Entier(n) if n <= 32767 and suffixe != "&" else n if n <= 2147483647 else float(n)
             out.append(("nombre", v))
         elif k == "nom":
             if t.lower() == "rem":
@@ -567,6 +602,7 @@ def analyse_code(lignes, module, premiere, version):
         st = s.strip()
         if not st:
             continue
+
         bas = st.lower()
         if bas.startswith("#if"):
             cond = bas[3:].replace("then", "").strip()
@@ -580,6 +616,10 @@ def analyse_code(lignes, module, premiere, version):
             continue
         if pile_cond and not all(pile_cond):
             continue
+        if version == "300":
+            vb4 = forme_vb4(jetons(st, ou))
+            if vb4:
+                raise ErreurSyntaxe(f"{ou}: {vb4} is Visual Basic 4's; Visual Basic 3 refuses it")
         if bas.startswith("rem ") or bas == "rem" or bas.startswith("attribute ") or bas.startswith("option ") \
                 or bas.startswith("declare ") or bas.startswith("deftype"):
             continue

@@ -9,9 +9,10 @@ import vbexecution as X
 from vbdao import ouvre_base
 from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Objet, Tableau, classe_controle,
                          convertit, vb_bool)
-from vblangage import TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
+from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
 from vbvaleurs import (EMPTY, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       format_dollar, str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
+                       entier_ou_long, format_dollar, genre_entier, str_dollar, texte_date, texte_numerique, vers_date,
+                       vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -567,15 +568,19 @@ class Programme:
                 return debut + 1
             return pc + 1
         if k == "select":
-            v = self.valeur(self.evalue(ins[1], cadre))
+            brut = self.evalue(ins[1], cadre)
+            va = self.est_variant(brut, ins[1], cadre)
+            v = self.valeur(brut)
             branches, fin = proc.sauts[pc]
             for b in branches:
                 tests = proc.instrs[b][0][1]
                 if tests is None:
                     return b + 1
                 for t in tests:
-                    if t[0] == "eq" and vb_bool(self.binaire("=", v, self.valeur(self.evalue(t[1], cadre)))):
-                        return b + 1
+                    if t[0] == "eq":
+                        brut = self.evalue(t[1], cadre)
+                        if vb_bool(self.binaire("=", v, self.valeur(brut), va, self.est_variant(brut, t[1], cadre))):
+                            return b + 1
                     if t[0] == "to" and vb_bool(self.binaire(">=", v, self.valeur(self.evalue(t[1], cadre)))) and \
                             vb_bool(self.binaire("<=", v, self.valeur(self.evalue(t[2], cadre)))):
                         return b + 1
@@ -601,6 +606,8 @@ class Programme:
             return self.etiquette(proc, ins[1], None)
         if k == "exit":
             if ins[1] in ("sub", "function"):
+                # Exit Sub and Exit Function clear Err, as Resume and On Error do.
+                self.err = (0, "")
                 return None
             return proc.fin_boucle(pc, "for" if ins[1] == "for" else "do") + 1
         if k == "exitproc":
@@ -679,6 +686,8 @@ class Programme:
             return self.objets[k]
         if k in FONCTIONS:
             return FONCTIONS[k]
+        if k in CONSTANTES_VB4 and self.version4:
+            return CONSTANTES_VB4[k]
         if not creer or cadre is None:
             raise ErreurSyntaxe(f"name {nom} unknown")
         typ = TYPES_SUFFIXE.get(suffixe(nom), "variant")
@@ -702,6 +711,30 @@ class Programme:
         return v
 
     # ---- expressions ----
+    def est_variant(self, brut, e, cadre):
+        """Whether an operand is a Variant (a Variant variable, a field, a
+        function returning one), which VB's comparisons and arithmetic
+        treat apart from a typed value."""
+        if isinstance(brut, Cellule):
+            return brut.type == "variant"
+        if isinstance(brut, X.Champ):
+            return True
+        if e[0] == "paren":
+            return self.est_variant(brut, e[1], cadre)
+        if isinstance(brut, X.Controle) or e[0] != "chaine":
+            return False
+        nom = e[1][0][1]
+        try:
+            f = self.resout(nom, cadre, creer=False)
+        except ErreurSyntaxe:
+            return False
+        from vblangage import Procedure
+        if isinstance(f, Procedure):
+            return f.type_retour == "variant"
+        if isinstance(f, Cellule):
+            return f.type == "variant" and len(e[1]) == 1
+        return callable(f) and suffixe(nom) == "" and nu(nom) in FONCTIONS_VARIANT
+
     def evalue(self, e, cadre):
         k = e[0]
         if k == "const":
@@ -710,7 +743,11 @@ class Programme:
             return self.chaine(e[1], cadre)
         if k == "bin":
             op = e[1]
-            return self.binaire(op, self.valeur(self.evalue(e[2], cadre)), self.valeur(self.evalue(e[3], cadre)))
+            a, b = self.evalue(e[2], cadre), self.evalue(e[3], cadre)
+            if op in ARITHMETIQUE_ET_COMPARAISON:
+                return self.binaire(op, self.valeur(a), self.valeur(b), self.est_variant(a, e[2], cadre),
+                                    self.est_variant(b, e[3], cadre))
+            return self.binaire(op, self.valeur(a), self.valeur(b))
         if k == "paren":
             return self.valeur(self.evalue(e[1], cadre))
         if k == "neg":
@@ -718,7 +755,7 @@ class Programme:
             if v is NULL:
                 return NULL
             n = vers_nombre(v)
-            return type(n)(-n) if isinstance(n, (Simple, Monnaie)) else -n
+            return type(n)(-n) if isinstance(n, (Simple, Monnaie, Entier)) else -n
         if k == "non":
             v = self.valeur(self.evalue(e[1], cadre))
             if v is NULL:
@@ -745,6 +782,9 @@ class Programme:
             if fin > 1 and segs[1][0] == "args":
                 i = 2
             obj = self.appelle_nom(obj, args, cadre)
+            if obj is NULL and suffixe(segs[0][1]) == "$":
+                # The "$" form of a function returns a String: Null is error 94.
+                raise ErreurVB(94)
         while i < fin:
             s = segs[i]
             if s[0] == "args":
@@ -877,7 +917,8 @@ class Programme:
             raise ErreurSyntaxe(f"cannot assign {segs[0][1]}(...)")
 
     # ---- operators ----
-    def binaire(self, op, a, b):
+    def binaire(self, op, a, b, va=False, vb=False):
+        """`a op b`; va and vb: whether each is a Variant."""
         v4 = self.version4
         if op == "&":
             if a is NULL and b is NULL:
@@ -896,8 +937,19 @@ class Programme:
         if a is NULL or b is NULL:
             return NULL
         if op in ("=", "<>", "<", ">", "<=", ">="):
-            if isinstance(a, str) and isinstance(b, str):
+            texte_a, texte_b = isinstance(a, str), isinstance(b, str)
+            # A String and a number (not Empty, not a date, which keep
+            # their own rules below), one of them a Variant.
+            variant_mixte = texte_a != texte_b and not any(v is EMPTY or isinstance(v, DateVB) for v in (a, b))
+            if texte_a and texte_b:
                 x, y = a, b
+            elif variant_mixte and va and vb:
+                # Two Variants, one numeric and one a String: the numeric
+                # one is the lesser ("12" = 12 is False).
+                x, y = (1, 0) if texte_a else (0, 1)
+            elif variant_mixte and (vb if texte_a else va):
+                # A String against a Variant: compared as texts.
+                x, y = vers_texte(a, v4), vers_texte(b, v4)
             elif isinstance(a, str) or isinstance(b, str):
                 s, n = (a, b) if isinstance(a, str) else (b, a)
                 if a is EMPTY or b is EMPTY:
@@ -952,23 +1004,38 @@ class Programme:
             if y == 0:
                 raise ErreurVB(11)
             q = abs(x) // abs(y)
-            return q if (x >= 0) == (y >= 0) else -q
+            return self.entier(q if (x >= 0) == (y >= 0) else -q, a, b, va or vb)
         elif op == "mod":
             x, y = arrondi_banquier(x), arrondi_banquier(y)
             if y == 0:
                 raise ErreurVB(11)
             r = abs(x) % abs(y)
-            return r if x >= 0 else -r
+            return self.entier(r if x >= 0 else -r, a, b, va or vb)
         elif op == "^":
             return float(x) ** float(y)
         else:
             raise ErreurSyntaxe(f"operator {op}")
+        if genre_entier(x) and genre_entier(y):
+            return entier_ou_long(r, genre_entier(x) == genre_entier(y) == "integer", va or vb)
         if isinstance(x, Monnaie) or isinstance(y, Monnaie):
             return Monnaie(r)
         if isinstance(r, float) and (isinstance(x, Simple) or isinstance(y, Simple)) and \
                 not (type(x) is float or type(y) is float):
             return Simple(r)
         return r
+
+
+    @staticmethod
+    def entier(r, a, b, variant):
+        """The result of \\ and Mod: an Integer of two Integers, else a Long."""
+        return entier_ou_long(r, genre_entier(a) == genre_entier(b) == "integer", variant)
+
+
+ARITHMETIQUE_ET_COMPARAISON = {"+", "-", "*", "\\", "mod", "=", "<>", "<", ">", "<=", ">="}
+
+# The functions that, written without "$", return a Variant.
+FONCTIONS_VARIANT = {"trim", "ltrim", "rtrim", "ucase", "lcase", "left", "right", "mid", "str", "chr", "format",
+                     "space", "string", "cvdate", "error"}
 
 
 # ---------------------------------------------------------------------------
@@ -1005,6 +1072,28 @@ def f_instr(prog, a):
     if debut < 1:
         raise ErreurVB(5)
     return vers_texte(t).find(vers_texte(s), debut - 1) + 1
+
+
+def longueur(n):
+    """A length given to a function of texts: negative, error 5."""
+    n = int(vers_nombre(n))
+    if n < 0:
+        raise ErreurVB(5)
+    return n
+
+
+def f_chr(prog, a):
+    n = int(vers_nombre(a[0]))
+    if not 0 <= n <= 255:
+        raise ErreurVB(5)
+    return chr(n)
+
+
+def f_string(prog, a):
+    n = longueur(a[0])
+    if a[1] is NULL:
+        return NULL
+    return (f_chr(prog, a[1:]) if not isinstance(a[1], str) else a[1][:1] or leve(5)) * n
 
 
 def f_texte(g):
@@ -1120,14 +1209,14 @@ FONCTIONS = {
     "rtrim": f_texte(lambda t: t.rstrip(" ")),
     "ucase": f_texte(lambda t: t.upper()),
     "lcase": f_texte(lambda t: t.lower()),
-    "left": f_texte(lambda t, n: t[:int(vers_nombre(n))]),
-    "right": f_texte(lambda t, n: t[len(t) - int(vers_nombre(n)):] if int(vers_nombre(n)) else ""),
+    "left": f_texte(lambda t, n: t[:longueur(n)]),
+    "right": f_texte(lambda t, n: t[len(t) - longueur(n):] if longueur(n) else ""),
     "mid": f_mid,
     "len": lambda prog, a: NULL if a[0] is NULL else len(vers_texte(a[0], prog.version4)),
     "instr": f_instr,
-    "chr": lambda prog, a: chr(int(vers_nombre(a[0]))),
+    "chr": f_chr,
     "asc": lambda prog, a: ord(vers_texte(a[0])[0]) if vers_texte(a[0]) else leve(5),
-    "str": nul_ou(lambda prog, a: str_dollar(a[0])),
+    "str": lambda prog, a: NULL if a[0] is NULL else str_dollar(a[0]),
     "val": f_val,
     "cstr": lambda prog, a: vers_texte(a[0], prog.version4),
     "csng": nul_ou(lambda prog, a: Simple(vers_nombre(a[0]))),
@@ -1152,8 +1241,8 @@ FONCTIONS = {
     "month": nul_ou(lambda prog, a: vers_date(a[0]).month),
     "day": nul_ou(lambda prog, a: vers_date(a[0]).day),
     "year": nul_ou(lambda prog, a: vers_date(a[0]).year),
-    "string": lambda prog, a: (chr(int(vers_nombre(a[1]))) if not isinstance(a[1], str) else a[1][0]) * int(vers_nombre(a[0])),
-    "space": lambda prog, a: " " * int(vers_nombre(a[0])),
+    "string": f_string,
+    "space": lambda prog, a: " " * longueur(a[0]),
     "error": lambda prog, a: prog.err[1] if not a else ErreurVB(int(vers_nombre(a[0]))).texte,
     "msgbox": f_msgbox,
     "doevents": lambda prog, a: 0,

@@ -6,6 +6,7 @@
 # Kingdom): "." before decimals, short dates dd/mm/yyyy.
 
 import datetime
+import decimal
 import math
 import re
 import struct
@@ -78,13 +79,17 @@ class Simple(float):
 
 
 class Monnaie(float):
-    """Currency: four decimals, within +-922,337,203,685,477.5807."""
+    """Currency: four decimals, within +-922,337,203,685,477.5807; the
+    fifth decimal rounded half to even (0.00015 is 0.0002, 0.00005 is 0)."""
 
     def __new__(cls, v):
         v = float(v)
         if not math.isfinite(v) or abs(v) > 922337203685477.5807:
             raise ErreurVB(6)
-        return float.__new__(cls, round(v, 4))
+        # The number as it reads (repr: its shortest digits), not the
+        # binary fraction below it, rounded at the fourth decimal.
+        d = decimal.Decimal(repr(v)).quantize(decimal.Decimal("0.0001"), rounding=decimal.ROUND_HALF_EVEN)
+        return float.__new__(cls, float(d))
 
 
 class Booleen(int):
@@ -102,6 +107,29 @@ class Entier(int):
         if not -32768 <= v <= 32767:
             raise ErreurVB(6)
         return int.__new__(cls, v)
+
+
+def entier_ou_long(r, entiers, variant):
+    """The result of Integer or Long arithmetic: an Integer when both
+    operands are Integers, else a Long; beyond its range, error 6, unless
+    an operand is a Variant, which VB widens (Integer to Long to Double)."""
+    if entiers and -32768 <= r <= 32767:
+        return Entier(r)
+    if (not entiers or variant) and -2147483648 <= r <= 2147483647:
+        return int(r)
+    if variant:
+        return float(r)
+    raise ErreurVB(6)
+
+
+def genre_entier(v):
+    """'integer' for an Integer (a Boolean counts as one), 'long' for a
+    Long, None for any other value."""
+    if isinstance(v, (Entier, Booleen)):
+        return "integer"
+    if isinstance(v, int) and not isinstance(v, bool):
+        return "long"
+    return None
 
 
 class DateVB(datetime.datetime):

@@ -491,6 +491,52 @@ class TstVbProjets : public QObject {
     QFETCH(QString, genre);
     QFETCH(QString, version);
     DossiersGeneration dossiers;
+    QString base;
+    genereHistoire(modele, genre, version, dossiers, base);
+    if (QTest::currentTestFailed()) return;
+    QString journal;
+    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal);
+    // One line a story, whole (a failure's own message is cut short).
+    qInfo().noquote() << journal.trimmed();
+    QVERIFY2(code == 0, "a story failed: its line above");
+  }
+
+  // Faults injected into the generated programs, each a small change to
+  // their text (tests/interpreteurvb/fautes.py), fail the stories for the
+  // reason each names: the VB or Jet error, the message, the wrong rows.
+  void injectedFaultsFailStories_data() {
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("version");
+    QString liste;
+    QCOMPARE(lanceHistoires({u"--liste"_s}, liste, u"fautes.py"_s), 0);
+    for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
+      const QStringList parties = ligne.split(u'\t');
+      for (const char *version : {"300", "432"})
+        QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
+            << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
+    }
+  }
+  void injectedFaultsFailStories() {
+    QFETCH(QString, modele);
+    QFETCH(QString, genre);
+    QFETCH(QString, version);
+    DossiersGeneration dossiers;
+    QString base;
+    genereHistoire(modele, genre, version, dossiers, base);
+    if (QTest::currentTestFailed()) return;
+    QString journal;
+    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal, u"fautes.py"_s);
+    qInfo().noquote() << journal.trimmed();
+    QVERIFY2(code == 0, "a fault failed no story for its reason: its line above");
+  }
+
+ private:
+  // The project of `modele` in the transaction kind `genre` for `version`,
+  // generated into `dossiers`, and its base, built by the Access database
+  // dialog, at `base`.
+  void genereHistoire(const QString &modele, const QString &genre, const QString &version,
+                      DossiersGeneration &dossiers, QString &cheminBase) {
     auto &[env, sortie, win] = dossiers;
     const ModeleEssai *essai = modeleHistoire(modele);
     QVERIFY(essai);
@@ -513,12 +559,10 @@ class TstVbProjets : public QObject {
     const IssueBase issue = base.CreeBaseAccess();
     QVERIFY2(issue == IssueBase::Construite,
              qPrintable(env.plateforme().messages.isEmpty() ? QString() : env.plateforme().messages.last().texte));
-    QString journal;
-    const int code = lanceHistoires({sortie, base.cheminBase(), version, modele, genre}, journal);
-    // One line a story, whole (a failure's own message is cut short).
-    qInfo().noquote() << journal.trimmed();
-    QVERIFY2(code == 0, "a story failed: its line above");
+    cheminBase = base.cheminBase();
   }
+
+ private Q_SLOTS:
 
   // The interpreter keeps VB 4 and Jet's behaviour where it differs from
   // intuition: the cases of comportements.py, each against what VB gives.

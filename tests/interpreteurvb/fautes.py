@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+# Faults injected into generated projects: each row is a small change to
+# the text of a project and the stories that must then fail, for the
+# reason the row names (the VB error, the message or the wrong rows), not
+# by accident: the stories catch what VB and Jet stop on.
+#
+#   fautes.py <project folder> <base> <version> <model> <kind>
+#
+# injects each fault of the table that fits the model and kind into a copy
+# of the project, runs its stories; prints one line a fault and exits with
+# 1 when one fails no story for its reason, or its text is not found.
+#
+#   fautes.py --liste      the models and kinds of the table
+
+import fnmatch
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from histoires import HISTOIRES, joue  # noqa: E402
+
+FORM = ("execution", "form")
+MAITRE = ("execution", "master and slave")
+
+# (fault, model and kind, the files changed (a pattern of their names),
+# the text changed (a regular expression, every match) and what replaces
+# it (as re.sub takes it), the stories of which one at least must fail,
+# what its failure names). A fault anchors on a short piece of a line, so
+# that a line the generator cuts in pieces still holds it.
+FAUTES = [
+    ("an EOF test removed before a lookup label", MAITRE, "*.frm",
+     r'If \w+\.Recordset\.EOF = False Then (\w+\.caption = "" & )', r"\1",
+     ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 3021"),
+    ("And in place of a nested If before a field read", MAITRE, "*.frm",
+     r'If (\w+)\.Recordset\.EOF = False Then (\w+\.caption = "" & \1\.recordset\("\w+"\))',
+     r'If \1.Recordset.EOF = False And Not IsNull(\1.Recordset(0)) Then \2',
+     ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 3021"),
+    ('a "" & guard dropped before a Caption', MAITRE, "*.frm",
+     r'(\w+\.caption = )"" & ', r"\1",
+     ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 94"),
+    ("MoveFirst added before a lookup list's loop", FORM, "*.frm",
+     r"(\r\n(\s+)References\.Refresh\r\n)(?=\s+Do While References\.Recordset\.EOF = 0)",
+     r"\1\2References.Recordset.MoveFirst\r\n",
+     ["every transaction opened on empty tables"], "untrapped error 3021"),
+    ("a key not upper-cased", FORM, "*.frm",
+     r"texte0\.Text = UCase\$\(Trim\$\(texte0\.Text\)\)", r"texte0.Text = Trim$(texte0.Text)",
+     ["a key typed in lower case beside an upper-case one"], "('cd',)"),
+    ("Refresh removed after Delete", FORM, "*.frm",
+     r"(\.Recordset\.Delete\r\n)\s+\w+\.Refresh\r\n", r"\1",
+     ["Valider right after Supprimer"], "Record is deleted"),
+    ("a quote not doubled", FORM, "*.bas",
+     r"""R\$ = R\$ \+ Left\$\(T\$, P%\) \+ "'\"""", r"R$ = R$ + Left$(T$, P%)",
+     ["a yes/no and a blank-led text key referenced"], "untrapped error 3075"),
+    ("two key columns swapped in a WHERE", FORM, "gt*_lien.frm",
+     r'\b(D1|D2)( = " [+&] Sql(?:Texte|Date)\$\(texte[12]\.Text\))', lambda m: {"D1": "D2", "D2": "D1"}[m[1]] + m[2],
+     ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
+    ("a Date without #", FORM, "*.bas",
+     r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
+     ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
+    ("a Real without CSng", FORM, "*.bas",
+     r'SqlReel\$ = "CSng\(" \+ T\$ \+ "\)"', r"SqlReel$ = T$",
+     ["a Real key referenced: Supprimer refused, then allowed"], "the label of the REEL chosen shows ''"),
+    ("a field read after Delete", MAITRE, "*.frm",
+     r"(\r\n(\s+)(\w+)\.Recordset\.Delete\r\n)(?=\s+\3\.Recordset\.MoveNext)",
+     r"\1\2If IsNull(\3.Recordset(0)) Then Beep\r\n",
+     ["a slave grid's foreign key typed key by key, not found, then found"], "Record is deleted"),
+    ("SetFocus on a hidden key", FORM, "*.frm",
+     r"If texte0\.Visible And texte0\.Enabled Then texte0\.SetFocus", r"texte0.SetFocus",
+     ["Valider right after Supprimer"], "untrapped error 5"),
+    ("an MDI child shown with Show 1", FORM, "execution.frm",
+     r"(\r\n\s+\w+)\.Show\r\n", r"\1.Show 1\r\n",
+     ["Nouveau, Valider, moves, a field changed"], "untrapped error 404"),
+    ("the key left open after Valider", FORM, "*.frm",
+     r"\r\n\s+(\w+)\.Recordset\.Bookmark = \1\.Recordset\.LastModified(?=\r\n)", "",
+     ["Nouveau, Valider, moves, a field changed"], "still open on the stored record"),
+    ("the key's mandatory check removed", FORM, "*.frm",
+     r"Rem \*+ Contr.le code \w+ Obligatoire \*+\r\n.*?\r\n    End If\r\n", "",
+     ["every transaction opened on empty tables"], "can't contain a Null value"),
+    ("Valider storing nothing", FORM, "*.frm",
+     r"\r\n\s+\w+\.UpdateRecord(?=\r\n\s+If Ajout% Then\r\n)", "",
+     ["Nouveau, Valider, moves, a field changed"], "No current record"),
+]
+
+
+def injecte(dossier, fichiers, motif, remplacement):
+    """The fault written into the project of `dossier`: how many times."""
+    fois = 0
+    for nom in os.listdir(dossier):
+        if not fnmatch.fnmatch(nom.lower(), fichiers):
+            continue
+        chemin = os.path.join(dossier, nom)
+        with open(chemin, "rb") as f:
+            texte = f.read().decode("cp1252")
+        texte, n = re.subn(motif, remplacement, texte, flags=re.S)
+        if n:
+            with open(chemin, "wb") as f:
+                f.write(texte.encode("cp1252"))
+            fois += n
+    return fois
+
+
+def lance(dossier, base, version, modele, genre):
+    histoires = {nom: h for nom, _, h in HISTOIRES}
+    echecs = 0
+    for faute, cas, fichiers, motif, remplacement, noms, raison in FAUTES:
+        if cas != (modele, genre):
+            continue
+        with tempfile.TemporaryDirectory() as tmp:
+            copie = os.path.join(tmp, "projet")
+            shutil.copytree(dossier, copie)
+            if not injecte(copie, fichiers, motif, remplacement):
+                print(f"FAIL {faute}: its text is not in the project ({fichiers}: {motif})")
+                echecs += 1
+                continue
+            obtenus = [(nom, joue(histoires[nom], copie, base, version)) for nom in noms]
+        if any(erreur and raison in erreur for _, erreur in obtenus):
+            print(f"PASS {faute}: " + "; ".join(f"{nom}: {erreur}" for nom, erreur in obtenus))
+        else:
+            print(f"FAIL {faute}: no story fails for {raison!r}: "
+                  + "; ".join(f"{nom}: {erreur or 'passes'}" for nom, erreur in obtenus))
+            echecs += 1
+    return echecs
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--liste"]:
+        for modele, genre in sorted({cas for _, cas, *_ in FAUTES}):
+            print(f"{modele}\t{genre}")
+        sys.exit(0)
+    if len(sys.argv) != 6:
+        sys.exit("usage: fautes.py folder base version model kind")
+    sys.exit(1 if lance(*sys.argv[1:]) else 0)
