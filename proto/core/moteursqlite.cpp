@@ -146,6 +146,12 @@ class MoteurSQLite : public MoteurBase {
       return false;
     }
     const QString nomTable = Trim(table.nom);
+    // A table needs a field, as the data access objects say; SQLite's own
+    // words for it would be a syntax error.
+    if (table.champs.isEmpty()) {
+      erreur_ = {3264, QStringLiteral("No field defined--cannot append TableDef or Index."), {}};
+      return false;
+    }
     QStringList colonnes;
     for (const ChampDefini &champ : table.champs) {
       const QString type = typeDeclare(champ);

@@ -356,6 +356,24 @@ class TstBase : public QObject {
              QStringLiteral("AVANT\n"));
   }
 
+  void aTableWithoutFieldsIsRefusedAsTheEngineSaysIt() {
+    EnvironnementTest env;
+    GardeDossier garde;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("vide.mld")),
+                        {ficheTable(QStringLiteral("ARTICLE")), ficheTable(QStringLiteral("CLIENT")),
+                         ficheAttribut(QStringLiteral("CLIENT"), QStringLiteral("C"))}));
+    Atelier atelier(env.chemin(QStringLiteral("vide.mld")));
+    QVERIFY(atelier.ouvert);
+    EtatAcgen acgen(atelier.etat.modele, env.dossier());
+    acgen.Form_Load();
+    QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Erreur);
+    const auto &p = env.plateforme();
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages[0].texte, QStringLiteral("Impossible de construire la base ") + env.chemin(QStringLiteral("vide.mdb")) +
+                                      QStringLiteral("\nMessage du moteur de base : 3264 No field defined--cannot "
+                                                     "append TableDef or Index."));
+  }
+
   void anIdentifierOfTwoAttributesIsOneKey() {
     EnvironnementTest env;
     GardeDossier garde;
