@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "codeutilisateur.h"
+#include "lignesvb.h"
 #include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
@@ -45,13 +46,17 @@ QStringList lignesFocus(const QString &controle, Focus focus, const QString &ret
           QStringLiteral(".Enabled Then ") + controle + QStringLiteral(".SetFocus")};
 }
 
-// A refused entry: when `condition` holds, the error flag, the message, the
-// focus back on `controle` as `focus` says, and the end of the check.
-QStringList refus(const QString &condition, const QString &message, const QString &controle, Focus focus) {
-  return QStringList{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
-                     QStringLiteral("        ") + message} +
+// A refused entry: when `condition` holds, the error flag, the message (its
+// lines), the focus back on `controle` as `focus` says, and the end of the
+// check.
+QStringList refus(const QString &condition, const QStringList &message, const QString &controle, Focus focus) {
+  return QStringList{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True")} +
+         message +
          lignesFocus(controle, focus, QStringLiteral("        ")) +
          QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
+}
+QStringList refus(const QString &condition, const QString &message, const QString &controle, Focus focus) {
+  return refus(condition, QStringList{QStringLiteral("        ") + message}, controle, focus);
 }
 
 // The largest value a numeric column holds and its smallest step but zero,
@@ -132,9 +137,9 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, Focus
 // The rows of `table` that meet `condition` (a condition on a whole key,
 // conditionCleVB), selected through the form's References Data control.
 QStringList selectionReferences(const QString &table, const QString &condition) {
-  return {QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(table)) +
-              QStringLiteral(" where ") + condition,
-          QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")};
+  return selectionVB(QStringLiteral("    "), QStringLiteral("sql$"), QStringLiteral("select * from"),
+                     dansChaineVB(nomSqlJet(table)), condition) +
+         QStringList{QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")};
 }
 
 // One reference check of Ctrl_Supp: the table `ref` carries the whole key,
@@ -220,8 +225,9 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache, const QList<int> &
     ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****")} +
                    selectionReferences(r.table, conditionCleVB(r.cle, valeurs, QStringLiteral(" + "))) +
                    refus(QStringLiteral("References.Recordset.EOF"),
-                         QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
-                             QStringLiteral("), 48"),
+                         instructionVB(QStringLiteral("        "), QStringLiteral("MsgBox ("),
+                                       entreGuillemets(noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide")),
+                                       QStringLiteral("), 48"), QStringLiteral("msg$")),
                          controle, focus(premier)));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
@@ -266,12 +272,13 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     const QString valeur = valeurSaisie(positions[i], cle[i].type);
     remise << (cle[i].type == TypeChamp::Bool ? SqlBooleen(valeur) : valeur);
   }
-  ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
+  ecrit(ctx, QStringList{QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
               QStringLiteral("    If Erreur Then Exit Sub"),
-              QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
-              QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+}
+             + assignationVB(QStringLiteral("    "), QStringLiteral("Param"), remise.join(QStringLiteral(" + Chr$(9) + "))) +
+             QStringList{QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               // A new record, once stored, is the current one (Jet leaves
               // current the record before it), shown as existing.
               QStringLiteral("    If Ajout% And Err = 0 Then"), QStringLiteral("        Ajout% = False"),
@@ -304,8 +311,9 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     QStringList parties;
     for (qsizetype i = 0; i < cle.size(); ++i) parties << partieCleVB(QStringLiteral("Param"), int(i) + 1, int(cle.size()));
     if (esclaveGrille)
-      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + dansChaineVB(nomSqlJet(table)) +
-                      QStringLiteral(" where ") + conditionCleVB(cle, parties, QStringLiteral(" + ")),
+      ecrit(ctx, selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
+                             dansChaineVB(nomSqlJet(table)), conditionCleVB(cle, parties, QStringLiteral(" + "))) +
+                 QStringList{
                   QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),

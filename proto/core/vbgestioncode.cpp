@@ -78,8 +78,10 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"refLiee", p.RefLiee},
                   {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
-                  {u"attributChaine", dansChaineVB(f.ATTR)},
-                  {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
+                  {u"attributChaine", dansChaineVB(f.ATTR)}};
+  v.lignes(u"selection_lookup", selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
+                                            dansChaineVB(nomSqlJet(p.TableLiee)),
+                                            conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)));
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   v.texte(u"valeurListe", lignesModele(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v).value(0));
