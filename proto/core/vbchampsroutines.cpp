@@ -59,16 +59,18 @@ QStringList refus(const QString &condition, const QString &message, const QStrin
   return refus(condition, QStringList{QStringLiteral("        ") + message}, controle, focus);
 }
 
-// The largest value a numeric column holds and its smallest step but zero,
-// as NombreValide% takes them: an Integer, a Long, a Currency (Num), a
-// Single (Real), a Double.
+// The smallest and largest values a numeric column holds and the largest
+// nonzero one it stores as 0, as NombreValide% takes them: an Integer and a
+// Long (CInt and CLng round 0.5 to 0), a Currency (Num: CCur rounds
+// 0.00005 to 0), a Single (Real: the largest, and half the smallest, a
+// little over), a Double.
 QString limitesColonne(TypeChamp type) {
   switch (type) {
-    case TypeChamp::Int: return QStringLiteral("32767, 0.5");
-    case TypeChamp::Long: return QStringLiteral("2147483647, 0.5");
-    case TypeChamp::Num: return QStringLiteral("922337203685477, 0.00005");
-    case TypeChamp::Real: return QStringLiteral("3.402823E+38, 1.401298E-45");
-    default: return QStringLiteral("1.79769313486231E+308, 0");
+    case TypeChamp::Int: return QStringLiteral("-32768, 32767, 0.5");
+    case TypeChamp::Long: return QStringLiteral("-2147483648, 2147483647, 0.5");
+    case TypeChamp::Num: return QStringLiteral("-922337203685477, 922337203685477, 0.00005");
+    case TypeChamp::Real: return QStringLiteral("-3.402823466E+38, 3.402823466E+38, 7.0065E-46");
+    default: return QStringLiteral("-1.79769313486231E+308, 1.79769313486231E+308, 0");
   }
 }
 

@@ -70,7 +70,7 @@ Rem ***** Contrôle de numéricité ca *****
         texte3.SetFocus
         Exit Sub
     End If
-    If NombreValide%(texte3.Text, 922337203685477, 0.00005) = False Then
+    If NombreValide%(texte3.Text, -922337203685477, 922337203685477, 0.00005) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de ca", 48
         texte3.SetFocus
@@ -95,7 +95,7 @@ Rem ***** Contrôle de numéricité age *****
         texte6.SetFocus
         Exit Sub
     End If
-    If NombreValide%(texte6.Text, 32767, 0.5) = False Then
+    If NombreValide%(texte6.Text, -32768, 32767, 0.5) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de age", 48
         texte6.SetFocus

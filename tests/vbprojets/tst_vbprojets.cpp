@@ -187,7 +187,7 @@ void execution(ModeleConceptuel &m) {
 // Char fields (LARGE, of 16-character names, one of them its CATEGORIE's
 // code), and one keyed by 20 fields of 16-character names (LONGUE, Char
 // parts, two Int and two Date ones last), referenced by LIEE, which carries
-// that whole key.
+// that whole key. BORNES holds a number of each type beside its key.
 void listesLongues(ModeleConceptuel &m) {
   const int categorie = individu(m, u"CATEGORIE"_s, 1000, 1000);
   const int large = individu(m, u"LARGE"_s, 6000, 1000);
@@ -211,6 +211,12 @@ void listesLongues(ModeleConceptuel &m) {
   const int r = relation(m, u"RLONGUE"_s, 5000, 6000);
   lien(m, r, liee, u"0,1"_s);
   lien(m, r, longue, u"0,N"_s);
+  const int bornes = individu(m, u"BORNES"_s, 1000, 11000);
+  propriete(m, bornes, "NUM_BORNE", "Long", "", true);
+  propriete(m, bornes, "ENTIER", "Int ", "");
+  propriete(m, bornes, "GRAND", "Long", "");
+  propriete(m, bornes, "MONTANT", "Num ", "12");
+  propriete(m, bornes, "SIMPLE", "Real", "");
 }
 
 // A master and slave pair: the master's single-record screen (3-D when
