@@ -87,8 +87,8 @@ QStringList assignationVB(const QString &retrait, const QString &variable, const
   return lignes;
 }
 
-QStringList instructionVB(const QString &retrait, const QString &avant, const QString &expression,
-                          const QString &apres, const QString &variable) {
+QStringList instructionVB(const QString &retrait, const QString &avant, const QString &expression, const QString &apres,
+                          const QString &variable) {
   const QString entiere = retrait + avant + expression + apres;
   if (entiere.size() <= kLongueurLigneVB) return {entiere};
   return assignationVB(retrait, variable, expression) << retrait + avant + variable + apres;

@@ -23,7 +23,7 @@ QStringList assignationVB(const QString &retrait, const QString &variable, const
 // The statement `<retrait><avant><expression><apres>` (a call, a MsgBox)
 // when it fits; else `expression` assigned to `variable` (assignationVB)
 // and the statement on `variable`.
-QStringList instructionVB(const QString &retrait, const QString &avant, const QString &expression,
-                          const QString &apres, const QString &variable);
+QStringList instructionVB(const QString &retrait, const QString &avant, const QString &expression, const QString &apres,
+                          const QString &variable);
 
 }  // namespace zo::proto

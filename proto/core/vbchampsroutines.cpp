@@ -274,13 +274,12 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
     const QString valeur = valeurSaisie(positions[i], cle[i].type);
     remise << (cle[i].type == TypeChamp::Bool ? SqlBooleen(valeur) : valeur);
   }
-  ecrit(ctx, QStringList{QStringLiteral("Sub Enchaine ()"),
+  ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
-              QStringLiteral("    If Erreur Then Exit Sub"),
-}
-             + assignationVB(QStringLiteral("    "), QStringLiteral("Param"), remise.join(QStringLiteral(" + Chr$(9) + "))) +
-             QStringList{QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+              QStringLiteral("    If Erreur Then Exit Sub")});
+  ecrit(ctx, assignationVB(QStringLiteral("    "), QStringLiteral("Param"), remise.join(QStringLiteral(" + Chr$(9) + "))));
+  ecrit(ctx, {QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               // A new record, once stored, is the current one (Jet leaves
               // current the record before it), shown as existing.
               QStringLiteral("    If Ajout% And Err = 0 Then"), QStringLiteral("        Ajout% = False"),
@@ -312,15 +311,15 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
       racine = 4;
     QStringList parties;
     for (qsizetype i = 0; i < cle.size(); ++i) parties << partieCleVB(QStringLiteral("Param"), int(i) + 1, int(cle.size()));
-    if (esclaveGrille)
+    if (esclaveGrille) {
       ecrit(ctx, selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
-                             dansChaineVB(nomSqlJet(table)), conditionCleVB(cle, parties, QStringLiteral(" + "))) +
-                 QStringList{
-                  QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
+                             dansChaineVB(nomSqlJet(table)), conditionCleVB(cle, parties, QStringLiteral(" + "))));
+      ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
                   QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(1) + ctx.t7())) +
                       QStringLiteral(".WindowState = 2")});
+    }
     // The called form bears the name its own writer gives it.
     ecrit(ctx, {QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(racine) + Trim(Left(transaction.programmeAppele, 7)))) +
                 QStringLiteral(".Show 1")});
