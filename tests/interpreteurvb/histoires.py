@@ -814,10 +814,10 @@ def cle_longue(h):
 
 
 # Numbers typed in BORNES: (field, typed, stored), or stored None when the
-# value is refused. The limits of each column pass, a zero typed too; what
-# the column would store as 0 is refused (CInt and CLng round half to even).
+# value is refused. The limits of each column pass; a zero typed, and what
+# the column would store as 0, are refused (CInt and CLng round half to even).
 BORNES = [
-    ("ENTIER", "-32768", -32768), ("ENTIER", "32767", 32767), ("ENTIER", "0", 0),
+    ("ENTIER", "-32768", -32768), ("ENTIER", "32767", 32767), ("ENTIER", "0", None), ("SIMPLE", "0", None),
     ("ENTIER", "1.5", 2), ("ENTIER", "2.5", 2),
     ("ENTIER", "0.5", None), ("ENTIER", "-0.5", None), ("ENTIER", "32768", None), ("ENTIER", "-32769", None),
     ("GRAND", "-2147483648", -2147483648), ("GRAND", "2147483647", 2147483647),
@@ -829,13 +829,15 @@ BORNES = [
 
 
 def bornes(h):
-    """Each edge value typed alone in a new row of BORNES: stored and read
+    """Each edge value typed in a new row of BORNES: stored and read
     back as typed, or refused with a message and nothing stored."""
     f = h.ouvre("BORNES")
     attendu = []
     for num, (champ, tape, range_) in enumerate(BORNES, 1):
         f.clique("Cde_Nouv")
-        saisit(f, [("@NUM_BORNE", str(num)), ("@" + champ, tape)])
+        # Every number of the row is required: the others hold 1.
+        autres = [("@" + c, "1") for c in ("ENTIER", "GRAND", "MONTANT", "SIMPLE") if c != champ]
+        saisit(f, [("@NUM_BORNE", str(num))] + autres + [("@" + champ, tape)])
         f.clique("Cde_Maj")
         m = h.messages()
         if range_ is None:
