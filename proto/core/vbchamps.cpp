@@ -33,7 +33,10 @@ constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
 
 // The input of each type: a masked edit box with its format, MaxLength and
 // width, or (no format) a text box of so many twips per character of the
-// field's length. Bool is a check box and has no line here.
+// field's length. Bool is a check box and has no line here. A number's
+// MaxLength holds the longest value of its column as it is typed and shown:
+// -2147483648 in a Long, -3.4028234E+38 in a Real (ReelTexte$), a Double's
+// fifteen digits with its sign and exponent.
 struct RegleSaisie {
   TypeChamp type;
   const char16_t *format;
@@ -44,17 +47,17 @@ struct RegleSaisie {
 constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullptr, 0, 203},
                                                          {TypeChamp::Num, nullptr, 0, 203},
                                                          {TypeChamp::Int, u"#,##0;-#,##0", 6, 1218},
-                                                         {TypeChamp::Long, u"#,##0;-#,##0", 10, 2030},
-                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 2436},
-                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 3654},
+                                                         {TypeChamp::Long, u"#,##0;-#,##0", 11, 2030},
+                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 14, 2436},
+                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 3654},
                                                          {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
 // The grid's input row.
 constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
                                                        {TypeChamp::Num, nullptr, 0, 130},
                                                        {TypeChamp::Int, u"#,##0;-#,##0", 6, 780},
-                                                       {TypeChamp::Long, u"#,##0;-#,##0", 10, 1200},
-                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 12, 1500},
-                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 18, 1700},
+                                                       {TypeChamp::Long, u"#,##0;-#,##0", 11, 1200},
+                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 14, 1500},
+                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 1700},
                                                        {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
 // A text box's widest width, and the length from which it has that width
 // and no MaxLength.

@@ -90,6 +90,12 @@ QString valeurSaisie(int n, TypeChamp type);
 // (" + " or " & ").
 QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs, const QString &concat);
 
+// `<retrait><variable> = "<debut> <tableSql> where <condition>`, the
+// condition a conditionCleVB, as lines that each fit in what Visual Basic
+// reads (assignationVB): one line for a key that fits.
+QStringList selectionVB(const QString &retrait, const QString &variable, const QString &debut, const QString &tableSql,
+                        const QString &condition);
+
 // The part `rang` (from 1) of a key of `taille` parts held in `source`, the
 // parts joined by tabs: `source` itself for a key of one part.
 QString partieCleVB(const QString &source, int rang, int taille);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "codeutilisateur.h"
+#include "lignesvb.h"
 #include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
@@ -45,25 +46,31 @@ QStringList lignesFocus(const QString &controle, Focus focus, const QString &ret
           QStringLiteral(".Enabled Then ") + controle + QStringLiteral(".SetFocus")};
 }
 
-// A refused entry: when `condition` holds, the error flag, the message, the
-// focus back on `controle` as `focus` says, and the end of the check.
-QStringList refus(const QString &condition, const QString &message, const QString &controle, Focus focus) {
-  return QStringList{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True"),
-                     QStringLiteral("        ") + message} +
+// A refused entry: when `condition` holds, the error flag, the message (its
+// lines), the focus back on `controle` as `focus` says, and the end of the
+// check.
+QStringList refus(const QString &condition, const QStringList &message, const QString &controle, Focus focus) {
+  return QStringList{QStringLiteral("    If ") + condition + QStringLiteral(" Then"), QStringLiteral("        Erreur = True")} +
+         message +
          lignesFocus(controle, focus, QStringLiteral("        ")) +
          QStringList{QStringLiteral("        Exit Sub"), QStringLiteral("    End If")};
 }
+QStringList refus(const QString &condition, const QString &message, const QString &controle, Focus focus) {
+  return refus(condition, QStringList{QStringLiteral("        ") + message}, controle, focus);
+}
 
-// The largest value a numeric column holds and its smallest step but zero,
-// as NombreValide% takes them: an Integer, a Long, a Currency (Num), a
-// Single (Real), a Double.
+// The smallest and largest values a numeric column holds and the largest
+// nonzero one it stores as 0, as NombreValide% takes them: an Integer and a
+// Long (CInt and CLng round 0.5 to 0), a Currency (Num: CCur rounds
+// 0.00005 to 0), a Single (Real: the largest, and half the smallest, a
+// little over), a Double.
 QString limitesColonne(TypeChamp type) {
   switch (type) {
-    case TypeChamp::Int: return QStringLiteral("32767, 0.5");
-    case TypeChamp::Long: return QStringLiteral("2147483647, 0.5");
-    case TypeChamp::Num: return QStringLiteral("922337203685477, 0.00005");
-    case TypeChamp::Real: return QStringLiteral("3.402823E+38, 1.401298E-45");
-    default: return QStringLiteral("1.79769313486231E+308, 0");
+    case TypeChamp::Int: return QStringLiteral("-32768, 32767, 0.5");
+    case TypeChamp::Long: return QStringLiteral("-2147483648, 2147483647, 0.5");
+    case TypeChamp::Num: return QStringLiteral("-922337203685477, 922337203685477, 0.00005");
+    case TypeChamp::Real: return QStringLiteral("-3.402823466E+38, 3.402823466E+38, 7.0065E-46");
+    default: return QStringLiteral("-1.79769313486231E+308, 1.79769313486231E+308, 0");
   }
 }
 
@@ -132,9 +139,9 @@ QStringList controleChamp(const QString &ligne, QChar g, const QString &n, Focus
 // The rows of `table` that meet `condition` (a condition on a whole key,
 // conditionCleVB), selected through the form's References Data control.
 QStringList selectionReferences(const QString &table, const QString &condition) {
-  return {QStringLiteral("    sql$ = ") + dq + QStringLiteral("select * from ") + dansChaineVB(nomSqlJet(table)) +
-              QStringLiteral(" where ") + condition,
-          QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")};
+  return selectionVB(QStringLiteral("    "), QStringLiteral("sql$"), QStringLiteral("select * from"),
+                     dansChaineVB(nomSqlJet(table)), condition) +
+         QStringList{QStringLiteral("    References.RecordSource = sql$"), QStringLiteral("    References.Refresh")};
 }
 
 // One reference check of Ctrl_Supp: the table `ref` carries the whole key,
@@ -220,8 +227,9 @@ void EcritCtrlSaisie(ContexteGeneration &ctx, int champCache, const QList<int> &
     ecrit(ctx, QStringList{QString(), QStringLiteral("Rem ***** Contrôle référence ") + majuscules(r.table) + QStringLiteral(" *****")} +
                    selectionReferences(r.table, conditionCleVB(r.cle, valeurs, QStringLiteral(" + "))) +
                    refus(QStringLiteral("References.Recordset.EOF"),
-                         QStringLiteral("MsgBox (") + dq + noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide") + dq +
-                             QStringLiteral("), 48"),
+                         instructionVB(QStringLiteral("        "), QStringLiteral("MsgBox ("),
+                                       entreGuillemets(noms.join(QStringLiteral(", ")) + QStringLiteral(" invalide")),
+                                       QStringLiteral("), 48"), QStringLiteral("msg$")),
                          controle, focus(premier)));
   }
   EcritAttachements(ctx, QStringLiteral("Ctrl_Saisie"));
@@ -269,9 +277,9 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
   ecrit(ctx, {QStringLiteral("Sub Enchaine ()"),
               QStringLiteral("Rem ***** Sub à attacher à une commande pour enchainer vers"),
               QStringLiteral("Rem ***** une autre feuille non MDI"), QStringLiteral("    Ctrl_Saisie"),
-              QStringLiteral("    If Erreur Then Exit Sub"),
-              QStringLiteral("    Param = ") + remise.join(QStringLiteral(" + Chr$(9) + ")),
-              QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
+              QStringLiteral("    If Erreur Then Exit Sub")});
+  ecrit(ctx, assignationVB(QStringLiteral("    "), QStringLiteral("Param"), remise.join(QStringLiteral(" + Chr$(9) + "))));
+  ecrit(ctx, {QStringLiteral("    On Error Resume Next"), QStringLiteral("    ") + tab + QStringLiteral(".UpdateRecord"),
               // A new record, once stored, is the current one (Jet leaves
               // current the record before it), shown as existing.
               QStringLiteral("    If Ajout% And Err = 0 Then"), QStringLiteral("        Ajout% = False"),
@@ -303,14 +311,15 @@ void EcritSubEnchaine(ContexteGeneration &ctx) {
       racine = 4;
     QStringList parties;
     for (qsizetype i = 0; i < cle.size(); ++i) parties << partieCleVB(QStringLiteral("Param"), int(i) + 1, int(cle.size()));
-    if (esclaveGrille)
-      ecrit(ctx, {QStringLiteral("    Sql$ = ") + dq + QStringLiteral("Select * From ") + dansChaineVB(nomSqlJet(table)) +
-                      QStringLiteral(" where ") + conditionCleVB(cle, parties, QStringLiteral(" + ")),
-                  QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
+    if (esclaveGrille) {
+      ecrit(ctx, selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
+                             dansChaineVB(nomSqlJet(table)), conditionCleVB(cle, parties, QStringLiteral(" + "))));
+      ecrit(ctx, {QStringLiteral("    ") + tab + QStringLiteral(".RecordSource = sql$"),
                   QStringLiteral("    ") + tab + QStringLiteral(".Refresh"),
                   QStringLiteral("    Bmk = ") + tab + QStringLiteral(".Recordset.Bookmark"),
                   QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(1) + ctx.t7())) +
                       QStringLiteral(".WindowState = 2")});
+    }
     // The called form bears the name its own writer gives it.
     ecrit(ctx, {QStringLiteral("    ") + ctx.formeDe(nomFormeSur(ctx.Racine(racine) + Trim(Left(transaction.programmeAppele, 7)))) +
                 QStringLiteral(".Show 1")});

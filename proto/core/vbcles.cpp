@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "lignesvb.h"
 #include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
@@ -42,6 +43,12 @@ QString conditionCleVB(const QList<ColonneCle> &cle, const QStringList &valeurs,
                  valeurSelection(cle[i].type, valeurs.value(i));
   }
   return condition;
+}
+
+QStringList selectionVB(const QString &retrait, const QString &variable, const QString &debut, const QString &tableSql,
+                        const QString &condition) {
+  return assignationVB(retrait, variable,
+                       QLatin1Char('"') + debut + QLatin1Char(' ') + tableSql + QStringLiteral(" where ") + condition);
 }
 
 QString partieCleVB(const QString &source, int rang, int taille) {

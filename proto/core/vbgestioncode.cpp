@@ -78,8 +78,10 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                   {u"refLiee", p.RefLiee},
                   {u"tableLieeChaine", dansChaineVB(p.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(p.TableLiee))},
-                  {u"attributChaine", dansChaineVB(f.ATTR)},
-                  {u"lookup", conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)}};
+                  {u"attributChaine", dansChaineVB(f.ATTR)}};
+  v.lignes(u"selection_lookup", selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
+                                            dansChaineVB(nomSqlJet(p.TableLiee)),
+                                            conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)));
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
   v.texte(u"valeurListe", lignesModele(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v).value(0));
@@ -135,11 +137,10 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                                           .lignes(u"attaches_Texte0_Change",
                                                   attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
-  // A Real part of the key or of a reference shows the digits that find
-  // it again.
-  const QList<int> positionsCle = champsCle(ctx);
-  QSet<int> reels(positionsCle.cbegin(), positionsCle.cend());
-  for (const ReferenceComposee &r : references) reels.unite(QSet<int>(r.champs.cbegin(), r.champs.cend()));
+  // Every Real shows the digits that find it again: a part of the key or of
+  // a reference finds its row, and any other is written back unchanged by
+  // a Valider on the record untouched (a bound text box shows 7 digits,
+  // another Single than the one stored).
   QStringList repositionReels;
   for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
@@ -149,7 +150,7 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
       clef = rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang);
       ++rang;
     }
-    if (c.type != TypeChamp::Real || (!reels.contains(n) && c.genre != QLatin1Char('B'))) continue;
+    if (c.type != TypeChamp::Real) continue;
     const ValeursModele reel{{u"table", ctx.dataPrincipale()},
                              {u"n", c.n},
                              {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}};

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "lignesvb.h"
 #include "modeletexte.h"
 #include "texte.h"
 #include "vbgrille.h"
@@ -223,10 +224,13 @@ QStringList champGrille(Code &c, const Colonne &f) {
                   {u"tableLieeChaine", dansChaineVB(f.TableLiee)},
                   {u"tableLieeSql", dansChaineVB(nomSqlJet(f.TableLiee))},
                   {u"NOMChaine", dansChaineVB(majuscules(f.nom))},
-                  {u"lookup", conditionLookupVB(c.references, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)},
                   {u"afficheControle", f.libelle},
                   {u"afficheChaine", dansChaineVB(f.affiche)},
                   {u"libelleCle", c.libelleCle()}};
+  v.lignes(u"selection_lookup",
+           selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
+                       dansChaineVB(nomSqlJet(f.TableLiee)),
+                       conditionLookupVB(c.references, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)));
   v.texte(u"valeurListe", texteModeleGrille(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v));
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
@@ -301,8 +305,9 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
       {u"k", k},
       {u"cleChaine", dansChaineVB(c.cle.nom)},
       {u"cleSql", dansChaineVB(nomSqlJet(c.cle.nom))},
-      {u"conditionCle", conditionCleGrille(c, maitre, valeurCle)},
       {u"valeurCleEcrite", valeurCle}};
+  v.lignes(u"selection_cle", selectionVB(QStringLiteral("    "), QStringLiteral("sql$"), QStringLiteral("select * from"),
+                                         dansChaineVB(nomSqlJet(c.tab())), conditionCleGrille(c, maitre, valeurCle)));
   v.lignes(u"cle_vide_zero", c.cle.booleen() ? QStringList() : lignesModele(m::cle_vide_zero, v));
   v.lignes(u"cle_maitre_dim", maitre.taille > 1 ? lignesModele(m::cle_maitre_dim) : QStringList());
   // A yes/no part of the master's key comes as -1 or 0: written as the
@@ -324,8 +329,11 @@ void GenereCodeGrille(ChampsEcran &ecran, const DonneesGrille &g) {
   // AddItem needs its argument.
   QStringList saisies;
   for (const Colonne &col : c.colonnes) saisies << col.saisie();
-  v.texte(u"ligne_ajoutee",
-          saisies.isEmpty() ? QStringLiteral("\"\"") : saisies.join(texteModeleGrille(m::separateur_ajout)));
+  // Built in buf$ when one line would be longer than Visual Basic reads.
+  v.lignes(u"ajout_ligne",
+           instructionVB(QStringLiteral("    "), QStringLiteral("grille.AddItem "),
+                         saisies.isEmpty() ? QStringLiteral("\"\"") : saisies.join(texteModeleGrille(m::separateur_ajout)),
+                         QString(), QStringLiteral("buf$")));
 
   QStringList colonnesMaj, colonnesMod, cellules, entetes, colonnesLues, initColonnes, largeurs;
   const QList<Colonne> nonCles = c.nonCles();

@@ -820,6 +820,130 @@ def suppressions_cle_entiere(h):
     h.verifie(vues, "no form of a table keyed by several columns")
 
 
+# ---------------------------------------------------------------------------
+# Stories of the model "listes": lists of fields that make the longest
+# generated lines (a table of 61 Char fields, a key of 20 long-named
+# fields), and a number of each type at the limits of its column.
+
+
+def zones_large(n):
+    """The 60 fields of LARGE but its category, each given a value of row `n`."""
+    return [(f"ZONE_DE_TEXTE_{i:02d}", f"{n}{i:02d}") for i in range(1, 61)]
+
+
+def large_fiche(h):
+    """A row of LARGE (61 Char fields) stored from its single-record form,
+    then found again by moving to it."""
+    h.lignes("INSERT INTO CATEGORIE (CODE_CATEGORIE_1, NOMC) VALUES ('CA', 'catégorie')")
+    f = h.ouvre("LARGE")
+    nouveau(h, f, [("@" + c, v) for c, v in zones_large(1)] + [("@CODE_CATEGORIE_1", "CA")], "LARGE added")
+    colonnes = ", ".join(c for c, _ in zones_large(1))
+    h.compare(f"SELECT CODE_CATEGORIE_1, {colonnes} FROM LARGE", [tuple(["CA"] + [v for _, v in zones_large(1)])],
+              "LARGE stored")
+    f.deplace("LARGE", "first")
+    h.verifie(f.texte(entree(f, "ZONE_DE_TEXTE_60")) == "160",
+              f"the row moved to shows {f.texte(entree(f, 'ZONE_DE_TEXTE_60'))!r}")
+
+
+def large_grille(h):
+    """Two rows of LARGE (61 Char fields) added to the grid of a category and
+    stored; the category chosen again lists them."""
+    h.lignes("INSERT INTO CATEGORIE (CODE_CATEGORIE_1, NOMC) VALUES ('CA', 'catégorie')")
+    g = h.ouvre("LARGE")
+    g.choisit("Box1", "CA")
+    for n in (1, 2):
+        g.clique("Cde_Nouv")
+        # texte0 the identifier, Box1 the category, texte2.. the others.
+        saisit(g, [(f"texte{0 if i == 1 else i}", v) for i, (_, v) in enumerate(zones_large(n), 1)])
+        g.clique("Cde_Ajout")
+        h.sans_message(f"row {n} added to the grid")
+    g.clique("Cde_Maj")
+    h.sans_message("the grid stored")
+    h.compare("SELECT ZONE_DE_TEXTE_01, ZONE_DE_TEXTE_60, CODE_CATEGORIE_1 FROM LARGE",
+              [("101", "160", "CA"), ("201", "260", "CA")], "LARGE stored")
+    g.choisit("Box1", "CA")
+    lignes = g.grille("grille")[1:]
+    h.verifie(sorted(l[:60] for l in lignes) == [[v for _, v in zones_large(n)] for n in (1, 2)],
+              f"the category chosen again lists {[l[:2] + ['...'] + l[58:60] for l in lignes]}")
+
+
+def parties_longue(n):
+    """The 20 parts of a key of LONGUE, of row `n`: 16 texts, 2 whole numbers, 2 dates."""
+    return [(f"PARTIE_CLE_NUM{i:02d}", f"{n}{i % 10}" if i <= 16 else str(n * 100 + i) if i <= 18
+             else f"{10 + i}/12/2026") for i in range(1, 21)]
+
+
+def cle_longue(h):
+    """A row keyed by 20 long-named fields, referenced by a row of LIEE that
+    carries the whole key: looked up, checked, stored; Supprimer refused
+    while it is referenced."""
+    f = h.ouvre("LONGUE")
+    nouveau(h, f, [("@" + c, v) for c, v in parties_longue(1)] + [("@NOML", "longue")], "LONGUE added")
+    h.compare("SELECT PARTIE_CLE_NUM01, PARTIE_CLE_NUM18, PARTIE_CLE_NUM20, NOML FROM LONGUE",
+              [("11", 118, "2026-12-30", "longue")], "LONGUE stored")
+    f.clique("Cde_Quit")
+    l = h.ouvre("LIEE")
+    l.clique("Cde_Nouv")
+    saisit(l, [("@NUM_LIEE", "1"), ("@NOMLIEE", "liée")] + [("@" + c, v) for c, v in parties_longue(1)])
+    h.verifie(libelle(h, l, "LONGUE") == "longue", f"LIEE shows its LONGUE as {libelle(h, l, 'LONGUE')!r}")
+    l.clique("Cde_Maj")
+    h.sans_message("LIEE on the LONGUE of 20 parts")
+    h.compare("SELECT NUM_LIEE, PARTIE_CLE_NUM01, PARTIE_CLE_NUM20 FROM LIEE", [(1, "11", "2026-12-30")], "LIEE stored")
+    l.clique("Cde_Quit")
+    f = h.ouvre("LONGUE")
+    f.clique("Cde_Supp")
+    h.message("Suppression impossible", "Supprimer on a referenced LONGUE")
+    h.compare("SELECT COUNT(*) FROM LONGUE", [(1,)], "LONGUE after a refused Supprimer")
+
+
+# Numbers typed in BORNES: (field, typed, stored), or stored None when the
+# value is refused. The limits of each column pass; a zero typed, and what
+# the column would store as 0, are refused (CInt and CLng round half to even).
+BORNES = [
+    ("ENTIER", "-32768", -32768), ("ENTIER", "32767", 32767), ("ENTIER", "0", None), ("SIMPLE", "0", None),
+    ("ENTIER", "1.5", 2), ("ENTIER", "2.5", 2),
+    ("ENTIER", "0.5", None), ("ENTIER", "-0.5", None), ("ENTIER", "32768", None), ("ENTIER", "-32769", None),
+    ("GRAND", "-2147483648", -2147483648), ("GRAND", "2147483647", 2147483647),
+    ("GRAND", "0.5", None), ("GRAND", "2147483648", None),
+    ("MONTANT", "0.0001", 0.0001), ("MONTANT", "0.00005", None),
+    ("SIMPLE", "3.4028234E+38", reel(3.4028234e38)), ("SIMPLE", "-3.4028234E+38", reel(-3.4028234e38)),
+    ("SIMPLE", "1E-45", reel(1e-45)), ("SIMPLE", "3.5E+38", None), ("SIMPLE", "1E-46", None),
+]
+
+
+def bornes(h):
+    """Each edge value typed in a new row of BORNES: stored and read
+    back as typed, or refused with a message and nothing stored."""
+    f = h.ouvre("BORNES")
+    attendu = []
+    for num, (champ, tape, range_) in enumerate(BORNES, 1):
+        f.clique("Cde_Nouv")
+        # Every number of the row is required: the others hold 1.
+        autres = [("@" + c, "1") for c in ("ENTIER", "GRAND", "MONTANT", "SIMPLE") if c != champ]
+        saisit(f, [("@NUM_BORNE", str(num))] + autres + [("@" + champ, tape)])
+        f.clique("Cde_Maj")
+        m = h.messages()
+        if range_ is None:
+            h.verifie(any("Vous devez saisir une valeur de " + champ in t for t in m),
+                      f"{champ} {tape} taken (messages {m})")
+            f.clique("Cde_Actu")
+            continue
+        h.verifie(not m, f"{champ} {tape}: the program said {m}")
+        attendu.append((num, champ, range_))
+        obtenu = h.lignes(f"SELECT {champ} FROM BORNES WHERE NUM_BORNE = ?", num)
+        h.verifie(obtenu == [(range_,)], f"{champ} {tape} stored as {obtenu}, expected {range_}")
+    h.compare("SELECT NUM_BORNE FROM BORNES", [(n,) for n, _, _ in attendu], "the rows of BORNES")
+    # Each row shown again: Valider on it, untouched, keeps it as it is.
+    avant = h.lignes("SELECT * FROM BORNES ORDER BY NUM_BORNE")
+    f.deplace("BORNES", "first")
+    for _ in attendu:
+        f.clique("Cde_Maj")
+        h.sans_message(f"Valider on the row of {f.texte(entree(f, 'NUM_BORNE'))} shown again")
+        f.deplace("BORNES", "next")
+    apres = h.lignes("SELECT * FROM BORNES ORDER BY NUM_BORNE")
+    h.verifie(apres == avant, f"rows changed by Valider untouched: {[(a, b) for a, b in zip(avant, apres) if a != b]}")
+
+
 # The table of stories: name, the models and kinds (tst_vbprojets' model
 # table, and its account model "decimales") it runs on, what it does.
 MODELES = ("chaine", "cles", "execution")
@@ -853,6 +977,13 @@ HISTOIRES = [
     ("Decimal key parts referenced", {("chaine", "form"), ("chaine", "3-D form")}, cle_decimale),
     ("a query on each key part type, and one with none", {("execution", "query")}, requetes),
     ("an edition on an empty table", {("execution", "report")}, edition_vide),
+    # The model "listes".
+    ("every transaction of long lists opened on empty tables", {("listes", g) for g in GENRES}, tour),
+    ("a row of 61 fields stored from its form", {("listes", "form"), ("listes", "3-D form")}, large_fiche),
+    ("rows of 61 fields stored and listed by a grid", {("listes", "grid")}, large_grille),
+    ("a key of 20 long-named fields referenced", {("listes", "form"), ("listes", "3-D form")}, cle_longue),
+    ("a master of 20 key fields calls its slave", {("listes", "master and slave")}, enchainements),
+    ("numbers at the limits of their columns", {("listes", "form")}, bornes),
 ]
 
 # Stories that fail until a fault of the generator is mended, as

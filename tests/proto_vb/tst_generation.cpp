@@ -723,7 +723,7 @@ class TstGeneration : public QObject {
                   {"gPoste.frm", "POSTE_Reposition", "If POSTE.Recordset.EOF = False And POSTE.Recordset.BOF = False Then texte2.Text = ReelTexte$(POSTE.Recordset(\"TIRANT\"))"},
                   {"gEscale.frm", "ESCALE_Reposition", "If ESCALE.Recordset.EOF = False And ESCALE.Recordset.BOF = False Then texte3.Text = ReelTexte$(ESCALE.Recordset(\"TIRANT\"))"},
                   {"gEscaleg.frm", "Cherche_ESCALE", "buf$ = buf$ + ReelTexte$(ESCALE.Recordset(\"TIRANT\")) + Chr$(9)"},
-                  {"gEscale.frm", "Ctrl_Saisie", "If NombreValide%(texte4.Text, 3.402823E+38, 1.401298E-45) = False Then"},
+                  {"gEscale.frm", "Ctrl_Saisie", "If NombreValide%(texte4.Text, -3.402823466E+38, 3.402823466E+38, 7.0065E-46) = False Then"},
                   // A new record, once validated, current and shown as existing.
                   {"gPoste.frm", "Cde_Maj_Click", "POSTE.Recordset.Bookmark = POSTE.Recordset.LastModified"},
                   {"gPoste.frm", "POSTE_Validate", "If Action <> 5 Then Ajout% = False"}};

@@ -908,6 +908,25 @@ ProjetVB litProjetVB(const QString &dossier) {
   return p;
 }
 
+// Lines: Visual Basic 3 and 4 read at most 1,023 characters a line of a
+// form, a module or a project file, and refuse the project otherwise.
+void verifieLongueurs(const ProjetVB &p, QStringList &fautes) {
+  constexpr int kLongueurMax = 1023;
+  const auto verifie = [&](const QString &fichier, int numero, const QString &ligne) {
+    if (ligne.size() > kLongueurMax)
+      fautes << u"%1: line %2: %3 characters, more than Visual Basic reads"_s.arg(fichier).arg(numero).arg(ligne.size());
+  };
+  for (const ModuleVB &m : p.modules) {
+    for (const LigneVB &l : m.description) verifie(m.fichier, l.numero, l.texte);
+    for (const LigneVB &l : m.code) verifie(m.fichier, l.numero, l.texte);
+  }
+  const QDir d(p.dossier);
+  for (const QString &f : p.fichiersProjet) {
+    int numero = 0;
+    for (const QString &l : litLignesAnsi(d.filePath(f))) verifie(f, ++numero, l);
+  }
+}
+
 // The checks, in the order their faults are listed. The whole-key
 // references read the tables' key columns in ProjetVB::clesTables.
 const QList<VerificationVB> &verificationsVB() {
@@ -919,6 +938,7 @@ const QList<VerificationVB> &verificationsVB() {
       {"whole-key references", verifieReferencesEntieres},
       {"field read with no record", verifieLectureApresRecherche},
       {"check box values", verifieValeursCases},
+      {"line lengths", verifieLongueurs},
   };
   return t;
 }

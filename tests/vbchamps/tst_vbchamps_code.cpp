@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "environnement.h"
+#include "lignesvb.h"
 #include "outilsvbchamps.h"
 #include "principal.h"
 #include "vbchamps.h"
@@ -15,6 +16,7 @@
 using namespace zo;
 using namespace zo::proto;
 using namespace zo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,7 +72,7 @@ Rem ***** Contrôle de numéricité ca *****
         texte3.SetFocus
         Exit Sub
     End If
-    If NombreValide%(texte3.Text, 922337203685477, 0.00005) = False Then
+    If NombreValide%(texte3.Text, -922337203685477, 922337203685477, 0.00005) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de ca", 48
         texte3.SetFocus
@@ -95,7 +97,7 @@ Rem ***** Contrôle de numéricité age *****
         texte6.SetFocus
         Exit Sub
     End If
-    If NombreValide%(texte6.Text, 32767, 0.5) = False Then
+    If NombreValide%(texte6.Text, -32768, 32767, 0.5) = False Then
         Erreur = True
         MsgBox "Vous devez saisir une valeur de age", 48
         texte6.SetFocus
@@ -367,6 +369,49 @@ End Sub
     if (!contenu.isNull()) QVERIFY(EnvironnementTest::ecritOctets(dossier.filePath(QStringLiteral("Gclients.spc")), contenu));
     CopieFichierSpec(*g.ctx);
     QCOMPARE(g.prend(), attendu);
+  }
+
+  // A text built from a list of fields: one line while it fits in the
+  // 1,023 characters Visual Basic reads, else successive assignments that
+  // each fit and together build the same text; a literal too long for a
+  // line is cut between its characters, never inside a doubled quote.
+  void longTextsBuiltInPieces_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("lignes");
+    const auto chaine = [](int n, const QString &terme, const QString &op) {
+      QStringList t;
+      for (int i = 0; i < n; ++i) t << terme.arg(i);
+      return t.join(op);
+    };
+    QTest::newRow("a short selection, as it was")
+        << u"\"select * from T where K = \" + SqlTexte$(texte0.Text)"_s << 1;
+    QTest::newRow("a row of 61 inputs") << chaine(61, u"texte%1"_s, u" & Chr$(9) & "_s) << 2;
+    QTest::newRow("a key of 20 parts")
+        << u"\"select * from LONGUE where \" + "_s +
+               chaine(20, u"\"PARTIE_CLE_NUM%1 = \" + SqlTexte$(PartieCle$(Param, %1)) + \" and \""_s, u" + "_s)
+        << 2;
+    QTest::newRow("a literal of 2,500 characters with quotes")
+        << u"\""_s + QString(600, u'a') + u"\"\""_s + QString(1900, u'b') + u"\""_s << 3;
+  }
+  void longTextsBuiltInPieces() {
+    QFETCH(QString, expression);
+    QFETCH(int, lignes);
+    const QStringList l = assignationVB(u"    "_s, u"sql$"_s, expression);
+    QCOMPARE(l.size(), lignes);
+    QCOMPARE(l.first().left(11), u"    sql$ = "_s);
+    // The text the lines build: the first line's expression, then what
+    // each further line adds (each literal cut joined again).
+    QString construite = l.first().mid(11);
+    for (const QString &ligne : l.mid(1)) {
+      QVERIFY2(ligne.startsWith(u"    sql$ = sql$ + "_s) || ligne.startsWith(u"    sql$ = sql$ & "_s), qPrintable(ligne));
+      construite += ligne.mid(15);
+    }
+    for (const QString &ligne : l) QVERIFY2(ligne.size() <= 1023, qPrintable(QString::number(ligne.size())));
+    QCOMPARE(construite.remove(u"\" + \""_s), QString(expression).remove(u"\" + \""_s));
+    // A statement on the text: unchanged when it fits, else on buf$.
+    const QStringList ajout = instructionVB(u"    "_s, u"grille.AddItem "_s, expression, QString(), u"buf$"_s);
+    QCOMPARE(ajout.size(), lignes == 1 ? 1 : lignes + 1);
+    QCOMPARE(ajout.last(), lignes == 1 ? u"    grille.AddItem "_s + expression : u"    grille.AddItem buf$"_s);
   }
 };
 

@@ -183,6 +183,42 @@ void execution(ModeleConceptuel &m) {
   }
 }
 
+// Lists of fields that give the longest generated lines: a table of 61
+// Char fields (LARGE, of 16-character names, one of them its CATEGORIE's
+// code), and one keyed by 20 fields of 16-character names (LONGUE, Char
+// parts, two Int and two Date ones last), referenced by LIEE, which carries
+// that whole key. BORNES holds a number of each type beside its key.
+void listesLongues(ModeleConceptuel &m) {
+  const int categorie = individu(m, u"CATEGORIE"_s, 1000, 1000);
+  const int large = individu(m, u"LARGE"_s, 6000, 1000);
+  propriete(m, categorie, "CODE_CATEGORIE_1", "Char", "4", true);
+  propriete(m, categorie, "NOMC", "Char", "20");
+  for (int i = 1; i <= 60; ++i)
+    construction::propriete(m, true, large, u"ZONE_DE_TEXTE_%1"_s.arg(i, 2, 10, QChar(u'0')), u"Char"_s, u"4"_s,
+                            i == 1 ? u"*"_s : u" "_s, QString());
+  const int ranger = relation(m, u"RANGER"_s, 3500, 1000);
+  lien(m, ranger, large, u"1,1"_s);
+  lien(m, ranger, categorie, u"0,N"_s);
+  const int longue = individu(m, u"LONGUE"_s, 1000, 6000);
+  const int liee = individu(m, u"LIEE"_s, 9000, 6000);
+  for (int i = 1; i <= 20; ++i)
+    construction::propriete(m, true, longue, u"PARTIE_CLE_NUM%1"_s.arg(i, 2, 10, QChar(u'0')),
+                            i <= 16 ? u"Char"_s : i <= 18 ? u"Int "_s : u"Date"_s, i <= 16 ? u"2"_s : QString(),
+                            u"*"_s, QString());
+  propriete(m, longue, "NOML", "Char", "20");
+  propriete(m, liee, "NUM_LIEE", "Long", "", true);
+  propriete(m, liee, "NOMLIEE", "Char", "20");
+  const int r = relation(m, u"RLONGUE"_s, 5000, 6000);
+  lien(m, r, liee, u"0,1"_s);
+  lien(m, r, longue, u"0,N"_s);
+  const int bornes = individu(m, u"BORNES"_s, 1000, 11000);
+  propriete(m, bornes, "NUM_BORNE", "Long", "", true);
+  propriete(m, bornes, "ENTIER", "Int ", "");
+  propriete(m, bornes, "GRAND", "Long", "");
+  propriete(m, bornes, "MONTANT", "Num ", "12");
+  propriete(m, bornes, "SIMPLE", "Real", "");
+}
+
 // A master and slave pair: the master's single-record screen (3-D when
 // `troisD`) calls a grid of the slave's table keyed by one of the master's
 // key columns, as the dialog offers it, or with no key column the slave's
@@ -212,6 +248,7 @@ const QList<ModeleEssai> &modeles() {
         {"OUI", "DEUX", ""},
         {"DEUX", "CleMaitre", "D1"},
         {"SIX", "JOURS", ""}}},
+      {"listes", listesLongues, {{"LONGUE", "LIEE", "PARTIE_CLE_NUM01"}, {"LARGE", "LONGUE", ""}}},
   };
   return m;
 }
