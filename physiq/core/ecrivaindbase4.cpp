@@ -35,7 +35,7 @@ QString colonnesAscTelles(const QStringList &colonnes) {
 void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
   const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
              index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
-  if (base) ctx.ecrit(QStringLiteral("create database ") + Trim(ctx.NomBaseSchema) + QLatin1Char(';'));
+  if (base) ctx.ecrit(QStringLiteral("create database ") + ctx.nomBase() + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 
   if (tables || suppressions) {
