@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "ciblesschema.h"
+#include "clescomposees.h"
 #include "colonnesdoubles.h"
 #include "lignesschema.h"
 #include "litteral.h"
@@ -149,13 +150,27 @@ QString largeursRefuseesSchema(const QList<FicheMLD> &fiches, const QString &cib
   if (!d || d->texte.max <= 0) return {};
   const LargeursTexte &l = d->texte;
   QStringList refus;
+  const auto verifie = [&](const QString &quoi, int largeur) {
+    if (largeur < l.min || largeur > l.max)
+      refus << utf8("%1 aurait %2 caractères : %3 en compte de %4 à %5.")
+                   .arg(quoi, QString::number(largeur), l.champ, QString::number(l.min), QString::number(l.max));
+  };
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
-    if (f.type != FicheAttribut || formatCanonique(f.format) != QLatin1String("Char")) continue;
-    if (f.taille >= l.min && f.taille <= l.max) continue;
-    refus << utf8("La colonne %1 de la table %2 aurait %3 caractères : %4 en compte de %5 à %6.")
-                 .arg(Trim(f.nomAttribut), Trim(f.nomRecord), QString::number(f.taille), l.champ, QString::number(l.min),
-                      QString::number(l.max));
+    if (f.type == FicheAttribut && formatCanonique(f.format) == QLatin1String("Char"))
+      verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), Trim(f.nomRecord)), f.taille);
+  }
+  // Paradox writes each index as one more alpha key field, as wide as its
+  // parts together: measured as its writer measures it.
+  if (d->ecrivain == EcrivainCible::Paradox && refus.isEmpty()) {
+    ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
+    try {
+      ctx.LitColonnesSchema();
+      for (const CleComposee &c : AjouteClesComposees(ctx))
+        verifie(utf8("La clé composée %1 de la table %2").arg(Trim(c.nom), Trim(c.table)), c.longueur);
+    } catch (const EchecEcrivain &) {
+      // A table the lists cannot number: the writer says so itself.
+    }
   }
   if (refus.isEmpty()) return {};
   return refus.join(QLatin1Char('\n')) + utf8("\nChangez leur longueur dans ZoLogic. Aucun fichier n'a été écrit.");

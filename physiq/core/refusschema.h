@@ -28,8 +28,9 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options);
 
 // Text columns ("Char") of a width the target does not hold (its row of
-// the table of targets), one line each naming the column, its table and
-// the width; empty when every width is held.
+// the table of targets), and Paradox's compound keys (one alpha field an
+// index), one line each naming the column or the index, its table and the
+// width; empty when every width is held.
 QString largeursRefuseesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 
 // The database name as the target writes it: the model's six characters

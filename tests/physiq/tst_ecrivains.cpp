@@ -68,7 +68,8 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
 // The models of whatATargetCannotTakeIsRefused: 0 two tables alike in
 // their first 8 characters, 1 two keys alike in their first 14, 2 an index
 // named as a key column, 3 a small table, 4 to 8 a text column of 254, 255,
-// 256... characters (see below).
+// 256... characters (see below), 9 an index over two text columns of 200
+// and 55 characters.
 QList<FicheMLD> casRefus(int cas) {
   const QString Char = u"Char"_s, cle = u"**"_s;
   switch (cas) {
@@ -86,6 +87,9 @@ QList<FicheMLD> casRefus(int cas) {
               index(u"EPREUVE"_s, u"CODE"_s, {u"NOM"_s}, false)};
     case 3:
       return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 30)};
+    case 9:
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 200),
+              colonne(u"CLIENT"_s, u"VILLE"_s, Char, 55), index(u"CLIENT"_s, u"IX_NOM_VILLE"_s, {u"NOM"_s, u"VILLE"_s}, false)};
     default: {
       // 4: 256 characters, 5: 255, 6: none, 7: 254, 8: 999.
       static const QList<int> largeurs = {256, 255, 0, 254, 999};
@@ -542,6 +546,12 @@ class TstEcrivains : public QObject {
         << u"dBase4"_s << QStringList() << u"jury.mld"_s << 5 << true << large.arg(u"255"_s, u"un champ caractère dBase IV"_s, u"254"_s);
     QTest::newRow("dBase4, 254 characters") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 7 << false
                                             << u"     NOTE    "_s + u"     CHAR(254)"_s;
+    QTest::newRow("Paradox, a compound key of 256 characters")
+        << u"Paradox"_s << QStringList() << u"jury.mld"_s << 9 << true
+        << u"La clé composée IX_NOM_VILLE de la table CLIENT aurait 256 caractères : un champ alphanumérique Paradox "
+           "en compte de 1 à 255."_s;
+    QTest::newRow("SuperNOVA, a compound key of 256 characters")
+        << u"SuperNOVA"_s << QStringList() << u"jury.mld"_s << 9 << false << u"FIELD IX_NOM_VILLE      string(256)"_s;
     QTest::newRow("Informix, 999 characters") << u"Informix"_s << QStringList() << u"jury.mld"_s << 8 << false
                                               << u"     NOTE                 CHAR(999)"_s;
   }
