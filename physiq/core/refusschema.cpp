@@ -6,6 +6,7 @@
 #include "ciblesschema.h"
 #include "clescomposees.h"
 #include "colonnesdoubles.h"
+#include "ecrivaindbase4.h"
 #include "lignesschema.h"
 #include "litteral.h"
 #include "texte.h"
@@ -145,6 +146,44 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
          lignes.join(QLatin1Char('\n')) + finRefusNoms();
 }
 
+QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!ecritParDBase4(d)) return {};
+  // The indexes as the writer names them, by name, each with what the
+  // model declares under it, in the script's order.
+  QList<QPair<QString, QStringList>> groupes;
+  QHash<QString, qsizetype> parNom;
+  const auto ajoute = [&](const QString &nom, const QString &quoi) {
+    auto g = parNom.constFind(nom);
+    if (g == parNom.cend()) {
+      g = parNom.insert(nom, groupes.size());
+      groupes.append({nom, {}});
+    }
+    groupes[*g].second << quoi;
+  };
+  ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
+  try {
+    ctx.LitColonnesSchema();
+  } catch (const EchecEcrivain &) {
+    return {};  // a table the lists cannot number: the writer says so itself
+  }
+  for (const IndexCle &x : indexDesCles(ctx.tables()))
+    ajoute(nomIndexCleDBase4(x), x.classe == QLatin1Char('A')
+                                     ? utf8("la clé de la table %1").arg(x.table)
+                                     : utf8("la clé étrangère %1 de la table %2").arg(x.colonnes.value(0), x.table));
+  ctx.LitIndexSchema();
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const LigneIndex x = LigneIndex::depuisTexte(ligne);
+    ajoute(nomIndexDBase4(x), utf8("l'index %1 de la table %2").arg(Trim(x.nom), Trim(x.table)));
+  }
+  QStringList lignes;
+  for (const auto &[nom, quoi] : std::as_const(groupes))
+    if (quoi.size() > 1) lignes << utf8("- %1 (écrits %2)").arg(quoi.join(utf8(" et ")), nom);
+  if (lignes.isEmpty()) return {};
+  return utf8("Ces index porteraient le même nom dans un script %1, qui n'en garde que 8 caractères :\n").arg(cible) +
+         lignes.join(QLatin1Char('\n')) + finRefusNoms();
+}
+
 QString largeursRefuseesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
   const DescriptionCible *d = descriptionCible(cible);
   if (!d || d->texte.max <= 0) return {};
@@ -193,7 +232,8 @@ QString nomBaseRefuse(const QString &nomBase, const QString &cible) {
 QString refusSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options,
                     const QString &nomBase) {
   for (const QString &refus : {colonnesEnDoubleSchema(fiches, cible), clesEnDoubleSchema(fiches, cible, options),
-                               largeursRefuseesSchema(fiches, cible), nomBaseRefuse(nomBase, cible)})
+                               indexEnDoubleSchema(fiches, cible), largeursRefuseesSchema(fiches, cible),
+                               nomBaseRefuse(nomBase, cible)})
     if (!refus.isEmpty()) return refus;
   return {};
 }

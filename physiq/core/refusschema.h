@@ -27,6 +27,12 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 // named, one line a name; empty when none would.
 QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options);
 
+// dBase IV names a key's index after its table's first six characters, a
+// foreign key's after five, a model's index by its first eight: indexes
+// that would be written under one name are named, one line a name; empty
+// when none would.
+QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
+
 // Text columns ("Char") of a width the target does not hold (its row of
 // the table of targets), and Paradox's compound keys (one alpha field an
 // index), one line each naming the column or the index, its table and the

@@ -69,7 +69,8 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
 // their first 8 characters, 1 two keys alike in their first 14, 2 an index
 // named as a key column, 3 a small table, 4 to 8 a text column of 254, 255,
 // 256... characters (see below), 9 an index over two text columns of 200
-// and 55 characters.
+// and 55 characters, 10 two tables and two indexes alike in dBase IV's
+// index names.
 QList<FicheMLD> casRefus(int cas) {
   const QString Char = u"Char"_s, cle = u"**"_s;
   switch (cas) {
@@ -90,6 +91,11 @@ QList<FicheMLD> casRefus(int cas) {
     case 9:
       return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 200),
               colonne(u"CLIENT"_s, u"VILLE"_s, Char, 55), index(u"CLIENT"_s, u"IX_NOM_VILLE"_s, {u"NOM"_s, u"VILLE"_s}, false)};
+    case 10:
+      return {table(u"SURVEILLANT"_s), colonne(u"SURVEILLANT"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEILLANT"_s, u"NOM"_s, Char, 30), index(u"SURVEILLANT"_s, u"IX_SURVEILLANT"_s, {u"NOM"_s}, false),
+              table(u"SURVEIL2"_s), colonne(u"SURVEIL2"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEIL2"_s, u"JOUR"_s, u"Date"_s, 0), index(u"SURVEIL2"_s, u"IX_SURVEILLER"_s, {u"JOUR"_s}, false)};
     default: {
       // 4: 256 characters, 5: 255, 6: none, 7: 254, 8: 999.
       static const QList<int> largeurs = {256, 255, 0, 254, 999};
@@ -495,6 +501,13 @@ class TstEcrivains : public QObject {
     QTest::newRow("Paradox Windows, tables alike in 8")
         << u"Paradox"_s << QStringList{u"--windows"_s} << u"jury.mld"_s << 0 << true << coupees;
     QTest::newRow("dBase4, tables alike in 8") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 0 << true << coupees;
+    QTest::newRow("dBase4, key indexes alike") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 10 << true
+                                               << u"- la clé de la table SURVEIL2 et la clé de la table SURVEILLANT (écrits SURVEIPK)"_s;
+    QTest::newRow("dBase4, model indexes alike")
+        << u"dBase4"_s << QStringList() << u"jury.mld"_s << 10 << true
+        << u"- l'index IX_SURVEILLER de la table SURVEIL2 et l'index IX_SURVEILLANT de la table SURVEILLANT (écrits IX_SURVE)"_s;
+    QTest::newRow("Informix, indexes alike in 8 are two") << u"Informix"_s << QStringList() << u"jury.mld"_s << 10 << false
+                                                          << u"create index IX_SURVEILLER on SURVEIL2 (JOUR asc);"_s;
     QTest::newRow("Informix, tables alike in 8 are two")
         << u"Informix"_s << QStringList() << u"jury.mld"_s << 0 << false << u"create table SURVEILLER      "_s;
     QTest::newRow("Image, keys alike in 14")
