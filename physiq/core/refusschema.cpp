@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 
 #include "ciblesschema.h"
 #include "clescomposees.h"
@@ -231,10 +232,13 @@ QString nomBaseRefuse(const QString &nomBase, const QString &cible) {
 
 QString refusSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options,
                     const QString &nomBase) {
-  for (const QString &refus : {colonnesEnDoubleSchema(fiches, cible), clesEnDoubleSchema(fiches, cible, options),
-                               indexEnDoubleSchema(fiches, cible), largeursRefuseesSchema(fiches, cible),
-                               nomBaseRefuse(nomBase, cible)})
-    if (!refus.isEmpty()) return refus;
+  // Each check only when those before it pass.
+  const std::function<QString()> verifications[] = {
+      [&] { return colonnesEnDoubleSchema(fiches, cible); }, [&] { return clesEnDoubleSchema(fiches, cible, options); },
+      [&] { return indexEnDoubleSchema(fiches, cible); }, [&] { return largeursRefuseesSchema(fiches, cible); },
+      [&] { return nomBaseRefuse(nomBase, cible); }};
+  for (const auto &verifie : verifications)
+    if (const QString refus = verifie(); !refus.isEmpty()) return refus;
   return {};
 }
 
