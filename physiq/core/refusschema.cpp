@@ -74,7 +74,9 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
   const DescriptionCible *d = descriptionCible(cible);
   if (!d) return {};
   QString prefixe, ensemble;
-  if (d->ecrivain == EcrivainCible::Image) {
+  // IMAGE upper-cases its set names; PowerHouse keeps the case.
+  const bool image = d->ecrivain == EcrivainCible::Image;
+  if (image) {
     prefixe = QStringLiteral("A-");
     ensemble = utf8("d'ensemble du schéma Image");
   } else if (d->ecrivain == EcrivainCible::PowerHouse && options.sn != QLatin1String("RMS")) {
@@ -110,7 +112,8 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
   // A key's master: the prefix and its name's first 14 characters.
   const auto maitre = [&](const QString &nomEcrit, const QString &source, const QString &quoi) {
     const QString n = Trim(nomEcrit);
-    ajoute(prefixe + majuscules(Trim(Left(n, kLongueurCleMaitre))), n.size() > kLongueurCleMaitre, source, quoi);
+    const QString coupe = Trim(Left(n, kLongueurCleMaitre));
+    ajoute(prefixe + (image ? majuscules(coupe) : coupe), n.size() > kLongueurCleMaitre, source, quoi);
   };
   QSet<QString> tables;
   for (const FicheMLD &f : fiches) {
@@ -120,7 +123,8 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
     const QString tableEcrite = Trim(nettoieNom(table, cible));
     if (!tables.contains(majuscules(tableEcrite))) {
       tables.insert(majuscules(tableEcrite));
-      ajoute(tableEcrite, false, QStringLiteral("T") + majuscules(tableEcrite), utf8("la table %1").arg(table));
+      ajoute(image ? majuscules(tableEcrite) : tableEcrite, false, QStringLiteral("T") + majuscules(tableEcrite),
+             utf8("la table %1").arg(table));
     }
     if (f.type == FicheAttribut && aLargeur(f.cle, 1) == QLatin1String("*")) {
       // One master a key name, whatever the tables that hold it.
