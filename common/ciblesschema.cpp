@@ -57,14 +57,23 @@ QList<DescriptionCible> construitCiblesSchema() {
   const NomsCible nomsParadox{QStringLiteral("*"), false, {}, QStringLiteral("\"[]{}()"), {}};
   const NomsCible nomsTirets{QStringLiteral("-_"), true, {}, {}, {}};
   const NomsCible nomsMySql{QStringLiteral("_$"), false, QLatin1Char('`'), {}, {}};
+  // The text widths a model's length (three digits) may pass: a Paradox
+  // alpha field takes 1 to 255 characters, a dBase IV character field 1 to
+  // 254 (the vendors' published table specifications).
+  const LargeursTexte texteLibre;
+  const LargeursTexte texteParadox{1, 255, utf8("un champ alphanumérique Paradox")};
+  const LargeursTexte texteDBase4{1, 254, utf8("un champ caractère dBase IV")};
+  // Oracle's, Paradox's and SuperNOVA's scripts name no database.
+  constexpr bool base = true, sansBase = false;
   using E = EcrivainCible;
   QList<DescriptionCible> c;
-  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets});
-  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, nomsOracle});
+  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets, texteLibre, base});
+  c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, nomsOracle,
+            texteLibre, sansBase});
   QList<OptionCible> hp = tablesIndexSuppressions();
   hp.append({OptionSchema::Environnement, utf8("Générer l'environnement"), false});
   hp.append({OptionSchema::Dbefile, utf8("Générer le DBEFILE"), false});
-  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql});
+  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql, texteLibre, base});
   c.append({utf8("Paradox"),
             E::Paradox,
             utf8("Pdx"),
@@ -73,8 +82,11 @@ QList<DescriptionCible> construitCiblesSchema() {
             true,
             {},
             {},
-            nomsParadox});
-  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
+            nomsParadox,
+            texteParadox,
+            sansBase});
+  c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
+            texteDBase4, base});
   c.append({utf8("SuperNOVA"),
             E::SuperNova,
             utf8("SN"),
@@ -84,7 +96,9 @@ QList<DescriptionCible> construitCiblesSchema() {
             {utf8("C-ISAM"), utf8("Oracle"), utf8("Ingres"), utf8("HpSql"), utf8("Informix"), utf8("Sybase"),
              utf8("Ascii"), utf8("Teradata"), utf8("Memoire"), utf8("Cobol")},
             utf8("Ascii"),
-            nomsNova});
+            nomsNova,
+            texteLibre,
+            sansBase});
   c.append({utf8("PowerHouse"),
             E::PowerHouse,
             utf8("PH"),
@@ -93,9 +107,13 @@ QList<DescriptionCible> construitCiblesSchema() {
             false,
             {utf8("Image"), utf8("RMS")},
             utf8("Image"),
-            nomsTirets});
-  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql});
-  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql});
+            nomsTirets,
+            texteLibre,
+            base});
+  c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
+            texteLibre, base});
+  c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql,
+            texteLibre, base});
   return c;
 }
 

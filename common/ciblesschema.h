@@ -41,6 +41,15 @@ struct NomsCible {
   QSet<QString> reserves;  // in capitals
 };
 
+// The widths a target's text columns ("Char") take: from `min` to `max`
+// characters (0: no bound the scripts check), and what the target calls
+// such a column, for the message that refuses another width.
+struct LargeursTexte {
+  int min = 0;
+  int max = 0;
+  QString champ;  // "un champ alphanumérique Paradox"
+};
+
 // An option offered for a target: its meaning, its caption and the value it
 // takes when the target is picked.
 struct OptionCible {
@@ -59,6 +68,10 @@ struct DescriptionCible {
   QStringList sousCibles;        // empty when the target has none
   QString sousCibleInitiale;
   NomsCible noms;
+  LargeursTexte texte;
+  // Whether its scripts name the database (after the model's file name):
+  // that name then follows `noms` as table and column names do.
+  bool baseNommee = false;
 };
 
 // Every target, in the order the lists show them before sorting.

@@ -24,14 +24,23 @@ QString nomEcritParGenerateur(const ReglesNomsColonnes &regles, const QString &n
   return regles.forme ? Trim(regles.forme(nom)) : Trim(nom);
 }
 
+// A table's name as the generator writes it, cut where it keeps no more.
+QString tableEcrite(const ReglesNomsColonnes &regles, const QString &nom) {
+  const QString n = nomEcritParGenerateur(regles, nom);
+  return regles.longueurTable > 0 ? Trim(Left(n, regles.longueurTable)) : n;
+}
+
 const QString kFinRefusNoms = utf8("\nRenommez-les dans ZoLogic. Aucun fichier n'a été écrit.");
 
 }  // namespace
 
-QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
-  // By written name: the model's tables, in model order.
+QList<TablesEnDouble> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles) {
+  // By written name: the model's tables, in model order, and their written
+  // names before the cut.
   struct Groupe {
     QStringList noms;
+    QSet<QString> entieres;
+    QString coupe;
   };
   QList<Groupe> groupes;
   QHash<QString, qsizetype> parEcrit;
@@ -39,18 +48,24 @@ QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNom
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type != FicheRecord && f.type != FicheAttribut) continue;
     const QString nom = Trim(f.nomRecord);
-    const QString ecrite = majuscules(nomEcritParGenerateur(regles, nom));
+    const QString coupe = tableEcrite(regles, nom);
+    const QString ecrite = majuscules(coupe);
     auto g = parEcrit.constFind(ecrite);
     if (g == parEcrit.cend()) {
       g = parEcrit.insert(ecrite, groupes.size());
-      groupes.append(Groupe{});
+      groupes.append(Groupe{{}, {}, coupe});
     }
     Groupe &groupe = groupes[*g];
     if (!groupe.noms.contains(nom)) groupe.noms << nom;
+    groupe.entieres.insert(majuscules(nomEcritParGenerateur(regles, nom)));
   }
-  QList<QStringList> doubles;
-  for (const Groupe &g : std::as_const(groupes))
-    if (g.noms.size() > 1) doubles << g.noms;
+  QList<TablesEnDouble> doubles;
+  for (const Groupe &g : std::as_const(groupes)) {
+    if (g.noms.size() < 2) continue;
+    // Names written differently in whole that meet once cut.
+    const bool coupees = g.entieres.size() > 1;
+    doubles << TablesEnDouble{g.noms, coupees ? regles.longueurTable : 0, coupees ? g.coupe : QString()};
+  }
   return doubles;
 }
 
@@ -64,7 +79,7 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
     if (f.type != FicheAttribut) continue;
-    const QString cleTable = majuscules(ecrit(f.nomRecord));
+    const QString cleTable = majuscules(tableEcrite(regles, f.nomRecord));
     auto t = parTable.constFind(cleTable);
     if (t == parTable.cend()) {
       t = parTable.insert(cleTable, tables.size());
@@ -105,9 +120,13 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
 
 namespace {
 
-QString sectionTablesEnDouble(const QList<QStringList> &doubles) {
+QString sectionTablesEnDouble(const QList<TablesEnDouble> &doubles) {
   QString m = utf8("Ces tables porteraient le même nom une fois écrites, et seraient confondues en une seule :");
-  for (const QStringList &noms : doubles) m += QStringLiteral("\n- ") + noms.join(utf8(" et "));
+  for (const TablesEnDouble &t : doubles) {
+    m += QStringLiteral("\n- ") + t.noms.join(utf8(" et "));
+    if (!t.coupe.isEmpty())
+      m += utf8(" (écrites %1 une fois coupées à %2 caractères)").arg(t.coupe, QString::number(t.longueurCoupe));
+  }
   return m;
 }
 
@@ -164,17 +183,17 @@ QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonn
   // line: such a model is refused before anything else is checked.
   if (const QStringList illisibles = tablesAuxNomsIllisibles(fiches); !illisibles.isEmpty())
     return sectionNomsIllisibles(illisibles) + kFinRefusNoms;
-  const QList<QStringList> tables = tablesEnDouble(fiches, regles);
+  const QList<TablesEnDouble> tables = tablesEnDouble(fiches, regles);
   // The columns of tables written alike would meet only because the tables
   // do: the other tables' columns are checked.
   QSet<QString> confondues;
-  for (const QStringList &noms : tables) confondues.insert(majuscules(nomEcritParGenerateur(regles, noms.first())));
+  for (const TablesEnDouble &t : tables) confondues.insert(majuscules(tableEcrite(regles, t.noms.first())));
   QList<FicheMLD> autres;
   if (confondues.isEmpty()) {
     autres = fiches;
   } else {
     for (const FicheMLD &f : fiches)
-      if (f.type != FicheAttribut || !confondues.contains(majuscules(nomEcritParGenerateur(regles, f.nomRecord))))
+      if (f.type != FicheAttribut || !confondues.contains(majuscules(tableEcrite(regles, f.nomRecord))))
         autres << f;
   }
   const QList<ColonneEnDouble> colonnes = colonnesEnDouble(autres, regles);

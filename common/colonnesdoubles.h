@@ -34,13 +34,23 @@ struct ColonneEnDouble {
 
 // How a generator writes the names of the model: `forme` gives a table's
 // or a column's name as written (an empty function keeps the name
-// trimmed); a column's name is then cut to `longueurColonne` characters
-// when the target keeps no more (0: whole); `ajoutees` are the columns the
-// generator adds to every table.
+// trimmed); a column's name is then cut to `longueurColonne` characters,
+// and a table's to `longueurTable`, when the target keeps no more (0:
+// whole); `ajoutees` are the columns the generator adds to every table.
 struct ReglesNomsColonnes {
   std::function<QString(const QString &)> forme;
   int longueurColonne = 0;
   QStringList ajoutees;
+  int longueurTable = 0;
+};
+
+// Tables of the model that the generator writes alike: the model's names
+// (trimmed, model order) and, when they meet only once cut to the
+// target's length, that length and the name they are then written under.
+struct TablesEnDouble {
+  QStringList noms;
+  int longueurCoupe = 0;
+  QString coupe;
 };
 
 // The clashes of the model's column records (kind 3, up to the first record
@@ -53,7 +63,7 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
 // model's names (trimmed, model order) that meet under one written name;
 // names differing by letter case alone ("SALLE" and "Salle") are two
 // tables, as the editor shows them. Groups in model order.
-QList<QStringList> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
+QList<TablesEnDouble> tablesEnDouble(const QList<FicheMLD> &fiches, const ReglesNomsColonnes &regles = {});
 
 // The check of the generators: the one message naming the tables whose
 // names hold a control character; else the one naming the tables written

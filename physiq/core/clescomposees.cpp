@@ -183,9 +183,10 @@ QString descriptionCleComposee(const QString &table, const QStringList &parties)
   return Left(Trim(table) + QStringLiteral(": ") + partiesJointes(parties), 50);
 }
 
-void AjouteClesComposees(ContexteSchema &ctx) {
+QList<CleComposee> AjouteClesComposees(ContexteSchema &ctx) {
   ctx.LitIndexSchema();
-  if (ctx.cles.nombre() == 0) return;
+  QList<CleComposee> ajoutees;
+  if (ctx.cles.nombre() == 0) return ajoutees;
   PremieresLignes colonnes = colonnesParNom(ctx.Liste);
   // Only the compound keys are of class "C": their own ranks order them.
   RangsColonnes rangs;
@@ -203,7 +204,9 @@ void AjouteClesComposees(ContexteSchema &ctx) {
                         aLargeur(descriptionCleComposee(table, parties), 50) + QStringLiteral("* ") + longueurTrois(total);
     ctx.Liste.ajoute(cle);
     colonnes.ajoutee(cle);
+    ajoutees.append({table, index.nom, total});
   }
+  return ajoutees;
 }
 
 }  // namespace zo::physiq

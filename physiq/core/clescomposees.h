@@ -102,9 +102,19 @@ QString partiesJointes(const QStringList &parties);
 // characters.
 QString descriptionCleComposee(const QString &table, const QStringList &parties);
 
+// One compound key as AjouteClesComposees adds it: its table and index
+// names as the key list holds them (16 characters) and its whole length,
+// which the line keeps to three digits.
+struct CleComposee {
+  QString table;
+  QString nom;
+  int longueur = 0;
+};
+
 // Refills `cles` and adds to `Liste` (which holds the columns) one class
 // "C" line per index line: the index as one more key column of type "Char"
-// whose length is the compound key's length.
-void AjouteClesComposees(ContexteSchema &contexte);
+// whose length is the compound key's length. Returns the keys added, in
+// key-list order.
+QList<CleComposee> AjouteClesComposees(ContexteSchema &contexte);
 
 }  // namespace zo::physiq

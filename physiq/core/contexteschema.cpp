@@ -1,6 +1,7 @@
 #include "contexteschema.h"
 
 #include "lignesschema.h"
+#include "refusschema.h"
 
 namespace zo::physiq {
 
@@ -16,6 +17,8 @@ OptionsSchema OptionsSchema::initiales(const QString &cible) {
 
 ContexteSchema::ContexteSchema(QList<FicheMLD> fiches, QString cible, OptionsSchema options, QString nomBase)
     : NomBaseSchema(std::move(nomBase)), fiches_(std::move(fiches)), cible_(std::move(cible)), options_(std::move(options)) {}
+
+QString ContexteSchema::nomBase() const { return nomBaseEcrit(NomBaseSchema, cible_); }
 
 const NomsCible &ContexteSchema::noms() const {
   static const NomsCible nus;

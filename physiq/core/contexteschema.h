@@ -49,6 +49,9 @@ class ContexteSchema {
   const NomsCible &noms() const;
 
   QString NomBaseSchema;  // six characters at most (see nomBaseSchema)
+  // The database name as the target writes it: cleaned as its tables'
+  // names (nomBaseEcrit), trimmed.
+  QString nomBase() const;
   QString NomTravail;     // the writers' 16-character work name
   ListeTriee Liste;       // column list
   ListeTriee cles;        // key list

@@ -32,10 +32,18 @@ QString colonnesAscTelles(const QStringList &colonnes) {
 
 }  // namespace
 
+QString nomIndexCleDBase4(const IndexCle &x) {
+  const QString t = court(x.table);
+  if (x.classe == QLatin1Char('A')) return Trim(Left(t, 6)) + QStringLiteral("PK");
+  return Trim(Left(t, 5)) + QStringLiteral("FK") + QString::number(x.numero);
+}
+
+QString nomIndexDBase4(const LigneIndex &x) { return majuscules(Trim(Left(x.nom, 8))); }
+
 void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
   const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
              index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
-  if (base) ctx.ecrit(QStringLiteral("create database ") + Trim(ctx.NomBaseSchema) + QLatin1Char(';'));
+  if (base) ctx.ecrit(QStringLiteral("create database ") + ctx.nomBase() + QLatin1Char(';'));
   ctx.LitColonnesSchema();
 
   if (tables || suppressions) {
@@ -57,14 +65,9 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
     const QString t = court(x.table);
     QStringList colonnes;
     for (const QString &c : x.colonnes) colonnes << court(c);
-    QString nom, creation;
-    if (x.classe == QLatin1Char('A')) {
-      nom = Trim(Left(t, 6)) + QStringLiteral("PK");
-      creation = QStringLiteral("create unique index ");
-    } else {
-      nom = Trim(Left(t, 5)) + QStringLiteral("FK") + QString::number(x.numero);
-      creation = QStringLiteral("create index ");
-    }
+    const QString nom = nomIndexCleDBase4(x);
+    const QString creation =
+        x.classe == QLatin1Char('A') ? QStringLiteral("create unique index ") : QStringLiteral("create index ");
     if (suppressions) ctx.ecrit(QStringLiteral("drop index ") + nom + QLatin1Char(';'));
     if (index) {
       ctx.ecrit(creation + nom + QStringLiteral(" on ") + t + QStringLiteral(" (") + colonnesAscTelles(colonnes) + QStringLiteral(");"));
@@ -76,7 +79,7 @@ void EcrivainDBase4::ecrit(ContexteSchema &ctx) const {
   for (const QString &ligne : ctx.cles.lignes()) {
     // dBase keeps the first 8 characters of each name.
     const LigneIndex x = LigneIndex::depuisTexte(ligne);
-    const QString nom = majuscules(Trim(Left(x.nom, 8)));
+    const QString nom = nomIndexDBase4(x);
     QStringList colonnes;
     for (const QString &colonne : x.colonnes) {
       const QString c = majuscules(Trim(Left(colonne, 8)));

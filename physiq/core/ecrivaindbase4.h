@@ -4,8 +4,15 @@
 // optional drop. Table, column and index names keep eight characters.
 
 #include "contexteschema.h"
+#include "lignesschema.h"
 
 namespace zo::physiq {
+
+// The names the script gives the indexes: a key's six characters of its
+// table and "PK", a foreign key's five, "FK" and its number; an index of
+// the model its first eight characters, upper-cased.
+QString nomIndexCleDBase4(const IndexCle &index);
+QString nomIndexDBase4(const LigneIndex &index);
 
 class EcrivainDBase4 : public EcrivainSchema {
  public:

@@ -39,7 +39,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
   const bool tables = ctx.demande(OptionSchema::Tables), index = ctx.demande(OptionSchema::Index),
              suppressions = ctx.demande(OptionSchema::Suppressions),
              environnement = ctx.demande(OptionSchema::Environnement), dbefile = ctx.demande(OptionSchema::Dbefile);
-  const QString n = Trim(ctx.NomBaseSchema);
+  const QString n = ctx.nomBase();
   ctx.ecrit(QStringLiteral("SET ECHO ON;"));
   ctx.ecrit(QString::fromUtf8("/* Script HpSql généré par Zo Case Physique */"));
   if (!environnement) {
@@ -101,7 +101,7 @@ void EcrivainHpSql::ecrit(ContexteSchema &ctx) const {
 }
 
 void EcrivainHpSql::GenereIndexHpSql(ContexteSchema &ctx) {
-  ecritIndexAdditionnels(ctx, sectionIndexHpSql(Trim(ctx.NomBaseSchema)), ctx.demande(OptionSchema::Index),
+  ecritIndexAdditionnels(ctx, sectionIndexHpSql(ctx.nomBase()), ctx.demande(OptionSchema::Index),
                          ctx.demande(OptionSchema::Suppressions));
 }
 

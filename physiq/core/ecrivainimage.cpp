@@ -39,7 +39,7 @@ QString typeImage(const QString &format, const QString &longueur) {
 void EcrivainImage::ecrit(ContexteSchema &ctx) const {
   const QString tirets = QStringLiteral("<<") + QString(61, QLatin1Char('-')) + QStringLiteral(">>");
   ctx.ecrit(QStringLiteral("$CONTROL BLOCKMAX=1024,ROOT,LIST,LINES=60,TABLE,ERRORS=10"));
-  ctx.ecrit(QStringLiteral("BEGIN DATA BASE ") + Trim(ctx.NomBaseSchema) + QLatin1Char(';'));
+  ctx.ecrit(QStringLiteral("BEGIN DATA BASE ") + ctx.nomBase() + QLatin1Char(';'));
   ctx.ecrit(QStringLiteral("PASSWORDS:"));
   ctx.ecrit(QStringLiteral("1   ") + LitMotPasseImage() + QLatin1Char(';'));
   ctx.ecrit(tirets);

@@ -29,7 +29,7 @@ const SectionIndex &sectionIndexInformix() {
 void EcrivainInformix::ecrit(ContexteSchema &ctx) const {
   const bool base = ctx.demande(OptionSchema::CreationBase), tables = ctx.demande(OptionSchema::Tables),
              index = ctx.demande(OptionSchema::Index), suppressions = ctx.demande(OptionSchema::Suppressions);
-  const QString b = Trim(ctx.NomBaseSchema);
+  const QString b = ctx.nomBase();
   ctx.ecrit(QString::fromUtf8("-- Script Informix généré par Zo Case Physique"));
   if (base) ctx.ecrit(QStringLiteral("create database ") + b + QLatin1Char(';'));
   ctx.ecrit(QStringLiteral(" "));

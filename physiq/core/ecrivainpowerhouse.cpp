@@ -56,7 +56,7 @@ void EcrivainPowerHouse::AjouteItemsComposes(ContexteSchema &ctx) {
 void EcrivainPowerHouse::ecrit(ContexteSchema &ctx) const {
   // RMS when it is chosen; an IMAGE database otherwise.
   const bool rms = ctx.options().sn == QLatin1String("RMS");
-  const QString base = Trim(ctx.NomBaseSchema);
+  const QString base = ctx.nomBase();
   ctx.ecrit(QStringLiteral("SCHEMA ") + kGuillemetPowerhouse + base + kGuillemetPowerhouse);
   ctx.ecrit(QStringLiteral(" "));
 

@@ -12,6 +12,7 @@
 #include "litteral.h"
 #include "plateforme.h"
 #include "preferencesphysique.h"
+#include "refusschema.h"
 #include "texte.h"
 #include "visualise.h"
 
@@ -37,7 +38,7 @@ ResultatSchema produit(const QString &cible, const QList<FicheMLD> &fiches, cons
     r.etat = ResultatSchema::SansEcrivain;
     return r;
   }
-  r.raison = colonnesEnDoubleSchema(fiches, cible);
+  r.raison = refusSchema(fiches, cible, options, nomBase);
   if (!r.raison.isEmpty()) {
     r.etat = ResultatSchema::ColonnesEnDouble;
     return r;
@@ -64,49 +65,6 @@ QString nomBaseSchema(const QString &texteModele) {
   const auto point = nom.indexOf(QLatin1Char('.'));
   if (point >= 0) nom = nom.left(point);
   return nom;
-}
-
-QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
-  const DescriptionCible *d = descriptionCible(cible);
-  if (!d) return {};
-  // A name as the target writes it: cleaned, and cut where the target
-  // keeps only its first characters (dBase IV's names, Paradox's tables).
-  constexpr int kLongueurNomCourt = 8;
-  const auto ecrit = [&](const QString &nom, bool table) {
-    const QString n = Trim(nettoieNom(Trim(nom), cible));
-    const bool coupe = d->ecrivain == EcrivainCible::DBase4 || (table && d->ecrivain == EcrivainCible::Paradox);
-    return coupe ? Trim(Left(n, kLongueurNomCourt)) : n;
-  };
-  QStringList refus;
-  QSet<QString> tablesVues;
-  const auto verifie = [&](const QString &quoi, const QString &nom, bool table) {
-    if (const QString raison = nomRefuse(ecrit(nom, table), d->noms); !raison.isEmpty())
-      refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(quoi, cible, raison);
-  };
-  for (const FicheMLD &f : fiches) {
-    if (f.type < FicheRecord || f.type > FicheIndex) break;
-    if (f.type == FicheSet) continue;
-    const QString table = Trim(f.nomRecord);
-    if (!tablesVues.contains(table)) {
-      tablesVues.insert(table);
-      verifie(utf8("La table %1").arg(table), table, true);
-    }
-    if (f.type == FicheAttribut)
-      verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), table), f.nomAttribut, false);
-    else if (f.type == FicheIndex)
-      verifie(utf8("L'index %1 de la table %2").arg(Trim(f.nomIndex), table), f.nomIndex, false);
-  }
-  return refus.isEmpty() ? QString() : refus.join(QLatin1Char('\n')) + finRefusNoms();
-}
-
-QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
-  ReglesNomsColonnes regles;
-  regles.forme = [&cible](const QString &nom) { return nettoieNom(nom, cible); };
-  // dBase IV keeps the first eight characters of a column's name.
-  const DescriptionCible *d = descriptionCible(cible);
-  if (d && d->ecrivain == EcrivainCible::DBase4) regles.longueurColonne = 8;
-  if (const QString doubles = verifieNomsUniques(fiches, regles); !doubles.isEmpty()) return doubles;
-  return nomsRefusesSchema(fiches, cible);
 }
 
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
@@ -338,9 +296,11 @@ void ModeleGenere::GenereSchema() {
   }
   const QList<FicheMLD> &fiches = modele.fiches;
   // Two tables written under one name would be merged, a table with two
-  // columns of one name, or a name the target cannot take, would stop the
-  // script: nothing is written and the user is told which to rename.
-  if (const QString doubles = colonnesEnDoubleSchema(fiches, cible); !doubles.isEmpty()) {
+  // columns of one name, a name, a width or a database name the target
+  // cannot take, would stop the script: nothing is written and the user is
+  // told what to change, before any question.
+  NomBaseSchema = nomBaseSchema(MLD);
+  if (const QString doubles = refusSchema(fiches, cible, options(), NomBaseSchema); !doubles.isEmpty()) {
     SourisNormale();
     MsgBox(doubles, vbOKOnly + vbExclamation, kErreur);
     focus = Controle::MLD;
@@ -353,7 +313,6 @@ void ModeleGenere::GenereSchema() {
   }
 
   commenceTravail();
-  NomBaseSchema = nomBaseSchema(MLD);
   const ResultatSchema r = produit(cible, fiches, options(), NomBaseSchema, [this] { AnimeProgression(); });
   QString echec;
   if (r.etat == ResultatSchema::ColonnesEnDouble) {

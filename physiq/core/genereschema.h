@@ -11,6 +11,7 @@
 
 #include "choixscript.h"
 #include "contexteschema.h"
+#include "refusschema.h"
 
 namespace zo::physiq {
 
@@ -27,20 +28,12 @@ QString nomScriptParDefaut(const QString &texteModele, const QString &cible);
 // characters trimmed, cut before a ".".
 QString nomBaseSchema(const QString &texteModele);
 
-// Why the script of `cible` cannot be written: two tables would get one
-// name, or a table two columns of one name (as the target writes them);
-// else a table, a column or an index whose name the target takes neither
-// bare nor delimited (one line each, naming it, its table and the
-// character); empty when it can.
-QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
-// The last of these checks alone.
-QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
-
 // The headless driver: a model, a target and options in, the script's bytes
 // out (lines ended by CR LF, Windows-1252).
 struct ResultatSchema {
-  // ColonnesEnDouble: nothing written, `raison` names the tables or the
-  // columns written alike, or the names the target cannot take.
+  // ColonnesEnDouble: nothing written, `raison` names the tables, columns
+  // or keys written alike, or the names, widths or database name the
+  // target cannot take (refusSchema).
   enum Etat { Genere, ModeleIllisible, CibleInconnue, SansEcrivain, EchecEcrivain, ColonnesEnDouble };
   Etat etat = Genere;
   QString raison;
@@ -52,7 +45,7 @@ struct ResultatSchema {
 ResultatSchema produitSchema(const QString &cible, const QString &cheminModele, const OptionsSchema &options,
                              const std::function<void()> &progression = {});
 // The same with a given writer, on records already read: the writer alone,
-// without the check of colonnesEnDoubleSchema that the two above make.
+// without the checks of refusSchema that the two above make.
 ResultatSchema produitAvec(const EcrivainSchema &ecrivain, const QString &cible, const QList<FicheMLD> &fiches,
                            const OptionsSchema &options, const QString &nomBase,
                            const std::function<void()> &progression = {});

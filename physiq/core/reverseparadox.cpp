@@ -53,7 +53,7 @@ bool typeParadox(QChar lettre, const QString &texteTaille, QString &format, QStr
 // The head of a table: its name, the REC line, no primary key yet.
 void teteTable(ContexteReverse &ctx, const QString &ligne) {
   const QString l = OteGuillemets(ligne);
-  const int p = position(l, QStringLiteral("CREATE "), true);
+  const int p = position(HorsGuillemets(ligne), QStringLiteral("CREATE "), true);
   const QString nom = Trim(avant(Left(Trim(Mid(l, p + 7)), 16), QLatin1Char('(')));
   ctx.RecordCourant = nom;
   ctx.CleChoisie = false;
@@ -65,11 +65,34 @@ QString descriptionChamp(const QString &champ, const QString &table) {
   return aLargeur(champ, 16) + QStringLiteral(" de ") + aLargeur(table, 16);
 }
 
+// The parts of a list between its commas outside double quotes.
+QStringList virgulesHorsGuillemets(const QString &liste) {
+  QStringList parties;
+  const QString masque = HorsGuillemets(liste);
+  qsizetype debut = 0;
+  for (qsizetype i = 0; i <= masque.size(); ++i)
+    if (i == masque.size() || masque[i] == QLatin1Char(',')) {
+      parties << liste.mid(debut, i - debut);
+      debut = i + 1;
+    }
+  return parties;
+}
+
 bool ignoree(const QString &ligne) {
   return ligne.startsWith(QLatin1String("/*")) || majuscules(Left(ligne, 3)) == QLatin1String("REM");
 }
 
 }  // namespace
+
+QString HorsGuillemets(const QString &ligne) {
+  QString s = ligne;
+  bool dedans = false;
+  for (QChar &c : s) {
+    if (c == QLatin1Char('"')) dedans = !dedans;
+    else if (dedans) c = QLatin1Char('_');
+  }
+  return s;
+}
 
 QString OteGuillemets(const QString &ligne) {
   QString s = ligne;
@@ -93,17 +116,18 @@ void ReverseParadoxDos::lit(ContexteReverse &ctx) const {
   while (!tete.isEmpty() || !ctx.finSource()) {
     if (tete.isEmpty()) {
       const QString ligne = ctx.litLigne();
-      if (ignoree(ligne) || !contient(ligne, QStringLiteral("CREATE "), true)) continue;
+      if (ignoree(ligne) || !contient(HorsGuillemets(ligne), QStringLiteral("CREATE "), true)) continue;
       tete = ligne;
     }
     teteTable(ctx, tete);
     tete.clear();
     const QString table = ctx.RecordCourant;
     while (!ctx.finSource()) {
-      const QString ligne = Trim(OteGuillemets(ctx.litLigne()));
+      const QString brute = ctx.litLigne();
+      const QString ligne = Trim(OteGuillemets(brute));
       if (ligne.isEmpty()) continue;
-      if (contient(ContexteReverse::tampon(ligne), QStringLiteral("CREATE "), true)) {
-        tete = ligne;
+      if (contient(ContexteReverse::tampon(HorsGuillemets(brute)), QStringLiteral("CREATE "), true)) {
+        tete = brute;
         break;
       }
       ChampParadox c = decoupeChamp(ligne);
@@ -173,26 +197,27 @@ void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
   ctx.ListeSet.clear();
   while (!ctx.finSource()) {
     const QString tete = ctx.litLigne();
-    if (ignoree(tete) || !contient(tete, QStringLiteral("CREATE "), true)) continue;
+    const QString mots = HorsGuillemets(tete);
+    if (ignoree(tete) || !contient(mots, QStringLiteral("CREATE "), true)) continue;
     // An ENDCREATE left by a table that a bad type letter ended is no head
     // of a table without a name.
-    if (contient(tete, QStringLiteral("ENDCREATE "), true)) continue;
+    if (contient(mots, QStringLiteral("ENDCREATE "), true)) continue;
     teteTable(ctx, tete);
     const QString table = ctx.RecordCourant;
     while (!ctx.finSource()) {
-      QString ligne = OteGuillemets(ctx.litLigne());
-      const int avec = position(ligne, QStringLiteral("WITH "), true);
-      if (avec > 0) ligne = Mid(ligne, avec + 5);
-      ligne = Trim(ligne);
+      QString brute = ctx.litLigne();
+      const int avec = position(HorsGuillemets(brute), QStringLiteral("WITH "), true);
+      if (avec > 0) brute = Mid(brute, avec + 5);
+      const QString ligne = Trim(OteGuillemets(brute));
       if (ligne.isEmpty()) continue;
       // The buffer's padding lets a word that ends the line match.
-      const QString b = ContexteReverse::tampon(ligne);
-      if (contient(b, QStringLiteral("KEY "), true)) {
-        if (!clesParadox(ctx, reperes, b)) return ctx.EcritColonnesJointures();
+      const QString mots = ContexteReverse::tampon(HorsGuillemets(brute));
+      if (contient(mots, QStringLiteral("KEY "), true)) {
+        if (!clesParadox(ctx, reperes, ContexteReverse::tampon(brute))) return ctx.EcritColonnesJointures();
         if (ctx.Abandon) return;
         break;
       }
-      if (contient(b, QStringLiteral("ENDCREATE "), true)) break;
+      if (contient(mots, QStringLiteral("ENDCREATE "), true)) break;
       const ChampParadox c = decoupeChamp(ligne);
       QString format, taille;
       if (!typeParadox(c.lettre, majuscules(Trim(c.partieTaille)), format, taille)) {
@@ -208,18 +233,19 @@ void ReverseParadoxWindows::lit(ContexteReverse &ctx) const {
 }
 
 bool ReverseParadoxWindows::clesParadox(ContexteReverse &ctx, Reperes &reperes, const QString &ligne) {
-  const int p = position(ligne, QStringLiteral("KEY "), true);
+  const int p = position(HorsGuillemets(ligne), QStringLiteral("KEY "), true);
   QString cles = Trim(Mid(ligne, p + 4));
   for (;;) {
     if (ctx.finSource()) return false;
     const QString suite = ctx.litLigne();
-    if (contient(suite, QStringLiteral("ENDCREATE "), true)) break;
-    cles += QLatin1Char(' ') + Trim(OteGuillemets(suite));
+    if (contient(HorsGuillemets(suite), QStringLiteral("ENDCREATE "), true)) break;
+    cles += QLatin1Char(' ') + Trim(suite);
   }
   const QString table = ctx.RecordCourant;
-  // Each name of the list loses its own quotes: the line's first ten
-  // quotes are all its preparation takes, five names of the writer's list.
-  for (const QString &cle : cles.split(QLatin1Char(','))) {
+  // The list is cut at its commas outside quotes (a quoted name may hold
+  // one), and each name loses its own quotes, its blanks becoming "_" as a
+  // field's do.
+  for (const QString &cle : virgulesHorsGuillemets(cles)) {
     const QString nom = Left(Trim(OteGuillemets(cle)), kLargeurNom);
     const MarqueCle m = marqueCleParadox(ctx, nom);
     if (ctx.Abandon) return true;

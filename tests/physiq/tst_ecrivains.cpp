@@ -65,6 +65,46 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
   return cas;
 }
 
+// The models of whatATargetCannotTakeIsRefused: 0 two tables alike in
+// their first 8 characters, 1 two keys alike in their first 14, 2 an index
+// named as a key column, 3 a small table, 4 to 8 a text column of 254, 255,
+// 256... characters (see below), 9 an index over two text columns of 200
+// and 55 characters, 10 two tables and two indexes alike in dBase IV's
+// index names.
+QList<FicheMLD> casRefus(int cas) {
+  const QString Char = u"Char"_s, cle = u"**"_s;
+  switch (cas) {
+    case 0:
+      return {table(u"SURVEILLANT"_s), colonne(u"SURVEILLANT"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEILLANT"_s, u"NOM"_s, Char, 30), index(u"SURVEILLANT"_s, u"IX_NOM"_s, {u"NOM"_s}, false),
+              table(u"SURVEILLER"_s), colonne(u"SURVEILLER"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEILLER"_s, u"JOUR"_s, u"Date"_s, 0), index(u"SURVEILLER"_s, u"IX_JOUR"_s, {u"JOUR"_s}, false)};
+    case 1:
+      return {table(u"SALLE"_s), colonne(u"SALLE"_s, u"CODE_SURVEILLA_1"_s, Char, 4, cle),
+              table(u"COPIE"_s), colonne(u"COPIE"_s, u"CODE_SURVEILLA_2"_s, Char, 4, cle),
+              colonne(u"COPIE"_s, u"NOTE"_s, u"Num "_s, 2)};
+    case 2:
+      return {table(u"EPREUVE"_s), colonne(u"EPREUVE"_s, u"CODE"_s, Char, 4, cle), colonne(u"EPREUVE"_s, u"NOM"_s, Char, 20),
+              index(u"EPREUVE"_s, u"CODE"_s, {u"NOM"_s}, false)};
+    case 3:
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 30)};
+    case 9:
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 200),
+              colonne(u"CLIENT"_s, u"VILLE"_s, Char, 55), index(u"CLIENT"_s, u"IX_NOM_VILLE"_s, {u"NOM"_s, u"VILLE"_s}, false)};
+    case 10:
+      return {table(u"SURVEILLANT"_s), colonne(u"SURVEILLANT"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEILLANT"_s, u"NOM"_s, Char, 30), index(u"SURVEILLANT"_s, u"IX_SURVEILLANT"_s, {u"NOM"_s}, false),
+              table(u"SURVEIL2"_s), colonne(u"SURVEIL2"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"SURVEIL2"_s, u"JOUR"_s, u"Date"_s, 0), index(u"SURVEIL2"_s, u"IX_SURVEILLER"_s, {u"JOUR"_s}, false)};
+    default: {
+      // 4: 256 characters, 5: 255, 6: none, 7: 254, 8: 999.
+      static const QList<int> largeurs = {256, 255, 0, 254, 999};
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle),
+              colonne(u"CLIENT"_s, u"NOTE"_s, Char, static_cast<qint16>(largeurs.value(cas - 4)))};
+    }
+  }
+}
+
 OptionsSchema options(const QString &cible, const QString &variante) {
   OptionsSchema o = OptionsSchema::initiales(cible);
   if (cible == QLatin1String("Paradox")) {
@@ -325,13 +365,19 @@ class TstEcrivains : public QObject {
         colonne(QStringLiteral("FOURNISSEURS_2"), QStringLiteral("NUM"), QStringLiteral("Num "), 4),
         colonne(QStringLiteral("FOURNISSEURS_2"), QStringLiteral("CODE"), QStringLiteral("Char"), 3),
     };
-    // Paradox: eight characters of table name, a table without key has an
-    // empty key line, a format without type keeps both quotation marks.
+    // Paradox: eight characters of table name (FOURNISSEURS_2, alike in
+    // them, is refused: see namesATargetWritesAlikeAreRefused), a table
+    // without key has an empty key line, a format without type keeps both
+    // quotation marks.
     OptionsSchema windows = OptionsSchema::initiales(QStringLiteral("Paradox"));
     windows.option1 = false;
     windows.option2 = true;
-    const QStringList pdx = script(QStringLiteral("Paradox"), m, windows);
-    QCOMPARE(pdx.filter(QStringLiteral("tbl = create \"FOURNISS\"")).size(), 2);
+    QList<FicheMLD> achats = m;
+    for (FicheMLD &f : achats)
+      if (Trim(f.nomRecord) == QLatin1String("FOURNISSEURS_2")) f.nomRecord = QStringLiteral("ACHATS");
+    const QStringList pdx = script(QStringLiteral("Paradox"), achats, windows);
+    QCOMPARE(pdx.filter(QStringLiteral("tbl = create \"FOURNISS\"")).size(), 1);
+    QCOMPARE(pdx.filter(QStringLiteral("tbl = create \"ACHATS\"")).size(), 1);
     QVERIFY(pdx.contains(QStringLiteral("   key \"NUM\"  ")));
     QVERIFY(pdx.contains(QStringLiteral("   key ")));
     QVERIFY(pdx.contains(aLargeur(QStringLiteral("     \"Note\""), 40) + QStringLiteral("   :   \"\"")));
@@ -437,6 +483,112 @@ class TstEcrivains : public QObject {
     if (!refuse) return;
     QVERIFY2(r.erreurs.contains(QLatin1Char('\n') + c.ligne + QLatin1Char('\n')), qPrintable(r.erreurs));
     QVERIFY2(r.erreurs.contains(QString::fromUtf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
+  }
+
+  // What a target would write under one name (tables cut to 8 characters,
+  // keys cut to IMAGE's and PowerHouse's master names), a database name
+  // (the model file's) or a text width it cannot take: the run names it
+  // and the reason, and writes nothing; else the script holds the line.
+  void whatATargetCannotTakeIsRefused_data() {
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("modele");  // the model's file name
+    QTest::addColumn<int>("fiches");      // of casRefus()
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("ligne");   // a line of the message, or of the script
+    const QString coupees = u"- SURVEILLANT et SURVEILLER (écrites SURVEILL une fois coupées à 8 caractères)"_s;
+    QTest::newRow("Paradox DOS, tables alike in 8") << u"Paradox"_s << QStringList() << u"jury.mld"_s << 0 << true << coupees;
+    QTest::newRow("Paradox Windows, tables alike in 8")
+        << u"Paradox"_s << QStringList{u"--windows"_s} << u"jury.mld"_s << 0 << true << coupees;
+    QTest::newRow("dBase4, tables alike in 8") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 0 << true << coupees;
+    QTest::newRow("dBase4, key indexes alike") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 10 << true
+                                               << u"- la clé de la table SURVEIL2 et la clé de la table SURVEILLANT (écrits SURVEIPK)"_s;
+    QTest::newRow("dBase4, model indexes alike")
+        << u"dBase4"_s << QStringList() << u"jury.mld"_s << 10 << true
+        << u"- l'index IX_SURVEILLER de la table SURVEIL2 et l'index IX_SURVEILLANT de la table SURVEILLANT (écrits IX_SURVE)"_s;
+    QTest::newRow("Informix, indexes alike in 8 are two") << u"Informix"_s << QStringList() << u"jury.mld"_s << 10 << false
+                                                          << u"create index IX_SURVEILLER on SURVEIL2 (JOUR asc);"_s;
+    QTest::newRow("Informix, tables alike in 8 are two")
+        << u"Informix"_s << QStringList() << u"jury.mld"_s << 0 << false << u"create table SURVEILLER      "_s;
+    QTest::newRow("Image, keys alike in 14")
+        << u"Image"_s << QStringList() << u"jury.mld"_s << 1 << true
+        << u"- la colonne CODE_SURVEILLA_1 et la colonne CODE_SURVEILLA_2 (écrits A-CODE-SURVEILLA une fois coupés à 14 caractères)"_s;
+    QTest::newRow("PowerHouse on IMAGE, keys alike in 14")
+        << u"PowerHouse"_s << QStringList() << u"jury.mld"_s << 1 << true
+        << u"- la colonne CODE_SURVEILLA_1 et la colonne CODE_SURVEILLA_2 (écrits K-CODE-SURVEILLA une fois coupés à 14 caractères)"_s;
+    QTest::newRow("PowerHouse on RMS, keys alike in 14 are two")
+        << u"PowerHouse"_s << QStringList{u"--sn=RMS"_s} << u"jury.mld"_s << 1 << false
+        << u"INDEX PK-CODE-SURVEILLA-2 PRIMARY UNIQUE"_s;
+    QTest::newRow("Image, an index named as a key")
+        << u"Image"_s << QStringList() << u"jury.mld"_s << 2 << true
+        << u"- la colonne CODE et l'index CODE de la table EPREUVE (écrits A-CODE)"_s;
+    // The database name: six characters of the model file's name, cleaned
+    // as table names are (É to E).
+    const QString quote = u"Le nom de la base L'ÉTÉ, tiré du nom du modèle (ses six premiers caractères), ne peut pas "
+                          "s'écrire dans un script %1 : son nom contient « ' »."_s;
+    for (const char *cible : {"HpSql", "Informix", "dBase4", "Image", "PowerHouse"})
+      QTest::newRow(qPrintable(QString::fromLatin1(cible) + u", a quote in the database name"_s))
+          << QString::fromLatin1(cible) << QStringList() << u"l'été jury.mld"_s << 3 << true << quote.arg(QLatin1String(cible));
+    QTest::newRow("MySql, a quote in the database name") << u"MySql"_s << QStringList() << u"l'été jury.mld"_s << 3 << false
+                                                         << u"USE `L'ÉTÉ`;"_s;
+    QTest::newRow("Oracle names no database") << u"Oracle"_s << QStringList() << u"l'été jury.mld"_s << 3 << false
+                                              << u"create table CLIENT          "_s;
+    QTest::newRow("HpSql, an accent in the database name") << u"HpSql"_s << QStringList() << u"école été.mld"_s << 3 << false
+                                                           << u"CONNECT TO 'DBECOLE';"_s;
+    QTest::newRow("Image, an accent in the database name") << u"Image"_s << QStringList() << u"école été.mld"_s << 3 << false
+                                                           << u"BEGIN DATA BASE ECOLE;"_s;
+    QTest::newRow("Informix, a blank in the database name")
+        << u"Informix"_s << QStringList() << u"ab cd.mld"_s << 3 << true
+        << u"Le nom de la base AB CD, tiré du nom du modèle (ses six premiers caractères), ne peut pas s'écrire dans "
+           "un script Informix : son nom contient un blanc."_s;
+    QTest::newRow("dBase4, a statement word as database name")
+        << u"dBase4"_s << QStringList() << u"select.mld"_s << 3 << true
+        << u"Le nom de la base SELECT, tiré du nom du modèle (ses six premiers caractères), ne peut pas s'écrire dans "
+           "un script dBase4 : son nom est un mot réservé."_s;
+    // Text widths: a Paradox alpha field holds 1 to 255 characters, a
+    // dBase IV character field 1 to 254.
+    const QString large = u"La colonne NOTE de la table CLIENT aurait %1 caractères : %2 en compte de 1 à %3."_s;
+    QTest::newRow("Paradox, 256 characters")
+        << u"Paradox"_s << QStringList() << u"jury.mld"_s << 4 << true << large.arg(u"256"_s, u"un champ alphanumérique Paradox"_s, u"255"_s);
+    QTest::newRow("Paradox Windows, no character")
+        << u"Paradox"_s << QStringList{u"--windows"_s} << u"jury.mld"_s << 6 << true
+        << large.arg(u"0"_s, u"un champ alphanumérique Paradox"_s, u"255"_s);
+    QTest::newRow("Paradox, 255 characters") << u"Paradox"_s << QStringList() << u"jury.mld"_s << 5 << false
+                                             << aLargeur(u"     \"NOTE\""_s, 40) + u"   :   \"A255\""_s;
+    QTest::newRow("dBase4, 255 characters")
+        << u"dBase4"_s << QStringList() << u"jury.mld"_s << 5 << true << large.arg(u"255"_s, u"un champ caractère dBase IV"_s, u"254"_s);
+    QTest::newRow("dBase4, 254 characters") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 7 << false
+                                            << u"     NOTE    "_s + u"     CHAR(254)"_s;
+    QTest::newRow("Paradox, a compound key of 256 characters")
+        << u"Paradox"_s << QStringList() << u"jury.mld"_s << 9 << true
+        << u"La clé composée IX_NOM_VILLE de la table CLIENT aurait 256 caractères : un champ alphanumérique Paradox "
+           "en compte de 1 à 255."_s;
+    QTest::newRow("SuperNOVA, a compound key of 256 characters")
+        << u"SuperNOVA"_s << QStringList() << u"jury.mld"_s << 9 << false << u"FIELD IX_NOM_VILLE      string(256)"_s;
+    QTest::newRow("Informix, 999 characters") << u"Informix"_s << QStringList() << u"jury.mld"_s << 8 << false
+                                              << u"     NOTE                 CHAR(999)"_s;
+  }
+  void whatATargetCannotTakeIsRefused() {
+    QFETCH(QString, cible);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, modele);
+    QFETCH(int, fiches);
+    QFETCH(bool, refuse);
+    QFETCH(QString, ligne);
+    const QString chemin = ecritModele(env_.chemin(modele), casRefus(fiches));
+    const QString sortie = env_.chemin(u"refus.txt"_s);
+    QFile::remove(sortie);
+    const auto r = EnvironnementTest::lanceDriver(QStringList{u"script"_s, cible, chemin, sortie} + arguments);
+    if (!refuse) {
+      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+      const QStringList lignes = decoupeLignes(EnvironnementTest::litOctets(sortie));
+      QVERIFY2(lignes.contains(ligne) || lignes.contains(ligne + u","_s), qPrintable(lignes.join(u"\n"_s)));
+      return;
+    }
+    QCOMPARE(r.code, 1);
+    QVERIFY(!QFile::exists(sortie));
+    QVERIFY2(r.erreurs.split(QLatin1Char('\n')).contains(ligne), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(u"Aucun fichier n'a été écrit."_s), qPrintable(r.erreurs));
   }
 
   // A column name a target cannot take as written is written as the

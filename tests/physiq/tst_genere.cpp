@@ -272,6 +272,16 @@ class TstGenere : public QObject {
              "- Élève : NuméroÉlève (2 fois)\n- order : idp (2 fois)\n- Tarif : Clé et CLE\n"
              "Renommez-les dans ZoLogic. Aucun fichier n'a été écrit."),
          ModeleGenere::Controle::MLD},
+        {"a database name the target cannot take",
+         [this](ModeleGenere &d) {
+           d.sgbd_Click(QStringLiteral("Informix"));
+           d.MLD = ecritModele(env_.chemin(QStringLiteral("l'été jury.mld")), modeleVentes());
+           d.fichier = QStringLiteral("OraVentes.sql");
+         },
+         QString::fromUtf8("Le nom de la base L'ÉTÉ, tiré du nom du modèle (ses six premiers caractères), ne peut pas "
+                           "s'écrire dans un script Informix : son nom contient « ' ».\n"
+                           "Renommez le fichier du modèle. Aucun fichier n'a été écrit."),
+         ModeleGenere::Controle::MLD},
     };
     for (const Cas &c : cas) {
       ModeleGenere d = dialogue();

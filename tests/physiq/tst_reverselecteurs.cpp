@@ -151,9 +151,14 @@ class TstReverseLecteurs : public QObject {
         << "" << "create \"T\" \"A\" : \"A5\",\n \"B\" : \"A5\"\n" << QStringList{u"REC T   A  :  A5 ,"_s, u"ATT T   A  :  A5 ,.B Char5   "_s};
     QTest::newRow("dos: comments and REM") << "" << "/* create \"X\"\nrem create \"Y\"\ncreate \"T\"\n \"A\" : \"N5,2\"\n"
                                            << QStringList{u"REC T"_s, u"ATT T.A Num 5   "_s};
-    QTest::newRow("windows: a field named MONKEY ends the table")
-        << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"MONKEY\" : \"A5\",\n \"B\" : \"A5\"\nkey \"A\"\nendcreate\n"
+    // The script's words are read outside quotes: a quoted name is a name,
+    // whatever word it ends with; a bare one is read as the word.
+    QTest::newRow("windows: a bare field named MONKEY ends the table")
+        << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n MONKEY : \"A5\",\n \"B\" : \"A5\"\nkey \"A\"\nendcreate\n"
         << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s};
+    QTest::newRow("windows: a quoted field named MONKEY is a field")
+        << "windows" << "t = create \"T\"\n with\n \"A\" : \"A5\",\n \"MONKEY\" : \"A5\",\n \"B\" : \"A5\"\nkey \"A\"\nendcreate\n"
+        << QStringList{u"REC T"_s, u"ATT T.A Char5 **"_s, u"ATT T.B Char5 "_s, u"ATT T.MONKEY Char5 "_s};
     QTest::newRow("windows: no ENDCREATE after KEY")
         << "windows" << "t = create \"T\"\nwith \"A\" : \"A5\"\nkey \"A\"\nt = create \"U\"\n\"B\" : \"D\"\n"
         << QStringList{u"REC T"_s, u"ATT T.A Char5 "_s};
@@ -228,7 +233,8 @@ class TstReverseLecteurs : public QObject {
     QList<FicheMLD> m = {table(nomTable), colonne(nomTable, u"NOM"_s, u"Char"_s, 30)};
     QStringList noms, attendu;
     for (int i = 1; i <= champs; ++i) {
-      noms << u"CLE_CLIENT_NUM%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+      // Distinct in their first 14 characters, as IMAGE's masters need.
+      noms << u"CLE%1_CLIENT_NUM"_s.arg(i, 2, 10, QLatin1Char('0'));
       m << colonne(nomTable, noms.last(), u"Char"_s, 8, u"**"_s);
       attendu << u"ATT %1.%2 Char8 %3"_s.arg(relue, noms.last(),
                                               i == 1 || famille == QLatin1String("Oracle") ? u"**"_s : u"* "_s);
@@ -241,7 +247,7 @@ class TstReverseLecteurs : public QObject {
     }
     const Lecture l = lit(famille, script, options(famille, coches));
     QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
-    QCOMPARE(resume(l.resultat.octets).filter(u"ATT "_s + relue + u".CLE_"_s), attendu);
+    QCOMPARE(resume(l.resultat.octets).filter(u"ATT "_s + relue + u".CLE"_s), attendu);
   }
 
   // A script that declares its tables again: each declaration gives its
@@ -314,6 +320,43 @@ class TstReverseLecteurs : public QObject {
     QStringList relu;
     for (const QString &ligne : resume(l.resultat.octets)) relu << Trim(ligne);  // the forms mark no key alike
     QCOMPARE(relu, QStringList({u"REC L'EAU%"_s, u"ATT L'EAU%.L'ADRESSE Char30 **"_s, u"ATT L'EAU%.TAUX_% Char4"_s}));
+  }
+
+  // Columns named as the script's words (Create, EndCreate, Key, With), or
+  // ending with one, a blank made of "_" or a comma in a key's name: every
+  // form's script reads back with every table and every column, the keys
+  // marked, and no phantom table.
+  void aParadoxScriptKeepsNamesThatAreItsOwnWords_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::newRow("dos") << "dos";
+    QTest::newRow("dos, underscores to blanks") << "dos-transformer";
+    QTest::newRow("windows") << "windows";
+  }
+  void aParadoxScriptKeepsNamesThatAreItsOwnWords() {
+    QFETCH(QString, forme);
+    const QList<FicheMLD> m = {table(u"KEY"_s),
+                               colonne(u"KEY"_s, u"Create"_s, u"Char"_s, 5, u"**"_s),
+                               colonne(u"KEY"_s, u"CODE,NUM"_s, u"Char"_s, 3, u"**"_s),
+                               colonne(u"KEY"_s, u"EndCreate"_s, u"Char"_s, 6),
+                               colonne(u"KEY"_s, u"With"_s, u"Date"_s, 0),
+                               colonne(u"KEY"_s, u"Key"_s, u"Char"_s, 7),
+                               colonne(u"KEY"_s, u"DATE_CREATE"_s, u"Char"_s, 8),
+                               colonne(u"KEY"_s, u"MONKEY"_s, u"Char"_s, 9),
+                               table(u"SUITE"_s),
+                               colonne(u"SUITE"_s, u"NUM"_s, u"Char"_s, 4, u"**"_s)};
+    OptionsSchema o = OptionsSchema::initiales(u"Paradox"_s);
+    o.option1 = forme != QLatin1String("windows");
+    o.option2 = !o.option1;
+    o.fixe(OptionSchema::Soulignes, forme == QLatin1String("dos-transformer"));
+    const ResultatSchema script = produitSchema(u"Paradox"_s, ecritModele(env_.chemin(u"mots.mld"_s), m), o);
+    QVERIFY2(script.etat == ResultatSchema::Genere, qPrintable(script.raison));
+    const Lecture l = lit(u"Paradox"_s, script.octets, options(u"Paradox"_s, o.option2 ? u"windows"_s : QString()), u"OO"_s);
+    QCOMPARE(l.resultat.etat, ResultatReverse::Genere);
+    QStringList relu;
+    for (const QString &ligne : resume(l.resultat.octets)) relu << Trim(ligne);
+    QCOMPARE(relu, QStringList({u"REC KEY"_s, u"REC SUITE"_s, u"ATT KEY.Create Char5 **"_s, u"ATT SUITE.NUM Char4 **"_s,
+                                u"ATT KEY.CODE,NUM Char3 *"_s, u"ATT KEY.DATE_CREATE Char8"_s, u"ATT KEY.EndCreate Char6"_s,
+                                u"ATT KEY.Key Char7"_s, u"ATT KEY.MONKEY Char9"_s, u"ATT KEY.With Date"_s}));
   }
 
   void paradoxKeysAreAskedUntilYesAndRenamedWhenTold() {

@@ -1,0 +1,249 @@
+#include "refusschema.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
+
+#include "ciblesschema.h"
+#include "clescomposees.h"
+#include "colonnesdoubles.h"
+#include "ecrivaindbase4.h"
+#include "lignesschema.h"
+#include "litteral.h"
+#include "texte.h"
+
+namespace zo::physiq {
+
+namespace {
+
+// Paradox's tables and every dBase IV name keep their first eight
+// characters.
+constexpr int kLongueurNomCourt = 8;
+// IMAGE's and PowerHouse's master names: a prefix and 14 characters.
+constexpr int kLongueurCleMaitre = 14;
+
+bool ecritParDBase4(const DescriptionCible *d) { return d && d->ecrivain == EcrivainCible::DBase4; }
+
+}  // namespace
+
+QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d) return {};
+  // A name as the target writes it: cleaned, and cut where the target
+  // keeps only its first characters (dBase IV's names, Paradox's tables).
+  const auto ecrit = [&](const QString &nom, bool table) {
+    const QString n = Trim(nettoieNom(Trim(nom), cible));
+    const bool coupe = ecritParDBase4(d) || (table && d->ecrivain == EcrivainCible::Paradox);
+    return coupe ? Trim(Left(n, kLongueurNomCourt)) : n;
+  };
+  QStringList refus;
+  QSet<QString> tablesVues;
+  const auto verifie = [&](const QString &quoi, const QString &nom, bool table) {
+    if (const QString raison = nomRefuse(ecrit(nom, table), d->noms); !raison.isEmpty())
+      refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(quoi, cible, raison);
+  };
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheSet) continue;
+    const QString table = Trim(f.nomRecord);
+    if (!tablesVues.contains(table)) {
+      tablesVues.insert(table);
+      verifie(utf8("La table %1").arg(table), table, true);
+    }
+    if (f.type == FicheAttribut)
+      verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), table), f.nomAttribut, false);
+    else if (f.type == FicheIndex)
+      verifie(utf8("L'index %1 de la table %2").arg(Trim(f.nomIndex), table), f.nomIndex, false);
+  }
+  return refus.isEmpty() ? QString() : refus.join(QLatin1Char('\n')) + finRefusNoms();
+}
+
+QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  ReglesNomsColonnes regles;
+  regles.forme = [&cible](const QString &nom) { return nettoieNom(nom, cible); };
+  // dBase IV keeps the first eight characters of every name, Paradox of a
+  // table's.
+  const DescriptionCible *d = descriptionCible(cible);
+  if (ecritParDBase4(d)) regles.longueurColonne = kLongueurNomCourt;
+  if (ecritParDBase4(d) || (d && d->ecrivain == EcrivainCible::Paradox)) regles.longueurTable = kLongueurNomCourt;
+  if (const QString doubles = verifieNomsUniques(fiches, regles); !doubles.isEmpty()) return doubles;
+  return nomsRefusesSchema(fiches, cible);
+}
+
+QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d) return {};
+  QString prefixe, ensemble;
+  // IMAGE upper-cases its set names; PowerHouse keeps the case.
+  const bool image = d->ecrivain == EcrivainCible::Image;
+  if (image) {
+    prefixe = QStringLiteral("A-");
+    ensemble = utf8("d'ensemble du schéma Image");
+  } else if (d->ecrivain == EcrivainCible::PowerHouse && options.sn != QLatin1String("RMS")) {
+    prefixe = QStringLiteral("K-");
+    ensemble = utf8("de fichier du dictionnaire PowerHouse");
+  } else {
+    return {};
+  }
+  // By written name (upper-cased: neither target tells the case apart):
+  // what the model declares under it, each once, in model order, and
+  // whether a name of it was cut.
+  struct Groupe {
+    QString ecrit;
+    QStringList quoi;
+    QSet<QString> sources;
+    bool coupe = false;
+  };
+  QList<Groupe> groupes;
+  QHash<QString, qsizetype> parNom;
+  const auto ajoute = [&](const QString &ecrit, bool coupe, const QString &source, const QString &quoi) {
+    const QString cle = majuscules(ecrit);
+    auto g = parNom.constFind(cle);
+    if (g == parNom.cend()) {
+      g = parNom.insert(cle, groupes.size());
+      groupes.append(Groupe{ecrit, {}, {}, false});
+    }
+    Groupe &groupe = groupes[*g];
+    if (groupe.sources.contains(source)) return;
+    groupe.sources.insert(source);
+    groupe.quoi << quoi;
+    groupe.coupe = groupe.coupe || coupe;
+  };
+  // A key's master: the prefix and its name's first 14 characters.
+  const auto maitre = [&](const QString &nomEcrit, const QString &source, const QString &quoi) {
+    const QString n = Trim(nomEcrit);
+    const QString coupe = Trim(Left(n, kLongueurCleMaitre));
+    ajoute(prefixe + (image ? majuscules(coupe) : coupe), n.size() > kLongueurCleMaitre, source, quoi);
+  };
+  QSet<QString> tables;
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheSet) continue;
+    const QString table = Trim(f.nomRecord);
+    const QString tableEcrite = Trim(nettoieNom(table, cible));
+    if (!tables.contains(majuscules(tableEcrite))) {
+      tables.insert(majuscules(tableEcrite));
+      ajoute(image ? majuscules(tableEcrite) : tableEcrite, false, QStringLiteral("T") + majuscules(tableEcrite),
+             utf8("la table %1").arg(table));
+    }
+    if (f.type == FicheAttribut && aLargeur(f.cle, 1) == QLatin1String("*")) {
+      // One master a key name, whatever the tables that hold it.
+      const QString nom = Trim(nettoieNom(Trim(f.nomAttribut), cible));
+      maitre(nom, QStringLiteral("C") + majuscules(nom), utf8("la colonne %1").arg(Trim(f.nomAttribut)));
+    } else if (f.type == FicheIndex) {
+      const QString nom = Trim(nettoieNom(Trim(f.nomIndex), cible));
+      maitre(nom, QStringLiteral("I") + majuscules(table) + QChar(0xFFFF) + majuscules(nom),
+             utf8("l'index %1 de la table %2").arg(Trim(f.nomIndex), table));
+    }
+  }
+  QStringList lignes;
+  for (const Groupe &g : std::as_const(groupes)) {
+    if (g.quoi.size() < 2) continue;
+    QString l = QStringLiteral("- ") + g.quoi.join(utf8(" et "));
+    if (g.coupe)
+      l += utf8(" (écrits %1 une fois coupés à %2 caractères)").arg(g.ecrit, QString::number(kLongueurCleMaitre));
+    else
+      l += utf8(" (écrits %1)").arg(g.ecrit);
+    lignes << l;
+  }
+  if (lignes.isEmpty()) return {};
+  return utf8("Ces noms seraient écrits sous un même nom %1, qui serait déclaré deux fois :\n").arg(ensemble) +
+         lignes.join(QLatin1Char('\n')) + finRefusNoms();
+}
+
+QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!ecritParDBase4(d)) return {};
+  // The indexes as the writer names them, by name, each with what the
+  // model declares under it, in the script's order.
+  QList<QPair<QString, QStringList>> groupes;
+  QHash<QString, qsizetype> parNom;
+  const auto ajoute = [&](const QString &nom, const QString &quoi) {
+    auto g = parNom.constFind(nom);
+    if (g == parNom.cend()) {
+      g = parNom.insert(nom, groupes.size());
+      groupes.append({nom, {}});
+    }
+    groupes[*g].second << quoi;
+  };
+  ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
+  try {
+    ctx.LitColonnesSchema();
+  } catch (const EchecEcrivain &) {
+    return {};  // a table the lists cannot number: the writer says so itself
+  }
+  for (const IndexCle &x : indexDesCles(ctx.tables()))
+    ajoute(nomIndexCleDBase4(x), x.classe == QLatin1Char('A')
+                                     ? utf8("la clé de la table %1").arg(x.table)
+                                     : utf8("la clé étrangère %1 de la table %2").arg(x.colonnes.value(0), x.table));
+  ctx.LitIndexSchema();
+  for (const QString &ligne : ctx.cles.lignes()) {
+    const LigneIndex x = LigneIndex::depuisTexte(ligne);
+    ajoute(nomIndexDBase4(x), utf8("l'index %1 de la table %2").arg(Trim(x.nom), Trim(x.table)));
+  }
+  QStringList lignes;
+  for (const auto &[nom, quoi] : std::as_const(groupes))
+    if (quoi.size() > 1) lignes << utf8("- %1 (écrits %2)").arg(quoi.join(utf8(" et ")), nom);
+  if (lignes.isEmpty()) return {};
+  return utf8("Ces index porteraient le même nom dans un script %1, qui n'en garde que 8 caractères :\n").arg(cible) +
+         lignes.join(QLatin1Char('\n')) + finRefusNoms();
+}
+
+QString largeursRefuseesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d || d->texte.max <= 0) return {};
+  const LargeursTexte &l = d->texte;
+  QStringList refus;
+  const auto verifie = [&](const QString &quoi, int largeur) {
+    if (largeur < l.min || largeur > l.max)
+      refus << utf8("%1 aurait %2 caractères : %3 en compte de %4 à %5.")
+                   .arg(quoi, QString::number(largeur), l.champ, QString::number(l.min), QString::number(l.max));
+  };
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheAttribut && formatCanonique(f.format) == QLatin1String("Char"))
+      verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), Trim(f.nomRecord)), f.taille);
+  }
+  // Paradox writes each index as one more alpha key field, as wide as its
+  // parts together: measured as its writer measures it.
+  if (d->ecrivain == EcrivainCible::Paradox && refus.isEmpty()) {
+    ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
+    try {
+      ctx.LitColonnesSchema();
+      for (const CleComposee &c : AjouteClesComposees(ctx))
+        verifie(utf8("La clé composée %1 de la table %2").arg(Trim(c.nom), Trim(c.table)), c.longueur);
+    } catch (const EchecEcrivain &) {
+      // A table the lists cannot number: the writer says so itself.
+    }
+  }
+  if (refus.isEmpty()) return {};
+  return refus.join(QLatin1Char('\n')) + utf8("\nChangez leur longueur dans ZoLogic. Aucun fichier n'a été écrit.");
+}
+
+QString nomBaseEcrit(const QString &nomBase, const QString &cible) { return Trim(nettoieNom(Trim(nomBase), cible)); }
+
+QString nomBaseRefuse(const QString &nomBase, const QString &cible) {
+  const DescriptionCible *d = descriptionCible(cible);
+  if (!d || !d->baseNommee) return {};
+  const QString nom = nomBaseEcrit(nomBase, cible);
+  const QString raison = nom.isEmpty() ? utf8("le nom du modèle n'en donne aucun") : nomRefuse(nom, d->noms);
+  if (raison.isEmpty()) return {};
+  const QString quoi = nom.isEmpty() ? utf8("Le nom de la base") : utf8("Le nom de la base %1").arg(Trim(nomBase));
+  return utf8("%1, tiré du nom du modèle (ses six premiers caractères), ne peut pas s'écrire dans un script %2 : %3.")
+             .arg(quoi, cible, raison) +
+         utf8("\nRenommez le fichier du modèle. Aucun fichier n'a été écrit.");
+}
+
+QString refusSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options,
+                    const QString &nomBase) {
+  // Each check only when those before it pass.
+  const std::function<QString()> verifications[] = {
+      [&] { return colonnesEnDoubleSchema(fiches, cible); }, [&] { return clesEnDoubleSchema(fiches, cible, options); },
+      [&] { return indexEnDoubleSchema(fiches, cible); }, [&] { return largeursRefuseesSchema(fiches, cible); },
+      [&] { return nomBaseRefuse(nomBase, cible); }};
+  for (const auto &verifie : verifications)
+    if (const QString refus = verifie(); !refus.isEmpty()) return refus;
+  return {};
+}
+
+}  // namespace zo::physiq
