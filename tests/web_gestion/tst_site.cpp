@@ -452,6 +452,10 @@ class TstSiteGestion : public QObject {
                                &corps));
       QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre,
                qPrintable(utf8(user) + QLatin1Char(' ') + pwd + QStringLiteral(": ") + corps));
+      if (!ouvre) continue;
+      // The session holds with the hash made again.
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+      QVERIFY2(corps.contains(QStringLiteral("GESTION")) && !corps.contains(utf8("Accés refusé !")), qPrintable(corps));
     }
     const QStringList refait = lignes(QStringLiteral("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'ancien115'"));
     QVERIFY2(refait.size() == 1 && refait[0].startsWith(QStringLiteral("$2y$")) && refait[0] != ancien, qPrintable(refait.join(u'\n')));
