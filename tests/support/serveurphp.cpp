@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -135,7 +136,7 @@ NavigateurPartage *navigateurPartage() {
 
 ServeurPhp::~ServeurPhp() { arrete(); }
 
-QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb) {
+QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs) {
   const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
   if (php.isEmpty()) return QStringLiteral("php introuvable : installer php8.2-cli et php8.2-mysql (scripts/setup.sh)");
   if (!routeur_.isValid()) return QStringLiteral("dossier temporaire impossible");
@@ -150,7 +151,19 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
   // thousand requests (the server logs each one) and blocks the server.
   php_.setProcessChannelMode(QProcess::MergedChannels);
   php_.setStandardOutputFile(routeur_.filePath(QStringLiteral("journal.txt")));
+  // Several workers answer requests at the same time; they live in the
+  // server's own process group, stopped as one.
+  travailleurs_ = travailleurs;
+  if (travailleurs > 1) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QString::number(travailleurs));
+    php_.setProcessEnvironment(env);
+    php_.setChildProcessModifier([] { setpgid(0, 0); });
+  }
+  // The memory a web server gives PHP (Debian's Apache and FPM settings:
+  // 128M), not the command line's unlimited one.
   php_.start(php, {QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb, QStringLiteral("-d"),
+                   QStringLiteral("memory_limit=128M"), QStringLiteral("-d"),
                    QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
                    QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_), QStringLiteral("-t"), dossier, routeur});
   if (!php_.waitForStarted(10000)) return QStringLiteral("php -S ne démarre pas");
@@ -166,11 +179,15 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
 
 void ServeurPhp::arrete() {
   if (php_.state() == QProcess::NotRunning) return;
+  // The workers outlive their parent: the whole group is stopped.
+  const pid_t groupe = travailleurs_ > 1 ? static_cast<pid_t>(php_.processId()) : 0;
+  if (groupe > 0) ::kill(-groupe, SIGTERM);
   php_.terminate();
   if (!php_.waitForFinished(5000)) {
     php_.kill();
     php_.waitForFinished(5000);
   }
+  if (groupe > 0) ::kill(-groupe, SIGKILL);
 }
 
 QString ServeurPhp::adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }

@@ -20,9 +20,11 @@ class ServeurPhp {
   ServeurPhp(const ServeurPhp &) = delete;
   ServeurPhp &operator=(const ServeurPhp &) = delete;
 
-  // Serves `dossier`; `socketMariaDb` becomes mysqli's default socket.
-  // Empty when the server answers, else why it does not.
-  QString demarre(const QString &dossier, const QString &socketMariaDb);
+  // Serves `dossier`; `socketMariaDb` becomes mysqli's default socket;
+  // `travailleurs` processes answer at the same time. PHP runs within a
+  // web server's memory limit (128M). Empty when the server answers, else
+  // why it does not.
+  QString demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs = 1);
   void arrete();
   // "http://127.0.0.1:PORT/".
   QString adresse() const;
@@ -38,6 +40,7 @@ class ServeurPhp {
   QTemporaryDir routeur_;
   QProcess php_;
   int port_ = 0;
+  int travailleurs_ = 1;
 };
 
 // Runs a Node scenario under tests/ with playwright-core (from

@@ -9,19 +9,22 @@
 // database told apart from a refused login, forged requests, and sqlmap;
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
-// longer than bcrypt reads or holding a NUL, the session cookie kept to its
+// longer than bcrypt reads (their digest opening nothing, old hashes made
+// again at login) or holding a NUL, the session cookie kept to its
 // site's folder (a comma or a semicolon in its name included) and the pages
 // framed by their own site only, two servers on
 // one folder, the users table kept out of the query site, the users' table
 // managed with hashed passwords (never empty nor holding a NUL, a session
 // ending with its account or its name, a session holding the name as
 // stored), values the columns cannot take refused before
-// any statement with what was typed kept, and a stopped database told on
-// every page.
+// any statement with what was typed kept (7.5 MB of it within a web
+// server's memory), and a stopped database told on every page.
 // Every server, browser and scanner run has a time limit and is stopped at
 // the end.
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -282,7 +285,7 @@ class TstSiteGestion : public QObject {
   // an accented column in both sites; two tables whose names repair to one
   // page file name each keep their own pages, links and rows; a row made by
   // picking a FLOAT or a date key in a reference's chooser points to its
-  // parent.
+  // parent, and a zero date, which the form would refuse, is not offered.
   void valuesSortsAndPageNames() {
     // The client speaks latin1.
     QString sortie;
@@ -300,7 +303,7 @@ class TstSiteGestion : public QObject {
                                 "INSERT INTO `achat/vente` (num, `façade`) VALUES (7,'Ours');"
                                 "INSERT INTO station (cote, lieu) VALUES (1.5,'a'),(123.4567,'b'),(1234567,'c'),"
                                 "(3.4028234663852886e38,'d');"
-                                "INSERT INTO jour (date_j) VALUES ('2024-02-29'),('2023-12-31');")
+                                "INSERT INTO jour (date_j) VALUES ('2024-02-29'),('2023-12-31'),('0000-00-00');")
                                .arg(utf8(kBaseTextes)),
                            &sortie) == 0,
              qPrintable(sortie));
@@ -412,6 +415,87 @@ class TstSiteGestion : public QObject {
       QVERIFY2(corps.contains(utf8(c.attendu)) && !corps.contains(utf8(c.absent)),
                qPrintable(c.page + QLatin1Char(' ') + c.arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") + corps));
     }
+  }
+
+  // A password longer than bcrypt reads is hashed as its marked digest:
+  // its digest typed, bare or marked, opens nothing. An account hashed
+  // before the mark (the bare digest) logs in with its password, is hashed
+  // again then, and its digest no longer opens it.
+  void longPasswordDigestsOpenNothing() {
+    const QString empreinte =
+        QString::fromLatin1(QCryptographicHash::hash(kPwd115.toLatin1(), QCryptographicHash::Sha256).toBase64());
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
+                                      QStringLiteral("echo password_hash(base64_encode(hash('sha256', $argv[1], true)), PASSWORD_DEFAULT);"),
+                                      kPwd115});
+    QVERIFY(php.waitForFinished(20000));
+    const QString ancien = QString::fromLatin1(php.readAllStandardOutput());
+    QVERIFY(ancien.startsWith(QStringLiteral("$2y$")));
+    QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES ('ancien115', '%1', NULL);").arg(ancien)) == 0);
+    const QList<std::tuple<const char *, QString, bool>> cas = {
+        {"long115", empreinte, false},
+        {"long115", QStringLiteral("zocase-sha256:") + empreinte, false},
+        {"ancien115", kPwd115, true},
+        {"ancien115", empreinte, false},
+        {"ancien115", kPwd115, true},
+    };
+    int n = 0;
+    for (const auto &[user, pwd, ouvre] : cas) {
+      const QString jarre = env_.chemin(QStringLiteral("empreinte-%1").arg(++n));
+      const QString jeton = jetonConnexion(jarre);
+      QVERIFY(!jeton.isEmpty());
+      QString corps;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre, QStringLiteral("--data-urlencode"),
+                                QStringLiteral("user=") + utf8(user), QStringLiteral("--data-urlencode"), QStringLiteral("pwd=") + pwd,
+                                QStringLiteral("--data-urlencode"), QStringLiteral("zocase_jeton=") + jeton,
+                                php_.adresse() + QStringLiteral("ventes.php3")},
+                               &corps));
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre,
+               qPrintable(utf8(user) + QLatin1Char(' ') + pwd + QStringLiteral(": ") + corps));
+      if (!ouvre) continue;
+      // The session holds with the hash made again.
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+      QVERIFY2(corps.contains(QStringLiteral("GESTION")) && !corps.contains(utf8("Accés refusé !")), qPrintable(corps));
+    }
+    const QStringList refait = lignes(QStringLiteral("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'ancien115'"));
+    QVERIFY2(refait.size() == 1 && refait[0].startsWith(QStringLiteral("$2y$")) && refait[0] != ancien, qPrintable(refait.join(u'\n')));
+  }
+
+  // A text of 7.5 MB posted into a field of 30 characters, multipart as a
+  // browser posts a file-sized form, by an insert and by a change, under a
+  // web server's memory limit: refused before any statement, the field
+  // named, what was typed shown again whole; the answer comes at once (the
+  // bound only catches a runaway on a loaded machine).
+  void hugeValueRefusedWithinAWebServersMemory() {
+    const QString local = QStringLiteral("127.0.0.1");
+    const QString jarre = identifie(local, QStringLiteral("-enorme"));
+    QVERIFY(!jarre.isEmpty());
+    const QString bon = jeton(local, jarre);
+    QVERIFY(!bon.isEmpty());
+    const QString cpt = lignes(QStringLiteral("SELECT zocase_cpt FROM client WHERE num_cli=3")).value(0);
+    QVERIFY(!cpt.isEmpty());
+    const QString fichier = env_.chemin(QStringLiteral("nom-enorme.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, QByteArray("&#65;").repeated(1500000)));
+    const QString montre = QStringLiteral("value='") + QStringLiteral("&amp;#65;").repeated(1500000) + QLatin1Char('\'');
+    const QStringList avant = lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli"));
+    const QList<QStringList> cas = {
+        {QStringLiteral("action=remplir"), QStringLiteral("zc_num_cli=77"), QStringLiteral("zocase_cpt=")},
+        {QStringLiteral("action=maj"), QStringLiteral("oldref=3"), QStringLiteral("zc_num_cli=3"), QStringLiteral("zocase_cpt=") + cpt},
+    };
+    for (const QStringList &champs : cas) {
+      QStringList arguments = {QStringLiteral("-b"), jarre, QStringLiteral("-F"), QStringLiteral("zc_nom=<") + fichier};
+      for (const QString &c : champs + QStringList{QStringLiteral("zc_ville=x"), QStringLiteral("zc_ne_le="),
+                                                   QStringLiteral("zc_actif=N"), QStringLiteral("zocase_jeton=") + bon})
+        arguments << QStringLiteral("-F") << c;
+      QElapsedTimer chrono;
+      chrono.start();
+      QString corps;
+      QVERIFY(ServeurPhp::curl(arguments + QStringList{php_.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+      QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed()) + QStringLiteral(" ms")));
+      QVERIFY2(corps.contains(utf8("<B>Nom</B> : au plus 30 caractères sont acceptés (7500000 tapés).")) && corps.contains(montre),
+               qPrintable(champs.first() + QStringLiteral(": ") + corps.left(1500) + php_.journal()));
+    }
+    QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
   }
 
   // Logged in, a data-changing action by GET, or posted without the

@@ -10,7 +10,7 @@
 // "achat_vente", whose names repair to one file name, each reached by its
 // own menu link in both sites, with its own page and rows; the choosers of
 // references to a FLOAT key and to a date key offering each key as the form
-// reads it back, in both sites. The test checks the database afterwards. Usage: node valeurs.js SITE_URL FOLDER
+// reads it back, in both sites, but a zero date, which the form refuses. The test checks the database afterwards. Usage: node valeurs.js SITE_URL FOLDER
 'use strict';
 const { scenario, champ } = require('../support/navigateur.js');
 const { identifie } = require('./compte.js');
@@ -27,8 +27,8 @@ const INTACTES = [
 ];
 const MONTANT = '-123 456 789 012 345 678,99';
 // References to a FLOAT key and to a date key: the table, its reference
-// column, the keys its chooser offers (in key order), the one picked, the
-// new row's key.
+// column, the keys its chooser offers (in key order; the day table's
+// 0000-00-00 is not one), the one picked, the new row's key.
 const CHOIX = [
   ['releve', 'cote', ['1.5', '123.4567', '1234567', '3.4028235E+38'], '123.4567', '7'],
   ['releve', 'cote', ['1.5', '123.4567', '1234567', '3.4028235E+38'], '3.4028235E+38', '9'],

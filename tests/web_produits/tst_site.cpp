@@ -2,7 +2,8 @@
 // private MariaDB, the shop written by the driver's shop (the rate shipping
 // in the site, the amount shipping in its folder "montant"), served by PHP
 // 8.2's built-in server and visited in headless Chromium; the list page's
-// parameters probed by hand and by sqlmap. Every server, browser and
+// parameters probed by hand and by sqlmap; the start page's visits counted
+// under parallel requests. Every server, browser and
 // scanner run has a time limit and is stopped at the end.
 
 #include <QDir>
@@ -75,7 +76,7 @@ class TstProduits : public QObject {
     const QList<QPair<const char *, QString>> web = {
         {"Couleur", utf8("000080")}, {"CouleurFond", utf8("FFFFE0")}, {"CouleurTextes", utf8("000000")},
         {"Photo", utf8("Photo")},    {"TypePhoto", utf8("Page")},     {"Sens", utf8("Horizontal")},
-        {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")}};
+        {"mysql_local_user", utf8("zolocal")}, {"mysql_local_pwd", utf8("l0cal")}, {"Compteurs", utf8("Oui")}};
     for (const auto &[cle, valeur] : web) QVERIFY(EcritCle(utf8("Web"), utf8(cle), valeur));
     const QList<QPair<const char *, QString>> boutique = {
         {"societe", utf8("Papeterie Zo")}, {"email", utf8("ventes@exemple.fr")}, {"Conditions", utf8("Bouton")}};
@@ -316,6 +317,24 @@ class TstProduits : public QObject {
     QVERIFY2(corps.size() < 20000 && !corps.contains(utf8("xxxxxxxxx")) && !corps.contains(utf8("999999999")) &&
                  produits(corps) == 0,
              qPrintable(QString::number(corps.size()) + utf8(" : ") + corps.right(1500)));
+  }
+
+  // Visits of the start page made at the same time, on a server whose
+  // workers answer together, are all counted: 120 requests, 30 at a time.
+  void parallelVisitsAreAllCounted() {
+    ServeurPhp parallele;
+    const QString e = parallele.demarre(site_, base_.socket(), 4);
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+    const auto compte = [this] { return base_.lignes(utf8("SELECT zocase_btq FROM papeterie.zocase_cpts")).value(0).toInt(); };
+    const int avant = compte();
+    QVERIFY(avant > 0);
+    QStringList arguments = {utf8("--parallel"), utf8("--parallel-immediate"), utf8("--parallel-max"), utf8("30")};
+    for (int i = 0; i < 120; ++i) arguments << parallele.adresse() + utf8("btqvide.php3");
+    QString corps;
+    QVERIFY(ServeurPhp::curl(arguments, &corps));
+    parallele.arrete();
+    QVERIFY2(corps.count(QRegularExpression(utf8("<B>\\d{8}</B>"))) == 120, qPrintable(corps.right(1500) + parallele.journal()));
+    QCOMPARE(compte(), avant + 120);
   }
 
   // The shop's PHP pages refuse to be framed by another site.

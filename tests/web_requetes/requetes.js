@@ -4,7 +4,9 @@
 // dates, number and date criteria compared as their columns store them,
 // one that is no number or no date ("12,5") refused, a decimal compared
 // exactly with a column of integers, a criterion longer than its column
-// can hold refused in a small answer, carried in no link, the camera opening the window "Photos" on ./photos/ and the file
+// can hold refused in a small answer, carried in no link (a number's
+// zeros that change nothing and a character outside Windows-1252 counted
+// as what they are), the camera opening the window "Photos" on ./photos/ and the file
 // (the settings name the column photo "Photo"), and the page layout's
 // pictures left, right, left with the blank spacer for an empty photo. A stored photo name with markup must fire nothing.
 // Usage: node requetes.js SITE_URL
@@ -116,6 +118,12 @@ scenario(async ({ nouveau, verifie, adresse }) => {
     ['commande', 'num_cde', '<', '999999999999999999999', 'Num_cde : au plus 20 caractères sont acceptés (21 tapés).'],
     ['commande', 'montant', '<', ' 99999999.999 ', '1,2,3'],
     ['commande', 'montant', '<', '99999999.9999', 'Montant : au plus 12 caractères sont acceptés (13 tapés).'],
+    // Zeros that leave the number as it is do not count in its length; a
+    // character outside Windows-1252 counts as one, shown as typed.
+    ['commande', 'num_cde', '=', '000000000000000000000002', '2'],
+    ['commande', 'montant', '=', '00000000000012.000000', '1'],
+    ['commande', 'montant', '<', '0000000000099999999.9990', '1,2,3'],
+    ['commande', 'montant', '=', '\u01415', 'Montant (« \u01415 ») : ' + NOMBRE],
     ['commande', 'poids', '=', '0.1', '1'],
     ['commande', 'poids', '=', '12.3', '2'],
     ['commande', 'poids', '>', '0.1', '2'],
@@ -145,7 +153,8 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   // being shown, and carried in no title link: the answer stays small
   // whatever was posted (a criterion of 800,000 digits on a DECIMAL, a
   // million characters on a CHAR(10) of a table of three columns); one of
-  // the column's length is taken and carried. Posted from the search form
+  // the column's length is taken and carried, characters the browser writes
+  // "&#321;" counting one each. Posted from the search form
   // as the browser posts it, with the fields it has not (the short page of
   // a small table reads its plain columns too).
   const poste = (fichier, champs) =>
@@ -160,11 +169,13 @@ scenario(async ({ nouveau, verifie, adresse }) => {
       return { requete: envoi.toString().length, taille: texte.length, texte: corps.body.textContent, liens };
     }, [fichier, champs]);
   await bas.goto(adresse + 'Sel_commande.php3');
-  for (const [fichier, champs, attendu] of [
+  for (const [fichier, champs, attendu, lien] of [
     ['Req_commande.php3?tri=num_cde', [[selecteur('montant'), '<'], [champ('montant'), '9'.repeat(800000) + '.999']],
       'Montant : au plus 12 caractères sont acceptés (800004 tapés).'],
     ['Req_lien.php3?tri=code_x', [[champ('note'), 'x'.repeat(1000000)]], 'Note : au plus 10 caractères sont acceptés (1000000 tapés).'],
-    ['Req_lien.php3?tri=code_x', [[champ('note'), 'x'.repeat(10)]], ''],
+    ['Req_lien.php3?tri=code_x', [[champ('note'), 'x'.repeat(10)]], '', 'x'.repeat(10)],
+    ['Req_lien.php3?tri=code_x', [[champ('note'), '&#321;'.repeat(10)]], '', '%26%23321%3B'.repeat(10)],
+    ['Req_lien.php3?tri=code_x', [[champ('note'), '&#321;'.repeat(11)]], 'Note : au plus 10 caractères sont acceptés (11 tapés).'],
   ]) {
     const r = await poste(fichier, champs);
     const cas = fichier + ' ' + champs.map(([n, v]) => n + '[' + v.length + ']').join(' ');
@@ -172,7 +183,7 @@ scenario(async ({ nouveau, verifie, adresse }) => {
       verifie(r.texte.includes('Recherche refusée :') && r.texte.includes(attendu) && r.liens.length === 0 && r.taille < 20000,
         cas + ' : ' + r.taille + ' octets pour ' + r.requete + ' : ' + r.texte.slice(0, 600));
     } else {
-      verifie(!r.texte.includes('refusée') && r.liens.length === 3 && r.liens.every((l) => l.endsWith('&zc_note=xxxxxxxxxx')),
+      verifie(!r.texte.includes('refusée') && r.liens.length === 3 && r.liens.every((l) => l.endsWith('&zc_note=' + lien)),
         cas + ' : ' + JSON.stringify(r.liens) + ' ' + r.texte.slice(0, 600));
     }
   }

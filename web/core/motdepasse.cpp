@@ -16,8 +16,13 @@ QString hacheMotDePasse(const QString &motDePasse) {
   if (!crypt_gensalt_rn("$2y$", 10, nullptr, 0, sel, sizeof sel)) return {};
   auto donnees = std::make_unique<crypt_data>();
   QByteArray octets = versAnsi(motDePasse);
-  // Base64 of the digest: no NUL byte, which would end the text early.
-  if (octets.size() > 72) octets = QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toBase64();
+  // As the generated pages do (zocase_mot_de_passe): a password bcrypt
+  // would not read whole, or one beginning with the mark, becomes the mark
+  // and the base64 of its digest (no NUL byte, which would end the text
+  // early); a typed digest is never what a long password becomes.
+  const QByteArray marque = "zocase-sha256:";
+  if (octets.size() > 72 || octets.startsWith(marque))
+    octets = marque + QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toBase64();
   const char *hache = crypt_rn(octets.constData(), sel, donnees.get(), sizeof(crypt_data));
   if (!hache || hache[0] != '$') return {};
   return QString::fromLatin1(hache);

@@ -2,7 +2,8 @@
 // Passwords stored the way PHP's password_hash() stores them: a bcrypt hash
 // ("$2y$", cost 10, random salt) that password_verify() accepts. bcrypt
 // reads 72 bytes at most: a longer password is hashed through SHA-256
-// first, as the generated login page does, so every byte counts.
+// first, as the generated login page does, so every byte counts; what was
+// hashed so is marked, so that typing the digest opens nothing.
 
 #include <QString>
 

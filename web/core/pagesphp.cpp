@@ -113,7 +113,7 @@ QString clesLues(const QString &format, const QString &colonne) {
 }
 
 QString cleOfferte(const QString &format, const QString &lue) {
-  if (format == QLatin1String("Date")) return QStringLiteral("zocase_date_page(") + lue + QLatin1Char(')');
+  if (format == QLatin1String("Date")) return QStringLiteral("zocase_date_offerte(") + lue + QLatin1Char(')');
   if (formatReel(format)) return QStringLiteral("zocase_reel(") + lue + QLatin1Char(')');
   return lue;
 }
@@ -121,7 +121,11 @@ QString cleOfferte(const QString &format, const QString &lue) {
 QStringList conversionCleOfferte(const QString &format) {
   const QString v = QStringLiteral("$v");
   const QString offerte = cleOfferte(format, v);
-  return offerte == v ? QStringList() : QStringList{v + QStringLiteral(" = ") + offerte + QLatin1Char(';')};
+  if (offerte == v) return {};
+  QStringList r{v + QStringLiteral(" = ") + offerte + QLatin1Char(';')};
+  // A date the page would refuse is not offered.
+  if (format == QLatin1String("Date")) r << QStringLiteral("if ($v === null) {continue;}");
+  return r;
 }
 
 QString tableauReels(const QStringList &reels) {

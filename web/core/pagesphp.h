@@ -90,7 +90,8 @@ QString clesLues(const QString &format, const QString &colonne);
 // The PHP expression of the key offered, from `lue` (the key as read): a
 // FLOAT as its shortest text that gives the same FLOAT back (zocase_reel),
 // not MariaDB's six digits that would store another value; a date as
-// jj/mm/aaaa, the form the page checks.
+// jj/mm/aaaa, the form the page checks, or null for one the page would
+// refuse (MariaDB's zero date), which is not offered.
 QString cleOfferte(const QString &format, const QString &lue);
 // The same as a line that converts $v in place; none when the key is
 // offered as read.
