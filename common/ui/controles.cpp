@@ -132,6 +132,8 @@ class ReglageTextes : public QObject {
     }
     if (!w || !(qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
       return false;
+    // A message box lays its text out itself, wrapped at the face's size.
+    if (w->window() && w->window()->inherits("QMessageBox")) return false;
     if (auto *l = qobject_cast<QLabel *>(w); l && type == QEvent::Polish) lieBuddy(l);
     ajuste(w);
     return false;

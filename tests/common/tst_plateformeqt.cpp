@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include "principal.h"
 
 using namespace zo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -283,6 +286,21 @@ class TstPlateformeQt : public QObject {
         << QStringLiteral("FESTIVAL/Jury & Prix.MCD");
     // A pattern names no file: the dialog stays, and is cancelled here.
     QTest::newRow("a pattern") << film << QStringLiteral("*.mcd") << QString() << QString() << QString();
+    // Blanks and dots that end a name are no part of it.
+    const QStringList chantier{QStringLiteral("chantier naval.mcd")};
+    const QString remplacerChantier = QStringLiteral("chantier naval.mcd existe déjà. Voulez-vous l'écraser ?");
+    QTest::newRow("name ending in a blank") << chantier << QStringLiteral("chantier naval ") << QStringLiteral("O")
+                                            << remplacerChantier << QStringLiteral("chantier naval.mcd");
+    QTest::newRow("name ending in a dot") << chantier << QStringLiteral("chantier naval.") << QStringLiteral("NO")
+                                          << remplacerChantier << QStringLiteral("chantier naval.mcd");
+    QTest::newRow("name ending in blanks and dots, new file")
+        << QStringList() << QStringLiteral("coque . .") << QString() << QString() << QStringLiteral("coque.mcd");
+    // What cannot be written keeps the dialog open, saying why (K: OK).
+    QTest::newRow("a folder that does not exist")
+        << film << QStringLiteral("chantiers/naval") << QStringLiteral("K")
+        << QStringLiteral("Le dossier %D/chantiers n'existe pas.\nVérifiez le chemin du fichier.") << QString();
+    QTest::newRow("dots alone") << film << QStringLiteral("...") << QStringLiteral("K")
+                                << QStringLiteral("« ... » ne peut pas nommer un fichier.") << QString();
   }
   void theSaveDialogAsksOfTheFileWritten() {
     QFETCH(QStringList, existants);
@@ -313,13 +331,15 @@ class TstPlateformeQt : public QObject {
           QTimer::singleShot(0, [&questions, reponse] {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(boite);
-            questions << boite->text();
-            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
+            questions << boite->text().remove(QChar(0x200B));
+            const auto bouton = reponse == u'O' ? QMessageBox::Yes : reponse == u'N' ? QMessageBox::No : QMessageBox::Ok;
+            QVERIFY(boite->button(bouton));
+            boite->button(bouton)->click();
           });
         }
         nom->setText(saisi);
         QTest::keyClick(nom, Qt::Key_Return);
-        if (reponse == u'N') ouvertApresNon = dialogue->isVisible();
+        if (reponse == u'N' || reponse == u'K') ouvertApresNon = dialogue->isVisible();
       }
       if (dialogue->isVisible()) dialogue->reject();
     });
@@ -327,8 +347,65 @@ class TstPlateformeQt : public QObject {
         QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
         QStringLiteral("mcd"));
     QCOMPARE(choisi, attendu.isEmpty() ? QString() : QDir(dossier).filePath(attendu));
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), QString(question).replace(u"%D"_s, dossier)));
+    QCOMPARE(ouvertApresNon, reponses.contains(u'N') || reponses.contains(u'K'));
+  }
+
+  // Printing to a PDF file names it as the save dialogs name files: ".pdf"
+  // added to a name without extension, trailing blanks and dots dropped,
+  // the question asked of that file (Non keeps the dialog open).
+  void thePrintDialogNamesThePdfAsTheSaveDialogsDo_data() {
+    QTest::addColumn<QString>("saisi");     // typed in the file box, after the folder
+    QTest::addColumn<QString>("reponses");  // N (Non), O (Oui)
+    QTest::addColumn<QString>("question");  // every box's text
+    QTest::addColumn<QString>("attendu");   // the PDF file printed to, "" when cancelled
+    const QString remplacer = QStringLiteral("plan.pdf existe déjà. Voulez-vous l'écraser ?");
+    QTest::newRow("name without .pdf beside the PDF") << "plan" << "NO" << remplacer << "plan.pdf";
+    QTest::newRow("name ending in a dot") << "plan." << "O" << remplacer << "plan.pdf";
+    QTest::newRow("a new name") << "coque" << "" << "" << "coque.pdf";
+  }
+  void thePrintDialogNamesThePdfAsTheSaveDialogsDo() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    QFETCH(QString, saisi);
+    QFETCH(QString, reponses);
+    QFETCH(QString, question);
+    QFETCH(QString, attendu);
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(u"plan.pdf"_s);
+    QFile existant(pdf);
+    QVERIFY(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    QStringList questions;
+    bool ouvert = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+      auto *boutons = dialogue->findChild<QDialogButtonBox *>();
+      QVERIFY(nom && boutons && boutons->button(QDialogButtonBox::Ok));
+      for (const QChar reponse : reponses.isEmpty() ? u"-"_s : reponses) {
+        if (reponse != u'-') {
+          QTimer::singleShot(0, [&questions, reponse] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            questions << boite->text().remove(QChar(0x200B));
+            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
+          });
+        }
+        nom->setText(QDir(dossier.path()).filePath(saisi));
+        boutons->button(QDialogButtonBox::Ok)->click();
+        if (reponse == u'N') ouvert = dialogue->isVisible();
+      }
+      if (dialogue->isVisible()) dialogue->reject();
+    });
+    const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, pdf);
+    auto *imprimante = dynamic_cast<QPrinter *>(appareil.get());
+    QCOMPARE(imprimante ? imprimante->outputFileName() : QString(),
+             attendu.isEmpty() ? QString() : QDir(dossier.path()).filePath(attendu));
     QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), question));
-    QCOMPARE(ouvertApresNon, reponses.contains(u'N'));
+    QCOMPARE(ouvert, reponses.contains(u'N'));
+    // Nothing was written beside it under the name as typed.
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"plan.pdf"_s});
   }
 
   // A name holding "&" shows as it is in a message box and in a panel that

@@ -187,25 +187,34 @@ class TstChemins : public QObject {
   }
 
   // A path typed in the File menus' save and export dialogs is the file
-  // the one look-up finds: the extension added, a folder typed in another
-  // case the existing one, never a refusal for a folder that is there.
+  // the one look-up finds: the name's trailing blanks and dots dropped, the
+  // extension added, a folder typed in another case the existing one, never
+  // a refusal for a folder that is there.
   void theSaveDialogsWriteTheFileFound_data() {
     QTest::addColumn<bool>("zologic");
     QTest::addColumn<bool>("exporte");
-    QTest::addColumn<QString>("extension");
-    QTest::newRow("ZoConcept, Enregistrer") << false << false << u"mcd"_s;
-    QTest::newRow("ZoConcept, Exporter") << false << true << u"txt"_s;
-    QTest::newRow("ZoLogic, Enregistrer") << true << false << u"mld"_s;
-    QTest::newRow("ZoLogic, Exporter") << true << true << u"txt"_s;
+    QTest::addColumn<QString>("saisi");  // the name typed, after the folder
+    QTest::addColumn<QString>("ecrit");  // the file written in FESTIVAL
+    QTest::newRow("ZoConcept, Enregistrer") << false << false << u"Jury & prix"_s << u"Jury & prix.mcd"_s;
+    QTest::newRow("ZoConcept, Exporter") << false << true << u"Jury & prix"_s << u"Jury & prix.txt"_s;
+    QTest::newRow("ZoLogic, Enregistrer") << true << false << u"Jury & prix"_s << u"Jury & prix.mld"_s;
+    QTest::newRow("ZoLogic, Exporter") << true << true << u"Jury & prix"_s << u"Jury & prix.txt"_s;
+    QTest::newRow("ZoConcept, Enregistrer, a blank at the end")
+        << false << false << u"chantier naval "_s << u"chantier naval.mcd"_s;
+    QTest::newRow("ZoLogic, Enregistrer, a dot at the end") << true << false << u"chantier naval."_s
+                                                            << u"chantier naval.mld"_s;
+    QTest::newRow("ZoLogic, Exporter, blanks and dots at the end")
+        << true << true << u"chantier naval. . "_s << u"chantier naval.txt"_s;
   }
   void theSaveDialogsWriteTheFileFound() {
     QFETCH(bool, zologic);
     QFETCH(bool, exporte);
-    QFETCH(QString, extension);
+    QFETCH(QString, saisi);
+    QFETCH(QString, ecrit);
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     QVERIFY(QDir().mkpath(env.chemin(u"FESTIVAL"_s)));
-    p.fichiers.enqueue(env.chemin(u"fEsTiVaL/Jury & prix"_s));
+    p.fichiers.enqueue(env.chemin(u"fEsTiVaL/"_s + saisi));
     if (zologic) {
       Logique l;
       l.m.ModeleModifie = true;
@@ -216,7 +225,7 @@ class TstChemins : public QObject {
       c.menu.M1_Click(exporte ? mcd::FichierExporter : mcd::FichierEnregistrer);
     }
     QVERIFY(p.messages.isEmpty());
-    QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{u"Jury & prix."_s + extension});
+    QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{ecrit});
     QVERIFY(!QFileInfo::exists(env.chemin(u"fEsTiVaL"_s)));
   }
 
