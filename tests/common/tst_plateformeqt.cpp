@@ -443,6 +443,61 @@ class TstPlateformeQt : public QObject {
     QVERIFY(!marque);
   }
 
+  // A message naming long paths, with or without blanks, is drawn at the
+  // box's own size, never narrowed, wrapped within the screen: every line
+  // fits the box, whatever the face.
+  void aMessageWithLongPathsWrapsWithinTheScreen_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("titre");
+    const QString dossier = u"/home/utilisateur/Chantiers navals de l'estuaire/modèles en lecture seule/versions"_s;
+    const QString sansBlanc = u"/srv/partage/chantiers_navals_estuaire/modeles_en_lecture_seule/versions_archivees/"_s
+                              u"chantier_naval_estuaire_version_definitive_relue_et_corrigee_par_le_bureau_d_etudes_"_s
+                              u"puis_validee_par_la_direction_technique_du_chantier_apres_la_revue_de_conception.mcd"_s;
+    QTest::newRow("read-only model") << u"Impossible d'enregistrer le modèle dans le fichier\r"_s + dossier +
+                                            u"/chantier naval.mcd\nLe fichier existant "_s + dossier +
+                                            u"/chantier naval.mcd n'est pas accessible en écriture"_s
+                                     << u"Erreur !"_s;
+    QTest::newRow("changed by another program")
+        << u"Le fichier "_s + sansBlanc + u" a été modifié par un autre programme depuis son ouverture. Le remplacer ?"_s
+        << u"Zo Case Logique"_s;
+    QTest::newRow("Contrôle fichier") << sansBlanc + u" existe déjà\rVoulez-vous le remplacer ?"_s
+                                      << u"Contrôle fichier"_s;
+  }
+  void aMessageWithLongPathsWrapsWithinTheScreen() {
+    QFETCH(QString, texte);
+    QFETCH(QString, titre);
+    installeReglageTextes();
+    QWidget fenetre;
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QRect cadre, ecran;
+    QFont police, normale;
+    QString montre;
+    bool entier = false;
+    QTimer::singleShot(0, [&] {
+      auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      QVERIFY(QTest::qWaitForWindowExposed(boite));
+      auto *etiquette = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(etiquette);
+      cadre = boite->frameGeometry();
+      ecran = boite->screen()->availableGeometry();
+      police = etiquette->font();
+      normale = boite->font();
+      montre = etiquette->text();
+      // Each line as drawn fits the label: wrapped text, never cut.
+      entier = etiquette->wordWrap() && etiquette->heightForWidth(etiquette->width()) <= etiquette->height() &&
+               etiquette->minimumSizeHint().width() <= etiquette->width();
+      boite->buttons().constLast()->click();
+    });
+    Plateforme::instance().message(texte, vbExclamation, titre);
+    QCOMPARE(montre.remove(QChar(0x200B)), QString(texte).replace(u'\r', u'\n'));
+    QCOMPARE(police.pointSizeF(), normale.pointSizeF());
+    QVERIFY2(police.stretch() == 0 || police.stretch() == 100, qPrintable(QString::number(police.stretch())));
+    QVERIFY(entier);
+    QVERIFY2(ecran.contains(cadre), qPrintable(u"%1 x %2"_s.arg(cadre.width()).arg(cadre.height())));
+  }
+
   // A path panel shows a short path from its start, a long one by its end,
   // the whole path on hover; its text stays the whole path.
   void aPathPanelShowsItsEnd() {

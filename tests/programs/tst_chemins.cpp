@@ -6,7 +6,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "canevasmcd.h"
 #include "canevasmld.h"
@@ -17,6 +23,7 @@
 #include "etatdessinmld.h"
 #include "etatgenere.h"
 #include "etatzocase.h"
+#include "fichiers.h"
 #include "fichesmld.h"
 #include "generationmld.h"
 #include "lance.h"
@@ -227,6 +234,58 @@ class TstChemins : public QObject {
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{ecrit});
     QVERIFY(!QFileInfo::exists(env.chemin(u"fEsTiVaL"_s)));
+  }
+
+  // A model the system will not write is told with the system's reason in
+  // French, as a full disk is: a read-only folder (a read-only file system
+  // for the superuser, whom no folder's rights stop), or a file standing
+  // where the path names a folder.
+  void theSystemsReasonIsFrench_data() {
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QString>("dossier");  // under the test folder
+    QTest::newRow("read-only folder") << true << u"archives/lecture seule"_s;
+    QTest::newRow("a file for a folder") << false << u"notes.txt"_s;
+  }
+  void theSystemsReasonIsFrench() {
+    QFETCH(bool, lectureSeule);
+    QFETCH(QString, dossier);
+    installeTraductionQt();
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    const QString chemin = env.chemin(dossier);
+    int numero = ENOTDIR;
+    bool monte = false;
+    if (!lectureSeule) {
+      QVERIFY(EnvironnementTest::ecritOctets(chemin, "notes"));
+    } else {
+      QVERIFY(QDir().mkpath(chemin));
+      if (::geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ExeOwner));
+        numero = EACCES;
+      } else if (::mount("tmpfs", QFile::encodeName(chemin).constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                         "size=64k") == 0) {
+        monte = true;
+        numero = EROFS;
+      } else {
+        QSKIP("no folder here is read-only for the superuser");
+      }
+    }
+    const auto demonte = qScopeGuard([&] {
+      if (monte) ::umount2(QFile::encodeName(chemin).constData(), MNT_DETACH);
+      if (lectureSeule) QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    Conception c;
+    c.dessine();
+    p.fichiers.enqueue(QDir(chemin).filePath(u"chantier naval"_s));
+    c.menu.M1_Click(mcd::FichierEnregistrer);
+    QCOMPARE(p.messages.size(), 1);
+    const QStringList lignes = p.messages[0].texte.split(u'\n');
+    QCOMPARE(lignes.value(0), u"Impossible d'enregistrer le modèle dans le fichier\r"_s +
+                                  QDir(chemin).filePath(u"chantier naval.mcd"_s));
+    const QString raisonC = QString::fromLocal8Bit(std::strerror(numero));
+    QCOMPARE(lignes.value(1), numero == EACCES ? qt_error_string(EACCES) : raisonEnFrancais(raisonC));
+    QVERIFY(!lignes.value(1).isEmpty() && lignes.value(1) != raisonC);
+    QVERIFY(c.m.ModeleModifie);
   }
 
   // A model file cut inside a record, holding no valid record, or whose
