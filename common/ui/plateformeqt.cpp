@@ -235,9 +235,8 @@ class DialogueEnregistrement : public QFileDialog {
       avertit(this, dossierAbsent(dossier));
       return;
     }
-    if (QFileInfo::exists(cible) &&
-        avertit(this, questionRemplacement(QFileInfo(cible).fileName()), QMessageBox::Yes | QMessageBox::No) !=
-            QMessageBox::Yes)
+    if (QFileInfo::exists(cible) && avertit(this, questionRemplacement(QFileInfo(cible).fileName()),
+                                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
     choisi_ = cible;
     QDialog::accept();
@@ -258,9 +257,7 @@ QString dossierAbsent(const QString &dossier) {
   return QStringLiteral("Le dossier %1 n'existe pas.\nVérifiez le chemin du fichier.").arg(dossier);
 }
 
-QString nomIncorrect(const QString &nom) {
-  return QStringLiteral("« %1 » ne peut pas nommer un fichier.").arg(nom);
-}
+QString nomIncorrect(const QString &nom) { return QStringLiteral("« %1 » ne peut pas nommer un fichier.").arg(nom); }
 
 QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
                                           const QString &extension) {

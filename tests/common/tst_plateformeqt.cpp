@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -332,7 +332,8 @@ class TstPlateformeQt : public QObject {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(boite);
             questions << boite->text().remove(QChar(0x200B));
-            const auto bouton = reponse == u'O' ? QMessageBox::Yes : reponse == u'N' ? QMessageBox::No : QMessageBox::Ok;
+            const auto bouton =
+                reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
             QVERIFY(boite->button(bouton));
             boite->button(bouton)->click();
           });
@@ -347,7 +348,8 @@ class TstPlateformeQt : public QObject {
         QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
         QStringLiteral("mcd"));
     QCOMPARE(choisi, attendu.isEmpty() ? QString() : QDir(dossier).filePath(attendu));
-    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), QString(question).replace(u"%D"_s, dossier)));
+    const QString posee = QString(question).replace(u"%D"_s, dossier);
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), posee));
     QCOMPARE(ouvertApresNon, reponses.contains(u'N') || reponses.contains(u'K'));
   }
 
@@ -458,7 +460,8 @@ class TstPlateformeQt : public QObject {
                                             u"/chantier naval.mcd n'est pas accessible en écriture"_s
                                      << u"Erreur !"_s;
     QTest::newRow("changed by another program")
-        << u"Le fichier "_s + sansBlanc + u" a été modifié par un autre programme depuis son ouverture. Le remplacer ?"_s
+        << u"Le fichier "_s + sansBlanc +
+               u" a été modifié par un autre programme depuis son ouverture. Le remplacer ?"_s
         << u"Zo Case Logique"_s;
     QTest::newRow("Contrôle fichier") << sansBlanc + u" existe déjà\rVoulez-vous le remplacer ?"_s
                                       << u"Contrôle fichier"_s;

@@ -9,10 +9,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "canevasmcd.h"
 #include "canevasmld.h"
@@ -23,8 +23,8 @@
 #include "etatdessinmld.h"
 #include "etatgenere.h"
 #include "etatzocase.h"
-#include "fichiers.h"
 #include "fichesmld.h"
+#include "fichiers.h"
 #include "generationmld.h"
 #include "lance.h"
 #include "lanceur.h"
@@ -208,8 +208,8 @@ class TstChemins : public QObject {
     QTest::newRow("ZoLogic, Exporter") << true << true << u"Jury & prix"_s << u"Jury & prix.txt"_s;
     QTest::newRow("ZoConcept, Enregistrer, a blank at the end")
         << false << false << u"chantier naval "_s << u"chantier naval.mcd"_s;
-    QTest::newRow("ZoLogic, Enregistrer, a dot at the end") << true << false << u"chantier naval."_s
-                                                            << u"chantier naval.mld"_s;
+    QTest::newRow("ZoLogic, Enregistrer, a dot at the end")
+        << true << false << u"chantier naval."_s << u"chantier naval.mld"_s;
     QTest::newRow("ZoLogic, Exporter, blanks and dots at the end")
         << true << true << u"chantier naval. . "_s << u"chantier naval.txt"_s;
   }
