@@ -184,9 +184,10 @@ int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButton
 }
 
 // The save dialog. The path typed is looked up as the program will write
-// it (fichierEnregistre: extension added, folders and name found whatever
-// their letter case), and the question before replacing a file is asked of
-// that file, not of the bare name typed. A name that is an existing folder
+// it (fichierEnregistre: trailing blanks and dots dropped, extension added,
+// folders and name found whatever their letter case), and the question
+// before replacing a file is asked of that file, not of the bare name
+// typed; a folder that does not exist is told, the dialog staying open. A name that is an existing folder
 // in another case opens it, as one spelt exactly does.
 class DialogueEnregistrement : public QFileDialog {
  public:
