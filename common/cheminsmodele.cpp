@@ -75,8 +75,15 @@ QString dossierDeDepart() {
 
 QString fichierEnregistre(const QString &saisi, const QString &extension) {
   if (saisi.isEmpty()) return saisi;
-  const bool sansExtension = !extension.isEmpty() && QFileInfo(saisi).suffix().isEmpty();
-  return trouveFichier(sansExtension ? saisi + QLatin1Char('.') + extension : saisi);
+  // Blanks and dots at the end of a name are no part of it (as Windows
+  // names files): "plan ." is the file "plan", then given its extension.
+  const QString typee = QFileInfo(saisi).fileName();
+  QString nom = typee;
+  while (nom.endsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char('.'))) nom.chop(1);
+  if (nom.isEmpty() && !typee.isEmpty()) return QString();
+  const QString chemin = saisi.left(saisi.size() - typee.size()) + nom;
+  const bool sansExtension = !extension.isEmpty() && QFileInfo(nom).suffix().isEmpty();
+  return trouveFichier(sansExtension ? chemin + QLatin1Char('.') + extension : chemin);
 }
 
 bool nomFichierAccepte(const QString &nom) {

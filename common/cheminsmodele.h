@@ -58,10 +58,12 @@ QString nomAvecExtension(const QString &saisi, const QString &extension);
 // relative to. Nothing here changes the process's current folder.
 QString dossierDeDepart();
 
-// The file a save dialog writes for the path typed in it: `extension`
-// added when the name has none, then found as trouveFichier() finds it, so
-// that an existing file or folder spelt in another letter case is the one
-// written into. Empty for an empty path (the dialog was cancelled).
+// The file a save dialog writes for the path typed in it: the name's
+// trailing blanks and dots dropped, `extension` added when the name has
+// none, then found as trouveFichier() finds it, so that an existing file or
+// folder spelt in another letter case is the one written into. Empty for an
+// empty path (the dialog was cancelled) and for a name of blanks and dots
+// alone, which names no file.
 QString fichierEnregistre(const QString &saisi, const QString &extension);
 
 // Whether `nom`, typed by the user, can name a file of a folder: not empty,

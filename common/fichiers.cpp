@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,8 +68,51 @@ qint64 FichierAcces::nombre() const {
   return fichier_.isOpen() ? fichier_.size() / longueur_ : 0;
 }
 
+namespace {
+
+// The system's reasons that Qt's translation leaves in the words of the C
+// library, in French. Qt translates a full disk, a refused permission, a
+// missing file and too many open files itself.
+constexpr struct {
+  int numero;
+  const char *texte;
+} kRaisonsFrancaises[] = {
+    {EROFS, "Système de fichiers en lecture seule"},
+    {EDQUOT, "Quota de disque dépassé"},
+    {EIO, "Erreur d'entrée/sortie"},
+    {ENAMETOOLONG, "Nom de fichier trop long"},
+    {ENOTDIR, "Un élément du chemin n'est pas un dossier"},
+    {EISDIR, "C'est un dossier"},
+    {EEXIST, "Le fichier existe déjà"},
+    {EPERM, "Opération non permise"},
+    {ETXTBSY, "Fichier occupé"},
+    {EBUSY, "Périphérique ou ressource occupé"},
+    {EFBIG, "Fichier trop volumineux"},
+    {ELOOP, "Trop de niveaux de liens symboliques"},
+};
+
+}  // namespace
+
+QString raisonEnFrancais(const QString &raison) {
+  QString r = raison;
+  for (const auto &e : kRaisonsFrancaises) {
+    const QString systeme = QString::fromLocal8Bit(std::strerror(e.numero));
+    if (!systeme.isEmpty() && r.contains(systeme)) r.replace(systeme, QString::fromUtf8(e.texte));
+  }
+  return r;
+}
+
+QString raisonSysteme(int numero) { return raisonEnFrancais(qt_error_string(numero)); }
+
+void installeTraductionQt() {
+  static QTranslator traduction;
+  static const bool chargee = traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (chargee && QCoreApplication::instance()) QCoreApplication::installTranslator(&traduction);
+}
+
 QString avecRaison(const QString &message, const QString &raison) {
-  const QString r = raison.trimmed();
+  const QString r = raisonEnFrancais(raison.trimmed());
   return r.isEmpty() ? message : message + QLatin1Char('\n') + r;
 }
 
@@ -132,8 +178,8 @@ bool ecritTout(int fd, const QByteArray &contenu) {
 }
 
 // The system's reason in the words QFile gives it, so that every writer
-// tells a full disk alike.
-QString texteErreur(int numero) { return qt_error_string(numero); }
+// tells a full disk alike, in French (raisonEnFrancais).
+QString texteErreur(int numero) { return raisonSysteme(numero); }
 
 // The mark of the batch's temporaries: "<file>.~zo<pid>-<alea>".
 constexpr char kMarque[] = ".~zo";

@@ -47,8 +47,19 @@ class FichierAcces {
 
 // A message about a file that could not be created, opened or written,
 // followed on a second line by the system's reason when one is known (the
-// file's errorString, in French where Qt has it translated).
+// file's errorString), in French (raisonEnFrancais).
 QString avecRaison(const QString &message, const QString &raison);
+
+// The system's reasons in French. Qt's translation gives a few of them
+// (a full disk, a refused permission, a missing file); raisonEnFrancais
+// puts the others in a reason (a read-only file system, a quota, a name too
+// long...) in French as well, in place of the C library's words.
+QString raisonEnFrancais(const QString &raison);
+// The system's reason for the error number `numero` (errno), in French.
+QString raisonSysteme(int numero);
+// Installs Qt's French translation: its dialogs, and the reasons it
+// translates. Each program does it at its start.
+void installeTraductionQt();
 
 // Replaces `chemin` by `contenu` through a temporary file in the same folder
 // and a rename, so the old file stays whole when anything fails. On failure

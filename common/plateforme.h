@@ -58,10 +58,12 @@ class Plateforme {
   // Common dialogs; an empty result means cancelled. `filtre` is a Qt filter
   // ("Modèles (*.mcd);;Tous (*)").
   virtual QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) = 0;
-  // The save dialog returns the file to write: the path typed, with
-  // `extension` ("mcd") added when its name has none, found whatever the
-  // letter case of its folders and name (fichierEnregistre). Before an
-  // existing file is replaced, the dialog asks about that very file.
+  // The save dialog returns the file to write: the path typed, its name's
+  // trailing blanks and dots dropped and `extension` ("mcd") added when it
+  // has none, found whatever the letter case of its folders and name
+  // (fichierEnregistre). Before an existing file is replaced, the dialog
+  // asks about that very file; it names no file in a folder that does not
+  // exist.
   virtual QString dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
                                       const QString &extension) = 0;
   // Colour as a Windows colour value (red + 256 green + 65536 blue). An

@@ -132,6 +132,8 @@ class ReglageTextes : public QObject {
     }
     if (!w || !(qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)))
       return false;
+    // A message box lays its text out itself, wrapped at the face's size.
+    if (w->window() && w->window()->inherits("QMessageBox")) return false;
     if (auto *l = qobject_cast<QLabel *>(w); l && type == QEvent::Polish) lieBuddy(l);
     ajuste(w);
     return false;
@@ -151,15 +153,27 @@ class ReglageTextes : public QObject {
     if (label->parentWidget()) label->setBuddy(label->parentWidget());
   }
 
+  // Whether the user is typing in the box: it has the focus, or would have
+  // it once its window is active again (a message box just closed, the
+  // window manager not yet done giving the window back its focus).
+  static bool saisieEnCours(const QLineEdit *boite) {
+    if (boite->hasFocus()) return true;
+    const QWidget *cible = boite;
+    while (cible->focusProxy()) cible = cible->focusProxy();
+    const QWidget *fenetre = boite->window();
+    return fenetre && fenetre->focusWidget() && (fenetre->focusWidget() == cible || fenetre->focusWidget() == boite);
+  }
+
   // A box whose text the program changed while the user was elsewhere
   // shows that text from its start, as a text set in a form does, not
-  // scrolled to its end; the text the user leaves keeps its place.
+  // scrolled to its end; the text the user leaves keeps its place, and so
+  // does the caret of the box the user is typing in.
   static void montreDebut(QLineEdit *boite) {
     const QVariant vu = boite->property(kTexteVu);
     if (vu.isValid() && vu.toString() == boite->text()) return;
     boite->setProperty(kTexteVu, boite->text());
     // A text the program selected stays selected, for the user to type over.
-    if (!boite->hasFocus() && !boite->hasSelectedText() && boite->cursorPosition() != 0) boite->setCursorPosition(0);
+    if (!saisieEnCours(boite) && !boite->hasSelectedText() && boite->cursorPosition() != 0) boite->setCursorPosition(0);
   }
 
   // A combo box the focus leaves shows its text from its start, whatever

@@ -16,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 
 #include "cadreecran.h"
 #include "cheminsmodele.h"
@@ -59,13 +60,58 @@ class SansEchappement : public QObject {
 
 }  // namespace
 
+QString texteCoupable(const QString &texte, const QFontMetrics &fm, int largeur) {
+  // A break opportunity no face draws.
+  constexpr QChar kCoupure(0x200B);
+  QString sortie;
+  sortie.reserve(texte.size());
+  qsizetype debut = 0;
+  while (debut < texte.size()) {
+    qsizetype fin = debut;
+    while (fin < texte.size() && !texte[fin].isSpace()) ++fin;
+    const QString mot = texte.mid(debut, fin - debut);
+    if (fm.horizontalAdvance(mot) <= largeur) {
+      sortie += mot;
+    } else {
+      // Cut into pieces that fit: after the last "/" that fits, else
+      // after the last character that does.
+      QString piece;
+      for (const QChar c : mot) {
+        if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > largeur) {
+          const qsizetype barre = piece.lastIndexOf(QLatin1Char('/'));
+          const qsizetype coupe = barre >= 0 && barre + 1 < piece.size() ? barre + 1 : piece.size();
+          sortie += piece.left(coupe) + kCoupure;
+          piece = piece.mid(coupe);
+        }
+        piece += c;
+      }
+      sortie += piece;
+    }
+    while (fin < texte.size() && texte[fin].isSpace()) sortie += texte[fin++];
+    debut = fin;
+  }
+  return sortie;
+}
+
+namespace {
+
+// The text of a box on `parent`'s screen: wrapped at the width a message
+// box wraps at (half the screen, 500 pixels at most).
+QString texteBoite(const QString &texte, const QWidget *parent) {
+  const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const int largeur = std::min(ecran ? ecran->availableGeometry().width() / 2 : 500, 500);
+  return texteCoupable(texte, QFontMetrics(QApplication::font("QMessageBox")), std::max(largeur, 100));
+}
+
+}  // namespace
+
 int PlateformeQt::message(const QString &texte, int style, const QString &titre) {
   QMessageBox boite(fenetreActive());
   boite.setWindowTitle(titreBoite(titre));
   // The messages break their lines with a lone CR, as the original forms did.
   QString affiche = texte;
   affiche.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  boite.setText(affiche);
+  boite.setText(texteBoite(affiche, fenetreActive()));
   switch (style & 0x70) {
     case vbCritical: boite.setIcon(QMessageBox::Critical); break;
     case vbQuestion: boite.setIcon(QMessageBox::Question); break;
@@ -131,10 +177,17 @@ QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre
 
 namespace {
 
+// A warning or question of a file dialog, Non by default.
+int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButtons boutons = QMessageBox::Ok) {
+  return QMessageBox::warning(dialogue, dialogue->windowTitle(), texteBoite(texte, dialogue), boutons,
+                              boutons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+}
+
 // The save dialog. The path typed is looked up as the program will write
-// it (fichierEnregistre: extension added, folders and name found whatever
-// their letter case), and the question before replacing a file is asked of
-// that file, not of the bare name typed. A name that is an existing folder
+// it (fichierEnregistre: trailing blanks and dots dropped, extension added,
+// folders and name found whatever their letter case), and the question
+// before replacing a file is asked of that file, not of the bare name
+// typed; a folder that does not exist is told, the dialog staying open. A name that is an existing folder
 // in another case opens it, as one spelt exactly does.
 class DialogueEnregistrement : public QFileDialog {
  public:
@@ -173,10 +226,18 @@ class DialogueEnregistrement : public QFileDialog {
       return;
     }
     const QString cible = fichierEnregistre(saisi, extension_);
+    // The dialog stays open on a name that cannot be written, and says why.
+    if (cible.isEmpty()) {
+      avertit(this, nomIncorrect(QFileInfo(saisi).fileName()));
+      return;
+    }
     if (QFileInfo(cible).isDir()) return;
-    if (QFileInfo::exists(cible) &&
-        QMessageBox::warning(this, windowTitle(), questionRemplacement(QFileInfo(cible).fileName()),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (const QString dossier = QFileInfo(cible).path(); !QFileInfo(dossier).isDir()) {
+      avertit(this, dossierAbsent(dossier));
+      return;
+    }
+    if (QFileInfo::exists(cible) && avertit(this, questionRemplacement(QFileInfo(cible).fileName()),
+                                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
     choisi_ = cible;
     QDialog::accept();
@@ -192,6 +253,12 @@ class DialogueEnregistrement : public QFileDialog {
 QString questionRemplacement(const QString &nom) {
   return QStringLiteral("%1 existe déjà. Voulez-vous l'écraser ?").arg(nom);
 }
+
+QString dossierAbsent(const QString &dossier) {
+  return QStringLiteral("Le dossier %1 n'existe pas.\nVérifiez le chemin du fichier.").arg(dossier);
+}
+
+QString nomIncorrect(const QString &nom) { return QStringLiteral("« %1 » ne peut pas nommer un fichier.").arg(nom); }
 
 QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
                                           const QString &extension) {
@@ -237,11 +304,46 @@ std::unique_ptr<QPrinter> imprimantePour(const QString &titre, const QString &pd
   return imprimante;
 }
 
+// The print dialog. A PDF file is named as the save dialogs name files:
+// the name's trailing blanks and dots dropped, ".pdf" added to a name
+// without extension, and the question before replacing it asked of that
+// file, Non by default (Qt's own dialog asks only of the name as typed).
+class DialogueImpression : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  void accept() override {
+    auto *nom = findChild<QLineEdit *>(QStringLiteral("filename"));
+    QString cible;
+    if (nom && nom->isEnabled() && !nom->text().isEmpty()) {
+      const QString saisi = nom->text();
+      cible = fichierEnregistre(saisi, QStringLiteral("pdf"));
+      if (cible.isEmpty()) {
+        avertit(this, nomIncorrect(QFileInfo(saisi).fileName()));
+        return;
+      }
+      if (const QString dossier = QFileInfo(cible).path(); !QFileInfo(dossier).isDir()) {
+        avertit(this, dossierAbsent(dossier));
+        return;
+      }
+      // Qt's own question was asked of the name as typed.
+      if (cible != saisi && QFileInfo::exists(cible) &&
+          avertit(this, questionRemplacement(QFileInfo(cible).fileName()), QMessageBox::Yes | QMessageBox::No) !=
+              QMessageBox::Yes)
+        return;
+      nom->setText(cible);
+    }
+    QPrintDialog::accept();
+    if (!cible.isEmpty() && printer() && printer()->outputFormat() == QPrinter::PdfFormat)
+      printer()->setOutputFileName(cible);
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   auto imprimante = imprimantePour(titre, pdfPropose);
-  QPrintDialog dialogue(imprimante.get(), fenetreActive());
+  DialogueImpression dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   if (dialogue.exec() != QDialog::Accepted) return nullptr;
   return imprimante;
@@ -251,7 +353,7 @@ std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const Q
                                                                         const QString &pdfPropose) {
   auto imprimante = imprimantePour(titre, pdfPropose);
   imprimante->setFromTo(pages.de, pages.a);
-  QPrintDialog dialogue(imprimante.get(), fenetreActive());
+  DialogueImpression dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   dialogue.setMinMax(pages.premiere, pages.derniere);
   dialogue.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -2,6 +2,8 @@
 // The platform layer on this desktop: Qt message boxes and dialogs, the
 // override cursor, QProcess and the system clipboard.
 
+#include <QFontMetrics>
+
 #include "plateforme.h"
 
 namespace zo {
@@ -31,6 +33,16 @@ class PlateformeQt : public Plateforme {
 
 // The save dialog's question before it replaces the file named `nom`.
 QString questionRemplacement(const QString &nom);
+// The save dialog's refusals: a folder that does not exist, a name of
+// blanks and dots alone.
+QString dossierAbsent(const QString &dossier);
+QString nomIncorrect(const QString &nom);
+
+// `texte` with a break opportunity (an invisible zero-width space) in every
+// word wider than `largeur` pixels in `fm`'s face: after its last "/" that
+// fits, else after its last character that fits. A message naming a long
+// path then wraps within its box at the face's size.
+QString texteCoupable(const QString &texte, const QFontMetrics &fm, int largeur);
 
 // Installs the Qt platform for the running program.
 void installePlateformeQt();

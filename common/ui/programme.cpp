@@ -1,14 +1,12 @@
 #include "programme.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include "cadreecran.h"
 #include "controles.h"
 #include "couleurs.h"
+#include "fichiers.h"
 #include "images.h"
 #include "lettresfenetres.h"
 #include "plateforme.h"
@@ -53,10 +51,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   installeReglageTextes();
   // The desktop's own dialogs (files, colours, fonts, printing) in French,
   // like the rest of the suite.
-  QTranslator traductionQt;
-  if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&traductionQt);
+  installeTraductionQt();
   installePlateformeQt();
   // Work files a killed or crashed run left in the private folder.
   retireFichiersTravailAbandonnes();

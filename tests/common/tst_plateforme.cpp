@@ -264,8 +264,8 @@ class TstPlateforme : public QObject {
       QVERIFY(lot.ecrit(garde) && lot.ecrit(neuf) && lot.ecrit(lien) && !lot.ecrit(bouge) && !lot.ecrit(-1));
       // Each failure with the system's reason, each reason once.
       QVERIFY(lot.raison(garde).isEmpty());
-      QCOMPARE(lot.raison(bouge), qt_error_string(EISDIR));
-      QCOMPARE(lot.raisons(), QStringList({erreur, qt_error_string(ENOENT), qt_error_string(EISDIR)}).join(u'\n'));
+      QCOMPARE(lot.raison(bouge), raisonSysteme(EISDIR));
+      QCOMPARE(lot.raisons(), QStringList({erreur, raisonSysteme(ENOENT), raisonSysteme(EISDIR)}).join(u'\n'));
     }
     QCOMPARE(EnvironnementTest::litOctets(chemin("garde.php3")), QByteArray("nouveau"));
     QCOMPARE(QFileInfo(chemin("garde.php3")).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -25,6 +27,7 @@
 #include "principal.h"
 
 using namespace zo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -283,6 +286,21 @@ class TstPlateformeQt : public QObject {
         << QStringLiteral("FESTIVAL/Jury & Prix.MCD");
     // A pattern names no file: the dialog stays, and is cancelled here.
     QTest::newRow("a pattern") << film << QStringLiteral("*.mcd") << QString() << QString() << QString();
+    // Blanks and dots that end a name are no part of it.
+    const QStringList chantier{QStringLiteral("chantier naval.mcd")};
+    const QString remplacerChantier = QStringLiteral("chantier naval.mcd existe déjà. Voulez-vous l'écraser ?");
+    QTest::newRow("name ending in a blank") << chantier << QStringLiteral("chantier naval ") << QStringLiteral("O")
+                                            << remplacerChantier << QStringLiteral("chantier naval.mcd");
+    QTest::newRow("name ending in a dot") << chantier << QStringLiteral("chantier naval.") << QStringLiteral("NO")
+                                          << remplacerChantier << QStringLiteral("chantier naval.mcd");
+    QTest::newRow("name ending in blanks and dots, new file")
+        << QStringList() << QStringLiteral("coque . .") << QString() << QString() << QStringLiteral("coque.mcd");
+    // What cannot be written keeps the dialog open, saying why (K: OK).
+    QTest::newRow("a folder that does not exist")
+        << film << QStringLiteral("chantiers/naval") << QStringLiteral("K")
+        << QStringLiteral("Le dossier %D/chantiers n'existe pas.\nVérifiez le chemin du fichier.") << QString();
+    QTest::newRow("dots alone") << film << QStringLiteral("...") << QStringLiteral("K")
+                                << QStringLiteral("« ... » ne peut pas nommer un fichier.") << QString();
   }
   void theSaveDialogAsksOfTheFileWritten() {
     QFETCH(QStringList, existants);
@@ -313,13 +331,16 @@ class TstPlateformeQt : public QObject {
           QTimer::singleShot(0, [&questions, reponse] {
             auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(boite);
-            questions << boite->text();
-            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
+            questions << boite->text().remove(QChar(0x200B));
+            const auto bouton =
+                reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
+            QVERIFY(boite->button(bouton));
+            boite->button(bouton)->click();
           });
         }
         nom->setText(saisi);
         QTest::keyClick(nom, Qt::Key_Return);
-        if (reponse == u'N') ouvertApresNon = dialogue->isVisible();
+        if (reponse == u'N' || reponse == u'K') ouvertApresNon = dialogue->isVisible();
       }
       if (dialogue->isVisible()) dialogue->reject();
     });
@@ -327,8 +348,66 @@ class TstPlateformeQt : public QObject {
         QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
         QStringLiteral("mcd"));
     QCOMPARE(choisi, attendu.isEmpty() ? QString() : QDir(dossier).filePath(attendu));
+    const QString posee = QString(question).replace(u"%D"_s, dossier);
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), posee));
+    QCOMPARE(ouvertApresNon, reponses.contains(u'N') || reponses.contains(u'K'));
+  }
+
+  // Printing to a PDF file names it as the save dialogs name files: ".pdf"
+  // added to a name without extension, trailing blanks and dots dropped,
+  // the question asked of that file (Non keeps the dialog open).
+  void thePrintDialogNamesThePdfAsTheSaveDialogsDo_data() {
+    QTest::addColumn<QString>("saisi");     // typed in the file box, after the folder
+    QTest::addColumn<QString>("reponses");  // N (Non), O (Oui)
+    QTest::addColumn<QString>("question");  // every box's text
+    QTest::addColumn<QString>("attendu");   // the PDF file printed to, "" when cancelled
+    const QString remplacer = QStringLiteral("plan.pdf existe déjà. Voulez-vous l'écraser ?");
+    QTest::newRow("name without .pdf beside the PDF") << "plan" << "NO" << remplacer << "plan.pdf";
+    QTest::newRow("name ending in a dot") << "plan." << "O" << remplacer << "plan.pdf";
+    QTest::newRow("a new name") << "coque" << "" << "" << "coque.pdf";
+  }
+  void thePrintDialogNamesThePdfAsTheSaveDialogsDo() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    QFETCH(QString, saisi);
+    QFETCH(QString, reponses);
+    QFETCH(QString, question);
+    QFETCH(QString, attendu);
+    QTemporaryDir dossier;
+    const QString pdf = QDir(dossier.path()).filePath(u"plan.pdf"_s);
+    QFile existant(pdf);
+    QVERIFY(existant.open(QIODevice::WriteOnly));
+    existant.close();
+    QStringList questions;
+    bool ouvert = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+      auto *boutons = dialogue->findChild<QDialogButtonBox *>();
+      QVERIFY(nom && boutons && boutons->button(QDialogButtonBox::Ok));
+      for (const QChar reponse : reponses.isEmpty() ? u"-"_s : reponses) {
+        if (reponse != u'-') {
+          QTimer::singleShot(0, [&questions, reponse] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            questions << boite->text().remove(QChar(0x200B));
+            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
+          });
+        }
+        nom->setText(QDir(dossier.path()).filePath(saisi));
+        boutons->button(QDialogButtonBox::Ok)->click();
+        if (reponse == u'N') ouvert = dialogue->isVisible();
+      }
+      if (dialogue->isVisible()) dialogue->reject();
+    });
+    const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, pdf);
+    auto *imprimante = dynamic_cast<QPrinter *>(appareil.get());
+    QCOMPARE(imprimante ? imprimante->outputFileName() : QString(),
+             attendu.isEmpty() ? QString() : QDir(dossier.path()).filePath(attendu));
     QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), question));
-    QCOMPARE(ouvertApresNon, reponses.contains(u'N'));
+    QCOMPARE(ouvert, reponses.contains(u'N'));
+    // Nothing was written beside it under the name as typed.
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"plan.pdf"_s});
   }
 
   // A name holding "&" shows as it is in a message box and in a panel that
@@ -364,6 +443,62 @@ class TstPlateformeQt : public QObject {
     Plateforme::instance().message(nom + QStringLiteral(" existe déjà"), vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier"));
     QCOMPARE(montre, nom + QStringLiteral(" existe déjà"));
     QVERIFY(!marque);
+  }
+
+  // A message naming long paths, with or without blanks, is drawn at the
+  // box's own size, never narrowed, wrapped within the screen: every line
+  // fits the box, whatever the face.
+  void aMessageWithLongPathsWrapsWithinTheScreen_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("titre");
+    const QString dossier = u"/home/utilisateur/Chantiers navals de l'estuaire/modèles en lecture seule/versions"_s;
+    const QString sansBlanc = u"/srv/partage/chantiers_navals_estuaire/modeles_en_lecture_seule/versions_archivees/"_s
+                              u"chantier_naval_estuaire_version_definitive_relue_et_corrigee_par_le_bureau_d_etudes_"_s
+                              u"puis_validee_par_la_direction_technique_du_chantier_apres_la_revue_de_conception.mcd"_s;
+    QTest::newRow("read-only model") << u"Impossible d'enregistrer le modèle dans le fichier\r"_s + dossier +
+                                            u"/chantier naval.mcd\nLe fichier existant "_s + dossier +
+                                            u"/chantier naval.mcd n'est pas accessible en écriture"_s
+                                     << u"Erreur !"_s;
+    QTest::newRow("changed by another program")
+        << u"Le fichier "_s + sansBlanc +
+               u" a été modifié par un autre programme depuis son ouverture. Le remplacer ?"_s
+        << u"Zo Case Logique"_s;
+    QTest::newRow("Contrôle fichier") << sansBlanc + u" existe déjà\rVoulez-vous le remplacer ?"_s
+                                      << u"Contrôle fichier"_s;
+  }
+  void aMessageWithLongPathsWrapsWithinTheScreen() {
+    QFETCH(QString, texte);
+    QFETCH(QString, titre);
+    installeReglageTextes();
+    QWidget fenetre;
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QRect cadre, ecran;
+    QFont police, normale;
+    QString montre;
+    bool entier = false;
+    QTimer::singleShot(0, [&] {
+      auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      QVERIFY(boite);
+      QVERIFY(QTest::qWaitForWindowExposed(boite));
+      auto *etiquette = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(etiquette);
+      cadre = boite->frameGeometry();
+      ecran = boite->screen()->availableGeometry();
+      police = etiquette->font();
+      normale = boite->font();
+      montre = etiquette->text();
+      // Each line as drawn fits the label: wrapped text, never cut.
+      entier = etiquette->wordWrap() && etiquette->heightForWidth(etiquette->width()) <= etiquette->height() &&
+               etiquette->minimumSizeHint().width() <= etiquette->width();
+      boite->buttons().constLast()->click();
+    });
+    Plateforme::instance().message(texte, vbExclamation, titre);
+    QCOMPARE(montre.remove(QChar(0x200B)), QString(texte).replace(u'\r', u'\n'));
+    QCOMPARE(police.pointSizeF(), normale.pointSizeF());
+    QVERIFY2(police.stretch() == 0 || police.stretch() == 100, qPrintable(QString::number(police.stretch())));
+    QVERIFY(entier);
+    QVERIFY2(ecran.contains(cadre), qPrintable(u"%1 x %2"_s.arg(cadre.width()).arg(cadre.height())));
   }
 
   // A path panel shows a short path from its start, a long one by its end,

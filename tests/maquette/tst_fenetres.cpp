@@ -12,6 +12,7 @@
 
 #include "../../maquette/ui/demarrage.h"
 #include "acces.h"
+#include "controles.h"
 #include "editeur.h"
 #include "gestion.h"
 #include "jeu.h"
@@ -79,6 +80,20 @@ void choisitMode(int option) {
   m->valider_Click();
   attend();
 }
+
+// A message box as the desktop shows one: a window of its own, which stays
+// the active one until the window manager gives the activation back.
+class BoiteActive : public PlateformeScriptee {
+ public:
+  QWidget fenetre;
+  bool activee = false;
+  int message(const QString &texte, int style, const QString &titre) override {
+    fenetre.show();
+    fenetre.activateWindow();
+    activee = QTest::qWaitForWindowActive(&fenetre);
+    return PlateformeScriptee::message(texte, style, titre);
+  }
+};
 
 }  // namespace
 
@@ -619,6 +634,59 @@ class TstFenetres : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(env_.chemin(QStringLiteral("Salle.MAQ"))),
              QByteArray("12 Denon                         LOUVR\r\n"));
     QVERIFY(p().messages.isEmpty());
+  }
+
+  // After a refused key's message the value typed so far stays, the caret
+  // after it, and the next key goes there: even when the screen is drawn
+  // before the window manager gives it back its focus.
+  void aRefusedKeyKeepsTheCaretAfterTheMessage_data() {
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QString>("avant");  // the field's text when it takes the focus
+    QTest::addColumn<QString>("tape");   // typed after End, the refused key last
+    QTest::addColumn<QString>("suite");  // typed once the message is answered
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("End in 7, then 8, z, 5") << 1 << "7" << "8z" << "5" << "785";
+    QTest::newRow("12a, then 120") << 1 << "" << "12a" << "120" << "12120";
+    QTest::newRow("real: 3.5x, then 1") << 3 << "" << "3.5x" << "1" << "3.51";
+  }
+  void aRefusedKeyKeepsTheCaretAfterTheMessage() {
+    QFETCH(int, colonne);
+    QFETCH(QString, avant);
+    QFETCH(QString, tape);
+    QFETCH(QString, suite);
+    QFETCH(QString, attendu);
+    EtatMaquette etat;
+    etat.CheminModele = modele_;
+    etat.ChargeColonnesTable(QStringLiteral("COMMANDE"));
+    etat.FichierJeu = etat.cheminJeu(QStringLiteral("COMMANDE.MAQ"));
+    // The programs' drawing rules, as a program installs them at its start.
+    installeReglageTextes();
+    Gestion g(etat, nullptr);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QLineEdit *champ = g.champ[colonne];
+    champ->setText(avant);
+    champ->setFocus();
+    attend();
+    QTest::keyClick(champ, Qt::Key_End);
+    BoiteActive boite;
+    Plateforme *scriptee = Plateforme::installe(&boite);
+    QTest::keyClicks(champ, tape);
+    Plateforme::installe(scriptee);
+    QCOMPARE(boite.messages.size(), 1);
+    QVERIFY(boite.activee);
+    QCOMPARE(champ->text(), tape.chopped(1).prepend(avant));
+    // The screen is drawn while the box's window is still the active one,
+    // then the window manager gives the screen back its activation.
+    attend();
+    champ->repaint();
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(champ));
+    QVERIFY(!champ->hasSelectedText());
+    QTest::keyClicks(champ, suite);
+    QCOMPARE(champ->text(), attendu);
+    QCOMPARE(boite.messages.size(), 1);
   }
 
   // A bad date stays as typed, to be corrected, and keeps the focus.

@@ -6,7 +6,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "canevasmcd.h"
 #include "canevasmld.h"
@@ -18,6 +24,7 @@
 #include "etatgenere.h"
 #include "etatzocase.h"
 #include "fichesmld.h"
+#include "fichiers.h"
 #include "generationmld.h"
 #include "lance.h"
 #include "lanceur.h"
@@ -187,25 +194,34 @@ class TstChemins : public QObject {
   }
 
   // A path typed in the File menus' save and export dialogs is the file
-  // the one look-up finds: the extension added, a folder typed in another
-  // case the existing one, never a refusal for a folder that is there.
+  // the one look-up finds: the name's trailing blanks and dots dropped, the
+  // extension added, a folder typed in another case the existing one, never
+  // a refusal for a folder that is there.
   void theSaveDialogsWriteTheFileFound_data() {
     QTest::addColumn<bool>("zologic");
     QTest::addColumn<bool>("exporte");
-    QTest::addColumn<QString>("extension");
-    QTest::newRow("ZoConcept, Enregistrer") << false << false << u"mcd"_s;
-    QTest::newRow("ZoConcept, Exporter") << false << true << u"txt"_s;
-    QTest::newRow("ZoLogic, Enregistrer") << true << false << u"mld"_s;
-    QTest::newRow("ZoLogic, Exporter") << true << true << u"txt"_s;
+    QTest::addColumn<QString>("saisi");  // the name typed, after the folder
+    QTest::addColumn<QString>("ecrit");  // the file written in FESTIVAL
+    QTest::newRow("ZoConcept, Enregistrer") << false << false << u"Jury & prix"_s << u"Jury & prix.mcd"_s;
+    QTest::newRow("ZoConcept, Exporter") << false << true << u"Jury & prix"_s << u"Jury & prix.txt"_s;
+    QTest::newRow("ZoLogic, Enregistrer") << true << false << u"Jury & prix"_s << u"Jury & prix.mld"_s;
+    QTest::newRow("ZoLogic, Exporter") << true << true << u"Jury & prix"_s << u"Jury & prix.txt"_s;
+    QTest::newRow("ZoConcept, Enregistrer, a blank at the end")
+        << false << false << u"chantier naval "_s << u"chantier naval.mcd"_s;
+    QTest::newRow("ZoLogic, Enregistrer, a dot at the end")
+        << true << false << u"chantier naval."_s << u"chantier naval.mld"_s;
+    QTest::newRow("ZoLogic, Exporter, blanks and dots at the end")
+        << true << true << u"chantier naval. . "_s << u"chantier naval.txt"_s;
   }
   void theSaveDialogsWriteTheFileFound() {
     QFETCH(bool, zologic);
     QFETCH(bool, exporte);
-    QFETCH(QString, extension);
+    QFETCH(QString, saisi);
+    QFETCH(QString, ecrit);
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     QVERIFY(QDir().mkpath(env.chemin(u"FESTIVAL"_s)));
-    p.fichiers.enqueue(env.chemin(u"fEsTiVaL/Jury & prix"_s));
+    p.fichiers.enqueue(env.chemin(u"fEsTiVaL/"_s + saisi));
     if (zologic) {
       Logique l;
       l.m.ModeleModifie = true;
@@ -216,8 +232,60 @@ class TstChemins : public QObject {
       c.menu.M1_Click(exporte ? mcd::FichierExporter : mcd::FichierEnregistrer);
     }
     QVERIFY(p.messages.isEmpty());
-    QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{u"Jury & prix."_s + extension});
+    QCOMPARE(QDir(env.chemin(u"FESTIVAL"_s)).entryList(QDir::Files), QStringList{ecrit});
     QVERIFY(!QFileInfo::exists(env.chemin(u"fEsTiVaL"_s)));
+  }
+
+  // A model the system will not write is told with the system's reason in
+  // French, as a full disk is: a read-only folder (a read-only file system
+  // for the superuser, whom no folder's rights stop), or a file standing
+  // where the path names a folder.
+  void theSystemsReasonIsFrench_data() {
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QString>("dossier");  // under the test folder
+    QTest::newRow("read-only folder") << true << u"archives/lecture seule"_s;
+    QTest::newRow("a file for a folder") << false << u"notes.txt"_s;
+  }
+  void theSystemsReasonIsFrench() {
+    QFETCH(bool, lectureSeule);
+    QFETCH(QString, dossier);
+    installeTraductionQt();
+    EnvironnementTest env;
+    PlateformeScriptee &p = env.plateforme();
+    const QString chemin = env.chemin(dossier);
+    int numero = ENOTDIR;
+    bool monte = false;
+    if (!lectureSeule) {
+      QVERIFY(EnvironnementTest::ecritOctets(chemin, "notes"));
+    } else {
+      QVERIFY(QDir().mkpath(chemin));
+      if (::geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ExeOwner));
+        numero = EACCES;
+      } else if (::mount("tmpfs", QFile::encodeName(chemin).constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                         "size=64k") == 0) {
+        monte = true;
+        numero = EROFS;
+      } else {
+        QSKIP("no folder here is read-only for the superuser");
+      }
+    }
+    const auto demonte = qScopeGuard([&] {
+      if (monte) ::umount2(QFile::encodeName(chemin).constData(), MNT_DETACH);
+      if (lectureSeule) QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    Conception c;
+    c.dessine();
+    p.fichiers.enqueue(QDir(chemin).filePath(u"chantier naval"_s));
+    c.menu.M1_Click(mcd::FichierEnregistrer);
+    QCOMPARE(p.messages.size(), 1);
+    const QStringList lignes = p.messages[0].texte.split(u'\n');
+    QCOMPARE(lignes.value(0), u"Impossible d'enregistrer le modèle dans le fichier\r"_s +
+                                  QDir(chemin).filePath(u"chantier naval.mcd"_s));
+    const QString raisonC = QString::fromLocal8Bit(std::strerror(numero));
+    QCOMPARE(lignes.value(1), numero == EACCES ? qt_error_string(EACCES) : raisonEnFrancais(raisonC));
+    QVERIFY(!lignes.value(1).isEmpty() && lignes.value(1) != raisonC);
+    QVERIFY(c.m.ModeleModifie);
   }
 
   // A model file cut inside a record, holding no valid record, or whose

@@ -14,6 +14,7 @@
 #include "attachements.h"
 #include "codeutilisateur.h"
 #include "ecransvb.h"
+#include "fichiers.h"
 #include "etatacmaq.h"
 #include "outilsproto.h"
 #include "outilsvb.h"
@@ -420,7 +421,7 @@ class TstGeneration : public QObject {
     QCOMPARE(QDir(sortie).entryList(QDir::Files), QStringList{QStringLiteral("stock.mak")});
     const QStringList journal = g.modele.Journal.lignes();
     // Each file with the system's reason.
-    const QString raison = qt_error_string(geteuid() == 0 ? EPERM : EACCES);
+    const QString raison = raisonSysteme(geteuid() == 0 ? EPERM : EACCES);
     for (const char *f : {"stock.mak", "stock.gbl", "stock.bas"})
       QVERIFY2(journal.contains(QStringLiteral("10:11:12  ==> ") + QLatin1String(f) +
                                 QStringLiteral("  : écriture impossible : ") + raison),
@@ -449,7 +450,7 @@ class TstGeneration : public QObject {
     const QStringList journal = g.modele.Journal.lignes();
     QCOMPARE(journal.count(QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application")), 3);
     QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> stock.ini  : écriture impossible : ") +
-                             qt_error_string(geteuid() == 0 ? EPERM : EACCES)));
+                             raisonSysteme(geteuid() == 0 ? EPERM : EACCES)));
     // The run went on with the dialogs.
     QVERIFY(journal.contains(QStringLiteral("10:11:12  ==> gEXPR.FRM  : Expressions SQL sur tables")));
   }
