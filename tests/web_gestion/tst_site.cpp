@@ -435,6 +435,7 @@ class TstSiteGestion : public QObject {
     const QList<std::tuple<const char *, QString, bool>> cas = {
         {"long115", empreinte, false},
         {"long115", QStringLiteral("zocase-sha256:") + empreinte, false},
+        {"ancien115", empreinte, false},
         {"ancien115", kPwd115, true},
         {"ancien115", empreinte, false},
         {"ancien115", kPwd115, true},

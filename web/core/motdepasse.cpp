@@ -3,6 +3,7 @@
 #include <crypt.h>
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -17,11 +18,13 @@ QString hacheMotDePasse(const QString &motDePasse) {
   auto donnees = std::make_unique<crypt_data>();
   QByteArray octets = versAnsi(motDePasse);
   // As the generated pages do (zocase_mot_de_passe): a password bcrypt
-  // would not read whole, or one beginning with the mark, becomes the mark
-  // and the base64 of its digest (no NUL byte, which would end the text
-  // early); a typed digest is never what a long password becomes.
+  // would not read whole, one beginning with the mark, or one shaped as a
+  // bare digest, becomes the mark and the base64 of its digest (no NUL
+  // byte, which would end the text early); a typed digest is never what a
+  // long password becomes, nor what it became before the mark.
   const QByteArray marque = "zocase-sha256:";
-  if (octets.size() > 72 || octets.startsWith(marque))
+  static const QRegularExpression empreinte(QStringLiteral("^[A-Za-z0-9+/]{43}=$"));
+  if (octets.size() > 72 || octets.startsWith(marque) || empreinte.match(QString::fromLatin1(octets)).hasMatch())
     octets = marque + QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toBase64();
   const char *hache = crypt_rn(octets.constData(), sel, donnees.get(), sizeof(crypt_data));
   if (!hache || hache[0] != '$') return {};
