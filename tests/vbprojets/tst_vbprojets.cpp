@@ -510,43 +510,26 @@ class TstVbProjets : public QObject {
   // write, on the user stories that fit each model and transaction kind,
   // in VB 3 and VB 4: the base built by the Access database dialog, the
   // rows checked after each story.
-  void generatedProgramsRunUserStories_data() {
-    QTest::addColumn<QString>("modele");
-    QTest::addColumn<QString>("genre");
-    QTest::addColumn<QString>("version");
-    QString liste;
-    QCOMPARE(lanceHistoires({u"--liste"_s}, liste), 0);
-    for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
-      const QStringList parties = ligne.split(u'\t');
-      for (const char *version : {"300", "432"})
-        QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
-            << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
-    }
-  }
-  void generatedProgramsRunUserStories() {
-    QFETCH(QString, modele);
-    QFETCH(QString, genre);
-    QFETCH(QString, version);
-    DossiersGeneration dossiers;
-    QString base;
-    genereHistoire(modele, genre, version, dossiers, base);
-    if (QTest::currentTestFailed()) return;
-    QString journal;
-    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal);
-    // One line a story, whole (a failure's own message is cut short).
-    qInfo().noquote() << journal.trimmed();
-    QVERIFY2(code == 0, "a story failed: its line above");
-  }
+  void generatedProgramsRunUserStories_data() { rangsHistoires(u"histoires.py"_s); }
+  void generatedProgramsRunUserStories() { joueHistoires(u"histoires.py"_s, "a story failed: its line above"); }
 
   // Faults injected into the generated programs, each a small change to
   // their text (tests/interpreteurvb/fautes.py), fail the stories for the
   // reason each names: the VB or Jet error, the message, the wrong rows.
-  void injectedFaultsFailStories_data() {
+  void injectedFaultsFailStories_data() { rangsHistoires(u"fautes.py"_s); }
+  void injectedFaultsFailStories() {
+    joueHistoires(u"fautes.py"_s, "a fault failed no story for its reason: its line above");
+  }
+
+ private:
+  // One row per model and transaction kind the script lists, in VB 3 and
+  // VB 4.
+  void rangsHistoires(const QString &script) {
     QTest::addColumn<QString>("modele");
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("version");
     QString liste;
-    QCOMPARE(lanceHistoires({u"--liste"_s}, liste, u"fautes.py"_s), 0);
+    QCOMPARE(lanceHistoires({u"--liste"_s}, liste, script), 0);
     for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
       const QStringList parties = ligne.split(u'\t');
       for (const char *version : {"300", "432"})
@@ -554,7 +537,10 @@ class TstVbProjets : public QObject {
             << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
     }
   }
-  void injectedFaultsFailStories() {
+
+  // The row's project generated, its base built, and the script run on
+  // them; one line a story, whole (a failure's own message is cut short).
+  void joueHistoires(const QString &script, const char *echec) {
     QFETCH(QString, modele);
     QFETCH(QString, genre);
     QFETCH(QString, version);
@@ -563,12 +549,11 @@ class TstVbProjets : public QObject {
     genereHistoire(modele, genre, version, dossiers, base);
     if (QTest::currentTestFailed()) return;
     QString journal;
-    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal, u"fautes.py"_s);
+    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal, script);
     qInfo().noquote() << journal.trimmed();
-    QVERIFY2(code == 0, "a fault failed no story for its reason: its line above");
+    QVERIFY2(code == 0, echec);
   }
 
- private:
   // The project of `modele` in the transaction kind `genre` for `version`,
   // generated into `dossiers`, and its base, built by the Access database
   // dialog, at `base`.
