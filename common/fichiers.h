@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -78,8 +79,8 @@ bool processusEnCours(qint64 pid);
 // A temporary is named "<file>.~zo<pid>-<six letters or digits>": the
 // process id tells whether its writer still runs. A run killed while it
 // writes leaves its temporaries; valide() removes, in each folder of the
-// batch, those of the user's that no running process owns, and no other
-// file.
+// batch, the user's temporaries of the batch's own files whose process id
+// the system could give and no running process has, and no other file.
 class LotEcrituresSures {
  public:
   LotEcrituresSures() = default;
@@ -123,7 +124,9 @@ class LotEcrituresSures {
     int fd;
   };
   QList<Systeme> systemes_;  // one folder a file system, opened before its first temporary
-  QList<QByteArray> dossiers_;  // the folders of the batch's files, each looked at once
+  // The folders of the batch's files, each looked at once, with the names
+  // of the batch's files in each.
+  QHash<QByteArray, QSet<QByteArray>> dossiers_;
 };
 
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
