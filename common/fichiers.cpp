@@ -177,6 +177,7 @@ qint64 pidTemporaire(const QByteArray &nom, const QSet<QByteArray> &cibles) {
   const qint64 pid = nom.mid(debutPid, chiffres).toLongLong();
   return pid < finPids() ? pid : 0;
 }
+
 }  // namespace
 
 LotEcrituresSures::~LotEcrituresSures() {
