@@ -240,7 +240,9 @@ class TstSiteGestion : public QObject {
   }
   void init() {
     const QByteArray partie = qgetenv("ZO_PARTIE");
-    if (!partie.isEmpty() && partie != partieDe(QTest::currentTestFunction())) QSKIP("run by another part");
+    if (partie.isEmpty()) return;
+    QVERIFY2(partie == "gestion" || partie == "comptes" || partie == "saisies", "ZO_PARTIE: no such part");
+    if (partie != partieDe(QTest::currentTestFunction())) QSKIP("run by another part");
   }
   void cleanupTestCase() {
     php_.arrete();
