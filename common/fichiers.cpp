@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QTranslator>
 
 #include <algorithm>
@@ -195,39 +196,52 @@ QByteArray nomTemporaire(const QByteArray &cible) {
 // database built aside leaves them too when its run is killed.
 constexpr const char *kCompagnonsSQLite[] = {"-journal", "-wal", "-shm"};
 
-// The process id in the name of a batch temporary (or of what SQLite keeps
-// beside one), or 0 when the name is not exactly of that form (a file of
-// the user's that merely looks alike).
-qint64 pidTemporaire(const char *nom) {
-  QByteArray n(nom);
-  for (const char *compagnon : kCompagnonsSQLite)
-    if (n.endsWith(compagnon)) {
-      n.chop(qsizetype(std::strlen(compagnon)));
-      break;
-    }
-  const qsizetype marque = n.lastIndexOf(kMarque);
-  if (marque <= 0) return 0;
-  const QByteArray reste = n.mid(marque + qsizetype(sizeof kMarque) - 1);
-  const qsizetype tiret = reste.indexOf('-');
-  const QByteArray pid = reste.left(tiret), alea = reste.mid(tiret + 1);
-  if (tiret < 1 || tiret > 10 || pid.startsWith('0') || alea.size() != kLongueurAlea) return 0;
-  for (char c : pid)
-    if (c < '0' || c > '9') return 0;
-  for (char c : alea)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return 0;
-  const qint64 valeur = pid.toLongLong();
-  return valeur <= std::numeric_limits<pid_t>::max() ? valeur : 0;  // else no process's
+// The number of process ids the system hands out: a pid is below it. The
+// kernel's own ceiling when the system does not tell.
+qint64 finPids() {
+  static const qint64 fin = [] {
+    QFile f(QStringLiteral("/proc/sys/kernel/pid_max"));
+    bool ok = false;
+    const qint64 n = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong(&ok) : 0;
+    return ok && n > 1 ? n : qint64(4194304);
+  }();
+  return fin;
 }
 
-// Only a regular file of this user's, named exactly as a temporary, whose
-// process no longer runs.
-void retireTemporaires(const QByteArray &dossier) {
+// The process id in the name of a temporary of one of `cibles` (the names
+// of the files the batch writes in that folder), or of what SQLite keeps
+// beside one, or 0 when the name is not exactly of that form or holds no
+// pid the system can give: a file of the user's that merely looks alike.
+qint64 pidTemporaire(QByteArray nom, const QSet<QByteArray> &cibles) {
+  for (const char *compagnon : kCompagnonsSQLite)
+    if (nom.endsWith(compagnon)) {
+      nom.chop(qsizetype(std::strlen(compagnon)));
+      break;
+    }
+  // Read from the end: "-<alea>", then the pid's digits, then the mark.
+  const qsizetype tiret = nom.size() - kLongueurAlea - 1;
+  if (tiret < 1 || nom[tiret] != '-') return 0;
+  for (qsizetype i = tiret + 1; i < nom.size(); ++i)
+    if (!((nom[i] >= '0' && nom[i] <= '9') || (nom[i] >= 'a' && nom[i] <= 'z'))) return 0;
+  qsizetype debutPid = tiret;
+  while (debutPid > 0 && nom[debutPid - 1] >= '0' && nom[debutPid - 1] <= '9') --debutPid;
+  const qsizetype chiffres = tiret - debutPid;
+  if (chiffres < 1 || chiffres > 10 || nom[debutPid] == '0') return 0;
+  const qsizetype marque = debutPid - qsizetype(sizeof kMarque - 1);
+  if (marque < 1 || nom.mid(marque, sizeof kMarque - 1) != kMarque || !cibles.contains(nom.left(marque))) return 0;
+  const qint64 pid = nom.mid(debutPid, chiffres).toLongLong();
+  return pid < finPids() ? pid : 0;
+}
+
+// Only a regular file of this user's, named exactly as a temporary of one
+// of `cibles`, whose process no longer runs.
+void retireTemporaires(const QByteArray &dossier, const QSet<QByteArray> &cibles) {
   const uid_t moi = ::geteuid();
   DIR *d = ::opendir(dossier.constData());
   if (!d) return;
   const int fd = ::dirfd(d);
   while (const dirent *entree = ::readdir(d)) {
-    const qint64 pid = pidTemporaire(entree->d_name);
+    const qint64 pid = pidTemporaire(QByteArray(entree->d_name), cibles);
     if (pid == 0 || pid == ::getpid() || processusEnCours(pid)) continue;
     struct stat st {};
     if (::fstatat(fd, entree->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == moi)
@@ -312,8 +326,9 @@ int LotEcrituresSures::ajoute(const QString &chemin, const QByteArray &contenu, 
                                    [&sd](const Systeme &s) { return s.dev == sd.st_dev; });
     if (connu) ::close(fdDossier);
     else systemes_.append({sd.st_dev, fdDossier});
-    dossiers_ << dossier;
+    dossiers_.insert(dossier, {});
   }
+  dossiers_[dossier].insert(QFile::encodeName(QFileInfo(cible).fileName()));
 
   // A new file gets the default rights; a replaced one keeps its own.
   int fd = -1;
@@ -381,9 +396,9 @@ QString LotEcrituresSures::note(const QString &raison) {
 }
 
 void LotEcrituresSures::retireRestes() const {
-  for (const QByteArray &dossier : dossiers_) retireTemporaires(dossier);
+  for (auto dossier = dossiers_.cbegin(); dossier != dossiers_.cend(); ++dossier)
+    retireTemporaires(dossier.key(), dossier.value());
 }
-
 
 QString temporaireAupres(const QString &chemin) {
   const QByteArray cible = QFile::encodeName(chemin);
@@ -396,7 +411,10 @@ QString temporaireAupres(const QString &chemin) {
   return QFile::decodeName(nom);
 }
 
-void retireTemporairesAbandonnes(const QString &dossier) { retireTemporaires(QFile::encodeName(dossier)); }
+void retireTemporairesAbandonnes(const QString &chemin) {
+  const QFileInfo fichier(chemin);
+  retireTemporaires(QFile::encodeName(fichier.absolutePath()), {QFile::encodeName(fichier.fileName())});
+}
 
 void retireAvecCompagnons(const QString &chemin) {
   const QByteArray nom = QFile::encodeName(chemin);

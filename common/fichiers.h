@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -89,8 +90,8 @@ bool processusEnCours(qint64 pid);
 // A temporary is named "<file>.~zo<pid>-<six letters or digits>": the
 // process id tells whether its writer still runs. A run killed while it
 // writes leaves its temporaries; valide() removes, in each folder of the
-// batch, those of the user's that no running process owns, and no other
-// file.
+// batch, the user's temporaries of the batch's own files whose process id
+// the system could give and no running process has, and no other file.
 class LotEcrituresSures {
  public:
   LotEcrituresSures() = default;
@@ -134,7 +135,9 @@ class LotEcrituresSures {
     int fd;
   };
   QList<Systeme> systemes_;  // one folder a file system, opened before its first temporary
-  QList<QByteArray> dossiers_;  // the folders of the batch's files, each looked at once
+  // The folders of the batch's files, each looked at once, with the names
+  // of the batch's files in each.
+  QHash<QByteArray, QSet<QByteArray>> dossiers_;
 };
 
 // A file built aside, for what is not written in one go (a database):
@@ -143,13 +146,13 @@ class LotEcrituresSures {
 // ("-journal", "-wal", "-shm"); the complete, closed temporary put in the
 // place of `cible`, made durable then renamed, over the old file when
 // `remplace` is true, else only where no file is (false, with the system's
-// reason in `raison`, when it cannot be); and the removal, in `dossier`,
-// of the temporaries (and SQLite's files beside them) that runs no longer
-// running left there.
+// reason in `raison`, when it cannot be); and the removal of the
+// temporaries of `chemin` (and SQLite's files beside them) that runs no
+// longer running left beside it.
 QString temporaireAupres(const QString &chemin);
 void retireAvecCompagnons(const QString &chemin);
 bool metEnPlace(const QString &temporaire, const QString &cible, bool remplace, QString *raison = nullptr);
-void retireTemporairesAbandonnes(const QString &dossier);
+void retireTemporairesAbandonnes(const QString &chemin);
 
 // Text lines joined with CR LF (and one after the last line), in Windows-1252.
 QByteArray lignesAnsi(const QStringList &lignes, const char *finLigne = "\r\n");

@@ -45,11 +45,37 @@ qsizetype horsGuillemets(QStringView texte, QChar c, qsizetype depuis = 0) {
   return -1;
 }
 
-// A name as the script gives it: between double quotes, what they hold.
+// The name between double quotes that begins `texte`, read by one rule: a
+// doubled quote inside stands for one quote, a lone quote closes the name.
+struct NomCite {
+  qsizetype longueur = 0;  // in the text, both quotes included
+  QString nom;
+  bool ferme = false;  // false when the text ends before the closing quote
+};
+NomCite nomCite(QStringView texte) {
+  NomCite n;
+  n.longueur = texte.size();
+  for (qsizetype i = 1; i < texte.size(); ++i) {
+    if (texte[i] != QLatin1Char('"')) {
+      n.nom += texte[i];
+    } else if (i + 1 < texte.size() && texte[i + 1] == QLatin1Char('"')) {
+      n.nom += QLatin1Char('"');
+      ++i;
+    } else {
+      n.longueur = i + 1;
+      n.ferme = true;
+      break;
+    }
+  }
+  return n;
+}
+
+// A name as the script gives it: a quoted name that is the whole text gives
+// what it holds; any other text is kept as it is.
 QString sansGuillemets(const QString &nom) {
-  if (nom.size() >= 2 && nom.startsWith(QLatin1Char('"')) && nom.endsWith(QLatin1Char('"')))
-    return nom.mid(1, nom.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-  return nom;
+  if (!nom.startsWith(QLatin1Char('"'))) return nom;
+  const NomCite n = nomCite(nom);
+  return n.ferme && n.longueur == nom.size() ? n.nom : nom;
 }
 
 QStringView coupe(QStringView texte, QChar c) {
@@ -63,10 +89,11 @@ QString sansProprietaire(const QString &nom) {
   return p < 0 ? nom : nom.mid(p + 1);
 }
 
-// The length of the name that begins `texte`: a quoted name whole, else
-// up to its first blank (all of it without one).
+// The length of the name that begins `texte`: a quoted name whole, to its
+// closing quote, else up to its first blank (all of it without one).
 qsizetype longueurNom(QStringView texte) {
-  const qsizetype fin = texte.startsWith(QLatin1Char('"')) ? texte.indexOf(QLatin1Char('"'), 1) + 1 : texte.indexOf(QLatin1Char(' '));
+  if (texte.startsWith(QLatin1Char('"'))) return nomCite(texte).longueur;
+  const qsizetype fin = texte.indexOf(QLatin1Char(' '));
   return fin <= 0 ? texte.size() : fin;
 }
 

@@ -177,7 +177,7 @@ IssueBase EtatAcgen::CreeBaseAccess() {
     }
   }
   retireAvecCompagnons(cheminConstruit_);
-  retireTemporairesAbandonnes(QFileInfo(chemin).absolutePath());
+  retireTemporairesAbandonnes(chemin);
   if (!construite) {
     issue = IssueBase::Erreur;
     MsgBox(message, vbCritical);

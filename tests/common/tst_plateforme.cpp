@@ -288,24 +288,29 @@ class TstPlateforme : public QObject {
 
   // A run killed while it writes leaves its temporaries, named
   // "<file>.~zo<pid>-<six letters or digits>": the next complete run
-  // removes those of its folders and nothing else, neither a file of the
-  // user's named alike nor the temporary of a run still going.
+  // removes, in its folders, those of the files it writes itself and
+  // nothing else: neither a file of the user's named alike (another file's
+  // name before the mark, a pid no process can have) nor the temporary of
+  // a run still going.
   void aCompleteRunRemovesWhatAKilledRunLeft_data() {
     QTest::addColumn<QStringList>("arguments");  // %M: the models, %D: the output folder, %W: the settings folder
     QTest::addColumn<QStringList>("restes");     // %P: the killed run's process id
-    QTest::addColumn<QStringList>("gardes");     // %V: a running process's id; a final "/": a folder
+    QTest::addColumn<QStringList>("gardes");     // %V: a running process's id, %X: the system's pid_max (no process's);
+                                                 // a final "/": a folder
     QTest::newRow("Visual Basic project")
         << QStringList{u"vbgen"_s,     u"%M/petit.mpt"_s, u"%D"_s, u"--windir"_s, u"%W"_s,
                        u"--regenerer"_s, u"--reponses"_s,  u"n"_s}
         << QStringList{u"%D/petit.frm.~zo%P-k1ll3d"_s, u"%D/Gexpr.frm.~zo%P-000000"_s, u"%W/petit.ini.~zo%P-zz9a0b"_s}
-        << QStringList{u"%D/petit.frm.~zo%P-k1ll3"_s, u"%D/petit.frm.~zo%P-K1LL3D"_s, u"%D/petit.frm.X1ll3d"_s,
-                       u"%D/petit.frm.~zo%V-k1ll3d"_s, u"%W/petit.ini.~zo-k1ll3d"_s};
+        << QStringList{u"%D/petit.frm.~zo%P-k1ll3"_s,  u"%D/petit.frm.~zo%P-K1LL3D"_s, u"%D/petit.frm.X1ll3d"_s,
+                       u"%D/petit.frm.~zo%V-k1ll3d"_s, u"%W/petit.ini.~zo-k1ll3d"_s,   u"%D/rapport.doc.~zo%P-v2copy"_s,
+                       u"%W/petit.ini.~zo%X-backup"_s};
     QTest::newRow("generated site")
         << QStringList{u"web-site"_s, u"%M/petit.mld"_s, u"%D"_s}
-        << QStringList{u"%D/tbl_client.php3.~zo%P-abcdef"_s, u"%D/index.php3.~zo%P-0a0a0a"_s,
-                       u"%D/ancienne page.php3.~zo%P-abcdef"_s}
-        << QStringList{u"%D/tbl_client.php3.abcdef"_s, u"%D/notes.~zo%P-abcdef.txt"_s, u"%D/index.php3.~zo%V-abcdef"_s,
-                       u"%D/vieux.php3.~zo%P-abcdef/"_s};
+        << QStringList{u"%D/tbl_client.php3.~zo%P-abcdef"_s, u"%D/index.php3.~zo%P-0a0a0a"_s}
+        << QStringList{u"%D/tbl_client.php3.abcdef"_s,         u"%D/notes.~zo%P-abcdef.txt"_s,
+                       u"%D/index.php3.~zo%V-abcdef"_s,        u"%D/vieux.php3.~zo%P-abcdef/"_s,
+                       u"%D/ancienne page.php3.~zo%P-abcdef"_s, u"%D/notes.txt.~zo99999-backup"_s,
+                       u"%D/index.php3.~zo%X-backup"_s,         u"%D/index.php3.~zo0%P-abcdef"_s};
   }
   void aCompleteRunRemovesWhatAKilledRunLeft() {
     QFETCH(QStringList, arguments);
@@ -322,9 +327,12 @@ class TstPlateforme : public QObject {
     const pid_t fini = ::fork();
     if (fini == 0) ::_exit(0);
     QVERIFY(fini > 0 && ::waitpid(fini, nullptr, 0) == fini);
+    const qint64 pidMax = EnvironnementTest::litOctets(u"/proc/sys/kernel/pid_max"_s).trimmed().toLongLong();
+    QVERIFY(pidMax > fini);
     const auto place = [&](QStringList noms) {
       noms.replaceInStrings(u"%M"_s, modeles).replaceInStrings(u"%D"_s, sortie).replaceInStrings(u"%W"_s, windows);
       noms.replaceInStrings(u"%P"_s, QString::number(fini));
+      noms.replaceInStrings(u"%X"_s, QString::number(pidMax));
       return noms.replaceInStrings(u"%V"_s, QString::number(QCoreApplication::applicationPid()));
     };
     for (const QString &f : place(restes) + place(gardes))

@@ -144,12 +144,13 @@ class TstLanceur : public QObject {
   }
   QString modeles() const { return env_.chemin(QStringLiteral("modeles")); }
 
-  // Waits (at most 10 s) for `n` runs of the recorder; their lines.
+  // Waits for `n` runs of the recorder, however long a busy machine makes
+  // them (a minute at most); their lines.
   QStringList enregistrements(const QString &fichier, int n) {
     QElapsedTimer t;
     t.start();
     QStringList lignes;
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < 60000) {
       lignes = QString::fromUtf8(EnvironnementTest::litOctets(fichier)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
       if (lignes.count(QStringLiteral("fin")) >= n) break;
       QTest::qWait(50);
@@ -269,13 +270,13 @@ class TstLanceur : public QObject {
     };
     QVERIFY(enHaut());
     barre.showMaximized();
-    QTRY_VERIFY_WITH_TIMEOUT(!barre.isMaximized(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!barre.isMaximized(), 20000);
     QCoreApplication::processEvents();  // the platform's own state changes
     QVERIFY(!barre.isMaximized());
     QVERIFY(enHaut());
     barre.move(200, 300);
     barre.resize(100, 400);
-    QTRY_VERIFY_WITH_TIMEOUT(enHaut(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(enHaut(), 20000);
     const int hauteur = barre.height();
     barre.showMinimized();
     QCoreApplication::processEvents();

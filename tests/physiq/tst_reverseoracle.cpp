@@ -116,6 +116,28 @@ class TstReverseOracle : public QObject {
              QStringList({u"REC T"_s, u"REC X"_s, u"ATT T.B Date "_s, u"ATT X.C Date "_s}));
   }
 
+  // A name between double quotes runs to its closing quote, a doubled
+  // quote inside standing for one, in a table, a column and an index alike.
+  void quotedNamesReadWhole_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("doubled quotes")
+        << QByteArray("create table \"A\"\"B\" (\n\"X\"\"Y\" NUMBER(4) not null,\n\"Z\" DATE\n);\n"
+                      "create unique index \"A\"\"B_PK\" on \"A\"\"B\"(\"X\"\"Y\" asc);\n")
+        << QStringList{u"REC A\"B"_s, u"ATT A\"B.X\"Y Num 4 **"_s, u"ATT A\"B.Z Date "_s};
+    QTest::newRow("blanks, parenthesis and comma inside")
+        << QByteArray("create table MOI.\"T (1)\"\n(\n\"A, B\" CHAR(3),\n\"\"\"\" DATE\n);\n"
+                      "create index \"T_K\" on MOI.\"T (1)\"(\"\"\"\", \"A, B\");\n")
+        << QStringList{u"REC T (1)"_s, u"ATT T (1).\" Date * "_s, u"ATT T (1).A, B Char3 * "_s};
+    QTest::newRow("a doubled quote ending the name")
+        << QByteArray("create table \"T\"\"\"\n(\n\"C\"\"\" DATE\n);\n") << QStringList{u"REC T\""_s, u"ATT T\".C\" Date "_s};
+  }
+  void quotedNamesReadWhole() {
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, attendu);
+    QCOMPARE(resume(lit(script).resultat.octets), attendu);
+  }
+
   void indexesMarkColumnsAndAskWhenTold_data() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<bool>("preciser");

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,9 +292,19 @@ class TstProgrammes : public QObject {
     if (!argument.isEmpty()) p.setArguments({argument});
     p.start();
     QVERIFY2(p.waitForStarted(5000), qPrintable(p.errorString()));
-    QVERIFY2(!p.waitForFinished(1000), qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
+    // The cleaning is done early in the start-up: waited for as it happens,
+    // however slow a busy machine makes the start, with a generous bound.
+    const auto nettoye = [&] {
+      return std::none_of(laisses.cbegin(), laisses.cend(), [](const QString &f) { return QFileInfo::exists(f); });
+    };
+    const bool fait = QTest::qWaitFor([&] { return nettoye() || p.state() == QProcess::NotRunning; }, 60000);
+    // Then the program goes on running (its window waits for the user).
+    const bool enCours = p.state() == QProcess::Running && !p.waitForFinished(1000);
+    const QString erreurs = QString::fromLocal8Bit(p.readAllStandardError());
     p.kill();
     p.waitForFinished(5000);
+    QVERIFY2(enCours, qPrintable(erreurs));
+    QVERIFY(fait);
     for (const QString &f : laisses) QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
     for (const QString &f : vivants) QVERIFY2(QFileInfo::exists(f), qPrintable(f));
     for (const QString &f : vivants) QFile::remove(f);

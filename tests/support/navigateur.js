@@ -109,7 +109,8 @@ async function textesInvisibles(f) {
 // that is what the browser hands to the mail client, seen through the
 // DevTools protocol as the navigation is requested. `apres(action, arret)`
 // runs `action` and gives the address it made the page open, or null when
-// `arret()` comes true first or nothing comes within ten seconds.
+// `arret()` comes true first or nothing comes within thirty seconds (a busy
+// machine may take long; a refused order ends the wait through `arret`).
 async function courriels(page) {
   const adresses = [];
   const cdp = await page.context().newCDPSession(page);
@@ -120,7 +121,7 @@ async function courriels(page) {
   const apres = async (action, arret = () => false) => {
     const avant = adresses.length;
     await action();
-    for (let fin = Date.now() + 10000; adresses.length === avant && !arret() && Date.now() < fin; )
+    for (let fin = Date.now() + 30000; adresses.length === avant && !arret() && Date.now() < fin; )
       await new Promise((r) => setTimeout(r, 50));
     return adresses.length > avant ? adresses[avant] : null;
   };

@@ -68,6 +68,29 @@ const char kModeleTextes[] = "textes d'œuvres €";
 const char *const kDossiersCookie[] = {"ven,tes", "ven;tes"};
 const char kBaseTextes[] = "`textes d'œuvres €`";
 
+// Some twenty browser scenarios in one line would take as long as all of
+// them together, which a busy machine stretches past any time limit. So
+// CTest runs them as three tests side by side, each with its own database,
+// server and browser, told by ZO_PARTIE which functions are its own: these
+// are those of the parts "comptes" and "saisies"; any other belongs to
+// "gestion". Without ZO_PARTIE, every function runs.
+struct PartieFonction {
+  const char *fonction;
+  const char *partie;
+};
+constexpr PartieFonction kParties[] = {
+    {"modelTextsShowAsText", "comptes"},          {"modelNamesReachTheirRows", "comptes"},
+    {"usersTableStaysOutOfTheQuerySite", "comptes"}, {"usersManagedWithHashes", "comptes"},
+    {"sessionHoldsTheStoredName", "comptes"},     {"valuesSortsAndPageNames", "saisies"},
+    {"refusedValuesKeepWhatWasTyped", "saisies"}, {"sqlmapFindsNoInjection", "saisies"},
+};
+
+QByteArray partieDe(const char *fonction) {
+  for (const PartieFonction &p : kParties)
+    if (qstrcmp(p.fonction, fonction) == 0) return p.partie;
+  return "gestion";
+}
+
 }  // namespace
 
 class TstSiteGestion : public QObject {
@@ -217,6 +240,12 @@ class TstSiteGestion : public QObject {
     }
     const QString e = php_.demarre(site_, base_.socket());
     QVERIFY2(e.isEmpty(), qPrintable(e));
+  }
+  void init() {
+    const QByteArray partie = qgetenv("ZO_PARTIE");
+    if (partie.isEmpty()) return;
+    QVERIFY2(partie == "gestion" || partie == "comptes" || partie == "saisies", "ZO_PARTIE: no such part");
+    if (partie != partieDe(QTest::currentTestFunction())) QSKIP("run by another part");
   }
   void cleanupTestCase() {
     php_.arrete();
