@@ -579,16 +579,8 @@ class TstEcrivains : public QObject {
     const QString sortie = env_.chemin(u"refus.txt"_s);
     QFile::remove(sortie);
     const auto r = EnvironnementTest::lanceDriver(QStringList{u"script"_s, cible, chemin, sortie} + arguments);
-    if (!refuse) {
-      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-      const QStringList lignes = decoupeLignes(EnvironnementTest::litOctets(sortie));
-      QVERIFY2(lignes.contains(ligne) || lignes.contains(ligne + u","_s), qPrintable(lignes.join(u"\n"_s)));
-      return;
-    }
-    QCOMPARE(r.code, 1);
-    QVERIFY(!QFile::exists(sortie));
-    QVERIFY2(r.erreurs.split(QLatin1Char('\n')).contains(ligne), qPrintable(r.erreurs));
-    QVERIFY2(r.erreurs.contains(u"Aucun fichier n'a été écrit."_s), qPrintable(r.erreurs));
+    if (refuse) QVERIFY2(r.erreurs.split(QLatin1Char('\n')).contains(ligne), qPrintable(r.erreurs));
+    ecritOuRefuse(r, sortie, refuse ? QString() : ligne);
   }
 
   // A column name a target cannot take as written is written as the
@@ -632,17 +624,28 @@ class TstEcrivains : public QObject {
     const QString sortie = env_.chemin(u"noms.txt"_s);
     QFile::remove(sortie);
     const auto r = EnvironnementTest::lanceDriver({u"script"_s, cible, modele, sortie});
-    if (raison.isEmpty()) {
+    if (!raison.isEmpty()) {
+      const QString attendu = utf8("La colonne %1 de la table CLIENT ne peut pas s'écrire dans un script %2 : %3.").arg(nom, cible, raison);
+      QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
+      QVERIFY2(r.erreurs.contains(utf8("Renommez-les dans ZoLogic.")), qPrintable(r.erreurs));
+    }
+    ecritOuRefuse(r, sortie, ecrit);
+  }
+
+ private:
+  // A run of the script writer: with `ligne` given, the script is written
+  // and holds that line (alone or followed by a comma); else nothing is
+  // written and the run says so.
+  static void ecritOuRefuse(const EnvironnementTest::ResultatDriver &r, const QString &sortie, const QString &ligne) {
+    if (!ligne.isEmpty()) {
       QVERIFY2(r.code == 0, qPrintable(r.erreurs));
       const QStringList lignes = decoupeLignes(EnvironnementTest::litOctets(sortie));
-      QVERIFY2(lignes.contains(ecrit) || lignes.contains(ecrit + u","_s), qPrintable(lignes.join(u"\n"_s)));
+      QVERIFY2(lignes.contains(ligne) || lignes.contains(ligne + u","_s), qPrintable(lignes.join(u"\n"_s)));
       return;
     }
     QCOMPARE(r.code, 1);
     QVERIFY(!QFile::exists(sortie));
-    const QString attendu = utf8("La colonne %1 de la table CLIENT ne peut pas s'écrire dans un script %2 : %3.").arg(nom, cible, raison);
-    QVERIFY2(r.erreurs.contains(attendu), qPrintable(r.erreurs));
-    QVERIFY2(r.erreurs.contains(utf8("Renommez-les dans ZoLogic. Aucun fichier n'a été écrit.")), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(u"Aucun fichier n'a été écrit."_s), qPrintable(r.erreurs));
   }
 };
 
