@@ -59,6 +59,32 @@ std::function<void(QMessageBox *)> clique(const QString &texte) {
   };
 }
 
+// Confirms `dialogue` through `confirme` once per letter of `reponses`, each
+// confirmation answered in the question box it raises (O Oui, N Non, K OK;
+// "-" or no letter: no box), each box's text added to `questions`. True when
+// the dialog was still open after a Non or an OK; a dialog left open at the
+// end is cancelled.
+bool confirmeEtRepond(QDialog *dialogue, const QString &reponses, QStringList &questions,
+                      const std::function<void()> &confirme) {
+  bool ouvert = false;
+  for (const QChar reponse : reponses.isEmpty() ? u"-"_s : reponses) {
+    if (reponse != u'-') {
+      QTimer::singleShot(0, [&questions, reponse] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        questions << boite->text().remove(QChar(0x200B));
+        const auto bouton = reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
+        QVERIFY(boite->button(bouton));
+        boite->button(bouton)->click();
+      });
+    }
+    confirme();
+    if (reponse == u'N' || reponse == u'K') ouvert = dialogue->isVisible();
+  }
+  if (dialogue->isVisible()) dialogue->reject();
+  return ouvert;
+}
+
 }  // namespace
 
 class TstPlateformeQt : public QObject {
@@ -325,24 +351,10 @@ class TstPlateformeQt : public QObject {
       QVERIFY(dialogue);
       auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
       QVERIFY(nom);
-      const QString reponsesDonnees = reponses.isEmpty() ? QStringLiteral("-") : reponses;
-      for (const QChar reponse : reponsesDonnees) {
-        if (reponse != u'-') {
-          QTimer::singleShot(0, [&questions, reponse] {
-            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(boite);
-            questions << boite->text().remove(QChar(0x200B));
-            const auto bouton =
-                reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
-            QVERIFY(boite->button(bouton));
-            boite->button(bouton)->click();
-          });
-        }
+      ouvertApresNon = confirmeEtRepond(dialogue, reponses, questions, [&] {
         nom->setText(saisi);
         QTest::keyClick(nom, Qt::Key_Return);
-        if (reponse == u'N' || reponse == u'K') ouvertApresNon = dialogue->isVisible();
-      }
-      if (dialogue->isVisible()) dialogue->reject();
+      });
     });
     const QString choisi = Plateforme::instance().dialogueEnregistrer(
         QStringLiteral("Enregistrer MCD"), QStringLiteral("M.C.D. (*.mcd)"), QDir(dossier).filePath(QStringLiteral("m.mcd")),
@@ -385,20 +397,10 @@ class TstPlateformeQt : public QObject {
       auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
       auto *boutons = dialogue->findChild<QDialogButtonBox *>();
       QVERIFY(nom && boutons && boutons->button(QDialogButtonBox::Ok));
-      for (const QChar reponse : reponses.isEmpty() ? u"-"_s : reponses) {
-        if (reponse != u'-') {
-          QTimer::singleShot(0, [&questions, reponse] {
-            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(boite);
-            questions << boite->text().remove(QChar(0x200B));
-            boite->button(reponse == u'O' ? QMessageBox::Yes : QMessageBox::No)->click();
-          });
-        }
+      ouvert = confirmeEtRepond(dialogue, reponses, questions, [&] {
         nom->setText(QDir(dossier.path()).filePath(saisi));
         boutons->button(QDialogButtonBox::Ok)->click();
-        if (reponse == u'N') ouvert = dialogue->isVisible();
-      }
-      if (dialogue->isVisible()) dialogue->reject();
+      });
     });
     const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, pdf);
     auto *imprimante = dynamic_cast<QPrinter *>(appareil.get());

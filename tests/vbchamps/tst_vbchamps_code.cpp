@@ -398,13 +398,16 @@ End Sub
     QFETCH(int, lignes);
     const QStringList l = assignationVB(u"    "_s, u"sql$"_s, expression);
     QCOMPARE(l.size(), lignes);
-    QCOMPARE(l.first().left(11), u"    sql$ = "_s);
+    // The first line's head, then each further line's, before its operator.
+    const QString tete = u"    sql$ = "_s;
+    const QString suite = tete + u"sql$"_s;
+    QVERIFY2(l.first().startsWith(tete), qPrintable(l.first()));
     // The text the lines build: the first line's expression, then what
     // each further line adds (each literal cut joined again).
-    QString construite = l.first().mid(11);
+    QString construite = l.first().mid(tete.size());
     for (const QString &ligne : l.mid(1)) {
-      QVERIFY2(ligne.startsWith(u"    sql$ = sql$ + "_s) || ligne.startsWith(u"    sql$ = sql$ & "_s), qPrintable(ligne));
-      construite += ligne.mid(15);
+      QVERIFY2(ligne.startsWith(suite + u" + "_s) || ligne.startsWith(suite + u" & "_s), qPrintable(ligne));
+      construite += ligne.mid(suite.size());
     }
     for (const QString &ligne : l) QVERIFY2(ligne.size() <= 1023, qPrintable(QString::number(ligne.size())));
     QCOMPARE(construite.remove(u"\" + \""_s), QString(expression).remove(u"\" + \""_s));
