@@ -298,8 +298,10 @@ class TstProgrammes : public QObject {
       return std::none_of(laisses.cbegin(), laisses.cend(), [](const QString &f) { return QFileInfo::exists(f); });
     };
     const bool fait = QTest::qWaitFor([&] { return nettoye() || p.state() == QProcess::NotRunning; }, 60000);
-    // Then the program goes on running (its window waits for the user).
-    const bool enCours = p.state() == QProcess::Running && !p.waitForFinished(1000);
+    // Then the program is still running, past its cleaning; that it shows
+    // its window and waits for the user is waited for, window by window,
+    // in the launcher's test under a display.
+    const bool enCours = p.state() == QProcess::Running;
     const QString erreurs = QString::fromLocal8Bit(p.readAllStandardError());
     p.kill();
     p.waitForFinished(5000);
