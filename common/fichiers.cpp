@@ -416,10 +416,14 @@ void retireTemporairesAbandonnes(const QString &chemin) {
   retireTemporaires(QFile::encodeName(fichier.absolutePath()), {QFile::encodeName(fichier.fileName())});
 }
 
-void retireAvecCompagnons(const QString &chemin) {
+void retireCompagnons(const QString &chemin) {
   const QByteArray nom = QFile::encodeName(chemin);
-  ::unlink(nom.constData());
   for (const char *compagnon : kCompagnonsSQLite) ::unlink((nom + compagnon).constData());
+}
+
+void retireAvecCompagnons(const QString &chemin) {
+  ::unlink(QFile::encodeName(chemin).constData());
+  retireCompagnons(chemin);
 }
 
 bool metEnPlace(const QString &temporaire, const QString &cible, bool remplace, QString *raison) {

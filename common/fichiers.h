@@ -142,14 +142,15 @@ class LotEcrituresSures {
 
 // A file built aside, for what is not written in one go (a database):
 // the free name of a temporary beside `chemin`, named as the batch names
-// its own; the removal of a file with what SQLite keeps beside it
-// ("-journal", "-wal", "-shm"); the complete, closed temporary put in the
+// its own; the removal of what SQLite keeps beside a file ("-journal",
+// "-wal", "-shm"), and of a file with those; the complete, closed temporary put in the
 // place of `cible`, made durable then renamed, over the old file when
 // `remplace` is true, else only where no file is (false, with the system's
 // reason in `raison`, when it cannot be); and the removal of the
 // temporaries of `chemin` (and SQLite's files beside them) that runs no
 // longer running left beside it.
 QString temporaireAupres(const QString &chemin);
+void retireCompagnons(const QString &chemin);
 void retireAvecCompagnons(const QString &chemin);
 bool metEnPlace(const QString &temporaire, const QString &cible, bool remplace, QString *raison = nullptr);
 void retireTemporairesAbandonnes(const QString &chemin);

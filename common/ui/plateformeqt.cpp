@@ -183,6 +183,28 @@ int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButton
                               boutons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
 }
 
+// The file a name typed in a file dialog writes (fichierEnregistre), or
+// empty, the dialog saying why, when the name names no file or the file's
+// folder does not exist.
+QString cibleEcrivable(QWidget *dialogue, const QString &saisi, const QString &extension) {
+  const QString cible = fichierEnregistre(saisi, extension);
+  if (cible.isEmpty()) {
+    avertit(dialogue, nomIncorrect(QFileInfo(saisi).fileName()));
+    return {};
+  }
+  if (const QString dossier = QFileInfo(cible).path(); !QFileInfo(dossier).isDir()) {
+    avertit(dialogue, dossierAbsent(dossier));
+    return {};
+  }
+  return cible;
+}
+
+// False when `cible` exists and the user keeps it (Non, the default).
+bool remplacementAccepte(QWidget *dialogue, const QString &cible) {
+  return !QFileInfo::exists(cible) || avertit(dialogue, questionRemplacement(QFileInfo(cible).fileName()),
+                                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 // The save dialog. The path typed is looked up as the program will write
 // it (fichierEnregistre: trailing blanks and dots dropped, extension added,
 // folders and name found whatever their letter case), and the question
@@ -225,20 +247,9 @@ class DialogueEnregistrement : public QFileDialog {
       if (auto *nom = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nom->clear();
       return;
     }
-    const QString cible = fichierEnregistre(saisi, extension_);
     // The dialog stays open on a name that cannot be written, and says why.
-    if (cible.isEmpty()) {
-      avertit(this, nomIncorrect(QFileInfo(saisi).fileName()));
-      return;
-    }
-    if (QFileInfo(cible).isDir()) return;
-    if (const QString dossier = QFileInfo(cible).path(); !QFileInfo(dossier).isDir()) {
-      avertit(this, dossierAbsent(dossier));
-      return;
-    }
-    if (QFileInfo::exists(cible) && avertit(this, questionRemplacement(QFileInfo(cible).fileName()),
-                                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-      return;
+    const QString cible = cibleEcrivable(this, saisi, extension_);
+    if (cible.isEmpty() || QFileInfo(cible).isDir() || !remplacementAccepte(this, cible)) return;
     choisi_ = cible;
     QDialog::accept();
   }
@@ -317,20 +328,10 @@ class DialogueImpression : public QPrintDialog {
     QString cible;
     if (nom && nom->isEnabled() && !nom->text().isEmpty()) {
       const QString saisi = nom->text();
-      cible = fichierEnregistre(saisi, QStringLiteral("pdf"));
-      if (cible.isEmpty()) {
-        avertit(this, nomIncorrect(QFileInfo(saisi).fileName()));
-        return;
-      }
-      if (const QString dossier = QFileInfo(cible).path(); !QFileInfo(dossier).isDir()) {
-        avertit(this, dossierAbsent(dossier));
-        return;
-      }
+      cible = cibleEcrivable(this, saisi, QStringLiteral("pdf"));
+      if (cible.isEmpty()) return;
       // Qt's own question was asked of the name as typed.
-      if (cible != saisi && QFileInfo::exists(cible) &&
-          avertit(this, questionRemplacement(QFileInfo(cible).fileName()), QMessageBox::Yes | QMessageBox::No) !=
-              QMessageBox::Yes)
-        return;
+      if (cible != saisi && !remplacementAccepte(this, cible)) return;
       nom->setText(cible);
     }
     QPrintDialog::accept();

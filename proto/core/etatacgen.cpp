@@ -162,8 +162,7 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   if (ecrite && (construite || !remplace)) {
     if (remplace) {
       // What SQLite kept beside the old base would be read into the new one.
-      for (const QString &ancien : {existant, chemin})
-        for (const char *compagnon : {"-journal", "-wal", "-shm"}) supprimeSiPresent(ancien + QLatin1String(compagnon));
+      for (const QString &ancien : {existant, chemin}) retireCompagnons(ancien);
     }
     QString raison;
     if (metEnPlace(cheminConstruit_, chemin, remplace, &raison)) {
