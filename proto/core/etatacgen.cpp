@@ -155,9 +155,10 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   if (!construite) {
     // The file named in French, then the engine's number and text, and the
     // system's reason when the engine failed on its file.
-    message = avecRaison(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(chemin) +
-                             QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
-                         erreur.raison);
+    message =
+        avecRaison(QStringLiteral("Impossible de construire la base %1\nMessage du moteur de base :").arg(chemin) +
+                       QStringLiteral(" %1 %2").arg(erreur.numero).arg(erreur.texte),
+                   erreur.raison);
   }
   if (ecrite && (construite || !remplace)) {
     if (remplace) {
