@@ -56,6 +56,14 @@ Sub Rate ()
     cache.SetFocus
     Exit Sub
 End Sub
+Function Liste$ (Sql$)
+    k.RecordSource = Sql$
+    k.Refresh
+    Do While Not k.Recordset.EOF
+        Liste$ = Liste$ & k.Recordset(0) & ","
+        k.Recordset.MoveNext
+    Loop
+End Function
 """
 
 ENFANT = """VERSION 4.00
@@ -64,10 +72,25 @@ Begin VB.Form m
 End
 """
 
+# A form that unloads itself as it loads.
+MORT_NEE = """VERSION 4.00
+Begin VB.Form u
+End
+Sub Form_Load ()
+    Unload u
+End Sub
+"""
+
+
+def selection(ou):
+    """The line listing the first field of the records `ou` selects."""
+    return f'Resultat = Liste("select * from {ou}")'
+
+
 # (case, the lines run, what Resultat holds afterwards or ("error", the
 # number of the error that ends the program)[, what the user does after
-# the lines, on the form's driver]). T holds one Single, K the texts "ABC"
-# and "DEF" keyed by C.
+# the lines, on the form's driver]). T holds one Single, K texts keyed by
+# C, J two dates keyed by D.
 CAS = [
     ("a Single holds a 32-bit float", "Resultat = CDbl(CSng(12.345678))", 12.345678329467773),
     ("Str$ of a Single: 7 significant digits", 'Resultat = Str$(CSng("12.345678"))', " 12.34568"),
@@ -121,6 +144,34 @@ CAS = [
     ("a text typed key by key: Change on each key", "Resultat = \"\"", "a,ab,abc,", lambda f: f.tape("saisie", "abc")),
     ("a move the Data control starts fails: its Error event", "d.Refresh", 3421,
      lambda f: f.tape("t", "abc").deplace("d", "next")),
+    ("a bookmark set back lands on its record", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
+     '    k.Recordset.MoveNext\n    k.Recordset.Bookmark = Resultat\n    Resultat = k.Recordset("C")', "ABC"),
+    ("a bookmark taken before Refresh, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
+     "    k.Refresh\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
+    ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
+     "    k.Recordset.Requery\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
+    ("CancelUpdate with no AddNew or Edit: 3020", "k.Refresh\n    k.Recordset.CancelUpdate", ("error", 3020)),
+    ("a form unloaded in its own Form_Load, shown: 364", "u.Show", ("error", 364)),
+    ("a form unloaded in its own Form_Load, read: 364", "Resultat = u.Caption", ("error", 364)),
+    ("Right$ longer than the text: the whole text", 'Resultat = Right$("abc", 5)', "abc"),
+    *[(f"{f} of Null is Null", f"Resultat = IsNull({f}(Null))", -1) for f in ("Month", "Day", "Year", "Int", "Fix")],
+    *[(f'"{t}" Like "{m}" is {"True" if r else "False"}', f'Resultat = "{t}" Like "{m}"', -1 if r else 0)
+      for t, m, r in (("b", "[a-c]", True), ("B", "[a-c]", False), ("d", "[!a-c]", True), ("b", "[!a-c]", False),
+                      ("x9", "[!0-9]#", True), ("a*", "a[*]", True), ("ab", "a[*]", False), ("a-", "a[b-]", True),
+                      ("a", "a[]", True), ("a_c", "a?c", True), ("abc", "a_c", False))],
+    ('Like "[c-a]", a range that descends: error 93', 'Resultat = "b" Like "[c-a]"', ("error", 93)),
+    ('Like "[a", a list left open: error 93', 'Resultat = "a" Like "[a"', ("error", 93)),
+    *[(f"Jet SQL: C Like '{m}' finds {r or 'nothing'}", selection(f"K where C Like '{m}' order by C"), r)
+      for m, r in (("A_C", "A_C,"), ("A%C", "A%C,"), ("a?c", "A%C,A1C,A_C,ABC,"), ("A#C", "A1C,"),
+                   ("[a-c]*", "A%C,A1C,A_C,ABC,"), ("[!a]*", "DEF,"), ("A[_%]C", "A%C,A_C,"),
+                   ("A[!_%]C", "A1C,ABC,"), ("d*", "DEF,"), ("ABC ", "ABC,"))],
+    ("Jet SQL: a date #31/12/2026#, no month first, is day/month", selection("J where D = #31/12/2026#"),
+     "31/12/2026,"),
+    ("Jet SQL: a date #12/01/2026# is month/day, 1 December", selection("J where D = #12/01/2026#"), "01/12/2026,"),
+    ("Jet SQL: a date #13/13/2026#, neither: 3075", selection("J where D = #13/13/2026#"), ("error", 3075)),
+    ("Jet SQL: = ignores trailing blanks", selection("K where C = 'ABC '"), "ABC,"),
+    ("a key \"ABC \" beside \"ABC\": 3022", 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "ABC "\n'
+     "    k.Recordset.Update", ("error", 3022)),
 ]
 
 # What Visual Basic 3 has not, in a project of version 300: refused as
@@ -132,7 +183,8 @@ def lance():
     echecs = 0
     with tempfile.TemporaryDirectory() as dossier:
         code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, *_) in enumerate(CAS))
-        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\n"), ("f.frm", FORME + code), ("m.frm", ENFANT)):
+        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\nForm=u.frm\n"), ("f.frm", FORME + code),
+                           ("m.frm", ENFANT), ("u.frm", MORT_NEE)):
             with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
                 f.write(texte)
         for i, (nom, _, attendu, *utilisateur) in enumerate(CAS):
@@ -140,8 +192,10 @@ def lance():
             b = sqlite3.connect(base)
             b.execute('CREATE TABLE "T" ("R" SINGLE, PRIMARY KEY ("R"))')
             b.execute("INSERT INTO T VALUES (?)", (struct_single(12.345678),))
-            b.execute('CREATE TABLE "K" ("C" VARCHAR(3), PRIMARY KEY ("C"))')
-            b.execute("INSERT INTO K VALUES ('ABC'), ('DEF')")
+            b.execute('CREATE TABLE "K" ("C" VARCHAR(4), PRIMARY KEY ("C"))')
+            b.execute("INSERT INTO K VALUES ('ABC'), ('DEF'), ('A_C'), ('A%C'), ('A1C')")
+            b.execute('CREATE TABLE "J" ("D" DATETIME, PRIMARY KEY ("D"))')
+            b.execute("INSERT INTO J VALUES ('2026-12-01'), ('2026-12-31')")
             b.commit()
             b.close()
             prog = Programme(dossier, base, "432")

@@ -3,12 +3,13 @@
 # converted to the column's type when written (a Single column holds a
 # 32-bit float) and read back as VB values, and the errors of Jet.
 
+import itertools
 import re
 import sqlite3
 import struct
 
-from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, texte_date, vers_date, vers_nombre,
-                       vers_texte)
+from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, motif_like, texte_date, vers_date,
+                       vers_nombre, vers_texte)
 
 
 def csng_sql(v):
@@ -18,9 +19,20 @@ def csng_sql(v):
 
 
 def compare_jet(a, b):
-    """Jet compares texts without regard to case ("abc" finds "ABC")."""
-    a, b = a.casefold(), b.casefold()
+    """Jet compares texts without regard to case ("abc" finds "ABC") and
+    to trailing blanks ("ABC " finds "ABC")."""
+    a, b = a.rstrip(" ").casefold(), b.rstrip(" ").casefold()
     return (a > b) - (a < b)
+
+
+def like_jet(motif, valeur):
+    """`valeur Like motif` in Jet SQL (SQLite calls like(motif, valeur)):
+    VB's patterns (* ? # [list] [!list]; % and _ are themselves), without
+    regard to case, trailing blanks ignored on both sides as = ignores
+    them; Null with a Null side."""
+    if motif is None or valeur is None:
+        return None
+    return motif_like(str(motif).rstrip(" "), True).fullmatch(str(valeur).rstrip(" ")) is not None
 
 
 def ouvre_base(chemin):
@@ -30,6 +42,7 @@ def ouvre_base(chemin):
     c.execute("PRAGMA journal_mode = MEMORY")
     c.create_collation("JET", compare_jet)
     textes_sans_casse(c)
+    c.create_function("like", 2, like_jet, deterministic=True)
     c.create_function("CSng", 1, csng_sql, deterministic=True)
     c.create_function("CDbl", 1, lambda v: None if v is None else float(v), deterministic=True)
     c.create_function("CLng", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)
@@ -43,8 +56,8 @@ def textes_sans_casse(c):
     """The text columns of the base compared as Jet compares them: every
     comparison, and every key and index over them, ignores case (a key
     "abc" beside "ABC" is a duplicate)."""
-    tables = c.execute("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql LIKE '%VARCHAR%' "
-                       "AND sql NOT LIKE '%COLLATE JET%'").fetchall()
+    tables = c.execute("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND instr(upper(sql), 'VARCHAR') "
+                       "AND NOT instr(upper(sql), 'COLLATE JET')").fetchall()
     if not tables:
         return
     c.execute("PRAGMA writable_schema = ON")
@@ -64,37 +77,39 @@ _JETON_SQL = re.compile(r"""
 
 
 def traduit_sql(sql):
-    """Jet SQL as SQLite reads it: #mm/dd/yyyy# dates, True/False, [names],
-    "texts", Like's * and ?."""
+    """Jet SQL as SQLite reads it: #dates#, True/False, [names], "texts";
+    Like keeps its pattern, which like_jet reads."""
     out = []
-    like = False
     for m in _JETON_SQL.finditer(sql):
         k, t = m.lastgroup, m.group()
         if k == "date":
-            d = re.match(r"#\s*(\d+)/(\d+)/(\d+)\s*#", t)
-            if not d:
-                raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
-            try:
-                v = DateVB(int(d.group(3)), int(d.group(1)), int(d.group(2)))
-            except ValueError:
-                raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
-            out.append("'" + texte_sql_date(v) + "'")
+            out.append("'" + texte_sql_date(date_jet(t, sql)) + "'")
         elif k == "crochet":
             out.append('"' + t[1:-1].replace('"', '""') + '"')
         elif k == "dq":
-            t = "'" + t[1:-1].replace('""', '"').replace("'", "''") + "'"
-            out.append(t.replace("*", "%").replace("?", "_") if like else t)
-        elif k == "chaine":
-            out.append(t.replace("*", "%").replace("?", "_") if like else t)
+            out.append("'" + t[1:-1].replace('""', '"').replace("'", "''") + "'")
         elif k == "mot" and t.lower() in ("true", "yes", "on"):
             out.append("-1")
         elif k == "mot" and t.lower() in ("false", "no", "off"):
             out.append("0")
         else:
             out.append(t)
-        if k == "mot" or k in ("chaine", "dq", "date", "crochet"):
-            like = k == "mot" and t.lower() == "like"
     return "".join(out)
+
+
+def date_jet(litteral, sql):
+    """A date literal #a/b/y# as Jet reads it: month/day first, whatever
+    the locale (#12/01/2026# is 1 December); day/month when that is no
+    date (#31/12/2026#); neither, error 3075."""
+    d = re.match(r"#\s*(\d+)/(\d+)/(\d+)\s*#", litteral)
+    if d:
+        a, b, annee = (int(x) for x in d.groups())
+        for mois, jour in ((a, b), (b, a)):
+            try:
+                return DateVB(annee, mois, jour)
+            except ValueError:
+                continue
+    raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
 
 
 def texte_sql_date(d):
@@ -202,6 +217,10 @@ def erreur_sqlite(e, sql):
     return ErreurVB(3075, f"Syntax error in query expression ({t}; {sql}).")
 
 
+# Each run of a Recordset's query numbers its bookmarks.
+_SERIES = itertools.count(1)
+
+
 class Recordset:
     """A dynaset: the rowids the query selected when opened (rows added
     through it appended), each row read from the base when reached."""
@@ -223,11 +242,18 @@ class Recordset:
         self.colonnes = colonnes_table(base, self.table)
         if not self.colonnes:
             raise ErreurVB(3078, f"Couldn't find input table or query '{self.table}'.")
-        sql = f'SELECT rowid FROM "{self.table}" {reste}'
+        self.requete = f'SELECT rowid FROM "{self.table}" {reste}'
+        self.interroge()
+
+    def interroge(self):
+        """The query run, as the Recordset opens or is requeried: the first
+        record current, and bookmarks of its own (one taken before is not
+        valid: DAO, a requery changes bookmarks)."""
         try:
-            self.ids = [r[0] for r in base.execute(sql).fetchall()]
+            self.ids = [r[0] for r in self.base.execute(self.requete).fetchall()]
         except sqlite3.Error as e:
-            raise erreur_sqlite(e, sql)
+            raise erreur_sqlite(e, self.requete)
+        self.serie = next(_SERIES)
         self.supprimes = set()
         self.pos = 0 if self.ids else -1  # -1 BOF, len EOF
         self.bof = not self.ids
@@ -386,6 +412,8 @@ class Recordset:
             raise ErreurVB(3020)
 
     def cancel(self):
+        if self.mode is None:
+            raise ErreurVB(3020)
         if self.mode == "ajout":
             self.pos, self.bof, self.eof = self.avant_ajout
         self.mode = None
@@ -415,13 +443,13 @@ class Recordset:
 
     @property
     def bookmark(self):
-        return ("signet", id(self), self.courant())
+        return ("signet", self.serie, self.courant())
 
     def va_signet(self, signet):
         if not (isinstance(signet, tuple) and signet[0] == "signet"):
             raise ErreurVB(13)
-        if signet[2] not in self.ids:
-            raise ErreurVB(3159, "Not a valid bookmark.")
+        if signet[1] != self.serie or signet[2] not in self.ids:
+            raise ErreurVB(3159)
         self._place(self.ids.index(signet[2]))
 
     def record_count(self):

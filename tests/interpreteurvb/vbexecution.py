@@ -19,6 +19,10 @@
 #   SetFocus on a hidden or disabled control, or in  Controle.set_focus
 #     a hidden container or form: error 5
 #   an MDI child shown modally: error 404            vbprogramme.Forme.montre
+#   a form unloaded in its own Form_Load, loaded by  vbprogramme.Forme.charge_forme
+#     the use of it (Show, a property): 364 (VB:
+#     Object was unloaded, Error 364; not so by the
+#     Load statement or as the startup form)
 #   after AddNew then Update, the record current     vbdao.Recordset.update
 #     before AddNew stays current
 #   UpdateRecord fires no Validate                   ControleData.update_record
@@ -41,6 +45,37 @@
 #     WHERE C = 'abc' finds "ABC", a key "abc"
 #     beside "ABC" is 3022 (not documented that we
 #     found: Jet's General sort order; kept strict)
+#   Jet's = ignores trailing blanks on either side:  vbdao.compare_jet
+#     WHERE C = 'ABC ' finds "ABC" (Allen Browne,
+#     "Trailing spaces give inconsistent query
+#     results", allenbrowne.com/bug-15); a key
+#     "ABC " beside "ABC" is 3022 (not documented
+#     that we found: the key's index read with the
+#     same comparison, the stricter reading)
+#   Jet SQL's Like takes VB's patterns (* ? # [list] vbdao.like_jet,
+#     [!list]), where % and _ are plain characters   vbvaleurs.motif_like
+#     (DAO runs Jet SQL in its ANSI-89 mode, whose
+#     wildcards these are; ANSI-92's % and _ are
+#     ADO's), without regard to case; trailing
+#     blanks ignored as by = (Jet before Access
+#     2000: Allen Browne, as above)
+#   Jet reads a date literal month/day first,        vbdao.date_jet
+#     whatever the locale (#12/01/2026# is 1
+#     December: "Format dates as U.S. dates
+#     regardless of regional settings", Access
+#     VBA); day/month when that is no date
+#     (#31/12/2026#: Allen Browne, "International
+#     Dates in Access"); neither: 3075
+#   a bookmark taken before the Recordset's query    vbdao.Recordset.interroge,
+#     ran again (Data.Refresh, Recordset.Requery)    va_signet
+#     and set after it: 3159 (DAO: "calling Requery
+#     changes DAO bookmarks", CDaoRecordset::
+#     Requery; Refresh rebuilds the Recordset)
+#   CancelUpdate with no AddNew or Edit pending:     vbdao.Recordset.cancel
+#     3020 (DAO: CancelUpdate cancels an Edit or
+#     AddNew pending, CDaoRecordset::CancelUpdate:
+#     with none, an error; Jet's 3020 "Update or
+#     CancelUpdate without AddNew or Edit")
 #   a Null in a column of the primary key: 3058 (a   vbdao.Recordset.cle_nulle
 #     zero-length text is stored as Null)
 #   MoveFirst, MoveLast, MoveNext, MovePrevious on   vbdao.Recordset.move_*
@@ -59,9 +94,18 @@
 #     (200 * 200 overflows into a Long); a Variant
 #     operand widens instead
 #   Left$, Right$, Mid$, Space$, String$ given a     vbprogramme.longueur, f_chr
-#     negative length, Chr$ beyond 255: error 5
+#     negative length, Chr$ beyond 255: error 5;
+#     Right$ longer than the text gives it whole
+#     (VB: Right function)
 #   a "$" function given Null: error 94; the form    vbprogramme.Programme.chaine
-#     without "$" passes Null through
+#     without "$" passes Null through; Month, Day,   vbprogramme.nul_passe
+#     Year, Int, Fix of Null give Null (VB: "if
+#     ... contains Null, Null is returned")
+#   VB's Like: * ? # [list] [!list], ranges in a     vbvaleurs.motif_like
+#     list, *, ?, # and [ in a list are themselves,
+#     case counts (Option Compare Binary); a list
+#     left open or a descending range: error 93
+#     (VB: Like Operator)
 #   Err is cleared by Exit Sub, Exit Function, any   vbprogramme.Programme.instruction
 #     Resume and any On Error (VBA: Clear method)
 #   comparisons follow VB's rules: two Variants, a   vbprogramme.Programme.binaire,
@@ -739,6 +783,12 @@ class EnsembleData(Objet):
             r.cancel()
             d.affiche(prog)
             return None
+        if n == "requery":
+            r.interroge()
+            r.premier()
+            d.affiche(prog)
+            d.evenement(prog, "Reposition")
+            return None
         if n == "delete":
             d.valide(prog, 7)
             r.delete()
@@ -761,7 +811,7 @@ class EnsembleData(Objet):
         if n == "lastmodified":
             if r.derniere_modif is None:
                 raise ErreurVB(3021)
-            return ("signet", id(r), r.derniere_modif)
+            return ("signet", r.serie, r.derniere_modif)
         if n == "recordcount":
             return r.record_count()
         if n == "fields":

@@ -11,8 +11,8 @@ from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Obj
                          convertit, vb_bool)
 from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
 from vbvaleurs import (EMPTY, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       entier_ou_long, format_dollar, genre_entier, str_dollar, texte_date, texte_numerique, vers_date,
-                       vers_nombre, vers_texte)
+                       entier_ou_long, format_dollar, genre_entier, motif_like, str_dollar, texte_date, texte_numerique,
+                       vers_date, vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -141,7 +141,10 @@ class Forme(Objet):
         return self.nom
 
     # ---- life ----
-    def charge_forme(self):
+    def charge_forme(self, par_usage=True):
+        """Loads the form, firing its Load. Loaded by the use of it (a
+        property, a control, Show), a form its own Load unloaded: 364; not
+        so by the Load statement or as the startup form."""
         if self.charge:
             return
         prog = self.prog
@@ -163,6 +166,8 @@ class Forme(Objet):
         prog.declare(self.d.decls, self.vars)
         genre = "MDIForm" if self.d.genre.lower().endswith("mdiform") else "Form"
         self.evenement(prog, genre, "Load", None)
+        if par_usage and not self.charge:
+            raise ErreurVB(364)
 
     def tous_controles(self):
         for v in self.controles.values():
@@ -178,7 +183,7 @@ class Forme(Objet):
         d = self.controles.get(ds.lower())
         return d if isinstance(d, ControleData) else None
 
-    def montre(self, modal):
+    def montre(self, modal, par_usage=True):
         prog = self.prog
         if modal and self.mdi_enfant:
             raise ErreurVB(404)
@@ -186,7 +191,7 @@ class Forme(Objet):
             raise ErreurVB(400)
         if not modal and prog.modales and self not in prog.modales and not self.visible:
             raise ErreurVB(401)
-        self.charge_forme()
+        self.charge_forme(par_usage)
         if not self.charge:
             return
         deja = self.visible
@@ -414,7 +419,7 @@ class Programme:
 
     def demarre(self):
         """Loads and shows the start-up form (the first listed)."""
-        self.action(lambda: self.formes[self.ordre[0]].montre(False))
+        self.action(lambda: self.formes[self.ordre[0]].montre(False, par_usage=False))
 
     def transaction(self, ordre):
         """BeginTrans, CommitTrans, Rollback: error 3034 for a commit or a
@@ -974,8 +979,8 @@ class Programme:
             r = {"=": x == y, "<>": x != y, "<": x < y, ">": x > y, "<=": x <= y, ">=": x >= y}[op]
             return Booleen(r) if v4 else (-1 if r else 0)
         if op == "like":
-            motif = re.escape(vers_texte(b)).replace(r"\*", ".*").replace(r"\?", ".").replace("\\#", r"\d")
-            r = re.fullmatch(motif, vers_texte(a), re.S) is not None
+            # Option Compare Binary, VB's default: case counts.
+            r = motif_like(vers_texte(b, v4)).fullmatch(vers_texte(a, v4)) is not None
             return Booleen(r) if v4 else (-1 if r else 0)
         if op == "is":
             return -1 if a is b else 0
@@ -1145,7 +1150,7 @@ def f_unload(prog, a):
 
 def f_load(prog, a):
     if isinstance(a[0], Forme):
-        a[0].charge_forme()
+        a[0].charge_forme(par_usage=False)
     return None
 
 
@@ -1203,6 +1208,13 @@ def nul_ou(f):
     return g
 
 
+def nul_passe(f):
+    """A function of a number or a date that gives Null for Null."""
+    def g(prog, a):
+        return NULL if a[0] is NULL else f(prog, a)
+    return g
+
+
 FONCTIONS = {
     "trim": f_texte(lambda t: t.strip(" ")),
     "ltrim": f_texte(lambda t: t.lstrip(" ")),
@@ -1210,7 +1222,7 @@ FONCTIONS = {
     "ucase": f_texte(lambda t: t.upper()),
     "lcase": f_texte(lambda t: t.lower()),
     "left": f_texte(lambda t, n: t[:longueur(n)]),
-    "right": f_texte(lambda t, n: t[len(t) - longueur(n):] if longueur(n) else ""),
+    "right": f_texte(lambda t, n: t[max(0, len(t) - longueur(n)):] if longueur(n) else ""),
     "mid": f_mid,
     "len": lambda prog, a: NULL if a[0] is NULL else len(vers_texte(a[0], prog.version4)),
     "instr": f_instr,
@@ -1227,8 +1239,8 @@ FONCTIONS = {
     "cbool": nul_ou(lambda prog, a: Booleen(vb_bool(a[0]))),
     "cvdate": lambda prog, a: NULL if a[0] is NULL else vers_date(a[0]),
     "cdate": nul_ou(lambda prog, a: vers_date(a[0])),
-    "int": nul_ou(lambda prog, a: float(__import__("math").floor(vers_nombre(a[0])))),
-    "fix": nul_ou(lambda prog, a: float(int(vers_nombre(a[0])))),
+    "int": nul_passe(lambda prog, a: float(__import__("math").floor(vers_nombre(a[0])))),
+    "fix": nul_passe(lambda prog, a: float(int(vers_nombre(a[0])))),
     "abs": lambda prog, a: NULL if a[0] is NULL else abs(vers_nombre(a[0])),
     "sgn": nul_ou(lambda prog, a: (vers_nombre(a[0]) > 0) - (vers_nombre(a[0]) < 0)),
     "format": lambda prog, a: format_dollar(a[0], vers_texte(a[1]) if len(a) > 1 and a[1] is not None else ""),
@@ -1238,9 +1250,9 @@ FONCTIONS = {
     "isempty": lambda prog, a: -1 if a[0] is EMPTY else 0,
     "now": f_now,
     "date": f_date,
-    "month": nul_ou(lambda prog, a: vers_date(a[0]).month),
-    "day": nul_ou(lambda prog, a: vers_date(a[0]).day),
-    "year": nul_ou(lambda prog, a: vers_date(a[0]).year),
+    "month": nul_passe(lambda prog, a: vers_date(a[0]).month),
+    "day": nul_passe(lambda prog, a: vers_date(a[0]).day),
+    "year": nul_passe(lambda prog, a: vers_date(a[0]).year),
     "string": f_string,
     "space": lambda prog, a: " " * longueur(a[0]),
     "error": lambda prog, a: prog.err[1] if not a else ErreurVB(int(vers_nombre(a[0]))).texte,

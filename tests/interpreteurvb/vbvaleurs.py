@@ -7,6 +7,7 @@
 
 import datetime
 import decimal
+import functools
 import math
 import re
 import struct
@@ -33,6 +34,8 @@ class ErreurVB(Exception):
         400: "Form already displayed; can't show modally",
         401: "Can't show non-modal form when modal form is displayed",
         404: "MDI child forms cannot be shown modally",
+        93: "Invalid pattern string",
+        364: "Object was unloaded",
         438: "Object doesn't support this property or method",
         3020: "Update or CancelUpdate without AddNew or Edit.",
         3021: "No current record.",
@@ -42,6 +45,7 @@ class ErreurVB(Exception):
         3061: "Too few parameters. Expected 1.",
         3075: "Syntax error in query expression.",
         3078: "Couldn't find input table or query.",
+        3159: "Not a valid bookmark.",
         3163: "The field is too small to accept the amount of data you attempted to add.",
         3167: "Record is deleted.",
         3265: "Item not found in this collection.",
@@ -283,6 +287,49 @@ def vers_texte(v, version4=True):
     if isinstance(v, DateVB):
         return texte_date_court(v)
     return texte_nombre(v, version4)
+
+
+@functools.lru_cache(maxsize=256)
+def motif_like(motif, sans_casse=False):
+    """A pattern of Like, VB's as Jet's, as a regular expression: * any
+    run of characters, ? any one, # one digit, [list] one character of
+    the list and [!list] one not in it, a list holding ranges (a-z) and
+    taking *, ?, # and [ as themselves; [] matches nothing. Every other
+    character is itself (% and _ too). A list left open, or a range that
+    descends: error 93."""
+    morceaux = []
+    i = 0
+    while i < len(motif):
+        c = motif[i]
+        i += 1
+        if c in "*?#":
+            morceaux.append({"*": ".*", "?": ".", "#": "[0-9]"}[c])
+            continue
+        if c != "[":
+            morceaux.append(re.escape(c))
+            continue
+        fin = motif.find("]", i)
+        if fin < 0:
+            raise ErreurVB(93)
+        liste, i = motif[i:fin], fin + 1
+        if not liste:
+            continue
+        nie = liste.startswith("!") and len(liste) > 1
+        if nie:
+            liste = liste[1:]
+        classe = []
+        k = 0
+        while k < len(liste):
+            if k + 2 < len(liste) and liste[k + 1] == "-":
+                if liste[k] > liste[k + 2]:
+                    raise ErreurVB(93)
+                classe.append(re.escape(liste[k]) + "-" + re.escape(liste[k + 2]))
+                k += 3
+            else:
+                classe.append(re.escape(liste[k]))
+                k += 1
+        morceaux.append(("[^" if nie else "[") + "".join(classe) + "]")
+    return re.compile("".join(morceaux), re.S | (re.I if sans_casse else 0))
 
 
 def str_dollar(v):
