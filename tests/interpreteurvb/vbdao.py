@@ -32,7 +32,9 @@ def like_jet(motif, valeur):
     them; Null with a Null side."""
     if motif is None or valeur is None:
         return None
-    return motif_like(str(motif).rstrip(" "), True).fullmatch(str(valeur).rstrip(" ")) is not None
+    # A number matched as its text (2.0 as "2").
+    texte = valeur if isinstance(valeur, str) else vers_texte(valeur)
+    return motif_like(vers_texte(motif).rstrip(" "), True).fullmatch(texte.rstrip(" ")) is not None
 
 
 def ouvre_base(chemin):
