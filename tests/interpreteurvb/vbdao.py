@@ -56,8 +56,8 @@ def ouvre_base(chemin):
 
 def textes_sans_casse(c):
     """The text columns of the base compared as Jet compares them: every
-    comparison, and every key and index over them, ignores case (a key
-    "abc" beside "ABC" is a duplicate)."""
+    comparison, and every key and index over them, ignores case and
+    trailing blanks (a key "abc" or "ABC " beside "ABC" is a duplicate)."""
     tables = c.execute("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND instr(upper(sql), 'VARCHAR') "
                        "AND NOT instr(upper(sql), 'COLLATE JET')").fetchall()
     if not tables:
