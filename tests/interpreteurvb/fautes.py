@@ -71,6 +71,12 @@ FAUTES = [
     ("a Date without #", FORM, "*.bas",
      r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
+    # Typed key by key, the date is looked up part-typed (#17/12/2026#,
+    # which Jet reads as 17 December), then whole: #01/12/2026# is 12 January.
+    ("a Date written day first", FORM, "*.bas",
+     r'Format\$\(Month\(D\), "00"\) \+ "/" \+ Format\$\(Day\(D\), "00"\)',
+     r'Format$(Day(D), "00") + "/" + Format$(Month(D), "00")',
+     ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
     ("a Real without CSng", FORM, "*.bas",
      r'SqlReel\$ = "CSng\(" \+ T\$ \+ "\)"', r"SqlReel$ = T$",
      ["a Real key referenced: Supprimer refused, then allowed"], "the label of the REEL chosen shows ''"),

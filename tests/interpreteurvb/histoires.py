@@ -205,10 +205,11 @@ def fiche_reel(h):
 
 
 def reference_reel(h):
-    """A row referencing a Real key typed with 8 digits; Supprimer refused
-    while it exists, allowed after."""
+    """A row referencing a Real key typed with 8 digits and a DEUX whose date
+    has a day under 13 (a day and month swapped would find another); Supprimer
+    refused while it exists, allowed after."""
     f = h.ouvre("DEUX")
-    nouveau(h, f, [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
+    nouveau(h, f, [("@D1", "AB"), ("@D2", "01/12/2026"), ("@NOMD", "deux")], "DEUX added")
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
     nouveau(h, r, [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
@@ -216,12 +217,13 @@ def reference_reel(h):
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
     lien.clique("Cde_Nouv")
-    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "01/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
                   ("@Type", "lien")])
     h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
     lien.clique("Cde_Maj")
     h.sans_message("LIEN on the REEL chosen")
-    h.compare("SELECT L, DUREE, R1 FROM LIEN", [(1, reel(float(REEL_TAPE)), "XY")], "LIEN stored")
+    h.compare("SELECT L, D1, D2, DUREE, R1, Type FROM LIEN", [(1, "AB", "2026-12-01", reel(float(REEL_TAPE)), "XY", "lien")],
+              "LIEN stored")
     lien.clique("Cde_Quit")
     r = h.ouvre("REEL")
     r.clique("Cde_Supp")
