@@ -34,9 +34,13 @@ constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
 // The input of each type: a masked edit box with its format, MaxLength and
 // width, or (no format) a text box of so many twips per character of the
 // field's length. Bool is a check box and has no line here. A number's
-// MaxLength holds the longest value of its column as it is typed and shown:
-// -2147483648 in a Long, -3.4028234E+38 in a Real (ReelTexte$), a Double's
-// fifteen digits with its sign and exponent.
+// MaxLength holds the longest text the program puts there, so that a value
+// shown again, then Valider on another field, stores it unchanged: an
+// Integer and a Long as their format shows them (-32,768, -2,147,483,648),
+// a Real as ReelTexte$ shows it (nine digits: -1.23456789E-05, or
+// -123456788103168 below 1E+15), a Double as CStr shows it (fifteen digits,
+// a sign and a three-digit exponent), a Decimal as CStr shows a Currency
+// (-922337203685477.5807), whatever the field's length.
 struct RegleSaisie {
   TypeChamp type;
   const char16_t *format;
@@ -45,18 +49,18 @@ struct RegleSaisie {
 };
 // Column layout: the single-record form and the grid's key field.
 constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullptr, 0, 203},
-                                                         {TypeChamp::Num, nullptr, 0, 203},
-                                                         {TypeChamp::Int, u"#,##0;-#,##0", 6, 1218},
-                                                         {TypeChamp::Long, u"#,##0;-#,##0", 11, 2030},
-                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 14, 2436},
+                                                         {TypeChamp::Num, nullptr, 21, 203},
+                                                         {TypeChamp::Int, u"#,##0;-#,##0", 7, 1218},
+                                                         {TypeChamp::Long, u"#,##0;-#,##0", 14, 2030},
+                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 2436},
                                                          {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 3654},
                                                          {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
 // The grid's input row.
 constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
-                                                       {TypeChamp::Num, nullptr, 0, 130},
-                                                       {TypeChamp::Int, u"#,##0;-#,##0", 6, 780},
-                                                       {TypeChamp::Long, u"#,##0;-#,##0", 11, 1200},
-                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 14, 1500},
+                                                       {TypeChamp::Num, nullptr, 21, 130},
+                                                       {TypeChamp::Int, u"#,##0;-#,##0", 7, 780},
+                                                       {TypeChamp::Long, u"#,##0;-#,##0", 14, 1200},
+                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 1500},
                                                        {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 1700},
                                                        {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
 // A text box's widest width, and the length from which it has that width
@@ -83,9 +87,11 @@ SaisieChamp saisie(const std::array<RegleSaisie, 7> &regles, const PlafondTexte 
       s.maxLength = r.maxLength;
       s.largeur = r.largeur;
     } else if (longueur < plafond.longueur) {
-      s.maxLength = longueur;
+      // A text holds its length; a Decimal, every text of a Currency.
+      s.maxLength = r.maxLength ? r.maxLength : longueur;
       s.largeur = qMin((parCaractere ? parCaractere : r.largeur) * longueur, plafond.largeur);
     } else {
+      s.maxLength = r.maxLength;
       s.largeur = plafond.largeur;
     }
   }

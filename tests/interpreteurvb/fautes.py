@@ -25,6 +25,16 @@ from histoires import HISTOIRES, joue  # noqa: E402
 
 FORM = ("execution", "form")
 MAITRE = ("execution", "master and slave")
+REQUETE = ("execution", "query")
+LISTES = ("listes", "form")
+GRILLE = ("listes", "grid")
+MESURE_FICHE = "Reals shown again and kept, a change left by a move, Null fields shown"
+MESURE_GRILLE = "a grid's rows with Null fields listed, clicked, changed, kept"
+
+
+def moins_un(m):
+    """The MaxLength of a match, one short."""
+    return m[1] + str(int(m[2]) - 1)
 
 # (fault, model and kind, the files changed (a pattern of their names),
 # the text changed (a regular expression, every match) and what replaces
@@ -61,6 +71,12 @@ FAUTES = [
     ("a Date without #", FORM, "*.bas",
      r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
+    # Typed key by key, the date is looked up part-typed (#17/12/2026#,
+    # which Jet reads as 17 December), then whole: #01/12/2026# is 12 January.
+    ("a Date written day first", FORM, "*.bas",
+     r'Format\$\(Month\(D\), "00"\) \+ "/" \+ Format\$\(Day\(D\), "00"\)',
+     r'Format$(Day(D), "00") + "/" + Format$(Month(D), "00")',
+     ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
     ("a Real without CSng", FORM, "*.bas",
      r'SqlReel\$ = "CSng\(" \+ T\$ \+ "\)"', r"SqlReel$ = T$",
      ["a Real key referenced: Supprimer refused, then allowed"], "the label of the REEL chosen shows ''"),
@@ -83,6 +99,34 @@ FAUTES = [
     ("Valider storing nothing", FORM, "*.frm",
      r"\r\n\s+\w+\.UpdateRecord(?=\r\n\s+If Ajout% Then\r\n)", "",
      ["Nouveau, Valider, moves, a field changed"], "No current record"),
+    ("a Real input's MaxLength of 14", LISTES, "*.frm",
+     r"(\r\n\s+MaxLength\s+=\s+)16(?=\r\n)", r"\g<1>14",
+     [MESURE_FICHE], "MESURE stored: rows"),
+    ("a grid's Real input's MaxLength of 14", GRILLE, "*.frm",
+     r"(\r\n\s+MaxLength\s+=\s+)16(?=\r\n)", r"\g<1>14",
+     [MESURE_GRILLE], "shows VALEUR '-1.23659974E-0'"),
+    ("Resume Next in Valider's handler", LISTES, "*.frm",
+     r"(Erreur2:\r\n\s+MsgBox Error\$\r\n\s+)Resume FinErreur2", r"\1Resume Next",
+     [MESURE_FICHE], "'No current record.']"),
+    ("a key input's MaxLength one short", LISTES, "*.frm",
+     r"(Begin \S+ texte0 \r\n(?:(?!   End\r\n)[^\r\n]*\r\n)*?\s+MaxLength\s+=\s+)(\d+)", moins_un,
+     [MESURE_FICHE], "CATEG stored: rows [('WXY',"),
+    ("PasMaj saving a pending change on a move", LISTES, "*.bas",
+     r"(Case 3 +'\*+ Move Next \*+\r\n\s+Save = )False", r"\1True",
+     [MESURE_FICHE], "after a change left by a move"),
+    ("a Null guard removed in a display routine", LISTES, "*.bas",
+     r'ReelTexte\$ = "" & Valeur', r"ReelTexte$ = Valeur",
+     [MESURE_FICHE], "untrapped error 94"),
+    ("a Null guard removed in a grid listing", GRILLE, "*.frm",
+     r'If IsNull\(\w+\.Recordset\("\w+"\)\) Then\r\n\s+buf\$ = buf\$ \+ ""(?: \+ Chr\$\(9\))?\r\n\s+Else\r\n'
+     r'(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
+     [MESURE_GRILLE], "untrapped error 94"),
+    ("a grid row click reading the wrong column", GRILLE, "*.frm",
+     r"(grille\.Col = )1(\r\n\s+Texte2 = grille\.Text)", r"\g<1>2\2",
+     [MESURE_GRILLE], "row 2 clicked shows VALEUR ''"),
+    ("a Between query losing its And", REQUETE, "rexpr.frm",
+     r' \+ Trim\$\(Val2\(Index\)\.Caption\) \+ " "', "",
+     ["a query on each key part type, and one with none"], "Syntax error"),
 ]
 
 

@@ -46,6 +46,11 @@ def formes_des_menus(h):
         yield titre, h.ouvre("", titre=titre)
 
 
+def reference_existe(table):
+    """The message of a Supprimer refused while rows of `table` refer to the record."""
+    return f"Suppression impossible\nDes références sur {table} existent"
+
+
 def supprime(h, forme):
     """Supprimer on `forme`, its question answered Yes: the messages shown."""
     h.repond(6)
@@ -105,6 +110,12 @@ class Histoire:
     def message(self, fragment, quoi):
         m = self.messages()
         self.verifie(any(fragment in t for t in m), f"{quoi}: expected a message with {fragment!r}, got {m}")
+
+    def dit(self, attendus, quoi):
+        """The messages shown since the last call are `attendus`, whole and
+        in order: no message more, none less."""
+        m = self.messages()
+        self.verifie(m == list(attendus), f"{quoi}: the program said {m}, expected {list(attendus)}")
 
     def repond(self, *reponses):
         """Answers to the program's next questions: 6 Yes, 7 No."""
@@ -194,10 +205,11 @@ def fiche_reel(h):
 
 
 def reference_reel(h):
-    """A row referencing a Real key typed with 8 digits; Supprimer refused
-    while it exists, allowed after."""
+    """A row referencing a Real key typed with 8 digits and a DEUX whose date
+    has a day under 13 (a day and month swapped would find another); Supprimer
+    refused while it exists, allowed after."""
     f = h.ouvre("DEUX")
-    nouveau(h, f, [("@D1", "AB"), ("@D2", "25/12/2026"), ("@NOMD", "deux")], "DEUX added")
+    nouveau(h, f, [("@D1", "AB"), ("@D2", "01/12/2026"), ("@NOMD", "deux")], "DEUX added")
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
     nouveau(h, r, [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
@@ -205,16 +217,17 @@ def reference_reel(h):
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
     lien.clique("Cde_Nouv")
-    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "01/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
                   ("@Type", "lien")])
     h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
     lien.clique("Cde_Maj")
     h.sans_message("LIEN on the REEL chosen")
-    h.compare("SELECT L, DUREE, R1 FROM LIEN", [(1, reel(float(REEL_TAPE)), "XY")], "LIEN stored")
+    h.compare("SELECT L, D1, D2, DUREE, R1, Type FROM LIEN", [(1, "AB", "2026-12-01", reel(float(REEL_TAPE)), "XY", "lien")],
+              "LIEN stored")
     lien.clique("Cde_Quit")
     r = h.ouvre("REEL")
     r.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on a referenced REEL")
+    h.dit([reference_existe("LIEN")], "Supprimer on a referenced REEL")
     h.compare("SELECT R1 FROM REEL", [("XY",)], "REEL after a refused Supprimer")
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
@@ -242,7 +255,7 @@ def cle_texte_blanc(h):
     ligne.clique("Cde_Quit")
     f = h.ouvre("OUI")
     f.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on a referenced OUI")
+    h.dit([reference_existe("LIGNE")], "Supprimer on a referenced OUI")
     h.compare("SELECT O2 FROM OUI", [(" A'",)], "OUI after a refused Supprimer")
 
 
@@ -363,7 +376,7 @@ def cle_minuscule(h):
     f.clique("Cde_Nouv")
     saisit(f, nouveau_refuse)
     f.clique("Cde_Maj")
-    h.message("duplicate", "the key ab beside AB")
+    h.dit([ErreurVB.TEXTES[3022]], "the key ab beside AB")
     h.compare("SELECT D1 FROM DEUX", [("AB",)], "after the key ab beside AB")
     f.tape(entree(f, "D1"), "cd")
     f.clique("Cde_Maj")
@@ -451,7 +464,7 @@ def escales_postes(h):
     p.deplace("POSTE_A_QUAI", "last")
     h.verifie(p.texte(entree(p, "NOMP")) == "poste deux", f"the last berth is {p.texte(entree(p, 'NOMP'))!r}")
     p.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on the berth of a call")
+    h.dit([reference_existe("ESCALE")], "Supprimer on the berth of a call")
     p.deplace("POSTE_A_QUAI", "first")
     supprime(h, p)
     h.compare("SELECT CODE_QUAI, NUM_POSTE FROM POSTE_A_QUAI", [("Q2", 1)], "berths after Supprimer")
@@ -477,7 +490,7 @@ def entier_hors_limites(h):
     f.clique("Cde_Nouv")
     saisit(f, [("@N", "1"), ("@O1", True), ("@O2", "ABC"), ("@Quantite", "1E+15")])
     f.clique("Cde_Maj")
-    h.verifie(h.messages(), "Quantite 1E+15 taken without a word")
+    h.dit(["Vous devez saisir une valeur de Quantite"], "Quantite 1E+15")
     h.compare("SELECT N FROM LIGNE", [], "LIGNE after Quantite 1E+15")
     f.tape(entree(f, "Quantite"), "12")
     f.clique("Cde_Maj")
@@ -496,7 +509,11 @@ def requete(h, table, criteres, fichier):
                 d.choisit("EtOu", "AND", rang - 1)
             d.choisit("NomChamp", champ, rang)
             d.choisit("operande", op, rang)
-            d.tape("valeur", valeur, rang)
+            if op == "Between":  # its two bounds, around the dialog's And
+                d.tape("Val1", valeur[0], rang)
+                d.tape("Val3", valeur[1], rang)
+            else:
+                d.tape("valeur", valeur, rang)
         d.clique("Commande1" if criteres else "Commande2")
     h.modale("rexpr", dialogue)
     f.clique("SelExp")
@@ -506,9 +523,11 @@ def requete(h, table, criteres, fichier):
     f.coche("Coche1", False)  # no spreadsheet started
     f.tape("NomFic", fichier)
     f.clique("Commande1")
-    h.message("termin", f"the query of {table} written")
+    h.dit([f"Constitution du fichier\n{(h.prog.dossier + chr(92) + fichier).upper()}\n\tterminée !"],
+          f"the query of {table} written")
     h.repond(7)  # not saved
     f.clique("M13")
+    h.dit(["Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"], f"the query of {table} left")
     with open(chemin, encoding="cp1252") as lu:
         lignes = [l.rstrip("\r\n").split("\t") for l in lu]
     os.remove(chemin)
@@ -517,15 +536,21 @@ def requete(h, table, criteres, fichier):
 
 def requetes(h):
     """A query with a criterion on each key part type, and one with none."""
-    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un'), ('CD', '2026-12-26', 'deux')")
+    h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un'), ('CD', '2026-12-26', 'deux'), "
+             "('EF', '2026-12-01', 'trois'), ('GH', '2026-01-12', 'quatre')")
     h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'A', 'oui'), (0, 'B', 'non')")
-    h.lignes("INSERT INTO REEL (DUREE, R1, NOMR) VALUES (12.5, 'AB', 'un'), (7.25, 'CD', 'deux')")
-    for table, criteres, attendu in (
+    h.lignes("INSERT INTO REEL (DUREE, R1, NOMR) VALUES (12.5, 'AB', 'un'), (7.25, 'CD', 'deux'), (3, 'EF', 'trois')")
+    for rang, (table, criteres, attendu) in enumerate((
             ("DEUX", [("D1", "=", "'AB'"), ("D2", "=", "#12/25/2026#")], ["un"]),
+            # Jet reads a date literal month first: 1 December, not 12 January.
+            ("DEUX", [("D2", "=", "#12/01/2026#")], ["trois"]),
+            ("DEUX", [("D1", "Not In", "('AB', 'CD')")], ["trois", "quatre"]),
             ("OUI", [("O1", "=", "True")], ["oui"]),
             ("REEL", [("DUREE", ">", "10")], ["un"]),
-            ("REEL", [], ["un", "deux"])):
-        lignes = requete(h, table, criteres, f"{table.lower()}{len(criteres)}.txt")
+            ("REEL", [("DUREE", "Between", ("5", "10"))], ["deux"]),
+            ("REEL", [("DUREE", "Between", ("1", "8")), ("R1", "<>", "'CD'")], ["trois"]),
+            ("REEL", [], ["un", "deux", "trois"]))):
+        lignes = requete(h, table, criteres, f"requete{rang}.txt")
         noms = [l[2] for l in lignes[1:]]
         h.verifie(sorted(noms) == sorted(attendu), f"the query of {table} on {criteres} gives {lignes}")
 
@@ -674,7 +699,7 @@ def cle_decimale(h):
     v.clique("Cde_Quit")
     r = h.ouvre("RÉGION")
     r.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on a RÉGION with a VILLE")
+    h.dit([reference_existe("VILLE")], "Supprimer on a RÉGION with a VILLE")
 
 
 def oui_non_premier_et_dernier(h):
@@ -692,7 +717,7 @@ def oui_non_premier_et_dernier(h):
     for table in ("TROIS", "QUATRE"):
         t = h.ouvre(table)
         t.clique("Cde_Supp")
-        h.message("Suppression impossible", f"Supprimer on a referenced {table}")
+        h.dit([reference_existe("LIEN")], f"Supprimer on a referenced {table}")
         t.clique("Cde_Quit")
 
 
@@ -777,7 +802,7 @@ def cle_quatre_decimales(h):
     m.clique("Cde_Quit")
     c = h.ouvre("COMPTE")
     c.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on a referenced COMPTE")
+    h.dit([reference_existe("MOUVEMENT")], "Supprimer on a referenced COMPTE")
     c.clique("Cde_Quit")
     m = h.ouvre("MOUVEMENT")
     supprime(h, m)
@@ -892,7 +917,7 @@ def cle_longue(h):
     l.clique("Cde_Quit")
     f = h.ouvre("LONGUE")
     f.clique("Cde_Supp")
-    h.message("Suppression impossible", "Supprimer on a referenced LONGUE")
+    h.dit([reference_existe("LIEE")], "Supprimer on a referenced LONGUE")
     h.compare("SELECT COUNT(*) FROM LONGUE", [(1,)], "LONGUE after a refused Supprimer")
 
 
@@ -908,6 +933,12 @@ BORNES = [
     ("MONTANT", "0.0001", 0.0001), ("MONTANT", "0.00005", None),
     ("SIMPLE", "3.4028234E+38", reel(3.4028234e38)), ("SIMPLE", "-3.4028234E+38", reel(-3.4028234e38)),
     ("SIMPLE", "1E-45", reel(1e-45)), ("SIMPLE", "3.5E+38", None), ("SIMPLE", "1E-46", None),
+    # The longest texts each type shows: nine digits of a Single (16
+    # characters below 1E+15), fifteen of a Double.
+    ("SIMPLE", "-1.23659975E-5", reel(-1.23659975e-5)), ("SIMPLE", "-1.23456788E+14", reel(-1.23456788e14)),
+    ("MONTANT", "-1E+14", -1e14), ("MONTANT", "-12345678.1234", -12345678.1234),
+    ("DOUBLE_P", "-1.23456789012345E-100", -1.23456789012345e-100),
+    ("DOUBLE_P", "-1.79769313486231E+308", -1.79769313486231e308), ("DOUBLE_P", "-0.000123456789012345", -0.000123456789012345),
 ]
 
 
@@ -919,13 +950,12 @@ def bornes(h):
     for num, (champ, tape, range_) in enumerate(BORNES, 1):
         f.clique("Cde_Nouv")
         # Every number of the row is required: the others hold 1.
-        autres = [("@" + c, "1") for c in ("ENTIER", "GRAND", "MONTANT", "SIMPLE") if c != champ]
+        autres = [("@" + c, "1") for c in ("ENTIER", "GRAND", "MONTANT", "SIMPLE", "DOUBLE_P") if c != champ]
         saisit(f, [("@NUM_BORNE", str(num))] + autres + [("@" + champ, tape)])
         f.clique("Cde_Maj")
         m = h.messages()
         if range_ is None:
-            h.verifie(any("Vous devez saisir une valeur de " + champ in t for t in m),
-                      f"{champ} {tape} taken (messages {m})")
+            h.verifie(m == ["Vous devez saisir une valeur de " + champ], f"{champ} {tape} taken (messages {m})")
             f.clique("Cde_Actu")
             continue
         h.verifie(not m, f"{champ} {tape}: the program said {m}")
@@ -933,7 +963,8 @@ def bornes(h):
         obtenu = h.lignes(f"SELECT {champ} FROM BORNES WHERE NUM_BORNE = ?", num)
         h.verifie(obtenu == [(range_,)], f"{champ} {tape} stored as {obtenu}, expected {range_}")
     h.compare("SELECT NUM_BORNE FROM BORNES", [(n,) for n, _, _ in attendu], "the rows of BORNES")
-    # Each row shown again: Valider on it, untouched, keeps it as it is.
+    # Each row shown again: Valider on it, untouched, keeps it as it is;
+    # Valider on another field changed keeps every other as it was.
     avant = h.lignes("SELECT * FROM BORNES ORDER BY NUM_BORNE")
     f.deplace("BORNES", "first")
     for _ in attendu:
@@ -942,6 +973,114 @@ def bornes(h):
         f.deplace("BORNES", "next")
     apres = h.lignes("SELECT * FROM BORNES ORDER BY NUM_BORNE")
     h.verifie(apres == avant, f"rows changed by Valider untouched: {[(a, b) for a, b in zip(avant, apres) if a != b]}")
+    colonnes = [r[1] for r in h.lignes("PRAGMA table_info(BORNES)")]
+    f.deplace("BORNES", "first")
+    for num, champ, _ in attendu:
+        autre = "GRAND" if champ == "ENTIER" else "ENTIER"
+        f.tape(entree(f, autre), "7")
+        f.clique("Cde_Maj")
+        h.dit([], f"Valider on {autre} beside the {champ} of row {num}")
+        f.deplace("BORNES", "next")
+    for ligne, (num, champ, _) in zip(avant, attendu):
+        autre = "GRAND" if champ == "ENTIER" else "ENTIER"
+        h.compare(f"SELECT * FROM BORNES WHERE NUM_BORNE = {num}",
+                  [tuple(7 if c == autre else v for c, v in zip(colonnes, ligne))],
+                  f"the row of {champ} after Valider on {autre}")
+
+
+# ---------------------------------------------------------------------------
+# Stories of MESURE (a Real VALEUR, a NOTE that may be left Null, the CODE
+# of its CATEG), in the model "listes".
+
+# VALEUR typed, as the program shows it again (ReelTexte$), as stored.
+MESURES = [("-1.23659975E-5", "-1.23659974E-05", reel(-1.23659975e-5)),
+           ("-1.23456788E+14", "-123456788103168", reel(-1.23456788e14))]
+
+
+def categories(h):
+    """A category of a code as wide as its column and no name, another."""
+    h.lignes("INSERT INTO CATEG (CODE, NOMCAT) VALUES ('AB12', NULL), ('CD', 'deux')")
+
+
+def mesure_fiche(h):
+    """The single-record form of MESURE: a CATEG's code typed to its full
+    width; measures whose VALEUR shows in its longest texts, NOTE left Null;
+    each shown again, its NOTE changed, Valider: VALEUR kept; a change then
+    a move without Valider: nothing stored; a duplicate key refused with
+    Jet's message alone; a VALEUR stored Null by another program shown
+    empty."""
+    c = h.ouvre("CATEG")
+    nouveau(h, c, [("@CODE", "WXYZ"), ("@NOMCAT", "pleine")], "a code of 4 characters")
+    h.compare("SELECT CODE, NOMCAT FROM CATEG", [("WXYZ", "pleine")], "CATEG stored")
+    c.clique("Cde_Quit")
+    categories(h)
+    f = h.ouvre("MESURE")
+    for num, (tape, _, _) in enumerate(MESURES, 1):
+        nouveau(h, f, [("@NUM_MESURE", str(num)), ("@CODE", "AB12"), ("@VALEUR", tape)], f"VALEUR {tape}")
+        h.verifie(libelle(h, f, "CATEG") == "", f"the label of a CATEG with no name shows {libelle(h, f, 'CATEG')!r}")
+    rangees = [(num, v, None, "AB12") for num, (_, _, v) in enumerate(MESURES, 1)]
+    h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE", rangees, "MESURE stored")
+    f.deplace("MESURE", "first")
+    for num, (_, montre, v) in enumerate(MESURES, 1):
+        h.verifie(f.texte(entree(f, "VALEUR")) == montre,
+                  f"VALEUR {v} shown as {f.texte(entree(f, 'VALEUR'))!r}, expected {montre!r}")
+        f.tape(entree(f, "NOTE"), f"note {num}")
+        f.clique("Cde_Maj")
+        h.dit([], f"Valider on the NOTE beside VALEUR {montre}")
+        rangees[num - 1] = (num, v, f"note {num}", "AB12")
+        f.deplace("MESURE", "next")
+    h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE", rangees, "after Valider on NOTE")
+    # A change left by a move, without Valider.
+    f.deplace("MESURE", "first")
+    f.tape(entree(f, "NOTE"), "oubliée")
+    f.deplace("MESURE", "next")
+    h.dit([], "a move after a change")
+    h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE", rangees, "after a change left by a move")
+    # A key already stored, typed on the form opened again.
+    f.clique("Cde_Quit")
+    f = h.ouvre("MESURE")
+    f.clique("Cde_Nouv")
+    saisit(f, [("@NUM_MESURE", "1"), ("@CODE", "CD"), ("@VALEUR", "2")])
+    f.clique("Cde_Maj")
+    h.dit([ErreurVB.TEXTES[3022]], "Valider on a key already stored")
+    f.clique("Cde_Actu")
+    h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE", rangees, "after a duplicate refused")
+    # A VALEUR left Null by another program.
+    h.lignes("INSERT INTO MESURE (NUM_MESURE, VALEUR, NOTE, CODE) VALUES (3, NULL, NULL, 'CD')")
+    f.clique("Cde_Actu")
+    f.deplace("MESURE", "last")
+    h.verifie(f.texte(entree(f, "VALEUR")) == "", f"a Null VALEUR shown as {f.texte(entree(f, 'VALEUR'))!r}")
+    h.verifie(libelle(h, f, "CATEG") == "deux", f"the label of CD shows {libelle(h, f, 'CATEG')!r}")
+    h.dit([], "a row of Null fields shown")
+
+
+def mesure_grille(h):
+    """The grid of MESURE on CODE: its rows listed, a NOTE left Null among
+    them, the CATEG's Null name shown empty; a row clicked, its NOTE
+    changed, Modifier, Valider: every VALEUR kept."""
+    categories(h)
+    for num, (_, _, v) in enumerate(MESURES, 1):
+        h.lignes("INSERT INTO MESURE (NUM_MESURE, VALEUR, NOTE, CODE) VALUES (?, ?, ?, 'AB12')",
+                 num, v, None if num == 1 else f"note {num}")
+    g = h.ouvre("MESURE")
+    g.choisit("Box1", "AB12")
+    h.dit([], "the category chosen")
+    h.verifie(libelle(h, g, "", "NOMCAT") == "", f"the CATEG with no name shows {libelle(h, g, '', 'NOMCAT')!r}")
+    lignes = [l[:3] for l in g.grille("grille")[1:]]
+    attendu = [[str(num), montre, "" if num == 1 else f"note {num}"] for num, (_, montre, _) in enumerate(MESURES, 1)]
+    h.verifie(lignes == attendu, f"the grid lists {lignes}, expected {attendu}")
+    for rang in (2, 3):
+        g.clique_ligne("grille", rang)
+        montre = MESURES[rang - 2][1]
+        h.verifie(g.texte("texte2") == montre, f"row {rang} clicked shows VALEUR {g.texte('texte2')!r}, expected {montre!r}")
+        g.tape("texte3", f"changée {rang}")
+        g.clique("Cde_Mod")
+        h.dit([], f"Modifier on row {rang}")
+    g.clique("Cde_Maj")
+    h.dit([], "the grid stored")
+    h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE",
+              [(num, v, f"changée {num + 1}", "AB12") for num, (_, _, v) in enumerate(MESURES, 1)],
+              "MESURE after Modifier and Valider")
 
 
 # The table of stories: name, the models and kinds (tst_vbprojets' model
@@ -984,6 +1123,9 @@ HISTOIRES = [
     ("a key of 20 long-named fields referenced", {("listes", "form"), ("listes", "3-D form")}, cle_longue),
     ("a master of 20 key fields calls its slave", {("listes", "master and slave")}, enchainements),
     ("numbers at the limits of their columns", {("listes", "form")}, bornes),
+    ("Reals shown again and kept, a change left by a move, Null fields shown",
+     {("listes", "form"), ("listes", "3-D form")}, mesure_fiche),
+    ("a grid's rows with Null fields listed, clicked, changed, kept", {("listes", "grid")}, mesure_grille),
 ]
 
 # Stories that fail until a fault of the generator is mended, as

@@ -314,10 +314,10 @@ class TstVbChamps : public QObject {
                        {"Char 10", "Char", "10", false, "", "10", "2030", false},
                        {"Char 255", "Char", "255", false, "", "", "5000", false},
                        {"Char 256", "CHAR", "256", false, "", "", "5000", true},
-                       {"Num 5", "Num ", "5", false, "", "5", "1015", false},
-                       {"Int", "Int ", "", true, "\"#,##0;-#,##0\"", "6", "1218", false},
-                       {"Long", "long", "", true, "\"#,##0;-#,##0\"", "11", "2030", false},
-                       {"Real", "Real", "", true, "\"#,##0.00;-#,##0.00\"", "14", "2436", false},
+                       {"Num 5", "Num ", "5", false, "", "21", "1015", false},
+                       {"Int", "Int ", "", true, "\"#,##0;-#,##0\"", "7", "1218", false},
+                       {"Long", "long", "", true, "\"#,##0;-#,##0\"", "14", "2030", false},
+                       {"Real", "Real", "", true, "\"#,##0.00;-#,##0.00\"", "16", "2436", false},
                        {"Dbl", "DBL ", "", true, "\"#,##0.00;-#,##0.00\"", "22", "3654", false},
                        {"Date", "Date", "", true, "\"dd/mm/yyyy\"", "", "1624", false},
                        {"unknown type", "Memo", "", false, "", "", "", false}};
@@ -504,7 +504,7 @@ class TstVbChamps : public QObject {
                                              u"      Left            =   2240"_s,
                                              u"      TabIndex        =   3"_s,
                                              u"      Top             =   655"_s,
-                                             u"      MaxLength       =   4"_s,
+                                             u"      MaxLength       =   21"_s,
                                              u"      Width           =   812"_s,
                                              L("   End"),
                                              L("   Begin CheckBox vu_ok "),
@@ -523,7 +523,7 @@ class TstVbChamps : public QObject {
         << (panneau("SpEti1", "Qte :", 2, 830, 365, 635)
             << L("   Begin VB.TextBox qte ") << u"      Height          =   285"_s
             << u"      Left            =   2000"_s << u"      TabIndex        =   3"_s
-            << u"      Top             =   40"_s << u"      MaxLength       =   4"_s
+            << u"      Top             =   40"_s << u"      MaxLength       =   21"_s
             << u"      Width           =   812"_s << L("   End") << L("   End") << L("   Begin Threed.SSPanel SpEti2 ")
             << u"      Alignment       =   1   'Left Justify - MIDDLE"_s
             << u"      Font3D          =   1   'Raided w/light shading"_s << u"      BackColor       =   &H00C0C0C0&"_s
@@ -656,7 +656,7 @@ class TstVbChamps : public QObject {
                                 u"      Left            =   9305"_s,
                                 u"      TabIndex        =   1"_s,
                                 u"      Top             =   1780"_s,
-                                u"      MaxLength       =   6"_s,
+                                u"      MaxLength       =   7"_s,
                                 u"      _version        =   65536"_s,
                                 u"      _extentx        =   2646"_s,
                                 u"      _extenty        =   503"_s,

@@ -188,6 +188,8 @@ void execution(ModeleConceptuel &m) {
 // code), and one keyed by 20 fields of 16-character names (LONGUE, Char
 // parts, two Int and two Date ones last), referenced by LIEE, which carries
 // that whole key. BORNES holds a number of each type beside its key.
+// MESURE holds a Real, a text that may be left Null and the code of its
+// CATEG.
 void listesLongues(ModeleConceptuel &m) {
   const int categorie = individu(m, u"CATEGORIE"_s, 1000, 1000);
   const int large = individu(m, u"LARGE"_s, 6000, 1000);
@@ -217,6 +219,17 @@ void listesLongues(ModeleConceptuel &m) {
   propriete(m, bornes, "GRAND", "Long", "");
   propriete(m, bornes, "MONTANT", "Num ", "12");
   propriete(m, bornes, "SIMPLE", "Real", "");
+  propriete(m, bornes, "DOUBLE_P", "Dbl ", "");
+  const int categ = individu(m, u"CATEG"_s, 1000, 14000);
+  const int mesure = individu(m, u"MESURE"_s, 6000, 14000);
+  propriete(m, categ, "CODE", "Char", "4", true);
+  propriete(m, categ, "NOMCAT", "Char", "20");
+  propriete(m, mesure, "NUM_MESURE", "Long", "", true);
+  propriete(m, mesure, "VALEUR", "Real", "");
+  propriete(m, mesure, "NOTE", "Char", "10");
+  const int classer = relation(m, u"CLASSER"_s, 3500, 14000);
+  lien(m, classer, mesure, u"1,1"_s);
+  lien(m, classer, categ, u"0,N"_s);
 }
 
 // A master and slave pair: the master's single-record screen (3-D when
