@@ -10,7 +10,9 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads (their digest opening nothing, old hashes made
-// again at login) or holding a NUL, the session cookie kept to its
+// again at login, simultaneous logins of one account all kept) or holding a
+// NUL, a wrong password checked alike for known and unknown names, a user
+// name longer than its column refused before any query, the session cookie kept to its
 // site's folder (a comma or a semicolon in its name included) and the pages
 // framed by their own site only, two servers on
 // one folder, the users table kept out of the query site, the users' table
@@ -26,11 +28,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
@@ -559,39 +563,55 @@ class TstSiteGestion : public QObject {
     compte.arrete();
   }
 
-  // A user name of 8 MB is refused before any query: the database receives
-  // a few kilobytes at most (its own count of the bytes it received), and
-  // the refusal comes at once; a user's name followed by blanks past the
-  // column's length, which the base ignores in comparing names, still
+  // A user name longer than the users' column is refused before any
+  // query: of 8 MB, the database receives a few kilobytes at most (its own
+  // count of the bytes it received) and the refusal comes at once; on the
+  // site of the model whose own users table holds 30 characters, a name of
+  // 31 opens no connection at all. A user's name followed by blanks past
+  // the column's length, which the base ignores in comparing names, still
   // opens, the blanks left out of the query.
   void hugeUserNameRefusedBeforeAnyQuery() {
-    const QList<std::tuple<QByteArray, bool>> cas = {
-        {QByteArray(8000000, 'a'), false},
-        {QByteArray(kUser) + QByteArray(8000000, '+'), true},
+    struct Cas {
+      QString page;  // the access page, in its folder
+      QByteArray user, pwd;
+      bool ouvre;
     };
-    const auto recus = [this] {
-      return base_.lignes(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Bytes_received'")).value(0).section(u'|', 1).toLongLong();
+    const QString textes = QStringLiteral("textes/") + QString::fromLatin1(QUrl::toPercentEncoding(utf8(kModeleTextes) + QStringLiteral(".php3")));
+    const QList<Cas> cas = {
+        {QStringLiteral("ventes.php3"), QByteArray(8000000, 'a'), kPwd, false},
+        {QStringLiteral("ventes.php3"), QByteArray(kUser) + QByteArray(8000000, '+'), kPwd, true},
+        {textes, QByteArray(kIntrus) + QByteArray(25, 'x'), kPwdIntrus, false},
+        {textes, QByteArray(kIntrus) + QByteArray(40, '+'), kPwdIntrus, true},
+    };
+    // The server's counters; the query that reads them adds one connection.
+    const auto compteurs = [this] {
+      QHash<QString, qint64> r;
+      for (const QString &l : base_.lignes(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN ('Bytes_received', 'Connections')")))
+        r.insert(l.section(u'|', 0, 0), l.section(u'|', 1).toLongLong());
+      return r;
     };
     int n = 0;
-    for (const auto &[user, ouvre] : cas) {
+    for (const Cas &c : cas) {
       const QString jarre = env_.chemin(QStringLiteral("nom-enorme-%1").arg(++n));
-      const QString jeton = jetonConnexion(jarre);
+      const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), c.page.left(c.page.lastIndexOf(u'/') + 1));
       QVERIFY(!jeton.isEmpty());
-      const QString corpsEnvoye = env_.chemin(QStringLiteral("nom-enorme-%1.txt").arg(n));
-      QVERIFY(EnvironnementTest::ecritOctets(corpsEnvoye, "user=" + user + "&pwd=" + QByteArray(kPwd) + "&zocase_jeton=" + jeton.toLatin1()));
-      const qint64 avant = recus();
+      const QString envoi = env_.chemin(QStringLiteral("nom-enorme-%1.txt").arg(n));
+      QVERIFY(EnvironnementTest::ecritOctets(envoi, "user=" + c.user + "&pwd=" + c.pwd + "&zocase_jeton=" + jeton.toLatin1()));
+      const QHash<QString, qint64> avant = compteurs();
       QElapsedTimer chrono;
       chrono.start();
       QString corps;
-      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + corpsEnvoye,
-                                php_.adresse() + QStringLiteral("ventes.php3")},
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + envoi, php_.adresse() + c.page},
                                &corps));
       QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed()) + QStringLiteral(" ms")));
-      const qint64 apres = recus();
-      QVERIFY2(apres - avant < 20000, qPrintable(QStringLiteral("%1 octets reçus par la base").arg(apres - avant)));
-      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre &&
+      const QHash<QString, qint64> apres = compteurs();
+      const qint64 octets = apres.value(QStringLiteral("Bytes_received")) - avant.value(QStringLiteral("Bytes_received"));
+      const qint64 connexions = apres.value(QStringLiteral("Connections")) - avant.value(QStringLiteral("Connections"));
+      QVERIFY2(octets < 20000 && (c.ouvre || connexions == 1),
+               qPrintable(QStringLiteral("%1 : %2 octets reçus par la base, %3 connexions").arg(n).arg(octets).arg(connexions)));
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == c.ouvre && corps.contains(utf8("Accés refusé !")) != c.ouvre &&
                    corps.size() < 5000,
-               qPrintable(corps.left(2000) + php_.journal()));
+               qPrintable(QString::number(n) + QStringLiteral(" : ") + corps.left(2000) + php_.journal()));
     }
   }
 
