@@ -4,13 +4,13 @@
 // does when a test function passes its time limit; killed, it dies as a
 // test that CTest or a user kills alone. It writes no core file.
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
 #include "serveurmariadb.h"
 #include "serveurphp.h"

@@ -8,6 +8,9 @@
 // test adopts whatever the test process leaves (a child subreaper) and
 // kills it at the end, so that a failure leaves nothing behind either.
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,9 +19,6 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "principal.h"
 #include "serveurmariadb.h"
@@ -44,7 +44,8 @@ bool litProcessus(pid_t pid, Processus *p) {
   if (ouvre < 0 || ferme < ouvre) return false;
   const QList<QByteArray> champs = stat.mid(ferme + 2).split(' ');
   if (champs.size() < 20) return false;
-  *p = {pid, static_cast<pid_t>(champs[1].toInt()), champs[0].isEmpty() ? '?' : champs[0].at(0), stat.mid(ouvre + 1, ferme - ouvre - 1), champs[19]};
+  *p = {pid, static_cast<pid_t>(champs[1].toInt()), champs[0].isEmpty() ? '?' : champs[0].at(0),
+        stat.mid(ouvre + 1, ferme - ouvre - 1), champs[19]};
   return true;
 }
 
@@ -116,7 +117,8 @@ class TstServeurs : public QObject {
     QVERIFY(enfant.waitForStarted(10000));
     QByteArray sortie;
     // Its servers start within a few minutes on a busy machine.
-    for (QDeadlineTimer limite(240000); !sortie.contains('\n') && enfant.state() == QProcess::Running && !limite.hasExpired();) {
+    for (QDeadlineTimer limite(240000);
+         !sortie.contains('\n') && enfant.state() == QProcess::Running && !limite.hasExpired();) {
       enfant.waitForReadyRead(1000);
       sortie += enfant.readAllStandardOutput();
     }
@@ -145,7 +147,8 @@ class TstServeurs : public QObject {
         if (enVie(p)) restants << QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(p.nom)).arg(p.pid);
       if (restants.isEmpty()) break;
     }
-    QVERIFY2(restants.isEmpty(), qPrintable(QStringLiteral("encore en marche : ") + restants.join(QStringLiteral(", "))));
+    QVERIFY2(restants.isEmpty(),
+             qPrintable(QStringLiteral("encore en marche : ") + restants.join(QStringLiteral(", "))));
   }
 };
 

@@ -21,9 +21,10 @@ void demarreGroupeLie(QProcess &p, const QString &programme, const QStringList &
   // stopped) and kills its whole group: the program and its workers, which
   // no signal of their parent's death reaches.
   lieAuTest(p, SIGTERM, true);
-  p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), QStringLiteral("trap 'kill -KILL 0' TERM; \"$@\" & wait $!"),
-                                                 QStringLiteral("sh"), programme} +
-                                         arguments);
+  p.start(QStringLiteral("/bin/sh"),
+          QStringList{QStringLiteral("-c"), QStringLiteral("trap 'kill -KILL 0' TERM; \"$@\" & wait $!"),
+                      QStringLiteral("sh"), programme} +
+              arguments);
 }
 
 }  // namespace zo
