@@ -1,6 +1,7 @@
 #include "serveurmariadb.h"
 
 #include "environnement.h"
+#include "processuslie.h"
 #include "texte.h"
 
 #include <QDir>
@@ -84,12 +85,14 @@ QString ServeurMariaDb::demarre() {
   if (geteuid() == 0) options << QStringLiteral("--user=root");
 
   QProcess installation;
+  lieAuTest(installation);
   installation.setProcessChannelMode(QProcess::MergedChannels);
   installation.start(installe, options + QStringList{QStringLiteral("--auth-root-authentication-method=normal"),
                                                      QStringLiteral("--skip-test-db")});
   if (!attendFin(installation, 180000) || installation.exitCode() != 0)
     return QStringLiteral("mariadb-install-db a échoué : ") + QString::fromLocal8Bit(installation.readAll()) + journal();
 
+  lieAuTest(serveur_);
   serveur_.setProcessChannelMode(QProcess::MergedChannels);
   serveur_.start(serveur, options);
   if (!serveur_.waitForStarted(30000)) return QStringLiteral("mariadbd ne démarre pas");
@@ -105,6 +108,7 @@ QString ServeurMariaDb::demarre() {
 void ServeurMariaDb::arrete() {
   if (!enMarche()) return;
   QProcess arret;
+  lieAuTest(arret);
   arret.start(admin_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
                        QStringLiteral("shutdown")});
   attendFin(arret, 30000);
@@ -117,6 +121,7 @@ int ServeurMariaDb::execute(const QByteArray &sql, QString *sortie) {
 
 int ServeurMariaDb::chargeCommeUtilisateur(const QByteArray &sql, const QStringList &options, QString *sortie) {
   QProcess client;
+  lieAuTest(client);
   client.setProcessChannelMode(QProcess::MergedChannels);
   client.start(client_, QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot")} +
                             options);
@@ -142,6 +147,7 @@ QString ServeurMariaDb::chargeScriptModele(const QString &modele, const QString 
 
 QStringList ServeurMariaDb::lignes(const QString &requete) {
   QProcess client;
+  lieAuTest(client);
   client.start(client_, {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket_, QStringLiteral("-uroot"),
                          QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("-N"), QStringLiteral("-B"),
                          QStringLiteral("-e"), requete});

@@ -1,5 +1,7 @@
 #include "serveurphp.h"
 
+#include "processuslie.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,7 +19,9 @@ namespace zo {
 
 namespace {
 
-// Runs ".php3" as PHP from its own folder; ".htm" served as Apache serves
+// Runs ".php3" as PHP from its own folder, after the settings'
+// auto_prepend_file as a web server runs it (the built-in server does not
+// before a router's pages); ".htm" served as Apache serves
 // it here, without a charset; anything else as the built-in server does
 // (".php" runs, so the connection include is never shown as source). A
 // request with the header "X-Zo-Https: on" is served as a server behind
@@ -34,6 +38,9 @@ if ($zo_routeur_fichier === false || strpos($zo_routeur_fichier, $zo_routeur_rac
 $zo_routeur_extension = strtolower(pathinfo($zo_routeur_fichier, PATHINFO_EXTENSION));
 if ($zo_routeur_extension === 'php3') {
   chdir(dirname($zo_routeur_fichier));
+  if (ini_get('auto_prepend_file')) {
+    require_once ini_get('auto_prepend_file');
+  }
   require $zo_routeur_fichier;
   return true;
 }
@@ -91,6 +98,10 @@ class NavigateurPartage {
     }
     tente_ = true;
     node_.setProcessEnvironment(environnementNode());
+    // Closes the browser when its input ends, the test's end whatever it
+    // is; the signal is its last resort (Playwright closes the browser on
+    // SIGTERM too).
+    lieAuTest(node_, SIGTERM);
     node_.start(QStringLiteral("node"), {QDir::cleanPath(source() + QStringLiteral("/tests/support/chromium.js"))});
     if (!node_.waitForStarted(10000)) {
       erreur_ = QStringLiteral("node ne démarre pas");
@@ -136,7 +147,8 @@ NavigateurPartage *navigateurPartage() {
 
 ServeurPhp::~ServeurPhp() { arrete(); }
 
-QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs) {
+QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs,
+                            const QStringList &options) {
   const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
   if (php.isEmpty()) return QStringLiteral("php introuvable : installer php8.2-cli et php8.2-mysql (scripts/setup.sh)");
   if (!routeur_.isValid()) return QStringLiteral("dossier temporaire impossible");
@@ -151,21 +163,27 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
   // thousand requests (the server logs each one) and blocks the server.
   php_.setProcessChannelMode(QProcess::MergedChannels);
   php_.setStandardOutputFile(routeur_.filePath(QStringLiteral("journal.txt")));
-  // Several workers answer requests at the same time; they live in the
-  // server's own process group, stopped as one.
+  // The memory a web server gives PHP (Debian's Apache and FPM settings:
+  // 128M), not the command line's unlimited one.
+  const QStringList arguments = options + QStringList{QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb,
+                                                     QStringLiteral("-d"), QStringLiteral("memory_limit=128M"),
+                                                     QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
+                                                     QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
+                                                     QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_),
+                                                     QStringLiteral("-t"), dossier, routeur};
+  // Several workers answer requests at the same time; they outlive their
+  // parent, so they live in a process group of their own, stopped as one,
+  // also when the test dies.
   travailleurs_ = travailleurs;
   if (travailleurs > 1) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QString::number(travailleurs));
     php_.setProcessEnvironment(env);
-    php_.setChildProcessModifier([] { setpgid(0, 0); });
+    demarreGroupeLie(php_, php, arguments);
+  } else {
+    lieAuTest(php_);
+    php_.start(php, arguments);
   }
-  // The memory a web server gives PHP (Debian's Apache and FPM settings:
-  // 128M), not the command line's unlimited one.
-  php_.start(php, {QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb, QStringLiteral("-d"),
-                   QStringLiteral("memory_limit=128M"), QStringLiteral("-d"),
-                   QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
-                   QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_), QStringLiteral("-t"), dossier, routeur});
   if (!php_.waitForStarted(10000)) return QStringLiteral("php -S ne démarre pas");
   // Ready when it says so on its output ("... started") and its port answers.
   const QDeadlineTimer limite(10000);
@@ -201,6 +219,7 @@ QString ServeurPhp::journal() {
 
 bool ServeurPhp::curl(const QStringList &arguments, QString *corps) {
   QProcess c;
+  lieAuTest(c);
   c.start(QStringLiteral("curl"), QStringList{QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("30")} +
                                       arguments);
   if (!c.waitForFinished(40000)) {
@@ -236,6 +255,8 @@ bool Scenario::lance(const QString &script, const QStringList &arguments, QStrin
   if (!ws.isEmpty()) env.insert(QStringLiteral("ZO_CHROMIUM_WS"), ws);
   node.setProcessEnvironment(env);
   node.setProcessChannelMode(QProcess::MergedChannels);
+  // SIGTERM: a scenario that started a browser of its own closes it.
+  lieAuTest(node, SIGTERM);
   node.start(QStringLiteral("node"), QStringList{QDir::cleanPath(source() + QStringLiteral("/tests/") + script)} + arguments);
   const bool fini = node.waitForStarted(10000) && node.waitForFinished(delaiMs);
   if (!fini) {

@@ -22,9 +22,11 @@ class ServeurPhp {
 
   // Serves `dossier`; `socketMariaDb` becomes mysqli's default socket;
   // `travailleurs` processes answer at the same time. PHP runs within a
-  // web server's memory limit (128M). Empty when the server answers, else
+  // web server's memory limit (128M); `options` are further settings of
+  // its PHP ("-d", "name=value"...). Empty when the server answers, else
   // why it does not.
-  QString demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs = 1);
+  QString demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs = 1,
+                  const QStringList &options = {});
   void arrete();
   // "http://127.0.0.1:PORT/".
   QString adresse() const;

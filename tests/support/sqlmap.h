@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "processuslie.h"
+
 namespace zo::test {
 
 // Empty when sqlmap ran within `delaiMs` and found every tested parameter
@@ -19,6 +21,7 @@ inline QString verdictSqlmap(const QStringList &cible, const QStringList &autres
   if (sqlmap.isEmpty()) return QStringLiteral("sqlmap introuvable : installer le paquet sqlmap (scripts/setup.sh)");
   QTemporaryDir sortie;
   QProcess p;
+  lieAuTest(p);
   p.setProcessChannelMode(QProcess::MergedChannels);
   // A target that fetches a fresh form token for each request runs on one
   // thread, as sqlmap requires.

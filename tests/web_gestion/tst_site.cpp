@@ -10,7 +10,9 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads (their digest opening nothing, old hashes made
-// again at login) or holding a NUL, the session cookie kept to its
+// again at login, simultaneous logins of one account all kept) or holding a
+// NUL, a wrong password checked alike for known and unknown names, a user
+// name longer than its column refused before any query, the session cookie kept to its
 // site's folder (a comma or a semicolon in its name included) and the pages
 // framed by their own site only, two servers on
 // one folder, the users table kept out of the query site, the users' table
@@ -26,11 +28,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
 
 #include "environnement.h"
 #include "fichemld.h"
@@ -38,6 +44,7 @@
 #include "modelesite.h"
 #include "motdepasse.h"
 #include "principal.h"
+#include "processuslie.h"
 #include "profil.h"
 #include "serveurmariadb.h"
 #include "serveurphp.h"
@@ -83,6 +90,8 @@ constexpr PartieFonction kParties[] = {
     {"usersTableStaysOutOfTheQuerySite", "comptes"}, {"usersManagedWithHashes", "comptes"},
     {"sessionHoldsTheStoredName", "comptes"},     {"valuesSortsAndPageNames", "saisies"},
     {"refusedValuesKeepWhatWasTyped", "saisies"}, {"sqlmapFindsNoInjection", "saisies"},
+    {"wrongPasswordCostsTheSameForEveryName", "comptes"}, {"hugeUserNameRefusedBeforeAnyQuery", "comptes"},
+    {"simultaneousLoginsAfterARehashStayOpen", "comptes"},
 };
 
 QByteArray partieDe(const char *fonction) {
@@ -114,12 +123,13 @@ class TstSiteGestion : public QObject {
 
   // The token of the login form of the site in `dossier` ("" or ending
   // with "/") for the session kept in the cookie file `jarre` (made when
-  // missing), asked from `interface`.
+  // missing), asked from `interface`, of the server at `adresse` (the
+  // test's own when empty).
   QString jetonConnexion(const QString &jarre, const QString &interface = QStringLiteral("127.0.0.1"),
-                         const QString &dossier = QString()) {
+                         const QString &dossier = QString(), const QString &adresse = QString()) {
     QString corps;
     ServeurPhp::curl({QStringLiteral("--interface"), interface, QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre,
-                      php_.adresse() + dossier + QStringLiteral("gestion.php3")},
+                      (adresse.isEmpty() ? php_.adresse() : adresse) + dossier + QStringLiteral("gestion.php3")},
                      &corps);
     return QRegularExpression(QStringLiteral("NAME=zocase_jeton VALUE='([0-9a-f]{64})'")).match(corps).captured(1);
   }
@@ -135,6 +145,29 @@ class TstSiteGestion : public QObject {
                       php_.adresse() + QStringLiteral("ventes.php3")},
                      &corps);
     return corps.contains(QStringLiteral("<FRAMESET")) ? jarre : QString();
+  }
+
+  // The hash of a long password as it was made before the mark (bcrypt of
+  // the bare base64 of its digest), by PHP itself.
+  static QString hacheAncien(const QString &pwd) {
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
+                                      QStringLiteral("echo password_hash(base64_encode(hash('sha256', $argv[1], true)), PASSWORD_DEFAULT);"),
+                                      pwd});
+    return php.waitForFinished(20000) ? QString::fromLatin1(php.readAllStandardOutput()) : QString();
+  }
+
+  // Logs in through the access page of the server at `adresse` with the
+  // session of the cookie file `jarre` (its form's token asked first): the
+  // answer.
+  QString connexion(const QString &adresse, const QString &jarre, const QString &user, const QString &pwd) {
+    const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), QString(), adresse);
+    QString corps;
+    ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre, QStringLiteral("--data-urlencode"),
+                      QStringLiteral("user=") + user, QStringLiteral("--data-urlencode"), QStringLiteral("pwd=") + pwd,
+                      QStringLiteral("--data-urlencode"), QStringLiteral("zocase_jeton=") + jeton, adresse + QStringLiteral("ventes.php3")},
+                     &corps);
+    return corps;
   }
 
   // The session cookie of the site in `jarre`: "NAME=ID" (each site names its own).
@@ -453,12 +486,7 @@ class TstSiteGestion : public QObject {
   void longPasswordDigestsOpenNothing() {
     const QString empreinte =
         QString::fromLatin1(QCryptographicHash::hash(kPwd115.toLatin1(), QCryptographicHash::Sha256).toBase64());
-    QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
-                                      QStringLiteral("echo password_hash(base64_encode(hash('sha256', $argv[1], true)), PASSWORD_DEFAULT);"),
-                                      kPwd115});
-    QVERIFY(php.waitForFinished(20000));
-    const QString ancien = QString::fromLatin1(php.readAllStandardOutput());
+    const QString ancien = hacheAncien(kPwd115);
     QVERIFY(ancien.startsWith(QStringLiteral("$2y$")));
     QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES ('ancien115', '%1', NULL);").arg(ancien)) == 0);
     const QList<std::tuple<const char *, QString, bool>> cas = {
@@ -489,6 +517,161 @@ class TstSiteGestion : public QObject {
     }
     const QStringList refait = lignes(QStringLiteral("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'ancien115'"));
     QVERIFY2(refait.size() == 1 && refait[0].startsWith(QStringLiteral("$2y$")) && refait[0] != ancien, qPrintable(refait.join(u'\n')));
+  }
+
+  // A wrong password costs the same work for a known user name as for an
+  // unknown one: on a second server, PHP's password_verify is replaced by
+  // one that writes down the cost of each hash it is given, then checks it
+  // as PHP does (crypt); a login makes the same checks on hashes of the
+  // same cost whatever the name, for a password bcrypt reads whole, one
+  // longer than it reads, one beginning with the pre-hash mark, and one
+  // shaped as a digest.
+  void wrongPasswordCostsTheSameForEveryName() {
+    const QString journal = env_.chemin(QStringLiteral("verifications.txt"));
+    const QString compteur = env_.chemin(QStringLiteral("compteur.php"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        compteur, QStringLiteral("<?php\nfunction password_verify($mot, $hache) {\n"
+                                 "  file_put_contents('%1', substr((string)$hache, 0, 7) . \"\\n\", FILE_APPEND | LOCK_EX);\n"
+                                 "  $calcule = crypt((string)$mot, (string)$hache);\n"
+                                 "  return strlen($calcule) > 13 && hash_equals((string)$hache, $calcule);\n}\n")
+                      .arg(journal)
+                      .toUtf8()));
+    ServeurPhp compte;
+    const QString e = compte.demarre(site_, base_.socket(), 1,
+                                     {QStringLiteral("-d"), QStringLiteral("disable_functions=password_verify"), QStringLiteral("-d"),
+                                      QStringLiteral("auto_prepend_file=") + compteur});
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+    const QString empreinte = QString(43, QLatin1Char('A')) + QLatin1Char('=');
+    const QStringList mots = {QStringLiteral("faux"), kPwd115.left(114) + QLatin1Char('d'), QStringLiteral("zocase-sha256:faux"),
+                              empreinte};
+    int n = 0;
+    for (const QString &pwd : mots) {
+      QStringList verifications;
+      for (const char *user : {kUser, "long115", "personne"}) {
+        QFile::remove(journal);
+        const QString corps = connexion(compte.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), utf8(user), pwd);
+        QVERIFY2(corps.contains(utf8("Accés refusé !")), qPrintable(corps + compte.journal()));
+        verifications << utf8(user) + QStringLiteral(": ") +
+                             QString::fromLatin1(EnvironnementTest::litOctets(journal)).split(u'\n', Qt::SkipEmptyParts).join(u' ');
+      }
+      const QString attendu = verifications[0].mid(verifications[0].indexOf(u':'));
+      QVERIFY2(attendu.contains(QStringLiteral("$2y$10$")) &&
+                   std::all_of(verifications.cbegin(), verifications.cend(),
+                               [&](const QString &v) { return v.mid(v.indexOf(u':')) == attendu; }),
+               qPrintable(pwd.left(20) + QStringLiteral("...\n") + verifications.join(u'\n')));
+    }
+    compte.arrete();
+  }
+
+  // A user name longer than the users' column is refused before any
+  // query: of 8 MB, the database receives a few kilobytes at most (its own
+  // count of the bytes it received) and the refusal comes at once; on the
+  // site of the model whose own users table holds 30 characters, a name of
+  // 31 opens no connection at all. A user's name followed by blanks past
+  // the column's length, which the base ignores in comparing names, still
+  // opens, the blanks left out of the query.
+  void hugeUserNameRefusedBeforeAnyQuery() {
+    struct Cas {
+      QString page;  // the access page, in its folder
+      QByteArray user, pwd;
+      bool ouvre;
+    };
+    const QString textes = QStringLiteral("textes/") + QString::fromLatin1(QUrl::toPercentEncoding(utf8(kModeleTextes) + QStringLiteral(".php3")));
+    const QList<Cas> cas = {
+        {QStringLiteral("ventes.php3"), QByteArray(8000000, 'a'), kPwd, false},
+        {QStringLiteral("ventes.php3"), QByteArray(kUser) + QByteArray(8000000, '+'), kPwd, true},
+        {textes, QByteArray(kIntrus) + QByteArray(25, 'x'), kPwdIntrus, false},
+        {textes, QByteArray(kIntrus) + QByteArray(40, '+'), kPwdIntrus, true},
+    };
+    // The server's counters; the query that reads them adds one connection.
+    const auto compteurs = [this] {
+      QHash<QString, qint64> r;
+      for (const QString &l : base_.lignes(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN ('Bytes_received', 'Connections')")))
+        r.insert(l.section(u'|', 0, 0), l.section(u'|', 1).toLongLong());
+      return r;
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      const QString jarre = env_.chemin(QStringLiteral("nom-enorme-%1").arg(++n));
+      const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), c.page.left(c.page.lastIndexOf(u'/') + 1));
+      QVERIFY(!jeton.isEmpty());
+      const QString envoi = env_.chemin(QStringLiteral("nom-enorme-%1.txt").arg(n));
+      QVERIFY(EnvironnementTest::ecritOctets(envoi, "user=" + c.user + "&pwd=" + c.pwd + "&zocase_jeton=" + jeton.toLatin1()));
+      const QHash<QString, qint64> avant = compteurs();
+      QElapsedTimer chrono;
+      chrono.start();
+      QString corps;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + envoi, php_.adresse() + c.page},
+                               &corps));
+      QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed()) + QStringLiteral(" ms")));
+      const QHash<QString, qint64> apres = compteurs();
+      const qint64 octets = apres.value(QStringLiteral("Bytes_received")) - avant.value(QStringLiteral("Bytes_received"));
+      const qint64 connexions = apres.value(QStringLiteral("Connections")) - avant.value(QStringLiteral("Connections"));
+      QVERIFY2(octets < 20000 && (c.ouvre || connexions == 1),
+               qPrintable(QStringLiteral("%1 : %2 octets reçus par la base, %3 connexions").arg(n).arg(octets).arg(connexions)));
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == c.ouvre && corps.contains(utf8("Accés refusé !")) != c.ouvre &&
+                   corps.size() < 5000,
+               qPrintable(QString::number(n) + QStringLiteral(" : ") + corps.left(2000) + php_.journal()));
+    }
+  }
+
+  // Four sessions of one account whose hash was made before the mark log
+  // in at the same moment (as a double click on Valider does) on a server
+  // that answers them side by side: the hash is made again once, every
+  // login opens, and every session stays open on its next page, in each of
+  // three rounds; a change of the password then ends them all.
+  void simultaneousLoginsAfterARehashStayOpen() {
+    const QString ancien = hacheAncien(kPwd115);
+    QVERIFY(ancien.startsWith(QStringLiteral("$2y$")));
+    QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES ('simultane', '%1', NULL);").arg(ancien)) == 0);
+    ServeurPhp parallele;
+    const QString e = parallele.demarre(site_, base_.socket(), 4);
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+    QStringList jarres;
+    for (int tour = 1; tour <= 3; ++tour) {
+      QVERIFY(base_.execute(QStringLiteral("UPDATE ventes.zocase_users SET zocase_pwd = '%1' WHERE zocase_user = 'simultane';")
+                                .arg(ancien)) == 0);
+      // Each session gets its form first; the four logins leave together.
+      QList<std::shared_ptr<QProcess>> connexions;
+      QStringList tourJarres;
+      for (int i = 0; i < 4; ++i) {
+        const QString jarre = env_.chemin(QStringLiteral("simultane-%1-%2").arg(tour).arg(i));
+        const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), QString(), parallele.adresse());
+        QVERIFY(!jeton.isEmpty());
+        tourJarres << jarre;
+        auto c = std::make_shared<QProcess>();
+        lieAuTest(*c);
+        c->setProgram(QStringLiteral("curl"));
+        c->setArguments({QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("60"), QStringLiteral("-b"), jarre,
+                         QStringLiteral("-c"), jarre, QStringLiteral("--data-urlencode"), QStringLiteral("user=simultane"),
+                         QStringLiteral("--data-urlencode"), QStringLiteral("pwd=") + kPwd115, QStringLiteral("--data-urlencode"),
+                         QStringLiteral("zocase_jeton=") + jeton, parallele.adresse() + QStringLiteral("ventes.php3")});
+        connexions << c;
+      }
+      for (const auto &c : connexions) c->start();
+      for (const auto &c : connexions) {
+        QVERIFY(c->waitForFinished(70000));
+        const QString corps = QString::fromLatin1(c->readAllStandardOutput());
+        QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")), qPrintable(QStringLiteral("tour %1 : ").arg(tour) + corps + parallele.journal()));
+      }
+      QVERIFY(lignes(QStringLiteral("SELECT zocase_pwd FROM zocase_users WHERE zocase_user = 'simultane'")).value(0) != ancien);
+      for (const QString &jarre : tourJarres) {
+        QString corps;
+        QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, parallele.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+        QVERIFY2(corps.contains(QStringLiteral("GESTION")) && !corps.contains(utf8("Accés refusé !")),
+                 qPrintable(QStringLiteral("tour %1 : ").arg(tour) + corps));
+      }
+      jarres += tourJarres;
+    }
+    // The last round's sessions end with a new password.
+    QVERIFY(base_.execute(QStringLiteral("UPDATE ventes.zocase_users SET zocase_pwd = '%1' WHERE zocase_user = 'simultane';")
+                              .arg(web::hacheMotDePasse(QStringLiteral("Nouveau!1")))) == 0);
+    for (const QString &jarre : jarres.mid(8)) {
+      QString corps;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, parallele.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+      QVERIFY2(corps.contains(utf8("Accés refusé !")) && !corps.contains(QStringLiteral("GESTION")), qPrintable(corps));
+    }
+    parallele.arrete();
   }
 
   // A text of 7.5 MB posted into a field of 30 characters, multipart as a

@@ -5,8 +5,10 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
+#include "lignesweb.h"
 #include "texte.h"
 
 namespace zo::web {
@@ -41,6 +43,14 @@ bool colonneMotDePasse(const QString &table, const QString &colonne) {
 
 bool colonneUtilisateur(const QString &table, const QString &colonne) {
   return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_user");
+}
+
+int longueurNomUtilisateur(const ListeTriee &Liste) {
+  for (const QString &ligne : Liste.lignes()) {
+    const LigneColonneWeb l = LigneColonneWeb::depuisTexte(ligne);
+    if (colonneUtilisateur(l.table, l.colonne)) return std::max(0, Trim(l.taille).toInt());
+  }
+  return kLongueurNomUtilisateur;
 }
 
 }  // namespace zo::web

@@ -7,10 +7,15 @@
 
 #include <QString>
 
+#include "listetriee.h"
+
 namespace zo::web {
 
 // The length of every hash: the password column must hold it.
 inline constexpr int kLongueurHache = 60;
+// The name column of the users table the script adds when the model has
+// none: any user name the settings allow (254 characters).
+inline constexpr int kLongueurNomUtilisateur = 255;
 
 // The hash of a password given as Windows-1252 text (what the generated
 // pages receive); empty when the system cannot hash.
@@ -29,5 +34,10 @@ bool colonneMotDePasse(const QString &table, const QString &colonne);
 // lists hold them): the list shows it among the other users, so that a
 // name may not begin with a blank nor end with a no-break space.
 bool colonneUtilisateur(const QString &table, const QString &colonne);
+
+// How many characters the users' name column holds, read from the lists of
+// the model (Liste): the model's own zocase_users.zocase_user, else the
+// column of the table the script adds. The login refuses a longer name.
+int longueurNomUtilisateur(const ListeTriee &Liste);
 
 }  // namespace zo::web

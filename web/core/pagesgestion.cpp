@@ -7,6 +7,7 @@
 #include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
+#include "motdepasse.h"
 #include "nomlibre.h"
 #include "pagesphp.h"
 #include "texte.h"
@@ -125,12 +126,17 @@ QStringList GenereIdentification(const ContexteSite &c) {
 // failed look-up grants nothing and revokes nothing: opened without a user
 // name (a bookmark, a reload), the page shows the frames to a visitor
 // already logged in. A login gets a new session id and a new form token.
-QStringList GenereAcces(const ContexteSite &, bool vertical) {
+// A user name longer than the users table's column is refused before any
+// query: the page knows that column's length.
+QStringList GenereAcces(const ContexteSite &c, bool vertical) {
   QStringList noCache, cadres;
   ecritNoCache(noCache);
   for (const QString &x : lignesCadres(vertical, "No")) cadres << lignesModele(gabaritGestion::echo, {{u"html", x}});
   return lignesModele(gabaritGestion::acces,
-                      ValeursModele{{u"connexion", nomFichierConnexion()}, {u"banniere", banniere()}}
+                      ValeursModele{{u"connexion", nomFichierConnexion()},
+                                    {u"banniere", banniere()},
+                                    {u"longueurUtilisateur", QString::number(longueurNomUtilisateur(
+                                                                 c.listes ? c.listes->Liste : ListeTriee()))}}
                           .lignes(u"noCache", noCache)
                           .lignes(u"ip", lignesModele(vertical ? gabaritGestion::ipMontree : gabaritGestion::ipCachee))
                           .lignes(u"cadres", cadres));

@@ -268,7 +268,7 @@ QString LitColonnesMLD(const QList<FicheMLD> &fiches, const ReglagesMySql &regla
     // The password column holds a bcrypt hash, the user column any user
     // name the settings allow (254 characters): 255 each.
     Liste.ajoute(ligneProduit(kUsers, QLatin1Char('A'), 1, QStringLiteral("zocase_user"), QStringLiteral("Char"),
-                              QStringLiteral("Utilisateurs"), QStringLiteral("**"), 255));
+                              QStringLiteral("Utilisateurs"), QStringLiteral("**"), kLongueurNomUtilisateur));
     Liste.ajoute(ligneProduit(kUsers, QLatin1Char('B'), 2, QStringLiteral("zocase_pwd"), QStringLiteral("Char"),
                               QStringLiteral("Mot de passe"), QStringLiteral("* "), 255));
   }
