@@ -211,8 +211,11 @@ function(zo_test name)
     zo_entetes(${name} zocore)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # QtTest aborts a test function after five minutes of its own; on a busy
+  # machine a browser or sqlmap scenario may need longer, so the limit is
+  # CTest's, the one the whole test program runs under.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;ZO_BIN=${CMAKE_BINARY_DIR}/bin;ZO_DRIVER=${CMAKE_BINARY_DIR}/tests/driver/driver"
+    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=600000;QT_QPA_PLATFORM=offscreen;ZO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;ZO_BIN=${CMAKE_BINARY_DIR}/bin;ZO_DRIVER=${CMAKE_BINARY_DIR}/tests/driver/driver"
     LABELS "${ZT_LABELS}"
     TIMEOUT 600)
   zo_cout_test(${name} "${ZT_LABELS}")
