@@ -65,15 +65,19 @@ QList<DescriptionCible> construitCiblesSchema() {
   const LargeursTexte texteDBase4{1, 254, utf8("un champ caractère dBase IV")};
   // Oracle's, Paradox's and SuperNOVA's scripts name no database.
   constexpr bool base = true, sansBase = false;
+  // Where index names must be unique: MySQL keeps them per table, the
+  // other SQL targets for the whole database (dBase IV keeps eight
+  // characters of them); the others name no index statement.
+  const IndexCible indexBase{PorteeIndex::Base, 0}, sansIndex{};
   using E = EcrivainCible;
   QList<DescriptionCible> c;
-  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets, texteLibre, base});
+  c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets, texteLibre, base, sansIndex});
   c.append({utf8("Oracle"), E::Oracle, utf8("Ora"), utf8("sql"), tablesIndexSuppressions(), false, {}, {}, nomsOracle,
-            texteLibre, sansBase});
+            texteLibre, sansBase, indexBase});
   QList<OptionCible> hp = tablesIndexSuppressions();
   hp.append({OptionSchema::Environnement, utf8("Générer l'environnement"), false});
   hp.append({OptionSchema::Dbefile, utf8("Générer le DBEFILE"), false});
-  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql, texteLibre, base});
+  c.append({utf8("HpSql"), E::HpSql, utf8("HP"), utf8("sql"), hp, false, {}, {}, nomsSql, texteLibre, base, indexBase});
   c.append({utf8("Paradox"),
             E::Paradox,
             utf8("Pdx"),
@@ -84,9 +88,10 @@ QList<DescriptionCible> construitCiblesSchema() {
             {},
             nomsParadox,
             texteParadox,
-            sansBase});
+            sansBase,
+            sansIndex});
   c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
-            texteDBase4, base});
+            texteDBase4, base, {PorteeIndex::Base, 8}});
   c.append({utf8("SuperNOVA"),
             E::SuperNova,
             utf8("SN"),
@@ -98,7 +103,8 @@ QList<DescriptionCible> construitCiblesSchema() {
             utf8("Ascii"),
             nomsNova,
             texteLibre,
-            sansBase});
+            sansBase,
+            sansIndex});
   c.append({utf8("PowerHouse"),
             E::PowerHouse,
             utf8("PH"),
@@ -109,11 +115,12 @@ QList<DescriptionCible> construitCiblesSchema() {
             utf8("Image"),
             nomsTirets,
             texteLibre,
-            base});
+            base,
+            sansIndex});
   c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
-            texteLibre, base});
+            texteLibre, base, indexBase});
   c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql,
-            texteLibre, base});
+            texteLibre, base, {PorteeIndex::Table, 0}});
   return c;
 }
 

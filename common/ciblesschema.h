@@ -50,6 +50,17 @@ struct LargeursTexte {
   QString champ;  // "un champ alphanumérique Paradox"
 };
 
+// Where a target keeps the names of the indexes its scripts create: none
+// it names (IMAGE and PowerHouse declare keys as sets, checked apart;
+// Paradox and SuperNOVA write an index as a field of its table), per
+// table (MySQL), or per database (Oracle, Informix, HpSql, dBase IV); and
+// how many characters of a name it keeps (0: all).
+enum class PorteeIndex { Aucune, Table, Base };
+struct IndexCible {
+  PorteeIndex portee = PorteeIndex::Aucune;
+  int longueur = 0;
+};
+
 // An option offered for a target: its meaning, its caption and the value it
 // takes when the target is picked.
 struct OptionCible {
@@ -72,6 +83,7 @@ struct DescriptionCible {
   // Whether its scripts name the database (after the model's file name):
   // that name then follows `noms` as table and column names do.
   bool baseNommee = false;
+  IndexCible index;
 };
 
 // Every target, in the order the lists show them before sorting.

@@ -86,7 +86,7 @@ QList<ColonneEnDouble> colonnesEnDouble(const QList<FicheMLD> &fiches, const Reg
       tables.append({Trim(f.nomRecord), {}, {}, {}});
     }
     TableVue &table = tables[*t];
-    const QString entiere = ecrit(f.nomAttribut);
+    const QString entiere = regles.colonne ? Trim(regles.colonne(ecrit(f.nomAttribut))) : ecrit(f.nomAttribut);
     const QString ecrite = regles.longueurColonne > 0 ? Trim(Left(entiere, regles.longueurColonne)) : entiere;
     const QString cle = majuscules(ecrite);
     auto c = table.parCle.constFind(cle);
@@ -206,5 +206,23 @@ QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonn
 }
 
 const QString &finRefusNoms() { return kFinRefusNoms; }
+
+QList<IndexEnDouble> indexEnDouble(const QList<IndexNomme> &index) {
+  QList<IndexEnDouble> groupes;
+  QHash<QPair<QString, QString>, qsizetype> parNom;
+  for (const IndexNomme &x : index) {
+    const QPair<QString, QString> cle{majuscules(x.portee), majuscules(x.nom)};
+    auto g = parNom.constFind(cle);
+    if (g == parNom.cend()) {
+      g = parNom.insert(cle, groupes.size());
+      groupes.append({x.portee, x.nom, {}});
+    }
+    groupes[*g].quoi << x.quoi;
+  }
+  QList<IndexEnDouble> doubles;
+  for (const IndexEnDouble &g : std::as_const(groupes))
+    if (g.quoi.size() > 1) doubles << g;
+  return doubles;
+}
 
 }  // namespace zo

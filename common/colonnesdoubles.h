@@ -34,14 +34,17 @@ struct ColonneEnDouble {
 
 // How a generator writes the names of the model: `forme` gives a table's
 // or a column's name as written (an empty function keeps the name
-// trimmed); a column's name is then cut to `longueurColonne` characters,
-// and a table's to `longueurTable`, when the target keeps no more (0:
-// whole); `ajoutees` are the columns the generator adds to every table.
+// trimmed), and `colonne`, when given, turns a column's so written into
+// what the script holds (Paradox DOS's blanks for "_"); a column's name is
+// then cut to `longueurColonne` characters, and a table's to
+// `longueurTable`, when the target keeps no more (0: whole); `ajoutees`
+// are the columns the generator adds to every table.
 struct ReglesNomsColonnes {
   std::function<QString(const QString &)> forme;
   int longueurColonne = 0;
   QStringList ajoutees;
   int longueurTable = 0;
+  std::function<QString(const QString &)> colonne;
 };
 
 // Tables of the model that the generator writes alike: the model's names
@@ -73,5 +76,27 @@ QString verifieNomsUniques(const QList<FicheMLD> &fiches, const ReglesNomsColonn
 
 // The line that ends every refusal of the model's names (a line end first).
 const QString &finRefusNoms();
+
+// An index as a script writes it: where its name must be unique (its
+// table's name for a target that keeps index names per table, empty for
+// one that keeps them for the whole database), its name as written, and
+// what the model calls it ("la clé de la table CLIENT").
+struct IndexNomme {
+  QString portee;
+  QString nom;
+  QString quoi;
+};
+// Indexes written under one name in one scope: the scope and that name
+// (as the first gave them) and what the model calls each, in the order
+// given.
+struct IndexEnDouble {
+  QString portee;
+  QString nom;
+  QStringList quoi;
+};
+// The names written twice in one scope, compared as the servers compare
+// them (letter case ignored, majuscules), in the order of their first
+// index; empty when every index can be created.
+QList<IndexEnDouble> indexEnDouble(const QList<IndexNomme> &index);
 
 }  // namespace zo

@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include "champstexte.h"
+#include "litteral.h"
 #include "texte.h"
 
 namespace zo {
@@ -143,6 +144,19 @@ QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
     }
   }
   return index;
+}
+
+QString nomIndexCle(const IndexCle &x) {
+  return x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK") : x.table + QStringLiteral("_FK") + QString::number(x.numero);
+}
+
+QString descriptionIndexCle(const IndexCle &x) {
+  return x.classe == QLatin1Char('A') ? utf8("la clé de la table %1").arg(x.table)
+                                      : utf8("la clé étrangère %1 de la table %2").arg(x.colonnes.value(0), x.table);
+}
+
+QString descriptionIndexModele(const QString &nom, const QString &table) {
+  return utf8("l'index %1 de la table %2").arg(Trim(nom), Trim(table));
 }
 
 }  // namespace zo

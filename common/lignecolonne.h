@@ -101,5 +101,14 @@ QList<IndexCle> indexDesCles(const ListeTriee &liste,
 // The same walk over the list already cut into tables.
 QList<IndexCle> indexDesCles(const QList<TableSchema> &tables,
                              const std::function<bool(const ColonneSchema &)> &etrangere = {});
+// The name the SQL scripts give such an index, in the table's case:
+// "CLIENT_PK" for the key, "COMMANDE_FK1" for the first foreign key.
+QString nomIndexCle(const IndexCle &index);
+// What a refusal calls it: "la clé de la table CLIENT", "la clé étrangère
+// NUMCLI de la table COMMANDE".
+QString descriptionIndexCle(const IndexCle &index);
+// What a refusal calls an index of the model: "l'index IX_NOM de la table
+// CLIENT" (names trimmed).
+QString descriptionIndexModele(const QString &nom, const QString &table);
 
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "colonnesdoubles.h"
 #include "litteral.h"
 #include "texte.h"
 
@@ -154,6 +155,12 @@ QString refusSchemaMySql(const SchemaMySql &schema) {
     if (nombres.value(t) > kMaxIndexMySql)
       refus << utf8("La table %1 aurait %2 index : une table en compte au plus %3.")
                    .arg(t, QString::number(nombres.value(t)), QString::number(kMaxIndexMySql));
+  // The server keeps index names per table, whatever their case.
+  QList<IndexNomme> nommes;
+  for (const IndexMySql &i : schema.index) nommes.append({i.table, i.nom, i.quoi});
+  for (const IndexEnDouble &d : indexEnDouble(nommes))
+    refus << utf8("La table %1 aurait %2 index nommés %3 (%4) : une table ne donne un nom qu'à un index.")
+                 .arg(d.portee, QString::number(d.quoi.size()), d.nom, d.quoi.join(utf8(" et ")));
 
   // The bytes of each column in a key, by table and column, named as the
   // server finds them.

@@ -94,6 +94,7 @@ struct TableMySql {
 struct IndexMySql {
   QString table, nom;
   QStringList colonnes;
+  QString quoi;  // what the model calls it: "la clé de la table CLIENT"
 };
 struct SchemaMySql {
   QList<TableMySql> tables;
@@ -103,7 +104,8 @@ struct SchemaMySql {
 
 // Why a script would stop on the server, one sentence a fault, or empty:
 // a table given more than kMaxIndexMySql indexes (naming it and its count,
-// in the order of first mention); in a created table, a VARCHAR longer than
+// in the order of first mention); two indexes of one table under one name
+// (naming the table, the name and what the model calls each); in a created table, a VARCHAR longer than
 // kMaxVarcharMySql (naming it, its table and its length); a created table
 // of more than kMaxColonnesMySql columns (naming it and its count), or whose
 // row passes kMaxLigneMySql, or else kMaxLignePageMySql in its page (naming

@@ -1,8 +1,10 @@
 #include "etatoptimise.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "generemcd.h"
+#include "litteral.h"
 #include "plateforme.h"
 #include "texte.h"
 
@@ -25,6 +27,36 @@ void deplace(QStringList &de, QStringList &vers, const QList<int> &selection) {
     if (k >= 0 && k < de.size()) vers << de[k];
   for (auto it = s.crbegin(); it != s.crend(); ++it)
     if (*it >= 0 && *it < de.size()) de.removeAt(*it);
+}
+
+// The name the scripts give a key's index when `nom` is one they give in
+// this model (TABLE_PK for a table's key, TABLE_FKn for its n-th foreign
+// key, the table's name cut to 16 characters, "é" and "è" folded as the
+// scripts fold them, letter case ignored), with what it indexes; empty
+// otherwise.
+QString indexDeCleNomme(ModeleMLD &m, const QString &nom) {
+  const QString n = majuscules(SansAccents(Trim(Left(nom, kLongueurNom))));
+  static const QRegularExpression motif(QStringLiteral("^(.+)_(PK|FK([1-9][0-9]*))$"));
+  const QRegularExpressionMatch r = motif.match(n);
+  if (!r.hasMatch()) return {};
+  const bool primaire = r.captured(2) == QLatin1String("PK");
+  const int numero = primaire ? 0 : r.captured(3).toInt();
+  for (int i = 1; i <= m.NbRecords; ++i) {
+    if (m.record[i].estSupprime()) continue;
+    const QString table = Trim(Left(m.record[i].nom(), kLongueurNom));
+    if (majuscules(SansAccents(table)) != r.captured(1)) continue;
+    int etrangeres = 0;
+    for (const QString &ligne : lignesAttributs(m, i)) {
+      const EntreeAttribut e = EntreeAttribut::depuisTexte(ligne);
+      if (!e.estCle()) continue;
+      if (primaire && e.estPrimaire())
+        return utf8("L'index %1_PK, que les scripts créent pour la clé de la table %1, porte déjà ce nom !").arg(table);
+      if (!primaire && !e.estPrimaire() && ++etrangeres == numero)
+        return utf8("L'index %1_FK%2, que les scripts créent pour la clé étrangère %3 de la table %1, porte déjà ce nom !")
+            .arg(table, QString::number(numero), Trim(e.nom));
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -125,6 +157,10 @@ void EtatOptimise::Cde_Val_Click() {
     if (memeNom(indexDuModele(l).nom))
       return refuse(QStringLiteral("Un autre index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
+  // The scripts name the index of each key themselves: a model's index
+  // under that name would be created twice.
+  if (const QString cle = indexDeCleNomme(m, nom); !cle.isEmpty())
+    return refuse(cle, vbExclamation, QStringLiteral("Erreur !"), ChampOptimise::NomInd);
   if (indlist.isEmpty() || Trim(indlist[0]).isEmpty())
     return refuse(QStringLiteral("Vous devez préciser la clé"), vbOKOnly, {}, ChampOptimise::collist);
 

@@ -67,8 +67,8 @@ IndexScript indexScript(ContexteSchema &ctx) {
   for (const IndexCle &x : indexDesCles(ctx.tables())) {
     const QString t = majuscules(x.table);
     const bool primaire = x.classe == QLatin1Char('A');
-    const QString nomIndex = primaire ? t + QStringLiteral("_PK") : t + QStringLiteral("_FK") + QString::number(x.numero);
-    s.cles.append({{t, nomIndex, nomsEcrits(x.colonnes)}, (primaire ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+    const QString nomIndex = majuscules(nomIndexCle(x));
+    s.cles.append({{t, nomIndex, nomsEcrits(x.colonnes), descriptionIndexCle(x)}, (primaire ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                         identifiantMySql(nomIndex) + QStringLiteral(" ON ") + identifiantMySql(t) + QLatin1Char('(') +
                         colonnesAscMySql(x.colonnes) + QStringLiteral(");")});
   }
@@ -77,7 +77,7 @@ IndexScript indexScript(ContexteSchema &ctx) {
     const IndexSchema x = IndexSchema::depuisTexte(ligne);
     const QString colonnes = colonnesAscMySql(x.colonnes);
     if (colonnes.isEmpty()) continue;
-    s.additionnels.append({{nomEcrit(x.table), nomEcrit(x.nom), nomsEcrits(x.colonnes)},
+    s.additionnels.append({{nomEcrit(x.table), nomEcrit(x.nom), nomsEcrits(x.colonnes), descriptionIndexModele(x.nom, x.table)},
                          (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                              nom(x.nom) + QStringLiteral(" on ") + nom(x.table) + QLatin1Char('(') + colonnes +
                              QStringLiteral(");")});

@@ -20,10 +20,16 @@ QString typeParadox(const ColonneSchema &c) {
 
 }  // namespace
 
+// The Windows form when it is chosen; the DOS form otherwise.
+bool paradoxWindows(const OptionsSchema &options) { return options.option2 && !options.option1; }
+
+bool paradoxSoulignesEnEspaces(const OptionsSchema &options) {
+  return !paradoxWindows(options) && options.demande(OptionSchema::Soulignes);
+}
+
 void EcrivainParadox::ecrit(ContexteSchema &ctx) const {
-  // The Windows form when it is chosen; the DOS form otherwise.
-  const bool windows = ctx.options().option2 && !ctx.options().option1;
-  const bool transforme = !windows && ctx.demande(OptionSchema::Soulignes);
+  const bool windows = paradoxWindows(ctx.options());
+  const bool transforme = paradoxSoulignesEnEspaces(ctx.options());
   ctx.LitColonnesSchema();
   AjouteClesComposees(ctx);
 

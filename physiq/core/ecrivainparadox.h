@@ -7,6 +7,12 @@
 
 namespace zo::physiq {
 
+// Whether the options ask for the Windows form (else the DOS form), and
+// whether the DOS form writes each "_" of a field's name as a blank
+// ("Transformer les '_'").
+bool paradoxWindows(const OptionsSchema &options);
+bool paradoxSoulignesEnEspaces(const OptionsSchema &options);
+
 class EcrivainParadox : public EcrivainSchema {
  public:
   void ecrit(ContexteSchema &contexte) const override;

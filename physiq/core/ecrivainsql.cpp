@@ -75,10 +75,8 @@ void ecritSectionIndex(ContexteSchema &ctx, const SectionIndex &section, bool in
   if (!index && !suppressions) return;
   // A key of several columns makes one unique index over all of them.
   for (const IndexCle &x : indexDesCles(ctx.tables())) {
-    const bool primaire = x.classe == QLatin1Char('A');
-    const QString nom = primaire ? x.table + QStringLiteral("_PK") : x.table + QStringLiteral("_FK") + QString::number(x.numero);
     ctx.ecrit(section.separateur);
-    ecritIndex(ctx, section, index, suppressions, nom, primaire, x.table, x.colonnes);
+    ecritIndex(ctx, section, index, suppressions, nomIndexCle(x), x.classe == QLatin1Char('A'), x.table, x.colonnes);
   }
   ctx.ecrit(section.titre);
   additionnels(ctx);

@@ -2,12 +2,14 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "ciblesschema.h"
 #include "clescomposees.h"
 #include "colonnesdoubles.h"
 #include "ecrivaindbase4.h"
+#include "ecrivainparadox.h"
 #include "lignesschema.h"
 #include "litteral.h"
 #include "texte.h"
@@ -58,12 +60,20 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
   return refus.isEmpty() ? QString() : refus.join(QLatin1Char('\n')) + finRefusNoms();
 }
 
-QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options) {
   ReglesNomsColonnes regles;
   regles.forme = [&cible](const QString &nom) { return nettoieNom(nom, cible); };
+  // Paradox's DOS script with "Transformer les '_'" writes a column's "_"
+  // as blanks, as its writer does.
+  const DescriptionCible *d = descriptionCible(cible);
+  if (d && d->ecrivain == EcrivainCible::Paradox && paradoxSoulignesEnEspaces(options))
+    regles.colonne = [](const QString &nom) {
+      QString n = nom;
+      SoulignesEnEspaces(n);
+      return n;
+    };
   // dBase IV keeps the first eight characters of every name, Paradox of a
   // table's.
-  const DescriptionCible *d = descriptionCible(cible);
   if (ecritParDBase4(d)) regles.longueurColonne = kLongueurNomCourt;
   if (ecritParDBase4(d) || (d && d->ecrivain == EcrivainCible::Paradox)) regles.longueurTable = kLongueurNomCourt;
   if (const QString doubles = verifieNomsUniques(fiches, regles); !doubles.isEmpty()) return doubles;
@@ -151,21 +161,18 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
          lignes.join(QLatin1Char('\n')) + finRefusNoms();
 }
 
-QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible) {
+QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options) {
   const DescriptionCible *d = descriptionCible(cible);
-  if (!ecritParDBase4(d)) return {};
-  // The indexes as the writer names them, by name, each with what the
-  // model declares under it, in the script's order.
-  QList<QPair<QString, QStringList>> groupes;
-  QHash<QString, qsizetype> parNom;
-  const auto ajoute = [&](const QString &nom, const QString &quoi) {
-    auto g = parNom.constFind(nom);
-    if (g == parNom.cend()) {
-      g = parNom.insert(nom, groupes.size());
-      groupes.append({nom, {}});
-    }
-    groupes[*g].second << quoi;
-  };
+  if (!d || d->index.portee == PorteeIndex::Aucune) return {};
+  // MySQL's script names indexes only to create them; the others drop
+  // them by name as well.
+  const bool mySql = d->ecrivain == EcrivainCible::MySql;
+  if (!options.demande(OptionSchema::Index) && (mySql || !options.demande(OptionSchema::Suppressions))) return {};
+  const bool dBase4 = ecritParDBase4(d);
+  const bool parTable = d->index.portee == PorteeIndex::Table;
+  // The indexes as the writer names them (upper-cased, as every one of
+  // these targets writes them), in the script's order.
+  QList<IndexNomme> index;
   ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
   try {
     ctx.LitColonnesSchema();
@@ -173,20 +180,29 @@ QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible)
     return {};  // a table the lists cannot number: the writer says so itself
   }
   for (const IndexCle &x : indexDesCles(ctx.tables()))
-    ajoute(nomIndexCleDBase4(x), x.classe == QLatin1Char('A')
-                                     ? utf8("la clé de la table %1").arg(x.table)
-                                     : utf8("la clé étrangère %1 de la table %2").arg(x.colonnes.value(0), x.table));
+    index.append({parTable ? x.table : QString(), dBase4 ? nomIndexCleDBase4(x) : majuscules(nomIndexCle(x)),
+                  descriptionIndexCle(x)});
   ctx.LitIndexSchema();
   for (const QString &ligne : ctx.cles.lignes()) {
     const LigneIndex x = LigneIndex::depuisTexte(ligne);
-    ajoute(nomIndexDBase4(x), utf8("l'index %1 de la table %2").arg(Trim(x.nom), Trim(x.table)));
+    // MySQL's script leaves out an index without any column.
+    if (mySql && std::all_of(x.colonnes.cbegin(), x.colonnes.cend(), [](const QString &c) { return Trim(c).isEmpty(); }))
+      continue;
+    index.append({parTable ? Trim(x.table) : QString(), dBase4 ? nomIndexDBase4(x) : majuscules(Trim(x.nom)),
+                  descriptionIndexModele(x.nom, x.table)});
   }
-  QStringList lignes;
-  for (const auto &[nom, quoi] : std::as_const(groupes))
-    if (quoi.size() > 1) lignes << utf8("- %1 (écrits %2)").arg(quoi.join(utf8(" et ")), nom);
-  if (lignes.isEmpty()) return {};
-  return utf8("Ces index porteraient le même nom dans un script %1, qui n'en garde que 8 caractères :\n").arg(cible) +
-         lignes.join(QLatin1Char('\n')) + finRefusNoms();
+  const QList<IndexEnDouble> doubles = indexEnDouble(index);
+  if (doubles.isEmpty()) return {};
+  QString m;
+  if (d->index.longueur > 0)
+    m = utf8("Ces index porteraient le même nom dans un script %1, qui n'en garde que %2 caractères :")
+            .arg(cible, QString::number(d->index.longueur));
+  else if (parTable)
+    m = utf8("Ces index d'une même table porteraient le même nom dans un script %1 :").arg(cible);
+  else
+    m = utf8("Ces index porteraient le même nom dans un script %1, où le nom d'un index vaut pour toute la base :").arg(cible);
+  for (const IndexEnDouble &x : doubles) m += utf8("\n- %1 (écrits %2)").arg(x.quoi.join(utf8(" et ")), x.nom);
+  return m + finRefusNoms();
 }
 
 QString largeursRefuseesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
@@ -238,8 +254,8 @@ QString refusSchema(const QList<FicheMLD> &fiches, const QString &cible, const O
                     const QString &nomBase) {
   // Each check only when those before it pass.
   const std::function<QString()> verifications[] = {
-      [&] { return colonnesEnDoubleSchema(fiches, cible); }, [&] { return clesEnDoubleSchema(fiches, cible, options); },
-      [&] { return indexEnDoubleSchema(fiches, cible); }, [&] { return largeursRefuseesSchema(fiches, cible); },
+      [&] { return colonnesEnDoubleSchema(fiches, cible, options); }, [&] { return clesEnDoubleSchema(fiches, cible, options); },
+      [&] { return indexEnDoubleSchema(fiches, cible, options); }, [&] { return largeursRefuseesSchema(fiches, cible); },
       [&] { return nomBaseRefuse(nomBase, cible); }};
   for (const auto &verifie : verifications)
     if (const QString refus = verifie(); !refus.isEmpty()) return refus;

@@ -17,7 +17,10 @@ namespace zo::physiq {
 // writes them); else a table, a column or an index whose name the target
 // takes neither bare nor delimited (one line each, naming it, its table
 // and the character); empty when it can.
-QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
+// Column names are seen as the options have them written (Paradox DOS's
+// "Transformer les '_'").
+QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible,
+                               const OptionsSchema &options = OptionsSchema());
 // The last of these checks alone.
 QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 
@@ -27,11 +30,14 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible);
 // named, one line a name; empty when none would.
 QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options);
 
-// dBase IV names a key's index after its table's first six characters, a
-// foreign key's after five, a model's index by its first eight: indexes
-// that would be written under one name are named, one line a name; empty
-// when none would.
-QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible);
+// Indexes that the script would create or drop under one name where the
+// target keeps one (its row of the table of targets: per table or for the
+// whole database, upper-cased): a key's index named as the writer names
+// it ("CLIENT_PK"; dBase IV after its table's first six characters, a
+// foreign key's after five, a model's index by its first eight) and the
+// model's indexes. One line a name, naming each index; empty when none
+// would meet, or when the options write no index statement.
+QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options);
 
 // Text columns ("Char") of a width the target does not hold (its row of
 // the table of targets), and Paradox's compound keys (one alpha field an

@@ -102,6 +102,19 @@ class TstOptimise : public QObject {
     QTest::newRow("other table") << "Client" << true << false << "Une table porte déjà ce nom !" << int(vbExclamation) << "Erreur !" << nom;
     QTest::newRow("index of this record") << "ix_montant" << true << true << "Un index porte déjà ce nom !" << int(vbExclamation) << "Erreur !" << nom;
     QTest::newRow("index of another record") << "Ix_Prix" << false << true << "Un autre index porte déjà ce nom !" << int(vbExclamation) << "Erreur !" << nom;
+    // The scripts name each key's index after its table: CLIENT_PK,
+    // COMMANDE_PK, COMMANDE_FK1 (NUMCLI); COMMANDE has no second foreign key.
+    QTest::newRow("its record's key index") << "commande_pk" << true << false
+                                            << "L'index COMMANDE_PK, que les scripts créent pour la clé de la table COMMANDE, porte déjà ce nom !"
+                                            << int(vbExclamation) << "Erreur !" << nom;
+    QTest::newRow("another table's key index") << "Client_PK" << true << false
+                                               << "L'index CLIENT_PK, que les scripts créent pour la clé de la table CLIENT, porte déjà ce nom !"
+                                               << int(vbExclamation) << "Erreur !" << nom;
+    QTest::newRow("a foreign key's index") << "COMMANDE_FK1" << true << true
+                                           << "L'index COMMANDE_FK1, que les scripts créent pour la clé étrangère NUMCLI de la table "
+                                              "COMMANDE, porte déjà ce nom !"
+                                           << int(vbExclamation) << "Erreur !" << nom;
+    QTest::newRow("no such foreign key") << "COMMANDE_FK2" << false << true << "Vous devez préciser la clé" << int(vbOKOnly) << "" << col;
     QTest::newRow("no column") << "IX_NEUF" << false << true << "Vous devez préciser la clé" << int(vbOKOnly) << "" << col;
   }
   void checksInTheirOrder() {
@@ -183,6 +196,11 @@ class TstOptimise : public QObject {
                                         QStringLiteral("ix_prix"), QStringLiteral("CODE"), sortie});
     QCOMPARE(r.code, 1);
     QCOMPARE(r.sortie.trimmed(), QStringLiteral("Un autre index porte déjà ce nom !"));
+    r = EnvironnementTest::lanceDriver({QStringLiteral("mld-index"), source, QStringLiteral("CLIENT"),
+                                        QStringLiteral("client_pk"), QStringLiteral("NOMCLI"), sortie});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.sortie.trimmed(),
+             QStringLiteral("L'index CLIENT_PK, que les scripts créent pour la clé de la table CLIENT, porte déjà ce nom !"));
     // An empty column list is no column: the dialog's own checks answer.
     r = EnvironnementTest::lanceDriver({QStringLiteral("mld-index"), source, QStringLiteral("COMMANDE"),
                                         QStringLiteral("IX_VIDE"), QString(), sortie});

@@ -70,7 +70,8 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
 // named as a key column, 3 a small table, 4 to 8 a text column of 254, 255,
 // 256... characters (see below), 9 an index over two text columns of 200
 // and 55 characters, 10 two tables and two indexes alike in dBase IV's
-// index names.
+// index names, 11 an index of CLIENT named client_pk, 12 an index of
+// COMMANDE named CLIENT_PK, 13 the columns NOM_X and NOM X of one table.
 QList<FicheMLD> casRefus(int cas) {
   const QString Char = u"Char"_s, cle = u"**"_s;
   switch (cas) {
@@ -96,6 +97,18 @@ QList<FicheMLD> casRefus(int cas) {
               colonne(u"SURVEILLANT"_s, u"NOM"_s, Char, 30), index(u"SURVEILLANT"_s, u"IX_SURVEILLANT"_s, {u"NOM"_s}, false),
               table(u"SURVEIL2"_s), colonne(u"SURVEIL2"_s, u"NUM"_s, u"Long"_s, 0, cle),
               colonne(u"SURVEIL2"_s, u"JOUR"_s, u"Date"_s, 0), index(u"SURVEIL2"_s, u"IX_SURVEILLER"_s, {u"JOUR"_s}, false)};
+    case 11:
+    case 12: {
+      QList<FicheMLD> m = {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle),
+                           colonne(u"CLIENT"_s, u"NOM"_s, Char, 30), table(u"COMMANDE"_s),
+                           colonne(u"COMMANDE"_s, u"NUMCDE"_s, u"Long"_s, 0, cle), colonne(u"COMMANDE"_s, u"JOUR"_s, u"Date"_s, 0)};
+      m << (cas == 11 ? index(u"CLIENT"_s, u"client_pk"_s, {u"NOM"_s}, false)
+                      : index(u"COMMANDE"_s, u"CLIENT_PK"_s, {u"JOUR"_s}, false));
+      return m;
+    }
+    case 13:
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM_X"_s, Char, 30),
+              colonne(u"CLIENT"_s, u"NOM X"_s, Char, 30)};
     default: {
       // 4: 256 characters, 5: 255, 6: none, 7: 254, 8: 999.
       static const QList<int> largeurs = {256, 255, 0, 254, 999};
@@ -508,6 +521,30 @@ class TstEcrivains : public QObject {
         << u"- l'index IX_SURVEILLER de la table SURVEIL2 et l'index IX_SURVEILLANT de la table SURVEILLANT (écrits IX_SURVE)"_s;
     QTest::newRow("Informix, indexes alike in 8 are two") << u"Informix"_s << QStringList() << u"jury.mld"_s << 10 << false
                                                           << u"create index IX_SURVEILLER on SURVEIL2 (JOUR asc);"_s;
+    // A model's index named as a key's: MySQL keeps index names per
+    // table, the other SQL targets for the whole database.
+    const QString memeTable = u"- la clé de la table CLIENT et l'index client_pk de la table CLIENT (écrits CLIENT_PK)"_s;
+    const QString autreTable = u"- la clé de la table CLIENT et l'index CLIENT_PK de la table COMMANDE (écrits CLIENT_PK)"_s;
+    for (const char *cible : {"MySql", "Oracle", "Informix", "HpSql"})
+      QTest::newRow(qPrintable(QString::fromLatin1(cible) + u", an index named as its table's key"_s))
+          << QString::fromLatin1(cible) << QStringList() << u"jury.mld"_s << 11 << true << memeTable;
+    for (const char *cible : {"Oracle", "Informix", "HpSql"})
+      QTest::newRow(qPrintable(QString::fromLatin1(cible) + u", an index named as another table's key"_s))
+          << QString::fromLatin1(cible) << QStringList() << u"jury.mld"_s << 12 << true << autreTable;
+    QTest::newRow("MySql, an index named as another table's key")
+        << u"MySql"_s << QStringList() << u"jury.mld"_s << 12 << false << u"CREATE        INDEX CLIENT_PK on COMMANDE(JOUR asc);"_s;
+    QTest::newRow("Oracle without indexes, an index named as a key") << u"Oracle"_s << QStringList{u"--sans-index"_s}
+                                                                     << u"jury.mld"_s << 11 << false << u"create table CLIENT          "_s;
+    QTest::newRow("dBase4, client_pk cut to CLIENT_P") << u"dBase4"_s << QStringList() << u"jury.mld"_s << 11 << false
+                                                       << u"create index CLIENT_P on CLIENT (NOM asc);"_s;
+    // Paradox's DOS script writes "_" as a blank when asked.
+    QTest::newRow("Paradox DOS with '_' as blanks, NOM_X and NOM X")
+        << u"Paradox"_s << QStringList{u"--transformer"_s} << u"jury.mld"_s << 13 << true << u"- CLIENT : NOM_X et NOM X"_s;
+    QTest::newRow("Paradox DOS, NOM_X and NOM X") << u"Paradox"_s << QStringList() << u"jury.mld"_s << 13 << false
+                                                  << aLargeur(u"     \"NOM_X\""_s, 40) + u"   :   \"A30\""_s;
+    QTest::newRow("Paradox Windows, NOM_X and NOM X") << u"Paradox"_s << QStringList{u"--windows"_s}
+                                                      << u"jury.mld"_s << 13 << false
+                                                      << aLargeur(u"     \"NOM_X\""_s, 40) + u"   :   \"A30\""_s;
     QTest::newRow("Informix, tables alike in 8 are two")
         << u"Informix"_s << QStringList() << u"jury.mld"_s << 0 << false << u"create table SURVEILLER      "_s;
     QTest::newRow("Image, keys alike in 14")

@@ -386,6 +386,57 @@ class TstMariaDb : public QObject {
     }
   }
 
+  // MariaDB keeps index names per table, whatever their case: a second
+  // index of CLIENT named client_pk stops the server at ERROR 1061, after
+  // the tables, so the script is refused, naming both; the same model with
+  // the index renamed, or with CLIENT_PK on another table, loads as a user
+  // loads it and makes every index.
+  void indexNamesAsTheServerScopesThem_data() {
+    QTest::addColumn<QString>("surTable");
+    QTest::addColumn<QString>("nomIndex");
+    QTest::addColumn<QString>("colonneIndex");
+    QTest::addColumn<QString>("refus");  // a line of the refusal; empty: loads
+    QTest::newRow("client_pk on CLIENT")
+        << u"CLIENT"_s << u"client_pk"_s << u"NOM"_s
+        << utf8("- la clé de la table CLIENT et l'index client_pk de la table CLIENT (écrits CLIENT_PK)");
+    QTest::newRow("the same index renamed") << u"CLIENT"_s << u"IX_NOM"_s << u"NOM"_s << QString();
+    QTest::newRow("CLIENT_PK on COMMANDE") << u"COMMANDE"_s << u"CLIENT_PK"_s << u"JOUR"_s << QString();
+  }
+  void indexNamesAsTheServerScopesThem() {
+    QFETCH(QString, surTable);
+    QFETCH(QString, nomIndex);
+    QFETCH(QString, colonneIndex);
+    QFETCH(QString, refus);
+    const QString Char = u"Char"_s, cle = u"**"_s;
+    const QString mld = ecritModele(
+        env_.chemin(u"cles.mld"_s),
+        {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 30),
+         table(u"COMMANDE"_s), colonne(u"COMMANDE"_s, u"NUMCDE"_s, u"Long"_s, 0, cle), colonne(u"COMMANDE"_s, u"JOUR"_s, u"Date"_s, 0),
+         index(surTable, nomIndex, {colonneIndex}, false)});
+    QCOMPARE(serveur_.execute(u"DROP DATABASE IF EXISTS CLES;"_s), 0);
+    const ResultatSchema r = produitSchema(u"MySql"_s, mld, OptionsSchema::initiales(u"MySql"_s));
+    QString sortie;
+    if (!refus.isEmpty()) {
+      QVERIFY(r.etat != ResultatSchema::Genere && r.octets.isEmpty());
+      QVERIFY2(r.raison.split(QLatin1Char('\n')).contains(refus), qPrintable(r.raison));
+      // What the script would have said, typed by hand: the server stops
+      // at the second index, the tables made.
+      const QString sql = u"CREATE DATABASE CLES; CREATE TABLE CLES.CLIENT (NUM BIGINT NOT NULL, NOM CHAR(30)); "
+                          "CREATE UNIQUE INDEX CLIENT_PK ON CLES.CLIENT(NUM); CREATE INDEX %1 ON CLES.CLIENT(%2);"_s.arg(nomIndex, colonneIndex);
+      QVERIFY(serveur_.execute(sql, &sortie) != 0);
+      QVERIFY2(sortie.contains(u"ERROR 1061"_s), qPrintable(sortie));
+      return;
+    }
+    QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));
+    QVERIFY2(serveur_.chargeCommeUtilisateur(r.octets, {}, &sortie) == 0, qPrintable(sortie));
+    QStringList attendus = {u"CLIENT|CLIENT_PK|0|1|NUM"_s, u"COMMANDE|COMMANDE_PK|0|1|NUMCDE"_s,
+                            u"%1|%2|1|1|%3"_s.arg(surTable, nomIndex, colonneIndex)};
+    QStringList crees = serveur_.index(u"CLES"_s);
+    attendus.sort();
+    crees.sort();
+    QCOMPARE(crees, attendus);
+  }
+
   // A table of 64 indexes, the most both MySQL scripts write, loads whole
   // from either script; the server takes no 65th, which the scripts refuse
   // to write.

@@ -240,6 +240,32 @@ class TstMariaDbWeb : public QObject {
     QVERIFY(!QFile::exists(sql));
   }
 
+  // An index named as its table's key (client_PK, MariaDB ignoring case)
+  // is refused, naming both, and nothing is written; renamed, the same
+  // model loads as a user loads it, every index made.
+  void anIndexNamedAsItsTablesKeyIsRefused() {
+    using zo::test::ficheAttribut;
+    const auto modele = [this](const QString &nom, const QString &index) {
+      const QString chemin = env_.chemin(nom + QStringLiteral(".mld"));
+      EnvironnementTest::ecritOctets(
+          chemin, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**")),
+                                                        ficheAttribut(utf8("client"), utf8("nom"), utf8("Char"), 30),
+                                                        zo::test::ficheIndex(utf8("client"), index, {utf8("nom")}, 0)})));
+      return chemin;
+    };
+    const QString refuse = env_.chemin(QStringLiteral("cles_double.sql"));
+    const QString erreurs = serveur_.chargeScriptModele(modele(QStringLiteral("cles_double"), utf8("CLIENT_PK")), refuse);
+    QVERIFY2(erreurs.contains(utf8("La table client aurait 2 index nommés client_PK (la clé de la table client et l'index "
+                                   "client_pk de la table client)")),
+             qPrintable(erreurs));
+    QVERIFY(!QFile::exists(refuse));
+    const QString charge = serveur_.chargeScriptModele(modele(QStringLiteral("cles_ix"), utf8("ix_nom")),
+                                                       env_.chemin(QStringLiteral("cles_ix.sql")));
+    QVERIFY2(charge.isEmpty(), qPrintable(charge));
+    QCOMPARE(serveur_.index(QStringLiteral("cles_ix")).filter(QRegularExpression(QStringLiteral("^client\\|"))),
+             (QStringList{utf8("client|client_PK|0|1|num"), utf8("client|ix_nom|1|1|nom"), utf8("client|zocase_cpt|1|1|zocase_cpt")}));
+  }
+
   // A model's own users table with a column of its own besides the two the
   // login reads: the initial user's row names its columns and loads.
   void anOwnUsersTableWithMoreColumnsTakesTheInitialUser() {

@@ -183,6 +183,52 @@ class TstScriptMySql : public QObject {
     QCOMPARE(QDir(sortie).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
   }
 
+  // MariaDB keeps index names per table, whatever their case: a model's
+  // index named as its table's key, or as the zocase_cpt key every table
+  // gets, is refused naming both, and nothing is written; the name of
+  // another table's key is free.
+  void indexesUnderOneNameInATableAreRefused_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("refus");  // empty: written, with `ligne`
+    QTest::addColumn<QString>("ligne");
+    const QString fin = utf8(") : une table ne donne un nom qu'à un index.");
+    QTest::newRow("its table's key") << utf8("client") << utf8("CLIENT_PK")
+                                     << utf8("La table client aurait 2 index nommés client_PK (la clé de la table client et "
+                                             "l'index client_pk de la table client") + fin
+                                     << QString();
+    QTest::newRow("zocase_cpt") << utf8("commande") << utf8("Zocase_Cpt")
+                                << utf8("La table commande aurait 2 index nommés zocase_cpt (la clé zocase_cpt que Zo Case "
+                                        "ajoute à la table commande et l'index zocase_cpt de la table commande") + fin
+                                << QString();
+    QTest::newRow("another table's key") << utf8("commande") << utf8("CLIENT_PK") << QString()
+                                         << utf8("CREATE        INDEX client_pk on commande(jour asc);");
+  }
+  void indexesUnderOneNameInATableAreRefused() {
+    QFETCH(QString, table);
+    QFETCH(QString, index);
+    QFETCH(QString, refus);
+    QFETCH(QString, ligne);
+    using namespace zo::test;
+    const QString modele = ecritModele(env_, QStringLiteral("cles.mld"),
+                                       {ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**")),
+                                        ficheAttribut(utf8("client"), utf8("nom"), utf8("Char"), 30),
+                                        ficheAttribut(utf8("commande"), utf8("numcde"), utf8("Long"), 0, utf8("**")),
+                                        ficheAttribut(utf8("commande"), utf8("jour"), utf8("Date"), 0),
+                                        ficheIndex(table, index, {table == QLatin1String("client") ? utf8("nom") : utf8("jour")}, 0)});
+    const QString sortie = env_.chemin(QStringLiteral("cles.sql"));
+    QFile::remove(sortie);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-mysql"), modele, sortie});
+    if (!refus.isEmpty()) {
+      QCOMPARE(r.code, 1);
+      QVERIFY2(r.erreurs.contains(refus), qPrintable(r.erreurs));
+      QVERIFY(!QFile::exists(sortie));
+      return;
+    }
+    QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+    QVERIFY(decoupeLignes(EnvironnementTest::litOctets(sortie)).contains(ligne));
+  }
+
   // The dialog tells every clash of the model in one message box, tables
   // first, and writes nothing, not even to the clipboard.
   void dialogNamesEveryDuplicateColumnAndWritesNothing() {

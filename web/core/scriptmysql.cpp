@@ -97,9 +97,8 @@ IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
   // A key of several columns makes one unique index over all of them.
   const auto etrangere = [](const ColonneSchema &c) { return c.estCle(); };
   for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
-    const QString nom = x.classe == QLatin1Char('A') ? x.table + QStringLiteral("_PK")
-                                                     : x.table + QStringLiteral("_FK") + QString::number(x.numero);
-    s.cles.append({{x.table, nom, nomsEcrits(x.colonnes)}, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
+    const QString nom = nomIndexCle(x);
+    s.cles.append({{x.table, nom, nomsEcrits(x.colonnes), descriptionIndexCle(x)}, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
                                                           : QStringLiteral("CREATE        INDEX ")) +
                                 identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
                                 QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");")});
@@ -109,7 +108,7 @@ IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
     const IndexSchema x = IndexSchema::depuisTexte(ligne);
     const QString colonnes = colonnesAsc(x.colonnes);
     if (colonnes.isEmpty()) continue;
-    s.additionnels.append({{Trim(x.table), Trim(x.nom), nomsEcrits(x.colonnes)}, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+    s.additionnels.append({{Trim(x.table), Trim(x.nom), nomsEcrits(x.colonnes), descriptionIndexModele(x.nom, x.table)}, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                                         identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) +
                                         QLatin1Char('(') + colonnes + QStringLiteral(");")});
   }
@@ -136,7 +135,7 @@ SchemaMySql schemaScript(const ListeTriee &Liste, const Produits &p, bool tables
     for (const ColonneSchema &c : t.colonnes) table.colonnes.append({Trim(c.nom), typeColonne(c, produitUsers), c.estCle()});
     table.colonnes.append({kCpt, typeColonneMySql(QStringLiteral("Int "), QString()), true});
     schema.tables.append(table);
-    schema.index.append({nom, kCpt, {kCpt}});
+    schema.index.append({nom, kCpt, {kCpt}, utf8("la clé zocase_cpt que Zo Case ajoute à la table %1").arg(nom)});
   }
   for (const auto *liste : {&s.cles, &s.additionnels})
     for (const InstructionIndex &i : *liste) schema.index.append(i.index);
