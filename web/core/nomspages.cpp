@@ -1,5 +1,6 @@
 #include "nomspages.h"
 
+#include <functional>
 #include <limits>
 
 #include "clesetrangeres.h"
@@ -38,10 +39,17 @@ QString pageLibre(const QString &base, bool prise, const QString &suffixe, const
          kExtension;
 }
 
-// The pages of the tables of `listes` under each of `prefixes`, lower-cased.
-void ajoutePages(QSet<QString> &noms, const ListesModele &listes, std::initializer_list<const char *> prefixes) {
-  for (const QString &nom : nomsPagesTables(listes.tables))
-    for (const char *prefixe : prefixes) noms.insert(minuscules(QLatin1String(prefixe) + nom + kExtension));
+// The names of the pages of the tables of one site, lower-cased: `lit`
+// fills the lists as that site's run reads the model.
+std::shared_ptr<const QSet<QString>> nomsSite(const QList<FicheMLD> &fiches,
+                                              void (*lit)(const QList<FicheMLD> &, ListesModele &,
+                                                          const std::function<void()> &)) {
+  ListesModele listes;
+  lit(fiches, listes, {});
+  RemplitTables(listes);
+  auto noms = std::make_shared<QSet<QString>>();
+  for (const QString &nom : nomsPagesTables(listes.tables)) noms->insert(minuscules(nom));
+  return noms;
 }
 
 }  // namespace
@@ -72,20 +80,19 @@ QStringList nomsPagesTables(const QStringList &tables) {
 }
 
 bool PagesTablesModele::contient(const QString &fichier) const {
-  if (!noms_) {
-    // Each site's tables as its run reads them: the management site lists
-    // every table, the query site those with columns but its users table.
-    auto noms = std::make_shared<QSet<QString>>();
-    ListesModele gestion, requetes;
-    LitModeleMLD(fiches_, gestion);
-    RemplitTables(gestion);
-    ajoutePages(*noms, gestion, {"tbl_"});
-    LitModeleRequetes(fiches_, requetes);
-    RemplitTables(requetes);
-    ajoutePages(*noms, requetes, {"sel_", "req_"});
-    noms_ = std::move(noms);
-  }
-  return noms_->contains(minuscules(fichier));
+  const QString nom = minuscules(fichier);
+  if (!nom.endsWith(kExtension)) return false;
+  // Each site's tables as its run reads them: the management site lists
+  // every table, the query site those with columns but its users table.
+  const auto dans = [&nom](const char *prefixe, std::shared_ptr<const QSet<QString>> &noms,
+                           const std::function<std::shared_ptr<const QSet<QString>>()> &lit) {
+    if (!nom.startsWith(QLatin1String(prefixe))) return false;
+    if (!noms) noms = lit();
+    return noms->contains(nom.mid(int(qstrlen(prefixe)), nom.size() - int(qstrlen(prefixe)) - kExtension.size()));
+  };
+  const auto gestion = [this] { return nomsSite(fiches_, LitModeleMLD); };
+  const auto requetes = [this] { return nomsSite(fiches_, LitModeleRequetes); };
+  return dans("tbl_", gestion_, gestion) || dans("sel_", requetes_, requetes) || dans("req_", requetes_, requetes);
 }
 
 QString nomPageAcces(const QString &nomBase, const PagesTablesModele &pagesTables) {

@@ -26,8 +26,8 @@ QStringList nomsPagesTables(const QStringList &tables);
 
 // The pages that the sites of a model name after its tables: the
 // management site's "tbl_" pages and the query site's "Sel_" and "Req_"
-// pages, each site's names as its own run makes them. Read from the
-// model's records at the first question, once.
+// pages, each site's names as its own run makes them. Each site's are read
+// from the model's records at the first question that needs them, once.
 class PagesTablesModele {
  public:
   PagesTablesModele() = default;
@@ -37,7 +37,8 @@ class PagesTablesModele {
 
  private:
   QList<FicheMLD> fiches_;
-  mutable std::shared_ptr<const QSet<QString>> noms_;  // lower-cased
+  // Lower-cased, without prefix and extension.
+  mutable std::shared_ptr<const QSet<QString>> gestion_, requetes_;
 };
 
 // The management site's access page: "«NomBase».php3", or
