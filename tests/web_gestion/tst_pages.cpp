@@ -235,7 +235,8 @@ class TstPagesGestion : public QObject {
   }
 
   // A base named like the login form keeps both pages, the login posting to
-  // the access page; a table name with "/" gives a page and a link with "_".
+  // the access page; a table name with "/" gives a page and a link with "_";
+  // a table page keeps its name beside the access page.
   void namesThatMeetStayApart() {
     ecritPreferences(utf8("Oui"), utf8("horizontal"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("noms"));
@@ -254,6 +255,23 @@ class TstPagesGestion : public QObject {
                 .contains("<A HREF=\"tbl_a_b.php3?action=afficher&amp;tri=code\""));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3")))
                 .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
+
+    // A base named with a table page's prefix, whose table takes the access
+    // page's other name: the access page is numbered, the login posts to it
+    // and the table keeps its page.
+    const QString prefixe = env_.chemin(QStringLiteral("tbl_x.mld"));
+    fiches = {zo::test::ficheRecord(QStringLiteral("x_acces")),
+              zo::test::ficheAttribut(QStringLiteral("x_acces"), QStringLiteral("code"), QStringLiteral("Char"), 6,
+                                      QStringLiteral("**"))};
+    QVERIFY(EnvironnementTest::ecritOctets(prefixe, encodeFichesMLD(fiches)));
+    const QString dossier = env_.dossierNeuf(QStringLiteral("prefixe"));
+    const auto rp = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), prefixe, dossier});
+    QCOMPARE(rp.code, 0);
+    QVERIFY(rp.sortie.contains(QStringLiteral("tbl_x_acces_2.php3\n")) && rp.sortie.contains(QStringLiteral("tbl_x_acces.php3\n")));
+    QVERIFY(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.php3")))
+                .contains("<FORM ACTION='tbl_x_acces_2.php3' METHOD=POST>"));
+    QVERIFY(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("tables.htm")))
+                .contains("<A HREF=\"tbl_x_acces.php3?action=afficher&amp;tri=code\""));
   }
 
   // Every column's field, the key's too, is posted under its column field,
