@@ -3,12 +3,14 @@
 // or off), the model as the dialog reads it (a table of small models), the
 // refusals of "&Génère" in their order, and the run's files in their order
 // for each layout and picture style, with a kept start page and a page
-// that cannot be written.
+// that cannot be written; the search page named apart from the query
+// site's page of a table named like the model.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QUrl>
 
 #include "environnement.h"
 #include "etatgenbout.h"
@@ -19,6 +21,7 @@
 #include "pdfrenomme.h"
 #include "imagesboutique.h"
 #include "litteral.h"
+#include "nomspages.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "principal.h"
@@ -365,6 +368,10 @@ class TstCadresBoutique : public QObject {
     QTest::newRow("Horizontal, panier") << utf8("Horizontal") << utf8("panier") << utf8("Catalogue.mld") << utf8("catalogue") << false;
     QTest::newRow("blank, paquet") << QString() << utf8("paquet") << utf8("Catalogue.mld") << utf8("catalogue") << false;
     QTest::newRow("model name without a dot") << utf8("VERTICAL") << utf8("panier") << utf8("catalogue") << utf8("zocase") << true;
+    QTest::newRow("model named like its product table") << utf8("vertical") << utf8("caddy") << utf8("Produit.mld")
+                                                         << utf8("produit") << true;
+    QTest::newRow("model name beginning with a blank") << utf8("vertical") << utf8("caddy") << utf8(" Catalogue.mld")
+                                                       << utf8(" catalogue") << true;
   }
   // The files in their order; the basket picture is the chosen one, the
   // frameset, the menu and the selection buttons follow the menu's side,
@@ -375,6 +382,8 @@ class TstCadresBoutique : public QObject {
     QFETCH(QString, modele);
     QFETCH(QString, base);
     QFETCH(bool, vertical);
+    // The query site of the model writes "Sel_produit.php3" for its table.
+    const QString selection = utf8("Sel_") + base + (base == utf8("produit") ? utf8("_boutique.php3") : utf8(".php3"));
     ecritPreferences(sens, utf8("Oui"), utf8("Oui"));
     const QString chemin = env_.chemin(modele);
     if (!QFile::exists(chemin)) QVERIFY(QFile::copy(modele_, chemin));
@@ -382,7 +391,7 @@ class TstCadresBoutique : public QObject {
     const auto r = boutique(sortie, {utf8("--") + image}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     const QStringList attendu = {utf8("Boutiq.php3"),  utf8("btqmenu.htm"), utf8("boutiq.gif"),  utf8("zocase_connexion.php"),
-                                 utf8("btqvide.php3"), utf8("Sel_") + base + utf8(".php3"),      utf8("nophoto.gif"),
+                                 utf8("btqvide.php3"), selection,                                 utf8("nophoto.gif"),
                                  utf8("devise.gif"),   utf8("Btq_") + base + utf8(".php3"),      utf8("cmd_") + base + utf8(".php3"),
                                  utf8("select.gif"),   utf8("selectn.gif"), utf8("commande.gif"), utf8("commanden.gif"),
                                  utf8("photo.gif"),    utf8("index.php3")};
@@ -395,9 +404,54 @@ class TstCadresBoutique : public QObject {
     QCOMPARE(octets("Boutiq.php3").contains("<FRAMESET COLS='112,*'"), vertical);
     const QByteArray menu = octets("btqmenu.htm");
     QCOMPARE(menu.contains("LEFTMARGIN=0"), vertical);
-    for (const QString &page : {utf8("Sel_") + base + utf8(".php3"), utf8("cmd_") + base + utf8(".php3")})
-      QVERIFY2(menu.contains("<A HREF='" + page.toLatin1() + "' TARGET='bas'"), qPrintable(page));
+    const QByteArray lien = QUrl::toPercentEncoding(base);
+    for (const QByteArray &page : {QUrl::toPercentEncoding(selection, "'"), "cmd_" + lien + ".php3"})
+      QVERIFY2(menu.contains("<A HREF='" + page + "' TARGET='bas'"), page.constData());
+    // The search posts to the list, which leads to the order form, which
+    // links back to the list: each under the name it is written with.
+    const auto page = [&sortie](const QString &f) { return EnvironnementTest::litOctets(QDir(sortie).filePath(f)); };
+    QVERIFY(page(selection).contains("<FORM ACTION='Btq_" + lien + ".php3?tri="));
+    QVERIFY(page(utf8("Btq_") + base + utf8(".php3")).contains("<A HREF='cmd_" + lien + ".php3' TARGET='bas'"));
+    QVERIFY(page(utf8("cmd_") + base + utf8(".php3")).contains("<A HREF='Btq_" + lien + ".php3?tri="));
     QVERIFY(octets("index.php3").contains("<A HREF='Boutiq.php3'>"));
+  }
+
+  // The search page leaves the name of the query site's search page of
+  // every table, as that run names it (cut to 16 characters, "/" repaired,
+  // case aside; no page for a table without columns or for the users
+  // table).
+  void searchPageName_data() {
+    QTest::addColumn<QString>("nomBase");
+    QTest::addColumn<QStringList>("tables");  // each with a key column
+    QTest::addColumn<QStringList>("vides");   // table records without columns
+    QTest::addColumn<QString>("page");
+    QTest::newRow("plain") << utf8("catalogue") << QStringList{utf8("produit")} << QStringList() << utf8("Sel_catalogue.php3");
+    QTest::newRow("table named like the model") << utf8("materiel") << QStringList{utf8("client"), utf8("materiel")}
+                                                << QStringList() << utf8("Sel_materiel_boutique.php3");
+    QTest::newRow("case aside") << utf8("materiel") << QStringList{utf8("MATERIEL")} << QStringList()
+                                << utf8("Sel_materiel_boutique.php3");
+    QTest::newRow("accents folded in the table's page only") << utf8("matériel") << QStringList{utf8("MATÉRIEL")}
+                                                             << QStringList() << utf8("Sel_matériel.php3");
+    QTest::newRow("name cut to 16") << utf8("abcdefghijklmnop") << QStringList{utf8("abcdefghijklmnopqr")} << QStringList()
+                                    << utf8("Sel_abcdefghijklmnop_boutique.php3");
+    QTest::newRow("repaired name") << utf8("achat_vente") << QStringList{utf8("achat/vente")} << QStringList()
+                                   << utf8("Sel_achat_vente_boutique.php3");
+    QTest::newRow("suffix taken") << utf8("outil") << QStringList{utf8("outil"), utf8("outil_boutique")} << QStringList()
+                                  << utf8("Sel_outil_boutique_2.php3");
+    QTest::newRow("table without columns") << utf8("materiel") << QStringList{utf8("client")} << QStringList{utf8("materiel")}
+                                           << utf8("Sel_materiel.php3");
+    QTest::newRow("users table") << utf8("zocase_users") << QStringList{utf8("zocase_users")} << QStringList()
+                                 << utf8("Sel_zocase_users.php3");
+  }
+  void searchPageName() {
+    QFETCH(QString, nomBase);
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, vides);
+    QFETCH(QString, page);
+    QList<FicheMLD> fiches;
+    for (const QString &t : tables + vides) fiches << ficheRecord(t);
+    for (const QString &t : tables) fiches << ficheAttribut(t, utf8("code"), utf8("Char"), 6, utf8("**"));
+    QCOMPARE(nomPageSelectionBoutique(nomBase, PagesTablesModele(fiches)), page);
   }
 
   // A setting and a model name holding quotes and markup land in the menu

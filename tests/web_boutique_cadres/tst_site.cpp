@@ -3,7 +3,9 @@
 // by the driver's shop run, served by PHP 8.2's built-in server and opened
 // in headless Chromium; its FLOAT price listed and ordered as typed; beside
 // it, the three sites of the museum model, whose rooms are numbered within
-// their museum; the start page with the database stopped. Every server and
+// their museum; the three sites of a model named like its product table
+// written into one folder in either order, each menu opening its own page;
+// the start page with the database stopped. Every server and
 // browser run has a time limit and is stopped at the end.
 
 #include <QDir>
@@ -48,6 +50,7 @@ class TstSiteCadresBoutique : public QObject {
   EnvironnementTest env_;
   ServeurMariaDb base_;
   ServeurPhp php_;
+  QString site_;  // the folder the server serves
 
  private Q_SLOTS:
   void initTestCase() {
@@ -78,7 +81,7 @@ class TstSiteCadresBoutique : public QObject {
              qPrintable(sortie));
     QCOMPARE(base_.lignes(utf8("SELECT zocase_btq FROM %1.zocase_cpts").arg(utf8(kBase))), QStringList{utf8("1")});
 
-    const QString site = env_.chemin(QStringLiteral("boutique"));
+    const QString site = site_ = env_.chemin(QStringLiteral("boutique"));
     QDir().mkpath(site);
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("shop"), modele, site, utf8("--produits=produit"),
                                                    utf8("--prix=prix"), utf8("--paquet")});
@@ -148,6 +151,49 @@ class TstSiteCadresBoutique : public QObject {
     QCOMPARE(base_.lignes(QStringLiteral("SELECT code_musee, num_salle, nom_salle FROM musees.salle")), QStringList{utf8("LV|12.00|Denon")});
     QCOMPARE(base_.lignes(utf8("SELECT `num_œuvre`, num_artiste, num_salle, code_musee, titre FROM musees.`œuvre`")),
              QStringList{utf8("7.00|1.00|12.00|LV|La Joconde")});
+  }
+
+  // A model named like its product table, its three sites written into one
+  // folder, in two orders: the query site's search page of the table and
+  // the shop's product search keep a page each, the folders end alike, and
+  // in each the menus open their own pages.
+  void sitesOfOneFolderKeepTheirPages() {
+    const QString modele = env_.chemin(QStringLiteral("materiel.mld"));
+    const QString m = utf8("materiel");
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD({ficheRecord(m, utf8("Matériel loué")), ficheAttribut(m, utf8("ref"), utf8("Char"), 8, utf8("**")),
+                                 ficheAttribut(m, utf8("libelle"), utf8("Char"), 40), ficheAttribut(m, utf8("prix"), utf8("Num "), 8)})));
+    const QString chargement = base_.chargeScriptModele(modele, env_.chemin(QStringLiteral("materiel.sql")));
+    QVERIFY2(chargement.isEmpty(), qPrintable(chargement));
+    QString sortie;
+    QVERIFY2(base_.execute(QStringLiteral("GRANT ALL ON materiel.* TO 'zolocal'@'localhost';"
+                                          "INSERT INTO materiel.materiel (ref, libelle, prix) VALUES ('P1', 'Perceuse', 89);"),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QStringList requetes = {QStringLiteral("web-query")};
+    const QStringList boutique = {QStringLiteral("shop"), utf8("--produits=materiel"), utf8("--prix=prix")};
+    const QStringList gestion = {QStringLiteral("web-site")};
+    const QList<QPair<QString, QList<QStringList>>> ordres = {{QStringLiteral("requetes-boutique"), {requetes, boutique, gestion}},
+                                                             {QStringLiteral("boutique-requetes"), {gestion, boutique, requetes}}};
+    QStringList fichiers;
+    for (const auto &[nom, operations] : ordres) {
+      const QString dossier = QDir(site_).filePath(nom);
+      QVERIFY(QDir().mkpath(dossier));
+      for (const QStringList &operation : operations) {
+        const auto r = EnvironnementTest::lanceDriver(QStringList{operation.first(), modele, dossier} + operation.mid(1));
+        QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+      }
+      const QStringList ici = QDir(dossier).entryList(QDir::Files, QDir::Name);
+      QVERIFY(ici.contains(utf8("Sel_materiel.php3")) && ici.contains(utf8("Sel_materiel_boutique.php3")));
+      if (fichiers.isEmpty()) fichiers = ici;
+      QCOMPARE(ici, fichiers);
+      for (const QString &f : ici)
+        QVERIFY2(EnvironnementTest::litOctets(QDir(dossier).filePath(f)) ==
+                     EnvironnementTest::litOctets(QDir(QDir(site_).filePath(ordres[0].first)).filePath(f)),
+                 qPrintable(f));
+      const bool ok = Scenario::lance(QStringLiteral("web_boutique_cadres/dossierpartage.js"), {php_.adresse(), nom}, &sortie);
+      QVERIFY2(ok, qPrintable(nom + QLatin1Char('\n') + sortie + QStringLiteral("\n--- php ---\n") + php_.journal()));
+    }
   }
 
   // Last, for it stops the database: the start page says so instead of

@@ -175,22 +175,43 @@ class TstPagesGestion : public QObject {
     QVERIFY(!etat.infoVisible && !etat.picVisible);
   }
 
+  // The access page leaves the names of the other pages of the folder: the
+  // fixed pages, the prefixes of the pages named after a table or a model,
+  // and the table pages the model's sites write, case aside (a table
+  // without columns has a management page only).
   void accessPageName_data() {
     QTest::addColumn<QString>("nomBase");
+    QTest::addColumn<QStringList>("tables");  // each with a key column
+    QTest::addColumn<QStringList>("vides");   // table records without columns
     QTest::addColumn<QString>("page");
-    QTest::newRow("plain") << utf8("ventes") << utf8("ventes.php3");
-    QTest::newRow("login form") << utf8("gestion") << utf8("gestion_acces.php3");
-    QTest::newRow("index, any case") << utf8("INDEX") << utf8("INDEX_acces.php3");
-    QTest::newRow("start page") << utf8("vide") << utf8("vide_acces.php3");
-    QTest::newRow("query site") << utf8("Consult") << utf8("Consult_acces.php3");
-    QTest::newRow("shop start page") << utf8("btqvide") << utf8("btqvide_acces.php3");
-    QTest::newRow("table page") << utf8("tbl_client") << utf8("tbl_client_acces.php3");
-    QTest::newRow("near name") << utf8("gestions") << utf8("gestions.php3");
+    QTest::newRow("plain") << utf8("ventes") << QStringList{utf8("ventes")} << QStringList() << utf8("ventes.php3");
+    QTest::newRow("login form") << utf8("gestion") << QStringList() << QStringList() << utf8("gestion_acces.php3");
+    QTest::newRow("index, any case") << utf8("INDEX") << QStringList() << QStringList() << utf8("INDEX_acces.php3");
+    QTest::newRow("start page") << utf8("vide") << QStringList() << QStringList() << utf8("vide_acces.php3");
+    QTest::newRow("query site") << utf8("Consult") << QStringList() << QStringList() << utf8("Consult_acces.php3");
+    QTest::newRow("shop start page") << utf8("btqvide") << QStringList() << QStringList() << utf8("btqvide_acces.php3");
+    QTest::newRow("table page") << utf8("tbl_client") << QStringList() << QStringList() << utf8("tbl_client_acces.php3");
+    QTest::newRow("near name") << utf8("gestions") << QStringList() << QStringList() << utf8("gestions.php3");
+    QTest::newRow("query page of a table named _acces") << utf8("sel_x") << QStringList{utf8("x_acces")} << QStringList()
+                                                        << utf8("sel_x_acces_2.php3");
+    QTest::newRow("result page, case aside") << utf8("req_x") << QStringList{utf8("X_ACCES"), utf8("x_acces_2")}
+                                             << QStringList() << utf8("req_x_acces_3.php3");
+    QTest::newRow("management page of a table without columns") << utf8("tbl_x") << QStringList() << QStringList{utf8("x_acces")}
+                                                                << utf8("tbl_x_acces_2.php3");
+    QTest::newRow("no query page of a table without columns") << utf8("sel_x") << QStringList() << QStringList{utf8("x_acces")}
+                                                              << utf8("sel_x_acces.php3");
+    QTest::newRow("repaired table name") << utf8("tbl_a") << QStringList{utf8("a/acces")} << QStringList()
+                                         << utf8("tbl_a_acces_2.php3");
   }
   void accessPageName() {
     QFETCH(QString, nomBase);
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, vides);
     QFETCH(QString, page);
-    QCOMPARE(nomPageAcces(nomBase), page);
+    QList<FicheMLD> fiches;
+    for (const QString &t : tables + vides) fiches << zo::test::ficheRecord(t);
+    for (const QString &t : tables) fiches << zo::test::ficheAttribut(t, utf8("code"), utf8("Char"), 6, utf8("**"));
+    QCOMPARE(nomPageAcces(nomBase, PagesTablesModele(fiches)), page);
   }
 
   // Tables whose names repair alike each get a name of their own; a name
@@ -214,7 +235,8 @@ class TstPagesGestion : public QObject {
   }
 
   // A base named like the login form keeps both pages, the login posting to
-  // the access page; a table name with "/" gives a page and a link with "_".
+  // the access page; a table name with "/" gives a page and a link with "_";
+  // a table page keeps its name beside the access page.
   void namesThatMeetStayApart() {
     ecritPreferences(utf8("Oui"), utf8("horizontal"));
     const QString sortie = env_.dossierNeuf(QStringLiteral("noms"));
@@ -233,6 +255,23 @@ class TstPagesGestion : public QObject {
                 .contains("<A HREF=\"tbl_a_b.php3?action=afficher&amp;tri=code\""));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("tbl_a_b.php3")))
                 .contains("include(__DIR__ . \"/tbl_a_b.php3\");"));
+
+    // A base named with a table page's prefix, whose table takes the access
+    // page's other name: the access page is numbered, the login posts to it
+    // and the table keeps its page.
+    const QString prefixe = env_.chemin(QStringLiteral("tbl_x.mld"));
+    fiches = {zo::test::ficheRecord(QStringLiteral("x_acces")),
+              zo::test::ficheAttribut(QStringLiteral("x_acces"), QStringLiteral("code"), QStringLiteral("Char"), 6,
+                                      QStringLiteral("**"))};
+    QVERIFY(EnvironnementTest::ecritOctets(prefixe, encodeFichesMLD(fiches)));
+    const QString dossier = env_.dossierNeuf(QStringLiteral("prefixe"));
+    const auto rp = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), prefixe, dossier});
+    QCOMPARE(rp.code, 0);
+    QVERIFY(rp.sortie.contains(QStringLiteral("tbl_x_acces_2.php3\n")) && rp.sortie.contains(QStringLiteral("tbl_x_acces.php3\n")));
+    QVERIFY(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("gestion.php3")))
+                .contains("<FORM ACTION='tbl_x_acces_2.php3' METHOD=POST>"));
+    QVERIFY(EnvironnementTest::litOctets(QDir(dossier).filePath(QStringLiteral("tables.htm")))
+                .contains("<A HREF=\"tbl_x_acces.php3?action=afficher&amp;tri=code\""));
   }
 
   // Every column's field, the key's too, is posted under its column field,

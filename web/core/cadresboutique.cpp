@@ -65,7 +65,7 @@ QStringList GenereMenuBoutique(RunBoutique &run, bool vertical) {
   // The two buttons: search page and order form, each a link and its
   // picture; the pictures change under the mouse (display()).
   const QStringList selection = lignesModele(
-      gabaritCadres::selection, {{u"page", lienHtml(QStringLiteral("Sel_") + run.nomBase + QStringLiteral(".php3"))}});
+      gabaritCadres::selection, {{u"page", lienHtml(run.pageSelection)}});
   const QStringList commande = lignesModele(
       gabaritCadres::commande, {{u"page", lienHtml(QStringLiteral("cmd_") + run.nomBase + QStringLiteral(".php3"))}});
   const QStringList corps =

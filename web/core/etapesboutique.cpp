@@ -85,7 +85,7 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
       // of the shop that connects.
       {nomFichierConnexion(), C::Toujours, {connexion}},
       {utf8("btqvide.php3"), C::Toujours, {compteur}},
-      {utf8("Sel_«nombase».php3"), C::Toujours, {page(GenereSelectionProduits)}},
+      {utf8("«selection»"), C::Toujours, {page(GenereSelectionProduits)}},
       {utf8("nophoto.gif"), C::Toujours, {image("nophoto")}},
       {utf8("devise.gif"), C::Toujours, {image("devise")}},
       {utf8("Btq_«nombase».php3"), C::Toujours, {page(GenereListeProduits)}},
@@ -102,9 +102,9 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
   return etapes;
 }
 
-QString nomFichierEtape(const EtapeBoutique &etape, const QString &nomBase) {
+QString nomFichierEtape(const EtapeBoutique &etape, const RunBoutique &run) {
   QString nom = etape.fichier;
-  return nom.replace(utf8("«nombase»"), nomBase);
+  return nom.replace(utf8("«selection»"), run.pageSelection).replace(utf8("«nombase»"), run.nomBase);
 }
 
 bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options) {

@@ -33,15 +33,17 @@ enum class IssueAppel {
 using AppelEtape = std::function<IssueAppel(RunBoutique &, const QString &fichier)>;
 
 struct EtapeBoutique {
-  QString fichier;  // "Sel_«nombase».php3": «nombase» stands for NomBase
+  // "Btq_«nombase».php3": «nombase» stands for NomBase, «selection» for
+  // the product search page's name.
+  QString fichier;
   ConditionEtape condition;
   std::vector<AppelEtape> appels;  // the busy picture turns between two calls
 };
 
 // The steps in the order of the run.
 const std::vector<EtapeBoutique> &etapesBoutique();
-// The file name of a step for NomBase.
-QString nomFichierEtape(const EtapeBoutique &etape, const QString &nomBase);
+// The file name of a step in the run.
+QString nomFichierEtape(const EtapeBoutique &etape, const RunBoutique &run);
 bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options);
 
 // The page writers: each returns the page's lines (CR LF and Windows-1252
@@ -49,7 +51,7 @@ bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options);
 // in it (see RunBoutique).
 QStringList GenereBoutiqueCadres(RunBoutique &run, bool vertical);  // Boutiq.php3
 QStringList GenereMenuBoutique(RunBoutique &run, bool vertical);    // btqmenu.htm
-QStringList GenereSelectionProduits(RunBoutique &run);              // Sel_«nombase».php3
+QStringList GenereSelectionProduits(RunBoutique &run);              // run.pageSelection
 QStringList GenereListeProduits(RunBoutique &run);                  // Btq_«nombase».php3
 QStringList GenereBonCommande(RunBoutique &run);                    // cmd_«nombase».php3
 

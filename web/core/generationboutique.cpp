@@ -9,6 +9,7 @@
 #include "litteral.h"
 #include "modeleweb.h"
 #include "motdepasse.h"
+#include "nomspages.h"
 #include "pagesphp.h"
 #include "plateforme.h"
 #include "scriptmysql.h"
@@ -126,6 +127,9 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   RunBoutique run;
   run.options = o;
   run.nomBase = r.nomBase;
+  // Named apart from the query site's search page of a table named like
+  // the model, which the same folder may hold.
+  run.pageSelection = nomPageSelectionBoutique(r.nomBase, PagesTablesModele(modele.lu.fiches));
   run.dossier = dossier.absoluteFilePath();
   run.listes = dialogue.listes;
   // The product table found by its folded name, ready for the writers.
@@ -138,7 +142,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   QList<std::pair<QString, int>> fichiers;  // name, number in the batch, -1 (failed) or kIndex
   for (const EtapeBoutique &etape : etapesBoutique()) {
     if (!conditionRemplie(etape.condition, o)) continue;
-    const QString nom = nomFichierEtape(etape, r.nomBase);
+    const QString nom = nomFichierEtape(etape, run);
     IssueAppel issue = IssueAppel::Ecrit;
     run.numeroLot = -1;
     for (const AppelEtape &appel : etape.appels) {

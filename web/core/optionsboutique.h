@@ -55,6 +55,8 @@ struct RunBoutique {
   OptionsBoutique options;
   const PreferencesWeb &p() const { return options.preferences; }
   QString nomBase;  // NomBase, lower case (never empty in a run)
+  // The product search page (nomPageSelectionBoutique), which the menu opens.
+  QString pageSelection;
   QString dossier;  // the output folder, absolute; writers name files in it
   ListesModele listes;  // Liste, Libels, tables
 

@@ -1,14 +1,10 @@
 #include "pagesgestion.h"
 
-#include <QSet>
-#include <limits>
-
 #include "fragments.h"
 #include "lignesweb.h"
 #include "litteral.h"
 #include "modeletexte.h"
 #include "motdepasse.h"
-#include "nomlibre.h"
 #include "pagesphp.h"
 #include "texte.h"
 #include "zo_web_modeles.h"
@@ -29,20 +25,6 @@ QStringList lignesCadres(bool vertical, const char *bordureHorizontale) {
 QString grasGestion(const PreferencesWeb &p) { return titresGras(p) ? QStringLiteral("<B>") : QString(); }
 QString finGrasGestion(const PreferencesWeb &p) { return titresGras(p) ? QStringLiteral("</B>") : QString(); }
 
-// Pages the generators write themselves, by base name, and the prefixes of
-// their per-table pages.
-const QStringList &pagesReservees() {
-  static const QStringList l = {QStringLiteral("gestion"), QStringLiteral("index"),   QStringLiteral("vide"),
-                                QStringLiteral("consult"), QStringLiteral("reqvide"), QStringLiteral("boutiq"),
-                                QStringLiteral("btqvide")};
-  return l;
-}
-const QStringList &prefixesReserves() {
-  static const QStringList l = {QStringLiteral("tbl_"), QStringLiteral("sel_"), QStringLiteral("req_"),
-                                QStringLiteral("btq_"), QStringLiteral("cmd_")};
-  return l;
-}
-
 }  // namespace
 
 const IndexListes &ContexteSite::index() const {
@@ -52,41 +34,9 @@ const IndexListes &ContexteSite::index() const {
   return *index_;
 }
 
-QString nomPageAcces(const QString &nomBase) {
-  const QString m = minuscules(nomBase);
-  bool reserve = pagesReservees().contains(m);
-  for (const QString &prefixe : prefixesReserves()) reserve = reserve || m.startsWith(prefixe);
-  return nomBase + (reserve ? QStringLiteral("_acces.php3") : QStringLiteral(".php3"));
-}
-
 const QStringList &ContexteSite::nomsPages() const {
   if (!nomsPages_) nomsPages_ = std::make_shared<const QStringList>(nomsPagesTables(listes ? listes->tables : QStringList()));
   return *nomsPages_;
-}
-
-QStringList nomsPagesTables(const QStringList &tables) {
-  const auto repare = [](const QString &table) { return table.contains(QLatin1Char('/')) || table.contains(QLatin1Char('\\')); };
-  QSet<QString> pris;
-  for (const QString &entree : tables) {
-    const QString table = Trim(LigneIdentifiant::depuisTexte(entree).table);
-    if (!repare(table)) pris.insert(minuscules(table));
-  }
-  QStringList noms;
-  NomsLibres libres;
-  for (const QString &entree : tables) {
-    const QString table = Trim(LigneIdentifiant::depuisTexte(entree).table);
-    if (!repare(table)) {
-      noms << table;
-      continue;
-    }
-    QString base = table;
-    base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    const QString nom = libres.nomLibre(base, std::numeric_limits<int>::max(),
-                                        [&pris](const QString &n) { return pris.contains(minuscules(n)); });
-    pris.insert(minuscules(nom));
-    noms << nom;
-  }
-  return noms;
 }
 
 QString nomPageDeTable(const QString &prefixe, const ContexteSite &c, int i) {
@@ -113,7 +63,7 @@ QStringList GenereIdentification(const ContexteSite &c) {
                                     {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
                                     {u"fondMenu", attributCouleur("BGCOLOR", p.CouleurMenu)},
                                     {u"espaceFinal", QStringLiteral(" ")},
-                                    {u"action", dq(lienHtml(nomPageAcces(c.nomBase)))},
+                                    {u"action", dq(lienHtml(nomPageAcces(c.nomBase, c.pagesTables)))},
                                     {u"fondBouton", fondBouton(p.Couleur)},
                                     {u"titresGras", p.TitresGras}}
                           .lignes(u"meta", meta)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "listesmodele.h"
+#include "nomspages.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -29,17 +30,11 @@ struct ContexteSite {
   // page that needs them, as index() is.
   const QStringList &nomsPages() const;
   mutable std::shared_ptr<const QStringList> nomsPages_ = {};
+  // The pages the model's sites name after its tables, which the access
+  // page must not take (the run gives the model's records).
+  PagesTablesModele pagesTables = {};
 };
 
-// The access page: "«NomBase».php3", or "«NomBase»_acces.php3" when that
-// name is one of the pages the generators write themselves.
-QString nomPageAcces(const QString &nomBase);
-// What names the pages of each table of `tables` (prefix and extension
-// aside), in its order: the table's name, with "_" for "/" and "\" in it.
-// A repaired name that a table's own name, or an earlier repaired one,
-// already takes (without regard to case) gets "_2", "_3"..., so that every
-// table has pages and links of its own whatever its name.
-QStringList nomsPagesTables(const QStringList &tables);
 // `prefixe` + the name of table `i`'s pages + ".php3".
 QString nomPageDeTable(const QString &prefixe, const ContexteSite &c, int i);
 // "tbl_«table».php3" of table `i`.

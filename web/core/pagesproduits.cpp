@@ -87,8 +87,8 @@ bool commencePar(const QString &colonne, const QString &prefixe) {
   return nomReplie(colonne).startsWith(debut);
 }
 
-QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + Trim(nomBase) + QStringLiteral(".php3"); }
-QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + Trim(nomBase) + QStringLiteral(".php3"); }
+QString pageListe(const QString &nomBase) { return QStringLiteral("Btq_") + nomBase + QStringLiteral(".php3"); }
+QString pageCommande(const QString &nomBase) { return QStringLiteral("cmd_") + nomBase + QStringLiteral(".php3"); }
 
 QString echoHtml(const QString &texte) { return dq(echappeHtml(texte)); }
 

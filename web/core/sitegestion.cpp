@@ -129,13 +129,14 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   ClasseCles(etat.listes);
 
   ContexteSite c{r.nomBase, p, &etat.listes, 0};
+  c.pagesTables = PagesTablesModele(r.fiches);
   const bool vertical = sensVertical(p);
   etat.AnimeProgression();
   ecrit(nomFichierConnexion(), lignesConnexion(r.nomBase, p));
   if (utilisateursActifs(p)) {
     ecrit(QStringLiteral("gestion.php3"), GenereIdentification(c));
     etat.AnimeProgression();
-    ecrit(nomPageAcces(r.nomBase), GenereAcces(c, vertical));
+    ecrit(nomPageAcces(r.nomBase, c.pagesTables), GenereAcces(c, vertical));
   } else {
     etat.AnimeProgression();
     ecrit(QStringLiteral("gestion.php3"), GenereGestionCadres(c, vertical));
