@@ -73,17 +73,40 @@ QString dossierDeDepart() {
   return dossier;
 }
 
-QString fichierEnregistre(const QString &saisi, const QString &extension) {
-  if (saisi.isEmpty()) return saisi;
-  // Blanks and dots at the end of a name are no part of it (as Windows
-  // names files): "plan ." is the file "plan", then given its extension.
+namespace {
+
+// `saisi` with its name's trailing blanks and dots dropped (as Windows names
+// files: "plan ." is the file "plan"); empty for a name of them alone.
+QString sansFinDeNom(const QString &saisi) {
   const QString typee = QFileInfo(saisi).fileName();
   QString nom = typee;
   while (nom.endsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char('.'))) nom.chop(1);
   if (nom.isEmpty() && !typee.isEmpty()) return QString();
-  const QString chemin = saisi.left(saisi.size() - typee.size()) + nom;
-  const bool sansExtension = !extension.isEmpty() && QFileInfo(nom).suffix().isEmpty();
-  return trouveFichier(sansExtension ? chemin + QLatin1Char('.') + extension : chemin);
+  return saisi.left(saisi.size() - typee.size()) + nom;
+}
+
+}  // namespace
+
+QString fichierEnregistre(const QString &saisi, const QString &extension, AjoutExtension ajout) {
+  if (saisi.isEmpty()) return saisi;
+  const QString chemin = sansFinDeNom(saisi);
+  if (chemin.isEmpty()) return QString();
+  const QString suffixe = QFileInfo(chemin).suffix();
+  const bool ajoute = !extension.isEmpty() && (ajout == AjoutExtension::siAucune
+                                                   ? suffixe.isEmpty()
+                                                   : !egalSansCasse(suffixe, extension));
+  return trouveFichier(ajoute ? chemin + QLatin1Char('.') + extension : chemin);
+}
+
+QString fichierOuvert(const QString &saisi, const QString &extension) {
+  const QString chemin = sansFinDeNom(saisi);
+  if (chemin.isEmpty()) return QString();
+  QStringList essais;
+  if (!extension.isEmpty() && QFileInfo(chemin).suffix().isEmpty()) essais << chemin + QLatin1Char('.') + extension;
+  essais << chemin;
+  for (const QString &essai : essais)
+    if (const QString trouve = trouveFichier(essai); QFileInfo(trouve).isFile()) return trouve;
+  return QString();
 }
 
 bool nomFichierAccepte(const QString &nom) {

@@ -58,13 +58,27 @@ QString nomAvecExtension(const QString &saisi, const QString &extension);
 // relative to. Nothing here changes the process's current folder.
 QString dossierDeDepart();
 
+// When a name typed in a file dialog takes the dialog's extension: only
+// when it has none (a model saved as "plan.txt" stays "plan.txt"), or
+// whenever it does not already end in it (a print to a PDF file:
+// "affiche.png" is "affiche.png.pdf", so the PDF never replaces the image).
+enum class AjoutExtension { siAucune, saufPresente };
+
 // The file a save dialog writes for the path typed in it: the name's
-// trailing blanks and dots dropped, `extension` added when the name has
-// none, then found as trouveFichier() finds it, so that an existing file or
-// folder spelt in another letter case is the one written into. Empty for an
-// empty path (the dialog was cancelled) and for a name of blanks and dots
-// alone, which names no file.
-QString fichierEnregistre(const QString &saisi, const QString &extension);
+// trailing blanks and dots dropped, `extension` added as `ajout` says, then
+// found as trouveFichier() finds it, so that an existing file or folder
+// spelt in another letter case is the one written into. Empty for an empty
+// path (the dialog was cancelled) and for a name of blanks and dots alone,
+// which names no file.
+QString fichierEnregistre(const QString &saisi, const QString &extension,
+                          AjoutExtension ajout = AjoutExtension::siAucune);
+
+// The file an open dialog opens for the path typed in it, found as
+// trouveFichier() finds it (the newest of the files named alike but for
+// case): the name's trailing blanks and dots dropped, and, when it has no
+// extension, `extension` (the filter's) added first, the name alone
+// second. Empty when no file answers.
+QString fichierOuvert(const QString &saisi, const QString &extension);
 
 // Whether `nom`, typed by the user, can name a file of a folder: not empty,
 // neither "." nor "..", no "/" and no NUL. Blanks, accents and long names

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -16,11 +17,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "cadreecran.h"
 #include "cheminsmodele.h"
 #include "couleurs.h"
+#include "fichiers.h"
 #include "texte.h"
 #include "twips.h"
 
@@ -171,10 +174,6 @@ std::optional<QString> PlateformeQt::saisie(const QString &invite, const QString
   return boite.textValue();
 }
 
-QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
-  return QFileDialog::getOpenFileName(fenetreActive(), titre, dossier, filtre);
-}
-
 namespace {
 
 // A warning or question of a file dialog, Non by default.
@@ -186,8 +185,9 @@ int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButton
 // The file a name typed in a file dialog writes (fichierEnregistre), or
 // empty, the dialog saying why, when the name names no file or the file's
 // folder does not exist.
-QString cibleEcrivable(QWidget *dialogue, const QString &saisi, const QString &extension) {
-  const QString cible = fichierEnregistre(saisi, extension);
+QString cibleEcrivable(QWidget *dialogue, const QString &saisi, const QString &extension,
+                       AjoutExtension ajout = AjoutExtension::siAucune) {
+  const QString cible = fichierEnregistre(saisi, extension, ajout);
   if (cible.isEmpty()) {
     avertit(dialogue, nomIncorrect(QFileInfo(saisi).fileName()));
     return {};
@@ -205,17 +205,59 @@ bool remplacementAccepte(QWidget *dialogue, const QString &cible) {
                                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Whether the printer will be able to write the PDF file `cible`, which it
+// would otherwise fail to open without a word: the dialog says why not,
+// naming the file and giving the system's reason. A file made by the trial
+// goes again.
+bool pdfEcrivable(QWidget *dialogue, const QString &cible) {
+  const bool existait = QFileInfo::exists(cible);
+  QFile essai(cible);
+  if (!essai.open(QIODevice::Append)) {
+    avertit(dialogue, fichierNonEcrivable(cible, essai.errorString()));
+    return false;
+  }
+  essai.close();
+  if (!existait) essai.remove();
+  return true;
+}
+
+// A name typed in a file dialog that names no file yet: a folder in any
+// letter case opens it, a pattern ("*.mpt") shows what it matches. True
+// when it did either, the dialog staying open.
+bool suitDossierOuMotif(QFileDialog *dialogue, const QString &saisi) {
+  if (QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
+    dialogue->setDirectory(trouveDossier(QFileInfo(saisi).path()));
+    dialogue->setNameFilter(QFileInfo(saisi).fileName());
+    return true;
+  }
+  const QString dossier = trouveDossier(saisi);
+  if (!QFileInfo(dossier).isDir()) return false;
+  dialogue->setDirectory(dossier);
+  if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nom->clear();
+  return true;
+}
+
+// The extension of a filter's first pattern ("M.L.D. (*.mld)" gives
+// "mld"), empty for "(*)".
+QString extensionDuFiltre(const QString &filtre) {
+  static const QRegularExpression motif(QStringLiteral("\\*\\.([^\\s*;()]+)"));
+  return motif.match(filtre).captured(1);
+}
+
 // The save dialog. The path typed is looked up as the program will write
 // it (fichierEnregistre: trailing blanks and dots dropped, extension added,
 // folders and name found whatever their letter case), and the question
 // before replacing a file is asked of that file, not of the bare name
 // typed; a folder that does not exist is told, the dialog staying open. A name that is an existing folder
 // in another case opens it, as one spelt exactly does.
+// For a print to a file (`ajout` saufPresente), ".pdf" is added to any
+// name that does not end in it, and the dialog stays open on a file the
+// printer could not write.
 class DialogueEnregistrement : public QFileDialog {
  public:
   DialogueEnregistrement(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
-                         const QString &extension)
-      : QFileDialog(parent, titre, propose, filtre), extension_(extension) {
+                         const QString &extension, AjoutExtension ajout = AjoutExtension::siAucune)
+      : QFileDialog(parent, titre, propose, filtre), extension_(extension), ajout_(ajout) {
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     // The desktop's own dialog would ask its question of the bare name.
@@ -234,28 +276,59 @@ class DialogueEnregistrement : public QFileDialog {
       QFileDialog::accept();
       return;
     }
-    // A pattern ("*.mpt", the name proposed for a new file) names no file:
-    // the list shows what it matches.
-    if (QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
-      setDirectory(trouveDossier(QFileInfo(saisi).path()));
-      setNameFilter(QFileInfo(saisi).fileName());
-      return;
-    }
-    const QString dossier = trouveDossier(saisi);
-    if (QFileInfo(dossier).isDir()) {
-      setDirectory(dossier);
-      if (auto *nom = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nom->clear();
-      return;
-    }
+    // A pattern (the name proposed for a new file may be "*.mpt") or a
+    // folder in another case.
+    if (suitDossierOuMotif(this, saisi)) return;
     // The dialog stays open on a name that cannot be written, and says why.
-    const QString cible = cibleEcrivable(this, saisi, extension_);
-    if (cible.isEmpty() || QFileInfo(cible).isDir() || !remplacementAccepte(this, cible)) return;
+    const QString cible = cibleEcrivable(this, saisi, extension_, ajout_);
+    if (cible.isEmpty() || QFileInfo(cible).isDir()) return;
+    if (ajout_ == AjoutExtension::saufPresente && !pdfEcrivable(this, cible)) return;
+    if (!remplacementAccepte(this, cible)) return;
     choisi_ = cible;
     QDialog::accept();
   }
 
  private:
   QString extension_;
+  AjoutExtension ajout_;
+  QString choisi_;
+};
+
+// The open dialog. The name typed is looked up as every path the programs
+// open (fichierOuvert): "saison.mld" or "saison" opens "saison.MLD", the
+// newest of its twins. A folder in another case opens it; a name that no
+// file answers is told, the dialog staying open.
+class DialogueOuverture : public QFileDialog {
+ public:
+  DialogueOuverture(QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre)
+      : QFileDialog(parent, titre, dossier, filtre) {
+    setAcceptMode(AcceptOpen);
+    // Qt's own check would refuse a name spelt in another case before
+    // accept() could look it up.
+    setFileMode(AnyFile);
+    setOptions(DontUseNativeDialog);
+  }
+
+  const QString &choisi() const { return choisi_; }
+
+  void accept() override {
+    const QStringList fichiers = selectedFiles();
+    const QString saisi = fichiers.value(0);
+    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (suitDossierOuMotif(this, saisi)) return;
+    const QString fichier = fichierOuvert(saisi, extensionDuFiltre(selectedNameFilter()));
+    if (fichier.isEmpty()) {
+      avertit(this, fichierAbsent(saisi));
+      return;
+    }
+    choisi_ = fichier;
+    QDialog::accept();
+  }
+
+ private:
   QString choisi_;
 };
 
@@ -270,6 +343,20 @@ QString dossierAbsent(const QString &dossier) {
 }
 
 QString nomIncorrect(const QString &nom) { return QStringLiteral("« %1 » ne peut pas nommer un fichier.").arg(nom); }
+
+QString fichierAbsent(const QString &chemin) {
+  return QStringLiteral("Le fichier %1 n'existe pas.\nVérifiez le nom du fichier.").arg(chemin);
+}
+
+QString fichierNonEcrivable(const QString &chemin, const QString &raison) {
+  return avecRaison(QStringLiteral("Impossible d'écrire le fichier %1").arg(chemin), raison);
+}
+
+QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
+  DialogueOuverture dialogue(fenetreActive(), titre, dossier, filtre);
+  if (dialogue.exec() != QDialog::Accepted) return QString();
+  return dialogue.choisi();
+}
 
 QString PlateformeQt::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
                                           const QString &extension) {
@@ -316,27 +403,32 @@ std::unique_ptr<QPrinter> imprimantePour(const QString &titre, const QString &pd
 }
 
 // The print dialog. A PDF file is named as the save dialogs name files:
-// the name's trailing blanks and dots dropped, ".pdf" added to a name
-// without extension, and the question before replacing it asked of that
-// file, Non by default (Qt's own dialog asks only of the name as typed).
+// the name's trailing blanks and dots dropped, ".pdf" added to any name
+// that does not end in it, the question before replacing it asked of that
+// file, Non by default, and a file the printer could not write told with
+// the system's reason. Qt's own checks would look at the name as typed, in
+// English for a refusal: OK comes here first, and Qt's checks stay for a
+// printer only.
 class DialogueImpression : public QPrintDialog {
  public:
-  using QPrintDialog::QPrintDialog;
+  DialogueImpression(QPrinter *imprimante, QWidget *parent) : QPrintDialog(imprimante, parent) {
+    auto *boutons = findChild<QDialogButtonBox *>();
+    if (boutons && disconnect(boutons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+      connect(boutons, &QDialogButtonBox::accepted, this, &DialogueImpression::verifie);
+  }
 
-  void accept() override {
+ private:
+  void verifie() {
     auto *nom = findChild<QLineEdit *>(QStringLiteral("filename"));
-    QString cible;
-    if (nom && nom->isEnabled() && !nom->text().isEmpty()) {
-      const QString saisi = nom->text();
-      cible = cibleEcrivable(this, saisi, QStringLiteral("pdf"));
-      if (cible.isEmpty()) return;
-      // Qt's own question was asked of the name as typed.
-      if (cible != saisi && !remplacementAccepte(this, cible)) return;
-      nom->setText(cible);
+    if (!nom || !nom->isEnabled() || nom->text().isEmpty()) {
+      QMetaObject::invokeMethod(this, "_q_checkFields");
+      return;
     }
-    QPrintDialog::accept();
-    if (!cible.isEmpty() && printer() && printer()->outputFormat() == QPrinter::PdfFormat)
-      printer()->setOutputFileName(cible);
+    const QString cible = cibleEcrivable(this, nom->text(), QStringLiteral("pdf"), AjoutExtension::saufPresente);
+    if (cible.isEmpty() || !pdfEcrivable(this, cible) || !remplacementAccepte(this, cible)) return;
+    nom->setText(cible);
+    accept();
+    if (printer() && printer()->outputFormat() == QPrinter::PdfFormat) printer()->setOutputFileName(cible);
   }
 };
 
@@ -390,13 +482,14 @@ bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre, const
   QPrinter imprimante(QPrinter::HighResolution);
   imprimante.setDocName(titre);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer on this machine: the page goes to a PDF file.
+    // No printer on this machine: the page goes to a PDF file, ".pdf"
+    // added to the name before the dialog looks for the file.
     const QString propose = pdfPropose.isEmpty() ? Trim(titre) + QStringLiteral(".pdf") : pdfPropose;
-    QString chemin = dialogueEnregistrer(titre, QStringLiteral("PDF (*.pdf)"), propose, QStringLiteral("pdf"));
-    if (chemin.isEmpty()) return false;
-    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) chemin += QStringLiteral(".pdf");
+    DialogueEnregistrement dialogue(fenetreActive(), titre, propose, QStringLiteral("PDF (*.pdf)"),
+                                    QStringLiteral("pdf"), AjoutExtension::saufPresente);
+    if (dialogue.exec() != QDialog::Accepted) return false;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(chemin);
+    imprimante.setOutputFileName(dialogue.choisi());
   }
   peintImagePage(imprimante, image);
   return true;

@@ -37,6 +37,11 @@ QString questionRemplacement(const QString &nom);
 // blanks and dots alone.
 QString dossierAbsent(const QString &dossier);
 QString nomIncorrect(const QString &nom);
+// The open dialog's refusal of a name that no file answers.
+QString fichierAbsent(const QString &chemin);
+// The print dialog's refusal of a PDF file it could not write, with the
+// system's reason.
+QString fichierNonEcrivable(const QString &chemin, const QString &raison);
 
 // `texte` with a break opportunity (an invisible zero-width space) in every
 // word wider than `largeur` pixels in `fm`'s face: after its last "/" that

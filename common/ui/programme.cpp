@@ -6,6 +6,7 @@
 #include "cadreecran.h"
 #include "controles.h"
 #include "couleurs.h"
+#include "dialoguesfichiers.h"
 #include "fichiers.h"
 #include "images.h"
 #include "lettresfenetres.h"
@@ -52,6 +53,7 @@ int executeProgramme(int argc, char **argv, const QString &nom, const std::funct
   // The desktop's own dialogs (files, colours, fonts, printing) in French,
   // like the rest of the suite.
   installeTraductionQt();
+  installeDialoguesFichiersEnFrancais();
   installePlateformeQt();
   // Work files a killed or crashed run left in the private folder.
   retireFichiersTravailAbandonnes();

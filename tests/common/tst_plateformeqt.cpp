@@ -1,14 +1,19 @@
 // The Qt message box of the platform layer: icon, buttons in French, the
 // answer that comes back, and what Escape and the close box do; the file
-// the save dialog gives and its question; the PDF a print without printer
-// offers; how labels show the user's text ("&", paths).
+// the save and open dialogs give and their questions; the PDF a print
+// without printer offers and names; the file dialogs' list in French; how
+// labels show the user's text ("&", paths).
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,6 +28,8 @@
 #include <functional>
 
 #include "controles.h"
+#include "dialoguesfichiers.h"
+#include "environnement.h"
 #include "plateformeqt.h"
 #include "principal.h"
 
@@ -85,12 +92,31 @@ bool confirmeEtRepond(QDialog *dialogue, const QString &reponses, QStringList &q
   return ouvert;
 }
 
+// Makes in `dossier` the files (and folders, "/" at the end) named, each
+// file holding "avant", the first named the oldest.
+void creeFichiers(const QString &dossier, const QStringList &existants) {
+  QVERIFY(QDir().mkpath(dossier));
+  const QDateTime maintenant = QDateTime::currentDateTime();
+  for (qsizetype i = 0; i < existants.size(); ++i) {
+    const QString &e = existants[i];
+    QVERIFY(QDir().mkpath(QDir(dossier).filePath(e.endsWith(u'/') ? e : QFileInfo(e).path())));
+    if (e.endsWith(u'/')) continue;
+    QFile f(QDir(dossier).filePath(e));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write("avant"), 5);
+    QVERIFY(f.setFileTime(maintenant.addSecs(60 * (i - existants.size())), QFileDevice::FileModificationTime));
+  }
+}
+
 }  // namespace
 
 class TstPlateformeQt : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void initTestCase() { installePlateformeQt(); }
+  void initTestCase() {
+    installeDialoguesFichiersEnFrancais();
+    installePlateformeQt();
+  }
 
   void buttonsAndIconsAreTheRequestedOnes_data() {
     QTest::addColumn<int>("style");
@@ -365,51 +391,193 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(ouvertApresNon, reponses.contains(u'N') || reponses.contains(u'K'));
   }
 
-  // Printing to a PDF file names it as the save dialogs name files: ".pdf"
-  // added to a name without extension, trailing blanks and dots dropped,
-  // the question asked of that file (Non keeps the dialog open).
-  void thePrintDialogNamesThePdfAsTheSaveDialogsDo_data() {
-    QTest::addColumn<QString>("saisi");     // typed in the file box, after the folder
-    QTest::addColumn<QString>("reponses");  // N (Non), O (Oui)
-    QTest::addColumn<QString>("question");  // every box's text
-    QTest::addColumn<QString>("attendu");   // the PDF file printed to, "" when cancelled
-    const QString remplacer = QStringLiteral("plan.pdf existe déjà. Voulez-vous l'écraser ?");
-    QTest::newRow("name without .pdf beside the PDF") << "plan" << "NO" << remplacer << "plan.pdf";
-    QTest::newRow("name ending in a dot") << "plan." << "O" << remplacer << "plan.pdf";
-    QTest::newRow("a new name") << "coque" << "" << "" << "coque.pdf";
+  // Printing to a PDF file names it as the save dialogs name files, in the
+  // print dialog and in the dialog that prints a window's picture alike:
+  // ".pdf" added to any name that does not end in it (an image's name
+  // included), trailing blanks and dots dropped, the question asked of that
+  // file (Non keeps the dialog open and the file as it was), a file that
+  // cannot be written told, naming it, with the system's reason.
+  void printingToAFileNamesThePdfAsTheSaveDialogsDo_data() {
+    QTest::addColumn<bool>("image");            // the window's picture (imprimeImage), else the print dialog
+    QTest::addColumn<QStringList>("existants");  // the folder's files, each holding "avant"
+    QTest::addColumn<QString>("saisi");          // typed in the file box, after the folder
+    QTest::addColumn<QString>("reponses");       // N (Non), O (Oui), K (OK)
+    QTest::addColumn<QString>("question");       // every box's text, %D the folder
+    QTest::addColumn<QString>("attendu");        // the PDF file printed to, "" when cancelled
+    const QStringList plan{u"plan.pdf"_s};
+    const QString remplacer = u"plan.pdf existe déjà. Voulez-vous l'écraser ?"_s;
+    const QStringList affiche{u"affiche.png"_s, u"affiche.png.pdf"_s};
+    const QString remplacerAffiche = u"affiche.png.pdf existe déjà. Voulez-vous l'écraser ?"_s;
+    const QString long_(260, u'n');
+    for (const bool image : {false, true}) {
+      const char *par = image ? "picture" : "print dialog";
+      QTest::addRow("%s: name without .pdf beside the PDF", par) << image << plan << u"plan"_s << u"NO"_s << remplacer
+                                                                  << u"plan.pdf"_s;
+      QTest::addRow("%s: name ending in a dot", par) << image << plan << u"plan."_s << u"O"_s << remplacer << u"plan.pdf"_s;
+      QTest::addRow("%s: .PDF in another case", par) << image << plan << u"PLAN.PDF"_s << u"O"_s << remplacer
+                                                      << u"plan.pdf"_s;
+      QTest::addRow("%s: a new name", par) << image << plan << u"coque"_s << QString() << QString() << u"coque.pdf"_s;
+      QTest::addRow("%s: an image's name, Non", par) << image << affiche << u"affiche.png"_s << u"N"_s
+                                                      << remplacerAffiche << QString();
+      QTest::addRow("%s: an image's name, Oui", par) << image << affiche << u"affiche.png"_s << u"O"_s
+                                                      << remplacerAffiche << u"affiche.png.pdf"_s;
+      QTest::addRow("%s: a name too long", par)
+          << image << plan << long_ << u"K"_s
+          << u"Impossible d'écrire le fichier %D/"_s + long_ + u".pdf\nNom de fichier trop long"_s << QString();
+    }
   }
-  void thePrintDialogNamesThePdfAsTheSaveDialogsDo() {
+  void printingToAFileNamesThePdfAsTheSaveDialogsDo() {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed");
+    QFETCH(bool, image);
+    QFETCH(QStringList, existants);
     QFETCH(QString, saisi);
     QFETCH(QString, reponses);
     QFETCH(QString, question);
     QFETCH(QString, attendu);
-    QTemporaryDir dossier;
-    const QString pdf = QDir(dossier.path()).filePath(u"plan.pdf"_s);
-    QFile existant(pdf);
-    QVERIFY(existant.open(QIODevice::WriteOnly));
-    existant.close();
+    QTemporaryDir temporaire;
+    const QDir dossier(temporaire.path());
+    creeFichiers(dossier.path(), existants);
     QStringList questions;
     bool ouvert = false;
     QTimer::singleShot(0, [&] {
       auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
       QVERIFY(dialogue);
-      auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+      // The picture's dialog is confirmed by Entrée in its name box, the
+      // print dialog by its OK button.
+      auto *nom = dialogue->findChild<QLineEdit *>(image ? u"fileNameEdit"_s : u"filename"_s);
       auto *boutons = dialogue->findChild<QDialogButtonBox *>();
-      QVERIFY(nom && boutons && boutons->button(QDialogButtonBox::Ok));
+      QVERIFY(nom && boutons && (image || boutons->button(QDialogButtonBox::Ok)));
+      // Typed as a user types: in the name box, which has the keyboard (the
+      // file proposed, selected in the list, then no longer is).
+      QVERIFY(QTest::qWaitForWindowActive(dialogue));
+      nom->setFocus();
+      QVERIFY(nom->hasFocus());
       ouvert = confirmeEtRepond(dialogue, reponses, questions, [&] {
-        nom->setText(QDir(dossier.path()).filePath(saisi));
-        boutons->button(QDialogButtonBox::Ok)->click();
+        nom->setText(dossier.filePath(saisi));
+        if (image) QTest::keyClick(nom, Qt::Key_Return);
+        else boutons->button(QDialogButtonBox::Ok)->click();
       });
     });
-    const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, pdf);
-    auto *imprimante = dynamic_cast<QPrinter *>(appareil.get());
-    QCOMPARE(imprimante ? imprimante->outputFileName() : QString(),
-             attendu.isEmpty() ? QString() : QDir(dossier.path()).filePath(attendu));
-    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), question));
-    QCOMPARE(ouvert, reponses.contains(u'N'));
-    // Nothing was written beside it under the name as typed.
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"plan.pdf"_s});
+    const QString propose = dossier.filePath(u"plan.pdf"_s);
+    QString imprime;
+    if (image) {
+      if (Plateforme::instance().imprimeImage(QImage(10, 10, QImage::Format_RGB32), u"Création T"_s, propose))
+        imprime = attendu.isEmpty() ? u"?"_s : dossier.filePath(attendu);
+    } else {
+      const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, propose);
+      if (auto *imprimante = dynamic_cast<QPrinter *>(appareil.get())) imprime = imprimante->outputFileName();
+    }
+    QCOMPARE(imprime, attendu.isEmpty() ? QString() : dossier.filePath(attendu));
+    const QString posee = QString(question).replace(u"%D"_s, dossier.path());
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), posee));
+    QCOMPARE(ouvert, reponses.contains(u'N') || reponses.contains(u'K'));
+    // Nothing written under the name as typed, nothing left by the check;
+    // the other files as they were; the picture printed in the file chosen.
+    QStringList fichiers = existants;
+    if (image && !attendu.isEmpty() && !fichiers.contains(attendu)) fichiers << attendu;
+    fichiers.sort();
+    QCOMPARE(dossier.entryList(QDir::Files, QDir::Name), fichiers);
+    for (const QString &f : existants)
+      if (f != attendu || !image) QCOMPARE(EnvironnementTest::litOctets(dossier.filePath(f)), QByteArray("avant"));
+    if (image && !attendu.isEmpty()) QVERIFY(EnvironnementTest::litOctets(dossier.filePath(attendu)).startsWith("%PDF"));
+  }
+
+  // The open dialog finds the file typed as every path the programs open is
+  // found: in any letter case, the newest of twins, the filter's extension
+  // tried first on a name without one, trailing blanks and dots dropped; a
+  // name that no file answers is told, the dialog staying open.
+  void theOpenDialogFindsTheFileTyped_data() {
+    QTest::addColumn<QStringList>("existants");  // oldest first; folders end in "/"
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("reponses");  // K: the refusal's OK
+    QTest::addColumn<QString>("question");  // %D the folder
+    QTest::addColumn<QString>("attendu");   // the file opened, "" when none
+    const QString mld = u"M.L.D. (*.mld)"_s;
+    const QStringList saison{u"saison.MLD"_s};
+    QTest::newRow("extension in another case") << saison << mld << u"saison.mld"_s << QString() << QString()
+                                               << u"saison.MLD"_s;
+    QTest::newRow("name without extension") << saison << mld << u"saison"_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("name upper-cased") << saison << mld << u"SAISON"_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("name ending in a blank and a dot")
+        << saison << mld << u"saison ."_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("twins: the newest") << QStringList{u"saison.MLD"_s, u"Saison.mld"_s} << mld << u"saison"_s
+                                       << QString() << QString() << u"Saison.mld"_s;
+    QTest::newRow("the filter's extension before the bare name")
+        << QStringList{u"saison"_s, u"saison.MLD"_s} << mld << u"saison"_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("folder in another case") << QStringList{u"Orchestre/saison.MLD"_s} << mld << u"ORCHESTRE/saison"_s
+                                            << QString() << QString() << u"Orchestre/saison.MLD"_s;
+    QTest::newRow("every file, no extension added")
+        << QStringList{u"Notes"_s} << u"Tous (*)"_s << u"notes"_s << QString() << QString() << u"Notes"_s;
+    QTest::newRow("a name no file answers")
+        << saison << mld << u"hiver"_s << u"K"_s << u"Le fichier %D/hiver n'existe pas.\nVérifiez le nom du fichier."_s
+        << QString();
+  }
+  void theOpenDialogFindsTheFileTyped() {
+    QFETCH(QStringList, existants);
+    QFETCH(QString, filtre);
+    QFETCH(QString, saisi);
+    QFETCH(QString, reponses);
+    QFETCH(QString, question);
+    QFETCH(QString, attendu);
+    QTemporaryDir temporaire;
+    const QDir dossier(temporaire.filePath(u"Saisons de l'orchestre"_s));
+    creeFichiers(dossier.path(), existants);
+    QStringList questions;
+    bool ouvert = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
+      QVERIFY(nom);
+      ouvert = confirmeEtRepond(dialogue, reponses, questions, [&] {
+        nom->setText(saisi);
+        QTest::keyClick(nom, Qt::Key_Return);
+      });
+    });
+    const QString choisi = Plateforme::instance().dialogueOuvrir(u"Ouvrir MLD"_s, filtre, dossier.path());
+    QCOMPARE(choisi, attendu.isEmpty() ? QString() : dossier.filePath(attendu));
+    const QString posee = QString(question).replace(u"%D"_s, dossier.path());
+    QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), posee));
+    QCOMPARE(ouvert, !reponses.isEmpty());
+  }
+
+  // The file dialogs list files in French, the suite's and the ones Qt
+  // opens itself: a folder's type, a file's size, type and date.
+  void fileDialogsListFilesInFrench() {
+    QTemporaryDir temporaire;
+    creeFichiers(temporaire.path(), {u"Partitions/"_s, u"saison.MLD"_s, u"notes"_s});
+    QStringList lignes;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
+      QVERIFY(liste);
+      auto *delegue = dynamic_cast<DelegueFichiers *>(liste->itemDelegate());
+      auto *modele = qobject_cast<QFileSystemModel *>(liste->model());
+      QVERIFY(delegue && modele);
+      const QModelIndex racine = modele->index(temporaire.path());
+      QTRY_COMPARE(modele->rowCount(racine), 3);
+      for (int ligne = 0; ligne < 3; ++ligne) {
+        QStringList cellules;
+        for (int colonne = 0; colonne < 4; ++colonne) cellules << delegue->texte(modele->index(ligne, colonne, racine));
+        // The date, day first, as a French desktop writes it.
+        QVERIFY2(QRegularExpression(u"^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$"_s).match(cellules.takeLast()).hasMatch(),
+                 qPrintable(cellules.join(u'|')));
+        lignes << cellules.join(u'|');
+      }
+      dialogue->reject();
+    });
+    Plateforme::instance().dialogueOuvrir(u"Ouvrir"_s, u"Tous (*)"_s, temporaire.path());
+    lignes.sort();
+    QCOMPARE(lignes, (QStringList{u"Partitions||Dossier"_s, u"notes|5 octets|Fichier"_s,
+                                  u"saison.MLD|5 octets|Fichier MLD"_s}));
+
+    // A dialog Qt opens itself (the print dialog's file button).
+    QFileDialog autre(nullptr, u"Imprimer dans un fichier"_s, temporaire.path());
+    autre.setOption(QFileDialog::DontUseNativeDialog);
+    autre.show();
+    QVERIFY(dynamic_cast<DelegueFichiers *>(autre.findChild<QTreeView *>(u"treeView"_s)->itemDelegate()));
   }
 
   // A name holding "&" shows as it is in a message box and in a panel that

@@ -7,7 +7,8 @@
 // screen, the dialogs at the same place on every run, and the launcher's bar
 // goes back in place when maximised; ZoProto's transaction dialog and the
 // message of a damaged model open centred over their parent; on a
-// 1024 x 768 screen ZoConcept, restored from maximised, stays on it. Every
+// 1024 x 768 screen ZoConcept, restored from maximised, stays on it;
+// ZoMaq's open and print dialogs take a name typed as the save dialogs do. Every
 // wait is bounded; without Xvfb or xdotool the test is skipped, without
 // openbox and xprop (x11-utils) the frame checks are.
 
@@ -544,6 +545,78 @@ class TstLanceurX11 : public QObject {
                                                               .arg(r.y())
                                                               .arg(r.width())
                                                               .arg(r.height())));
+  }
+
+  // ZoMaq's dialogs that name a file, by keyboard: "Ouvrir..." opens the
+  // model typed in lower case ("saison.mld" for saison.MLD, as "Générer
+  // MLD" writes it); Imprimer with no printer, "affiche.png" typed in a
+  // folder holding affiche.png.pdf, asks before replacing that PDF, Entrée
+  // answering Non and keeping it, Oui replacing it.
+  void zoMaqsFileDialogsTakeTheNameAsTheSaveDialogsDo() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QDir modeles(dir_.filePath(QStringLiteral("modeles")));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modeles.filePath(QStringLiteral("saison.MLD")),
+        EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/expected.mld")))));
+    const QString pdf = modeles.filePath(QStringLiteral("affiche.png.pdf"));
+    QVERIFY(EnvironnementTest::ecritOctets(pdf, "avant"));
+    QProcess *maquette = lance(QStringLiteral("zomaq"), {});
+    const auto arret = qScopeGuard([maquette] { arrete(maquette); });
+    const QString intro = attendFenetre(QStringLiteral("^Zo Case Maquettage$"));
+    QVERIFY(!intro.isEmpty());
+    touches(intro, {QStringLiteral("Escape")});
+    QVERIFY(attendDisparition(intro));
+    const QString barre = attendFenetre(QStringLiteral("^Zo Case Maquettage$"));
+    QVERIFY(!barre.isEmpty());
+    // A menu's item by its letters, again when the menu was not up in time.
+    const auto parMenu = [this](const QString &fenetre, const QString &touche, const QString &motif,
+                                const QStringList &sauf) {
+      for (int essai = 0; essai < 3; ++essai) {
+        touches(fenetre, {QStringLiteral("alt+f"), touche});
+        const QString ouverte = attendFenetre(motif, sauf, kAttente / 4);
+        if (!ouverte.isEmpty()) return ouverte;
+        touches(fenetre, {QStringLiteral("Escape")});
+      }
+      return QString();
+    };
+    const QString ouvrir = parMenu(barre, QStringLiteral("o"), QStringLiteral("^Ouvrir MLD$"), {});
+    QVERIFY2(!ouvrir.isEmpty(), "no open dialog");
+    QTest::qWait(300);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("saison.mld")});
+    touches(ouvrir, {QStringLiteral("Return")});
+    QVERIFY2(attendDisparition(ouvrir), "the open dialog stays");
+    // The model loaded: its transactions start on its table list.
+    touches(barre, {QStringLiteral("ctrl+t")});
+    const QString tables = attendFenetre(QStringLiteral("^Liste des tables$"));
+    QVERIFY2(!tables.isEmpty(), "no model opened");
+    touches(tables, {QStringLiteral("Return")});
+    const QString modact = attendFenetre(QStringLiteral("^Mode de travail$"));
+    QVERIFY(!modact.isEmpty());
+    touches(modact, {QStringLiteral("Return")});
+    const QString gestion = attendFenetre(QStringLiteral("^Création "));
+    QVERIFY(!gestion.isEmpty());
+    QTest::qWait(500);
+
+    // The print dialog, its box, and its question, all under the screen's
+    // caption.
+    const QString dialogue = parMenu(gestion, QStringLiteral("i"), QStringLiteral("^Création "), {gestion});
+    QVERIFY2(!dialogue.isEmpty(), "no print dialog");
+    QTest::qWait(300);
+    touches(dialogue, {QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("affiche.png")});
+    for (const QString &reponse : {QStringLiteral("Return"), QStringLiteral("alt+o")}) {
+      touches(dialogue, {QStringLiteral("Return")});
+      const QString question = attendFenetre(QStringLiteral("^Création "), {gestion, dialogue});
+      QVERIFY2(!question.isEmpty(), qPrintable(QStringLiteral("no question before %1").arg(reponse)));
+      QCOMPARE(EnvironnementTest::litOctets(pdf), QByteArray("avant"));
+      QTest::qWait(300);
+      touches(question, {reponse});
+      QVERIFY(attendDisparition(question));
+    }
+    // Non kept the dialog and the PDF; Oui printed the page in it.
+    QVERIFY(attendDisparition(dialogue));
+    QTRY_VERIFY_WITH_TIMEOUT(EnvironnementTest::litOctets(pdf).startsWith("%PDF"), kAttente);
+    QVERIFY(!QFile::exists(modeles.filePath(QStringLiteral("affiche.png"))));
   }
 
   // Each program's first windows, on a model with a long name where it takes
