@@ -59,7 +59,7 @@ QString CheminsModele::dansDossier(const QString &nom) const {
 }
 
 QString nomAvecExtension(const QString &saisi, const QString &extension) {
-  const QString nom = Trim(saisi);
+  const QString nom = sansFinIgnoree(Trim(saisi));
   if (!nomFichierAccepte(nom)) return {};
   const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   if (point == 0) return {};
@@ -73,16 +73,19 @@ QString dossierDeDepart() {
   return dossier;
 }
 
+QString sansFinIgnoree(const QString &saisi) {
+  const qsizetype debutNom = saisi.lastIndexOf(QLatin1Char('/')) + 1;
+  if (debutNom == saisi.size()) return saisi;
+  qsizetype fin = saisi.size();
+  while (fin > debutNom && (saisi[fin - 1] == QLatin1Char(' ') || saisi[fin - 1] == QLatin1Char('.'))) --fin;
+  return fin == debutNom ? QString() : saisi.left(fin);
+}
+
 QString fichierEnregistre(const QString &saisi, const QString &extension) {
   if (saisi.isEmpty()) return saisi;
-  // Blanks and dots at the end of a name are no part of it (as Windows
-  // names files): "plan ." is the file "plan", then given its extension.
-  const QString typee = QFileInfo(saisi).fileName();
-  QString nom = typee;
-  while (nom.endsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char('.'))) nom.chop(1);
-  if (nom.isEmpty() && !typee.isEmpty()) return QString();
-  const QString chemin = saisi.left(saisi.size() - typee.size()) + nom;
-  const bool sansExtension = !extension.isEmpty() && QFileInfo(nom).suffix().isEmpty();
+  const QString chemin = sansFinIgnoree(saisi);
+  if (chemin.isEmpty()) return chemin;
+  const bool sansExtension = !extension.isEmpty() && QFileInfo(chemin).suffix().isEmpty();
   return trouveFichier(sansExtension ? chemin + QLatin1Char('.') + extension : chemin);
 }
 

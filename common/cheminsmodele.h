@@ -47,10 +47,12 @@ class CheminsModele {
 // model's name `nomModele` up to its last dot in the start folder.
 QString pdfPropose(const QString &fichierModele, const QString &nomModele, const QString &document);
 
-// A name typed for a file, given `extension` ("MLD"): a name without one
-// gets it, another extension (after the last dot) gives way to it, the
-// right one in any case stays. Empty when the name cannot be a file of the
-// folder: nothing before its extension, "/", NUL, "." or "..".
+// A name typed for a file, given `extension` ("MLD"): its blanks around
+// and its trailing dots dropped (sansFinIgnoree), then a name without an
+// extension gets it, another extension (after the last dot) gives way to
+// it, the right one in any case stays. Empty when the name cannot be a file
+// of the folder: nothing before its extension, "/", NUL, "." or "..", blanks
+// and dots alone.
 QString nomAvecExtension(const QString &saisi, const QString &extension);
 
 // The folder the program was started in, read once: where a model that has
@@ -58,12 +60,20 @@ QString nomAvecExtension(const QString &saisi, const QString &extension);
 // relative to. Nothing here changes the process's current folder.
 QString dossierDeDepart();
 
+// The path typed for a file, the trailing blanks and dots of its name
+// dropped: they are no part of a file name (as Windows names files: "plan ."
+// is the file "plan"), and every dialog or box that names a file takes the
+// name so. The folders before the name stay as typed; a path ending with "/"
+// stays as it is. Empty for a name of blanks and dots alone, which names no
+// file.
+QString sansFinIgnoree(const QString &saisi);
+
 // The file a save dialog writes for the path typed in it: the name's
-// trailing blanks and dots dropped, `extension` added when the name has
-// none, then found as trouveFichier() finds it, so that an existing file or
-// folder spelt in another letter case is the one written into. Empty for an
-// empty path (the dialog was cancelled) and for a name of blanks and dots
-// alone, which names no file.
+// trailing blanks and dots dropped (sansFinIgnoree), `extension` added when
+// the name has none, then found as trouveFichier() finds it, so that an
+// existing file or folder spelt in another letter case is the one written
+// into. Empty for an empty path (the dialog was cancelled) and for a name of
+// blanks and dots alone, which names no file.
 QString fichierEnregistre(const QString &saisi, const QString &extension);
 
 // Whether `nom`, typed by the user, can name a file of a folder: not empty,
