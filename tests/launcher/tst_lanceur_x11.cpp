@@ -562,13 +562,22 @@ class TstLanceurX11 : public QObject {
                                                        QStringLiteral("concept_generation/accents/model.mcd")))));
     QProcess *conception = lance(QStringLiteral("zoconcept"), {modele});
     const auto arret = qScopeGuard([conception] { arrete(conception); });
-    const QString fenetre = attendFenetre(QStringLiteral("^Zo Case Conception"));
-    QVERIFY2(!fenetre.isEmpty(), "no zoconcept window");
+    QVERIFY(conception->waitForStarted(kAttenteCommande));
     const QString pid = QString::number(conception->processId());
-    const auto visibles = [&] {
-      return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+    const auto visibles = [&](const QStringList &nom = {}) {
+      return xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid} +
+                     nom)
           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
+    // Its window, not the one of another ZoConcept an earlier test left.
+    QString fenetre;
+    QElapsedTimer debut;
+    debut.start();
+    while (debut.elapsed() < kAttente && fenetre.isEmpty()) {
+      fenetre = visibles({QStringLiteral("--all"), QStringLiteral("--name"), QStringLiteral("^Zo Case Conception")}).value(0);
+      QTest::qWait(200);
+    }
+    QVERIFY2(!fenetre.isEmpty(), "no zoconcept window");
     const auto active = [&] { return xdotool({QStringLiteral("getactivewindow")}); };
     const auto cle = [&](const QString &touche) {
       xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), touche});
@@ -580,10 +589,15 @@ class TstLanceurX11 : public QObject {
     const QStringList depart = visibles();
     for (int tour = 1; tour <= 12; ++tour) {
       const QString vu = QStringLiteral("round %1").arg(tour);
-      cle(QStringLiteral("alt+f"));
+      // Alt+F again if the menu was not up in time (the keys still go
+      // where the focus is).
       QElapsedTimer t;
-      t.start();
-      while (t.elapsed() < kAttenteCommande && visibles().size() <= depart.size()) QTest::qWait(50);
+      for (int essai = 0; essai < 3 && visibles().size() <= depart.size(); ++essai) {
+        if (essai > 0) cle(QStringLiteral("Escape"));
+        cle(QStringLiteral("alt+f"));
+        t.start();
+        while (t.elapsed() < kAttenteCommande / 2 && visibles().size() <= depart.size()) QTest::qWait(50);
+      }
       QVERIFY2(visibles().size() > depart.size(), qPrintable(vu + QStringLiteral(": Alt+F opened no menu")));
       cle(QStringLiteral("e"));
       const QString dialogue = attendFenetre(QStringLiteral("^Enregistrer MCD$"));
@@ -605,7 +619,7 @@ class TstLanceurX11 : public QObject {
       QVERIFY2(a == fenetre, qPrintable(vu + QStringLiteral(": the active window is %1 \"%2\"")
                                                  .arg(a, xdotool({QStringLiteral("getwindowname"), a}))));
     }
-    QVERIFY(fenetres(QStringLiteral("^Erreur !$")).isEmpty());
+    QVERIFY(visibles({QStringLiteral("--all"), QStringLiteral("--name"), QStringLiteral("^Erreur !$")}).isEmpty());
   }
 
   // Each program's first windows, on a model with a long name where it takes
