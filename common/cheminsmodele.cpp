@@ -59,7 +59,7 @@ QString CheminsModele::dansDossier(const QString &nom) const {
 }
 
 QString nomAvecExtension(const QString &saisi, const QString &extension) {
-  const QString nom = Trim(saisi);
+  const QString nom = sansFinIgnoree(Trim(saisi));
   if (!nomFichierAccepte(nom)) return {};
   const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   if (point == 0) return {};
@@ -73,23 +73,17 @@ QString dossierDeDepart() {
   return dossier;
 }
 
-namespace {
-
-// `saisi` with its name's trailing blanks and dots dropped (as Windows names
-// files: "plan ." is the file "plan"); empty for a name of them alone.
-QString sansFinDeNom(const QString &saisi) {
-  const QString typee = QFileInfo(saisi).fileName();
-  QString nom = typee;
-  while (nom.endsWith(QLatin1Char(' ')) || nom.endsWith(QLatin1Char('.'))) nom.chop(1);
-  if (nom.isEmpty() && !typee.isEmpty()) return QString();
-  return saisi.left(saisi.size() - typee.size()) + nom;
+QString sansFinIgnoree(const QString &saisi) {
+  const qsizetype debutNom = saisi.lastIndexOf(QLatin1Char('/')) + 1;
+  if (debutNom == saisi.size()) return saisi;
+  qsizetype fin = saisi.size();
+  while (fin > debutNom && (saisi[fin - 1] == QLatin1Char(' ') || saisi[fin - 1] == QLatin1Char('.'))) --fin;
+  return fin == debutNom ? QString() : saisi.left(fin);
 }
-
-}  // namespace
 
 QString fichierEnregistre(const QString &saisi, const QString &extension, AjoutExtension ajout) {
   if (saisi.isEmpty()) return saisi;
-  const QString chemin = sansFinDeNom(saisi);
+  const QString chemin = sansFinIgnoree(saisi);
   if (chemin.isEmpty()) return QString();
   const QString suffixe = QFileInfo(chemin).suffix();
   const bool ajoute = !extension.isEmpty() && (ajout == AjoutExtension::siAucune
@@ -99,7 +93,7 @@ QString fichierEnregistre(const QString &saisi, const QString &extension, AjoutE
 }
 
 QString fichierOuvert(const QString &saisi, const QString &extension) {
-  const QString chemin = sansFinDeNom(saisi);
+  const QString chemin = sansFinIgnoree(saisi);
   if (chemin.isEmpty()) return QString();
   QStringList essais;
   if (!extension.isEmpty() && QFileInfo(chemin).suffix().isEmpty()) essais << chemin + QLatin1Char('.') + extension;

@@ -47,16 +47,26 @@ class CheminsModele {
 // model's name `nomModele` up to its last dot in the start folder.
 QString pdfPropose(const QString &fichierModele, const QString &nomModele, const QString &document);
 
-// A name typed for a file, given `extension` ("MLD"): a name without one
-// gets it, another extension (after the last dot) gives way to it, the
-// right one in any case stays. Empty when the name cannot be a file of the
-// folder: nothing before its extension, "/", NUL, "." or "..".
+// A name typed for a file, given `extension` ("MLD"): its blanks around
+// and its trailing dots dropped (sansFinIgnoree), then a name without an
+// extension gets it, another extension (after the last dot) gives way to
+// it, the right one in any case stays. Empty when the name cannot be a file
+// of the folder: nothing before its extension, "/", NUL, "." or "..", blanks
+// and dots alone.
 QString nomAvecExtension(const QString &saisi, const QString &extension);
 
 // The folder the program was started in, read once: where a model that has
 // no file yet is proposed, and what a relative path on a command line is
 // relative to. Nothing here changes the process's current folder.
 QString dossierDeDepart();
+
+// The path typed for a file, the trailing blanks and dots of its name
+// dropped: they are no part of a file name (as Windows names files: "plan ."
+// is the file "plan"), and every dialog or box that names a file takes the
+// name so. The folders before the name stay as typed; a path ending with "/"
+// stays as it is. Empty for a name of blanks and dots alone, which names no
+// file.
+QString sansFinIgnoree(const QString &saisi);
 
 // When a name typed in a file dialog takes the dialog's extension: only
 // when it has none (a model saved as "plan.txt" stays "plan.txt"), or
@@ -65,11 +75,11 @@ QString dossierDeDepart();
 enum class AjoutExtension { siAucune, saufPresente };
 
 // The file a save dialog writes for the path typed in it: the name's
-// trailing blanks and dots dropped, `extension` added as `ajout` says, then
-// found as trouveFichier() finds it, so that an existing file or folder
-// spelt in another letter case is the one written into. Empty for an empty
-// path (the dialog was cancelled) and for a name of blanks and dots alone,
-// which names no file.
+// trailing blanks and dots dropped (sansFinIgnoree), `extension` added as
+// `ajout` says, then found as trouveFichier() finds it, so that an existing
+// file or folder spelt in another letter case is the one written into.
+// Empty for an empty path (the dialog was cancelled) and for a name of
+// blanks and dots alone, which names no file.
 QString fichierEnregistre(const QString &saisi, const QString &extension,
                           AjoutExtension ajout = AjoutExtension::siAucune);
 

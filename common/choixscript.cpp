@@ -78,8 +78,8 @@ bool ChoixScript::nomScriptAccepte() const {
 
 bool ChoixScript::remplacementRefuse() const {
   return fichierLisible(CheminScript) &&
-         MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-                utf8("Contrôle fichier")) == vbNo;
+         MsgBox(CheminScript + utf8(" existe déjà\nVoulez-vous le remplacer ?"),
+                vbYesNo + vbExclamation + vbDefaultButton2, utf8("Contrôle fichier")) == vbNo;
 }
 
 void ChoixScript::commenceTravail() {
@@ -118,7 +118,11 @@ QString nomScript(const QString &prefixe, const QString &texteModele, const QStr
   return prefixe + nomEnLegende(nom) + QLatin1Char('.') + extension;
 }
 
-NomForce forceExtension(const QString &nom, const QString &extension) {
+NomForce forceExtension(const QString &saisi, const QString &extension) {
+  // The name's trailing blanks and dots are no part of it; a name of them
+  // alone names no file.
+  const QString nom = sansFinIgnoree(saisi);
+  if (nom.isEmpty() && !saisi.isEmpty()) return {saisi, true};
   // The name may lead through sub-folders of the folder, never out of it;
   // an empty one is left to the run's own check.
   const QString fin = nomSansDossier(nom);

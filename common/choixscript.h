@@ -72,9 +72,11 @@ QString nomReelModele(const QString &texteModele);
 // character upper-cased, `extension`; "Script" stands for a blank name.
 QString nomScript(const QString &prefixe, const QString &texteModele, const QString &extension);
 
-// Puts the extension on a script name's file name, in place of the one it
-// has. The name is `incorrect` (and left as it is) when it would leave the
-// folder (an absolute path, a ".." step) or cannot name a file (NUL, ".").
+// Puts the extension on a script name's file name, its trailing blanks and
+// dots dropped (sansFinIgnoree), in place of the one it has. The name is
+// `incorrect` (and left as it is) when it would leave the folder (an
+// absolute path, a ".." step) or cannot name a file (NUL, blanks and dots
+// alone).
 struct NomForce {
   QString nom;
   bool incorrect = false;

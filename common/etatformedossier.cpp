@@ -85,15 +85,18 @@ QString EtatFormeDossier::dateDuJour() const {
 }
 
 void EtatFormeDossier::ecritFichier() {
-  // The name as typed, in the form's folder; an existing file is found
-  // whatever the case of its name, and is the one replaced.
-  const QString chemin = nomdos.isEmpty() ? QString() : trouveFichier(QDir(Repertoire).filePath(nomdos));
+  // The name as typed, its trailing blanks and dots dropped, in the form's
+  // folder; an existing file is found whatever the case of its name, and is
+  // the one replaced.
+  const QString nom = sansFinIgnoree(nomdos);
+  const QString chemin = nom.isEmpty() ? QString() : trouveFichier(QDir(Repertoire).filePath(nom));
   QFile existant(chemin);
   if (!chemin.isEmpty() && existant.open(QIODevice::ReadOnly)) {
     existant.close();
-    const int reponse = MsgBox(majuscules(nomdos) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
+    // Non by default: Entrée keeps the file.
+    const int reponse = MsgBox(majuscules(nom) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                                    QStringLiteral("Voulez-vous le remplacer ?"),
-                               vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier"));
+                               vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Contrôle fichier"));
     if (reponse == vbNo) {
       ferme = true;
       return;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -30,6 +31,9 @@
 namespace zo {
 
 namespace {
+
+// A break opportunity no face draws, put in a box's text to wrap it.
+constexpr QChar kCoupure(0x200B);
 
 // The boxes and dialogs belong to the window the program is working in,
 // whether or not the window manager has given it the focus yet.
@@ -64,8 +68,6 @@ class SansEchappement : public QObject {
 }  // namespace
 
 QString texteCoupable(const QString &texte, const QFontMetrics &fm, int largeur) {
-  // A break opportunity no face draws.
-  constexpr QChar kCoupure(0x200B);
   QString sortie;
   sortie.reserve(texte.size());
   qsizetype debut = 0;
@@ -106,15 +108,44 @@ QString texteBoite(const QString &texte, const QWidget *parent) {
   return texteCoupable(texte, QFontMetrics(QApplication::font("QMessageBox")), std::max(largeur, 100));
 }
 
+// A message box whose text wraps within the screen (texteBoite) and is
+// copied as it was given. Its text can be selected with the mouse and copied
+// (Ctrl+C, the label's menu, the X selection): what it puts on the clipboard
+// loses the break opportunities texteBoite put in, so that a path pasted
+// names its file.
+class BoiteMessage : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  void metTexte(const QString &texte) {
+    setText(texteBoite(texte, parentWidget()));
+    // A text that held such characters of its own is copied as shown.
+    if (texte.contains(kCoupure) || text() == texte) return;
+    QClipboard *presse = QGuiApplication::clipboard();
+    // Copied as plain text, no-break spaces become blanks.
+    const QString donne = QString(texte).replace(QChar::Nbsp, QLatin1Char(' '));
+    const auto nettoie = [presse, donne](QClipboard::Mode mode) {
+      const QString copie = presse->text(mode);
+      if (!copie.contains(kCoupure)) return;
+      // Only a part of this box's text: another program's copy stays as
+      // it is.
+      const QString sans = QString(copie).remove(kCoupure);
+      if (donne.contains(QString(sans).replace(QChar::Nbsp, QLatin1Char(' ')))) presse->setText(sans, mode);
+    };
+    connect(presse, &QClipboard::dataChanged, this, [nettoie] { nettoie(QClipboard::Clipboard); });
+    connect(presse, &QClipboard::selectionChanged, this, [nettoie] { nettoie(QClipboard::Selection); });
+  }
+};
+
 }  // namespace
 
 int PlateformeQt::message(const QString &texte, int style, const QString &titre) {
-  QMessageBox boite(fenetreActive());
+  BoiteMessage boite(fenetreActive());
   boite.setWindowTitle(titreBoite(titre));
   // The messages break their lines with a lone CR, as the original forms did.
   QString affiche = texte;
   affiche.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  boite.setText(texteBoite(affiche, fenetreActive()));
+  boite.metTexte(affiche);
   switch (style & 0x70) {
     case vbCritical: boite.setIcon(QMessageBox::Critical); break;
     case vbQuestion: boite.setIcon(QMessageBox::Question); break;
@@ -178,8 +209,10 @@ namespace {
 
 // A warning or question of a file dialog, Non by default.
 int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButtons boutons = QMessageBox::Ok) {
-  return QMessageBox::warning(dialogue, dialogue->windowTitle(), texteBoite(texte, dialogue), boutons,
-                              boutons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+  BoiteMessage boite(QMessageBox::Warning, dialogue->windowTitle(), QString(), boutons, dialogue);
+  boite.metTexte(texte);
+  boite.setDefaultButton(boutons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+  return boite.exec();
 }
 
 // The file a name typed in a file dialog writes (fichierEnregistre), or
@@ -497,9 +530,50 @@ bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre, const
 
 void PlateformeQt::bip() { QApplication::beep(); }
 
+namespace {
+
+// When a dialog or box of this layer closes, the window it belongs to gets
+// the keyboard back. The window manager gives the focus to some window when
+// the one that had it goes; when a question closes and then the dialog that
+// asked it, openbox may give it to none, and the user's keys go nowhere
+// until a click. These are Qt's standard dialogs, which only this layer
+// opens.
+class RetourClavier : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    if (evenement->type() != QEvent::Hide || evenement->spontaneous()) return false;
+    const auto *dialogue = qobject_cast<QDialog *>(objet);
+    if (!dialogue || !dialogue->isWindow() || !dialogue->parentWidget() || !estDeLaCouche(dialogue)) return false;
+    QWidget *fenetre = dialogue->parentWidget()->window();
+    if (fenetre->isVisible() && !fenetre->isMinimized()) {
+      fenetre->raise();
+      fenetre->activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  static bool estDeLaCouche(const QDialog *dialogue) {
+    for (const char *classe :
+         {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog", "QAbstractPrintDialog"})
+      if (dialogue->inherits(classe)) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
 void installePlateformeQt() {
   static PlateformeQt plateforme;
   Plateforme::installe(&plateforme);
+  static QPointer<RetourClavier> retour;
+  if (!retour && qApp) {
+    retour = new RetourClavier(qApp);
+    qApp->installEventFilter(retour);
+  }
 }
 
 }  // namespace zo

@@ -46,7 +46,8 @@ QString fichierNonEcrivable(const QString &chemin, const QString &raison);
 // `texte` with a break opportunity (an invisible zero-width space) in every
 // word wider than `largeur` pixels in `fm`'s face: after its last "/" that
 // fits, else after its last character that fits. A message naming a long
-// path then wraps within its box at the face's size.
+// path then wraps within its box at the face's size; the boxes copy their
+// text (Ctrl+C) as given, without these.
 QString texteCoupable(const QString &texte, const QFontMetrics &fm, int largeur);
 
 // Installs the Qt platform for the running program.

@@ -112,7 +112,7 @@ void EtatGenere::GenereMLD(const SourceGeneration &modele) {
   if (QFileInfo::exists(existant)) {
     const QString question = majuscules(NomExport) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");
-    if (MsgBox(question, vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier")) != vbYes) {
+    if (MsgBox(question, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Contrôle fichier")) != vbYes) {
       commande = {};
       ferme = true;
       return;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "cheminsmodele.h"
 #include "lance.h"
 #include "lanceur.h"
 #include "plateforme.h"
@@ -41,7 +42,9 @@ void EtatZoNew::SSCommand1_Click() {
 }
 
 void EtatZoNew::SSCommand2_Click(EtatZocase *barre) {
-  etatLanceur().ModeleCourant = Trim(Text1);
+  // The model's files are named from it: its trailing blanks and dots are
+  // no part of the name.
+  etatLanceur().ModeleCourant = sansFinIgnoree(Trim(Text1));
   if (barre) barre->montreModele();
 }
 

@@ -26,8 +26,9 @@ class EtatZoNew {
   void Dir1_Change(const QString &dossier);
   // "&Chercher modèles...": an existing model, its extension dropped.
   void SSCommand1_Click();
-  // "&Valider": the trimmed text becomes the current model, shown in the
-  // bar's caption in place of any model shown before.
+  // "&Valider": the trimmed text, its trailing dots dropped, becomes the
+  // current model, shown in the bar's caption in place of any model shown
+  // before.
   void SSCommand2_Click(EtatZocase *barre);
 };
 

@@ -271,7 +271,7 @@ void EtatGenereMCD::GenereMCD() {
   if (QFileInfo(existant).isFile()) {
     const QString question = majuscules(nom) + QStringLiteral(" existe déjà") + QLatin1Char('\r') +
                              QStringLiteral("Voulez-vous le remplacer ?");
-    if (MsgBox(question, vbYesNo + vbExclamation, QStringLiteral("Contrôle fichier")) != vbYes) {
+    if (MsgBox(question, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("Contrôle fichier")) != vbYes) {
       ferme = true;
       return;
     }

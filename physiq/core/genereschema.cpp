@@ -276,7 +276,11 @@ void ModeleGenere::GenereSchema() {
     focus = Controle::sgbd;
     return;
   }
-  ForceExtensionSchema();
+  // A name the extension cannot go on stops the run.
+  if (!forceExtensionScript()) {
+    focus = Controle::MLD;
+    return;
+  }
   CheminScript = cheminScriptChoisi();
 
   // The model is read before anything else is touched (found whatever the

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "fichiers.h"
 #include "litteral.h"
 #include "plateforme.h"
@@ -29,7 +30,7 @@ bool fichierLisible(const QString &chemin) {
 }  // namespace
 
 NomSortie nomSortieReverse(const QString &saisi) {
-  const QString t = Trim(saisi);
+  const QString t = sansFinIgnoree(Trim(saisi));
   const QString nom = nomSansDossier(t);
   const QString dossier = t.left(t.size() - nom.size());
   if (nom.isEmpty() || nom.startsWith(QLatin1Char('.'))) return {t, true};
@@ -182,9 +183,8 @@ void ModeleReverse::ReverseSchema() {
   if (!litFichier(chemin(Fichier), source))
     return refuse(utf8("Schéma source inexistant !"), kErreurReverse, Controle::Fichier);
   const QString sortie = trouveFichier(chemin(MLD));
-  if (fichierLisible(sortie) &&
-      MsgBox(MLD + utf8(" existe déjà\rVoulez-vous le remplacer ?"), vbYesNo + vbExclamation,
-             utf8("Contrôle fichier")) != vbYes) {
+  if (fichierLisible(sortie) && MsgBox(MLD + utf8(" existe déjà\rVoulez-vous le remplacer ?"),
+                                       vbYesNo + vbExclamation + vbDefaultButton2, utf8("Contrôle fichier")) != vbYes) {
     focus = Controle::MLD;
     return;
   }

@@ -14,8 +14,9 @@
 namespace zo::physiq {
 
 // The output name as the dialog corrects it: the file name (after the last
-// "/" or "\") gets the extension ".TXT". `incorrect` for a name that ends
-// with a folder separator or begins with ".".
+// "/" or "\"), its trailing blanks and dots dropped, gets the extension
+// ".TXT". `incorrect` for a name that ends with a folder separator, begins
+// with "." or is blanks and dots alone.
 struct NomSortie {
   QString nom;
   bool incorrect = false;

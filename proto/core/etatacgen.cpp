@@ -110,7 +110,7 @@ IssueBase EtatAcgen::CreeBaseAccess() {
   if (remplace) {
     const int reponse =
         MsgBox(QStringLiteral("La base %1 existe déjà !\nVoulez-vous la recréer ?").arg(majuscules(noms.base)),
-               vbYesNo | vbExclamation, QStringLiteral("Contrôle existence"));
+               vbYesNo | vbExclamation | vbDefaultButton2, QStringLiteral("Contrôle existence"));
     if (reponse != vbYes) return IssueBase::Refusee;
   }
 

@@ -5,22 +5,23 @@
 // labels show the user's text ("&", paths).
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QRegularExpression>
 #include <QTreeView>
-#include <QLineEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,18 @@ int repond(int style, const std::function<void(QMessageBox *)> &geste, QStringLi
 
 void echap(QMessageBox *b) { QTest::keyClick(b, Qt::Key_Escape); }
 
+// The text of a box as the user copies it: selected whole in its label
+// (the mouse selects it there), then Ctrl+C.
+QString texteCopie(QMessageBox *boite) {
+  auto *etiquette = boite->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+  if (!etiquette || !(etiquette->textInteractionFlags() & Qt::TextSelectableByMouse)) return QStringLiteral("?");
+  QGuiApplication::clipboard()->clear();
+  etiquette->setSelection(0, int(etiquette->text().size()));
+  etiquette->setFocus();
+  QTest::keyClick(etiquette, Qt::Key_C, Qt::ControlModifier);
+  return QGuiApplication::clipboard()->text();
+}
+
 std::function<void(QMessageBox *)> clique(const QString &texte) {
   return [texte](QMessageBox *b) {
     for (QAbstractButton *bouton : b->buttons())
@@ -79,7 +92,8 @@ bool confirmeEtRepond(QDialog *dialogue, const QString &reponses, QStringList &q
       QTimer::singleShot(0, [&questions, reponse] {
         auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(boite);
-        questions << boite->text().remove(QChar(0x200B));
+        // The question as the user copies it, without what wraps it.
+        questions << texteCopie(boite);
         const auto bouton = reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
         QVERIFY(boite->button(bouton));
         boite->button(bouton)->click();
@@ -351,6 +365,12 @@ class TstPlateformeQt : public QObject {
     QTest::newRow("a folder that does not exist")
         << film << QStringLiteral("chantiers/naval") << QStringLiteral("K")
         << QStringLiteral("Le dossier %D/chantiers n'existe pas.\nVérifiez le chemin du fichier.") << QString();
+    const QString longDossier =
+        u"chantiers_navals_de_l_estuaire_modeles_en_lecture_seule_versions_archivees_"_s
+        u"relues_et_corrigees_par_le_bureau_d_etudes_puis_validees"_s;
+    QTest::newRow("a long folder that does not exist")
+        << film << longDossier + u"/naval"_s << QStringLiteral("K")
+        << u"Le dossier %D/"_s + longDossier + u" n'existe pas.\nVérifiez le chemin du fichier."_s << QString();
     QTest::newRow("dots alone") << film << QStringLiteral("...") << QStringLiteral("K")
                                 << QStringLiteral("« ... » ne peut pas nommer un fichier.") << QString();
   }
@@ -617,7 +637,7 @@ class TstPlateformeQt : public QObject {
 
   // A message naming long paths, with or without blanks, is drawn at the
   // box's own size, never narrowed, wrapped within the screen: every line
-  // fits the box, whatever the face.
+  // fits the box, whatever the face. Ctrl+C copies the text as given.
   void aMessageWithLongPathsWrapsWithinTheScreen_data() {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("titre");
@@ -645,7 +665,7 @@ class TstPlateformeQt : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     QRect cadre, ecran;
     QFont police, normale;
-    QString montre;
+    QString montre, copie;
     bool entier = false;
     QTimer::singleShot(0, [&] {
       auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -661,9 +681,12 @@ class TstPlateformeQt : public QObject {
       // Each line as drawn fits the label: wrapped text, never cut.
       entier = etiquette->wordWrap() && etiquette->heightForWidth(etiquette->width()) <= etiquette->height() &&
                etiquette->minimumSizeHint().width() <= etiquette->width();
+      copie = texteCopie(boite);
       boite->buttons().constLast()->click();
     });
     Plateforme::instance().message(texte, vbExclamation, titre);
+    // Copied as given: a path pasted names its file.
+    QCOMPARE(copie, QString(texte).replace(u'\r', u'\n'));
     QCOMPARE(montre.remove(QChar(0x200B)), QString(texte).replace(u'\r', u'\n'));
     QCOMPARE(police.pointSizeF(), normale.pointSizeF());
     QVERIFY2(police.stretch() == 0 || police.stretch() == 100, qPrintable(QString::number(police.stretch())));

@@ -131,8 +131,10 @@ class TstDossierModele : public QObject {
     QCOMPARE(etat.selectionLongueur, 11);
   }
 
-  // An existing file (found whatever the case of its name) is replaced only
-  // after Yes; No closes the form and leaves it as it was.
+  // An existing file (found whatever the case of its name and with the
+  // trailing blanks and dots of the name typed dropped) is replaced only
+  // after Yes, Non being the default; No closes the form and leaves it as
+  // it was.
   void existingFileIsReplacedOnlyOnYes() {
     EnvironnementTest env;
     ModeleConceptuel m;
@@ -145,13 +147,14 @@ class TstDossierModele : public QObject {
     non.Form_Load();
     non.Repertoire = env.dossier();  // the folder the form shows
     non.Coche_Click(1);
+    non.nomdos = QStringLiteral("petit.wri. .");
     env.plateforme().reponses.enqueue(vbNo);
     non.Commande1_Click();
     QVERIFY(non.ferme);
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("PETIT.WRI existe déjà\rVoulez-vous le remplacer ?"));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Contrôle fichier"));
-    QCOMPARE(env.plateforme().messages[0].style, int(vbYesNo + vbExclamation));
+    QCOMPARE(env.plateforme().messages[0].style, int(vbYesNo + vbExclamation + vbDefaultButton2));
     QCOMPARE(EnvironnementTest::litOctets(existant), QByteArray("ancien"));
 
     EtatDossier oui(m);
@@ -159,6 +162,7 @@ class TstDossierModele : public QObject {
     oui.Form_Load();
     oui.Repertoire = env.dossier();
     oui.Coche_Click(1);
+    oui.nomdos = QStringLiteral("Petit.Wri ");
     env.plateforme().reponses.enqueue(vbYes);
     oui.Commande1_Click();
     QVERIFY(oui.ferme);
@@ -166,20 +170,39 @@ class TstDossierModele : public QObject {
     QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList({QStringLiteral("PETIT.WRI")}));
   }
 
-  void emptyNameIsAFileFailure() {
+  // A new file's name is taken without its trailing blanks and dots; a name
+  // of nothing else, like an empty one, is a file failure.
+  void trailingBlanksAndDotsAreNoPartOfTheName_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("ecrit");  // empty: the failure
+    QTest::newRow("blanks and dots") << QStringLiteral("dossier saison. .") << QStringLiteral("dossier saison");
+    QTest::newRow("dot after the extension") << QStringLiteral("saison.wri.") << QStringLiteral("saison.wri");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks and dots alone") << QStringLiteral(". .") << QString();
+  }
+  void trailingBlanksAndDotsAreNoPartOfTheName() {
+    QFETCH(QString, saisi);
+    QFETCH(QString, ecrit);
     EnvironnementTest env;
     ModeleConceptuel m;
     QVERIFY(charge(m, fixture(QStringLiteral("petit.mcd"))));
     EtatDossier etat(m);
+    etat.Repertoire = env.dossier();
     etat.Coche_Click(1);
-    etat.nomdos.clear();
+    etat.nomdos = saisi;
     etat.Commande1_Click();
     QVERIFY(etat.ferme);
+    QVERIFY(!env.plateforme().sablier);
+    if (!ecrit.isEmpty()) {
+      QVERIFY(env.plateforme().messages.isEmpty());
+      QCOMPARE(QDir(env.dossier()).entryList(QDir::Files), QStringList{ecrit});
+      return;
+    }
+    QVERIFY(QDir(env.dossier()).entryList(QDir::Files).isEmpty());
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("Anomalie sur fichier Dossier\nnom de fichier vide"));
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Incident"));
     QCOMPARE(env.plateforme().messages[0].style, int(vbCritical));
-    QVERIFY(!env.plateforme().sablier);
   }
 
   // The printer run through the print dialog: a PDF of nine 59-line pages

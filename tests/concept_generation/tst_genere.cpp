@@ -199,7 +199,7 @@ class TstGenere : public QObject {
 
     QCOMPARE(env.plateforme().messages.size(), 1);
     QCOMPARE(env.plateforme().messages[0].texte, QStringLiteral("GESTION.MLD existe déjà\rVoulez-vous le remplacer ?"));
-    QCOMPARE(env.plateforme().messages[0].style, vbYesNo + vbExclamation);
+    QCOMPARE(env.plateforme().messages[0].style, vbYesNo + vbExclamation + vbDefaultButton2);
     QCOMPARE(env.plateforme().messages[0].titre, QStringLiteral("Contrôle fichier"));
     QVERIFY(e.ferme);
     QCOMPARE(EnvironnementTest::litOctets(env.chemin(existant)),

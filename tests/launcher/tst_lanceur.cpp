@@ -483,14 +483,17 @@ class TstLanceur : public QObject {
       QVERIFY(etatLanceur().ModeleCourant.isEmpty());
       QCOMPARE(barre.windowTitle(), caption);
     }
-    // "&Valider" trims and replaces the bracketed model; an empty text
-    // leaves no model. Enter in the text presses it too (its default button).
+    // "&Valider" trims and replaces the bracketed model, the trailing dots
+    // of its name dropped (its files are named from it); an empty text, or
+    // blanks and dots alone, leaves no model. Enter in the text presses it
+    // too (its default button).
     struct Cas {
       const char *tape, *modele;
       bool entree;
     };
-    for (const auto &[tape, modele, entree] : {Cas{"  /m/client  ", "/m/client", false}, Cas{"B", "B", true},
-                                               Cas{"  ", "", false}}) {
+    for (const auto &[tape, modele, entree] :
+         {Cas{"  /m/client  ", "/m/client", false}, Cas{"B", "B", true}, Cas{"  ", "", false},
+          Cas{"/m/saison. .", "/m/saison", false}, Cas{" . .", "", false}}) {
       ZoNew dialogue(&barre.etat, &barre);
       dialogue.Text1->setText(QString::fromUtf8(tape));
       QVERIFY(dialogue.SSCommand2->isDefault());

@@ -8,16 +8,18 @@
 // goes back in place when maximised; ZoProto's transaction dialog and the
 // message of a damaged model open centred over their parent; on a
 // 1024 x 768 screen ZoConcept, restored from maximised, stays on it;
-// ZoMaq's open and print dialogs take a name typed as the save dialogs do. Every
+// ZoMaq's open and print dialogs take a name typed as the save dialogs do; the
+// keyboard comes back to ZoConcept after its save dialog's question. Every
 // wait is bounded; without Xvfb or xdotool the test is skipped, without
 // openbox and xprop (x11-utils) the frame checks are.
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMargins>
-#include <QRect>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -617,6 +619,80 @@ class TstLanceurX11 : public QObject {
     QVERIFY(attendDisparition(dialogue));
     QTRY_VERIFY_WITH_TIMEOUT(EnvironnementTest::litOctets(pdf).startsWith("%PDF"), kAttente);
     QVERIFY(!QFile::exists(modeles.filePath(QStringLiteral("affiche.png"))));
+  }
+
+  // The keyboard stays with the user through ZoConcept's Enregistrer on its
+  // own file, round after round, every key going where the focus is as the
+  // user's do: Alt+F and E open the save dialog, Entrée asks whether to
+  // replace the file, Alt+O answers Oui; once both are closed the program's
+  // window is the active one again, and the next round's keys reach it
+  // without a click. The window manager's focus after two windows closing
+  // one after the other is a race: the rounds give it its chances.
+  void theKeyboardComesBackAfterAReplacementQuestion() {
+    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    const QString modele = dir_.filePath(QStringLiteral("modeles/saison.MCD"));
+    QVERIFY(EnvironnementTest::ecritOctets(modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(
+                                                       QStringLiteral("concept_generation/accents/model.mcd")))));
+    QProcess *conception = lance(QStringLiteral("zoconcept"), {modele});
+    const auto arret = qScopeGuard([conception] { arrete(conception); });
+    QVERIFY(conception->waitForStarted(kAttenteCommande));
+    const QString pid = QString::number(conception->processId());
+    const auto visibles = [&](const QStringList &nom = {}) {
+      return xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid} +
+                     nom)
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    // Its window, not the one of another ZoConcept an earlier test left.
+    QString fenetre;
+    QElapsedTimer debut;
+    debut.start();
+    while (debut.elapsed() < kAttente && fenetre.isEmpty()) {
+      fenetre = visibles({QStringLiteral("--all"), QStringLiteral("--name"), QStringLiteral("^Zo Case Conception")}).value(0);
+      QTest::qWait(200);
+    }
+    QVERIFY2(!fenetre.isEmpty(), "no zoconcept window");
+    const auto active = [&] { return xdotool({QStringLiteral("getactivewindow")}); };
+    const auto cle = [&](const QString &touche) {
+      xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), touche});
+    };
+    // The program's windows once it is up (its tool palette included): a
+    // window more is the menu.
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenetre});
+    QTRY_COMPARE_WITH_TIMEOUT(active(), fenetre, kAttente);
+    const QStringList depart = visibles();
+    for (int tour = 1; tour <= 12; ++tour) {
+      const QString vu = QStringLiteral("round %1").arg(tour);
+      // Alt+F again if the menu was not up in time (the keys still go
+      // where the focus is).
+      QElapsedTimer t;
+      for (int essai = 0; essai < 3 && visibles().size() <= depart.size(); ++essai) {
+        if (essai > 0) cle(QStringLiteral("Escape"));
+        cle(QStringLiteral("alt+f"));
+        t.start();
+        while (t.elapsed() < kAttenteCommande / 2 && visibles().size() <= depart.size()) QTest::qWait(50);
+      }
+      QVERIFY2(visibles().size() > depart.size(), qPrintable(vu + QStringLiteral(": Alt+F opened no menu")));
+      cle(QStringLiteral("e"));
+      const QString dialogue = attendFenetre(QStringLiteral("^Enregistrer MCD$"));
+      QVERIFY2(!dialogue.isEmpty(), qPrintable(vu + QStringLiteral(": no save dialog")));
+      QTRY_COMPARE_WITH_TIMEOUT(active(), dialogue, kAttente);
+      cle(QStringLiteral("Return"));
+      const QString question = attendFenetre(QStringLiteral("^Enregistrer MCD$"), {dialogue});
+      QVERIFY2(!question.isEmpty(), qPrintable(vu + QStringLiteral(": no question")));
+      QTRY_COMPARE_WITH_TIMEOUT(active(), question, kAttente);
+      // The file written anew: its time changes.
+      const QDateTime avant = QFileInfo(modele).lastModified();
+      cle(QStringLiteral("alt+o"));
+      QVERIFY(attendDisparition(question));
+      QVERIFY(attendDisparition(dialogue));
+      QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(modele).lastModified() != avant, kAttente);
+      t.restart();
+      while (t.elapsed() < kAttenteCommande && active() != fenetre) QTest::qWait(50);
+      const QString a = active();
+      QVERIFY2(a == fenetre, qPrintable(vu + QStringLiteral(": the active window is %1 \"%2\"")
+                                                 .arg(a, xdotool({QStringLiteral("getwindowname"), a}))));
+    }
+    QVERIFY(visibles({QStringLiteral("--all"), QStringLiteral("--name"), QStringLiteral("^Erreur !$")}).isEmpty());
   }
 
   // Each program's first windows, on a model with a long name where it takes

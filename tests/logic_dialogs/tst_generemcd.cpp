@@ -65,6 +65,8 @@ class TstGenereMCD : public QObject {
     QTest::newRow("blanks and accents") << QString::fromUtf8("école été") << QString::fromUtf8("école été.TXT");
     QTest::newRow("other folder") << "../x.txt" << "";
     QTest::newRow("blanks around") << "  ventes  " << "ventes.TXT";
+    QTest::newRow("trailing blanks and dots") << "ventes. ." << "ventes.TXT";
+    QTest::newRow("blanks and dots alone") << " . . " << "";
   }
   void nameRules() {
     QFETCH(QString, saisi);
@@ -170,7 +172,7 @@ class TstGenereMCD : public QObject {
     QVERIFY(etat.ferme && etat.fichierEcrit.isEmpty());
     QCOMPARE(env.plateforme().messages.last().texte, QStringLiteral("VENTES.TXT existe déjà\rVoulez-vous le remplacer ?"));
     QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Contrôle fichier"));
-    QCOMPARE(env.plateforme().messages.last().style, vbYesNo + vbExclamation);
+    QCOMPARE(env.plateforme().messages.last().style, vbYesNo + vbExclamation + vbDefaultButton2);
     QCOMPARE(EnvironnementTest::litOctets(ancien), QByteArray("ancien"));
 
     // Yes: the file found whatever its case is the one replaced.

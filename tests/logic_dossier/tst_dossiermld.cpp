@@ -291,7 +291,7 @@ class TstDossierMLD : public QObject {
       QCOMPARE(env.plateforme().dernierMessage(),
                QStringLiteral("PETIT.WRI existe déjà\rVoulez-vous le remplacer ?"));
       QCOMPARE(env.plateforme().messages.last().titre, QStringLiteral("Contrôle fichier"));
-      QCOMPARE(env.plateforme().messages.last().style, int(vbYesNo + vbExclamation));
+      QCOMPARE(env.plateforme().messages.last().style, int(vbYesNo + vbExclamation + vbDefaultButton2));
     };
     lance(vbNo);
     QCOMPARE(EnvironnementTest::litOctets(fichier), QByteArray("ancien"));

@@ -83,10 +83,17 @@ class TstGenere : public QObject {
     QCOMPARE(forceExtension(QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("sql")).nom, QStringLiteral("ABCDEFGHIJKL.sql"));
     QCOMPARE(forceExtension(QString::fromUtf8("Ora école été"), QStringLiteral("sql")).nom,
              QString::fromUtf8("Ora école été.sql"));
-    // A name that would leave the folder is refused and left as it is.
-    const NomForce sortie = forceExtension(QStringLiteral("../x"), QStringLiteral("sql"));
-    QVERIFY(sortie.incorrect);
-    QCOMPARE(sortie.nom, QStringLiteral("../x"));
+    // Trailing blanks and dots are no part of the name.
+    QCOMPARE(forceExtension(QStringLiteral("script saison. ."), QStringLiteral("sql")).nom,
+             QStringLiteral("script saison.sql"));
+    QCOMPARE(forceExtension(QStringLiteral("sous/a.sql ."), QStringLiteral("sql")).nom, QStringLiteral("sous/a.sql"));
+    // A name that would leave the folder, or is blanks and dots alone, is
+    // refused and left as it is.
+    for (const QString &refuse : {QStringLiteral("../x"), QStringLiteral(" ."), QStringLiteral("sous/. .")}) {
+      const NomForce sortie = forceExtension(refuse, QStringLiteral("sql"));
+      QVERIFY(sortie.incorrect);
+      QCOMPARE(sortie.nom, refuse);
+    }
   }
 
   void changingTheTargetChangesTheNameAndTheOptions() {
@@ -188,14 +195,16 @@ class TstGenere : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(script), attendu.octets);
     QVERIFY(d.ferme);
 
-    // A second run asks; No keeps the first script as it was.
+    // A second run, the name typed with trailing blanks and dots, asks
+    // about the same script; No keeps it as it was.
     EnvironnementTest::ecritOctets(script, "ancien");
     p().oublie();
     d.ferme = false;
+    d.fichier = QStringLiteral("OraVentes. .");
     p().reponses.enqueue(vbNo);
     d.GenereSchema();
     QCOMPARE(textes(), QStringList({script + QString::fromUtf8(" existe déjà\nVoulez-vous le remplacer ?")}));
-    QCOMPARE(p().messages[0].style, vbYesNo + vbExclamation);
+    QCOMPARE(p().messages[0].style, vbYesNo + vbExclamation + vbDefaultButton2);
     QCOMPARE(p().messages[0].titre, QString::fromUtf8("Contrôle fichier"));
     QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
     QCOMPARE(d.focus, ModeleGenere::Controle::fichier);

@@ -84,6 +84,8 @@ class TstReverse : public QObject {
     QTest::newRow("leading dot") << ".txt" << "";
     QTest::newRow("leading dot in a folder") << "C:\\OUT\\.DAT" << "";
     QTest::newRow("only a folder") << "sous/" << "";
+    QTest::newRow("trailing blanks and dots") << "reverse saison. ." << "reverse saison.TXT";
+    QTest::newRow("blanks and dots alone in a folder") << "sous/ . ." << "";
   }
   void theOutputNameGetsTheTxtExtensionOnItsFileNameOnly() {
     QFETCH(QString, saisi);
@@ -204,7 +206,7 @@ class TstReverse : public QObject {
     p().reponses << vbNo;
     d.ReverseSchema();
     QCOMPARE(textes(), QStringList{utf8("Contrôle fichier | sortie.txt existe déjà\rVoulez-vous le remplacer ?")});
-    QCOMPARE(p().messages.first().style, vbYesNo + vbExclamation);
+    QCOMPARE(p().messages.first().style, vbYesNo + vbExclamation + vbDefaultButton2);
     QCOMPARE(EnvironnementTest::litOctets(sortie), QByteArray("ancien"));
     QCOMPARE(d.focus, ModeleReverse::Controle::MLD);
 

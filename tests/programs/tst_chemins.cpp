@@ -596,6 +596,9 @@ class TstChemins : public QObject {
     QTest::newRow("parent folder") << u".."_s << QString();
     QTest::newRow("NUL") << QString(u"ve"_s + QChar(0) + u"ntes"_s) << QString();
     QTest::newRow("nothing before the extension") << u".mld"_s << QString();
+    QTest::newRow("trailing blanks and dots") << u"saison. ."_s << u"saison.MLD"_s;
+    QTest::newRow("trailing dot after the extension") << u"saison.mld ."_s << u"saison.mld"_s;
+    QTest::newRow("blanks and dots alone") << u". ."_s << QString();
   }
   void fileNames() {
     QFETCH(QString, nom);

@@ -211,7 +211,7 @@ class TstBase : public QObject {
     QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Refusee);
     QCOMPARE(p.messages.size(), 1);
     QCOMPARE(p.messages[0].texte, QStringLiteral("La base STOCK.MDB existe déjà !\nVoulez-vous la recréer ?"));
-    QCOMPARE(p.messages[0].style, int(vbYesNo | vbExclamation));
+    QCOMPARE(p.messages[0].style, int(vbYesNo | vbExclamation | vbDefaultButton2));
     QCOMPARE(p.messages[0].titre, QStringLiteral("Contrôle existence"));
     QVERIFY(!acgen.ferme);
     QVERIFY(acgen.PanelVisible && acgen.Cmd_ImportEnabled);

@@ -531,14 +531,15 @@ class TstScriptMySql : public QObject {
     EtatGenMySql e;
     e.Charge(QString(), d, false);
     e.MLD = QDir(d).filePath(QStringLiteral("m.mld"));  // not there yet
-    e.fichier = QStringLiteral("MysqlM.sql");
+    // Typed with trailing blanks and dots: the same script.
+    e.fichier = QStringLiteral("MysqlM. .");
     auto &p = env_.plateforme();
 
     p.reponses.enqueue(vbNo);
     e.Cmd_Genere_Click();
     QCOMPARE(p.messages.size(), 1);
     QCOMPARE(p.messages[0].texte, script + utf8(" existe déjà\nVoulez-vous le remplacer ?"));
-    QCOMPARE(p.messages[0].style, vbYesNo + vbExclamation);
+    QCOMPARE(p.messages[0].style, vbYesNo + vbExclamation + vbDefaultButton2);
     QCOMPARE(p.messages[0].titre, utf8("Contrôle fichier"));
     QCOMPARE(e.focus, EtatGenMySql::Controle::fichier);
     QCOMPARE(EnvironnementTest::litOctets(script), QByteArray("ancien"));
