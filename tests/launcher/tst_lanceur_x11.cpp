@@ -33,6 +33,7 @@
 #include "fichemld.h"
 #include "fichesmld.h"
 #include "principal.h"
+#include "processuslie.h"
 #include "texte.h"
 
 using namespace zo;
@@ -179,6 +180,7 @@ class TstLanceurX11 : public QObject {
     auto *p = new QProcess(this);
     p->setProcessEnvironment(environnementX());
     p->setWorkingDirectory(dir_.filePath(QStringLiteral("modeles")));
+    zo::lieAuTest(*p);
     p->start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(programme), arguments);
     return p;
   }
@@ -223,6 +225,9 @@ class TstLanceurX11 : public QObject {
   // False when Xvfb opens no display.
   bool ouvreAffichage(QProcess &xvfb, QProcess &gestionnaire, const QString &taille) {
     // Xvfb picks a free display and writes its number on standard output.
+    // It, the window manager and every program on the display end with the
+    // test, however it ends.
+    zo::lieAuTest(xvfb);
     xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                         QStringLiteral("0"), taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp")});
@@ -239,6 +244,7 @@ class TstLanceurX11 : public QObject {
     if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
         !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
       gestionnaire.setProcessEnvironment(environnementX());
+      zo::lieAuTest(gestionnaire);
       gestionnaire.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
       gestionnaire.waitForStarted(kAttenteCommande);
       QElapsedTimer attente;
@@ -290,6 +296,7 @@ class TstLanceurX11 : public QObject {
     const QString modeles = dir_.filePath(QStringLiteral("modeles"));
     zocase_.setProcessEnvironment(environnementX());
     zocase_.setWorkingDirectory(modeles);
+    zo::lieAuTest(zocase_);
     zocase_.start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(QStringLiteral("zocase")), {});
     QVERIFY(zocase_.waitForStarted(kAttenteCommande));
 
