@@ -277,6 +277,25 @@ QString extensionDuFiltre(const QString &filtre) {
   return motif.match(filtre).captured(1);
 }
 
+// What the suite's file dialogs share: the one name typed when OK is
+// pressed, once the dialog has followed what names no file of its own
+// (several names, a folder, a pattern: empty then).
+class DialogueFichier : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  QString nomUniqueSaisi() {
+    const QStringList fichiers = selectedFiles();
+    const QString saisi = fichiers.value(0);
+    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
+      QFileDialog::accept();
+      return QString();
+    }
+    return suitDossierOuMotif(this, saisi) ? QString() : saisi;
+  }
+};
+
 // The save dialog. The path typed is looked up as the program will write
 // it (fichierEnregistre: trailing blanks and dots dropped, extension added,
 // folders and name found whatever their letter case), and the question
@@ -286,11 +305,11 @@ QString extensionDuFiltre(const QString &filtre) {
 // For a print to a file (`ajout` saufPresente), ".pdf" is added to any
 // name that does not end in it, and the dialog stays open on a file the
 // printer could not write.
-class DialogueEnregistrement : public QFileDialog {
+class DialogueEnregistrement : public DialogueFichier {
  public:
   DialogueEnregistrement(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
                          const QString &extension, AjoutExtension ajout = AjoutExtension::siAucune)
-      : QFileDialog(parent, titre, propose, filtre), extension_(extension), ajout_(ajout) {
+      : DialogueFichier(parent, titre, propose, filtre), extension_(extension), ajout_(ajout) {
     setAcceptMode(AcceptSave);
     setFileMode(AnyFile);
     // The desktop's own dialog would ask its question of the bare name.
@@ -301,17 +320,10 @@ class DialogueEnregistrement : public QFileDialog {
   const QString &choisi() const { return choisi_; }
 
   void accept() override {
-    const QStringList fichiers = selectedFiles();
-    const QString saisi = fichiers.value(0);
-    // Several names, a folder spelt exactly (or ".."): the dialog's own
-    // handling.
-    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
-      QFileDialog::accept();
-      return;
-    }
-    // A pattern (the name proposed for a new file may be "*.mpt") or a
-    // folder in another case.
-    if (suitDossierOuMotif(this, saisi)) return;
+    // Several names, a folder (or ".."), a pattern (the name proposed for
+    // a new file may be "*.mpt"): the dialog follows them.
+    const QString saisi = nomUniqueSaisi();
+    if (saisi.isEmpty()) return;
     // The dialog stays open on a name that cannot be written, and says why.
     const QString cible = cibleEcrivable(this, saisi, extension_, ajout_);
     if (cible.isEmpty() || QFileInfo(cible).isDir()) return;
@@ -331,10 +343,10 @@ class DialogueEnregistrement : public QFileDialog {
 // open (fichierOuvert): "saison.mld" or "saison" opens "saison.MLD", the
 // newest of its twins. A folder in another case opens it; a name that no
 // file answers is told, the dialog staying open.
-class DialogueOuverture : public QFileDialog {
+class DialogueOuverture : public DialogueFichier {
  public:
   DialogueOuverture(QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre)
-      : QFileDialog(parent, titre, dossier, filtre) {
+      : DialogueFichier(parent, titre, dossier, filtre) {
     setAcceptMode(AcceptOpen);
     // Qt's own check would refuse a name spelt in another case before
     // accept() could look it up.
@@ -345,13 +357,8 @@ class DialogueOuverture : public QFileDialog {
   const QString &choisi() const { return choisi_; }
 
   void accept() override {
-    const QStringList fichiers = selectedFiles();
-    const QString saisi = fichiers.value(0);
-    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
-      QFileDialog::accept();
-      return;
-    }
-    if (suitDossierOuMotif(this, saisi)) return;
+    const QString saisi = nomUniqueSaisi();
+    if (saisi.isEmpty()) return;
     const QString fichier = fichierOuvert(saisi, extensionDuFiltre(selectedNameFilter()));
     if (fichier.isEmpty()) {
       avertit(this, fichierAbsent(saisi));
