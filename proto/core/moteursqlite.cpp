@@ -158,9 +158,9 @@ class MoteurSQLite : public MoteurBase {
       refuseChainesEntreGuillemets(base);
     }
     // The format chosen in the dialog, kept where SQLite keeps a version,
-    // in the build's one transaction.
-    // The transaction's statements go through a query, whose error keeps
-    // SQLite's number; Qt's transaction calls drop it.
+    // in the build's one transaction. The transaction's statements go
+    // through a query, whose error keeps SQLite's number (Qt's transaction
+    // calls drop it: a full disk at the commit was "0").
     if (!execute(QStringLiteral("BEGIN"))) return false;
     enCours_ = true;
     return execute(QStringLiteral("PRAGMA user_version = %1").arg(options));
