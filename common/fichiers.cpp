@@ -520,8 +520,9 @@ QStringList decoupeLignes(const QByteArray &octets) {
   return lignes;
 }
 
-bool litFichier(const QString &chemin, QByteArray &contenu) {
-  const QString trouve = trouveFichier(chemin);
+bool litFichier(const QString &chemin, QByteArray &contenu) { return litFichierTrouve(trouveFichier(chemin), contenu); }
+
+bool litFichierTrouve(const QString &trouve, QByteArray &contenu) {
   if (!QFileInfo(trouve).isFile()) return false;  // a folder is no file to read
   QFile f(trouve);
   if (!f.open(QIODevice::ReadOnly)) return false;

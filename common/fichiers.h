@@ -163,6 +163,9 @@ QStringList decoupeLignes(const QByteArray &octets);
 // Reads a text file as lines; `ok` is false when it cannot be opened.
 QStringList litLignesAnsi(const QString &chemin, bool *ok = nullptr);
 bool litFichier(const QString &chemin, QByteArray &contenu);
+// The same for a path already found (trouveFichier, or a run's own index
+// of its folder): read as it is, not looked up again.
+bool litFichierTrouve(const QString &trouve, QByteArray &contenu);
 
 // The part of a path after its last folder separator: "/", or "\" as the
 // model paths of other systems are written.

@@ -244,4 +244,39 @@ QString trouveFichier(const QString &chemin, QStringList *autres) {
 
 QString trouveDossier(const QString &chemin) { return sanscasse::trouve(chemin, sanscasse::Genre::Dossier, nullptr); }
 
+FichiersDossier::FichiersDossier(const QString &dossier) : dossier_(trouveDossier(dossier)) {
+  DIR *d = ::opendir(sanscasse::pourSysteme(dossier_).constData());
+  lu_ = d != nullptr;
+  if (!d) return;
+  while (const dirent *e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    const QString nom = QFile::decodeName(e->d_name);
+    noms_[majuscules(nom)] << nom;
+  }
+  ::closedir(d);
+}
+
+QString FichiersDossier::chemin(const QString &nom) const {
+  const QString exact = sanscasse::dans(dossier_, nom);
+  if (!lu_ || nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom == QLatin1String(".") ||
+      nom == QLatin1String(".."))
+    return trouveFichier(exact);
+  const auto pareils = noms_.constFind(majuscules(nom));
+  if (pareils == noms_.cend()) return exact;
+  // Only files answer; twins are left to trouveFichier, which takes the
+  // newest.
+  QString fichier;
+  for (const QString &n : *pareils) {
+    if (sanscasse::genreDe(sanscasse::dans(dossier_, n)) != sanscasse::Genre::Fichier) continue;
+    if (!fichier.isEmpty()) return trouveFichier(exact);
+    fichier = n;
+  }
+  return fichier.isEmpty() ? exact : sanscasse::dans(dossier_, fichier);
+}
+
+void FichiersDossier::ajoute(const QString &nom) {
+  QStringList &pareils = noms_[majuscules(nom)];
+  if (!pareils.contains(nom)) pareils << nom;
+}
+
 }  // namespace zo

@@ -3,6 +3,7 @@
 // the suite was made for, where one program passes another an upper-cased
 // file name.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,25 @@ QString trouveFichier(const QString &chemin, QStringList *autres = nullptr);
 // The same for a folder: only folders answer the last name, the one spelt
 // as written when it exists, else the first in sorted order.
 QString trouveDossier(const QString &chemin);
+
+// The files of one folder, listed once, for a run that looks up many bare
+// names in it: each lookup then costs a stat() or none, where trouveFichier
+// would list the folder again for every name not seen before. `chemin(nom)`
+// answers as trouveFichier(dossier + "/" + nom) for the folder found by
+// trouveDossier (only the last name is compared regardless of case: twins
+// of the folder itself are not looked for). The run's own new files are
+// noted with `ajoute`; a folder that cannot be listed leaves every lookup
+// to trouveFichier.
+class FichiersDossier {
+ public:
+  explicit FichiersDossier(const QString &dossier);
+  QString chemin(const QString &nom) const;
+  void ajoute(const QString &nom);
+
+ private:
+  QString dossier_;
+  bool lu_ = false;
+  QHash<QString, QStringList> noms_;  // every entry by its upper-cased name
+};
 
 }  // namespace zo

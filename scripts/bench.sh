@@ -133,6 +133,10 @@ done
 #   vbgen-cles        N tables keyed by two fields, each a set to the one
 #                     before (so carrying its whole key), one maintenance
 #                     screen each; at three sizes, a ratio per doubling
+#   vbgen-tables      the tables of "the others" below, one maintenance
+#                     screen each, into an empty folder (each screen reads
+#                     its specific code, missing there); at four sizes, a
+#                     ratio per doubling
 #   mcd2mld-liens     a relation linked N times to one individu, whose
 #                     identifier migrates N times under one name
 #   reverse-image     an IMAGE schema of the generator's declaring its
@@ -157,6 +161,7 @@ formes=(
   "vbgen|2000 4000|menus.mpt|vbgen menus.mpt vb --regenerer --windir win --reponses n,n"
   "vbgen-champs|2500 5000|champs.mpt|vbgen champs.mpt vb --regenerer --windir win --reponses n,n"
   "vbgen-cles|250 500 1000|cles.mpt|vbgen cles.mpt vb --regenerer --windir win --reponses n,n"
+  "vbgen-tables|1000 2000 4000 8000|tables.mpt|vbgen tables.mpt vb --regenerer --windir win --reponses n,n"
   "mcd2mld-liens|480 960|liens.mcd|mcd2mld liens.mcd SORTIE"
   "reverse-image|2000 4000|repete.src|reverse Image repete.src out.txt"
   "reverse-paradox|2000 4000|repete.sc|reverse Paradox repete.sc out.txt"
@@ -199,11 +204,14 @@ entree() {
     { printf "$en_tete"
       printf "MENU   =Fichiers\r\nS/MENU =0  GCHAMPS          Champs                          Gestion IND0001\r\n"
       awk -v n="$2" 'BEGIN { for (i = 0; i < n; ++i) printf "CHAMP  =GCHAMPS         REMISE           Num  5\r\n" }'; } >champs.mpt ;;
-  vbgen-cles)
-    chaine_tables "$2" "Char 20**" cles
-    { printf "MODELE =cles.mld\r\nAPPLI  =base            Application BASE\r\nVERSION=432\r\nMENU   =Fichiers\r\n"
+  vbgen-cles | vbgen-tables)
+    # cles.mld (keys of two fields) or tables.mld, and its .mpt.
+    local modele=cles deuxieme="Char 20**"
+    [[ $1 == vbgen-tables ]] && modele=tables deuxieme="Char 20  "
+    chaine_tables "$2" "$deuxieme" $modele
+    { printf "MODELE =$modele.mld\r\nAPPLI  =base            Application BASE\r\nVERSION=432\r\nMENU   =Fichiers\r\n"
       awk -v n="$2" 'BEGIN { for (i = 1; i <= n; ++i)
-        printf "S/MENU =0  %-16s %-32sGestion %-16s\r\n", sprintf("G%06d", i), "Table " i, sprintf("T%06d", i) }'; } >cles.mpt ;;
+        printf "S/MENU =0  %-16s %-32sGestion %-16s\r\n", sprintf("G%06d", i), "Table " i, sprintf("T%06d", i) }'; } >$modele.mpt ;;
   mcd2mld-liens)
     awk -v n="$2" 'BEGIN {
       printf "IND%-16s%-50s%-6s%-6s\r\nREL%-16s%-50s%-6s%-6s\r\n", "CLIENT", "", "1200", "600", "LIEN", "", "1350", "2900"

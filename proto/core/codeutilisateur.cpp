@@ -8,6 +8,7 @@
 #include "generationvb.h"
 #include "plateforme.h"
 #include "texte.h"
+#include "trouvefichier.h"
 
 namespace zo::proto {
 
@@ -277,11 +278,15 @@ bool ecritFichierSpec(const ModeleTraitement &m, const QString &nom, const QStri
 
 QStringList fichiersSpecModele(const ModeleTraitement &m) {
   QStringList noms{kFichierGlobales};
+  QSet<QString> vus{kFichierGlobales};
   for (const QString &l : m.sousmenus.lignes()) {
     const FicheTransaction t = LigneSousMenu::depuisTexte(l).transaction;
     if (t.estGestion()) {
       const QString nom = nomFichierSpec(m.Parametres.Racine1, t.titre);
-      if (!noms.contains(nom)) noms << nom;
+      if (!vus.contains(nom)) {
+        vus.insert(nom);
+        noms << nom;
+      }
     }
   }
   return noms;
@@ -292,13 +297,20 @@ QList<std::pair<QString, QString>> emporteFichiersSpec(const ModeleTraitement &m
   const QString source = QFileInfo(depuis).canonicalFilePath(), cible = QFileInfo(vers).canonicalFilePath();
   if (source.isEmpty() || cible.isEmpty() || source == cible) return {};
   QList<std::pair<QString, QString>> echecs;
+  // Each folder listed once, whatever the number of screens; the copies
+  // made are noted, so that a name alike but for case finds its copy.
+  const FichiersDossier anciens(source);
+  FichiersDossier nouveaux(cible);
   for (const QString &nom : fichiersSpecModele(m)) {
-    const QString ancien = trouveFichier(QDir(source).filePath(nom));
-    const QString nouveau = trouveFichier(QDir(cible).filePath(nom));
+    const QString ancien = anciens.chemin(nom);
+    const QString nouveau = nouveaux.chemin(nom);
     if (!QFileInfo(ancien).isFile() || QFileInfo::exists(nouveau) || QFileInfo(nouveau).isSymLink()) continue;
     QByteArray octets;
     QString raison;
-    if (!litFichier(ancien, octets) || !ecritFichierSur(nouveau, octets, &raison)) echecs.append({nom, raison});
+    if (!litFichier(ancien, octets) || !ecritFichierSur(nouveau, octets, &raison))
+      echecs.append({nom, raison});
+    else
+      nouveaux.ajoute(QFileInfo(nouveau).fileName());
   }
   return echecs;
 }

@@ -424,12 +424,18 @@ void ContexteGeneration::echec(const QString &nom, const QString &raison) {
 
 void ContexteGeneration::CopieFichierSpec() {
   QByteArray octets;
-  if (!litFichier(chemin(composantSur(CheminSpec)), octets)) return;
+  if (!litFichierTrouve(chemin(composantSur(CheminSpec)), octets)) return;
   forme.ligne(Trim(depuisAnsi(octets)));
 }
 
 QStringList ContexteGeneration::lignesSpec(const QString &nom, bool *ok) const {
-  return litLignesAnsi(chemin(composantSur(nom)), ok);
+  // Read where the folder's index finds it: a file the index knows missing
+  // costs no listing of the folder, which the run's own writes keep
+  // changing.
+  QByteArray octets;
+  const bool lu = litFichierTrouve(chemin(composantSur(nom)), octets);
+  if (ok) *ok = lu;
+  return lu ? decoupeLignes(octets) : QStringList();
 }
 
 }  // namespace zo::proto

@@ -8,6 +8,10 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMultiHash>
@@ -16,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "fichiers.h"
 #include "moteurbase.h"
 #include "texte.h"
 
@@ -75,13 +80,33 @@ sqlite3 *poigneeSQLite(const QSqlDatabase &base) {
 ErreurMoteur erreurDe(const QSqlError &e, const QSqlDatabase &base) {
   const QString texte = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
   ErreurMoteur erreur{e.nativeErrorCode().toInt(), texte, {}};
+  sqlite3 *sqlite = poigneeSQLite(base);
+  // An error Qt gave no number keeps the connection's own.
+  if (erreur.numero == 0 && sqlite) erreur.numero = sqlite3_extended_errcode(sqlite);
   const int primaire = erreur.numero & 0xff;
-  if (primaire == SQLITE_IOERR || primaire == SQLITE_FULL || primaire == SQLITE_CANTOPEN)
-    if (sqlite3 *sqlite = poigneeSQLite(base))
-      if (const int numero = sqlite3_system_errno(sqlite); numero != 0) erreur.raison = qt_error_string(numero);
+  if (sqlite && (primaire == SQLITE_IOERR || primaire == SQLITE_FULL || primaire == SQLITE_CANTOPEN))
+    if (const int numero = sqlite3_system_errno(sqlite); numero != 0) erreur.raison = raisonSysteme(numero);
   // SQLite keeps no number for a disk that took no more: its code says it.
-  if (primaire == SQLITE_FULL && erreur.raison.isEmpty()) erreur.raison = qt_error_string(ENOSPC);
+  if (primaire == SQLITE_FULL && erreur.raison.isEmpty()) erreur.raison = raisonSysteme(ENOSPC);
   return erreur;
+}
+
+// Makes the new, empty database file (an empty file is an empty database
+// to SQLite), with the rights SQLite gives the files it makes. SQLite
+// itself forgets the system's reason when it cannot make it (a missing or
+// read-only folder): here it is kept, in `raison`.
+bool creeFichierVide(const QString &chemin, QString &raison) {
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    raison = raisonSysteme(errno);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    raison = raisonSysteme(errno);
+    ::unlink(QFile::encodeName(chemin).constData());
+    return false;
+  }
+  return true;
 }
 
 // A name as SQLite's NOCASE compares it: A-Z folded, nothing else.
@@ -116,6 +141,10 @@ class MoteurSQLite : public MoteurBase {
       erreur_ = {SQLITE_CANTOPEN, QStringLiteral("database file already exists: %1").arg(chemin), {}};
       return false;
     }
+    if (QString raison; !creeFichierVide(chemin, raison)) {
+      erreur_ = {SQLITE_CANTOPEN, QStringLiteral("unable to open database file"), raison};
+      return false;
+    }
     {
       QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
       base.setDatabaseName(chemin);
@@ -129,12 +158,10 @@ class MoteurSQLite : public MoteurBase {
       refuseChainesEntreGuillemets(base);
     }
     // The format chosen in the dialog, kept where SQLite keeps a version,
-    // in the build's one transaction.
-    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-    if (!base.transaction()) {
-      erreur_ = erreurDe(base.lastError(), base);
-      return false;
-    }
+    // in the build's one transaction. The transaction's statements go
+    // through a query, whose error keeps SQLite's number (Qt's transaction
+    // calls drop it: a full disk at the commit was "0").
+    if (!execute(QStringLiteral("BEGIN"))) return false;
     enCours_ = true;
     return execute(QStringLiteral("PRAGMA user_version = %1").arg(options));
   }
@@ -197,9 +224,8 @@ class MoteurSQLite : public MoteurBase {
       return false;
     }
     enCours_ = false;
-    if (base.commit()) return true;
-    erreur_ = erreurDe(base.lastError(), base);
-    base.rollback();
+    if (execute(QStringLiteral("COMMIT"))) return true;
+    QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
     return false;
   }
 
@@ -209,7 +235,7 @@ class MoteurSQLite : public MoteurBase {
     {
       // What valide() did not write is dropped.
       QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-      if (enCours_) base.rollback();
+      if (enCours_) QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
       enCours_ = false;
       base.close();
     }

@@ -14,6 +14,7 @@
 #include "principal.h"
 #include "profil.h"
 #include "texte.h"
+#include "trouvefichier.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -477,6 +478,39 @@ class TstPlateforme : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(recent, "y"));
     QCOMPARE(trouveFichier(ancien), recent);
     QCOMPARE(trouveFichier(env.chemin(u"garde/f.MCD"_s)), recent);
+  }
+
+  // A folder listed once answers each bare name as the lookup does: as
+  // written, in another case, missing, a folder or a dangling link named
+  // like it, twins (the newest); a file made after the listing and noted
+  // is found too.
+  void aFolderListedOnceAnswersAsTheLookup() {
+    EnvironnementTest env;
+    const QString d = env.dossierNeuf(u"Sortie"_s);
+    for (const char *f : {"globales.spc", "GCLIENT.SPC", "X.SPC", "x.spc"})
+      QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(utf8(f)), "x"));
+    QVERIFY(QDir(d).mkpath(u"gDossier.spc"_s));
+    QVERIFY(QFile::link(u"absent"_s, QDir(d).filePath(u"lien.spc"_s)));
+    for (const auto &[f, secondes] : {std::pair{"X.SPC", 1000000000}, std::pair{"x.spc", 1000000100}}) {
+      const timespec t[2] = {{secondes, 0}, {secondes, 0}};
+      QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(QDir(d).filePath(utf8(f))).constData(), t, 0) == 0);
+    }
+    FichiersDossier index(env.chemin(u"SORTIE"_s));
+    const CheminTrouve cas[] = {
+        {"globales.spc", "globales.spc"}, {"GLOBALES.SPC", "globales.spc"},
+        {"gclient.spc", "GCLIENT.SPC"},   {"X.Spc", "x.spc"},
+        {"neuf.spc", "neuf.spc"},         {"GDOSSIER.SPC", "GDOSSIER.SPC"},
+        {"gDossier.spc", "gDossier.spc"}, {"LIEN.SPC", "LIEN.SPC"},
+        {"lien.spc", "lien.spc"},
+    };
+    for (const auto &c : cas) {
+      const QString chemin = QDir(d).filePath(utf8(c.chemin));
+      QCOMPARE(index.chemin(utf8(c.chemin)), QDir(d).filePath(utf8(c.trouve)));
+      QCOMPARE(index.chemin(utf8(c.chemin)), trouveFichier(chemin));
+    }
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(u"Neuf.spc"_s), "x"));
+    index.ajoute(u"Neuf.spc"_s);
+    QCOMPARE(index.chemin(u"NEUF.SPC"_s), QDir(d).filePath(u"Neuf.spc"_s));
   }
 
   void scriptedAnswersComeBackInOrder() {

@@ -1,19 +1,26 @@
 // The database of the logical model: built by the driver as an outside
 // check runs it and opened by the sqlite3 program, its trace line by line,
 // the question before an existing database is replaced, a rebuild killed
-// at every moment, an engine error midway and an identifier of two
-// attributes.
+// at every moment, an engine error midway, an identifier of two
+// attributes, and a folder that cannot take the base.
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "etatacgen.h"
 #include "etatacmaq.h"
+#include "fichiers.h"
 #include "golden.h"
 #include "outilsproto.h"
 #include "principal.h"
@@ -431,6 +438,78 @@ class TstBase : public QObject {
     QCOMPARE(sqlite3(env.chemin(QStringLiteral("vide.mdb")), QStringLiteral("PRAGMA user_version;")),
              QStringLiteral("2\n"));
     QVERIFY(atelier.etat.modele.Journal.lignes().isEmpty());
+  }
+  // A folder that cannot take the base is told with the system's reason in
+  // French after the engine's number and words, never a number 0: a missing
+  // folder, a folder that refuses new files (for the superuser, whom no
+  // rights stop, an immutable one), a disk that fills during the build (a
+  // tiny file system, filled first; skipped where none can be mounted).
+  // The old base stays whole and nothing is left beside it. Last: it puts
+  // the process's reasons in French.
+  void aFolderThatCannotTakeTheBaseTellsTheSystemsReason_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<int>("numero");  // the system's error
+    QTest::addColumn<QString>("moteur");
+    const QString ouverture = QStringLiteral("14 unable to open database file");
+    QTest::newRow("missing folder") << QStringLiteral("absent") << ENOENT << ouverture;
+    QTest::newRow("read-only folder") << QStringLiteral("verrouille") << (::geteuid() == 0 ? EPERM : EACCES)
+                                      << ouverture;
+    QTest::newRow("full disk") << QStringLiteral("plein") << ENOSPC << QStringLiteral("13 database or disk is full");
+  }
+  void aFolderThatCannotTakeTheBaseTellsTheSystemsReason() {
+    QFETCH(QString, cas);
+    QFETCH(int, numero);
+    QFETCH(QString, moteur);
+    installeTraductionQt();
+    EnvironnementTest env;
+    GardeDossier garde;
+    QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
+    const QString dossier = env.chemin(QStringLiteral("bases"));
+    const QString base = QDir(dossier).filePath(QStringLiteral("stock.mdb"));
+    bool monte = false, verrouille = false;
+    const auto remet = qScopeGuard([&] {
+      if (verrouille) EnvironnementTest::verrouilleDossier(dossier, false);
+      if (monte) ::umount2(QFile::encodeName(dossier).constData(), MNT_DETACH);
+    });
+    QStringList fichiers;  // what the folder holds before and after
+    if (cas != QLatin1String("absent")) {
+      QVERIFY(QDir().mkpath(dossier));
+      if (cas == QLatin1String("plein")) {
+        if (::mount("tmpfs", QFile::encodeName(dossier).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+          QSKIP("no small file system can be mounted here");
+        monte = true;
+      }
+      QVERIFY(EnvironnementTest::ecritOctets(base, "ancienne"));
+      fichiers << QStringLiteral("stock.mdb");
+      if (cas == QLatin1String("verrouille")) {
+        verrouille = EnvironnementTest::verrouilleDossier(dossier, true);
+        if (!verrouille) QSKIP("this machine cannot make a folder refuse new files");
+      } else {
+        // The rest of the disk taken, to its last byte.
+        QFile plein(QDir(dossier).filePath(QStringLiteral("remplissage")));
+        QVERIFY(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray bloc(4096, 'x');
+        while (plein.write(bloc) == bloc.size()) {
+        }
+        while (plein.write("x", 1) == 1) {
+        }
+        fichiers.prepend(QStringLiteral("remplissage"));
+      }
+    }
+    Atelier atelier(env.chemin(QStringLiteral("stock.mld")));
+    QVERIFY(atelier.ouvert);
+    EtatAcgen acgen(atelier.etat.modele, dossier);
+    acgen.Form_Load();
+    if (!fichiers.isEmpty()) env.plateforme().reponses.enqueue(vbYes);
+    QCOMPARE(acgen.Cmd_Import_Click(), IssueBase::Erreur);
+    const QString raison = raisonSysteme(numero);
+    QVERIFY2(raison != QString::fromLocal8Bit(std::strerror(numero)), qPrintable(raison));  // in French
+    QCOMPARE(env.plateforme().messages.last().texte, QStringLiteral("Impossible de construire la base ") + base +
+                                                         QStringLiteral("\nMessage du moteur de base : ") + moteur +
+                                                         QLatin1Char('\n') + raison);
+    QCOMPARE(env.plateforme().messages.last().style, int(vbCritical));
+    QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System), fichiers);
+    if (!fichiers.isEmpty()) QCOMPARE(EnvironnementTest::litOctets(base), QByteArray("ancienne"));
   }
 };
 

@@ -287,24 +287,4 @@ struct Generation {
   proto::EtatAcrep acrep;
 };
 
-// Makes a folder refuse new files (chattr +i for root, whom permissions do
-// not stop); false when this machine cannot.
-inline bool verrouilleDossier(const QString &dossier, bool verrou) {
-  QProcess p;
-  if (geteuid() == 0) {
-    p.start(QStringLiteral("chattr"), {verrou ? QStringLiteral("+i") : QStringLiteral("-i"), dossier});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return false;
-  } else {
-    const auto droits = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    if (!QFile::setPermissions(dossier, verrou ? droits : droits | QFileDevice::WriteOwner)) return false;
-  }
-  if (!verrou) return true;
-  QFile essai(QDir(dossier).filePath(QStringLiteral("essai")));
-  if (essai.open(QIODevice::WriteOnly)) {
-    essai.remove();
-    return false;
-  }
-  return true;
-}
-
 }  // namespace zo::test

@@ -411,11 +411,12 @@ class TstGeneration : public QObject {
     QDir().mkpath(sortie);
     const QByteArray ancien = "ancien\r\n";
     QVERIFY(EnvironnementTest::ecritOctets(QDir(sortie).filePath(QStringLiteral("stock.mak")), ancien));
-    if (!verrouilleDossier(sortie, true)) QSKIP("this machine cannot make a folder refuse new files");
+    if (!EnvironnementTest::verrouilleDossier(sortie, true))
+      QSKIP("this machine cannot make a folder refuse new files");
     env.plateforme().reponses << vbNo;
     Generation g(sortie, env.dossier());
     const IssueGeneration issue = g.lance(QStringLiteral("300"), true);
-    verrouilleDossier(sortie, false);
+    EnvironnementTest::verrouilleDossier(sortie, false);
     QCOMPARE(issue, IssueGeneration::Incomplete);
     QCOMPARE(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("stock.mak"))), ancien);
     QCOMPARE(QDir(sortie).entryList(QDir::Files), QStringList{QStringLiteral("stock.mak")});
@@ -441,11 +442,11 @@ class TstGeneration : public QObject {
     ecritPreferences();
     const QString win = env.chemin(QStringLiteral("win"));
     QDir().mkpath(win);
-    if (!verrouilleDossier(win, true)) QSKIP("this machine cannot make a folder refuse new files");
+    if (!EnvironnementTest::verrouilleDossier(win, true)) QSKIP("this machine cannot make a folder refuse new files");
     env.plateforme().reponses << vbNo;
     Generation g(env.dossier(), win);
     const IssueGeneration issue = g.lance(QStringLiteral("432"));
-    verrouilleDossier(win, false);
+    EnvironnementTest::verrouilleDossier(win, false);
     QCOMPARE(issue, IssueGeneration::Incomplete);
     const QStringList journal = g.modele.Journal.lignes();
     QCOMPARE(journal.count(QStringLiteral("10:11:12  ==> STOCK.INI   : Paramêtres de l'application")), 3);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace zo {
 
 EnvironnementTest::EnvironnementTest() : plateforme_(std::make_unique<PlateformeScriptee>()) {
@@ -56,6 +58,23 @@ bool EnvironnementTest::lanceProgramme(const QString &programme, const QStringLi
   p.start(programme, arguments);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
   if (sortie) *sortie = QString::fromUtf8(p.readAllStandardOutput());
+  return true;
+}
+
+bool EnvironnementTest::verrouilleDossier(const QString &dossier, bool verrou) {
+  if (geteuid() == 0) {
+    if (!lanceProgramme(QStringLiteral("chattr"), {verrou ? QStringLiteral("+i") : QStringLiteral("-i"), dossier}))
+      return false;
+  } else {
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    if (!QFile::setPermissions(dossier, verrou ? droits : droits | QFileDevice::WriteOwner)) return false;
+  }
+  if (!verrou) return true;
+  QFile essai(QDir(dossier).filePath(QStringLiteral("essai")));
+  if (essai.open(QIODevice::WriteOnly)) {
+    essai.remove();
+    return false;
+  }
   return true;
 }
 

@@ -39,6 +39,9 @@ class EnvironnementTest {
   // Runs a program of this machine (pdftoppm...): true when it ran and
   // exited with 0; its standard output in `sortie` when given.
   static bool lanceProgramme(const QString &programme, const QStringList &arguments, QString *sortie = nullptr);
+  // Makes a folder refuse new files, or take them again (chattr +i for
+  // root, whom rights do not stop); false when this machine cannot.
+  static bool verrouilleDossier(const QString &dossier, bool verrou);
 
  private:
   QTemporaryDir dir_;
