@@ -112,6 +112,18 @@ class TstLanceurX11 : public QObject {
     return false;
   }
 
+  // Whether `fenetre` is the active window within the usual wait: the
+  // keys typed next go to it.
+  bool devientActive(const QString &fenetre) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kAttente) {
+      if (xdotool({QStringLiteral("getactivewindow")}) == fenetre) return true;
+      QTest::qWait(100);
+    }
+    return false;
+  }
+
   // Keys typed into a window that first gets the focus.
   void touches(const QString &fenetre, const QStringList &cles) {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
@@ -590,7 +602,7 @@ class TstLanceurX11 : public QObject {
     };
     const QString ouvrir = parMenu(barre, QStringLiteral("o"), QStringLiteral("^Ouvrir MLD$"), {});
     QVERIFY2(!ouvrir.isEmpty(), "no open dialog");
-    QTest::qWait(300);
+    QVERIFY(devientActive(ouvrir));
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("saison.mld")});
     touches(ouvrir, {QStringLiteral("Return")});
     QVERIFY2(attendDisparition(ouvrir), "the open dialog stays");
@@ -604,13 +616,13 @@ class TstLanceurX11 : public QObject {
     touches(modact, {QStringLiteral("Return")});
     const QString gestion = attendFenetre(QStringLiteral("^Création "));
     QVERIFY(!gestion.isEmpty());
-    QTest::qWait(500);
+    QVERIFY(devientActive(gestion));
 
     // The print dialog, its box, and its question, all under the screen's
     // caption.
     const QString dialogue = parMenu(gestion, QStringLiteral("i"), QStringLiteral("^Création "), {gestion});
     QVERIFY2(!dialogue.isEmpty(), "no print dialog");
-    QTest::qWait(300);
+    QVERIFY(devientActive(dialogue));
     touches(dialogue, {QStringLiteral("ctrl+a")});
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("affiche.png")});
     for (const QString &reponse : {QStringLiteral("Return"), QStringLiteral("alt+o")}) {
@@ -618,7 +630,7 @@ class TstLanceurX11 : public QObject {
       const QString question = attendFenetre(QStringLiteral("^Création "), {gestion, dialogue});
       QVERIFY2(!question.isEmpty(), qPrintable(QStringLiteral("no question before %1").arg(reponse)));
       QCOMPARE(EnvironnementTest::litOctets(pdf), QByteArray("avant"));
-      QTest::qWait(300);
+      QVERIFY(devientActive(question));
       touches(question, {reponse});
       QVERIFY(attendDisparition(question));
     }
