@@ -452,8 +452,9 @@ QString histoires() {
 
 // Runs python3 on a script of the interpreter's folder (the stories by
 // default) with `arguments`: its exit code (-1 when it did not run to its
-// end within two minutes) and what it printed.
-int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString()) {
+// end within `secondes`) and what it printed.
+int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString(),
+                   int secondes = 120) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   // Debian's python3, which the test command installs, before any other
@@ -466,7 +467,7 @@ int lanceHistoires(const QStringList &arguments, QString &sortie, const QString 
   env.insert(u"PYTHONPYCACHEPREFIX"_s, QCoreApplication::applicationDirPath() + u"/pycache"_s);
   p.setProcessEnvironment(env);
   p.start(python, QStringList{chemin} + arguments);
-  const bool fini = p.waitForFinished(120000);
+  const bool fini = p.waitForFinished(secondes * 1000);
   sortie = QString::fromUtf8(p.readAll());
   if (!fini) p.kill();
   return fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -534,10 +535,21 @@ class TstVbProjets : public QObject {
     joueHistoires(u"fautes.py"_s, "a fault failed no story for its reason: its line above");
   }
 
+  // Mutants of the generated programs (tests/interpreteurvb/mutants.py), a
+  // fixed sample of each operator's in VB 4: each fails a story, or stops
+  // the program's load, or is listed as equivalent or awaited with why
+  // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
+  void mutantsFailStories_data() { rangsHistoires(u"mutants.py"_s, {"432"}); }
+  void mutantsFailStories() {
+    const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"3"_s);
+    joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
+                  {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
+  }
+
  private:
-  // One row per model and transaction kind the script lists, in VB 3 and
-  // VB 4.
-  void rangsHistoires(const QString &script) {
+  // One row per model and transaction kind the script lists, in each
+  // version of `versions` (VB 3 and VB 4 by default).
+  void rangsHistoires(const QString &script, const QList<const char *> &versions = {"300", "432"}) {
     QTest::addColumn<QString>("modele");
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("version");
@@ -545,15 +557,17 @@ class TstVbProjets : public QObject {
     QCOMPARE(lanceHistoires({u"--liste"_s}, liste, script), 0);
     for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
       const QStringList parties = ligne.split(u'\t');
-      for (const char *version : {"300", "432"})
+      for (const char *version : versions)
         QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
             << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
     }
   }
 
   // The row's project generated, its base built, and the script run on
-  // them; one line a story, whole (a failure's own message is cut short).
-  void joueHistoires(const QString &script, const char *echec) {
+  // them with `options`, within `secondes`; one line a story, whole (a
+  // failure's own message is cut short).
+  void joueHistoires(const QString &script, const char *echec, const QStringList &options = {},
+                     int secondes = 120) {
     QFETCH(QString, modele);
     QFETCH(QString, genre);
     QFETCH(QString, version);
@@ -562,7 +576,8 @@ class TstVbProjets : public QObject {
     genereHistoire(modele, genre, version, dossiers, base);
     if (QTest::currentTestFailed()) return;
     QString journal;
-    const int code = lanceHistoires({dossiers.sortie, base, version, modele, genre}, journal, script);
+    const int code =
+        lanceHistoires(QStringList{dossiers.sortie, base, version, modele, genre} + options, journal, script, secondes);
     qInfo().noquote() << journal.trimmed();
     QVERIFY2(code == 0, echec);
   }

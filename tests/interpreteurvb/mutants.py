@@ -1,0 +1,401 @@
+#!/usr/bin/env python3
+# Systematic fault injection on a generated Visual Basic project: the
+# operators of mutations.py applied to its modules and forms, each mutant
+# run through the user stories that fit the project (histoires.py), and
+# counted caught when a story fails, apart when the program no longer loads
+# (Visual Basic would refuse it at compile) or its run overtakes the time
+# bound, missed when every story passes.
+#
+#   mutants.py <project folder> <base> <version> <model> <kind> [options]
+#   mutants.py --dossiers <folder> [options]
+#       every project the folder holds, as ZO_HISTOIRES_COPIE keeps them
+#       ("<model> <kind> <version>", its base beside it)
+#   mutants.py --liste     the models and kinds the stories take
+#
+# options:
+#   --echantillon N --graine S   N mutants of each operator drawn by the
+#                                seed S (a whole run without them)
+#   --mutant NAME                that mutant alone (repeatable), with the
+#                                outcome of every story it runs
+#   --operateurs a,b             those operators alone
+#   -j N                         N processes at once
+#   --delai S                    a mutant's run bounded to S seconds
+#
+# A mutant is named operator:file:line:rank (mutations.py). Before the
+# mutants, the stories run on the project as generated, noting which
+# routines each calls: a mutant runs only the stories that call its
+# routine (the others run it exactly as generated), and one in a routine
+# no story calls is missed without a run. Prints, per operator, the
+# mutants, caught, refused at load, over time, missed, equivalent and
+# awaited (mutants_connus.py), then every survivor: file, Sub, line, the
+# change. Exits 1 when a mutant is missed that no row of mutants_connus.py
+# names, when a row of awaited survivors names a mutant caught, or when the
+# interpreter itself fails on a mutant.
+
+import argparse
+import multiprocessing
+import os
+import random
+import re
+import shutil
+import signal
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import histoires  # noqa: E402
+import vbprogramme  # noqa: E402
+from mutants_connus import attendu, equivalent  # noqa: E402
+from mutations import OPERATEURS, applique, mutants_du_fichier  # noqa: E402
+from vblangage import ErreurSyntaxe, nu  # noqa: E402
+
+EXTENSIONS = (".frm", ".bas", ".gbl")
+
+
+def histoires_du_projet(modele, genre):
+    """The stories that fit a model and a transaction kind: (name, story)."""
+    return [(nom, h) for nom, ou, h in histoires.HISTOIRES if (modele, genre) in ou]
+
+
+def lit(chemin):
+    with open(chemin, "rb") as f:
+        return f.read().decode("cp1252")
+
+
+def modules(dossier):
+    """The mutable files of a project, by name, sorted without regard to case."""
+    return sorted((f for f in os.listdir(dossier) if f.lower().endswith(EXTENSIONS)), key=str.lower)
+
+
+def tous_les_mutants(dossier):
+    out = []
+    for f in modules(dossier):
+        out += mutants_du_fichier(f, lit(os.path.join(dossier, f)))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# The stories on the project as generated: which routines each calls.
+
+class Couverture:
+    """While active, every routine the interpreter calls is noted as
+    (file, name) in lower case, its type suffix left out."""
+
+    def __init__(self):
+        self.vues = set()
+
+    def __enter__(self):
+        self.appelle = vbprogramme.Programme.appelle
+        vues, appelle = self.vues, self.appelle
+
+        def note(prog, proc, cells, forme):
+            vues.add((proc.module.lower(), nu(proc.nom)))
+            return appelle(prog, proc, cells, forme)
+        vbprogramme.Programme.appelle = note
+        return self
+
+    def __exit__(self, *_):
+        vbprogramme.Programme.appelle = self.appelle
+
+
+def reference(dossier, base, version, recits):
+    """Each story run on the project as generated: {name: (routines, seconds)};
+    raises SystemExit naming a story that fails there."""
+    out = {}
+    for nom, h in recits:
+        debut = time.monotonic()
+        with Couverture() as c:
+            erreur = histoires.joue(h, dossier, base, version)
+        if erreur:
+            sys.exit(f"the story {nom!r} fails on the project as generated: {erreur}")
+        out[nom] = (c.vues, time.monotonic() - debut)
+    return out
+
+
+def histoires_du_mutant(m, couverture):
+    """The stories that call the mutant's routine (or, for a line of a
+    form's description, any routine of the form), the quickest first."""
+    fichier = m.fichier.lower()
+    routine = nu(m.routine)
+    noms = [nom for nom, (vues, _) in couverture.items()
+            if ((fichier, routine) in vues if m.routine else any(f == fichier for f, _ in vues))]
+    return sorted(noms, key=lambda nom: couverture[nom][1])
+
+
+# ---------------------------------------------------------------------------
+# A mutant's run, in a working copy of the project.
+
+class Delai(BaseException):
+    """The time bound of a mutant's run reached (a BaseException, so that no
+    handler of the stories or the interpreter takes it)."""
+
+
+def _sonne(*_):
+    raise Delai()
+
+
+class Atelier:
+    """A copy of the project in which each mutant is written in turn, then
+    its file put back as generated. A file keeps its time stamp when put
+    back, and each mutant's gets its own, so that the interpreter's cache
+    of read files (by path and time) serves every other file."""
+
+    def __init__(self, dossier, racine):
+        self.copie = tempfile.mkdtemp(dir=racine)
+        os.rmdir(self.copie)
+        shutil.copytree(dossier, self.copie)
+        self.fichiers = set(os.listdir(self.copie))
+        self.estampe = time.time_ns()
+
+    def essaie(self, m, base, version, couverture, recits, delai, tout_dire):
+        """The mutant's outcome: (kind, detail, [(story, failure)] when
+        `tout_dire`), kind one of caught, load, time, missed, interpreter."""
+        chemin = os.path.join(self.copie, m.fichier)
+        texte = lit(chemin)
+        temps = os.stat(chemin).st_mtime_ns
+        with open(chemin, "wb") as f:
+            f.write(applique(texte, m).encode("cp1252"))
+        self.estampe += 1_000_000_000
+        os.utime(chemin, ns=(self.estampe, self.estampe))
+        signal.signal(signal.SIGALRM, _sonne)
+        signal.setitimer(signal.ITIMER_REAL, delai)
+        recit = []
+        try:
+            try:
+                vbprogramme.Programme(self.copie, ":memory:", version)
+            except (vbprogramme.ErreurChargement, ErreurSyntaxe) as e:
+                return "load", str(e), recit
+            issue = ("missed", "", recit)
+            for nom in histoires_du_mutant(m, couverture):
+                erreur = histoires.joue(recits[nom], self.copie, base, version)
+                recit.append((nom, erreur))
+                if erreur and issue[0] == "missed":
+                    issue = (genre_echec(erreur), f"{nom}: {erreur}", recit)
+                    if not tout_dire:
+                        break
+            return issue
+        except Delai:
+            return "time", f"over {delai:g} s", recit
+        finally:
+            signal.setitimer(signal.ITIMER_REAL, 0)
+            with open(chemin, "wb") as f:
+                f.write(texte.encode("cp1252"))
+            os.utime(chemin, ns=(temps, temps))
+            for autre in set(os.listdir(self.copie)) - self.fichiers:
+                p = os.path.join(self.copie, autre)
+                shutil.rmtree(p) if os.path.isdir(p) else os.remove(p)
+            lus = getattr(vbprogramme, "_LUS", None)
+            garde = os.path.getmtime(chemin)
+            if isinstance(lus, dict):
+                for cle in [k for k in lus if k[0] == chemin and k[2] != garde]:
+                    del lus[cle]
+
+
+# The interpreter's own modules: a Python exception raised in them (but for
+# an endless recursion, VB's "Out of stack space") is a fault of the
+# interpreter, not a failure of the program; one raised in a story's own
+# code is the story unable to go on with what the program did.
+INTERPRETE = {"vbexecution.py", "vbprogramme.py", "vbdao.py", "vblangage.py", "vbvaleurs.py"}
+
+
+def genre_echec(erreur):
+    """How a story's failure counts: caught, or a fault of the interpreter."""
+    if not erreur.startswith("interpreter:") or "RecursionError" in erreur:
+        return "caught"
+    cadres = re.findall(r'File "([^"]+)", line \d+', erreur)
+    return "interpreter" if cadres and os.path.basename(cadres[-1]) in INTERPRETE else "caught"
+
+
+# The state of a worker process, set once by `_prepare`.
+_ETAT = {}
+
+
+def _prepare(dossier, base, version, couverture, recits, delai, racine, tout_dire):
+    _ETAT.update(base=base, version=version, couverture=couverture, recits=recits, delai=delai, tout_dire=tout_dire)
+    _ETAT["atelier"] = Atelier(dossier, racine)
+
+
+def _essaie(m):
+    e = _ETAT
+    return m, e["atelier"].essaie(m, e["base"], e["version"], e["couverture"], e["recits"], e["delai"],
+                                  e["tout_dire"])
+
+
+# ---------------------------------------------------------------------------
+# The choice of the mutants, their runs, the figures.
+
+def choisit(mutants, noms, operateurs, echantillon, graine):
+    """The mutants to run: those named, else those of the operators, all
+    or `echantillon` of each drawn by `graine`, in their order."""
+    if noms:
+        par_nom = {m.nom: m for m in mutants}
+        inconnus = [n for n in noms if n not in par_nom]
+        if inconnus:
+            sys.exit(f"no mutant {', '.join(inconnus)} in the project")
+        return [par_nom[n] for n in noms]
+    choisis = []
+    for op in operateurs:
+        candidats = [m for m in mutants if m.operateur == op]
+        if echantillon is not None and len(candidats) > echantillon:
+            tires = set(random.Random(f"{graine}:{op}").sample(range(len(candidats)), echantillon))
+            candidats = [m for i, m in enumerate(candidats) if i in tires]
+        choisis += candidats
+    return choisis
+
+
+COLONNES = ("mutants", "caught", "load", "time", "missed", "equivalent", "awaited")
+
+
+class Bilan:
+    def __init__(self):
+        self.compte = {op: dict.fromkeys(COLONNES, 0) for op in OPERATEURS}
+        self.survivants = []  # (mutant, row of mutants_connus or None, project)
+        self.echecs = []  # lines that make the run fail
+
+    def note(self, m, genre, detail, projet=""):
+        c = self.compte[m.operateur]
+        c["mutants"] += 1
+        connu = attendu(m)
+        if genre == "equivalent":
+            c["equivalent"] += 1
+        elif genre == "missed":
+            c["awaited" if connu else "missed"] += 1
+            self.survivants.append((m, connu, projet, detail))
+        elif genre == "interpreter":
+            self.echecs.append(f"INTERPRETER {projet}{m.nom}: {detail}")
+        else:
+            c[genre] += 1
+            if connu:
+                self.echecs.append(f"CAUGHT {projet}{m.nom}, listed as awaited ({connu.pourquoi}): remove its row")
+
+    def ajoute(self, autre):
+        for op, c in autre.compte.items():
+            for k, v in c.items():
+                self.compte[op][k] += v
+        self.survivants += autre.survivants
+        self.echecs += autre.echecs
+
+    def imprime(self, sortie=sys.stdout):
+        largeur = max(len(op) for op in OPERATEURS)
+        print(f"{'operator':{largeur}}  " + "  ".join(f"{k:>10}" for k in COLONNES), file=sortie)
+        total = dict.fromkeys(COLONNES, 0)
+        for op in OPERATEURS:
+            c = self.compte[op]
+            if not c["mutants"]:
+                continue
+            print(f"{op:{largeur}}  " + "  ".join(f"{c[k]:>10}" for k in COLONNES), file=sortie)
+            for k in COLONNES:
+                total[k] += c[k]
+        print(f"{'total':{largeur}}  " + "  ".join(f"{total[k]:>10}" for k in COLONNES), file=sortie)
+        for m, connu, projet, detail in self.survivants:
+            etat = "AWAITED" if connu else "MISSED"
+            routine = f"{m.routine}" if m.routine else "(description)"
+            print(f"{etat} {projet}{m.nom}: {m.fichier}, {routine}, line {m.ligne}: {m.quoi}"
+                  + (f" ({detail})" if detail else "") + (f" [{connu.pourquoi}]" if connu else ""), file=sortie)
+            print(f"    - {m.avant.strip()}\n    + {m.apres.strip()}", file=sortie)
+        for e in self.echecs:
+            print(e, file=sortie)
+
+    def en_echec(self):
+        return bool(self.echecs) or any(c["missed"] for c in self.compte.values())
+
+
+def lance_projet(dossier, base, version, modele, genre, args, projet=""):
+    recits = histoires_du_projet(modele, genre)
+    if not recits:
+        sys.exit(f"no story fits {modele} {genre}")
+    mutants = tous_les_mutants(dossier)
+    operateurs = [op for op in OPERATEURS if not args.operateurs or op in args.operateurs.split(",")]
+    choisis = choisit(mutants, args.mutant, operateurs, args.echantillon, args.graine)
+    bilan = Bilan()
+    a_lancer = []
+    for m in choisis:
+        if equivalent(m) and not args.mutant:
+            bilan.note(m, "equivalent", "", projet)
+        else:
+            a_lancer.append(m)
+    debut = time.monotonic()
+    couverture = reference(dossier, base, version, recits)
+    durees = sum(d for _, d in couverture.values())
+    delai = args.delai or max(30.0, 10 * durees)
+    par_nom = dict(recits)
+    tout_dire = bool(args.mutant)
+    issues = []
+    with tempfile.TemporaryDirectory() as racine:
+        # A mutant in a routine no story calls is missed without a run.
+        for m in a_lancer:
+            if not histoires_du_mutant(m, couverture):
+                issues.append((m, ("missed", "never run", [])))
+        a_lancer = [m for m in a_lancer if histoires_du_mutant(m, couverture)]
+        etat = (dossier, base, version, couverture, par_nom, delai, racine, tout_dire)
+        if args.j > 1 and len(a_lancer) > 1:
+            with multiprocessing.get_context("fork").Pool(args.j, _prepare, etat) as pool:
+                issues += pool.imap_unordered(_essaie, a_lancer, chunksize=4)
+        else:
+            _prepare(*etat)
+            issues += [_essaie(m) for m in a_lancer]
+    ordre = {m.nom: i for i, m in enumerate(choisis)}
+    for m, (issue, detail, recit) in sorted(issues, key=lambda x: ordre[x[0].nom]):
+        bilan.note(m, issue, detail, projet)
+        if tout_dire:
+            print(f"{m.nom}: {m.fichier}, {m.routine or '(description)'}, line {m.ligne}: {m.quoi}: {issue}"
+                  + (f" ({detail})" if detail and issue != "caught" else ""))
+            print(f"    - {m.avant.strip()}\n    + {m.apres.strip()}")
+            for nom, erreur in recit:
+                print(f"    {'FAIL' if erreur else 'PASS'} {nom}" + (f": {erreur}" if erreur else ""))
+    bilan.duree = time.monotonic() - debut
+    return bilan
+
+
+def projets(racine):
+    """The projects of a folder kept by ZO_HISTOIRES_COPIE: (folder, base,
+    model, kind, version), each "<model> <kind> <version>" with its base."""
+    out = []
+    for nom in sorted(os.listdir(racine)):
+        m = re.fullmatch(r"(\S+) (.+) (\d+)", nom)
+        dossier = os.path.join(racine, nom)
+        bases = [f for f in os.listdir(dossier) if f.lower().endswith(".mdb")] if m and os.path.isdir(dossier) else []
+        if len(bases) == 1:
+            out.append((dossier, os.path.join(dossier, bases[0]), m.group(3), m.group(1), m.group(2)))
+    return out
+
+
+def main():
+    if sys.argv[1:] == ["--liste"]:
+        for modele, genre in sorted({cas for _, ou, _ in histoires.HISTOIRES for cas in ou}):
+            print(f"{modele}\t{genre}")
+        return 0
+    p = argparse.ArgumentParser(description="Fault injection on a generated Visual Basic project.")
+    p.add_argument("projet", nargs="*", help="folder base version model kind")
+    p.add_argument("--dossiers")
+    p.add_argument("--echantillon", type=int)
+    p.add_argument("--graine", default="0")
+    p.add_argument("--mutant", action="append")
+    p.add_argument("--operateurs")
+    p.add_argument("-j", type=int, default=1)
+    p.add_argument("--delai", type=float)
+    args = p.parse_args()
+    if args.dossiers:
+        total = Bilan()
+        for dossier, base, version, modele, genre in projets(args.dossiers):
+            if not histoires_du_projet(modele, genre):
+                continue
+            bilan = lance_projet(dossier, base, version, modele, genre, args, f"{os.path.basename(dossier)}: ")
+            print(f"{os.path.basename(dossier)}: {sum(c['mutants'] for c in bilan.compte.values())} mutants, "
+                  f"{bilan.duree:.0f} s", flush=True)
+            total.ajoute(bilan)
+        total.imprime()
+        return 1 if total.en_echec() else 0
+    if len(args.projet) != 5:
+        p.error("expected: folder base version model kind, or --dossiers")
+    bilan = lance_projet(*args.projet, args)
+    if not args.mutant:
+        bilan.imprime()
+    print(f"{bilan.duree:.1f} s")
+    return 1 if bilan.en_echec() else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
