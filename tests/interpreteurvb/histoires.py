@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from histoiresmodele import HISTOIRES_MODELE  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
@@ -1127,6 +1128,9 @@ HISTOIRES = [
      {("listes", "form"), ("listes", "3-D form")}, mesure_fiche),
     ("a grid's rows with Null fields listed, clicked, changed, kept", {("listes", "grid")}, mesure_grille),
 ]
+
+# The stories derived from the model, over every form of every kind.
+HISTOIRES += HISTOIRES_MODELE
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the
