@@ -30,6 +30,9 @@ LISTES = ("listes", "form")
 GRILLE = ("listes", "grid")
 MESURE_FICHE = "Reals shown again and kept, a change left by a move, Null fields shown"
 MESURE_GRILLE = "a grid's rows with Null fields listed, clicked, changed, kept"
+GRILLES = ("execution", "grid")
+MODELE_FICHES = "every single-record form over every field of its table"
+MODELE_GRILLES = "every grid over every column of its table"
 
 
 def moins_un(m):
@@ -127,6 +130,33 @@ FAUTES = [
     ("a Between query losing its And", REQUETE, "rexpr.frm",
      r' \+ Trim\$\(Val2\(Index\)\.Caption\) \+ " "', "",
      ["a query on each key part type, and one with none"], "Syntax error"),
+    # Faults on a table, a move or a column no hand-written story names:
+    # the stories derived from the model catch them there too.
+    ("a key input's MaxLength one short on another table", FORM, "gt*_deux.frm",
+     r"(Begin \S+ texte0 \r\n(?:(?!   End\r\n)[^\r\n]*\r\n)*?\s+MaxLength\s+=\s+)(\d+)", moins_un,
+     [MODELE_FICHES], "the rows typed: DEUX: rows"),
+    ("PasMaj saving a change on Move Next", FORM, "*.bas",
+     r"(Case 3 +'\*+ Move Next \*+\r\n\s+Save = )False", r"\1True",
+     [MODELE_FICHES], "a change left by Move next"),
+    ("PasMaj saving a change on Move First", FORM, "*.bas",
+     r"(Case 1 +'\*+ Move First \*+\r\n\s+Save = )False", r"\1True",
+     [MODELE_FICHES], "a change left by Move first"),
+    ("the rounding of ChiffresReel$ removed", FORM, "*.bas",
+     r"ChiffresReel\$ = Trim\$\(Str\$\(Val\(Str\$\(D\) \+ E\$\)\)\)", r"ChiffresReel$ = Trim$(Str$(CDbl(S)))",
+     [MODELE_FICHES], "a row shown again: the form shows"),
+    ("a Null guard removed from another grid's listing", GRILLES, "gt13_lig.frm",
+     r'If IsNull\(\w+\.Recordset\("\w+"\)\) Then\r\n\s+buf\$ = buf\$ \+ ""(?: \+ Chr\$\(9\))?\r\n\s+Else\r\n'
+     r'(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
+     [MODELE_GRILLES], "untrapped error 94"),
+    ("a grid click reading another column", GRILLES, "gt11_lie.frm",
+     r"(grille\.Col = )4(\r\n\s+Texte5 = grille\.Text)", r"\g<1>5\2",
+     [MODELE_GRILLES], "clicked shows Type"),
+    ("the grid's Abandon leaving the old Real in its input", GRILLES, "gt11_lie.frm",
+     r'(Sub Init_val \(\)\r\n(?:[^\r\n]*\r\n)*?)\s+texte3 = ""\r\n', r"\1",
+     [MODELE_GRILLES], "after Abandon the inputs still show {'DUREE'"),
+    ("Rollback removed from the grid's error handler", GRILLES, "*.frm",
+     r"\r\n\s+If EnTrans% Then Rollback(?=\r\n)", "",
+     [MODELE_GRILLES], "a Mettre à jour refused: rows"),
 ]
 
 

@@ -25,6 +25,14 @@ def reference_existe(table):
     return f"Suppression impossible\nDes références sur {majuscules(table)} existent"
 
 
+def refus_sans_cle(table):
+    """What Valider says on a new record of `table` with nothing typed: the
+    first part of its key a user types (a yes/no is a box, never empty) is
+    missing, or, a foreign key, not in its list."""
+    c = next(table.colonne(n) for n in table.cle if table.colonne(n).type != "Bool")
+    return f"{c.nom} invalide" if c.etrangere else f"Vous devez saisir un code {c.nom}"
+
+
 def transactions(h):
     """The transactions of the start form's menus: their titles."""
     mdi = h.prog.formes[h.prog.ordre[0]]
@@ -275,7 +283,7 @@ def grilles_du_modele(h):
     of its table: its rows listed, one of Null fields among them; each row
     clicked shows every column in its input; Abandon empties every input;
     Mettre à jour with nothing changed keeps every row byte for byte, and
-    one Jet refuses (a row added twice) leaves the base as it was."""
+    one Jet refuses (a key twice) leaves the base as it was."""
     m = Modele.du_projet(h.prog.dossier)
     vues = 0
     for titre in transactions(h):
@@ -386,25 +394,32 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     h.dit([], f"{quoi}: Mettre à jour with nothing changed")
     h.verifie(sorted(lignes_de(h, table), key=repr) == sorted(avant, key=repr),
               f"{quoi}: Mettre à jour with nothing changed: rows {lignes_de(h, table)}, before {avant}")
-    # A row added twice: Jet refuses the second, nothing is stored.
-    choisit()
-    f.clique("Cde_Nouv")
-    for c, e in colonnes:
-        v = tape(c, 0)
-        if type(e).__name__ == "CaseACocher":
-            f.coche(e.nom, v)
-            continue
-        boite_c = f.forme.controles.get("box" + e.nom[5:])
-        if boite_c is not None and boite_c.accessible():
-            f.choisit(boite_c.nom, montre(c, rangee(c, 0)))
-        else:
-            f.tape(e.nom, v)
-    f.clique("Cde_Ajout")
-    h.dit([], f"{quoi}: the row of rank 0 added again")
-    f.clique("Cde_Maj")
-    h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Mettre à jour with a row twice")
-    h.verifie(sorted(lignes_de(h, table), key=repr) == sorted(avant, key=repr),
-              f"{quoi}: a Mettre à jour refused: rows {lignes_de(h, table)}, before {avant}")
+    # The first row given the key of another: Jet refuses that other,
+    # once the first is stored again; nothing is stored.
+    # (Where the rest of the key is the table's own: a part that names
+    # another table would need a row there.)
+    propres = [c for c in table.cle if c != cle.nom]
+    if propres and not any(table.colonne(c).reference for c in propres):
+        choisit()
+        premiere = next(l for l in lignes if all(
+            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, g.donnees()[1], indices)))
+        autre = next(r for r, l in enumerate(lignes) if l != premiere)
+        f.clique_ligne("grille", 2)
+        for c, e in colonnes:
+            if c.nom in propres:
+                boite_c = f.forme.controles.get("box" + e.nom[5:])
+                if boite_c is not None and boite_c.accessible():
+                    f.choisit(boite_c.nom, montre(c, rangee(c, autre)))
+                elif type(e).__name__ == "CaseACocher":
+                    f.coche(e.nom, tape(c, autre))
+                else:
+                    f.tape(e.nom, tape(c, autre))
+        f.clique("Cde_Mod")
+        h.dit([], f"{quoi}: the first row given the key of rank {autre}")
+        f.clique("Cde_Maj")
+        h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Mettre à jour with a key twice")
+        h.verifie(sorted(lignes_de(h, table), key=repr) == sorted(avant, key=repr),
+                  f"{quoi}: a Mettre à jour refused: rows {lignes_de(h, table)}, before {avant}")
     f.clique("Cde_Quit")
 
 

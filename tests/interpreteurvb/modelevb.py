@@ -51,6 +51,7 @@ class Colonne:
         self.type = d["type"]
         self.longueur = d["longueur"]
         self.cle = d["cle"]
+        self.etrangere = d["etrangere"]
         self.de_cle = self.cle
         self.reference = False
 

@@ -427,7 +427,7 @@ QHash<QString, QStringList> colonnesDesTables(const ModeleTraitement &m) {
 
 // The logical model as the stories read it (modele.json beside the
 // project): every table with its columns (name, type, length, whether the
-// key holds it), its key, and the tables its rows refer to, through which
+// key holds it, whether it is a foreign key), its key, and the tables its rows refer to, through which
 // of its columns, as the project's own reader of the model finds them.
 QByteArray modeleJson(const ModeleTraitement &m) {
   static const QHash<TypeChamp, QString> noms = {
@@ -456,7 +456,8 @@ QByteArray modeleJson(const ModeleTraitement &m) {
       colonnes << QJsonObject{{u"nom"_s, nom},
                               {u"type"_s, noms.value(typeChamp(a.format))},
                               {u"longueur"_s, Trim(a.taille).toInt()},
-                              {u"cle"_s, cle.contains(majuscules(nom))}};
+                              {u"cle"_s, cle.contains(majuscules(nom))},
+                              {u"etrangere"_s, t.etrangeres.contains(nom)}};
       // A foreign key of its own: the table keyed by that one column.
       if (!t.etrangeres.contains(nom) || composees.contains(nom) || !index.references().nommeUneTable(nom)) continue;
       const TableModele *cible = index.table(index.references().table(nom));
