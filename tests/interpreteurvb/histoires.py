@@ -20,6 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
 from modelevb import Modele  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
@@ -1125,6 +1126,8 @@ HISTOIRES = [
 
 # The stories derived from the model, over every form of every kind.
 HISTOIRES += HISTOIRES_MODELE
+# What every single-record form refuses and asks.
+HISTOIRES += HISTOIRES_CONTROLES
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the

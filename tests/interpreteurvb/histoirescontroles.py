@@ -1,0 +1,181 @@
+# Stories of what a single-record form refuses and asks, derived from the
+# model (modelevb.py) for every form of every table: each check of Valider
+# failed alone (a key left empty, a value no list holds, a number that is
+# none or that its column cannot hold, a date that is none, a reference to
+# a whole key that no row has), a key typed twice, the code that heads
+# the form typed in lower case, Supprimer answered Non and on an empty table, a change left by
+# Nouveau or by Quitter; after each action the pointer is the arrow again.
+# What a story expects comes from the model, the values typed and the
+# texts the forms show, never from the generated code.
+
+from histoiresmodele import (QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
+                             references_de_rang, saisit_rang, table_de, transactions, vide)
+from modelevb import Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
+from vbvaleurs import ErreurVB
+
+# Numbers typed that a column of each type refuses as no value of it: 0
+# (never taken), one beyond its largest value, one it would store as 0.
+HORS_COLONNE = {
+    "Int": ("0", "32768", "-32769", "0.5"),
+    "Long": ("0", "2147483648", "0.5"),
+    "Real": ("0", "3.5E+38"),
+    "Dbl": ("0",),
+    "Num": ("0", "922337203685478", "0.00005"),
+}
+
+
+def pointeur(h, quoi):
+    """The mouse pointer is the arrow again after an action."""
+    p = h.prog.objets["screen"].props.get("mousepointer", 0)
+    h.verifie(p in (0, None), f"{quoi}: the pointer stays {p}")
+
+
+def clic(h, f, bouton, quoi):
+    f.clique(bouton)
+    if f.forme.charge:
+        pointeur(h, f"{quoi}: {bouton}")
+
+
+def fiches(h):
+    """Every single-record form of the project: (title, table)."""
+    m = Modele.du_projet(h.prog.dossier)
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        pointeur(h, f"{titre} opened")
+        fiche = table is not None and genre_forme(f) == "fiche"
+        f.forme.decharge()
+        if fiche:
+            yield m, titre, table
+
+
+def est_liste(c):
+    return type(c).__name__ == "Liste"
+
+
+def cas_de_refus(f, data, table):
+    """The checks of Valider, each failed alone: (column, typed, message).
+    A column that names another table's row by itself is checked against
+    that table's list, a key of the table's own (no part of another's) is
+    required, a number must be one its column holds, a date a date."""
+    simples = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
+    cas = []
+    for col in table.colonnes:
+        if col.type == "Bool":
+            continue
+        if col.nom.lower() in simples or est_liste(entree(f, data, col)):
+            absent = montre(col, rangee(col, 2))  # the value of a row not stored
+            cas += [(col, "", f"{col.nom} invalide"), (col, absent, f"{col.nom} invalide")]
+        elif col.cle and not col.etrangere:
+            cas.append((col, "", f"Vous devez saisir un code {col.nom}"))
+        elif col.type in NOMBRES:
+            cas += [(col, t, f"{col.nom} doit être numérique") for t in ("", "abc")]
+            cas += [(col, nombre_tape(t), f"Vous devez saisir une valeur de {col.nom}")
+                    for t in HORS_COLONNE[col.type]]
+        elif col.type == "Date":
+            cas += [(col, t, f"{col.nom}\ndoit être au format jj/mm/aaaa !") for t in ("", "31/02/2026")]
+    return cas
+
+
+def refus(h):
+    """Every single-record form: a new row typed whole, then each check of
+    Valider failed alone, the field typed again after: the message shown
+    alone, nothing stored. A reference to a whole key given parts of two
+    rows: the reference's message. The row then stored, the code heading
+    the form typed in lower case: stored in capitals. The same key again:
+    Jet's message alone."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        vues += 1
+        quoi = f"{titre} ({table.nom})"
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        references_de_rang(h, m, table, 1)
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+        clic(h, f, "Cde_Nouv", quoi)
+        saisit_rang(f, data, table, 0)
+        for col, texte, message in cas_de_refus(f, data, table):
+            f.tape(entree(f, data, col).nom, texte)
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([message], f"{quoi}: Valider with {col.nom} {texte!r}")
+            compare_table(h, table, [], f"{quoi}: Valider with {col.nom} {texte!r}")
+            saisit_rang(f, data, table, 0, [col])
+        # A reference to a key of several columns: its first column from
+        # the row of rank 1, the others from rank 0.
+        for cible, colonnes in table.references:
+            if len(colonnes) < 2:
+                continue
+            premiere = table.colonne(colonnes[0])
+            saisit_rang(f, data, table, 1, [premiere])
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([f"{', '.join(colonnes)} invalide"], f"{quoi}: Valider with a {cible} of parts of two rows")
+            compare_table(h, table, [], f"{quoi}: Valider with a {cible} of parts of two rows")
+            saisit_rang(f, data, table, 0, [premiere])
+        # The code that heads the form (its first column, a key) typed in
+        # lower case.
+        premiere = table.colonnes[0]
+        c = entree(f, data, premiere)
+        if premiere.nom in table.cle and premiere.type == "Char" and not est_liste(c):
+            f.tape(c.nom, tape(premiere, 0).lower())
+        clic(h, f, "Cde_Maj", quoi)
+        h.dit([], f"{quoi}: Valider once every field is right")
+        compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
+        # The same key again, the plain fields of another row.
+        clic(h, f, "Cde_Nouv", quoi)
+        saisit_rang(f, data, table, 0)
+        saisit_rang(f, data, table, 1, plaines(table))
+        clic(h, f, "Cde_Maj", quoi)
+        h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
+        clic(h, f, "Cde_Actu", quoi)
+        compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
+        clic(h, f, "Cde_Quit", quoi)
+    h.verifie(vues, "no single-record form")
+
+
+def suppressions_et_abandons(h):
+    """Every single-record form: Supprimer on an empty table, and answered
+    Non on a row, deletes nothing; a change then Nouveau, or then Quitter,
+    stores nothing."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        vues += 1
+        quoi = f"{titre} ({table.nom})"
+        vide(h, m)
+        f = h.ouvre("", titre=titre)
+        h.repond(6)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer on an empty table")
+        clic(h, f, "Cde_Quit", quoi)
+        references_de_rang(h, m, table, 0)
+        references_de_rang(h, m, table, 1)
+        ligne = rangee_entiere(table, 0)
+        insere(h, table, ligne)
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+        h.repond(7)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer answered Non")
+        compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
+        if plaines(table):
+            saisit_rang(f, data, table, 1, plaines(table))
+            clic(h, f, "Cde_Nouv", quoi)
+            h.dit([], f"{quoi}: a change then Nouveau")
+            compare_table(h, table, [ligne], f"{quoi}: a change left by Nouveau")
+            clic(h, f, "Cde_Actu", quoi)
+            saisit_rang(f, data, table, 1, plaines(table))
+            clic(h, f, "Cde_Quit", quoi)
+            h.dit([], f"{quoi}: a change then Quitter")
+            compare_table(h, table, [ligne], f"{quoi}: a change left by Quitter")
+        else:
+            clic(h, f, "Cde_Quit", quoi)
+    h.verifie(vues, "no single-record form")
+
+
+FICHES = {(m, g) for m in ("chaine", "cles", "execution", "listes", "decimales") for g in ("form", "3-D form")}
+
+HISTOIRES_CONTROLES = [
+    ("every single-record form refuses each wrong field alone", FICHES, refus),
+    ("every single-record form: Supprimer answered Non, a change left by Nouveau or Quitter",
+     FICHES, suppressions_et_abandons),
+]
