@@ -1,15 +1,16 @@
 # Stories of what a single-record form refuses and asks, derived from the
 # model (modelevb.py) for every form of every table: each check of Valider
-# failed alone (a key left empty, a value no list holds, a number that is
-# none or that its column cannot hold, a date that is none, a reference to
-# a whole key that no row has), a key typed twice, the code that heads
-# the form typed in lower case, Supprimer answered Non and on an empty table, a change left by
-# Nouveau or by Quitter; after each action the pointer is the arrow again.
+# failed alone and all at once (a key left empty, a value no list holds, a
+# number that is none or that its column cannot hold, a date that is none,
+# a reference to a whole key that no row has), a text too long, a key
+# typed twice, the code that heads the form typed in lower case; Supprimer
+# refused, answered Non and on an empty table; a change left by Nouveau or
+# by Quitter; after each action the pointer is the arrow again.
 # What a story expects comes from the model, the values typed and the
 # texts the forms show, never from the generated code.
 
 from histoiresmodele import (QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
-                             references_de_rang, saisit_rang, table_de, transactions, vide)
+                             reference_existe, references_de_rang, saisit_rang, table_de, transactions, vide)
 from modelevb import Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
@@ -31,9 +32,34 @@ def pointeur(h, quoi):
 
 
 def clic(h, f, bouton, quoi):
+    """A button clicked: it takes the focus, then its code runs."""
+    h.prog.focus = f.controle(bouton)
     f.clique(bouton)
     if f.forme.charge:
         pointeur(h, f"{quoi}: {bouton}")
+
+
+def focus_sur(h, c, quoi):
+    """The focus is on the control `c` (where the user types next)."""
+    h.verifie(h.prog.focus is c, f"{quoi}: the focus is on {h.prog.focus}, expected {c}")
+
+
+def libelles(h, m, f, table, rang, quoi):
+    """Each label that shows a row the record names shows that row's
+    column the model shows it by, for the rows of rank `rang`."""
+    donnees = {c.nom.lower(): c.rs.rs.table.lower() for c in f.forme.tous_controles()
+               if type(c).__name__ == "ControleData" and c.rs is not None}
+    for cible, _ in table.references:
+        t = m.table(cible)
+        if t is None or not t.affiche:
+            continue
+        col = t.colonne(t.affiche)
+        for e in f.forme.tous_controles():
+            if type(e).__name__ == "Etiquette" and donnees.get(str(e.props.get("datasource", "")).lower()) == \
+                    cible.lower() and str(e.props.get("datafield", "")).lower() == col.nom.lower():
+                attendu = montre(col, rangee(col, rang)) if rang is not None else ""
+                h.verifie(e.props.get("caption", "") == attendu,
+                          f"{quoi}: the label of {cible} shows {e.props.get('caption', '')!r}, expected {attendu!r}")
 
 
 def fiches(h):
@@ -78,9 +104,12 @@ def cas_de_refus(f, data, table):
 
 
 def refus(h):
-    """Every single-record form: a new row typed whole, then each check of
-    Valider failed alone, the field typed again after: the message shown
-    alone, nothing stored. A reference to a whole key given parts of two
+    """Every single-record form: a new row typed whole, the labels of the
+    rows it names showing them; then each check of Valider failed alone,
+    the field typed again after: the message shown alone, the focus on the
+    field, nothing stored; every field wrong at once: the first one's
+    message alone, then the next one's once it is right. A text typed one
+    character longer than its column: cut to the column's width. A reference to a whole key given parts of two
     rows: the reference's message. The row then stored, the code heading
     the form typed in lower case: stored in capitals. The same key again:
     Jet's message alone."""
@@ -95,12 +124,36 @@ def refus(h):
         data = data_de(f, table)
         clic(h, f, "Cde_Nouv", quoi)
         saisit_rang(f, data, table, 0)
-        for col, texte, message in cas_de_refus(f, data, table):
-            f.tape(entree(f, data, col).nom, texte)
+        libelles(h, m, f, table, 0, f"{quoi}: the row typed")
+        cas = cas_de_refus(f, data, table)
+        for col, texte, message in cas:
+            c = entree(f, data, col)
+            f.tape(c.nom, texte)
             clic(h, f, "Cde_Maj", quoi)
             h.dit([message], f"{quoi}: Valider with {col.nom} {texte!r}")
+            focus_sur(h, c, f"{quoi}: Valider with {col.nom} {texte!r}")
             compare_table(h, table, [], f"{quoi}: Valider with {col.nom} {texte!r}")
             saisit_rang(f, data, table, 0, [col])
+        # Every field wrong at once: the first one's message alone, then,
+        # once it is right, the next one's.
+        premiers = {}
+        for col, texte, message in cas:
+            premiers.setdefault(col.nom, (col, texte, message))
+        for col, texte, _ in premiers.values():
+            f.tape(entree(f, data, col).nom, texte)
+        for col, texte, message in premiers.values():
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([message], f"{quoi}: Valider with every field wrong from {col.nom} on")
+            saisit_rang(f, data, table, 0, [col])
+        compare_table(h, table, [], f"{quoi}: Valider with wrong fields")
+        # A text one character longer than its column: the input keeps the
+        # column's width.
+        for col in table.colonnes:
+            c = entree(f, data, col)
+            if col.type == "Char" and type(c).__name__ == "ZoneTexte":
+                f.tape(c.nom, tape(col, 0) + "Z")
+                h.verifie(f.texte(c.nom) == tape(col, 0),
+                          f"{quoi}: {col.nom} typed one character too long shows {f.texte(c.nom)!r}")
         # A reference to a key of several columns: its first column from
         # the row of rank 1, the others from rank 0.
         for cible, colonnes in table.references:
@@ -135,8 +188,9 @@ def refus(h):
 
 def suppressions_et_abandons(h):
     """Every single-record form: Supprimer on an empty table, and answered
-    Non on a row, deletes nothing; a change then Nouveau, or then Quitter,
-    stores nothing."""
+    Non on a row, deletes nothing; while every table that may name the row
+    names it, the first one's message alone; a change then Nouveau, or then
+    Quitter, stores nothing; after a refused Valider, Supprimer deletes."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -157,6 +211,17 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Supp", quoi)
         h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer answered Non")
         compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
+        # Every table that may name the row naming it: the first one's
+        # message alone.
+        renvois = m.referencantes(table.nom)
+        for nom in renvois:
+            autre = m.table(nom)
+            insere(h, autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}))
+        if renvois:
+            clic(h, f, "Cde_Supp", quoi)
+            h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
+            for nom in renvois:
+                h.lignes(f'DELETE FROM "{nom}"')
         if plaines(table):
             saisit_rang(f, data, table, 1, plaines(table))
             clic(h, f, "Cde_Nouv", quoi)
@@ -167,8 +232,18 @@ def suppressions_et_abandons(h):
             clic(h, f, "Cde_Quit", quoi)
             h.dit([], f"{quoi}: a change then Quitter")
             compare_table(h, table, [ligne], f"{quoi}: a change left by Quitter")
-        else:
-            clic(h, f, "Cde_Quit", quoi)
+            f = h.ouvre("", titre=titre)
+        # Valider refused on a new record, Actualiser, then Supprimer
+        # answered Oui: the row deleted.
+        clic(h, f, "Cde_Nouv", quoi)
+        clic(h, f, "Cde_Maj", quoi)
+        h.verifie(h.messages(), f"{quoi}: Valider on an empty record taken without a word")
+        clic(h, f, "Cde_Actu", quoi)
+        h.repond(6)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer after a refused Valider")
+        compare_table(h, table, [], f"{quoi}: Supprimer after a refused Valider")
+        clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 
 
@@ -176,6 +251,7 @@ FICHES = {(m, g) for m in ("chaine", "cles", "execution", "listes", "decimales")
 
 HISTOIRES_CONTROLES = [
     ("every single-record form refuses each wrong field alone", FICHES, refus),
-    ("every single-record form: Supprimer answered Non, a change left by Nouveau or Quitter",
+    ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
+     "or Quitter",
      FICHES, suppressions_et_abandons),
 ]

@@ -7,9 +7,10 @@
 # bound, missed when every story passes.
 #
 #   mutants.py <project folder> <base> <version> <model> <kind> [options]
-#   mutants.py --dossiers <folder> [options]
-#       every project the folder holds, as ZO_HISTOIRES_COPIE keeps them
-#       ("<model> <kind> <version>", its base beside it)
+#   mutants.py --dossiers <folder> [--version V] [options]
+#       every project the folder holds (of version V), as
+#       ZO_HISTOIRES_COPIE keeps them ("<model> <kind> <version>", its base
+#       beside it)
 #   mutants.py --liste     the models and kinds the stories take
 #
 # options:
@@ -376,11 +377,12 @@ def main():
     p.add_argument("--operateurs")
     p.add_argument("-j", type=int, default=1)
     p.add_argument("--delai", type=float)
+    p.add_argument("--version", help="with --dossiers: the projects of that version alone (300, 416, 432)")
     args = p.parse_args()
     if args.dossiers:
         total = Bilan()
         for dossier, base, version, modele, genre in projets(args.dossiers):
-            if not histoires_du_projet(modele, genre):
+            if not histoires_du_projet(modele, genre) or (args.version and version != args.version):
                 continue
             bilan = lance_projet(dossier, base, version, modele, genre, args, f"{os.path.basename(dossier)}: ")
             print(f"{os.path.basename(dossier)}: {sum(c['mutants'] for c in bilan.compte.values())} mutants, "
