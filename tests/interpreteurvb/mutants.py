@@ -49,7 +49,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import histoires  # noqa: E402
 import vbprogramme  # noqa: E402
 from mutants_connus import attendu, equivalent  # noqa: E402
-from mutations import OPERATEURS, applique, mutants_du_fichier  # noqa: E402
+from mutations import OPERATEURS, applique, code_atteint, mutants_du_fichier  # noqa: E402
 from vblangage import ErreurSyntaxe, nu  # noqa: E402
 
 EXTENSIONS = (".frm", ".bas", ".gbl")
@@ -68,6 +68,43 @@ def lit(chemin):
 def modules(dossier):
     """The mutable files of a project, by name, sorted without regard to case."""
     return sorted((f for f in os.listdir(dossier) if f.lower().endswith(EXTENSIONS)), key=str.lower)
+
+
+class Projet:
+    """What the rows of mutants_connus.py may ask of a project: its
+    transaction kind, its files' texts, and whether a mutant sits in code
+    that nothing of the project reaches."""
+
+    def __init__(self, dossier, genre):
+        self.dossier = dossier
+        self.genre = genre
+        self.textes = {f: lit(os.path.join(dossier, f)) for f in modules(dossier)}
+        self._atteint = None
+
+    def texte(self, fichier):
+        return self.textes[fichier]
+
+    def morte(self, m):
+        """Whether no event of a form shown fires the mutant's routine and no
+        routine reached calls it (or its form is never shown)."""
+        if self._atteint is None:
+            self._atteint = code_atteint(self.textes, premiere_forme(self.dossier))
+        routines, formes = self._atteint
+        f = m.fichier.lower()
+        if f.endswith(".frm") and f not in formes:
+            return True
+        return bool(m.routine) and (f, nu(m.routine)) not in routines
+
+
+def premiere_forme(dossier):
+    """The start-up form: the first the project file lists."""
+    projet = next(f for f in os.listdir(dossier) if f.lower().endswith((".vbp", ".mak")))
+    for l in lit(os.path.join(dossier, projet)).splitlines():
+        l = l.strip()
+        nom = l.partition("=")[2] if l.lower().startswith("form=") else l if l.lower().endswith(".frm") else ""
+        if nom:
+            return next(f for f in modules(dossier) if f.lower() == nom.split("\\")[-1].lower())
+    raise ValueError(f"{projet} lists no form")
 
 
 def tous_les_mutants(dossier):
@@ -255,10 +292,10 @@ class Bilan:
         self.survivants = []  # (mutant, row of mutants_connus or None, project)
         self.echecs = []  # lines that make the run fail
 
-    def note(self, m, genre, detail, projet=""):
+    def note(self, m, genre, detail, contexte, projet=""):
         c = self.compte[m.operateur]
         c["mutants"] += 1
-        connu = attendu(m)
+        connu = attendu(m, contexte)
         if genre == "equivalent":
             c["equivalent"] += 1
         elif genre == "missed":
@@ -311,10 +348,11 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
     operateurs = [op for op in OPERATEURS if not args.operateurs or op in args.operateurs.split(",")]
     choisis = choisit(mutants, args.mutant, operateurs, args.echantillon, args.graine)
     bilan = Bilan()
+    contexte = Projet(dossier, genre)
     a_lancer = []
     for m in choisis:
-        if equivalent(m) and not args.mutant:
-            bilan.note(m, "equivalent", "", projet)
+        if equivalent(m, contexte) and not args.mutant:
+            bilan.note(m, "equivalent", "", contexte, projet)
         else:
             a_lancer.append(m)
     debut = time.monotonic()
@@ -339,7 +377,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
             issues += [_essaie(m) for m in a_lancer]
     ordre = {m.nom: i for i, m in enumerate(choisis)}
     for m, (issue, detail, recit) in sorted(issues, key=lambda x: ordre[x[0].nom]):
-        bilan.note(m, issue, detail, projet)
+        bilan.note(m, issue, detail, contexte, projet)
         if tout_dire:
             print(f"{m.nom}: {m.fichier}, {m.routine or '(description)'}, line {m.ligne}: {m.quoi}: {issue}"
                   + (f" ({detail})" if detail and issue != "caught" else ""))

@@ -20,15 +20,51 @@ class Connu:
     texte: str
     changement: str | None
     pourquoi: str
+    suivante: str | None = None  # a pattern of the next line of code
+    genres: frozenset | None = None  # the transaction kinds it holds in, None for all
+    sans: str | None = None  # a pattern the file's text does not match
+    quand: str | None = None  # a question the project answers of the mutant (Projet.morte)
 
-    def couvre(self, m):
+    def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
                 and (self.routine is None or re.fullmatch(self.routine, m.routine, re.I) is not None)
                 and re.search(self.texte, m.avant.strip()) is not None
-                and (self.changement is None or re.search(self.changement, m.quoi) is not None))
+                and (self.changement is None or re.search(self.changement, m.quoi) is not None)
+                and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
+                and (self.genres is None or projet.genre in self.genres)
+                and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
+                and (self.quand is None or getattr(projet, self.quand)(m)))
 
 
 EQUIVALENTS = [
+    # Code no event of the project reaches: a form nothing shows (the query
+    # dialog beside no query screen, the search dialog beside no
+    # single-record screen), Enchaine where no command calls it, a routine
+    # of the module no screen needs (PartieCle$ without a slave screen,
+    # Cherche_Xlm without a query screen).
+    Connu("*", "*", None, r".", None,
+          "code nothing of the project reaches: no event of a form shown fires it, no routine reached calls it",
+          quand="morte"),
+    # State nothing reads.
+    Connu("instruction", "*.frm", None, r"^Nouveau = (True|False)$", None,
+          "the global Nouveau is set and never read by the generated program"),
+    # The Validate of a Data control that only looks rows up (a label's, the
+    # references check's): no input is bound to it, so Save comes False
+    # and nothing is saved whatever it is set to.
+    Connu("pasmaj", "*.frm", r"\w+_Validate", r"^Save = False$", None,
+          "a Data control that only looks rows up: nothing bound to it can change, nothing is saved either way"),
+    Connu("instruction", "*.frm", r"\w+_Validate", r"^Save = False$", None,
+          "a Data control that only looks rows up: Save comes False already"),
+    # PasMaj: the cases a bound Data control never meets, or where a save
+    # makes no difference.
+    Connu("instruction", "*.bas", "PasMaj", r"^Save = True$", None,
+          "Save is True there already: PasMaj was left at once when it came False"),
+    Connu("pasmaj", "*.bas", "PasMaj", r"^Save = True$", None,
+          "Update and Find never come (the program calls UpdateRecord, which fires no Validate, and never Find), "
+          "and before a Delete a change saved or dropped goes with the record"),
+    Connu("instruction", "*.bas", "PasMaj", r"^If Save = False Then Exit Sub$", None,
+          "with nothing changed, Save set True saves an unchanged record before its Delete; Update and Find "
+          "never come"),
 ]
 
 # Survivors that a story still to be written will catch: the story named in
@@ -37,9 +73,11 @@ ATTENDUS = [
 ]
 
 
-def equivalent(m):
-    return next((c for c in EQUIVALENTS if c.couvre(m)), None)
+def equivalent(m, projet):
+    """The row that lists the mutant `m` of `projet` (its kind, `genre`, and
+    its files' texts, `texte(name)`) as equivalent, or None."""
+    return next((c for c in EQUIVALENTS if c.couvre(m, projet)), None)
 
 
-def attendu(m):
-    return next((c for c in ATTENDUS if c.couvre(m)), None)
+def attendu(m, projet):
+    return next((c for c in ATTENDUS if c.couvre(m, projet)), None)

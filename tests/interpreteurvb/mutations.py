@@ -34,6 +34,7 @@ class Mutant:
     avant: str  # the line as generated
     apres: str  # the line as the mutant has it
     quoi: str  # the change, in a few words
+    suivante: str = ""  # the next line of code, blanks at its ends left out
 
     @property
     def nom(self):
@@ -417,6 +418,12 @@ def mutants_du_fichier(nom, texte):
                 yield Mutant("litteral", nom, n, rang, "", l, f"{m.group(1)}{autre}{m.group(3)}",
                              f"MaxLength {v} -> {autre}")
     routine = ""
+    suivantes = {}
+    prochaine = ""
+    for n in range(len(lignes), code, -1):
+        suivantes[n] = prochaine
+        if lignes[n - 1].strip():
+            prochaine = lignes[n - 1].strip()
     for n, l in enumerate(lignes[code:], code + 1):
         analyse = Ligne(sans_commentaire(l))
         if analyse.genre == "entete":
@@ -432,7 +439,7 @@ def mutants_du_fichier(nom, texte):
             if apres == l:
                 continue
             rangs[operateur] = rangs.get(operateur, 0) + 1
-            yield Mutant(operateur, nom, n, rangs[operateur], routine, l, apres, quoi)
+            yield Mutant(operateur, nom, n, rangs[operateur], routine, l, apres, quoi, suivantes[n])
 
 
 def applique(texte, mutant):
@@ -442,3 +449,68 @@ def applique(texte, mutant):
         raise ValueError(f"{mutant.nom}: line {mutant.ligne} is not {mutant.avant!r}")
     lignes[mutant.ligne - 1] = mutant.apres
     return "\r\n".join(lignes)
+
+
+def _routines(lignes, debut):
+    """The routines of a code section: {name in lower case, no type suffix: its lines}."""
+    out, nom = {}, None
+    for l in lignes[debut:]:
+        analyse = Ligne(sans_commentaire(l))
+        if analyse.genre == "entete":
+            nom = analyse.entete.rstrip("$%&!#@").lower()
+            out[nom] = []
+        elif analyse.genre == "fin_routine":
+            nom = None
+        elif nom is not None:
+            out[nom].append(l)
+    return out
+
+
+def _mots(lignes):
+    """The names a routine's code uses, in lower case, no type suffix."""
+    return {t.texte.rstrip("$%&!#@").lower() for l in lignes for t in jetons(sans_commentaire(l)) if t.genre == "nom"}
+
+
+def code_atteint(textes, premiere):
+    """What of a project's code can ever run: the forms shown or loaded from
+    the start-up form `premiere` on, and the routines an event of a form
+    reached fires or a routine reached calls, as {(file in lower case,
+    routine)} with the forms' files; `textes` maps each module and form
+    file to its text."""
+    formes, routines, controles = {}, {}, {}
+    for fichier, texte in textes.items():
+        lignes = texte.split("\r\n")
+        debut = debut_du_code(lignes)
+        f = fichier.lower()
+        routines[f] = _routines(lignes, debut)
+        if debut:
+            noms = [m.group(1).lower() for l in lignes[:debut] if (m := re.match(r"\s*Begin\s+\S+\s+(\S+)", l))]
+            formes[noms[0]] = f
+            controles[f] = set(noms[1:]) | {"form", "mdiform"}
+    modules = [f for f in routines if f not in controles]
+    vues, formes_vues, pile = set(), set(), []
+
+    def montre(f):
+        if f in formes_vues:
+            return
+        formes_vues.add(f)
+        for nom in routines[f]:
+            if "_" in nom and nom.rsplit("_", 1)[0] in controles[f]:
+                pile.append((f, nom))
+    montre(premiere.lower())
+    while pile:
+        f, nom = pile.pop()
+        if (f, nom) in vues:
+            continue
+        vues.add((f, nom))
+        mots = _mots(routines[f][nom])
+        for mot in mots:
+            if mot in formes:
+                montre(formes[mot])
+            for g in [f] + modules:
+                if mot in routines[g]:
+                    pile.append((g, mot))
+            for autre, g in formes.items():
+                if autre in mots and g != f and mot in routines[g]:
+                    pile.append((g, mot))
+    return vues, formes_vues
