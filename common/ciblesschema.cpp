@@ -67,8 +67,12 @@ QList<DescriptionCible> construitCiblesSchema() {
   constexpr bool base = true, sansBase = false;
   // Where index names must be unique: MySQL keeps them per table, the
   // other SQL targets for the whole database (dBase IV keeps eight
-  // characters of them); the others name no index statement.
-  const IndexCible indexBase{PorteeIndex::Base, 0}, sansIndex{};
+  // characters of them); the others name no index statement. MariaDB
+  // names a table's primary key PRIMARY, and InnoDB the key it makes for a
+  // table without one GEN_CLUST_INDEX: it refuses both for any other index
+  // (ERROR 1280), quoted or not.
+  const IndexCible indexBase{PorteeIndex::Base, 0, {}}, sansIndex{};
+  const IndexCible indexMySql{PorteeIndex::Table, 0, {QStringLiteral("PRIMARY"), QStringLiteral("GEN_CLUST_INDEX")}};
   using E = EcrivainCible;
   QList<DescriptionCible> c;
   c.append({utf8("Image"), E::Image, utf8("Img"), utf8("src"), {}, false, {}, {}, nomsTirets, texteLibre, base, sansIndex});
@@ -91,7 +95,7 @@ QList<DescriptionCible> construitCiblesSchema() {
             sansBase,
             sansIndex});
   c.append({utf8("dBase4"), E::DBase4, utf8("dB4"), utf8("prs"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
-            texteDBase4, base, {PorteeIndex::Base, 8}});
+            texteDBase4, base, {PorteeIndex::Base, 8, {}}});
   c.append({utf8("SuperNOVA"),
             E::SuperNova,
             utf8("SN"),
@@ -120,7 +124,7 @@ QList<DescriptionCible> construitCiblesSchema() {
   c.append({utf8("Informix"), E::Informix, utf8("Infx"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsSql,
             texteLibre, base, indexBase});
   c.append({utf8("MySql"), E::MySql, utf8("Mysql"), utf8("sql"), baseTablesIndexSuppressions(), false, {}, {}, nomsMySql,
-            texteLibre, base, {PorteeIndex::Table, 0}});
+            texteLibre, base, indexMySql});
   return c;
 }
 
@@ -190,6 +194,11 @@ QString nomRefuse(const QString &nom, const NomsCible &r) {
   if (const QString c = caractere(nom, r, false); !c.isEmpty()) return c;
   if (reserve(nom, r)) return utf8("son nom est un mot réservé");
   return utf8("son nom ne commence pas par une lettre");
+}
+
+QString nomIndexReserve(const QString &nom, const IndexCible &regle) {
+  if (!regle.reserves.contains(majuscules(Trim(nom)))) return {};
+  return utf8("son nom est réservé par le serveur");
 }
 
 QString nomPourCible(const QString &nom, const NomsCible &r) {

@@ -54,11 +54,14 @@ struct LargeursTexte {
 // it names (IMAGE and PowerHouse declare keys as sets, checked apart;
 // Paradox and SuperNOVA write an index as a field of its table), per
 // table (MySQL), or per database (Oracle, Informix, HpSql, dBase IV); and
-// how many characters of a name it keeps (0: all).
+// how many characters of a name it keeps (0: all); and the names its
+// server keeps for indexes of its own, which it refuses for any other
+// whatever the quoting and the letter case (in capitals).
 enum class PorteeIndex { Aucune, Table, Base };
 struct IndexCible {
   PorteeIndex portee = PorteeIndex::Aucune;
   int longueur = 0;
+  QSet<QString> reserves;
 };
 
 // An option offered for a target: its meaning, its caption and the value it
@@ -103,6 +106,10 @@ const DescriptionCible *descriptionCible(const QString &nom);
 // Why the target cannot take the name (a short French phrase: "son nom
 // contient « ' »"), or empty when it can, bare or delimited.
 QString nomRefuse(const QString &nom, const NomsCible &regle);
+// Why the target refuses the name for an index whatever the quoting (a
+// name its server keeps for an index of its own, in any letter case: "son
+// nom est réservé par le serveur"), or empty.
+QString nomIndexReserve(const QString &nom, const IndexCible &regle);
 // The name as the target writes it: unchanged when bare, else between its
 // delimiters. Only for a name nomRefuse takes.
 QString nomPourCible(const QString &nom, const NomsCible &regle);

@@ -225,4 +225,50 @@ QList<IndexEnDouble> indexEnDouble(const QList<IndexNomme> &index) {
   return doubles;
 }
 
+NomsDuModele::NomsDuModele(const QList<FicheMLD> &fiches, std::function<QString(const QString &)> forme)
+    : forme_(std::move(forme)) {
+  for (const FicheMLD &f : fiches) {
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type != FicheRecord && f.type != FicheAttribut) continue;
+    const QString table = cle(f.nomRecord);
+    tables_.insert(table, Trim(f.nomRecord));
+    if (f.type == FicheAttribut) colonnes_.insert(table + QChar(0xFFFF) + cle(f.nomAttribut), Trim(f.nomAttribut));
+  }
+}
+
+QString NomsDuModele::cle(const QString &nom) const {
+  return majuscules(forme_ ? Trim(forme_(Trim(nom))) : Trim(nom));
+}
+
+QString NomsDuModele::descriptionCle(const IndexCle &index) const {
+  IndexCle x = index;
+  const QString table = majuscules(Trim(index.table));
+  x.table = tables_.value(table, index.table);
+  for (QString &c : x.colonnes) c = colonnes_.value(table + QChar(0xFFFF) + majuscules(Trim(c)), c);
+  return descriptionIndexCle(x);
+}
+
+QStringList descriptionsIndexModele(const QList<FicheMLD> &fiches, const QStringList &lignes,
+                                    const std::function<QString(const FicheMLD &)> &ligne) {
+  // Each line's records, in model order, taken one by one.
+  QHash<QString, QList<qsizetype>> parLigne;
+  for (qsizetype k = 0; k < fiches.size(); ++k) {
+    const FicheMLD &f = fiches[k];
+    if (f.type < FicheRecord || f.type > FicheIndex) break;
+    if (f.type == FicheIndex) parLigne[ligne(f)].append(k);
+  }
+  QStringList descriptions;
+  for (const QString &l : lignes) {
+    QList<qsizetype> &faites = parLigne[l];
+    if (faites.isEmpty()) {
+      const LigneIndex x = LigneIndex::depuisTexte(l);
+      descriptions << descriptionIndexModele(x.nom, x.table);
+      continue;
+    }
+    const FicheMLD &f = fiches[faites.takeFirst()];
+    descriptions << descriptionIndexModele(f.nomIndex, f.nomRecord);
+  }
+  return descriptions;
+}
+
 }  // namespace zo

@@ -9,12 +9,14 @@
 // letter case ignored (majuscules), accents kept. A name holding a control
 // character (NUL, CR, LF) is refused first.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "fichemld.h"
+#include "lignecolonne.h"
 
 namespace zo {
 
@@ -98,5 +100,30 @@ struct IndexEnDouble {
 // them (letter case ignored, majuscules), in the order of their first
 // index; empty when every index can be created.
 QList<IndexEnDouble> indexEnDouble(const QList<IndexNomme> &index);
+
+// The model's own spelling of the tables and columns a generator writes,
+// so that a refusal names what the user wrote: each found from its name as
+// written (`forme`, as ReglesNomsColonnes has it), letter case ignored; a
+// name the model does not hold (a table the generator adds) is kept.
+class NomsDuModele {
+ public:
+  NomsDuModele(const QList<FicheMLD> &fiches, std::function<QString(const QString &)> forme);
+  // What a refusal calls a key's index (descriptionIndexCle), its table
+  // and columns named as the model names them.
+  QString descriptionCle(const IndexCle &index) const;
+
+ private:
+  QString cle(const QString &nom) const;
+  std::function<QString(const QString &)> forme_;
+  QHash<QString, QString> tables_;
+  QHash<QString, QString> colonnes_;  // by table and column keys
+};
+
+// What a refusal calls each index of `lignes`, the sorted lines that
+// `ligne` makes of the model's index records (descriptionIndexModele, with
+// the index and table names of the record that made the line; records
+// making one same line taken in model order).
+QStringList descriptionsIndexModele(const QList<FicheMLD> &fiches, const QStringList &lignes,
+                                    const std::function<QString(const FicheMLD &)> &ligne);
 
 }  // namespace zo

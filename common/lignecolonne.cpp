@@ -159,4 +159,12 @@ QString descriptionIndexModele(const QString &nom, const QString &table) {
   return utf8("l'index %1 de la table %2").arg(Trim(nom), Trim(table));
 }
 
+QString nomIndexEcritSql(const QString &table, const QString &nom) {
+  LigneIndex x;
+  x.table = table;
+  x.nom = nom;
+  x.unique = QStringLiteral("0");
+  return majuscules(Trim(LigneIndex::depuisTexte(SansAccents(x.texte())).nom));
+}
+
 }  // namespace zo

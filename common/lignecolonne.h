@@ -111,4 +111,10 @@ QString descriptionIndexCle(const IndexCle &index);
 // CLIENT" (names trimmed).
 QString descriptionIndexModele(const QString &nom, const QString &table);
 
+// An index's name as every SQL script writes it, letter case aside (the
+// servers ignore it): its line folded as the scripts fold it (SansAccents
+// over the table's 16 characters, then the index's), trimmed, upper-cased.
+// IDX_ÉTAT and idx_etat are both IDX_ETAT.
+QString nomIndexEcritSql(const QString &table, const QString &nom);
+
 }  // namespace zo

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "ciblesschema.h"
 #include "colonnesdoubles.h"
 #include "litteral.h"
 #include "texte.h"
@@ -145,8 +146,30 @@ TypeMySql typeColonneMySql(const QString &format, const QString &longueur) {
   return {};
 }
 
+namespace {
+
+// The MySQL row of the table of targets.
+const DescriptionCible &cibleMySql() {
+  static const DescriptionCible *const d = [] {
+    for (const DescriptionCible &c : ciblesSchema())
+      if (c.ecrivain == EcrivainCible::MySql) return &c;
+    return static_cast<const DescriptionCible *>(nullptr);
+  }();
+  return *d;
+}
+
+// "la clé..." as a sentence begins: "La clé...".
+QString enTete(const QString &texte) { return majuscules(Left(texte, 1)) + Mid(texte, 2); }
+
+}  // namespace
+
 QString refusSchemaMySql(const SchemaMySql &schema) {
   QStringList refus;
+  // A name the server keeps for an index of its own stops the script at
+  // that index, quoted or not.
+  for (const IndexMySql &i : schema.index)
+    if (const QString raison = nomIndexReserve(i.nom, cibleMySql().index); !raison.isEmpty())
+      refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(enTete(i.quoi), cibleMySql().nom, raison);
   QHash<QString, int> nombres;
   QStringList ordre;
   for (const IndexMySql &i : schema.index)

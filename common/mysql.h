@@ -103,7 +103,9 @@ struct SchemaMySql {
 };
 
 // Why a script would stop on the server, one sentence a fault, or empty:
-// a table given more than kMaxIndexMySql indexes (naming it and its count,
+// an index under a name the server keeps for its own (PRIMARY,
+// GEN_CLUST_INDEX, as the table of targets lists them: naming what the
+// model calls it); a table given more than kMaxIndexMySql indexes (naming it and its count,
 // in the order of first mention); two indexes of one table under one name
 // (naming the table, the name and what the model calls each); in a created table, a VARCHAR longer than
 // kMaxVarcharMySql (naming it, its table and its length); a created table

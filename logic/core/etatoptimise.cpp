@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generemcd.h"
+#include "lignecolonne.h"
 #include "litteral.h"
 #include "plateforme.h"
 #include "texte.h"
@@ -141,6 +142,19 @@ void EtatOptimise::refuse(const QString &texte, int style, const QString &titre,
   focus = champ;
 }
 
+QString EtatOptimise::indexEcritPareil(const QString &nom) const {
+  const QString ecrit = nomIndexEcritSql(record, nom);
+  const auto refus = [&ecrit](const LigneIndex &autre, const QString &table) {
+    return utf8("Les scripts écriraient cet index %1, comme l'index %2 de la table %3 !")
+        .arg(ecrit, Trim(autre.nom), Trim(table));
+  };
+  for (const QString &e : listind)
+    if (const LigneIndex x = indexDeListe(e); nomIndexEcritSql(record, x.nom) == ecrit) return refus(x, record);
+  for (const QString &l : m.listind.lignes())
+    if (const LigneIndex x = indexDuModele(l); nomIndexEcritSql(x.table, x.nom) == ecrit) return refus(x, x.table);
+  return {};
+}
+
 void EtatOptimise::Cde_Val_Click() {
   focus = ChampOptimise::Aucun;
   const QString nom = Trim(NomInd);
@@ -157,6 +171,11 @@ void EtatOptimise::Cde_Val_Click() {
     if (memeNom(indexDuModele(l).nom))
       return refuse(QStringLiteral("Un autre index porte déjà ce nom !"), vbExclamation, QStringLiteral("Erreur !"),
                     ChampOptimise::NomInd);
+  // Every SQL script folds "é" and "è" and the servers ignore letter
+  // case: an index the scripts would write as another would be created
+  // twice, and every script would be refused.
+  if (const QString alike = indexEcritPareil(nom); !alike.isEmpty())
+    return refuse(alike, vbExclamation, QStringLiteral("Erreur !"), ChampOptimise::NomInd);
   // The scripts name the index of each key themselves: a model's index
   // under that name would be created twice.
   if (const QString cle = indexDeCleNomme(m, nom); !cle.isEmpty())

@@ -59,6 +59,9 @@ class EtatOptimise {
 
  private:
   void refuse(const QString &texte, int style, const QString &titre, ChampOptimise champ);
+  // The refusal naming another index that the scripts would write as an
+  // index named `nom` of this record, or empty.
+  QString indexEcritPareil(const QString &nom) const;
   ModeleMLD &m;
   int i_;
   QStringList attributs_;  // every attribute name of the record, 16 characters

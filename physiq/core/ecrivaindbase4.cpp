@@ -9,6 +9,8 @@ namespace zo::physiq {
 namespace {
 
 const QString kBlancDbase4 = QStringLiteral(" ");
+// The characters dBase IV keeps of a name.
+constexpr int kLongueurNomDBase4 = 8;
 
 const TableTypes &typesDBase4() {
   static const TableTypes t = {{QStringLiteral("Char"), QStringLiteral("     CHAR({L})")},
@@ -35,7 +37,10 @@ QString colonnesAscTelles(const QStringList &colonnes) {
 QString nomIndexCleDBase4(const IndexCle &x) {
   const QString t = court(x.table);
   if (x.classe == QLatin1Char('A')) return Trim(Left(t, 6)) + QStringLiteral("PK");
-  return Trim(Left(t, 5)) + QStringLiteral("FK") + QString::number(x.numero);
+  // Cut to eight, COMMAFK10 would be COMMAFK1: the table gives up what the
+  // number needs.
+  const QString suite = QStringLiteral("FK") + QString::number(x.numero);
+  return Trim(Left(t, kLongueurNomDBase4 - static_cast<int>(suite.size()))) + suite;
 }
 
 QString nomIndexDBase4(const LigneIndex &x) { return majuscules(Trim(Left(x.nom, 8))); }

@@ -9,8 +9,10 @@
 namespace zo::physiq {
 
 // The names the script gives the indexes: a key's six characters of its
-// table and "PK", a foreign key's five, "FK" and its number; an index of
-// the model its first eight characters, upper-cased.
+// table and "PK", a foreign key's five, "FK" and its number (fewer of the
+// table's from the tenth on, so that the name stays within the eight
+// characters dBase IV keeps: COMMFK10 beside COMMAFK1); an index of the
+// model its first eight characters, upper-cased.
 QString nomIndexCleDBase4(const IndexCle &index);
 QString nomIndexDBase4(const LigneIndex &index);
 

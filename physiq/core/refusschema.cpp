@@ -40,9 +40,11 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
   };
   QStringList refus;
   QSet<QString> tablesVues;
+  const auto refuse = [&](const QString &quoi, const QString &raison) {
+    refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(quoi, cible, raison);
+  };
   const auto verifie = [&](const QString &quoi, const QString &nom, bool table) {
-    if (const QString raison = nomRefuse(ecrit(nom, table), d->noms); !raison.isEmpty())
-      refus << utf8("%1 ne peut pas s'écrire dans un script %2 : %3.").arg(quoi, cible, raison);
+    if (const QString raison = nomRefuse(ecrit(nom, table), d->noms); !raison.isEmpty()) refuse(quoi, raison);
   };
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
@@ -54,8 +56,15 @@ QString nomsRefusesSchema(const QList<FicheMLD> &fiches, const QString &cible) {
     }
     if (f.type == FicheAttribut)
       verifie(utf8("La colonne %1 de la table %2").arg(Trim(f.nomAttribut), table), f.nomAttribut, false);
-    else if (f.type == FicheIndex)
-      verifie(utf8("L'index %1 de la table %2").arg(Trim(f.nomIndex), table), f.nomIndex, false);
+    else if (f.type == FicheIndex) {
+      const QString quoi = utf8("L'index %1 de la table %2").arg(Trim(f.nomIndex), table);
+      // A name the server keeps for its own indexes is refused even
+      // quoted.
+      if (const QString raison = nomIndexReserve(ecrit(f.nomIndex, false), d->index); !raison.isEmpty())
+        refuse(quoi, raison);
+      else
+        verifie(quoi, f.nomIndex, false);
+    }
   }
   return refus.isEmpty() ? QString() : refus.join(QLatin1Char('\n')) + finRefusNoms();
 }
@@ -171,7 +180,11 @@ QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible,
   const bool dBase4 = ecritParDBase4(d);
   const bool parTable = d->index.portee == PorteeIndex::Table;
   // The indexes as the writer names them (upper-cased, as every one of
-  // these targets writes them), in the script's order.
+  // these targets writes them), then as the target keeps them (cut to its
+  // length), in the script's order; each named as the user wrote it.
+  const auto garde = [d](const QString &nom) {
+    return d->index.longueur > 0 ? Trim(Left(nom, d->index.longueur)) : nom;
+  };
   QList<IndexNomme> index;
   ContexteSchema ctx(fiches, cible, OptionsSchema::initiales(cible), QString());
   try {
@@ -179,17 +192,20 @@ QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible,
   } catch (const EchecEcrivain &) {
     return {};  // a table the lists cannot number: the writer says so itself
   }
+  const NomsDuModele noms(fiches, [&cible](const QString &nom) { return nettoieNom(nom, cible); });
   for (const IndexCle &x : indexDesCles(ctx.tables()))
-    index.append({parTable ? x.table : QString(), dBase4 ? nomIndexCleDBase4(x) : majuscules(nomIndexCle(x)),
-                  descriptionIndexCle(x)});
+    index.append({parTable ? x.table : QString(), garde(dBase4 ? nomIndexCleDBase4(x) : majuscules(nomIndexCle(x))),
+                  noms.descriptionCle(x)});
   ctx.LitIndexSchema();
-  for (const QString &ligne : ctx.cles.lignes()) {
-    const LigneIndex x = LigneIndex::depuisTexte(ligne);
+  const QStringList lignes = ctx.cles.lignes();
+  const QStringList quoi =
+      descriptionsIndexModele(fiches, lignes, [&cible](const FicheMLD &f) { return ligneIndex(f, cible); });
+  for (qsizetype k = 0; k < lignes.size(); ++k) {
+    const LigneIndex x = LigneIndex::depuisTexte(lignes[k]);
     // MySQL's script leaves out an index without any column.
     if (mySql && std::all_of(x.colonnes.cbegin(), x.colonnes.cend(), [](const QString &c) { return Trim(c).isEmpty(); }))
       continue;
-    index.append({parTable ? Trim(x.table) : QString(), dBase4 ? nomIndexDBase4(x) : majuscules(Trim(x.nom)),
-                  descriptionIndexModele(x.nom, x.table)});
+    index.append({parTable ? Trim(x.table) : QString(), garde(dBase4 ? nomIndexDBase4(x) : majuscules(Trim(x.nom))), quoi[k]});
   }
   const QList<IndexEnDouble> doubles = indexEnDouble(index);
   if (doubles.isEmpty()) return {};

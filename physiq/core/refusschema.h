@@ -15,8 +15,9 @@ namespace zo::physiq {
 // Two tables would get one name (Paradox and dBase IV keep eight
 // characters of it), or a table two columns of one name (as the target
 // writes them); else a table, a column or an index whose name the target
-// takes neither bare nor delimited (one line each, naming it, its table
-// and the character); empty when it can.
+// takes neither bare nor delimited, or an index named as its server names
+// its own (one line each, naming it, its table and the reason); empty
+// when it can.
 // Column names are seen as the options have them written (Paradox DOS's
 // "Transformer les '_'").
 QString colonnesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible,
@@ -32,11 +33,12 @@ QString clesEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, 
 
 // Indexes that the script would create or drop under one name where the
 // target keeps one (its row of the table of targets: per table or for the
-// whole database, upper-cased): a key's index named as the writer names
-// it ("CLIENT_PK"; dBase IV after its table's first six characters, a
-// foreign key's after five, a model's index by its first eight) and the
-// model's indexes. One line a name, naming each index; empty when none
-// would meet, or when the options write no index statement.
+// whole database, upper-cased, cut where it keeps fewer characters): a
+// key's index named as the writer names it ("CLIENT_PK"; dBase IV
+// nomIndexCleDBase4) and the model's indexes (dBase IV: their first eight
+// characters). One line a name, naming each index as the model names it;
+// empty when none would meet, or when the options write no index
+// statement.
 QString indexEnDoubleSchema(const QList<FicheMLD> &fiches, const QString &cible, const OptionsSchema &options);
 
 // Text columns ("Char") of a width the target does not hold (its row of

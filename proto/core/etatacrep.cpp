@@ -7,6 +7,7 @@
 #include "fichiers.h"
 #include "plateforme.h"
 #include "squelettevb.h"
+#include "tablesmodele.h"
 #include "texte.h"
 
 namespace zo::proto {
@@ -74,9 +75,11 @@ IssueGeneration EtatAcrep::Cde_OK_Click() {
   for (size_t k = 0; k < OptVb.size(); ++k)
     if (OptVb[k]) modele.VersionCible = QLatin1String(kVersions[k]);
   modele.ChargeParametres();
-  // Tables that Jet would take for one, or names a damaged file gave
-  // control characters, are refused before anything is written.
-  const QString refus = modele.RefusNomsMLD.isEmpty() ? modele.refusRacinesCible() : modele.RefusNomsMLD;
+  // Tables that Jet would take for one, names a damaged file gave control
+  // characters, and columns that carry a key in another type than its own
+  // are refused before anything is written.
+  QString refus = modele.RefusNomsMLD.isEmpty() ? modele.refusRacinesCible() : modele.RefusNomsMLD;
+  if (refus.isEmpty()) refus = refusTypesReferences(TablesModele(modele));
   if (!refus.isEmpty()) {
     visible = true;
     MsgBox(refus, vbExclamation, QStringLiteral("Erreur !"));

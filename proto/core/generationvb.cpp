@@ -21,6 +21,7 @@ const QString kSqlNombre = QStringLiteral("SqlNombre$");
 const QString kSqlDate = QStringLiteral("SqlDate$");
 const QString kSqlBooleen = QStringLiteral("SqlBooleen$");
 const QString kSqlReel = QStringLiteral("SqlReel$");
+const QString kSqlDouble = QStringLiteral("SqlDouble$");
 const QString kOuiNon = QStringLiteral("OuiNon%");
 
 const QString kBanniere = QStringLiteral("Rem ***** Généré par Zo Case Prototypage *****");
@@ -87,6 +88,7 @@ QString SqlBooleen(const QString &expression) {
   return kSqlBooleen + QLatin1Char('(') + expression + QLatin1Char(')');
 }
 QString SqlReel(const QString &expression) { return kSqlReel + QLatin1Char('(') + expression + QLatin1Char(')'); }
+QString SqlDouble(const QString &expression) { return kSqlDouble + QLatin1Char('(') + expression + QLatin1Char(')'); }
 QString OuiNon(const QString &expression) { return kOuiNon + QLatin1Char('(') + expression + QLatin1Char(')'); }
 
 // ---- ContexteGeneration -------------------------------------------------------
@@ -155,7 +157,8 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Sel",     "Expr",     "OldExpr",     "NomTable", "Connect", "DbName",   "Tableur",   "Extension",
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
-    "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide",
+    "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide", "SqlDouble", "ChiffresDouble",
+    "ChiffresRelus", "DoubleTexte",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }

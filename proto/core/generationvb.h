@@ -109,6 +109,7 @@ extern const QString kSqlNombre;   // "SqlNombre$"
 extern const QString kSqlDate;     // "SqlDate$"
 extern const QString kSqlBooleen;  // "SqlBooleen$"
 extern const QString kSqlReel;     // "SqlReel$": a Real compared as Jet stores it, a Single
+extern const QString kSqlDouble;   // "SqlDouble$": a Double with every digit it needs (17 at most)
 // "OuiNon%": a yes/no value in any of its forms (-1, 1, True, Vrai...) read
 // as True or False.
 extern const QString kOuiNon;
@@ -118,6 +119,7 @@ QString SqlNombre(const QString &expression);
 QString SqlBooleen(const QString &expression);
 QString SqlDate(const QString &expression);
 QString SqlReel(const QString &expression);
+QString SqlDouble(const QString &expression);
 QString OuiNon(const QString &expression);
 
 // ---- The run's state ----------------------------------------------------------

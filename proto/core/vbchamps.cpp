@@ -38,8 +38,9 @@ constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
 // shown again, then Valider on another field, stores it unchanged: an
 // Integer and a Long as their format shows them (-32,768, -2,147,483,648),
 // a Real as ReelTexte$ shows it (nine digits: -1.23456789E-05, or
-// -123456788103168 below 1E+15), a Double as CStr shows it (fifteen digits,
-// a sign and a three-digit exponent), a Decimal as CStr shows a Currency
+// -123456788103168 below 1E+15), a Double as DoubleTexte$ shows it
+// (seventeen digits, a sign and a three-digit exponent:
+// -1.2345678901234567E-100), a Decimal as CStr shows a Currency
 // (-922337203685477.5807), whatever the field's length.
 struct RegleSaisie {
   TypeChamp type;
@@ -53,7 +54,7 @@ constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullp
                                                          {TypeChamp::Int, u"#,##0;-#,##0", 7, 1218},
                                                          {TypeChamp::Long, u"#,##0;-#,##0", 14, 2030},
                                                          {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 2436},
-                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 3654},
+                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 24, 3654},
                                                          {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
 // The grid's input row.
 constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
@@ -61,7 +62,7 @@ constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr
                                                        {TypeChamp::Int, u"#,##0;-#,##0", 7, 780},
                                                        {TypeChamp::Long, u"#,##0;-#,##0", 14, 1200},
                                                        {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 1500},
-                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 22, 1700},
+                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 24, 1700},
                                                        {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
 // A text box's widest width, and the length from which it has that width
 // and no MaxLength.
@@ -150,9 +151,17 @@ QString valeurSelection(TypeChamp type, const QString &expression) {
   if (type == TypeChamp::Bool) return SqlBooleen(expression);
   // Jet stores a Real as a Single: compared as a Double it finds nothing.
   if (type == TypeChamp::Real) return SqlReel(expression);
+  // A Double that needs 16 or 17 digits is another number in Str$'s 15.
+  if (type == TypeChamp::Dbl) return SqlDouble(expression);
   if (estNumerique(type)) return SqlNombre(expression);
   if (type == TypeChamp::Date) return SqlDate(expression);
   return SqlTexte(expression);
+}
+
+QString affichageChiffres(TypeChamp type) {
+  if (type == TypeChamp::Real) return QStringLiteral("ReelTexte$");
+  if (type == TypeChamp::Dbl) return QStringLiteral("DoubleTexte$");
+  return {};
 }
 
 QString valeurCase(const QString &expression, bool relief) {

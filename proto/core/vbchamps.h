@@ -117,6 +117,15 @@ class TablesModele;
 // The references of several fields of `table`, whose lines of attrs are
 // `lignes`, in the order of attrs.
 QList<ReferenceTable> referencesDeTable(const TablesModele &tables, const QString &table, const QStringList &lignes);
+// The refusal of a model whose column carries another table's key (as a
+// part of a reference of several fields, its own key's column or not, or as
+// a foreign key that names that table) in a type the generated program reads
+// or quotes otherwise than that key's: a check box against a text box, a
+// text against a number, a Date, a Single, a Double (VB stops on a check
+// box's Text with 438, Jet on a text compared with a number with 3464).
+// Types read and quoted alike (Int, Long, Num) pass. Each such column named
+// with its type and the key's; empty when there is none.
+QString refusTypesReferences(const TablesModele &tables);
 // Those of the current table, with where its screen holds each part.
 struct ReferenceComposee {
   QString table;           // the referenced table, as attrs names it
@@ -284,9 +293,16 @@ inline void CopieFichierSpec(ContexteGeneration &ctx) { ctx.CopieFichierSpec(); 
 
 // The quoted value of a user's entry `expression` in a generated selection:
 // SqlBooleen$ for a Bool, SqlReel$ for a Real (a Single, as Jet stores it),
-// SqlNombre$ for the rest of the numeric group, SqlDate$ for a date,
+// SqlDouble$ for a Double (every digit it needs), SqlNombre$ for the rest of
+// the numeric group, SqlDate$ for a date,
 // SqlTexte$ for every other type.
 QString valeurSelection(TypeChamp type, const QString &expression);
+
+// The routine that shows a number of `type` with the digits that read back
+// as the very value stored: ReelTexte$ for a Real (CStr keeps 7 digits of a
+// Single), DoubleTexte$ for a Double (CStr keeps 15); empty for any other
+// type, which CStr shows whole.
+QString affichageChiffres(TypeChamp type);
 
 // A yes/no value `expression` in any of its forms (-1, 1, True, "Vrai"...)
 // as a check box takes it: 1 or 0 for a check box, True or False for a 3-D

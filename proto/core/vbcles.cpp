@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "lignesvb.h"
+#include "litteral.h"
 #include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
@@ -143,6 +144,63 @@ QList<ReferenceTable> referencesDeTable(const TablesModele &tables, const QStrin
     references << ref;
   }
   return references;
+}
+
+namespace {
+
+// What the generated program does with a value of `type`: the input that
+// holds it and the routine that quotes it for SQL. Types of one group are
+// read and compared alike.
+enum class GroupeValeur { Booleen, Date, Simple, Double, Nombre, Texte };
+GroupeValeur groupeValeur(TypeChamp type) {
+  switch (type) {
+    case TypeChamp::Bool: return GroupeValeur::Booleen;
+    case TypeChamp::Date: return GroupeValeur::Date;
+    case TypeChamp::Real: return GroupeValeur::Simple;
+    case TypeChamp::Dbl: return GroupeValeur::Double;
+    case TypeChamp::Num:
+    case TypeChamp::Int:
+    case TypeChamp::Long: return GroupeValeur::Nombre;
+    default: return GroupeValeur::Texte;
+  }
+}
+
+// The line of attrs of the column `nom` of `table`.
+std::optional<LigneAttribut> colonneDe(const TableModele &table, const QString &nom) {
+  for (const QString &l : table.lignes)
+    if (const LigneAttribut a = LigneAttribut::depuisTexte(l); egalSansCasse(Trim(a.nom), nom)) return a;
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString refusTypesReferences(const TablesModele &tables) {
+  QStringList colonnes;
+  QSet<QString> vues;
+  for (const TableModele &t : tables.tables()) {
+    const auto compare = [&](const QString &nom, const QString &proprietaire) {
+      const TableModele *p = tables.table(proprietaire);
+      if (!p || p == &t) return;
+      const std::optional<LigneAttribut> a = colonneDe(t, nom), cle = colonneDe(*p, nom);
+      if (!a || !cle || groupeValeur(typeChamp(a->format)) == groupeValeur(typeChamp(cle->format))) return;
+      const QString colonne = t.nom + QLatin1Char('.') + Trim(a->nom);
+      if (vues.contains(majuscules(colonne))) return;
+      vues.insert(majuscules(colonne));
+      colonnes << QStringLiteral("- %1 (%2) : %3.%4 (%5)")
+                      .arg(colonne, Trim(a->format), p->nom, Trim(cle->nom), Trim(cle->format));
+    };
+    for (const ReferenceTable &r : referencesDeTable(tables, t.nom, t.lignes))
+      for (const ColonneCle &c : r.cle) compare(c.nom, r.table);
+    for (const QString &l : t.lignes)
+      if (const LigneAttribut a = LigneAttribut::depuisTexte(l);
+          a.lettreGenre() == QLatin1Char('B') && tables.references().nommeUneTable(Trim(a.nom)))
+        compare(Trim(a.nom), tables.references().table(Trim(a.nom)));
+  }
+  if (colonnes.isEmpty()) return {};
+  return utf8("Ces colonnes portent la clé d'une autre table sans en avoir le type : le programme généré les "
+              "lirait sous un type et les comparerait sous l'autre. Donnez-leur le type de cette clé dans le "
+              "modèle logique :\n") +
+         colonnes.join(QLatin1Char('\n'));
 }
 
 QList<ReferenceComposee> referencesComposees(const ContexteGeneration &ctx) {

@@ -84,7 +84,9 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
                                             conditionLookupVB(references, f.n.toInt(), f.ATTR, f.type, p.TableLiee)));
   v.lignes(u"attaches_Texte_Change", attachesGestion(ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
   v.lignes(u"attaches_Box_Click", attachesGestion(ctx, QStringLiteral("Box") + f.n + QStringLiteral("_Click")));
-  v.texte(u"valeurListe", lignesModele(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v).value(0));
+  v.texte(u"affichage", affichageChiffres(f.type));
+  v.texte(u"valeurListe",
+          lignesModele(affichageChiffres(f.type).isEmpty() ? m::valeur_liste : m::valeur_liste_reel, v).value(0));
   QStringList lecture;
   if (estNumerique(f.type))
     lecture = lignesModele(m::lecture_code_nombre, v);
@@ -137,10 +139,11 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                                           .lignes(u"attaches_Texte0_Change",
                                                   attachesGestion(ctx, QStringLiteral("Texte0_Change"))))
                        : QStringList());
-  // Every Real shows the digits that find it again: a part of the key or of
-  // a reference finds its row, and any other is written back unchanged by
-  // a Valider on the record untouched (a bound text box shows 7 digits,
-  // another Single than the one stored).
+  // Every Real and Double shows the digits that find it again: a part of
+  // the key or of a reference finds its row, and any other is written back
+  // unchanged by a Valider on the record untouched (a bound text box shows
+  // 7 digits of a Single, 15 of a Double: another number than the one
+  // stored).
   QStringList repositionReels;
   for (int n = 0, rang = 0; n < ctx.modele.champs.nombre(); ++n) {
     const ChampCode c = champCode(ctx, n);
@@ -150,9 +153,11 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
       clef = rang == 0 ? QStringLiteral("clef0") : etiquetteClef(ctx, rang);
       ++rang;
     }
-    if (c.type != TypeChamp::Real) continue;
+    const QString affichage = affichageChiffres(c.type);
+    if (affichage.isEmpty()) continue;
     const ValeursModele reel{{u"table", ctx.dataPrincipale()},
                              {u"n", c.n},
+                             {u"affichage", affichage},
                              {u"nomChaine", dansChaineVB(Trim(LigneAttribut::depuisTexte(ctx.modele.champs.at(n)).nom))}};
     repositionReels << lignesModele(m::reposition_reel, reel);
     if (!clef.isEmpty())

@@ -22,6 +22,7 @@ struct Colonne {
   TypeChamp type = TypeChamp::Autre;
   bool cle = false;        // a foreign-key field
   bool identifiant = false;  // an identifier field
+  bool etrangere = false;    // a foreign key of the model, with or without a list
   QString TableLiee;       // its linked table
   QString DataLiee;        // that table's Data control in the form
   QString RefLiee;         // the sub that fills its list
@@ -68,6 +69,7 @@ struct Code {
     const QChar genre = a.genreEcran(ctx.references);
     c.cle = genre == QLatin1Char('B');
     c.identifiant = genre == QLatin1Char('A');
+    c.etrangere = a.lettreGenre() == QLatin1Char('B');
     if (c.cle) {
       ctx.IndexChamp = position;
       ecran.ChercheTableLiee();
@@ -204,9 +206,12 @@ QStringList celluleGrille(const Code &c, const Colonne &col, bool derniere) {
   namespace m = modeles::codegrille;
   ValeursModele v{{u"table", c.data()}, {u"nomChaine", dansChaineVB(col.nom)}, {u"NOM", majuscules(col.nom)}};
   v.texte(u"separateur", derniere ? QString() : texteModeleGrille(m::separateur_cellule));
+  // A Real or a Double with the digits that read back as the value stored.
+  const QString affichage = affichageChiffres(col.type);
+  v.texte(u"affichage", affichage);
   const QStringView lue = col.type == TypeChamp::Char ? m::lue_texte
                           : col.booleen()               ? m::lue_booleen
-                          : col.type == TypeChamp::Real ? m::lue_reel
+                          : !affichage.isEmpty()        ? m::lue_reel
                                                         : m::lue_autre;
   v.texte(u"valeurLue", texteModeleGrille(lue, v));
   return lignesModele(m::cellule, v);
@@ -231,7 +236,9 @@ QStringList champGrille(Code &c, const Colonne &f) {
            selectionVB(QStringLiteral("    "), QStringLiteral("Sql$"), QStringLiteral("Select * From"),
                        dansChaineVB(nomSqlJet(f.TableLiee)),
                        conditionLookupVB(c.references, f.n.toInt(), majuscules(f.nom), f.type, f.TableLiee)));
-  v.texte(u"valeurListe", texteModeleGrille(f.type == TypeChamp::Real ? m::valeur_liste_reel : m::valeur_liste, v));
+  v.texte(u"affichage", affichageChiffres(f.type));
+  v.texte(u"valeurListe",
+          texteModeleGrille(affichageChiffres(f.type).isEmpty() ? m::valeur_liste : m::valeur_liste_reel, v));
   v.lignes(u"texte_vers_liste", f.cle ? lignesModele(m::texte_vers_liste, v) : QStringList());
   // A further field of a reference of several fields looks the whole key
   // up again.
@@ -253,6 +260,11 @@ QStringList champGrille(Code &c, const Colonne &f) {
     v.lignes(u"attaches_Texte_Change", attachesGrille(c.ctx, QStringLiteral("Texte") + f.n + QStringLiteral("_Change")));
     v.lignes(u"relance", relance);
   }
+  // A key the dialog offered as a foreign key, written with no list (a
+  // further part of a reference of several fields, or one naming no
+  // table), is typed: each change loads the rows of the key typed.
+  const bool cleTapee = f.n == c.k() && f.etrangere && !f.cle && !f.booleen() && !c.g.esclave;
+  v.lignes(u"choix_cle_tapee", cleTapee ? lignesModele(m::choix_cle_tapee, v) : QStringList());
   QStringList cle;
   if (f.cle) {
     v.lignes(u"choix_cle", f.n == c.k() ? lignesModele(m::choix_cle, v) : QStringList());

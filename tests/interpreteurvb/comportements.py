@@ -4,7 +4,8 @@
 # few lines in a small project over a small base, then what a user does
 # if it says, and compares what they give, or the error that ends the
 # program, with what VB gives; a project of Visual Basic 3 refuses what
-# only Visual Basic 4 has.
+# only Visual Basic 4 has. The program runs in French (France), as its
+# users' Windows does, but for the cases marked English.
 #
 #   comportements.py      prints one line a case; exits with 1 when one fails
 
@@ -38,6 +39,27 @@ Begin VB.Form f
    Begin VB.Data k
       RecordSource    =   "K"
    End
+   Begin VB.TextBox mr
+      DataField       =   "R"
+      DataSource      =   "dm"
+   End
+   Begin VB.TextBox mn
+      DataField       =   "N"
+      DataSource      =   "dm"
+   End
+   Begin VB.Data dm
+      RecordSource    =   "M"
+   End
+   Begin VB.Data v
+      RecordSource    =   "M"
+   End
+   Begin VB.Data w
+      RecordSource    =   "M"
+   End
+   Begin VB.ComboBox cb
+   End
+   Begin VB.ListBox lb
+   End
 End
 Dim Resultat As Variant
 Dim Validations%
@@ -50,6 +72,22 @@ Sub d_Error (DataErr As Integer, Response As Integer)
 End Sub
 Sub saisie_Change ()
     Resultat = Resultat & saisie.Text & ","
+End Sub
+Sub v_Validate (Action As Integer, Save As Integer)
+    Unload f
+End Sub
+Sub w_Reposition ()
+    Unload f
+End Sub
+Sub cb_Click ()
+    Unload f
+End Sub
+Sub cb_Change ()
+    Unload f
+End Sub
+Sub lb_Click ()
+    Resultat = "déchargée"
+    Unload f
 End Sub
 Sub Rate ()
     On Error Resume Next
@@ -87,18 +125,31 @@ def selection(ou):
     return f'Resultat = Liste("select * from {ou}")'
 
 
+class Anglais(tuple):
+    """A case run with the program in English (United Kingdom)."""
+
+
+def deux_locales(nom, lignes, francais, anglais):
+    """A case run in French and in English, with what each gives."""
+    return [(f"{nom} (French)", lignes, francais), Anglais((f"{nom} (English)", lignes, anglais))]
+
+
 # (case, the lines run, what Resultat holds afterwards or ("error", the
 # number of the error that ends the program)[, what the user does after
 # the lines, on the form's driver]). T holds one Single, K texts keyed by
-# C, J two dates keyed by D.
+# C, J two dates keyed by D, M two rows of a Single R, a text N and a
+# Yes/No B keyed by I (the Data control dm shows R in mr and N in mn; Unload is in v's
+# Validate, w's Reposition, cb's Click and Change, lb's Click), S texts.
 CAS = [
     ("a Single holds a 32-bit float", "Resultat = CDbl(CSng(12.345678))", 12.345678329467773),
-    ("Str$ of a Single: 7 significant digits", 'Resultat = Str$(CSng("12.345678"))', " 12.34568"),
-    ("CStr of a Single: 7 significant digits", "Resultat = CStr(CSng(3.4E+38))", "3.4E+38"),
-    ("CStr of a Double: 15 significant digits", "Resultat = CStr(1 / 3)", "0.333333333333333"),
+    ("Str$ of a Single: 7 significant digits", "Resultat = Str$(CSng(12.345678))", " 12.34568"),
+    *deux_locales("CStr of a Single: 7 significant digits", "Resultat = CStr(CSng(3.4E+38))", "3,4E+38",
+                  "3.4E+38"),
+    *deux_locales("CStr of a Double: 15 significant digits", "Resultat = CStr(1 / 3)", "0,333333333333333",
+                  "0.333333333333333"),
     ("CCur within its range", 'Resultat = CCur("922337203685477")', 922337203685477.0),
     ("CCur beyond its range: error 6", 'Resultat = CCur("1E+15")', ("error", 6)),
-    ("CCur keeps 4 decimals: 0.00001 is 0", 'Resultat = (CCur("0.00001") = 0)', -1),
+    ("CCur keeps 4 decimals: 0.00001 is 0", "Resultat = (CCur(0.00001) = 0)", -1),
     ("Null into a String: error 94", "Dim s As String\n    s = Null", ("error", 94)),
     ("a check box given -1: error 380", "c.Value = -1", ("error", 380)),
     ("a check box given 2, grayed", "c.Value = 2\n    Resultat = c.Value", 2),
@@ -107,7 +158,8 @@ CAS = [
     ("an MDI child shown modally: error 404", "m.Show 1", ("error", 404)),
     ("a field read with no current record: 3021", 'd.RecordSource = "select * from T where R = 99"\n'
      '    d.Refresh\n    Resultat = d.Recordset("R")', ("error", 3021)),
-    ("a bound text box shows a Single as VB formats it", "d.Refresh\n    Resultat = t.Text", "12.34568"),
+    *deux_locales("a bound text box shows a Single as CStr writes it", "d.Refresh\n    Resultat = t.Text",
+                  "12,34568", "12.34568"),
     ("after AddNew and Update, the record before stays current",
      'd.Refresh\n    d.Recordset.AddNew\n    d.Recordset("R") = 5\n    d.Recordset.Update\n'
      '    Resultat = d.Recordset("R")', 12.345678329467773),
@@ -172,6 +224,77 @@ CAS = [
     ("Jet SQL: = ignores trailing blanks", selection("K where C = 'ABC '"), "ABC,"),
     ("a key \"ABC \" beside \"ABC\": 3022", 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "ABC "\n'
      "    k.Recordset.Update", ("error", 3022)),
+    # The user's locale rules the conversions of texts; Str$, Val and the
+    # code's literals keep the code's (English).
+    *deux_locales('CSng("1,5")', 'Resultat = CSng("1,5")', 1.5, 15.0),
+    *deux_locales('CDbl("1.5")', 'Resultat = CDbl("1.5")', ("error", 13), 1.5),
+    *deux_locales('CCur("1,5")', 'Resultat = CCur("1,5")', 1.5, 15.0),
+    *deux_locales('IsNumeric("1 000,5")', 'Resultat = IsNumeric("1 000,5")', -1, 0),
+    *deux_locales("IsNumeric of thousands after a no-break space", 'Resultat = IsNumeric("1" & Chr$(160) & "000")',
+                  -1, 0),
+    *deux_locales('IsNumeric("1,000.5")', 'Resultat = IsNumeric("1,000.5")', 0, -1),
+    *deux_locales('CDate("01/12/2026") is 1 December', 'Resultat = Month(CDate("01/12/2026"))', 12, 12),
+    *deux_locales("CStr of a date: dd/mm/yyyy", "Resultat = CStr(CVDate(\"2026-12-01\"))", "01/12/2026",
+                  "01/12/2026"),
+    *deux_locales("CStr of True in VB 4", "Resultat = CStr(True)", "Vrai", "True"),
+    *deux_locales('CBool("Vrai")', 'Resultat = CBool("Vrai")', -1, ("error", 13)),
+    *deux_locales("a number joined to a text", 'Resultat = "x" & 1.5', "x1,5", "x1.5"),
+    *deux_locales('Format$(1234.5, "#,##0.00")', 'Resultat = Format$(1234.5, "#,##0.00")', "1\u00a0234,50",
+                  "1,234.50"),
+    *deux_locales("Str$(1.5): the code's point", "Resultat = Str$(1.5)", " 1.5", " 1.5"),
+    *deux_locales('Val("1,5"): the code\'s point, which stops at the comma', 'Resultat = Val("1,5")', 1.0, 1.0),
+    *deux_locales('a text written into a Single field: "1,5"', 'd.Refresh\n    d.Recordset.Edit\n'
+                  '    d.Recordset("R") = "1,5"\n    d.Recordset.Update\n    Resultat = CDbl(d.Recordset("R"))', 1.5, 15.0),
+    # Bound controls are saved when their DataChanged is True.
+    ("the Data control's display leaves DataChanged False", "dm.Refresh\n    dm.Recordset.MoveNext\n"
+     "    Resultat = mr.DataChanged Or mn.DataChanged", 0),
+    ("a Text set in code makes DataChanged True", 'dm.Refresh\n    mn.Text = "x"\n    Resultat = mn.DataChanged', -1),
+    ("UpdateRecord saves a control changed", 'dm.Refresh\n    mn.Text = "x"\n    dm.UpdateRecord\n'
+     '    Resultat = dm.Recordset("N")', "x"),
+    ("UpdateRecord leaves a field whose control is unchanged: a Single shown in 7 digits kept whole",
+     'dm.Refresh\n    mn.Text = "x"\n    dm.UpdateRecord\n    Resultat = CDbl(dm.Recordset("R"))', 12.345678329467773),
+    ("a move saves a control changed", 'dm.Refresh\n    mn.Text = "y"\n    dm.Recordset.MoveNext\n'
+     '    dm.Recordset.MovePrevious\n    Resultat = dm.Recordset("N")', "y"),
+    ("a move leaves a field whose control is unchanged", 'dm.Refresh\n    mn.Text = "y"\n    dm.Recordset.MoveNext\n'
+     '    dm.Recordset.MovePrevious\n    Resultat = CDbl(dm.Recordset("R"))', 12.345678329467773),
+    ("Recordset.Update saves a control changed, once", 'dm.Refresh\n    dm.Recordset.Edit\n    mn.Text = "z"\n'
+     '    dm.Recordset.Update\n    Resultat = dm.Recordset("N")', "z"),
+    ("a bound control emptied stores Null in a Single field", 'dm.Refresh\n    mr.Text = ""\n    dm.UpdateRecord\n'
+     '    Resultat = IsNull(dm.Recordset("R"))', -1),
+    ("a new record's Yes/No field left unwritten holds No", "dm.Refresh\n    dm.Recordset.AddNew\n"
+     '    dm.Recordset("I") = 3\n    dm.Recordset.Update\n    dm.Recordset.MoveLast\n'
+     '    Resultat = dm.Recordset("B")', 0),
+    ("an empty text written by the code into a Single field: 3421", 'dm.Refresh\n    dm.Recordset.Edit\n'
+     '    dm.Recordset("R") = ""', ("error", 3421)),
+    # Unload where VB refuses it: error 365; elsewhere it unloads.
+    ("Unload in a Data control's Validate: 365", "v.Refresh\n    v.Recordset.MoveNext", ("error", 365)),
+    ("Unload of a form whose Data control's Validate unloads it: 365", "v.Refresh\n    Unload f", ("error", 365)),
+    ("Unload in a Data control's Reposition: 365", "w.Refresh", ("error", 365)),
+    ("Unload in a combo box's Click: 365", 'cb.AddItem "a"\n    cb.ListIndex = 0', ("error", 365)),
+    ("Unload in a combo box's Change: 365", 'cb.Text = "b"', ("error", 365)),
+    ("Unload in a list box's Click unloads", 'lb.AddItem "a"\n    lb.ListIndex = 0', "déchargée"),
+    # Jet compares a number or a date only with a number or a date.
+    ("Jet SQL: a Single compared with a quoted number: 3464", selection("T where R = '12.345678'"), ("error", 3464)),
+    ("Jet SQL: a Date compared with a quoted date: 3464", selection("J where D = '2026-12-01'"), ("error", 3464)),
+    ("Jet SQL: a quoted number In a Single's list: 3464", selection("T where R In (1, '2')"), ("error", 3464)),
+    ("Jet SQL: a text compared with a quoted text", selection("K where C = 'DEF'"), "DEF,"),
+    # Jet's date literals.
+    *[(f"Jet SQL: the date {d}", selection(f"J where D = {d}"), r)
+      for d, r in (("#12/01/26#", "01/12/2026,"), ("#12/01/2026 00:00:00#", "01/12/2026,"),
+                   ("#2026-12-01#", "01/12/2026,"), ("#12/01/2026 10:00:00#", ""))],
+    ("Jet SQL: a two-digit year 00-29 is 20xx", selection("J where D < #01/01/29# order by D"), "01/12/2026,31/12/2026,"),
+    ("Jet SQL: a two-digit year 30-99 is 19xx", selection("J where D > #01/01/30# order by D"), "01/12/2026,31/12/2026,"),
+    # Like reads a Date, a Single through its text in the user's locale.
+    *deux_locales("Jet SQL: a Date Like its dd/mm/yyyy text", selection("J where D Like '01/12/*'"), "01/12/2026,",
+                  "01/12/2026,"),
+    *deux_locales("Jet SQL: a Single Like its seven-digit French text", selection("T where R Like '12,34568'"),
+                  "12,34568,", ""),
+    *deux_locales("Jet SQL: a Single Like its seven-digit English text", selection("T where R Like '12.3456*'"),
+                  "", "12.34568,"),
+    # Jet's General sort order.
+    ("Jet SQL: Order By sorts É with E, case ignored", selection("S order by N"), "e,éa,Eb,Ec,F,"),
+    ("Jet SQL: = ignores case", selection("S where N = 'EB'"), "Eb,"),
+    ("Jet SQL: = tells É from E", selection("S where N = 'ea'"), ""),
 ]
 
 # What Visual Basic 3 has not, in a project of version 300: refused as
@@ -187,7 +310,8 @@ def lance():
                            ("m.frm", ENFANT), ("u.frm", MORT_NEE)):
             with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
                 f.write(texte)
-        for i, (nom, _, attendu, *utilisateur) in enumerate(CAS):
+        for i, cas in enumerate(CAS):
+            nom, _, attendu, *utilisateur = cas
             base = os.path.join(dossier, f"b{i}.mdb")
             b = sqlite3.connect(base)
             b.execute('CREATE TABLE "T" ("R" SINGLE, PRIMARY KEY ("R"))')
@@ -196,9 +320,13 @@ def lance():
             b.execute("INSERT INTO K VALUES ('ABC'), ('DEF'), ('A_C'), ('A%C'), ('A1C')")
             b.execute('CREATE TABLE "J" ("D" DATETIME, PRIMARY KEY ("D"))')
             b.execute("INSERT INTO J VALUES ('2026-12-01'), ('2026-12-31')")
+            b.execute('CREATE TABLE "M" ("I" INTEGER, "R" SINGLE, "N" VARCHAR(4), "B" BOOLEAN, PRIMARY KEY ("I"))')
+            b.execute("INSERT INTO M VALUES (1, ?, 'a', -1), (2, 2, 'b', 0)", (struct_single(12.345678),))
+            b.execute('CREATE TABLE "S" ("N" VARCHAR(4))')
+            b.execute("INSERT INTO S VALUES ('Eb'), ('F'), ('éa'), ('e'), ('Ec')")
             b.commit()
             b.close()
-            prog = Programme(dossier, base, "432")
+            prog = Programme(dossier, base, "432", "en" if isinstance(cas, Anglais) else "fr")
             forme = prog.formes["f"]
             forme.visible = True
             try:

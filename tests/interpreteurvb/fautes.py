@@ -33,6 +33,21 @@ MESURE_GRILLE = "a grid's rows with Null fields listed, clicked, changed, kept"
 GRILLES = ("execution", "grid")
 MODELE_FICHES = "every single-record form over every field of its table"
 MODELE_GRILLES = "every grid over every column of its table"
+MODELE_REQUETES = "every query screen over its table, every operator on every column type"
+MODELE_MAITRES = "every master over each of its records calls its slave"
+MODELE_EDITIONS = "every report screen over its table"
+REQUETES_L = ("listes", "query")
+MAITRES_C = ("chaine", "master and slave")
+MAITRES_K = ("cles", "master and slave")
+EDITIONS_E = ("execution", "report")
+EDITIONS_K = ("cles", "report")
+EDITIONS_L = ("listes", "report")
+DOUBLES_FICHE = ("doubles", "form")
+DOUBLES_GRILLE = ("doubles", "grid")
+DOUBLES_MAITRE = ("doubles", "master and slave")
+DOUBLES_GARDES = "Doubles of 16 and 17 digits kept by Valider; one referred to, Supprimer refused; its neighbour deleted"
+DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
+DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
 
 
 def moins_un(m):
@@ -70,7 +85,7 @@ FAUTES = [
      ["a yes/no and a blank-led text key referenced"], "untrapped error 3075"),
     ("two key columns swapped in a WHERE", FORM, "gt*_lien.frm",
      r'\b(D1|D2)( = " [+&] Sql(?:Texte|Date)\$\(texte[12]\.Text\))', lambda m: {"D1": "D2", "D2": "D1"}[m[1]] + m[2],
-     ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
+     ["a Real key referenced: Supprimer refused, then allowed"], "untrapped error 3464"),
     ("a Date without #", FORM, "*.bas",
      r'SqlDate\$ = "#" \+ ([^\r\n]*) \+ "#"', r"SqlDate$ = \1",
      ["a Real key referenced: Supprimer refused, then allowed"], "D1, D2 invalide"),
@@ -107,7 +122,7 @@ FAUTES = [
      [MESURE_FICHE], "MESURE stored: rows"),
     ("a grid's Real input's MaxLength of 14", GRILLE, "*.frm",
      r"(\r\n\s+MaxLength\s+=\s+)16(?=\r\n)", r"\g<1>14",
-     [MESURE_GRILLE], "shows VALEUR '-1.23659974E-0'"),
+     [MESURE_GRILLE], "shows VALEUR '-1,23659974E-0'"),
     ("Resume Next in Valider's handler", LISTES, "*.frm",
      r"(Erreur2:\r\n\s+MsgBox Error\$\r\n\s+)Resume FinErreur2", r"\1Resume Next",
      [MESURE_FICHE], "'No current record.']"),
@@ -154,9 +169,84 @@ FAUTES = [
     ("the grid's Abandon leaving the old Real in its input", GRILLES, "gt11_lie.frm",
      r'(Sub Init_val \(\)\r\n(?:[^\r\n]*\r\n)*?)\s+texte3 = ""\r\n', r"\1",
      [MODELE_GRILLES], "after Abandon the inputs still show {'DUREE'"),
+    ("a typed grid key loading nothing", GRILLES, "gt9_lien.frm",
+     r"    If Len\(Trim\$\(Texte2\)\) > 0 Then\r\n(?:        [^\r\n]*\r\n)+    End If\r\n", "",
+     [MODELE_GRILLES], "T9_LIEN (LIEN by D2, typed): the grid does not list"),
+    ("a grid's update writing an empty cell as it stands", GRILLES, "gt10_lie.frm",
+     r'If grille\.Text = "" Then\r\n\s+(\w+\.Recordset\("\w+"\)) = Null\r\n\s+Else\r\n\s+\1 = grille\.Text\r\n'
+     r'\s+End If', r"\1 = grille.Text",
+     [MODELE_GRILLES], "Data type conversion error"),
     ("Rollback removed from the grid's error handler", GRILLES, "*.frm",
      r"\r\n\s+If EnTrans% Then Rollback(?=\r\n)", "",
      [MODELE_GRILLES], "a Mettre à jour refused: rows"),
+    # Faults of the query, master and report screens, each on a screen
+    # no hand-written story opens.
+    ("a query screen's export without its Null guard", REQUETES_L, "rt7_mesu.frm",
+     r'If IsNull\(MESURE\.Recordset\(Coche\(i%\)\.Caption\)\) Then\r\n\s+buf\$ = buf\$ \+ " " \+ Chr\$\(9\)\r\n'
+     r'\s+Else\r\n(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
+     [MODELE_REQUETES], "94 Invalid use of Null"),
+    ("a query screen exporting one column short", REQUETES_L, "rt4_larg.frm",
+     r"(\r\n\s+Max% = )60(?=\r\n)", r"\g<1>59",
+     [MODELE_REQUETES], "the export's titles"),
+    ("a query screen ignoring its condition", REQUETE, "rt4_esca.frm",
+     r'If Sel\$ <> "" Then', "If False Then",
+     [MODELE_REQUETES], "the export holds"),
+    ("the condition dialog dropping its links", REQUETES_L, "rexpr.frm",
+     r'(texte1\.Caption = texte1\.Caption \+ " ") \+ Trim\$\(EtOu\(Ind% - 1\)\.Text\) \+ " "', r"\1",
+     [MODELE_REQUETES], "3075"),
+    ("a slave grid listing the rows of part of its master's key", MAITRES_K, "gt3_lien.frm",
+     r'(Sub Cherche_LIEN \(\)\r\n(?:[^\r\n]*\r\n)*?\s+sql\$ = [^\r\n]*?) & " and Q4 = " '
+     r'& SqlBooleen\$\(PartieCle\$\(CleMaitre\$, 4\)\)', r"\1",
+     [MODELE_MAITRES], "the grid lists"),
+    ("a slave grid's update deleting the rows of part of its master's key", MAITRES_K, "gt3_lien.frm",
+     r'(Sub Cde_Maj_Click \(\)\r\n(?:[^\r\n]*\r\n)*?\s+sql\$ = [^\r\n]*?) & " and Q4 = " '
+     r'& SqlBooleen\$\(PartieCle\$\(CleMaitre\$, 4\)\)', r"\1",
+     [MODELE_MAITRES], "Mettre à jour with nothing changed: rows"),
+    ("a master handing its slave part of its key", MAITRES_C, "gt2_quar.frm",
+     r"(Param = texte0\.Text \+ Chr\$\(9\) \+ texte1\.Text \+ Chr\$\(9\) \+ texte2\.Text) \+ Chr\$\(9\) \+ texte3\.Text",
+     r"\1", [MODELE_MAITRES], "the grid does not list"),
+    ("a report screen's upper bound offering nothing", EDITIONS_E, "et5_jour.frm",
+     r"\r\n\s+texte2\.additem trim\$\(Reference\.Recordset\(0\)\)(?=\r\n)", "",
+     [MODELE_EDITIONS], "Texte2 offers []"),
+    ("a report screen's lower bound not upper-cased", EDITIONS_K, "et3_quat.frm",
+     r"texte1\.Text = UCase\$\(Trim\$\(texte1\.Text\)\)", r"texte1.Text = Trim$(texte1.Text)",
+     [MODELE_EDITIONS], "typed shows"),
+    ("a report's range read from the lower bound twice", EDITIONS_L, "et7_mesu.frm",
+     r"(\r\n\s+frml\$ = [^\r\n]*?)Trim\$\(texte2\.Text\)", r"\1Trim$(texte1.Text)",
+     [MODELE_EDITIONS], "Commande1 gives the report"),
+    ("a report printed to the preview window", EDITIONS_L, "et2_cate.frm",
+     r"(\r\n\s+report\.Destination = )1(?=\r\n)", r"\g<1>0",
+     [MODELE_EDITIONS], "Commande2 gives the report"),
+    # A Double whose 17 digits Str$ and CStr cut to 15.
+    ("a Double quoted for SQL with 15 digits", DOUBLES_FICHE, "*.frm", r"SqlDouble\$\(", "SqlNombre$(",
+     [DOUBLES_GARDES], "which ['PESEE'] refer to: the program said ['Confirmez-vous la suppression ?']"),
+    ("a master's Double key handed to its slave quoted with 15 digits", DOUBLES_MAITRE, "*.frm",
+     r"SqlDouble\$\(PartieCle\$", "SqlNombre$(PartieCle$", [DOUBLES_GRILLES], "expected 2 rows"),
+    ("a Double listed in a grid with 15 digits", DOUBLES_GRILLE, "*.frm", r"DoubleTexte\$\(", "Cstr(",
+     [DOUBLES_GRILLES], "Mettre à jour with nothing changed: rows changed"),
+    # Shown with the 15 digits CStr had already shown, the key's input is
+    # not changed, so Valider leaves the row alone; the list shows it so.
+    ("a Double shown again with 15 digits", DOUBLES_FICHE, "*.bas", r"If H = A Then", "If H = H Then",
+     [DOUBLES_GARDES, DOUBLES_TAPES], "does not list '0,30000000000000004' (it lists ['0,3'"),
+    ("Doubles of 16 digits at most", DOUBLES_FICHE, "*.bas", r"For L% = 1 To 2", "For L% = 1 To 1",
+     [DOUBLES_TAPES], "does not list"),
+    ("a Double input's MaxLength of 22", DOUBLES_FICHE, "*.frm", r"(\r\n\s+MaxLength\s+=\s+)24(?=\r\n)", r"\g<1>22",
+     [DOUBLES_GARDES], "T3_PESEE: Valider on row 2 untouched: rows changed"),
+    ("a Null guard removed in the Double's display", DOUBLES_FICHE, "*.bas", r'DoubleTexte\$ = "" & Valeur',
+     r"DoubleTexte$ = Valeur", [DOUBLES_GARDES], "untrapped error 94"),
+    # Faults that only a French Windows shows (the stories of this table
+    # run the program in French): a number typed "1,5" read by Val, which
+    # stops at the comma; a Real shown with Str$'s point, which IsNumeric
+    # then refuses.
+    ("SqlNombre$ reading with Val", ("chaine", "form"), "*.bas",
+     r"SqlNombre\$ = Trim\$\(Str\$\(CDbl\(Valeur\)\)\)", r"SqlNombre$ = Trim$(Str$(Val(Valeur)))",
+     ["Decimal key parts referenced"], "NUM_RÉGION invalide"),
+    ("SqlNombre$ reading with Val, on another table", ("chaine", "form"), "*.bas",
+     r"SqlNombre\$ = Trim\$\(Str\$\(CDbl\(Valeur\)\)\)", r"SqlNombre$ = Trim$(Str$(Val(Valeur)))",
+     [MODELE_FICHES], "NUM_RÉGION, NUM_VILLE invalide"),
+    ("ReelTexte$ writing the code's point", LISTES, "*.bas",
+     r"ReelTexte\$ = CStr\(Val\(T\$\)\)", r"ReelTexte$ = Trim$(Str$(Val(T$)))",
+     [MESURE_FICHE], "shown as '-1.23659974E-05'"),
 ]
 
 

@@ -3,11 +3,12 @@
 # each does what a user does on the running program and checks the rows
 # of the base afterwards.
 #
-#   histoires.py <project folder> <base> <version 300|416|432> <model> <kind>
+#   histoires.py [--locale fr|en] <project folder> <base> <version 300|416|432> <model> <kind>
 #
 # runs the stories of the table that fit the model and the transaction
-# kind, each on a fresh copy of the base; prints one line a story and
-# exits with 1 when one fails.
+# kind, each on a fresh copy of the base, the program in its user's
+# locale (French by default, English on demand); prints one line a story
+# and exits with 1 when one fails.
 
 import os
 import re
@@ -22,12 +23,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
+from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
+from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
+from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
 from modelevb import Modele  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import ErreurChargement, Programme  # noqa: E402
-from vbvaleurs import ErreurVB  # noqa: E402
+from vbvaleurs import ErreurVB, saisie_locale  # noqa: E402
 
 
 # A Real key part typed with 8 significant digits.
@@ -72,6 +76,15 @@ class Histoire:
     def __init__(self, prog):
         self.prog = prog
         self.lus = 0
+
+    def saisie(self, valeur):
+        """What the user types for a number or a date in the program's
+        locale: a number written as the code writes it ("12.345678"), a
+        date as yyyy-mm-dd ("2026-12-25"); "12,345678" and "25/12/2026" in
+        French. Every number or date a story types, or expects to see
+        shown, goes through here, so that a story reads the same in every
+        locale."""
+        return saisie_locale(valeur, self.prog.locale)
 
     def echec(self, message):
         raise EchecHistoire(message)
@@ -182,7 +195,7 @@ def fiche_reel(h):
     """Nouveau, the key typed (a Real of 8 significant digits), Valider;
     another; previous, next; a field changed, Valider."""
     f = h.ouvre("REEL")
-    nouveau(h, f, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
+    nouveau(h, f, [("@DUREE", h.saisie(REEL_TAPE)), ("@R1", "AB"), ("@NOMR", "premier")], "first Valider")
     h.compare("SELECT DUREE, R1, NOMR FROM REEL", [(reel(float(REEL_TAPE)), "AB", "premier")], "after the first Valider")
     cle_verrouillee(h, f, [entree(f, "DUREE"), entree(f, "R1")], "after Valider on a new record")
     nouveau(h, f, [("@DUREE", "2"), ("@R1", "CD"), ("@NOMR", "deuxième")], "second Valider")
@@ -212,15 +225,15 @@ def reference_reel(h):
     has a day under 13 (a day and month swapped would find another); Supprimer
     refused while it exists, allowed after."""
     f = h.ouvre("DEUX")
-    nouveau(h, f, [("@D1", "AB"), ("@D2", "01/12/2026"), ("@NOMD", "deux")], "DEUX added")
+    nouveau(h, f, [("@D1", "AB"), ("@D2", h.saisie("2026-12-01")), ("@NOMD", "deux")], "DEUX added")
     f.clique("Cde_Quit")
     r = h.ouvre("REEL")
-    nouveau(h, r, [("@DUREE", REEL_TAPE), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
+    nouveau(h, r, [("@DUREE", h.saisie(REEL_TAPE)), ("@R1", "XY"), ("@NOMR", "réel")], "REEL added")
     montre = libelle(h, r, "REEL", "Clef0")  # the key as the form shows it
     r.clique("Cde_Quit")
     lien = h.ouvre("LIEN")
     lien.clique("Cde_Nouv")
-    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", "01/12/2026"), ("@DUREE", montre), ("@R1", "XY"),
+    saisit(lien, [("@L", "1"), ("@D1", "AB"), ("@D2", h.saisie("2026-12-01")), ("@DUREE", montre), ("@R1", "XY"),
                   ("@Type", "lien")])
     h.verifie(libelle(h, lien, "REEL") == "réel", f"the label of the REEL chosen shows {libelle(h, lien, 'REEL')!r}")
     lien.clique("Cde_Maj")
@@ -265,7 +278,7 @@ def cle_texte_blanc(h):
 def recherche_absente(h):
     """Rechercher a key that does not exist, then Nouveau."""
     f = h.ouvre("REEL")
-    nouveau(h, f, [("@DUREE", "1.5"), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
+    nouveau(h, f, [("@DUREE", h.saisie("1.5")), ("@R1", "AB"), ("@NOMR", "un")], "REEL added")
 
     def critere(g):
         g.choisit("NomChamp", "R1")
@@ -274,7 +287,7 @@ def recherche_absente(h):
     h.modale("gexpr", critere)
     f.clique("Cde_Rech")
     h.sans_message("Rechercher R1 = 'ZZ'")
-    nouveau(h, f, [("@DUREE", "2.5"), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
+    nouveau(h, f, [("@DUREE", h.saisie("2.5")), ("@R1", "CD"), ("@NOMR", "deux")], "Nouveau after a vain search")
     h.compare("SELECT DUREE, R1 FROM REEL", [(1.5, "AB"), (2.5, "CD")], "after the search")
 
 
@@ -283,7 +296,7 @@ def maitre_grille(h):
     added, three slave rows, moved away and back."""
     h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'deux')")
     m = h.ouvre("REEL")
-    nouveau(h, m, [("@DUREE", REEL_TAPE), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
+    nouveau(h, m, [("@DUREE", h.saisie(REEL_TAPE)), ("@R1", "AB"), ("@NOMR", "maître")], "master added")
     etat = {}
 
     def grille(g):
@@ -291,7 +304,7 @@ def maitre_grille(h):
         etat["libelle"] = libelle(h, g, "", "NOMR")
         for n in ("1", "2", "3"):
             g.clique("Cde_Nouv")
-            saisit(g, [("texte0", n), ("Box1", "AB"), ("texte2", "25/12/2026"), ("texte5", "t" + n)])
+            saisit(g, [("texte0", n), ("Box1", "AB"), ("texte2", h.saisie("2026-12-25")), ("texte5", "t" + n)])
             g.clique("Cde_Ajout")
         g.clique("Cde_Maj")
     h.modale("gT5_LIEN", grille)
@@ -324,11 +337,11 @@ def grille_cle_absente(h):
 
     def grille(g):
         g.clique("Cde_Nouv")
-        saisit(g, [("texte0", "1"), ("Box1", "AB"), ("texte2", "26/12/2026"), ("texte5", "t")])
+        saisit(g, [("texte0", "1"), ("Box1", "AB"), ("texte2", h.saisie("2026-12-26")), ("texte5", "t")])
         etat["absent"] = libelle(h, g, "", "NOMD")
         g.clique("Cde_Ajout")
         etat["refus"] = h.messages()
-        g.tape("texte2", "25/12/2026")
+        g.tape("texte2", h.saisie("2026-12-25"))
         etat["present"] = libelle(h, g, "", "NOMD")
         g.clique("Cde_Ajout")
         g.clique("Cde_Maj")
@@ -374,7 +387,7 @@ def cle_minuscule(h):
     typed in lower case stored in upper case."""
     h.lignes("INSERT INTO DEUX (D1, D2, NOMD) VALUES ('AB', '2026-12-25', 'un')")
     f = h.ouvre("DEUX")
-    nouveau_refuse = [("@D1", "ab"), ("@D2", "25/12/2026"), ("@NOMD", "deux")]
+    nouveau_refuse = [("@D1", "ab"), ("@D2", h.saisie("2026-12-25")), ("@NOMD", "deux")]
     f.clique("Cde_Nouv")
     saisit(f, nouveau_refuse)
     f.clique("Cde_Maj")
@@ -408,12 +421,12 @@ def fiche_appelee(h):
     SIX2 holds a row of the same key."""
     h.lignes("INSERT INTO SIX2 (S, JOUR, NOMY) VALUES ('ABC', '2026-12-25', 'six2')")
     six = h.ouvre("SIX")
-    nouveau(h, six, [("@S", "ABC"), ("@JOUR", "25/12/2026"), ("@NOMX", "six")], "SIX added")
+    nouveau(h, six, [("@S", "ABC"), ("@JOUR", h.saisie("2026-12-25")), ("@NOMX", "six")], "SIX added")
     etat = {}
 
     def jours(j):
         j.clique("Cde_Nouv")
-        saisit(j, [("@J", "1"), ("@JOUR", "25/12/2026"), ("@S", "ABC"), ("@LIBJ", "lundi")])
+        saisit(j, [("@J", "1"), ("@JOUR", h.saisie("2026-12-25")), ("@S", "ABC"), ("@LIBJ", "lundi")])
         etat["libelle"] = libelle(h, j, "SIX")
         j.clique("Cde_Maj")
         etat["messages"] = h.messages()
@@ -437,8 +450,8 @@ def quais(h):
 
 def escale(h, f, num, tonnage):
     f.clique("Cde_Nouv")
-    saisit(f, [("@CODE_QUAI", "Q2"), ("@NUM_ESCALE", num), ("@DATE_MAREE", "25/12/2026"), ("@PORT", "BRE"),
-               ("@NUM_POSTE", "1"), ("@NAVIRE", "Belem"), ("@TONNAGE", tonnage)])
+    saisit(f, [("@CODE_QUAI", "Q2"), ("@NUM_ESCALE", num), ("@DATE_MAREE", h.saisie("2026-12-25")), ("@PORT", "BRE"),
+               ("@NUM_POSTE", "1"), ("@NAVIRE", "Belem"), ("@TONNAGE", h.saisie(tonnage))])
 
 
 def escales_postes(h):
@@ -485,7 +498,7 @@ def entier_hors_limites(h):
     h.lignes("INSERT INTO OUI (O1, O2, NOMO) VALUES (-1, 'ABC', 'oui')")
     f = h.ouvre("LIGNE")
     f.clique("Cde_Nouv")
-    saisit(f, [("@N", "1"), ("@O1", True), ("@O2", "ABC"), ("@Quantite", "1E+15")])
+    saisit(f, [("@N", "1"), ("@O1", True), ("@O2", "ABC"), ("@Quantite", h.saisie("1E+15"))])
     f.clique("Cde_Maj")
     h.dit(["Vous devez saisir une valeur de Quantite"], "Quantite 1E+15")
     h.compare("SELECT N FROM LIGNE", [], "LIGNE after Quantite 1E+15")
@@ -685,11 +698,11 @@ def cle_decimale(h):
     identifications."""
     h.lignes("INSERT INTO PAYS (CODE_PAYS, NOM_PAYS) VALUES ('FR', 'France')")
     r = h.ouvre("RÉGION")
-    nouveau(h, r, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@Name", "Bretagne")], "RÉGION added")
+    nouveau(h, r, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", h.saisie("1.5")), ("@Name", "Bretagne")], "RÉGION added")
     h.compare('SELECT CODE_PAYS, "NUM_RÉGION", Name FROM "RÉGION"', [("FR", 1.5, "Bretagne")], "RÉGION stored")
     r.clique("Cde_Quit")
     v = h.ouvre("VILLE")
-    nouveau(h, v, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", "1.5"), ("@NUM_VILLE", "2.25"),
+    nouveau(h, v, [("@CODE_PAYS", "FR"), ("@NUM_RÉGION", h.saisie("1.5")), ("@NUM_VILLE", h.saisie("2.25")),
                             ("@Caption", "Rennes")], "VILLE added")
     h.compare('SELECT CODE_PAYS, "NUM_RÉGION", NUM_VILLE FROM VILLE', [("FR", 1.5, 2.25)], "VILLE stored")
     v.clique("Cde_Quit")
@@ -705,9 +718,9 @@ def oui_non_premier_et_dernier(h):
     h.lignes("INSERT INTO TROIS (T1, T2, T3, Caption) VALUES (-1, 2, 'TT', 'trois')")
     h.lignes("INSERT INTO QUATRE (Q1, Q2, Q3, Q4, Text) VALUES ('QA', 3, '2026-12-24', -1, 'quatre')")
     f = h.ouvre("LIEN")
-    nouveau(h, f, [("@L", "1"), ("@D1", "AB"), ("@D2", "25/12/2026"), ("@Q1", "QA"), ("@Q2", "3"),
-                           ("@Q3", "24/12/2026"), ("@Q4", True), ("@T1", True), ("@T2", "2"), ("@T3", "TT"),
-                           ("@Type", "lien"), ("@Date", "01/01/2027")], "LIEN added")
+    nouveau(h, f, [("@L", "1"), ("@D1", "AB"), ("@D2", h.saisie("2026-12-25")), ("@Q1", "QA"), ("@Q2", "3"),
+                           ("@Q3", h.saisie("2026-12-24")), ("@Q4", True), ("@T1", True), ("@T2", "2"), ("@T3", "TT"),
+                           ("@Type", "lien"), ("@Date", h.saisie("2027-01-01"))], "LIEN added")
     h.compare("SELECT L, Q4, T1, T3 FROM LIEN", [(1, -1, -1, "TT")], "LIEN stored")
     f.clique("Cde_Quit")
     for table in ("TROIS", "QUATRE"):
@@ -786,12 +799,12 @@ def cle_quatre_decimales(h):
     a leading blank, referenced: the reference found, Supprimer refused
     while it stands, allowed after."""
     c = h.ouvre("COMPTE")
-    nouveau(h, c, [("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
+    nouveau(h, c, [("@NUMERO", h.saisie("1234.5678")), ("@SUCCURSALE", " L'Or"), ("@NOMCPT", "courant")], "COMPTE added")
     h.compare("SELECT NUMERO, SUCCURSALE FROM COMPTE", [(1234.5678, " L'Or")], "COMPTE stored")
     c.clique("Cde_Quit")
     m = h.ouvre("MOUVEMENT")
-    nouveau(h, m, [("@NUM_MVT", "1"), ("@NUMERO", "1234.5678"), ("@SUCCURSALE", " L'Or"),
-                                ("@MONTANT", "0.0001")], "MOUVEMENT added")
+    nouveau(h, m, [("@NUM_MVT", "1"), ("@NUMERO", h.saisie("1234.5678")), ("@SUCCURSALE", " L'Or"),
+                                ("@MONTANT", h.saisie("0.0001"))], "MOUVEMENT added")
     h.verifie(libelle(h, m, "COMPTE") == "courant", f"the account is shown as {libelle(h, m, 'COMPTE')!r}")
     h.compare("SELECT NUM_MVT, NUMERO, SUCCURSALE, MONTANT FROM MOUVEMENT", [(1, 1234.5678, " L'Or", 0.0001)],
               "MOUVEMENT stored")
@@ -888,10 +901,10 @@ def large_grille(h):
               f"the category chosen again lists {[l[:2] + ['...'] + l[58:60] for l in lignes]}")
 
 
-def parties_longue(n):
-    """The 20 parts of a key of LONGUE, of row `n`: 16 texts, 2 whole numbers, 2 dates."""
+def parties_longue(h, n):
+    """The 20 parts of a key of LONGUE, of row `n`, as typed: 16 texts, 2 whole numbers, 2 dates."""
     return [(f"PARTIE_CLE_NUM{i:02d}", f"{n}{i % 10}" if i <= 16 else str(n * 100 + i) if i <= 18
-             else f"{10 + i}/12/2026") for i in range(1, 21)]
+             else h.saisie(f"2026-12-{10 + i}")) for i in range(1, 21)]
 
 
 def cle_longue(h):
@@ -899,13 +912,13 @@ def cle_longue(h):
     carries the whole key: looked up, checked, stored; Supprimer refused
     while it is referenced."""
     f = h.ouvre("LONGUE")
-    nouveau(h, f, [("@" + c, v) for c, v in parties_longue(1)] + [("@NOML", "longue")], "LONGUE added")
+    nouveau(h, f, [("@" + c, v) for c, v in parties_longue(h, 1)] + [("@NOML", "longue")], "LONGUE added")
     h.compare("SELECT PARTIE_CLE_NUM01, PARTIE_CLE_NUM18, PARTIE_CLE_NUM20, NOML FROM LONGUE",
               [("11", 118, "2026-12-30", "longue")], "LONGUE stored")
     f.clique("Cde_Quit")
     l = h.ouvre("LIEE")
     l.clique("Cde_Nouv")
-    saisit(l, [("@NUM_LIEE", "1"), ("@NOMLIEE", "liée")] + [("@" + c, v) for c, v in parties_longue(1)])
+    saisit(l, [("@NUM_LIEE", "1"), ("@NOMLIEE", "liée")] + [("@" + c, v) for c, v in parties_longue(h, 1)])
     h.verifie(libelle(h, l, "LONGUE") == "longue", f"LIEE shows its LONGUE as {libelle(h, l, 'LONGUE')!r}")
     l.clique("Cde_Maj")
     h.sans_message("LIEE on the LONGUE of 20 parts")
@@ -947,7 +960,7 @@ def bornes(h):
         f.clique("Cde_Nouv")
         # Every number of the row is required: the others hold 1.
         autres = [("@" + c, "1") for c in ("ENTIER", "GRAND", "MONTANT", "SIMPLE", "DOUBLE_P") if c != champ]
-        saisit(f, [("@NUM_BORNE", str(num))] + autres + [("@" + champ, tape)])
+        saisit(f, [("@NUM_BORNE", str(num))] + autres + [("@" + champ, h.saisie(tape))])
         f.clique("Cde_Maj")
         m = h.messages()
         if range_ is None:
@@ -1012,12 +1025,13 @@ def mesure_fiche(h):
     categories(h)
     f = h.ouvre("MESURE")
     for num, (tape, _, _) in enumerate(MESURES, 1):
-        nouveau(h, f, [("@NUM_MESURE", str(num)), ("@CODE", "AB12"), ("@VALEUR", tape)], f"VALEUR {tape}")
+        nouveau(h, f, [("@NUM_MESURE", str(num)), ("@CODE", "AB12"), ("@VALEUR", h.saisie(tape))], f"VALEUR {tape}")
         h.verifie(libelle(h, f, "CATEG") == "", f"the label of a CATEG with no name shows {libelle(h, f, 'CATEG')!r}")
     rangees = [(num, v, None, "AB12") for num, (_, _, v) in enumerate(MESURES, 1)]
     h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE", rangees, "MESURE stored")
     f.deplace("MESURE", "first")
     for num, (_, montre, v) in enumerate(MESURES, 1):
+        montre = h.saisie(montre)
         h.verifie(f.texte(entree(f, "VALEUR")) == montre,
                   f"VALEUR {v} shown as {f.texte(entree(f, 'VALEUR'))!r}, expected {montre!r}")
         f.tape(entree(f, "NOTE"), f"note {num}")
@@ -1063,11 +1077,12 @@ def mesure_grille(h):
     h.dit([], "the category chosen")
     h.verifie(libelle(h, g, "", "NOMCAT") == "", f"the CATEG with no name shows {libelle(h, g, '', 'NOMCAT')!r}")
     lignes = [l[:3] for l in g.grille("grille")[1:]]
-    attendu = [[str(num), montre, "" if num == 1 else f"note {num}"] for num, (_, montre, _) in enumerate(MESURES, 1)]
+    attendu = [[str(num), h.saisie(montre), "" if num == 1 else f"note {num}"]
+               for num, (_, montre, _) in enumerate(MESURES, 1)]
     h.verifie(lignes == attendu, f"the grid lists {lignes}, expected {attendu}")
     for rang in (2, 3):
         g.clique_ligne("grille", rang)
-        montre = MESURES[rang - 2][1]
+        montre = h.saisie(MESURES[rang - 2][1])
         h.verifie(g.texte("texte2") == montre, f"row {rang} clicked shows VALEUR {g.texte('texte2')!r}, expected {montre!r}")
         g.tape("texte3", f"changée {rang}")
         g.clique("Cde_Mod")
@@ -1077,6 +1092,258 @@ def mesure_grille(h):
     h.compare("SELECT NUM_MESURE, VALEUR, NOTE, CODE FROM MESURE",
               [(num, v, f"changée {num + 1}", "AB12") for num, (_, _, v) in enumerate(MESURES, 1)],
               "MESURE after Modifier and Valider")
+
+
+# ---------------------------------------------------------------------------
+# Stories of the model "doubles": Doubles in keys (ETALON by a Double alone,
+# LOT by a CODE and a Double POIDS), referred to by PESEE, over rows another
+# program stored with every digit a Double holds.
+
+from vbvaleurs import NULL  # noqa: E402
+
+# A Double of a key or a reference that needs 17 digits, and the one its 15
+# digits name, which differs from it in the 17th digit alone; the values of
+# a plain Double column in turn: 16 digits, 17 in the longest text a Double
+# shows.
+DOUBLES_CLE = (0.1 + 0.2, 0.3)
+DOUBLES_PLEINS = (1 / 3, -1.2345678901234567e-100)
+
+
+def nombre_montre(h, texte):
+    """The number a text the program shows stands for (what h.saisie
+    writes, read back)."""
+    return float(texte.replace(h.prog.locale.decimale, "."))
+
+
+def tables_base(h):
+    return [t for (t,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table'")]
+
+
+def tables_referencantes(h, table):
+    """The other tables that carry the whole key of `table`."""
+    cle = colonnes_cle(h, table)
+    return [t for t in tables_base(h) if t != table
+            and all(c in [r[1] for r in h.lignes(f'PRAGMA table_info("{t}")')] for c in cle)]
+
+
+def base_doubles(h, references, nul=False):
+    """Rows another program stored: two in each table that refers to no
+    other, the n-th (from 0) with the n-th value of DOUBLES_CLE in each
+    Double of a key, the text 'A' in each text of a key, texts of their own
+    elsewhere; in each table that refers to others, a row for each value n
+    of `references`, referring to the n-th row of each, numbered from 1,
+    its plain Doubles those of DOUBLES_PLEINS in turn, or Null in the last
+    row when `nul` says so."""
+    tables = tables_base(h)
+    tenues = {c for t in tables for c in colonnes_cle(h, t)}
+    for t in tables:
+        cols = colonnes_table(h.prog.base, t)
+        rangs = enumerate(references, 1) if tables_referencees(h, t) else [(1, 0), (2, 1)]
+        for num, n in rangs:
+            valeurs = []
+            for c in cols:
+                if c.genre == "double":
+                    valeurs.append(DOUBLES_CLE[n] if c.nom in tenues else
+                                   None if nul and num == len(references) else DOUBLES_PLEINS[(num - 1) % 2])
+                elif c.genre == "texte":
+                    valeurs.append("A" if c.nom in tenues else f"{t[0]}{num}")
+                elif c.genre in ("entier", "long"):
+                    valeurs.append(num)
+                else:
+                    valeurs.append(valeur(c.genre, n))
+            h.lignes(f'INSERT INTO "{t}" ({", ".join(chr(34) + c.nom + chr(34) for c in cols)}) '
+                     f'VALUES ({", ".join("?" for _ in cols)})', *valeurs)
+
+
+def tables_referencees(h, table):
+    """The other tables whose whole key `table` carries."""
+    return [t for t in tables_base(h) if t != table and table in tables_referencantes(h, t)]
+
+
+def contenu(h):
+    """Every row of every table, with the type SQLite holds each value in."""
+    lignes = {}
+    for t in tables_base(h):
+        types = ", ".join(f'typeof("{c.nom}")' for c in colonnes_table(h.prog.base, t))
+        lignes[t] = sorted(h.lignes(f'SELECT *, {types} FROM "{t}"'), key=repr)
+    return lignes
+
+
+def compare_contenu(h, attendu, quoi):
+    obtenu = contenu(h)
+    ecarts = {t: (obtenu[t], attendu.get(t)) for t in obtenu if obtenu[t] != attendu.get(t)}
+    h.verifie(not ecarts, f"{quoi}: rows changed (got, expected): {ecarts}")
+
+
+def double_courant(data, colonne):
+    """The value of `colonne` in the record current on the Data control `data`."""
+    return data.rs.rs.lit(colonne)
+
+
+def va_sur(h, f, data, colonne, valeur):
+    """The form `f` moved to the record whose `colonne` holds `valeur`."""
+    f.deplace(data.nom, "first")
+    for _ in range(h.lignes(f'SELECT COUNT(*) FROM "{data.rs.rs.table}"')[0][0]):
+        if double_courant(data, colonne) == valeur:
+            return
+        f.deplace(data.nom, "next")
+    h.echec(f"{f.forme.nom}: no record of {colonne} {valeur!r}")
+
+
+def supprimer_double(h):
+    """Every single-record form over rows another program stored, whose
+    Doubles need 16 or 17 digits: on each row, Valider untouched keeps every
+    byte of the base. Of a table keyed by a Double: on the row whose Double
+    needs 17 digits, which rows refer to, Supprimer is refused, naming the
+    table that refers to it; the row whose Double differs from it in the
+    17th digit alone, which no row refers to, Supprimer deletes."""
+    base_doubles(h, [0, 0, 0], nul=True)
+    vues = 0
+    for titre, f in formes_des_menus(h):
+        data = donnees_de(f)
+        if data is None or "cde_supp" not in f.forme.controles or "cde_ajout" in f.forme.controles:
+            f.forme.decharge()
+            continue
+        table = data.rs.rs.table
+        f.deplace(data.nom, "first")
+        for rang in range(h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]):
+            avant = contenu(h)
+            # A numeric field left Null by the other program is shown
+            # empty, and must be given a value.
+            nuls = [c.nom for c in colonnes_table(h.prog.base, table)
+                    if c.genre == "double" and double_courant(data, c.nom) is NULL]
+            f.clique("Cde_Maj")
+            h.dit([f"{c} doit être numérique" for c in nuls[:1]], f"{titre}: Valider on row {rang + 1} untouched")
+            compare_contenu(h, avant, f"{titre}: Valider on row {rang + 1} untouched")
+            f.deplace(data.nom, "next")
+        doubles = [c.nom for c in colonnes_table(h.prog.base, table)
+                   if c.genre == "double" and c.nom in colonnes_cle(h, table)]
+        if doubles:
+            vues += 1
+            referencantes = tables_referencantes(h, table)
+            for n in (0, 1):
+                va_sur(h, f, data, doubles[0], DOUBLES_CLE[n])
+                avant = contenu(h)
+                m = supprime(h, f)
+                if n == 0:
+                    h.verifie(len(m) == 1 and m[0] in [reference_existe(t) for t in referencantes],
+                              f"{titre}: Supprimer on the row of {DOUBLES_CLE[n]!r}, which {referencantes} refer to: "
+                              f"the program said {m}")
+                    compare_contenu(h, avant, f"{titre}: Supprimer refused")
+                else:
+                    h.verifie(m == ["Confirmez-vous la suppression ?"],
+                              f"{titre}: Supprimer on the row of {DOUBLES_CLE[n]!r}: the program said {m}")
+                    restes = [r[0] for r in h.lignes(f'SELECT "{doubles[0]}" FROM "{table}"')]
+                    h.verifie(restes == [DOUBLES_CLE[0]],
+                              f"{titre}: after Supprimer on the row of {DOUBLES_CLE[n]!r}, rows of {restes}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no single-record form of a table keyed by a Double")
+
+
+def double_tape(h):
+    """A Double typed with its 17 digits in ETALON and LOT, beside the one
+    its 15 digits name: each stored whole, both kept; a PESEE refers to
+    them, their Double chosen in ETALON's list, typed in LOT's key: each
+    found, shown and stored whole."""
+    tape = "0.30000000000000004"
+    for table, autres, double, nom in (("ETALON", [], "@VALEUR_E", "e"), ("LOT", [("@CODE", "B")], "@POIDS", "l")):
+        f = h.ouvre(table)
+        for chiffres, suffixe in ((tape, "17"), ("0.3", "15")):
+            valeurs = autres + [(double, h.saisie(chiffres)), (f"@NOM{nom.upper()}", nom + suffixe)]
+            nouveau(h, f, valeurs, f"{table} typed {valeurs}")
+        f.clique("Cde_Quit")
+    h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(DOUBLES_CLE[0], "e17"), (DOUBLES_CLE[1], "e15")], "ETALON stored")
+    h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", DOUBLES_CLE[0], "l17"), ("B", DOUBLES_CLE[1], "l15")], "LOT stored")
+    p = h.ouvre("PESEE")
+    p.clique("Cde_Nouv")
+    saisit(p, [("@NUM_PESEE", "1"), ("@CODE", "B"), ("@POIDS", h.saisie(tape)), ("@VALEUR_E", h.saisie(tape)),
+               ("@NOMP", "pesée"), ("@MASSE", h.saisie(tape))])
+    for table, nom in (("LOT", "l17"), ("ETALON", "e17")):
+        h.verifie(libelle(h, p, table) == nom, f"PESEE shows its {table} as {libelle(h, p, table)!r}, expected {nom!r}")
+    p.clique("Cde_Maj")
+    h.dit([], "PESEE on the Doubles of 17 digits")
+    h.compare("SELECT NUM_PESEE, CODE, POIDS, VALEUR_E, NOMP, MASSE FROM PESEE",
+              [(1, "B", DOUBLES_CLE[0], DOUBLES_CLE[0], "pesée", DOUBLES_CLE[0])], "PESEE stored")
+    # Shown again with the digits that find it.
+    p.deplace("PESEE", "first")
+    montre = p.texte(entree(p, "POIDS"))
+    h.verifie(nombre_montre(h, montre) == DOUBLES_CLE[0], f"POIDS {DOUBLES_CLE[0]!r} shown as {montre!r}")
+
+
+def grilles_doubles(h):
+    """Every grid, or every slave grid its master calls on each of its
+    rows, over rows another program stored whose Doubles need 17 digits:
+    each key listed shows the rows of its very value (not those of the
+    Double its 15 digits name), and Mettre à jour with nothing changed
+    keeps every byte of the base."""
+    base_doubles(h, [0, 0, 1])
+    avant = contenu(h)
+    vues = []
+
+    def lignes_de(table, cle, valeurs):
+        return h.lignes(f'SELECT COUNT(*) FROM "{table}" WHERE ' + " AND ".join(f'"{k}" = ?' for k in cle),
+                        *valeurs)[0][0]
+
+    def met_a_jour(g, quoi, table, cle, valeurs):
+        lignes = g.grille("grille")[1:]
+        attendues = lignes_de(table, cle, valeurs)
+        h.verifie(len(lignes) == attendues, f"{quoi}: the grid lists {lignes}, expected {attendues} rows")
+        g.clique("Cde_Maj")
+        h.dit([], f"{quoi}: Mettre à jour with nothing changed")
+        compare_contenu(h, avant, f"{quoi}: Mettre à jour with nothing changed")
+        vues.append(quoi)
+
+    def cle_de_grille(g):
+        """The table a grid lists, the one whose columns its headers name
+        most, and the column it is keyed by: the one its headers do not
+        name."""
+        entetes = set(g.controle("grille").cases[0])
+        table = max(tables_base(h), key=lambda t: len({c.nom for c in colonnes_table(h.prog.base, t)} & entetes))
+        libres = [c for c in colonnes_table(h.prog.base, table) if c.nom not in entetes]
+        h.verifie(len(libres) == 1, f"{g.forme.nom}: the columns of {table} its headers {entetes} do not name: {libres}")
+        return table, libres[0]
+
+    for titre, f in formes_des_menus(h):
+        if "cde_ajout" in f.forme.controles:
+            # A slave, which hides its Quitter, is seen from its master.
+            if not f.forme.charge or not f.controle("Cde_Quit").accessible():
+                f.forme.decharge()
+                continue
+            # The key's list: the one input open before a key is chosen (a
+            # key typed in a text box loads no rows: left out).
+            ouvertes = [c for c in f.forme.tous_controles()
+                        if type(c).__name__ in ("Liste", "ZoneTexte", "CaseACocher") and c.accessible()]
+            h.verifie(len(ouvertes) == 1, f"{titre}: the inputs open before a key is chosen: {ouvertes}")
+            boites = [c for c in ouvertes if type(c).__name__ == "Liste"]
+            if not boites:
+                f.clique("Cde_Quit")
+                continue
+            table, cle = cle_de_grille(f)
+            for item in list(boites[0].items):
+                f.choisit(boites[0].nom, item)
+                valeur_cle = nombre_montre(h, item) if cle.genre == "double" else item
+                met_a_jour(f, f"{titre}, {cle.nom} {item!r}", table, [cle.nom], [valeur_cle])
+            f.clique("Cde_Quit")
+        elif "cde_suite" in f.forme.controles:
+            data = donnees_de(f)
+            table = data.rs.rs.table
+            cle = colonnes_cle(h, table)
+            esclave = tables_referencantes(h, table)[0]
+            # Each row of the master (which the call leaves on its row alone).
+            for rang in range(h.lignes(f'SELECT COUNT(*) FROM "{table}"')[0][0]):
+                f.clique("Cde_Actu")
+                f.deplace(data.nom, "first")
+                for _ in range(rang):
+                    f.deplace(data.nom, "next")
+                valeurs = [data.rs.rs.lit(k) for k in cle]
+                h.modale("*", lambda g, q=f"{titre} on {valeurs}", v=valeurs: met_a_jour(g, q, esclave, cle, v))
+                avant_suite = len(vues)
+                f.clique("Cde_Suite")
+                h.verifie(len(vues) == avant_suite + 1, f"{titre}: Cde_Suite showed no slave (error {h.prog.err})")
+            f.forme.decharge()
+        else:
+            f.forme.decharge()
+    h.verifie(vues, "no grid")
 
 
 # The table of stories: name, the models and kinds (tst_vbprojets' model
@@ -1122,10 +1389,18 @@ HISTOIRES = [
     ("Reals shown again and kept, a change left by a move, Null fields shown",
      {("listes", "form"), ("listes", "3-D form")}, mesure_fiche),
     ("a grid's rows with Null fields listed, clicked, changed, kept", {("listes", "grid")}, mesure_grille),
+    # The model "doubles".
+    ("every transaction over Double keys opened on empty tables", {("doubles", g) for g in GENRES}, tour),
+    ("Doubles of 16 and 17 digits kept by Valider; one referred to, Supprimer refused; its neighbour deleted",
+     {("doubles", "form"), ("doubles", "3-D form")}, supprimer_double),
+    ("Doubles typed with 17 digits stored whole and referred to", {("doubles", "form"), ("doubles", "3-D form")},
+     double_tape),
+    ("grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour",
+     {("doubles", "grid"), ("doubles", "master and slave")}, grilles_doubles),
 ]
 
 # The stories derived from the model, over every form of every kind.
-HISTOIRES += HISTOIRES_MODELE
+HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS
 # What every single-record form refuses and asks.
 HISTOIRES += HISTOIRES_CONTROLES
 
@@ -1136,14 +1411,15 @@ HISTOIRES += HISTOIRES_CONTROLES
 FAUTES_CONNUES = {}
 
 
-def joue(histoire, dossier, base, version):
+def joue(histoire, dossier, base, version, locale="fr"):
     """Runs a story on the project of `dossier` over a fresh copy of
-    `base`: None when it passes, else why it failed."""
+    `base`, in the user's `locale`: None when it passes, else why it
+    failed."""
     with tempfile.TemporaryDirectory() as tmp:
         copie = os.path.join(tmp, "base.mdb")
         shutil.copy(base, copie)
         try:
-            prog = Programme(dossier, copie, version)
+            prog = Programme(dossier, copie, version, locale)
             prog.demarre()
             histoire(Histoire(prog))
             prog.base.close()
@@ -1155,7 +1431,7 @@ def joue(histoire, dossier, base, version):
     return None
 
 
-def lance(dossier, base, version, modele, genre):
+def lance(dossier, base, version, modele, genre, locale="fr"):
     # ZO_HISTOIRES_COPIE names a folder to keep the project and its empty
     # base in, for reading a failure at leisure.
     copie = os.environ.get("ZO_HISTOIRES_COPIE")
@@ -1169,7 +1445,7 @@ def lance(dossier, base, version, modele, genre):
         if (modele, genre) not in ou:
             continue
         debut = time.monotonic()
-        erreur = joue(histoire, dossier, base, version)
+        erreur = joue(histoire, dossier, base, version, locale)
         connue = FAUTES_CONNUES.get((nom, modele, genre))
         duree = time.monotonic() - debut
         if connue and erreur and connue[1] in erreur:
@@ -1199,6 +1475,10 @@ if __name__ == "__main__":
         for modele, genre in sorted({cas for _, ou, _ in HISTOIRES for cas in ou}):
             print(f"{modele}\t{genre}")
         sys.exit(0)
-    if len(sys.argv) != 6:
-        sys.exit(__doc__ if __doc__ else "usage: histoires.py folder base version model kind")
-    sys.exit(1 if lance(*sys.argv[1:]) else 0)
+    arguments = sys.argv[1:]
+    locale = "fr"
+    if arguments[:1] == ["--locale"]:
+        locale, arguments = arguments[1], arguments[2:]
+    if len(arguments) != 5:
+        sys.exit("usage: histoires.py [--locale fr|en] folder base version model kind")
+    sys.exit(1 if lance(*arguments, locale=locale) else 0)

@@ -6,7 +6,7 @@
 
 import re
 
-from modelevb import RANGS, Modele, conforme, montre, rangee, rangee_entiere, tape
+from modelevb import RANGS, Modele, autre_valeur, conforme, montre, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -279,11 +279,13 @@ def fiche(h, m, titre, table):
 
 
 def grilles_du_modele(h):
-    """Every grid whose key the user chooses in a list, over every column
-    of its table: its rows listed, one of Null fields among them; each row
-    clicked shows every column in its input; Abandon empties every input;
-    Mettre à jour with nothing changed keeps every row byte for byte, and
-    one Jet refuses (a key twice) leaves the base as it was."""
+    """Every grid, over every column of its table, its key chosen as the
+    form offers it (in its list, typed key by key, or ticked): its rows
+    listed, one of Null fields among them, never a row of another key;
+    each row clicked shows every column in its input; Abandon empties
+    every input; Mettre à jour with nothing changed keeps every row byte
+    for byte, and one Jet refuses (a key twice) leaves the base as it
+    was."""
     m = Modele.du_projet(h.prog.dossier)
     vues = 0
     for titre in transactions(h):
@@ -294,22 +296,41 @@ def grilles_du_modele(h):
         if cle is not None:
             vues += 1
             grille(h, m, titre, table, *cle)
-    h.verifie(vues, "no grid keyed by a list")
+    h.verifie(vues, "no grid")
 
 
 def cle_grille(f, table):
-    """The grid's key: its column, its input and the list it is chosen in
-    (the input whose label heads the form); None when it has no list."""
+    """The grid's key: the column of its table the grid does not list, the
+    input it is typed or ticked in (the one whose label, or its own
+    caption, names it), and the list it is chosen in, or None."""
+    listees = {t.lower() for t in f.controle("grille").cases[0][:len(table.colonnes) - 1]}
+    cles = [c for c in table.colonnes if c.nom.lower() not in listees]
+    if len(cles) != 1:
+        raise EchecHistoire(f"{f.forme.nom}: the grid lists {sorted(listees)} of {table.noms()}")
+    colonne = cles[0]
     for c in f.forme.tous_controles():
-        n = re.fullmatch(r"etiquette(\d+)", c.nom, re.I)
-        if n:
+        n = re.fullmatch(r"(?:etiquette|texte)(\d+)", c.nom, re.I)
+        if n and str(c.props.get("caption", "")) == legende_de(colonne.nom):
             boite = f.forme.controles.get(f"box{n.group(1)}")
-            legende = str(c.props.get("caption", ""))
-            colonne = next((k for k in table.colonnes if legende_de(k.nom) == legende), None)
-            if boite is None or colonne is None:
-                return None
-            return colonne, f.forme.controles[f"texte{n.group(1)}"].nom, boite.nom
-    return None
+            return colonne, f.forme.controles[f"texte{n.group(1)}"].nom, boite.nom if boite is not None else None
+    raise EchecHistoire(f"{f.forme.nom}: no input bears the caption of its key {colonne.nom}")
+
+
+def choisit_cle(h, f, cle, entree_cle, boite, rang):
+    """The grid's key of rank `rang` chosen as its form offers it: in its
+    list, typed key by key, or ticked. A box keeps its value after
+    Abandon, and a click chooses the value it turns it to: a box that
+    already holds the value is clicked to the other, abandoned, clicked
+    back."""
+    if boite is not None:
+        f.choisit(boite, montre(cle, rangee(cle, rang)))
+    elif cle.type == "Bool":
+        if bool(f.texte(entree_cle)) == tape(cle, rang):
+            f.coche(entree_cle, not tape(cle, rang))
+            f.clique("Cde_Aband")
+        f.coche(entree_cle, tape(cle, rang))
+    else:
+        f.tape(entree_cle, tape(cle, rang))
 
 
 def legende_de(nom):
@@ -322,7 +343,7 @@ def entrees_grille(f, table, cle, g):
     """The model's columns of the grid, in its order, each with its input
     in the row of inputs (texte<n> in the order of the columns, the key's
     aside)."""
-    entetes = g.cases[0]
+    entetes = g.cases[0][:len(table.colonnes) - 1]  # the added fields' columns after them
     colonnes = [table.colonne(t) for t in entetes if t.lower() in {c.nom.lower() for c in table.colonnes}]
     entrees = sorted((c for c in f.forme.tous_controles() if re.fullmatch(r"texte\d+", c.nom, re.I)
                       and c.nom.lower() != cle.nom.lower()),
@@ -330,9 +351,33 @@ def entrees_grille(f, table, cle, g):
     return list(zip(colonnes, entrees))
 
 
+def listees(h, f, table, entree_cle, lignes, quoi):
+    """The grid of `f` lists the rows `lignes` of `table`, no more, none
+    less, each column but the key (`entree_cle` its input) as the model's
+    type shows it: the columns with their inputs, their places in the
+    table's rows, and each grid row (its rank, its cells, the row it
+    shows)."""
+    g = f.controle("grille")
+    colonnes = entrees_grille(f, table, f.controle(entree_cle), g)
+    noms = [c.nom for c, _ in colonnes]
+    h.verifie(len(noms) == len(table.colonnes) - 1, f"{quoi}: the grid lists the columns {noms}")
+    indices = [table.noms().index(n) for n in noms]
+    restantes = list(lignes)
+    paires = []
+    for rang, cases in enumerate(g.donnees()[1:], 2):
+        trouvee = next((l for l in restantes if all(
+            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices))), None)
+        h.verifie(trouvee is not None, f"{quoi}: the grid lists {cases[:len(noms)]}, of none of the rows {restantes}")
+        restantes.remove(trouvee)
+        paires.append((rang, cases, trouvee))
+    h.verifie(not restantes, f"{quoi}: the grid does not list {restantes}")
+    return colonnes, indices, paires
+
+
 def grille(h, m, titre, table, cle, entree_cle, boite):
-    """The story of one grid: `entree_cle` and `boite` name its key's input and list."""
-    quoi = f"{titre} ({table.nom} by {cle.nom})"
+    """The story of one grid: `entree_cle` and `boite` name its key's
+    input and list (None when the key is typed or ticked)."""
+    quoi = f"{titre} ({table.nom} by {cle.nom}, {'chosen' if boite else 'typed'})"
     vide(h, m)
     lignes = [rangee_entiere(table, r, {cle.nom: 0}) for r in RANGS[:-1]]
     # A row of Null fields, keyed by the last rank.
@@ -343,31 +388,25 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
         references_de_rang(h, m, table, rang, {cle.nom: 0})
     for ligne in lignes:
         insere(h, table, ligne)
-    # A row of another key, which the grid never lists (where the table's
-    # own key leaves room for it).
+    # A row of another key, which the grid never lists: the rest of its
+    # key of another rank, or a key of its own no rank takes.
     if cle.cle:
         insere(h, table, rangee_entiere(table, 1, {cle.nom: 1, **{c: 2 for c in table.cle if c != cle.nom}}))
+    else:
+        insere(h, table, tuple(autre_valeur(c, 0)[1] if c.cle else v
+                               for c, v in zip(table.colonnes, rangee_entiere(table, 1))))
     avant = lignes_de(h, table)
     f = h.ouvre("", titre=titre)
     g = f.controle("grille")
     valeur_cle = montre(cle, rangee(cle, 0))
 
     def choisit():
-        f.choisit(boite, valeur_cle)
+        choisit_cle(h, f, cle, entree_cle, boite, 0)
         h.dit([], f"{quoi}: {valeur_cle} chosen")
     choisit()
-    colonnes = entrees_grille(f, table, f.controle(entree_cle), g)
-    noms = [c.nom for c, _ in colonnes]
-    h.verifie(len(noms) == len(table.colonnes) - 1, f"{quoi}: the grid lists the columns {noms}")
-    indices = [table.noms().index(n) for n in noms]
-    listees = g.donnees()[1:]
-    restantes = list(lignes)
-    for rang, cases in enumerate(listees, 2):
-        trouvee = next((l for l in restantes if all(
-            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices))), None)
-        h.verifie(trouvee is not None, f"{quoi}: the grid lists {cases[:len(noms)]}, of none of the rows {restantes}")
-        restantes.remove(trouvee)
-        # The row clicked: each column in its input.
+    colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, quoi)
+    # Each row clicked: each column in its input.
+    for rang, cases, trouvee in paires:
         f.clique_ligne("grille", rang)
         h.dit([], f"{quoi}: row {rang} clicked")
         for (c, e), i, t in zip(colonnes, indices, cases):
@@ -380,7 +419,6 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
             h.verifie((montree == t or trouvee[i] is None) and conforme(c, montree, trouvee[i], h.prog.version4),
                       f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
                       f"expected {montre(c, trouvee[i], h.prog.version4)!r}")
-    h.verifie(not restantes, f"{quoi}: the grid does not list {restantes}")
     # Abandon: every input emptied.
     f.clique("Cde_Aband")
     h.dit([], f"{quoi}: Abandon")
@@ -423,10 +461,12 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     f.clique("Cde_Quit")
 
 
+# The models the tests generate in every kind of transaction ("decimales"
+# only in single-record forms).
+MODELES = ("chaine", "cles", "doubles", "execution", "listes")
+
 HISTOIRES_MODELE = [
     ("every single-record form over every field of its table",
-     {(m, g) for m in ("chaine", "cles", "execution", "listes", "decimales") for g in ("form", "3-D form")},
-     fiches_du_modele),
-    ("every grid over every column of its table",
-     {(m, "grid") for m in ("chaine", "cles", "execution", "listes")}, grilles_du_modele),
+     {(m, g) for m in MODELES + ("decimales",) for g in ("form", "3-D form")}, fiches_du_modele),
+    ("every grid over every column of its table", {(m, "grid") for m in MODELES}, grilles_du_modele),
 ]

@@ -5,12 +5,13 @@
 # expects comes from here and from what it typed, never from the generated
 # code.
 
+import datetime
 import json
 import os
 import re
 import struct
 
-from vbvaleurs import DateVB, Monnaie, vers_texte
+from vbvaleurs import Booleen, DateVB, Monnaie, Simple, locale, saisie_locale, vers_texte
 
 
 def reel(v):
@@ -30,19 +31,19 @@ def chiffres_reel(v):
 
 def nombre_tape(texte):
     """A number as the user types it, written with "." before decimals:
-    as the running locale writes it. Every number a story types goes
-    through here."""
-    return texte
+    as the running locale writes it ("0,7" in French). Every number a
+    story types goes through here."""
+    return saisie_locale(texte, locale())
 
 
 def nombre_lu(texte):
     """A number the form shows, as the running locale writes it."""
-    return float(texte)
+    return float(texte.replace(locale().decimale, "."))
 
 
 def date_tapee(jour, mois, annee):
     """A date as the user types it: as the running locale writes it."""
-    return f"{jour:02d}/{mois:02d}/{annee:04d}"
+    return saisie_locale(f"{annee:04d}-{mois:02d}-{jour:02d}", locale())
 
 
 class Colonne:
@@ -142,6 +143,23 @@ def texte_de(colonne, rang):
     return (motif * n)[:n]
 
 
+def autre_valeur(colonne, j):
+    """The j-th value (from 0) of a series no rank takes, for the keys of
+    rows beyond the three ranks: what the user types, what the base
+    holds. A yes/no has no such value."""
+    t = colonne.type
+    if t == "Char":
+        lettres = "KLMNOPQRSTUVWXYZ"
+        texte = (lettres[j % 16] + lettres[j // 16] * max(colonne.longueur, 1))[:max(colonne.longueur, 1)]
+        return texte, texte
+    if t in NOMBRES:
+        return nombre_tape(str(100 + j)), (float(100 + j) if t in ("Real", "Dbl", "Num") else 100 + j)
+    if t == "Date":
+        d = datetime.date(2001, 1, 1) + datetime.timedelta(days=j)
+        return date_tapee(d.day, d.month, d.year), d.isoformat()
+    raise ValueError(f"no other value for {colonne}")
+
+
 def tape(colonne, rang):
     """What the user types in the column's input for row `rang` (a
     Boolean: whether the box is ticked)."""
@@ -195,6 +213,33 @@ def montre(colonne, valeur, version4=True, trois_d=False):
     if t == "Date":
         return vers_texte(DateVB.fromisoformat(valeur), version4)
     return vers_texte(valeur, version4)
+
+
+def lu(colonne, valeur, version4=True):
+    """A stored value as DAO hands it to VB by the column's type (a
+    Single, a Currency, a Date; a yes/no a Boolean in VB 4, an Integer
+    in VB 3), None for a Null."""
+    if valeur is None:
+        return None
+    t = colonne.type
+    if t == "Real":
+        return Simple(valeur)
+    if t == "Num":
+        return Monnaie(valeur)
+    if t == "Dbl":
+        return float(valeur)
+    if t in ("Int", "Long"):
+        return int(valeur)
+    if t == "Date":
+        return DateVB.fromisoformat(valeur)
+    if t == "Bool":
+        return Booleen(valeur) if version4 else (-1 if valeur else 0)
+    return valeur
+
+
+def en_texte(colonne, valeur, version4=True):
+    """A stored value as CStr writes what DAO hands over."""
+    return vers_texte(lu(colonne, valeur, version4), version4)
 
 
 def chiffres(texte):

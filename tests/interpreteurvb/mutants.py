@@ -21,6 +21,8 @@
 #   --operateurs a,b             those operators alone
 #   -j N                         N processes at once
 #   --delai S                    a mutant's run bounded to S seconds
+#   --locale fr|en               the user's regional settings (French by
+#                                default, as the stories)
 #
 # A mutant is named operator:file:line:rank (mutations.py). Before the
 # mutants, the stories run on the project as generated, noting which
@@ -138,14 +140,14 @@ class Couverture:
         vbprogramme.Programme.appelle = self.appelle
 
 
-def reference(dossier, base, version, recits):
+def reference(dossier, base, version, locale, recits):
     """Each story run on the project as generated: {name: (routines, seconds)};
     raises SystemExit naming a story that fails there."""
     out = {}
     for nom, h in recits:
         debut = time.monotonic()
         with Couverture() as c:
-            erreur = histoires.joue(h, dossier, base, version)
+            erreur = histoires.joue(h, dossier, base, version, locale)
         if erreur:
             sys.exit(f"the story {nom!r} fails on the project as generated: {erreur}")
         out[nom] = (c.vues, time.monotonic() - debut)
@@ -187,7 +189,7 @@ class Atelier:
         self.fichiers = set(os.listdir(self.copie))
         self.estampe = time.time_ns()
 
-    def essaie(self, m, base, version, couverture, recits, delai, tout_dire):
+    def essaie(self, m, base, version, locale, couverture, recits, delai, tout_dire):
         """The mutant's outcome: (kind, detail, [(story, failure)] when
         `tout_dire`), kind one of caught, load, time, missed, interpreter."""
         chemin = os.path.join(self.copie, m.fichier)
@@ -202,12 +204,12 @@ class Atelier:
         recit = []
         try:
             try:
-                vbprogramme.Programme(self.copie, ":memory:", version)
+                vbprogramme.Programme(self.copie, ":memory:", version, locale)
             except (vbprogramme.ErreurChargement, ErreurSyntaxe) as e:
                 return "load", str(e), recit
             issue = ("missed", "", recit)
             for nom in histoires_du_mutant(m, couverture):
-                erreur = histoires.joue(recits[nom], self.copie, base, version)
+                erreur = histoires.joue(recits[nom], self.copie, base, version, locale)
                 recit.append((nom, erreur))
                 if erreur and issue[0] == "missed":
                     issue = (genre_echec(erreur), f"{nom}: {erreur}", recit)
@@ -250,15 +252,16 @@ def genre_echec(erreur):
 _ETAT = {}
 
 
-def _prepare(dossier, base, version, couverture, recits, delai, racine, tout_dire):
-    _ETAT.update(base=base, version=version, couverture=couverture, recits=recits, delai=delai, tout_dire=tout_dire)
+def _prepare(dossier, base, version, locale, couverture, recits, delai, racine, tout_dire):
+    _ETAT.update(base=base, version=version, locale=locale, couverture=couverture, recits=recits, delai=delai,
+                 tout_dire=tout_dire)
     _ETAT["atelier"] = Atelier(dossier, racine)
 
 
 def _essaie(m):
     e = _ETAT
-    return m, e["atelier"].essaie(m, e["base"], e["version"], e["couverture"], e["recits"], e["delai"],
-                                  e["tout_dire"])
+    return m, e["atelier"].essaie(m, e["base"], e["version"], e["locale"], e["couverture"], e["recits"],
+                                  e["delai"], e["tout_dire"])
 
 
 # ---------------------------------------------------------------------------
@@ -356,7 +359,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
         else:
             a_lancer.append(m)
     debut = time.monotonic()
-    couverture = reference(dossier, base, version, recits)
+    couverture = reference(dossier, base, version, args.locale, recits)
     durees = sum(d for _, d in couverture.values())
     delai = args.delai or max(30.0, 10 * durees)
     par_nom = dict(recits)
@@ -368,7 +371,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
             if not histoires_du_mutant(m, couverture):
                 issues.append((m, ("missed", "never run", [])))
         a_lancer = [m for m in a_lancer if histoires_du_mutant(m, couverture)]
-        etat = (dossier, base, version, couverture, par_nom, delai, racine, tout_dire)
+        etat = (dossier, base, version, args.locale, couverture, par_nom, delai, racine, tout_dire)
         if args.j > 1 and len(a_lancer) > 1:
             with multiprocessing.get_context("fork").Pool(args.j, _prepare, etat) as pool:
                 issues += pool.imap_unordered(_essaie, a_lancer, chunksize=4)
@@ -415,6 +418,7 @@ def main():
     p.add_argument("--operateurs")
     p.add_argument("-j", type=int, default=1)
     p.add_argument("--delai", type=float)
+    p.add_argument("--locale", default="fr", help="the user's regional settings: fr (the default) or en")
     p.add_argument("--version", help="with --dossiers: the projects of that version alone (300, 416, 432)")
     args = p.parse_args()
     if args.dossiers:

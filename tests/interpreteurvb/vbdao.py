@@ -3,10 +3,12 @@
 # converted to the column's type when written (a Single column holds a
 # 32-bit float) and read back as VB values, and the errors of Jet.
 
+import functools
 import itertools
 import re
 import sqlite3
 import struct
+import unicodedata
 
 from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, motif_like, texte_date, vers_date,
                        vers_nombre, vers_texte)
@@ -18,10 +20,21 @@ def csng_sql(v):
     return struct.unpack("<f", struct.pack("<f", float(v)))[0]
 
 
+@functools.lru_cache(maxsize=4096)
+def poids_jet(t):
+    """A text's weights in Jet's General sort order: its letters without
+    case or accents first (É sorts with E), then its accents (E before É,
+    and "E" = "É" is false); case and trailing blanks never count."""
+    t = t.rstrip(" ").casefold()
+    lettres = "".join(c for c in unicodedata.normalize("NFD", t) if not unicodedata.combining(c))
+    return lettres, unicodedata.normalize("NFD", t)
+
+
 def compare_jet(a, b):
-    """Jet compares texts without regard to case ("abc" finds "ABC") and
-    to trailing blanks ("ABC " finds "ABC")."""
-    a, b = a.rstrip(" ").casefold(), b.rstrip(" ").casefold()
+    """Jet compares texts in its General sort order: without regard to case
+    ("abc" finds "ABC") or to trailing blanks ("ABC " finds "ABC"), an
+    accented letter beside its plain one (Eb, Éc, Ed)."""
+    a, b = poids_jet(a), poids_jet(b)
     return (a > b) - (a < b)
 
 
@@ -37,6 +50,14 @@ def like_jet(motif, valeur):
     return motif_like(vers_texte(motif).rstrip(" "), True).fullmatch(texte.rstrip(" ")) is not None
 
 
+def texte_jet(valeur, genre):
+    """A Date or Single field as Jet's Like reads it: its text in the
+    user's regional settings (25/12/2026; a Single's seven digits)."""
+    if valeur is None:
+        return None
+    return vers_texte(Colonne("", {"date": "DATETIME", "simple": "SINGLE"}[genre]).lit(valeur, True))
+
+
 def ouvre_base(chemin):
     c = sqlite3.connect(chemin, isolation_level=None)
     # A test's copy of the base: nothing to keep through a crash.
@@ -45,6 +66,7 @@ def ouvre_base(chemin):
     c.create_collation("JET", compare_jet)
     textes_sans_casse(c)
     c.create_function("like", 2, like_jet, deterministic=True)
+    c.create_function("TexteJet", 2, texte_jet, deterministic=True)
     c.create_function("CSng", 1, csng_sql, deterministic=True)
     c.create_function("CDbl", 1, lambda v: None if v is None else float(v), deterministic=True)
     c.create_function("CLng", 1, lambda v: None if v is None else int(round(float(v))), deterministic=True)
@@ -78,13 +100,87 @@ _JETON_SQL = re.compile(r"""
 """, re.X | re.S)
 
 
-def traduit_sql(sql):
+# Jet's types but Text and Memo, which compare with numbers or dates only.
+NON_TEXTES = {"entier", "long", "simple", "double", "monnaie", "date", "booleen"}
+COMPARAISONS = {"=", "<>", "<", ">", "<=", ">="}
+# The fields Like reads through their text in the user's locale.
+LIKE_PAR_TEXTE = {"date", "simple"}
+
+
+def jetons_sql(sql):
+    """The tokens of a Jet SQL text, (kind, text), every one; and those that
+    count, (index, kind, text): blanks left out, two-character comparisons
+    (<>, <=, >=) joined."""
+    tous = [(m.lastgroup, m.group()) for m in _JETON_SQL.finditer(sql)]
+    comptent = []
+    for i, (k, t) in enumerate(tous):
+        if k == "autre" and t.isspace():
+            continue
+        if k == "autre" and comptent and comptent[-1][0] == i - 1 and comptent[-1][2] + t in COMPARAISONS:
+            comptent[-1] = (i - 1, "autre", comptent[-1][2] + t)
+            continue
+        comptent.append((i, k, t))
+    return tous, comptent
+
+
+def genre_colonne(jetons, i, genres):
+    """The kind of the column the token i (of those that count) names, or
+    None (not a column: a function called, a table named before its
+    column, a text)."""
+    _, k, t = jetons[i]
+    if k not in ("mot", "crochet"):
+        return None
+    suivant = jetons[i + 1][2] if i + 1 < len(jetons) else ""
+    if suivant in ("(", "."):
+        return None
+    return genres.get((t[1:-1] if k == "crochet" else t).lower())
+
+
+def verifie_types(jetons, genres, sql):
+    """Jet's 3464: a number, Date or Yes/No column compared with a quoted
+    text (=, <>, <, >, <=, >=, In, Between), on either side."""
+    def texte(j):
+        return 0 <= j < len(jetons) and jetons[j][1] in ("chaine", "dq")
+
+    def mot(j):
+        return jetons[j][2].lower() if 0 <= j < len(jetons) else ""
+
+    for i in range(len(jetons)):
+        if genre_colonne(jetons, i, genres) not in NON_TEXTES:
+            continue
+        op, j = mot(i + 1), i + 1
+        if op == "not":
+            j += 1
+            op = mot(j)
+        dedans = range(j + 1, next((n for n in range(j, len(jetons)) if mot(n) == ")"), len(jetons)))
+        if op in COMPARAISONS and texte(i + 2) or mot(i - 1) in COMPARAISONS and texte(i - 2) \
+                or op == "in" and any(texte(n) for n in dedans) \
+                or op == "between" and (texte(j + 1) or texte(j + 3)):
+            raise ErreurVB(3464, f"Data type mismatch in criteria expression. ({sql})")
+
+
+def traduit_sql(sql, colonnes=()):
     """Jet SQL as SQLite reads it: #dates#, True/False, [names], "texts";
-    Like keeps its pattern, which like_jet reads."""
+    Like keeps its pattern, which like_jet reads, and reads a Date or Single
+    column of `colonnes` through its text in the user's locale. With the
+    columns known, a number or Date column compared with a text is Jet's
+    3464, where SQLite's affinity would match them."""
+    genres = {c.nom.lower(): c.genre for c in colonnes}
+    tous, comptent = jetons_sql(sql)
+    par_texte = set()
+    if genres:
+        verifie_types(comptent, genres, sql)
+        for n, (i, k, t) in enumerate(comptent):
+            suivants = [j[2].lower() for j in comptent[n + 1:n + 3]]
+            if genre_colonne(comptent, n, genres) in LIKE_PAR_TEXTE \
+                    and (suivants[:1] == ["like"] or suivants == ["not", "like"]):
+                par_texte.add(i)
     out = []
-    for m in _JETON_SQL.finditer(sql):
-        k, t = m.lastgroup, m.group()
-        if k == "date":
+    for i, (k, t) in enumerate(tous):
+        if i in par_texte:
+            nom = t[1:-1] if k == "crochet" else t
+            out.append(f"TexteJet(\"{nom.replace(chr(34), chr(34) * 2)}\", '{genres[nom.lower()]}')")
+        elif k == "date":
             out.append("'" + texte_sql_date(date_jet(t, sql)) + "'")
         elif k == "crochet":
             out.append('"' + t[1:-1].replace('"', '""') + '"')
@@ -99,16 +195,34 @@ def traduit_sql(sql):
     return "".join(out)
 
 
+_DATE_JET = re.compile(r"#\s*(\d+)([/-])(\d+)\2(\d+)(?:\s+(\d+):(\d+)(?::(\d+))?\s*([AaPp][Mm])?)?\s*#")
+
+
+def annee_jet(a):
+    """A year of a date literal: two digits are 2000-2029 (00-29) or
+    1930-1999 (30-99)."""
+    n = int(a)
+    if len(a) <= 2:
+        n += 2000 if n < 30 else 1900
+    return n
+
+
 def date_jet(litteral, sql):
-    """A date literal #a/b/y# as Jet reads it: month/day first, whatever
-    the locale (#12/01/2026# is 1 December); day/month when that is no
-    date (#31/12/2026#); neither, error 3075."""
-    d = re.match(r"#\s*(\d+)/(\d+)/(\d+)\s*#", litteral)
+    """A date literal as Jet reads it: #m/d/y#, month/day first whatever
+    the locale (#12/01/2026# is 1 December), day/month when that is no
+    date (#31/12/2026#); a two-digit year (#12/01/26#, 2026); #y-m-d#; a
+    time after the date (#12/01/2026 00:00:00#). Neither: error 3075."""
+    d = _DATE_JET.fullmatch(litteral)
     if d:
-        a, b, annee = (int(x) for x in d.groups())
-        for mois, jour in ((a, b), (b, a)):
+        a, _, b, c, h, mi, se, ampm = d.groups()
+        heure = [int(h or 0), int(mi or 0), int(se or 0)]
+        if ampm and 1 <= heure[0] <= 12:
+            heure[0] = heure[0] % 12 + (12 if ampm.lower() == "pm" else 0)
+        essais = [(int(a), int(b), int(c))] if len(a) >= 3 else \
+            [(annee_jet(c), int(a), int(b)), (annee_jet(c), int(b), int(a))]
+        for annee, mois, jour in essais:
             try:
-                return DateVB(annee, mois, jour)
+                return DateVB(annee, mois, jour, *heure)
             except ValueError:
                 continue
     raise ErreurVB(3075, f"Syntax error in date in query expression '{sql}'.")
@@ -158,12 +272,14 @@ class Colonne:
             return d
         return v
 
-    def ecrit(self, v):
-        """A VB value as Jet stores it in the column, or Jet's error."""
+    def ecrit(self, v, lie=False):
+        """A VB value as Jet stores it in the column, or Jet's error. A blank
+        text into a number, Date or Boolean field: Null from a bound control
+        (`lie`), Jet's 3421 from the code, as any text no number reads as."""
         if v is NULL or v is None:
             return None
         g = self.genre
-        if isinstance(v, str) and g != "texte" and v.strip() == "":
+        if isinstance(v, str) and g != "texte" and v.strip() == "" and lie:
             return None
         try:
             if g == "texte":
@@ -174,8 +290,8 @@ class Colonne:
             if g == "date":
                 return texte_sql_date(vers_date(v))
             if g == "booleen":
-                if isinstance(v, str) and v.strip().lower() in ("true", "false", "yes", "no", "on", "off"):
-                    return -1 if v.strip().lower() in ("true", "yes", "on") else 0
+                if isinstance(v, str) and v.strip().lower() in ("yes", "no", "on", "off"):
+                    return -1 if v.strip().lower() in ("yes", "on") else 0
                 return -1 if vers_nombre(v) else 0
             n = vers_nombre(v)
             if g == "simple":
@@ -235,15 +351,14 @@ class Recordset:
         m = re.match(r"(?is)^select\s+\*\s+from\s+(\[[^\]]+\]|\"[^\"]+\"|[\w\u00c0-\u00ff]+)\s*(.*)$", src)
         if m:
             self.table = m.group(1).strip('[]"')
-            reste = traduit_sql(m.group(2))
         elif re.match(r"(?is)^select\b", src):
             raise ErreurVB(3075, f"Query not written by the generator: {src}")
         else:
             self.table = src.strip('[]"')
-            reste = ""
         self.colonnes = colonnes_table(base, self.table)
         if not self.colonnes:
             raise ErreurVB(3078, f"Couldn't find input table or query '{self.table}'.")
+        reste = traduit_sql(m.group(2), self.colonnes) if m else ""
         self.requete = f'SELECT rowid FROM "{self.table}" {reste}'
         self.interroge()
 
@@ -309,11 +424,11 @@ class Recordset:
             raise ErreurVB(3167)
         return c.lit(v[0], self.version4)
 
-    def ecrit(self, nom, valeur):
+    def ecrit(self, nom, valeur, lie=False):
         c = self.colonne(nom)
         if self.mode not in ("ajout", "edition"):
             raise ErreurVB(3020)
-        self.tampon[c.nom] = c.ecrit(valeur)
+        self.tampon[c.nom] = c.ecrit(valeur, lie)
 
     def _place(self, pos):
         self.mode = None
@@ -381,6 +496,12 @@ class Recordset:
                 raise ErreurVB(3058, f"Index or primary key can't contain a Null value ({self.table}.{c.nom}).")
 
     def update(self):
+        if self.mode == "ajout":
+            # A Yes/No field is never Null in Jet: a new record's holds No
+            # until it is given a value.
+            for c in self.colonnes:
+                if c.genre == "booleen":
+                    self.tampon.setdefault(c.nom, 0)
         self.cle_nulle(self.mode == "ajout")
         if self.mode == "ajout":
             noms = list(self.tampon)
@@ -427,7 +548,7 @@ class Recordset:
         self.supprimes.add(rid)
 
     def find(self, critere, sens):
-        sql = f'SELECT rowid FROM "{self.table}" WHERE {traduit_sql(critere)}'
+        sql = f'SELECT rowid FROM "{self.table}" WHERE {traduit_sql(critere, self.colonnes)}'
         try:
             trouves = {r[0] for r in self.base.execute(sql).fetchall()}
         except sqlite3.Error as e:

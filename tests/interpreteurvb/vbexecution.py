@@ -31,8 +31,9 @@
 #     bound data changed (saved if Save stays
 #     True), then Reposition
 #   a bound text box shows its field as VB formats   ControleData.affiche
-#     it (CStr: a Single with 7 digits, a date as
-#     dd/mm/yyyy, a Boolean True/False in VB 4,
+#     it (CStr in the user's locale: a Single with
+#     7 digits, a date as dd/mm/yyyy, a Boolean
+#     Vrai/Faux (True/False in English) in VB 4,
 #     -1/0 in VB 3)
 #   Jet compares a Single column with a Double       vbdao (SQLite's own rule)
 #     literal as a Double (12.345678 finds nothing)
@@ -127,9 +128,68 @@
 #   a project of version 300 using what VB 3 has     vblangage.forme_vb4
 #     not (Boolean, the Err object, the vb
 #     constants) is refused; VB 4 has the constants
+#   bound controls are saved, by Validate (Save      ControleData.ecrit_lies,
+#     left True; with the record of the Update       Controle.marque_change
+#     that fired it) and UpdateRecord, when their
+#     DataChanged is True: a Text or Value set by
+#     the user or the code; the Data control's
+#     display leaves it False (VB: DataChanged
+#     property), and so does a save (not
+#     documented that we found: the control then
+#     holds what the field holds)
+#   Unload in a Data control's Validate or           Controle.evenement,
+#     Reposition, or in a combo box's Click or       vbprogramme.f_unload
+#     Change: error 365 (VB: "Unable to unload
+#     within this context"), for the form of the
+#     control whose event runs (not documented
+#     which form that we found: the one the Unload
+#     would take the control from)
+#   Jet compares a number, Date or Yes/No column     vbdao.verifie_types
+#     with a number or a date only: a quoted text
+#     beside it (=, <>, <, >, <=, >=, In, Between)
+#     is 3464 ("Data type mismatch in criteria
+#     expression"), where SQLite's affinity would
+#     match "12.5" with 12.5
+#   a date literal of Jet: a two-digit year is       vbdao.date_jet
+#     2000-2029 for 00-29 and 1930-1999 for 30-99
+#     (#12/01/26# is 1 December 2026: the window of
+#     OLE Automation's dates, which Jet 3 reads
+#     them with); a time after the date; #y-m-d#
+#   Like on a Date or Single column matches its      vbdao.texte_jet
+#     text in the user's regional settings
+#     (dd/mm/yyyy, a Single's seven digits, "1,5"
+#     in French: Jet turns the field into text as
+#     the system writes it)
+#   Jet's General sort order: a text's letters       vbdao.poids_jet
+#     first, without case or accents (Éa sorts
+#     between e and Eb), its accents next; = tells
+#     É from E (Access: General sort order; the
+#     accents of = not documented that we found:
+#     kept strict)
+#   a new record's Yes/No field left unwritten       vbdao.Recordset.update
+#     holds No (Jet: a Yes/No field holds no Null)
+#   a blank text written by the code into a          vbdao.Colonne.ecrit
+#     number, Date or Yes/No field: 3421, as any
+#     text that is no number (DAO converts the
+#     Variant to the field's type); a bound
+#     control left blank saves Null (not
+#     documented that we found: an empty control
+#     stands for a Null field, which it shows so)
 #
-# Locale: English (United Kingdom), the base's: "." before decimals, dates
-# dd/mm/yyyy (a text date read d/m/y first).
+# Locale: the program runs in its user's regional settings, French
+# (France), as VB runs on their Windows; English (United Kingdom) on
+# demand (Programme(locale="en"), histoires.py --locale en). They rule
+# CStr, CSng, CDbl, CCur, CInt, CLng, CDate, IsNumeric, IsDate, Format$,
+# a number joined to a text or set as a Text, Print #, and the texts DAO
+# writes into a field or Like reads from one: "1,5", a blank or a no-break
+# space between thousands, dates dd/mm/yyyy, a Boolean Vrai or Faux (VB 4)
+# (VB: "the conversion functions ... recognize different decimal
+# separators ... based on the locale setting of your system"). Str$, Val,
+# the code's literals and Jet SQL keep VB's English ("Str and Val
+# recognize only the period as a valid decimal separator"): Str$(1.5) is
+# " 1.5" and Val("1,5") is 1 in both. A number written with a point is no
+# number in French (CDbl("1.5") is error 13: the locale's separators
+# only, not documented that we found, the stricter reading).
 #
 # Left out: the look of the forms (sizes, colours, fonts, masks and
 # formats of masked edit boxes), key strokes other than typed texts and
@@ -142,8 +202,8 @@
 # user types, arrays of more than one dimension).
 
 from vbdao import Recordset
-from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, texte_numerique,
-                       vers_date, vers_nombre, vers_texte)
+from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, locale,
+                       texte_numerique, vers_date, vers_nombre, vers_texte)
 
 
 class FinProgramme(Exception):
@@ -183,7 +243,7 @@ def convertit(v, typ, version4=True):
         return Monnaie(vers_nombre(v))
     if typ == "boolean":
         return Booleen(vers_nombre(v) if not isinstance(v, str) or texte_numerique(v) is not None
-                       else v.strip().lower() == "true")
+                       else locale().booleen(v) or 0)
     if typ == "date":
         return vers_date(v)
     return v
@@ -224,11 +284,8 @@ class Tableau:
 def vb_bool(v):
     if v is NULL or v is EMPTY:
         return False
-    if isinstance(v, str):
-        if v.strip().lower() == "true":
-            return True
-        if v.strip().lower() == "false":
-            return False
+    if isinstance(v, str) and locale().booleen(v) is not None:
+        return locale().booleen(v) != 0
     return vers_nombre(v) != 0
 
 
@@ -257,6 +314,9 @@ class Controle(Objet):
             self.props[k.lower()] = v
         self.props.setdefault("visible", -1)
         self.props.setdefault("enabled", -1)
+        # DataChanged: the value changed since the Data control last showed
+        # its record (by the user or the code, not by the Data control).
+        self.data_changed = False
 
     def __repr__(self):
         return f"{self.forme.nom}.{self.nom}" + (f"({self.index})" if self.index is not None else "")
@@ -278,8 +338,24 @@ class Controle(Objet):
             c = c.parent
         return self.forme.visible
 
+    # The events in which VB refuses to unload the control's form (error
+    # 365), by the kind of control.
+    SANS_DECHARGEMENT = ()
+
     def evenement(self, prog, nom, *args):
-        return self.forme.evenement(prog, self.nom, nom, self.index, *args)
+        if nom not in self.SANS_DECHARGEMENT:
+            return self.forme.evenement(prog, self.nom, nom, self.index, *args)
+        self.forme.sans_dechargement += 1
+        try:
+            return self.forme.evenement(prog, self.nom, nom, self.index, *args)
+        finally:
+            self.forme.sans_dechargement -= 1
+
+    def marque_change(self):
+        """A value changed by the user or the code: DataChanged, when the
+        control is bound (the Data control's own display resets it)."""
+        if self.forme.source_de(self) is not None:
+            self.data_changed = True
 
     def lit(self, prog):
         if self.defaut_prop is None:
@@ -305,6 +381,8 @@ class Controle(Objet):
             return None
         if n == "name":
             return self.nom
+        if n == "datachanged":
+            return Booleen(self.data_changed) if prog.version4 else (-1 if self.data_changed else 0)
         if n == "index":
             if self.index is None:
                 raise ErreurVB(343, "Object not an array")
@@ -323,6 +401,9 @@ class Controle(Objet):
         n = nom.lower()
         if n in ("visible", "enabled", "default", "cancel", "locked", "tabstop"):
             self.props[n] = -1 if vb_bool(valeur) else 0
+            return
+        if n == "datachanged":
+            self.data_changed = vb_bool(valeur)
             return
         self.props[n] = valeur
 
@@ -355,11 +436,6 @@ class ZoneTexte(Controle):
         if not par_donnees:
             self.marque_change()
         self.evenement(prog, "Change")
-
-    def marque_change(self):
-        d = self.forme.source_de(self)
-        if d is not None and d.mode_remplissage == 0:
-            d.change = True
 
 
 class Etiquette(Controle):
@@ -398,11 +474,6 @@ class CaseACocher(Controle):
             return
         super().affecte(nom, args, valeur, prog)
 
-    def marque_change(self):
-        d = self.forme.source_de(self)
-        if d is not None and d.mode_remplissage == 0:
-            d.change = True
-
 
 class Liste(Controle):
     defaut_prop = "text"
@@ -412,6 +483,8 @@ class Liste(Controle):
         self.items = []
         self.props.setdefault("text", "")
         self.props["listindex"] = -1
+        if self.genre.lower().endswith("combobox"):
+            self.SANS_DECHARGEMENT = ("Click", "Change")
 
     def membre(self, nom, args, prog):
         n = nom.lower()
@@ -449,6 +522,7 @@ class Liste(Controle):
             if t != self.props["text"]:
                 self.props["text"] = t
                 self.props["listindex"] = self.items.index(t) if t in self.items else -1
+                self.marque_change()
                 self.evenement(prog, "Change")
             return
         if n == "listindex":
@@ -456,6 +530,8 @@ class Liste(Controle):
             if not -1 <= i < len(self.items):
                 raise ErreurVB(380)
             self.props["listindex"] = i
+            if self.props["text"] != (self.items[i] if i >= 0 else ""):
+                self.marque_change()
             self.props["text"] = self.items[i] if i >= 0 else ""
             self.evenement(prog, "Click")
             return
@@ -578,60 +654,71 @@ class ControleData(Controle):
     """The Data control: its recordset, the controls bound to it, and the
     Validate and Reposition events it fires."""
     defaut_prop = "caption"
+    SANS_DECHARGEMENT = ("Validate", "Reposition")
 
     def __init__(self, *a):
         super().__init__(*a)
         self.rs = None
-        self.change = False
-        self.mode_remplissage = 0
 
     def lies(self):
         return [c for c in self.forme.tous_controles()
                 if str(c.props.get("datasource", "")).lower() == self.nom.lower() and c.props.get("datafield")]
 
+    def modifiables(self):
+        """The bound controls that write their value back (a label does not)."""
+        return [c for c in self.lies() if not isinstance(c, Etiquette)]
+
+    @property
+    def change(self):
+        """Whether a bound control's value changed (the Save of Validate)."""
+        return any(c.data_changed for c in self.modifiables())
+
     def affiche(self, prog):
-        """The current record into the bound controls, as VB shows it."""
-        self.mode_remplissage += 1
-        try:
-            for c in self.lies():
-                champ = c.props["datafield"]
-                v = NULL
-                if self.rs is not None and (self.rs.rs.mode == "ajout" or self.rs.rs.a_courant()):
-                    try:
-                        v = self.rs.rs.lit(champ)
-                    except ErreurVB:
-                        v = NULL
-                if isinstance(c, CaseACocher):
-                    n = 0 if v is NULL else (1 if vb_bool(v) else 0)
-                    if c.trois_d:
-                        n = -n
-                    if c.props["value"] != n:
-                        c.props["value"] = n
-                        c.evenement(prog, "Click", *([n] if c.trois_d else []))
-                elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
-                    t = "" if v is NULL else vers_texte(v, prog.version4)
-                    if isinstance(c, Liste):
-                        if t != c.props["text"]:
-                            c.props["text"] = t
-                            c.evenement(prog, "Change")
-                    else:
-                        c.donne_texte(t, prog, par_donnees=True)
-                elif isinstance(c, Etiquette):
-                    c.props["caption"] = "" if v is NULL else vers_texte(v, prog.version4)
-        finally:
-            self.mode_remplissage -= 1
-        self.change = False
+        """The current record into the bound controls, as VB shows it;
+        their DataChanged False once all are shown (the Change events the
+        display fires included)."""
+        for c in self.lies():
+            champ = c.props["datafield"]
+            v = NULL
+            if self.rs is not None and (self.rs.rs.mode == "ajout" or self.rs.rs.a_courant()):
+                try:
+                    v = self.rs.rs.lit(champ)
+                except ErreurVB:
+                    v = NULL
+            if isinstance(c, CaseACocher):
+                n = 0 if v is NULL else (1 if vb_bool(v) else 0)
+                if c.trois_d:
+                    n = -n
+                if c.props["value"] != n:
+                    c.props["value"] = n
+                    c.evenement(prog, "Click", *([n] if c.trois_d else []))
+            elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
+                t = "" if v is NULL else vers_texte(v, prog.version4)
+                if isinstance(c, Liste):
+                    if t != c.props["text"]:
+                        c.props["text"] = t
+                        c.evenement(prog, "Change")
+                else:
+                    c.donne_texte(t, prog, par_donnees=True)
+            elif isinstance(c, Etiquette):
+                c.props["caption"] = "" if v is NULL else vers_texte(v, prog.version4)
+        self.sans_changement()
+
+    def sans_changement(self):
+        for c in self.lies():
+            c.data_changed = False
 
     def ecrit_lies(self, prog):
-        """The bound controls' values into the record being edited."""
-        for c in self.lies():
-            if isinstance(c, Etiquette):
+        """The values of the bound controls whose DataChanged is True into
+        the record being edited; the others leave their fields as they are."""
+        for c in self.modifiables():
+            if not c.data_changed:
                 continue
             if isinstance(c, CaseACocher):
                 v = -1 if c.props["value"] else 0
             else:
                 v = c.props.get("text", "")
-            self.rs.rs.ecrit(c.props["datafield"], v)
+            self.rs.rs.ecrit(c.props["datafield"], v, lie=True)
 
     def valide(self, prog, action):
         """Validate with its action code; Save is whether bound data changed.
@@ -641,7 +728,12 @@ class ControleData(Controle):
         cel = Cellule("integer", Entier(-1 if self.change else 0))
         self.evenement(prog, "Validate", Cellule("integer", Entier(action)), cel)
         if vb_bool(cel.valeur) and self.change and self.rs is not None:
-            self.sauve(prog)
+            if action == 6 and self.rs.rs.mode is not None:
+                # The Update that fired Validate saves the bound values.
+                self.ecrit_lies(prog)
+                self.sans_changement()
+            else:
+                self.sauve(prog)
 
     def sauve(self, prog):
         if self.rs.rs.mode is None:
@@ -650,7 +742,7 @@ class ControleData(Controle):
             self.rs.rs.edit()
         self.ecrit_lies(prog)
         self.rs.rs.update()
-        self.change = False
+        self.sans_changement()
 
     def ouvre(self, prog):
         source = vers_texte(self.props.get("recordsource", ""), prog.version4)
@@ -669,7 +761,7 @@ class ControleData(Controle):
             r.edit()
         self.ecrit_lies(prog)
         r.update()
-        self.change = False
+        self.sans_changement()
 
     def membre(self, nom, args, prog):
         n = nom.lower()

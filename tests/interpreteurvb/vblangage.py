@@ -6,7 +6,7 @@
 
 import re
 
-from vbvaleurs import Entier
+from vbvaleurs import Booleen, Entier
 
 
 
@@ -257,8 +257,10 @@ class Analyseur:
             raise ErreurSyntaxe(f"{self.ou}: '.' without an object")
         if k == "nom":
             if v.lower() in ("true", "false"):
+                # Booleans in VB 4 (CStr(True) is "True", "Vrai" in French),
+                # whose VB 3 reading as the Integers -1 and 0 CStr keeps.
                 self.i += 1
-                return ("const", -1 if v.lower() == "true" else 0)
+                return ("const", Booleen(v.lower() == "true"))
             if v.lower() == "null":
                 self.i += 1
                 return ("null",)

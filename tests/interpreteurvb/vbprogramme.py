@@ -10,9 +10,9 @@ from vbdao import ouvre_base
 from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Objet, Tableau, classe_controle,
                          convertit, vb_bool)
 from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
-from vbvaleurs import (EMPTY, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       entier_ou_long, format_dollar, genre_entier, motif_like, str_dollar, texte_date, texte_numerique,
-                       vers_date, vers_nombre, vers_texte)
+from vbvaleurs import (EMPTY, LOCALES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
+                       entier_ou_long, format_dollar, genre_entier, motif_like, regle_locale, str_dollar, texte_date,
+                       texte_numerique, vers_date, vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -136,6 +136,9 @@ class Forme(Objet):
         self.modale = False
         self.mdi_enfant = vb_bool(d.props.get("mdichild", 0))
         self.procs = d.procs
+        # How many events that refuse Unload (a Data control's Validate or
+        # Reposition, a combo box's Click or Change) run on its controls.
+        self.sans_dechargement = 0
 
     def __repr__(self):
         return self.nom
@@ -341,12 +344,16 @@ class Cadre:
 
 
 class Programme:
-    """A project loaded from `dossier` over the SQLite base `base`."""
+    """A project loaded from `dossier` over the SQLite base `base`, run in
+    the regional settings `locale` of its user's Windows ("fr", French
+    (France), or "en", English (United Kingdom))."""
 
-    def __init__(self, dossier, base, version):
+    def __init__(self, dossier, base, version, locale="fr"):
         self.dossier = dossier
         self.version = version
         self.version4 = version != "300"
+        regle_locale(locale)
+        self.locale = LOCALES[locale]
         self.base = ouvre_base(base)
         self.chemin_base = base
         self.defs = {}
@@ -1143,6 +1150,8 @@ f_profil.par_reference = True
 def f_unload(prog, a):
     f = a[0]
     if isinstance(f, Forme):
+        if f.sans_dechargement:
+            raise ErreurVB(365)
         f.decharge()
         return None
     raise ErreurVB(361, "Can't load or unload this object")

@@ -2,8 +2,10 @@
 # numeric types with their ranges and precisions, dates, Null and Empty,
 # the conversions and the formatting of the run-time functions.
 #
-# Locale: the one the generated base is created with (English, United
-# Kingdom): "." before decimals, short dates dd/mm/yyyy.
+# Locale: the program runs in its user's regional settings (Locale below,
+# French by default), which rule the conversions between texts and values
+# (CStr, CDbl, IsNumeric, Format$, a number joined to a text); Str$, Val
+# and the code's own literals keep VB's code locale, English (CODE).
 
 import datetime
 import decimal
@@ -36,6 +38,7 @@ class ErreurVB(Exception):
         404: "MDI child forms cannot be shown modally",
         93: "Invalid pattern string",
         364: "Object was unloaded",
+        365: "Unable to unload within this context",
         438: "Object doesn't support this property or method",
         3020: "Update or CancelUpdate without AddNew or Edit.",
         3021: "No current record.",
@@ -50,6 +53,7 @@ class ErreurVB(Exception):
         3167: "Record is deleted.",
         3265: "Item not found in this collection.",
         3421: "Data type conversion error.",
+        3464: "Data type mismatch in criteria expression.",
     }
 
     def __init__(self, numero, texte=None):
@@ -70,6 +74,62 @@ class _Empty:
 
 NULL = _Null()
 EMPTY = _Empty()
+
+
+class Locale:
+    """The regional settings of the user's Windows that VB's conversions
+    read: the decimal separator, the thousands separators a number may hold
+    (the first is the one Format$ writes), the names of a Boolean as CStr
+    writes it in VB 4, the currency sign a number may start with, and the
+    short date (day first in both: a text date is read d/m/y first)."""
+
+    def __init__(self, nom, decimale, milliers, vrai, faux, monnaie):
+        self.nom = nom
+        self.decimale = decimale
+        self.milliers = milliers
+        self.vrai = vrai
+        self.faux = faux
+        self.monnaie = monnaie
+        self.format_date = "%d/%m/%Y"
+        sep = "".join(re.escape(c) for c in milliers)
+        dec = re.escape(decimale)
+        self.nombre = re.compile(rf"^[+-]?\s*(\d[\d{sep}]*{dec}?\d*|{dec}\d+)([eEdD][+-]?\d+)?$")
+
+    def __repr__(self):
+        return self.nom
+
+    def booleen(self, t):
+        """-1 or 0 for a Boolean's name (the locale's, or VB's English one
+        the conversions take everywhere), None for any other text."""
+        t = t.strip().lower()
+        if t in ("true", self.vrai.lower()):
+            return -1
+        if t in ("false", self.faux.lower()):
+            return 0
+        return None
+
+
+# French (France): "1,5", a blank or a no-break space between thousands,
+# Vrai and Faux. English (United Kingdom): "1.5", "1,000", True and False.
+FRANCAIS = Locale("fr", ",", ("\u00a0", " "), "Vrai", "Faux", "")
+ANGLAIS = Locale("en", ".", (",",), "True", "False", "$")
+LOCALES = {"fr": FRANCAIS, "en": ANGLAIS}
+# VB's code locale, that of Str$, Val and the literals of the code.
+CODE = ANGLAIS
+
+# The locale of the program running (a story runs one program at a time).
+_locale = [FRANCAIS]
+
+
+def locale():
+    return _locale[0]
+
+
+def regle_locale(nom):
+    """Runs what follows in the locale `nom` ("fr" or "en")."""
+    if nom not in LOCALES:
+        raise ValueError(f"locale {nom!r}: only {sorted(LOCALES)}")
+    _locale[0] = LOCALES[nom]
 
 
 class Simple(float):
@@ -156,21 +216,22 @@ def serie_de_date(d):
     return delta.days + delta.seconds / 86400.0
 
 
-_NOMBRE = re.compile(r"^\s*[+-]?\s*(\d[\d,]*\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*$")
-
-
-def texte_numerique(t):
-    """The number a text reads as for IsNumeric and the conversions, or None."""
-    t = t.strip()
+def texte_numerique(t, loc=None):
+    """The number a text reads as for IsNumeric and the conversions, in the
+    locale's separators (French "1 000,5"; English "1,000.5"), or None."""
+    loc = loc or locale()
+    t = t.strip(" \t\u00a0")
     if not t:
         return None
     if re.match(r"^&[hH][0-9a-fA-F]+&?$", t):
         return float(int(t[2:].rstrip("&"), 16))
-    if t.startswith("$"):
+    if loc.monnaie and t.startswith(loc.monnaie):
         t = t[1:]
-    if not _NOMBRE.match(t):
+    if not loc.nombre.match(t):
         return None
-    t = t.replace(",", "").replace(" ", "").replace("d", "e").replace("D", "e")
+    for c in loc.milliers + (" ",):
+        t = t.replace(c, "")
+    t = t.replace(loc.decimale, ".").replace("d", "e").replace("D", "e")
     try:
         return float(t)
     except ValueError:
@@ -226,11 +287,9 @@ def vers_nombre(v, nom="nombre"):
     if isinstance(v, str):
         n = texte_numerique(v)
         if n is None:
-            if v.strip().lower() == "true":
-                return -1
-            if v.strip().lower() == "false":
-                return 0
-            raise ErreurVB(13)
+            n = locale().booleen(v)
+            if n is None:
+                raise ErreurVB(13)
         return n
     raise ErreurVB(13)
 
@@ -251,33 +310,40 @@ def format_g(v, chiffres):
     return t
 
 
-def texte_nombre(v, version4=True):
+def texte_nombre(v, version4=True, loc=None):
+    """A number as CStr writes it in the locale `loc` (the user's when
+    None): a Single with 7 significant digits, a Double 15, the locale's
+    decimal separator; a Boolean by its name in VB 4, -1 or 0 in VB 3."""
+    loc = loc or locale()
     if isinstance(v, Booleen):
-        return ("True" if v else "False") if version4 else str(int(v))
+        return (loc.vrai if v else loc.faux) if version4 else str(int(v))
     if isinstance(v, int):
         return str(int(v))
     if isinstance(v, Simple):
-        return format_g(v, 7)
-    if isinstance(v, Monnaie):
+        t = format_g(v, 7)
+    elif isinstance(v, Monnaie):
         t = ("%.4f" % v).rstrip("0").rstrip(".")
-        return t
-    if isinstance(v, float):
+    elif isinstance(v, float):
         if v == int(v) and abs(v) < 1e15:
             return str(int(v))
-        return format_g(v, 15)
-    raise ErreurVB(13)
+        t = format_g(v, 15)
+    else:
+        raise ErreurVB(13)
+    return t.replace(".", loc.decimale)
 
 
 def texte_date_court(d):
+    f = locale().format_date
     if d.hour or d.minute or d.second:
         if d.year == 1899 and d.month == 12 and d.day == 30:
             return d.strftime("%H:%M:%S")
-        return d.strftime("%d/%m/%Y %H:%M:%S")
-    return d.strftime("%d/%m/%Y")
+        return d.strftime(f + " %H:%M:%S")
+    return d.strftime(f)
 
 
 def vers_texte(v, version4=True):
-    """CStr: Null raises 94; a Single gives 7 significant digits."""
+    """CStr, in the user's locale: Null raises 94; a Single gives 7
+    significant digits."""
     if v is NULL:
         raise ErreurVB(94)
     if v is EMPTY:
@@ -337,7 +403,7 @@ def str_dollar(v):
     n = vers_nombre(v)
     if not isinstance(n, (Simple, Monnaie)) and isinstance(v, str):
         n = float(n)
-    t = texte_nombre(n, False)
+    t = texte_nombre(n, False, CODE)
     if t.startswith("0."):
         t = t[1:]
     elif t.startswith("-0."):
@@ -360,7 +426,8 @@ def vers_date(v):
 
 def format_dollar(v, fmt=""):
     """Format$ for what the generated code formats: numbers with 0 and #
-    digits, dates with d, m, y, h, n, s."""
+    digits, dates with d, m, y, h, n, s; the "." and "," of a number's
+    format written as the locale's decimal and thousands separators."""
     if v is NULL:
         return ""
     if isinstance(v, datetime.datetime) or (fmt and re.search(r"[dy]", fmt, re.I) and not re.search(r"[0#]", fmt)):
@@ -385,6 +452,25 @@ def format_dollar(v, fmt=""):
     signe = "-" if partie.startswith("-") else ""
     partie = partie.lstrip("-")
     partie = partie.zfill(zeros) if zeros else (partie if partie != "0" else "")
+    loc = locale()
     if millier:
-        partie = "{:,}".format(int(partie)) if partie else partie
-    return signe + partie + ("." + reste if decim else "")
+        partie = "{:,}".format(int(partie)).replace(",", loc.milliers[0]) if partie else partie
+    return signe + partie + (loc.decimale + reste if decim else "")
+
+
+_NOMBRE_CODE = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
+_DATE_ISO = re.compile(r"(\d{4})-(\d{2})-(\d{2})")
+
+
+def saisie_locale(valeur, loc):
+    """What a user of the locale `loc` types for `valeur`: a number written
+    as the code writes it ("12.345678", "-1.23E-05", "7") with the locale's
+    decimal separator ("12,345678" in French); a date written yyyy-mm-dd
+    as the locale's short date ("25/12/2026")."""
+    t = str(valeur)
+    if _NOMBRE_CODE.fullmatch(t):
+        return t.replace(".", loc.decimale)
+    d = _DATE_ISO.fullmatch(t)
+    if d:
+        return datetime.date(*(int(x) for x in d.groups())).strftime(loc.format_date)
+    raise ValueError(f"{valeur!r} is neither a number nor a date yyyy-mm-dd")

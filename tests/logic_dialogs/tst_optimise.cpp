@@ -31,7 +31,7 @@ QList<FicheMLD> modele() {
 }
 
 struct Fixture : ModeleCharge {
-  Fixture() : ModeleCharge(modele()) {
+  explicit Fixture(const QList<FicheMLD> &plus = {}) : ModeleCharge(modele() + plus) {
     // The record dialog stores a Bool without size; a loaded one reads "0".
     m.ChargeAttributsRecord(2);
     m.record[2].Tag.replace(4 * logique::kLongueurEntree + 28, 3, QStringLiteral("   "));
@@ -139,6 +139,47 @@ class TstOptimise : public QObject {
     QCOMPARE(int(e.focus), champ);
     QCOMPARE(e.NomInd, nom);
     QCOMPARE(e.indlist, indlist);
+    QCOMPARE(e.listind, listind);
+  }
+
+  // The scripts fold "é" and "è" (not "ê") and the servers ignore letter
+  // case: a name they would write as another index's is refused, naming
+  // that index as the user wrote it, and the editor stays as it was.
+  void aNameTheScriptsWriteAsAnotherIndexIsRefused_data() {
+    QTest::addColumn<QString>("table");   // of the index already there
+    QTest::addColumn<QString>("autre");   // its name
+    QTest::addColumn<QString>("nom");     // typed for a new index of COMMANDE
+    QTest::addColumn<QString>("message"); // empty: taken
+    QTest::newRow("IDX_ÉTAT beside idx_etat") << "COMMANDE" << "idx_etat" << "IDX_ÉTAT"
+                                              << "Les scripts écriraient cet index IDX_ETAT, comme l'index idx_etat de la "
+                                                 "table COMMANDE !";
+    QTest::newRow("ixete beside another table's IXÈTÉ") << "PRODUIT" << "IXÈTÉ" << "ixete"
+                                                        << "Les scripts écriraient cet index IXETE, comme l'index IXÈTÉ de la "
+                                                           "table PRODUIT !";
+    QTest::newRow("IX_ÊTRE beside IX_ETRE") << "COMMANDE" << "IX_ETRE" << "IX_ÊTRE" << "";
+  }
+  void aNameTheScriptsWriteAsAnotherIndexIsRefused() {
+    QFETCH(QString, table);
+    QFETCH(QString, autre);
+    QFETCH(QString, nom);
+    QFETCH(QString, message);
+    Fixture f({ficheIndex(table, autre, {QStringLiteral("CODE")}, 0)});
+    EtatOptimise e(f.m, 2);
+    e.NomInd = nom;
+    e.Cde_Ajout_Click({0});
+    const QStringList listind = e.listind;
+    e.Cde_Val_Click();
+    if (message.isEmpty()) {
+      QVERIFY(f.env.plateforme().messages.isEmpty());
+      QCOMPARE(e.listind.size(), listind.size() + 1);
+      return;
+    }
+    QCOMPARE(f.env.plateforme().messages.size(), 1);
+    QCOMPARE(f.env.plateforme().messages[0].texte, message);
+    QCOMPARE(f.env.plateforme().messages[0].style, int(vbExclamation));
+    QCOMPARE(f.env.plateforme().messages[0].titre, QStringLiteral("Erreur !"));
+    QCOMPARE(int(e.focus), int(ChampOptimise::NomInd));
+    QCOMPARE(e.NomInd, nom);
     QCOMPARE(e.listind, listind);
   }
 

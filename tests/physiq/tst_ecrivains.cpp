@@ -71,10 +71,22 @@ QList<zo::test::ModeleEnDouble> modelesEnDoublePhysiq() {
 // 256... characters (see below), 9 an index over two text columns of 200
 // and 55 characters, 10 two tables and two indexes alike in dBase IV's
 // index names, 11 an index of CLIENT named client_pk, 12 an index of
-// COMMANDE named CLIENT_PK, 13 the columns NOM_X and NOM X of one table.
+// COMMANDE named CLIENT_PK, 13 the columns NOM_X and NOM X of one table,
+// 14 a table of ten foreign keys (RÉF1 to RÉF10), 15 the same with an
+// index commfk10, 16 the indexes IXÉTÉ and IXETE of one table.
 QList<FicheMLD> casRefus(int cas) {
   const QString Char = u"Char"_s, cle = u"**"_s;
   switch (cas) {
+    case 14:
+    case 15: {
+      QList<FicheMLD> m = {table(u"COMMANDE"_s), colonne(u"COMMANDE"_s, u"NUMCDE"_s, u"Long"_s, 0, cle)};
+      for (int k = 1; k <= 10; ++k) m << colonne(u"COMMANDE"_s, u"RÉF%1"_s.arg(k), u"Long"_s, 0, u"* "_s);
+      if (cas == 15) m << index(u"COMMANDE"_s, u"commfk10"_s, {u"NUMCDE"_s}, false);
+      return m;
+    }
+    case 16:
+      return {table(u"CLIENT"_s), colonne(u"CLIENT"_s, u"NUM"_s, u"Long"_s, 0, cle), colonne(u"CLIENT"_s, u"NOM"_s, Char, 30),
+              index(u"CLIENT"_s, u"IXÉTÉ"_s, {u"NOM"_s}, false), index(u"CLIENT"_s, u"IXETE"_s, {u"NOM"_s}, false)};
     case 0:
       return {table(u"SURVEILLANT"_s), colonne(u"SURVEILLANT"_s, u"NUM"_s, u"Long"_s, 0, cle),
               colonne(u"SURVEILLANT"_s, u"NOM"_s, Char, 30), index(u"SURVEILLANT"_s, u"IX_NOM"_s, {u"NOM"_s}, false),
@@ -519,6 +531,21 @@ class TstEcrivains : public QObject {
     QTest::newRow("dBase4, model indexes alike")
         << u"dBase4"_s << QStringList() << u"jury.mld"_s << 10 << true
         << u"- l'index IX_SURVEILLER de la table SURVEIL2 et l'index IX_SURVEILLANT de la table SURVEILLANT (écrits IX_SURVE)"_s;
+    // dBase IV keeps eight characters of an index's name: the tenth
+    // foreign key's index takes one less of its table's (COMMFK10 beside
+    // COMMAFK1), and a model's index written as it is refused, each named
+    // as the model names it.
+    QTest::newRow("dBase4, the tenth foreign key named apart")
+        << u"dBase4"_s << QStringList() << u"jury.mld"_s << 14 << false << u"create index COMMFK10 on COMMANDE (REF10 asc);"_s;
+    QTest::newRow("dBase4, an index named as the tenth foreign key")
+        << u"dBase4"_s << QStringList() << u"jury.mld"_s << 15 << true
+        << u"- la clé étrangère RÉF10 de la table COMMANDE et l'index commfk10 de la table COMMANDE (écrits COMMFK10)"_s;
+    // Every SQL script folds "é" to "e": two indexes written alike are
+    // named as the user wrote them.
+    for (const char *cible : {"MySql", "Oracle", "Informix", "HpSql", "dBase4"})
+      QTest::newRow(qPrintable(QString::fromLatin1(cible) + u", IXÉTÉ and IXETE"_s))
+          << QString::fromLatin1(cible) << QStringList() << u"jury.mld"_s << 16 << true
+          << u"- l'index IXÉTÉ de la table CLIENT et l'index IXETE de la table CLIENT (écrits IXETE)"_s;
     QTest::newRow("Informix, indexes alike in 8 are two") << u"Informix"_s << QStringList() << u"jury.mld"_s << 10 << false
                                                           << u"create index IX_SURVEILLER on SURVEIL2 (JOUR asc);"_s;
     // A model's index named as a key's: MySQL keeps index names per

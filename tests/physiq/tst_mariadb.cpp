@@ -390,23 +390,32 @@ class TstMariaDb : public QObject {
   // index of CLIENT named client_pk stops the server at ERROR 1061, after
   // the tables, so the script is refused, naming both; the same model with
   // the index renamed, or with CLIENT_PK on another table, loads as a user
-  // loads it and makes every index.
+  // loads it and makes every index. The names the server keeps for its own
+  // indexes, PRIMARY and GEN_CLUST_INDEX, it refuses in any case and even
+  // quoted (ERROR 1280): the script is refused, naming the index.
   void indexNamesAsTheServerScopesThem_data() {
     QTest::addColumn<QString>("surTable");
     QTest::addColumn<QString>("nomIndex");
     QTest::addColumn<QString>("colonneIndex");
     QTest::addColumn<QString>("refus");  // a line of the refusal; empty: loads
+    QTest::addColumn<QString>("erreur");  // the server's, on the statement typed by hand
     QTest::newRow("client_pk on CLIENT")
         << u"CLIENT"_s << u"client_pk"_s << u"NOM"_s
-        << utf8("- la clé de la table CLIENT et l'index client_pk de la table CLIENT (écrits CLIENT_PK)");
-    QTest::newRow("the same index renamed") << u"CLIENT"_s << u"IX_NOM"_s << u"NOM"_s << QString();
-    QTest::newRow("CLIENT_PK on COMMANDE") << u"COMMANDE"_s << u"CLIENT_PK"_s << u"JOUR"_s << QString();
+        << utf8("- la clé de la table CLIENT et l'index client_pk de la table CLIENT (écrits CLIENT_PK)") << u"ERROR 1061"_s;
+    const QString reserve = utf8("L'index %1 de la table CLIENT ne peut pas s'écrire dans un script MySql : son nom est "
+                                 "réservé par le serveur.");
+    for (const QString &nom : {u"primary"_s, u"PRIMARY"_s, u"Gen_Clust_Index"_s})
+      QTest::newRow(qPrintable(nom + u" on CLIENT"_s)) << u"CLIENT"_s << nom << u"NOM"_s << reserve.arg(nom) << u"ERROR 1280"_s;
+    QTest::newRow("the same index renamed") << u"CLIENT"_s << u"IX_NOM"_s << u"NOM"_s << QString() << QString();
+    QTest::newRow("CLIENT_PK on COMMANDE") << u"COMMANDE"_s << u"CLIENT_PK"_s << u"JOUR"_s << QString() << QString();
+    QTest::newRow("PRIMARY_NOM on CLIENT") << u"CLIENT"_s << u"PRIMARY_NOM"_s << u"NOM"_s << QString() << QString();
   }
   void indexNamesAsTheServerScopesThem() {
     QFETCH(QString, surTable);
     QFETCH(QString, nomIndex);
     QFETCH(QString, colonneIndex);
     QFETCH(QString, refus);
+    QFETCH(QString, erreur);
     const QString Char = u"Char"_s, cle = u"**"_s;
     const QString mld = ecritModele(
         env_.chemin(u"cles.mld"_s),
@@ -419,12 +428,14 @@ class TstMariaDb : public QObject {
     if (!refus.isEmpty()) {
       QVERIFY(r.etat != ResultatSchema::Genere && r.octets.isEmpty());
       QVERIFY2(r.raison.split(QLatin1Char('\n')).contains(refus), qPrintable(r.raison));
-      // What the script would have said, typed by hand: the server stops
-      // at the second index, the tables made.
+      // What the script would have said, typed by hand and quoted: the
+      // server stops at the model's index, the tables made.
       const QString sql = u"CREATE DATABASE CLES; CREATE TABLE CLES.CLIENT (NUM BIGINT NOT NULL, NOM CHAR(30)); "
-                          "CREATE UNIQUE INDEX CLIENT_PK ON CLES.CLIENT(NUM); CREATE INDEX %1 ON CLES.CLIENT(%2);"_s.arg(nomIndex, colonneIndex);
+                          "CREATE UNIQUE INDEX CLIENT_PK ON CLES.CLIENT(NUM); CREATE INDEX `%1` ON CLES.CLIENT(%2);"_s.arg(nomIndex, colonneIndex);
       QVERIFY(serveur_.execute(sql, &sortie) != 0);
-      QVERIFY2(sortie.contains(u"ERROR 1061"_s), qPrintable(sortie));
+      QVERIFY2(sortie.contains(erreur), qPrintable(sortie));
+      QCOMPARE(serveur_.lignes(u"SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA='CLES'"_s),
+               QStringList{u"CLIENT"_s});
       return;
     }
     QVERIFY2(r.etat == ResultatSchema::Genere, qPrintable(r.raison));

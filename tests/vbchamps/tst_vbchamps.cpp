@@ -92,7 +92,7 @@ QStringList articlePlatVb3() {
           L("      Format         =    \"#,##0.00;-#,##0.00\""), u"      DataField       =   \"prix\""_s,
           u"      DataSource      =   \"ARTICLE\""_s, u"      Height          =   285"_s,
           u"      Left            =   2240"_s, u"      TabIndex        =   10"_s, u"      Top             =   1635"_s,
-          u"      MaxLength       =   22"_s, u"      Width           =   3654"_s, L("   End")};
+          u"      MaxLength       =   24"_s, u"      Width           =   3654"_s, L("   End")};
 }
 
 QStringList panneau(const char *nom, const char *legende, int tab, int haut, int hauteur, int extenty) {
@@ -156,7 +156,7 @@ QStringList articleTroisDVb4() {
     << L("      Format         =    \"#,##0.00;-#,##0.00\"") << u"      DataField       =   \"prix\""_s
     << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
     << u"      Left            =   2000"_s << u"      TabIndex        =   10"_s << u"      Top             =   40"_s
-    << u"      MaxLength       =   22"_s << u"      _version        =   65536"_s << u"      _extentx        =   2646"_s
+    << u"      MaxLength       =   24"_s << u"      _version        =   65536"_s << u"      _extentx        =   2646"_s
     << u"      _extenty        =   503"_s << u"      _stockprops     =   109"_s << u"      Width           =   3654"_s
     << L("   End") << L("   End");
   return l;
@@ -318,7 +318,7 @@ class TstVbChamps : public QObject {
                        {"Int", "Int ", "", true, "\"#,##0;-#,##0\"", "7", "1218", false},
                        {"Long", "long", "", true, "\"#,##0;-#,##0\"", "14", "2030", false},
                        {"Real", "Real", "", true, "\"#,##0.00;-#,##0.00\"", "16", "2436", false},
-                       {"Dbl", "DBL ", "", true, "\"#,##0.00;-#,##0.00\"", "22", "3654", false},
+                       {"Dbl", "DBL ", "", true, "\"#,##0.00;-#,##0.00\"", "24", "3654", false},
                        {"Date", "Date", "", true, "\"dd/mm/yyyy\"", "", "1624", false},
                        {"unknown type", "Memo", "", false, "", "", "", false}};
     for (const Cas &c : cas)
@@ -634,7 +634,7 @@ class TstVbChamps : public QObject {
                                 u"      Left            =   6570"_s,
                                 u"      TabIndex        =   6"_s,
                                 u"      Top             =   1780"_s,
-                                u"      MaxLength       =   22"_s,
+                                u"      MaxLength       =   24"_s,
                                 u"      Width           =   1700"_s,
                                 L("   End")};
     COMPARE_LIGNES(g.prend(), rangee);

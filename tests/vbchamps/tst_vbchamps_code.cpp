@@ -178,7 +178,8 @@ class TstVbChampsCode : public QObject {
     QTest::newRow("Char") << "Char" << "SqlTexte$(texte0.Text)";
     QTest::newRow("Num") << "Num " << "SqlNombre$(texte0.Text)";
     QTest::newRow("LONG") << "LONG" << "SqlNombre$(texte0.Text)";
-    QTest::newRow("Dbl") << "Dbl " << "SqlNombre$(texte0.Text)";
+    // A Double as every digit it needs finds it: its 15 may name another.
+    QTest::newRow("Dbl") << "Dbl " << "SqlDouble$(texte0.Text)";
     // Jet stores a Real as a Single: compared as a Double it finds nothing.
     QTest::newRow("Real") << "Real" << "SqlReel$(texte0.Text)";
     QTest::newRow("Date") << "Date" << "SqlDate$(texte0.Text)";

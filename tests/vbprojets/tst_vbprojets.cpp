@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <initializer_list>
 
 #include "constructionmcd.h"
 #include "environnement.h"
@@ -237,6 +238,31 @@ void listesLongues(ModeleConceptuel &m) {
   lien(m, classer, categ, u"0,N"_s);
 }
 
+// Doubles in keys: an ETALON keyed by a Double alone, a LOT by a CODE and a
+// Double POIDS; a PESEE refers to both and holds a Double MASSE of its own.
+// The first plain column of each, which its lookup label shows, is
+// NOM<letter>.
+void doubles(ModeleConceptuel &m) {
+  const int etalon = individu(m, u"ETALON"_s, 1000, 1000);
+  const int lot = individu(m, u"LOT"_s, 1000, 4000);
+  const int pesee = individu(m, u"PESEE"_s, 9000, 2500);
+  propriete(m, etalon, "VALEUR_E", "Dbl ", "", true);
+  propriete(m, etalon, "NOME", "Char", "20");
+  propriete(m, lot, "CODE", "Char", "4", true);
+  propriete(m, lot, "POIDS", "Dbl ", "", true);
+  propriete(m, lot, "NOML", "Char", "20");
+  propriete(m, pesee, "NUM_PESEE", "Long", "", true);
+  propriete(m, pesee, "NOMP", "Char", "20");
+  propriete(m, pesee, "MASSE", "Dbl ", "");
+  int haut = 1000;
+  for (const int cible : {etalon, lot}) {
+    const int r = relation(m, u"R%1"_s.arg(cible), 5000, haut);
+    lien(m, r, pesee, u"0,1"_s);
+    lien(m, r, cible, u"0,N"_s);
+    haut += 3000;
+  }
+}
+
 // A master and slave pair: the master's single-record screen (3-D when
 // `troisD`) calls a grid of the slave's table keyed by one of the master's
 // key columns, as the dialog offers it, or with no key column the slave's
@@ -267,6 +293,7 @@ const QList<ModeleEssai> &modeles() {
         {"DEUX", "CleMaitre", "D1"},
         {"SIX", "JOURS", ""}}},
       {"listes", listesLongues, {{"LONGUE", "LIEE", "PARTIE_CLE_NUM01"}, {"LARGE", "LONGUE", ""}}},
+      {"doubles", doubles, {{"LOT", "PESEE", "CODE", true}, {"ETALON", "PESEE", "VALEUR_E"}}},
   };
   return m;
 }
@@ -304,8 +331,10 @@ void retouches(QList<FicheMLD> &fiches) {
 }
 
 // Writes the logical model of `dessine` into `chemin` as the conceptual
-// model's generation writes it, as its user retouches it.
-bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin) {
+// model's generation writes it, as its user retouches it (and `autres`
+// further).
+bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin,
+                  const std::function<void(QList<FicheMLD> &)> &autres = {}) {
   ModeleConceptuel c;
   c.CreeFichiersTravail();
   dessine(c);
@@ -313,6 +342,7 @@ bool ecritLogique(void (*dessine)(ModeleConceptuel &), const QString &chemin) {
   mcd::GenerateurMLD g(source);
   QList<FicheMLD> fiches = g.genere();
   retouches(fiches);
+  if (autres) autres(fiches);
   QFile f(chemin);
   return !fiches.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(encodeFichesMLD(fiches)) > 0;
 }
@@ -575,9 +605,10 @@ class TstVbProjets : public QObject {
 
   // The generated programs run by the interpreter of the Visual Basic we
   // write, on the user stories that fit each model and transaction kind,
-  // in VB 3 and VB 4: the base built by the Access database dialog, the
-  // rows checked after each story.
-  void generatedProgramsRunUserStories_data() { rangsHistoires(u"histoires.py"_s); }
+  // in VB 3 and VB 4, on a French Windows as their users run them, and in
+  // VB 4 on an English one too: the base built by the Access database
+  // dialog, the rows checked after each story.
+  void generatedProgramsRunUserStories_data() { rangsHistoires(u"histoires.py"_s, {"fr", "en"}); }
   void generatedProgramsRunUserStories() { joueHistoires(u"histoires.py"_s, "a story failed: its line above"); }
 
   // Faults injected into the generated programs, each a small change to
@@ -592,7 +623,7 @@ class TstVbProjets : public QObject {
   // fixed sample of each operator's in VB 4: each fails a story, or stops
   // the program's load, or is listed as equivalent or awaited with why
   // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
-  void mutantsFailStories_data() { rangsHistoires(u"mutants.py"_s, {"432"}); }
+  void mutantsFailStories_data() { rangsHistoires(u"mutants.py"_s, {"fr"}, {"432"}); }
   void mutantsFailStories() {
     const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"3"_s);
     joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
@@ -601,18 +632,26 @@ class TstVbProjets : public QObject {
 
  private:
   // One row per model and transaction kind the script lists, in each
-  // version of `versions` (VB 3 and VB 4 by default).
-  void rangsHistoires(const QString &script, const QList<const char *> &versions = {"300", "432"}) {
+  // version of `versions` (VB 3 and VB 4 by default), the program run in
+  // the user's regional settings: French (the script's own default), and
+  // in VB 4 each other of `locales` (English: the locale changes nothing
+  // between VB 3 and VB 4 but a Boolean's text, so VB 4 alone keeps the
+  // run short).
+  void rangsHistoires(const QString &script, std::initializer_list<const char *> locales = {"fr"},
+                      std::initializer_list<const char *> versions = {"300", "432"}) {
     QTest::addColumn<QString>("modele");
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("locale");
     QString liste;
     QCOMPARE(lanceHistoires({u"--liste"_s}, liste, script), 0);
     for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
       const QStringList parties = ligne.split(u'\t');
       for (const char *version : versions)
-        QTest::addRow("%s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version)
-            << parties.value(0) << parties.value(1) << QString::fromLatin1(version);
+        for (const char *locale : locales)
+          if (qstrcmp(locale, "fr") == 0 || qstrcmp(version, "432") == 0)
+            QTest::addRow("%s %s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version, locale)
+                << parties.value(0) << parties.value(1) << QString::fromLatin1(version) << QString::fromLatin1(locale);
     }
   }
 
@@ -624,13 +663,15 @@ class TstVbProjets : public QObject {
     QFETCH(QString, modele);
     QFETCH(QString, genre);
     QFETCH(QString, version);
+    QFETCH(QString, locale);
     DossiersGeneration dossiers;
     QString base;
     genereHistoire(modele, genre, version, dossiers, base);
     if (QTest::currentTestFailed()) return;
     QString journal;
-    const int code =
-        lanceHistoires(QStringList{dossiers.sortie, base, version, modele, genre} + options, journal, script, secondes);
+    const QStringList arguments = QStringList{dossiers.sortie, base, version, modele, genre} + options;
+    const int code = lanceHistoires(locale == u"fr"_s ? arguments : QStringList{u"--locale"_s, locale} + arguments,
+                                    journal, script, secondes);
     qInfo().noquote() << journal.trimmed();
     QVERIFY2(code == 0, echec);
   }
@@ -667,6 +708,62 @@ class TstVbProjets : public QObject {
   }
 
  private Q_SLOTS:
+
+  // A column that carries another table's key, as a column of its own key
+  // (ESCALE's CODE_QUAI, the quay of its berth) or as a foreign key (LIEN's
+  // D2, of DEUX), given in the logical model another type than that key's:
+  // the generated program would read its input as the one and compare it
+  // as the other (a check box's Text, a text box's Value: VB stops with
+  // 438; a text against a number: Jet stops with 3464). The project is
+  // refused before anything is written, naming the column; a type read and
+  // quoted alike (a Long for an Int) is generated.
+  void aColumnCarryingAKeyOfAnotherTypeIsRefused_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("own key, Bool for a Char") << u"ESCALE"_s << u"CODE_QUAI"_s << u"Bool"_s
+                                              << u"- ESCALE.CODE_QUAI (Bool) : POSTE_A_QUAI.CODE_QUAI (Char)"_s;
+    QTest::newRow("own key, Int for a Char") << u"ESCALE"_s << u"CODE_QUAI"_s << u"Int "_s
+                                             << u"- ESCALE.CODE_QUAI (Int) : POSTE_A_QUAI.CODE_QUAI (Char)"_s;
+    QTest::newRow("foreign key, Char for a Date") << u"LIEN"_s << u"D2"_s << u"Char"_s
+                                                  << u"- LIEN.D2 (Char) : DEUX.D2 (Date)"_s;
+    QTest::newRow("foreign key, Long for an Int") << u"ESCALE"_s << u"NUM_POSTE"_s << u"Long"_s << QString();
+  }
+  void aColumnCarryingAKeyOfAnotherTypeIsRefused() {
+    QFETCH(QString, table);
+    QFETCH(QString, colonne);
+    QFETCH(QString, format);
+    QFETCH(QString, refus);
+    DossiersGeneration dossiers;
+    auto &[env, sortie, win] = dossiers;
+    Generation g(sortie, win, [](ModeleTraitement &) {});
+    ModeleTraitement &m = g.modele;
+    m.CheminModele = env.chemin(u"execution.mld"_s);
+    QVERIFY(ecritLogique(execution, m.CheminModele, [&](QList<FicheMLD> &fiches) {
+      for (FicheMLD &f : fiches)
+        if (f.type == 3 && Trim(f.nomRecord) == table && Trim(f.nomAttribut) == colonne) f.format = format;
+    }));
+    QVERIFY(m.LitMLD());
+    m.NomProjet = u"execution"_s;
+    m.NomBaseAccess = u"execution.mdb"_s;
+    m.TitreAppli = m.NomProjet;
+    m.menus.ajoute(LigneMenu{u"Gestion"_s, u"Gestion"_s}.texte());
+    ajouteTransactions(m, *modeleHistoire(u"execution"_s), Genre::Fiche);
+    env.plateforme().messages.clear();
+    if (refus.isEmpty()) {
+      QCOMPARE(g.lance(u"432"_s), IssueGeneration::Terminee);
+      const QStringList fautes = fautesProjetVB(sortie, clesDesTables(m), colonnesDesTables(m));
+      QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+      return;
+    }
+    QCOMPARE(g.lance(u"432"_s), IssueGeneration::Refusee);
+    const auto &messages = env.plateforme().messages;
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].texte.split(u'\n').contains(refus), qPrintable(messages[0].texte));
+    QCOMPARE(messages[0].style, int(vbExclamation));
+    QVERIFY(QDir(sortie).isEmpty() && QDir(win).isEmpty());
+  }
 
   // The interpreter keeps VB 4 and Jet's behaviour where it differs from
   // intuition: the cases of comportements.py, each against what VB gives.

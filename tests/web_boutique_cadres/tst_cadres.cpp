@@ -22,6 +22,7 @@
 #include "imagesboutique.h"
 #include "litteral.h"
 #include "nomspages.h"
+#include "pagesphp.h"
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "principal.h"
@@ -390,7 +391,7 @@ class TstCadresBoutique : public QObject {
     const QString sortie = env_.dossierNeuf(QStringLiteral("ordre"));
     const auto r = boutique(sortie, {utf8("--") + image}, chemin);
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    const QStringList attendu = {utf8("Boutiq.php3"),  utf8("btqmenu.htm"), utf8("boutiq.gif"),  utf8("zocase_connexion.php"),
+    const QStringList attendu = {utf8("Boutiq.php3"),  utf8("btqmenu.htm"), utf8("boutiq.gif"),  nomFichierConnexion(base),
                                  utf8("btqvide.php3"), selection,                                 utf8("nophoto.gif"),
                                  utf8("devise.gif"),   utf8("Btq_") + base + utf8(".php3"),      utf8("cmd_") + base + utf8(".php3"),
                                  utf8("select.gif"),   utf8("selectn.gif"), utf8("commande.gif"), utf8("commanden.gif"),

@@ -64,10 +64,10 @@ class TstPagesGestion : public QObject {
     QTest::addColumn<QString>("sens");
     QTest::addColumn<QStringList>("fichiers");  // printed by the driver, in order
     const QStringList tables = {utf8("tbl_client.php3"), utf8("tbl_commande.php3"), utf8("tbl_ligne.php3"), utf8("index.php3")};
-    const QStringList avec = QStringList{utf8("zocase_connexion.php"), utf8("gestion.php3"), utf8("ventes.php3"), utf8("tables.htm"),
+    const QStringList avec = QStringList{utf8("zocase_connexion_ventes.php"), utf8("gestion.php3"), utf8("ventes.php3"), utf8("tables.htm"),
                                          utf8("vide.php3")} + tables;
     const QStringList sans =
-        QStringList{utf8("zocase_connexion.php"), utf8("gestion.php3"), utf8("tables.htm"), utf8("vide.php3")} + tables;
+        QStringList{utf8("zocase_connexion_ventes.php"), utf8("gestion.php3"), utf8("tables.htm"), utf8("vide.php3")} + tables;
     QTest::newRow("users-vertical") << utf8("Oui") << utf8("vertical") << avec;
     QTest::newRow("users-horizontal") << QString() << QString() << avec;
     QTest::newRow("open-vertical") << utf8("non") << utf8("VERTICAL") << sans;
@@ -94,7 +94,7 @@ class TstPagesGestion : public QObject {
         return QString();
       return verdict + QStringLiteral(" (php8.2-cli: scripts/setup.sh)");
     };
-    const QString connexion = utf8("zocase_connexion.php");
+    const QString connexion = utf8("zocase_connexion_ventes.php");
     QStringList pages = fichiers;
     pages.removeAll(connexion);
     COMPARE_DOSSIER_GOLDEN(sortie, dossierDores(QString::fromLatin1(QTest::currentDataTag())), pages, syntaxe);

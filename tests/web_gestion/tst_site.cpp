@@ -10,9 +10,11 @@
 // sessions bound to their site (a user known to one of two sites), a
 // refused login ending its session, forged session cookies, passwords
 // longer than bcrypt reads (their digest opening nothing, old hashes made
-// again at login, simultaneous logins of one account all kept) or holding a
-// NUL, a wrong password checked alike for known and unknown names, a user
-// name longer than its column refused before any query, the session cookie kept to its
+// again at login, simultaneous logins of one account all kept, case twins
+// keeping their sessions) or holding a NUL, a wrong password checked alike
+// for known and unknown names whatever the row holds, a user name longer
+// than its column or not of its type refused before any query, users keyed
+// by a number or a date logging in, the session cookie kept to its
 // site's folder (a comma or a semicolon in its name included) and the pages
 // framed by their own site only, two servers on
 // one folder, the users table kept out of the query site, the users' table
@@ -91,7 +93,8 @@ constexpr PartieFonction kParties[] = {
     {"sessionHoldsTheStoredName", "comptes"},     {"valuesSortsAndPageNames", "saisies"},
     {"refusedValuesKeepWhatWasTyped", "saisies"}, {"sqlmapFindsNoInjection", "saisies"},
     {"wrongPasswordCostsTheSameForEveryName", "comptes"}, {"hugeUserNameRefusedBeforeAnyQuery", "comptes"},
-    {"simultaneousLoginsAfterARehashStayOpen", "comptes"},
+    {"simultaneousLoginsAfterARehashStayOpen", "comptes"}, {"usersKeyedByANumberOrADateLogIn", "comptes"},
+    {"caseTwinsKeepTheirSessionAfterARehash", "comptes"},
 };
 
 QByteArray partieDe(const char *fonction) {
@@ -157,17 +160,59 @@ class TstSiteGestion : public QObject {
     return php.waitForFinished(20000) ? QString::fromLatin1(php.readAllStandardOutput()) : QString();
   }
 
-  // Logs in through the access page of the server at `adresse` with the
-  // session of the cookie file `jarre` (its form's token asked first): the
-  // answer.
-  QString connexion(const QString &adresse, const QString &jarre, const QString &user, const QString &pwd) {
-    const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), QString(), adresse);
+  // Logs in through the access page `acces` (in its site's folder) of the
+  // server at `adresse` with the session of the cookie file `jarre` (its
+  // form's token asked first): the answer.
+  QString connexion(const QString &adresse, const QString &jarre, const QString &user, const QString &pwd,
+                    const QString &acces = QStringLiteral("ventes.php3")) {
+    const QString jeton = jetonConnexion(jarre, QStringLiteral("127.0.0.1"), acces.left(acces.lastIndexOf(u'/') + 1), adresse);
     QString corps;
     ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("-c"), jarre, QStringLiteral("--data-urlencode"),
                       QStringLiteral("user=") + user, QStringLiteral("--data-urlencode"), QStringLiteral("pwd=") + pwd,
-                      QStringLiteral("--data-urlencode"), QStringLiteral("zocase_jeton=") + jeton, adresse + QStringLiteral("ventes.php3")},
+                      QStringLiteral("--data-urlencode"), QStringLiteral("zocase_jeton=") + jeton, adresse + acces},
                      &corps);
     return corps;
+  }
+
+  // The server's counts of the bytes it received and of its connections;
+  // the query that reads them adds one connection.
+  QHash<QString, qint64> compteursBase() {
+    QHash<QString, qint64> r;
+    for (const QString &l : base_.lignes(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN ('Bytes_received', 'Connections')")))
+      r.insert(l.section(u'|', 0, 0), l.section(u'|', 1).toLongLong());
+    return r;
+  }
+
+  // A model whose one table is its own users table, keyed or not by its
+  // name column `colonneNom` (zocase_user), with a password column of 60:
+  // its database made by its script (written without the initial user,
+  // which only a Char column takes) holding `utilisateurs` (name as SQL,
+  // password hashed), open to the site's local account, and its
+  // management site written in the folder of its name. Empty when all is
+  // done, else what failed.
+  QString siteUtilisateurs(const QString &nom, const FicheMLD &colonneNom, const QList<QPair<QString, QString>> &utilisateurs) {
+    const QString modele = env_.chemin(nom + QStringLiteral(".mld"));
+    const QString users = QStringLiteral("zocase_users");
+    if (!EnvironnementTest::ecritOctets(
+            modele, encodeFichesMLD({zo::test::ficheRecord(users), colonneNom,
+                                     zo::test::ficheAttribut(users, QStringLiteral("zocase_pwd"), QStringLiteral("Char"), 60,
+                                                             QStringLiteral("* "))})))
+      return QStringLiteral("model not written");
+    if (!EcritCle(QStringLiteral("Web"), QStringLiteral("Utilisateurs"), QStringLiteral("Non"))) return QStringLiteral("settings");
+    const QString chargement = base_.chargeScriptModele(modele, env_.chemin(nom + QStringLiteral(".sql")));
+    if (!EcritCle(QStringLiteral("Web"), QStringLiteral("Utilisateurs"), QStringLiteral("Oui"))) return QStringLiteral("settings");
+    if (!chargement.isEmpty()) return chargement;
+    QStringList valeurs;
+    for (const auto &[utilisateur, pwd] : utilisateurs)
+      valeurs << QStringLiteral("(%1, '%2')").arg(utilisateur, web::hacheMotDePasse(pwd));
+    if (!valeurs.isEmpty()) valeurs = QStringList{QStringLiteral("INSERT INTO %1.zocase_users (zocase_user, zocase_pwd) VALUES ").arg(nom) + valeurs.join(u',') + u';'};
+    QString sortie;
+    if (base_.execute(valeurs.join(QString()) + QStringLiteral("GRANT ALL ON %1.* TO 'zolocal'@'localhost';").arg(nom), &sortie) != 0)
+      return sortie;
+    const QString dossier = QDir(site_).filePath(nom);
+    QDir().mkpath(dossier);
+    const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-site"), modele, dossier});
+    return r.code == 0 ? QString() : r.erreurs;
   }
 
   // The session cookie of the site in `jarre`: "NAME=ID" (each site names its own).
@@ -520,26 +565,43 @@ class TstSiteGestion : public QObject {
   }
 
   // A wrong password costs the same work for a known user name as for an
-  // unknown one: on a second server, PHP's password_verify is replaced by
-  // one that writes down the cost of each hash it is given, then checks it
-  // as PHP does (crypt); a login makes the same checks on hashes of the
-  // same cost whatever the name, for a password bcrypt reads whole, one
-  // longer than it reads, one beginning with the pre-hash mark, and one
-  // shaped as a digest.
+  // unknown one, whatever the name's row holds: on a second server, PHP's
+  // password_verify and password_hash are replaced by functions that write
+  // down each call (the algorithm and cost of the hash checked), then do as
+  // PHP does (crypt); a login makes the same calls whatever the name, for a
+  // password bcrypt reads whole, one longer than it reads, one beginning
+  // with the pre-hash mark, and one shaped as a digest, over rows holding a
+  // hash of cost 10 (the script's, and PHP's), a hash of cost 12 (what PHP
+  // 8.4 stores), a password in clear (as older tables kept them) and a hash
+  // cut by an older column. The cost-12 account still opens with its
+  // password; the one in clear opens nothing.
   void wrongPasswordCostsTheSameForEveryName() {
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
+                                      QStringLiteral("echo password_hash($argv[1], PASSWORD_BCRYPT, array('cost' => 12));"),
+                                      QStringLiteral("Douze!12")});
+    QVERIFY(php.waitForFinished(20000));
+    const QString hache12 = QString::fromLatin1(php.readAllStandardOutput());
+    QVERIFY(hache12.startsWith(QStringLiteral("$2y$12$")));
+    QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES ('cout12', '%1', NULL), ('clair', 'Clair!1', NULL),"
+                                         "('coupe', '%2', NULL);")
+                              .arg(hache12, web::hacheMotDePasse(QStringLiteral("Coupe!1")).left(10))) == 0);
     const QString journal = env_.chemin(QStringLiteral("verifications.txt"));
     const QString compteur = env_.chemin(QStringLiteral("compteur.php"));
     QVERIFY(EnvironnementTest::ecritOctets(
         compteur, QStringLiteral("<?php\nfunction password_verify($mot, $hache) {\n"
-                                 "  file_put_contents('%1', substr((string)$hache, 0, 7) . \"\\n\", FILE_APPEND | LOCK_EX);\n"
+                                 "  file_put_contents('%1', 'verify ' . substr((string)$hache, 0, 7) . \"\\n\", FILE_APPEND | LOCK_EX);\n"
                                  "  $calcule = crypt((string)$mot, (string)$hache);\n"
-                                 "  return strlen($calcule) > 13 && hash_equals((string)$hache, $calcule);\n}\n")
+                                 "  return strlen($calcule) > 13 && hash_equals((string)$hache, $calcule);\n}\n"
+                                 "function password_hash($mot, $algo, $options = array()) {\n"
+                                 "  file_put_contents('%1', \"hash\\n\", FILE_APPEND | LOCK_EX);\n"
+                                 "  return crypt((string)$mot, '$2y$10$' . substr(strtr(base64_encode(random_bytes(16)), '+', '.'), 0, 22));\n}\n")
                       .arg(journal)
                       .toUtf8()));
     ServeurPhp compte;
     const QString e = compte.demarre(site_, base_.socket(), 1,
-                                     {QStringLiteral("-d"), QStringLiteral("disable_functions=password_verify"), QStringLiteral("-d"),
-                                      QStringLiteral("auto_prepend_file=") + compteur});
+                                     {QStringLiteral("-d"), QStringLiteral("disable_functions=password_verify,password_hash"),
+                                      QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + compteur});
     QVERIFY2(e.isEmpty(), qPrintable(e));
     const QString empreinte = QString(43, QLatin1Char('A')) + QLatin1Char('=');
     const QStringList mots = {QStringLiteral("faux"), kPwd115.left(114) + QLatin1Char('d'), QStringLiteral("zocase-sha256:faux"),
@@ -547,7 +609,7 @@ class TstSiteGestion : public QObject {
     int n = 0;
     for (const QString &pwd : mots) {
       QStringList verifications;
-      for (const char *user : {kUser, "long115", "personne"}) {
+      for (const char *user : {kUser, "long115", "cout12", "clair", "coupe", "personne"}) {
         QFile::remove(journal);
         const QString corps = connexion(compte.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), utf8(user), pwd);
         QVERIFY2(corps.contains(utf8("Accés refusé !")), qPrintable(corps + compte.journal()));
@@ -555,12 +617,124 @@ class TstSiteGestion : public QObject {
                              QString::fromLatin1(EnvironnementTest::litOctets(journal)).split(u'\n', Qt::SkipEmptyParts).join(u' ');
       }
       const QString attendu = verifications[0].mid(verifications[0].indexOf(u':'));
-      QVERIFY2(attendu.contains(QStringLiteral("$2y$10$")) &&
+      QVERIFY2(attendu.contains(QStringLiteral("verify $2y$10$")) && attendu.contains(QStringLiteral("verify $2y$12$")) &&
                    std::all_of(verifications.cbegin(), verifications.cend(),
                                [&](const QString &v) { return v.mid(v.indexOf(u':')) == attendu; }),
                qPrintable(pwd.left(20) + QStringLiteral("...\n") + verifications.join(u'\n')));
     }
     compte.arrete();
+    const QList<std::tuple<const char *, const char *, bool>> cas = {
+        {"cout12", "Douze!12", true}, {"cout12", "Douze!13", false}, {"clair", "Clair!1", false}};
+    for (const auto &[user, pwd, ouvre] : cas) {
+      const QString corps = connexion(php_.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), utf8(user), utf8(pwd));
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre,
+               qPrintable(utf8(user) + QStringLiteral(": ") + corps));
+    }
+    // The other logins of these tests check one kind of hash again.
+    QVERIFY(base_.execute("DELETE FROM ventes.zocase_users WHERE zocase_user IN ('cout12', 'clair', 'coupe');") == 0);
+  }
+
+  // A users table may key its users by a Long, an Int or a Date (of size
+  // 0, as models give them): a name such a column can hold logs in,
+  // compared as the database compares the column's values ("007" is the
+  // user 7, a date typed jj/mm/aaaa as the site reads dates, a BIGINT
+  // beyond a double's precision exactly), and the session holds the name
+  // as stored (the next page opens). A name the column cannot hold is
+  // refused before any connection, though the database would take "7abc"
+  // or "abc" for 7 or 0, and "1990-01-02" for a date: the server counts no
+  // connection but the test's own.
+  void usersKeyedByANumberOrADateLogIn() {
+    using zo::test::ficheAttribut;
+    const QString users = QStringLiteral("zocase_users"), colonne = QStringLiteral("zocase_user"), cle = QStringLiteral("**");
+    const QList<std::tuple<const char *, FicheMLD, QList<QPair<QString, QString>>>> sites = {
+        {"ulong", ficheAttribut(users, colonne, QStringLiteral("Long"), 0, cle),
+         {{QStringLiteral("0"), QStringLiteral("Zero!0")},
+          {QStringLiteral("7"), QStringLiteral("Sept!7")},
+          {QStringLiteral("9007199254740992"), QStringLiteral("Pair!2")},
+          {QStringLiteral("9007199254740993"), QStringLiteral("Impair!3")},
+          {QStringLiteral("-9223372036854775808"), QStringLiteral("Min!8")}}},
+        {"uint", ficheAttribut(users, colonne, QStringLiteral("Int "), 0, cle),
+         {{QStringLiteral("2147483647"), QStringLiteral("Max!7")}, {QStringLiteral("-5"), QStringLiteral("Moins!5")}}},
+        {"udate", ficheAttribut(users, colonne, QStringLiteral("Date"), 0, cle),
+         {{QStringLiteral("'1990-01-02'"), QStringLiteral("Date!1")}}},
+    };
+    for (const auto &[nom, colonneNom, utilisateurs] : sites) {
+      const QString erreur = siteUtilisateurs(utf8(nom), colonneNom, utilisateurs);
+      QVERIFY2(erreur.isEmpty(), qPrintable(utf8(nom) + QStringLiteral(": ") + erreur));
+    }
+    // What a login gets: the frames, a refusal after the look-up, or a
+    // refusal before any connection.
+    enum Issue { Ouvre, Refuse, RefuseAvant };
+    struct Cas {
+      const char *site, *user, *pwd;
+      Issue issue;
+    };
+    const QList<Cas> cas = {
+        {"ulong", "7", "Sept!7", Ouvre},
+        {"ulong", "007", "Sept!7", Ouvre},
+        {"ulong", " +7 ", "Sept!7", Ouvre},
+        {"ulong", "7", "Zero!0", Refuse},
+        {"ulong", "9007199254740993", "Impair!3", Ouvre},
+        {"ulong", "9007199254740993", "Pair!2", Refuse},
+        {"ulong", "-9223372036854775808", "Min!8", Ouvre},
+        {"ulong", "7abc", "Sept!7", RefuseAvant},
+        {"ulong", "7.0", "Sept!7", RefuseAvant},
+        {"ulong", "abc", "Zero!0", RefuseAvant},
+        {"ulong", "", "Zero!0", RefuseAvant},
+        {"ulong", "9223372036854775808", "Min!8", RefuseAvant},
+        {"uint", "2147483647", "Max!7", Ouvre},
+        {"uint", "-0005", "Moins!5", Ouvre},
+        {"uint", "2147483648", "Max!7", RefuseAvant},
+        {"udate", "02/01/1990", "Date!1", Ouvre},
+        {"udate", "1990-01-02", "Date!1", RefuseAvant},
+        {"udate", "2/1/1990", "Date!1", RefuseAvant},
+        {"udate", "31/02/1990", "Date!1", RefuseAvant},
+    };
+    int n = 0;
+    for (const Cas &c : cas) {
+      const QString site = utf8(c.site), jarre = env_.chemin(QStringLiteral("cle-typee-%1").arg(++n));
+      const QString quoi = QStringLiteral("%1 [%2] %3").arg(site, utf8(c.user), utf8(c.pwd));
+      const QHash<QString, qint64> avant = compteursBase();
+      const QString corps = connexion(php_.adresse(), jarre, utf8(c.user), utf8(c.pwd), site + QLatin1Char('/') + site + QStringLiteral(".php3"));
+      const qint64 connexions = compteursBase().value(QStringLiteral("Connections")) - avant.value(QStringLiteral("Connections"));
+      const bool ouvre = c.issue == Ouvre;
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre,
+               qPrintable(quoi + QStringLiteral(": ") + corps + php_.journal()));
+      QVERIFY2(c.issue == RefuseAvant ? connexions == 1 : connexions > 1,
+               qPrintable(quoi + QStringLiteral(": %1 connexions").arg(connexions)));
+      if (!ouvre) continue;
+      QString page;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + site + QStringLiteral("/tbl_zocase_users.php3")}, &page));
+      QVERIFY2(page.contains(QStringLiteral("GESTION")) && !page.contains(utf8("Accés refusé !")), qPrintable(quoi + QStringLiteral(": ") + page));
+    }
+  }
+
+  // Two users whose names the table's collation finds equal, "ZO" and
+  // "zo", in a name column without a key: "zo", whose hash was made before
+  // the mark, logs in, his hash is made again, and his session holds at the
+  // next page; ZO's row is unchanged.
+  void caseTwinsKeepTheirSessionAfterARehash() {
+    const QString ancien = hacheAncien(kPwd115);
+    QVERIFY(ancien.startsWith(QStringLiteral("$2y$")));
+    const QString majuscules = web::hacheMotDePasse(QStringLiteral("Majuscules!1"));
+    const QString erreur =
+        siteUtilisateurs(QStringLiteral("jumeau"),
+                         zo::test::ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), QStringLiteral("Char"), 30), {});
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QString sortie;
+    QVERIFY2(base_.execute(QStringLiteral("INSERT INTO jumeau.zocase_users (zocase_user, zocase_pwd) VALUES ('ZO', '%1'), ('zo', '%2');").arg(majuscules, ancien),
+                           &sortie) == 0,
+             qPrintable(sortie));
+    const QString jarre = env_.chemin(QStringLiteral("jumeau"));
+    const QString corps = connexion(php_.adresse(), jarre, QStringLiteral("zo"), kPwd115, QStringLiteral("jumeau/jumeau.php3"));
+    QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")), qPrintable(corps + php_.journal()));
+    const QStringList lignesJumeau = base_.lignes(QStringLiteral("SELECT zocase_user, zocase_pwd FROM jumeau.zocase_users ORDER BY zocase_cpt"));
+    QVERIFY2(lignesJumeau.size() == 2 && lignesJumeau[0] == QStringLiteral("ZO|") + majuscules && lignesJumeau[1].startsWith(QStringLiteral("zo|$2y$")) &&
+                 lignesJumeau[1] != QStringLiteral("zo|") + ancien,
+             qPrintable(lignesJumeau.join(u'\n')));
+    QString page;
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("jumeau/tbl_zocase_users.php3")}, &page));
+    QVERIFY2(page.contains(QStringLiteral("GESTION")) && !page.contains(utf8("Accés refusé !")), qPrintable(page));
   }
 
   // A user name longer than the users' column is refused before any
@@ -583,13 +757,6 @@ class TstSiteGestion : public QObject {
         {textes, QByteArray(kIntrus) + QByteArray(25, 'x'), kPwdIntrus, false},
         {textes, QByteArray(kIntrus) + QByteArray(40, '+'), kPwdIntrus, true},
     };
-    // The server's counters; the query that reads them adds one connection.
-    const auto compteurs = [this] {
-      QHash<QString, qint64> r;
-      for (const QString &l : base_.lignes(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN ('Bytes_received', 'Connections')")))
-        r.insert(l.section(u'|', 0, 0), l.section(u'|', 1).toLongLong());
-      return r;
-    };
     int n = 0;
     for (const Cas &c : cas) {
       const QString jarre = env_.chemin(QStringLiteral("nom-enorme-%1").arg(++n));
@@ -597,14 +764,14 @@ class TstSiteGestion : public QObject {
       QVERIFY(!jeton.isEmpty());
       const QString envoi = env_.chemin(QStringLiteral("nom-enorme-%1.txt").arg(n));
       QVERIFY(EnvironnementTest::ecritOctets(envoi, "user=" + c.user + "&pwd=" + c.pwd + "&zocase_jeton=" + jeton.toLatin1()));
-      const QHash<QString, qint64> avant = compteurs();
+      const QHash<QString, qint64> avant = compteursBase();
       QElapsedTimer chrono;
       chrono.start();
       QString corps;
       QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + envoi, php_.adresse() + c.page},
                                &corps));
       QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed()) + QStringLiteral(" ms")));
-      const QHash<QString, qint64> apres = compteurs();
+      const QHash<QString, qint64> apres = compteursBase();
       const qint64 octets = apres.value(QStringLiteral("Bytes_received")) - avant.value(QStringLiteral("Bytes_received"));
       const qint64 connexions = apres.value(QStringLiteral("Connections")) - avant.value(QStringLiteral("Connections"));
       QVERIFY2(octets < 20000 && (c.ouvre || connexions == 1),

@@ -241,27 +241,42 @@ class TstMariaDbWeb : public QObject {
   }
 
   // An index named as its table's key (client_PK, MariaDB ignoring case)
-  // is refused, naming both, and nothing is written; renamed, the same
-  // model loads as a user loads it, every index made.
-  void anIndexNamedAsItsTablesKeyIsRefused() {
+  // is refused, naming both as the model does, and nothing is written; so
+  // is an index named as the server names its own (PRIMARY,
+  // GEN_CLUST_INDEX: ERROR 1280 even quoted, after the tables); renamed,
+  // the same model loads as a user loads it, every index made.
+  void indexNamesTheServerRefusesAreRefused_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("refus");  // empty: loads
+    QTest::newRow("its table's key") << utf8("CLIENT_PK")
+                                     << utf8("La table client aurait 2 index nommés client_PK (la clé de la table client et "
+                                             "l'index CLIENT_PK de la table client)");
+    QTest::newRow("Primary") << utf8("Primary")
+                             << utf8("L'index Primary de la table client ne peut pas s'écrire dans un script MySql : son nom "
+                                     "est réservé par le serveur.");
+    QTest::newRow("gen_clust_index") << utf8("gen_clust_index")
+                                     << utf8("L'index gen_clust_index de la table client ne peut pas s'écrire dans un script "
+                                             "MySql : son nom est réservé par le serveur.");
+    QTest::newRow("ix_nom") << utf8("ix_nom") << QString();
+  }
+  void indexNamesTheServerRefusesAreRefused() {
+    QFETCH(QString, index);
+    QFETCH(QString, refus);
     using zo::test::ficheAttribut;
-    const auto modele = [this](const QString &nom, const QString &index) {
-      const QString chemin = env_.chemin(nom + QStringLiteral(".mld"));
-      EnvironnementTest::ecritOctets(
-          chemin, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**")),
-                                                        ficheAttribut(utf8("client"), utf8("nom"), utf8("Char"), 30),
-                                                        zo::test::ficheIndex(utf8("client"), index, {utf8("nom")}, 0)})));
-      return chemin;
-    };
-    const QString refuse = env_.chemin(QStringLiteral("cles_double.sql"));
-    const QString erreurs = serveur_.chargeScriptModele(modele(QStringLiteral("cles_double"), utf8("CLIENT_PK")), refuse);
-    QVERIFY2(erreurs.contains(utf8("La table client aurait 2 index nommés client_PK (la clé de la table client et l'index "
-                                   "client_pk de la table client)")),
-             qPrintable(erreurs));
-    QVERIFY(!QFile::exists(refuse));
-    const QString charge = serveur_.chargeScriptModele(modele(QStringLiteral("cles_ix"), utf8("ix_nom")),
-                                                       env_.chemin(QStringLiteral("cles_ix.sql")));
-    QVERIFY2(charge.isEmpty(), qPrintable(charge));
+    const QString modele = env_.chemin(QStringLiteral("cles_ix.mld")), sql = env_.chemin(QStringLiteral("cles_ix.sql"));
+    QVERIFY(EnvironnementTest::ecritOctets(
+        modele, encodeFichesMLD(zo::test::avecTables({ficheAttribut(utf8("client"), utf8("num"), utf8("Long"), 0, utf8("**")),
+                                                      ficheAttribut(utf8("client"), utf8("nom"), utf8("Char"), 30),
+                                                      zo::test::ficheIndex(utf8("client"), index, {utf8("nom")}, 0)}))));
+    QFile::remove(sql);
+    QCOMPARE(serveur_.execute(QStringLiteral("DROP DATABASE IF EXISTS cles_ix;")), 0);
+    const QString erreurs = serveur_.chargeScriptModele(modele, sql);
+    if (!refus.isEmpty()) {
+      QVERIFY2(erreurs.contains(refus), qPrintable(erreurs));
+      QVERIFY(!QFile::exists(sql));
+      return;
+    }
+    QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs));
     QCOMPARE(serveur_.index(QStringLiteral("cles_ix")).filter(QRegularExpression(QStringLiteral("^client\\|"))),
              (QStringList{utf8("client|client_PK|0|1|num"), utf8("client|ix_nom|1|1|nom"), utf8("client|zocase_cpt|1|1|zocase_cpt")}));
   }

@@ -185,8 +185,8 @@ class TstScriptMySql : public QObject {
 
   // MariaDB keeps index names per table, whatever their case: a model's
   // index named as its table's key, or as the zocase_cpt key every table
-  // gets, is refused naming both, and nothing is written; the name of
-  // another table's key is free.
+  // gets, is refused naming both (the model's as the user wrote it), and
+  // nothing is written; the name of another table's key is free.
   void indexesUnderOneNameInATableAreRefused_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("index");
@@ -195,11 +195,11 @@ class TstScriptMySql : public QObject {
     const QString fin = utf8(") : une table ne donne un nom qu'à un index.");
     QTest::newRow("its table's key") << utf8("client") << utf8("CLIENT_PK")
                                      << utf8("La table client aurait 2 index nommés client_PK (la clé de la table client et "
-                                             "l'index client_pk de la table client") + fin
+                                             "l'index CLIENT_PK de la table client") + fin
                                      << QString();
     QTest::newRow("zocase_cpt") << utf8("commande") << utf8("Zocase_Cpt")
                                 << utf8("La table commande aurait 2 index nommés zocase_cpt (la clé zocase_cpt que Zo Case "
-                                        "ajoute à la table commande et l'index zocase_cpt de la table commande") + fin
+                                        "ajoute à la table commande et l'index Zocase_Cpt de la table commande") + fin
                                 << QString();
     QTest::newRow("another table's key") << utf8("commande") << utf8("CLIENT_PK") << QString()
                                          << utf8("CREATE        INDEX client_pk on commande(jour asc);");

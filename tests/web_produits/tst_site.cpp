@@ -429,7 +429,7 @@ class TstProduits : public QObject {
     };
     for (const auto &[parties, attendu] : cas) {
       QStringList arguments = {utf8("-r"), utf8("require $argv[1]; echo zocase_reference(array_map('hex2bin', array_slice($argv, 2)));"),
-                               QDir(site_).filePath(utf8("zocase_connexion.php"))};
+                               QDir(site_).filePath(utf8("zocase_connexion_papeterie.php"))};
       for (const QByteArray &partie : parties) arguments << QString::fromLatin1(partie.toHex());
       QProcess php;
       php.start(utf8("php"), arguments);

@@ -96,7 +96,7 @@ class TstPagesRequetes : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), modele_, sortie});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"),
+             (QStringList{utf8("zocase_connexion_ventes.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"),
                           utf8("Sel_client.php3"), utf8("Req_client.php3"), utf8("Sel_commande.php3"), utf8("Req_commande.php3"),
                           utf8("Sel_jour.php3"), utf8("Req_jour.php3"), utf8("Sel_lien.php3"), utf8("Req_lien.php3"), utf8("photo.gif"),
                           utf8("nophoto.gif"), utf8("index.php3")}));
@@ -161,7 +161,7 @@ class TstPagesRequetes : public QObject {
     const auto r = EnvironnementTest::lanceDriver({QStringLiteral("web-query"), vide, sortie});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{utf8("zocase_connexion.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"), utf8("photo.gif"),
+             (QStringList{utf8("zocase_connexion_vide.php"), utf8("Consult.php3"), utf8("menu.htm"), utf8("reqvide.php3"), utf8("photo.gif"),
                           utf8("nophoto.gif"), utf8("index.php3")}));
     QVERIFY(EnvironnementTest::litOctets(QDir(sortie).filePath(QStringLiteral("index.php3"))).contains("'Consult.php3'"));
   }

@@ -19,7 +19,7 @@ QStringList lignesEnTete(const TeteBoutique &tete) {
   if (!tete.php) return {};
   if (!tete.connexion) return {ligneEnTeteCharset()};
   return lignesModele(tete.requete ? gabaritCadres::connexionRequete : gabaritCadres::connexion,
-                      {{u"connexion", nomFichierConnexion()}});
+                      {{u"connexion", nomFichierConnexion(tete.nomBase)}});
 }
 
 }  // namespace

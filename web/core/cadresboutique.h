@@ -25,6 +25,8 @@ struct TeteBoutique {
   // request's values into $zo.
   bool connexion = false;
   bool requete = false;
+  QString nomBase;  // whose connection file it includes
+
 };
 void ecritTeteBoutique(QStringList &page, const TeteBoutique &tete);
 

@@ -11,7 +11,7 @@
 
 namespace zo::web {
 
-QString ligneEnTeteRequete() { return ligneEnTeteConnexion(); }
+QString ligneEnTeteRequete(const QString &nomBase) { return ligneEnTeteConnexion(nomBase); }
 
 QString ColonneRequete::caption() const { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
 

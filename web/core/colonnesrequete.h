@@ -9,9 +9,9 @@
 
 namespace zo::web {
 
-// The first line of the search and result pages: the connection include
-// and the code page.
-QString ligneEnTeteRequete();
+// The first line of the search and result pages: the connection include of
+// `nomBase` and the code page.
+QString ligneEnTeteRequete(const QString &nomBase);
 
 struct ColonneRequete {
   QChar classe;   // A identifier, B foreign key, C other marked, D plain

@@ -3,6 +3,7 @@
 #include "fragments.h"
 #include "imagesboutique.h"
 #include "litteral.h"
+#include "marquemodele.h"
 #include "pagesphp.h"
 
 namespace zo::web {
@@ -17,9 +18,9 @@ IssueAppel enLot(RunBoutique &r, int numero) {
   return issue(numero >= 0);
 }
 
-// A page written into the step's file.
+// A page written into the step's file, marked as the model's.
 IssueAppel ecritEtape(RunBoutique &r, const QString &fichier, const QStringList &lignes) {
-  return enLot(r, r.lot.ajoute(r.chemin(fichier), lignesAnsi(lignes)));
+  return enLot(r, r.lot.ajoute(r.chemin(fichier), lignesAnsi(avecMarque(fichier, r.nomBase, lignes))));
 }
 
 // A page step: the writer's lines written into the step's file.
@@ -57,7 +58,7 @@ IssueAppel connexion(RunBoutique &r, const QString &fichier) {
 
 // The start page, written only when no file of that name exists.
 IssueAppel compteur(RunBoutique &r, const QString &fichier) {
-  const int numero = ajouteCompteur(r.lot, r.dossier, fichier, QStringLiteral("zocase_btq"), r.p());
+  const int numero = ajouteCompteur(r.lot, r.dossier, fichier, QStringLiteral("zocase_btq"), r.nomBase, r.p());
   return numero == kComptePresent ? IssueAppel::Garde : enLot(r, numero);
 }
 
@@ -83,7 +84,7 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
       {utf8("boutiq.gif"), C::Paquet, {tete(GenereGifPaquet1), queue(GenereGifPaquet2)}},
       // The include holding the database accounts, required by every page
       // of the shop that connects.
-      {nomFichierConnexion(), C::Toujours, {connexion}},
+      {utf8("«connexion»"), C::Toujours, {connexion}},
       {utf8("btqvide.php3"), C::Toujours, {compteur}},
       {utf8("«selection»"), C::Toujours, {page(GenereSelectionProduits)}},
       {utf8("nophoto.gif"), C::Toujours, {image("nophoto")}},
@@ -104,7 +105,9 @@ const std::vector<EtapeBoutique> &etapesBoutique() {
 
 QString nomFichierEtape(const EtapeBoutique &etape, const RunBoutique &run) {
   QString nom = etape.fichier;
-  return nom.replace(utf8("«selection»"), run.pageSelection).replace(utf8("«nombase»"), run.nomBase);
+  return nom.replace(utf8("«connexion»"), nomFichierConnexion(run.nomBase))
+      .replace(utf8("«selection»"), run.pageSelection)
+      .replace(utf8("«nombase»"), run.nomBase);
 }
 
 bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options) {

@@ -34,7 +34,8 @@ using AppelEtape = std::function<IssueAppel(RunBoutique &, const QString &fichie
 
 struct EtapeBoutique {
   // "Btq_«nombase».php3": «nombase» stands for NomBase, «selection» for
-  // the product search page's name.
+  // the product search page's name, «connexion» for the model's connection
+  // file.
   QString fichier;
   ConditionEtape condition;
   std::vector<AppelEtape> appels;  // the busy picture turns between two calls
@@ -46,8 +47,8 @@ const std::vector<EtapeBoutique> &etapesBoutique();
 QString nomFichierEtape(const EtapeBoutique &etape, const RunBoutique &run);
 bool conditionRemplie(ConditionEtape condition, const OptionsBoutique &options);
 
-// The page writers: each returns the page's lines (CR LF and Windows-1252
-// are the step's business). Each may read the run and leave its hand-overs
+// The page writers: each returns the page's lines (the model's mark, CR LF
+// and Windows-1252 are the step's business). Each may read the run and leave its hand-overs
 // in it (see RunBoutique).
 QStringList GenereBoutiqueCadres(RunBoutique &run, bool vertical);  // Boutiq.php3
 QStringList GenereMenuBoutique(RunBoutique &run, bool vertical);    // btqmenu.htm

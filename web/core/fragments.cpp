@@ -7,6 +7,7 @@
 
 #include "fichiers.h"
 #include "litteral.h"
+#include "marquemodele.h"
 #include "modeletexte.h"
 #include "pagesphp.h"
 #include "profil.h"
@@ -100,7 +101,8 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
                                                    {u"texte", utf8(site.texte)}});
     if (&site != &kSites[2]) sites << QString();
   }
-  return lignesModele(gabaritFragments::index,
+  const QString index = QStringLiteral("index.php3");
+  return avecMarque(index, nomBase, lignesModele(gabaritFragments::index,
                       ValeursModele{{u"enTete", ligneEnTeteCharset()},
                                     {u"banniere", banniere()},
                                     {u"auteur", echappeHtml(auteurPages())},
@@ -111,7 +113,7 @@ QStringList lignesIndex(const QString &dossier, const QString &nomBase, const Pr
                                     {u"base", echappeHtml(majuscules(nomBase))}}
                           .lignes(u"noCache", noCache)
                           .lignes(u"style", style)
-                          .lignes(u"sites", sites));
+                          .lignes(u"sites", sites)));
 }
 
 bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur) {

@@ -28,7 +28,8 @@ void EcritSelectOperateur(QStringList &page, const QString &colonne);
 // reason in `erreur`) when it cannot be written.
 bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
 
-// The lines of "index.php3" for the output folder: one link per site whose
+// The lines of "index.php3" for the output folder, marked as a page of the
+// model whose base is `nomBase`: one link per site whose
 // entry page the folder holds (found without regard to case, linked under
 // its own name). A site missing from the folder is listed all the same
 // when `aVenir`, the files a run is about to put there, names it.

@@ -7,6 +7,7 @@
 #include "fichemld.h"
 #include "fichiers.h"
 #include "litteral.h"
+#include "marquemodele.h"
 #include "modeleweb.h"
 #include "motdepasse.h"
 #include "nomspages.h"
@@ -135,6 +136,18 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   // The product table found by its folded name, ready for the writers.
   run.positionProduit = positionLibelsProduit(run.listes, o.tableProduit());
   run.entreeProduit = entreeTablesProduit(run.listes, o.tableProduit());
+  // Before anything is written: the files of the steps the run takes that
+  // another model's site wrote are replaced only when the user says so.
+  QStringList noms;
+  for (const EtapeBoutique &etape : etapesBoutique())
+    if (conditionRemplie(etape.condition, o)) noms << nomFichierEtape(etape, run);
+  QString question;
+  if (!accepteRemplacements(run.dossier, run.nomBase, noms, &question)) {
+    r.refuse = true;
+    r.message = question;
+    termine(g);
+    return r;
+  }
   // Every file goes through the run's batch; each step's file is told
   // written or not once the batch is in place.
   run.fichier2.versLot(&run.lot);

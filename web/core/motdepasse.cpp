@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "fichemld.h"
 #include "lignesweb.h"
 #include "texte.h"
 
@@ -45,12 +46,13 @@ bool colonneUtilisateur(const QString &table, const QString &colonne) {
   return Trim(table) == QLatin1String("zocase_users") && Trim(colonne) == QLatin1String("zocase_user");
 }
 
-int longueurNomUtilisateur(const ListeTriee &Liste) {
+ColonneNomUtilisateur colonneNomUtilisateur(const ListeTriee &Liste) {
   for (const QString &ligne : Liste.lignes()) {
     const LigneColonneWeb l = LigneColonneWeb::depuisTexte(ligne);
-    if (colonneUtilisateur(l.table, l.colonne)) return std::max(0, Trim(l.taille).toInt());
+    if (colonneUtilisateur(l.table, l.colonne))
+      return {formatCanonique(l.format), std::max(0, QString(l.taille).remove(QLatin1Char(' ')).toInt())};
   }
-  return kLongueurNomUtilisateur;
+  return {QStringLiteral("Char"), kLongueurNomUtilisateur};
 }
 
 }  // namespace zo::web

@@ -35,9 +35,17 @@ bool colonneMotDePasse(const QString &table, const QString &colonne);
 // name may not begin with a blank nor end with a no-break space.
 bool colonneUtilisateur(const QString &table, const QString &colonne);
 
-// How many characters the users' name column holds, read from the lists of
-// the model (Liste): the model's own zocase_users.zocase_user, else the
-// column of the table the script adds. The login refuses a longer name.
-int longueurNomUtilisateur(const ListeTriee &Liste);
+// The users' name column as the login checks a typed name against it: its
+// format (canonical: "Char", "Long", "Int ", "Date"...) and its length.
+struct ColonneNomUtilisateur {
+  QString format;
+  int longueur = 0;
+};
+
+// The users' name column, read from the lists of the model (Liste): the
+// model's own zocase_users.zocase_user, else the column of the table the
+// script adds (Char, 255). The login refuses, before any query, a name
+// longer than a Char column, or one a column of another type cannot hold.
+ColonneNomUtilisateur colonneNomUtilisateur(const ListeTriee &Liste);
 
 }  // namespace zo::web

@@ -30,7 +30,7 @@ int nombreItems(const QString &texte) {
 
 class PageRequete {
  public:
-  PageRequete(const ContexteSite &c, bool courte) : p_(c.p), courte_(courte) {
+  PageRequete(const ContexteSite &c, bool courte) : p_(c.p), nomBase_(c.nomBase), courte_(courte) {
     const LigneIdentifiant entree = LigneIdentifiant::depuisTexte(c.listes->tables.at(c.IndexTable));
     table_ = Trim(entree.table);
     page_ = nomPageRequete(c, c.IndexTable);
@@ -72,7 +72,7 @@ class PageRequete {
     EcritStyle(style, p_);
     l_ << lignesModele(
         gabaritRequete::entete,
-        ValeursModele{{u"enTete", ligneEnTeteRequete()},
+        ValeursModele{{u"enTete", ligneEnTeteRequete(nomBase_)},
                       {u"banniere", banniere()},
                       {u"couleurs", couleursCorps(p_.CouleurFond, p_.CouleurTextes)}}
             .lignes(u"meta", meta)
@@ -224,6 +224,7 @@ class PageRequete {
   }
 
   const PreferencesWeb &p_;
+  QString nomBase_;  // whose connection file the page includes
   bool courte_;
   QString table_, page_, cle_, titre_, photo_, cote_;
   bool fenetre_ = false, pagePhoto_ = false;

@@ -58,7 +58,7 @@ class PageCommande {
   }
 
   QStringList ecrit() {
-    enteteBoutique(l_, true, true);
+    enteteBoutique(l_, run_.nomBase, true, true);
     EcritStyleBoutique(l_, p_);
     QStringList controles, poses, lus;
     for (const ChampCommande &c : kChamps) {

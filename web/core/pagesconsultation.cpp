@@ -19,12 +19,12 @@ QString titreTable(const IndexListes &index, const QString &table) {
   return majuscules(Left(table, 1)) + minuscules(Mid(table, 2));
 }
 
-QStringList GenereConsultationCadres(const ContexteSite &, bool vertical) {
+QStringList GenereConsultationCadres(const ContexteSite &c, bool vertical) {
   QStringList meta;
   if (!vertical) ecritNoCache(meta);
   ecritNoms(meta);
   return lignesModele(gabaritConsultation::cadres,
-                      ValeursModele{{u"enTete", lignePhpEnTete(false)},
+                      ValeursModele{{u"enTete", lignePhpEnTete(false, c.nomBase)},
                                     {u"banniere", banniere()},
                                     {u"cadres", ligneModele(vertical ? gabaritConsultation::cadresVertical
                                                                      : gabaritConsultation::cadresHorizontal)}}

@@ -63,7 +63,7 @@ QStringList GenereSelectionTable(const ContexteSite &c) {
   for (const ColonneRequete &col : colonnesTable(c.index(), table)) champs << champ(col);
   return lignesModele(
       gabaritSelection::page,
-      ValeursModele{{u"enTete", ligneEnTeteRequete()},
+      ValeursModele{{u"enTete", ligneEnTeteRequete(c.nomBase)},
                     {u"banniere", banniere()},
                     {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
                     {u"policeTitres", p.PoliceTitres},

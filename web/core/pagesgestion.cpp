@@ -55,7 +55,7 @@ QStringList GenereIdentification(const ContexteSite &c) {
   // As long as the users table's columns hold. The form carries the
   // session's token, as every form that changes the session does.
   return lignesModele(gabaritGestion::identification,
-                      ValeursModele{{u"enTete", lignePhpEnTete(true)},
+                      ValeursModele{{u"enTete", lignePhpEnTete(true, c.nomBase)},
                                     {u"banniere", banniere()},
                                     {u"couleurs", couleursCorps(p.CouleurFond, p.CouleurTextes)},
                                     {u"fondTitre", attributCouleur("BGCOLOR", p.Couleur)},
@@ -76,28 +76,30 @@ QStringList GenereIdentification(const ContexteSite &c) {
 // failed look-up grants nothing and revokes nothing: opened without a user
 // name (a bookmark, a reload), the page shows the frames to a visitor
 // already logged in. A login gets a new session id and a new form token.
-// A user name longer than the users table's column is refused before any
-// query: the page knows that column's length.
+// A user name that the users table's name column cannot hold (longer than
+// a Char column, or not of the column's type) is refused before any query:
+// the page knows that column's format and length.
 QStringList GenereAcces(const ContexteSite &c, bool vertical) {
   QStringList noCache, cadres;
   ecritNoCache(noCache);
   for (const QString &x : lignesCadres(vertical, "No")) cadres << lignesModele(gabaritGestion::echo, {{u"html", x}});
+  const ColonneNomUtilisateur nom = colonneNomUtilisateur(c.listes ? c.listes->Liste : ListeTriee());
   return lignesModele(gabaritGestion::acces,
-                      ValeursModele{{u"connexion", nomFichierConnexion()},
+                      ValeursModele{{u"connexion", nomFichierConnexion(c.nomBase)},
                                     {u"banniere", banniere()},
-                                    {u"longueurUtilisateur", QString::number(longueurNomUtilisateur(
-                                                                 c.listes ? c.listes->Liste : ListeTriee()))}}
+                                    {u"formatUtilisateur", litteralPhp(nom.format)},
+                                    {u"longueurUtilisateur", QString::number(nom.longueur)}}
                           .lignes(u"noCache", noCache)
                           .lignes(u"ip", lignesModele(vertical ? gabaritGestion::ipMontree : gabaritGestion::ipCachee))
                           .lignes(u"cadres", cadres));
 }
 
-QStringList GenereGestionCadres(const ContexteSite &, bool vertical) {
+QStringList GenereGestionCadres(const ContexteSite &c, bool vertical) {
   QStringList meta;
   ecritNoCache(meta);
   ecritNoms(meta);
   return lignesModele(gabaritGestion::gestionCadres,
-                      ValeursModele{{u"enTete", lignePhpEnTete(false)}, {u"banniere", banniere()}}
+                      ValeursModele{{u"enTete", lignePhpEnTete(false, c.nomBase)}, {u"banniere", banniere()}}
                           .lignes(u"meta", meta)
                           .lignes(u"cadres", lignesCadres(vertical, "Yes")));
 }

@@ -13,6 +13,7 @@
 #include "fichiers.h"
 #include "fragments.h"
 #include "litteral.h"
+#include "marquemodele.h"
 #include "modeletexte.h"
 #include "profil.h"
 #include "texte.h"
@@ -50,7 +51,9 @@ QStringList depuis(std::initializer_list<const char *> lignes) {
   return l;
 }
 
-QString nomFichierConnexion() { return QStringLiteral("zocase_connexion.php"); }
+QString nomFichierConnexion(const QString &nomBase) {
+  return QStringLiteral("zocase_connexion_") + codeNomChamp(nomBase) + QStringLiteral(".php");
+}
 
 QString banniere() { return lignesFixes(gabaritPages::banniere).value(0); }
 
@@ -62,13 +65,13 @@ void ecritNoms(QStringList &page) {
 
 QString metaCharset() { return lignesFixes(gabaritPages::metaCharset).value(0); }
 
-QString lignePhpEnTete(bool session) {
+QString lignePhpEnTete(bool session, const QString &nomBase) {
   if (!session) return ligneEnTeteCharset();
-  return ligneModele(gabaritPages::enTeteSession, {{u"connexion", nomFichierConnexion()}});
+  return ligneModele(gabaritPages::enTeteSession, {{u"connexion", nomFichierConnexion(nomBase)}});
 }
 
-QString ligneEnTeteConnexion() {
-  return ligneModele(gabaritPages::enTeteConnexion, {{u"connexion", nomFichierConnexion()}});
+QString ligneEnTeteConnexion(const QString &nomBase) {
+  return ligneModele(gabaritPages::enTeteConnexion, {{u"connexion", nomFichierConnexion(nomBase)}});
 }
 
 bool utilisateursActifs(const PreferencesWeb &p) { return actifSaufNon(p.Utilisateurs); }
@@ -250,13 +253,13 @@ QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p) {
   return fin < 0 ? l + controles : l.mid(0, fin) + controles + l.mid(fin);
 }
 
-QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
+QStringList lignesCompteur(const QString &colonne, const QString &nomBase, const PreferencesWeb &p) {
   namespace m = modeles::compteur;
   QStringList meta;
   ecritNoCache(meta);
   ecritNoms(meta);
   const QStringList compteur = !p.Compteurs ? QStringList()
-                                            : lignesModele(m::compteur, {{u"connexion", nomFichierConnexion()},
+                                            : lignesModele(m::compteur, {{u"connexion", nomFichierConnexion(nomBase)},
                                                                          {u"colonne", dq(colonne)},
                                                                          {u"identifiant", identifiant(colonne)}});
   return lignesModele(m::page, ValeursModele{{u"enTete", ligneEnTeteCharset()},
@@ -266,15 +269,18 @@ QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p) {
                                    .lignes(u"compteur", compteur));
 }
 
-bool comptePresent(const QString &dossier, const QString &fichier) {
-  QFile existant(trouveFichier(QDir(dossier).filePath(fichier)));
-  return QFileInfo(existant).isFile() && existant.open(QIODevice::ReadOnly);
+bool comptePresent(const QString &dossier, const QString &fichier, const QString &nomBase) {
+  const QString chemin = trouveFichier(QDir(dossier).filePath(fichier));
+  QFile existant(chemin);
+  if (!QFileInfo(existant).isFile() || !existant.open(QIODevice::ReadOnly)) return false;
+  const std::optional<QString> base = baseMarquee(chemin);
+  return !base || *base == nomBase;
 }
 
 int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
-                   const PreferencesWeb &p) {
-  if (comptePresent(dossier, fichier)) return kComptePresent;
-  const QByteArray octets = lignesAnsi(lignesCompteur(colonne, p));
+                   const QString &nomBase, const PreferencesWeb &p) {
+  if (comptePresent(dossier, fichier, nomBase)) return kComptePresent;
+  const QByteArray octets = lignesAnsi(avecMarque(fichier, nomBase, lignesCompteur(colonne, nomBase, p)));
   const QString chemin = QDir(dossier).filePath(fichier);
   int numero = -1;
   for (int essai = 0; essai < 2 && numero < 0; ++essai) numero = lot.ajoute(chemin, octets);

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces shared by the generated PHP sites: the head lines of a page, the
-// connection include "zocase_connexion.php" (the one file that holds the
+// connection include of the model's base (the one file that holds the
 // database accounts, with the request, escaping and statement helpers the
 // pages call), the quoting of generator-time texts placed in PHP code, and
 // the start page with its optional visit counter.
@@ -21,8 +21,12 @@ QStringList depuis(std::initializer_list<const char *> lignes);
 // The one line of a template (web/modeles), its placeholders filled.
 QString ligneModele(QStringView modele, const ValeursModele &valeurs = {});
 
-// The name of the include every connecting page requires.
-QString nomFichierConnexion();  // "zocase_connexion.php"
+// The name of the include every connecting page of the model whose base is
+// `nomBase` requires: "zocase_connexion_" and the base coded by
+// codeNomChamp, plain ASCII, so that it is one name on disk and in the
+// pages whatever their code page, and the sites of two models sharing a
+// folder each connect to their own base ("zocase_connexion_ventes.php").
+QString nomFichierConnexion(const QString &nomBase);
 
 // "<!-- Page générée par Zo Case Web -->", the first HTML line of a page.
 QString banniere();
@@ -49,12 +53,13 @@ void ecritNoms(QStringList &page);
 // The code page line of a static .htm page, written after "<HEAD>".
 QString metaCharset();
 
-// The PHP line before the banner of a page: with `session`, the session is
-// opened; then the charset header.
-QString lignePhpEnTete(bool session);
+// The PHP line before the banner of a page: with `session`, the connection
+// file of `nomBase` is required and the session opened; then the charset
+// header.
+QString lignePhpEnTete(bool session, const QString &nomBase);
 // The PHP line before the banner of a page that opens the database: the
-// connection file, then the charset header.
-QString ligneEnTeteConnexion();
+// connection file of `nomBase`, then the charset header.
+QString ligneEnTeteConnexion(const QString &nomBase);
 
 // Users on unless `Utilisateurs`, upper-cased, reads "NON".
 bool utilisateursActifs(const PreferencesWeb &p);
@@ -160,20 +165,23 @@ QString finChoixCle();
 // changes data carries (zocase_jeton() and zocase_envoi() of the include).
 QString champJetonHtml();
 
-// The lines of "zocase_connexion.php" for the database `nomBase`.
+// The lines of the connection file (nomFichierConnexion) of `nomBase`.
 QStringList lignesConnexion(const QString &nomBase, const PreferencesWeb &p);
 
-// The start page `fichier` (counter column `colonne`); an empty list
-// without counter is still a page.
-QStringList lignesCompteur(const QString &colonne, const PreferencesWeb &p);
+// The start page `fichier` (counter column `colonne`) of the model whose
+// base is `nomBase`; an empty list without counter is still a page.
+QStringList lignesCompteur(const QString &colonne, const QString &nomBase, const PreferencesWeb &p);
 // Whether `dossier` has a start page `fichier` that can be opened (found
-// without regard to case): such a page is kept.
-bool comptePresent(const QString &dossier, const QString &fichier);
-// The start page of a run that writes through `lot`: added to it (tried
-// twice) unless the folder has one. Returns the page's number in the batch,
-// kComptePresent when kept, or -1 when it could not be written.
+// without regard to case) and that no other model's site wrote: such a page
+// is kept. Another model's start page is replaced, once the run's question
+// about that model's pages has been answered Oui (accepteRemplacements).
+bool comptePresent(const QString &dossier, const QString &fichier, const QString &nomBase);
+// The start page of a run of the model `nomBase` that writes through `lot`:
+// added to it, marked (tried twice), unless the folder has one to keep.
+// Returns the page's number in the batch, kComptePresent when kept, or -1
+// when it could not be written.
 constexpr int kComptePresent = -2;
 int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
-                   const PreferencesWeb &p);
+                   const QString &nomBase, const PreferencesWeb &p);
 
 }  // namespace zo::web

@@ -96,8 +96,9 @@ QString echoLigne(const QString &texte) { return QStringLiteral("  echo \"") + t
 
 QString libelle(const QString &nom) { return majuscules(Left(nom, 1)) + minuscules(Mid(nom, 2)); }
 
-void enteteBoutique(QStringList &l, bool requete, bool quotesSimples) {
+void enteteBoutique(QStringList &l, const QString &nomBase, bool requete, bool quotesSimples) {
   TeteBoutique tete;
+  tete.nomBase = nomBase;
   tete.revisite = true;
   tete.quotesSimples = quotesSimples;
   tete.connexion = true;
@@ -152,7 +153,7 @@ QStringList GenereSelectionProduits(RunBoutique &run) {
   const Produit produit = litProduit(run);
   const bool gras = titresGras(p);
   QStringList tete, style, criteres;
-  enteteBoutique(tete, false, false);
+  enteteBoutique(tete, run.nomBase, false, false);
   EcritStyle(style, p);
   for (const ColonneProduit &c : produit.colonnes) criteres << critere(c);
   const QStringList titre =

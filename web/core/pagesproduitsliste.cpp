@@ -49,7 +49,7 @@ class PageListe {
   }
 
   QStringList ecrit() {
-    enteteBoutique(l_, true, false);
+    enteteBoutique(l_, run_.nomBase, true, false);
     EcritStyle(l_, p_);
     l_ << lignesModele(gabaritListe::finTete);
     EcritScriptImages(l_);

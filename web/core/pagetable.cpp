@@ -135,7 +135,7 @@ class PageTable {
         utilisateursActifs(p_)
             ? lignesModele(gabaritTable::utilisateur, {{u"espaceFinal", QStringLiteral(" ")}}).first()
             : QString();
-    l_ << lignesModele(gabaritTable::entete, ValeursModele{{u"connexion", nomFichierConnexion()},
+    l_ << lignesModele(gabaritTable::entete, ValeursModele{{u"connexion", nomFichierConnexion(c_.nomBase)},
                                                            {u"utilisateur", utilisateur},
                                                            {u"banniere", banniere()},
                                                            {u"couleurs", attributCouleur("BGCOLOR", p_.CouleurFond) +

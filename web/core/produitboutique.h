@@ -70,8 +70,8 @@ QString echoLigne(const QString &texte);
 QString libelle(const QString &nom);
 
 // The head of a page, to its last META: its first line includes the
-// connection and sends the charset (with `requete`, the request's values
-// are read into $zo).
-void enteteBoutique(QStringList &l, bool requete, bool quotesSimples);
+// connection of `nomBase` and sends the charset (with `requete`, the
+// request's values are read into $zo).
+void enteteBoutique(QStringList &l, const QString &nomBase, bool requete, bool quotesSimples);
 
 }  // namespace zo::web::boutique

@@ -92,23 +92,34 @@ struct IndexScript {
   QList<InstructionIndex> cles, additionnels;
 };
 
+// The line of one index record in cles: folded whole.
+QString ligneIndexWeb(const FicheMLD &f) {
+  QString ligne = aLargeur(f.nomRecord, 16) + aLargeur(f.nomIndex, 16);
+  for (const QString &c : f.colonnes) ligne += aLargeur(c, 16);
+  return NormaliseNom(ligne + QString::number(f.unique));
+}
+
 IndexScript indexScript(const QList<FicheMLD> &fiches, ListesMySql &listes) {
   IndexScript s;
+  // A refusal names the indexes as the model does.
+  const NomsDuModele noms(fiches, [](const QString &nom) { return NormaliseNom(Trim(nom)); });
   // A key of several columns makes one unique index over all of them.
   const auto etrangere = [](const ColonneSchema &c) { return c.estCle(); };
   for (const IndexCle &x : indexDesCles(listes.colonnes.Liste, etrangere)) {
     const QString nom = nomIndexCle(x);
-    s.cles.append({{x.table, nom, nomsEcrits(x.colonnes), descriptionIndexCle(x)}, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
+    s.cles.append({{x.table, nom, nomsEcrits(x.colonnes), noms.descriptionCle(x)}, (x.classe == QLatin1Char('A') ? QStringLiteral("CREATE UNIQUE INDEX ")
                                                           : QStringLiteral("CREATE        INDEX ")) +
                                 identifiantMySql(nom) + QStringLiteral(" ON ") + identifiantMySql(x.table) +
                                 QLatin1Char('(') + colonnesAsc(x.colonnes) + QStringLiteral(");")});
   }
   LitIndexMLD(fiches, listes.cles);
-  for (const QString &ligne : listes.cles.lignes()) {
-    const IndexSchema x = IndexSchema::depuisTexte(ligne);
+  const QStringList lignes = listes.cles.lignes();
+  const QStringList quoi = descriptionsIndexModele(fiches, lignes, ligneIndexWeb);
+  for (qsizetype k = 0; k < lignes.size(); ++k) {
+    const IndexSchema x = IndexSchema::depuisTexte(lignes[k]);
     const QString colonnes = colonnesAsc(x.colonnes);
     if (colonnes.isEmpty()) continue;
-    s.additionnels.append({{Trim(x.table), Trim(x.nom), nomsEcrits(x.colonnes), descriptionIndexModele(x.nom, x.table)}, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
+    s.additionnels.append({{Trim(x.table), Trim(x.nom), nomsEcrits(x.colonnes), quoi[k]}, (x.unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE        INDEX ")) +
                                         identifiantMySql(x.nom) + QStringLiteral(" on ") + identifiantMySql(x.table) +
                                         QLatin1Char('(') + colonnes + QStringLiteral(");")});
   }
@@ -285,10 +296,7 @@ void LitIndexMLD(const QList<FicheMLD> &fiches, ListeTriee &cles) {
   cles.vide();
   for (const FicheMLD &f : fiches) {
     if (f.type < FicheRecord || f.type > FicheIndex) break;
-    if (f.type != FicheIndex) continue;
-    QString ligne = aLargeur(f.nomRecord, 16) + aLargeur(f.nomIndex, 16);
-    for (const QString &c : f.colonnes) ligne += aLargeur(c, 16);
-    cles.ajoute(NormaliseNom(ligne + QString::number(f.unique)));
+    if (f.type == FicheIndex) cles.ajoute(ligneIndexWeb(f));
   }
 }
 

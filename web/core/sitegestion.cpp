@@ -8,6 +8,7 @@
 #include "fragments.h"
 #include "imagesboutique.h"
 #include "litteral.h"
+#include "marquemodele.h"
 #include "modeleweb.h"
 #include "pagesgestion.h"
 #include "pagesphp.h"
@@ -76,27 +77,55 @@ bool listesRefusees(EtatGenerateur &etat, ResultatSite &r) {
 }
 
 void FichiersSite::ecrit(const QString &nom, const QStringList &lignes) {
-  fichiers_.append({nom, lot_.ajoute(QDir(etat_.Repertoire).filePath(nom), lignesAnsi(lignes))});
+  attentes_.append({nom, Sorte::Page, lignesAnsi(avecMarque(nom, r_.nomBase, lignes)), {}});
 }
 
-void FichiersSite::image(const QString &nom, const QString &image) {
-  const int numero = ajouteImage(lot_, etat_.Repertoire, image);
-  fichiers_.append({nom, numero < 0 ? kNonEcrit : numero});
+void FichiersSite::image(const QString &nom, const QString &image) { attentes_.append({nom, Sorte::Image, {}, image}); }
+
+void FichiersSite::demarrage(const QString &fichier, const QString &colonne) {
+  attentes_.append({fichier, Sorte::Demarrage, {}, colonne});
 }
 
-void FichiersSite::demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne) {
-  const int numero = ajouteCompteur(lot_, etat_.Repertoire, fichier, colonne, p);
-  if (numero != kComptePresent) fichiers_.append({fichier, numero < 0 ? kNonEcrit : numero});
+void FichiersSite::finOccupe() {
+  etat_.infoVisible = etat_.picVisible = false;
+  etat_.rafraichitPages();
+  etat_.EtatSuppressionPages();
+  SourisNormale();
 }
 
-void FichiersSite::termine(const PreferencesWeb &p) {
+bool FichiersSite::termine(const PreferencesWeb &p) {
   etat_.AnimeProgression();
+  const QString &dossier = etat_.Repertoire;
+  QStringList noms;
+  for (const Attente &a : attentes_) noms << a.nom;
+  noms << QStringLiteral("index.php3");
+  QString question;
+  if (!accepteRemplacements(dossier, r_.nomBase, noms, &question)) {
+    r_.refuse = true;
+    r_.message = question;
+    attentes_.clear();
+    finOccupe();
+    return false;
+  }
+  for (const Attente &a : attentes_) {
+    int numero = kNonEcrit;
+    switch (a.sorte) {
+      case Sorte::Page: numero = lot_.ajoute(QDir(dossier).filePath(a.nom), a.octets); break;
+      case Sorte::Image: numero = ajouteImage(lot_, dossier, a.source); break;
+      case Sorte::Demarrage:
+        numero = ajouteCompteur(lot_, dossier, a.nom, a.source, r_.nomBase, p);
+        if (numero == kComptePresent) continue;  // kept, not listed
+        break;
+    }
+    fichiers_.append({a.nom, numero < 0 ? kNonEcrit : numero});
+  }
+  attentes_.clear();
   // The index goes last into the batch, as the folder will be once the
   // run's files are in place.
   QStringList aVenir;
   for (const auto &[nom, numero] : fichiers_)
     if (numero >= 0) aVenir << nom;
-  IndexEnLot index(etat_.Repertoire, r_.nomBase, p);
+  IndexEnLot index(dossier, r_.nomBase, p);
   index.ajoute(lot_, aVenir);
   lot_.valide();
   for (const auto &[nom, numero] : fichiers_) {
@@ -105,15 +134,13 @@ void FichiersSite::termine(const PreferencesWeb &p) {
   }
   fichiers_.clear();
   (index.termine(lot_) ? r_.ecrits : r_.nonEcrits) << QStringLiteral("index.php3");
-  etat_.infoVisible = etat_.picVisible = false;
-  etat_.rafraichitPages();
-  etat_.EtatSuppressionPages();
-  SourisNormale();
+  finOccupe();
   if (!r_.nonEcrits.isEmpty()) {
     r_.message = avecRaison(utf8("Ces fichiers n'ont pas pu être écrits :\n") + r_.nonEcrits.join(QLatin1Char('\n')),
                             lot_.raisons());
     MsgBox(r_.message, vbExclamation, QStringLiteral("Erreur !"));
   }
+  return true;
 }
 
 ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
@@ -132,7 +159,7 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   c.pagesTables = PagesTablesModele(r.fiches);
   const bool vertical = sensVertical(p);
   etat.AnimeProgression();
-  ecrit(nomFichierConnexion(), lignesConnexion(r.nomBase, p));
+  ecrit(nomFichierConnexion(r.nomBase), lignesConnexion(r.nomBase, p));
   if (utilisateursActifs(p)) {
     ecrit(QStringLiteral("gestion.php3"), GenereIdentification(c));
     etat.AnimeProgression();
@@ -144,7 +171,7 @@ ResultatSite GenereSiteGestion(EtatGenerateur &etat, const PreferencesWeb &p) {
   etat.AnimeProgression();
   ecrit(QStringLiteral("tables.htm"), GenereMenuTables(c, vertical));
   etat.AnimeProgression();
-  fichiers.demarrage(p, QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
+  fichiers.demarrage(QStringLiteral("vide.php3"), QStringLiteral("zocase_gest"));
   for (int i = 0; i < etat.listes.tables.size(); ++i) {
     etat.IndexTable = c.IndexTable = i;
     etat.AnimeProgression();

@@ -33,11 +33,14 @@ bool prepareSite(EtatGenerateur &etat, ResultatSite &r);
 // After the model's reading: when it refused the model, tells why, ends the
 // busy state and returns true (nothing is written).
 bool listesRefusees(EtatGenerateur &etat, ResultatSite &r);
-// The files of one run, in the order the run makes them. Every file of the
-// run, its index included, goes through one batch of safe writes, made
-// durable together before any takes its place (one disk sync a run instead
-// of one a file); `termine` then lists each file written or not written,
-// in order, and ends the run.
+// The files of one run, in the order the run makes them, each page marked
+// as the model's. They are kept until the run's end, so that the run asks
+// before writing anything whether to replace the pages another model's site
+// wrote in the folder (accepteRemplacements): with Non, nothing is written.
+// Then every file of the run, its index included, goes through one batch of
+// safe writes, made durable together before any takes its place (one disk
+// sync a run instead of one a file); `termine` then lists each file written
+// or not written, in order, and ends the run.
 class FichiersSite {
  public:
   FichiersSite(EtatGenerateur &etat, ResultatSite &r) : etat_(etat), r_(r) {}
@@ -45,19 +48,31 @@ class FichiersSite {
   void ecrit(const QString &nom, const QStringList &lignes);
   // A picture of the catalogue (`image`), written as `nom`.
   void image(const QString &nom, const QString &image);
-  // The start page `fichier` with its counter column, written only when the
-  // output folder has none (a kept page is not listed).
-  void demarrage(const PreferencesWeb &p, const QString &fichier, const QString &colonne);
-  // The end of a run: the site index page (which lists the sites the
+  // The start page `fichier` with its counter column, written unless the
+  // output folder has one to keep: this model's, or one no model marked
+  // (comptePresent). A kept page is not listed.
+  void demarrage(const QString &fichier, const QString &colonne);
+  // The end of a run: the question about other models' pages, then the
+  // files in the batch, the site index page (which lists the sites the
   // folder holds, so it comes last), the files put in place, the busy state
   // hidden, the page list read again, and the files not written told.
-  void termine(const PreferencesWeb &p);
+  // False, with nothing written, when the user kept the other model's pages.
+  bool termine(const PreferencesWeb &p);
 
  private:
   static constexpr int kNonEcrit = -1;
+  enum class Sorte { Page, Image, Demarrage };
+  struct Attente {
+    QString nom;
+    Sorte sorte;
+    QByteArray octets;  // a page
+    QString source;     // a picture's name in the catalogue, or a start page's counter column
+  };
+  void finOccupe();
   AuteurPages auteur_;  // read once for the pages of the run
   EtatGenerateur &etat_;
   ResultatSite &r_;
+  QList<Attente> attentes_;
   LotEcrituresSures lot_;
   QList<std::pair<QString, int>> fichiers_;  // name, number in the batch or kNonEcrit
 };

@@ -30,11 +30,11 @@ ResultatSite GenereSiteRequetes(EtatGenerateur &etat, const PreferencesWeb &p, L
   const bool vertical = sensVertical(p);
   // The pages that read the database need the connection include, which
   // this run writes as the table-management run does.
-  ecrit(nomFichierConnexion(), lignesConnexion(r.nomBase, p));
+  ecrit(nomFichierConnexion(r.nomBase), lignesConnexion(r.nomBase, p));
   ecrit(QStringLiteral("Consult.php3"), GenereConsultationCadres(c, vertical));
   ecrit(QStringLiteral("menu.htm"), GenereMenuConsultation(c, vertical));
   etat.AnimeProgression();
-  fichiers.demarrage(p, QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
+  fichiers.demarrage(QStringLiteral("reqvide.php3"), QStringLiteral("zocase_cons"));
   ListeTriee items;
   const int nombre = static_cast<int>(etat.listes.tables.size());
   for (int i = 0; i < nombre; ++i) {
