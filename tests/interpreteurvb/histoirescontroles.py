@@ -10,8 +10,9 @@
 # texts the forms show, never from the generated code.
 
 from histoiresmodele import (QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
-                             reference_existe, references_de_rang, saisit_rang, table_de, transactions, vide)
-from modelevb import Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
+                             reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
+                             vide)
+from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
@@ -247,10 +248,102 @@ def suppressions_et_abandons(h):
     h.verifie(vues, "no single-record form")
 
 
+def litteral_jet(col, rang):
+    """The value of row `rang` in the column, as a criterion of Jet SQL
+    writes it (the search dialog takes Jet's own syntax)."""
+    v = rangee(col, rang)
+    if col.type == "Char":
+        return "'" + v.replace("'", "''") + "'"
+    if col.type == "Date":
+        j, m, a = DATES[rang]
+        return f"#{m:02d}/{j:02d}/{a:04d}#"
+    if col.type == "Bool":
+        return "True" if v else "False"
+    return NOMBRES[col.type][rang]
+
+
+def criteres(table):
+    """The searches of a table: (field, operator, value typed, which rows
+    of rank 0 to 2 it finds). Each column but a Real (a Single never equals
+    the Double a criterion writes) equal to its value of rank 1, the first
+    of each type (the search takes every column alike); the first whole
+    number under each operator; the first text by Like."""
+    out = []
+    types = set()
+    for col in table.colonnes:
+        if col.type != "Real" and col.type not in types:
+            types.add(col.type)
+            v = rangee(col, 1)
+            out.append((col.nom, "=", litteral_jet(col, 1), [r for r in RANGS if rangee(col, r) == v]))
+    entier = next((c for c in table.colonnes if c.type in ("Int", "Long")), None)
+    if entier is not None:
+        v = [int(NOMBRES[entier.type][r]) for r in RANGS]
+        for op, garde in (("<", lambda x: x < v[2]), (">", lambda x: x > v[2]), (">=", lambda x: x >= v[2]),
+                          ("<=", lambda x: x <= v[2]), ("<>", lambda x: x != v[2])):
+            out.append((entier.nom, op, str(v[2]), [r for r in RANGS if garde(v[r])]))
+        out.append((entier.nom, "In", f"({v[2]}, {v[0]})", [0, 2]))
+        out.append((entier.nom, "Between", f"{v[1]} And {v[2]}", [r for r in RANGS if v[1] <= v[r] <= v[2]]))
+    texte = next((c for c in table.colonnes if c.type == "Char"), None)
+    if texte is not None:
+        debut = rangee(texte, 1)[0]
+        out.append((texte.nom, "Like", f"'{debut}*'",
+                    [r for r in RANGS if rangee(texte, r)[:1].lower() == debut.lower()]))
+    return out
+
+
+def recherches(h):
+    """Every single-record form over three rows: Rechercher on a column of
+    each type equal to one row's value, on a whole number under each
+    operator, on a text by Like: the form shows every row found and no other; Annuler in
+    the dialog: every row again."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        vues += 1
+        quoi = f"{titre} ({table.nom})"
+        vide(h, m)
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
+        lignes = [rangee_entiere(table, r) for r in RANGS]
+        for ligne in lignes:
+            insere(h, table, ligne)
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+
+        def montrees(q):
+            """The rows the form shows, moving from the first past the last."""
+            f.deplace(data.nom, "first")
+            vus = set()
+            for _ in lignes:
+                vus.add(verifie_montre(h, f, data, table, lignes, q))
+                f.deplace(data.nom, "next")
+            h.dit([], q)
+            return vus
+        for champ, op, valeur, rangs in criteres(table) + [(None, None, None, list(RANGS))]:
+            def dialogue(g, champ=champ, op=op, valeur=valeur):
+                if champ is None:
+                    g.clique("Commande2")
+                    return
+                g.choisit("NomChamp", champ)
+                g.choisit("operande", op)
+                g.tape("Valeur", valeur)
+                g.clique("Commande1")
+            h.modale("gexpr", dialogue)
+            clic(h, f, "Cde_Rech", quoi)
+            q = f"{quoi}: Rechercher {champ} {op} {valeur}" if champ else f"{quoi}: Rechercher, Annuler"
+            h.dit([], q)
+            attendues = {lignes[r] for r in rangs}
+            vus = montrees(q)
+            h.verifie(vus == attendues, f"{q}: the form shows {sorted(vus, key=repr)}, expected "
+                                        f"{sorted(attendues, key=repr)}")
+        clic(h, f, "Cde_Quit", quoi)
+    h.verifie(vues, "no single-record form")
+
+
 FICHES = {(m, g) for m in ("chaine", "cles", "execution", "listes", "decimales") for g in ("form", "3-D form")}
 
 HISTOIRES_CONTROLES = [
     ("every single-record form refuses each wrong field alone", FICHES, refus),
+    ("every single-record form searched on each type of column and each operator", FICHES, recherches),
     ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
      "or Quitter",
      FICHES, suppressions_et_abandons),
