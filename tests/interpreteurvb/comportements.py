@@ -203,6 +203,13 @@ CAS = [
     ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
      "    k.Recordset.Requery\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
     ("CancelUpdate with no AddNew or Edit: 3020", "k.Refresh\n    k.Recordset.CancelUpdate", ("error", 3020)),
+    ("BeginTrans within a transaction nests one: Rollback ends the inner alone",
+     'k.Refresh\n    BeginTrans\n    k.Recordset.AddNew\n    k.Recordset("C") = "A1"\n    k.Recordset.Update\n'
+     '    BeginTrans\n    k.Recordset.AddNew\n    k.Recordset("C") = "A2"\n    k.Recordset.Update\n    Rollback\n'
+     '    CommitTrans\n    Resultat = Liste("select * from K where C = \'A1\' or C = \'A2\'")', "A1,"),
+    ("a sixth BeginTrans within five: 3003", "BeginTrans\n    BeginTrans\n    BeginTrans\n    BeginTrans\n"
+     "    BeginTrans\n    BeginTrans", ("error", 3003)),
+    ("CommitTrans outside a transaction: 3034", "BeginTrans\n    CommitTrans\n    CommitTrans", ("error", 3034)),
     ("a form unloaded in its own Form_Load, shown: 364", "u.Show", ("error", 364)),
     ("a form unloaded in its own Form_Load, read: 364", "Resultat = u.Caption", ("error", 364)),
     ("Right$ longer than the text: the whole text", 'Resultat = Right$("abc", 5)', "abc"),

@@ -77,6 +77,14 @@
 #     AddNew pending, CDaoRecordset::CancelUpdate:
 #     with none, an error; Jet's 3020 "Update or
 #     CancelUpdate without AddNew or Edit")
+#   BeginTrans within a transaction nests one, which  vbprogramme.Programme.transaction
+#     the next CommitTrans or Rollback ends alone,
+#     five levels at most (DAO: "you can nest
+#     transactions up to five levels", Workspace.
+#     BeginTrans; a sixth: Jet's 3003 "Couldn't
+#     start transaction; too many transactions
+#     already nested"); a CommitTrans or Rollback
+#     with none: 3034
 #   a Null in a column of the primary key: 3058 (a   vbdao.Recordset.cle_nulle
 #     zero-length text is stored as Null)
 #   MoveFirst, MoveLast, MoveNext, MovePrevious on   vbdao.Recordset.move_*

@@ -365,6 +365,7 @@ class Programme:
         self.reponses_modales = {}
         self.modales = []
         self.err = (0, "")
+        self.niveau_transaction = 0
         self.focus = None
         self.pas = 0
         self.pas_max = 2_000_000
@@ -429,11 +430,27 @@ class Programme:
         self.action(lambda: self.formes[self.ordre[0]].montre(False, par_usage=False))
 
     def transaction(self, ordre):
-        """BeginTrans, CommitTrans, Rollback: error 3034 for a commit or a
-        rollback outside a transaction."""
-        if ordre != "BEGIN" and not self.base.in_transaction:
+        """BeginTrans, CommitTrans, Rollback, nested as DAO nests them: a
+        BeginTrans within a transaction opens one inside it, which the next
+        CommitTrans or Rollback ends alone (five levels at most: 3003); a
+        commit or a rollback outside a transaction: 3034."""
+        niveau = self.niveau_transaction if self.base.in_transaction else 0
+        if ordre == "BEGIN":
+            if niveau >= 5:
+                raise ErreurVB(3003, "Couldn't start transaction; too many transactions already nested.")
+            self.base.execute("BEGIN" if niveau == 0 else f"SAVEPOINT zo_niveau{niveau}")
+            self.niveau_transaction = niveau + 1
+            return
+        if niveau == 0:
             raise ErreurVB(3034, "You tried to commit or rollback a transaction without first beginning a transaction.")
-        self.base.execute(ordre)
+        niveau -= 1
+        if niveau == 0:
+            self.base.execute(ordre)
+        else:
+            if ordre == "ROLLBACK":
+                self.base.execute(f"ROLLBACK TO zo_niveau{niveau}")
+            self.base.execute(f"RELEASE zo_niveau{niveau}")
+        self.niveau_transaction = niveau
 
     def chemin_fichier(self, nom):
         """A file the program names, in the project's folder: its Windows

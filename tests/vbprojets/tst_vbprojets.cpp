@@ -623,8 +623,15 @@ class TstVbProjets : public QObject {
   // fixed sample of each operator's in VB 4: each fails a story, or stops
   // the program's load, or is listed as equivalent or awaited with why
   // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
-  void mutantsFailStories_data() { rangsHistoires(u"mutants.py"_s, {"fr"}, {"432"}); }
+  // The test tst_vbprojets_mutants runs them (ZO_MUTANTS set), beside this
+  // one.
+  void mutantsFailStories_data() {
+    if (qEnvironmentVariableIsSet("ZO_MUTANTS")) return rangsHistoires(u"mutants.py"_s, {"fr"}, {"432"});
+    for (const char *colonne : {"modele", "genre", "version", "locale"}) QTest::addColumn<QString>(colonne);
+    QTest::newRow("run by tst_vbprojets_mutants") << QString() << QString() << QString() << QString();
+  }
   void mutantsFailStories() {
+    if (!qEnvironmentVariableIsSet("ZO_MUTANTS")) QSKIP("run by the test tst_vbprojets_mutants");
     const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"3"_s);
     joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
                   {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
