@@ -9,7 +9,9 @@
 # What a story expects comes from the model, the values typed and the
 # texts the forms show, never from the generated code.
 
-from histoiresmodele import (QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
+import datetime
+
+from histoiresmodele import (MODELES, QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
 from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
@@ -80,35 +82,70 @@ def est_liste(c):
     return type(c).__name__ == "Liste"
 
 
-def cas_de_refus(f, data, table):
-    """The checks of Valider, each failed alone: (column, typed, message).
-    A column that names another table's row by itself is checked against
-    that table's list, a key of the table's own (no part of another's) is
-    required, a number must be one its column holds, a date a date."""
+def controle_de(f, data, table, col):
+    """What Valider checks of a column: "liste" (a column that names
+    another table's row by itself is looked for in that table's list),
+    "code" (a key of the table's own, no part of another's, is required),
+    "nombre" (a number its column holds), "date", or None."""
     simples = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
+    if col.type == "Bool":
+        return None
+    if col.nom.lower() in simples or est_liste(entree(f, data, col)):
+        return "liste"
+    if col.cle and not col.etrangere:
+        return "code"
+    if col.type in NOMBRES:
+        return "nombre"
+    if col.type == "Date":
+        return "date"
+    return None
+
+
+def aujourdhui():
+    return datetime.date.today().strftime("%d/%m/%Y")
+
+
+def cas_de_refus(f, data, table):
+    """The checks of Valider, each failed alone: (column, typed, message)."""
     cas = []
     for col in table.colonnes:
-        if col.type == "Bool":
-            continue
-        if col.nom.lower() in simples or est_liste(entree(f, data, col)):
+        genre = controle_de(f, data, table, col)
+        if genre == "liste":
             absent = montre(col, rangee(col, 2))  # the value of a row not stored
             cas += [(col, "", f"{col.nom} invalide"), (col, absent, f"{col.nom} invalide")]
-        elif col.cle and not col.etrangere:
+        elif genre == "code":
             cas.append((col, "", f"Vous devez saisir un code {col.nom}"))
-        elif col.type in NOMBRES:
+        elif genre == "nombre":
             cas += [(col, t, f"{col.nom} doit être numérique") for t in ("", "abc")]
             cas += [(col, nombre_tape(t), f"Vous devez saisir une valeur de {col.nom}")
                     for t in HORS_COLONNE[col.type]]
-        elif col.type == "Date":
+        elif genre == "date":
             cas += [(col, t, f"{col.nom}\ndoit être au format jj/mm/aaaa !") for t in ("", "31/02/2026")]
     return cas
 
 
+def verifie_nouveau(h, f, data, table, quoi):
+    """Nouveau: the focus on the code heading the form, every input empty
+    (or blank) but a number's, 0, and a date's, today's."""
+    focus_sur(h, entree(f, data, table.colonnes[0]), f"{quoi}: Nouveau")
+    for col in table.colonnes:
+        c = entree(f, data, col)
+        if col.type == "Bool":
+            continue
+        genre = controle_de(f, data, table, col)
+        # An empty input of a row named by it may hold a blank.
+        attendu = "0" if genre == "nombre" else aujourdhui() if genre == "date" else ""
+        h.verifie(f.texte(c.nom).strip() == attendu,
+                  f"{quoi}: Nouveau shows {col.nom} {f.texte(c.nom)!r}, expected {attendu!r}")
+
+
 def refus(h):
-    """Every single-record form: a new row typed whole, the labels of the
-    rows it names showing them; then each check of Valider failed alone,
+    """Every single-record form: Nouveau, its inputs empty but numbers (0)
+    and dates (today), the focus on the code heading the form; a new row
+    typed whole, the labels of the rows it names showing them; then each check of Valider failed alone,
     the field typed again after: the message shown alone, the focus on the
-    field, nothing stored; every field wrong at once: the first one's
+    field (a date refused giving way to today's), nothing stored; every
+    field wrong at once: the first one's
     message alone, then the next one's once it is right. A text typed one
     character longer than its column: cut to the column's width. A reference to a whole key given parts of two
     rows: the reference's message. The row then stored, the code heading
@@ -124,6 +161,7 @@ def refus(h):
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
         clic(h, f, "Cde_Nouv", quoi)
+        verifie_nouveau(h, f, data, table, quoi)
         saisit_rang(f, data, table, 0)
         libelles(h, m, f, table, 0, f"{quoi}: the row typed")
         cas = cas_de_refus(f, data, table)
@@ -133,6 +171,9 @@ def refus(h):
             clic(h, f, "Cde_Maj", quoi)
             h.dit([message], f"{quoi}: Valider with {col.nom} {texte!r}")
             focus_sur(h, c, f"{quoi}: Valider with {col.nom} {texte!r}")
+            if controle_de(f, data, table, col) == "date":
+                h.verifie(f.texte(c.nom) == aujourdhui(),
+                          f"{quoi}: a date refused gives way to {f.texte(c.nom)!r}, not today's")
             compare_table(h, table, [], f"{quoi}: Valider with {col.nom} {texte!r}")
             saisit_rang(f, data, table, 0, [col])
         # Every field wrong at once: the first one's message alone, then,
@@ -339,7 +380,10 @@ def recherches(h):
     h.verifie(vues, "no single-record form")
 
 
-FICHES = {(m, g) for m in ("chaine", "cles", "execution", "listes", "decimales") for g in ("form", "3-D form")}
+# Every model's single-record forms: in their own kinds, and the masters
+# of master and slave.
+FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")} | \
+    {("decimales", g) for g in ("form", "3-D form")}
 
 HISTOIRES_CONTROLES = [
     ("every single-record form refuses each wrong field alone", FICHES, refus),

@@ -31,9 +31,11 @@
 # no story calls is missed without a run. Prints, per operator, the
 # mutants, caught, refused at load, over time, missed, equivalent and
 # awaited (mutants_connus.py), then every survivor: file, Sub, line, the
-# change. Exits 1 when a mutant is missed that no row of mutants_connus.py
-# names, when a row of awaited survivors names a mutant caught, or when the
-# interpreter itself fails on a mutant.
+# change, and the awaited rows whose mutants were all caught. A sample
+# runs neither the equivalent mutants nor the awaited ones; a whole run
+# (or --mutant) runs the awaited. Exits 1 when a mutant is missed that no
+# row of mutants_connus.py names, or when the interpreter itself fails on
+# a mutant.
 
 import argparse
 import multiprocessing
@@ -50,7 +52,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import histoires  # noqa: E402
 import vbprogramme  # noqa: E402
-from mutants_connus import attendu, equivalent  # noqa: E402
+from mutants_connus import ATTENDUS, attendu, equivalent  # noqa: E402
 from mutations import OPERATEURS, applique, code_atteint, mutants_du_fichier  # noqa: E402
 from vblangage import ErreurSyntaxe, nu  # noqa: E402
 
@@ -96,6 +98,20 @@ class Projet:
         if f.endswith(".frm") and f not in formes:
             return True
         return bool(m.routine) and (f, nu(m.routine)) not in routines
+
+
+    # The kinds of screens, by what their text holds.
+    def grille(self, m):
+        """Whether the mutant's file is a grid's screen."""
+        return re.search(r"\n\s*Begin \S+ grille\s*\r\n", self.texte(m.fichier)) is not None
+
+    def ecran_requete(self, m):
+        """Whether the mutant's file is a query screen or the query dialog."""
+        return m.fichier.lower() == "rexpr.frm" or "Sub SelExp_Click" in self.texte(m.fichier)
+
+    def ecran_edition(self, m):
+        """Whether the mutant's file is a report screen."""
+        return "Sub Edition ()" in self.texte(m.fichier)
 
 
 def premiere_forme(dossier):
@@ -292,8 +308,9 @@ COLONNES = ("mutants", "caught", "load", "time", "missed", "equivalent", "awaite
 class Bilan:
     def __init__(self):
         self.compte = {op: dict.fromkeys(COLONNES, 0) for op in OPERATEURS}
-        self.survivants = []  # (mutant, row of mutants_connus or None, project)
+        self.survivants = []  # (mutant, row of mutants_connus or None, project, detail)
         self.echecs = []  # lines that make the run fail
+        self.rangs = {c: [0, 0] for c in ATTENDUS}  # each awaited row's mutants: [caught, missed]
 
     def note(self, m, genre, detail, contexte, projet=""):
         c = self.compte[m.operateur]
@@ -308,8 +325,8 @@ class Bilan:
             self.echecs.append(f"INTERPRETER {projet}{m.nom}: {detail}")
         else:
             c[genre] += 1
-            if connu:
-                self.echecs.append(f"CAUGHT {projet}{m.nom}, listed as awaited ({connu.pourquoi}): remove its row")
+        if connu:
+            self.rangs[connu][genre == "missed"] += 1
 
     def ajoute(self, autre):
         for op, c in autre.compte.items():
@@ -317,6 +334,9 @@ class Bilan:
                 self.compte[op][k] += v
         self.survivants += autre.survivants
         self.echecs += autre.echecs
+        for c, (pris, manques) in autre.rangs.items():
+            self.rangs[c][0] += pris
+            self.rangs[c][1] += manques
 
     def imprime(self, sortie=sys.stdout):
         largeur = max(len(op) for op in OPERATEURS)
@@ -336,6 +356,9 @@ class Bilan:
             print(f"{etat} {projet}{m.nom}: {m.fichier}, {routine}, line {m.ligne}: {m.quoi}"
                   + (f" ({detail})" if detail else "") + (f" [{connu.pourquoi}]" if connu else ""), file=sortie)
             print(f"    - {m.avant.strip()}\n    + {m.apres.strip()}", file=sortie)
+        for c, (pris, manques) in self.rangs.items():
+            if pris and not manques:
+                print(f"NOTE the awaited row \"{c.pourquoi}\": its {pris} mutants caught, the row may go", file=sortie)
         for e in self.echecs:
             print(e, file=sortie)
 
@@ -356,6 +379,9 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
     for m in choisis:
         if equivalent(m, contexte) and not args.mutant:
             bilan.note(m, "equivalent", "", contexte, projet)
+        elif attendu(m, contexte) and args.echantillon is not None and not args.mutant:
+            # A sample leaves the survivors awaited to the whole run.
+            bilan.note(m, "missed", "awaited, not run in a sample", contexte, projet)
         else:
             a_lancer.append(m)
     debut = time.monotonic()

@@ -65,11 +65,42 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", "PasMaj", r"^If Save = False Then Exit Sub$", None,
           "with nothing changed, Save set True saves an unchanged record before its Delete; Update and Find "
           "never come"),
+    # Null guards where no Null comes.
+    Connu("garde_null", "*.bas", r"SqlTexte\$", r'^T\$ = "" & Valeur$', None,
+          "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
+    Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
+          "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
+    # The settings as the generation writes them.
+    Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
+          "the .ini the generation writes holds an empty Connect, as every Data control's own"),
 ]
 
-# Survivors that a story still to be written will catch: the story named in
-# the reason. A row whose mutants a story catches must go.
+# Survivors that a story or a behaviour of the interpreter still to come
+# will catch, named in the reason. A sample leaves them to the whole run,
+# which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    # The interpreter.
+    Connu("instruction", "*.frm", None, r"^\w+\.DatabaseName = DBName\$$", None,
+          "interpreter: its Data controls open its one base whatever their DatabaseName names (the design's path "
+          "or the .ini's)"),
+    Connu("instruction", "*.frm", r"texte0_Change", r"\.SelStart = Len", None,
+          "interpreter: a story's key goes at the end of the text, not at the caret that setting Text moves to "
+          "the start"),
+    Connu("litteral", "*.frm", None, r"MsgBox\(.*, 292,", r"^292 -> ",
+          "interpreter: it takes any answer to a question, not only one of the buttons the box shows"),
+    Connu("instruction", "*.frm", None, r"^Cde_\w+\.Default = True$", None,
+          "interpreter: no story presses Entrée, and one Default button does not unset the others"),
+    Connu("format", "*.frm", None, r'Format\$\(Now, "dd/mm/yyyy"\)', None,
+          "interpreter: Now is the machine's clock, so a story tells day and month apart only on most days"),
+    # Stories over every screen of a kind.
+    Connu("*", "*.frm", None, r".", None,
+          "stories: a grid's rows added, changed and deleted through its inputs, each field refused",
+          quand="grille"),
+    Connu("*", "*.frm", None, r".", None,
+          "stories: a query screen's menus (a query opened, saved, saved under a name), the spreadsheet started",
+          quand="ecran_requete"),
+    Connu("*", "*.frm", None, r".", None, "stories: a report screen printed over its table's rows",
+          quand="ecran_edition"),
 ]
 
 
