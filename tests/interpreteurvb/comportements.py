@@ -210,6 +210,7 @@ CAS = [
     ("a sixth BeginTrans within five: 3003", "BeginTrans\n    BeginTrans\n    BeginTrans\n    BeginTrans\n"
      "    BeginTrans\n    BeginTrans", ("error", 3003)),
     ("CommitTrans outside a transaction: 3034", "BeginTrans\n    CommitTrans\n    CommitTrans", ("error", 3034)),
+    ("Open of a name holding Chr$(0): 52", 'Open "a" + Chr$(0) + ".txt" For Output As #1', ("error", 52)),
     ("a form unloaded in its own Form_Load, shown: 364", "u.Show", ("error", 364)),
     ("a form unloaded in its own Form_Load, read: 364", "Resultat = u.Caption", ("error", 364)),
     ("Right$ longer than the text: the whole text", 'Resultat = Right$("abc", 5)', "abc"),

@@ -47,6 +47,14 @@ def focus_sur(h, c, quoi):
     h.verifie(h.prog.focus is c, f"{quoi}: the focus is on {h.prog.focus}, expected {c}")
 
 
+def focus_premier(h, f, data, table, quoi):
+    """The focus on the first field whose input stays open (where the user
+    types next), when one does."""
+    c = next((entree(f, data, col) for col in table.colonnes if entree(f, data, col).accessible()), None)
+    if c is not None:
+        focus_sur(h, c, quoi)
+
+
 def libelles(h, m, f, table, rang, quoi):
     """Each label that shows a row the record names shows that row's
     column the model shows it by, for the rows of rank `rang`."""
@@ -66,7 +74,10 @@ def libelles(h, m, f, table, rang, quoi):
 
 
 def fiches(h):
-    """Every single-record form of the project: (title, table)."""
+    """Every single-record form of the project: (title, table); the start
+    form, an MDI form, maximized."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    h.verifie(mdi.props.get("windowstate") == 2, f"the start form's WindowState is {mdi.props.get('windowstate')}")
     m = Modele.du_projet(h.prog.dossier)
     for titre in transactions(h):
         table = table_de(m, titre)
@@ -215,6 +226,7 @@ def refus(h):
             f.tape(c.nom, tape(premiere, 0).lower())
         clic(h, f, "Cde_Maj", quoi)
         h.dit([], f"{quoi}: Valider once every field is right")
+        focus_premier(h, f, data, table, f"{quoi}: Valider")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
         # The same key again, the plain fields of another row.
         clic(h, f, "Cde_Nouv", quoi)
@@ -223,15 +235,25 @@ def refus(h):
         clic(h, f, "Cde_Maj", quoi)
         h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
         clic(h, f, "Cde_Actu", quoi)
+        focus_premier(h, f, data, table, f"{quoi}: Actualiser")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 
 
+LOINTAINE = "2035-06-15"
+
+
+def lointaine(table, ligne, colonnes):
+    """`ligne` of `table` with its Date columns among `colonnes` on a day
+    of 2035."""
+    return tuple(LOINTAINE if c.type == "Date" and c.nom in colonnes else v for c, v in zip(table.colonnes, ligne))
+
+
 def suppressions_et_abandons(h):
     """Every single-record form: Supprimer on an empty table, and answered
-    Non on a row, deletes nothing; while every table that may name the row
-    names it, the first one's message alone; a change then Nouveau, or then
+    Non on a row (its key's dates in 2035), deletes nothing; while every
+    table that may name the row names it, the first one's message alone; a change then Nouveau, or then
     Quitter, stores nothing; after a refused Valider, Supprimer deletes."""
     vues = 0
     for m, titre, table in list(fiches(h)):
@@ -245,20 +267,23 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Quit", quoi)
         references_de_rang(h, m, table, 0)
         references_de_rang(h, m, table, 1)
-        ligne = rangee_entiere(table, 0)
+        # The row's key dates after 2029, which a year of two digits would
+        # read in the last century.
+        ligne = lointaine(table, rangee_entiere(table, 0), table.cle)
         insere(h, table, ligne)
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
         h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
         h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer answered Non")
+        focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
         compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
         # Every table that may name the row naming it: the first one's
         # message alone.
         renvois = m.referencantes(table.nom)
         for nom in renvois:
             autre = m.table(nom)
-            insere(h, autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}))
+            insere(h, autre, lointaine(autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}), table.cle))
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
@@ -335,8 +360,9 @@ def criteres(table):
 def recherches(h):
     """Every single-record form over three rows: Rechercher on a column of
     each type equal to one row's value, on a whole number under each
-    operator, on a text by Like: the form shows every row found and no other; Annuler in
-    the dialog: every row again."""
+    operator, on a text by Like: the form shows every row found and no
+    other, the focus on its first open field; Annuler in the dialog: every
+    row again; a criterion Jet refuses: its message alone."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -372,10 +398,23 @@ def recherches(h):
             clic(h, f, "Cde_Rech", quoi)
             q = f"{quoi}: Rechercher {champ} {op} {valeur}" if champ else f"{quoi}: Rechercher, Annuler"
             h.dit([], q)
+            focus_premier(h, f, data, table, q)
             attendues = {lignes[r] for r in rangs}
             vus = montrees(q)
             h.verifie(vus == attendues, f"{q}: the form shows {sorted(vus, key=repr)}, expected "
                                         f"{sorted(attendues, key=repr)}")
+        # A criterion Jet refuses (a quote left open): its message alone.
+        def mal_forme(g):
+            g.choisit("NomChamp", table.colonnes[0].nom)
+            g.choisit("operande", "=")
+            g.tape("Valeur", "'abc")
+            g.clique("Commande1")
+        h.modale("gexpr", mal_forme)
+        clic(h, f, "Cde_Rech", quoi)
+        dits = h.messages()
+        h.verifie(len(dits) == 1 and dits[0].startswith(ErreurVB.TEXTES[3075][:-1]),
+                  f"{quoi}: Rechercher on a criterion Jet refuses: the program said {dits}")
+        focus_premier(h, f, data, table, f"{quoi}: Rechercher on a criterion Jet refuses")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 

@@ -65,6 +65,22 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", "PasMaj", r"^If Save = False Then Exit Sub$", None,
           "with nothing changed, Save set True saves an unchanged record before its Delete; Update and Find "
           "never come"),
+    Connu("*", "*.bas", "PasMaj", r".", None,
+          "a grid binds no input to its Data control: Save comes False, and whatever PasMaj sets saves nothing",
+          genres=frozenset({"grid"})),
+    Connu("*", "*.bas", "PasMaj", r"^Save = False$", None,
+          "a move by Bookmark comes only right after UpdateRecord, with nothing left to save",
+          suivante=r"^Case 10\b"),
+    Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
+          "Jet reads a date literal's month and day alike with or without a leading zero"),
+    # Errors that cannot arise where they are trapped.
+    Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
+          "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
+          suivante=r"^\w+\.SetFocus$"),
+    Connu("instruction", "*.frm", r"Cde_Quit_Click", r"^On Error Resume Next$", None,
+          "Unload raises nothing there: the Data control's Validate (PasMaj) saves nothing on Unload"),
+    Connu("litteral", "*.frm", "MDIForm_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
+          "the .ini's values are far shorter than the 253 characters either buffer takes"),
     # Null guards where no Null comes.
     Connu("garde_null", "*.bas", r"SqlTexte\$", r'^T\$ = "" & Valeur$', None,
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
@@ -92,7 +108,12 @@ ATTENDUS = [
           "interpreter: no story presses Entrée, and one Default button does not unset the others"),
     Connu("format", "*.frm", None, r'Format\$\(Now, "dd/mm/yyyy"\)', None,
           "interpreter: Now is the machine's clock, so a story tells day and month apart only on most days"),
+    Connu("*", "*.frm", "MDIForm_Activate", r".", None,
+          "interpreter: the base and Connect the .ini gives are the Data controls' only through their DatabaseName "
+          "and Connect, which it does not follow; no story starts the spreadsheet it names"),
     # Stories over every screen of a kind.
+    Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
+          "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
     Connu("*", "*.frm", None, r".", None,
           "stories: a grid's rows added, changed and deleted through its inputs, each field refused",
           quand="grille"),

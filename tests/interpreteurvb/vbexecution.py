@@ -85,6 +85,9 @@
 #     start transaction; too many transactions
 #     already nested"); a CommitTrans or Rollback
 #     with none: 3034
+#   a file named with a character Windows refuses   vbprogramme.Programme.chemin_fichier
+#     in a name (Chr$(0), < > | " * ?): 52 (VB:
+#     "Bad file name or number")
 #   a Null in a column of the primary key: 3058 (a   vbdao.Recordset.cle_nulle
 #     zero-length text is stored as Null)
 #   MoveFirst, MoveLast, MoveNext, MovePrevious on   vbdao.Recordset.move_*

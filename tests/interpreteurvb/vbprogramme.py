@@ -454,8 +454,12 @@ class Programme:
 
     def chemin_fichier(self, nom):
         """A file the program names, in the project's folder: its Windows
-        path read with "\\" as folders and a drive ignored."""
-        nom = vers_texte(nom).replace("\\", "/")
+        path read with "\\" as folders and a drive ignored; a name holding a
+        character Windows refuses in one (Chr$(0), < > | " * ?): error 52."""
+        nom = vers_texte(nom)
+        if re.search(r'[\x00<>|"*?]', nom):
+            raise ErreurVB(52, "Bad file name or number")
+        nom = nom.replace("\\", "/")
         nom = re.sub(r"^[A-Za-z]:", "", nom)
         if not nom.startswith(self.dossier):
             nom = os.path.join(self.dossier, os.path.basename(nom))

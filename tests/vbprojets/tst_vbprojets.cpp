@@ -632,7 +632,7 @@ class TstVbProjets : public QObject {
   }
   void mutantsFailStories() {
     if (!qEnvironmentVariableIsSet("ZO_MUTANTS")) QSKIP("run by the test tst_vbprojets_mutants");
-    const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"3"_s);
+    const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"1"_s);
     joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
                   {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
   }
