@@ -253,7 +253,8 @@ def lointaine(table, ligne, colonnes):
 def suppressions_et_abandons(h):
     """Every single-record form: Supprimer on an empty table, and answered
     Non on a row (its key's dates in 2035), deletes nothing; while every
-    table that may name the row names it, the first one's message alone; a change then Nouveau, or then
+    table that may name the row names it, the first one's message alone; a
+    change then each move of the Data control stores nothing; a change then Nouveau, or then
     Quitter, stores nothing; after a refused Valider, Supprimer deletes."""
     vues = 0
     for m, titre, table in list(fiches(h)):
@@ -290,6 +291,13 @@ def suppressions_et_abandons(h):
             for nom in renvois:
                 h.lignes(f'DELETE FROM "{nom}"')
         if plaines(table):
+            # A change then each move of the Data control: nothing stored.
+            for sens in ("first", "previous", "next", "last"):
+                saisit_rang(f, data, table, 1, plaines(table))
+                f.deplace(data.nom, sens)
+                h.dit([], f"{quoi}: a change then Move {sens}")
+                compare_table(h, table, [ligne], f"{quoi}: a change left by Move {sens}")
+                clic(h, f, "Cde_Actu", quoi)
             saisit_rang(f, data, table, 1, plaines(table))
             clic(h, f, "Cde_Nouv", quoi)
             h.dit([], f"{quoi}: a change then Nouveau")

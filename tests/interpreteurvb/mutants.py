@@ -100,6 +100,35 @@ class Projet:
         return bool(m.routine) and (f, nu(m.routine)) not in routines
 
 
+    def fin_de_routine(self, m):
+        """Whether only End If, End Select and blank lines or remarks come
+        between the mutant's line and the end of its routine."""
+        for l in self.texte(m.fichier).split("\r\n")[m.ligne:]:
+            t = l.strip().lower()
+            if t.startswith(("end sub", "end function")):
+                return True
+            if t and not t.startswith(("end if", "end select", "rem ", "'")):
+                return False
+        return False
+
+    def trois_d(self, m):
+        """Whether the mutant's file is a 3-D form, its check boxes -1 when ticked."""
+        return "Threed.SSCheck" in self.texte(m.fichier)
+
+    def param_ignore(self, m):
+        """Whether the form the mutant's routine shows next never reads Param
+        (it only sets it to hand its own key on)."""
+        lignes = self.texte(m.fichier).split("\r\n")[m.ligne:]
+        appel = next((x for l in lignes if (x := re.match(r"\s*(\w+)\.Show 1\b", l, re.I))), None)
+        if appel is None:
+            return False
+        fichier = next((f for f, t in self.textes.items() if re.search(rf"^Begin \S+ {appel.group(1)}\s*$", t,
+                                                                            re.M | re.I)), None)
+        if fichier is None:
+            return False
+        return not any(re.search(r"\bParam\b", l, re.I) and not re.match(r"\s*Param\s*=", l, re.I)
+                       for l in self.texte(fichier).split("\r\n"))
+
     # The kinds of screens, by what their text holds.
     def grille(self, m):
         """Whether the mutant's file is a grid's screen."""
@@ -311,6 +340,7 @@ class Bilan:
         self.survivants = []  # (mutant, row of mutants_connus or None, project, detail)
         self.echecs = []  # lines that make the run fail
         self.rangs = {c: [0, 0] for c in ATTENDUS}  # each awaited row's mutants: [caught, missed]
+        self.echantillon = False  # a sample runs no awaited mutant: no word on the rows
 
     def note(self, m, genre, detail, contexte, projet=""):
         c = self.compte[m.operateur]
@@ -325,7 +355,7 @@ class Bilan:
             self.echecs.append(f"INTERPRETER {projet}{m.nom}: {detail}")
         else:
             c[genre] += 1
-        if connu:
+        if connu and genre != "equivalent":
             self.rangs[connu][genre == "missed"] += 1
 
     def ajoute(self, autre):
@@ -357,7 +387,7 @@ class Bilan:
                   + (f" ({detail})" if detail else "") + (f" [{connu.pourquoi}]" if connu else ""), file=sortie)
             print(f"    - {m.avant.strip()}\n    + {m.apres.strip()}", file=sortie)
         for c, (pris, manques) in self.rangs.items():
-            if pris and not manques:
+            if pris and not manques and not self.echantillon:
                 print(f"NOTE the awaited row \"{c.pourquoi}\": its {pris} mutants caught, the row may go", file=sortie)
         for e in self.echecs:
             print(e, file=sortie)
@@ -374,6 +404,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
     operateurs = [op for op in OPERATEURS if not args.operateurs or op in args.operateurs.split(",")]
     choisis = choisit(mutants, args.mutant, operateurs, args.echantillon, args.graine)
     bilan = Bilan()
+    bilan.echantillon = args.echantillon is not None
     contexte = Projet(dossier, genre)
     a_lancer = []
     for m in choisis:
@@ -449,6 +480,7 @@ def main():
     args = p.parse_args()
     if args.dossiers:
         total = Bilan()
+        total.echantillon = args.echantillon is not None
         for dossier, base, version, modele, genre in projets(args.dossiers):
             if not histoires_du_projet(modele, genre) or (args.version and version != args.version):
                 continue

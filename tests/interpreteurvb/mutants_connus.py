@@ -73,6 +73,15 @@ EQUIVALENTS = [
           suivante=r"^Case 10\b"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
+    Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
+          "an Exit at the end of its routine: only End If and End Sub come after it", quand="fin_de_routine"),
+    Connu("instruction", "*.frm", r"Cde_Rech_Click", r"^DoEvents$", None,
+          "DoEvents once the search dialog is closed: no event waits"),
+    Connu("sql", "*.frm", None, r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> SqlNombre\$$",
+          "a 3-D check box's Value is -1 or 0, which SqlNombre$ writes as SqlBooleen$ does", quand="trois_d"),
+    Connu("*", "*.frm", "Enchaine", r"^Param = ", None,
+          "the key handed to a slave that never reads Param (it is called on no key of its master)",
+          quand="param_ignore"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
@@ -111,6 +120,8 @@ ATTENDUS = [
     Connu("*", "*.frm", "MDIForm_Activate", r".", None,
           "interpreter: the base and Connect the .ini gives are the Data controls' only through their DatabaseName "
           "and Connect, which it does not follow; no story starts the spreadsheet it names"),
+    Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
+          "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
