@@ -10,6 +10,7 @@
 # texts the forms show, never from the generated code.
 
 import datetime
+import re
 
 from histoiresmodele import (MODELES, QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
@@ -48,18 +49,36 @@ def focus_sur(h, c, quoi):
 
 
 def focus_premier(h, f, data, table, quoi):
-    """The focus on the first field whose input stays open (where the user
-    types next), when one does."""
-    c = next((entree(f, data, col) for col in table.colonnes if entree(f, data, col).accessible()), None)
-    if c is not None:
+    """The focus on the first field that is no part of the key (where the
+    user types next on a stored record), when its input shows."""
+    c = next((entree(f, data, col) for col in table.colonnes if col.nom not in table.cle), None)
+    if c is not None and c.accessible():
         focus_sur(h, c, quoi)
+
+
+def verifie_cle(h, f, data, table, ouverte, quoi):
+    """The key's inputs open on a new record, closed on a stored one, where
+    the labels showing the key take their place."""
+    for nom in table.cle:
+        col = table.colonne(nom)
+        c = entree(f, data, col)
+        h.verifie(c.accessible() == ouverte, f"{quoi}: the input of {nom} is {'closed' if ouverte else 'open'}")
+        for e in f.forme.tous_controles():
+            if type(e).__name__ == "Etiquette" and str(e.props.get("datasource", "")).lower() == data.nom.lower() \
+                    and str(e.props.get("datafield", "")).lower() == nom.lower():
+                h.verifie(e.visible != ouverte,
+                          f"{quoi}: the label of {nom} is {'shown over' if ouverte else 'hidden beside'} its input")
 
 
 def libelles(h, m, f, table, rang, quoi):
     """Each label that shows a row the record names shows that row's
     column the model shows it by, for the rows of rank `rang`."""
-    donnees = {c.nom.lower(): c.rs.rs.table.lower() for c in f.forme.tous_controles()
-               if type(c).__name__ == "ControleData" and c.rs is not None}
+    # Each Data control's table: its Recordset's, or before any Refresh the
+    # table its RecordSource names.
+    donnees = {c.nom.lower(): (c.rs.rs.table if c.rs is not None else
+                               (re.search(r"from\s+\[?([^\]\s]+)", str(c.props.get("recordsource", "")), re.I)
+                                or re.match(r"(.*)", str(c.props.get("recordsource", "")))).group(1)).lower()
+               for c in f.forme.tous_controles() if type(c).__name__ == "ControleData"}
     for cible, _ in table.references:
         t = m.table(cible)
         if t is None or not t.affiche:
@@ -136,8 +155,9 @@ def cas_de_refus(f, data, table):
 
 
 def verifie_nouveau(h, f, data, table, quoi):
-    """Nouveau: the focus on the code heading the form, every input empty
-    (or blank) but a number's, 0, and a date's, today's."""
+    """Nouveau: the key open, the focus on the code heading the form, every
+    input empty (or blank) but a number's, 0, and a date's, today's."""
+    verifie_cle(h, f, data, table, True, f"{quoi}: Nouveau")
     focus_sur(h, entree(f, data, table.colonnes[0]), f"{quoi}: Nouveau")
     for col in table.colonnes:
         c = entree(f, data, col)
@@ -199,6 +219,31 @@ def refus(h):
             h.dit([message], f"{quoi}: Valider with every field wrong from {col.nom} on")
             saisit_rang(f, data, table, 0, [col])
         compare_table(h, table, [], f"{quoi}: Valider with wrong fields")
+        # The last field wrong, and every reference to a key of several
+        # columns broken by one of its columns taken from another row: the
+        # field's message alone; once it is right, each broken reference's
+        # alone, in turn, as each is mended.
+        composees = [(cible, cols) for cible, cols in table.references if len(cols) >= 2]
+        if premiers and composees:
+            dernier, texte, message = list(premiers.values())[-1]
+            casses = []
+            for _, cols in composees:
+                c = next((n for n in cols if n != dernier.nom and n not in casses), None)
+                if c is not None and not any(n in casses for n in cols):
+                    casses.append(c)
+            saisit_rang(f, data, table, 1, [table.colonne(n) for n in casses])
+            f.tape(entree(f, data, dernier).nom, texte)
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([message], f"{quoi}: Valider with {dernier.nom} wrong and references broken")
+            saisit_rang(f, data, table, 0, [dernier])
+            while casses:
+                cible, cols = next((r, cols) for r, cols in composees if any(n in casses for n in cols))
+                clic(h, f, "Cde_Maj", quoi)
+                h.dit([f"{', '.join(cols)} invalide"], f"{quoi}: Valider with the references {casses} broken")
+                repare = [n for n in cols if n in casses]
+                saisit_rang(f, data, table, 0, [table.colonne(n) for n in repare])
+                casses = [n for n in casses if n not in repare]
+            compare_table(h, table, [], f"{quoi}: Valider with references broken")
         # A text one character longer than its column: the input keeps the
         # column's width.
         for col in table.colonnes:
@@ -227,6 +272,7 @@ def refus(h):
         clic(h, f, "Cde_Maj", quoi)
         h.dit([], f"{quoi}: Valider once every field is right")
         focus_premier(h, f, data, table, f"{quoi}: Valider")
+        verifie_cle(h, f, data, table, False, f"{quoi}: Valider")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
         # The same key again, the plain fields of another row.
         clic(h, f, "Cde_Nouv", quoi)
@@ -234,8 +280,18 @@ def refus(h):
         saisit_rang(f, data, table, 1, plaines(table))
         clic(h, f, "Cde_Maj", quoi)
         h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
+        focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
         clic(h, f, "Cde_Actu", quoi)
         focus_premier(h, f, data, table, f"{quoi}: Actualiser")
+        verifie_cle(h, f, data, table, False, f"{quoi}: Actualiser")
+        # Nouveau, then a move, then Valider with nothing changed: the form
+        # stays on the record moved to, its key closed.
+        clic(h, f, "Cde_Nouv", quoi)
+        f.deplace(data.nom, "first")
+        verifie_cle(h, f, data, table, False, f"{quoi}: Nouveau then a move")
+        clic(h, f, "Cde_Maj", quoi)
+        h.dit([], f"{quoi}: Nouveau, a move, Valider untouched")
+        verifie_montre(h, f, data, table, [rangee_entiere(table, 0)], f"{quoi}: Nouveau, a move, Valider untouched")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
@@ -254,7 +310,9 @@ def suppressions_et_abandons(h):
     """Every single-record form: Supprimer on an empty table, and answered
     Non on a row (its key's dates in 2035), deletes nothing; while every
     table that may name the row names it, the first one's message alone; a
-    change then each move of the Data control stores nothing; a change then Nouveau, or then
+    change then each move of the Data control stores nothing, the key
+    closed, the labels showing the rows it names; a row of Null fields
+    shown; a change then Nouveau, or then
     Quitter, stores nothing; after a refused Valider, Supprimer deletes."""
     vues = 0
     for m, titre, table in list(fiches(h)):
@@ -296,8 +354,24 @@ def suppressions_et_abandons(h):
                 saisit_rang(f, data, table, 1, plaines(table))
                 f.deplace(data.nom, sens)
                 h.dit([], f"{quoi}: a change then Move {sens}")
+                verifie_cle(h, f, data, table, False, f"{quoi}: a change then Move {sens}")
                 compare_table(h, table, [ligne], f"{quoi}: a change left by Move {sens}")
                 clic(h, f, "Cde_Actu", quoi)
+            # The rows it names shown by their labels, once moved to; a row
+            # of Null fields beside it shown (empty), moved from and to.
+            if not any(c.type == "Date" for c in table.colonnes if c.nom in table.cle):
+                libelles(h, m, f, table, 0, f"{quoi}: the row moved to")
+            references_de_rang(h, m, table, 2)
+            nulle = tuple(v if c.nom in table.cle or c.reference else None
+                          for c, v in zip(table.colonnes, rangee_entiere(table, 2)))
+            insere(h, table, nulle)
+            clic(h, f, "Cde_Actu", quoi)
+            for sens in ("last", "first", "last"):
+                f.deplace(data.nom, sens)
+            h.dit([], f"{quoi}: a row of Null fields shown")
+            h.lignes(f'DELETE FROM "{table.nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle),
+                     *[v for c, v in zip(table.colonnes, nulle) if c.nom in table.cle])
+            clic(h, f, "Cde_Actu", quoi)
             saisit_rang(f, data, table, 1, plaines(table))
             clic(h, f, "Cde_Nouv", quoi)
             h.dit([], f"{quoi}: a change then Nouveau")
@@ -368,9 +442,11 @@ def criteres(table):
 def recherches(h):
     """Every single-record form over three rows: Rechercher on a column of
     each type equal to one row's value, on a whole number under each
-    operator, on a text by Like: the form shows every row found and no
-    other, the focus on its first open field; Annuler in the dialog: every
-    row again; a criterion Jet refuses: its message alone."""
+    operator, on a text by Like: the dialog opening on the first field and
+    "="; the form showing every row found and no
+    other, the focus on its first field, every row again after Actualiser;
+    Annuler in the dialog: every row again; a criterion Jet refuses: its
+    message alone."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -395,6 +471,12 @@ def recherches(h):
             return vus
         for champ, op, valeur, rangs in criteres(table) + [(None, None, None, list(RANGS))]:
             def dialogue(g, champ=champ, op=op, valeur=valeur):
+                # The dialog opens on the first field and "=", the criterion
+                # they make shown.
+                premier = table.colonnes[0].nom
+                ouverture = (g.texte("NomChamp"), g.texte("operande"), g.texte("texte1"))
+                h.verifie(ouverture == (premier, "=", f"{premier} = "),
+                          f"{quoi}: the search dialog opens on {ouverture}")
                 if champ is None:
                     g.clique("Commande2")
                     return
@@ -411,6 +493,9 @@ def recherches(h):
             vus = montrees(q)
             h.verifie(vus == attendues, f"{q}: the form shows {sorted(vus, key=repr)}, expected "
                                         f"{sorted(attendues, key=repr)}")
+            if len(attendues) < len(lignes):
+                clic(h, f, "Cde_Actu", quoi)
+                h.verifie(montrees(f"{q}, Actualiser") == set(lignes), f"{q}: Actualiser shows not every row")
         # A criterion Jet refuses (a quote left open): its message alone.
         def mal_forme(g):
             g.choisit("NomChamp", table.colonnes[0].nom)

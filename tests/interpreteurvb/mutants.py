@@ -38,6 +38,7 @@
 # a mutant.
 
 import argparse
+import json
 import multiprocessing
 import os
 import random
@@ -128,6 +129,42 @@ class Projet:
             return False
         return not any(re.search(r"\bParam\b", l, re.I) and not re.match(r"\s*Param\s*=", l, re.I)
                        for l in self.texte(fichier).split("\r\n"))
+
+    def saisie_masquee(self, m):
+        """Whether the mutant's line is a property of a masked edit box."""
+        for l in reversed(self.texte(m.fichier).split("\r\n")[:m.ligne - 1]):
+            d = re.match(r"\s*Begin\s+(\S+)\s", l)
+            if d:
+                return d.group(1).lower().endswith("maskedbox")
+        return False
+
+    def modele(self):
+        chemin = os.path.join(self.dossier, "modele.json")
+        if not os.path.exists(chemin):
+            return None
+        with open(chemin, encoding="utf-8") as f:
+            return json.load(f)
+
+    def nombres_entiers_courts(self, m):
+        """Whether every column the mutant's line compares with SqlNombre$ is
+        an Integer in the model."""
+        modele = self.modele()
+        if modele is None:
+            return False
+        types = {c["nom"].lower(): c["type"] for t in modele["tables"] for c in t["colonnes"]}
+        colonnes = re.findall(r'\[?(\w+)\]? = " \+ SqlNombre\$\(', m.avant)
+        return bool(colonnes) and all(types.get(c.lower()) == "Int" for c in colonnes)
+
+    def premiere_table_sans_recherche(self, m):
+        """Whether no screen's Rechercher searches the base's first table
+        (by name): the one the tables' loop of the search dialog starts on."""
+        modele = self.modele()
+        if modele is None:
+            return False
+        premiere = min(t["nom"] for t in modele["tables"])
+        cherchees = {n.lower() for t in self.textes.values()
+                     for n in re.findall(r'NomTable\$ ?= ?"([^"]*)"', t, re.I)}
+        return premiere.lower() not in cherchees
 
     # The kinds of screens, by what their text holds.
     def grille(self, m):

@@ -5,7 +5,10 @@
 # a pattern of their routine (None for any), a pattern the generated
 # line's text matches (searched, blanks at its ends left out) and, when
 # only some changes of that line are meant, a pattern of the change; so a
-# row outlives a regeneration that moves the line.
+# row outlives a regeneration that moves the line. A row may also ask for
+# the next line of code, the transaction kinds, a pattern the file holds
+# or lacks, or a question the project answers of the mutant (mutants.py,
+# Projet: code nothing reaches, a 3-D form, a grid...).
 
 import fnmatch
 import re
@@ -23,6 +26,7 @@ class Connu:
     suivante: str | None = None  # a pattern of the next line of code
     genres: frozenset | None = None  # the transaction kinds it holds in, None for all
     sans: str | None = None  # a pattern the file's text does not match
+    avec: str | None = None  # a pattern the file's text matches
     quand: str | None = None  # a question the project answers of the mutant (Projet.morte)
 
     def couvre(self, m, projet):
@@ -33,6 +37,7 @@ class Connu:
                 and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
                 and (self.genres is None or projet.genre in self.genres)
                 and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
+                and (self.avec is None or re.search(self.avec, projet.texte(m.fichier)) is not None)
                 and (self.quand is None or getattr(projet, self.quand)(m)))
 
 
@@ -71,6 +76,9 @@ EQUIVALENTS = [
     Connu("*", "*.bas", "PasMaj", r"^Save = False$", None,
           "a move by Bookmark comes only right after UpdateRecord, with nothing left to save",
           suivante=r"^Case 10\b"),
+    Connu("litteral", "*.bas", "PasMaj", r"^Case [678]\b", None,
+          "Update, Delete and Find set Save True, as Case Else leaves it (True: PasMaj was left at once when it "
+          "came False); Case 8 taking Bookmark's moves, which come with nothing to save"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
     Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
@@ -82,6 +90,42 @@ EQUIVALENTS = [
     Connu("*", "*.frm", "Enchaine", r"^Param = ", None,
           "the key handed to a slave that never reads Param (it is called on no key of its master)",
           quand="param_ignore"),
+    Connu("instruction", "*", None, r"^Sablier$", None,
+          "the hourglass shows only while the routine runs, which ends showing the arrow all the same (Fleche, "
+          "which the stories check)"),
+    Connu("instruction", "*.frm", "Form_Load", r"^Fleche$", None,
+          "Form_Activate, which follows, looks its lists up and ends on the arrow (Fleche) itself",
+          avec=r"Sub Form_Activate \(\)\r\n\s+Ref_"),
+    Connu("format", "*.bas", r"SqlDate\$", r".", r'^"0000" -> "00"$',
+          "Format$ never cuts a number: a year of four digits keeps them"),
+    Connu("instruction", "*.frm", r"Cde_(Actu|Rech|Maj)_Click", r"^Ajout% = False$", None,
+          "the Refresh or the move by Bookmark that comes with it fires Validate, which sets Ajout% False too"),
+    Connu("instruction", "*.frm", r"Cde_(Actu|Rech)_Click",
+          r"^(clef0|Clef0_\d+)\.Visible = True$|^texte\d+\.Visible = False$|^Texte0\.Enabled = False$", None,
+          "the Refresh that comes after fires Validate, which closes the key the same way"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^Exit For$", None,
+          "a list holds each key once: no item after the one found matches"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^texte\d+\.Text = CVDate\(texte\d+\.Text\)$", None,
+          "the date typed reaches its field as CVDate reads it either way: DAO converts the text alike"),
+    Connu("borne", "*.bas", r"ChiffresReel\$", r"^For L% = 1 To Len\(T\$\)$", r"^first value 1 - 1$|^last value ",
+          "the loop always leaves by Exit For by its last digit (all of them read back as the same Single), and "
+          "no digit (L% = 0) reads back as a Single only for 0, which the first digit gives alike"),
+    Connu("sql", "*.frm", None, r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
+          "every number the line writes is an Integer column's, which a Single holds exactly",
+          quand="nombres_entiers_courts"),
+    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^(Ctrl_Supp|If Erreur Then Exit Sub)$", None,
+          "no table names the form's rows: Ctrl_Supp refuses nothing", sans=r"Suppression impossible"),
+    Connu("instruction", "*.bas", r"OuiNon%", r"^OuiNon% = False$", None,
+          "a Function returns False (0) when nothing is assigned to it"),
+    Connu("*", "[gr]expr.frm", "Form_Load", r"^For j% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
+          r"^- -> \+$|^last value ",
+          "the loop leaves at the table searched, which is always there: its last value is never reached"),
+    Connu("borne", "gexpr.frm", "Form_Load", r"^For j% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
+          r"^first value 0 \+ 1$",
+          "no screen of the project searches the first table: skipping it changes no search",
+          quand="premiere_table_sans_recherche"),
+    Connu("instruction", "gexpr.frm", "Form_Load", r"^texte1\.Caption = expr\$$", None,
+          "the operator chosen next rebuilds the caption (Construit)"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
@@ -122,6 +166,14 @@ ATTENDUS = [
           "and Connect, which it does not follow; no story starts the spreadsheet it names"),
     Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
           "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
+    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+          "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
+          "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
+    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
+          "generator: Supprimer answered Non on a new record forgets it is new, so Valider does not then move to "
+          "the record stored (a story of that move fails on the program as generated)"),
+    Connu("*", "*.bas", "Cherche_Xlm", r".", None,
+          "stories: a query's rows sent to the spreadsheet, with the macro of its name", genres=frozenset({"query"})),
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
