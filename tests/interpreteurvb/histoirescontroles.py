@@ -12,7 +12,8 @@
 import datetime
 import re
 
-from histoiresmodele import (MODELES, QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere, plaines,
+from histoiresmodele import (MODELES, QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere,
+                             lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
 from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
@@ -70,9 +71,10 @@ def verifie_cle(h, f, data, table, ouverte, quoi):
                           f"{quoi}: the label of {nom} is {'shown over' if ouverte else 'hidden beside'} its input")
 
 
-def libelles(h, m, f, table, rang, quoi):
-    """Each label that shows a row the record names shows that row's
-    column the model shows it by, for the rows of rank `rang`."""
+def libelles(h, m, f, table, rang, quoi, cibles=None):
+    """Each label that shows a row the record names (of the tables
+    `cibles`, every one by default) shows that row's column the model shows
+    it by, for the rows of rank `rang` (None: no row, an empty label)."""
     # Each Data control's table: its Recordset's, or before any Refresh the
     # table its RecordSource names.
     donnees = {c.nom.lower(): (c.rs.rs.table if c.rs is not None else
@@ -81,7 +83,7 @@ def libelles(h, m, f, table, rang, quoi):
                for c in f.forme.tous_controles() if type(c).__name__ == "ControleData"}
     for cible, _ in table.references:
         t = m.table(cible)
-        if t is None or not t.affiche:
+        if t is None or not t.affiche or (cibles is not None and cible not in cibles):
             continue
         col = t.colonne(t.affiche)
         for e in f.forme.tous_controles():
@@ -170,130 +172,187 @@ def verifie_nouveau(h, f, data, table, quoi):
                   f"{quoi}: Nouveau shows {col.nom} {f.texte(c.nom)!r}, expected {attendu!r}")
 
 
+class Fiche:
+    """A single-record form over `table` opened by a story: what its steps share."""
+
+    def __init__(self, h, m, titre, table):
+        self.h, self.m, self.table = h, m, table
+        self.quoi = f"{titre} ({table.nom})"
+        self.f = h.ouvre("", titre=titre)
+        self.data = data_de(self.f, table)
+
+    def clic(self, bouton):
+        clic(self.h, self.f, bouton, self.quoi)
+
+    def saisit(self, rang, colonnes=None):
+        saisit_rang(self.f, self.data, self.table, rang, colonnes)
+
+    def entree(self, col):
+        return entree(self.f, self.data, col)
+
+    def valider(self, messages, quoi):
+        self.clic("Cde_Maj")
+        self.h.dit(messages, f"{self.quoi}: {quoi}")
+        if messages:
+            compare_table(self.h, self.table, [], f"{self.quoi}: {quoi}")
+
+
+def refus_un_a_un(x, cas):
+    """Each check failed alone, the field typed again after: its message
+    alone, the focus on the field (a date refused giving way to today's)."""
+    for col, texte, message in cas:
+        c = x.entree(col)
+        x.f.tape(c.nom, texte)
+        x.valider([message], f"Valider with {col.nom} {texte!r}")
+        focus_sur(x.h, c, f"{x.quoi}: Valider with {col.nom} {texte!r}")
+        if controle_de(x.f, x.data, x.table, col) == "date":
+            x.h.verifie(x.f.texte(c.nom) == aujourdhui(),
+                        f"{x.quoi}: a date refused gives way to {x.f.texte(c.nom)!r}, not today's")
+        x.saisit(0, [col])
+
+
+def refus_en_cascade(x, cas):
+    """Every field wrong at once, each by the first way it may be, then by
+    the last: the first one's message alone, then, once it is right, the
+    next one's."""
+    for choix in (lambda l: l[0], lambda l: l[-1]):
+        par_colonne = {}
+        for col, texte, message in cas:
+            par_colonne.setdefault(col.nom, []).append((col, texte, message))
+        faux = [choix(l) for l in par_colonne.values()]
+        for col, texte, _ in faux:
+            x.f.tape(x.entree(col).nom, texte)
+        for col, texte, message in faux:
+            x.valider([message], f"Valider with every field wrong from {col.nom} on")
+            x.saisit(0, [col])
+
+
+def references_cassees(x, cas):
+    """The last field wrong, and every reference to a key of several
+    columns broken by one of its columns taken from another row: the
+    field's message alone; once it is right, each broken reference's
+    alone, in turn, as each is mended; each reference of several columns
+    given its first column from another row: its message."""
+    composees = [(cible, cols) for cible, cols in x.table.references if len(cols) >= 2]
+    if cas and composees:
+        dernier, texte, message = cas[-1]
+        casses = []
+        for _, cols in composees:
+            c = next((n for n in cols if n != dernier.nom and n not in casses), None)
+            if c is not None and not any(n in casses for n in cols):
+                casses.append(c)
+        x.saisit(1, [x.table.colonne(n) for n in casses])
+        x.f.tape(x.entree(dernier).nom, texte)
+        x.valider([message], f"Valider with {dernier.nom} wrong and references broken")
+        x.saisit(0, [dernier])
+        while casses:
+            cols = next(cols for _, cols in composees if any(n in casses for n in cols))
+            x.valider([f"{', '.join(cols)} invalide"], f"Valider with the references {casses} broken")
+            repare = [n for n in cols if n in casses]
+            x.saisit(0, [x.table.colonne(n) for n in repare])
+            casses = [n for n in casses if n not in repare]
+    for cible, colonnes in composees:
+        premiere = x.table.colonne(colonnes[0])
+        x.saisit(1, [premiere])
+        x.valider([f"{', '.join(colonnes)} invalide"], f"Valider with a {cible} of parts of two rows")
+        x.saisit(0, [premiere])
+
+
+def libelles_colonne_par_colonne(x):
+    """Each column of a reference typed from another row, then back: the
+    reference's label shows the row it names each time (none for parts of
+    two rows)."""
+    for cible, colonnes in x.table.references:
+        t = x.m.table(cible)
+        if t is None or not t.affiche:
+            continue
+        for nom in colonnes:
+            col = x.table.colonne(nom)
+            x.saisit(1, [col])
+            libelles(x.h, x.m, x.f, x.table, 1 if len(colonnes) == 1 else None,
+                     f"{x.quoi}: {nom} of another row", [cible])
+            x.saisit(0, [col])
+            libelles(x.h, x.m, x.f, x.table, 0, f"{x.quoi}: {nom} typed back", [cible])
+
+
 def refus(h):
-    """Every single-record form: Nouveau, its inputs empty but numbers (0)
-    and dates (today), the focus on the code heading the form; a new row
-    typed whole, the labels of the rows it names showing them; then each check of Valider failed alone,
-    the field typed again after: the message shown alone, the focus on the
-    field (a date refused giving way to today's), nothing stored; every
-    field wrong at once: the first one's
-    message alone, then the next one's once it is right. A text typed one
-    character longer than its column: cut to the column's width. A reference to a whole key given parts of two
-    rows: the reference's message. The row then stored, the code heading
-    the form typed in lower case: stored in capitals. The same key again:
-    Jet's message alone."""
+    """Every single-record form: Nouveau, its key open, its inputs empty but
+    numbers (0) and dates (today), the focus on the code heading the form;
+    a new row typed whole, the labels of the rows it names showing them,
+    column by column; then each check of Valider failed alone, all at
+    once, and with references of several columns broken (refus_un_a_un,
+    refus_en_cascade, references_cassees): nothing stored. A text typed
+    one character longer than its column: cut to the column's width. The
+    row then stored, the code heading the form typed in lower case (stored
+    in capitals), a list's value typed rather than chosen: the focus on the
+    first field, the key closed. The same key again: Jet's message alone.
+    Nouveau, a move to another row, Valider untouched: the form stays on
+    it."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
-        quoi = f"{titre} ({table.nom})"
         vide(h, m)
         references_de_rang(h, m, table, 0)
         references_de_rang(h, m, table, 1)
-        f = h.ouvre("", titre=titre)
-        data = data_de(f, table)
-        clic(h, f, "Cde_Nouv", quoi)
+        x = Fiche(h, m, titre, table)
+        f, data, quoi = x.f, x.data, x.quoi
+        x.clic("Cde_Nouv")
         verifie_nouveau(h, f, data, table, quoi)
-        saisit_rang(f, data, table, 0)
+        x.saisit(0)
         libelles(h, m, f, table, 0, f"{quoi}: the row typed")
+        libelles_colonne_par_colonne(x)
         cas = cas_de_refus(f, data, table)
-        for col, texte, message in cas:
-            c = entree(f, data, col)
-            f.tape(c.nom, texte)
-            clic(h, f, "Cde_Maj", quoi)
-            h.dit([message], f"{quoi}: Valider with {col.nom} {texte!r}")
-            focus_sur(h, c, f"{quoi}: Valider with {col.nom} {texte!r}")
-            if controle_de(f, data, table, col) == "date":
-                h.verifie(f.texte(c.nom) == aujourdhui(),
-                          f"{quoi}: a date refused gives way to {f.texte(c.nom)!r}, not today's")
-            compare_table(h, table, [], f"{quoi}: Valider with {col.nom} {texte!r}")
-            saisit_rang(f, data, table, 0, [col])
-        # Every field wrong at once: the first one's message alone, then,
-        # once it is right, the next one's.
-        premiers = {}
-        for col, texte, message in cas:
-            premiers.setdefault(col.nom, (col, texte, message))
-        for col, texte, _ in premiers.values():
-            f.tape(entree(f, data, col).nom, texte)
-        for col, texte, message in premiers.values():
-            clic(h, f, "Cde_Maj", quoi)
-            h.dit([message], f"{quoi}: Valider with every field wrong from {col.nom} on")
-            saisit_rang(f, data, table, 0, [col])
-        compare_table(h, table, [], f"{quoi}: Valider with wrong fields")
-        # The last field wrong, and every reference to a key of several
-        # columns broken by one of its columns taken from another row: the
-        # field's message alone; once it is right, each broken reference's
-        # alone, in turn, as each is mended.
-        composees = [(cible, cols) for cible, cols in table.references if len(cols) >= 2]
-        if premiers and composees:
-            dernier, texte, message = list(premiers.values())[-1]
-            casses = []
-            for _, cols in composees:
-                c = next((n for n in cols if n != dernier.nom and n not in casses), None)
-                if c is not None and not any(n in casses for n in cols):
-                    casses.append(c)
-            saisit_rang(f, data, table, 1, [table.colonne(n) for n in casses])
-            f.tape(entree(f, data, dernier).nom, texte)
-            clic(h, f, "Cde_Maj", quoi)
-            h.dit([message], f"{quoi}: Valider with {dernier.nom} wrong and references broken")
-            saisit_rang(f, data, table, 0, [dernier])
-            while casses:
-                cible, cols = next((r, cols) for r, cols in composees if any(n in casses for n in cols))
-                clic(h, f, "Cde_Maj", quoi)
-                h.dit([f"{', '.join(cols)} invalide"], f"{quoi}: Valider with the references {casses} broken")
-                repare = [n for n in cols if n in casses]
-                saisit_rang(f, data, table, 0, [table.colonne(n) for n in repare])
-                casses = [n for n in casses if n not in repare]
-            compare_table(h, table, [], f"{quoi}: Valider with references broken")
+        refus_un_a_un(x, cas)
+        refus_en_cascade(x, cas)
+        references_cassees(x, cas)
         # A text one character longer than its column: the input keeps the
         # column's width.
         for col in table.colonnes:
-            c = entree(f, data, col)
+            c = x.entree(col)
             if col.type == "Char" and type(c).__name__ == "ZoneTexte":
                 f.tape(c.nom, tape(col, 0) + "Z")
                 h.verifie(f.texte(c.nom) == tape(col, 0),
                           f"{quoi}: {col.nom} typed one character too long shows {f.texte(c.nom)!r}")
-        # A reference to a key of several columns: its first column from
-        # the row of rank 1, the others from rank 0.
-        for cible, colonnes in table.references:
-            if len(colonnes) < 2:
-                continue
-            premiere = table.colonne(colonnes[0])
-            saisit_rang(f, data, table, 1, [premiere])
-            clic(h, f, "Cde_Maj", quoi)
-            h.dit([f"{', '.join(colonnes)} invalide"], f"{quoi}: Valider with a {cible} of parts of two rows")
-            compare_table(h, table, [], f"{quoi}: Valider with a {cible} of parts of two rows")
-            saisit_rang(f, data, table, 0, [premiere])
+        x.saisit(0)
         # The code that heads the form (its first column, a key) typed in
-        # lower case.
+        # lower case; a list's value typed over another chosen.
         premiere = table.colonnes[0]
-        c = entree(f, data, premiere)
+        c = x.entree(premiere)
         if premiere.nom in table.cle and premiere.type == "Char" and not est_liste(c):
             f.tape(c.nom, tape(premiere, 0).lower())
-        clic(h, f, "Cde_Maj", quoi)
-        h.dit([], f"{quoi}: Valider once every field is right")
+        for col in table.colonnes:
+            c = x.entree(col)
+            if est_liste(c):
+                x.saisit(1, [col])
+                f.tape(c.nom, montre(col, rangee(col, 0)))
+        x.valider([], "Valider once every field is right")
         focus_premier(h, f, data, table, f"{quoi}: Valider")
         verifie_cle(h, f, data, table, False, f"{quoi}: Valider")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
         # The same key again, the plain fields of another row.
-        clic(h, f, "Cde_Nouv", quoi)
-        saisit_rang(f, data, table, 0)
-        saisit_rang(f, data, table, 1, plaines(table))
-        clic(h, f, "Cde_Maj", quoi)
+        x.clic("Cde_Nouv")
+        x.saisit(0)
+        x.saisit(1, plaines(table))
+        x.clic("Cde_Maj")
         h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
         focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
-        clic(h, f, "Cde_Actu", quoi)
+        x.clic("Cde_Actu")
         focus_premier(h, f, data, table, f"{quoi}: Actualiser")
         verifie_cle(h, f, data, table, False, f"{quoi}: Actualiser")
-        # Nouveau, then a move, then Valider with nothing changed: the form
-        # stays on the record moved to, its key closed.
-        clic(h, f, "Cde_Nouv", quoi)
+        compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
+        # Beside it a row of rank 1; Nouveau, a move to the first row,
+        # Valider with nothing changed: the form stays on that row.
+        lignes = [rangee_entiere(table, r) for r in (0, 1)]
+        insere(h, table, lignes[1])
+        x.clic("Cde_Actu")
+        x.clic("Cde_Nouv")
         f.deplace(data.nom, "first")
         verifie_cle(h, f, data, table, False, f"{quoi}: Nouveau then a move")
-        clic(h, f, "Cde_Maj", quoi)
-        h.dit([], f"{quoi}: Nouveau, a move, Valider untouched")
-        verifie_montre(h, f, data, table, [rangee_entiere(table, 0)], f"{quoi}: Nouveau, a move, Valider untouched")
-        compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
-        clic(h, f, "Cde_Quit", quoi)
+        premiere_ligne = verifie_montre(h, f, data, table, lignes, f"{quoi}: Nouveau then a move")
+        x.valider([], "Nouveau, a move, Valider untouched")
+        h.verifie(verifie_montre(h, f, data, table, lignes, f"{quoi}: Valider untouched") == premiere_ligne,
+                  f"{quoi}: Nouveau, a move, Valider untouched: the form leaves the row moved to")
+        x.clic("Cde_Quit")
     h.verifie(vues, "no single-record form")
 
 
@@ -312,8 +371,9 @@ def suppressions_et_abandons(h):
     table that may name the row names it, the first one's message alone; a
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
-    shown; a change then Nouveau, or then
-    Quitter, stores nothing; after a refused Valider, Supprimer deletes."""
+    shown; a change then Nouveau, or then Quitter, stores nothing; each
+    table that may name the row, alone, its own message; after a refused
+    Valider, Supprimer deletes the row shown and shows the other."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -346,7 +406,15 @@ def suppressions_et_abandons(h):
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
+            # Each alone: its message.
+            lignes_renvois = {nom: lignes_de(h, m.table(nom)) for nom in renvois}
             for nom in renvois:
+                h.lignes(f'DELETE FROM "{nom}"')
+            for nom in renvois:
+                for l in lignes_renvois[nom]:
+                    insere(h, m.table(nom), l)
+                clic(h, f, "Cde_Supp", quoi)
+                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} alone names it")
                 h.lignes(f'DELETE FROM "{nom}"')
         if plaines(table):
             # A change then each move of the Data control: nothing stored.
@@ -382,16 +450,22 @@ def suppressions_et_abandons(h):
             h.dit([], f"{quoi}: a change then Quitter")
             compare_table(h, table, [ligne], f"{quoi}: a change left by Quitter")
             f = h.ouvre("", titre=titre)
-        # Valider refused on a new record, Actualiser, then Supprimer
-        # answered Oui: the row deleted.
+        # Beside it a row of rank 1. Valider refused on a new record,
+        # Actualiser, then Supprimer answered Oui: the row shown deleted, the
+        # other shown.
+        lignes = [ligne, rangee_entiere(table, 1)]
+        insere(h, table, lignes[1])
         clic(h, f, "Cde_Nouv", quoi)
         clic(h, f, "Cde_Maj", quoi)
         h.verifie(h.messages(), f"{quoi}: Valider on an empty record taken without a word")
         clic(h, f, "Cde_Actu", quoi)
+        montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: Actualiser")
+        reste = [l for l in lignes if l != montree]
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
         h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer after a refused Valider")
-        compare_table(h, table, [], f"{quoi}: Supprimer after a refused Valider")
+        compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider")
+        verifie_montre(h, f, data, table, reste, f"{quoi}: the row left after Supprimer")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 
@@ -414,8 +488,8 @@ def criteres(table):
     """The searches of a table: (field, operator, value typed, which rows
     of rank 0 to 2 it finds). Each column but a Real (a Single never equals
     the Double a criterion writes) equal to its value of rank 1, the first
-    of each type (the search takes every column alike); the first whole
-    number under each operator; the first text by Like."""
+    of each type (the search takes every column alike); the first number
+    or date under each operator; the first text by Like."""
     out = []
     types = set()
     for col in table.colonnes:
@@ -423,14 +497,17 @@ def criteres(table):
             types.add(col.type)
             v = rangee(col, 1)
             out.append((col.nom, "=", litteral_jet(col, 1), [r for r in RANGS if rangee(col, r) == v]))
-    entier = next((c for c in table.colonnes if c.type in ("Int", "Long")), None)
-    if entier is not None:
-        v = [int(NOMBRES[entier.type][r]) for r in RANGS]
+    ordonnee = next((c for c in table.colonnes if c.type in ("Int", "Long", "Num", "Dbl", "Date")), None)
+    if ordonnee is not None:
+        v = [rangee(ordonnee, r) for r in RANGS]
+        lit = [litteral_jet(ordonnee, r) for r in RANGS]
         for op, garde in (("<", lambda x: x < v[2]), (">", lambda x: x > v[2]), (">=", lambda x: x >= v[2]),
                           ("<=", lambda x: x <= v[2]), ("<>", lambda x: x != v[2])):
-            out.append((entier.nom, op, str(v[2]), [r for r in RANGS if garde(v[r])]))
-        out.append((entier.nom, "In", f"({v[2]}, {v[0]})", [0, 2]))
-        out.append((entier.nom, "Between", f"{v[1]} And {v[2]}", [r for r in RANGS if v[1] <= v[r] <= v[2]]))
+            out.append((ordonnee.nom, op, lit[2], [r for r in RANGS if garde(v[r])]))
+        out.append((ordonnee.nom, "In", f"({lit[2]}, {lit[0]})", [r for r in RANGS if v[r] in (v[2], v[0])]))
+        bas, haut = sorted((1, 2), key=lambda r: v[r])
+        out.append((ordonnee.nom, "Between", f"{lit[bas]} And {lit[haut]}",
+                    [r for r in RANGS if v[bas] <= v[r] <= v[haut]]))
     texte = next((c for c in table.colonnes if c.type == "Char"), None)
     if texte is not None:
         debut = rangee(texte, 1)[0]
@@ -443,8 +520,9 @@ def recherches(h):
     """Every single-record form over three rows: Rechercher on a column of
     each type equal to one row's value, on a whole number under each
     operator, on a text by Like: the dialog opening on the first field and
-    "="; the form showing every row found and no
-    other, the focus on its first field, every row again after Actualiser;
+    "=", listing every field; the form showing every row found and no
+    other, the focus on its first field, every row again after Actualiser
+    (the first time after a search left by Annuler);
     Annuler in the dialog: every row again; a criterion Jet refuses: its
     message alone."""
     vues = 0
@@ -469,13 +547,14 @@ def recherches(h):
                 f.deplace(data.nom, "next")
             h.dit([], q)
             return vus
+        sous_ensembles = 0
         for champ, op, valeur, rangs in criteres(table) + [(None, None, None, list(RANGS))]:
             def dialogue(g, champ=champ, op=op, valeur=valeur):
                 # The dialog opens on the first field and "=", the criterion
                 # they make shown.
                 premier = table.colonnes[0].nom
-                ouverture = (g.texte("NomChamp"), g.texte("operande"), g.texte("texte1"))
-                h.verifie(ouverture == (premier, "=", f"{premier} = "),
+                ouverture = (g.texte("NomChamp"), g.texte("operande"), g.texte("texte1"), g.controle("NomChamp").items)
+                h.verifie(ouverture == (premier, "=", f"{premier} = ", table.noms()),
                           f"{quoi}: the search dialog opens on {ouverture}")
                 if champ is None:
                     g.clique("Commande2")
@@ -494,8 +573,15 @@ def recherches(h):
             h.verifie(vus == attendues, f"{q}: the form shows {sorted(vus, key=repr)}, expected "
                                         f"{sorted(attendues, key=repr)}")
             if len(attendues) < len(lignes):
-                clic(h, f, "Cde_Actu", quoi)
-                h.verifie(montrees(f"{q}, Actualiser") == set(lignes), f"{q}: Actualiser shows not every row")
+                # Every row again: by Actualiser, or the first time by a
+                # search left by Annuler.
+                if sous_ensembles:
+                    clic(h, f, "Cde_Actu", quoi)
+                else:
+                    h.modale("gexpr", lambda g: g.clique("Commande2"))
+                    clic(h, f, "Cde_Rech", quoi)
+                sous_ensembles += 1
+                h.verifie(montrees(f"{q}, then every row") == set(lignes), f"{q}: then not every row shown")
         # A criterion Jet refuses (a quote left open): its message alone.
         def mal_forme(g):
             g.choisit("NomChamp", table.colonnes[0].nom)
@@ -512,6 +598,46 @@ def recherches(h):
     h.verifie(vues, "no single-record form")
 
 
+def suite_sur_nouveau(h):
+    """Every master: Nouveau, a row typed whole, its slave called at once:
+    the row stored, the slave shown, the master then on that row, its key
+    closed."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        x = Fiche(h, m, titre, table)
+        if "cde_suite" not in x.f.forme.controles:
+            x.f.forme.decharge()
+            continue
+        vues += 1
+        x.f.forme.decharge()
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        references_de_rang(h, m, table, 1)
+        insere(h, table, rangee_entiere(table, 1))
+        x = Fiche(h, m, titre, table)
+        appels = []
+
+        def esclave(e):
+            appels.append(e.forme.nom)
+            for bouton in ("Cde_Aband", "Cde_Quit"):
+                if bouton.lower() in e.forme.controles and e.controle(bouton).accessible():
+                    e.clique(bouton)
+                    return
+            e.forme.decharge()
+        h.modale("*", esclave)
+        x.clic("Cde_Nouv")
+        x.saisit(0)
+        x.clic("Cde_Suite")
+        h.dit([], f"{x.quoi}: Nouveau, then its slave")
+        h.verifie(len(appels) == 1, f"{x.quoi}: Nouveau, then its slave: {len(appels)} slaves shown")
+        compare_table(h, table, [rangee_entiere(table, r) for r in (0, 1)], f"{x.quoi}: Nouveau, then its slave")
+        verifie_montre(h, x.f, x.data, table, [rangee_entiere(table, 0)], f"{x.quoi}: back from the slave")
+        verifie_cle(h, x.f, x.data, table, False, f"{x.quoi}: back from the slave")
+        h.prog.reponses_modales.pop("*", None)
+        x.clic("Cde_Quit")
+    h.verifie(vues, "no master")
+
+
 # Every model's single-record forms: in their own kinds, and the masters
 # of master and slave.
 FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")} | \
@@ -520,6 +646,7 @@ FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slav
 HISTOIRES_CONTROLES = [
     ("every single-record form refuses each wrong field alone", FICHES, refus),
     ("every single-record form searched on each type of column and each operator", FICHES, recherches),
+    ("every master calls its slave on a new record", {(m, "master and slave") for m in MODELES}, suite_sur_nouveau),
     ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
      "or Quitter",
      FICHES, suppressions_et_abandons),

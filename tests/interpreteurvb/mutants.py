@@ -130,13 +130,23 @@ class Projet:
         return not any(re.search(r"\bParam\b", l, re.I) and not re.match(r"\s*Param\s*=", l, re.I)
                        for l in self.texte(fichier).split("\r\n"))
 
+    def controle_de(self, m):
+        """The lines of the control whose description holds the mutant's line."""
+        lignes = self.texte(m.fichier).split("\r\n")
+        debut = next(n for n in range(m.ligne - 1, -1, -1) if re.match(r"\s*Begin\s", lignes[n]))
+        fin = next((n for n in range(m.ligne, len(lignes)) if re.match(r"\s*(End|Begin\s)", lignes[n])), len(lignes))
+        return lignes[debut:fin]
+
     def saisie_masquee(self, m):
         """Whether the mutant's line is a property of a masked edit box."""
-        for l in reversed(self.texte(m.fichier).split("\r\n")[:m.ligne - 1]):
-            d = re.match(r"\s*Begin\s+(\S+)\s", l)
-            if d:
-                return d.group(1).lower().endswith("maskedbox")
-        return False
+        return self.controle_de(m)[0].split()[1].lower().endswith("maskedbox")
+
+    def champ_ajoute(self, m):
+        """Whether the mutant's line is a property of an input bound to no
+        field (a field the transaction adds)."""
+        controle = self.controle_de(m)
+        return controle[0].split()[1].lower().endswith("textbox") and \
+            not any(re.match(r"\s*DataField\s*=", l) for l in controle)
 
     def modele(self):
         chemin = os.path.join(self.dossier, "modele.json")
