@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -92,15 +93,33 @@ QString fichierEnregistre(const QString &saisi, const QString &extension, AjoutE
   return trouveFichier(ajoute ? chemin + QLatin1Char('.') + extension : chemin);
 }
 
-QString fichierOuvert(const QString &saisi, const QString &extension) {
+QString fichierOuvert(const QString &saisi, const QString &extension, QStringList *jumeaux) {
+  if (jumeaux) jumeaux->clear();
   const QString chemin = sansFinIgnoree(saisi);
   if (chemin.isEmpty()) return QString();
   QStringList essais;
   if (!extension.isEmpty() && QFileInfo(chemin).suffix().isEmpty()) essais << chemin + QLatin1Char('.') + extension;
   essais << chemin;
-  for (const QString &essai : essais)
-    if (const QString trouve = trouveFichier(essai); QFileInfo(trouve).isFile()) return trouve;
+  for (const QString &essai : essais) {
+    if (QFileInfo(essai).isFile()) {
+      retientChoixExact(essai);
+      return essai;
+    }
+    if (const QString trouve = trouveFichier(essai, jumeaux); QFileInfo(trouve).isFile()) return trouve;
+  }
+  if (jumeaux) jumeaux->clear();
   return QString();
+}
+
+QString fichierJumeauOuvert(const QString &saisi, const QString &fichier) {
+  return QStringLiteral("Aucun fichier ne s'appelle exactement %1.\nPlusieurs portent ce nom aux majuscules près ; "
+                        "le plus récent est ouvert :\n%2")
+      .arg(QFileInfo(saisi).fileName(), fichier);
+}
+
+QString extensionDuFiltre(const QString &filtre) {
+  static const QRegularExpression motif(QStringLiteral("\\*\\.([^\\s*;()]+)"));
+  return motif.match(filtre).captured(1);
 }
 
 bool nomFichierAccepte(const QString &nom) {

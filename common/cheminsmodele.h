@@ -83,12 +83,23 @@ enum class AjoutExtension { siAucune, saufPresente };
 QString fichierEnregistre(const QString &saisi, const QString &extension,
                           AjoutExtension ajout = AjoutExtension::siAucune);
 
-// The file an open dialog opens for the path typed in it, found as
-// trouveFichier() finds it (the newest of the files named alike but for
-// case): the name's trailing blanks and dots dropped, and, when it has no
-// extension, `extension` (the filter's) added first, the name alone
-// second. Empty when no file answers.
-QString fichierOuvert(const QString &saisi, const QString &extension);
+// The file an open dialog opens for the path typed or picked in it: the
+// name's trailing blanks and dots dropped, and, when it has no extension,
+// `extension` (the filter's) tried first, the name alone second. For each
+// name tried, a file spelt exactly so is that file, and stays the one its
+// path names from then on (retientChoixExact), whatever newer twin it has;
+// else it is found as trouveFichier() finds it (the newest of the files
+// named alike but for case), `jumeaux` getting the other files that
+// answered. Empty when no file answers.
+QString fichierOuvert(const QString &saisi, const QString &extension, QStringList *jumeaux = nullptr);
+
+// What an open dialog tells when no file bore the name typed exactly and
+// several answered it but for case: the file opened, the newest of them.
+QString fichierJumeauOuvert(const QString &saisi, const QString &fichier);
+
+// The extension of a dialog filter's first pattern ("M.L.D. (*.mld)" gives
+// "mld"), empty for "(*)".
+QString extensionDuFiltre(const QString &filtre);
 
 // Whether `nom`, typed by the user, can name a file of a folder: not empty,
 // neither "." nor "..", no "/" and no NUL. Blanks, accents and long names

@@ -53,7 +53,7 @@ QString ChoixScript::fichierModele() const {
   return modele.isEmpty() ? modele : QDir::cleanPath(QDir(Repertoire).filePath(modele));
 }
 
-QString ChoixScript::cheminScriptChoisi() const { return QDir(Repertoire).filePath(fichier); }
+QString ChoixScript::cheminScriptChoisi() const { return trouveFichier(QDir(Repertoire).filePath(fichier)); }
 
 QString ChoixScript::dansRepertoire(const QString &nom) const {
   return Repertoire + (Repertoire.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nom;

@@ -42,7 +42,9 @@ class ChoixScript {
   // The model file the model box names: a name without a folder lies in the
   // folder shown.
   QString fichierModele() const;
-  // The script's path: its name in the folder shown.
+  // The script's path: its name in the folder shown, an existing file or
+  // folder spelt in another letter case being the one written into (as the
+  // save dialogs find it), never a second file beside it.
   QString cheminScriptChoisi() const;
   // A name in the folder shown.
   QString dansRepertoire(const QString &nom) const;

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <limits>
 
 namespace zo {
 
@@ -89,16 +91,34 @@ QFont policeTwips(const Police &police) {
   return f;
 }
 
+QString styleDeFamille(const QString &famille, bool gras, bool italique) {
+  // The dialog matches a style by its name alone ("Book", "Bold Oblique",
+  // "Gras" once Qt speaks French...), and takes the first of its list for
+  // a name it does not list: the style is chosen here among the family's
+  // own, by the weight and slant of the font it gives (an oblique style is
+  // italic too). A family without that very style gives the nearest: the
+  // slant first, then the weight; of equals, the plainest name ("Bold"
+  // rather than "Condensed Bold").
+  QString retenu;
+  int meilleur = std::numeric_limits<int>::max();
+  for (const QString &style : QFontDatabase::styles(famille)) {
+    const QFont f = QFontDatabase::font(famille, style, 12);
+    const int ecart = (f.italic() != italique ? 4000 : 0) + (f.bold() != gras ? 2000 : 0) +
+                      std::abs(f.weight() - (gras ? QFont::Bold : QFont::Normal));
+    if (ecart < meilleur || (ecart == meilleur && style.size() < retenu.size())) {
+      meilleur = ecart;
+      retenu = style;
+    }
+  }
+  return retenu;
+}
+
 QFont policeAffichable(const Police &police) {
   QFont f = versQFont(police);
   const QFontInfo info(f);
   f.setFamily(info.family());
-  // The dialog matches styles by name ("Book", "Bold Oblique"...), not by
-  // weight and slant: a name the shown family lists (a stand-in family such
-  // as "DejaVu Sans Condensed" lists "Bold", not "Condensed Bold").
-  const QStringList styles = QFontDatabase::styles(info.family());
-  if (styles.contains(info.styleName())) f.setStyleName(info.styleName());
-  else if (styles.contains(QFontDatabase::styleString(f))) f.setStyleName(QFontDatabase::styleString(f));
+  if (const QString style = styleDeFamille(info.family(), police.gras, police.italique); !style.isEmpty())
+    f.setStyleName(style);
   return f;
 }
 

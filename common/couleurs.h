@@ -35,10 +35,15 @@ Police depuisQFont(const QFont &font);
 // The same font sized in twips (20 a point) for a painter working in twips,
 // so a text takes the same room on every device.
 QFont policeTwips(const Police &police);
-// The font with the family that draws it on this machine: a font dialog
-// lists installed families only and would otherwise fall back to another
-// family without the bold and italic.
+// The font with the family that draws it on this machine and that family's
+// own style for its bold and italic (styleDeFamille): a font dialog lists
+// installed families and their style names only, and would otherwise show
+// another family or another style.
 QFont policeAffichable(const Police &police);
+// The style of `famille`, as the font database names it, that is bold
+// and italic as asked, else the nearest one; empty for a family with no
+// style listed.
+QString styleDeFamille(const QString &famille, bool gras, bool italique);
 // The font a dialog opened on `montree` (the dialog's view of `initiale`)
 // gives back as `choisie`: each value the user changed is taken from
 // `choisie`, every other one stays as in `initiale`.

@@ -112,7 +112,8 @@ void EtatFormeDossier::ecritFichier() {
 }
 
 void EtatFormeDossier::DossierImprimante() {
-  const bool imprime = imprimeDossier(imprimante.get(), dateDuJour());
+  const bool imprime = imprimeDossier(imprimante ? imprimante->appareil() : nullptr, dateDuJour());
+  if (imprime) imprimante->termine();
   imprimante.reset();
   if (!imprime) {
     SourisNormale();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <memory>
 
+#include "sortieimpression.h"
+
 namespace zo {
 
 class EtatFormeDossier {
@@ -34,7 +36,7 @@ class EtatFormeDossier {
   // The date of a run; today's when not set.
   QDate dateFixe;
   // The printer chosen with "&Configurer...", kept for the printer run.
-  std::unique_ptr<QPagedPaintDevice> imprimante;
+  std::unique_ptr<SortieImpression> imprimante;
   // True once the form has closed itself.
   bool ferme = false;
 
@@ -49,7 +51,8 @@ class EtatFormeDossier {
   void Commande1_Click();
   void Commande2_Click();
   // The printer run on `imprimante`; a device that refuses the document is
-  // told once ("Impression impossible").
+  // told once ("Impression impossible"), a PDF file that cannot be written
+  // too (SortieImpression::termine).
   void DossierImprimante();
   // The PDF file the print dialog offers: beside the model file, named from
   // the model and the dossier.

@@ -32,7 +32,8 @@ void EtatFormeImprime::Commande1_Click() {
   // file); cancelling it prints nothing and leaves the form open.
   if (!imprimante) imprimante = Plateforme::instance().dialogueImpression(titre, pdfPropose());
   if (!imprimante) return;
-  imprime(imprimante.get());
+  // A PDF file takes its place only once every page is printed.
+  if (imprime(imprimante->appareil())) imprimante->termine();
   imprimante.reset();
   ferme = true;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "grillepages.h"
+#include "sortieimpression.h"
 
 namespace zo {
 
@@ -34,7 +35,7 @@ class EtatFormeImprime {
   QString page;
   QString Libel = QStringLiteral("Ce modèle comprend              page");
   // The printer chosen with "&Configurer...", kept for the print.
-  std::unique_ptr<QPagedPaintDevice> imprimante;
+  std::unique_ptr<SortieImpression> imprimante;
   bool ferme = false;
 
   void Form_Load();
@@ -50,8 +51,9 @@ class EtatFormeImprime {
   // The model's 12-character name, and its file's path (empty when unsaved).
   virtual QString nomModele() const = 0;
   virtual QString cheminModele() const = 0;
-  // Prints every page of `grille` on `appareil`.
-  virtual void imprime(QPagedPaintDevice *appareil) = 0;
+  // Prints every page of `grille` on `appareil`; false when the device
+  // refused the document (the user has been told).
+  virtual bool imprime(QPagedPaintDevice *appareil) = 0;
 
  private:
   QString document_;

@@ -135,6 +135,23 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
   return true;
 }
 
+QString raisonNonEcrivable(const QString &chemin) {
+  // The folder takes the new file under a name of its own, renamed over the
+  // file; an existing file must be writable, as QSaveFile asks; a new one is
+  // made and dropped, so that its name is tried too (QSaveFile would name
+  // it only when it puts it in place).
+  const QByteArray nom = QFile::encodeName(chemin);
+  if (::access(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), W_OK | X_OK) != 0)
+    return raisonSysteme(errno);
+  const bool existe = ::access(nom.constData(), F_OK) == 0;
+  const int fd = ::open(nom.constData(), existe ? O_WRONLY | O_APPEND | O_CLOEXEC : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        0666);
+  if (fd < 0) return raisonSysteme(errno);
+  ::close(fd);
+  if (!existe) ::unlink(nom.constData());
+  return QString();
+}
+
 bool ecritEtVide(QFileDevice &fichier, const QByteArray &octets) {
   // A disk that takes part of a write refuses only the next one; Qt reports
   // the short write with no reason ("Unknown error"). So the rest is tried

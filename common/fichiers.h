@@ -69,6 +69,12 @@ void installeTraductionQt();
 bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *erreur = nullptr,
                      QFileDevice::Permissions droits = {});
 
+// Why ecritFichierSur() could not replace or create `chemin` now (its folder
+// read-only or missing, the file itself read-only, a name too long...), the
+// system's reason in French; empty when it could. Nothing is left behind by
+// the trial.
+QString raisonNonEcrivable(const QString &chemin);
+
 // Writes `octets` to `fichier` and pushes them out of Qt's buffer, so that a
 // full disk shows here: QSaveFile::commit() would otherwise rename a
 // temporary whose buffered bytes could not be written. On failure the

@@ -38,9 +38,16 @@ Plateforme &Plateforme::instance() {
 
 Plateforme *Plateforme::installe(Plateforme *plateforme) { return std::exchange(g_plateforme, plateforme); }
 
-std::unique_ptr<QPagedPaintDevice> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &,
-                                                                      const QString &pdfPropose) {
+std::unique_ptr<SortieImpression> Plateforme::dialogueImpressionPages(const QString &titre, PagesImpression &,
+                                                                     const QString &pdfPropose) {
   return dialogueImpression(titre, pdfPropose);
+}
+
+bool Plateforme::imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose) {
+  const std::unique_ptr<SortieImpression> sortie = sortieImage(titre, pdfPropose);
+  if (!sortie) return false;
+  if (!peintImagePage(*sortie->appareil(), image)) return false;
+  return sortie->termine();
 }
 
 int MsgBox(const QString &texte, int style, const QString &titre) {
@@ -223,8 +230,9 @@ bool lanceCommande(const QString &texte, const QStringList &arguments, const QSt
   return Plateforme::instance().lance(c);
 }
 
-void peintImagePage(QPagedPaintDevice &device, const QImage &image) {
-  QPainter peintre(&device);
+bool peintImagePage(QPagedPaintDevice &device, const QImage &image) {
+  QPainter peintre;
+  if (!peintre.begin(&device)) return false;
   const QRect page = peintre.viewport();
   // The image keeps its size on paper at 96 pixels to the inch.
   const double echelle = device.logicalDpiX() / 96.0;
@@ -232,6 +240,7 @@ void peintImagePage(QPagedPaintDevice &device, const QImage &image) {
   if (taille.width() > page.width() || taille.height() > page.height())
     taille.scale(page.size(), Qt::KeepAspectRatio);
   peintre.drawImage(QRectF(QPointF(0, 0), taille), image);
+  return peintre.end();
 }
 
 }  // namespace zo

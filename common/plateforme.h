@@ -4,12 +4,13 @@
 // one in tests (message answers, chosen files, launched programs recorded).
 
 #include <QImage>
-#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <memory>
 #include <optional>
+
+#include "sortieimpression.h"
 
 namespace zo {
 
@@ -73,18 +74,18 @@ class Plateforme {
   // stand-in); on OK, each value the user left as shown comes back as it
   // was in `initiale`, the name included.
   virtual std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) = 0;
-  // The print dialog; returns the device to paint the pages on (a printer,
-  // or a PDF file chosen there), or nullptr when cancelled. `pdfPropose`,
-  // when given, names the document and is the PDF file offered when no
-  // printer is installed.
-  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre,
-                                                                const QString &pdfPropose = QString()) = 0;
+  // The print dialog; returns where the pages go (a printer, or a PDF file
+  // chosen there, put in place by SortieImpression::termine once printed),
+  // or nullptr when cancelled. `pdfPropose`, when given, names the document
+  // and is the PDF file offered when no printer is installed.
+  virtual std::unique_ptr<SortieImpression> dialogueImpression(const QString &titre,
+                                                               const QString &pdfPropose = QString()) = 0;
   // The print dialog with a page range: `pages` comes in preset and goes out
   // with the range chosen (within premiere..derniere). Without a range of its
   // own a platform offers the plain dialog and keeps the preset.
   // `pdfPropose` as for dialogueImpression.
-  virtual std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
-                                                                     const QString &pdfPropose = QString());
+  virtual std::unique_ptr<SortieImpression> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                                    const QString &pdfPropose = QString());
   // Hourglass (true) or normal pointer.
   virtual void pointeur(bool sablier) = 0;
   // Starts a program; false when it could not be started.
@@ -92,10 +93,14 @@ class Plateforme {
   virtual void copieImage(const QImage &image) = 0;
   // Puts plain text on the clipboard.
   virtual void copieTexte(const QString &texte) = 0;
-  // Prints the image of a window as shown, one page; with no printer the
-  // page goes to a PDF file the user names, `pdfPropose` offered when given
-  // (else the title in the start folder). False when nothing was printed.
-  virtual bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) = 0;
+  // Prints the image of a window as shown, one page, where sortieImage()
+  // sends it; a PDF file is put in place whole (SortieImpression::termine).
+  // False when nothing was printed.
+  virtual bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString());
+  // Where the image of a window is printed: the printer; with no printer, a
+  // PDF file the user names, `pdfPropose` offered when given (else the
+  // title in the start folder). Nullptr when cancelled.
+  virtual std::unique_ptr<SortieImpression> sortieImage(const QString &titre, const QString &pdfPropose) = 0;
   // The system's warning sound.
   virtual void bip() = 0;
 
@@ -136,8 +141,9 @@ class Plateforme {
 };
 
 // Paints a window's image on the page of `device`, from its top left corner,
-// scaled down to the page when wider or taller.
-void peintImagePage(QPagedPaintDevice &device, const QImage &image);
+// scaled down to the page when wider or taller; false when the device
+// refuses it.
+bool peintImagePage(QPagedPaintDevice &device, const QImage &image);
 
 // The folder of the desktop's application entries:
 // $XDG_DATA_HOME/applications, else ~/.local/share/applications.

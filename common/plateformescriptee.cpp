@@ -1,7 +1,5 @@
 #include "plateformescriptee.h"
 
-#include <QPdfWriter>
-
 #include "cheminsmodele.h"
 
 namespace zo {
@@ -25,7 +23,13 @@ std::optional<QString> PlateformeScriptee::saisie(const QString &, const QString
 
 QString PlateformeScriptee::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
   dialogues << Dialogue{titre, filtre, dossier};
-  return fichiers.isEmpty() ? QString() : fichiers.dequeue();
+  if (fichiers.isEmpty()) return QString();
+  const QString saisi = fichiers.dequeue();
+  QStringList jumeaux;
+  const QString fichier = fichierOuvert(saisi, extensionDuFiltre(filtre), &jumeaux);
+  if (fichier.isEmpty()) return saisi;
+  if (!jumeaux.isEmpty()) message(fichierJumeauOuvert(saisi, fichier), vbOKOnly + vbInformation, titre);
+  return fichier;
 }
 
 QString PlateformeScriptee::dialogueEnregistrer(const QString &titre, const QString &filtre, const QString &propose,
@@ -45,20 +49,18 @@ std::optional<Police> PlateformeScriptee::dialoguePolice(const Police &initiale,
   return polices.isEmpty() ? std::nullopt : polices.dequeue();
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpression(const QString &titre, const QString &pdfPropose) {
+std::unique_ptr<SortieImpression> PlateformeScriptee::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   titresImpression << titre;
   pdfProposes << pdfPropose;
   if (fichierPdf.isEmpty()) return nullptr;
-  auto pdf = std::make_unique<QPdfWriter>(fichierPdf);
-  pdf->setPageSize(QPageSize(QPageSize::A4));
-  pdf->setPageOrientation(QPageLayout::Portrait);
-  pdf->setResolution(1440);
-  return pdf;
+  auto sortie = std::make_unique<SortieImpression>(fichierPdf);
+  sortie->pdf()->setResolution(1440);
+  return sortie;
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeScriptee::dialogueImpressionPages(const QString &titre,
-                                                                          PagesImpression &pages,
-                                                                          const QString &pdfPropose) {
+std::unique_ptr<SortieImpression> PlateformeScriptee::dialogueImpressionPages(const QString &titre,
+                                                                         PagesImpression &pages,
+                                                                         const QString &pdfPropose) {
   auto appareil = dialogueImpression(titre, pdfPropose);
   if (appareil && !pagesImpression.isEmpty()) {
     const auto [de, a] = pagesImpression.dequeue();
@@ -86,12 +88,14 @@ bool PlateformeScriptee::imprimeImage(const QImage &image, const QString &titre,
   titresImpression << titre;
   pdfProposes << pdfPropose;
   imagesImprimees << image;
-  if (fichierPdf.isEmpty()) return true;
-  QPdfWriter pdf(fichierPdf);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setResolution(300);
-  peintImagePage(pdf, image);
-  return true;
+  return fichierPdf.isEmpty() || Plateforme::imprimeImage(image, titre, pdfPropose);
+}
+
+std::unique_ptr<SortieImpression> PlateformeScriptee::sortieImage(const QString &, const QString &) {
+  if (fichierPdf.isEmpty()) return nullptr;
+  auto sortie = std::make_unique<SortieImpression>(fichierPdf);
+  sortie->pdf()->setResolution(300);
+  return sortie;
 }
 
 bool PlateformeScriptee::creeEntreeBureau(const QString &fichier, const QString &nom, const QString &programme) {

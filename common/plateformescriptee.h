@@ -55,6 +55,9 @@ class PlateformeScriptee : public Plateforme {
 
   int message(const QString &texte, int style, const QString &titre) override;
   std::optional<QString> saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+  // Takes the next queued file as typed and returns what the real dialog
+  // opens for it (fichierOuvert), telling as it does which twin it took; a
+  // name no file answers comes back as typed, for the program to refuse.
   QString dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) override;
   // Takes the next queued file as typed, and returns what the real dialog
   // returns once its question, if any, is answered Oui: the file found
@@ -63,15 +66,19 @@ class PlateformeScriptee : public Plateforme {
                               const QString &extension) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
-                                                             const QString &pdfPropose = QString()) override;
+  // A PDF file at fichierPdf when set (A4 portrait, 1440 dots an inch),
+  // put in place once printed as the real one is.
+  std::unique_ptr<SortieImpression> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
+  std::unique_ptr<SortieImpression> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                            const QString &pdfPropose = QString()) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
   void copieTexte(const QString &texte) override;
-  // Records the image; also writes it to fichierPdf when set.
+  // Records the image; also prints it to fichierPdf when set (300 dots an
+  // inch), as the real one prints it; true when no file is set.
   bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) override;
+  std::unique_ptr<SortieImpression> sortieImage(const QString &titre, const QString &pdfPropose) override;
   void bip() override { ++bips; }
   // Kept in entreesBureau; written as well when ecritEntreesBureau is set.
   struct EntreeBureau {

@@ -1,10 +1,12 @@
 #include "trouvefichier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -141,6 +143,19 @@ QStringList correspondances(const QString &dossier, const Etat &etat, const QStr
   return ordonne(std::move(trouves));
 }
 
+// The files the user chose by their exact names (retientChoixExact), as
+// clean absolute paths.
+QMutex verrouChoix;
+QSet<QString> choixExacts;
+
+QString formeChoix(const QString &chemin) { return QDir::cleanPath(QDir(chemin).absolutePath()); }
+
+bool choisiExactement(const QString &chemin) {
+  const QString forme = formeChoix(chemin);
+  const QMutexLocker verrou(&verrouChoix);
+  return choixExacts.contains(forme);
+}
+
 // What a lookup looks for at the last name of its path.
 enum class Genre { Fichier, Dossier };
 
@@ -212,8 +227,10 @@ QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
   }
   if (atteints.size() == 1) return atteints.first().exact ? chemin : atteints.first().chemin;
 
-  // Twins: the newest file, the first reached on equal times; one file
-  // reached by two paths counts once. Only folders: the first reached.
+  // Twins: the file spelt as written when the user chose it so, else the
+  // newest file, the first reached on equal times; one file reached by two
+  // paths counts once. Only folders: the first reached.
+  const bool exactChoisi = genre == Genre::Fichier && atteints.first().exact && choisiExactement(chemin);
   qsizetype retenu = -1;
   qint64 recent = 0;
   QList<qsizetype> fichiers;
@@ -224,6 +241,10 @@ QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
       continue;
     vus << e;
     fichiers << i;
+    if (exactChoisi) {
+      if (retenu < 0) retenu = i;
+      continue;
+    }
     if (retenu < 0 || e.modifie > recent) {
       retenu = i;
       recent = e.modifie;
@@ -243,6 +264,12 @@ QString trouveFichier(const QString &chemin, QStringList *autres) {
 }
 
 QString trouveDossier(const QString &chemin) { return sanscasse::trouve(chemin, sanscasse::Genre::Dossier, nullptr); }
+
+void retientChoixExact(const QString &chemin) {
+  const QString forme = sanscasse::formeChoix(chemin);
+  const QMutexLocker verrou(&sanscasse::verrouChoix);
+  sanscasse::choixExacts.insert(forme);
+}
 
 FichiersDossier::FichiersDossier(const QString &dossier) : dossier_(trouveDossier(dossier)) {
   DIR *d = ::opendir(sanscasse::pourSysteme(dossier_).constData());

@@ -19,8 +19,15 @@ namespace zo {
 // are taken name by name, the one spelt as written when it exists, else the
 // first in sorted order, and the names beyond them stay as written.
 // `chemin` itself, as spelt, when its every name stands as written.
-// `autres` gets the other twin files.
+// `autres` gets the other twin files. A file the user chose by its exact
+// name (retientChoixExact) is taken over its twins when `chemin` spells it.
 QString trouveFichier(const QString &chemin, QStringList *autres = nullptr);
+
+// The user chose the existing file `chemin` by its very name, in a dialog:
+// from now on, in this program, a lookup of that path takes that file,
+// not a newer twin, so that what the program reads and writes back is the
+// file chosen. A path spelt otherwise still takes the newest twin.
+void retientChoixExact(const QString &chemin);
 
 // The same for a folder: only folders answer the last name, the one spelt
 // as written when it exists, else the first in sorted order.

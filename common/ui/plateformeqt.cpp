@@ -208,8 +208,9 @@ std::optional<QString> PlateformeQt::saisie(const QString &invite, const QString
 namespace {
 
 // A warning or question of a file dialog, Non by default.
-int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButtons boutons = QMessageBox::Ok) {
-  BoiteMessage boite(QMessageBox::Warning, dialogue->windowTitle(), QString(), boutons, dialogue);
+int avertit(QWidget *dialogue, const QString &texte, QMessageBox::StandardButtons boutons = QMessageBox::Ok,
+            QMessageBox::Icon icone = QMessageBox::Warning) {
+  BoiteMessage boite(icone, dialogue->windowTitle(), QString(), boutons, dialogue);
   boite.metTexte(texte);
   boite.setDefaultButton(boutons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
   return boite.exec();
@@ -238,60 +239,79 @@ bool remplacementAccepte(QWidget *dialogue, const QString &cible) {
                                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-// Whether the printer will be able to write the PDF file `cible`, which it
-// would otherwise fail to open without a word: the dialog says why not,
-// naming the file and giving the system's reason. A file made by the trial
-// goes again.
-bool pdfEcrivable(QWidget *dialogue, const QString &cible) {
-  const bool existait = QFileInfo::exists(cible);
-  QFile essai(cible);
-  if (!essai.open(QIODevice::Append)) {
-    avertit(dialogue, fichierNonEcrivable(cible, essai.errorString()));
-    return false;
-  }
-  essai.close();
-  if (!existait) essai.remove();
-  return true;
+// Whether the program will be able to write `cible` (a read-only folder or
+// file would refuse it only once the dialog is gone, the name to be typed
+// again): the dialog says why not, naming the file and giving the system's
+// reason, and stays open.
+bool ecrivable(QWidget *dialogue, const QString &cible) {
+  const QString raison = raisonNonEcrivable(cible);
+  if (raison.isEmpty()) return true;
+  avertit(dialogue, fichierNonEcrivable(cible, raison));
+  return false;
 }
 
 // A name typed in a file dialog that names no file yet: a folder in any
-// letter case opens it, a pattern ("*.mpt") shows what it matches. True
-// when it did either, the dialog staying open.
+// letter case opens it, a pattern ("*.mpt") shows what it matches, the
+// program's own types still offered after it. True when it did either,
+// the dialog staying open.
 bool suitDossierOuMotif(QFileDialog *dialogue, const QString &saisi) {
-  if (QFileInfo(saisi).fileName().contains(QLatin1Char('*'))) {
+  auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+  if (const QString motif = QFileInfo(saisi).fileName(); motif.contains(QLatin1Char('*'))) {
     dialogue->setDirectory(trouveDossier(QFileInfo(saisi).path()));
-    dialogue->setNameFilter(QFileInfo(saisi).fileName());
+    QStringList filtres = dialogue->nameFilters();
+    filtres.removeAll(motif);
+    dialogue->setNameFilters(QStringList{motif} + filtres);
+    dialogue->selectNameFilter(motif);
+    if (nom) nom->setText(motif);
     return true;
   }
   const QString dossier = trouveDossier(saisi);
   if (!QFileInfo(dossier).isDir()) return false;
   dialogue->setDirectory(dossier);
-  if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) nom->clear();
+  if (nom) nom->clear();
   return true;
 }
 
-// The extension of a filter's first pattern ("M.L.D. (*.mld)" gives
-// "mld"), empty for "(*)".
-QString extensionDuFiltre(const QString &filtre) {
-  static const QRegularExpression motif(QStringLiteral("\\*\\.([^\\s*;()]+)"));
-  return motif.match(filtre).captured(1);
+// The names of a box that holds several, each between double quotes, as
+// the file dialogs write a choice of several files.
+QStringList nomsEntreGuillemets(const QString &texte) {
+  static const QRegularExpression nom(QStringLiteral("\"([^\"]*)\""));
+  QStringList noms;
+  for (auto m = nom.globalMatch(texte); m.hasNext();) noms << m.next().captured(1);
+  return noms;
 }
 
-// What the suite's file dialogs share: the one name typed when OK is
-// pressed, once the dialog has followed what names no file of its own
-// (several names, a folder, a pattern: empty then).
+// What the suite's file dialogs share: the name taken is the one in the
+// name box, as typed or as a click in the list put it there; the list's
+// selection may still hold what the box named while it was being typed. A
+// folder or a pattern is followed; several names, or none, are told.
 class DialogueFichier : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
 
  protected:
+  // The one path the box names, relative names taken in the folder shown;
+  // empty once the dialog has followed a folder or a pattern, or said why
+  // it takes no name.
   QString nomUniqueSaisi() {
-    const QStringList fichiers = selectedFiles();
-    const QString saisi = fichiers.value(0);
-    if (fichiers.size() != 1 || saisi.isEmpty() || QFileInfo(saisi).isDir()) {
+    const auto *boite = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QString texte = boite ? boite->text() : QString();
+    if (texte.isEmpty()) {
+      // Nothing in the box: a folder picked in the list is entered.
       QFileDialog::accept();
       return QString();
     }
+    if (texte.contains(QLatin1Char('"'))) {
+      const QStringList noms = nomsEntreGuillemets(texte);
+      if (noms.size() != 1) {
+        avertit(this, unSeulFichier());
+        return QString();
+      }
+      texte = noms.first();
+    }
+    if (texte == QLatin1String("~") || texte.startsWith(QLatin1String("~/")))
+      texte = QDir::homePath() + texte.mid(1);
+    const QString saisi = QDir::isAbsolutePath(texte) ? texte : directory().absoluteFilePath(texte);
     return suitDossierOuMotif(this, saisi) ? QString() : saisi;
   }
 };
@@ -300,11 +320,11 @@ class DialogueFichier : public QFileDialog {
 // it (fichierEnregistre: trailing blanks and dots dropped, extension added,
 // folders and name found whatever their letter case), and the question
 // before replacing a file is asked of that file, not of the bare name
-// typed; a folder that does not exist is told, the dialog staying open. A name that is an existing folder
+// typed; a folder that does not exist, or one the file cannot be written
+// in, is told, the dialog staying open. A name that is an existing folder
 // in another case opens it, as one spelt exactly does.
 // For a print to a file (`ajout` saufPresente), ".pdf" is added to any
-// name that does not end in it, and the dialog stays open on a file the
-// printer could not write.
+// name that does not end in it.
 class DialogueEnregistrement : public DialogueFichier {
  public:
   DialogueEnregistrement(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
@@ -321,14 +341,13 @@ class DialogueEnregistrement : public DialogueFichier {
 
   void accept() override {
     // Several names, a folder (or ".."), a pattern (the name proposed for
-    // a new file may be "*.mpt"): the dialog follows them.
+    // a new file may be "*.mpt"): the dialog follows them or says why.
     const QString saisi = nomUniqueSaisi();
     if (saisi.isEmpty()) return;
     // The dialog stays open on a name that cannot be written, and says why.
     const QString cible = cibleEcrivable(this, saisi, extension_, ajout_);
     if (cible.isEmpty() || QFileInfo(cible).isDir()) return;
-    if (ajout_ == AjoutExtension::saufPresente && !pdfEcrivable(this, cible)) return;
-    if (!remplacementAccepte(this, cible)) return;
+    if (!ecrivable(this, cible) || !remplacementAccepte(this, cible)) return;
     choisi_ = cible;
     QDialog::accept();
   }
@@ -340,9 +359,11 @@ class DialogueEnregistrement : public DialogueFichier {
 };
 
 // The open dialog. The name typed is looked up as every path the programs
-// open (fichierOuvert): "saison.mld" or "saison" opens "saison.MLD", the
-// newest of its twins. A folder in another case opens it; a name that no
-// file answers is told, the dialog staying open.
+// open (fichierOuvert): "saison.mld" or "saison" opens "saison.MLD". A name
+// spelt as a file is that file; of files named alike but for case, none
+// spelt as typed, the newest is opened and the user told which. A folder
+// in another case opens it; a name that no file answers is told, the
+// dialog staying open.
 class DialogueOuverture : public DialogueFichier {
  public:
   DialogueOuverture(QWidget *parent, const QString &titre, const QString &dossier, const QString &filtre)
@@ -359,11 +380,13 @@ class DialogueOuverture : public DialogueFichier {
   void accept() override {
     const QString saisi = nomUniqueSaisi();
     if (saisi.isEmpty()) return;
-    const QString fichier = fichierOuvert(saisi, extensionDuFiltre(selectedNameFilter()));
+    QStringList jumeaux;
+    const QString fichier = fichierOuvert(saisi, extensionDuFiltre(selectedNameFilter()), &jumeaux);
     if (fichier.isEmpty()) {
       avertit(this, fichierAbsent(saisi));
       return;
     }
+    if (!jumeaux.isEmpty()) avertit(this, fichierJumeauOuvert(saisi, fichier), QMessageBox::Ok, QMessageBox::Information);
     choisi_ = fichier;
     QDialog::accept();
   }
@@ -388,9 +411,7 @@ QString fichierAbsent(const QString &chemin) {
   return QStringLiteral("Le fichier %1 n'existe pas.\nVérifiez le nom du fichier.").arg(chemin);
 }
 
-QString fichierNonEcrivable(const QString &chemin, const QString &raison) {
-  return avecRaison(QStringLiteral("Impossible d'écrire le fichier %1").arg(chemin), raison);
-}
+QString unSeulFichier() { return QStringLiteral("Un seul fichier peut être choisi à la fois."); }
 
 QString PlateformeQt::dialogueOuvrir(const QString &titre, const QString &filtre, const QString &dossier) {
   DialogueOuverture dialogue(fenetreActive(), titre, dossier, filtre);
@@ -445,8 +466,8 @@ std::unique_ptr<QPrinter> imprimantePour(const QString &titre, const QString &pd
 // The print dialog. A PDF file is named as the save dialogs name files:
 // the name's trailing blanks and dots dropped, ".pdf" added to any name
 // that does not end in it, the question before replacing it asked of that
-// file, Non by default, and a file the printer could not write told with
-// the system's reason. Qt's own checks would look at the name as typed, in
+// file, Non by default, and a file that could not be written told with the
+// system's reason. Qt's own checks would look at the name as typed, in
 // English for a refusal: OK comes here first, and Qt's checks stay for a
 // printer only.
 class DialogueImpression : public QPrintDialog {
@@ -465,24 +486,38 @@ class DialogueImpression : public QPrintDialog {
       return;
     }
     const QString cible = cibleEcrivable(this, nom->text(), QStringLiteral("pdf"), AjoutExtension::saufPresente);
-    if (cible.isEmpty() || !pdfEcrivable(this, cible) || !remplacementAccepte(this, cible)) return;
+    if (cible.isEmpty() || !ecrivable(this, cible) || !remplacementAccepte(this, cible)) return;
     nom->setText(cible);
     accept();
     if (printer() && printer()->outputFormat() == QPrinter::PdfFormat) printer()->setOutputFileName(cible);
   }
 };
 
+// Where the printer chosen in the print dialog sends the pages: a PDF file
+// is painted by a writer of its own with the page layout, resolution and
+// name chosen, and put in place once printed (SortieImpression::termine).
+std::unique_ptr<SortieImpression> sortiePour(std::unique_ptr<QPrinter> imprimante) {
+  if (imprimante->outputFormat() != QPrinter::PdfFormat || imprimante->outputFileName().isEmpty())
+    return std::make_unique<SortieImpression>(std::move(imprimante));
+  auto sortie = std::make_unique<SortieImpression>(imprimante->outputFileName());
+  QPdfWriter *pdf = sortie->pdf();
+  pdf->setResolution(imprimante->resolution());
+  pdf->setPageLayout(imprimante->pageLayout());
+  pdf->setTitle(imprimante->docName());
+  return sortie;
+}
+
 }  // namespace
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
+std::unique_ptr<SortieImpression> PlateformeQt::dialogueImpression(const QString &titre, const QString &pdfPropose) {
   auto imprimante = imprimantePour(titre, pdfPropose);
   DialogueImpression dialogue(imprimante.get(), fenetreActive());
   dialogue.setWindowTitle(titre);
   if (dialogue.exec() != QDialog::Accepted) return nullptr;
-  return imprimante;
+  return sortiePour(std::move(imprimante));
 }
 
-std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+std::unique_ptr<SortieImpression> PlateformeQt::dialogueImpressionPages(const QString &titre, PagesImpression &pages,
                                                                         const QString &pdfPropose) {
   auto imprimante = imprimantePour(titre, pdfPropose);
   imprimante->setFromTo(pages.de, pages.a);
@@ -500,7 +535,7 @@ std::unique_ptr<QPagedPaintDevice> PlateformeQt::dialogueImpressionPages(const Q
     pages.de = pages.premiere;
     pages.a = pages.derniere;
   }
-  return imprimante;
+  return sortiePour(std::move(imprimante));
 }
 
 void PlateformeQt::pointeur(bool sablier) {
@@ -518,21 +553,22 @@ void PlateformeQt::copieImage(const QImage &image) { QApplication::clipboard()->
 
 void PlateformeQt::copieTexte(const QString &texte) { QGuiApplication::clipboard()->setText(texte); }
 
-bool PlateformeQt::imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose) {
-  QPrinter imprimante(QPrinter::HighResolution);
-  imprimante.setDocName(titre);
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer on this machine: the page goes to a PDF file, ".pdf"
-    // added to the name before the dialog looks for the file.
-    const QString propose = pdfPropose.isEmpty() ? Trim(titre) + QStringLiteral(".pdf") : pdfPropose;
-    DialogueEnregistrement dialogue(fenetreActive(), titre, propose, QStringLiteral("PDF (*.pdf)"),
-                                    QStringLiteral("pdf"), AjoutExtension::saufPresente);
-    if (dialogue.exec() != QDialog::Accepted) return false;
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(dialogue.choisi());
+std::unique_ptr<SortieImpression> PlateformeQt::sortieImage(const QString &titre, const QString &pdfPropose) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setDocName(titre);
+    return std::make_unique<SortieImpression>(std::move(imprimante));
   }
-  peintImagePage(imprimante, image);
-  return true;
+  // No printer on this machine: the page goes to a PDF file, ".pdf" added
+  // to the name before the dialog looks for the file.
+  const QString propose = pdfPropose.isEmpty() ? Trim(titre) + QStringLiteral(".pdf") : pdfPropose;
+  DialogueEnregistrement dialogue(fenetreActive(), titre, propose, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                                  AjoutExtension::saufPresente);
+  if (dialogue.exec() != QDialog::Accepted) return nullptr;
+  auto sortie = std::make_unique<SortieImpression>(dialogue.choisi());
+  sortie->pdf()->setResolution(300);
+  sortie->pdf()->setTitle(titre);
+  return sortie;
 }
 
 void PlateformeQt::bip() { QApplication::beep(); }

@@ -17,14 +17,14 @@ class PlateformeQt : public Plateforme {
                               const QString &extension) override;
   std::optional<qint32> dialogueCouleur(qint32 initiale, const QString &titre = QString()) override;
   std::optional<Police> dialoguePolice(const Police &initiale, const QString &titre = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
-  std::unique_ptr<QPagedPaintDevice> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
-                                                             const QString &pdfPropose = QString()) override;
+  std::unique_ptr<SortieImpression> dialogueImpression(const QString &titre, const QString &pdfPropose = QString()) override;
+  std::unique_ptr<SortieImpression> dialogueImpressionPages(const QString &titre, PagesImpression &pages,
+                                                            const QString &pdfPropose = QString()) override;
   void pointeur(bool sablier) override;
   bool lance(const Commande &commande) override;
   void copieImage(const QImage &image) override;
   void copieTexte(const QString &texte) override;
-  bool imprimeImage(const QImage &image, const QString &titre, const QString &pdfPropose = QString()) override;
+  std::unique_ptr<SortieImpression> sortieImage(const QString &titre, const QString &pdfPropose) override;
   void bip() override;
 
  private:
@@ -39,9 +39,8 @@ QString dossierAbsent(const QString &dossier);
 QString nomIncorrect(const QString &nom);
 // The open dialog's refusal of a name that no file answers.
 QString fichierAbsent(const QString &chemin);
-// The print dialog's refusal of a PDF file it could not write, with the
-// system's reason.
-QString fichierNonEcrivable(const QString &chemin, const QString &raison);
+// A file dialog's refusal of several names where one file is asked for.
+QString unSeulFichier();
 
 // `texte` with a break opportunity (an invisible zero-width space) in every
 // word wider than `largeur` pixels in `fm`'s face: after its last "/" that

@@ -18,7 +18,7 @@ class EtatImprime : public EtatFormeImprime {
   EtendueSchema calculeEtendue() override { return EtendueModele(m_); }
   QString nomModele() const override { return m_.NomModele; }
   QString cheminModele() const override { return m_.CheminModele; }
-  void imprime(QPagedPaintDevice *appareil) override { ImprimeSchema(m_, grille, appareil, maxLignesBoite_); }
+  bool imprime(QPagedPaintDevice *appareil) override { return ImprimeSchema(m_, grille, appareil, maxLignesBoite_); }
 
  private:
   ModeleConceptuel &m_;

@@ -36,7 +36,7 @@ class EtatImprimeMLD : public EtatFormeImprime {
   // The form shows NomFichierMLD in upper case.
   QString nomModele() const override { return majuscules(m_.NomModele); }
   QString cheminModele() const override { return m_.CheminModele; }
-  void imprime(QPagedPaintDevice *appareil) override { ImprimeSchemaMLD(m_, grille, appareil); }
+  bool imprime(QPagedPaintDevice *appareil) override { return ImprimeSchemaMLD(m_, grille, appareil); }
 
  private:
   ModeleMLD &m_;

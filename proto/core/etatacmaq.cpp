@@ -188,14 +188,15 @@ void EtatAcMaq::EnregistrerMPT() {
 void EtatAcMaq::Imprimer() {
   const int nombre = modele.menus.nombre();
   PagesImpression pages{1, qMax(1, nombre), 1, qMax(1, nombre)};
-  auto appareil = Plateforme::instance().dialogueImpressionPages(
+  const auto sortie = Plateforme::instance().dialogueImpressionPages(
       QStringLiteral("Imprimer dossier"), pages, modele.pdfPropose(QStringLiteral("Dictionnaire des traitements")));
-  if (!appareil) return;
+  if (!sortie) return;
   SourisSablier();
-  // A printer error ends the printing without a message.
-  imprimeDictionnaire(appareil.get(), modele, pages.de, pages.a, dateDictionnaire());
-  appareil.reset();
+  // A printer error ends the printing without a message; a PDF file takes
+  // its place once the dictionary is printed whole, or says why it cannot.
+  const bool imprime = imprimeDictionnaire(sortie->appareil(), modele, pages.de, pages.a, dateDictionnaire());
   SourisNormale();
+  if (imprime) sortie->termine();
 }
 
 void EtatAcMaq::Editeur() { lanceCommande(modele.Parametres.Editeur, {}); }

@@ -158,7 +158,7 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
     "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide", "SqlDouble", "ChiffresDouble",
-    "ChiffresRelus", "DoubleTexte",
+    "ChiffresRelus", "DoubleTexte", "NomSql",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }

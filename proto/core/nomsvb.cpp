@@ -163,4 +163,10 @@ QString nomSqlJet(const QString &nom) {
   return QLatin1Char('[') + nom + QLatin1Char(']');
 }
 
+QStringList motsSqlJet() {
+  QStringList mots(motsReservesJet().cbegin(), motsReservesJet().cend());
+  mots.sort();
+  return mots;
+}
+
 }  // namespace zo::proto

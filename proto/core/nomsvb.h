@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 #include "nomlibre.h"
@@ -68,5 +69,10 @@ class PorteeVB {
 // letter, then letters, digits or "_") and no reserved word of Jet SQL,
 // else between square brackets.
 QString nomSqlJet(const QString &nom);
+
+// The reserved words of Jet SQL that nomSqlJet brackets, upper-cased, in
+// alphabetical order: the generated application's NomSql$ brackets the
+// same words in the names its user picks.
+QStringList motsSqlJet();
 
 }  // namespace zo::proto

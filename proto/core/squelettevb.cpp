@@ -102,10 +102,26 @@ void GenereGlobales(ContexteGeneration &ctx) {
   ctx.ferme();
 }
 
+namespace {
+
+// The reserved words of Jet SQL as NomSql$ gathers them: a few to a line
+// (a line of VB holds 1,023 characters at most), each followed by a blank.
+QStringList lignesMotsJet() {
+  constexpr qsizetype kMotsParLigne = 12;
+  const QStringList mots = motsSqlJet();
+  QStringList lignes;
+  for (qsizetype i = 0; i < mots.size(); i += kMotsParLigne)
+    lignes << lignesModele(modeles::routines::mots_jet, {{u"mots", mots.mid(i, kMotsParLigne).join(u' ') + u' '}});
+  return lignes;
+}
+
+}  // namespace
+
 void GenereRoutines(ContexteGeneration &ctx) {
   if (!ctx.ouvre(ctx.NomProjet() + QStringLiteral(".bas"))) return;
   ctx.entree(ctx.BASE() + QStringLiteral(".BAS   : Routines de l'application"));
-  ctx.forme.ajoute(lignesModele(modeles::routines::routines, {{u"banniere", kBanniere}}));
+  ctx.forme.ajoute(lignesModele(modeles::routines::routines,
+                                ValeursModele{{u"banniere", kBanniere}}.lignes(u"mots_jet", lignesMotsJet())));
   ctx.ferme();
 }
 

@@ -32,38 +32,42 @@ constexpr std::array<CodeType, 8> kCodes = {{{"CHAR", TypeChamp::Char},
                                              {"BOOL", TypeChamp::Bool}}};
 
 // The input of each type: a masked edit box with its format, MaxLength and
-// width, or (no format) a text box of so many twips per character of the
-// field's length. Bool is a check box and has no line here. A number's
-// MaxLength holds the longest text the program puts there, so that a value
-// shown again, then Valider on another field, stores it unchanged: an
-// Integer and a Long as their format shows them (-32,768, -2,147,483,648),
-// a Real as ReelTexte$ shows it (nine digits: -1.23456789E-05, or
-// -123456788103168 below 1E+15), a Double as DoubleTexte$ shows it
-// (seventeen digits, a sign and a three-digit exponent:
-// -1.2345678901234567E-100), a Decimal as CStr shows a Currency
-// (-922337203685477.5807), whatever the field's length.
+// width, or a text box of so many twips per character of the field's
+// length. Bool is a check box and has no line here. A number's MaxLength
+// holds the longest text the program puts there, so that a value shown
+// again, then Valider on another field, stores it unchanged: an Integer and
+// a Long as their format shows them (-32,768, -2,147,483,648), a Real as
+// ReelTexte$ shows it (nine digits: -1.23456789E-05, or -123456788103168
+// below 1E+15), a Double as DoubleTexte$ shows it (seventeen digits, a sign
+// and a three-digit exponent: -1.2345678901234567E-100), a Decimal as CStr
+// shows a Currency (-922337203685477.5807), whatever the field's length.
+// A masked edit box shows its text through its Format once the user leaves
+// it, and that formatted text is what the code and the Data control read
+// back: a Real and a Double have none, since two decimals ("#,##0.00")
+// would store 12.345678 as 12.35 and a tiny Real as 0.
 struct RegleSaisie {
   TypeChamp type;
+  bool masque;
   const char16_t *format;
   int maxLength;
   int largeur;
 };
 // Column layout: the single-record form and the grid's key field.
-constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, nullptr, 0, 203},
-                                                         {TypeChamp::Num, nullptr, 21, 203},
-                                                         {TypeChamp::Int, u"#,##0;-#,##0", 7, 1218},
-                                                         {TypeChamp::Long, u"#,##0;-#,##0", 14, 2030},
-                                                         {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 2436},
-                                                         {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 24, 3654},
-                                                         {TypeChamp::Date, u"dd/mm/yyyy", 0, 1624}}};
+constexpr std::array<RegleSaisie, 7> kSaisiesColonne = {{{TypeChamp::Char, false, u"", 0, 203},
+                                                         {TypeChamp::Num, false, u"", 21, 203},
+                                                         {TypeChamp::Int, true, u"#,##0;-#,##0", 7, 1218},
+                                                         {TypeChamp::Long, true, u"#,##0;-#,##0", 14, 2030},
+                                                         {TypeChamp::Real, true, u"", 16, 2436},
+                                                         {TypeChamp::Dbl, true, u"", 24, 3654},
+                                                         {TypeChamp::Date, true, u"dd/mm/yyyy", 0, 1624}}};
 // The grid's input row.
-constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, nullptr, 0, 130},
-                                                       {TypeChamp::Num, nullptr, 21, 130},
-                                                       {TypeChamp::Int, u"#,##0;-#,##0", 7, 780},
-                                                       {TypeChamp::Long, u"#,##0;-#,##0", 14, 1200},
-                                                       {TypeChamp::Real, u"#,##0.00;-#,##0.00", 16, 1500},
-                                                       {TypeChamp::Dbl, u"#,##0.00;-#,##0.00", 24, 1700},
-                                                       {TypeChamp::Date, u"dd/mm/yyyy", 0, 1500}}};
+constexpr std::array<RegleSaisie, 7> kSaisiesLigne = {{{TypeChamp::Char, false, u"", 0, 130},
+                                                       {TypeChamp::Num, false, u"", 21, 130},
+                                                       {TypeChamp::Int, true, u"#,##0;-#,##0", 7, 780},
+                                                       {TypeChamp::Long, true, u"#,##0;-#,##0", 14, 1200},
+                                                       {TypeChamp::Real, true, u"", 16, 1500},
+                                                       {TypeChamp::Dbl, true, u"", 24, 1700},
+                                                       {TypeChamp::Date, true, u"dd/mm/yyyy", 0, 1500}}};
 // A text box's widest width, and the length from which it has that width
 // and no MaxLength.
 struct PlafondTexte {
@@ -82,7 +86,7 @@ SaisieChamp saisie(const std::array<RegleSaisie, 7> &regles, const PlafondTexte 
   SaisieChamp s;
   for (const RegleSaisie &r : regles) {
     if (r.type != type) continue;
-    if (r.format) {
+    if (r.masque) {
       s.masque = true;
       s.format = QString::fromUtf16(r.format);
       s.maxLength = r.maxLength;

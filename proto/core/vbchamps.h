@@ -43,8 +43,9 @@ TypeChamp typeChamp(const QString &code);
 // The type groups of the checks and of the quoted selections.
 bool estNumerique(TypeChamp t);  // Num, Int, Long, Real, Dbl
 
-// The input of a field: a text box or a masked edit box with its format, a
-// MaxLength (0: none) and a width (0: none of its own).
+// The input of a field: a text box or a masked edit box with its format (or
+// none: shown as typed), a MaxLength (0: none) and a width (0: none of its
+// own).
 struct SaisieChamp {
   bool masque = false;
   QString format;

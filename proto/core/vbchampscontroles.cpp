@@ -14,6 +14,14 @@ const QString kMultiLigne = QStringLiteral("      MultiLine       = -1          
 const QString kDefilement = QStringLiteral("      ScrollBars      = 2         'Verticale");
 const QString kFondFenetre = QStringLiteral("      BackColor = -2147483643");
 QString ligneFormat(const QString &format) { return QStringLiteral("      Format         =    ") + entreGuillemets(format); }
+// The Format of a masked input, when it has one. An input hidden behind the
+// combo box of a foreign key has none: the user never sees it, and the text
+// it hands its combo box (the Format applies to the text of an input the
+// user has left) must be the key as the list writes it ("1234", not
+// "1 234"), which Valider looks for in the list.
+bool ecritFormat(const SaisieChamp &s, QChar genre) {
+  return s.masque && !s.format.isEmpty() && genre != QLatin1Char('B');
+}
 
 const QString kAutoSizeFaux = QStringLiteral("0  'False");
 const QString kAlignementPanneau = QStringLiteral("1   'Left Justify - MIDDLE");
@@ -215,7 +223,8 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
     ligne(kFondFenetre);
     prop(QStringLiteral("BorderStyle"), 1);
   }
-  if (s.masque) ligne(ligneFormat(s.format));
+  const QChar genre = c.ajout ? QChar(u'C') : c.genre;
+  if (ecritFormat(s, genre)) ligne(ligneFormat(s.format));
   if (lie) {
     propTexte(QStringLiteral("DataField"), c.nom);
     propTexte(QStringLiteral("DataSource"), sourceDonnees(c.table));
@@ -238,7 +247,6 @@ void ChampsEcran::ecritLigneColonne(const ChampEmis &c) {
 
   // By the field's kind: the read-only key label, or the combo box with its
   // lookup label and linked table.
-  const QChar genre = c.ajout ? QChar(u'C') : c.genre;
   if (genre == QLatin1Char('A')) {
     ligne(kSaisieCachee);
     fin();
@@ -366,7 +374,7 @@ void ChampsEcran::ecritSaisieLigne(const ChampEmis &c) {
       ligne(kFondFenetre);
       prop(QStringLiteral("BorderStyle"), 1);
     }
-    if (s.masque) ligne(ligneFormat(s.format));
+    if (ecritFormat(s, c.ajout ? QChar(u'C') : c.genre)) ligne(ligneFormat(s.format));
     if (c.longueur > kLongueurMultiLigne) {
       prop(QStringLiteral("Height"), 705);
       ligne(kMultiLigne);

@@ -70,13 +70,14 @@ void Acmess::montreJournal() {
 
 void Acmess::impr_Click() {
   SourisSablier();
-  auto appareil = Plateforme::instance().dialogueImpression(windowTitle(), modele_.pdfPropose(windowTitle()));
-  if (appareil) {
-    ImprimanteLignes imprimante(appareil.get(), 60, 90);
+  const auto sortie = Plateforme::instance().dialogueImpression(windowTitle(), modele_.pdfPropose(windowTitle()));
+  if (sortie) {
+    ImprimanteLignes imprimante(sortie->appareil(), 60, 90);
     imprimante.gras = true;
     if (imprimante.commence()) {
       for (const QString &l : lignesImpressionJournal(modele_.Journal.lignes())) imprimante.ligne(l);
-      imprimante.termine();
+      // A PDF file takes its place once the journal is printed whole.
+      if (imprimante.termine()) sortie->termine();
     }
   }
   SourisNormale();

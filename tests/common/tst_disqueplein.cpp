@@ -11,20 +11,19 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 
+#include "disqueplein.h"
 #include "environnement.h"
 #include "principal.h"
 
 using namespace zo;
+using namespace zo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kRemplissage = u"remplissage"_s;
 
 // Every file of the folder by name, with its bytes.
 QMap<QString, QByteArray> contenu(const QString &dossier) {
@@ -34,39 +33,21 @@ QMap<QString, QByteArray> contenu(const QString &dossier) {
   return fichiers;
 }
 
-// Fills the file system of `dossier` until a write is refused; with
-// `unePageLibre`, gives its last page back, so that the next write larger
-// than a page is taken in part.
-bool remplis(const QString &dossier, bool unePageLibre) {
-  QFile f(QDir(dossier).filePath(kRemplissage));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const QByteArray bloc(4096, 'x');
-  for (int i = 0; i < 100000; ++i)
-    if (f.write(bloc) != bloc.size()) break;
-  // What is left of the last page.
-  while (f.write("x", 1) == 1) {
-  }
-  return !unePageLibre || f.resize(f.size() / bloc.size() * bloc.size() - bloc.size());
-}
-
 }  // namespace
 
 class TstDisquePlein : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir point_;
-  bool monte_ = false;
+  std::unique_ptr<DisquePlein> disque_;
 
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(point_.isValid());
-    if (::mount("tmpfs", QFile::encodeName(point_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") != 0)
-      QSKIP(qPrintable(u"tmpfs impossible à monter ici : "_s + QString::fromLocal8Bit(std::strerror(errno))));
-    monte_ = true;
+    disque_ = std::make_unique<DisquePlein>(point_.path());
+    if (!disque_->monte()) QSKIP(qPrintable(disque_->raison()));
   }
-  void cleanupTestCase() {
-    if (monte_) ::umount2(QFile::encodeName(point_.path()).constData(), MNT_DETACH);
-  }
+  void cleanupTestCase() { disque_.reset(); }
 
   void aFullDiskKeepsTheOldFiles_data() {
     // %D: the full folder; %M: a folder beside it holding the models.
@@ -100,8 +81,7 @@ class TstDisquePlein : public QObject {
     QFETCH(bool, raison);
     EnvironnementTest env;
     const QString dossier = point_.path();
-    for (const QString &n : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System))
-      QVERIFY(QFile::remove(QDir(dossier).filePath(n)));
+    QVERIFY(disque_->vide());
     // The models: a processing model over the small logical one, and the
     // dictionary's (its logical model under the name it gives).
     const QString modeles = env.dossierNeuf(u"modèles à part"_s);
@@ -122,11 +102,11 @@ class TstDisquePlein : public QObject {
     QVERIFY(!avant.isEmpty());
     for (const QByteArray &octets : avant) QVERIFY(!octets.isEmpty());
 
-    QVERIFY(remplis(dossier, unePageLibre));
+    QVERIFY(disque_->remplis(unePageLibre));
     r = EnvironnementTest::lanceDriver(arguments);
     QVERIFY2(r.code != 0, qPrintable(r.sortie + r.erreurs));
     QMap<QString, QByteArray> apres = contenu(dossier);
-    apres.remove(kRemplissage);
+    apres.remove(DisquePlein::kRemplissage);
     QCOMPARE(apres.keys(), avant.keys());  // no temporary file left
     QVERIFY(apres == avant);
     // The system's reason, never a write Qt could not explain.

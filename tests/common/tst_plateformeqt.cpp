@@ -13,26 +13,39 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <functional>
+#include <optional>
+#include <unistd.h>
 
 #include "controles.h"
+#include "couleurs.h"
 #include "dialoguesfichiers.h"
 #include "environnement.h"
+#include "fichiers.h"
+#include "litteral.h"
 #include "plateformeqt.h"
 #include "principal.h"
+#include "texte.h"
+#include "trouvefichier.h"
 
 using namespace zo;
 using namespace Qt::StringLiterals;
@@ -80,10 +93,11 @@ std::function<void(QMessageBox *)> clique(const QString &texte) {
 }
 
 // Confirms `dialogue` through `confirme` once per letter of `reponses`, each
-// confirmation answered in the question box it raises (O Oui, N Non, K OK;
-// "-" or no letter: no box), each box's text added to `questions`. True when
-// the dialog was still open after a Non or an OK; a dialog left open at the
-// end is cancelled.
+// confirmation answered in the question box it raises (O Oui, N Non, K OK
+// to a refusal, I OK to a notice the dialog closes after; "-" or no letter:
+// no box), each box's text added to `questions`. True when the dialog was
+// still open after a Non or a refusal's OK; a dialog left open at the end
+// is cancelled.
 bool confirmeEtRepond(QDialog *dialogue, const QString &reponses, QStringList &questions,
                       const std::function<void()> &confirme) {
   bool ouvert = false;
@@ -95,6 +109,7 @@ bool confirmeEtRepond(QDialog *dialogue, const QString &reponses, QStringList &q
         // The question as the user copies it, without what wraps it.
         questions << texteCopie(boite);
         const auto bouton = reponse == u'O' ? QMessageBox::Yes : (reponse == u'N' ? QMessageBox::No : QMessageBox::Ok);
+        QCOMPARE(boite->icon(), reponse == u'I' ? QMessageBox::Information : QMessageBox::Warning);
         QVERIFY(boite->button(bouton));
         boite->button(bouton)->click();
       });
@@ -126,8 +141,18 @@ void creeFichiers(const QString &dossier, const QStringList &existants) {
 
 class TstPlateformeQt : public QObject {
   Q_OBJECT
+  // Where Qt keeps what its file dialogs remember (columns, folders): a
+  // user's own state would change what the dialogs first show.
+  QTemporaryDir reglagesQt_;
+
  private Q_SLOTS:
   void initTestCase() {
+    QVERIFY(reglagesQt_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglagesQt_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglagesQt_.path());
+    // As every program starts: Qt in French, the stand-in faces.
+    installeTraductionQt();
+    installePolicesDeRemplacement();
     installeDialoguesFichiersEnFrancais();
     installePlateformeQt();
   }
@@ -245,54 +270,105 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(titres, (QStringList{QStringLiteral("Couleur de fond"), QStringLiteral("Police")}));
   }
 
-  // The font dialog opens on the font's own bold and italic, a family this
-  // machine lacks being shown through its stand-in; OK gives back every value
-  // the user left as it was (the stored name included) and the one changed.
-  void theFontDialogKeepsWhatTheUserLeaves_data() {
+  // The font dialog opens on the font's own style, among the styles of the
+  // family that draws it (a family this machine lacks shown through its
+  // stand-in, whatever names Qt gives styles in French); OK gives back every
+  // value the user left as it was (the stored name included) and the one
+  // changed: each of the four styles chosen is the one given back.
+  void theFontDialogOpensOnTheFontsStyleAndGivesTheOneChosen_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<double>("taille");
     QTest::addColumn<bool>("gras");
     QTest::addColumn<bool>("italique");
-    QTest::addColumn<double>("nouvelleTaille");  // 0: OK without a change
-    for (const double nouvelle : {0.0, 14.0}) {
-      const char *geste = nouvelle > 0 ? "size changed" : "no change";
-      QTest::addRow("MS Sans Serif bold, %s", geste) << QStringLiteral("MS Sans Serif") << 8.25 << true << false << nouvelle;
-      QTest::addRow("Arial bold italic, %s", geste) << QStringLiteral("Arial") << 10.0 << true << true << nouvelle;
-      QTest::addRow("DejaVu Sans, %s", geste) << QStringLiteral("DejaVu Sans") << 9.0 << false << false << nouvelle;
-    }
+    for (const char *nom : {"MS Sans Serif", "Arial"})
+      for (const bool gras : {false, true})
+        for (const bool italique : {false, true})
+          QTest::addRow("%s%s%s", nom, gras ? " bold" : "", italique ? " italic" : "")
+              << utf8(nom) << (gras ? 8.25 : 10.0) << gras << italique;
   }
-  void theFontDialogKeepsWhatTheUserLeaves() {
+  void theFontDialogOpensOnTheFontsStyleAndGivesTheOneChosen() {
     QFETCH(QString, nom);
     QFETCH(double, taille);
     QFETCH(bool, gras);
     QFETCH(bool, italique);
-    QFETCH(double, nouvelleTaille);
     Police initiale;
     initiale.nom = nom;
     initiale.taille = taille;
     initiale.gras = gras;
     initiale.italique = italique;
-    QFont montree;
-    QTimer::singleShot(0, [&] {
-      auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
-      QVERIFY(dialogue);
-      montree = dialogue->currentFont();
-      if (nouvelleTaille > 0) {
-        QFont f = montree;
-        f.setPointSizeF(nouvelleTaille);
-        dialogue->setCurrentFont(f);
-      }
-      dialogue->accept();
-    });
-    const std::optional<Police> choisie = Plateforme::instance().dialoguePolice(initiale, QStringLiteral("Police"));
-    QCOMPARE(montree.bold(), gras);
-    QCOMPARE(montree.italic(), italique);
+    // Whether a style of a family is bold, italic (or oblique), as the font
+    // the database gives for it is; a style with that weight and slant.
+    const auto estTel = [](const QString &famille, const QString &style, bool g, bool i) {
+      const QFont f = QFontDatabase::font(famille, style, 12);
+      return f.bold() == g && f.italic() == i;
+    };
+    const auto styleAvec = [&estTel](const QString &famille, bool g, bool i) {
+      for (const QString &style : QFontDatabase::styles(famille))
+        if (estTel(famille, style, g, i)) return style;
+      return QString();
+    };
+    // Opens the dialog; `choix` picks a style in its list (none: OK as
+    // shown, and the size changed when `nouvelleTaille`).
+    const auto ouvre = [&](const std::optional<std::pair<bool, bool>> &choix, double nouvelleTaille, QString *montre) {
+      QTimer::singleShot(0, [&] {
+        auto *dialogue = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        const QString famille = dialogue->currentFont().family();
+        QListView *liste = nullptr;
+        for (QListView *l : dialogue->findChildren<QListView *>())
+          if (l->model()->rowCount() > 0 && l->model()->rowCount() == QFontDatabase::styles(famille).size() &&
+              l->model()->index(0, 0).data().toString() == QFontDatabase::styles(famille).first())
+            liste = l;
+        QVERIFY(liste);
+        if (montre) *montre = liste->currentIndex().data().toString();
+        if (choix) {
+          const QString style = styleAvec(famille, choix->first, choix->second);
+          for (int r = 0; r < liste->model()->rowCount(); ++r)
+            if (liste->model()->index(r, 0).data().toString() == style) liste->setCurrentIndex(liste->model()->index(r, 0));
+        }
+        if (nouvelleTaille > 0) {
+          QFont f = dialogue->currentFont();
+          f.setPointSizeF(nouvelleTaille);
+          dialogue->setCurrentFont(f);
+        }
+        dialogue->accept();
+      });
+      return Plateforme::instance().dialoguePolice(initiale, u"Police"_s);
+    };
+
+    // Shown: the family's own style with this weight and slant.
+    const QString famille = policeAffichable(initiale).family();
+    QVERIFY(!famille.isEmpty());
+    QString montre;
+    std::optional<Police> choisie = ouvre(std::nullopt, 0, &montre);
+    if (!styleAvec(famille, gras, italique).isEmpty()) {
+      QVERIFY2(estTel(famille, montre, gras, italique), qPrintable(famille + u" / "_s + montre));
+    }
     QVERIFY(choisie.has_value());
     QCOMPARE(choisie->nom, nom);
-    QCOMPARE(choisie->taille, nouvelleTaille > 0 ? nouvelleTaille : taille);
+    QCOMPARE(choisie->taille, taille);
     QCOMPARE(choisie->gras, gras);
     QCOMPARE(choisie->italique, italique);
     QVERIFY(!choisie->souligne && !choisie->barre);
+    // The size changed, the rest kept.
+    choisie = ouvre(std::nullopt, 14.0, nullptr);
+    QVERIFY(choisie.has_value());
+    QCOMPARE(choisie->nom, nom);
+    QCOMPARE(choisie->taille, 14.0);
+    QCOMPARE(choisie->gras, gras);
+    QCOMPARE(choisie->italique, italique);
+    // Each style the family has, chosen in the list, comes back.
+    for (const bool g : {false, true}) {
+      for (const bool i : {false, true}) {
+        if (styleAvec(famille, g, i).isEmpty()) continue;
+        choisie = ouvre(std::pair{g, i}, 0, nullptr);
+        QVERIFY(choisie.has_value());
+        QCOMPARE(choisie->nom, nom);
+        QCOMPARE(choisie->taille, taille);
+        QVERIFY2(choisie->gras == g && choisie->italique == i,
+                 qPrintable(u"%1: %2 %3"_s.arg(styleAvec(famille, g, i)).arg(choisie->gras).arg(choisie->italique)));
+      }
+    }
   }
 
   // Without a printer the dialog prints to a PDF file: the one proposed.
@@ -411,6 +487,53 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(ouvertApresNon, reponses.contains(u'N') || reponses.contains(u'K'));
   }
 
+  // A file the program could not write is told before the save dialog
+  // closes, naming it with the system's reason, and the dialog stays open
+  // on the name typed: a folder, or an existing file, that refuses writing.
+  void theSaveDialogTellsAFileItCannotWriteBeforeClosing_data() {
+    QTest::addColumn<QString>("verrouille");  // what refuses writing: the folder, or the file typed
+    QTest::newRow("read-only folder") << u"dossier"_s;
+    QTest::newRow("read-only file") << u"fichier"_s;
+  }
+  void theSaveDialogTellsAFileItCannotWriteBeforeClosing() {
+    QFETCH(QString, verrouille);
+    QTemporaryDir temporaire;
+    const QDir dossier(temporaire.filePath(u"Ruchers & miellerie d'été"_s));
+    QVERIFY(QDir().mkpath(dossier.path()));
+    const QString fichier = dossier.filePath(u"Coopérative apicole.mcd"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, "avant"));
+    const QString cible = verrouille == u"dossier" ? dossier.filePath(u"rucher.mcd"_s) : fichier;
+    const QString verrou = verrouille == u"dossier" ? dossier.path() : fichier;
+    if (!EnvironnementTest::verrouilleDossier(verrou, true)) QSKIP("this machine cannot make a file refuse writing");
+    const auto deverrouille = qScopeGuard([&] { EnvironnementTest::verrouilleDossier(verrou, false); });
+    QStringList questions;
+    bool ouvert = false;
+    QString resteDansLaBoite;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
+      QVERIFY(nom);
+      ouvert = confirmeEtRepond(dialogue, u"K"_s, questions, [&] {
+        nom->setText(QFileInfo(cible).completeBaseName());
+        QTest::keyClick(nom, Qt::Key_Return);
+        resteDansLaBoite = nom->text();
+      });
+    });
+    const QString choisi = Plateforme::instance().dialogueEnregistrer(u"Enregistrer MCD"_s, u"M.C.D. (*.mcd)"_s, fichier,
+                                                                     u"mcd"_s);
+    QVERIFY(choisi.isEmpty());
+    QVERIFY(ouvert);
+    QCOMPARE(resteDansLaBoite, QFileInfo(cible).completeBaseName());
+    QCOMPARE(questions.size(), 1);
+    const QStringList lignes = questions.value(0).split(u'\n');
+    QCOMPARE(lignes.value(0), u"Impossible d'écrire le fichier "_s + cible);
+    // The system's reason, in French.
+    QCOMPARE(lignes.value(1), raisonSysteme(::geteuid() == 0 ? EPERM : EACCES));
+    QCOMPARE(EnvironnementTest::litOctets(fichier), QByteArray("avant"));
+    QCOMPARE(dossier.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(fichier).fileName()});
+  }
+
   // Printing to a PDF file names it as the save dialogs name files, in the
   // print dialog and in the dialog that prints a window's picture alike:
   // ".pdf" added to any name that does not end in it (an image's name
@@ -485,7 +608,7 @@ class TstPlateformeQt : public QObject {
         imprime = attendu.isEmpty() ? u"?"_s : dossier.filePath(attendu);
     } else {
       const auto appareil = Plateforme::instance().dialogueImpression(u"Impression du M.C.D."_s, propose);
-      if (auto *imprimante = dynamic_cast<QPrinter *>(appareil.get())) imprime = imprimante->outputFileName();
+      if (appareil) imprime = appareil->fichierPdf();
     }
     QCOMPARE(imprime, attendu.isEmpty() ? QString() : dossier.filePath(attendu));
     const QString posee = QString(question).replace(u"%D"_s, dossier.path());
@@ -502,46 +625,75 @@ class TstPlateformeQt : public QObject {
     if (image && !attendu.isEmpty()) QVERIFY(EnvironnementTest::litOctets(dossier.filePath(attendu)).startsWith("%PDF"));
   }
 
-  // The open dialog finds the file typed as every path the programs open is
-  // found: in any letter case, the newest of twins, the filter's extension
-  // tried first on a name without one, trailing blanks and dots dropped; a
-  // name that no file answers is told, the dialog staying open.
-  void theOpenDialogFindsTheFileTyped_data() {
+  // The open dialog opens the file named in its box, typed or put there by a
+  // double-click in the list, whatever the list still selects (what the box
+  // named while it was being typed): a name spelt as a file is that file,
+  // also beside newer twins, and stays the one the program reads; else it
+  // is found as every path the programs open (any letter case, the newest
+  // of twins, told; the filter's extension tried first on a name without
+  // one; trailing blanks and dots dropped). A name no file answers, and
+  // several names, are told, the dialog staying open.
+  void theOpenDialogOpensTheFileNamedInItsBox_data() {
     QTest::addColumn<QStringList>("existants");  // oldest first; folders end in "/"
     QTest::addColumn<QString>("filtre");
-    QTest::addColumn<QString>("saisi");
-    QTest::addColumn<QString>("reponses");  // K: the refusal's OK
+    QTest::addColumn<QString>("geste");     // "tape", "selection" (typed over a stale selection), "double-clic"
+    QTest::addColumn<QString>("saisi");     // typed, or double-clicked in the list
+    QTest::addColumn<QString>("reponses");  // K: a refusal's OK, I: the notice's OK
     QTest::addColumn<QString>("question");  // %D the folder
     QTest::addColumn<QString>("attendu");   // the file opened, "" when none
-    const QString mld = u"M.L.D. (*.mld)"_s;
+    const QString mld = u"M.L.D. (*.mld)"_s, txt = u"Import MCD (*.txt)"_s, tape = u"tape"_s;
     const QStringList saison{u"saison.MLD"_s};
-    QTest::newRow("extension in another case") << saison << mld << u"saison.mld"_s << QString() << QString()
+    QTest::newRow("extension in another case") << saison << mld << tape << u"saison.mld"_s << QString() << QString()
                                                << u"saison.MLD"_s;
-    QTest::newRow("name without extension") << saison << mld << u"saison"_s << QString() << QString() << u"saison.MLD"_s;
-    QTest::newRow("name upper-cased") << saison << mld << u"SAISON"_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("name without extension") << saison << mld << tape << u"saison"_s << QString() << QString()
+                                            << u"saison.MLD"_s;
+    QTest::newRow("name upper-cased") << saison << mld << tape << u"SAISON"_s << QString() << QString()
+                                      << u"saison.MLD"_s;
     QTest::newRow("name ending in a blank and a dot")
-        << saison << mld << u"saison ."_s << QString() << QString() << u"saison.MLD"_s;
-    QTest::newRow("twins: the newest") << QStringList{u"saison.MLD"_s, u"Saison.mld"_s} << mld << u"saison"_s
-                                       << QString() << QString() << u"Saison.mld"_s;
+        << saison << mld << tape << u"saison ."_s << QString() << QString() << u"saison.MLD"_s;
+    QTest::newRow("twins, none spelt so: the newest, told")
+        << QStringList{u"saison.MLD"_s, u"Saison.mld"_s} << mld << tape << u"saison"_s << u"I"_s
+        << u"Aucun fichier ne s'appelle exactement saison.\nPlusieurs portent ce nom aux majuscules près ; "_s
+           u"le plus récent est ouvert :\n%D/Saison.mld"_s
+        << u"Saison.mld"_s;
+    const QStringList jumeaux{u"Jumeau.txt"_s, u"jumeau.TXT"_s};
+    QTest::newRow("one of twins typed as spelt, the older") << jumeaux << txt << tape << u"Jumeau.txt"_s << QString()
+                                                             << QString() << u"Jumeau.txt"_s;
+    QTest::newRow("one of twins double-clicked, the older")
+        << jumeaux << txt << u"double-clic"_s << u"Jumeau.txt"_s << QString() << QString() << u"Jumeau.txt"_s;
+    QTest::newRow("twins, neither typed as spelt")
+        << jumeaux << txt << tape << u"JUMEAU.txt"_s << u"I"_s
+        << u"Aucun fichier ne s'appelle exactement JUMEAU.txt.\nPlusieurs portent ce nom aux majuscules près ; "_s
+           u"le plus récent est ouvert :\n%D/jumeau.TXT"_s
+        << u"jumeau.TXT"_s;
+    QTest::newRow("typed over a stale selection of the list")
+        << QStringList{u"Orchestre/"_s, u"autre.MLD"_s, u"saison.MLD"_s} << mld << u"selection"_s << u"SAISON.MLD"_s
+        << QString() << QString() << u"saison.MLD"_s;
     QTest::newRow("the filter's extension before the bare name")
-        << QStringList{u"saison"_s, u"saison.MLD"_s} << mld << u"saison"_s << QString() << QString() << u"saison.MLD"_s;
-    QTest::newRow("folder in another case") << QStringList{u"Orchestre/saison.MLD"_s} << mld << u"ORCHESTRE/saison"_s
-                                            << QString() << QString() << u"Orchestre/saison.MLD"_s;
+        << QStringList{u"saison"_s, u"saison.MLD"_s} << mld << tape << u"saison"_s << QString() << QString()
+        << u"saison.MLD"_s;
+    QTest::newRow("folder in another case") << QStringList{u"Orchestre/saison.MLD"_s} << mld << tape
+                                            << u"ORCHESTRE/saison"_s << QString() << QString()
+                                            << u"Orchestre/saison.MLD"_s;
     QTest::newRow("every file, no extension added")
-        << QStringList{u"Notes"_s} << u"Tous (*)"_s << u"notes"_s << QString() << QString() << u"Notes"_s;
+        << QStringList{u"Notes"_s} << u"Tous (*)"_s << tape << u"notes"_s << QString() << QString() << u"Notes"_s;
     QTest::newRow("a name no file answers")
-        << saison << mld << u"hiver"_s << u"K"_s << u"Le fichier %D/hiver n'existe pas.\nVérifiez le nom du fichier."_s
-        << QString();
+        << saison << mld << tape << u"hiver"_s << u"K"_s
+        << u"Le fichier %D/hiver n'existe pas.\nVérifiez le nom du fichier."_s << QString();
+    QTest::newRow("several names") << QStringList{u"saison.MLD"_s, u"hiver.MLD"_s} << mld << tape
+                                   << u"\"saison.MLD\" \"hiver.MLD\""_s << u"K"_s
+                                   << u"Un seul fichier peut être choisi à la fois."_s << QString();
   }
-  void theOpenDialogFindsTheFileTyped() {
+  void theOpenDialogOpensTheFileNamedInItsBox() {
     QFETCH(QStringList, existants);
     QFETCH(QString, filtre);
+    QFETCH(QString, geste);
     QFETCH(QString, saisi);
     QFETCH(QString, reponses);
     QFETCH(QString, question);
     QFETCH(QString, attendu);
     QTemporaryDir temporaire;
-    const QDir dossier(temporaire.filePath(u"Saisons de l'orchestre"_s));
+    const QDir dossier(temporaire.filePath(u"Saisons de l'orchestre & été"_s));
     creeFichiers(dossier.path(), existants);
     QStringList questions;
     bool ouvert = false;
@@ -549,8 +701,33 @@ class TstPlateformeQt : public QObject {
       auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
       QVERIFY(dialogue);
       auto *nom = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
-      QVERIFY(nom);
+      auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
+      auto *modele = liste ? qobject_cast<QFileSystemModel *>(liste->model()) : nullptr;
+      QVERIFY(nom && modele);
+      QVERIFY(QTest::qWaitForWindowExposed(dialogue));
+      const auto ligne = [&](QString n) {
+        if (n.endsWith(u'/')) n.chop(1);
+        return modele->index(dossier.filePath(QFileInfo(n).fileName()));
+      };
+      // The list shows every name the gesture uses.
+      if (geste != u"tape")
+        for (const QString &n : existants) QTRY_VERIFY(liste->visualRect(ligne(n)).isValid());
       ouvert = confirmeEtRepond(dialogue, reponses, questions, [&] {
+        if (geste == u"double-clic") {
+          const QRect cellule = liste->visualRect(ligne(saisi));
+          QVERIFY(cellule.isValid());
+          QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, cellule.center());
+          QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, cellule.center());
+          return;
+        }
+        if (geste == u"selection") {
+          // What the list selected while the box was being typed, the box
+          // not having the keyboard yet.
+          liste->setFocus();
+          for (const QString &n : existants)
+            if (!egalSansCasse(QFileInfo(n).fileName(), saisi))
+              liste->selectionModel()->select(ligne(n), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
         nom->setText(saisi);
         QTest::keyClick(nom, Qt::Key_Return);
       });
@@ -559,45 +736,112 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(choisi, attendu.isEmpty() ? QString() : dossier.filePath(attendu));
     const QString posee = QString(question).replace(u"%D"_s, dossier.path());
     QCOMPARE(questions, question.isEmpty() ? QStringList() : QStringList(reponses.size(), posee));
-    QCOMPARE(ouvert, !reponses.isEmpty());
+    QCOMPARE(ouvert, reponses.contains(u'K'));
+    // What the program reads under that path is the file opened.
+    if (!choisi.isEmpty()) QCOMPARE(trouveFichier(choisi), choisi);
   }
 
   // The file dialogs list files in French, the suite's and the ones Qt
-  // opens itself: a folder's type, a file's size, type and date.
+  // opens itself: a folder's type, a file's size, type and date, each shown
+  // whole at the dialog's own width, its column's title too.
   void fileDialogsListFilesInFrench() {
     QTemporaryDir temporaire;
-    creeFichiers(temporaire.path(), {u"Partitions/"_s, u"saison.MLD"_s, u"notes"_s});
-    QStringList lignes;
-    QTimer::singleShot(0, [&] {
-      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-      QVERIFY(dialogue);
+    creeFichiers(temporaire.path(), {u"Partitions/"_s, u"saison.MLD"_s, u"notes"_s,
+                                     u"compte rendu de l'assemblée générale des apiculteurs.txt"_s});
+    const auto listeEntiere = [](QFileDialog *dialogue, const QString &dossier, QStringList *lignes) {
       auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
       QVERIFY(liste);
       auto *delegue = dynamic_cast<DelegueFichiers *>(liste->itemDelegate());
       auto *modele = qobject_cast<QFileSystemModel *>(liste->model());
       QVERIFY(delegue && modele);
-      const QModelIndex racine = modele->index(temporaire.path());
-      QTRY_COMPARE(modele->rowCount(racine), 3);
-      for (int ligne = 0; ligne < 3; ++ligne) {
+      QVERIFY(QTest::qWaitForWindowExposed(dialogue));
+      const QModelIndex racine = modele->index(dossier);
+      QTRY_COMPARE(modele->rowCount(racine), 4);
+      QHeaderView *entete = liste->header();
+      for (int ligne = 0; ligne < 4; ++ligne) {
         QStringList cellules;
-        for (int colonne = 0; colonne < 4; ++colonne) cellules << delegue->texte(modele->index(ligne, colonne, racine));
+        for (int colonne = 0; colonne < 4; ++colonne) {
+          const QModelIndex index = modele->index(ligne, colonne, racine);
+          cellules << delegue->texte(index);
+          if (colonne == 0) continue;
+          // What the cell and its title show fit the column.
+          QStyleOptionViewItem option;
+          option.initFrom(liste);
+          QTRY_VERIFY2(entete->sectionSize(colonne) >= delegue->sizeHint(option, index).width() &&
+                           entete->sectionSize(colonne) >= entete->sectionSizeHint(colonne),
+                       qPrintable(cellules.last()));
+        }
         // The date, day first, as a French desktop writes it.
         QVERIFY2(QRegularExpression(u"^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$"_s).match(cellules.takeLast()).hasMatch(),
                  qPrintable(cellules.join(u'|')));
-        lignes << cellules.join(u'|');
+        if (lignes) *lignes << cellules.join(u'|');
       }
+      // Names keep a fair share of the list.
+      QVERIFY(entete->sectionSize(0) >= 200);
+    };
+    QStringList lignes;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      listeEntiere(dialogue, temporaire.path(), &lignes);
       dialogue->reject();
     });
     Plateforme::instance().dialogueOuvrir(u"Ouvrir"_s, u"Tous (*)"_s, temporaire.path());
     lignes.sort();
-    QCOMPARE(lignes, (QStringList{u"Partitions||Dossier"_s, u"notes|5 octets|Fichier"_s,
-                                  u"saison.MLD|5 octets|Fichier MLD"_s}));
+    QCOMPARE(lignes, (QStringList{u"Partitions||Dossier"_s,
+                                  u"compte rendu de l'assemblée générale des apiculteurs.txt|5 octets|Fichier txt"_s,
+                                  u"notes|5 octets|Fichier"_s, u"saison.MLD|5 octets|Fichier MLD"_s}));
 
     // A dialog Qt opens itself (the print dialog's file button).
     QFileDialog autre(nullptr, u"Imprimer dans un fichier"_s, temporaire.path());
     autre.setOption(QFileDialog::DontUseNativeDialog);
     autre.show();
     QVERIFY(dynamic_cast<DelegueFichiers *>(autre.findChild<QTreeView *>(u"treeView"_s)->itemDelegate()));
+    listeEntiere(&autre, temporaire.path(), nullptr);
+  }
+
+  // A pattern typed in the name box shows what it matches, and the
+  // program's own types stay offered beside it.
+  void aPatternTypedKeepsTheProgramsTypes() {
+    QTemporaryDir temporaire;
+    creeFichiers(temporaire.path(), {u"saison.MLD"_s, u"notes.txt"_s});
+    QStringList filtres, vus;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialogue);
+      auto *nom = dialogue->findChild<QLineEdit *>(u"fileNameEdit"_s);
+      auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
+      QVERIFY(nom && liste);
+      nom->setText(u"*.txt"_s);
+      QTest::keyClick(nom, Qt::Key_Return);
+      QVERIFY(dialogue->isVisible());
+      filtres = dialogue->nameFilters();
+      QCOMPARE(dialogue->selectedNameFilter(), u"*.txt"_s);
+      auto *modele = qobject_cast<QFileSystemModel *>(liste->model());
+      QVERIFY(modele);
+      // Shown: the text file alone, then, the program's type chosen again,
+      // its models.
+      const auto montres = [&] {
+        QStringList noms;
+        const QModelIndex racine = modele->index(temporaire.path());
+        for (int r = 0; r < modele->rowCount(racine); ++r) {
+          const QModelIndex index = modele->index(r, 0, racine);
+          if (!liste->isRowHidden(r, racine) && modele->flags(index).testFlag(Qt::ItemIsEnabled)) noms << index.data().toString();
+        }
+        return noms;
+      };
+      QTRY_COMPARE(montres(), QStringList{u"notes.txt"_s});
+      dialogue->selectNameFilter(u"M.L.D. (*.mld)"_s);
+      auto *types = dialogue->findChild<QComboBox *>(u"fileTypeCombo"_s);
+      QVERIFY(types);
+      QCOMPARE(types->currentText(), u"M.L.D. (*.mld)"_s);
+      QTRY_COMPARE(montres(), QStringList{u"saison.MLD"_s});
+      vus = montres();
+      dialogue->reject();
+    });
+    Plateforme::instance().dialogueOuvrir(u"Ouvrir MLD"_s, u"M.L.D. (*.mld)"_s, temporaire.path());
+    QCOMPARE(filtres, (QStringList{u"*.txt"_s, u"M.L.D. (*.mld)"_s}));
+    QCOMPARE(vus, QStringList{u"saison.MLD"_s});
   }
 
   // A name holding "&" shows as it is in a message box and in a panel that

@@ -271,7 +271,8 @@ class TstImpression : public QObject {
     t.individu(QStringLiteral("CLIENT"), 600, 600, kRouge);
     EtatImprime etat(t.m, QString());
     QVERIFY(etat.prepare());
-    env.plateforme().fichierPdf = env.chemin(QStringLiteral("absent/schema.pdf"));
+    etat.imprimante =
+        std::make_unique<SortieImpression>(std::make_unique<QPdfWriter>(env.chemin(QStringLiteral("absent/schema.pdf"))));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     etat.Commande1_Click();
     QCOMPARE(env.plateforme().messages.size(), 1);

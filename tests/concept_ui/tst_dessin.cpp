@@ -3,6 +3,7 @@
 // tip, the File menu's failures, the tool help, the start from a command
 // line, and the window restored from maximised on a small screen.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -325,6 +326,47 @@ class TstDessin : public QObject {
     QCOMPARE(d->modele.NbIndividus, 1);
     QVERIFY(!d->modele.ModeleModifie);
     QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
+  }
+
+  // Importer with two text files named alike but for case: the one picked
+  // by its exact name is imported, also when the other is newer; a name
+  // spelt as neither imports the newer, and the user is told which.
+  void importingOneOfTwinsImportsTheOneChosen_data() {
+    QTest::addColumn<QString>("choisi");
+    QTest::addColumn<QString>("importe");
+    QTest::addColumn<int>("individus");
+    QTest::newRow("the older, spelt exactly") << u"Jumeau.txt"_s << u"Jumeau.txt"_s << 2;
+    QTest::newRow("the newer, spelt exactly") << u"jumeau.TXT"_s << u"jumeau.TXT"_s << 1;
+    QTest::newRow("spelt as neither") << u"JUMEAU.txt"_s << u"jumeau.TXT"_s << 1;
+  }
+  void importingOneOfTwinsImportsTheOneChosen() {
+    QFETCH(QString, choisi);
+    QFETCH(QString, importe);
+    QFETCH(int, individus);
+    const QString dossier = env_.dossierNeuf(u"jumeaux"_s);
+    const auto ligne = [](const char *nom, int x) {
+      return "IND" + QByteArray(nom).leftJustified(16 + 50, ' ') + QByteArray::number(x).leftJustified(6, ' ') + "100   \r\n";
+    };
+    const QString ancien = QDir(dossier).filePath(u"Jumeau.txt"_s), recent = QDir(dossier).filePath(u"jumeau.TXT"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(ancien, ligne("Rucher", 100) + ligne("Apiculteur", 3000)));
+    QVERIFY(EnvironnementTest::ecritOctets(recent, ligne("Brouillon", 100)));
+    QFile f(ancien);
+    QVERIFY(f.open(QIODevice::ReadWrite) &&
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    f.close();
+    auto d = ouvreDessin();
+    env_.plateforme().fichiers.enqueue(QDir(dossier).filePath(choisi));
+    d->aM1[FichierImporter]->trigger();
+    QCOMPARE(d->modele.NbIndividus, individus);
+    QCOMPARE(Trim(d->modele.NomsIndividus[1]), individus == 2 ? u"Rucher"_s : u"Brouillon"_s);
+    const auto &messages = env_.plateforme().messages;
+    if (choisi == importe) {
+      QVERIFY2(messages.isEmpty(), qPrintable(env_.plateforme().dernierMessage()));
+    } else {
+      QCOMPARE(messages.size(), 1);
+      QVERIFY(messages[0].texte.endsWith(u":\n"_s + QDir(dossier).filePath(importe)));
+      QCOMPARE(messages[0].style, int(vbOKOnly + vbInformation));
+    }
   }
 
   // An import error stops the import at its line but keeps the program, the

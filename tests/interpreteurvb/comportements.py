@@ -60,6 +60,26 @@ Begin VB.Form f
    End
    Begin VB.ListBox lb
    End
+   Begin MsMask.MaskEdBox mb
+      Format         =    "#,##0.00;-#,##0.00"
+   End
+   Begin MsMask.MaskEdBox mbd
+      Format         =    "dd/mm/yyyy"
+   End
+   Begin MsMask.MaskEdBox mbl
+      Format         =    "#,##0;-#,##0"
+      MaxLength       =   4
+   End
+   Begin MsMask.MaskEdBox mbr
+      Format         =    "#,##0.00;-#,##0.00"
+      DataField       =   "R"
+      DataSource      =   "dmm"
+   End
+   Begin VB.Data dmm
+      RecordSource    =   "M"
+   End
+   Begin VB.CommandButton bouton
+   End
 End
 Dim Resultat As Variant
 Dim Validations%
@@ -88,6 +108,9 @@ End Sub
 Sub lb_Click ()
     Resultat = "déchargée"
     Unload f
+End Sub
+Sub bouton_Click ()
+    Resultat = mb.Text
 End Sub
 Sub Rate ()
     On Error Resume Next
@@ -120,6 +143,10 @@ End Sub
 """
 
 
+# A row "X" added to K.
+AJOUT_X = 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "X"\n    k.Recordset.Update'
+
+
 def selection(ou):
     """The line listing the first field of the records `ou` selects."""
     return f'Resultat = Liste("select * from {ou}")'
@@ -139,7 +166,11 @@ def deux_locales(nom, lignes, francais, anglais):
 # the lines, on the form's driver]). T holds one Single, K texts keyed by
 # C, J two dates keyed by D, M two rows of a Single R, a text N and a
 # Yes/No B keyed by I (the Data control dm shows R in mr and N in mn; Unload is in v's
-# Validate, w's Reposition, cb's Click and Change, lb's Click), S texts.
+# Validate, w's Reposition, cb's Click and Change, lb's Click), S texts, W
+# one row of columns named Name, Date, Text, Value and Type, and a table
+# named Date. The masked edit boxes have a Format: mb "#,##0.00;-#,##0.00",
+# mbd "dd/mm/yyyy", mbl "#,##0;-#,##0" and MaxLength 4; mbr, as mb, shows R
+# of M through the Data control dmm.
 CAS = [
     ("a Single holds a 32-bit float", "Resultat = CDbl(CSng(12.345678))", 12.345678329467773),
     ("Str$ of a Single: 7 significant digits", "Resultat = Str$(CSng(12.345678))", " 12.34568"),
@@ -194,6 +225,8 @@ CAS = [
      "    Resultat = (a = b)", 0),
     ("CCur rounds its fifth decimal half to even", "Resultat = CCur(0.00015) + CCur(0.00005)", 0.0002),
     ("a text typed key by key: Change on each key", "Resultat = \"\"", "a,ab,abc,", lambda f: f.tape("saisie", "abc")),
+    ("a character typed that Windows-1252 lacks is \"?\"", "Resultat = \"\"", "é,é?,é?€,",
+     lambda f: f.tape("saisie", "é\u03a9€")),
     ("a move the Data control starts fails: its Error event", "d.Refresh", 3421,
      lambda f: f.tape("t", "abc").deplace("d", "next")),
     ("a bookmark set back lands on its record", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
@@ -203,13 +236,6 @@ CAS = [
     ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
      "    k.Recordset.Requery\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
     ("CancelUpdate with no AddNew or Edit: 3020", "k.Refresh\n    k.Recordset.CancelUpdate", ("error", 3020)),
-    ("BeginTrans within a transaction nests one: Rollback ends the inner alone",
-     'k.Refresh\n    BeginTrans\n    k.Recordset.AddNew\n    k.Recordset("C") = "A1"\n    k.Recordset.Update\n'
-     '    BeginTrans\n    k.Recordset.AddNew\n    k.Recordset("C") = "A2"\n    k.Recordset.Update\n    Rollback\n'
-     '    CommitTrans\n    Resultat = Liste("select * from K where C = \'A1\' or C = \'A2\'")', "A1,"),
-    ("a sixth BeginTrans within five: 3003", "BeginTrans\n    BeginTrans\n    BeginTrans\n    BeginTrans\n"
-     "    BeginTrans\n    BeginTrans", ("error", 3003)),
-    ("CommitTrans outside a transaction: 3034", "BeginTrans\n    CommitTrans\n    CommitTrans", ("error", 3034)),
     ("Open of a name holding Chr$(0): 52", 'Open "a" + Chr$(0) + ".txt" For Output As #1', ("error", 52)),
     ("a form unloaded in its own Form_Load, shown: 364", "u.Show", ("error", 364)),
     ("a form unloaded in its own Form_Load, read: 364", "Resultat = u.Caption", ("error", 364)),
@@ -281,6 +307,59 @@ CAS = [
     ("Unload in a combo box's Click: 365", 'cb.AddItem "a"\n    cb.ListIndex = 0', ("error", 365)),
     ("Unload in a combo box's Change: 365", 'cb.Text = "b"', ("error", 365)),
     ("Unload in a list box's Click unloads", 'lb.AddItem "a"\n    lb.ListIndex = 0', "déchargée"),
+    # A masked edit box shows its text through its Format, in the user's
+    # locale, once left; its Text, which the Data control stores, is what
+    # it shows.
+    *deux_locales("a masked box left shows a number through its Format", 'mb.Text = "1234"\n    Resultat = mb.Text',
+                  "1\u00a0234,00", "1,234.00"),
+    *deux_locales("a masked box left shows a negative number through its second section",
+                  'mb.Text = "-0,004"\n    Resultat = mb.Text', "-0,00", "-4.00"),
+    ("a masked box with the focus gives its text as typed", 'mb.Text = "1234,5"\n    mb.SetFocus\n'
+     "    Resultat = mb.Text", "1234,5"),
+    ("a masked box left again shows its Format", 'mb.Text = "1234,5"\n    mb.SetFocus\n    cb.SetFocus\n'
+     "    Resultat = mb.Text", "1\u00a0234,50"),
+    ("a masked box hidden loses the focus", 'mb.Text = "1234,5"\n    mb.SetFocus\n    mb.Visible = False\n'
+     "    mb.Visible = True\n    Resultat = mb.Text", "1\u00a0234,50"),
+    ("a masked box shows a text that is no number as it is", 'mb.Text = "abc"\n    Resultat = mb.Text', "abc"),
+    ("a masked box left empty stays empty", 'mb.Text = ""\n    Resultat = mb.Text', ""),
+    *deux_locales("a date masked box shows its date dd/mm/yyyy", 'mbd.Text = "1/2/26"\n    Resultat = mbd.Text',
+                  "01/02/2026", "01/02/2026"),
+    ("a masked box's MaxLength cuts what is set, not its formatted text", 'mbl.Text = "123456"\n'
+     "    Resultat = mbl.Text", "1\u00a0234"),
+    ("a button clicked takes the focus: the masked box typed shows its Format", "Resultat = Empty",
+     "1\u00a0234,50", lambda f: f.tape("mb", "1234,5").clique("bouton")),
+    ("the Data control stores a masked box's formatted text", 'dmm.Refresh\n    mbr.Text = "12,345678"\n'
+     '    dmm.UpdateRecord\n    Resultat = CDbl(dmm.Recordset("R"))', 12.350000381469727),
+    ("the Data control stores the text typed in a masked box with the focus", 'dmm.Refresh\n    mbr.SetFocus\n'
+     '    mbr.Text = "12,345678"\n    dmm.UpdateRecord\n    Resultat = CDbl(dmm.Recordset("R"))', 12.345678329467773),
+    ("the Data control shows a field through a masked box's Format", "dmm.Refresh\n    Resultat = mbr.Text",
+     "12,35"),
+    # DAO nests transactions: CommitTrans and Rollback act on the innermost.
+    *[(f"nested transactions: {quoi}", f"BeginTrans\n    BeginTrans\n    {AJOUT_X}\n    {interieur}\n"
+       f"    {exterieur}\n    {selection('K where C = ' + chr(39) + 'X' + chr(39))}", r)
+      for quoi, interieur, exterieur, r in (
+          ("the inner one committed, the outer one too", "CommitTrans", "CommitTrans", "X,"),
+          ("the inner one rolled back, the outer one committed", "Rollback", "CommitTrans", ""),
+          ("the inner one committed, the outer one rolled back", "CommitTrans", "Rollback", ""))],
+    ("a sixth nested BeginTrans: 3003", "For i% = 1 To 6\n        BeginTrans\n    Next", ("error", 3003)),
+    ("five nested BeginTrans, five CommitTrans", "For i% = 1 To 5\n        BeginTrans\n    Next\n"
+     f"    {AJOUT_X}\n    For i% = 1 To 5\n        CommitTrans\n    Next\n"
+     f"    {selection('K where C = ' + chr(39) + 'X' + chr(39))}", "X,"),
+    ("CommitTrans with no transaction: 3034", "CommitTrans", ("error", 3034)),
+    ("Rollback after the transaction's CommitTrans: 3034", "BeginTrans\n    CommitTrans\n    Rollback",
+     ("error", 3034)),
+    # A number beyond a Double: error 6, whether read by Val, converted or
+    # computed; one too small for it is 0.
+    ('Val("1E+400"): error 6', 'Resultat = Val("1E+400")', ("error", 6)),
+    ('CDbl("1E+400"): error 6', 'Resultat = CDbl("1E+400")', ("error", 6)),
+    ('"1E+400" compared with a number: error 6', 'Resultat = ("1E+400" > 1)', ("error", 6)),
+    ('IsNumeric("1E+400") is False', 'Resultat = IsNumeric("1E+400")', 0),
+    ('Val("1E-400") is 0', 'Resultat = Val("1E-400")', 0.0),
+    ('CDbl("1E+300") is a Double', 'Resultat = CDbl("1E+300")', 1e300),
+    ("a product beyond a Double: error 6", 'Resultat = CDbl("1E+300") * 1E+300', ("error", 6)),
+    ("a power beyond a Double: error 6", "Resultat = 10 ^ 400", ("error", 6)),
+    ('IsDate("25:00") is False', 'Resultat = IsDate("25:00")', 0),
+    ('CVDate("25:00"): error 13', 'Resultat = CVDate("25:00")', ("error", 13)),
     # Jet compares a number or a date only with a number or a date.
     ("Jet SQL: a Single compared with a quoted number: 3464", selection("T where R = '12.345678'"), ("error", 3464)),
     ("Jet SQL: a Date compared with a quoted date: 3464", selection("J where D = '2026-12-01'"), ("error", 3464)),
@@ -303,6 +382,18 @@ CAS = [
     ("Jet SQL: Order By sorts É with E, case ignored", selection("S order by N"), "e,éa,Eb,Ec,F,"),
     ("Jet SQL: = ignores case", selection("S where N = 'EB'"), "Eb,"),
     ("Jet SQL: = tells É from E", selection("S where N = 'ea'"), ""),
+    # A reserved word of Jet SQL names a column between brackets only;
+    # Access's own words (Name, Type) are no words of Jet SQL.
+    *[(f"Jet SQL: {ou}", selection(f"W where {ou}"), r)
+      for ou, r in (("Date = #12/01/2026#", ("error", 3075)), ("[Date] = #12/01/2026#", "x,"),
+                    ("Text Like 'a*'", ("error", 3075)), ("[Text] Like 'a*'", "x,"),
+                    ("Value > 1", ("error", 3075)), ("[Value] > 1", "x,"),
+                    ("Name = 'x' order by Date", ("error", 3075)), ("Name = 'x' order by [Date]", "x,"),
+                    ("Name = 'x' And Type = 'y'", "x,"))],
+    ("Jet SQL: a table named by a reserved word, bare: 3131", selection("Date"), ("error", 3131)),
+    ("Jet SQL: a table named by a reserved word, bracketed", selection("[Date]"), "d,"),
+    ("a FindFirst on a reserved word, bare: 3075", 'k.RecordSource = "W"\n    k.Refresh\n'
+     '    k.Recordset.FindFirst "Text = \'abc\'"', ("error", 3075)),
 ]
 
 # What Visual Basic 3 has not, in a project of version 300: refused as
@@ -332,6 +423,11 @@ def lance():
             b.execute("INSERT INTO M VALUES (1, ?, 'a', -1), (2, 2, 'b', 0)", (struct_single(12.345678),))
             b.execute('CREATE TABLE "S" ("N" VARCHAR(4))')
             b.execute("INSERT INTO S VALUES ('Eb'), ('F'), ('éa'), ('e'), ('Ec')")
+            b.execute('CREATE TABLE "W" ("Name" VARCHAR(4), "Date" DATETIME, "Text" VARCHAR(4), "Value" INTEGER, '
+                      '"Type" VARCHAR(4))')
+            b.execute("INSERT INTO W VALUES ('x', '2026-12-01', 'abc', 2, 'y')")
+            b.execute('CREATE TABLE "Date" ("N" VARCHAR(4))')
+            b.execute("INSERT INTO Date VALUES ('d')")
             b.commit()
             b.close()
             prog = Programme(dossier, base, "432", "en" if isinstance(cas, Anglais) else "fr")

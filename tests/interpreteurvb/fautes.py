@@ -36,6 +36,7 @@ MODELE_GRILLES = "every grid over every column of its table"
 MODELE_REQUETES = "every query screen over its table, every operator on every column type"
 MODELE_MAITRES = "every master over each of its records calls its slave"
 MODELE_EDITIONS = "every report screen over its table"
+MODELE_RECHERCHES = "every single-record form searched by each of its columns"
 REQUETES_L = ("listes", "query")
 MAITRES_C = ("chaine", "master and slave")
 MAITRES_K = ("cles", "master and slave")
@@ -48,6 +49,7 @@ DOUBLES_MAITRE = ("doubles", "master and slave")
 DOUBLES_GARDES = "Doubles of 16 and 17 digits kept by Valider; one referred to, Supprimer refused; its neighbour deleted"
 DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
 DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
+ESCALE_MILLIERS = "a call numbered 1234 at the berth 1234, shown with thousands, stored and kept"
 
 
 def moins_un(m):
@@ -217,6 +219,21 @@ FAUTES = [
     ("a report printed to the preview window", EDITIONS_L, "et2_cate.frm",
      r"(\r\n\s+report\.Destination = )1(?=\r\n)", r"\g<1>0",
      [MODELE_EDITIONS], "Commande2 gives the report"),
+    # A name Jet SQL reserves (HABITANT's Date, QUARTIER's Text) written
+    # bare into a condition; a report's bound holding a quote (É'ZY)
+    # written between quotes as it stands.
+    ("the condition dialog writing a field's name bare", ("chaine", "query"), "rexpr.frm",
+     r"NomSql\$\((Trim\$\(NomChamp\(Ind%\)\.Text\))\)", r"\1",
+     [MODELE_REQUETES], "is a reserved word)"),
+    ("the search dialog writing a field's name bare", ("chaine", "form"), "gexpr.frm",
+     r"NomSql\$\((Trim\$\(NomChamp\.Text\))\)", r"\1",
+     [MODELE_RECHERCHES], "is a reserved word)"),
+    ("NomSql$ leaving Jet's reserved words bare", ("cles", "query"), "*.bas",
+     r'If InStr\(M\$, " " \+ UCase\$\(Nom\) \+ " "\) > 0 Then', "If False Then",
+     [MODELE_REQUETES], "is a reserved word)"),
+    ("a report's upper bound quoted with its quote single", EDITIONS_K, "*.frm",
+     r"SqlTexte\$\((Trim\$\(texte2\.Text\))\)", "\"'\" + \\1 + \"'\"",
+     [MODELE_EDITIONS], "Commande1 gives the report"),
     # A Double whose 17 digits Str$ and CStr cut to 15.
     ("a Double quoted for SQL with 15 digits", DOUBLES_FICHE, "*.frm", r"SqlDouble\$\(", "SqlNombre$(",
      [DOUBLES_GARDES], "which ['PESEE'] refer to: the program said ['Confirmez-vous la suppression ?']"),
@@ -247,6 +264,16 @@ FAUTES = [
     ("ReelTexte$ writing the code's point", LISTES, "*.bas",
      r"ReelTexte\$ = CStr\(Val\(T\$\)\)", r"ReelTexte$ = Trim$(Str$(Val(T$)))",
      [MESURE_FICHE], "shown as '-1.23659974E-05'"),
+    # A masked input's Format rules the text the code and the Data control
+    # read once the user has left it: two decimals turn a tiny Real into 0;
+    # the thousands separator of a foreign key's hidden input reaches its
+    # combo box, which then lists no such key.
+    ("a Real input given two decimals", LISTES, "*.frm", r'(?=\r\n\s+DataField\s+=\s+"VALEUR"\r\n)',
+     '\r\n      Format         =    "#,##0.00;-#,##0.00"',
+     [MESURE_FICHE], "the program said ['Vous devez saisir une valeur de VALEUR']"),
+    ("a foreign key's hidden input given a Format", FORM, "gt*_esca.frm",
+     r'(?=\r\n\s+DataField\s+=\s+"NUM_POSTE"\r\n)', '\r\n      Format         =    "#,##0;-#,##0"',
+     [ESCALE_MILLIERS], "the program said ['NUM_POSTE invalide']"),
 ]
 
 

@@ -480,6 +480,34 @@ def escales_postes(h):
     h.compare("SELECT CODE_QUAI, NUM_POSTE FROM POSTE_A_QUAI", [("Q2", 1)], "berths after Supprimer")
 
 
+def escale_milliers(h):
+    """A call numbered 1234 at the berth 1234 of its quay: its inputs of
+    whole numbers show them with a thousands separator once left ("1 234"
+    in French), and the call is stored, then kept by Valider as shown
+    again."""
+    h.lignes("INSERT INTO POSTE_A_QUAI (CODE_QUAI, NUM_POSTE, NOMP) VALUES ('Q2', 1234, 'poste mille')")
+    h.lignes("INSERT INTO MAREE (DATE_MAREE, PORT, NOMA) VALUES ('2026-12-25', 'BRE', 'marée')")
+    f = h.ouvre("ESCALE")
+    f.clique("Cde_Nouv")
+    saisit(f, [("@CODE_QUAI", "Q2"), ("@NUM_ESCALE", "1234"), ("@DATE_MAREE", h.saisie("2026-12-25")),
+               ("@PORT", "BRE"), ("@NUM_POSTE", "1234"), ("@NAVIRE", "Belem"), ("@TONNAGE", "1")])
+    milliers = "1" + h.prog.locale.milliers[0] + "234"
+    montre = f.texte(entree(f, "NUM_ESCALE"))
+    h.verifie(montre == milliers, f"NUM_ESCALE 1234 shown as {montre!r}, expected {milliers!r}")
+    f.clique("Cde_Maj")
+    h.dit([], "the call at the berth 1234 stored")
+    ligne = [("Q2", 1234, 1234, "2026-12-25", "BRE")]
+    h.compare("SELECT CODE_QUAI, NUM_ESCALE, NUM_POSTE, DATE_MAREE, PORT FROM ESCALE", ligne, "ESCALE stored")
+    f.clique("Cde_Maj")
+    h.dit([], "Valider again on the call shown again")
+    f.deplace("ESCALE", "first")
+    f.tape(entree(f, "NAVIRE"), "Duchesse")
+    f.clique("Cde_Maj")
+    h.dit([], "Valider on the call's NAVIRE changed")
+    h.compare("SELECT CODE_QUAI, NUM_ESCALE, NUM_POSTE, NAVIRE FROM ESCALE", [("Q2", 1234, 1234, "Duchesse")],
+              "ESCALE after its NAVIRE changed")
+
+
 def reels_extremes(h):
     """A large Real (3.4E+38) and a tiny one (0.00001) typed in a plain field."""
     quais(h)
@@ -1312,7 +1340,7 @@ def grilles_doubles(h):
             # The key's list: the one input open before a key is chosen (a
             # key typed in a text box loads no rows: left out).
             ouvertes = [c for c in f.forme.tous_controles()
-                        if type(c).__name__ in ("Liste", "ZoneTexte", "CaseACocher") and c.accessible()]
+                        if type(c).__name__ in ("Liste", "ZoneTexte", "ZoneMasquee", "CaseACocher") and c.accessible()]
             h.verifie(len(ouvertes) == 1, f"{titre}: the inputs open before a key is chosen: {ouvertes}")
             boites = [c for c in ouvertes if type(c).__name__ == "Liste"]
             if not boites:
@@ -1367,6 +1395,8 @@ HISTOIRES = [
     ("Valider right after Supprimer", {("execution", "form")}, valider_apres_supprimer),
     ("a key typed in lower case beside an upper-case one", {("execution", "form")}, cle_minuscule),
     ("a call at the berth of its own quay", {("execution", "form")}, escales_postes),
+    ("a call numbered 1234 at the berth 1234, shown with thousands, stored and kept", {("execution", "form")},
+     escale_milliers),
     ("large and tiny Reals in a plain field", {("execution", "form")}, reels_extremes),
     ("a whole number beyond its column", {("execution", "form")}, entier_hors_limites),
     ("Supprimer checks references on the whole key",

@@ -3,23 +3,39 @@
 # the lower bound typed is upper-cased and copied to the upper one, which
 # may be chosen in its list; Aperçu
 # and Imprimer hand the report its title, the range over the table's first
-# key column as the bounds read, and the rows of the table it is bound to;
-# an empty lower bound selects the whole table. What a story expects comes
-# from the model and the rows stored, never from the generated code. The
-# report tool itself is not here: what it prints of those rows is not
-# checked.
+# key column as the bounds read (the formula read as the report tool reads
+# it: a bound holding a quote, such as É'ZY, is that very bound), and the
+# rows of the table it is bound to; an empty lower bound selects the whole
+# table. What a story expects comes from the model and the rows stored,
+# never from the generated code. The report tool itself is not here: what
+# it prints of those rows is not checked.
+
+import re
 
 from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete
 from modelevb import Modele, en_texte
 
 
-def formule(h, table, de, a):
-    """The range the report selects, as the report tool reads it: the
-    table's first key column (named through the Data control the VB 4
-    report is bound to) from one bound to the other."""
-    champ = ("Bound Control." if h.prog.version4 else table.nom + ".") + table.cle[0]
-    return f"{{{champ}}} in '{de}' to '{a}'"
+# A range in the report's formula language: {field} in 'from' to 'to',
+# each bound a quoted text in which a quote stands doubled (the formula
+# language reads two quotes inside a quoted text as one; K. Hamady,
+# "Literal values that include quotes", kenhamady.com/cru/archives/2978).
+_PLAGE = re.compile(r"\{([^{}]*)\} in '((?:[^']|'')*)' to '((?:[^']|'')*)'")
+
+
+def plage_lue(formule):
+    """The field and the two bounds the report tool reads in a selection
+    formula, or the formula itself when it does not read as one range."""
+    m = _PLAGE.fullmatch(formule or "")
+    return (m[1], m[2].replace("''", "'"), m[3].replace("''", "'")) if m else formule
+
+
+def plage(h, table, de, a):
+    """The range the report must select: the table's first key column
+    (named through the Data control the VB 4 report is bound to) from one
+    bound to the other."""
+    return ("Bound Control." if h.prog.version4 else table.nom + ".") + table.cle[0], de, a
 
 
 def editions_du_modele(h):
@@ -73,9 +89,10 @@ def edition(h, f, titre, table, lignes):
         f.clique(bouton)
         h.dit([], f"{quoi}: {bouton}")
         attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": "",
-                   "selectionformula": formule(h, table, majuscules(de), a),
+                   "selectionformula": plage(h, table, majuscules(de), a),
                    **({"reportsource": 3} if version4 else {})}
         obtenu = {k: etat.get(k) for k in attendu}
+        obtenu["selectionformula"] = plage_lue(obtenu["selectionformula"])
         h.verifie(obtenu == attendu, f"{quoi}: {bouton} gives the report {obtenu}, expected {attendu}")
     # The rows of the table the report is bound to.
     rs = reference.rs

@@ -6,7 +6,7 @@
 
 import re
 
-from modelevb import RANGS, Modele, autre_valeur, conforme, montre, rangee, rangee_entiere, tape
+from modelevb import RANGS, Modele, autre_valeur, conforme, milliers, montre, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -109,11 +109,29 @@ def saisit_rang(f, data, table, rang, colonnes=None):
 
 def montres(h, f, data, table):
     """What the form shows of each bound field: field -> the texts of its
-    controls."""
+    controls, each with how it shows a number (saisie_nombre)."""
     r = {}
     for nom, controles in lies(f, data).items():
-        r[nom] = [f.texte(c.nom) if c.index is None else f.texte(c.nom, c.index) for c in controles]
+        r[nom] = [(f.texte(c.nom) if c.index is None else f.texte(c.nom, c.index), saisie_nombre(h, c))
+                  for c in controles]
     return r
+
+
+def saisie_nombre(h, c):
+    """How a control shows an Integer or a Long: with its thousands (True)
+    in a number's input the user has left and sees, as typed (False) in
+    any other control or with the focus; a hidden input, which no user
+    sees, either way (None)."""
+    x = c
+    while x is not None:
+        if not x.visible:
+            return None
+        x = x.parent
+    return type(c).__name__ == "ZoneMasquee" and not c.a_le_focus(h.prog)
+
+
+def conforme_vu(c, texte, valeur, version4, trois_d, saisie):
+    return any(conforme(c, texte, valeur, version4, trois_d, s) for s in ((False, True) if saisie is None else (saisie,)))
 
 
 def ecarts(h, f, table, vus, ligne):
@@ -123,8 +141,8 @@ def ecarts(h, f, table, vus, ligne):
     r = {}
     for c, v in zip(table.colonnes, ligne):
         textes = vus.get(c.nom.lower(), [])
-        if any(not conforme(c, t, v, h.prog.version4, trois_d) for t in textes):
-            r[c.nom] = (textes, montre(c, v, h.prog.version4, trois_d))
+        if any(not conforme_vu(c, t, v, h.prog.version4, trois_d, s) for t, s in textes):
+            r[c.nom] = ([t for t, _ in textes], [montre(c, v, h.prog.version4, trois_d, bool(s)) for _, s in textes])
     return r
 
 
@@ -416,9 +434,11 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
                 h.verifie(f.texte(e.nom) in (montree, -montree),
                           f"{quoi}: row {rang} clicked ticks {c.nom} {f.texte(e.nom)}, expected {montree}")
                 continue
-            h.verifie((montree == t or trouvee[i] is None) and conforme(c, montree, trouvee[i], h.prog.version4),
+            s = saisie_nombre(h, e)
+            h.verifie((montree == (milliers(c, t) if s else t) or trouvee[i] is None)
+                      and conforme_vu(c, montree, trouvee[i], h.prog.version4, False, s),
                       f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
-                      f"expected {montre(c, trouvee[i], h.prog.version4)!r}")
+                      f"expected {montre(c, trouvee[i], h.prog.version4, saisie=s)!r}")
     # Abandon: every input emptied.
     f.clique("Cde_Aband")
     h.dit([], f"{quoi}: Abandon")

@@ -1,21 +1,20 @@
 # User stories derived from the model over the query screens: every
 # screen exports its whole table, every column, a row of Null fields among
-# them; on a column of every type the model holds, every operator of the
-# condition dialog selects the rows Jet selects. What a story expects
-# comes from the model and the rows it stored (the selection computed
-# here by Jet's rules, the text of each field as CStr writes what DAO
-# hands over), never from the generated code.
+# them; every column, whatever its name (Date, Text, Type: words of Jet
+# SQL or of Access), is queried by its value (five to a condition), a Date
+# or a Real also by a Like pattern of its regional text; on a column of every type the model
+# holds, every operator of the condition dialog selects the rows Jet
+# selects. What a story expects comes from the model and the rows it
+# stored (the selection computed here by Jet's rules, the text of each
+# field as CStr writes what DAO hands over in the running locale), never
+# from the generated code.
 
 import os
 import re
 import unicodedata
 
-from histoiresmodele import MODELES, insere, table_de, transactions, vide
+from histoiresmodele import MODELES, data_de, genre_forme, insere, table_de, transactions, verifie_montre, vide
 from modelevb import Modele, en_texte, rangee_entiere
-
-# Column names Jet SQL may read as its own words (the condition dialog
-# writes a field's name bare): the stories pick other columns.
-MOTS_JET = {"date", "time", "text", "type", "name", "value", "level", "key", "number", "money", "caption"}
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -68,15 +67,20 @@ def litteral(colonne, v):
 
 
 def motif(colonne, v, version4):
-    """A Like pattern that finds the stored value `v` by its text: the
-    first characters of a text; the leading digits of a number; a date's
-    year anywhere in its text."""
+    """A Like pattern that finds the stored value `v` by its text as Jet
+    writes it in the user's regional settings, one that no other text of
+    it would match: the first characters of a text; a date's day and
+    month ("01/12/*", never the #12/01/2026# of SQL nor the base's
+    2026-12-01); a Real's digits up to the one after its decimal separator
+    ("3,4*" in French, "3.4*" in English); the leading digits of another
+    number."""
     if colonne.type == "Char":
         return "'" + v[:2].replace("'", "''") + "*'"
     texte = en_texte(colonne, v, version4)
     if colonne.type == "Date":
-        return f"'*{v[:4]}*'"
-    return "'" + re.match(r"-?\d{1,3}", texte).group() + "*'"
+        return "'" + re.match(r"\d+(\D)\d+\1", texte).group() + "*'"
+    decimales = re.match(r"-?\d+[^\dE]\d", texte) if colonne.type == "Real" else None
+    return "'" + (decimales or re.match(r"-?\d{1,3}", texte)).group() + "*'"
 
 
 def like(colonne, motif_tape, v, version4):
@@ -115,9 +119,51 @@ def conditions(colonne, valeurs, version4):
     return cas
 
 
+def par_valeurs(h, f, titre, table, lignes, version4):
+    """Every column of `table` queried by its value of rank 0, five to a
+    condition (the dialog's five rows, joined by AND: the row of rank 0
+    holds every one); a Date or a Real, which Like reads through the text
+    the user's regional settings write, also Like a pattern of that text."""
+    colonnes = table.colonnes
+    egale = lambda i, l: l[i] is not None and cle_jet(colonnes[i], l[i]) == cle_jet(colonnes[i], lignes[0][i])  # noqa: E731
+    for debut in range(0, len(colonnes), 5):
+        rangs = range(debut, min(debut + 5, len(colonnes)))
+        criteres = []
+        for i in rangs:
+            criteres += (["AND"] if criteres else []) + [(colonnes[i].nom, "=", litteral(colonnes[i], lignes[0][i]))]
+        quoi = f"{titre} ({table.nom}): {criteres}"
+        attendues = [l for l in lignes if all(egale(i, l) for i in rangs)]
+        compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+    for c in colonnes:
+        if c.type in ("Date", "Real"):
+            interroge(h, f, titre, table, c, lignes, par_like, version4)
+
+
+def par_like(colonne, valeurs, version4):
+    """Like a pattern of the column's text of rank 0 (conditions)."""
+    return [(criteres, choisie) for criteres, choisie in conditions(colonne, valeurs, version4)
+            if criteres[0][1] == "Like"]
+
+
+def interroge(h, f, titre, table, colonne, lignes, cas, version4):
+    """The conditions `cas` on `colonne` typed in turn in the dialog of
+    the query screen `f`, each export compared with the rows it selects."""
+    i = table.colonnes.index(colonne)
+    for criteres, choisie in cas(colonne, [l[i] for l in lignes], version4):
+        quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
+        attendues = [l for l in lignes if l[i] is not None and choisie(l[i])]
+        compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+
+
 def dialogue_condition(h):
     """The condition dialog: the form whose rows are linked by AND or OR."""
     return next(n for n, f in h.prog.formes.items() if any(c.nom.lower() == "etou" for c in f.d.controles))
+
+
+def dialogue_recherche(h):
+    """The search dialog of the single-record forms: one condition, no link."""
+    noms = lambda f: {c.nom.lower() for c in f.d.controles}  # noqa: E731
+    return next(n for n, f in h.prog.formes.items() if "nomchamp" in noms(f) and "etou" not in noms(f))
 
 
 def exporte(h, f, criteres, quoi):
@@ -180,8 +226,9 @@ def compare_export(h, table, lignes, attendues, quoi):
 
 
 def requetes_du_modele(h):
-    """Every query screen exports its whole table; a column of each type
-    the model holds is queried with every operator."""
+    """Every query screen exports its whole table and queries each of its
+    columns by its value; a column of each type the model holds is queried
+    with every operator."""
     m = Modele.du_projet(h.prog.dossier)
     vide(h, m)
     stockees = {}
@@ -202,11 +249,10 @@ def requetes_du_modele(h):
         quoi = f"{titre} ({table.nom})"
         f.coche("Coche1", False)  # no spreadsheet started
         compare_export(h, table, exporte(h, f, [], quoi), stockees[table.nom], f"{quoi}: the whole table")
-        # The columns a condition names well: a plain name, no word of
-        # Jet's; of each type, a field before a key.
+        par_valeurs(h, f, titre, table, stockees[table.nom], version4)
+        # Of each type, a field before a key.
         for c in sorted(table.colonnes, key=lambda c: c.cle):
-            if c.nom.lower() not in MOTS_JET and re.fullmatch(r"[A-Za-z]\w*", c.nom) \
-                    and (c.type not in par_type or par_type[c.type][1].cle and not c.cle):
+            if c.type not in par_type or par_type[c.type][1].cle and not c.cle:
                 par_type[c.type] = (titre, c, table)
         h.repond(7)  # the query not saved
         f.clique("M13")
@@ -215,18 +261,53 @@ def requetes_du_modele(h):
     for titre, colonne, table in par_type.values():
         f = h.ouvre("", titre=titre)
         f.coche("Coche1", False)
-        i = table.colonnes.index(colonne)
-        lignes = stockees[table.nom]
-        for criteres, choisie in conditions(colonne, [l[i] for l in lignes], version4):
-            quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
-            attendues = [l for l in lignes if l[i] is not None and choisie(l[i])]
-            compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+        interroge(h, f, titre, table, colonne, stockees[table.nom], conditions, version4)
         h.repond(7)
         f.clique("M13")
         h.dit(["Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"], f"{titre}: left")
 
 
+def recherches_du_modele(h):
+    """Every single-record form searched through its dialog by each of its
+    columns, whatever its name, = its value of rank 0: the form shows a
+    record holding that value, every field as stored."""
+    m = Modele.du_projet(h.prog.dossier)
+    vide(h, m)
+    stockees = {}
+    for t in m.tables:
+        stockees[t.nom] = lignes_requete(t)
+        for ligne in stockees[t.nom]:
+            insere(h, t, ligne)
+    vues = 0
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        if table is None or genre_forme(f) != "fiche":
+            f.forme.decharge()
+            continue
+        vues += 1
+        data = data_de(f, table)
+        lignes = stockees[table.nom]
+        for i, c in enumerate(table.colonnes):
+            x0 = lignes[0][i]
+            quoi = f"{titre} ({table.nom}): Rechercher {c.nom} ({c.type}) = {litteral(c, x0)}"
+
+            def critere(d, c=c, x0=x0):
+                d.choisit("NomChamp", c.nom)
+                d.tape("Valeur", litteral(c, x0))
+                d.clique("Commande1")
+            h.modale(dialogue_recherche(h), critere)
+            f.clique("Cde_Rech")
+            h.dit([], quoi)
+            trouvees = [l for l in lignes if l[i] is not None and cle_jet(c, l[i]) == cle_jet(c, x0)]
+            verifie_montre(h, f, data, table, trouvees, quoi)
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no single-record form")
+
+
 HISTOIRES_REQUETES = [
     ("every query screen over its table, every operator on every column type",
      {(m, "query") for m in MODELES}, requetes_du_modele),
+    ("every single-record form searched by each of its columns", {(m, "form") for m in MODELES},
+     recherches_du_modele),
 ]

@@ -194,10 +194,12 @@ def rangee(colonne, rang):
     raise ValueError(f"no value for {colonne}")
 
 
-def montre(colonne, valeur, version4=True, trois_d=False):
+def montre(colonne, valeur, version4=True, trois_d=False, saisie=False):
     """What the form shows of a stored value: a Real in the fewest digits
     that read back as the same Single, a number as CStr writes it, a Date
-    as the short date, a check box ticked or not; a Null empty."""
+    as the short date, a check box ticked or not; a Null empty. In an
+    input the user has left (`saisie`), an Integer or a Long shows its
+    thousands (milliers)."""
     t = colonne.type
     if t == "Bool":
         coche = 0 if valeur is None or valeur == 0 else 1
@@ -212,7 +214,19 @@ def montre(colonne, valeur, version4=True, trois_d=False):
         return vers_texte(Monnaie(valeur), version4)
     if t == "Date":
         return vers_texte(DateVB.fromisoformat(valeur), version4)
-    return vers_texte(valeur, version4)
+    texte = vers_texte(valeur, version4)
+    return milliers(colonne, texte) if saisie else texte
+
+
+def milliers(colonne, texte):
+    """A whole number's text as the input of an Integer or a Long shows it
+    once the user has left it: its digits in groups of three, apart by the
+    locale's thousands separator ("-32 768" in French, "-32,768" in
+    English); any other text as it is."""
+    m = re.fullmatch(r"(-?)(\d+)", texte)
+    if colonne.type not in ("Int", "Long") or not m:
+        return texte
+    return m[1] + f"{int(m[2]):,}".replace(",", locale().milliers[0])
 
 
 def lu(colonne, valeur, version4=True):
@@ -248,11 +262,11 @@ def chiffres(texte):
     return len(re.sub(r"[^0-9]", "", mantisse).lstrip("0").rstrip("0") or "0")
 
 
-def conforme(colonne, texte, valeur, version4=True, trois_d=False):
+def conforme(colonne, texte, valeur, version4=True, trois_d=False, saisie=False):
     """Whether the form shows the stored `valeur` as it should: a Real in
     any text that reads back as the same Single in no more digits than the
     fewest that do, a Null as blank, every other value as `montre` writes
-    it."""
+    it (in an input the user has left when `saisie`)."""
     if valeur is None and isinstance(texte, str):
         # The lookup of a reference writes a blank in its empty text
         # input, 0 in its empty number input.
@@ -265,7 +279,7 @@ def conforme(colonne, texte, valeur, version4=True, trois_d=False):
         except ValueError:
             return False
         return reel(lu) == valeur and chiffres(texte) <= chiffres(repr(chiffres_reel(valeur)))
-    return texte == montre(colonne, valeur, version4, trois_d)
+    return texte == montre(colonne, valeur, version4, trois_d, saisie)
 
 
 def rangee_entiere(table, rang, autres=None):

@@ -100,6 +100,43 @@ _JETON_SQL = re.compile(r"""
 """, re.X | re.S)
 
 
+# The reserved words of Jet SQL (Jet 3: "SQL Reserved Words" of the Jet
+# SQL reference, which the Access database engine's "SQL reserved words"
+# page keeps, less the SQL-92 words Jet 4 reserves only with its
+# ExtendedAnsiSQL flag). Access's own words (Name, Type, Caption) are not
+# among them.
+MOTS_RESERVES_JET = frozenset("""
+    ADD ALL ALPHANUMERIC ALTER AND ANY AS ASC AUTOINCREMENT AVG BETWEEN BINARY BIT BOOLEAN BY BYTE CHAR
+    CHARACTER COLUMN CONSTRAINT COUNT COUNTER CREATE CURRENCY DATABASE DATE DATETIME DELETE DESC DISALLOW
+    DISTINCT DISTINCTROW DOUBLE DROP EQV EXISTS FALSE FLOAT FLOAT4 FLOAT8 FOREIGN FROM GENERAL GROUP GUID
+    HAVING IEEEDOUBLE IEEESINGLE IGNORE IMP IN INDEX INNER INSERT INT INTEGER INTEGER1 INTEGER2 INTEGER4 INTO
+    IS JOIN KEY LEFT LEVEL LIKE LOGICAL LOGICAL1 LONG LONGBINARY LONGTEXT MAX MEMO MIN MOD MONEY NO NOT NULL
+    NUMBER NUMERIC OFF OLEOBJECT ON OPTION OR ORDER OUTER OWNERACCESS PARAMETERS PERCENT PIVOT PRIMARY
+    PROCEDURE REAL REFERENCES RIGHT SELECT SET SHORT SINGLE SMALLINT SOME STDEV STDEVP STRING SUM TABLE
+    TABLEID TEXT TIME TIMESTAMP TOP TRANSFORM TRUE UNION UNIQUE UPDATE VALUE VALUES VAR VARBINARY VARCHAR
+    VARP WHERE WITH XOR YES YESNO""".split())
+# Those a query, a criterion or a statement reads as its own words:
+# clauses, operators and constants. Any other (a type, Level, Value, a
+# word of data definition) stands for nothing there: a column of that name
+# is named between brackets, a bare one is a syntax error; an aggregate or
+# function name is read so only when "(" follows it.
+MOTS_DES_REQUETES = frozenset("""
+    ALL AND ANY AS ASC BETWEEN BY DELETE DESC DISTINCT DISTINCTROW EQV EXISTS FALSE FROM GROUP HAVING IMP
+    IN INNER INSERT INTO IS JOIN LEFT LIKE MOD NO NOT NULL OFF ON OPTION OR ORDER OUTER OWNERACCESS PERCENT
+    RIGHT SELECT SET SOME TOP TRUE UNION UPDATE VALUES WHERE WITH XOR YES""".split())
+
+
+def verifie_noms(jetons, sql):
+    """Jet's 3075: a reserved word of Jet SQL written bare where a name
+    stands (WHERE Date = ...); [Date] names the column."""
+    for n, (_, k, t) in enumerate(jetons):
+        if k != "mot" or t.upper() not in MOTS_RESERVES_JET or t.upper() in MOTS_DES_REQUETES:
+            continue
+        if n + 1 < len(jetons) and jetons[n + 1][2] == "(":
+            continue
+        raise ErreurVB(3075, f"Syntax error (missing operator) in query expression '{sql}' ({t} is a reserved word).")
+
+
 # Jet's types but Text and Memo, which compare with numbers or dates only.
 NON_TEXTES = {"entier", "long", "simple", "double", "monnaie", "date", "booleen"}
 COMPARAISONS = {"=", "<>", "<", ">", "<=", ">="}
@@ -164,9 +201,12 @@ def traduit_sql(sql, colonnes=()):
     Like keeps its pattern, which like_jet reads, and reads a Date or Single
     column of `colonnes` through its text in the user's locale. With the
     columns known, a number or Date column compared with a text is Jet's
-    3464, where SQLite's affinity would match them."""
+    3464, where SQLite's affinity would match them. A reserved word of Jet
+    SQL standing bare for a name is Jet's 3075, where SQLite reads it as
+    the column."""
     genres = {c.nom.lower(): c.genre for c in colonnes}
     tous, comptent = jetons_sql(sql)
+    verifie_noms(comptent, sql)
     par_texte = set()
     if genres:
         verifie_types(comptent, genres, sql)
@@ -351,6 +391,8 @@ class Recordset:
         m = re.match(r"(?is)^select\s+\*\s+from\s+(\[[^\]]+\]|\"[^\"]+\"|[\w\u00c0-\u00ff]+)\s*(.*)$", src)
         if m:
             self.table = m.group(1).strip('[]"')
+            if m.group(1).upper() in MOTS_RESERVES_JET:
+                raise ErreurVB(3131, f"Syntax error in FROM clause. ({src})")
         elif re.match(r"(?is)^select\b", src):
             raise ErreurVB(3075, f"Query not written by the generator: {src}")
         else:

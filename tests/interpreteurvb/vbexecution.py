@@ -77,14 +77,6 @@
 #     AddNew pending, CDaoRecordset::CancelUpdate:
 #     with none, an error; Jet's 3020 "Update or
 #     CancelUpdate without AddNew or Edit")
-#   BeginTrans within a transaction nests one, which  vbprogramme.Programme.transaction
-#     the next CommitTrans or Rollback ends alone,
-#     five levels at most (DAO: "you can nest
-#     transactions up to five levels", Workspace.
-#     BeginTrans; a sixth: Jet's 3003 "Couldn't
-#     start transaction; too many transactions
-#     already nested"); a CommitTrans or Rollback
-#     with none: 3034
 #   a file named with a character Windows refuses   vbprogramme.Programme.chemin_fichier
 #     in a name (Chr$(0), < > | " * ?): 52 (VB:
 #     "Bad file name or number")
@@ -130,7 +122,10 @@
 #     documented that we found: kept as CInt
 #     rounds)
 #   a text is typed key by key into a control with   vbhistoires.Pilote.tape
-#     a Change handler: Change on every key
+#     a Change handler: Change on every key; a
+#     control holds ANSI text (Windows-1252 on a
+#     French or English Windows), a character it
+#     lacks is "?"
 #   a data access error of an action the Data        ControleData.par_controle
 #     control starts (the user's arrows) fires its
 #     Error event; Response left at 1 shows the
@@ -179,6 +174,19 @@
 #     kept strict)
 #   a new record's Yes/No field left unwritten       vbdao.Recordset.update
 #     holds No (Jet: a Yes/No field holds no Null)
+#   a reserved word of Jet SQL written bare where    vbdao.verifie_noms,
+#     a name stands (WHERE Date = ..., Text, Value,  Recordset
+#     Level, a type's name; a table after FROM:
+#     3131) is a syntax error, 3075; [Date] names
+#     the column; Name, Type, Caption (Access's
+#     words, not Jet's) stand bare (Jet SQL
+#     reference, "SQL Reserved Words"; Microsoft:
+#     "For existing objects with names that
+#     contain reserved words, you can avoid errors
+#     by surrounding the object name with
+#     brackets", Q209187; which error each word
+#     gives not documented that we found: a syntax
+#     error for every one, the stricter reading)
 #   a blank text written by the code into a          vbdao.Colonne.ecrit
 #     number, Date or Yes/No field: 3421, as any
 #     text that is no number (DAO converts the
@@ -186,14 +194,64 @@
 #     control left blank saves Null (not
 #     documented that we found: an empty control
 #     stands for a Null field, which it shows so)
+#   a masked edit box with a Format (and no Mask,    ZoneMasquee, vbvaleurs.
+#     as the generator writes it) shows its text     texte_formate
+#     through the Format, in the user's locale, once
+#     the user has left it: "1 234,50" in French
+#     for "1234,5" and "#,##0.00;-#,##0.00" (the
+#     second section for a negative number),
+#     01/02/2026 for "1/2/26" and "dd/mm/yyyy", a
+#     text that is no number or date as it is; its
+#     Text gives what it shows, the text as typed
+#     while it has the focus, and the Data control
+#     stores that Text converted to the field's
+#     type (VB: Masked Edit control, "formatted data
+#     output"; "the Format property ... modifies how
+#     the control is displayed"; a bound control's
+#     Text "is converted to the data type of the
+#     field"; what Text gives without the focus, not
+#     documented that we found: what the control
+#     shows, the stricter reading). The formatted
+#     text fires no Change and leaves DataChanged;
+#     MaxLength cuts what is typed or set, not the
+#     formatted text (Windows: an edit control's
+#     text limit bounds what the user types, not
+#     the text it is given)
+#   BeginTrans nests up to five levels, CommitTrans  vbprogramme.Programme.
+#     and Rollback acting on the innermost (an       transaction
+#     inner one committed is undone by the outer
+#     Rollback); a sixth level is 3003, a commit or
+#     a rollback with none open 3034 (VB 3:
+#     transactions "can be nested up to five
+#     levels"; DAO: CommitTrans can't be undone
+#     "unless the transaction is nested within
+#     another transaction that is itself rolled
+#     back")
+#   a number beyond a Double is error 6, read by Val vbvaleurs.nombre_du_texte,
+#     ("1E+400"), converted (CDbl, CSng, a text      double, vbprogramme.f_val,
+#     compared with a number) or computed (*, /, ^); Programme.binaire
+#     IsNumeric of it is False; one too small for a
+#     Double is 0 (VB: type conversion functions,
+#     "outside the range of the data type ... an
+#     error occurs"; Val, IsNumeric, not documented
+#     that we found: as CDbl, the stricter reading)
+#   a text that is no time ("25:00") is no date:     vbvaleurs.texte_date
+#     IsDate is False, CVDate error 13; a date
+#     beyond the years 100 to 9999 is error 6
+#   the user's click gives the focus to a button,    vbhistoires.Pilote.atteint,
+#     an input, a list or a grid, never to a label,  Controle.affecte
+#     a frame, a menu or a Data control (its arrows
+#     leave it where it was); a control hidden or
+#     disabled loses it
 #
 # Locale: the program runs in its user's regional settings, French
 # (France), as VB runs on their Windows; English (United Kingdom) on
 # demand (Programme(locale="en"), histoires.py --locale en). They rule
 # CStr, CSng, CDbl, CCur, CInt, CLng, CDate, IsNumeric, IsDate, Format$,
-# a number joined to a text or set as a Text, Print #, and the texts DAO
-# writes into a field or Like reads from one: "1,5", a blank or a no-break
-# space between thousands, dates dd/mm/yyyy, a Boolean Vrai or Faux (VB 4)
+# a number joined to a text or set as a Text, Print #, the Format of a
+# masked edit box, and the texts DAO writes into a field or Like reads
+# from one: "1,5", a blank or a no-break space between thousands, dates
+# dd/mm/yyyy, a Boolean Vrai or Faux (VB 4)
 # (VB: "the conversion functions ... recognize different decimal
 # separators ... based on the locale setting of your system"). Str$, Val,
 # the code's literals and Jet SQL keep VB's English ("Str and Val
@@ -202,9 +260,10 @@
 # number in French (CDbl("1.5") is error 13: the locale's separators
 # only, not documented that we found, the stricter reading).
 #
-# Left out: the look of the forms (sizes, colours, fonts, masks and
-# formats of masked edit boxes), key strokes other than typed texts and
-# clicks, the focus order and GotFocus/LostFocus, the printer, the Crystal
+# Left out: the look of the forms (sizes, colours, fonts, the Mask of a
+# masked edit box, which the generator never writes), key strokes other
+# than typed texts and clicks, the control a form gives the focus as it
+# opens, the Tab order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
 # dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
 # the Data controls opening themselves after Form_Load (the generated
@@ -214,7 +273,7 @@
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, locale,
-                       texte_numerique, vers_date, vers_nombre, vers_texte)
+                       texte_formate, texte_numerique, vers_date, vers_nombre, vers_texte)
 
 
 class FinProgramme(Exception):
@@ -313,6 +372,9 @@ class Objet:
 class Controle(Objet):
     defaut_prop = None
     evenement_defaut = None
+    # Whether a click of the user gives it the focus (a label, a frame, a
+    # menu or a Data control never takes it).
+    prend_focus = True
 
     def __init__(self, forme, genre, nom, index, props, parent):
         self.forme = forme
@@ -383,6 +445,13 @@ class Controle(Objet):
             raise ErreurVB(5)
         prog.focus = self
 
+    def a_le_focus(self, prog):
+        return prog.focus is self and self.accessible()
+
+    def texte_montre(self, prog):
+        """What the control shows, and what its Text gives."""
+        return self.props.get("text", "")
+
     def membre(self, nom, args, prog):
         n = nom.lower()
         if n == "setfocus":
@@ -412,6 +481,10 @@ class Controle(Objet):
         n = nom.lower()
         if n in ("visible", "enabled", "default", "cancel", "locked", "tabstop"):
             self.props[n] = -1 if vb_bool(valeur) else 0
+            if n in ("visible", "enabled") and not self.props[n] and prog.focus is self:
+                # Hidden or disabled, it loses the focus, and shown again
+                # does not take it back.
+                prog.focus = None
             return
         if n == "datachanged":
             self.data_changed = vb_bool(valeur)
@@ -449,8 +522,33 @@ class ZoneTexte(Controle):
         self.evenement(prog, "Change")
 
 
+class ZoneMasquee(ZoneTexte):
+    """The masked edit box as the generator writes it: a Format and no
+    Mask. It holds the text typed or set; while it does not have the focus
+    it shows that text through its Format when the text reads as a number
+    (a number format) or a date (a date format) in the user's locale, and
+    its Text, which the code and the Data control read, is that formatted
+    text ("1\u00a0234,50" in French for 1234.5 and "#,##0.00"). With the
+    focus it shows and gives the text as typed. Formatting changes neither
+    DataChanged nor fires Change; MaxLength limits what is typed or set,
+    not the formatted text."""
+
+    def texte_montre(self, prog):
+        t = self.props["text"]
+        fmt = str(self.props.get("format", "") or "")
+        if not fmt or self.a_le_focus(prog):
+            return t
+        return texte_formate(t, fmt)
+
+    def membre(self, nom, args, prog):
+        if nom.lower() == "text":
+            return self.texte_montre(prog)
+        return super().membre(nom, args, prog)
+
+
 class Etiquette(Controle):
     defaut_prop = "caption"
+    prend_focus = False
 
     def __init__(self, *a):
         super().__init__(*a)
@@ -654,17 +752,19 @@ class Grille(Controle):
 
 
 class Menu(Controle):
-    pass
+    prend_focus = False
 
 
 class Conteneur(Controle):
     defaut_prop = "caption"
+    prend_focus = False
 
 
 class ControleData(Controle):
     """The Data control: its recordset, the controls bound to it, and the
     Validate and Reposition events it fires."""
     defaut_prop = "caption"
+    prend_focus = False
     SANS_DECHARGEMENT = ("Validate", "Reposition")
 
     def __init__(self, *a):
@@ -728,7 +828,7 @@ class ControleData(Controle):
             if isinstance(c, CaseACocher):
                 v = -1 if c.props["value"] else 0
             else:
-                v = c.props.get("text", "")
+                v = c.texte_montre(prog)
             self.rs.rs.ecrit(c.props["datafield"], v, lie=True)
 
     def valide(self, prog, action):
@@ -1088,7 +1188,7 @@ class ListeFichiers(Liste):
 
 
 GENRES = {
-    "textbox": ZoneTexte, "maskedbox": ZoneTexte, "label": Etiquette, "checkbox": CaseACocher,
+    "textbox": ZoneTexte, "maskedbox": ZoneMasquee, "label": Etiquette, "checkbox": CaseACocher,
     "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
     "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
     "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,

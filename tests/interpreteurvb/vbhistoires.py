@@ -24,15 +24,22 @@ class Pilote:
         return c
 
     def atteint(self, nom, index=None):
+        """The control the user reaches with the mouse: it takes the focus
+        when it can (a button, an input, a list, a grid)."""
         c = self.controle(nom, index)
         if not c.accessible():
             raise EchecHistoire(f"{c} cannot be reached by the user (hidden or disabled)")
+        if c.prend_focus:
+            self.prog.focus = c
         return c
 
     def tape(self, nom, texte, index=None):
         c = self.atteint(nom, index)
         p = self.prog
-        p.focus = c
+        if isinstance(texte, str):
+            # A control of VB 3 and 4 holds ANSI text, Windows-1252 on a
+            # French or English Windows: a character it lacks is "?".
+            texte = texte.encode("cp1252", "replace").decode("cp1252")
         if isinstance(c, CaseACocher):
             p.action(lambda: c.affecte("value", None, texte, p))
         elif (isinstance(c, ZoneTexte) or isinstance(c, Liste) and int(c.props.get("style", 0) or 0) != 2) \
@@ -87,7 +94,7 @@ class Pilote:
             return c.props["value"]
         if isinstance(c, Etiquette):
             return c.props.get("caption", "")
-        return c.props.get("text", "")
+        return c.texte_montre(self.prog)
 
     def grille(self, nom):
         return self.controle(nom).donnees()

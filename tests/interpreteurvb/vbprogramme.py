@@ -2,6 +2,7 @@
 # controls and code, the modules, and the interpreter of the statements.
 
 import datetime
+import math
 import os
 import re
 
@@ -11,8 +12,8 @@ from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Obj
                          convertit, vb_bool)
 from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
 from vbvaleurs import (EMPTY, LOCALES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       entier_ou_long, format_dollar, genre_entier, motif_like, regle_locale, str_dollar, texte_date,
-                       texte_numerique, vers_date, vers_nombre, vers_texte)
+                       double, entier_ou_long, format_dollar, genre_entier, motif_like, nombre_du_texte, regle_locale,
+                       str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -365,8 +366,9 @@ class Programme:
         self.reponses_modales = {}
         self.modales = []
         self.err = (0, "")
-        self.niveau_transaction = 0
         self.focus = None
+        # How many transactions BeginTrans opened, one inside another.
+        self.niveau_transaction = 0
         self.pas = 0
         self.pas_max = 2_000_000
         self.fichiers = {}
@@ -429,28 +431,31 @@ class Programme:
         """Loads and shows the start-up form (the first listed)."""
         self.action(lambda: self.formes[self.ordre[0]].montre(False, par_usage=False))
 
+    # Jet nests transactions up to five levels.
+    NIVEAUX_TRANSACTION = 5
+
     def transaction(self, ordre):
-        """BeginTrans, CommitTrans, Rollback, nested as DAO nests them: a
-        BeginTrans within a transaction opens one inside it, which the next
-        CommitTrans or Rollback ends alone (five levels at most: 3003); a
-        commit or a rollback outside a transaction: 3034."""
-        niveau = self.niveau_transaction if self.base.in_transaction else 0
+        """BeginTrans, CommitTrans, Rollback, nested as DAO's Workspace nests
+        them: CommitTrans and Rollback act on the innermost transaction (one
+        inside another is kept or undone with the outer one); error 3034
+        for a commit or a rollback outside a transaction, 3003 for a sixth
+        level."""
+        n = self.niveau_transaction
         if ordre == "BEGIN":
-            if niveau >= 5:
-                raise ErreurVB(3003, "Couldn't start transaction; too many transactions already nested.")
-            self.base.execute("BEGIN" if niveau == 0 else f"SAVEPOINT zo_niveau{niveau}")
-            self.niveau_transaction = niveau + 1
+            if n >= self.NIVEAUX_TRANSACTION:
+                raise ErreurVB(3003)
+            self.base.execute("BEGIN" if n == 0 else f"SAVEPOINT niveau{n}")
+            self.niveau_transaction = n + 1
             return
-        if niveau == 0:
-            raise ErreurVB(3034, "You tried to commit or rollback a transaction without first beginning a transaction.")
-        niveau -= 1
-        if niveau == 0:
+        if n == 0:
+            raise ErreurVB(3034)
+        if n == 1:
             self.base.execute(ordre)
         else:
             if ordre == "ROLLBACK":
-                self.base.execute(f"ROLLBACK TO zo_niveau{niveau}")
-            self.base.execute(f"RELEASE zo_niveau{niveau}")
-        self.niveau_transaction = niveau
+                self.base.execute(f"ROLLBACK TO niveau{n - 1}")
+            self.base.execute(f"RELEASE niveau{n - 1}")
+        self.niveau_transaction = n - 1
 
     def chemin_fichier(self, nom):
         """A file the program names, in the project's folder: its Windows
@@ -995,7 +1000,7 @@ class Programme:
                         raise ErreurVB(13)
                     x, y = (d, n) if isinstance(a, str) else (n, d)
                 else:
-                    t = texte_numerique(s)
+                    t = nombre_du_texte(s)
                     if t is None:
                         raise ErreurVB(13)
                     x, y = (t, vers_nombre(n)) if isinstance(a, str) else (vers_nombre(n), t)
@@ -1017,9 +1022,15 @@ class Programme:
         if op == "+" and (a is EMPTY and isinstance(b, str) or b is EMPTY and isinstance(a, str)):
             return (a if a is not EMPTY else "") + (b if b is not EMPTY else "")
         if op in ("+", "-") and (isinstance(a, DateVB) or isinstance(b, DateVB)):
-            import datetime as dt
             if isinstance(a, DateVB) and not isinstance(b, DateVB):
-                return a + dt.timedelta(days=vers_nombre(b)) * (1 if op == "+" else -1)
+                # Beyond VB's dates (years 100 to 9999): error 6.
+                try:
+                    r = a + datetime.timedelta(days=vers_nombre(b)) * (1 if op == "+" else -1)
+                except OverflowError:
+                    raise ErreurVB(6)
+                if r.year < 100:
+                    raise ErreurVB(6)
+                return r
             return vers_nombre(a) + vers_nombre(b) if op == "+" else vers_nombre(a) - vers_nombre(b)
         x, y = vers_nombre(a), vers_nombre(b)
         if op == "+":
@@ -1031,7 +1042,7 @@ class Programme:
         elif op == "/":
             if y == 0:
                 raise ErreurVB(11 if x != 0 else 6)
-            return float(x) / float(y)
+            return double(float(x) / float(y))
         elif op == "\\":
             x, y = arrondi_banquier(x), arrondi_banquier(y)
             if y == 0:
@@ -1045,9 +1056,20 @@ class Programme:
             r = abs(x) % abs(y)
             return self.entier(r if x >= 0 else -r, a, b, va or vb)
         elif op == "^":
-            return float(x) ** float(y)
+            # A negative number to a fractional power: error 5; beyond a
+            # Double: error 6.
+            if x < 0 and y != int(y):
+                raise ErreurVB(5)
+            if x == 0 and y < 0:
+                raise ErreurVB(5)
+            try:
+                return double(float(x) ** float(y))
+            except OverflowError:
+                raise ErreurVB(6)
         else:
             raise ErreurSyntaxe(f"operator {op}")
+        if isinstance(r, float) and not math.isfinite(r):
+            raise ErreurVB(6)
         if genre_entier(x) and genre_entier(y):
             return entier_ou_long(r, genre_entier(x) == genre_entier(y) == "integer", va or vb)
         if isinstance(x, Monnaie) or isinstance(y, Monnaie):
@@ -1197,13 +1219,17 @@ def f_val(prog, a):
     m = re.match(r"^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?", t)
     if not m:
         return 0.0
-    return float(m.group().replace("d", "e").replace("D", "e"))
+    # Val("1E+400") is beyond a Double: error 6, as CDbl gives.
+    return double(m.group().replace("d", "e").replace("D", "e"))
 
 
 def f_isnumeric(prog, a):
     v = a[0]
     if isinstance(v, str):
-        r = texte_numerique(v) is not None
+        # Whether it can be evaluated as a number: a number beyond a
+        # Double cannot (CDbl overflows).
+        n = texte_numerique(v)
+        r = n is not None and math.isfinite(n)
     else:
         r = isinstance(v, (int, float)) and not isinstance(v, DateVB) or v is EMPTY
     return Booleen(r) if prog.version4 else (-1 if r else 0)

@@ -42,6 +42,7 @@ class ErreurVB(Exception):
         438: "Object doesn't support this property or method",
         3020: "Update or CancelUpdate without AddNew or Edit.",
         3021: "No current record.",
+        3003: "Couldn't start transaction; too many transactions already nested.",
         3022: "The changes you requested to the table were not successful because they would create "
               "duplicate values in the index, primary key, or relationship.",
         3058: "Index or primary key can't contain a Null value.",
@@ -50,6 +51,7 @@ class ErreurVB(Exception):
         3078: "Couldn't find input table or query.",
         3159: "Not a valid bookmark.",
         3163: "The field is too small to accept the amount of data you attempted to add.",
+        3034: "You tried to commit or rollback a transaction without first beginning a transaction.",
         3167: "Record is deleted.",
         3265: "Item not found in this collection.",
         3421: "Data type conversion error.",
@@ -204,11 +206,29 @@ ORIGINE = datetime.datetime(1899, 12, 30)
 
 
 def arrondi_banquier(v):
+    if not math.isfinite(v):
+        raise ErreurVB(6)
     return int(round(v))  # Python rounds half to even, as VB's CInt does
 
 
+def double(v):
+    """A Double: beyond its range (an infinity), error 6."""
+    v = float(v)
+    if not math.isfinite(v):
+        raise ErreurVB(6)
+    return v
+
+
 def date_de_serie(n):
-    return DateVB.fromtimestamp(0).replace(year=1899, month=12, day=30) + datetime.timedelta(days=n)
+    """The date of a serial number; outside VB's dates (years 100 to
+    9999): error 6."""
+    try:
+        d = DateVB(1899, 12, 30) + datetime.timedelta(days=n)
+    except (OverflowError, ValueError):
+        raise ErreurVB(6)
+    if d.year < 100:
+        raise ErreurVB(6)
+    return DateVB(d.year, d.month, d.day, d.hour, d.minute, d.second, d.microsecond)
 
 
 def serie_de_date(d):
@@ -218,7 +238,9 @@ def serie_de_date(d):
 
 def texte_numerique(t, loc=None):
     """The number a text reads as for IsNumeric and the conversions, in the
-    locale's separators (French "1 000,5"; English "1,000.5"), or None."""
+    locale's separators (French "1 000,5"; English "1,000.5"), or None; an
+    infinity for a number beyond a Double ("1E+400"), which no conversion
+    takes (nombre_du_texte)."""
     loc = loc or locale()
     t = t.strip(" \t\u00a0")
     if not t:
@@ -242,13 +264,26 @@ _DATE = re.compile(r"^\s*(\d{1,4})\s*[/.-]\s*(\d{1,2})(?:\s*[/.-]\s*(\d{1,4}))?"
                    r"(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$")
 
 
+def nombre_du_texte(t):
+    """The number a text converts to, as VB converts a text to a Double:
+    None for a text that reads as no number, error 6 for one beyond a
+    Double ("1E+400": VB, "If the expression passed to the function is
+    outside the range of the data type being converted to, an error
+    occurs")."""
+    n = texte_numerique(t)
+    return None if n is None else double(n)
+
+
 def texte_date(t):
     """The date a text reads as (d/m/y first, then m/d/y; y-m-d), or None."""
     m = _DATE.match(t)
     if not m:
         m2 = re.match(r"^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$", t)
         if m2:
-            return DateVB(1899, 12, 30, int(m2.group(1)), int(m2.group(2)), int(m2.group(3) or 0))
+            try:
+                return DateVB(1899, 12, 30, int(m2.group(1)), int(m2.group(2)), int(m2.group(3) or 0))
+            except ValueError:
+                return None  # "25:00" is no time
         return None
     a, b, c = m.group(1), m.group(2), m.group(3)
     heures = [int(m.group(i) or 0) for i in (4, 5, 6)]
@@ -261,6 +296,9 @@ def texte_date(t):
             annee += 1900 if annee >= 30 else 2000
         essais += [(annee, int(b), int(a)), (annee, int(a), int(b))]
     for y, mo, d in essais:
+        # VB's dates run from the year 100 to 9999.
+        if y < 100:
+            continue
         try:
             return DateVB(y, mo, d, *heures)
         except ValueError:
@@ -285,7 +323,7 @@ def vers_nombre(v, nom="nombre"):
     if isinstance(v, (int, float)):
         return v
     if isinstance(v, str):
-        n = texte_numerique(v)
+        n = nombre_du_texte(v)
         if n is None:
             n = locale().booleen(v)
             if n is None:
@@ -315,6 +353,8 @@ def texte_nombre(v, version4=True, loc=None):
     None): a Single with 7 significant digits, a Double 15, the locale's
     decimal separator; a Boolean by its name in VB 4, -1 or 0 in VB 3."""
     loc = loc or locale()
+    if isinstance(v, float) and not math.isfinite(v):
+        raise ErreurVB(6)
     if isinstance(v, Booleen):
         return (loc.vrai if v else loc.faux) if version4 else str(int(v))
     if isinstance(v, int):
@@ -430,7 +470,7 @@ def format_dollar(v, fmt=""):
     format written as the locale's decimal and thousands separators."""
     if v is NULL:
         return ""
-    if isinstance(v, datetime.datetime) or (fmt and re.search(r"[dy]", fmt, re.I) and not re.search(r"[0#]", fmt)):
+    if isinstance(v, datetime.datetime) or (fmt and est_format_date(fmt)):
         d = vers_date(v)
         if not fmt:
             return texte_date_court(d)
@@ -456,6 +496,25 @@ def format_dollar(v, fmt=""):
     if millier:
         partie = "{:,}".format(int(partie)).replace(",", loc.milliers[0]) if partie else partie
     return signe + partie + (loc.decimale + reste if decim else "")
+
+
+def est_format_date(fmt):
+    """Whether a format writes a date (d, m, y and no digit placeholder)."""
+    return bool(re.search(r"[dy]", fmt, re.I)) and not re.search(r"[0#]", fmt)
+
+
+def texte_formate(t, fmt):
+    """A text shown through a masked edit box's Format, in the user's
+    locale: a number format applies to a text that reads as a number, a
+    date format to one that reads as a date; any other text, and an empty
+    one, is shown as it is (as Format$ gives a text it cannot read)."""
+    if not fmt or not t.strip():
+        return t
+    if est_format_date(fmt):
+        d = texte_date(t)
+        return t if d is None else format_dollar(d, fmt)
+    n = texte_numerique(t)
+    return t if n is None or not math.isfinite(n) else format_dollar(n, fmt)
 
 
 _NOMBRE_CODE = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")

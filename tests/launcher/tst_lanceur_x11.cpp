@@ -17,18 +17,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMargins>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <functional>
 
+#include "affichagex11.h"
 #include "environnement.h"
 #include "fichemld.h"
 #include "fichesmld.h"
@@ -37,14 +35,14 @@
 #include "texte.h"
 
 using namespace zo;
+using zo::test::AffichageX11;
 
 namespace {
 
-// Bounds of the waits, for a machine as busy as a loaded CI runner: a
-// window shown, framed or gone, and one X utility's answer. A wait ends as
-// soon as what it waits for is there.
-constexpr int kAttente = 60000;
-constexpr int kAttenteCommande = 20000;
+// Bounds of the waits (AffichageX11): a wait ends as soon as what it waits
+// for is there.
+constexpr int kAttente = test::AffichageX11::kAttente;
+constexpr int kAttenteCommande = test::AffichageX11::kAttenteCommande;
 
 }  // namespace
 
@@ -52,77 +50,25 @@ class TstLanceurX11 : public QObject {
   Q_OBJECT
  private:
   QTemporaryDir dir_;
-  QProcess xvfb_;
-  QProcess gestionnaire_;  // openbox
+  // The display the test works on: the large one, or for a while a small one.
+  AffichageX11 grand_;
+  AffichageX11 *x_ = &grand_;
   QProcess zocase_;
-  QString affichage_;
   QList<qint64> pidsLances_;  // the programs that zocase started
 
-  QProcessEnvironment environnementX() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QStringLiteral("DISPLAY"), affichage_);
-    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    e.insert(QStringLiteral("ZOCASE_CONFIG"), dir_.filePath(QStringLiteral("config")));
-    e.insert(QStringLiteral("TEMP"), dir_.filePath(QStringLiteral("temp")));
-    e.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("96"));
-    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return e;
-  }
-
-  // One xdotool command, at most 5 s; its output.
-  QString xdotool(const QStringList &arguments, bool *ok = nullptr) {
-    QProcess p;
-    p.setProcessEnvironment(environnementX());
-    p.start(QStringLiteral("xdotool"), arguments);
-    const bool fini = p.waitForFinished(kAttenteCommande);
-    if (!fini) {
-      p.kill();
-      p.waitForFinished(1000);
-    }
-    if (ok) *ok = fini && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  }
-
-  QStringList fenetres(const QString &motif) {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), motif})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-
-  // The first window whose name matches, waited for at most `ms`.
+  QProcessEnvironment environnementX() const { return x_->environnement(); }
+  QString xdotool(const QStringList &arguments, bool *ok = nullptr) { return x_->xdotool(arguments, ok); }
+  QStringList fenetres(const QString &motif) { return x_->fenetres(motif); }
   QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = kAttente) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      for (const QString &f : fenetres(motif))
-        if (!sauf.contains(f)) return f;
-      QTest::qWait(200);
-    }
-    return QString();
+    return x_->attendFenetre(motif, sauf, ms);
   }
-
-  bool attendDisparition(const QString &fenetre, int ms = kAttente) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      bool ok = false;
-      xdotool({QStringLiteral("getwindowname"), fenetre}, &ok);
-      if (!ok || !fenetres(QStringLiteral(".")).contains(fenetre)) return true;
-      QTest::qWait(200);
-    }
-    return false;
+  bool attendDisparition(const QString &fenetre, int ms = kAttente) { return x_->attendDisparition(fenetre, ms); }
+  bool devientActive(const QString &fenetre) { return x_->devientActive(fenetre); }
+  QString utilitaire(const QString &programme, const QStringList &arguments) {
+    return x_->utilitaire(programme, arguments);
   }
-
-  // Whether `fenetre` is the active window within the usual wait: the
-  // keys typed next go to it.
-  bool devientActive(const QString &fenetre) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < kAttente) {
-      if (xdotool({QStringLiteral("getactivewindow")}) == fenetre) return true;
-      QTest::qWait(100);
-    }
-    return false;
-  }
+  QRect cadre(const QString &fenetre) { return x_->cadre(fenetre); }
+  static void arreteProcessus(QProcess &p) { AffichageX11::arreteProcessus(p); }
 
   // Keys typed into a window that first gets the focus.
   void touches(const QString &fenetre, const QStringList &cles) {
@@ -174,18 +120,6 @@ class TstLanceurX11 : public QObject {
     return parties;
   }
 
-  // One X utility's output, at most 5 s.
-  QString utilitaire(const QString &programme, const QStringList &arguments) {
-    QProcess p;
-    p.setProcessEnvironment(environnementX());
-    p.start(programme, arguments);
-    if (!p.waitForFinished(kAttenteCommande)) {
-      p.kill();
-      p.waitForFinished(1000);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
-
   // One program of the suite on the display, with its arguments; a program
   // still running at the end goes with the test (its QProcess kills it).
   QProcess *lance(const QString &programme, const QStringList &arguments) {
@@ -215,82 +149,14 @@ class TstLanceurX11 : public QObject {
     return ensuite == r ? r : QRect();
   }
 
-  // The frame the window manager put round a window, in screen pixels; an
-  // empty rectangle while the window is not framed yet.
-  QRect cadre(const QString &fenetre) {
-    const QString infos = utilitaire(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenetre});
-    const auto valeur = [&](const QString &cle) {
-      const QRegularExpressionMatch m = QRegularExpression(cle + QStringLiteral(":\\s*(-?\\d+)")).match(infos);
-      return m.hasMatch() ? m.captured(1).toInt() : 0;
-    };
-    const QRect client(valeur(QStringLiteral("Absolute upper-left X")), valeur(QStringLiteral("Absolute upper-left Y")),
-                       valeur(QStringLiteral("Width")), valeur(QStringLiteral("Height")));
-    const QString extents = utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), fenetre, QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
-    if (!m.hasMatch() || client.isEmpty()) return {};
-    return client.marginsAdded(QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt()));
-  }
-
-  // A private display of the given size ("1280x1024") in `xvfb`, made the
-  // one the test works on; its window manager in `gestionnaire` when openbox
-  // and xprop are installed, ready once it names itself on the root window.
-  // False when Xvfb opens no display.
-  bool ouvreAffichage(QProcess &xvfb, QProcess &gestionnaire, const QString &taille) {
-    // Xvfb picks a free display and writes its number on standard output.
-    // It, the window manager and every program on the display end with the
-    // test, however it ends.
-    zo::lieAuTest(xvfb);
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp")});
-    if (!xvfb.waitForStarted(kAttenteCommande)) return false;
-    QElapsedTimer t;
-    t.start();
-    while (!xvfb.canReadLine() && t.elapsed() < kAttente && xvfb.state() == QProcess::Running) xvfb.waitForReadyRead(500);
-    const QString numero = QString::fromLatin1(xvfb.readLine()).trimmed();
-    if (numero.isEmpty()) {
-      arreteProcessus(xvfb);
-      return false;
-    }
-    affichage_ = QLatin1Char(':') + numero;
-    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() &&
-        !QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
-      gestionnaire.setProcessEnvironment(environnementX());
-      zo::lieAuTest(gestionnaire);
-      gestionnaire.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-      gestionnaire.waitForStarted(kAttenteCommande);
-      QElapsedTimer attente;
-      attente.start();
-      while (attente.elapsed() < kAttente && gestionnaire.state() == QProcess::Running &&
-             !utilitaire(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                  .contains(QStringLiteral("window id")))
-        QTest::qWait(100);
-    }
-    return true;
-  }
-
-  static void arreteProcessus(QProcess &p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-      p.kill();
-      p.waitForFinished(3000);
-    }
-  }
-
  private Q_SLOTS:
   void initTestCase() {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-      QSKIP("Xvfb or xdotool is not installed");
-    if (qEnvironmentVariable("ZO_BIN").isEmpty()) QSKIP("ZO_BIN is not set");
+    if (const QString manque = AffichageX11::manque(); !manque.isEmpty()) QSKIP(qPrintable(manque));
     QVERIFY(dir_.isValid());
-    QDir(dir_.path()).mkpath(QStringLiteral("config"));
-    QDir(dir_.path()).mkpath(QStringLiteral("temp"));
     QDir(dir_.path()).mkpath(QStringLiteral("modeles"));
     // The window manager, when installed, frames the windows and places
     // them as a desktop does.
-    if (!ouvreAffichage(xvfb_, gestionnaire_, QStringLiteral("1280x1024"))) QSKIP("Xvfb did not open a display");
+    if (!grand_.ouvre(QStringLiteral("1280x1024"), dir_.path())) QSKIP("Xvfb did not open a display");
   }
 
   void cleanupTestCase() {
@@ -299,8 +165,7 @@ class TstLanceurX11 : public QObject {
       zocase_.waitForFinished(3000);
     }
     for (qint64 pid : pidsLances_) ::kill(static_cast<pid_t>(pid), SIGKILL);
-    arreteProcessus(gestionnaire_);
-    arreteProcessus(xvfb_);
+    grand_.ferme();
   }
 
   void theSuiteRunsFromTheLauncher() {
@@ -366,7 +231,7 @@ class TstLanceurX11 : public QObject {
   // The window manager may maximise the launcher's bar, which puts it back
   // at the top left, as wide as the screen, when it was moved partly off it.
   void theBarComesBackWhenMaximised() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QString barre = attendFenetre(QStringLiteral("^Zo Case \\["));
     QVERIFY2(!barre.isEmpty(), "no bar");
     QVERIFY(utilitaire(QStringLiteral("xprop"), {QStringLiteral("-id"), barre, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")})
@@ -400,7 +265,7 @@ class TstLanceurX11 : public QObject {
   // designed places (twips at 96 dpi) and its record screen at its own,
   // ZoPhysiq's message centred on its dialog.
   void theDialogsOpenAtTheSamePlaceOnEveryRun() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QString modele = dir_.filePath(QStringLiteral("modeles/places.mld"));
     QVERIFY(EnvironnementTest::ecritOctets(
         modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/expected.mld")))));
@@ -458,7 +323,7 @@ class TstLanceurX11 : public QObject {
   // message of a damaged model, told while ZoProto loads, over the
   // program's bar that follows (its top within the bar).
   void theNamedDialogsOpenOverTheirParent() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QString modele = dir_.filePath(QStringLiteral("modeles/salles.mld"));
     const QByteArray octets = encodeFichesMLD(
         {test::ficheRecord(QStringLiteral("SALLE")),
@@ -525,16 +390,15 @@ class TstLanceurX11 : public QObject {
   // click on its title bar, it keeps its frame, its bottom scroll bar
   // included, on the screen.
   void aRestoredWindowStaysOnASmallScreen() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
-    QProcess xvfb, gestionnaire;
-    const QString grand = affichage_;
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
+    AffichageX11 petit;
     const auto fin = qScopeGuard([&] {
-      arreteProcessus(gestionnaire);
-      arreteProcessus(xvfb);
-      affichage_ = grand;
+      x_ = &grand_;
+      petit.ferme();
     });
-    QVERIFY(ouvreAffichage(xvfb, gestionnaire, QStringLiteral("1024x768")));
-    QVERIFY(gestionnaire.state() == QProcess::Running);
+    QVERIFY(petit.ouvre(QStringLiteral("1024x768"), dir_.path()));
+    QVERIFY(petit.gestionnaire());
+    x_ = &petit;
     const QString modele = dir_.filePath(QString::fromUtf8("modeles/Soins & Šœurs.MCD"));
     QVERIFY(EnvironnementTest::ecritOctets(
         modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(QStringLiteral("concept_generation/accents/model.mcd")))));
@@ -574,7 +438,7 @@ class TstLanceurX11 : public QObject {
   // folder holding affiche.png.pdf, asks before replacing that PDF, Entrée
   // answering Non and keeping it, Oui replacing it.
   void zoMaqsFileDialogsTakeTheNameAsTheSaveDialogsDo() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QDir modeles(dir_.filePath(QStringLiteral("modeles")));
     QVERIFY(EnvironnementTest::ecritOctets(
         modeles.filePath(QStringLiteral("saison.MLD")),
@@ -648,7 +512,7 @@ class TstLanceurX11 : public QObject {
   // without a click. The window manager's focus after two windows closing
   // one after the other is a race: the rounds give it its chances.
   void theKeyboardComesBackAfterAReplacementQuestion() {
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QString modele = dir_.filePath(QStringLiteral("modeles/saison.MCD"));
     QVERIFY(EnvironnementTest::ecritOctets(modele, EnvironnementTest::litOctets(EnvironnementTest::fixture(
                                                        QStringLiteral("concept_generation/accents/model.mcd")))));
@@ -740,7 +604,7 @@ class TstLanceurX11 : public QObject {
     QFETCH(QString, programme);
     QFETCH(QString, extension);
     QFETCH(QStringList, fenetres);
-    if (gestionnaire_.state() != QProcess::Running) QSKIP("openbox or xprop is not installed");
+    if (!grand_.gestionnaire()) QSKIP("openbox or xprop is not installed");
     const QString modele = QDir(dir_.filePath(QStringLiteral("modeles")))
                                .filePath(QString::fromUtf8("Gestion des élèves de l'école été 2026"));
     const QString fixture = extension == QLatin1String(".MCD") ? QStringLiteral("concept_generation/accents/model.mcd")

@@ -358,7 +358,8 @@ class TstDossierMLD : public QObject {
 
     env.plateforme().oublie();
     EtatDossierMLD refuse(m);
-    refuse.imprimante = std::make_unique<QPdfWriter>(env.chemin(QStringLiteral("absent/dossier.pdf")));
+    refuse.imprimante = std::make_unique<SortieImpression>(
+        std::make_unique<QPdfWriter>(env.chemin(QStringLiteral("absent/dossier.pdf"))));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     refuse.Commande1_Click();
     QCOMPARE(env.plateforme().messages.size(), 1);

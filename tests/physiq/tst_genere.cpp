@@ -195,12 +195,13 @@ class TstGenere : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(script), attendu.octets);
     QVERIFY(d.ferme);
 
-    // A second run, the name typed with trailing blanks and dots, asks
-    // about the same script; No keeps it as it was.
+    // A second run, the name typed in another case with trailing blanks
+    // and dots, asks about the same script; No keeps it as it was, and no
+    // second script is made beside it.
     EnvironnementTest::ecritOctets(script, "ancien");
     p().oublie();
     d.ferme = false;
-    d.fichier = QStringLiteral("OraVentes. .");
+    d.fichier = QStringLiteral("ORAventes. .");
     p().reponses.enqueue(vbNo);
     d.GenereSchema();
     QCOMPARE(textes(), QStringList({script + QString::fromUtf8(" existe déjà\nVoulez-vous le remplacer ?")}));
@@ -210,11 +211,12 @@ class TstGenere : public QObject {
     QCOMPARE(d.focus, ModeleGenere::Controle::fichier);
     QVERIFY(!d.ferme);
 
-    // Yes replaces it; Yes at the end starts the editor and keeps the dialog.
+    // Yes replaces it, under its own name; Yes at the end starts the editor and keeps the dialog.
     p().oublie();
     p().reponses << vbYes << vbYes;
     d.GenereSchema();
     QCOMPARE(EnvironnementTest::litOctets(script), attendu.octets);
+    QCOMPARE(QDir(env_.dossier()).entryList({QStringLiteral("*.sql")}, QDir::Files), QStringList{QStringLiteral("OraVentes.sql")});
     QCOMPARE(p().lancements.size(), 1);
     QCOMPARE(p().lancements[0].programme, QStringLiteral("editeur-essai"));
     QCOMPARE(p().lancements[0].arguments, QStringList({script}));

@@ -89,7 +89,7 @@ QStringList articlePlatVb3() {
           u"      Caption         =   \"Prix :\""_s, u"      Height          =   195"_s,
           u"      Left            =   240"_s, u"      TabIndex        =   9"_s, u"      Top             =   1680"_s,
           u"      Width           =   2000"_s, L("   End"), L("   Begin MaskEdBox texte3 "),
-          L("      Format         =    \"#,##0.00;-#,##0.00\""), u"      DataField       =   \"prix\""_s,
+          u"      DataField       =   \"prix\""_s,
           u"      DataSource      =   \"ARTICLE\""_s, u"      Height          =   285"_s,
           u"      Left            =   2240"_s, u"      TabIndex        =   10"_s, u"      Top             =   1635"_s,
           u"      MaxLength       =   24"_s, u"      Width           =   3654"_s, L("   End")};
@@ -153,7 +153,7 @@ QStringList articleTroisDVb4() {
   // The multi-line panel above added 420.
   l << panneau("Etiquette3", "Prix :", 9, 1615 + 365, 365, 635);
   l << L("   Begin MsMask.MaskEdBox texte3 ") << L("      BackColor = -2147483643") << u"      BorderStyle     =   1"_s
-    << L("      Format         =    \"#,##0.00;-#,##0.00\"") << u"      DataField       =   \"prix\""_s
+    << u"      DataField       =   \"prix\""_s
     << u"      DataSource      =   \"ARTICLE\""_s << u"      Height          =   285"_s
     << u"      Left            =   2000"_s << u"      TabIndex        =   10"_s << u"      Top             =   40"_s
     << u"      MaxLength       =   24"_s << u"      _version        =   65536"_s << u"      _extentx        =   2646"_s
@@ -317,8 +317,8 @@ class TstVbChamps : public QObject {
                        {"Num 5", "Num ", "5", false, "", "21", "1015", false},
                        {"Int", "Int ", "", true, "\"#,##0;-#,##0\"", "7", "1218", false},
                        {"Long", "long", "", true, "\"#,##0;-#,##0\"", "14", "2030", false},
-                       {"Real", "Real", "", true, "\"#,##0.00;-#,##0.00\"", "16", "2436", false},
-                       {"Dbl", "DBL ", "", true, "\"#,##0.00;-#,##0.00\"", "24", "3654", false},
+                       {"Real", "Real", "", true, "", "16", "2436", false},
+                       {"Dbl", "DBL ", "", true, "", "24", "3654", false},
                        {"Date", "Date", "", true, "\"dd/mm/yyyy\"", "", "1624", false},
                        {"unknown type", "Memo", "", false, "", "", "", false}};
     for (const Cas &c : cas)
@@ -356,7 +356,11 @@ class TstVbChamps : public QObject {
                                         : (vb4 ? QStringLiteral("VB.TextBox") : QStringLiteral("TextBox"));
           const QStringList saisie = bloc(lignes, QStringLiteral("   Begin %1 texte0 ").arg(classe));
           QVERIFY2(!saisie.isEmpty(), qPrintable(cas));
-          QCOMPARE(saisie.contains(QStringLiteral("      Format         =    ") + format), masque);
+          // A Real and a Double are shown as typed, and so is a foreign
+          // key's hidden input, whose text its combo box takes.
+          const bool avecFormat = !format.isEmpty() && qstrcmp(genre, "B") != 0;
+          QCOMPARE(saisie.filter(QStringLiteral("Format")),
+                   avecFormat ? QStringList{QStringLiteral("      Format         =    ") + format} : QStringList());
           QCOMPARE(valeur(saisie, "MaxLength"), maxLength);
           QCOMPARE(valeur(saisie, "Width"), largeur);
           QCOMPARE(valeur(saisie, "Height"), multiLigne ? QStringLiteral("705") : QStringLiteral("285"));
@@ -629,7 +633,6 @@ class TstVbChamps : public QObject {
                                 u"      Width           =   230"_s,
                                 L("   End"),
                                 L("   Begin MsMask.MaskEdBox texte5 "),
-                                L("      Format         =    \"#,##0.00;-#,##0.00\""),
                                 u"      Height          =   285"_s,
                                 u"      Left            =   6570"_s,
                                 u"      TabIndex        =   6"_s,

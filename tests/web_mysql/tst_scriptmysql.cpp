@@ -522,8 +522,9 @@ class TstScriptMySql : public QObject {
     QVERIFY(env_.plateforme().textesCopies.isEmpty());
   }
 
-  // The replace question: No and a missing model keep the old script; Yes
-  // with the model replaces it.
+  // The replace question, asked of the script the name finds whatever its
+  // case: No and a missing model keep the old script; Yes with the model
+  // replaces it, no second script made beside it.
   void replaceQuestionKeepsTheOldScriptUntilTheNewOneIsWritten() {
     const QString d = dossier(QStringLiteral("remplace"));
     const QString script = QDir(d).filePath(QStringLiteral("MysqlM.sql"));
@@ -531,8 +532,8 @@ class TstScriptMySql : public QObject {
     EtatGenMySql e;
     e.Charge(QString(), d, false);
     e.MLD = QDir(d).filePath(QStringLiteral("m.mld"));  // not there yet
-    // Typed with trailing blanks and dots: the same script.
-    e.fichier = QStringLiteral("MysqlM. .");
+    // Typed in another case with trailing blanks and dots: the same script.
+    e.fichier = QStringLiteral("mysqlM . .");
     auto &p = env_.plateforme();
 
     p.reponses.enqueue(vbNo);
@@ -558,6 +559,7 @@ class TstScriptMySql : public QObject {
     e.Cmd_Genere_Click();
     QCOMPARE(p.messages.size(), 2);
     QVERIFY(EnvironnementTest::litOctets(script).startsWith("# Script MySQL"));
+    QCOMPARE(QDir(d).entryList({QStringLiteral("*.sql")}, QDir::Files), QStringList{QStringLiteral("MysqlM.sql")});
   }
 
   // A run: the clipboard gets what the driver's --presse-papiers gets, the
