@@ -286,8 +286,8 @@ def refus(h):
     row then stored, the code heading the form typed in lower case (stored
     in capitals), a list's value typed rather than chosen: the focus on the
     first field, the key closed. The same key again: Jet's message alone.
-    Nouveau, a move to another row, Valider untouched: the form stays on
-    it."""
+    Nouveau, a move to another row (one another program stored), Valider
+    untouched: the form stays on it."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -340,18 +340,20 @@ def refus(h):
         focus_premier(h, f, data, table, f"{quoi}: Actualiser")
         verifie_cle(h, f, data, table, False, f"{quoi}: Actualiser")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: a key already stored")
-        # Beside it a row of rank 1; Nouveau, a move to the first row,
-        # Valider with nothing changed: the form stays on that row.
+        # Beside it a row of rank 1, stored by another program; Nouveau, a
+        # move to that row, Valider with nothing changed: the form stays on
+        # it (not on the row the form stored last).
         lignes = [rangee_entiere(table, r) for r in (0, 1)]
         insere(h, table, lignes[1])
         x.clic("Cde_Actu")
         x.clic("Cde_Nouv")
         f.deplace(data.nom, "first")
+        if verifie_montre(h, f, data, table, lignes, f"{quoi}: Nouveau then a move") != lignes[1]:
+            f.deplace(data.nom, "next")
         verifie_cle(h, f, data, table, False, f"{quoi}: Nouveau then a move")
-        premiere_ligne = verifie_montre(h, f, data, table, lignes, f"{quoi}: Nouveau then a move")
+        verifie_montre(h, f, data, table, [lignes[1]], f"{quoi}: Nouveau then a move")
         x.valider([], "Nouveau, a move, Valider untouched")
-        h.verifie(verifie_montre(h, f, data, table, lignes, f"{quoi}: Valider untouched") == premiere_ligne,
-                  f"{quoi}: Nouveau, a move, Valider untouched: the form leaves the row moved to")
+        verifie_montre(h, f, data, table, [lignes[1]], f"{quoi}: Nouveau, a move, Valider untouched")
         x.clic("Cde_Quit")
     h.verifie(vues, "no single-record form")
 

@@ -107,6 +107,9 @@ EQUIVALENTS = [
           r"^(clef0|Clef0_\d+)\.Visible = True$|^texte\d+\.Visible = False$|^(Texte0|Box\d+)\.Enabled = False$",
           None,
           "the Refresh that comes after fires Validate, which closes the key the same way"),
+    Connu("*", "*.frm", r"\w+_Validate", r"^If Action <> 5 Then Ajout% = False$", None,
+          "Ajout% left True on a stored record only sends Valider (or Enchaine) to LastModified, which their "
+          "UpdateRecord has just made that record; Nouveau sets it True after its AddNew whatever Validate did"),
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^Exit For$", None,
           "a list holds each key once: no item after the one found matches"),
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^texte\d+\.Text = CVDate\(texte\d+\.Text\)$", None,
