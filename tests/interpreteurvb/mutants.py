@@ -52,6 +52,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import histoires  # noqa: E402
+import vbdao  # noqa: E402
 import vbprogramme  # noqa: E402
 from mutants_connus import ATTENDUS, attendu, equivalent  # noqa: E402
 from mutations import OPERATEURS, applique, code_atteint, mutants_du_fichier  # noqa: E402
@@ -175,6 +176,50 @@ class Projet:
         cherchees = {n.lower() for t in self.textes.values()
                      for n in re.findall(r'NomTable\$ ?= ?"([^"]*)"', t, re.I)}
         return premiere.lower() not in cherchees
+
+    # NomSql$: how the names of the model's columns come out of it.
+    def colonnes_du_modele(self):
+        modele = self.modele()
+        return [] if modele is None else [c["nom"] for t in modele["tables"] for c in t["colonnes"]]
+
+    def mots_sql_sans_colonne_reservee(self, m):
+        """Whether no column of the model is named by a word Jet reserves
+        among the words the mutant's line of NomSql$'s list adds (or, for a
+        line outside the list, its first word, the only one a leading blank
+        or its position 1 concerns)."""
+        litteral = re.search(r'"([^"]*)"', m.avant)
+        if m.avant.startswith("M$ = M$ + ") and litteral:
+            mots = set(litteral.group(1).split())
+        else:
+            liste = re.search(r'M\$ = M\$ \+ "(\w+)', self.texte(m.fichier))
+            mots = {liste.group(1)} if liste else set()
+        return not any(n.upper() in mots and n.upper() in vbdao.MOTS_RESERVES_JET
+                       for n in self.colonnes_du_modele())
+
+    def noms_simples(self, m):
+        """Whether every column of the model is named by letters, then
+        letters and digits only (no underscore, blank or other sign): Jet
+        reads each alike bare or between brackets."""
+        return all(re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9]*", n) for n in self.colonnes_du_modele())
+
+    def saisie_cachee(self, m):
+        """Whether the mutant's line is a property of an input the form
+        keeps hidden (Visible False, and no line shows it): only code fills it."""
+        controle = self.controle_de(m)
+        nom = controle[0].split()[2]
+        return any(re.match(r"\s*Visible\s*=\s*False", l, re.I) for l in controle) and \
+            re.search(rf"^\s*{re.escape(nom)}\.Visible = True", self.texte(m.fichier), re.M | re.I) is None
+
+    def premiere_affectation(self, m):
+        """Whether the variable the mutant's line assigns is named on no
+        earlier line of its routine (and declared nowhere): it is Empty there."""
+        nom = m.avant.split("=")[0].strip()
+        lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
+        debut = max(n for n, l in enumerate(lignes) if re.match(r"\s*(Sub|Function)\s", l, re.I))
+        motif = re.compile(rf"(?<!\w){re.escape(nom)}(?!\w)", re.I)
+        return not any(motif.search(l) for l in lignes[debut:]) and \
+            not any(re.search(rf"^\s*(Dim|Global|Public|Private)\b.*{motif.pattern}", t, re.M | re.I)
+                    for t in self.textes.values())
 
     # The kinds of screens, by what their text holds.
     def grille(self, m):

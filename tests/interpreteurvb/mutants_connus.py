@@ -149,6 +149,41 @@ EQUIVALENTS = [
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
     Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
           "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
+    # The module's routines: lines whose work is already done.
+    Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
+          "R$ is a local string, empty at each call"),
+    Connu("instruction", "*.bas", r"NombreValide%", r"^NombreValide% = False$", None,
+          "a Function returns False (0) when nothing is assigned to it"),
+    Connu("instruction", "*.bas", r"NombreValide%", r"^If IsNumeric\(Valeur\) = False Then Exit Function$", None,
+          "every caller tests IsNumeric first and says its own message; a text no number would make CDbl fail "
+          "(13), which HorsColonne turns into the same False"),
+    Connu("instruction", "*.bas", r"NombreValide%", r"^(On Error GoTo HorsColonne|Resume FinNombre)$", None,
+          "CDbl converts every text IsNumeric takes (a number beyond a Double is no number to IsNumeric): "
+          "HorsColonne is never reached"),
+    Connu("*", "*.bas", r"OuiNon%|SqlBooleen\$", r'^(OuiNon% = True|SqlBooleen\$ = "Null"|Exit Function)$', None,
+          "a single-record screen hands them only a check box's Value (a number, or a 3-D box's Boolean, which "
+          "IsNumeric takes): the branch of a text that says yes, or of one that says neither, is never taken",
+          genres=frozenset({"form", "3-D form"})),
+    Connu("instruction", "*.bas", r"NomSql\$", r"^Exit Function$", None,
+          "the loop left open sets the same bracketed name again on each later character, and the list's test "
+          "after it sets it once more"),
+    Connu("*", "*.bas", r"NomSql\$", r'^(M\$ = M\$ \+ "|M\$ = " "$|If InStr\(M\$, )', None,
+          "no column of the model is named by a word Jet reserves among those the line concerns: the search "
+          "dialog's criterion names the column the same to Jet bare or between brackets (only Access's own "
+          "words, such as Name or Type, lose the brackets shown in the criterion)",
+          quand="mots_sql_sans_colonne_reservee"),
+    Connu("*", "*.bas", r"NomSql\$", r'^(For I% = 1 To Len\(Nom\)|If Not \(C\$ Like |NomSql\$ = "\[" \+ Nom)', None,
+          "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
+          "or between brackets, and a name typed in the dialog that names no column is refused either way",
+          quand="noms_simples"),
+    Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
+          "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
+    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+          "a hidden input that only code fills (from the list beside it): MaxLength limits only what a user "
+          "types", quand="saisie_cachee"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
+          "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
+          quand="premiere_affectation"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
