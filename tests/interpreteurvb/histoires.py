@@ -26,6 +26,7 @@ from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: 
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
+from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
 from modelevb import Modele  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
@@ -1433,6 +1434,8 @@ HISTOIRES = [
 HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS
 # What every single-record form refuses and asks.
 HISTOIRES += HISTOIRES_CONTROLES
+# What the shared routines and the start form do for a user.
+HISTOIRES += HISTOIRES_ROUTINES
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the

@@ -1,0 +1,136 @@
+# Stories of what the program's shared routines and its start form do for
+# a user, derived from the model for every single-record form: the
+# search dialog building its criterion whatever the order the user fills
+# it in (a field's name typed rather than chosen, between brackets), a
+# whole number of 1 taken in every whole-number field, Quitter ending the
+# program. What a story expects comes from the model and the values
+# typed, never from the generated code.
+
+import sqlite3
+
+from histoirescontroles import FICHES, Fiche, clic, controle_de, fiches, litteral_jet
+from histoiresmodele import MODELES, compare_table, data_de, insere, references_de_rang, vide, verifie_montre
+from modelevb import RANGS, nombre_tape, rangee, rangee_entiere
+from vbexecution import FinProgramme
+
+GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
+
+
+def quitter(h):
+    """Quitter, in the start form's menu: the program ends, saying nothing."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    menu = next((c for c in mdi.tous_controles() if str(c.props.get("caption", "")) == "&Quitter"), None)
+    h.verifie(menu is not None, "the start form has no menu Quitter")
+    try:
+        h.prog.action(lambda: menu.evenement(h.prog, "Click"))
+    except FinProgramme as e:
+        h.verifie(str(e) == "the program ran End", f"Quitter: {e}")
+        h.dit([], "Quitter")
+        return
+    h.echec("Quitter leaves the program running")
+
+
+def recherche_dans_le_desordre(h):
+    """Every single-record form over three rows, its search dialog filled
+    in another order than its boxes': a second field chosen (the criterion
+    names it), the value typed, the first field's name typed between
+    brackets (the criterion names it once, bracketed), another operator
+    typed then "=" chosen back; Chercher: the form shows the rows whose
+    first field equals the value, and no other (the first field but a
+    Real)."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        # A Real is never sought by "=": a Single never equals the Double
+        # a criterion writes.
+        cherchee = next((c for c in table.colonnes if c.type != "Real"), None)
+        if cherchee is None or len(table.colonnes) < 2:
+            continue
+        vues += 1
+        quoi = f"{titre} ({table.nom})"
+        vide(h, m)
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
+        lignes = [rangee_entiere(table, r) for r in RANGS]
+        for ligne in lignes:
+            insere(h, table, ligne)
+        premier = cherchee
+        second = next(c for c in table.colonnes if c is not cherchee)
+        valeur = litteral_jet(premier, 1)
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+
+        def critere(g, attendus, etape):
+            montre = g.texte("texte1")
+            h.verifie(montre in attendus, f"{quoi}: {etape}: the criterion shows {montre!r}, expected {attendus[0]!r}")
+
+        def dialogue(g):
+            g.choisit("NomChamp", second.nom)
+            critere(g, [f"{second.nom} = ", f"[{second.nom}] = "], f"{second.nom} chosen")
+            g.tape("Valeur", valeur)
+            critere(g, [f"{second.nom} = {valeur}", f"[{second.nom}] = {valeur}"], "the value typed")
+            g.tape("NomChamp", f"[{premier.nom}]")
+            critere(g, [f"[{premier.nom}] = {valeur}"], f"[{premier.nom}] typed")
+            g.tape("operande", "<>")
+            critere(g, [f"[{premier.nom}] <> {valeur}"], "<> typed")
+            g.choisit("operande", "=")
+            critere(g, [f"[{premier.nom}] = {valeur}"], "= chosen back")
+            g.clique("Commande1")
+        h.modale("gexpr", dialogue)
+        clic(h, f, "Cde_Rech", quoi)
+        h.dit([], f"{quoi}: Rechercher [{premier.nom}] = {valeur}")
+        attendues = {lignes[r] for r in RANGS if rangee(premier, r) == rangee(premier, 1)}
+        f.deplace(data.nom, "first")
+        vus = set()
+        for _ in lignes:
+            vus.add(verifie_montre(h, f, data, table, lignes, quoi))
+            f.deplace(data.nom, "next")
+        h.dit([], quoi)
+        h.verifie(vus == attendues, f"{quoi}: Rechercher [{premier.nom}] = {valeur}: the form shows "
+                                    f"{sorted(vus, key=repr)}, expected {sorted(attendues, key=repr)}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no single-record form of two fields")
+
+
+def avec(table, ligne, col, valeur):
+    """`ligne` of `table` with its column of `col`'s name set to `valeur`."""
+    return tuple(valeur if c.nom.lower() == col.nom.lower() else v for c, v in zip(table.colonnes, ligne))
+
+
+def un_dans_chaque_entier(h):
+    """Every whole-number field a single-record form checks as a number,
+    typed 1 in a row otherwise of rank 0 (the rows it names holding 1
+    too): Valider says nothing and stores the row whole."""
+    for m, titre, table in list(fiches(h)):
+        for col in table.colonnes:
+            if col.type not in ("Int", "Long"):
+                continue
+            vide(h, m)
+            references_de_rang(h, m, table, 0)
+            for nom in m.referencees(table.nom):
+                t = m.table(nom)
+                if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
+                    try:
+                        insere(h, t, avec(t, rangee_entiere(t, 0), col, 1))
+                    except sqlite3.IntegrityError:
+                        pass
+            f = h.ouvre("", titre=titre)
+            data = data_de(f, table)
+            if controle_de(f, data, table, col) != "nombre":
+                f.clique("Cde_Quit")
+                continue
+            quoi = f"{titre} ({table.nom}): {col.nom} typed 1"
+            f.forme.decharge()
+            x = Fiche(h, m, titre, table)
+            x.clic("Cde_Nouv")
+            x.saisit(0)
+            x.f.tape(x.entree(col).nom, nombre_tape("1"))
+            x.valider([], "Valider")
+            compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, 1)], quoi)
+            x.clic("Cde_Quit")
+
+
+HISTOIRES_ROUTINES = [
+    ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
+    ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
+    ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
+]
