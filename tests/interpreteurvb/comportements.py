@@ -194,6 +194,9 @@ CAS = [
     ("after AddNew and Update, the record before stays current",
      'd.Refresh\n    d.Recordset.AddNew\n    d.Recordset("R") = 5\n    d.Recordset.Update\n'
      '    Resultat = d.Recordset("R")', 12.345678329467773),
+    ("a Data control's Database before it opens its base: error 91", "Resultat = d.Database.TableDefs.Count",
+     ("error", 91)),
+    ("a Data control's Database once Refresh opened it", "d.Refresh\n    Resultat = d.Database.TableDefs.Count", 7),
     ("UpdateRecord fires no Validate", 'd.Refresh\n    Validations% = 0\n    t.Text = "7"\n    d.UpdateRecord\n'
      "    Resultat = Validations%", 0),
     ("a move fires Validate with its action", "d.Refresh\n    Validations% = 0\n    d.Recordset.MoveNext\n"

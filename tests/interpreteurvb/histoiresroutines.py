@@ -2,14 +2,17 @@
 # a user, derived from the model for every single-record form: the
 # search dialog building its criterion whatever the order the user fills
 # it in (a field's name typed rather than chosen, between brackets), a
-# whole number of 1 taken in every whole-number field, Quitter ending the
-# program. What a story expects comes from the model and the values
+# whole number of 1 taken in every whole-number field, a key text that
+# begins with a quote found by the rows that name it, the focus on the
+# list of a reference refused, the labels of the rows a record names
+# following each move, Quitter ending the program. What a story expects comes from the model and the values
 # typed, never from the generated code.
 
 import sqlite3
 
-from histoirescontroles import FICHES, Fiche, clic, controle_de, fiches, litteral_jet
-from histoiresmodele import MODELES, compare_table, data_de, insere, references_de_rang, vide, verifie_montre
+from histoirescontroles import FICHES, Fiche, clic, controle_de, fiches, focus_sur, libelles, litteral_jet
+from histoiresmodele import (MODELES, compare_table, data_de, insere, reference_existe, references_de_rang, vide,
+                             verifie_montre)
 from modelevb import RANGS, nombre_tape, rangee, rangee_entiere
 from vbexecution import FinProgramme
 
@@ -129,8 +132,93 @@ def un_dans_chaque_entier(h):
             x.clic("Cde_Quit")
 
 
+def cle_apostrophe_en_tete(h):
+    """Every single-record form whose table other tables name and whose key
+    holds a text: a row whose first text key part begins with a quote,
+    named by a row of each such table in turn: Supprimer says that table's
+    message alone and deletes nothing."""
+    for m, titre, table in list(fiches(h)):
+        texte = next((c for c in table.colonnes if c.cle and c.type == "Char"), None)
+        renvois = m.referencantes(table.nom)
+        if texte is None or not renvois:
+            continue
+        quoi = f"{titre} ({table.nom}): {texte.nom} led by a quote"
+        ligne = rangee_entiere(table, 0)
+        valeur = "'" + next(v for c, v in zip(table.colonnes, ligne) if c is texte)[1:]
+        ligne = avec(table, ligne, texte, valeur)
+        for nom in renvois:
+            autre = m.table(nom)
+            vide(h, m)
+            insere(h, table, ligne)
+            insere(h, autre, avec(autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}), texte, valeur))
+            f = h.ouvre("", titre=titre)
+            clic(h, f, "Cde_Supp", quoi)
+            h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} names it")
+            compare_table(h, table, [ligne], f"{quoi}: Supprimer while {nom} names it")
+            f.clique("Cde_Quit")
+
+
+def focus_sur_reference_refusee(h):
+    """Every reference of several columns of every single-record form, its
+    first column taken from another row: Valider says the reference is
+    invalid, and the focus is on that first column's input, where the user
+    chooses it again."""
+    for m, titre, table in list(fiches(h)):
+        composees = [(cible, cols) for cible, cols in table.references if len(cols) >= 2]
+        if not composees:
+            continue
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        references_de_rang(h, m, table, 1)
+        x = Fiche(h, m, titre, table)
+        x.clic("Cde_Nouv")
+        x.saisit(0)
+        for cible, cols in composees:
+            premiere = table.colonne(cols[0])
+            x.saisit(1, [premiere])
+            x.valider([f"{', '.join(cols)} invalide"], f"Valider with a {cible} of parts of two rows")
+            focus_sur(h, x.entree(premiere), f"{x.quoi}: {', '.join(cols)} refused")
+            x.saisit(0, [premiere])
+        x.clic("Cde_Quit")
+
+
+def libelles_apres_mouvements(h):
+    """Every reference of every single-record form to a table shown by a
+    label: two rows that name two rows of that table differing by the
+    reference's first column alone; moving from one to the other and back,
+    the label shows the row each names."""
+    for m, titre, table in list(fiches(h)):
+        for cible, cols in table.references:
+            t = m.table(cible)
+            if t is None or not t.affiche:
+                continue
+            quoi = f"{titre} ({table.nom}): {cible} by {cols[0]}"
+            vide(h, m)
+            references_de_rang(h, m, table, 0)
+            premiere = table.colonne(cols[0])
+            autre_valeur = rangee(premiere, 1)
+            cible_1 = avec(t, avec(t, rangee_entiere(t, 0), premiere, autre_valeur), t.colonne(t.affiche),
+                           rangee(t.colonne(t.affiche), 1))
+            insere(h, t, cible_1)
+            lignes = [rangee_entiere(table, 0), avec(table, rangee_entiere(table, 0, {c: 1 for c in table.cle if c not in cols}),
+                                                     premiere, autre_valeur)]
+            for ligne in lignes:
+                insere(h, table, ligne)
+            f = h.ouvre("", titre=titre)
+            data = data_de(f, table)
+            for sens in ("first", "next", "previous"):
+                f.deplace(data.nom, sens)
+                montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: {sens}")
+                libelles(h, m, f, table, lignes.index(montree), f"{quoi}: {sens}", [cible])
+            h.dit([], quoi)
+            f.clique("Cde_Quit")
+
+
 HISTOIRES_ROUTINES = [
     ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
     ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
+    ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
+    ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
+    ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),
 ]

@@ -25,6 +25,14 @@
 #     Load statement or as the startup form)
 #   after AddNew then Update, the record current     vbdao.Recordset.update
 #     before AddNew stays current
+#   a Data control's Database or Recordset before    ControleData.membre
+#     the control opened its base (by Refresh: the
+#     generated forms set its DatabaseName in code):
+#     error 91 (VB: Data control, "if you set these
+#     Data control properties at run time and use
+#     the Refresh method", Jet creates the
+#     Recordset; Database "returns a reference to a
+#     Data control's underlying Database object")
 #   UpdateRecord fires no Validate                   ControleData.update_record
 #   a move, AddNew, Delete, Refresh or Unload fires  ControleData.valide
 #     Validate with its action code and Save = the
@@ -892,6 +900,9 @@ class ControleData(Controle):
             self.affiche(prog)
             return None
         if n == "database":
+            # Nothing until the control has opened its base, as its Recordset.
+            if self.rs is None:
+                raise ErreurVB(91)
             return BaseDAO(prog)
         if n == "recordsource":
             return self.props.get("recordsource", "")
