@@ -4,16 +4,17 @@
 # it in (a field's name typed rather than chosen, between brackets), a
 # whole number of 1 taken in every whole-number field, a key text that
 # begins with a quote found by the rows that name it, the focus on the
-# list of a reference refused, the labels of the rows a record names
+# list of a reference refused, a reference of one character kept, the
+# code heading a form typed after a blank, the labels of the rows a record names
 # following each move, Quitter ending the program. What a story expects comes from the model and the values
 # typed, never from the generated code.
 
 import sqlite3
 
-from histoirescontroles import FICHES, Fiche, clic, controle_de, fiches, focus_sur, libelles, litteral_jet
-from histoiresmodele import (MODELES, compare_table, data_de, insere, reference_existe, references_de_rang, vide,
-                             verifie_montre)
-from modelevb import RANGS, nombre_tape, rangee, rangee_entiere
+from histoirescontroles import FICHES, Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
+from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang,
+                             vide, verifie_montre)
+from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import FinProgramme
 
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
@@ -214,6 +215,57 @@ def libelles_apres_mouvements(h):
             f.clique("Cde_Quit")
 
 
+def reference_d_un_caractere(h):
+    """Every reference of every single-record form whose first column is a
+    text: the row it names holding a single character there, chosen or
+    typed with the rest of a row: the label shows that row, Valider says
+    nothing and stores the row whole, the character kept."""
+    for m, titre, table in list(fiches(h)):
+        for cible, cols in table.references:
+            premiere = table.colonne(cols[0])
+            t = m.table(cible)
+            if t is None or premiere.type != "Char":
+                continue
+            quoi = f"{titre} ({table.nom}): {cols[0]} of one character"
+            vide(h, m)
+            references_de_rang(h, m, table, 0)
+            insere(h, t, avec(t, rangee_entiere(t, 0), premiere, "A"))
+            x = Fiche(h, m, titre, table)
+            x.clic("Cde_Nouv")
+            x.saisit(0)
+            donne(x.f, x.entree(premiere), premiere, "A")
+            libelles(h, m, x.f, table, 0, quoi, [cible])
+            x.valider([], f"{quoi}: Valider")
+            compare_table(h, table, [avec(table, rangee_entiere(table, 0), premiere, "A")], quoi)
+            x.clic("Cde_Quit")
+
+
+def code_apres_un_blanc(h):
+    """Every single-record form whose first column, a key of its own, is
+    typed in a text input: the code typed after a blank shows without it,
+    and Valider stores the row whole."""
+    for m, titre, table in list(fiches(h)):
+        premiere = table.colonnes[0]
+        if not premiere.cle or premiere.etrangere or premiere.type in ("Bool", "Date"):
+            continue
+        quoi = f"{titre} ({table.nom}): {premiere.nom} typed after a blank"
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        x = Fiche(h, m, titre, table)
+        c = x.entree(premiere)
+        if est_liste(c) or type(c).__name__ not in ("ZoneTexte", "ZoneMasquee"):
+            x.clic("Cde_Quit")
+            continue
+        x.clic("Cde_Nouv")
+        x.saisit(0)
+        attendu = tape(premiere, 0)
+        x.f.tape(c.nom, " " + attendu)
+        h.verifie(x.f.texte(c.nom) == attendu, f"{quoi}: the input shows {x.f.texte(c.nom)!r}, expected {attendu!r}")
+        x.valider([], f"{quoi}: Valider")
+        compare_table(h, table, [rangee_entiere(table, 0)], quoi)
+        x.clic("Cde_Quit")
+
+
 HISTOIRES_ROUTINES = [
     ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
@@ -221,4 +273,6 @@ HISTOIRES_ROUTINES = [
     ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
     ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
     ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),
+    ("a reference of one character chosen and kept", FICHES, reference_d_un_caractere),
+    ("the code heading every single-record form typed after a blank", FICHES, code_apres_un_blanc),
 ]

@@ -221,6 +221,16 @@ class Projet:
             not any(re.search(rf"^\s*(Dim|Global|Public|Private)\b.*{motif.pattern}", t, re.M | re.I)
                     for t in self.textes.values())
 
+    def liste_suivie(self, m):
+        """Whether Form_Activate, the routine's one caller, calls another
+        list's lookup (Ref_...) after it."""
+        t = self.texte(m.fichier)
+        bloc = re.search(r"^Sub Form_Activate \(\)\r\n(.*?)^End Sub", t, re.M | re.S)
+        appels = re.findall(r"^\s*(\w+)\s*$", bloc.group(1), re.M) if bloc else []
+        if m.routine not in appels or len(re.findall(rf"^\s*{re.escape(m.routine)}\b", t, re.M)) != 1:
+            return False
+        return any(a.lower().startswith("ref_") for a in appels[appels.index(m.routine) + 1:])
+
     # The kinds of screens, by what their text holds.
     def grille(self, m):
         """Whether the mutant's file is a grid's screen."""

@@ -184,6 +184,20 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
           "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
           quand="premiere_affectation"),
+    Connu("litteral", "*.bas", "PasMaj", r"^Case 9\b", None,
+          "a move by Bookmark (9) comes only right after a successful UpdateRecord, with nothing left to save: "
+          "Case Else keeping Save True saves nothing either"),
+    Connu("instruction", "*.frm", r"Cde_(Actu|Rech)_Click", r"^Texte\d+\.Enabled = False$", None,
+          "the Refresh that comes after fires Validate, which disables the same key check box",
+          avec=r"_Validate \(Action As Integer, Save As Integer\)\r\n    If Action <> 5 Then\r\n"
+               r"(?:        .*\r\n)*?        Texte\d+\.Enabled = False"),
+    Connu("instruction", "*.frm", r"Cde_Nouv_Click", r"^On Error Resume Next$", None,
+          "AddNew raises nothing (PasMaj drops any change on AddNew, so no save can fail) and the focus then "
+          "goes to the first key input, just shown and enabled on the form the user clicked",
+          suivante=r"^\w+\.Recordset\.AddNew$", genres=frozenset({"form", "3-D form"})),
+    Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
+          "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
+          "arrow", quand="liste_suivie"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
@@ -222,6 +236,13 @@ ATTENDUS = [
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Box\d+\.Clear$", None,
           "interpreter: Activate comes again when a form becomes active again (after a modal dialog, another "
           "child), refilling its lists; the interpreter fires it once"),
+    Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
+          "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
+          "keep the value chosen; the interpreter fires it once, on a list still empty"),
+    Connu("comparaison", "*.bas", r"NombreValide%", r"^If D = 0 Or Abs\(D\) <= Pas Then Exit Function$", r"^<= -> <$",
+          "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
+          "reaches Valider as 0 or 1; only Valider pressed by Entrée, the focus still in the input, sends it "
+          "as typed, and no story presses Entrée"),
     Connu("*", "*.bas", "Fleche", r".", None, "stories: the pointer after each action of a query or a report screen",
           genres=frozenset({"query", "report"})),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
