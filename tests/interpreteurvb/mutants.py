@@ -215,7 +215,7 @@ class Projet:
         earlier line of its routine (and declared nowhere): it is Empty there."""
         nom = m.avant.split("=")[0].strip()
         lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
-        debut = max(n for n, l in enumerate(lignes) if re.match(r"\s*(Sub|Function)\s", l, re.I))
+        debut = max((n for n, l in enumerate(lignes) if re.match(r"\s*(Sub|Function)\s", l, re.I)), default=0)
         motif = re.compile(rf"(?<!\w){re.escape(nom)}(?!\w)", re.I)
         return not any(motif.search(l) for l in lignes[debut:]) and \
             not any(re.search(rf"^\s*(Dim|Global|Public|Private)\b.*{motif.pattern}", t, re.M | re.I)
