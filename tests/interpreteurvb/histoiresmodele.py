@@ -11,6 +11,8 @@ from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
 QUESTION_SUPPRESSION = "Confirmez-vous la suppression ?"
+# Its box: Oui and Non, Non the default, the question's icon.
+OUI_NON_QUESTION = 4 + 32 + 256
 # The four moves of a Data control, each from the record it leaves.
 MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("first", "last"))
 
@@ -18,6 +20,12 @@ MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("firs
 def majuscules(texte):
     """Upper-cased a character at a time, as Windows does."""
     return "".join(c.upper() if len(c.upper()) == 1 else c for c in texte)
+
+
+def question_suppression(table):
+    """The question Supprimer asks on a record of `table`: its text, the
+    box's title (the table's file) and buttons."""
+    return (QUESTION_SUPPRESSION, f"Fichier {table.nom}", OUI_NON_QUESTION)
 
 
 def reference_existe(table):
@@ -279,7 +287,7 @@ def fiche(h, m, titre, table):
         h.lignes(f'DELETE FROM "{autre.nom}"')
     h.repond(6)
     f.clique("Cde_Supp")
-    h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer")
+    h.dit([question_suppression(table)], f"{quoi}: Supprimer")
     restes = [l for l in stockees if l != ligne]
     compare_table(h, table, restes, f"{quoi}: Supprimer")
     # A row of Null fields in its place, stored by another program.
