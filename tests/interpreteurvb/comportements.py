@@ -128,6 +128,9 @@ Sub fin_Change ()
     fin.SelStart = Len(fin.Text)
     Resultat = fin.Text
 End Sub
+Sub Form_Activate ()
+    Resultat = Resultat & "A"
+End Sub
 Sub question_Click ()
     Resultat = MsgBox("Confirmez ?", 292, "Titre")
 End Sub
@@ -144,6 +147,12 @@ Function Liste$ (Sql$)
         k.Recordset.MoveNext
     Loop
 End Function
+"""
+
+# A dialog, shown modally or not.
+DIALOGUE = """VERSION 4.00
+Begin VB.Form dlg
+End
 """
 
 ENFANT = """VERSION 4.00
@@ -440,6 +449,26 @@ CAS = [
     ("a Data control over a base elsewhere: 3044", 'k.DatabaseName = "C:\\APPLI\\b.mdb"\n    k.Refresh',
      ("error", 3044)),
     ("a Data control over no base: 3024", 'k.DatabaseName = ""\n    k.Refresh', ("error", 3024)),
+    # Activate fires as the form becomes active again: once the code
+    # yields, after a dialog shown over it; on the user's click, after
+    # another form was active.
+    ("Activate again after a modal dialog, at DoEvents", 'dlg.Show 1\n    Resultat = "x"\n    DoEvents\n'
+     '    Resultat = Resultat & "y"', "xAy"),
+    ("Activate again after a modal dialog, once the code ends", 'dlg.Show 1\n    Resultat = "x"\n'
+     '    Resultat = Resultat & "y"', "xyA"),
+    ("Activate again on a click after another form was active", 'dlg.Show\n    Resultat = "x"', "xA",
+     lambda f: f.atteint("saisie")),
+    ("no Activate on a click on the form already active", 'Resultat = "x"', "x", lambda f: f.atteint("saisie")),
+    # GetPrivateProfileString: the program's .ini, into the String's length.
+    *[(f"GetPrivateProfileString {quoi}", f'Dim r$\n    r$ = {tampon}\n'
+       f'    n% = GetPrivateProfileString("DataBase", "Connect", "defaut", r$, {taille}, "{ini}")\n'
+       '    Resultat = n% & ":" & Left$(r$, 8)', r)
+      for quoi, tampon, taille, ini, r in (
+          ("of another file gives the default", "String$(20, 0)", 20, "win.ini", "6:defaut" + "\0\0"),
+          ("of a key of the program's .ini", "String$(20, 0)", 20, "P.INI", "0:" + "\0" * 8),
+          ("into a String of no length writes nothing", '""', 20, "win.ini", "0:"),
+          ("into a buffer of 4 writes 3 characters and a Chr$(0)", "String$(20, 1)", 4, "win.ini",
+           "3:def" + "\0" + "\x01" * 4))],
 ]
 
 # What Visual Basic 3 has not, in a project of version 300: refused as
@@ -451,8 +480,8 @@ def lance():
     echecs = 0
     with tempfile.TemporaryDirectory() as dossier:
         code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, *_) in enumerate(CAS))
-        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\nForm=u.frm\n"), ("f.frm", FORME + code),
-                           ("m.frm", ENFANT), ("u.frm", MORT_NEE)):
+        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\nForm=u.frm\nForm=d.frm\n"), ("f.frm", FORME + code),
+                           ("m.frm", ENFANT), ("u.frm", MORT_NEE), ("d.frm", DIALOGUE)):
             with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
                 f.write(texte)
         for i, cas in enumerate(CAS):
@@ -480,6 +509,8 @@ def lance():
             prog.horloge = HORLOGE
             forme = prog.formes["f"]
             forme.visible = True
+            prog.forme_active, prog.vues = forme, [forme]  # shown and active, its Activate gone by
+            prog.reponses_modales["dlg"] = lambda p: p.forme.decharge()
             try:
                 prog.action(forme.charge_forme)
                 # The Data controls name the program's base, as the .ini does.

@@ -279,6 +279,24 @@
 #     Now "returns the current date and time
 #     according to your computer's system date and
 #     time")
+#   Activate fires as a form becomes the active     vbprogramme.Programme.rend_active,
+#     one: shown, clicked by the user while another  quitte, active_en_attente
+#     was, or active again, once the code yields
+#     (DoEvents, the end of the event), when the
+#     form shown over it (a modal dialog, another
+#     MDI child) is unloaded or hidden; an MDI
+#     child leaves the MDI form active, firing
+#     nothing (VB: Activate "occurs when an object
+#     becomes the active window"; "a form can
+#     become active by user action, such as
+#     clicking it, or by using the Show or SetFocus
+#     methods in code")
+#   GetPrivateProfileString reads the program's     vbprogramme.f_profil
+#     .ini alone (named after its project), and
+#     copies at most the size given less one
+#     character, then a Chr$(0), never beyond the
+#     String's length (Windows: "the string is
+#     truncated and followed by a null character")
 #   the user's click gives the focus to a button,    vbhistoires.Pilote.atteint,
 #     an input, a list or a grid, never to a label,  Controle.affecte
 #     a frame, a menu or a Data control (its arrows
