@@ -10,6 +10,7 @@
 # locale (French by default, English on demand); prints one line a story
 # and exits with 1 when one fails.
 
+import datetime
 import os
 import re
 import shutil
@@ -130,9 +131,13 @@ class Histoire:
 
     def dit(self, attendus, quoi):
         """The messages shown since the last call are `attendus`, whole and
-        in order: no message more, none less."""
+        in order: no message more, none less; an expected message given as
+        (text, title, buttons) is a box of that title and buttons (MsgBox's
+        value: buttons, icon and default button)."""
         m = self.messages()
-        self.verifie(m == list(attendus), f"{quoi}: the program said {m}, expected {list(attendus)}")
+        vus = [(str(t), getattr(t, "titre", ""), getattr(t, "boutons", 0)) if isinstance(a, tuple) else t
+               for t, a in zip(m, attendus)] + m[len(attendus):]
+        self.verifie(vus == list(attendus), f"{quoi}: the program said {vus}, expected {list(attendus)}")
 
     def repond(self, *reponses):
         """Answers to the program's next questions: 6 Yes, 7 No."""
@@ -1444,6 +1449,13 @@ HISTOIRES += HISTOIRES_ROUTINES
 FAUTES_CONNUES = {}
 
 
+# The day and hour the stories run at: a day of 12 or less, not the
+# month's number, so that today's date with its day and month swapped is
+# still a date, another one, which a date input shows as such (one whose
+# day is over 12 would be read month first and shown right).
+HORLOGE = datetime.datetime(2026, 11, 5, 9, 41, 7)
+
+
 def joue(histoire, dossier, base, version, locale="fr"):
     """Runs a story on the project of `dossier` over a fresh copy of
     `base`, in the user's `locale`: None when it passes, else why it
@@ -1453,6 +1465,7 @@ def joue(histoire, dossier, base, version, locale="fr"):
         shutil.copy(base, copie)
         try:
             prog = Programme(dossier, copie, version, locale)
+            prog.horloge = HORLOGE
             prog.demarre()
             histoire(Histoire(prog))
             prog.base.close()

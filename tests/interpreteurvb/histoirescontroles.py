@@ -9,11 +9,10 @@
 # What a story expects comes from the model, the values typed and the
 # texts the forms show, never from the generated code.
 
-import datetime
 import re
 
-from histoiresmodele import (MODELES, QUESTION_SUPPRESSION, compare_table, data_de, entree, genre_forme, insere,
-                             lignes_de, plaines,
+from histoiresmodele import (MODELES, question_suppression, compare_table, data_de, entree, genre_forme, insere,
+                             lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
 from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
@@ -133,8 +132,9 @@ def controle_de(f, data, table, col):
     return None
 
 
-def aujourdhui():
-    return datetime.date.today().strftime("%d/%m/%Y")
+def aujourdhui(h):
+    """Today as the program's clock gives it, dd/mm/yyyy."""
+    return h.prog.maintenant().strftime("%d/%m/%Y")
 
 
 def cas_de_refus(f, data, table):
@@ -167,7 +167,7 @@ def verifie_nouveau(h, f, data, table, quoi):
             continue
         genre = controle_de(f, data, table, col)
         # An empty input of a row named by it may hold a blank.
-        attendu = "0" if genre == "nombre" else aujourdhui() if genre == "date" else ""
+        attendu = "0" if genre == "nombre" else aujourdhui(h) if genre == "date" else ""
         h.verifie(f.texte(c.nom).strip() == attendu,
                   f"{quoi}: Nouveau shows {col.nom} {f.texte(c.nom)!r}, expected {attendu!r}")
 
@@ -206,7 +206,7 @@ def refus_un_a_un(x, cas):
         x.valider([message], f"Valider with {col.nom} {texte!r}")
         focus_sur(x.h, c, f"{x.quoi}: Valider with {col.nom} {texte!r}")
         if controle_de(x.f, x.data, x.table, col) == "date":
-            x.h.verifie(x.f.texte(c.nom) == aujourdhui(),
+            x.h.verifie(x.f.texte(c.nom) == aujourdhui(x.h),
                         f"{x.quoi}: a date refused gives way to {x.f.texte(c.nom)!r}, not today's")
         x.saisit(0, [col])
 
@@ -384,7 +384,7 @@ def suppressions_et_abandons(h):
         f = h.ouvre("", titre=titre)
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer on an empty table")
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer on an empty table")
         clic(h, f, "Cde_Quit", quoi)
         references_de_rang(h, m, table, 0)
         references_de_rang(h, m, table, 1)
@@ -396,7 +396,7 @@ def suppressions_et_abandons(h):
         data = data_de(f, table)
         h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer answered Non")
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non")
         focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
         compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
         # Every table that may name the row naming it: the first one's
@@ -465,9 +465,43 @@ def suppressions_et_abandons(h):
         reste = [l for l in lignes if l != montree]
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer after a refused Valider")
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer after a refused Valider")
         compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider")
         verifie_montre(h, f, data, table, reste, f"{quoi}: the row left after Supprimer")
+        # Nouveau, a row typed (the code heading the form in lower case, or,
+        # a number, 1 000 with a blank between its thousands), Supprimer
+        # answered Non, Valider: the new row stored, its code in capitals or
+        # without the blank, and shown, its key closed, as after Valider
+        # alone.
+        references_de_rang(h, m, table, 2)
+        nouvelle = rangee_entiere(table, 2)
+        clic(h, f, "Cde_Nouv", quoi)
+        saisit_rang(f, data, table, 2)
+        code, c = table.colonnes[0], entree(f, data, table.colonnes[0])
+        if code.cle and type(c).__name__ in ("ZoneTexte", "ZoneMasquee") and \
+                (code.type == "Char" or code.type in NOMBRES):
+            f.tape(c.nom, tape(code, 2).lower() if code.type == "Char" else "1 000")
+            if code.type != "Char":
+                nouvelle = (1000 if code.type in ("Int", "Long") else 1000.0,) + nouvelle[1:]
+        h.repond(7)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non on a new record")
+        clic(h, f, "Cde_Maj", quoi)
+        h.dit([], f"{quoi}: Valider after Supprimer answered Non on a new record")
+        compare_table(h, table, reste + [nouvelle], f"{quoi}: Valider after Supprimer answered Non on a new record")
+        verifie_montre(h, f, data, table, [nouvelle],
+                       f"{quoi}: Valider after Supprimer answered Non on a new record shows another row")
+        verifie_cle(h, f, data, table, False, f"{quoi}: Valider after Supprimer answered Non on a new record")
+        if f.controle("Cde_Maj").genre.lower().endswith("commandbutton"):
+            # Entrée: Nouveau, the Default button once Valider is done, then
+            # Valider, the Default once Nouveau is (3-D buttons are never
+            # Default).
+            f.entree()
+            h.dit([], f"{quoi}: Entrée after Valider")
+            verifie_cle(h, f, data, table, True, f"{quoi}: Entrée after Valider")
+            f.entree()
+            h.verifie(h.messages(), f"{quoi}: Entrée on a new record with nothing typed taken without a word")
+            compare_table(h, table, reste + [nouvelle], f"{quoi}: Entrée on a new record with nothing typed")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 
@@ -645,6 +679,57 @@ def suite_sur_nouveau(h):
 FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")} | \
     {("decimales", g) for g in ("form", "3-D form")}
 
+def listes_reactivees(h):
+    """Every single-record form with lists: once it is active again, after
+    another form was (a transaction opened beside it, the search dialog
+    closed), each list lists every row of its table, those another program
+    added meanwhile too, each once."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        vues += 1
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+        # The list beside each input of a column that names another table's
+        # row (shown or not), and the table it lists.
+        listes = {}
+        for col in table.colonnes:
+            cibles = [nom for nom, cols in table.references if col.nom.lower() in {x.lower() for x in cols}]
+            for c in lies(f, data).get(col.nom.lower(), []):
+                n = re.fullmatch(r"texte(\d+)", c.nom, re.I)
+                boite = f.forme.controles.get(f"box{n.group(1)}") if n else None
+                if cibles and est_liste(boite):
+                    listes[boite.nom] = cibles[0]
+        if not listes:
+            clic(h, f, "Cde_Quit", titre)
+            continue
+
+        def verifie_listes(quoi):
+            for nom, cible in listes.items():
+                items = f.controle(nom).items
+                lignes = h.lignes(f'SELECT COUNT(*) FROM "{cible}"')[0][0]
+                h.verifie(len(items) == lignes,
+                          f"{titre}: {quoi}: {nom} lists {items}, while {cible} holds {lignes} rows")
+        verifie_listes("opened")
+        # Another transaction opened beside it, then the form clicked again.
+        references_de_rang(h, m, table, 1)
+        autre = next(t for t in transactions(h) if t != titre)
+        voisine = h.ouvre("", titre=autre)
+        f.atteint(next(c.nom for c in f.forme.tous_controles() if type(c).__name__ in ("Liste", "ZoneTexte")
+                       and c.accessible()))
+        verifie_listes(f"active again after {autre}")
+        # The search dialog opened and closed.
+        references_de_rang(h, m, table, 2)
+        h.modale("gexpr", lambda g: g.clique("Commande2"))
+        clic(h, f, "Cde_Rech", titre)
+        h.dit([], f"{titre}: Rechercher abandoned")
+        verifie_listes("active again after Rechercher abandoned")
+        clic(h, f, "Cde_Quit", titre)
+        voisine.forme.decharge()
+    h.verifie(vues, "no single-record form")
+
+
 HISTOIRES_CONTROLES = [
     ("every single-record form refuses each wrong field alone", FICHES, refus),
     ("every single-record form searched on each type of column and each operator", FICHES, recherches),
@@ -652,4 +737,5 @@ HISTOIRES_CONTROLES = [
     ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
      "or Quitter",
      FICHES, suppressions_et_abandons),
+    ("every single-record form with lists lists every row once it is active again", FICHES, listes_reactivees),
 ]

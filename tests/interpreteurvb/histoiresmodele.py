@@ -6,11 +6,14 @@
 
 import re
 
-from modelevb import RANGS, Modele, autre_valeur, conforme, milliers, montre, rangee, rangee_entiere, tape
+from modelevb import (RANGS, Modele, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
+                      rangee_entiere, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
 QUESTION_SUPPRESSION = "Confirmez-vous la suppression ?"
+# Its box: Oui and Non, Non the default, the question's icon.
+OUI_NON_QUESTION = 4 + 32 + 256
 # The four moves of a Data control, each from the record it leaves.
 MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("first", "last"))
 
@@ -18,6 +21,12 @@ MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("firs
 def majuscules(texte):
     """Upper-cased a character at a time, as Windows does."""
     return "".join(c.upper() if len(c.upper()) == 1 else c for c in texte)
+
+
+def question_suppression(table):
+    """The question Supprimer asks on a record of `table`: its text, the
+    box's title (the table's file) and buttons."""
+    return (QUESTION_SUPPRESSION, f"Fichier {table.nom}", OUI_NON_QUESTION)
 
 
 def reference_existe(table):
@@ -279,7 +288,7 @@ def fiche(h, m, titre, table):
         h.lignes(f'DELETE FROM "{autre.nom}"')
     h.repond(6)
     f.clique("Cde_Supp")
-    h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer")
+    h.dit([question_suppression(table)], f"{quoi}: Supprimer")
     restes = [l for l in stockees if l != ligne]
     compare_table(h, table, restes, f"{quoi}: Supprimer")
     # A row of Null fields in its place, stored by another program.
@@ -481,6 +490,50 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     f.clique("Cde_Quit")
 
 
+# Doubles of every number of significant digits, 1 to 17, signs and
+# exponents to the ends of a Double's range, as the code writes them.
+DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
+                 "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
+                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
+
+
+def doubles_du_modele(h):
+    """Every single-record form whose table has a Double field (neither key
+    nor reference): each Double of DOUBLES_TAPES typed on a stored row,
+    Valider; stored whole, and shown again, once Actualiser reads it, with
+    digits that read back to it."""
+    m = Modele.du_projet(h.prog.dossier)
+    vues = 0
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        doubles = [c for c in plaines(table) if c.type == "Dbl"] if table is not None and \
+            genre_forme(f) == "fiche" else []
+        f.forme.decharge()
+        if not doubles:
+            continue
+        vues += 1
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        insere(h, table, rangee_entiere(table, 0))
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+        for col in doubles:
+            for texte in DOUBLES_TAPES:
+                quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
+                donne(f, entree(f, data, col), col, nombre_tape(texte))
+                f.clique("Cde_Maj")
+                h.dit([], quoi)
+                stocke = h.lignes(f'SELECT "{col.nom}" FROM "{table.nom}"')
+                h.verifie(stocke == [(float(texte),)], f"{quoi}: stored {stocke}")
+                f.clique("Cde_Actu")
+                vu = f.texte(entree(f, data, col).nom)
+                h.verifie(nombre_lu(vu.replace("\u00a0", "").replace(" ", "")) == float(texte),
+                          f"{quoi}: shown again as {vu!r}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no single-record form with a Double field")
+
+
 # The models the tests generate in every kind of transaction ("decimales"
 # only in single-record forms).
 MODELES = ("chaine", "cles", "doubles", "execution", "listes")
@@ -489,4 +542,6 @@ HISTOIRES_MODELE = [
     ("every single-record form over every field of its table",
      {(m, g) for m in MODELES + ("decimales",) for g in ("form", "3-D form")}, fiches_du_modele),
     ("every grid over every column of its table", {(m, "grid") for m in MODELES}, grilles_du_modele),
+    ("every Double field typed with each number of digits and exponent, stored whole and shown again",
+     {("doubles", g) for g in ("form", "3-D form")}, doubles_du_modele),
 ]

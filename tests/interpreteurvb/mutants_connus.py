@@ -107,6 +107,9 @@ EQUIVALENTS = [
           r"^(clef0|Clef0_\d+)\.Visible = True$|^texte\d+\.Visible = False$|^(Texte0|Box\d+)\.Enabled = False$",
           None,
           "the Refresh that comes after fires Validate, which closes the key the same way"),
+    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
+          "the Delete and the Refresh just before it fire Validate, which sets Ajout% False too",
+          suivante=r"^FinSupp:$"),
     Connu("*", "*.frm", r"\w+_Validate", r"^If Action <> 5 Then Ajout% = False$", None,
           "Ajout% left True on a stored record only sends Valider (or Enchaine) to LastModified, which their "
           "UpdateRecord has just made that record; Nouveau sets it True after its AddNew whatever Validate did"),
@@ -208,34 +211,17 @@ EQUIVALENTS = [
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
     # The interpreter.
-    Connu("instruction", "*.frm", None, r"^\w+\.DatabaseName = DBName\$$", None,
-          "interpreter: its Data controls open its one base whatever their DatabaseName names (the design's path "
-          "or the .ini's)"),
-    Connu("instruction", "*.frm", r"texte0_Change", r"\.SelStart = Len", None,
-          "interpreter: a story's key goes at the end of the text, not at the caret that setting Text moves to "
-          "the start"),
-    Connu("litteral", "*.frm", None, r"MsgBox\(.*, 292,", r"^292 -> ",
-          "interpreter: it takes any answer to a question, not only one of the buttons the box shows"),
-    Connu("instruction", "*.frm", None, r"^Cde_\w+\.Default = True$", None,
-          "interpreter: no story presses Entrée, and one Default button does not unset the others"),
-    Connu("format", "*.frm", None, r'Format\$\(Now, "dd/mm/yyyy"\)', None,
-          "interpreter: Now is the machine's clock, so a story tells day and month apart only on most days"),
     Connu("*", "*.frm", "MDIForm_Activate", r".", None,
-          "interpreter: the base and Connect the .ini gives are the Data controls' only through their DatabaseName "
-          "and Connect, which it does not follow; no story starts the spreadsheet it names"),
+          "interpreter and stories: the Connect the .ini gives (empty, as its setup writes it) reaches the Data "
+          "controls, whose Connect the interpreter does not follow; no story starts the spreadsheet it names; a "
+          "key read twice (DataBase, a buffer of 255) reads the same whichever read comes first"),
     Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
           "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
           "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
           "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
-    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
-          "generator: Supprimer answered Non on a new record forgets it is new, so Valider does not then move to "
-          "the record stored (a story of that move fails on the program as generated)"),
     Connu("*", "*.bas", "Cherche_Xlm", r".", None,
           "stories: a query's rows sent to the spreadsheet, with the macro of its name", genres=frozenset({"query"})),
-    Connu("instruction", "*.frm", r"Ref_\w+", r"^Box\d+\.Clear$", None,
-          "interpreter: Activate comes again when a form becomes active again (after a modal dialog, another "
-          "child), refilling its lists; the interpreter fires it once"),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
           "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
           "keep the value chosen; the interpreter fires it once, on a list still empty"),

@@ -246,6 +246,65 @@
 #   a text that is no time ("25:00") is no date:     vbvaleurs.texte_date
 #     IsDate is False, CVDate error 13; a date
 #     beyond the years 100 to 9999 is error 6
+#   a text set in a text box, by the code or the     ZoneTexte.donne_texte, touche
+#     Data control, moves the caret to its start;
+#     the user's key goes in at the caret, after
+#     which it stands; SelStart set beyond the text
+#     stops at its end (VB: SelStart "setting
+#     SelStart greater than the text length sets
+#     the property to the existing text length";
+#     the caret after a text set: Windows' edit
+#     control, WM_SETTEXT, which leaves the
+#     selection at the start; why code writes
+#     .SelStart = Len(.Text) after setting Text)
+#   a Data control opens the base its DatabaseName  vbprogramme.Programme.base_nommee
+#     names: on its user's machine the program's
+#     base is where its .ini says, the path the
+#     start form reads into DBName$; any other path
+#     names a folder that is not there, 3044, and an
+#     empty name no file, 3024 (DAO: DatabaseName
+#     "the name and location of the source of data
+#     for a Data control"; Jet's 3044 "'<path>'
+#     isn't a valid path", 3024 "Couldn't find
+#     file")
+#   Entrée clicks the button that has the focus,     Bouton.affecte,
+#     else the form's Default button, if a user      vbhistoires.Pilote.entree
+#     can reach it, which takes no focus; one made
+#     Default unsets the form's others (VB: Default
+#     property, "only one command button on a form
+#     can be the default"; "when a command button
+#     has the focus, pressing ENTER chooses it")
+#   a message box shows the buttons its value's     vbprogramme.f_msgbox
+#     last three bits name (0 OK, 1 OK Annuler, 2
+#     Abandonner Réessayer Ignorer, 3 Oui Non
+#     Annuler, 4 Oui Non, 5 Réessayer Annuler): the
+#     user answers with one of them, and MsgBox
+#     gives its value (OK 1 ... Non 7); a box of OK
+#     alone gives 1 (VB: MsgBox function, "buttons"
+#     and return values)
+#   Now and Date give the clock's day and time, the  vbprogramme.Programme.maintenant
+#     machine's unless a story sets its own (VB:
+#     Now "returns the current date and time
+#     according to your computer's system date and
+#     time")
+#   Activate fires as a form becomes the active     vbprogramme.Programme.rend_active,
+#     one: shown, clicked by the user while another  quitte, active_en_attente
+#     was, or active again, once the code yields
+#     (DoEvents, the end of the event), when the
+#     form shown over it (a modal dialog, another
+#     MDI child) is unloaded or hidden; an MDI
+#     child leaves the MDI form active, firing
+#     nothing (VB: Activate "occurs when an object
+#     becomes the active window"; "a form can
+#     become active by user action, such as
+#     clicking it, or by using the Show or SetFocus
+#     methods in code")
+#   GetPrivateProfileString reads the program's     vbprogramme.f_profil
+#     .ini alone (named after its project), and
+#     copies at most the size given less one
+#     character, then a Chr$(0), never beyond the
+#     String's length (Windows: "the string is
+#     truncated and followed by a null character")
 #   the user's click gives the focus to a button,    vbhistoires.Pilote.atteint,
 #     an input, a list or a grid, never to a label,  Controle.affecte
 #     a frame, a menu or a Data control (its arrows
@@ -516,18 +575,42 @@ class ZoneTexte(Controle):
         if nom.lower() == "text":
             self.donne_texte(vers_texte(valeur, prog.version4), prog)
             return
+        if nom.lower() == "selstart":
+            n = int(vers_nombre(valeur))
+            if n < 0:
+                raise ErreurVB(380)
+            self.props["selstart"] = min(n, len(self.props["text"]))
+            return
         super().affecte(nom, args, valeur, prog)
 
-    def donne_texte(self, t, prog, par_donnees=False):
-        ml = int(vers_nombre(self.props.get("maxlength", 0) or 0))
+    def maxlength(self):
+        return int(vers_nombre(self.props.get("maxlength", 0) or 0))
+
+    def donne_texte(self, t, prog, par_donnees=False, curseur=0):
+        """The text set, by the code, the Data control, or the user's key
+        (`curseur`: where the caret goes after it; a text set moves it to
+        the start)."""
+        ml = self.maxlength()
         if ml and len(t) > ml and not par_donnees:
             t = t[:ml]
         if t == self.props["text"]:
             return
         self.props["text"] = t
+        self.props["selstart"] = curseur
         if not par_donnees:
             self.marque_change()
         self.evenement(prog, "Change")
+
+    def touche(self, car, prog, premiere):
+        """A key the user types: the first replaces the text, selected whole
+        as the user reaches the input; the next go in at the caret, and a
+        key beyond MaxLength is refused."""
+        t = "" if premiere else self.props["text"]
+        ml = self.maxlength()
+        if ml and len(t) >= ml:
+            return
+        pos = min(int(self.props.get("selstart", 0) or 0), len(t))
+        self.donne_texte(t[:pos] + car + t[pos:], prog, curseur=pos + 1)
 
 
 class ZoneMasquee(ZoneTexte):
@@ -663,6 +746,11 @@ class Bouton(Controle):
             if vb_bool(valeur):
                 self.evenement(prog, "Click")
             return
+        if nom.lower() == "default" and vb_bool(valeur):
+            # One Default button a form: the one made so unsets the others.
+            for c in self.forme.tous_controles():
+                if isinstance(c, Bouton) and c is not self:
+                    c.props["default"] = 0
         super().affecte(nom, args, valeur, prog)
 
 
@@ -864,6 +952,7 @@ class ControleData(Controle):
         self.sans_changement()
 
     def ouvre(self, prog):
+        prog.base_nommee(vers_texte(self.props.get("databasename", ""), prog.version4))
         source = vers_texte(self.props.get("recordsource", ""), prog.version4)
         if not source.strip():
             raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
