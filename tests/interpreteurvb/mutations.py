@@ -20,6 +20,8 @@
 import re
 from dataclasses import dataclass
 
+from vblangage import coupe_commentaire
+
 OPERATEURS = ("instruction", "comparaison", "arithmetique", "litteral", "borne", "garde_null", "sql", "format",
               "pasmaj", "transaction")
 
@@ -70,17 +72,6 @@ def jetons(code):
         if m.lastgroup != "blanc":
             out.append(Jeton(m.lastgroup, m.group(), m.start(), m.end()))
     return out
-
-
-def sans_commentaire(ligne):
-    """The code of a line: up to a ' outside strings."""
-    dans = False
-    for i, c in enumerate(ligne):
-        if c == '"':
-            dans = not dans
-        elif c == "'" and not dans:
-            return ligne[:i]
-    return ligne
 
 
 COMPARAISONS = {"=": ("<>",), "<>": ("=",), "<": ("<=", ">="), "<=": ("<", ">"), ">": (">=", "<="),
@@ -288,7 +279,7 @@ def _remplace(code, debut, fin, nouveau):
 
 def mutations_ligne(texte):
     """The mutations of a line of code: (operator, new line, change)."""
-    code = sans_commentaire(texte)
+    code = coupe_commentaire(texte)
     l = Ligne(code)
     j = l.j
     out = []
@@ -425,7 +416,7 @@ def mutants_du_fichier(nom, texte):
         if lignes[n - 1].strip():
             prochaine = lignes[n - 1].strip()
     for n, l in enumerate(lignes[code:], code + 1):
-        analyse = Ligne(sans_commentaire(l))
+        analyse = Ligne(coupe_commentaire(l))
         if analyse.genre == "entete":
             routine = analyse.entete
             continue
@@ -455,7 +446,7 @@ def _routines(lignes, debut):
     """The routines of a code section: {name in lower case, no type suffix: its lines}."""
     out, nom = {}, None
     for l in lignes[debut:]:
-        analyse = Ligne(sans_commentaire(l))
+        analyse = Ligne(coupe_commentaire(l))
         if analyse.genre == "entete":
             nom = analyse.entete.rstrip("$%&!#@").lower()
             out[nom] = []
@@ -468,7 +459,7 @@ def _routines(lignes, debut):
 
 def _mots(lignes):
     """The names a routine's code uses, in lower case, no type suffix."""
-    return {t.texte.rstrip("$%&!#@").lower() for l in lignes for t in jetons(sans_commentaire(l)) if t.genre == "nom"}
+    return {t.texte.rstrip("$%&!#@").lower() for l in lignes for t in jetons(coupe_commentaire(l)) if t.genre == "nom"}
 
 
 def code_atteint(textes, premiere):
