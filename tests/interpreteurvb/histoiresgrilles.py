@@ -1,0 +1,254 @@
+# Stories of the grid screens, derived from the model (modelevb.py) for
+# every grid of a project: rows added, changed and deleted through the
+# grid's inputs and buttons, then stored by Mettre à jour (whole rows read
+# back, the rows of another key kept); each check of Ajouter failed alone
+# with its own message (a key left empty, a value no list holds, a number
+# that is none or that its column cannot hold, a date that is none, a
+# reference to a whole key that no row has), a text typed too long; a row
+# clicked for every column; Abandon halfway through a change empties every
+# input and the grid. What a story expects comes from the model and the
+# values typed, never from the generated code.
+
+from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur
+from histoiresmodele import (choisit_cle, cle_grille, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
+                             insere, listees, plaines, references_de_rang, table_de, transactions, vide)
+from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, rangee, rangee_entiere, tape
+from vbexecution import EchecHistoire
+
+
+class Grille:
+    """A grid screen over `table` opened by a story, its key `cle` chosen
+    in the list `boite` or typed or ticked in `entree_cle`."""
+
+    def __init__(self, h, m, titre, table, cle, entree_cle, boite):
+        self.h, self.m, self.table, self.cle = h, m, table, cle
+        self.entree_cle, self.boite = entree_cle, boite
+        self.quoi = f"{titre} ({table.nom} by {cle.nom})"
+        self.f = h.ouvre("", titre=titre)
+        self.g = self.f.controle("grille")
+        # The model's columns listed, each with its input.
+        self.colonnes = entrees_grille(self.f, table, self.f.controle(entree_cle), self.g)
+        self.references = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
+
+    def saisie(self, e):
+        """Where the user gives an input's value: the list beside it when
+        it shows, else the input."""
+        boite = self.f.forme.controles.get("box" + e.nom[5:].lower())
+        return boite if boite is not None and boite.accessible() else e
+
+    def liste(self, col, e):
+        return type(self.saisie(e)).__name__ == "Liste" or col.nom.lower() in self.references
+
+    def donne(self, col, e, rang):
+        c = self.saisie(e)
+        if type(c).__name__ == "CaseACocher":
+            self.f.coche(c.nom, tape(col, rang))
+        elif type(c).__name__ == "Liste":
+            self.f.choisit(c.nom, montre(col, rangee(col, rang)))
+        else:
+            self.f.tape(c.nom, tape(col, rang))
+
+    def saisit(self, rang, colonnes=None):
+        for col, e in self.colonnes:
+            if colonnes is None or col in colonnes:
+                self.donne(col, e, rang)
+
+    def clic(self, bouton, messages, quoi):
+        self.f.clique(bouton)
+        self.h.dit(messages, f"{self.quoi}: {quoi}")
+
+    def choisit(self):
+        choisit_cle(self.h, self.f, self.cle, self.entree_cle, self.boite, 0)
+        self.h.dit([], f"{self.quoi}: its key chosen")
+
+    def ligne(self, rang, autres=None):
+        """The row of `rang` under the grid's key (of rank 0)."""
+        return rangee_entiere(self.table, rang, {self.cle.nom: 0, **(autres or {})})
+
+    def vides(self, quoi):
+        """Every input empty (a box unticked; the input of a reference a
+        blank, or 0 for a number, as its lookup writes it)."""
+        pleins = {c.nom: self.f.texte(e.nom) for c, e in self.colonnes
+                  if self.f.texte(e.nom) != 0 and not conforme(c, self.f.texte(e.nom), None, self.h.prog.version4)}
+        self.h.verifie(not pleins, f"{self.quoi}: {quoi}: the inputs still show {pleins}")
+
+    def boutons(self, ligne_choisie, quoi):
+        """Modifier and Supprimer offered on a row clicked, Ajouter on a new one."""
+        offerts = {b: self.f.controle(b).accessible() for b in ("Cde_Ajout", "Cde_Mod", "Cde_Supp")}
+        attendu = {"Cde_Ajout": not ligne_choisie, "Cde_Mod": ligne_choisie, "Cde_Supp": ligne_choisie}
+        self.h.verifie(offerts == attendu, f"{self.quoi}: {quoi}: buttons offered {offerts}, expected {attendu}")
+
+    def fermee(self, quoi):
+        """Nothing chosen: the grid empty, its inputs out of reach, the key to choose."""
+        self.h.verifie(not self.g.donnees()[1:], f"{self.quoi}: {quoi}: the grid lists {self.g.donnees()[1:]}")
+        ouvertes = [e.nom for _, e in self.colonnes if e.accessible()]
+        self.h.verifie(not ouvertes, f"{self.quoi}: {quoi}: the inputs {ouvertes} open with no key chosen")
+        if self.boite is not None:
+            self.h.verifie(self.f.texte(self.boite) == "",
+                           f"{self.quoi}: {quoi}: the key's list shows {self.f.texte(self.boite)!r}")
+
+
+def grilles(h):
+    m = Modele.du_projet(h.prog.dossier)
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        cle = cle_grille(f, table) if table is not None and genre_forme(f) == "grille" else None
+        f.forme.decharge()
+        if cle is not None:
+            yield m, titre, table, cle
+
+
+def cas_de_refus(x):
+    """The checks of Ajouter, each failed alone: (column, input, typed,
+    message). A value no list holds is one no rank takes."""
+    cas = []
+    for col, e in x.colonnes:
+        if col.type == "Bool":
+            continue
+        if x.liste(col, e):
+            absent = autre_valeur(col, 7)[0]
+            cas += [(col, e, "", f"{col.nom} invalide"), (col, e, absent, f"{col.nom} invalide")]
+        elif col.cle and not col.etrangere:
+            cas.append((col, e, "", f"Vous devez saisir un code {col.nom}"))
+        elif col.type in NOMBRES:
+            cas += [(col, e, t, f"{col.nom} doit être numérique") for t in ("", "abc")]
+            cas += [(col, e, x.h.saisie(t), f"Vous devez saisir une valeur de {col.nom}") for t in HORS_COLONNE[col.type]]
+        elif col.type == "Date":
+            cas += [(col, e, t, f"{col.nom}\ndoit être au format jj/mm/aaaa !") for t in ("", "31/02/2026")]
+    # A reference to a whole key no row holds: one of its columns typed
+    # with a value no rank takes, where no list of its own refuses it.
+    par_nom = {c.nom.lower(): (c, e) for c, e in x.colonnes}
+    for _, cols in x.table.references:
+        if len(cols) < 2:
+            continue
+        libres = [par_nom[n.lower()] for n in cols
+                  if n.lower() in par_nom and not x.liste(*par_nom[n.lower()]) and par_nom[n.lower()][0].type != "Bool"]
+        if libres:
+            col, e = libres[0]
+            cas.append((col, e, autre_valeur(col, 7)[0], f"{', '.join(cols)} invalide"))
+    return cas
+
+
+def refus(x, lignes):
+    """Each check of Ajouter failed alone on the row of rank 2 typed whole:
+    its message alone, the focus on the field, a date refused giving way
+    to today's, the grid unchanged; the field typed right again after."""
+    h, f = x.h, x.f
+    x.saisit(2)
+    for col, e, texte, message in cas_de_refus(x):
+        c = x.saisie(e)
+        f.tape(c.nom, texte)
+        x.clic("Cde_Ajout", [message], f"Ajouter with {col.nom} {texte!r}")
+        if message.endswith(" invalide") and ", " in message:
+            premiere = next(e2 for c2, e2 in x.colonnes if c2.nom == message.split(",")[0]) \
+                if any(c2.nom == message.split(",")[0] for c2, _ in x.colonnes) else None
+            if premiere is not None:
+                focus_sur(h, x.saisie(premiere), f"{x.quoi}: a reference refused")
+        else:
+            focus_sur(h, c, f"{x.quoi}: Ajouter with {col.nom} {texte!r}")
+        if message.endswith("jj/mm/aaaa !"):
+            h.verifie(f.texte(c.nom) == aujourdhui(),
+                      f"{x.quoi}: a date refused gives way to {f.texte(c.nom)!r}, not today's")
+        listees(h, f, x.table, x.entree_cle, lignes, f"{x.quoi}: Ajouter refused with {col.nom} {texte!r}", True)
+        x.donne(col, e, 2)
+    # A text typed one character longer than its column keeps its width.
+    for col, e in x.colonnes:
+        if col.type == "Char" and type(x.saisie(e)).__name__ == "ZoneTexte":
+            f.tape(e.nom, tape(col, 2) + "Z")
+            h.verifie(f.texte(e.nom) == tape(col, 2),
+                      f"{x.quoi}: {col.nom} typed one character too long shows {f.texte(e.nom)!r}")
+
+
+def saisies_grille(h):
+    """Every grid: its inputs out of reach until its key is chosen; a row
+    of each rank added through its inputs (each Ajouter emptying them,
+    the focus on the first), listed; each check of Ajouter failed alone;
+    each row clicked shows every column; the row of rank 1 given the plain
+    fields of rank 2 (Modifier), the row of rank 2 deleted (Supprimer);
+    Mettre à jour stores exactly the rows listed, the rows of another key
+    kept; the key chosen again lists them; a row clicked, every input
+    changed halfway, Abandon: every input and the grid empty, the base as
+    it was."""
+    vues = 0
+    for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
+        vues += 1
+        vide(h, m)
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
+            references_de_rang(h, m, table, rang, {cle.nom: 0})
+        # A row of another key, which Mettre à jour keeps.
+        if cle.cle and len(table.cle) > 1:
+            autre = rangee_entiere(table, 1, {cle.nom: 1, **{c: 2 for c in table.cle if c != cle.nom}})
+        elif cle.cle:
+            autre = None  # the key alone: another key's row would need its own references
+        else:
+            autre = tuple(autre_valeur(c, 0)[1] if c.cle else v for c, v in zip(table.colonnes, rangee_entiere(table, 1)))
+        if autre is not None:
+            insere(h, table, autre)
+        x = Grille(h, m, titre, table, cle, entree_cle, boite)
+        f, quoi = x.f, x.quoi
+        x.fermee("opened")
+        x.choisit()
+        x.boutons(False, "its key chosen")
+        # A row of each rank added.
+        lignes = []
+        for rang in RANGS:
+            x.saisit(rang)
+            x.clic("Cde_Ajout", [], f"Ajouter the row of rank {rang}")
+            x.vides(f"Ajouter the row of rank {rang}")
+            x.boutons(False, f"Ajouter the row of rank {rang}")
+            focus_sur(h, x.saisie(x.colonnes[0][1]), f"{quoi}: Ajouter")
+            lignes.append(x.ligne(rang))
+            listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank {rang} added", True)
+        refus(x, lignes)
+        x.clic("Cde_Nouv", [], "Nouveau")
+        x.vides("Nouveau")
+        x.boutons(False, "Nouveau")
+        colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the rows added", True)
+        clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, True)
+        x.boutons(True, "a row clicked")
+        # The row of rank 1 changed, the row of rank 2 deleted.
+        rangs = {p[2]: p[0] for p in paires}
+        changees = [c for c in plaines(table) if c.nom.lower() in {col.nom.lower() for col, _ in x.colonnes}]
+        if changees:
+            f.clique_ligne("grille", rangs[lignes[1]])
+            x.saisit(2, changees)
+            x.clic("Cde_Mod", [], "Modifier the row of rank 1")
+            x.vides("Modifier")
+            x.boutons(False, "Modifier")
+            lignes[1] = x.ligne(1, {c.nom: 2 for c in changees})
+        colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 1 changed", True)
+        rangs = {p[2]: p[0] for p in paires}
+        f.clique_ligne("grille", rangs[lignes[2]])
+        x.clic("Cde_Supp", [], "Supprimer the row of rank 2")
+        x.vides("Supprimer")
+        x.boutons(False, "Supprimer")
+        del lignes[2]
+        listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 2 deleted", True)
+        x.clic("Cde_Maj", [], "Mettre à jour")
+        compare_table(h, table, lignes + ([autre] if autre is not None else []), f"{quoi}: Mettre à jour")
+        x.fermee("Mettre à jour")
+        x.vides("Mettre à jour")
+        # Chosen again: the rows stored; one clicked, every input changed
+        # halfway, Abandon.
+        x.choisit()
+        colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: chosen again", True)
+        plein = next(p for p in paires if p[2] == lignes[0])
+        f.clique_ligne("grille", plein[0])
+        x.saisit(1)
+        x.clic("Cde_Aband", [], "Abandon halfway through a change")
+        x.vides("Abandon")
+        x.fermee("Abandon")
+        compare_table(h, table, lignes + ([autre] if autre is not None else []), f"{quoi}: Abandon")
+        x.clic("Cde_Quit", [], "Quitter")
+    if not vues:
+        raise EchecHistoire("no grid")
+
+
+MODELES = ("chaine", "cles", "doubles", "execution", "listes")
+
+HISTOIRES_GRILLES = [
+    ("every grid: rows added, changed, deleted through its inputs, each field refused, stored",
+     {(m, "grid") for m in MODELES}, saisies_grille),
+]
