@@ -9,11 +9,14 @@
 # input and the grid. What a story expects comes from the model and the
 # values typed, never from the generated code.
 
+import re
+
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur
 from histoiresmodele import (choisit_cle, cle_grille, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
                              insere, listees, plaines, references_de_rang, table_de, transactions, vide)
-from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, rangee, rangee_entiere, tape
+from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
+from vbvaleurs import ErreurVB
 
 
 class Grille:
@@ -29,6 +32,17 @@ class Grille:
         # The model's columns listed, each with its input.
         self.colonnes = entrees_grille(self.f, table, self.f.controle(entree_cle), self.g)
         self.references = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
+        # The fields the transaction adds to its table's, listed after
+        # them: each with its input, named after it ("Kill" in Kill_, or
+        # Name__2 beside a label Name_).
+        entrees = [c for c in self.f.forme.tous_controles()
+                   if type(c).__name__ in ENTREES_AJOUTEES and not re.fullmatch(r"texte\d+", c.nom, re.I)]
+        self.ajoutes = []
+        for rang, entete in enumerate(self.g.cases[0][len(table.colonnes) - 1:], len(table.colonnes) - 1):
+            e = next((c for c in entrees if re.fullmatch(rf"{re.escape(entete)}_+\d*", c.nom, re.I)), None)
+            if e is None:
+                raise EchecHistoire(f"{self.quoi}: no input of the field {entete} the grid lists")
+            self.ajoutes.append((rang, e))
 
     def saisie(self, e):
         """Where the user gives an input's value: the list beside it when
@@ -48,10 +62,23 @@ class Grille:
         else:
             self.f.tape(c.nom, tape(col, rang))
 
-    def saisit(self, rang, colonnes=None):
+    def saisit(self, rang, colonnes=None, ajoutes=None):
+        """The values of `rang` given in the inputs of `colonnes` (every
+        column by default) and of the added fields (by default when every
+        column is)."""
         for col, e in self.colonnes:
             if colonnes is None or col in colonnes:
                 self.donne(col, e, rang)
+        if ajoutes or ajoutes is None and colonnes is None:
+            for _, e in self.ajoutes:
+                if type(e).__name__ == "CaseACocher":
+                    self.f.coche(e.nom, rang != 1)
+                else:
+                    self.f.tape(e.nom, valeur_ajoutee(e, rang))
+
+    def ajoutes_montres(self):
+        """What the inputs of the added fields show."""
+        return [self.f.texte(e.nom) for _, e in self.ajoutes]
 
     def clic(self, bouton, messages, quoi):
         self.f.clique(bouton)
@@ -70,6 +97,7 @@ class Grille:
         blank, or 0 for a number, as its lookup writes it)."""
         pleins = {c.nom: self.f.texte(e.nom) for c, e in self.colonnes
                   if self.f.texte(e.nom) != 0 and not conforme(c, self.f.texte(e.nom), None, self.h.prog.version4)}
+        pleins.update({e.nom: self.f.texte(e.nom) for _, e in self.ajoutes if self.f.texte(e.nom) not in ("", 0)})
         self.h.verifie(not pleins, f"{self.quoi}: {quoi}: the inputs still show {pleins}")
 
     def boutons(self, ligne_choisie, quoi):
@@ -86,6 +114,20 @@ class Grille:
         if self.boite is not None:
             self.h.verifie(self.f.texte(self.boite) == "",
                            f"{self.quoi}: {quoi}: the key's list shows {self.f.texte(self.boite)!r}")
+
+
+# The inputs of the fields a transaction adds: a text, a number's masked
+# input, a yes/no.
+ENTREES_AJOUTEES = ("ZoneTexte", "ZoneMasquee", "CaseACocher")
+
+
+def valeur_ajoutee(e, rang):
+    """What the user types in the input `e` of an added field for the row of
+    `rang`: a whole number in a masked input, else a text of its width."""
+    if type(e).__name__ == "ZoneMasquee":
+        return nombre_tape(("1234", "-7", "5")[rang])
+    n = int(e.props.get("maxlength", 0) or 0) or 10
+    return (("Ajouté'", "ab", "c")[rang] * n)[:n]
 
 
 def grilles(h):
@@ -131,11 +173,11 @@ def cas_de_refus(x):
 
 
 def refus(x, lignes):
-    """Each check of Ajouter failed alone on the row of rank 2 typed whole:
-    its message alone, the focus on the field, a date refused giving way
-    to today's, the grid unchanged; the field typed right again after."""
+    """Each check of Ajouter failed alone on the row of rank 2 typed whole
+    (the grid listing `lignes`): its message alone, the focus on the
+    field, a date refused giving way to today's, the grid unchanged; the
+    field typed right again after."""
     h, f = x.h, x.f
-    x.saisit(2)
     for col, e, texte, message in cas_de_refus(x):
         c = x.saisie(e)
         f.tape(c.nom, texte)
@@ -160,6 +202,15 @@ def refus(x, lignes):
                       f"{x.quoi}: {col.nom} typed one character too long shows {f.texte(e.nom)!r}")
 
 
+def ajoutes_listes(x, paires, lignes, ajoutes):
+    """Each grid row (`paires`, of listees, of `lignes`) lists the added
+    fields typed with it (`ajoutes`, in the order of `lignes`)."""
+    for _, cases, ligne in paires:
+        attendus = [str(a) if isinstance(a, int) else a for a in ajoutes[lignes.index(ligne)]]
+        vus = [cases[r] for r, _ in x.ajoutes]
+        x.h.verifie(vus == attendus, f"{x.quoi}: the grid lists the added fields {vus}, typed {attendus}")
+
+
 def saisies_grille(h):
     """Every grid: its inputs out of reach until its key is chosen; a row
     of each rank added through its inputs (each Ajouter emptying them,
@@ -167,9 +218,10 @@ def saisies_grille(h):
     each row clicked shows every column; the row of rank 1 given the plain
     fields of rank 2 (Modifier), the row of rank 2 deleted (Supprimer);
     Mettre à jour stores exactly the rows listed, the rows of another key
-    kept; the key chosen again lists them; a row clicked, every input
-    changed halfway, Abandon: every input and the grid empty, the base as
-    it was."""
+    kept; the key chosen again lists them; a row given the key of another,
+    Mettre à jour refused by Jet: the base as it was; a row clicked,
+    every input changed halfway, Abandon: every input and the grid empty,
+    the base as it was."""
     vues = 0
     for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
         vues += 1
@@ -191,22 +243,32 @@ def saisies_grille(h):
         x.fermee("opened")
         x.choisit()
         x.boutons(False, "its key chosen")
-        # A row of each rank added.
-        lignes = []
+        # A row of each rank added, with its added fields.
+        lignes, ajoutes = [], []
         for rang in RANGS:
             x.saisit(rang)
+            if rang == RANGS[-1]:
+                refus(x, lignes)
+            ajoutes.append(x.ajoutes_montres())
             x.clic("Cde_Ajout", [], f"Ajouter the row of rank {rang}")
             x.vides(f"Ajouter the row of rank {rang}")
             x.boutons(False, f"Ajouter the row of rank {rang}")
             focus_sur(h, x.saisie(x.colonnes[0][1]), f"{quoi}: Ajouter")
             lignes.append(x.ligne(rang))
             listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank {rang} added", True)
-        refus(x, lignes)
         x.clic("Cde_Nouv", [], "Nouveau")
         x.vides("Nouveau")
         x.boutons(False, "Nouveau")
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the rows added", True)
-        clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, True)
+
+        def ajoutes_cliques(rang_grille, cases, ligne):
+            """The added fields shown again by the click, as typed."""
+            attendus = ajoutes[lignes.index(ligne)]
+            h.verifie(x.ajoutes_montres() == attendus,
+                      f"{quoi}: row {rang_grille} clicked shows the added fields {x.ajoutes_montres()}, "
+                      f"typed {attendus}")
+        ajoutes_listes(x, paires, lignes, ajoutes)
+        clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, True, ajoutes_cliques)
         x.boutons(True, "a row clicked")
         # The row of rank 1 changed, the row of rank 2 deleted.
         rangs = {p[2]: p[0] for p in paires}
@@ -219,28 +281,40 @@ def saisies_grille(h):
             x.boutons(False, "Modifier")
             lignes[1] = x.ligne(1, {c.nom: 2 for c in changees})
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 1 changed", True)
+        ajoutes_listes(x, paires, lignes, ajoutes)
         rangs = {p[2]: p[0] for p in paires}
         f.clique_ligne("grille", rangs[lignes[2]])
         x.clic("Cde_Supp", [], "Supprimer the row of rank 2")
         x.vides("Supprimer")
         x.boutons(False, "Supprimer")
-        del lignes[2]
-        listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 2 deleted", True)
+        del lignes[2], ajoutes[2]
+        _, _, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 2 deleted", True)
+        ajoutes_listes(x, paires, lignes, ajoutes)
         x.clic("Cde_Maj", [], "Mettre à jour")
         compare_table(h, table, lignes + ([autre] if autre is not None else []), f"{quoi}: Mettre à jour")
         x.fermee("Mettre à jour")
         x.vides("Mettre à jour")
-        # Chosen again: the rows stored; one clicked, every input changed
-        # halfway, Abandon.
+        # Chosen again: the rows stored. The row of rank 1 given the key of
+        # rank 0: Jet refuses the key twice, and the base stays as it was.
+        stockees = lignes + ([autre] if autre is not None else [])
         x.choisit()
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: chosen again", True)
+        propres = [c for c, _ in x.colonnes if c.nom in table.cle]
+        if propres:
+            # The references too, which the key's parts may belong to.
+            f.clique_ligne("grille", next(p[0] for p in paires if p[2] == lignes[1]))
+            x.saisit(0, [c for c, _ in x.colonnes if c.cle or c.reference], ajoutes=False)
+            x.clic("Cde_Mod", [], "the row of rank 1 given the key of rank 0")
+            x.clic("Cde_Maj", [ErreurVB.TEXTES[3022]], "Mettre à jour with a key twice")
+            compare_table(h, table, stockees, f"{quoi}: Mettre à jour refused")
+        # A row clicked, every input changed halfway, Abandon.
         plein = next(p for p in paires if p[2] == lignes[0])
         f.clique_ligne("grille", plein[0])
-        x.saisit(1)
+        x.saisit(2, changees, ajoutes=True)
         x.clic("Cde_Aband", [], "Abandon halfway through a change")
         x.vides("Abandon")
         x.fermee("Abandon")
-        compare_table(h, table, lignes + ([autre] if autre is not None else []), f"{quoi}: Abandon")
+        compare_table(h, table, stockees, f"{quoi}: Abandon")
         x.clic("Cde_Quit", [], "Quitter")
     if not vues:
         raise EchecHistoire("no grid")

@@ -394,14 +394,16 @@ def listees(h, f, table, entree_cle, lignes, quoi, tapees=False):
     return colonnes, indices, paires
 
 
-def clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, tapees=False):
+def clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, tapees=False, aussi=None):
     """Each grid row (`paires`, of listees) clicked: each column shown in
     its input as the grid shows it, a box ticked as the row's value (rows
     added through the inputs, `tapees`: a whole number as its input showed
-    it)."""
+    it); `aussi(rang, cases, row)` checks more of each."""
     for rang, cases, trouvee in paires:
         f.clique_ligne("grille", rang)
         h.dit([], f"{quoi}: row {rang} clicked")
+        if aussi is not None:
+            aussi(rang, cases, trouvee)
         for (c, e), i, t in zip(colonnes, indices, cases):
             montree = f.texte(e.nom)
             if type(e).__name__ == "CaseACocher":
