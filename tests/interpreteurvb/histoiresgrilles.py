@@ -141,6 +141,27 @@ def grilles(h):
             yield m, titre, table, cle
 
 
+def disposition(x, quoi):
+    """What the user sees of the grid's columns: headed by their fields,
+    each as wide as the input the user gives its value in (its list when
+    it has one), a number's aligned right (1), any other left (0, the
+    grid's default); its first line, which stays empty, hidden (1 twip
+    high)."""
+    f, g = x.f, x.g
+    colonnes = [(c.nom, c.type in NOMBRES, e) for c, e in x.colonnes]
+    colonnes += [(g.cases[0][r], type(e).__name__ == "ZoneMasquee", e) for r, e in x.ajoutes]
+    vus, attendus = [], []
+    for rang, (nom, nombre, e) in enumerate(colonnes):
+        boite = f.forme.controles.get("box" + e.nom[5:].lower()) if e.nom.lower().startswith("texte") else None
+        largeur = (boite if boite is not None else e).props.get("width")
+        vus.append((g.cases[0][rang], g.props.get(f"colwidth{rang}"), g.props.get(f"colalignment{rang}", 0)))
+        attendus.append((nom, largeur, 1 if nombre else 0))
+    x.h.verifie(vus == attendus, f"{x.quoi}: {quoi}: the grid's columns (header, width, alignment) {vus}, "
+                                 f"expected {attendus}")
+    x.h.verifie(g.props.get("rowheight1") == 1, f"{x.quoi}: {quoi}: the grid's empty first line is "
+                                                 f"{g.props.get('rowheight1')} high")
+
+
 def cas_de_refus(x):
     """The checks of Ajouter, each failed alone: (column, input, typed,
     message). A value no list holds is one no rank takes."""
@@ -241,8 +262,14 @@ def saisies_grille(h):
         x = Grille(h, m, titre, table, cle, entree_cle, boite)
         f, quoi = x.f, x.quoi
         x.fermee("opened")
+        disposition(x, "opened")
         x.choisit()
         x.boutons(False, "its key chosen")
+        # The columns widened by the user's mouse, then Dimension.
+        for rang in range(len(x.colonnes) + len(x.ajoutes)):
+            x.g.props[f"colwidth{rang}"] = 3000 + rang
+        x.clic("Cde_Dim", [], "Dimension")
+        disposition(x, "Dimension")
         # A row of each rank added, with its added fields.
         lignes, ajoutes = [], []
         for rang in RANGS:
