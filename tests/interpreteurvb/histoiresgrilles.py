@@ -13,7 +13,7 @@ import re
 
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur
 from histoiresmodele import (choisit_cle, cle_grille, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
-                             insere, listees, plaines, references_de_rang, table_de, transactions, vide)
+                             insere, legende_de, listees, plaines, references_de_rang, table_de, transactions, vide)
 from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
@@ -62,6 +62,31 @@ class Grille:
         else:
             self.f.tape(c.nom, tape(col, rang))
 
+    def propre(self, col):
+        """Whether the column is a part of the table's key of its own or a
+        plain field (no reference, no yes/no): it may take a value no rank
+        takes."""
+        return not col.reference and col.type != "Bool" and col is not self.cle
+
+    def change_tout(self, rangee_avant):
+        """Every input of a row clicked given another value: the table's own
+        key parts and plain fields one no rank takes, the others those of
+        rank 2, the added fields those of rank 0: the row it becomes."""
+        autres = {}
+        for col, e in self.colonnes:
+            if self.propre(col):
+                texte, autres[col.nom] = autre_valeur(col, 3)
+                self.f.tape(self.saisie(e).nom, texte)
+            else:
+                self.donne(col, e, 2)
+        for _, e in self.ajoutes:
+            if type(e).__name__ == "CaseACocher":
+                self.f.coche(e.nom, True)
+            else:
+                self.f.tape(e.nom, valeur_ajoutee(e, 0))
+        return tuple(autres[c.nom] if c.nom in autres else rangee(c, 2) if c is not self.cle else v
+                     for c, v in zip(self.table.colonnes, rangee_avant))
+
     def saisit(self, rang, colonnes=None, ajoutes=None):
         """The values of `rang` given in the inputs of `colonnes` (every
         column by default) and of the added fields (by default when every
@@ -106,14 +131,24 @@ class Grille:
         attendu = {"Cde_Ajout": not ligne_choisie, "Cde_Mod": ligne_choisie, "Cde_Supp": ligne_choisie}
         self.h.verifie(offerts == attendu, f"{self.quoi}: {quoi}: buttons offered {offerts}, expected {attendu}")
 
-    def fermee(self, quoi):
-        """Nothing chosen: the grid empty, its inputs out of reach, the key to choose."""
-        self.h.verifie(not self.g.donnees()[1:], f"{self.quoi}: {quoi}: the grid lists {self.g.donnees()[1:]}")
+    def fermee(self, quoi, focus=True):
+        """Nothing chosen: the grid empty, its inputs and buttons out of
+        reach, the key to choose: its input empty, its label enabled, and
+        (`focus`) the focus on it."""
+        h, f = self.h, self.f
+        h.verifie(not self.g.donnees()[1:], f"{self.quoi}: {quoi}: the grid lists {self.g.donnees()[1:]}")
         ouvertes = [e.nom for _, e in self.colonnes if e.accessible()]
-        self.h.verifie(not ouvertes, f"{self.quoi}: {quoi}: the inputs {ouvertes} open with no key chosen")
-        if self.boite is not None:
-            self.h.verifie(self.f.texte(self.boite) == "",
-                           f"{self.quoi}: {quoi}: the key's list shows {self.f.texte(self.boite)!r}")
+        ouvertes += [b for b in ("Cde_Ajout", "Cde_Maj", "Cde_Aband", "Cde_Dim") if f.controle(b).accessible()]
+        h.verifie(not ouvertes, f"{self.quoi}: {quoi}: {ouvertes} open with no key chosen")
+        saisie = f.controle(self.boite or self.entree_cle)
+        if self.cle.type != "Bool":
+            h.verifie(f.texte(saisie.nom) == "", f"{self.quoi}: {quoi}: the key's input shows {f.texte(saisie.nom)!r}")
+        etiquette = next((c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                          and str(c.props.get("caption", "")) == legende_de(self.cle.nom)), None)
+        if etiquette is not None:
+            h.verifie(etiquette.enabled, f"{self.quoi}: {quoi}: the key's label is disabled")
+        if focus:
+            focus_sur(h, saisie, f"{self.quoi}: {quoi}")
 
 
 # The inputs of the fields a transaction adds: a text, a number's masked
@@ -160,6 +195,17 @@ def disposition(x, quoi):
                                  f"expected {attendus}")
     x.h.verifie(g.props.get("rowheight1") == 1, f"{x.quoi}: {quoi}: the grid's empty first line is "
                                                  f"{g.props.get('rowheight1')} high")
+
+
+def message_vide(x, col, c):
+    """What Ajouter says of the column `col` left empty in its input `c`."""
+    if type(c).__name__ == "Liste" or col.nom.lower() in x.references:
+        return f"{col.nom} invalide"
+    if col.cle and not col.etrangere:
+        return f"Vous devez saisir un code {col.nom}"
+    if col.type in NOMBRES:
+        return f"{col.nom} doit être numérique"
+    return f"{col.nom}\ndoit être au format jj/mm/aaaa !"
 
 
 def cas_de_refus(x):
@@ -227,17 +273,19 @@ def ajoutes_listes(x, paires, lignes, ajoutes):
     """Each grid row (`paires`, of listees, of `lignes`) lists the added
     fields typed with it (`ajoutes`, in the order of `lignes`)."""
     for _, cases, ligne in paires:
-        attendus = [str(a) if isinstance(a, int) else a for a in ajoutes[lignes.index(ligne)]]
+        attendus = [[str(a) if isinstance(a, int) else a for a in ajoutes[i]]
+                    for i, l in enumerate(lignes) if l == ligne]
         vus = [cases[r] for r, _ in x.ajoutes]
-        x.h.verifie(vus == attendus, f"{x.quoi}: the grid lists the added fields {vus}, typed {attendus}")
+        x.h.verifie(vus in attendus, f"{x.quoi}: the grid lists the added fields {vus}, typed {attendus}")
 
 
 def saisies_grille(h):
     """Every grid: its inputs out of reach until its key is chosen; a row
     of each rank added through its inputs (each Ajouter emptying them,
     the focus on the first), listed; each check of Ajouter failed alone;
-    each row clicked shows every column; the row of rank 1 given the plain
-    fields of rank 2 (Modifier), the row of rank 2 deleted (Supprimer);
+    each row clicked shows every column; the row of rank 1 refused with a
+    field wrong, then given other values in every field (Modifier); the
+    row of rank 2 deleted (Supprimer);
     Mettre à jour stores exactly the rows listed, the rows of another key
     kept; the key chosen again lists them; a row given the key of another,
     Mettre à jour refused by Jet: the base as it was; a row clicked,
@@ -261,7 +309,7 @@ def saisies_grille(h):
             insere(h, table, autre)
         x = Grille(h, m, titre, table, cle, entree_cle, boite)
         f, quoi = x.f, x.quoi
-        x.fermee("opened")
+        x.fermee("opened", focus=False)
         disposition(x, "opened")
         x.choisit()
         x.boutons(False, "its key chosen")
@@ -290,23 +338,29 @@ def saisies_grille(h):
 
         def ajoutes_cliques(rang_grille, cases, ligne):
             """The added fields shown again by the click, as typed."""
-            attendus = ajoutes[lignes.index(ligne)]
-            h.verifie(x.ajoutes_montres() == attendus,
+            attendus = [ajoutes[i] for i, l in enumerate(lignes) if l == ligne]
+            h.verifie(x.ajoutes_montres() in attendus,
                       f"{quoi}: row {rang_grille} clicked shows the added fields {x.ajoutes_montres()}, "
                       f"typed {attendus}")
         ajoutes_listes(x, paires, lignes, ajoutes)
         clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, True, ajoutes_cliques)
         x.boutons(True, "a row clicked")
-        # The row of rank 1 changed, the row of rank 2 deleted.
+        # The row of rank 1 clicked, a field wrong: Modifier refuses it;
+        # every field changed: Modifier lists the row changed.
         rangs = {p[2]: p[0] for p in paires}
         changees = [c for c in plaines(table) if c.nom.lower() in {col.nom.lower() for col, _ in x.colonnes}]
-        if changees:
-            f.clique_ligne("grille", rangs[lignes[1]])
-            x.saisit(2, changees)
-            x.clic("Cde_Mod", [], "Modifier the row of rank 1")
-            x.vides("Modifier")
-            x.boutons(False, "Modifier")
-            lignes[1] = x.ligne(1, {c.nom: 2 for c in changees})
+        f.clique_ligne("grille", rangs[lignes[1]])
+        cas = cas_de_refus(x)
+        if cas:
+            col, e, texte, message = cas[0]
+            f.tape(x.saisie(e).nom, texte)
+            x.clic("Cde_Mod", [message], f"Modifier with {col.nom} {texte!r}")
+            listees(h, f, table, entree_cle, lignes, f"{quoi}: Modifier refused", True)
+        lignes[1] = x.change_tout(lignes[1])
+        ajoutes[1] = x.ajoutes_montres()
+        x.clic("Cde_Mod", [], "Modifier the row of rank 1")
+        x.vides("Modifier")
+        x.boutons(False, "Modifier")
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 1 changed", True)
         ajoutes_listes(x, paires, lignes, ajoutes)
         rangs = {p[2]: p[0] for p in paires}
@@ -342,6 +396,16 @@ def saisies_grille(h):
         x.vides("Abandon")
         x.fermee("Abandon")
         compare_table(h, table, stockees, f"{quoi}: Abandon")
+        # The key chosen, Nouveau, a row typed, the key erased: Ajouter
+        # refuses it.
+        if cle.type != "Bool":
+            x.choisit()
+            x.clic("Cde_Nouv", [], "Nouveau")
+            x.saisit(2, ajoutes=False)
+            saisie = f.controle(boite or entree_cle)
+            f.tape(saisie.nom, "")
+            x.clic("Cde_Ajout", [message_vide(x, cle, saisie)], "Ajouter with the key erased")
+            focus_sur(h, saisie, f"{quoi}: Ajouter with the key erased")
         x.clic("Cde_Quit", [], "Quitter")
     if not vues:
         raise EchecHistoire("no grid")

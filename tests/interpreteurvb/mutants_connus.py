@@ -136,6 +136,12 @@ EQUIVALENTS = [
           quand="premiere_table_sans_recherche"),
     Connu("instruction", "gexpr.frm", "Form_Load", r"^texte1\.Caption = expr\$$", None,
           "the operator chosen next rebuilds the caption (Construit)"),
+    # A grid's Mettre à jour and layout.
+    Connu("instruction", "*.frm", "Cde_Maj_Click", r'^\w+\.Recordset\("[^"]+"\) = Null$', None,
+          "the record is new (AddNew): its fields are Null already, a yes/no No (and a yes/no's cell, 1 or 0, is "
+          "never empty); a key part left Null is refused the same (3058)", quand="grille"),
+    Connu("instruction", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
+          "a grid's column is aligned left (0) by default", quand="grille"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
