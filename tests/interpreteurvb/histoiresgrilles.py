@@ -198,14 +198,20 @@ def disposition(x, quoi):
 
 
 def message_vide(x, col, c):
-    """What Ajouter says of the column `col` left empty in its input `c`."""
+    """What Ajouter says of the column `col` left empty in its input `c`
+    (None for a yes/no, never empty)."""
+    if col.type == "Bool":
+        return None
     if type(c).__name__ == "Liste" or col.nom.lower() in x.references:
         return f"{col.nom} invalide"
     if col.cle and not col.etrangere:
         return f"Vous devez saisir un code {col.nom}"
     if col.type in NOMBRES:
         return f"{col.nom} doit être numérique"
-    return f"{col.nom}\ndoit être au format jj/mm/aaaa !"
+    if col.type == "Date":
+        return f"{col.nom}\ndoit être au format jj/mm/aaaa !"
+    # A text checked by no test of its own: the first reference it belongs to.
+    return next((f"{', '.join(cols)} invalide" for _, cols in x.table.references if col.nom in cols), None)
 
 
 def cas_de_refus(x):
@@ -239,6 +245,17 @@ def cas_de_refus(x):
     return cas
 
 
+def focus_refus(x, c, message, quoi):
+    """After a refusal, the focus on the input `c` refused, or for a
+    reference of several columns on its first column's."""
+    if message.endswith(" invalide") and ", " in message:
+        premiere = message.split(",")[0]
+        c = next((x.saisie(e) for col, e in x.colonnes if col.nom == premiere), None)
+        if c is None:
+            return
+    focus_sur(x.h, c, f"{x.quoi}: {quoi}")
+
+
 def refus(x, lignes):
     """Each check of Ajouter failed alone on the row of rank 2 typed whole
     (the grid listing `lignes`): its message alone, the focus on the
@@ -249,13 +266,7 @@ def refus(x, lignes):
         c = x.saisie(e)
         f.tape(c.nom, texte)
         x.clic("Cde_Ajout", [message], f"Ajouter with {col.nom} {texte!r}")
-        if message.endswith(" invalide") and ", " in message:
-            premiere = next(e2 for c2, e2 in x.colonnes if c2.nom == message.split(",")[0]) \
-                if any(c2.nom == message.split(",")[0] for c2, _ in x.colonnes) else None
-            if premiere is not None:
-                focus_sur(h, x.saisie(premiere), f"{x.quoi}: a reference refused")
-        else:
-            focus_sur(h, c, f"{x.quoi}: Ajouter with {col.nom} {texte!r}")
+        focus_refus(x, c, message, f"Ajouter with {col.nom} {texte!r}")
         if message.endswith("jj/mm/aaaa !"):
             h.verifie(f.texte(c.nom) == aujourdhui(),
                       f"{x.quoi}: a date refused gives way to {f.texte(c.nom)!r}, not today's")
@@ -398,14 +409,15 @@ def saisies_grille(h):
         compare_table(h, table, stockees, f"{quoi}: Abandon")
         # The key chosen, Nouveau, a row typed, the key erased: Ajouter
         # refuses it.
-        if cle.type != "Bool":
+        if message_vide(x, cle, f.controle(boite or entree_cle)) is not None:
             x.choisit()
             x.clic("Cde_Nouv", [], "Nouveau")
             x.saisit(2, ajoutes=False)
             saisie = f.controle(boite or entree_cle)
             f.tape(saisie.nom, "")
-            x.clic("Cde_Ajout", [message_vide(x, cle, saisie)], "Ajouter with the key erased")
-            focus_sur(h, saisie, f"{quoi}: Ajouter with the key erased")
+            message = message_vide(x, cle, saisie)
+            x.clic("Cde_Ajout", [message], "Ajouter with the key erased")
+            focus_refus(x, saisie, message, "Ajouter with the key erased")
         x.clic("Cde_Quit", [], "Quitter")
     if not vues:
         raise EchecHistoire("no grid")
