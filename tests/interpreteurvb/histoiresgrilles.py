@@ -11,9 +11,9 @@
 
 import re
 
-from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur
+from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur, pointeur
 from histoiresmodele import (choisit_cle, cle_grille, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
-                             insere, legende_de, listees, plaines, references_de_rang, table_de, transactions, vide)
+                             insere, legende_de, lignes_de, listees, plaines, references_de_rang, table_de, transactions, vide)
 from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
@@ -108,6 +108,8 @@ class Grille:
     def clic(self, bouton, messages, quoi):
         self.f.clique(bouton)
         self.h.dit(messages, f"{self.quoi}: {quoi}")
+        if self.f.forme.charge:
+            pointeur(self.h, f"{self.quoi}: {quoi}")
 
     def choisit(self):
         choisit_cle(self.h, self.f, self.cle, self.entree_cle, self.boite, 0)
@@ -251,9 +253,23 @@ def focus_refus(x, c, message, quoi):
     if message.endswith(" invalide") and ", " in message:
         premiere = message.split(",")[0]
         c = next((x.saisie(e) for col, e in x.colonnes if col.nom == premiere), None)
+        if premiere == x.cle.nom:
+            c = x.f.controle(x.boite or x.entree_cle)
         if c is None:
             return
     focus_sur(x.h, c, f"{x.quoi}: {quoi}")
+
+
+def cas_de_la_cle(x, saisie):
+    """What Ajouter says of the grid's key typed wrong in its input
+    `saisie`: (typed, message), empty first."""
+    vide = message_vide(x, x.cle, saisie)
+    cas = [("", vide)] if vide is not None else []
+    if type(saisie).__name__ == "Liste":
+        cas.append((autre_valeur(x.cle, 7)[0], vide))
+    elif vide == f"{x.cle.nom} doit être numérique":
+        cas += [(x.h.saisie(t), f"Vous devez saisir une valeur de {x.cle.nom}") for t in HORS_COLONNE[x.cle.type]]
+    return cas
 
 
 def refus(x, lignes):
@@ -382,7 +398,8 @@ def saisies_grille(h):
         del lignes[2], ajoutes[2]
         _, _, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the row of rank 2 deleted", True)
         ajoutes_listes(x, paires, lignes, ajoutes)
-        x.clic("Cde_Maj", [], "Mettre à jour")
+        f.clique_ligne("grille", 2)
+        x.clic("Cde_Maj", [], "Mettre à jour, a row clicked")
         compare_table(h, table, lignes + ([autre] if autre is not None else []), f"{quoi}: Mettre à jour")
         x.fermee("Mettre à jour")
         x.vides("Mettre à jour")
@@ -401,7 +418,10 @@ def saisies_grille(h):
             compare_table(h, table, stockees, f"{quoi}: Mettre à jour refused")
         # A row clicked, every input changed halfway, Abandon.
         plein = next(p for p in paires if p[2] == lignes[0])
+        x.saisit(0, [], ajoutes=True)
         f.clique_ligne("grille", plein[0])
+        h.verifie(all(v in ("", 0) for v in x.ajoutes_montres()),
+                  f"{quoi}: a row read from the base clicked shows the added fields {x.ajoutes_montres()}")
         x.saisit(2, changees, ajoutes=True)
         x.clic("Cde_Aband", [], "Abandon halfway through a change")
         x.vides("Abandon")
@@ -414,13 +434,47 @@ def saisies_grille(h):
             x.clic("Cde_Nouv", [], "Nouveau")
             x.saisit(2, ajoutes=False)
             saisie = f.controle(boite or entree_cle)
-            f.tape(saisie.nom, "")
-            message = message_vide(x, cle, saisie)
-            x.clic("Cde_Ajout", [message], "Ajouter with the key erased")
-            focus_refus(x, saisie, message, "Ajouter with the key erased")
+            for texte, message in cas_de_la_cle(x, saisie):
+                f.tape(saisie.nom, texte)
+                x.clic("Cde_Ajout", [message], f"Ajouter with the key {texte!r}")
+                focus_refus(x, saisie, message, f"Ajouter with the key {texte!r}")
         x.clic("Cde_Quit", [], "Quitter")
     if not vues:
         raise EchecHistoire("no grid")
+
+
+def nuls_grille(h):
+    """Every grid whose table has a key part of its own: a row for each
+    field that may be Null, that field alone Null (stored by another
+    program): each listed with its cells in their columns, each clicked
+    shows every column; Mettre à jour with nothing changed keeps them
+    byte for byte."""
+    vues = 0
+    for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
+        propres = [c for c in table.colonnes if c.cle and not c.reference and c.type != "Bool" and c is not cle]
+        nuls = [c for c in table.colonnes if not c.cle and c is not cle and c.type != "Bool"]
+        if not propres or not nuls:
+            continue
+        vues += 1
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        references_de_rang(h, m, table, 0, {cle.nom: 0})
+        lignes = []
+        for j, nul in enumerate(nuls):
+            cles = {c.nom: autre_valeur(c, j)[1] for c in propres}
+            lignes.append(tuple(None if c is nul else cles.get(c.nom, v)
+                                for c, v in zip(table.colonnes, rangee_entiere(table, 0, {cle.nom: 0}))))
+            insere(h, table, lignes[-1])
+        x = Grille(h, m, titre, table, cle, entree_cle, boite)
+        x.choisit()
+        colonnes, indices, paires = listees(h, x.f, table, entree_cle, lignes, f"{x.quoi}: a field Null in each row")
+        clique_chaque_ligne(h, x.f, x.quoi, colonnes, indices, paires)
+        x.clic("Cde_Maj", [], "Mettre à jour with nothing changed")
+        h.verifie(sorted(lignes_de(h, table), key=repr) == sorted(lignes, key=repr),
+                  f"{x.quoi}: Mettre à jour with nothing changed: rows {lignes_de(h, table)}, before {lignes}")
+        x.clic("Cde_Quit", [], "Quitter")
+    if not vues:
+        raise EchecHistoire("no grid over a key of its own")
 
 
 MODELES = ("chaine", "cles", "doubles", "execution", "listes")
@@ -428,4 +482,6 @@ MODELES = ("chaine", "cles", "doubles", "execution", "listes")
 HISTOIRES_GRILLES = [
     ("every grid: rows added, changed, deleted through its inputs, each field refused, stored",
      {(m, "grid") for m in MODELES}, saisies_grille),
+    ("every grid: a field Null in each row, listed in its column, clicked, kept by Mettre à jour",
+     {(m, "grid") for m in MODELES}, nuls_grille),
 ]
