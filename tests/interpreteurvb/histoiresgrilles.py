@@ -260,6 +260,21 @@ def focus_refus(x, c, message, quoi):
     focus_sur(x.h, c, f"{x.quoi}: {quoi}")
 
 
+def cascade(x):
+    """Every input empty (after Nouveau): Ajouter says the first field's
+    message alone; each field given its value of rank 2 in turn, the next
+    one's."""
+    par_nom = {c.nom: (c, e) for c, e in x.colonnes}
+    for col in x.table.colonnes:
+        if col.nom not in par_nom:
+            continue  # the grid's key, chosen
+        c, e = par_nom[col.nom]
+        message = message_vide(x, c, x.saisie(e))
+        if message is not None and ", " not in message:
+            x.clic("Cde_Ajout", [message], f"Ajouter with every field from {c.nom} on empty")
+        x.donne(c, e, 2)
+
+
 def cas_de_la_cle(x, saisie):
     """What Ajouter says of the grid's key typed wrong in its input
     `saisie`: (typed, message), empty first."""
@@ -427,12 +442,13 @@ def saisies_grille(h):
         x.vides("Abandon")
         x.fermee("Abandon")
         compare_table(h, table, stockees, f"{quoi}: Abandon")
-        # The key chosen, Nouveau, a row typed, the key erased: Ajouter
+        # The key chosen, Nouveau, every field empty, then typed one by
+        # one: Ajouter refuses each in turn; the key typed wrong: Ajouter
         # refuses it.
         if message_vide(x, cle, f.controle(boite or entree_cle)) is not None:
             x.choisit()
             x.clic("Cde_Nouv", [], "Nouveau")
-            x.saisit(2, ajoutes=False)
+            cascade(x)
             saisie = f.controle(boite or entree_cle)
             for texte, message in cas_de_la_cle(x, saisie):
                 f.tape(saisie.nom, texte)

@@ -176,6 +176,13 @@ class Projet:
                      for n in re.findall(r'NomTable\$ ?= ?"([^"]*)"', t, re.I)}
         return premiere.lower() not in cherchees
 
+    def sinon_sans_null(self, m):
+        """Whether the mutant's line is an If IsNull(...) whose Else writes
+        the value through DoubleTexte$, which writes a Null as "" too."""
+        lignes = self.texte(m.fichier).split("\r\n")[m.ligne:]
+        sinon = next((i for i, l in enumerate(lignes) if l.strip().lower() == "else"), None)
+        return sinon is not None and sinon + 1 < len(lignes) and "DoubleTexte$(" in lignes[sinon + 1]
+
     # The kinds of screens, by what their text holds.
     def grille(self, m):
         """Whether the mutant's file is a grid's screen."""
