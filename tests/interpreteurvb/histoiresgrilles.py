@@ -324,7 +324,8 @@ def ajoutes_listes(x, paires, lignes, ajoutes):
 def saisies_grille(h):
     """Every grid: its inputs out of reach until its key is chosen; a row
     of each rank added through its inputs (each Ajouter emptying them,
-    the focus on the first), listed; each check of Ajouter failed alone;
+    the focus on the first), listed; every field empty, each refused in
+    turn as it is typed; each check of Ajouter failed alone;
     each row clicked shows every column; the row of rank 1 refused with a
     field wrong, then given other values in every field (Modifier); the
     row of rank 2 deleted (Supprimer);
@@ -363,9 +364,14 @@ def saisies_grille(h):
         # A row of each rank added, with its added fields.
         lignes, ajoutes = [], []
         for rang in RANGS:
-            x.saisit(rang)
             if rang == RANGS[-1]:
+                # Every input empty: each field refused in turn as it is
+                # typed; then each refused alone.
+                cascade(x)
+                x.saisit(rang, [], ajoutes=True)
                 refus(x, lignes)
+            else:
+                x.saisit(rang)
             ajoutes.append(x.ajoutes_montres())
             x.clic("Cde_Ajout", [], f"Ajouter the row of rank {rang}")
             x.vides(f"Ajouter the row of rank {rang}")
@@ -442,13 +448,16 @@ def saisies_grille(h):
         x.vides("Abandon")
         x.fermee("Abandon")
         compare_table(h, table, stockees, f"{quoi}: Abandon")
-        # The key chosen, Nouveau, every field empty, then typed one by
-        # one: Ajouter refuses each in turn; the key typed wrong: Ajouter
-        # refuses it.
-        if message_vide(x, cle, f.controle(boite or entree_cle)) is not None:
+        # The key chosen, Nouveau, the fields checked before it typed, the
+        # key typed wrong: Ajouter refuses it.
+        vide_cle = message_vide(x, cle, f.controle(boite or entree_cle))
+        if vide_cle is not None:
             x.choisit()
             x.clic("Cde_Nouv", [], "Nouveau")
-            cascade(x)
+            # A key checked by a reference only: every field, which the
+            # reference checks come after.
+            avant = table.colonnes[:table.colonnes.index(cle)] if ", " not in vide_cle else None
+            x.saisit(2, avant, ajoutes=False)
             saisie = f.controle(boite or entree_cle)
             for texte, message in cas_de_la_cle(x, saisie):
                 f.tape(saisie.nom, texte)
