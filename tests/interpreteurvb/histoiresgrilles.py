@@ -71,12 +71,16 @@ class Grille:
     def change_tout(self, rangee_avant):
         """Every input of a row clicked given another value: the table's own
         key parts and plain fields one no rank takes, the others those of
-        rank 2, the added fields those of rank 0: the row it becomes."""
+        rank 2 (a list's typed in it), the added fields those of rank 0:
+        the row it becomes."""
         autres = {}
         for col, e in self.colonnes:
+            c = self.saisie(e)
             if self.propre(col):
                 texte, autres[col.nom] = autre_valeur(col, 3)
-                self.f.tape(self.saisie(e).nom, texte)
+                self.f.tape(c.nom, texte)
+            elif type(c).__name__ == "Liste":
+                self.f.tape(c.nom, montre(col, rangee(col, 2)))  # typed, not chosen
             else:
                 self.donne(col, e, 2)
         for _, e in self.ajoutes:
@@ -112,8 +116,16 @@ class Grille:
             pointeur(self.h, f"{self.quoi}: {quoi}")
 
     def choisit(self):
+        """The key of rank 0 chosen: its label disabled."""
         choisit_cle(self.h, self.f, self.cle, self.entree_cle, self.boite, 0)
         self.h.dit([], f"{self.quoi}: its key chosen")
+        etiquette = self.etiquette()
+        if etiquette is not None:
+            self.h.verifie(not etiquette.enabled, f"{self.quoi}: its key chosen: the key's label stays enabled")
+
+    def etiquette(self):
+        return next((c for c in self.f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                     and str(c.props.get("caption", "")) == legende_de(self.cle.nom)), None)
 
     def ligne(self, rang, autres=None):
         """The row of `rang` under the grid's key (of rank 0)."""
@@ -145,8 +157,7 @@ class Grille:
         saisie = f.controle(self.boite or self.entree_cle)
         if self.cle.type != "Bool":
             h.verifie(f.texte(saisie.nom) == "", f"{self.quoi}: {quoi}: the key's input shows {f.texte(saisie.nom)!r}")
-        etiquette = next((c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
-                          and str(c.props.get("caption", "")) == legende_de(self.cle.nom)), None)
+        etiquette = self.etiquette()
         if etiquette is not None:
             h.verifie(etiquette.enabled, f"{self.quoi}: {quoi}: the key's label is disabled")
         if focus:
@@ -385,7 +396,15 @@ def saisies_grille(h):
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: the rows added", True)
 
         def ajoutes_cliques(rang_grille, cases, ligne):
-            """The added fields shown again by the click, as typed."""
+            """The added fields shown again by the click, as typed; each list
+            showing its input's value; the focus on the first input."""
+            focus_sur(h, x.saisie(x.colonnes[0][1]), f"{quoi}: row {rang_grille} clicked")
+            for col, e in x.colonnes:
+                c = x.saisie(e)
+                if type(c).__name__ == "Liste":
+                    h.verifie(f.texte(c.nom) == f.texte(e.nom),
+                              f"{quoi}: row {rang_grille} clicked: the list of {col.nom} shows {f.texte(c.nom)!r}, "
+                              f"its input {f.texte(e.nom)!r}")
             attendus = [ajoutes[i] for i, l in enumerate(lignes) if l == ligne]
             h.verifie(x.ajoutes_montres() in attendus,
                       f"{quoi}: row {rang_grille} clicked shows the added fields {x.ajoutes_montres()}, "
@@ -429,6 +448,9 @@ def saisies_grille(h):
         stockees = lignes + ([autre] if autre is not None else [])
         x.choisit()
         colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: chosen again", True)
+        if cle.type != "Bool":
+            x.choisit()
+            colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, f"{quoi}: chosen while listed", True)
         propres = [c for c, _ in x.colonnes if c.nom in table.cle]
         if propres:
             # The references too, which the key's parts may belong to.

@@ -217,6 +217,26 @@ ATTENDUS = [
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
+    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
+          "a part of the key is never Null: its guard and the empty cell it writes are never reached",
+          quand="garde_de_cle"),
+    Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
+          "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
+          "already", quand="alignement_sans_effet"),
+    Connu("instruction", "*.frm", "Form_Load", r"^grille\.(Row|Col) = 0$", None,
+          "a grid's Row and Col are 0 when its form loads", quand="grille"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
+          "trouvé is the routine's own variable (no Dim), Empty at each call, which = False takes as False: the "
+          "first list's check finds it so", quand="premier_de_routine"),
+    Connu("instruction", "*.frm", r"\w+_Validate", r"^PasMaj Action, Save$", None,
+          "a grid binds no input to its Data control: Save comes False, and nothing is saved either way",
+          quand="grille"),
+    Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
+          "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
+          "error", quand="grille"),
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
+          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
+          quand="grille"),
     # What the grid stories do not see yet.
     Connu("*", "*.frm", "grille_Click",
           r"^grille\.(HighLight|SelStartRow|SelEndRow|SelStartCol|SelEndCol|Row) = |^If grille\.SelStartRow = 0 ",
@@ -240,6 +260,16 @@ ATTENDUS = [
     Connu("*", "*.frm", r"grille_Click|Cde_Mod_Click|Cde_Maj_Click", r"^grille\.Col = \d+$", None,
           "stories: two references of one type hold the same value in every row a story types (the rows they "
           "name are of one rank)", quand="grille"),
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then', r"^0 -> 1$",
+          "stories: a grid's key of one character", quand="grille"),
+    Connu("litteral", "*.frm", r"Texte\d+_Change", r"^If Len\(Trim\$\(Texte\d+\)\) > 0 Then$", None,
+          "stories: a grid's key of one character", quand="grille"),
+    Connu("*", "*.frm", "Ctrl_Saisie", r".", None,
+          "stories: a grid's key at each extreme of its column, the first and last items of each list, a "
+          "reference of several columns broken where each column is a list or the key", quand="grille"),
+    Connu("instruction", "*.frm", r"Texte\d+_Change", r"^Box\d+\.text = Texte\d+$", None,
+          "stories: the key's list, which only its own Click and Ctrl_Saisie write the hidden input of, read "
+          "after every action", quand="grille"),
     Connu("litteral", "*.frm", None, r"^grille\.RemoveItem 2$", r"^2 -> 1$",
           "interpreter: whether a row's height goes with it when RemoveItem takes the empty first line (the last "
           "row left then in its place, 1 twip high, or shown)", quand="grille"),
