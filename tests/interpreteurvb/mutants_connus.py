@@ -238,6 +238,10 @@ ATTENDUS = [
           "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
           quand="grille"),
     # What the grid stories do not see yet.
+    Connu("*", "*.frm", None, r".", None,
+          "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
+          "grid stories run on the grid screens of a project of grids)", genres=frozenset({"master and slave"}),
+          quand="grille"),
     Connu("*", "*.frm", "grille_Click",
           r"^grille\.(HighLight|SelStartRow|SelEndRow|SelStartCol|SelEndCol|Row) = |^If grille\.SelStartRow = 0 ",
           None, "interpreter: a grid's selection (the row highlighted) is not drawn, and no story clicks its header "
