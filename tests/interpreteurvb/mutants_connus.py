@@ -147,7 +147,7 @@ EQUIVALENTS = [
           "takes can fail (the inputs emptied look nothing up) before On Error Resume Next", quand="grille"),
     Connu("instruction", "*.frm", "Cde_Maj_Click", r"^\w+\.RecordSource = sql\$$", None,
           "the listing of the key (Cherche_) left the Data control on the same query, and nothing changes it "
-          "before Mettre à jour", quand="grille"),
+          "before Mettre à jour", genres=frozenset({"grid"}), quand="grille"),
     Connu("instruction", "*.frm", "Cde_Mod_Click", r"^grille\.Row = Ligne%$", None,
           "the row clicked (grille_Click) left the grid's Row on Ligne%, and nothing moves it before Modifier",
           quand="grille"),
@@ -156,6 +156,27 @@ EQUIVALENTS = [
     Connu("garde_null", "*.frm", r"Cherche_\w+", r"^If IsNull\(", None,
           "DoubleTexte$, which the Else calls, writes a Null as an empty text too (IsNumeric(Null) is False)",
           quand="sinon_sans_null"),
+    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
+          "a part of the key is never Null: its guard and the empty cell it writes are never reached",
+          quand="garde_de_cle"),
+    Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
+          "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
+          "already", quand="alignement_sans_effet"),
+    Connu("instruction", "*.frm", "Form_Load", r"^grille\.(Row|Col) = 0$", None,
+          "a grid's Row and Col are 0 when its form loads", quand="grille"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
+          "trouvé is the routine's own variable (no Dim), Empty at each call, which = False takes as False: the "
+          "first list's check finds it so", quand="premier_de_routine",
+          sans=r"\bDim trouvé"),
+    Connu("instruction", "*.frm", r"\w+_Validate", r"^PasMaj Action, Save$", None,
+          "a grid binds no input to its Data control: Save comes False, and nothing is saved either way",
+          quand="grille"),
+    Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
+          "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
+          "error", genres=frozenset({"grid"}), quand="grille"),
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
+          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
+          genres=frozenset({"grid"}), quand="grille"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
@@ -217,26 +238,6 @@ ATTENDUS = [
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
-    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
-          "a part of the key is never Null: its guard and the empty cell it writes are never reached",
-          quand="garde_de_cle"),
-    Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
-          "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
-          "already", quand="alignement_sans_effet"),
-    Connu("instruction", "*.frm", "Form_Load", r"^grille\.(Row|Col) = 0$", None,
-          "a grid's Row and Col are 0 when its form loads", quand="grille"),
-    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
-          "trouvé is the routine's own variable (no Dim), Empty at each call, which = False takes as False: the "
-          "first list's check finds it so", quand="premier_de_routine"),
-    Connu("instruction", "*.frm", r"\w+_Validate", r"^PasMaj Action, Save$", None,
-          "a grid binds no input to its Data control: Save comes False, and nothing is saved either way",
-          quand="grille"),
-    Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
-          "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
-          "error", quand="grille"),
-    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
-          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
-          quand="grille"),
     # What the grid stories do not see yet.
     Connu("*", "*.frm", None, r".", None,
           "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
