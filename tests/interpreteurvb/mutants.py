@@ -162,7 +162,7 @@ class Projet:
         if modele is None:
             return False
         types = {c["nom"].lower(): c["type"] for t in modele["tables"] for c in t["colonnes"]}
-        colonnes = re.findall(r'\[?(\w+)\]? = " \+ SqlNombre\$\(', m.avant)
+        colonnes = re.findall(r'\[?(\w+)\]? = " [+&] SqlNombre\$\(', m.avant)
         return bool(colonnes) and all(types.get(c.lower()) == "Int" for c in colonnes)
 
     def premiere_table_sans_recherche(self, m):

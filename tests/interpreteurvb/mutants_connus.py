@@ -253,6 +253,9 @@ ATTENDUS = [
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
     Connu("instruction", "*.frm", None, r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
+    Connu("instruction", "*.frm", r"Box\d+_Click", r"^Texte\d+\.text = Box\d+$", None,
+          "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored (a list's "
+          "choice reaches its input for the label's lookup; Ajouter and Modifier copy it again)", quand="grille"),
     Connu("*", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$|Fleche|Sablier)$", None,
           "interpreter: Activate comes again when a form becomes active again, refilling its lists and keeping "
           "their text; the interpreter fires it once", quand="grille"),
