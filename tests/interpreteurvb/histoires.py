@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
+from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
 from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
@@ -1436,7 +1437,7 @@ HISTOIRES = [
 ]
 
 # The stories derived from the model, over every form of every kind.
-HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS
+HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS + HISTOIRES_GRILLES
 # What every single-record form refuses and asks.
 HISTOIRES += HISTOIRES_CONTROLES
 # What the shared routines and the start form do for a user.

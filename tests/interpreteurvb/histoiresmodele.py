@@ -378,12 +378,13 @@ def entrees_grille(f, table, cle, g):
     return list(zip(colonnes, entrees))
 
 
-def listees(h, f, table, entree_cle, lignes, quoi):
+def listees(h, f, table, entree_cle, lignes, quoi, tapees=False):
     """The grid of `f` lists the rows `lignes` of `table`, no more, none
     less, each column but the key (`entree_cle` its input) as the model's
-    type shows it: the columns with their inputs, their places in the
-    table's rows, and each grid row (its rank, its cells, the row it
-    shows)."""
+    type shows it (a row added through the inputs, `tapees`, a whole
+    number as its input showed it, its thousands apart): the columns with
+    their inputs, their places in the table's rows, and each grid row (its
+    rank, its cells, the row it shows)."""
     g = f.controle("grille")
     colonnes = entrees_grille(f, table, f.controle(entree_cle), g)
     noms = [c.nom for c, _ in colonnes]
@@ -393,12 +394,37 @@ def listees(h, f, table, entree_cle, lignes, quoi):
     paires = []
     for rang, cases in enumerate(g.donnees()[1:], 2):
         trouvee = next((l for l in restantes if all(
-            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices))), None)
+            conforme_vu(c, t, l[i], h.prog.version4, False, None if tapees else False)
+            for (c, _), t, i in zip(colonnes, cases, indices))), None)
         h.verifie(trouvee is not None, f"{quoi}: the grid lists {cases[:len(noms)]}, of none of the rows {restantes}")
         restantes.remove(trouvee)
         paires.append((rang, cases, trouvee))
     h.verifie(not restantes, f"{quoi}: the grid does not list {restantes}")
     return colonnes, indices, paires
+
+
+def clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, tapees=False, aussi=None):
+    """Each grid row (`paires`, of listees) clicked: each column shown in
+    its input as the grid shows it, a box ticked as the row's value (rows
+    added through the inputs, `tapees`: a whole number as its input showed
+    it); `aussi(rang, cases, row)` checks more of each."""
+    for rang, cases, trouvee in paires:
+        f.clique_ligne("grille", rang)
+        h.dit([], f"{quoi}: row {rang} clicked")
+        if aussi is not None:
+            aussi(rang, cases, trouvee)
+        for (c, e), i, t in zip(colonnes, indices, cases):
+            montree = f.texte(e.nom)
+            if type(e).__name__ == "CaseACocher":
+                montree = montre(c, trouvee[i])  # the box ticked as the row's value
+                h.verifie(f.texte(e.nom) in (montree, -montree),
+                          f"{quoi}: row {rang} clicked ticks {c.nom} {f.texte(e.nom)}, expected {montree}")
+                continue
+            s = saisie_nombre(h, e)
+            h.verifie((montree == (milliers(c, t) if s else t) or trouvee[i] is None)
+                      and conforme_vu(c, montree, trouvee[i], h.prog.version4, False, None if tapees else s),
+                      f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
+                      f"expected {montre(c, trouvee[i], h.prog.version4, saisie=s)!r}")
 
 
 def grille(h, m, titre, table, cle, entree_cle, boite):
@@ -432,22 +458,7 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
         h.dit([], f"{quoi}: {valeur_cle} chosen")
     choisit()
     colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, quoi)
-    # Each row clicked: each column in its input.
-    for rang, cases, trouvee in paires:
-        f.clique_ligne("grille", rang)
-        h.dit([], f"{quoi}: row {rang} clicked")
-        for (c, e), i, t in zip(colonnes, indices, cases):
-            montree = f.texte(e.nom)
-            if type(e).__name__ == "CaseACocher":
-                montree = montre(c, trouvee[i])  # the box ticked as the row's value
-                h.verifie(f.texte(e.nom) in (montree, -montree),
-                          f"{quoi}: row {rang} clicked ticks {c.nom} {f.texte(e.nom)}, expected {montree}")
-                continue
-            s = saisie_nombre(h, e)
-            h.verifie((montree == (milliers(c, t) if s else t) or trouvee[i] is None)
-                      and conforme_vu(c, montree, trouvee[i], h.prog.version4, False, s),
-                      f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
-                      f"expected {montre(c, trouvee[i], h.prog.version4, saisie=s)!r}")
+    clique_chaque_ligne(h, f, quoi, colonnes, indices, paires)
     # Abandon: every input emptied.
     f.clique("Cde_Aband")
     h.dit([], f"{quoi}: Abandon")

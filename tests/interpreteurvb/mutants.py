@@ -163,7 +163,7 @@ class Projet:
         if modele is None:
             return False
         types = {c["nom"].lower(): c["type"] for t in modele["tables"] for c in t["colonnes"]}
-        colonnes = re.findall(r'\[?(\w+)\]? = " \+ SqlNombre\$\(', m.avant)
+        colonnes = re.findall(r'\[?(\w+)\]? = " [+&] SqlNombre\$\(', m.avant)
         return bool(colonnes) and all(types.get(c.lower()) == "Int" for c in colonnes)
 
     def premiere_table_sans_recherche(self, m):
@@ -214,10 +214,8 @@ class Projet:
         """Whether the variable the mutant's line assigns is named on no
         earlier line of its routine (and declared nowhere): it is Empty there."""
         nom = m.avant.split("=")[0].strip()
-        lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
-        debut = max((n for n, l in enumerate(lignes) if re.match(r"\s*(Sub|Function)\s", l, re.I)), default=0)
         motif = re.compile(rf"(?<!\w){re.escape(nom)}(?!\w)", re.I)
-        return not any(motif.search(l) for l in lignes[debut:]) and \
+        return not any(motif.search(l) for l in self.routine_avant(m)) and \
             not any(re.search(rf"^\s*(Dim|Global|Public|Private)\b.*{motif.pattern}", t, re.M | re.I)
                     for t in self.textes.values())
 
@@ -230,6 +228,51 @@ class Projet:
         if m.routine not in appels or len(re.findall(rf"^\s*{re.escape(m.routine)}\b", t, re.M)) != 1:
             return False
         return any(a.lower().startswith("ref_") for a in appels[appels.index(m.routine) + 1:])
+
+    def sinon_sans_null(self, m):
+        """Whether the mutant's line is an If IsNull(...) whose Else writes
+        the value through DoubleTexte$, which writes a Null as "" too."""
+        lignes = self.texte(m.fichier).split("\r\n")[m.ligne:]
+        sinon = next((i for i, l in enumerate(lignes) if l.strip().lower() == "else"), None)
+        return sinon is not None and sinon + 1 < len(lignes) and "DoubleTexte$(" in lignes[sinon + 1]
+
+    def routine_avant(self, m):
+        """The lines of the mutant's routine before its line."""
+        lignes = self.texte(m.fichier).split("\r\n")[:m.ligne - 1]
+        debut = max((i for i, l in enumerate(lignes) if re.match(r"\s*(Sub|Function)\s", l, re.I)), default=0)
+        return lignes[debut:]
+
+    def premier_de_routine(self, m):
+        """Whether no line of the routine before the mutant's is the same."""
+        return all(l.strip() != m.avant.strip() for l in self.routine_avant(m))
+
+    def garde_de_cle(self, m):
+        """Whether the mutant's line, or the one before, is If IsNull(T.Recordset("C")) with C a part of
+        the key of T in the model: C is never Null."""
+        modele = self.modele()
+        lignes = self.texte(m.fichier).split("\r\n")
+        for l in (lignes[m.ligne - 1], lignes[m.ligne - 2] if m.ligne > 1 else ""):
+            g = re.match(r'\s*If IsNull\((\w+)\.Recordset\("([^"]+)"\)\) Then\s*$', l)
+            if g and modele:
+                return any(t["nom"].lower() == g[1].lower() and g[2].lower() in {c.lower() for c in t["cle"]}
+                           for t in modele["tables"])
+        return False
+
+    def alignement_sans_effet(self, m):
+        """Whether a grid's ColAlignment(n) = 0 moved to another column t
+        changes nothing: n stays left (its default), and t is set again
+        after it or left (0) before it."""
+        g = re.match(r"grille\.ColAlignment\((\d+)\) = 0$", m.apres.strip())
+        if not g:
+            return False
+        motif = re.compile(rf"\s*grille\.ColAlignment\({g[1]}\) = (\d+)\s*$")
+        apres = self.texte(m.fichier).split("\r\n")[m.ligne:]
+        fin = next((i for i, l in enumerate(apres) if re.match(r"\s*End Sub", l, re.I)), len(apres))
+        if any(motif.match(l) for l in apres[:fin]):
+            return True
+        avant = [motif.match(l) for l in self.routine_avant(m)]
+        avant = [a for a in avant if a]
+        return not avant or avant[-1][1] == "0"
 
     # The kinds of screens, by what their text holds.
     def grille(self, m):

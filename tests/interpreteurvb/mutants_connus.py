@@ -139,6 +139,47 @@ EQUIVALENTS = [
           quand="premiere_table_sans_recherche"),
     Connu("instruction", "gexpr.frm", "Form_Load", r"^texte1\.Caption = expr\$$", None,
           "the operator chosen next rebuilds the caption (Construit)"),
+    # A grid's Mettre à jour and layout.
+    Connu("instruction", "*.frm", "Cde_Maj_Click", r'^\w+\.Recordset\("[^"]+"\) = Null$', None,
+          "the record is new (AddNew): its fields are Null already, a yes/no No (and a yes/no's cell, 1 or 0, is "
+          "never empty); a key part left Null is refused the same (3058)", quand="grille"),
+    Connu("instruction", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
+          "a grid's column is aligned left (0) by default", quand="grille"),
+    Connu("instruction", "*.frm", "Cde_Maj_Click", r"^EnTrans% = False$", None,
+          "EnTrans% is the routine's own variable (no Dim), 0 at each call; after CommitTrans nothing the handler "
+          "takes can fail (the inputs emptied look nothing up) before On Error Resume Next", quand="grille"),
+    Connu("instruction", "*.frm", "Cde_Maj_Click", r"^\w+\.RecordSource = sql\$$", None,
+          "the listing of the key (Cherche_) left the Data control on the same query, and nothing changes it "
+          "before Mettre à jour", genres=frozenset({"grid"}), quand="grille"),
+    Connu("instruction", "*.frm", "Cde_Mod_Click", r"^grille\.Row = Ligne%$", None,
+          "the row clicked (grille_Click) left the grid's Row on Ligne%, and nothing moves it before Modifier",
+          quand="grille"),
+    Connu("instruction", "*.frm", r"Cherche_\w+", r'^buf\$ = buf\$ \+ ""$', None,
+          "appending an empty text changes nothing", quand="grille"),
+    Connu("garde_null", "*.frm", r"Cherche_\w+", r"^If IsNull\(", None,
+          "DoubleTexte$, which the Else calls, writes a Null as an empty text too (IsNumeric(Null) is False)",
+          quand="sinon_sans_null"),
+    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
+          "a part of the key is never Null: its guard and the empty cell it writes are never reached",
+          quand="garde_de_cle"),
+    Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
+          "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
+          "already", quand="alignement_sans_effet"),
+    Connu("instruction", "*.frm", "Form_Load", r"^grille\.(Row|Col) = 0$", None,
+          "a grid's Row and Col are 0 when its form loads", quand="grille"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
+          "trouvé is the routine's own variable (no Dim), Empty at each call, which = False takes as False: the "
+          "first list's check finds it so", quand="premier_de_routine",
+          sans=r"\bDim trouvé"),
+    Connu("instruction", "*.frm", r"\w+_Validate", r"^PasMaj Action, Save$", None,
+          "a grid binds no input to its Data control: Save comes False, and nothing is saved either way",
+          quand="grille"),
+    Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
+          "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
+          "error", genres=frozenset({"grid"}), quand="grille"),
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
+          "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
+          genres=frozenset({"grid"}), quand="grille"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
@@ -239,9 +280,49 @@ ATTENDUS = [
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
+    # What the grid stories do not see yet.
     Connu("*", "*.frm", None, r".", None,
-          "stories: a grid's rows added, changed and deleted through its inputs, each field refused",
+          "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
+          "grid stories run on the grid screens of a project of grids)", genres=frozenset({"master and slave"}),
           quand="grille"),
+    Connu("*", "*.frm", "grille_Click",
+          r"^grille\.(HighLight|SelStartRow|SelEndRow|SelStartCol|SelEndCol|Row) = |^If grille\.SelStartRow = 0 ",
+          None, "interpreter: a grid's selection (the row highlighted) is not drawn, and no story clicks its header "
+          "row", quand="grille"),
+    Connu("*", "*.frm", "Form_Load", r"^\w+\.Height = \d+$", None,
+          "stories: a grid screen's height on opening (5000 twips, 4980 designed)", quand="grille"),
+    Connu("*", "*.frm", r"Cherche_Code\d+", r".", None,
+          "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
+    Connu("instruction", "*.frm", None, r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
+          "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
+    Connu("instruction", "*.frm", r"Box\d+_Click", r"^Texte\d+\.text = Box\d+$", None,
+          "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored (a list's "
+          "choice reaches its input for the label's lookup; Ajouter and Modifier copy it again)", quand="grille"),
+    Connu("*", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$|Fleche|Sablier)$", None,
+          "interpreter: Activate comes again when a form becomes active again, refilling its lists and keeping "
+          "their text; the interpreter fires it once", quand="grille"),
+    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^Exit Sub$", None,
+          "stories: every field of a grid wrong at once, each message in turn as the fields are mended",
+          quand="grille"),
+    Connu("transaction", "*.frm", "Cde_Maj_Click", r"^CommitTrans$", None,
+          "interpreter: a transaction left open is rolled back when the program ends; the stories read the base "
+          "through the program's own connection, which sees its rows", quand="grille"),
+    Connu("*", "*.frm", r"grille_Click|Cde_Mod_Click|Cde_Maj_Click", r"^grille\.Col = \d+$", None,
+          "stories: two references of one type hold the same value in every row a story types (the rows they "
+          "name are of one rank)", quand="grille"),
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then', r"^0 -> 1$",
+          "stories: a grid's key of one character", quand="grille"),
+    Connu("litteral", "*.frm", r"Texte\d+_Change", r"^If Len\(Trim\$\(Texte\d+\)\) > 0 Then$", None,
+          "stories: a grid's key of one character", quand="grille"),
+    Connu("*", "*.frm", "Ctrl_Saisie", r".", None,
+          "stories: a grid's key at each extreme of its column, the first and last items of each list, a "
+          "reference of several columns broken where each column is a list or the key", quand="grille"),
+    Connu("instruction", "*.frm", r"Texte\d+_Change", r"^Box\d+\.text = Texte\d+$", None,
+          "stories: the key's list, which only its own Click and Ctrl_Saisie write the hidden input of, read "
+          "after every action", quand="grille"),
+    Connu("litteral", "*.frm", None, r"^grille\.RemoveItem 2$", r"^2 -> 1$",
+          "interpreter: whether a row's height goes with it when RemoveItem takes the empty first line (the last "
+          "row left then in its place, 1 twip high, or shown)", quand="grille"),
     Connu("*", "*.frm", None, r".", None,
           "stories: a query screen's menus (a query opened, saved, saved under a name), the spreadsheet started",
           quand="ecran_requete"),
