@@ -13,7 +13,9 @@ import os
 import re
 import unicodedata
 
-from histoiresmodele import MODELES, data_de, genre_forme, insere, table_de, transactions, verifie_montre, vide
+from histoirescontroles import pointeur
+from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
+                             verifie_montre, vide)
 from modelevb import Modele, en_texte, rangee_entiere
 
 # The operators of the condition dialog: each with what it selects of a
@@ -166,10 +168,10 @@ def dialogue_recherche(h):
     return next(n for n, f in h.prog.formes.items() if "nomchamp" in noms(f) and "etou" not in noms(f))
 
 
-def exporte(h, f, criteres, quoi):
-    """The criteria typed in the condition dialog (rows of (field,
-    operator, value), a link between two; none: Effacer), then the export
-    of the ticked columns to a file: its lines, each split at its tabs."""
+def condition(h, f, criteres, quoi):
+    """The criteria typed in the condition dialog of the query screen `f`
+    (rows of (field, operator, value), a link between two; none:
+    Effacer)."""
     def remplit(d):
         rang = 0
         for critere in criteres:
@@ -193,14 +195,35 @@ def exporte(h, f, criteres, quoi):
     h.modale(dialogue_condition(h), remplit)
     f.clique("SelExp")
     h.dit([], f"{quoi}: the condition chosen")
-    fichier = "requete.txt"
-    chemin = os.path.join(h.prog.dossier, fichier)
+    pointeur(h, f"{quoi}: the condition chosen")
+
+
+def exporte(h, f, criteres, quoi):
+    """The criteria typed in the condition dialog, then the export of the
+    ticked columns to a file: its lines, each split at its tabs."""
+    condition(h, f, criteres, quoi)
+    f.tape("NomFic", "requete.txt")
+    return exporte_fichier(h, f, quoi)
+
+
+def exporte_fichier(h, f, quoi, tableur=False):
+    """Valider: the export to the file NomFic names (in the folder shown
+    when it names none), which is not there yet; its lines, each split at
+    its tabs. Done, the screen says so, or starts the spreadsheet
+    (`tableur`), saying nothing."""
+    nom = f.texte("NomFic")
+    chemin_vb = nom if "\\" in nom else h.prog.dossier + "\\" + nom
+    chemin = h.prog.chemin_fichier(chemin_vb)
     if os.path.exists(chemin):
         os.remove(chemin)
-    f.tape("NomFic", fichier)
     f.clique("Commande1")
-    h.dit([f"Constitution du fichier\n{(h.prog.dossier + chr(92) + fichier).upper()}\n\tterminée !"],
+    pointeur(h, f"{quoi}: the export")
+    h.dit([] if tableur else [f"Constitution du fichier\n{majuscules(chemin_vb)}\n\tterminée !"],
           f"{quoi}: the export")
+    return lit_export(h, chemin, quoi)
+
+
+def lit_export(h, chemin, quoi):
     with open(chemin, encoding="cp1252", newline="") as lu:
         lignes = lu.read().split("\r\n")
     os.remove(chemin)
@@ -208,19 +231,25 @@ def exporte(h, f, criteres, quoi):
     return [l.split("\t") for l in lignes[:-1]]
 
 
-def compare_export(h, table, lignes, attendues, quoi):
-    """The export of every column of `table` (its titles first) holds the
-    rows `attendues`, no more, no less, each field as CStr writes it (a
-    Null as a blank), each line ended by a tab."""
-    h.verifie(lignes, f"{quoi}: the export is empty")
-    titres = lignes[0]
+def compare_export(h, table, lignes, attendues, quoi, colonnes=None, titres=True):
+    """The export of the columns `colonnes` of `table` (all by default;
+    their titles first if `titres`) holds the rows `attendues`, no more,
+    no less, each field as CStr writes it (a Null as a blank), each line
+    ended by a tab."""
+    colonnes = table.colonnes if colonnes is None else colonnes
     noms = [c.nom for c in table.colonnes]
-    attendus = sorted(n[:1].upper() + n[1:] for n in noms) + [""]
-    h.verifie(sorted(titres[:-1]) + [titres[-1]] == attendus, f"{quoi}: the export's titles {titres}, expected {attendus}")
-    ordre = [next(i for i, n in enumerate(noms) if n.lower() == t.lower()) for t in titres[:-1]]
+    if titres:
+        h.verifie(lignes, f"{quoi}: the export is empty")
+        entete, lignes = lignes[0], lignes[1:]
+        attendus = sorted(c.nom[:1].upper() + c.nom[1:] for c in colonnes) + [""]
+        h.verifie(sorted(entete[:-1]) + [entete[-1]] == attendus,
+                  f"{quoi}: the export's titles {entete}, expected {attendus}")
+        ordre = [next(i for i, n in enumerate(noms) if n.lower() == t.lower()) for t in entete[:-1]]
+    else:
+        ordre = [i for i, c in enumerate(table.colonnes) if c in colonnes]
     version4 = h.prog.version4
     texte = lambda l: [" " if l[i] is None else en_texte(table.colonnes[i], l[i], version4) for i in ordre] + [""]  # noqa: E731
-    obtenu = sorted(lignes[1:])
+    obtenu = sorted(lignes)
     attendu = sorted(texte(l) for l in attendues)
     h.verifie(obtenu == attendu, f"{quoi}: the export holds {obtenu}, expected {attendu}")
 
@@ -267,6 +296,197 @@ def requetes_du_modele(h):
         h.dit(["Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"], f"{titre}: left")
 
 
+def stocke_lignes_requete(h, m):
+    """The tables emptied, then the rows `lignes_requete` stored in each:
+    those rows by table."""
+    vide(h, m)
+    stockees = {}
+    for t in m.tables:
+        stockees[t.nom] = lignes_requete(t)
+        for ligne in stockees[t.nom]:
+            insere(h, t, ligne)
+    return stockees
+
+
+def ecrans_requete(h, m):
+    """The query screens of the start form's menus: (title, table)."""
+    ecrans = []
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        if table is not None and "selexp" in f.forme.controles:
+            ecrans.append((titre, table))
+        f.forme.decharge()
+    h.verifie(ecrans, "no query screen")
+    return ecrans
+
+
+# What the boxes of the menus Enregistrer and Ouvrir show: the queries'
+# files (*.req), in the current folder; the read-only box hidden; a
+# folder that exists; Ouvrir a file that exists, Enregistrer asking
+# before it replaces one.
+BOITE_REQUETES = {"filter": "Requêtes (*.req)|*.req", "defaultext": "req"}
+OPTIONS_OUVRIR = {"lecture seule cachée", "chemin existant", "fichier existant"}
+OPTIONS_ENREGISTRER = {"lecture seule cachée", "chemin existant", "remplacement confirmé"}
+
+
+def boite_fichier(h, reponse, boite, options, nom, quoi):
+    """The box the menu just clicked showed (the next answer given), its
+    kind, its options and the name it offered."""
+    attendue = {"boîte": boite, "options": options, "filename": nom, "initdir": h.prog.dossier, **BOITE_REQUETES}
+    montrees = h.prog.dialogues[h.vues_dialogues:]
+    h.vues_dialogues = len(h.prog.dialogues)
+    h.verifie(montrees == [attendue], f"{quoi}: the boxes shown {montrees}, expected {[attendue]}")
+    h.verifie(not h.prog.reponses_dialogues, f"{quoi}: the answer {reponse!r} was not taken")
+
+
+def menu(h, f, menu_, quoi, reponse=..., boite=None, options=None, nom="*.req", question=None, messages=()):
+    """A menu of the query screen clicked: its question answered
+    (`question`: 6 Oui, 7 Non, 2 Annuler), then the box it shows answered
+    (`reponse`: a file name, None for Annuler), the pointer the arrow
+    after, and the messages it shows."""
+    if question is not None:
+        h.repond(question)
+    if reponse is not ...:
+        h.prog.reponses_dialogues.append(reponse)
+    f.clique(menu_)
+    if f.forme.charge:
+        pointeur(h, f"{quoi}: {menu_}")
+    h.dit(list(messages), f"{quoi}: {menu_}")
+    if reponse is not ...:
+        boite_fichier(h, reponse, boite, options, nom, f"{quoi}: {menu_}")
+    else:
+        h.verifie(len(h.prog.dialogues) == h.vues_dialogues, f"{quoi}: {menu_} shows {h.prog.dialogues[-1:]}")
+
+
+NON_ENREGISTREE = "Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"
+
+
+def etat_requete(h, f, cochees, nom_fichier, quoi):
+    """The screen shows the columns `cochees` ticked (by name), the others
+    not, and the file name `nom_fichier`."""
+    obtenu = {str(c.props["caption"]).lower(): int(c.props["value"]) != 0 for c in f.forme.controles["coche"].values()}
+    cochees = {n.lower() for n in cochees}
+    attendu = {n: n in cochees for n in obtenu}
+    h.verifie(obtenu == attendu, f"{quoi}: the columns ticked {obtenu}, expected {attendu}")
+    h.verifie(f.texte("NomFic") == nom_fichier, f"{quoi}: the file name {f.texte('NomFic')!r}, expected {nom_fichier!r}")
+
+
+def index_coche(f, colonne):
+    return next(i for i, c in f.forme.controles["coche"].items() if str(c.props["caption"]).lower() == colonne.nom.lower())
+
+
+def menus_requetes(h):
+    """Every query screen's menus: a query (a condition, a column left out,
+    the export's file) saved under a name, Nouveau clearing it, Ouvrir
+    giving back the same conditions, columns and rows; the boxes' Annuler
+    changing nothing; Quitter asking to save what was not, Oui saving it
+    under a new name; the export handed to the spreadsheet of the .ini,
+    with the macro of its name when there is one."""
+    m = Modele.du_projet(h.prog.dossier)
+    stockees = stocke_lignes_requete(h, m)
+    h.vues_dialogues = 0
+    dossier = h.prog.dossier
+    # The spreadsheet the user's .ini names, installed.
+    tableur = h.prog.ini[("logiciels", "tableur")]
+    h.prog.programmes.add(tableur.lower())
+    for titre, table in ecrans_requete(h, m):
+        quoi = f"{titre} ({table.nom})"
+        lignes = stockees[table.nom]
+        premiere, derniere = table.colonnes[0], table.colonnes[-1]
+        criteres = [(premiere.nom, "=", litteral(premiere, lignes[0][0]))]
+        choisies = [l for l in lignes if l[0] is not None and cle_jet(premiere, l[0]) == cle_jet(premiere, lignes[0][0])]
+        gardees = [c for c in table.colonnes if c is not derniere]
+        toutes = {c.nom for c in table.colonnes}
+        for fichier in ("requete1.req", "requete2.req"):
+            if os.path.exists(os.path.join(dossier, fichier)):
+                os.remove(os.path.join(dossier, fichier))
+        f = h.ouvre("", titre=titre)
+        pointeur(h, f"{quoi}: opened")
+        etat_requete(h, f, toutes, "", f"{quoi}: opened")
+        # The query: the last column left out, a condition, a file.
+        f.coche("Coche1", False)
+        f.coche("Coche", False, index_coche(f, derniere))
+        condition(h, f, criteres, quoi)
+        f.tape("NomFic", "requete.txt")
+        menu(h, f, "M12", f"{quoi}: saved", "requete1", "Enregistrer sous", OPTIONS_ENREGISTRER)
+        req1 = os.path.join(dossier, "requete1.req")
+        h.verifie(os.path.exists(req1), f"{quoi}: saved as requete1, no file requete1.req")
+        # Nouveau asks nothing of a query saved, and clears it.
+        menu(h, f, "M10", f"{quoi}: Nouveau")
+        etat_requete(h, f, toutes, "", f"{quoi}: Nouveau")
+        h.verifie(f.texte("Coche1") and f.texte("Coche2"), f"{quoi}: Nouveau leaves the spreadsheet or titles unticked")
+        f.coche("Coche1", False)
+        f.tape("NomFic", "requete.txt")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: after Nouveau"), lignes, f"{quoi}: after Nouveau")
+        # Ouvrir asks first (the file name typed is not saved): Annuler
+        # keeps the screen as it is, as does the box's Annuler.
+        menu(h, f, "M11", f"{quoi}: Ouvrir, Annuler", question=2, messages=[NON_ENREGISTREE])
+        menu(h, f, "M11", f"{quoi}: Ouvrir, the box's Annuler", None, "Ouvrir", OPTIONS_OUVRIR, question=7,
+             messages=[NON_ENREGISTREE])
+        chemin_export = dossier + "\\requete.txt"
+        etat_requete(h, f, toutes, chemin_export, f"{quoi}: Ouvrir cancelled")
+        menu(h, f, "M11", f"{quoi}: Ouvrir requete1.req", "requete1.req", "Ouvrir", OPTIONS_OUVRIR,
+             question=7, messages=[NON_ENREGISTREE])
+        etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: requete1.req opened")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: requete1.req opened"), choisies,
+                       f"{quoi}: requete1.req opened", gardees)
+        # Nothing changed since: Quitter asks nothing.
+        menu(h, f, "M13", f"{quoi}: Quitter")
+        h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
+        # A change, saved over the file's name: Annuler leaves the file.
+        f = h.ouvre("", titre=titre)
+        menu(h, f, "M11", f"{quoi}: Ouvrir again", "requete1", "Ouvrir", OPTIONS_OUVRIR)
+        f.coche("Coche", True, index_coche(f, derniere))
+        with open(req1, "rb") as lu:
+            avant = lu.read()
+        chemin_req1 = dossier + "\\requete1.req"
+        menu(h, f, "M12", f"{quoi}: Enregistrer, Annuler", None, "Enregistrer sous", OPTIONS_ENREGISTRER, chemin_req1)
+        with open(req1, "rb") as lu:
+            h.verifie(lu.read() == avant, f"{quoi}: Enregistrer cancelled changes requete1.req")
+        # Quitter asks: Annuler stays, Oui saves under the name given.
+        menu(h, f, "M13", f"{quoi}: Quitter, Annuler", question=2, messages=[NON_ENREGISTREE])
+        h.verifie(f.forme.charge, f"{quoi}: Quitter cancelled closes the screen")
+        menu(h, f, "M13", f"{quoi}: Quitter, Oui", "requete2", "Enregistrer sous", OPTIONS_ENREGISTRER, chemin_req1,
+             question=6, messages=[NON_ENREGISTREE])
+        h.verifie(not f.forme.charge, f"{quoi}: Quitter saved leaves the screen open")
+        # The new query: every column, the rows of its condition, handed to
+        # the spreadsheet.
+        f = h.ouvre("", titre=titre)
+        menu(h, f, "M11", f"{quoi}: Ouvrir requete2.req", "requete2.req", "Ouvrir", OPTIONS_OUVRIR)
+        etat_requete(h, f, toutes, chemin_export, f"{quoi}: requete2.req opened")
+        h.verifie(f.texte("Coche1"), f"{quoi}: the spreadsheet unticked")
+        f.tape("NomFic", "requete.xls")
+        chemin_xls = dossier + "\\requete.xls"
+        lances = h.prog.lances
+        del lances[:]
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: to the spreadsheet", tableur=True), choisies,
+                       f"{quoi}: to the spreadsheet")
+        h.verifie(lances == [(f"{tableur} {chemin_xls}", 3)], f"{quoi}: started {lances}")
+        # A macro of its name beside it: handed over too, once the file is
+        # replaced (Non keeps it and starts nothing).
+        xlm = os.path.join(dossier, "requete.xlm")
+        open(xlm, "w").close()
+        open(h.prog.chemin_fichier(chemin_xls), "w").close()
+        existe = f"{majuscules(chemin_xls)} existe déjà\rVoulez-vous le remplacer ?"
+        h.repond(7)
+        f.clique("Commande1")
+        pointeur(h, f"{quoi}: not replaced")
+        h.dit([existe], f"{quoi}: an export over a file")
+        h.verifie(os.path.getsize(h.prog.chemin_fichier(chemin_xls)) == 0 and len(lances) == 1,
+                  f"{quoi}: not replaced, the file is written or the spreadsheet started")
+        h.repond(6)
+        f.clique("Commande1")
+        pointeur(h, f"{quoi}: replaced")
+        h.dit([existe], f"{quoi}: an export over a file")
+        h.verifie(lances[1:] == [(f"{tableur} {chemin_xls} {dossier}\\requete.xlm", 3)], f"{quoi}: started {lances}")
+        compare_export(h, table, lit_export(h, h.prog.chemin_fichier(chemin_xls), quoi), choisies,
+                       f"{quoi}: to the spreadsheet with its macro")
+        os.remove(xlm)
+        menu(h, f, "M13", f"{quoi}: Quitter", question=7, messages=[NON_ENREGISTREE])
+        h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
+
+
 def recherches_du_modele(h):
     """Every single-record form searched through its dialog by each of its
     columns, whatever its name, = its value of rank 0: the form shows a
@@ -306,6 +526,8 @@ def recherches_du_modele(h):
 
 
 HISTOIRES_REQUETES = [
+    ("every query screen's menus: a query saved, opened again, handed to the spreadsheet",
+     {(m, "query") for m in MODELES}, menus_requetes),
     ("every query screen over its table, every operator on every column type",
      {(m, "query") for m in MODELES}, requetes_du_modele),
     ("every single-record form searched by each of its columns", {(m, "form") for m in MODELES},

@@ -1187,12 +1187,63 @@ class ListeFichiers(Liste):
         super().affecte(nom, args, valeur, prog)
 
 
+class DialogueCommun(Controle):
+    """The common dialog: Action 1 shows the Open box, 2 Save As, 5 Print
+    (its setup with the flag &H40). What the box shows is noted in
+    `prog.dialogues` (its kind, name, file types, folder, default
+    extension, and what its flags ask); the story's answer
+    (`prog.reponses_dialogues`: a file name, True for OK or None for
+    Annuler) closes it. A name typed is returned whole: the folder the box
+    shows before a bare name, the default extension after a name that has
+    none. Annuler with CancelError True is error 32755; without, the box
+    leaves FileName as it was."""
+
+    prend_focus = False
+    BOITES = {1: "Ouvrir", 2: "Enregistrer sous", 5: "Imprimer"}
+    # What each flag asks of the box, by the kind of box.
+    DRAPEAUX_FICHIER = {0x2: "remplacement confirmé", 0x4: "lecture seule cachée", 0x800: "chemin existant",
+                        0x1000: "fichier existant"}
+    DRAPEAUX_IMPRESSION = {0x40: "configuration"}
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() != "action":
+            super().affecte(nom, args, valeur, prog)
+            return
+        action = int(vers_nombre(valeur))
+        if action not in self.BOITES:
+            raise EchecHistoire(f"{self} shows the common dialog {action}, which no story answers")
+        drapeaux = int(vers_nombre(self.props.get("flags", 0) or 0))
+        table = self.DRAPEAUX_IMPRESSION if action == 5 else self.DRAPEAUX_FICHIER
+        boite = {"boîte": self.BOITES[action], "options": {q for b, q in table.items() if drapeaux & b}}
+        if action != 5:
+            boite.update({k: vers_texte(self.props.get(k, ""), prog.version4)
+                          for k in ("filename", "filter", "defaultext", "initdir")})
+        prog.dialogues.append(boite)
+        if not prog.reponses_dialogues:
+            raise EchecHistoire(f"the program shows the box {boite} and the story gives no answer")
+        reponse = prog.reponses_dialogues.pop(0)
+        if reponse is None:
+            if vb_bool(self.props.get("cancelerror", 0)):
+                raise ErreurVB(32755)
+            return
+        if action == 5:
+            return
+        nom_tape = reponse
+        if "\\" not in nom_tape:
+            dossier = vers_texte(self.props.get("initdir", ""), prog.version4) or prog.dossier
+            nom_tape = dossier + "\\" + nom_tape
+        ext = vers_texte(self.props.get("defaultext", ""), prog.version4)
+        if ext and "." not in nom_tape.rsplit("\\", 1)[-1]:
+            nom_tape += "." + ext
+        self.props["filename"] = nom_tape
+
+
 GENRES = {
     "textbox": ZoneTexte, "maskedbox": ZoneMasquee, "label": Etiquette, "checkbox": CaseACocher,
     "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
     "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
     "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,
-    "shape": Conteneur,
+    "shape": Conteneur, "commondialog": DialogueCommun,
 }
 
 
