@@ -10,8 +10,10 @@
 # never from the generated code. The report tool itself is not here: what
 # it prints of those rows is not checked.
 
+import os
 import re
 
+from histoirescontroles import pointeur
 from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete
 from modelevb import Modele, en_texte
@@ -39,7 +41,9 @@ def plage(h, table, de, a):
 
 
 def editions_du_modele(h):
-    """Every report screen over its table."""
+    """Every report screen over its table, its report file named by the
+    .ini (in its [Editions], by the screen's title): first not there, the
+    report then bound to the Data control; there, the file itself."""
     m = Modele.du_projet(h.prog.dossier)
     vide(h, m)
     stockees = {}
@@ -51,21 +55,32 @@ def editions_du_modele(h):
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
+        etat = f"{table.nom[:8]}.rpt" if table is not None else ""
+        h.prog.ini[("editions", titre.lower())] = etat
         f = h.ouvre("", titre=titre)
         if table is None or "report" not in f.forme.controles:
             f.forme.decharge()
             continue
         vues += 1
-        edition(h, f, titre, table, stockees[table.nom])
+        fichier = h.prog.chemin_fichier(etat)
+        for present in (False, True):
+            if present:
+                open(fichier, "w").close()
+                f = h.ouvre("", titre=titre)
+            edition(h, f, titre, table, stockees[table.nom], etat, present)
+        os.remove(fichier)
     h.verifie(vues, "no report screen")
     apres = {t.nom: lignes_de(h, t) for t in m.tables}
     h.verifie(apres == avant, f"rows changed by the report screens: {apres}, before {avant}")
 
 
-def edition(h, f, titre, table, lignes):
-    quoi = f"{titre} ({table.nom})"
+def edition(h, f, titre, table, lignes, fichier_etat, present):
+    """The screen `f` of the report `fichier_etat` (its file `present` or
+    not)."""
+    quoi = f"{titre} ({table.nom})" + (f", {fichier_etat} there" if present else "")
     version4 = h.prog.version4
     h.dit([], f"{quoi}: opened")
+    pointeur(h, f"{quoi}: opened")
     premiere = table.colonnes[0]
     offerts = sorted(en_texte(premiere, l[0], version4).strip(" ") for l in lignes)
     for boite in ("Texte1", "Texte2"):
@@ -79,6 +94,7 @@ def edition(h, f, titre, table, lignes):
     de = en_texte(cle, lignes[1][i], version4).strip(" ")
     a = en_texte(cle, lignes[0][i], version4).strip(" ")
     f.tape("Texte1", de.lower())
+    pointeur(h, f"{quoi}: typed")
     h.verifie(f.texte("Texte1") == majuscules(de) and f.texte("Texte2") == majuscules(de),
               f"{quoi}: {de.lower()!r} typed shows {f.texte('Texte1')!r} and {f.texte('Texte2')!r}")
     f.choisit("Texte2", a)
@@ -87,10 +103,12 @@ def edition(h, f, titre, table, lignes):
     for bouton, destination in (("Commande1", 0), ("Commande2", 1)):
         etat["action"] = 0
         f.clique(bouton)
+        pointeur(h, f"{quoi}: {bouton}")
         h.dit([], f"{quoi}: {bouton}")
-        attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": "",
+        # The report file when it is there, else the Data control's rows.
+        attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": fichier_etat,
                    "selectionformula": plage(h, table, majuscules(de), a),
-                   **({"reportsource": 3} if version4 else {})}
+                   **({"reportsource": 0 if present else 3} if version4 else {})}
         obtenu = {k: etat.get(k) for k in attendu}
         obtenu["selectionformula"] = plage_lue(obtenu["selectionformula"])
         h.verifie(obtenu == attendu, f"{quoi}: {bouton} gives the report {obtenu}, expected {attendu}")
@@ -103,6 +121,16 @@ def edition(h, f, titre, table, lignes):
     f.clique("Commande1")
     h.dit([], f"{quoi}: Aperçu with no bound")
     h.verifie(etat.get("selectionformula") == "", f"{quoi}: with no bound the report selects {etat.get('selectionformula')!r}")
+    # Configurer shows the printer's setup, answered OK then Annuler.
+    for reponse in (True, None):
+        vues = len(h.prog.dialogues)
+        h.prog.reponses_dialogues.append(reponse)
+        f.clique("Commande3")
+        pointeur(h, f"{quoi}: Configurer")
+        h.dit([], f"{quoi}: Configurer")
+        montrees = h.prog.dialogues[vues:]
+        h.verifie(montrees == [{"boîte": "Imprimer", "options": {"configuration"}}] and not h.prog.reponses_dialogues,
+                  f"{quoi}: Configurer shows {montrees}")
     f.clique("Commande4")
     h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
 

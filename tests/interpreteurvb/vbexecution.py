@@ -243,6 +243,32 @@
 #     a frame, a menu or a Data control (its arrows
 #     leave it where it was); a control hidden or
 #     disabled loses it
+#   the common dialog: Action 1 shows the Open box,  DialogueCommun,
+#     2 Save As, 5 Print (its setup with the flag    vbprogramme.Programme.
+#     &H40), the story answering each; FileName      dialogues
+#     then holds the file chosen with its path, the
+#     folder shown before a bare name, DefaultExt
+#     after a name with no extension; Annuler with
+#     CancelError True is error 32755, without it
+#     FileName stays as it was (VB 4 Professional,
+#     CommonDialog control: Action; FileName
+#     "returns or sets the path and filename of a
+#     selected file"; DefaultExt; CancelError "an
+#     error is generated when the user chooses the
+#     Cancel button", cdlCancel 32755; Flags
+#     cdlOFNOverwritePrompt &H2, cdlOFNHideReadOnly
+#     &H4, cdlOFNPathMustExist &H800,
+#     cdlOFNFileMustExist &H1000, cdlPDPrintSetup
+#     &H40; Cancel without CancelError, not
+#     documented that we found: the box writes
+#     nothing back)
+#   Shell starts the program its command line        vbprogramme.f_shell
+#     names and gives its task's number; a program
+#     not installed is error 53 (VB 4: Shell "If the
+#     Shell function successfully executes the
+#     named file, it returns the task ID ... If the
+#     Shell function can't start the named program,
+#     an error occurs"; File not found, 53)
 #
 # Locale: the program runs in its user's regional settings, French
 # (France), as VB runs on their Windows; English (United Kingdom) on
@@ -265,7 +291,7 @@
 # than typed texts and clicks, the control a form gives the focus as it
 # opens, the Tab order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
-# dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
+# dialog's Color, Font and Help boxes, DDE, zero-length texts (an empty text is stored as Null),
 # the Data controls opening themselves after Form_Load (the generated
 # forms Refresh them), the user closing a form by its control box, and
 # the features of the language the generator never writes (With, GoSub,
