@@ -376,13 +376,52 @@ def index_coche(f, colonne):
     return next(i for i, c in f.forme.controles["coche"].items() if str(c.props["caption"]).lower() == colonne.nom.lower())
 
 
+def lit_condition(d):
+    """The rows of the condition dialog `d` as the user reads them, in
+    the shape `condition` types them: up to the first link left empty."""
+    criteres = []
+    for rang in range(5):
+        op = d.texte("operande", rang)
+        valeur = (d.texte("Val1", rang), d.texte("Val3", rang)) if op == "Between" else d.texte("valeur", rang)
+        criteres.append((d.texte("NomChamp", rang), op, valeur))
+        lien = d.texte("EtOu", rang) if rang < 4 else ""
+        if not lien.strip(" "):
+            return criteres
+        criteres.append(lien)
+    return criteres
+
+
+def relit_condition(h, f, criteres, quoi):
+    """The condition dialog opened again shows the rows `criteres`; a
+    value changed then Garder shows the condition it opened with again;
+    the value typed back, Chercher keeps the condition."""
+    def relit(d):
+        lus = lit_condition(d)
+        h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
+        ouverte = d.texte("texte1")
+        rang = next(i for i, c in enumerate(c for c in criteres if not isinstance(c, str)) if c[1] != "Between")
+        valeur = d.texte("valeur", rang)
+        d.tape("valeur", "0", rang)
+        d.clique("Commande3")
+        h.verifie(d.texte("texte1") == ouverte, f"{quoi}: Garder shows {d.texte('texte1')!r}, expected {ouverte!r}")
+        d.tape("valeur", valeur, rang)
+        d.clique("Commande1")
+    h.modale(dialogue_condition(h), relit)
+    f.clique("SelExp")
+    h.dit([], f"{quoi}: the condition again")
+    pointeur(h, f"{quoi}: the condition again")
+
+
 def menus_requetes(h):
-    """Every query screen's menus: a query (a condition, a column left out,
-    the export's file) saved under a name, Nouveau clearing it, Ouvrir
-    giving back the same conditions, columns and rows; the boxes' Annuler
-    changing nothing; Quitter asking to save what was not, Oui saving it
-    under a new name; the export handed to the spreadsheet of the .ini,
-    with the macro of its name when there is one."""
+    """Every query screen's menus: a query (a condition of three rows, the
+    first and last columns left out, the export's file) exported, saved
+    under a name, Nouveau clearing it, Ouvrir giving back the same
+    conditions, columns and rows; the boxes' Annuler changing nothing;
+    Nouveau, Ouvrir and Quitter asking to save what was not, Annuler
+    keeping the screen as it is, Oui saving it under a new name; a query
+    file cut short opening nothing; the export handed to the spreadsheet
+    of the .ini, with the macro of its name when there is one, and listed
+    with the spreadsheets' files."""
     m = Modele.du_projet(h.prog.dossier)
     stockees = stocke_lignes_requete(h, m)
     h.vues_dialogues = 0
@@ -393,76 +432,115 @@ def menus_requetes(h):
     for titre, table in ecrans_requete(h, m):
         quoi = f"{titre} ({table.nom})"
         lignes = stockees[table.nom]
+        version4 = h.prog.version4
         premiere, derniere = table.colonnes[0], table.colonnes[-1]
-        criteres = [(premiere.nom, "=", litteral(premiere, lignes[0][0]))]
-        choisies = [l for l in lignes if l[0] is not None and cle_jet(premiere, l[0]) == cle_jet(premiere, lignes[0][0])]
-        gardees = [c for c in table.colonnes if c is not derniere]
+        k = lambda v: cle_jet(premiere, v)  # noqa: E731
+        x0, x1 = lignes[0][0], lignes[1][0]
+        lo, hi = sorted((x0, x1), key=k)
+        L = lambda v: litteral(premiere, v)  # noqa: E731
+        criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)})"), "OR",
+                    (premiere.nom, "=", L(x0))]
+        choisies = [l for l in lignes if l[0] is not None
+                    and (k(lo) <= k(l[0]) <= k(hi) and k(l[0]) != k(x1) or k(l[0]) == k(x0))]
+        gardees = [c for c in table.colonnes if c is not premiere and c is not derniere]
         toutes = {c.nom for c in table.colonnes}
         for fichier in ("requete1.req", "requete2.req"):
             if os.path.exists(os.path.join(dossier, fichier)):
                 os.remove(os.path.join(dossier, fichier))
+        chemin_export = dossier + "\\requete.txt"
         f = h.ouvre("", titre=titre)
         pointeur(h, f"{quoi}: opened")
         etat_requete(h, f, toutes, "", f"{quoi}: opened")
-        # The query: the last column left out, a condition, a file.
+        h.verifie(f.forme.props.get("windowstate") == 2, f"{quoi}: the screen opens {f.forme.props.get('windowstate')}, "
+                  "not maximized")
+        # Valider with no file name.
         f.coche("Coche1", False)
-        f.coche("Coche", False, index_coche(f, derniere))
+        f.clique("Commande1")
+        pointeur(h, f"{quoi}: no file")
+        h.dit(["Vous devez donner un nom de fichier"], f"{quoi}: no file")
+        h.verifie(h.prog.focus is f.controle("NomFic"), f"{quoi}: no file: the focus is on {h.prog.focus}")
+        # The query: the first and last columns left out, a condition.
+        for c in (premiere, derniere):
+            f.coche("Coche", False, index_coche(f, c))
         condition(h, f, criteres, quoi)
         f.tape("NomFic", "requete.txt")
+        compare_export(h, table, exporte_fichier(h, f, quoi), choisies, quoi, gardees)
+        caches = [n for n in ("Message", "Forme") if f.controle(n).visible]
+        h.verifie(not caches, f"{quoi}: {caches} still shown after the export")
         menu(h, f, "M12", f"{quoi}: saved", "requete1", "Enregistrer sous", OPTIONS_ENREGISTRER)
         req1 = os.path.join(dossier, "requete1.req")
         h.verifie(os.path.exists(req1), f"{quoi}: saved as requete1, no file requete1.req")
-        # Nouveau asks nothing of a query saved, and clears it.
+        # Nouveau asks nothing of a query saved, and clears it: its name,
+        # its condition, its columns.
         menu(h, f, "M10", f"{quoi}: Nouveau")
         etat_requete(h, f, toutes, "", f"{quoi}: Nouveau")
-        h.verifie(f.texte("Coche1") and f.texte("Coche2"), f"{quoi}: Nouveau leaves the spreadsheet or titles unticked")
+        h.verifie((f.texte("Coche1"), f.texte("Coche2")) == (1, 1),
+                  f"{quoi}: Nouveau leaves the spreadsheet and titles {f.texte('Coche1'), f.texte('Coche2')}")
+        menu(h, f, "M12", f"{quoi}: Enregistrer after Nouveau, Annuler", None, "Enregistrer sous",
+             OPTIONS_ENREGISTRER)
+        menu(h, f, "M11", f"{quoi}: Ouvrir after Nouveau, Annuler", None, "Ouvrir", OPTIONS_OUVRIR)
+        etat_requete(h, f, toutes, "", f"{quoi}: Ouvrir cancelled")
         f.coche("Coche1", False)
         f.tape("NomFic", "requete.txt")
         compare_export(h, table, exporte_fichier(h, f, f"{quoi}: after Nouveau"), lignes, f"{quoi}: after Nouveau")
-        # Ouvrir asks first (the file name typed is not saved): Annuler
-        # keeps the screen as it is, as does the box's Annuler.
-        menu(h, f, "M11", f"{quoi}: Ouvrir, Annuler", question=2, messages=[NON_ENREGISTREE])
-        menu(h, f, "M11", f"{quoi}: Ouvrir, the box's Annuler", None, "Ouvrir", OPTIONS_OUVRIR, question=7,
-             messages=[NON_ENREGISTREE])
-        chemin_export = dossier + "\\requete.txt"
-        etat_requete(h, f, toutes, chemin_export, f"{quoi}: Ouvrir cancelled")
+        # The file name typed is not saved: Nouveau asks, Annuler keeps
+        # the screen as it is.
+        menu(h, f, "M10", f"{quoi}: Nouveau, Annuler", question=2, messages=[NON_ENREGISTREE])
+        etat_requete(h, f, toutes, chemin_export, f"{quoi}: Nouveau cancelled")
         menu(h, f, "M11", f"{quoi}: Ouvrir requete1.req", "requete1.req", "Ouvrir", OPTIONS_OUVRIR,
              question=7, messages=[NON_ENREGISTREE])
         etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: requete1.req opened")
         compare_export(h, table, exporte_fichier(h, f, f"{quoi}: requete1.req opened"), choisies,
                        f"{quoi}: requete1.req opened", gardees)
-        # Nothing changed since: Quitter asks nothing.
-        menu(h, f, "M13", f"{quoi}: Quitter")
-        h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
-        # A change, saved over the file's name: Annuler leaves the file.
-        f = h.ouvre("", titre=titre)
-        menu(h, f, "M11", f"{quoi}: Ouvrir again", "requete1", "Ouvrir", OPTIONS_OUVRIR)
-        f.coche("Coche", True, index_coche(f, derniere))
+        relit_condition(h, f, criteres, f"{quoi}: requete1.req opened")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: the condition again"), choisies,
+                       f"{quoi}: the condition again", gardees)
+        # Ouvrir's box cancelled keeps the query's name for Enregistrer;
+        # that box cancelled leaves its file.
+        menu(h, f, "M11", f"{quoi}: Ouvrir, the box's Annuler", None, "Ouvrir", OPTIONS_OUVRIR, question=7,
+             messages=[NON_ENREGISTREE])
+        etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: Ouvrir cancelled")
         with open(req1, "rb") as lu:
             avant = lu.read()
         chemin_req1 = dossier + "\\requete1.req"
         menu(h, f, "M12", f"{quoi}: Enregistrer, Annuler", None, "Enregistrer sous", OPTIONS_ENREGISTRER, chemin_req1)
+        # Quitter asks: Oui then the box's Annuler, or Annuler, stay; Oui
+        # saves under the name given.
+        menu(h, f, "M13", f"{quoi}: Quitter, Oui, Annuler", None, "Enregistrer sous", OPTIONS_ENREGISTRER, chemin_req1,
+             question=6, messages=[NON_ENREGISTREE])
+        h.verifie(f.forme.charge, f"{quoi}: Quitter with its save cancelled closes the screen")
         with open(req1, "rb") as lu:
             h.verifie(lu.read() == avant, f"{quoi}: Enregistrer cancelled changes requete1.req")
-        # Quitter asks: Annuler stays, Oui saves under the name given.
         menu(h, f, "M13", f"{quoi}: Quitter, Annuler", question=2, messages=[NON_ENREGISTREE])
         h.verifie(f.forme.charge, f"{quoi}: Quitter cancelled closes the screen")
         menu(h, f, "M13", f"{quoi}: Quitter, Oui", "requete2", "Enregistrer sous", OPTIONS_ENREGISTRER, chemin_req1,
              question=6, messages=[NON_ENREGISTREE])
         h.verifie(not f.forme.charge, f"{quoi}: Quitter saved leaves the screen open")
-        # The new query: every column, the rows of its condition, handed to
-        # the spreadsheet.
+        # Opened again, the screen starts with no condition; the query
+        # saved opens as it was, and Quitter then asks nothing.
         f = h.ouvre("", titre=titre)
-        menu(h, f, "M11", f"{quoi}: Ouvrir requete2.req", "requete2.req", "Ouvrir", OPTIONS_OUVRIR)
-        etat_requete(h, f, toutes, chemin_export, f"{quoi}: requete2.req opened")
-        h.verifie(f.texte("Coche1"), f"{quoi}: the spreadsheet unticked")
+        f.coche("Coche1", False)
+        f.tape("NomFic", "requete.txt")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: opened again"), lignes, f"{quoi}: opened again")
+        menu(h, f, "M11", f"{quoi}: Ouvrir requete2.req", "requete2.req", "Ouvrir", OPTIONS_OUVRIR, question=7,
+             messages=[NON_ENREGISTREE])
+        etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: requete2.req opened")
+        menu(h, f, "M13", f"{quoi}: Quitter")
+        h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
+        # The whole table handed to the spreadsheet; its file then listed
+        # with the spreadsheets' files (not the text export) and chosen.
+        f = h.ouvre("", titre=titre)
+        h.verifie(f.texte("Coche1") == 1, f"{quoi}: the spreadsheet unticked")
         f.tape("NomFic", "requete.xls")
         chemin_xls = dossier + "\\requete.xls"
         lances = h.prog.lances
         del lances[:]
-        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: to the spreadsheet", tableur=True), choisies,
-                       f"{quoi}: to the spreadsheet")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: to the spreadsheet", tableur=True), lignes, f"{quoi}: to the spreadsheet")
         h.verifie(lances == [(f"{tableur} {chemin_xls}", 3)], f"{quoi}: started {lances}")
+        fichiers = f.controle("ListeFic").items
+        h.verifie(fichiers == ["requete.xls"], f"{quoi}: the file list shows {fichiers}")
+        f.choisit("ListeFic", "requete.xls")
+        h.verifie(f.texte("NomFic") == "requete.xls", f"{quoi}: the file chosen shows {f.texte('NomFic')!r}")
         # A macro of its name beside it: handed over too, once the file is
         # replaced (Non keeps it and starts nothing).
         xlm = os.path.join(dossier, "requete.xlm")
@@ -480,11 +558,25 @@ def menus_requetes(h):
         pointeur(h, f"{quoi}: replaced")
         h.dit([existe], f"{quoi}: an export over a file")
         h.verifie(lances[1:] == [(f"{tableur} {chemin_xls} {dossier}\\requete.xlm", 3)], f"{quoi}: started {lances}")
-        compare_export(h, table, lit_export(h, h.prog.chemin_fichier(chemin_xls), quoi), choisies,
-                       f"{quoi}: to the spreadsheet with its macro")
+        compare_export(h, table, lit_lance(h, chemin_xls), lignes, f"{quoi}: to the spreadsheet with its macro")
         os.remove(xlm)
+        # A query file cut short opens nothing, and leaves no file open.
+        with open(os.path.join(dossier, "court.req"), "w", encoding="cp1252", newline="\r\n") as court:
+            court.write(f"{table.nom}\n")
+        menu(h, f, "M11", f"{quoi}: Ouvrir court.req", "court.req", "Ouvrir", OPTIONS_OUVRIR, question=7,
+             messages=[NON_ENREGISTREE])
+        os.remove(os.path.join(dossier, "court.req"))
+        etat_requete(h, f, toutes, chemin_xls, f"{quoi}: court.req opened")
+        f.coche("Coche1", False)
+        f.tape("NomFic", "requete.txt")
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: after court.req"), lignes, f"{quoi}: after court.req")
         menu(h, f, "M13", f"{quoi}: Quitter", question=7, messages=[NON_ENREGISTREE])
         h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
+
+
+def lit_lance(h, chemin_vb):
+    """The lines of the file handed to the spreadsheet, split at tabs."""
+    return lit_export(h, h.prog.chemin_fichier(chemin_vb), chemin_vb)
 
 
 def recherches_du_modele(h):

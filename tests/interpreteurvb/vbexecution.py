@@ -262,6 +262,14 @@
 #     &H40; Cancel without CancelError, not
 #     documented that we found: the box writes
 #     nothing back)
+#   a message box answered only by one of the        vbprogramme.f_msgbox
+#     buttons it shows (VB 4: MsgBox, buttons 0
+#     vbOKOnly to 5 vbRetryCancel)
+#   a file list lists the files of its folder its    ListeFichiers
+#     Pattern matches, again as its Path or
+#     Pattern is set; FileName is the file chosen
+#     (VB 4: FileListBox, Pattern, FileName, "Path
+#     ... setting it ... updates the list")
 #   Shell starts the program its command line        vbprogramme.f_shell
 #     names and gives its task's number; a program
 #     not installed is error 53 (VB 4: Shell "If the
@@ -296,6 +304,9 @@
 # forms Refresh them), the user closing a form by its control box, and
 # the features of the language the generator never writes (With, GoSub,
 # user types, arrays of more than one dimension).
+
+import fnmatch
+import os
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, locale,
@@ -1187,28 +1198,49 @@ class DefChamp(Objet):
 
 
 class ListeFichiers(Liste):
-    """The folder and file lists: the project's folder."""
+    """The folder and file lists: the project's folder (or the one above,
+    set to ".."). A file list lists
+    the folder's files its Pattern matches (patterns apart by ";", case
+    ignored), sorted, as its Path or Pattern is set; FileName is the file
+    chosen in it."""
 
     def __init__(self, *a):
         super().__init__(*a)
         self.props["path"] = ""
+        self.fichiers = self.genre.lower().endswith("filelistbox")
+
+    def liste(self, prog):
+        if not self.fichiers:
+            return
+        motifs = [m.strip(" ").lower() for m in str(self.props.get("pattern", "*.*") or "*.*").split(";")]
+        dossier = self.props["path"] or prog.dossier
+        noms = [n for n in os.listdir(dossier) if os.path.isfile(os.path.join(dossier, n))
+                and any(fnmatch.fnmatchcase(n.lower(), m) for m in motifs if m)]
+        self.items = sorted(noms, key=str.lower)
+        self.props["listindex"] = -1
 
     def membre(self, nom, args, prog):
         n = nom.lower()
         if n == "path":
             return self.props["path"] or prog.dossier
         if n == "filename":
+            if self.fichiers and self.props["listindex"] >= 0:
+                return self.items[self.props["listindex"]]
             return self.props.get("filename", "")
         return super().membre(nom, args, prog)
 
     def affecte(self, nom, args, valeur, prog):
         n = nom.lower()
         if n == "path":
-            self.props["path"] = prog.dossier
+            # ".." is the folder above; any other, the project's.
+            self.props["path"] = os.path.dirname(prog.dossier) if vers_texte(valeur) == ".." else prog.dossier
+            self.liste(prog)
             self.evenement(prog, "Change")
             return
         if n in ("pattern", "filename"):
             self.props[n] = valeur
+            if n == "pattern":
+                self.liste(prog)
             return
         super().affecte(nom, args, valeur, prog)
 

@@ -1181,7 +1181,16 @@ def f_msgbox(prog, a):
         return 1
     if not prog.reponses:
         raise EchecHistoire(f"the program asks \"{texte}\" ({titre}) and the story gives no answer")
-    return prog.reponses.pop(0)[1]
+    reponse = prog.reponses.pop(0)[1]
+    offerts = BOUTONS_MSGBOX.get(boutons & 7, ())
+    if reponse not in offerts:
+        raise EchecHistoire(f"the story answers {reponse} to \"{texte}\" ({titre}), whose buttons are {offerts}")
+    return reponse
+
+
+# The answers each set of a message box's buttons offers: OK 1, Annuler 2,
+# Abandonner 3, Réessayer 4, Ignorer 5, Oui 6, Non 7.
+BOUTONS_MSGBOX = {0: (1,), 1: (1, 2), 2: (3, 4, 5), 3: (6, 7, 2), 4: (6, 7), 5: (4, 2)}
 
 
 def f_profil(prog, a, cadre):
