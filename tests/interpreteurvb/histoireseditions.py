@@ -93,6 +93,11 @@ def edition(h, f, titre, table, lignes, fichier_etat, present):
     # upper one chosen in its list (as listed).
     de = en_texte(cle, lignes[1][i], version4).strip(" ")
     a = en_texte(cle, lignes[0][i], version4).strip(" ")
+    # A lower bound chosen in its list is copied to the upper one (which
+    # upper-cases what it is given).
+    f.choisit("Texte1", a)
+    h.verifie(f.texte("Texte2") == majuscules(a),
+              f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
     f.tape("Texte1", de.lower())
     pointeur(h, f"{quoi}: typed")
     h.verifie(f.texte("Texte1") == majuscules(de) and f.texte("Texte2") == majuscules(de),
@@ -100,7 +105,7 @@ def edition(h, f, titre, table, lignes, fichier_etat, present):
     f.choisit("Texte2", a)
     etat = f.controle("report").props
     reference = f.controle("Reference")
-    for bouton, destination in (("Commande1", 0), ("Commande2", 1)):
+    for bouton, destination in (("Commande2", 1), ("Commande1", 0)):
         etat["action"] = 0
         f.clique(bouton)
         pointeur(h, f"{quoi}: {bouton}")

@@ -182,6 +182,8 @@ def condition(h, f, criteres, quoi):
             d.choisit("NomChamp", champ, rang)
             d.choisit("operande", op, rang)
             if op == "Between":  # its two bounds, around the dialog's And
+                montrees = [n for n in ("valeur", "Val1", "Val3") if d.controle(n, rang).visible]
+                h.verifie(montrees == ["Val1", "Val3"], f"{quoi}: Between shows {montrees}")
                 d.tape("Val1", valeur[0], rang)
                 d.tape("Val3", valeur[1], rang)
             else:

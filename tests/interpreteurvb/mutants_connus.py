@@ -149,6 +149,31 @@ EQUIVALENTS = [
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
     Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
           "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
+    # The query screens.
+    Connu("*", "*.frm", "FicSauvé", r"^FicSauvé = [067]$", None,
+          "the callers of FicSauvé read only whether it is 2 (Annuler): the other answers, or none (0), go alike"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^Kill Fichier\$$", None,
+          "the Open For Output that follows empties the file whether Kill removed it or not",
+          quand="ecran_requete"),
+    Connu("instruction", "*.frm", r"FicEnregistrer|Items_Fichier|Titres", r'^buf\$ = ""$', None,
+          "buf$ is the routine's own variable, new and empty at each call", quand="ecran_requete"),
+    Connu("instruction", "*.frm", "Form_Load", r"^\w+\.Refresh$", None,
+          "nothing reads the query screen's Data control before the export, which sets its RecordSource and "
+          "refreshes it (Select_Fichier)", avec=r"Sub Select_Fichier \(\)"),
+    Connu("instruction", "*.frm", "Form_Unload", r"^Sauvé = True$", None,
+          "the screen unloads right after, and its Form_Load sets Sauvé True when it is loaded again",
+          quand="ecran_requete"),
+    Connu("instruction", "rexpr.frm", "Commande3_Click", r"^(Sel|Expr)\$ = ", None,
+          "Garder leaves the dialog open, and nothing else it offers reads Expr$ or Sel$ before Chercher or "
+          "Effacer sets them (Sel$ still holds the condition the dialog opened with)"),
+    Connu("*", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
+          "the condition read back is one Construit wrote: a field and an operator are each followed by one "
+          "blank, never by the end of the text or a second blank", suivante=r"^Operande\(j%\)\.Text = "),
+    Connu("litteral", "*.frm", r"(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^0 -> 1$",
+          "GetPrivateProfileString ends the value it writes with Chr$(0): what the buffer held before is not read"),
+    Connu("instruction", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
+          "nothing of the project sets Param: the report screen opens from its menu only, Param empty as Texte1",
+          quand="param_jamais_donne"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
@@ -159,10 +184,10 @@ EQUIVALENTS = [
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
     # The interpreter.
-    Connu("instruction", "*.frm", None, r"^\w+\.DatabaseName = DBName\$$", None,
+    Connu("instruction", "*.frm", None, r"(?i)^\w+\.DatabaseName = DBName\$$", None,
           "interpreter: its Data controls open its one base whatever their DatabaseName names (the design's path "
           "or the .ini's)"),
-    Connu("instruction", "*.frm", r"texte0_Change", r"\.SelStart = Len", None,
+    Connu("instruction", "*.frm", r"texte\d+_Change", r"\.SelStart = Len", None,
           "interpreter: a story's key goes at the end of the text, not at the caret that setting Text moves to "
           "the start"),
     Connu("litteral", "*.frm", None, r"MsgBox\(.*, 292,", r"^292 -> ",
@@ -182,29 +207,37 @@ ATTENDUS = [
     Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
           "generator: Supprimer answered Non on a new record forgets it is new, so Valider does not then move to "
           "the record stored (a story of that move fails on the program as generated)"),
-    Connu("*", "*.bas", "Cherche_Xlm", r".", None,
-          "stories: a query's rows sent to the spreadsheet, with the macro of its name", genres=frozenset({"query"})),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Box\d+\.Clear$", None,
           "interpreter: Activate comes again when a form becomes active again (after a modal dialog, another "
           "child), refilling its lists; the interpreter fires it once"),
-    Connu("*", "*.bas", "Fleche", r".", None, "stories: the pointer after each action of a query or a report screen",
-          genres=frozenset({"query", "report"})),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
           "stories: the fields a transaction adds to its table's (a text of 10, a yes/no, an Integer)",
           quand="champ_ajoute"),
+    Connu("*", "*.frm", r"Form_Load|Commande1_Click",
+          r"^\w+\.(Top|Left|Height|Width) = \d+$|^report\.Window(Top|Left|Height|Width) = \d+$", None,
+          "interpreter: where a report screen and its preview window show, and their size (the look of the forms, "
+          "left out)", quand="ecran_edition"),
+    Connu("*", "*.frm", "Edition", r"^On Error GoTo RepErr$|^MsgBox Error\$, 16$|^Resume FinRep$", None,
+          "interpreter: the report tool's errors (a report file it cannot read) and VB's texts of them, in French "
+          "on the users' Windows", quand="ecran_edition"),
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
     Connu("*", "*.frm", None, r".", None,
           "stories: a grid's rows added, changed and deleted through its inputs, each field refused",
           quand="grille"),
-    Connu("*", "*.frm", None, r".", None,
-          "stories: a query screen's menus (a query opened, saved, saved under a name), the spreadsheet started",
-          quand="ecran_requete"),
-    Connu("*", "*.frm", None, r".", None, "stories: a report screen printed over its table's rows",
-          quand="ecran_edition"),
+    Connu("*", "*.frm", r"Commande1_Click|Curseur|Cherche_Fichier",
+          r"^(Forme|Message)\.Visible = True$|^Message\.Width = |^Curseur$|^Refresh$|^If Message\.Width >= ", None,
+          "interpreter and stories: the progress an export shows while it runs (the frame, the bar growing at each "
+          "row, the repaints); a story sees the screen between its actions only", quand="ecran_requete"),
+    Connu("*", "*.frm", "Commande1_Click", r".", None,
+          "interpreter: an export that fails says VB's error text, in French on the users' Windows; the "
+          "interpreter's texts are English", avec=r"Sub SelExp_Click \(\)", quand="gestion_erreur"),
+    Connu("*", "*.frm", r"ListeRep_KeyPress|\w+_(GotFocus|LostFocus)", r".", None,
+          "interpreter: no key but a typed text reaches a control (Entrée in the folder list), and no "
+          "GotFocus or LostFocus fires"),
 ]
 
 

@@ -270,6 +270,12 @@
 #     Pattern is set; FileName is the file chosen
 #     (VB 4: FileListBox, Pattern, FileName, "Path
 #     ... setting it ... updates the list")
+#   GetPrivateProfileString reads the settings of    vbprogramme.f_profil
+#     the application's .ini (the project's name),
+#     the default for a key or a file it lacks
+#     (Windows: "If no entry ... or the file is not
+#     found, the default string is copied"); the
+#     value it writes ends with Chr$(0)
 #   Shell starts the program its command line        vbprogramme.f_shell
 #     names and gives its task's number; a program
 #     not installed is error 53 (VB 4: Shell "If the

@@ -389,6 +389,8 @@ class Programme:
         if len(projets) != 1:
             raise ErreurChargement(f"{len(projets)} project files in {self.dossier}")
         lignes = lit_lignes(os.path.join(self.dossier, projets[0]))
+        # The settings file the generation writes beside the project.
+        self.nom_ini = os.path.splitext(projets[0])[0] + ".ini"
         fichiers_formes, fichiers_modules = [], []
         for l in lignes:
             l = l.strip()
@@ -1197,7 +1199,10 @@ def f_profil(prog, a, cadre):
     section = vers_texte(prog.valeur(a[0])).lower()
     cle = vers_texte(prog.valeur(a[1])).lower()
     defaut = vers_texte(prog.valeur(a[2]))
-    v = prog.ini.get((section, cle), defaut)
+    # Only the application's .ini holds its settings: another file gives
+    # the default.
+    fichier = vers_texte(prog.valeur(a[5])).replace("\\", "/").split("/")[-1]
+    v = prog.ini.get((section, cle), defaut) if fichier.lower() == prog.nom_ini.lower() else defaut
     cel = a[3]
     taille = int(vers_nombre(prog.valeur(a[4])))
     v = v[:taille - 1]
