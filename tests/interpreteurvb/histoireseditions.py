@@ -1,14 +1,16 @@
 # User stories derived from the model over the report screens: each
 # offers, in both its bounds, the first field of every row of its table;
-# the lower bound typed is upper-cased and copied to the upper one, which
-# may be chosen in its list; Aperçu
-# and Imprimer hand the report its title, the range over the table's first
-# key column as the bounds read (the formula read as the report tool reads
-# it: a bound holding a quote, such as É'ZY, is that very bound), and the
-# rows of the table it is bound to; an empty lower bound selects the whole
-# table. What a story expects comes from the model and the rows stored,
-# never from the generated code. The report tool itself is not here: what
-# it prints of those rows is not checked.
+# a bound typed is upper-cased and trimmed, the lower one copied to the
+# upper one, also when chosen in its list; Imprimer and Aperçu hand the
+# report its title, the range over the table's first key column as the
+# bounds read (the formula read as the report tool reads it: a bound
+# holding a quote, such as É'ZY or one that starts with it, is that very
+# bound), the report file the .ini names for the screen (none, not there:
+# the rows of the table the report is bound to; there: the file), and an
+# empty lower bound selects the whole table; Configurer shows the
+# printer's setup. What a story expects comes from the model and the rows
+# stored, never from the generated code. The report tool itself is not
+# here: what it prints of those rows is not checked.
 
 import os
 import re
@@ -55,29 +57,30 @@ def editions_du_modele(h):
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
-        etat = f"{table.nom[:8]}.rpt" if table is not None else ""
-        h.prog.ini[("editions", titre.lower())] = etat
         f = h.ouvre("", titre=titre)
         if table is None or "report" not in f.forme.controles:
             f.forme.decharge()
             continue
         vues += 1
-        fichier = h.prog.chemin_fichier(etat)
-        for present in (False, True):
-            if present:
-                open(fichier, "w").close()
-                f = h.ouvre("", titre=titre)
-            edition(h, f, titre, table, stockees[table.nom], etat, present)
-        os.remove(fichier)
+        # No report file in the .ini, then one that is not there, then
+        # there (the screen still open).
+        edition(h, f, titre, table, stockees[table.nom], "")
+        etat = f"{table.nom[:8]}.rpt"
+        h.prog.ini[("editions", titre.lower())] = etat
+        f = h.ouvre("", titre=titre)
+        edition(h, f, titre, table, stockees[table.nom], etat)
+        os.remove(h.prog.chemin_fichier(etat))
     h.verifie(vues, "no report screen")
     apres = {t.nom: lignes_de(h, t) for t in m.tables}
     h.verifie(apres == avant, f"rows changed by the report screens: {apres}, before {avant}")
 
 
-def edition(h, f, titre, table, lignes, fichier_etat, present):
-    """The screen `f` of the report `fichier_etat` (its file `present` or
-    not)."""
-    quoi = f"{titre} ({table.nom})" + (f", {fichier_etat} there" if present else "")
+def edition(h, f, titre, table, lignes, fichier_etat):
+    """The screen `f` of the report `fichier_etat` ("" when the .ini names
+    none): its lists and bounds, the report printed and previewed, the
+    file then there printed again, the range left empty, a bound that
+    starts with a quote, Configurer, Quitter."""
+    quoi = f"{titre} ({table.nom}), report file {fichier_etat!r}"
     version4 = h.prog.version4
     h.dit([], f"{quoi}: opened")
     pointeur(h, f"{quoi}: opened")
@@ -89,8 +92,6 @@ def edition(h, f, titre, table, lignes, fichier_etat, present):
     cle = table.colonne(table.cle[0])
     h.verifie(f.texte("critere") == legende_de(cle.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
     i = table.colonnes.index(cle)
-    # The lower bound typed in small letters (upper-cased as typed), the
-    # upper one chosen in its list (as listed).
     de = en_texte(cle, lignes[1][i], version4).strip(" ")
     a = en_texte(cle, lignes[0][i], version4).strip(" ")
     # A lower bound chosen in its list is copied to the upper one (which
@@ -98,34 +99,48 @@ def edition(h, f, titre, table, lignes, fichier_etat, present):
     f.choisit("Texte1", a)
     h.verifie(f.texte("Texte2") == majuscules(a),
               f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
-    f.tape("Texte1", de.lower())
+    # Each bound typed in small letters, a blank after: upper-cased and
+    # trimmed as typed; the lower one copied to the upper one.
+    f.tape("Texte1", de.lower() + " ")
     pointeur(h, f"{quoi}: typed")
     h.verifie(f.texte("Texte1") == majuscules(de) and f.texte("Texte2") == majuscules(de),
               f"{quoi}: {de.lower()!r} typed shows {f.texte('Texte1')!r} and {f.texte('Texte2')!r}")
-    f.choisit("Texte2", a)
+    f.tape("Texte2", a.lower() + " ")
+    h.verifie(f.texte("Texte2") == majuscules(a), f"{quoi}: {a.lower()!r} typed above shows {f.texte('Texte2')!r}")
     etat = f.controle("report").props
-    reference = f.controle("Reference")
-    for bouton, destination in (("Commande2", 1), ("Commande1", 0)):
+    fichier = h.prog.chemin_fichier(fichier_etat) if fichier_etat else None
+
+    def imprime(bouton, destination, de, a, present):
         etat["action"] = 0
         f.clique(bouton)
         pointeur(h, f"{quoi}: {bouton}")
         h.dit([], f"{quoi}: {bouton}")
         # The report file when it is there, else the Data control's rows.
         attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": fichier_etat,
-                   "selectionformula": plage(h, table, majuscules(de), a),
+                   "selectionformula": plage(h, table, de, a) if de else "",
                    **({"reportsource": 0 if present else 3} if version4 else {})}
         obtenu = {k: etat.get(k) for k in attendu}
         obtenu["selectionformula"] = plage_lue(obtenu["selectionformula"])
-        h.verifie(obtenu == attendu, f"{quoi}: {bouton} gives the report {obtenu}, expected {attendu}")
+        h.verifie(obtenu == attendu, f"{quoi}: {bouton}{', its file there' if present else ''} gives the report "
+                  f"{obtenu}, expected {attendu}")
+    for present in (False, True):
+        if present:
+            if fichier is None:
+                break
+            open(fichier, "w").close()
+        for bouton, destination in (("Commande2", 1), ("Commande1", 0)):
+            imprime(bouton, destination, majuscules(de), majuscules(a), present)
+    present = fichier is not None
     # The rows of the table the report is bound to.
-    rs = reference.rs
+    rs = f.controle("Reference").rs
     h.verifie(rs is not None and rs.rs.table.lower() == table.nom.lower(),
               f"{quoi}: the report is bound to {rs.rs.table if rs is not None else None}")
-    # No lower bound: the whole table.
+    # No lower bound: the whole table; a bound that starts with a quote,
+    # that very bound.
     f.tape("Texte1", "")
-    f.clique("Commande1")
-    h.dit([], f"{quoi}: Aperçu with no bound")
-    h.verifie(etat.get("selectionformula") == "", f"{quoi}: with no bound the report selects {etat.get('selectionformula')!r}")
+    imprime("Commande1", 0, "", "", present)
+    f.tape("Texte1", "'a")
+    imprime("Commande1", 0, "'A", "'A", present)
     # Configurer shows the printer's setup, answered OK then Annuler.
     for reponse in (True, None):
         vues = len(h.prog.dialogues)

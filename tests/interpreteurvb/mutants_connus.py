@@ -142,8 +142,10 @@ EQUIVALENTS = [
           suivante=r"^\w+\.SetFocus$"),
     Connu("instruction", "*.frm", r"Cde_Quit_Click", r"^On Error Resume Next$", None,
           "Unload raises nothing there: the Data control's Validate (PasMaj) saves nothing on Unload"),
-    Connu("litteral", "*.frm", "MDIForm_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
+    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
           "the .ini's values are far shorter than the 253 characters either buffer takes"),
+    Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
+          "R$ is the function's own variable (Dim), empty at each call"),
     # Null guards where no Null comes.
     Connu("garde_null", "*.bas", r"SqlTexte\$", r'^T\$ = "" & Valeur$', None,
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
