@@ -182,8 +182,8 @@ def condition(h, f, criteres, quoi):
             d.choisit("NomChamp", champ, rang)
             d.choisit("operande", op, rang)
             if op == "Between":  # its two bounds, around the dialog's And
-                montrees = [n for n in ("valeur", "Val1", "Val3") if d.controle(n, rang).visible]
-                h.verifie(montrees == ["Val1", "Val3"], f"{quoi}: Between shows {montrees}")
+                montrees = [n for n in ("valeur", "Val1", "Val2", "Val3") if d.controle(n, rang).visible]
+                h.verifie(montrees == ["Val1", "Val2", "Val3"], f"{quoi}: Between shows {montrees}")
                 d.tape("Val1", valeur[0], rang)
                 d.tape("Val3", valeur[1], rang)
             else:
@@ -367,9 +367,9 @@ NON_ENREGISTREE = "Vous n'avez pas enregistré votre requête. Enregistrer maint
 def etat_requete(h, f, cochees, nom_fichier, quoi):
     """The screen shows the columns `cochees` ticked (by name), the others
     not, and the file name `nom_fichier`."""
-    obtenu = {str(c.props["caption"]).lower(): int(c.props["value"]) != 0 for c in f.forme.controles["coche"].values()}
+    obtenu = {str(c.props["caption"]).lower(): int(c.props["value"]) for c in f.forme.controles["coche"].values()}
     cochees = {n.lower() for n in cochees}
-    attendu = {n: n in cochees for n in obtenu}
+    attendu = {n: int(n in cochees) for n in obtenu}
     h.verifie(obtenu == attendu, f"{quoi}: the columns ticked {obtenu}, expected {attendu}")
     h.verifie(f.texte("NomFic") == nom_fichier, f"{quoi}: the file name {f.texte('NomFic')!r}, expected {nom_fichier!r}")
 
@@ -393,6 +393,22 @@ def lit_condition(d):
     return criteres
 
 
+def dialogue_vierge(h, f, table, quoi):
+    """The condition dialog opened with no condition: every row on the
+    table's first field and "=", no value, no link; Effacer."""
+    def lit(d):
+        lus = [(d.texte("NomChamp", r), d.texte("operande", r), d.texte("valeur", r)) for r in range(5)]
+        liens = [d.texte("EtOu", r) for r in range(4)]
+        attendu = [(table.colonnes[0].nom, "=", "")] * 5
+        h.verifie(lus == attendu and not any(l.strip(" ") for l in liens),
+                  f"{quoi}: the dialog opens on {lus} {liens}, expected {attendu}")
+        d.clique("Commande2")
+    h.modale(dialogue_condition(h), lit)
+    f.clique("SelExp")
+    h.dit([], f"{quoi}: no condition")
+    pointeur(h, f"{quoi}: no condition")
+
+
 def relit_condition(h, f, criteres, quoi):
     """The condition dialog opened again shows the rows `criteres`; a
     value changed then Garder shows the condition it opened with again;
@@ -401,11 +417,23 @@ def relit_condition(h, f, criteres, quoi):
         lus = lit_condition(d)
         h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
         ouverte = d.texte("texte1")
+        # Another field chosen shows in the condition, as does a link.
+        champ = d.texte("NomChamp", 0)
+        autre = next(n for n in d.controle("NomChamp", 0).items if n != champ)
+        d.choisit("NomChamp", autre, 0)
+        h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")
+        lien = d.texte("EtOu", 0)
+        liens = d.texte("texte1").count(" OR ")
+        d.choisit("EtOu", "OR" if lien == "AND" else "AND", 0)
+        h.verifie(d.texte("texte1").count(" OR ") == liens + (1 if lien == "AND" else -1),
+                  f"{quoi}: a link chosen, the condition shows {d.texte('texte1')!r}")
         rang = next(i for i, c in enumerate(c for c in criteres if not isinstance(c, str)) if c[1] != "Between")
         valeur = d.texte("valeur", rang)
         d.tape("valeur", "0", rang)
         d.clique("Commande3")
         h.verifie(d.texte("texte1") == ouverte, f"{quoi}: Garder shows {d.texte('texte1')!r}, expected {ouverte!r}")
+        d.choisit("NomChamp", champ, 0)
+        d.choisit("EtOu", lien, 0)
         d.tape("valeur", valeur, rang)
         d.clique("Commande1")
     h.modale(dialogue_condition(h), relit)
@@ -441,9 +469,11 @@ def menus_requetes(h):
         lo, hi = sorted((x0, x1), key=k)
         L = lambda v: litteral(premiere, v)  # noqa: E731
         criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)})"), "OR",
-                    (premiere.nom, "=", L(x0))]
+                    (premiere.nom, "=", L(x0)), "AND", (premiere.nom, ">=", L(lo)), "AND", (premiere.nom, "<=", L(hi))]
         choisies = [l for l in lignes if l[0] is not None
-                    and (k(lo) <= k(l[0]) <= k(hi) and k(l[0]) != k(x1) or k(l[0]) == k(x0))]
+                    and (k(lo) <= k(l[0]) <= k(hi) and k(l[0]) != k(x1) or k(l[0]) == k(x0) and k(lo) <= k(l[0]) <= k(hi))]
+        if len(table.colonnes) < 3:
+            derniere = None
         gardees = [c for c in table.colonnes if c is not premiere and c is not derniere]
         toutes = {c.nom for c in table.colonnes}
         for fichier in ("requete1.req", "requete2.req"):
@@ -461,20 +491,24 @@ def menus_requetes(h):
         pointeur(h, f"{quoi}: no file")
         h.dit(["Vous devez donner un nom de fichier"], f"{quoi}: no file")
         h.verifie(h.prog.focus is f.controle("NomFic"), f"{quoi}: no file: the focus is on {h.prog.focus}")
-        # The query: the first and last columns left out, a condition.
+        # The query: the first and last columns left out, no titles, a
+        # condition, saved then exported.
         for c in (premiere, derniere):
-            f.coche("Coche", False, index_coche(f, c))
+            if c is not None:
+                f.coche("Coche", False, index_coche(f, c))
+        f.coche("Coche2", False)
         condition(h, f, criteres, quoi)
         f.tape("NomFic", "requete.txt")
-        compare_export(h, table, exporte_fichier(h, f, quoi), choisies, quoi, gardees)
-        caches = [n for n in ("Message", "Forme") if f.controle(n).visible]
-        h.verifie(not caches, f"{quoi}: {caches} still shown after the export")
         menu(h, f, "M12", f"{quoi}: saved", "requete1", "Enregistrer sous", OPTIONS_ENREGISTRER)
         req1 = os.path.join(dossier, "requete1.req")
         h.verifie(os.path.exists(req1), f"{quoi}: saved as requete1, no file requete1.req")
-        # Nouveau asks nothing of a query saved, and clears it: its name,
-        # its condition, its columns.
-        menu(h, f, "M10", f"{quoi}: Nouveau")
+        compare_export(h, table, exporte_fichier(h, f, quoi), choisies, quoi, gardees, titres=False)
+        caches = [n for n in ("Message", "Forme") if f.controle(n).visible]
+        h.verifie(not caches, f"{quoi}: {caches} still shown after the export")
+        # The export named its file with its folder, which is not saved:
+        # Nouveau asks, Non clears the query: its name, its condition, its
+        # columns (then nothing is left to save).
+        menu(h, f, "M10", f"{quoi}: Nouveau", question=7, messages=[NON_ENREGISTREE])
         etat_requete(h, f, toutes, "", f"{quoi}: Nouveau")
         h.verifie((f.texte("Coche1"), f.texte("Coche2")) == (1, 1),
                   f"{quoi}: Nouveau leaves the spreadsheet and titles {f.texte('Coche1'), f.texte('Coche2')}")
@@ -482,6 +516,7 @@ def menus_requetes(h):
              OPTIONS_ENREGISTRER)
         menu(h, f, "M11", f"{quoi}: Ouvrir after Nouveau, Annuler", None, "Ouvrir", OPTIONS_OUVRIR)
         etat_requete(h, f, toutes, "", f"{quoi}: Ouvrir cancelled")
+        dialogue_vierge(h, f, table, f"{quoi}: after Nouveau")
         f.coche("Coche1", False)
         f.tape("NomFic", "requete.txt")
         compare_export(h, table, exporte_fichier(h, f, f"{quoi}: after Nouveau"), lignes, f"{quoi}: after Nouveau")
@@ -489,6 +524,9 @@ def menus_requetes(h):
         # the screen as it is.
         menu(h, f, "M10", f"{quoi}: Nouveau, Annuler", question=2, messages=[NON_ENREGISTREE])
         etat_requete(h, f, toutes, chemin_export, f"{quoi}: Nouveau cancelled")
+        menu(h, f, "M11", f"{quoi}: Ouvrir, Annuler", question=2, messages=[NON_ENREGISTREE])
+        etat_requete(h, f, toutes, chemin_export, f"{quoi}: Ouvrir cancelled")
+        f.tape("NomFic", "autre.txt")
         menu(h, f, "M11", f"{quoi}: Ouvrir requete1.req", "requete1.req", "Ouvrir", OPTIONS_OUVRIR,
              question=7, messages=[NON_ENREGISTREE])
         etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: requete1.req opened")
@@ -502,6 +540,9 @@ def menus_requetes(h):
         menu(h, f, "M11", f"{quoi}: Ouvrir, the box's Annuler", None, "Ouvrir", OPTIONS_OUVRIR, question=7,
              messages=[NON_ENREGISTREE])
         etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: Ouvrir cancelled")
+        if derniere is not None:
+            f.coche("Coche", True, index_coche(f, derniere))
+        ouvertes = {c.nom for c in table.colonnes if c is not premiere}
         with open(req1, "rb") as lu:
             avant = lu.read()
         chemin_req1 = dossier + "\\requete1.req"
@@ -526,12 +567,33 @@ def menus_requetes(h):
         compare_export(h, table, exporte_fichier(h, f, f"{quoi}: opened again"), lignes, f"{quoi}: opened again")
         menu(h, f, "M11", f"{quoi}: Ouvrir requete2.req", "requete2.req", "Ouvrir", OPTIONS_OUVRIR, question=7,
              messages=[NON_ENREGISTREE])
-        etat_requete(h, f, {c.nom for c in gardees}, chemin_export, f"{quoi}: requete2.req opened")
+        etat_requete(h, f, ouvertes, chemin_export, f"{quoi}: requete2.req opened")
+        # A column, the titles or the spreadsheet ticked or not: not saved;
+        # saved again, nothing to ask.
+        chemin_req2 = dossier + "\\requete2.req"
+        for case, index, oui in (("Coche", index_coche(f, table.colonnes[-1]), False), ("Coche2", None, False),
+                                 ("Coche1", None, True)):
+            f.coche(case, oui, index)
+            menu(h, f, "M13", f"{quoi}: {case} ticked {oui}, Quitter, Annuler", question=2, messages=[NON_ENREGISTREE])
+            menu(h, f, "M12", f"{quoi}: {case} ticked {oui}, saved", "requete2", "Enregistrer sous", OPTIONS_ENREGISTRER,
+                 chemin_req2)
         menu(h, f, "M13", f"{quoi}: Quitter")
         h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
         # The whole table handed to the spreadsheet; its file then listed
         # with the spreadsheets' files (not the text export) and chosen.
         f = h.ouvre("", titre=titre)
+        # Saved, changed, then Enregistrer cancelled: its file unchanged.
+        menu(h, f, "M12", f"{quoi}: saved as requete3", "requete3", "Enregistrer sous", OPTIONS_ENREGISTRER)
+        req3 = os.path.join(dossier, "requete3.req")
+        with open(req3, "rb") as lu:
+            avant = lu.read()
+        f.coche("Coche", False, index_coche(f, premiere))
+        menu(h, f, "M12", f"{quoi}: requete3 changed, Annuler", None, "Enregistrer sous", OPTIONS_ENREGISTRER,
+             dossier + "\\requete3.req")
+        with open(req3, "rb") as lu:
+            h.verifie(lu.read() == avant, f"{quoi}: Enregistrer cancelled changes requete3.req")
+        os.remove(req3)
+        f.coche("Coche", True, index_coche(f, premiere))
         h.verifie(f.texte("Coche1") == 1, f"{quoi}: the spreadsheet unticked")
         f.tape("NomFic", "requete.xls")
         chemin_xls = dossier + "\\requete.xls"
@@ -562,13 +624,17 @@ def menus_requetes(h):
         h.verifie(lances[1:] == [(f"{tableur} {chemin_xls} {dossier}\\requete.xlm", 3)], f"{quoi}: started {lances}")
         compare_export(h, table, lit_lance(h, chemin_xls), lignes, f"{quoi}: to the spreadsheet with its macro")
         os.remove(xlm)
+        f.tape("NomFic", "requete.prn")
+        chemin_prn = dossier + "\\requete.prn"
+        compare_export(h, table, exporte_fichier(h, f, f"{quoi}: a .prn", tableur=True), lignes, f"{quoi}: a .prn")
+        h.verifie(lances[2:] == [(f"{tableur} {chemin_prn}", 3)], f"{quoi}: started {lances}")
         # A query file cut short opens nothing, and leaves no file open.
         with open(os.path.join(dossier, "court.req"), "w", encoding="cp1252", newline="\r\n") as court:
             court.write(f"{table.nom}\n")
         menu(h, f, "M11", f"{quoi}: Ouvrir court.req", "court.req", "Ouvrir", OPTIONS_OUVRIR, question=7,
              messages=[NON_ENREGISTREE])
         os.remove(os.path.join(dossier, "court.req"))
-        etat_requete(h, f, toutes, chemin_xls, f"{quoi}: court.req opened")
+        etat_requete(h, f, toutes, chemin_prn, f"{quoi}: court.req opened")
         f.coche("Coche1", False)
         f.tape("NomFic", "requete.txt")
         compare_export(h, table, exporte_fichier(h, f, f"{quoi}: after court.req"), lignes, f"{quoi}: after court.req")

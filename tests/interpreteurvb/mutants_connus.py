@@ -170,12 +170,28 @@ EQUIVALENTS = [
           "Effacer sets them (Sel$ still holds the condition the dialog opened with)"),
     Connu("*", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
           "the condition read back is one Construit wrote: a field and an operator are each followed by one "
-          "blank, never by the end of the text or a second blank", suivante=r"^Operande\(j%\)\.Text = "),
+          "blank, never by the end of the text or a second blank; a value too (the text ends with one), and an "
+          "empty value read as empty or left out leaves the row empty alike",
+          suivante=r"^(Operande|Valeur|Val1|Val3)\(j%\)\.Text = "),
+    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
+          "the first Ouvrir cancelled on a screen with no Enregistrer before reads the box's \"*.req\", whose "
+          "open fails silently, as the name it had (none, which Enregistrer offers as \"*.req\" alike); after "
+          "an Ouvrir or an Enregistrer, the box's CancelError is True already", quand="ecran_requete"),
     Connu("litteral", "*.frm", r"(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^0 -> 1$",
           "GetPrivateProfileString ends the value it writes with Chr$(0): what the buffer held before is not read"),
     Connu("instruction", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
           "nothing of the project sets Param: the report screen opens from its menu only, Param empty as Texte1",
           quand="param_jamais_donne"),
+    Connu("instruction", "*.frm", r"M1[12]_Click", r"^Exit Sub$", None,
+          "the handler after it only closes file #1, which nothing holds open there, and shows the arrow again",
+          suivante=r"^Fin(Ouvrir|Enregistrer):$"),
+    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
+          "the save fails only when its box is cancelled, before Sablier and before FicEnregistrer opens its file "
+          "(the box gives a name in a folder that exists)", quand="gestion_erreur"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^Err = 0$", None,
+          "the On Error Resume Next just before sets Err to 0 already", quand="ecran_requete"),
+    Connu("instruction", "*.bas", "Cherche_Xlm", r"^Resume FinMacro$", None,
+          "End Sub, which follows, ends the handling of the error as the Exit Sub after FinMacro does"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
@@ -237,9 +253,28 @@ ATTENDUS = [
     Connu("*", "*.frm", "Commande1_Click", r".", None,
           "interpreter: an export that fails says VB's error text, in French on the users' Windows; the "
           "interpreter's texts are English", avec=r"Sub SelExp_Click \(\)", quand="gestion_erreur"),
-    Connu("*", "*.frm", r"ListeRep_KeyPress|\w+_(GotFocus|LostFocus)", r".", None,
-          "interpreter: no key but a typed text reaches a control (Entrée in the folder list), and no "
-          "GotFocus or LostFocus fires"),
+    Connu("*", "*.frm", r"ListeRep_(KeyPress|Change)|\w+_(GotFocus|LostFocus)", r".", None,
+          "interpreter and stories: no key but a typed text reaches a control (Entrée in the folder list), no "
+          "GotFocus or LostFocus fires, and no story moves to another folder in the folder list"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^On Error GoTo ErrExport$", None,
+          "interpreter: an export that fails says VB's error text, in French on the users' Windows; the "
+          "interpreter's texts are English"),
+    Connu("litteral", "*.frm", "Commande1_Click", r'MsgBox\(msg\$, 52, "Contrôle fichier"\)', r"^52 -> 51$",
+          "interpreter: the buttons a message shows are not handed to the stories: an Annuler added to Oui and "
+          "Non takes the same answers"),
+    Connu("instruction", "*.frm", "Form_Load", r"^ListeFic\.Pattern = Extension\$$", None,
+          "stories: an .ini naming other files of the spreadsheet than the file list's own pattern (the start form "
+          "reads the .ini before any story acts)"),
+    Connu("*", "*.bas", r"NomSql\$", r".", None,
+          "stories: a column named by each word of Jet SQL's reserved words (the models name a few), or by "
+          "characters other than letters and digits, in a condition read back by the dialog"),
+    Connu("*", "rexpr.frm", "Operande_Change", r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible ",
+          None, "stories: an operator changed from Between to another and back in the condition dialog"),
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^Fic\.Refresh$", None,
+          "interpreter: the Database of a Data control not yet refreshed in Form_Load (VB opens it after)"),
+    Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
+          "stories: a query screen over the table the base lists last, to tell the loop's last table from the "
+          "one before (past it, the loop leaves at the table it finds)"),
 ]
 
 

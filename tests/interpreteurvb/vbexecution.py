@@ -266,10 +266,12 @@
 #     buttons it shows (VB 4: MsgBox, buttons 0
 #     vbOKOnly to 5 vbRetryCancel)
 #   a file list lists the files of its folder its    ListeFichiers
-#     Pattern matches, again as its Path or
-#     Pattern is set; FileName is the file chosen
-#     (VB 4: FileListBox, Pattern, FileName, "Path
-#     ... setting it ... updates the list")
+#     Pattern matches, again as its Pattern or its
+#     Path is set to another folder; FileName is
+#     the file chosen (VB 4: FileListBox, Pattern,
+#     FileName; Path set to the folder it shows,
+#     not documented that we found: the list is not
+#     read again, the stricter reading)
 #   GetPrivateProfileString reads the settings of    vbprogramme.f_profil
 #     the application's .ini (the project's name),
 #     the default for a key or a file it lacks
@@ -1238,8 +1240,12 @@ class ListeFichiers(Liste):
     def affecte(self, nom, args, valeur, prog):
         n = nom.lower()
         if n == "path":
-            # ".." is the folder above; any other, the project's.
-            self.props["path"] = os.path.dirname(prog.dossier) if vers_texte(valeur) == ".." else prog.dossier
+            # ".." is the folder above; any other, the project's. The
+            # folder shown already is not read again.
+            chemin = os.path.dirname(prog.dossier) if vers_texte(valeur) == ".." else prog.dossier
+            if chemin == (self.props["path"] or prog.dossier):
+                return
+            self.props["path"] = chemin
             self.liste(prog)
             self.evenement(prog, "Change")
             return
