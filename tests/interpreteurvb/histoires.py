@@ -1454,8 +1454,6 @@ def joue(histoire, dossier, base, version, locale="fr"):
             histoire(Histoire(prog))
             prog.base.close()
         except (EchecHistoire, FinProgramme, ErreurChargement, ErreurSyntaxe) as e:
-            import traceback, os as _os
-            if _os.environ.get("ZO_TRACE"): traceback.print_exc()
             return str(e)
         except Exception as e:  # a fault of the interpreter itself
             import traceback
