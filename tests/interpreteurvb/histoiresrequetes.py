@@ -193,6 +193,8 @@ def condition(h, f, criteres, quoi):
         # typed is emptied, which ends the condition there.
         if criteres and rang < 5 and d.texte("EtOu", rang - 1):
             d.tape("EtOu", "", rang - 1)
+        # What the dialog shows as the condition when it is left.
+        h.condition_montree = d.texte("texte1") if criteres else ""
         d.clique("Commande1" if criteres else "Commande2")
     h.modale(dialogue_condition(h), remplit)
     f.clique("SelExp")
@@ -417,6 +419,8 @@ def relit_condition(h, f, criteres, quoi):
         lus = lit_condition(d)
         h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
         ouverte = d.texte("texte1")
+        h.verifie(ouverte == h.condition_montree,
+                  f"{quoi}: the dialog opens on {ouverte!r}, left on {h.condition_montree!r}")
         # Another field chosen shows in the condition, as does a link.
         champ = d.texte("NomChamp", 0)
         autre = next(n for n in d.controle("NomChamp", 0).items if n != champ)
@@ -568,6 +572,8 @@ def menus_requetes(h):
         menu(h, f, "M11", f"{quoi}: Ouvrir requete2.req", "requete2.req", "Ouvrir", OPTIONS_OUVRIR, question=7,
              messages=[NON_ENREGISTREE])
         etat_requete(h, f, ouvertes, chemin_export, f"{quoi}: requete2.req opened")
+        # A query opened has nothing to save.
+        menu(h, f, "M11", f"{quoi}: Ouvrir after requete2.req, Annuler", None, "Ouvrir", OPTIONS_OUVRIR)
         # A column, the titles or the spreadsheet ticked or not: not saved;
         # saved again, nothing to ask.
         chemin_req2 = dossier + "\\requete2.req"

@@ -173,6 +173,13 @@ EQUIVALENTS = [
           "blank, never by the end of the text or a second blank; a value too (the text ends with one), and an "
           "empty value read as empty or left out leaves the row empty alike",
           suivante=r"^(Operande|Valeur|Val1|Val3)\(j%\)\.Text = "),
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^texte1\.Caption = OldExpr\$$", None,
+          "the rows read back fire Construit as each is set, which writes the condition they were read from again"),
+    Connu("*", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
+          r"^- -> \+$|^last value .*\+ 1$",
+          "the loop leaves at the table searched, which is always there: its last value is never reached"),
+    Connu("litteral", "*.bas", "Cherche_Xlm", r'^dep% = InStr\(1, UCase\$\(macro\$\),\s*"\.XLS"\)$', r"^1 -> 2$",
+          "the file's name starts with its folder: \".XLS\" is never its first character"),
     Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
           "the first Ouvrir cancelled on a screen with no Enregistrer before reads the box's \"*.req\", whose "
           "open fails silently, as the name it had (none, which Enregistrer offers as \"*.req\" alike); after "
@@ -268,8 +275,12 @@ ATTENDUS = [
     Connu("*", "*.bas", r"NomSql\$", r".", None,
           "stories: a column named by each word of Jet SQL's reserved words (the models name a few), or by "
           "characters other than letters and digits, in a condition read back by the dialog"),
-    Connu("*", "rexpr.frm", "Operande_Change", r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible ",
+    Connu("*", "rexpr.frm", "Operande_Change",
+          r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible |^Charge_Valeur Index$",
           None, "stories: an operator changed from Between to another and back in the condition dialog"),
+    Connu("instruction", "rexpr.frm", "EtOu_Change", r"^Construit$", None,
+          "stories: the condition the dialog shows once a link is emptied by typing, read against the one it "
+          "opens on next (the story read back has five rows, no link to empty)"),
     Connu("instruction", "rexpr.frm", "Form_Load", r"^Fic\.Refresh$", None,
           "interpreter: the Database of a Data control not yet refreshed in Form_Load (VB opens it after)"),
     Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
