@@ -87,6 +87,12 @@ Begin VB.Form f
    End
    Begin VB.TextBox fin
    End
+   Begin MSComDlg.CommonDialog dlg
+   End
+   Begin VB.CommandButton ouvre
+   End
+   Begin VB.CommandButton lance
+   End
 End
 Dim Resultat As Variant
 Dim Validations%
@@ -134,6 +140,17 @@ End Sub
 Sub question_Click ()
     Resultat = MsgBox("Confirmez ?", 292, "Titre")
 End Sub
+Sub ouvre_Click ()
+    On Error GoTo Annule
+    dlg.Action = 1
+    Resultat = dlg.Filename
+    Exit Sub
+Annule:
+    Resultat = Err
+End Sub
+Sub lance_Click ()
+    Resultat = Shell("c:\\tab\\tab.exe a.xls", 3)
+End Sub
 Sub Rate ()
     On Error Resume Next
     cache.SetFocus
@@ -169,6 +186,20 @@ Sub Form_Load ()
     Unload u
 End Sub
 """
+
+
+def ouvre(reponse):
+    """The user's answer to the Open box the button ouvre shows: a file
+    name, or None for Annuler."""
+    def f(pilote):
+        pilote.prog.reponses_dialogues.append(reponse)
+        pilote.clique("ouvre")
+    return f
+
+
+def installe_et_lance(pilote):
+    pilote.prog.programmes.add(r"c:\tab\tab.exe")
+    pilote.clique("lance")
 
 
 # A row "X" added to K.
@@ -426,6 +457,15 @@ CAS = [
                     ("Name = 'x' And Type = 'y'", "x,"))],
     ("Jet SQL: a table named by a reserved word, bare: 3131", selection("Date"), ("error", 3131)),
     ("Jet SQL: a table named by a reserved word, bracketed", selection("[Date]"), "d,"),
+    # The common dialog's Open box, the story answering it.
+    ("the Open box: a bare name in the folder shown, with the default extension",
+     'dlg.InitDir = "C:\\D"\n    dlg.DefaultExt = "req"', "C:\\D\\a.req", ouvre("a")),
+    ("the Open box: a name with its extension keeps it", 'dlg.InitDir = "C:\\D"\n    dlg.DefaultExt = "req"',
+     "C:\\D\\a.txt", ouvre("a.txt")),
+    ("the Open box: Annuler with CancelError: 32755", "dlg.CancelError = True", 32755, ouvre(None)),
+    ("the Open box: Annuler without CancelError leaves FileName", 'dlg.Filename = "x.req"', "x.req", ouvre(None)),
+    ("Shell of a program not installed: 53", 'Resultat = Shell("c:\\tab\\tab.exe a.xls", 3)', ("error", 53)),
+    ("Shell of a program installed: its task", "Resultat = 0", 1, installe_et_lance),
     ("a FindFirst on a reserved word, bare: 3075", 'k.RecordSource = "W"\n    k.Refresh\n'
      '    k.Recordset.FindFirst "Text = \'abc\'"', ("error", 3075)),
     # A message box: the user answers with one of the buttons it shows.

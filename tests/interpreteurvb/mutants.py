@@ -274,6 +274,20 @@ class Projet:
         avant = [a for a in avant if a]
         return not avant or avant[-1][1] == "0"
 
+    def gestion_erreur(self, m):
+        """Whether the mutant's line lies after a label of its routine that
+        an On Error GoTo of the routine names: its error handler."""
+        lignes = self.texte(m.fichier).split("\r\n")
+        debut = next(n for n in range(m.ligne - 1, -1, -1)
+                     if re.match(r"\s*(Private\s+)?(Sub|Function)\s", lignes[n], re.I))
+        etiquettes = [x.group(1) for l in lignes[debut:m.ligne - 1] if (x := re.match(r"\s*(\w+):\s*$", l))]
+        corps = "\n".join(lignes[debut:m.ligne])
+        return any(re.search(rf"On Error GoTo {e}\b", corps, re.I) for e in etiquettes)
+
+    def param_jamais_donne(self, m):
+        """Whether no routine of the project sets Param: it stays empty."""
+        return not any(re.search(r"^\s*Param\s*=", t, re.M | re.I) for t in self.textes.values())
+
     # The kinds of screens, by what their text holds.
     def grille(self, m):
         """Whether the mutant's file is a grid's screen."""

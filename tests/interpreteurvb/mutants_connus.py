@@ -186,8 +186,10 @@ EQUIVALENTS = [
           suivante=r"^\w+\.SetFocus$"),
     Connu("instruction", "*.frm", r"Cde_Quit_Click", r"^On Error Resume Next$", None,
           "Unload raises nothing there: the Data control's Validate (PasMaj) saves nothing on Unload"),
-    Connu("litteral", "*.frm", "MDIForm_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
+    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
           "the .ini's values are far shorter than the 253 characters either buffer takes"),
+    Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
+          "R$ is the function's own variable (Dim), empty at each call"),
     # Null guards where no Null comes.
     Connu("garde_null", "*.bas", r"SqlTexte\$", r'^T\$ = "" & Valeur$', None,
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
@@ -242,6 +244,54 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
           "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
           "arrow", quand="liste_suivie"),
+    # The query screens.
+    Connu("*", "*.frm", "FicSauvé", r"^FicSauvé = [067]$", None,
+          "the callers of FicSauvé read only whether it is 2 (Annuler): the other answers, or none (0), go alike"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^Kill Fichier\$$", None,
+          "the Open For Output that follows empties the file whether Kill removed it or not",
+          quand="ecran_requete"),
+    Connu("instruction", "*.frm", r"FicEnregistrer|Items_Fichier|Titres", r'^buf\$ = ""$', None,
+          "buf$ is the routine's own variable, new and empty at each call", quand="ecran_requete"),
+    Connu("instruction", "*.frm", "Form_Load", r"^\w+\.Refresh$", None,
+          "nothing reads the query screen's Data control before the export, which sets its RecordSource and "
+          "refreshes it (Select_Fichier)", avec=r"Sub Select_Fichier \(\)"),
+    Connu("instruction", "*.frm", "Form_Unload", r"^Sauvé = True$", None,
+          "the screen unloads right after, and its Form_Load sets Sauvé True when it is loaded again",
+          quand="ecran_requete"),
+    Connu("instruction", "rexpr.frm", "Commande3_Click", r"^(Sel|Expr)\$ = ", None,
+          "Garder leaves the dialog open, and nothing else it offers reads Expr$ or Sel$ before Chercher or "
+          "Effacer sets them (Sel$ still holds the condition the dialog opened with)"),
+    Connu("*", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
+          "the condition read back is one Construit wrote: a field and an operator are each followed by one "
+          "blank, never by the end of the text or a second blank; a value too (the text ends with one), and an "
+          "empty value read as empty or left out leaves the row empty alike",
+          suivante=r"^(Operande|Valeur|Val1|Val3)\(j%\)\.Text = "),
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^texte1\.Caption = OldExpr\$$", None,
+          "the rows read back fire Construit as each is set, which writes the condition they were read from again"),
+    Connu("*", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
+          r"^- -> \+$|^last value .*\+ 1$",
+          "the loop leaves at the table searched, which is always there: its last value is never reached"),
+    Connu("litteral", "*.bas", "Cherche_Xlm", r'^dep% = InStr\(1, UCase\$\(macro\$\),\s*"\.XLS"\)$', r"^1 -> 2$",
+          "the file's name starts with its folder: \".XLS\" is never its first character"),
+    Connu("instruction", "*.frm", "M11_Click", r"^dial\.CancelError = True$", None,
+          "the first Ouvrir cancelled on a screen with no Enregistrer before reads the box's \"*.req\", whose "
+          "open fails silently, as the name it had (none, which Enregistrer offers as \"*.req\" alike); after "
+          "an Ouvrir or an Enregistrer, the box's CancelError is True already", quand="ecran_requete"),
+    Connu("litteral", "*.frm", r"(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^0 -> 1$",
+          "GetPrivateProfileString ends the value it writes with Chr$(0): what the buffer held before is not read"),
+    Connu("instruction", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
+          "nothing of the project sets Param: the report screen opens from its menu only, Param empty as Texte1",
+          quand="param_jamais_donne"),
+    Connu("instruction", "*.frm", r"M1[12]_Click", r"^Exit Sub$", None,
+          "the handler after it only closes file #1, which nothing holds open there, and shows the arrow again",
+          suivante=r"^Fin(Ouvrir|Enregistrer):$"),
+    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
+          "the save fails only when its box is cancelled, before Sablier and before FicEnregistrer opens its file "
+          "(the box gives a name in a folder that exists)", quand="gestion_erreur"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^Err = 0$", None,
+          "the On Error Resume Next just before sets Err to 0 already", quand="ecran_requete"),
+    Connu("instruction", "*.bas", "Cherche_Xlm", r"^Resume FinMacro$", None,
+          "End Sub, which follows, ends the handling of the error as the Exit Sub after FinMacro does"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
@@ -261,8 +311,6 @@ ATTENDUS = [
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
           "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
           "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
-    Connu("*", "*.bas", "Cherche_Xlm", r".", None,
-          "stories: a query's rows sent to the spreadsheet, with the macro of its name", genres=frozenset({"query"})),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
           "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
@@ -270,13 +318,18 @@ ATTENDUS = [
           "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
           "reaches Valider as 0 or 1; only Valider pressed by Entrée, the focus still in the input, sends it "
           "as typed, and no story presses Entrée"),
-    Connu("*", "*.bas", "Fleche", r".", None, "stories: the pointer after each action of a query or a report screen",
-          genres=frozenset({"query", "report"})),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
           "stories: the fields a transaction adds to its table's (a text of 10, a yes/no, an Integer)",
           quand="champ_ajoute"),
+    Connu("*", "*.frm", r"Form_Load|Commande1_Click",
+          r"^\w+\.(Top|Left|Height|Width) = \d+$|^report\.Window(Top|Left|Height|Width) = \d+$", None,
+          "interpreter: where a report screen and its preview window show, and their size (the look of the forms, "
+          "left out)", quand="ecran_edition"),
+    Connu("*", "*.frm", "Edition", r"^On Error GoTo RepErr$|^MsgBox Error\$, 16$|^Resume FinRep$", None,
+          "interpreter: the report tool's errors (a report file it cannot read) and VB's texts of them, in French "
+          "on the users' Windows", quand="ecran_edition"),
     # Stories over every screen of a kind.
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
@@ -323,11 +376,39 @@ ATTENDUS = [
     Connu("litteral", "*.frm", None, r"^grille\.RemoveItem 2$", r"^2 -> 1$",
           "interpreter: whether a row's height goes with it when RemoveItem takes the empty first line (the last "
           "row left then in its place, 1 twip high, or shown)", quand="grille"),
-    Connu("*", "*.frm", None, r".", None,
-          "stories: a query screen's menus (a query opened, saved, saved under a name), the spreadsheet started",
-          quand="ecran_requete"),
-    Connu("*", "*.frm", None, r".", None, "stories: a report screen printed over its table's rows",
-          quand="ecran_edition"),
+    Connu("*", "*.frm", r"Commande1_Click|Curseur|Cherche_Fichier",
+          r"^(Forme|Message)\.Visible = True$|^Message\.Width = |^Curseur$|^Refresh$|^If Message\.Width >= ", None,
+          "interpreter and stories: the progress an export shows while it runs (the frame, the bar growing at each "
+          "row, the repaints); a story sees the screen between its actions only", quand="ecran_requete"),
+    Connu("*", "*.frm", "Commande1_Click", r".", None,
+          "interpreter: an export that fails says VB's error text, in French on the users' Windows; the "
+          "interpreter's texts are English", avec=r"Sub SelExp_Click \(\)", quand="gestion_erreur"),
+    Connu("*", "*.frm", r"ListeRep_(KeyPress|Change)|\w+_(GotFocus|LostFocus)", r".", None,
+          "interpreter and stories: no key but a typed text reaches a control (Entrée in the folder list), no "
+          "GotFocus or LostFocus fires, and no story moves to another folder in the folder list"),
+    Connu("instruction", "*.frm", "Commande1_Click", r"^On Error GoTo ErrExport$", None,
+          "interpreter: an export that fails says VB's error text, in French on the users' Windows; the "
+          "interpreter's texts are English"),
+    Connu("litteral", "*.frm", "Commande1_Click", r'MsgBox\(msg\$, 52, "Contrôle fichier"\)', r"^52 -> 51$",
+          "interpreter: the buttons a message shows are not handed to the stories: an Annuler added to Oui and "
+          "Non takes the same answers"),
+    Connu("instruction", "*.frm", "Form_Load", r"^ListeFic\.Pattern = Extension\$$", None,
+          "stories: an .ini naming other files of the spreadsheet than the file list's own pattern (the start form "
+          "reads the .ini before any story acts)"),
+    Connu("*", "*.bas", r"NomSql\$", r".", None,
+          "stories: a column named by each word of Jet SQL's reserved words (the models name a few), or by "
+          "characters other than letters and digits, in a condition read back by the dialog"),
+    Connu("*", "rexpr.frm", "Operande_Change",
+          r"^Val1\(Index\)\.(Text|Visible) = |^If Not Valeur\(Index\)\.Visible |^Charge_Valeur Index$",
+          None, "stories: an operator changed from Between to another and back in the condition dialog"),
+    Connu("instruction", "rexpr.frm", "EtOu_Change", r"^Construit$", None,
+          "stories: the condition the dialog shows once a link is emptied by typing, read against the one it "
+          "opens on next (the story read back has five rows, no link to empty)"),
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^Fic\.Refresh$", None,
+          "interpreter: the Database of a Data control not yet refreshed in Form_Load (VB opens it after)"),
+    Connu("borne", "rexpr.frm", "Form_Load", r"^For t% = 0 To Fic\.Database\.TableDefs\.Count - 1$", r"^last value ",
+          "stories: a query screen over the table the base lists last, to tell the loop's last table from the "
+          "one before (past it, the loop leaves at the table it finds)"),
 ]
 
 

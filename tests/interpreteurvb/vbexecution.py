@@ -310,6 +310,48 @@
 #     a frame, a menu or a Data control (its arrows
 #     leave it where it was); a control hidden or
 #     disabled loses it
+#   the common dialog: Action 1 shows the Open box,  DialogueCommun,
+#     2 Save As, 5 Print (its setup with the flag    vbprogramme.Programme.
+#     &H40), the story answering each; FileName      dialogues
+#     then holds the file chosen with its path, the
+#     folder shown before a bare name, DefaultExt
+#     after a name with no extension; Annuler with
+#     CancelError True is error 32755, without it
+#     FileName stays as it was (VB 4 Professional,
+#     CommonDialog control: Action; FileName
+#     "returns or sets the path and filename of a
+#     selected file"; DefaultExt; CancelError "an
+#     error is generated when the user chooses the
+#     Cancel button", cdlCancel 32755; Flags
+#     cdlOFNOverwritePrompt &H2, cdlOFNHideReadOnly
+#     &H4, cdlOFNPathMustExist &H800,
+#     cdlOFNFileMustExist &H1000, cdlPDPrintSetup
+#     &H40; Cancel without CancelError, not
+#     documented that we found: the box writes
+#     nothing back)
+#   a message box answered only by one of the        vbprogramme.f_msgbox
+#     buttons it shows (VB 4: MsgBox, buttons 0
+#     vbOKOnly to 5 vbRetryCancel)
+#   a file list lists the files of its folder its    ListeFichiers
+#     Pattern matches, again as its Pattern or its
+#     Path is set to another folder; FileName is
+#     the file chosen (VB 4: FileListBox, Pattern,
+#     FileName; Path set to the folder it shows,
+#     not documented that we found: the list is not
+#     read again, the stricter reading)
+#   GetPrivateProfileString reads the settings of    vbprogramme.f_profil
+#     the application's .ini (the project's name),
+#     the default for a key or a file it lacks
+#     (Windows: "If no entry ... or the file is not
+#     found, the default string is copied"); the
+#     value it writes ends with Chr$(0)
+#   Shell starts the program its command line        vbprogramme.f_shell
+#     names and gives its task's number; a program
+#     not installed is error 53 (VB 4: Shell "If the
+#     Shell function successfully executes the
+#     named file, it returns the task ID ... If the
+#     Shell function can't start the named program,
+#     an error occurs"; File not found, 53)
 #
 # Locale: the program runs in its user's regional settings, French
 # (France), as VB runs on their Windows; English (United Kingdom) on
@@ -332,11 +374,14 @@
 # than typed texts and clicks, the control a form gives the focus as it
 # opens, the Tab order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
-# dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
+# dialog's Color, Font and Help boxes, DDE, zero-length texts (an empty text is stored as Null),
 # the Data controls opening themselves after Form_Load (the generated
 # forms Refresh them), the user closing a form by its control box, and
 # the features of the language the generator never writes (With, GoSub,
 # user types, arrays of more than one dimension).
+
+import fnmatch
+import os
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, locale,
@@ -1261,30 +1306,106 @@ class DefChamp(Objet):
 
 
 class ListeFichiers(Liste):
-    """The folder and file lists: the project's folder."""
+    """The folder and file lists: the project's folder (or the one above,
+    set to ".."). A file list lists
+    the folder's files its Pattern matches (patterns apart by ";", case
+    ignored), sorted, as its Path or Pattern is set; FileName is the file
+    chosen in it."""
 
     def __init__(self, *a):
         super().__init__(*a)
         self.props["path"] = ""
+        self.fichiers = self.genre.lower().endswith("filelistbox")
+
+    def liste(self, prog):
+        if not self.fichiers:
+            return
+        motifs = [m.strip(" ").lower() for m in str(self.props.get("pattern", "*.*") or "*.*").split(";")]
+        dossier = self.props["path"] or prog.dossier
+        noms = [n for n in os.listdir(dossier) if os.path.isfile(os.path.join(dossier, n))
+                and any(fnmatch.fnmatchcase(n.lower(), m) for m in motifs if m)]
+        self.items = sorted(noms, key=str.lower)
+        self.props["listindex"] = -1
 
     def membre(self, nom, args, prog):
         n = nom.lower()
         if n == "path":
             return self.props["path"] or prog.dossier
         if n == "filename":
+            if self.fichiers and self.props["listindex"] >= 0:
+                return self.items[self.props["listindex"]]
             return self.props.get("filename", "")
         return super().membre(nom, args, prog)
 
     def affecte(self, nom, args, valeur, prog):
         n = nom.lower()
         if n == "path":
-            self.props["path"] = prog.dossier
+            # ".." is the folder above; any other, the project's. The
+            # folder shown already is not read again.
+            chemin = os.path.dirname(prog.dossier) if vers_texte(valeur) == ".." else prog.dossier
+            if chemin == (self.props["path"] or prog.dossier):
+                return
+            self.props["path"] = chemin
+            self.liste(prog)
             self.evenement(prog, "Change")
             return
         if n in ("pattern", "filename"):
             self.props[n] = valeur
+            if n == "pattern":
+                self.liste(prog)
             return
         super().affecte(nom, args, valeur, prog)
+
+
+class DialogueCommun(Controle):
+    """The common dialog: Action 1 shows the Open box, 2 Save As, 5 Print
+    (its setup with the flag &H40). What the box shows is noted in
+    `prog.dialogues` (its kind, name, file types, folder, default
+    extension, and what its flags ask); the story's answer
+    (`prog.reponses_dialogues`: a file name, True for OK or None for
+    Annuler) closes it. A name typed is returned whole: the folder the box
+    shows before a bare name, the default extension after a name that has
+    none. Annuler with CancelError True is error 32755; without, the box
+    leaves FileName as it was."""
+
+    prend_focus = False
+    BOITES = {1: "Ouvrir", 2: "Enregistrer sous", 5: "Imprimer"}
+    # What each flag asks of the box, by the kind of box.
+    DRAPEAUX_FICHIER = {0x2: "remplacement confirmé", 0x4: "lecture seule cachée", 0x800: "chemin existant",
+                        0x1000: "fichier existant"}
+    DRAPEAUX_IMPRESSION = {0x40: "configuration"}
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() != "action":
+            super().affecte(nom, args, valeur, prog)
+            return
+        action = int(vers_nombre(valeur))
+        if action not in self.BOITES:
+            raise EchecHistoire(f"{self} shows the common dialog {action}, which no story answers")
+        drapeaux = int(vers_nombre(self.props.get("flags", 0) or 0))
+        table = self.DRAPEAUX_IMPRESSION if action == 5 else self.DRAPEAUX_FICHIER
+        boite = {"boîte": self.BOITES[action], "options": {q for b, q in table.items() if drapeaux & b}}
+        if action != 5:
+            boite.update({k: vers_texte(self.props.get(k, ""), prog.version4)
+                          for k in ("filename", "filter", "defaultext", "initdir")})
+        prog.dialogues.append(boite)
+        if not prog.reponses_dialogues:
+            raise EchecHistoire(f"the program shows the box {boite} and the story gives no answer")
+        reponse = prog.reponses_dialogues.pop(0)
+        if reponse is None:
+            if vb_bool(self.props.get("cancelerror", 0)):
+                raise ErreurVB(32755)
+            return
+        if action == 5:
+            return
+        nom_tape = reponse
+        if "\\" not in nom_tape:
+            dossier = vers_texte(self.props.get("initdir", ""), prog.version4) or prog.dossier
+            nom_tape = dossier + "\\" + nom_tape
+        ext = vers_texte(self.props.get("defaultext", ""), prog.version4)
+        if ext and "." not in nom_tape.rsplit("\\", 1)[-1]:
+            nom_tape += "." + ext
+        self.props["filename"] = nom_tape
 
 
 GENRES = {
@@ -1292,7 +1413,7 @@ GENRES = {
     "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
     "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
     "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,
-    "shape": Conteneur,
+    "shape": Conteneur, "commondialog": DialogueCommun,
 }
 
 

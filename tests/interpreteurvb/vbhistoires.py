@@ -64,8 +64,8 @@ class Pilote:
             raise EchecHistoire(f"{c} takes no typing")
         return self
 
-    def coche(self, nom, oui=True):
-        c = self.atteint(nom)
+    def coche(self, nom, oui=True, index=None):
+        c = self.atteint(nom, index)
         valeur = (-1 if c.trois_d else 1) if oui else 0
         self.prog.action(lambda: c.affecte("value", None, valeur, self.prog))
         return self

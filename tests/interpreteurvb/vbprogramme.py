@@ -379,6 +379,13 @@ class Programme:
         self.vues = []
         self.a_activer = None
         self.profondeur = 0
+        # The common dialog's boxes shown, and the story's answers to them.
+        self.dialogues = []
+        self.reponses_dialogues = []
+        # The programs Shell started (command line, window style), and
+        # those installed on the user's machine (their paths, lower case).
+        self.lances = []
+        self.programmes = set()
         self.modales = []
         self.err = (0, "")
         self.focus = None
@@ -400,6 +407,8 @@ class Programme:
         if len(projets) != 1:
             raise ErreurChargement(f"{len(projets)} project files in {self.dossier}")
         lignes = lit_lignes(os.path.join(self.dossier, projets[0]))
+        # The settings file the generation writes beside the project.
+        self.nom_ini = os.path.splitext(projets[0])[0] + ".ini"
         fichiers_formes, fichiers_modules = [], []
         for l in lignes:
             l = l.strip()
@@ -433,9 +442,11 @@ class Programme:
             self.defs[d.nom.lower()] = d
             self.formes[d.nom.lower()] = Forme(self, d)
             self.ordre.append(d.nom.lower())
-        self.ini = {("database", "dbname"): self.chemin_base, ("database", "connect"): ""}
-        # The .ini the program's setup writes: named after its project.
-        self.nom_ini = os.path.splitext(projets[0])[0] + ".ini"
+        # The .ini as the generation writes it: the base, the spreadsheet
+        # and the files it lists; a story adds the report files of its
+        # model's report screens ([Editions]).
+        self.ini = {("database", "dbname"): self.chemin_base, ("database", "connect"): "",
+                    ("logiciels", "tableur"): r"c:\excel\excel.exe", ("logiciels", "extension"): "*.wk*;*.prn;*.xl*"}
 
     def declare(self, decls, ou):
         for dcl in decls:
@@ -1293,6 +1304,17 @@ def f_profil(prog, a, cadre):
 f_profil.par_reference = True
 
 
+def f_shell(prog, a):
+    """Shell starts the program its command line names, if installed
+    (else error 53), and gives its task's number."""
+    ligne = vers_texte(a[0], prog.version4)
+    style = int(vers_nombre(a[1])) if len(a) > 1 and a[1] is not None else 1
+    if ligne.strip(" ").split(" ")[0].lower() not in prog.programmes:
+        raise ErreurVB(53)
+    prog.lances.append((ligne, style))
+    return len(prog.lances)
+
+
 def f_unload(prog, a):
     f = a[0]
     if isinstance(f, Forme):
@@ -1428,5 +1450,5 @@ FONCTIONS = {
     "curdir": lambda prog, a: prog.dossier,
     "kill": lambda prog, a: os.remove(prog.chemin_fichier(a[0])) if os.path.exists(prog.chemin_fichier(a[0]))
     else leve(53),
-    "shell": lambda prog, a: leve(53),
+    "shell": f_shell,
 }
