@@ -87,7 +87,7 @@ Begin VB.Form f
    End
    Begin VB.TextBox fin
    End
-   Begin MSComDlg.CommonDialog dlg
+   Begin MSComDlg.CommonDialog boite
    End
    Begin VB.CommandButton ouvre
    End
@@ -142,8 +142,8 @@ Sub question_Click ()
 End Sub
 Sub ouvre_Click ()
     On Error GoTo Annule
-    dlg.Action = 1
-    Resultat = dlg.Filename
+    boite.Action = 1
+    Resultat = boite.Filename
     Exit Sub
 Annule:
     Resultat = Err
@@ -459,11 +459,11 @@ CAS = [
     ("Jet SQL: a table named by a reserved word, bracketed", selection("[Date]"), "d,"),
     # The common dialog's Open box, the story answering it.
     ("the Open box: a bare name in the folder shown, with the default extension",
-     'dlg.InitDir = "C:\\D"\n    dlg.DefaultExt = "req"', "C:\\D\\a.req", ouvre("a")),
-    ("the Open box: a name with its extension keeps it", 'dlg.InitDir = "C:\\D"\n    dlg.DefaultExt = "req"',
+     'boite.InitDir = "C:\\D"\n    boite.DefaultExt = "req"', "C:\\D\\a.req", ouvre("a")),
+    ("the Open box: a name with its extension keeps it", 'boite.InitDir = "C:\\D"\n    boite.DefaultExt = "req"',
      "C:\\D\\a.txt", ouvre("a.txt")),
-    ("the Open box: Annuler with CancelError: 32755", "dlg.CancelError = True", 32755, ouvre(None)),
-    ("the Open box: Annuler without CancelError leaves FileName", 'dlg.Filename = "x.req"', "x.req", ouvre(None)),
+    ("the Open box: Annuler with CancelError: 32755", "boite.CancelError = True", 32755, ouvre(None)),
+    ("the Open box: Annuler without CancelError leaves FileName", 'boite.Filename = "x.req"', "x.req", ouvre(None)),
     ("Shell of a program not installed: 53", 'Resultat = Shell("c:\\tab\\tab.exe a.xls", 3)', ("error", 53)),
     ("Shell of a program installed: its task", "Resultat = 0", 1, installe_et_lance),
     ("a FindFirst on a reserved word, bare: 3075", 'k.RecordSource = "W"\n    k.Refresh\n'
