@@ -310,7 +310,7 @@ def refus(x, lignes):
         x.clic("Cde_Ajout", [message], f"Ajouter with {col.nom} {texte!r}")
         focus_refus(x, c, message, f"Ajouter with {col.nom} {texte!r}")
         if message.endswith("jj/mm/aaaa !"):
-            h.verifie(f.texte(c.nom) == aujourdhui(),
+            h.verifie(f.texte(c.nom) == aujourdhui(h),
                       f"{x.quoi}: a date refused gives way to {f.texte(c.nom)!r}, not today's")
         listees(h, f, x.table, x.entree_cle, lignes, f"{x.quoi}: Ajouter refused with {col.nom} {texte!r}", True)
         x.donne(col, e, 2)
