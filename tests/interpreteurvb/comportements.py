@@ -9,6 +9,7 @@
 #
 #   comportements.py      prints one line a case; exits with 1 when one fails
 
+import datetime
 import os
 import sqlite3
 import sys
@@ -16,7 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from vbexecution import FinProgramme  # noqa: E402
+from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
 from vbprogramme import Programme  # noqa: E402
 
@@ -80,6 +81,18 @@ Begin VB.Form f
    End
    Begin VB.CommandButton bouton
    End
+   Begin VB.CommandButton question
+   End
+   Begin VB.TextBox maj
+   End
+   Begin VB.TextBox fin
+   End
+   Begin MSComDlg.CommonDialog boite
+   End
+   Begin VB.CommandButton ouvre
+   End
+   Begin VB.CommandButton lance
+   End
 End
 Dim Resultat As Variant
 Dim Validations%
@@ -112,6 +125,32 @@ End Sub
 Sub bouton_Click ()
     Resultat = mb.Text
 End Sub
+Sub maj_Change ()
+    maj.Text = UCase$(maj.Text)
+    Resultat = maj.Text
+End Sub
+Sub fin_Change ()
+    fin.Text = UCase$(fin.Text)
+    fin.SelStart = Len(fin.Text)
+    Resultat = fin.Text
+End Sub
+Sub Form_Activate ()
+    Resultat = Resultat & "A"
+End Sub
+Sub question_Click ()
+    Resultat = MsgBox("Confirmez ?", 292, "Titre")
+End Sub
+Sub ouvre_Click ()
+    On Error GoTo Annule
+    boite.Action = 1
+    Resultat = boite.Filename
+    Exit Sub
+Annule:
+    Resultat = Err
+End Sub
+Sub lance_Click ()
+    Resultat = Shell("c:\\tab\\tab.exe a.xls", 3)
+End Sub
 Sub Rate ()
     On Error Resume Next
     cache.SetFocus
@@ -125,6 +164,12 @@ Function Liste$ (Sql$)
         k.Recordset.MoveNext
     Loop
 End Function
+"""
+
+# A dialog, shown modally or not.
+DIALOGUE = """VERSION 4.00
+Begin VB.Form dlg
+End
 """
 
 ENFANT = """VERSION 4.00
@@ -143,6 +188,20 @@ End Sub
 """
 
 
+def ouvre(reponse):
+    """The user's answer to the Open box the button ouvre shows: a file
+    name, or None for Annuler."""
+    def f(pilote):
+        pilote.prog.reponses_dialogues.append(reponse)
+        pilote.clique("ouvre")
+    return f
+
+
+def installe_et_lance(pilote):
+    pilote.prog.programmes.add(r"c:\tab\tab.exe")
+    pilote.clique("lance")
+
+
 # A row "X" added to K.
 AJOUT_X = 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "X"\n    k.Recordset.Update'
 
@@ -150,6 +209,9 @@ AJOUT_X = 'k.Refresh\n    k.Recordset.AddNew\n    k.Recordset("C") = "X"\n    k.
 def selection(ou):
     """The line listing the first field of the records `ou` selects."""
     return f'Resultat = Liste("select * from {ou}")'
+
+
+HORLOGE = datetime.datetime(2026, 11, 5, 9, 41, 7)
 
 
 class Anglais(tuple):
@@ -194,6 +256,9 @@ CAS = [
     ("after AddNew and Update, the record before stays current",
      'd.Refresh\n    d.Recordset.AddNew\n    d.Recordset("R") = 5\n    d.Recordset.Update\n'
      '    Resultat = d.Recordset("R")', 12.345678329467773),
+    ("a Data control's Database before it opens its base: error 91", "Resultat = d.Database.TableDefs.Count",
+     ("error", 91)),
+    ("a Data control's Database once Refresh opened it", "d.Refresh\n    Resultat = d.Database.TableDefs.Count", 7),
     ("UpdateRecord fires no Validate", 'd.Refresh\n    Validations% = 0\n    t.Text = "7"\n    d.UpdateRecord\n'
      "    Resultat = Validations%", 0),
     ("a move fires Validate with its action", "d.Refresh\n    Validations% = 0\n    d.Recordset.MoveNext\n"
@@ -236,6 +301,7 @@ CAS = [
     ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
      "    k.Recordset.Requery\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
     ("CancelUpdate with no AddNew or Edit: 3020", "k.Refresh\n    k.Recordset.CancelUpdate", ("error", 3020)),
+    ("Open of a name holding Chr$(0): 52", 'Open "a" + Chr$(0) + ".txt" For Output As #1', ("error", 52)),
     ("a form unloaded in its own Form_Load, shown: 364", "u.Show", ("error", 364)),
     ("a form unloaded in its own Form_Load, read: 364", "Resultat = u.Caption", ("error", 364)),
     ("Right$ longer than the text: the whole text", 'Resultat = Right$("abc", 5)', "abc"),
@@ -391,8 +457,61 @@ CAS = [
                     ("Name = 'x' And Type = 'y'", "x,"))],
     ("Jet SQL: a table named by a reserved word, bare: 3131", selection("Date"), ("error", 3131)),
     ("Jet SQL: a table named by a reserved word, bracketed", selection("[Date]"), "d,"),
+    # The common dialog's Open box, the story answering it.
+    ("the Open box: a bare name in the folder shown, with the default extension",
+     'boite.InitDir = "C:\\D"\n    boite.DefaultExt = "req"', "C:\\D\\a.req", ouvre("a")),
+    ("the Open box: a name with its extension keeps it", 'boite.InitDir = "C:\\D"\n    boite.DefaultExt = "req"',
+     "C:\\D\\a.txt", ouvre("a.txt")),
+    ("the Open box: Annuler with CancelError: 32755", "boite.CancelError = True", 32755, ouvre(None)),
+    ("the Open box: Annuler without CancelError leaves FileName", 'boite.Filename = "x.req"', "x.req", ouvre(None)),
+    ("Shell of a program not installed: 53", 'Resultat = Shell("c:\\tab\\tab.exe a.xls", 3)', ("error", 53)),
+    ("Shell of a program installed: its task", "Resultat = 0", 1, installe_et_lance),
     ("a FindFirst on a reserved word, bare: 3075", 'k.RecordSource = "W"\n    k.Refresh\n'
      '    k.Recordset.FindFirst "Text = \'abc\'"', ("error", 3075)),
+    # A message box: the user answers with one of the buttons it shows.
+    *[(f"a question Oui/Non answered {nom}", "Resultat = Empty", r,
+       lambda f, n=n: (f.prog.reponses.append(("q", n)), f.clique("question")))
+      for nom, n, r in (("Oui", 6, 6), ("Non", 7, 7), ("Annuler, which it does not show", 2, ("refused",)),
+                        ("OK, which it does not show", 1, ("refused",)))],
+    ('a message of one button answers OK unasked', 'Resultat = MsgBox("Erreur", 48)', 1),
+    # Now and Date: the clock the program runs at (set to 5 November 2026, 09:41:07).
+    *deux_locales('Format$(Now, "dd/mm/yyyy")', 'Resultat = Format$(Now, "dd/mm/yyyy")', "05/11/2026", "05/11/2026"),
+    ("Date is the clock's day, at midnight", 'Resultat = (Date = CVDate("05/11/2026"))', -1),
+    ("Now is the clock's day and hour", 'Resultat = (Now = CVDate("05/11/2026 09:41:07"))', -1),
+    # A text set in code moves the caret to the start; the next key goes in there.
+    ("keys typed into a text box whose Change sets its Text go in at the start", "Resultat = Empty", "CBA",
+     lambda f: f.tape("maj", "abc")),
+    ("keys typed into a text box whose Change sets its Text then SelStart at the end", "Resultat = Empty", "ABC",
+     lambda f: f.tape("fin", "abc")),
+    ("SelStart set beyond the text stops at its end", 'saisie.Text = "abc"\n    saisie.SelStart = 10\n'
+     "    Resultat = saisie.SelStart", 3),
+    # A Data control opens the base its DatabaseName names: the .ini's.
+    ("a Data control over the base the .ini names", 'Dim r$\n    r$ = String$(255, 0)\n'
+     '    n% = GetPrivateProfileString("DataBase", "DBName", "", r$, 255, "p.ini")\n'
+     '    k.DatabaseName = Left$(r$, n%)\n    k.Refresh\n    Resultat = k.Recordset("C")', "ABC"),
+    ("a Data control over a base elsewhere: 3044", 'k.DatabaseName = "C:\\APPLI\\b.mdb"\n    k.Refresh',
+     ("error", 3044)),
+    ("a Data control over no base: 3024", 'k.DatabaseName = ""\n    k.Refresh', ("error", 3024)),
+    # Activate fires as the form becomes active again: once the code
+    # yields, after a dialog shown over it; on the user's click, after
+    # another form was active.
+    ("Activate again after a modal dialog, at DoEvents", 'dlg.Show 1\n    Resultat = "x"\n    DoEvents\n'
+     '    Resultat = Resultat & "y"', "xAy"),
+    ("Activate again after a modal dialog, once the code ends", 'dlg.Show 1\n    Resultat = "x"\n'
+     '    Resultat = Resultat & "y"', "xyA"),
+    ("Activate again on a click after another form was active", 'dlg.Show\n    Resultat = "x"', "xA",
+     lambda f: f.atteint("saisie")),
+    ("no Activate on a click on the form already active", 'Resultat = "x"', "x", lambda f: f.atteint("saisie")),
+    # GetPrivateProfileString: the program's .ini, into the String's length.
+    *[(f"GetPrivateProfileString {quoi}", f'Dim r$\n    r$ = {tampon}\n'
+       f'    n% = GetPrivateProfileString("DataBase", "Connect", "defaut", r$, {taille}, "{ini}")\n'
+       '    Resultat = n% & ":" & Left$(r$, 8)', r)
+      for quoi, tampon, taille, ini, r in (
+          ("of another file gives the default", "String$(20, 0)", 20, "win.ini", "6:defaut" + "\0\0"),
+          ("of a key of the program's .ini", "String$(20, 0)", 20, "P.INI", "0:" + "\0" * 8),
+          ("into a String of no length writes nothing", '""', 20, "win.ini", "0:"),
+          ("into a buffer of 4 writes 3 characters and a Chr$(0)", "String$(20, 1)", 4, "win.ini",
+           "3:def" + "\0" + "\x01" * 4))],
 ]
 
 # What Visual Basic 3 has not, in a project of version 300: refused as
@@ -404,8 +523,8 @@ def lance():
     echecs = 0
     with tempfile.TemporaryDirectory() as dossier:
         code = "".join(f"Sub Cas{i} ()\n    {lignes}\nEnd Sub\n" for i, (_, lignes, *_) in enumerate(CAS))
-        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\nForm=u.frm\n"), ("f.frm", FORME + code),
-                           ("m.frm", ENFANT), ("u.frm", MORT_NEE)):
+        for nom, texte in (("p.vbp", "Form=f.frm\nForm=m.frm\nForm=u.frm\nForm=d.frm\n"), ("f.frm", FORME + code),
+                           ("m.frm", ENFANT), ("u.frm", MORT_NEE), ("d.frm", DIALOGUE)):
             with open(os.path.join(dossier, nom), "w", encoding="cp1252", newline="\r\n") as f:
                 f.write(texte)
         for i, cas in enumerate(CAS):
@@ -430,16 +549,25 @@ def lance():
             b.commit()
             b.close()
             prog = Programme(dossier, base, "432", "en" if isinstance(cas, Anglais) else "fr")
+            prog.horloge = HORLOGE
             forme = prog.formes["f"]
             forme.visible = True
+            prog.forme_active, prog.vues = forme, [forme]  # shown and active, its Activate gone by
+            prog.reponses_modales["dlg"] = lambda p: p.forme.decharge()
             try:
                 prog.action(forme.charge_forme)
+                # The Data controls name the program's base, as the .ini does.
+                for c in forme.tous_controles():
+                    if type(c).__name__ == "ControleData":
+                        c.props["databasename"] = base
                 prog.action(lambda: prog.appelle(forme.procs[f"cas{i}"], [], forme))
                 for action in utilisateur:
                     action(prog.pilote(forme))
                 obtenu = forme.vars["resultat"].valeur
             except FinProgramme as e:
                 obtenu = ("error", e.erreur.numero if e.erreur is not None else str(e))
+            except EchecHistoire:
+                obtenu = ("refused",)  # what the user does cannot be done
             if isinstance(attendu, float):
                 ok = isinstance(obtenu, float) and abs(obtenu - attendu) < 1e-9 * max(1, abs(attendu))
             else:

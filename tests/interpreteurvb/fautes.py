@@ -215,7 +215,7 @@ FAUTES = [
      [MODELE_EDITIONS], "typed shows"),
     ("a report's range read from the lower bound twice", EDITIONS_L, "et7_mesu.frm",
      r"(\r\n\s+frml\$ = [^\r\n]*?)Trim\$\(texte2\.Text\)", r"\1Trim$(texte1.Text)",
-     [MODELE_EDITIONS], "Commande1 gives the report"),
+     [MODELE_EDITIONS], "Commande2 gives the report"),
     ("a report printed to the preview window", EDITIONS_L, "et2_cate.frm",
      r"(\r\n\s+report\.Destination = )1(?=\r\n)", r"\g<1>0",
      [MODELE_EDITIONS], "Commande2 gives the report"),
@@ -233,7 +233,7 @@ FAUTES = [
      [MODELE_REQUETES], "is a reserved word)"),
     ("a report's upper bound quoted with its quote single", EDITIONS_K, "*.frm",
      r"SqlTexte\$\((Trim\$\(texte2\.Text\))\)", "\"'\" + \\1 + \"'\"",
-     [MODELE_EDITIONS], "Commande1 gives the report"),
+     [MODELE_EDITIONS], "Commande2 gives the report"),
     # A Double whose 17 digits Str$ and CStr cut to 15.
     ("a Double quoted for SQL with 15 digits", DOUBLES_FICHE, "*.frm", r"SqlDouble\$\(", "SqlNombre$(",
      [DOUBLES_GARDES], "which ['PESEE'] refer to: the program said ['Confirmez-vous la suppression ?']"),

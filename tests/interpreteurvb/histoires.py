@@ -10,6 +10,7 @@
 # locale (French by default, English on demand); prints one line a story
 # and exits with 1 when one fails.
 
+import datetime
 import os
 import re
 import shutil
@@ -21,10 +22,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
+from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
+from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
 from modelevb import Modele  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
@@ -128,9 +132,13 @@ class Histoire:
 
     def dit(self, attendus, quoi):
         """The messages shown since the last call are `attendus`, whole and
-        in order: no message more, none less."""
+        in order: no message more, none less; an expected message given as
+        (text, title, buttons) is a box of that title and buttons (MsgBox's
+        value: buttons, icon and default button)."""
         m = self.messages()
-        self.verifie(m == list(attendus), f"{quoi}: the program said {m}, expected {list(attendus)}")
+        vus = [(str(t), getattr(t, "titre", ""), getattr(t, "boutons", 0)) if isinstance(a, tuple) else t
+               for t, a in zip(m, attendus)] + m[len(attendus):]
+        self.verifie(vus == list(attendus), f"{quoi}: the program said {vus}, expected {list(attendus)}")
 
     def repond(self, *reponses):
         """Answers to the program's next questions: 6 Yes, 7 No."""
@@ -1429,13 +1437,24 @@ HISTOIRES = [
 ]
 
 # The stories derived from the model, over every form of every kind.
-HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS
+HISTOIRES += HISTOIRES_MODELE + HISTOIRES_MAITRES + HISTOIRES_REQUETES + HISTOIRES_EDITIONS + HISTOIRES_GRILLES
+# What every single-record form refuses and asks.
+HISTOIRES += HISTOIRES_CONTROLES
+# What the shared routines and the start form do for a user.
+HISTOIRES += HISTOIRES_ROUTINES
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the
 # failure must hold the fragment; a story that passes while listed here
 # fails, so that the row goes once the fault is mended.
 FAUTES_CONNUES = {}
+
+
+# The day and hour the stories run at: a day of 12 or less, not the
+# month's number, so that today's date with its day and month swapped is
+# still a date, another one, which a date input shows as such (one whose
+# day is over 12 would be read month first and shown right).
+HORLOGE = datetime.datetime(2026, 11, 5, 9, 41, 7)
 
 
 def joue(histoire, dossier, base, version, locale="fr"):
@@ -1447,6 +1466,7 @@ def joue(histoire, dossier, base, version, locale="fr"):
         shutil.copy(base, copie)
         try:
             prog = Programme(dossier, copie, version, locale)
+            prog.horloge = HORLOGE
             prog.demarre()
             histoire(Histoire(prog))
             prog.base.close()

@@ -1,17 +1,21 @@
 # User stories derived from the model over the report screens: each
 # offers, in both its bounds, the first field of every row of its table;
-# the lower bound typed is upper-cased and copied to the upper one, which
-# may be chosen in its list; Aperçu
-# and Imprimer hand the report its title, the range over the table's first
-# key column as the bounds read (the formula read as the report tool reads
-# it: a bound holding a quote, such as É'ZY, is that very bound), and the
-# rows of the table it is bound to; an empty lower bound selects the whole
-# table. What a story expects comes from the model and the rows stored,
-# never from the generated code. The report tool itself is not here: what
-# it prints of those rows is not checked.
+# a bound typed is upper-cased and trimmed, the lower one copied to the
+# upper one, also when chosen in its list; Imprimer and Aperçu hand the
+# report its title, the range over the table's first key column as the
+# bounds read (the formula read as the report tool reads it: a bound
+# holding a quote, such as É'ZY or one that starts with it, is that very
+# bound), the report file the .ini names for the screen (none, not there:
+# the rows of the table the report is bound to; there: the file), and an
+# empty lower bound selects the whole table; Configurer shows the
+# printer's setup. What a story expects comes from the model and the rows
+# stored, never from the generated code. The report tool itself is not
+# here: what it prints of those rows is not checked.
 
+import os
 import re
 
+from histoirescontroles import pointeur
 from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete
 from modelevb import Modele, en_texte
@@ -39,7 +43,9 @@ def plage(h, table, de, a):
 
 
 def editions_du_modele(h):
-    """Every report screen over its table."""
+    """Every report screen over its table, its report file named by the
+    .ini (in its [Editions], by the screen's title): first not there, the
+    report then bound to the Data control; there, the file itself."""
     m = Modele.du_projet(h.prog.dossier)
     vide(h, m)
     stockees = {}
@@ -56,16 +62,28 @@ def editions_du_modele(h):
             f.forme.decharge()
             continue
         vues += 1
-        edition(h, f, titre, table, stockees[table.nom])
+        # No report file in the .ini, then one that is not there, then
+        # there (the screen still open).
+        edition(h, f, titre, table, stockees[table.nom], "")
+        etat = f"{table.nom[:8]}.rpt"
+        h.prog.ini[("editions", titre.lower())] = etat
+        f = h.ouvre("", titre=titre)
+        edition(h, f, titre, table, stockees[table.nom], etat)
+        os.remove(h.prog.chemin_fichier(etat))
     h.verifie(vues, "no report screen")
     apres = {t.nom: lignes_de(h, t) for t in m.tables}
     h.verifie(apres == avant, f"rows changed by the report screens: {apres}, before {avant}")
 
 
-def edition(h, f, titre, table, lignes):
-    quoi = f"{titre} ({table.nom})"
+def edition(h, f, titre, table, lignes, fichier_etat):
+    """The screen `f` of the report `fichier_etat` ("" when the .ini names
+    none): its lists and bounds, the report printed and previewed, the
+    file then there printed again, the range left empty, a bound that
+    starts with a quote, Configurer, Quitter."""
+    quoi = f"{titre} ({table.nom}), report file {fichier_etat!r}"
     version4 = h.prog.version4
     h.dit([], f"{quoi}: opened")
+    pointeur(h, f"{quoi}: opened")
     premiere = table.colonnes[0]
     offerts = sorted(en_texte(premiere, l[0], version4).strip(" ") for l in lignes)
     for boite in ("Texte1", "Texte2"):
@@ -74,35 +92,65 @@ def edition(h, f, titre, table, lignes):
     cle = table.colonne(table.cle[0])
     h.verifie(f.texte("critere") == legende_de(cle.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
     i = table.colonnes.index(cle)
-    # The lower bound typed in small letters (upper-cased as typed), the
-    # upper one chosen in its list (as listed).
     de = en_texte(cle, lignes[1][i], version4).strip(" ")
     a = en_texte(cle, lignes[0][i], version4).strip(" ")
-    f.tape("Texte1", de.lower())
+    # A lower bound chosen in its list is copied to the upper one (which
+    # upper-cases what it is given).
+    f.choisit("Texte1", a)
+    h.verifie(f.texte("Texte2") == majuscules(a),
+              f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
+    # Each bound typed in small letters, a blank after: upper-cased and
+    # trimmed as typed; the lower one copied to the upper one.
+    f.tape("Texte1", de.lower() + " ")
+    pointeur(h, f"{quoi}: typed")
     h.verifie(f.texte("Texte1") == majuscules(de) and f.texte("Texte2") == majuscules(de),
               f"{quoi}: {de.lower()!r} typed shows {f.texte('Texte1')!r} and {f.texte('Texte2')!r}")
-    f.choisit("Texte2", a)
+    f.tape("Texte2", a.lower() + " ")
+    h.verifie(f.texte("Texte2") == majuscules(a), f"{quoi}: {a.lower()!r} typed above shows {f.texte('Texte2')!r}")
     etat = f.controle("report").props
-    reference = f.controle("Reference")
-    for bouton, destination in (("Commande1", 0), ("Commande2", 1)):
+    fichier = h.prog.chemin_fichier(fichier_etat) if fichier_etat else None
+
+    def imprime(bouton, destination, de, a, present):
         etat["action"] = 0
         f.clique(bouton)
+        pointeur(h, f"{quoi}: {bouton}")
         h.dit([], f"{quoi}: {bouton}")
-        attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": "",
-                   "selectionformula": plage(h, table, majuscules(de), a),
-                   **({"reportsource": 3} if version4 else {})}
+        # The report file when it is there, else the Data control's rows.
+        attendu = {"action": 1, "destination": destination, "windowtitle": titre, "reportfilename": fichier_etat,
+                   "selectionformula": plage(h, table, de, a) if de else "",
+                   **({"reportsource": 0 if present else 3} if version4 else {})}
         obtenu = {k: etat.get(k) for k in attendu}
         obtenu["selectionformula"] = plage_lue(obtenu["selectionformula"])
-        h.verifie(obtenu == attendu, f"{quoi}: {bouton} gives the report {obtenu}, expected {attendu}")
+        h.verifie(obtenu == attendu, f"{quoi}: {bouton}{', its file there' if present else ''} gives the report "
+                  f"{obtenu}, expected {attendu}")
+    for present in (False, True):
+        if present:
+            if fichier is None:
+                break
+            open(fichier, "w").close()
+        for bouton, destination in (("Commande2", 1), ("Commande1", 0)):
+            imprime(bouton, destination, majuscules(de), majuscules(a), present)
+    present = fichier is not None
     # The rows of the table the report is bound to.
-    rs = reference.rs
+    rs = f.controle("Reference").rs
     h.verifie(rs is not None and rs.rs.table.lower() == table.nom.lower(),
               f"{quoi}: the report is bound to {rs.rs.table if rs is not None else None}")
-    # No lower bound: the whole table.
+    # No lower bound: the whole table; a bound that starts with a quote,
+    # that very bound.
     f.tape("Texte1", "")
-    f.clique("Commande1")
-    h.dit([], f"{quoi}: Aperçu with no bound")
-    h.verifie(etat.get("selectionformula") == "", f"{quoi}: with no bound the report selects {etat.get('selectionformula')!r}")
+    imprime("Commande1", 0, "", "", present)
+    f.tape("Texte1", "'a")
+    imprime("Commande1", 0, "'A", "'A", present)
+    # Configurer shows the printer's setup, answered OK then Annuler.
+    for reponse in (True, None):
+        vues = len(h.prog.dialogues)
+        h.prog.reponses_dialogues.append(reponse)
+        f.clique("Commande3")
+        pointeur(h, f"{quoi}: Configurer")
+        h.dit([], f"{quoi}: Configurer")
+        montrees = h.prog.dialogues[vues:]
+        h.verifie(montrees == [{"boîte": "Imprimer", "options": {"configuration"}}] and not h.prog.reponses_dialogues,
+                  f"{quoi}: Configurer shows {montrees}")
     f.clique("Commande4")
     h.verifie(not f.forme.charge, f"{quoi}: Quitter leaves the screen open")
 

@@ -6,11 +6,14 @@
 
 import re
 
-from modelevb import RANGS, Modele, autre_valeur, conforme, milliers, montre, rangee, rangee_entiere, tape
+from modelevb import (RANGS, Modele, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
+                      rangee_entiere, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
 QUESTION_SUPPRESSION = "Confirmez-vous la suppression ?"
+# Its box: Oui and Non, Non the default, the question's icon.
+OUI_NON_QUESTION = 4 + 32 + 256
 # The four moves of a Data control, each from the record it leaves.
 MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("first", "last"))
 
@@ -18,6 +21,12 @@ MOUVEMENTS = (("next", "first"), ("last", "first"), ("previous", "last"), ("firs
 def majuscules(texte):
     """Upper-cased a character at a time, as Windows does."""
     return "".join(c.upper() if len(c.upper()) == 1 else c for c in texte)
+
+
+def question_suppression(table):
+    """The question Supprimer asks on a record of `table`: its text, the
+    box's title (the table's file) and buttons."""
+    return (QUESTION_SUPPRESSION, f"Fichier {table.nom}", OUI_NON_QUESTION)
 
 
 def reference_existe(table):
@@ -279,7 +288,7 @@ def fiche(h, m, titre, table):
         h.lignes(f'DELETE FROM "{autre.nom}"')
     h.repond(6)
     f.clique("Cde_Supp")
-    h.dit([QUESTION_SUPPRESSION], f"{quoi}: Supprimer")
+    h.dit([question_suppression(table)], f"{quoi}: Supprimer")
     restes = [l for l in stockees if l != ligne]
     compare_table(h, table, restes, f"{quoi}: Supprimer")
     # A row of Null fields in its place, stored by another program.
@@ -369,12 +378,13 @@ def entrees_grille(f, table, cle, g):
     return list(zip(colonnes, entrees))
 
 
-def listees(h, f, table, entree_cle, lignes, quoi):
+def listees(h, f, table, entree_cle, lignes, quoi, tapees=False):
     """The grid of `f` lists the rows `lignes` of `table`, no more, none
     less, each column but the key (`entree_cle` its input) as the model's
-    type shows it: the columns with their inputs, their places in the
-    table's rows, and each grid row (its rank, its cells, the row it
-    shows)."""
+    type shows it (a row added through the inputs, `tapees`, a whole
+    number as its input showed it, its thousands apart): the columns with
+    their inputs, their places in the table's rows, and each grid row (its
+    rank, its cells, the row it shows)."""
     g = f.controle("grille")
     colonnes = entrees_grille(f, table, f.controle(entree_cle), g)
     noms = [c.nom for c, _ in colonnes]
@@ -384,12 +394,37 @@ def listees(h, f, table, entree_cle, lignes, quoi):
     paires = []
     for rang, cases in enumerate(g.donnees()[1:], 2):
         trouvee = next((l for l in restantes if all(
-            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices))), None)
+            conforme_vu(c, t, l[i], h.prog.version4, False, None if tapees else False)
+            for (c, _), t, i in zip(colonnes, cases, indices))), None)
         h.verifie(trouvee is not None, f"{quoi}: the grid lists {cases[:len(noms)]}, of none of the rows {restantes}")
         restantes.remove(trouvee)
         paires.append((rang, cases, trouvee))
     h.verifie(not restantes, f"{quoi}: the grid does not list {restantes}")
     return colonnes, indices, paires
+
+
+def clique_chaque_ligne(h, f, quoi, colonnes, indices, paires, tapees=False, aussi=None):
+    """Each grid row (`paires`, of listees) clicked: each column shown in
+    its input as the grid shows it, a box ticked as the row's value (rows
+    added through the inputs, `tapees`: a whole number as its input showed
+    it); `aussi(rang, cases, row)` checks more of each."""
+    for rang, cases, trouvee in paires:
+        f.clique_ligne("grille", rang)
+        h.dit([], f"{quoi}: row {rang} clicked")
+        if aussi is not None:
+            aussi(rang, cases, trouvee)
+        for (c, e), i, t in zip(colonnes, indices, cases):
+            montree = f.texte(e.nom)
+            if type(e).__name__ == "CaseACocher":
+                montree = montre(c, trouvee[i])  # the box ticked as the row's value
+                h.verifie(f.texte(e.nom) in (montree, -montree),
+                          f"{quoi}: row {rang} clicked ticks {c.nom} {f.texte(e.nom)}, expected {montree}")
+                continue
+            s = saisie_nombre(h, e)
+            h.verifie((montree == (milliers(c, t) if s else t) or trouvee[i] is None)
+                      and conforme_vu(c, montree, trouvee[i], h.prog.version4, False, None if tapees else s),
+                      f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
+                      f"expected {montre(c, trouvee[i], h.prog.version4, saisie=s)!r}")
 
 
 def grille(h, m, titre, table, cle, entree_cle, boite):
@@ -423,22 +458,7 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
         h.dit([], f"{quoi}: {valeur_cle} chosen")
     choisit()
     colonnes, indices, paires = listees(h, f, table, entree_cle, lignes, quoi)
-    # Each row clicked: each column in its input.
-    for rang, cases, trouvee in paires:
-        f.clique_ligne("grille", rang)
-        h.dit([], f"{quoi}: row {rang} clicked")
-        for (c, e), i, t in zip(colonnes, indices, cases):
-            montree = f.texte(e.nom)
-            if type(e).__name__ == "CaseACocher":
-                montree = montre(c, trouvee[i])  # the box ticked as the row's value
-                h.verifie(f.texte(e.nom) in (montree, -montree),
-                          f"{quoi}: row {rang} clicked ticks {c.nom} {f.texte(e.nom)}, expected {montree}")
-                continue
-            s = saisie_nombre(h, e)
-            h.verifie((montree == (milliers(c, t) if s else t) or trouvee[i] is None)
-                      and conforme_vu(c, montree, trouvee[i], h.prog.version4, False, s),
-                      f"{quoi}: row {rang} clicked shows {c.nom} {montree!r}, the grid {t!r}, "
-                      f"expected {montre(c, trouvee[i], h.prog.version4, saisie=s)!r}")
+    clique_chaque_ligne(h, f, quoi, colonnes, indices, paires)
     # Abandon: every input emptied.
     f.clique("Cde_Aband")
     h.dit([], f"{quoi}: Abandon")
@@ -481,6 +501,50 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     f.clique("Cde_Quit")
 
 
+# Doubles of every number of significant digits, 1 to 17, signs and
+# exponents to the ends of a Double's range, as the code writes them.
+DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
+                 "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
+                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
+
+
+def doubles_du_modele(h):
+    """Every single-record form whose table has a Double field (neither key
+    nor reference): each Double of DOUBLES_TAPES typed on a stored row,
+    Valider; stored whole, and shown again, once Actualiser reads it, with
+    digits that read back to it."""
+    m = Modele.du_projet(h.prog.dossier)
+    vues = 0
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        doubles = [c for c in plaines(table) if c.type == "Dbl"] if table is not None and \
+            genre_forme(f) == "fiche" else []
+        f.forme.decharge()
+        if not doubles:
+            continue
+        vues += 1
+        vide(h, m)
+        references_de_rang(h, m, table, 0)
+        insere(h, table, rangee_entiere(table, 0))
+        f = h.ouvre("", titre=titre)
+        data = data_de(f, table)
+        for col in doubles:
+            for texte in DOUBLES_TAPES:
+                quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
+                donne(f, entree(f, data, col), col, nombre_tape(texte))
+                f.clique("Cde_Maj")
+                h.dit([], quoi)
+                stocke = h.lignes(f'SELECT "{col.nom}" FROM "{table.nom}"')
+                h.verifie(stocke == [(float(texte),)], f"{quoi}: stored {stocke}")
+                f.clique("Cde_Actu")
+                vu = f.texte(entree(f, data, col).nom)
+                h.verifie(nombre_lu(vu.replace("\u00a0", "").replace(" ", "")) == float(texte),
+                          f"{quoi}: shown again as {vu!r}")
+        f.clique("Cde_Quit")
+    h.verifie(vues, "no single-record form with a Double field")
+
+
 # The models the tests generate in every kind of transaction ("decimales"
 # only in single-record forms).
 MODELES = ("chaine", "cles", "doubles", "execution", "listes")
@@ -489,4 +553,6 @@ HISTOIRES_MODELE = [
     ("every single-record form over every field of its table",
      {(m, g) for m in MODELES + ("decimales",) for g in ("form", "3-D form")}, fiches_du_modele),
     ("every grid over every column of its table", {(m, "grid") for m in MODELES}, grilles_du_modele),
+    ("every Double field typed with each number of digits and exponent, stored whole and shown again",
+     {("doubles", g) for g in ("form", "3-D form")}, doubles_du_modele),
 ]

@@ -25,6 +25,14 @@
 #     Load statement or as the startup form)
 #   after AddNew then Update, the record current     vbdao.Recordset.update
 #     before AddNew stays current
+#   a Data control's Database or Recordset before    ControleData.membre
+#     the control opened its base (by Refresh: the
+#     generated forms set its DatabaseName in code):
+#     error 91 (VB: Data control, "if you set these
+#     Data control properties at run time and use
+#     the Refresh method", Jet creates the
+#     Recordset; Database "returns a reference to a
+#     Data control's underlying Database object")
 #   UpdateRecord fires no Validate                   ControleData.update_record
 #   a move, AddNew, Delete, Refresh or Unload fires  ControleData.valide
 #     Validate with its action code and Save = the
@@ -77,6 +85,9 @@
 #     AddNew pending, CDaoRecordset::CancelUpdate:
 #     with none, an error; Jet's 3020 "Update or
 #     CancelUpdate without AddNew or Edit")
+#   a file named with a character Windows refuses   vbprogramme.Programme.chemin_fichier
+#     in a name (Chr$(0), < > | " * ?): 52 (VB:
+#     "Bad file name or number")
 #   a Null in a column of the primary key: 3058 (a   vbdao.Recordset.cle_nulle
 #     zero-length text is stored as Null)
 #   MoveFirst, MoveLast, MoveNext, MovePrevious on   vbdao.Recordset.move_*
@@ -235,11 +246,112 @@
 #   a text that is no time ("25:00") is no date:     vbvaleurs.texte_date
 #     IsDate is False, CVDate error 13; a date
 #     beyond the years 100 to 9999 is error 6
+#   a text set in a text box, by the code or the     ZoneTexte.donne_texte, touche
+#     Data control, moves the caret to its start;
+#     the user's key goes in at the caret, after
+#     which it stands; SelStart set beyond the text
+#     stops at its end (VB: SelStart "setting
+#     SelStart greater than the text length sets
+#     the property to the existing text length";
+#     the caret after a text set: Windows' edit
+#     control, WM_SETTEXT, which leaves the
+#     selection at the start; why code writes
+#     .SelStart = Len(.Text) after setting Text)
+#   a Data control opens the base its DatabaseName  vbprogramme.Programme.base_nommee
+#     names: on its user's machine the program's
+#     base is where its .ini says, the path the
+#     start form reads into DBName$; any other path
+#     names a folder that is not there, 3044, and an
+#     empty name no file, 3024 (DAO: DatabaseName
+#     "the name and location of the source of data
+#     for a Data control"; Jet's 3044 "'<path>'
+#     isn't a valid path", 3024 "Couldn't find
+#     file")
+#   Entrée clicks the button that has the focus,     Bouton.affecte,
+#     else the form's Default button, if a user      vbhistoires.Pilote.entree
+#     can reach it, which takes no focus; one made
+#     Default unsets the form's others (VB: Default
+#     property, "only one command button on a form
+#     can be the default"; "when a command button
+#     has the focus, pressing ENTER chooses it")
+#   a message box shows the buttons its value's     vbprogramme.f_msgbox
+#     last three bits name (0 OK, 1 OK Annuler, 2
+#     Abandonner Réessayer Ignorer, 3 Oui Non
+#     Annuler, 4 Oui Non, 5 Réessayer Annuler): the
+#     user answers with one of them, and MsgBox
+#     gives its value (OK 1 ... Non 7); a box of OK
+#     alone gives 1 (VB: MsgBox function, "buttons"
+#     and return values)
+#   Now and Date give the clock's day and time, the  vbprogramme.Programme.maintenant
+#     machine's unless a story sets its own (VB:
+#     Now "returns the current date and time
+#     according to your computer's system date and
+#     time")
+#   Activate fires as a form becomes the active     vbprogramme.Programme.rend_active,
+#     one: shown, clicked by the user while another  quitte, active_en_attente
+#     was, or active again, once the code yields
+#     (DoEvents, the end of the event), when the
+#     form shown over it (a modal dialog, another
+#     MDI child) is unloaded or hidden; an MDI
+#     child leaves the MDI form active, firing
+#     nothing (VB: Activate "occurs when an object
+#     becomes the active window"; "a form can
+#     become active by user action, such as
+#     clicking it, or by using the Show or SetFocus
+#     methods in code")
+#   GetPrivateProfileString reads the program's     vbprogramme.f_profil
+#     .ini alone (named after its project), and
+#     copies at most the size given less one
+#     character, then a Chr$(0), never beyond the
+#     String's length (Windows: "the string is
+#     truncated and followed by a null character")
 #   the user's click gives the focus to a button,    vbhistoires.Pilote.atteint,
 #     an input, a list or a grid, never to a label,  Controle.affecte
 #     a frame, a menu or a Data control (its arrows
 #     leave it where it was); a control hidden or
 #     disabled loses it
+#   the common dialog: Action 1 shows the Open box,  DialogueCommun,
+#     2 Save As, 5 Print (its setup with the flag    vbprogramme.Programme.
+#     &H40), the story answering each; FileName      dialogues
+#     then holds the file chosen with its path, the
+#     folder shown before a bare name, DefaultExt
+#     after a name with no extension; Annuler with
+#     CancelError True is error 32755, without it
+#     FileName stays as it was (VB 4 Professional,
+#     CommonDialog control: Action; FileName
+#     "returns or sets the path and filename of a
+#     selected file"; DefaultExt; CancelError "an
+#     error is generated when the user chooses the
+#     Cancel button", cdlCancel 32755; Flags
+#     cdlOFNOverwritePrompt &H2, cdlOFNHideReadOnly
+#     &H4, cdlOFNPathMustExist &H800,
+#     cdlOFNFileMustExist &H1000, cdlPDPrintSetup
+#     &H40; Cancel without CancelError, not
+#     documented that we found: the box writes
+#     nothing back)
+#   a message box answered only by one of the        vbprogramme.f_msgbox
+#     buttons it shows (VB 4: MsgBox, buttons 0
+#     vbOKOnly to 5 vbRetryCancel)
+#   a file list lists the files of its folder its    ListeFichiers
+#     Pattern matches, again as its Pattern or its
+#     Path is set to another folder; FileName is
+#     the file chosen (VB 4: FileListBox, Pattern,
+#     FileName; Path set to the folder it shows,
+#     not documented that we found: the list is not
+#     read again, the stricter reading)
+#   GetPrivateProfileString reads the settings of    vbprogramme.f_profil
+#     the application's .ini (the project's name),
+#     the default for a key or a file it lacks
+#     (Windows: "If no entry ... or the file is not
+#     found, the default string is copied"); the
+#     value it writes ends with Chr$(0)
+#   Shell starts the program its command line        vbprogramme.f_shell
+#     names and gives its task's number; a program
+#     not installed is error 53 (VB 4: Shell "If the
+#     Shell function successfully executes the
+#     named file, it returns the task ID ... If the
+#     Shell function can't start the named program,
+#     an error occurs"; File not found, 53)
 #
 # Locale: the program runs in its user's regional settings, French
 # (France), as VB runs on their Windows; English (United Kingdom) on
@@ -262,11 +374,14 @@
 # than typed texts and clicks, the control a form gives the focus as it
 # opens, the Tab order and GotFocus/LostFocus, the printer, the Crystal
 # reports (their properties are kept, Action prints nothing), the common
-# dialog, Shell, DDE, zero-length texts (an empty text is stored as Null),
+# dialog's Color, Font and Help boxes, DDE, zero-length texts (an empty text is stored as Null),
 # the Data controls opening themselves after Form_Load (the generated
 # forms Refresh them), the user closing a form by its control box, and
 # the features of the language the generator never writes (With, GoSub,
 # user types, arrays of more than one dimension).
+
+import fnmatch
+import os
 
 from vbdao import Recordset
 from vbvaleurs import (EMPTY, NULL, Booleen, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier, locale,
@@ -505,18 +620,42 @@ class ZoneTexte(Controle):
         if nom.lower() == "text":
             self.donne_texte(vers_texte(valeur, prog.version4), prog)
             return
+        if nom.lower() == "selstart":
+            n = int(vers_nombre(valeur))
+            if n < 0:
+                raise ErreurVB(380)
+            self.props["selstart"] = min(n, len(self.props["text"]))
+            return
         super().affecte(nom, args, valeur, prog)
 
-    def donne_texte(self, t, prog, par_donnees=False):
-        ml = int(vers_nombre(self.props.get("maxlength", 0) or 0))
+    def maxlength(self):
+        return int(vers_nombre(self.props.get("maxlength", 0) or 0))
+
+    def donne_texte(self, t, prog, par_donnees=False, curseur=0):
+        """The text set, by the code, the Data control, or the user's key
+        (`curseur`: where the caret goes after it; a text set moves it to
+        the start)."""
+        ml = self.maxlength()
         if ml and len(t) > ml and not par_donnees:
             t = t[:ml]
         if t == self.props["text"]:
             return
         self.props["text"] = t
+        self.props["selstart"] = curseur
         if not par_donnees:
             self.marque_change()
         self.evenement(prog, "Change")
+
+    def touche(self, car, prog, premiere):
+        """A key the user types: the first replaces the text, selected whole
+        as the user reaches the input; the next go in at the caret, and a
+        key beyond MaxLength is refused."""
+        t = "" if premiere else self.props["text"]
+        ml = self.maxlength()
+        if ml and len(t) >= ml:
+            return
+        pos = min(int(self.props.get("selstart", 0) or 0), len(t))
+        self.donne_texte(t[:pos] + car + t[pos:], prog, curseur=pos + 1)
 
 
 class ZoneMasquee(ZoneTexte):
@@ -652,6 +791,11 @@ class Bouton(Controle):
             if vb_bool(valeur):
                 self.evenement(prog, "Click")
             return
+        if nom.lower() == "default" and vb_bool(valeur):
+            # One Default button a form: the one made so unsets the others.
+            for c in self.forme.tous_controles():
+                if isinstance(c, Bouton) and c is not self:
+                    c.props["default"] = 0
         super().affecte(nom, args, valeur, prog)
 
 
@@ -853,6 +997,7 @@ class ControleData(Controle):
         self.sans_changement()
 
     def ouvre(self, prog):
+        prog.base_nommee(vers_texte(self.props.get("databasename", ""), prog.version4))
         source = vers_texte(self.props.get("recordsource", ""), prog.version4)
         if not source.strip():
             raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
@@ -889,6 +1034,9 @@ class ControleData(Controle):
             self.affiche(prog)
             return None
         if n == "database":
+            # Nothing until the control has opened its base, as its Recordset.
+            if self.rs is None:
+                raise ErreurVB(91)
             return BaseDAO(prog)
         if n == "recordsource":
             return self.props.get("recordsource", "")
@@ -1158,30 +1306,106 @@ class DefChamp(Objet):
 
 
 class ListeFichiers(Liste):
-    """The folder and file lists: the project's folder."""
+    """The folder and file lists: the project's folder (or the one above,
+    set to ".."). A file list lists
+    the folder's files its Pattern matches (patterns apart by ";", case
+    ignored), sorted, as its Path or Pattern is set; FileName is the file
+    chosen in it."""
 
     def __init__(self, *a):
         super().__init__(*a)
         self.props["path"] = ""
+        self.fichiers = self.genre.lower().endswith("filelistbox")
+
+    def liste(self, prog):
+        if not self.fichiers:
+            return
+        motifs = [m.strip(" ").lower() for m in str(self.props.get("pattern", "*.*") or "*.*").split(";")]
+        dossier = self.props["path"] or prog.dossier
+        noms = [n for n in os.listdir(dossier) if os.path.isfile(os.path.join(dossier, n))
+                and any(fnmatch.fnmatchcase(n.lower(), m) for m in motifs if m)]
+        self.items = sorted(noms, key=str.lower)
+        self.props["listindex"] = -1
 
     def membre(self, nom, args, prog):
         n = nom.lower()
         if n == "path":
             return self.props["path"] or prog.dossier
         if n == "filename":
+            if self.fichiers and self.props["listindex"] >= 0:
+                return self.items[self.props["listindex"]]
             return self.props.get("filename", "")
         return super().membre(nom, args, prog)
 
     def affecte(self, nom, args, valeur, prog):
         n = nom.lower()
         if n == "path":
-            self.props["path"] = prog.dossier
+            # ".." is the folder above; any other, the project's. The
+            # folder shown already is not read again.
+            chemin = os.path.dirname(prog.dossier) if vers_texte(valeur) == ".." else prog.dossier
+            if chemin == (self.props["path"] or prog.dossier):
+                return
+            self.props["path"] = chemin
+            self.liste(prog)
             self.evenement(prog, "Change")
             return
         if n in ("pattern", "filename"):
             self.props[n] = valeur
+            if n == "pattern":
+                self.liste(prog)
             return
         super().affecte(nom, args, valeur, prog)
+
+
+class DialogueCommun(Controle):
+    """The common dialog: Action 1 shows the Open box, 2 Save As, 5 Print
+    (its setup with the flag &H40). What the box shows is noted in
+    `prog.dialogues` (its kind, name, file types, folder, default
+    extension, and what its flags ask); the story's answer
+    (`prog.reponses_dialogues`: a file name, True for OK or None for
+    Annuler) closes it. A name typed is returned whole: the folder the box
+    shows before a bare name, the default extension after a name that has
+    none. Annuler with CancelError True is error 32755; without, the box
+    leaves FileName as it was."""
+
+    prend_focus = False
+    BOITES = {1: "Ouvrir", 2: "Enregistrer sous", 5: "Imprimer"}
+    # What each flag asks of the box, by the kind of box.
+    DRAPEAUX_FICHIER = {0x2: "remplacement confirmé", 0x4: "lecture seule cachée", 0x800: "chemin existant",
+                        0x1000: "fichier existant"}
+    DRAPEAUX_IMPRESSION = {0x40: "configuration"}
+
+    def affecte(self, nom, args, valeur, prog):
+        if nom.lower() != "action":
+            super().affecte(nom, args, valeur, prog)
+            return
+        action = int(vers_nombre(valeur))
+        if action not in self.BOITES:
+            raise EchecHistoire(f"{self} shows the common dialog {action}, which no story answers")
+        drapeaux = int(vers_nombre(self.props.get("flags", 0) or 0))
+        table = self.DRAPEAUX_IMPRESSION if action == 5 else self.DRAPEAUX_FICHIER
+        boite = {"boîte": self.BOITES[action], "options": {q for b, q in table.items() if drapeaux & b}}
+        if action != 5:
+            boite.update({k: vers_texte(self.props.get(k, ""), prog.version4)
+                          for k in ("filename", "filter", "defaultext", "initdir")})
+        prog.dialogues.append(boite)
+        if not prog.reponses_dialogues:
+            raise EchecHistoire(f"the program shows the box {boite} and the story gives no answer")
+        reponse = prog.reponses_dialogues.pop(0)
+        if reponse is None:
+            if vb_bool(self.props.get("cancelerror", 0)):
+                raise ErreurVB(32755)
+            return
+        if action == 5:
+            return
+        nom_tape = reponse
+        if "\\" not in nom_tape:
+            dossier = vers_texte(self.props.get("initdir", ""), prog.version4) or prog.dossier
+            nom_tape = dossier + "\\" + nom_tape
+        ext = vers_texte(self.props.get("defaultext", ""), prog.version4)
+        if ext and "." not in nom_tape.rsplit("\\", 1)[-1]:
+            nom_tape += "." + ext
+        self.props["filename"] = nom_tape
 
 
 GENRES = {
@@ -1189,7 +1413,7 @@ GENRES = {
     "sscheck": CaseACocher, "combobox": Liste, "listbox": Liste, "commandbutton": Bouton, "sscommand": Bouton,
     "data": ControleData, "grid": Grille, "menu": Menu, "frame": Conteneur, "sspanel": Etiquette,
     "ssframe": Conteneur, "picturebox": Conteneur, "dirlistbox": ListeFichiers, "filelistbox": ListeFichiers,
-    "shape": Conteneur,
+    "shape": Conteneur, "commondialog": DialogueCommun,
 }
 
 

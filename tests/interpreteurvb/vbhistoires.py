@@ -2,7 +2,7 @@
 # forms (typing, clicking, choosing, moving the Data control) used by the
 # stories of histoires.py.
 
-from vbexecution import CaseACocher, ControleData, EchecHistoire, Etiquette, Liste, ZoneTexte
+from vbexecution import Bouton, CaseACocher, ControleData, EchecHistoire, Etiquette, Liste, ZoneTexte, vb_bool
 
 
 class Pilote:
@@ -29,6 +29,10 @@ class Pilote:
         c = self.controle(nom, index)
         if not c.accessible():
             raise EchecHistoire(f"{c} cannot be reached by the user (hidden or disabled)")
+        p = self.prog
+        if p.forme_active is not c.forme and not c.forme.mdi and not p.modales:
+            # The user's click on another form makes it the active one.
+            p.action(lambda: p.rend_active(c.forme))
         if c.prend_focus:
             self.prog.focus = c
         return c
@@ -46,18 +50,22 @@ class Pilote:
                 and texte and f"{c.nom}_change".lower() in c.forme.procs:
             # Typed key by key, as a user types: the first key replaces the
             # text (selected whole), each fires Change, which may look up a
-            # partial key or rewrite the text the next key goes after.
+            # partial key or rewrite the text; in a text box the next key
+            # goes in at the caret.
             for rang, touche in enumerate(texte):
-                avant = c.props["text"] if rang else ""
-                p.action(lambda t=avant + touche: c.affecte("text", None, t, p))
+                if isinstance(c, ZoneTexte):
+                    p.action(lambda t=touche, r=rang: c.touche(t, p, r == 0))
+                else:
+                    avant = c.props["text"] if rang else ""
+                    p.action(lambda t=avant + touche: c.affecte("text", None, t, p))
         elif isinstance(c, ZoneTexte) or isinstance(c, Liste):
             p.action(lambda: c.affecte("text", None, texte, p))
         else:
             raise EchecHistoire(f"{c} takes no typing")
         return self
 
-    def coche(self, nom, oui=True):
-        c = self.atteint(nom)
+    def coche(self, nom, oui=True, index=None):
+        c = self.atteint(nom, index)
         valeur = (-1 if c.trois_d else 1) if oui else 0
         self.prog.action(lambda: c.affecte("value", None, valeur, self.prog))
         return self
@@ -72,6 +80,19 @@ class Pilote:
     def clique(self, nom, index=None):
         c = self.atteint(nom, index)
         self.prog.action(lambda: c.evenement(self.prog, "Click"))
+        return self
+
+    def entree(self):
+        """Entrée pressed on the form: the button that has the focus, else
+        the form's Default button, clicked if a user can reach it."""
+        focus = self.prog.focus
+        if isinstance(focus, Bouton) and focus.forme is self.forme:
+            cible = focus
+        else:
+            cible = next((c for c in self.forme.tous_controles()
+                          if isinstance(c, Bouton) and vb_bool(c.props.get("default", 0))), None)
+        if cible is not None and cible.accessible():
+            self.prog.action(lambda: cible.evenement(self.prog, "Click"))
         return self
 
     def deplace(self, data, sens):

@@ -136,6 +136,7 @@ class Forme(Objet):
         self.visible = False
         self.modale = False
         self.mdi_enfant = vb_bool(d.props.get("mdichild", 0))
+        self.mdi = d.genre.lower().endswith("mdiform")
         self.procs = d.procs
         # How many events that refuse Unload (a Data control's Validate or
         # Reposition, a combo box's Click or Change) run on its controls.
@@ -198,11 +199,8 @@ class Forme(Objet):
         self.charge_forme(par_usage)
         if not self.charge:
             return
-        deja = self.visible
         self.visible = True
-        genre = "MDIForm" if self.d.genre.lower().endswith("mdiform") else "Form"
-        if not deja:
-            self.evenement(prog, genre, "Activate", None)
+        prog.rend_active(self)
         if modal:
             self.modale = True
             prog.modales.append(self)
@@ -216,6 +214,7 @@ class Forme(Objet):
             finally:
                 prog.modales.remove(self)
                 self.modale = False
+                prog.quitte(self)
 
     def decharge(self):
         if not self.charge:
@@ -231,6 +230,11 @@ class Forme(Objet):
                 c.valide(prog, 11)
         self.charge = False
         self.visible = False
+        prog.quitte(self)
+
+    def cache(self):
+        self.visible = False
+        self.prog.quitte(self)
 
     def evenement(self, prog, ctrl, evt, index, *args):
         p = self.procs.get(f"{ctrl}_{evt}".lower())
@@ -248,7 +252,7 @@ class Forme(Objet):
             self.montre(bool(args) and args[0] is not None and vers_nombre(args[0]) == 1)
             return None
         if n == "hide":
-            self.visible = False
+            self.cache()
             return None
         self.charge_forme()
         if n in self.controles:
@@ -277,7 +281,7 @@ class Forme(Objet):
             if vb_bool(valeur):
                 self.montre(False)
             else:
-                self.visible = False
+                self.cache()
             return
         self.props[n] = valeur
 
@@ -362,8 +366,26 @@ class Programme:
         self.globaux = {}
         self.formes = {}
         self.messages = []
+        # The machine's clock, unless a story sets its own (a datetime):
+        # what Now and Date give.
+        self.horloge = None
         self.reponses = []
         self.reponses_modales = {}
+        # The active form (Screen.ActiveForm), the forms in the order they
+        # were last active, the one to activate once the code now running
+        # yields (DoEvents, or the end of the user's action), and how deep
+        # the user's actions run one inside another (a modal dialog's).
+        self.forme_active = None
+        self.vues = []
+        self.a_activer = None
+        self.profondeur = 0
+        # The common dialog's boxes shown, and the story's answers to them.
+        self.dialogues = []
+        self.reponses_dialogues = []
+        # The programs Shell started (command line, window style), and
+        # those installed on the user's machine (their paths, lower case).
+        self.lances = []
+        self.programmes = set()
         self.modales = []
         self.err = (0, "")
         self.focus = None
@@ -376,12 +398,17 @@ class Programme:
                        "printer": ObjetDivers("printer"), "debug": ObjetDivers("debug")}
         self.charge_projet()
 
+    def maintenant(self):
+        return self.horloge or datetime.datetime.now()
+
     # ---- loading ----
     def charge_projet(self):
         projets = [f for f in os.listdir(self.dossier) if f.lower().endswith((".vbp", ".mak"))]
         if len(projets) != 1:
             raise ErreurChargement(f"{len(projets)} project files in {self.dossier}")
         lignes = lit_lignes(os.path.join(self.dossier, projets[0]))
+        # The settings file the generation writes beside the project.
+        self.nom_ini = os.path.splitext(projets[0])[0] + ".ini"
         fichiers_formes, fichiers_modules = [], []
         for l in lignes:
             l = l.strip()
@@ -415,7 +442,11 @@ class Programme:
             self.defs[d.nom.lower()] = d
             self.formes[d.nom.lower()] = Forme(self, d)
             self.ordre.append(d.nom.lower())
-        self.ini = {("database", "dbname"): self.chemin_base, ("database", "connect"): ""}
+        # The .ini as the generation writes it: the base, the spreadsheet
+        # and the files it lists; a story adds the report files of its
+        # model's report screens ([Editions]).
+        self.ini = {("database", "dbname"): self.chemin_base, ("database", "connect"): "",
+                    ("logiciels", "tableur"): r"c:\excel\excel.exe", ("logiciels", "extension"): "*.wk*;*.prn;*.xl*"}
 
     def declare(self, decls, ou):
         for dcl in decls:
@@ -459,8 +490,12 @@ class Programme:
 
     def chemin_fichier(self, nom):
         """A file the program names, in the project's folder: its Windows
-        path read with "\\" as folders and a drive ignored."""
-        nom = vers_texte(nom).replace("\\", "/")
+        path read with "\\" as folders and a drive ignored; a name holding a
+        character Windows refuses in one (Chr$(0), < > | " * ?): error 52."""
+        nom = vers_texte(nom)
+        if re.search(r'[\x00<>|"*?]', nom):
+            raise ErreurVB(52, "Bad file name or number")
+        nom = nom.replace("\\", "/")
         nom = re.sub(r"^[A-Za-z]:", "", nom)
         if not nom.startswith(self.dossier):
             nom = os.path.join(self.dossier, os.path.basename(nom))
@@ -468,15 +503,66 @@ class Programme:
 
     # ---- the user's actions ----
     def action(self, f):
-        """Runs what a user's action fires; an error no handler trapped ends
-        the program, named where it happened."""
+        """Runs what a user's action fires, then the activation it left
+        waiting; an error no handler trapped ends the program, named where
+        it happened."""
+        self.profondeur += 1
         try:
-            return f()
+            r = f()
+            if self.profondeur == 1:
+                self.active_en_attente()
+            return r
         except ErreurVB as e:
             lieu = getattr(e, "lieu", "?")
             raise FinProgramme(f"{lieu}: untrapped error {e.numero} ({e.texte})", e)
         except Arret:
             raise FinProgramme("the program ran End")
+        finally:
+            self.profondeur -= 1
+
+    def base_nommee(self, nom):
+        """Checks the base a Data control names is the program's: the one
+        its .ini names, the only one on its user's machine."""
+        if nom.strip().lower() == self.ini[("database", "dbname")].lower():
+            return
+        if not nom.strip():
+            raise ErreurVB(3024, "Couldn't find file ''.")
+        dossier = nom.replace("/", "\\").rpartition("\\")[0]
+        raise ErreurVB(3044, f"'{dossier}' isn't a valid path.")
+
+    # ---- the active form ----
+    def rend_active(self, forme):
+        """`forme` becomes the active form (shown, or reached by the user):
+        its Activate fires unless it already was."""
+        self.a_activer = None
+        if forme in self.vues:
+            self.vues.remove(forme)
+        self.vues.append(forme)
+        if self.forme_active is forme:
+            return
+        self.forme_active = forme
+        forme.evenement(self, "MDIForm" if forme.mdi else "Form", "Activate", None)
+
+    def quitte(self, forme):
+        """`forme` unloaded or hidden, or its modal display over: the form
+        active before it becomes active again once the code yields; an MDI
+        child gives way to another child, or leaves the MDI form, active
+        all along, as it was."""
+        if forme in self.vues and not (forme.charge and forme.visible):
+            self.vues.remove(forme)
+        if self.forme_active is not forme:
+            return
+        suivante = next((f for f in reversed(self.vues) if f is not forme and f.charge and f.visible), None)
+        self.forme_active = None
+        if suivante is not None and suivante.mdi and forme.mdi_enfant:
+            self.forme_active = suivante
+        elif suivante is not None:
+            self.a_activer = suivante
+
+    def active_en_attente(self):
+        f, self.a_activer = self.a_activer, None
+        if f is not None and f.charge and f.visible:
+            self.rend_active(f)
 
     def pilote(self, forme):
         from vbhistoires import Pilote
@@ -1155,35 +1241,78 @@ def f_texte(g):
     return f
 
 
+# The answers a message box offers, by its buttons (the value's last
+# three bits): OK; OK, Annuler; Abandonner, Réessayer, Ignorer; Oui, Non,
+# Annuler; Oui, Non; Réessayer, Annuler.
+REPONSES_BOITE = {0: (1,), 1: (1, 2), 2: (3, 4, 5), 3: (6, 7, 2), 4: (6, 7), 5: (4, 2)}
+NOMS_REPONSES = {1: "OK", 2: "Annuler", 3: "Abandonner", 4: "Réessayer", 5: "Ignorer", 6: "Oui", 7: "Non"}
+
+
+class Boite(str):
+    """A message shown: its text, with the box's title and buttons (the
+    value of MsgBox's second argument: buttons, icon, default button)."""
+
+    def __new__(cls, texte, titre="", boutons=0):
+        b = super().__new__(cls, texte)
+        b.titre, b.boutons = titre, boutons
+        return b
+
+
 def f_msgbox(prog, a):
     texte = vers_texte(a[0], prog.version4)
     boutons = int(vers_nombre(a[1])) if len(a) > 1 and a[1] is not None else 0
     titre = vers_texte(a[2], prog.version4) if len(a) > 2 and a[2] is not None else ""
-    prog.messages.append(texte)
-    if boutons & 7 == 0:
+    prog.messages.append(Boite(texte, titre, boutons))
+    offertes = REPONSES_BOITE.get(boutons & 7, ())
+    if offertes == (1,):
         if prog.reponses and prog.reponses[0][0] == "ok":
             prog.reponses.pop(0)
         return 1
     if not prog.reponses:
         raise EchecHistoire(f"the program asks \"{texte}\" ({titre}) and the story gives no answer")
-    return prog.reponses.pop(0)[1]
+    reponse = prog.reponses.pop(0)[1]
+    if reponse not in offertes:
+        # The user answers with one of the buttons the box shows.
+        raise EchecHistoire(f"the program asks \"{texte}\" ({titre}) with the buttons "
+                            f"{', '.join(NOMS_REPONSES[r] for r in offertes) or 'of no kind'}: "
+                            f"the story's answer {NOMS_REPONSES.get(reponse, reponse)} is none of them")
+    return reponse
 
 
 def f_profil(prog, a, cadre):
+    """GetPrivateProfileString: the value of a key of the program's .ini
+    (named after its project), the default for any other file or key,
+    copied into the caller's String as Windows does: at most its size
+    less one character, then a Chr$(0), never beyond the String's length
+    (a String of no length receives nothing); its length returned."""
     section = vers_texte(prog.valeur(a[0])).lower()
     cle = vers_texte(prog.valeur(a[1])).lower()
     defaut = vers_texte(prog.valeur(a[2]))
-    v = prog.ini.get((section, cle), defaut)
+    fichier = vers_texte(prog.valeur(a[5])) if len(a) > 5 else ""
+    lu = fichier.replace("/", "\\").rpartition("\\")[2].lower() == prog.nom_ini.lower()
+    v = prog.ini.get((section, cle), defaut) if lu else defaut
     cel = a[3]
-    taille = int(vers_nombre(prog.valeur(a[4])))
+    ancien = cel.valeur if isinstance(cel, Cellule) and isinstance(cel.valeur, str) else ""
+    taille = min(int(vers_nombre(prog.valeur(a[4]))), len(ancien))
+    if taille <= 0:
+        return 0
     v = v[:taille - 1]
-    if isinstance(cel, Cellule):
-        ancien = cel.valeur if isinstance(cel.valeur, str) else ""
-        cel.ecrit(v + "\0" + ancien[len(v) + 1:])
+    cel.ecrit(v + "\0" + ancien[len(v) + 1:])
     return len(v)
 
 
 f_profil.par_reference = True
+
+
+def f_shell(prog, a):
+    """Shell starts the program its command line names, if installed
+    (else error 53), and gives its task's number."""
+    ligne = vers_texte(a[0], prog.version4)
+    style = int(vers_nombre(a[1])) if len(a) > 1 and a[1] is not None else 1
+    if ligne.strip(" ").split(" ")[0].lower() not in prog.programmes:
+        raise ErreurVB(53)
+    prog.lances.append((ligne, style))
+    return len(prog.lances)
 
 
 def f_unload(prog, a):
@@ -1243,12 +1372,12 @@ def f_isnull(prog, a):
 
 
 def f_now(prog, a):
-    n = datetime.datetime.now()
+    n = prog.maintenant()
     return DateVB(n.year, n.month, n.day, n.hour, n.minute, n.second)
 
 
 def f_date(prog, a):
-    n = datetime.date.today()
+    n = prog.maintenant()
     return DateVB(n.year, n.month, n.day)
 
 
@@ -1309,7 +1438,7 @@ FONCTIONS = {
     "space": lambda prog, a: " " * longueur(a[0]),
     "error": lambda prog, a: prog.err[1] if not a else ErreurVB(int(vers_nombre(a[0]))).texte,
     "msgbox": f_msgbox,
-    "doevents": lambda prog, a: 0,
+    "doevents": lambda prog, a: prog.active_en_attente() or 0,
     "refresh": lambda prog, a: None,
     "begintrans": lambda prog, a: prog.transaction("BEGIN"),
     "committrans": lambda prog, a: prog.transaction("COMMIT"),
@@ -1321,5 +1450,5 @@ FONCTIONS = {
     "curdir": lambda prog, a: prog.dossier,
     "kill": lambda prog, a: os.remove(prog.chemin_fichier(a[0])) if os.path.exists(prog.chemin_fichier(a[0]))
     else leve(53),
-    "shell": lambda prog, a: leve(53),
+    "shell": f_shell,
 }

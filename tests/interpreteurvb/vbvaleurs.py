@@ -27,6 +27,7 @@ class ErreurVB(Exception):
         13: "Type mismatch",
         20: "Resume without error",
         53: "File not found",
+        32755: "Cancel was selected.",
         91: "Object variable not Set",
         94: "Invalid use of Null",
         340: "Control array element doesn't exist",

@@ -535,8 +535,9 @@ QString histoires() {
 
 // Runs python3 on a script of the interpreter's folder (the stories by
 // default) with `arguments`: its exit code (-1 when it did not run to its
-// end within two minutes) and what it printed.
-int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString()) {
+// end within `secondes`) and what it printed.
+int lanceHistoires(const QStringList &arguments, QString &sortie, const QString &script = QString(),
+                   int secondes = 120) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   // Debian's python3, which the test command installs, before any other
@@ -549,7 +550,7 @@ int lanceHistoires(const QStringList &arguments, QString &sortie, const QString 
   env.insert(u"PYTHONPYCACHEPREFIX"_s, QCoreApplication::applicationDirPath() + u"/pycache"_s);
   p.setProcessEnvironment(env);
   p.start(python, QStringList{chemin} + arguments);
-  const bool fini = p.waitForFinished(120000);
+  const bool fini = p.waitForFinished(secondes * 1000);
   sortie = QString::fromUtf8(p.readAll());
   if (!fini) p.kill();
   return fini && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -618,13 +619,33 @@ class TstVbProjets : public QObject {
     joueHistoires(u"fautes.py"_s, "a fault failed no story for its reason: its line above");
   }
 
+  // Mutants of the generated programs (tests/interpreteurvb/mutants.py), a
+  // fixed sample of each operator's in VB 4: each fails a story, or stops
+  // the program's load, or is listed as equivalent or awaited with why
+  // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
+  // The test tst_vbprojets_mutants runs them (ZO_MUTANTS set), beside this
+  // one.
+  void mutantsFailStories_data() {
+    if (qEnvironmentVariableIsSet("ZO_MUTANTS")) return rangsHistoires(u"mutants.py"_s, {"fr"}, {"432"});
+    for (const char *colonne : {"modele", "genre", "version", "locale"}) QTest::addColumn<QString>(colonne);
+    QTest::newRow("run by tst_vbprojets_mutants") << QString() << QString() << QString() << QString();
+  }
+  void mutantsFailStories() {
+    if (!qEnvironmentVariableIsSet("ZO_MUTANTS")) QSKIP("run by the test tst_vbprojets_mutants");
+    const QString taille = qEnvironmentVariable("ZO_MUTANTS_ECHANTILLON", u"1"_s);
+    joueHistoires(u"mutants.py"_s, "a mutant survived every story: its line above",
+                  {u"--echantillon"_s, taille, u"--graine"_s, u"1"_s}, 540);
+  }
+
  private:
-  // One row per model and transaction kind the script lists, in VB 3 and
-  // VB 4, the program run in the user's regional settings: French (the
-  // script's own default), and in VB 4 each other of `locales` (English:
-  // the locale changes nothing between VB 3 and VB 4 but a Boolean's
-  // text, so VB 4 alone keeps the run short).
-  void rangsHistoires(const QString &script, std::initializer_list<const char *> locales = {"fr"}) {
+  // One row per model and transaction kind the script lists, in each
+  // version of `versions` (VB 3 and VB 4 by default), the program run in
+  // the user's regional settings: French (the script's own default), and
+  // in VB 4 each other of `locales` (English: the locale changes nothing
+  // between VB 3 and VB 4 but a Boolean's text, so VB 4 alone keeps the
+  // run short).
+  void rangsHistoires(const QString &script, std::initializer_list<const char *> locales = {"fr"},
+                      std::initializer_list<const char *> versions = {"300", "432"}) {
     QTest::addColumn<QString>("modele");
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("version");
@@ -633,7 +654,7 @@ class TstVbProjets : public QObject {
     QCOMPARE(lanceHistoires({u"--liste"_s}, liste, script), 0);
     for (const QString &ligne : liste.split(u'\n', Qt::SkipEmptyParts)) {
       const QStringList parties = ligne.split(u'\t');
-      for (const char *version : {"300", "432"})
+      for (const char *version : versions)
         for (const char *locale : locales)
           if (qstrcmp(locale, "fr") == 0 || qstrcmp(version, "432") == 0)
             QTest::addRow("%s %s %s %s", qPrintable(parties.value(0)), qPrintable(parties.value(1)), version, locale)
@@ -642,8 +663,10 @@ class TstVbProjets : public QObject {
   }
 
   // The row's project generated, its base built, and the script run on
-  // them; one line a story, whole (a failure's own message is cut short).
-  void joueHistoires(const QString &script, const char *echec) {
+  // them with `options`, within `secondes`; one line a story, whole (a
+  // failure's own message is cut short).
+  void joueHistoires(const QString &script, const char *echec, const QStringList &options = {},
+                     int secondes = 120) {
     QFETCH(QString, modele);
     QFETCH(QString, genre);
     QFETCH(QString, version);
@@ -653,9 +676,9 @@ class TstVbProjets : public QObject {
     genereHistoire(modele, genre, version, dossiers, base);
     if (QTest::currentTestFailed()) return;
     QString journal;
-    const QStringList arguments{dossiers.sortie, base, version, modele, genre};
+    const QStringList arguments = QStringList{dossiers.sortie, base, version, modele, genre} + options;
     const int code = lanceHistoires(locale == u"fr"_s ? arguments : QStringList{u"--locale"_s, locale} + arguments,
-                                    journal, script);
+                                    journal, script, secondes);
     qInfo().noquote() << journal.trimmed();
     QVERIFY2(code == 0, echec);
   }
