@@ -11,7 +11,7 @@
 
 import re
 
-from histoiresmodele import (MODELES, question_suppression, compare_table, data_de, entree, genre_forme, insere,
+from histoiresmodele import (MODELES, question_suppression, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
@@ -565,12 +565,7 @@ def recherches(h):
     for m, titre, table in list(fiches(h)):
         vues += 1
         quoi = f"{titre} ({table.nom})"
-        vide(h, m)
-        for rang in RANGS:
-            references_de_rang(h, m, table, rang)
-        lignes = [rangee_entiere(table, r) for r in RANGS]
-        for ligne in lignes:
-            insere(h, table, ligne)
+        lignes = stocke_rangs(h, m, table)
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
 

@@ -17,7 +17,7 @@ import re
 
 from histoirescontroles import pointeur
 from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
-from histoiresrequetes import lignes_requete
+from histoiresrequetes import lignes_requete, stocke_lignes_requete
 from modelevb import Modele, en_texte
 
 
@@ -47,12 +47,7 @@ def editions_du_modele(h):
     .ini (in its [Editions], by the screen's title): first not there, the
     report then bound to the Data control; there, the file itself."""
     m = Modele.du_projet(h.prog.dossier)
-    vide(h, m)
-    stockees = {}
-    for t in m.tables:
-        stockees[t.nom] = lignes_requete(t)
-        for ligne in stockees[t.nom]:
-            insere(h, t, ligne)
+    stockees = stocke_lignes_requete(h, m)
     avant = {t.nom: lignes_de(h, t) for t in m.tables}
     vues = 0
     for titre in transactions(h):

@@ -229,6 +229,18 @@ def fiches_du_modele(h):
     h.verifie(vues, "no single-record form")
 
 
+def stocke_rangs(h, m, table):
+    """The tables emptied, then a whole row of each rank stored in `table`
+    with the rows it refers to: those rows."""
+    vide(h, m)
+    for rang in RANGS:
+        references_de_rang(h, m, table, rang)
+    lignes = [rangee_entiere(table, r) for r in RANGS]
+    for ligne in lignes:
+        insere(h, table, ligne)
+    return lignes
+
+
 def fiche(h, m, titre, table):
     vide(h, m)
     for rang in RANGS:

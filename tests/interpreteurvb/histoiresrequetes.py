@@ -263,12 +263,7 @@ def requetes_du_modele(h):
     columns by its value; a column of each type the model holds is queried
     with every operator."""
     m = Modele.du_projet(h.prog.dossier)
-    vide(h, m)
-    stockees = {}
-    for t in m.tables:
-        stockees[t.nom] = lignes_requete(t)
-        for ligne in stockees[t.nom]:
-            insere(h, t, ligne)
+    stockees = stocke_lignes_requete(h, m)
     version4 = h.prog.version4
     par_type = {}
     vues = 0

@@ -12,7 +12,7 @@
 import sqlite3
 
 from histoirescontroles import FICHES, Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
-from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang,
+from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
                              vide, verifie_montre)
 from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import FinProgramme
@@ -51,12 +51,7 @@ def recherche_dans_le_desordre(h):
             continue
         vues += 1
         quoi = f"{titre} ({table.nom})"
-        vide(h, m)
-        for rang in RANGS:
-            references_de_rang(h, m, table, rang)
-        lignes = [rangee_entiere(table, r) for r in RANGS]
-        for ligne in lignes:
-            insere(h, table, ligne)
+        lignes = stocke_rangs(h, m, table)
         premier = cherchee
         second = next(c for c in table.colonnes if c is not cherchee)
         valeur = litteral_jet(premier, 1)
