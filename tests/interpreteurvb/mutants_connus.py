@@ -292,9 +292,11 @@ EQUIVALENTS = [
           "the On Error Resume Next just before sets Err to 0 already", quand="ecran_requete"),
     Connu("instruction", "*.bas", "Cherche_Xlm", r"^Resume FinMacro$", None,
           "End Sub, which follows, ends the handling of the error as the Exit Sub after FinMacro does"),
-    Connu("instruction", "*.frm", r"Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
-          "Form_Load has set the same DatabaseName on the lookups' Data control, which nothing changes after",
-          avec=r"Sub Form_Load \(\)\r\n(?:    .*\r\n)*?    References\.DatabaseName = DBName\$\r\n"),
+    Connu("instruction", "*.frm", r"Form_Load|Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
+          "the lookups' Data control is given the same base in Form_Load and again in each list's lookup (Ref_), "
+          "which Form_Activate calls before any user action; nothing reads it in between nor changes it after",
+          avec=r"(?s)^(?=.*Sub Form_Load \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"
+               r"(?=.*Sub Ref_\w+ \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"),
     # The settings as the generation writes them.
     Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
           "the .ini the generation writes holds an empty Connect, as every Data control's own"),
