@@ -12,7 +12,7 @@
 import re
 
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur, pointeur
-from histoiresmodele import (choisit_cle, cle_grille, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
+from histoiresmodele import (choisit_cle, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
                              insere, legende_de, lignes_de, listees, plaines, references_de_rang, table_de, transactions, vide)
 from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
@@ -176,17 +176,6 @@ def valeur_ajoutee(e, rang):
         return nombre_tape(("1234", "-7", "5")[rang])
     n = int(e.props.get("maxlength", 0) or 0) or 10
     return (("Ajouté'", "ab", "c")[rang] * n)[:n]
-
-
-def grilles(h):
-    m = Modele.du_projet(h.prog.dossier)
-    for titre in transactions(h):
-        table = table_de(m, titre)
-        f = h.ouvre("", titre=titre)
-        cle = cle_grille(f, table) if table is not None and genre_forme(f) == "grille" else None
-        f.forme.decharge()
-        if cle is not None:
-            yield m, titre, table, cle
 
 
 def disposition(x, quoi):

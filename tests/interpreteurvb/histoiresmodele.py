@@ -229,6 +229,19 @@ def fiches_du_modele(h):
     h.verifie(vues, "no single-record form")
 
 
+def grilles(h):
+    """Every grid screen of the project: (model, title, table, its key's
+    input as cle_grille gives it)."""
+    m = Modele.du_projet(h.prog.dossier)
+    for titre in transactions(h):
+        table = table_de(m, titre)
+        f = h.ouvre("", titre=titre)
+        cle = cle_grille(f, table) if table is not None and genre_forme(f) == "grille" else None
+        f.forme.decharge()
+        if cle is not None:
+            yield m, titre, table, cle
+
+
 def stocke_rangs(h, m, table):
     """The tables emptied, then a whole row of each rank stored in `table`
     with the rows it refers to: those rows."""
@@ -325,16 +338,10 @@ def grilles_du_modele(h):
     every input; Mettre à jour with nothing changed keeps every row byte
     for byte, and one Jet refuses (a key twice) leaves the base as it
     was."""
-    m = Modele.du_projet(h.prog.dossier)
     vues = 0
-    for titre in transactions(h):
-        table = table_de(m, titre)
-        f = h.ouvre("", titre=titre)
-        cle = cle_grille(f, table) if table is not None and genre_forme(f) == "grille" else None
-        f.forme.decharge()
-        if cle is not None:
-            vues += 1
-            grille(h, m, titre, table, *cle)
+    for m, titre, table, cle in list(grilles(h)):
+        vues += 1
+        grille(h, m, titre, table, *cle)
     h.verifie(vues, "no grid")
 
 

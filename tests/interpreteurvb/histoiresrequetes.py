@@ -653,12 +653,7 @@ def recherches_du_modele(h):
     columns, whatever its name, = its value of rank 0: the form shows a
     record holding that value, every field as stored."""
     m = Modele.du_projet(h.prog.dossier)
-    vide(h, m)
-    stockees = {}
-    for t in m.tables:
-        stockees[t.nom] = lignes_requete(t)
-        for ligne in stockees[t.nom]:
-            insere(h, t, ligne)
+    stockees = stocke_lignes_requete(h, m)
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
