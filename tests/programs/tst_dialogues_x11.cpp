@@ -87,7 +87,7 @@ class TstDialoguesX11 : public QObject {
       x_.touches({u"alt+f"_s});
       QTest::qWait(300);
       x_.touches({lettre});
-      QString dialogue = x_.attendFenetre(titre, {}, 2000);
+      QString dialogue = x_.attendFenetre(titre, {}, kAttente / 4);
       if (dialogue.isEmpty() && partagee) {
         x_.touches({lettre, u"Return"_s});
         dialogue = x_.attendFenetre(titre, {}, kAttente / 4);
