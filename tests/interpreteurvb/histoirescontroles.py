@@ -11,11 +11,12 @@
 
 import re
 
-from histoiresmodele import (MODELES, question_suppression, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
+from ecrans import MAITRE, UNE_FICHE, ecran
+from histoiresmodele import (question_suppression, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
-from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import DATES, RANGS, NOMBRES, conforme, en_texte, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
@@ -88,7 +89,8 @@ def libelles(h, m, f, table, rang, quoi, cibles=None):
         for e in f.forme.tous_controles():
             if type(e).__name__ == "Etiquette" and donnees.get(str(e.props.get("datasource", "")).lower()) == \
                     cible.lower() and str(e.props.get("datafield", "")).lower() == col.nom.lower():
-                attendu = montre(col, rangee(col, rang)) if rang is not None else ""
+                # A bound label: the field as CStr writes what DAO hands over.
+                attendu = en_texte(col, rangee(col, rang), h.prog.version4) if rang is not None else ""
                 h.verifie(e.props.get("caption", "") == attendu,
                           f"{quoi}: the label of {cible} shows {e.props.get('caption', '')!r}, expected {attendu!r}")
 
@@ -98,7 +100,7 @@ def fiches(h):
     form, an MDI form, maximized."""
     mdi = h.prog.formes[h.prog.ordre[0]]
     h.verifie(mdi.props.get("windowstate") == 2, f"the start form's WindowState is {mdi.props.get('windowstate')}")
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
@@ -166,9 +168,11 @@ def verifie_nouveau(h, f, data, table, quoi):
         if col.type == "Bool":
             continue
         genre = controle_de(f, data, table, col)
-        # An empty input of a row named by it may hold a blank.
+        # An empty input of a row named by it may hold a blank, or, a
+        # number's, the 0 its lookup writes once another column of its
+        # reference is given its own.
         attendu = "0" if genre == "nombre" else aujourdhui(h) if genre == "date" else ""
-        h.verifie(f.texte(c.nom).strip() == attendu,
+        h.verifie(f.texte(c.nom).strip() == attendu or genre == "liste" and conforme(col, f.texte(c.nom), None),
                   f"{quoi}: Nouveau shows {col.nom} {f.texte(c.nom)!r}, expected {attendu!r}")
 
 
@@ -669,11 +673,6 @@ def suite_sur_nouveau(h):
     h.verifie(vues, "no master")
 
 
-# Every model's single-record forms: in their own kinds, and the masters
-# of master and slave.
-FICHES = {(m, g) for m in MODELES for g in ("form", "3-D form", "master and slave")} | \
-    {("decimales", g) for g in ("form", "3-D form")}
-
 def listes_reactivees(h):
     """Every single-record form with lists: once it is active again, after
     another form was (a transaction opened beside it, the search dialog
@@ -726,11 +725,11 @@ def listes_reactivees(h):
 
 
 HISTOIRES_CONTROLES = [
-    ("every single-record form refuses each wrong field alone", FICHES, refus),
-    ("every single-record form searched on each type of column and each operator", FICHES, recherches),
-    ("every master calls its slave on a new record", {(m, "master and slave") for m in MODELES}, suite_sur_nouveau),
+    ("every single-record form refuses each wrong field alone", UNE_FICHE, refus),
+    ("every single-record form searched on each type of column and each operator", UNE_FICHE, recherches),
+    ("every master calls its slave on a new record", ecran(MAITRE), suite_sur_nouveau),
     ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left by Nouveau "
      "or Quitter",
-     FICHES, suppressions_et_abandons),
-    ("every single-record form with lists lists every row once it is active again", FICHES, listes_reactivees),
+     UNE_FICHE, suppressions_et_abandons),
+    ("every single-record form with lists lists every row once it is active again", UNE_FICHE, listes_reactivees),
 ]

@@ -16,9 +16,10 @@ import os
 import re
 
 from histoirescontroles import pointeur
-from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
+from ecrans import ETAT, ecran
+from histoiresmodele import insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete, stocke_lignes_requete
-from modelevb import Modele, en_texte
+from modelevb import en_texte
 
 
 # A range in the report's formula language: {field} in 'from' to 'to',
@@ -46,7 +47,7 @@ def editions_du_modele(h):
     """Every report screen over its table, its report file named by the
     .ini (in its [Editions], by the screen's title): first not there, the
     report then bound to the Data control; there, the file itself."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     avant = {t.nom: lignes_de(h, t) for t in m.tables}
     vues = 0
@@ -152,5 +153,5 @@ def edition(h, f, titre, table, lignes, fichier_etat):
 
 HISTOIRES_EDITIONS = [
     ("every report screen over its table",
-     {(m, "report") for m in MODELES}, editions_du_modele),
+     ecran(ETAT), editions_du_modele),
 ]

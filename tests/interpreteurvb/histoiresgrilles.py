@@ -12,9 +12,10 @@
 import re
 
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur, pointeur
-from histoiresmodele import (choisit_cle, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
+from ecrans import GRILLE, ecran
+from histoiresmodele import (choisit_cle, choisit_valeur, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
                              insere, legende_de, lignes_de, listees, plaines, references_de_rang, table_de, transactions, vide)
-from modelevb import RANGS, Modele, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import RANGS, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -58,7 +59,7 @@ class Grille:
         if type(c).__name__ == "CaseACocher":
             self.f.coche(c.nom, tape(col, rang))
         elif type(c).__name__ == "Liste":
-            self.f.choisit(c.nom, montre(col, rangee(col, rang)))
+            choisit_valeur(self.f, c.nom, col, rangee(col, rang))
         else:
             self.f.tape(c.nom, tape(col, rang))
 
@@ -513,11 +514,9 @@ def nuls_grille(h):
         raise EchecHistoire("no grid over a key of its own")
 
 
-MODELES = ("chaine", "cles", "doubles", "execution", "listes")
-
 HISTOIRES_GRILLES = [
     ("every grid: rows added, changed, deleted through its inputs, each field refused, stored",
-     {(m, "grid") for m in MODELES}, saisies_grille),
+     ecran(GRILLE), saisies_grille),
     ("every grid: a field Null in each row, listed in its column, clicked, kept by Mettre à jour",
-     {(m, "grid") for m in MODELES}, nuls_grille),
+     ecran(GRILLE), nuls_grille),
 ]

@@ -9,9 +9,10 @@
 
 import sqlite3
 
-from histoiresmodele import (MODELES, cle_grille, compare_table, data_de, insere, lignes_de, listees, table_de,
+from ecrans import MAITRE, ecran
+from histoiresmodele import (cle_grille, compare_table, data_de, insere, lignes_de, listees, table_de,
                              transactions, verifie_montre, vide)
-from modelevb import Modele, autre_valeur, rangee, rangee_entiere
+from modelevb import autre_valeur, rangee, rangee_entiere
 
 
 def references_de(h, m, table, ligne):
@@ -44,19 +45,21 @@ def lignes_maitre(table):
 
 
 def lignes_esclave(esclave, maitre, lignes):
-    """The slave's rows for each of the master's rows `lignes`: two for the
-    first (one of rank 0, one of Null fields), one of rank 1 for every
-    other but the last, none for the last; each carries its master's key
-    in the columns of the same names, and a key of its own no rank takes.
-    Returns {master row: its slave rows}."""
+    """The slave's rows for the master's rows `lignes`: two for the first
+    (one of rank 0, one of Null fields), one of rank 1 for every other but
+    the last, none for the last; each carries the part of its master's key
+    the slave's table holds (the whole key, or the part a relative
+    identification brought it) in the columns of the same names, and a
+    key of its own no rank takes. Returns {master row: the slave rows that
+    carry its part of the key}."""
     cle_maitre = {c.lower() for c in maitre.cle}
+    portees = cle_maitre & {c.nom.lower() for c in esclave.colonnes}
     propres = [c for c in esclave.colonnes if c.cle and c.nom.lower() not in cle_maitre]
     suivant = iter(range(1000))
-    r = {}
+    faites = []
     for j, ligne in enumerate(lignes):
-        valeurs = {c.nom.lower(): v for c, v in zip(maitre.colonnes, ligne) if c.nom.lower() in cle_maitre}
+        valeurs = {c.nom.lower(): v for c, v in zip(maitre.colonnes, ligne) if c.nom.lower() in portees}
         rangs = (0, None) if j == 0 else () if j == len(lignes) - 1 else (1,)
-        r[ligne] = []
         for rang in rangs:
             n = next(suivant)
             e = []
@@ -68,13 +71,17 @@ def lignes_esclave(esclave, maitre, lignes):
                 elif rang is None and not c.cle:
                     v = None
                 e.append(v)
-            r[ligne].append(tuple(e))
-    return r
+            faites.append(tuple(e))
+
+    def porte(e, ligne):
+        return all(v == ligne[i] for c, v in zip(esclave.colonnes, e) for i, m in enumerate(maitre.colonnes)
+                   if c.nom.lower() in portees and m.nom.lower() == c.nom.lower())
+    return {ligne: [e for e in faites if porte(e, ligne)] for ligne in lignes}
 
 
 def maitres_du_modele(h):
     """Every master screen over each of its records, calling its slave."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     maitres = []
     for titre in transactions(h):
         f = h.ouvre("", titre=titre)
@@ -97,7 +104,8 @@ def enchainement(h, m, titre, maitre, esclave):
     par_maitre = lignes_esclave(esclave, maitre, lignes)
     # A single-record slave shows its table whatever the master: rows of
     # ranks 0 and 1.
-    toutes = [l for ls in par_maitre.values() for l in ls] or [rangee_entiere(esclave, r) for r in (0, 1)]
+    toutes = list(dict.fromkeys(l for ls in par_maitre.values() for l in ls)) or \
+        [rangee_entiere(esclave, r) for r in (0, 1)]
     for ligne in toutes:
         references_de(h, m, esclave, ligne)
         insere(h, esclave, ligne)
@@ -159,5 +167,5 @@ def enchainement(h, m, titre, maitre, esclave):
 
 HISTOIRES_MAITRES = [
     ("every master over each of its records calls its slave",
-     {(m, "master and slave") for m in MODELES}, maitres_du_modele),
+     ecran(MAITRE), maitres_du_modele),
 ]

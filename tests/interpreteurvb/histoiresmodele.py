@@ -6,7 +6,8 @@
 
 import re
 
-from modelevb import (RANGS, Modele, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
+from ecrans import FICHE, FICHE_3D, GRILLE, ecran, table_de  # noqa: F401
+from modelevb import (RANGS, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
                       rangee_entiere, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
@@ -47,14 +48,6 @@ def transactions(h):
     mdi = h.prog.formes[h.prog.ordre[0]]
     return [str(c.props["caption"])[:-3] for c in mdi.tous_controles()
             if re.fullmatch(r".+\.\.\.", str(c.props.get("caption", "")))]
-
-
-def table_de(m, titre):
-    """The table of a transaction, from its title (T<n>_ and the table's
-    first ten characters)."""
-    nom = titre.split("_", 1)[1]
-    tables = [t for t in m.tables if t.nom[:10].lower() == nom.lower()]
-    return min(tables, key=lambda t: len(t.nom)) if tables else None
 
 
 def genre_forme(f):
@@ -107,13 +100,21 @@ def donne(f, c, colonne, valeur):
         f.tape(c.nom, valeur)
 
 
+def choisit_valeur(f, liste, colonne, valeur):
+    """The item of the list `liste` that shows the stored `valeur` chosen:
+    as the column's type shows it (a Real in any text that reads back to
+    it in no more digits than the fewest that do)."""
+    item = next((t for t in f.controle(liste).items if conforme(colonne, t, valeur)), montre(colonne, valeur))
+    f.choisit(liste, item)
+
+
 def saisit_rang(f, data, table, rang, colonnes=None):
     for col in colonnes or table.colonnes:
         c = entree(f, data, col)
-        v = tape(col, rang)
         if type(c).__name__ == "Liste":
-            v = montre(col, rangee(col, rang))
-        donne(f, c, col, v)
+            choisit_valeur(f, c.nom, col, rangee(col, rang))
+        else:
+            donne(f, c, col, tape(col, rang))
 
 
 def montres(h, f, data, table):
@@ -215,7 +216,7 @@ def fiches_du_modele(h):
     after a change shows the record again; Supprimer refused while a row
     of each table that refers to it stands, allowed after; a row of Null
     fields shown empty."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
@@ -232,7 +233,7 @@ def fiches_du_modele(h):
 def grilles(h):
     """Every grid screen of the project: (model, title, table, its key's
     input as cle_grille gives it)."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
@@ -369,7 +370,7 @@ def choisit_cle(h, f, cle, entree_cle, boite, rang):
     already holds the value is clicked to the other, abandoned, clicked
     back."""
     if boite is not None:
-        f.choisit(boite, montre(cle, rangee(cle, rang)))
+        choisit_valeur(f, boite, cle, rangee(cle, rang))
     elif cle.type == "Bool":
         if bool(f.texte(entree_cle)) == tape(cle, rang):
             f.coche(entree_cle, not tape(cle, rang))
@@ -506,7 +507,7 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
             if c.nom in propres:
                 boite_c = f.forme.controles.get("box" + e.nom[5:])
                 if boite_c is not None and boite_c.accessible():
-                    f.choisit(boite_c.nom, montre(c, rangee(c, autre)))
+                    choisit_valeur(f, boite_c.nom, c, rangee(c, autre))
                 elif type(e).__name__ == "CaseACocher":
                     f.coche(e.nom, tape(c, autre))
                 else:
@@ -532,7 +533,7 @@ def doubles_du_modele(h):
     nor reference): each Double of DOUBLES_TAPES typed on a stored row,
     Valider; stored whole, and shown again, once Actualiser reads it, with
     digits that read back to it."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
@@ -564,14 +565,9 @@ def doubles_du_modele(h):
     h.verifie(vues, "no single-record form with a Double field")
 
 
-# The models the tests generate in every kind of transaction ("decimales"
-# only in single-record forms).
-MODELES = ("chaine", "cles", "doubles", "execution", "listes")
-
 HISTOIRES_MODELE = [
-    ("every single-record form over every field of its table",
-     {(m, g) for m in MODELES + ("decimales",) for g in ("form", "3-D form")}, fiches_du_modele),
-    ("every grid over every column of its table", {(m, "grid") for m in MODELES}, grilles_du_modele),
+    ("every single-record form over every field of its table", ecran(FICHE, FICHE_3D), fiches_du_modele),
+    ("every grid over every column of its table", ecran(GRILLE), grilles_du_modele),
     ("every Double field typed with each number of digits and exponent, stored whole and shown again",
-     {("doubles", g) for g in ("form", "3-D form")}, doubles_du_modele),
+     ecran(FICHE, FICHE_3D, quand=lambda t: any(c.type == "Dbl" for c in plaines(t))), doubles_du_modele),
 ]

@@ -14,9 +14,10 @@ import re
 import unicodedata
 
 from histoirescontroles import pointeur
-from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
+from ecrans import FICHE, REQUETE, ecran
+from histoiresmodele import (data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
-from modelevb import Modele, en_texte, rangee_entiere
+from modelevb import en_texte, rangee_entiere
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -262,7 +263,7 @@ def requetes_du_modele(h):
     """Every query screen exports its whole table and queries each of its
     columns by its value; a column of each type the model holds is queried
     with every operator."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     version4 = h.prog.version4
     par_type = {}
@@ -451,7 +452,7 @@ def menus_requetes(h):
     file cut short opening nothing; the export handed to the spreadsheet
     of the .ini, with the macro of its name when there is one, and listed
     with the spreadsheets' files."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     h.vues_dialogues = 0
     dossier = h.prog.dossier
@@ -652,7 +653,7 @@ def recherches_du_modele(h):
     """Every single-record form searched through its dialog by each of its
     columns, whatever its name, = its value of rank 0: the form shows a
     record holding that value, every field as stored."""
-    m = Modele.du_projet(h.prog.dossier)
+    m = h.modele
     stockees = stocke_lignes_requete(h, m)
     vues = 0
     for titre in transactions(h):
@@ -683,9 +684,9 @@ def recherches_du_modele(h):
 
 HISTOIRES_REQUETES = [
     ("every query screen's menus: a query saved, opened again, handed to the spreadsheet",
-     {(m, "query") for m in MODELES}, menus_requetes),
+     ecran(REQUETE), menus_requetes),
     ("every query screen over its table, every operator on every column type",
-     {(m, "query") for m in MODELES}, requetes_du_modele),
-    ("every single-record form searched by each of its columns", {(m, "form") for m in MODELES},
+     ecran(REQUETE), requetes_du_modele),
+    ("every single-record form searched by each of its columns", ecran(FICHE),
      recherches_du_modele),
 ]

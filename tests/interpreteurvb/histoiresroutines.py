@@ -11,13 +11,12 @@
 
 import sqlite3
 
-from histoirescontroles import FICHES, Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
-from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
+from ecrans import UN_ECRAN, UNE_FICHE
+from histoirescontroles import Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
+from histoiresmodele import (compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
                              vide, verifie_montre)
 from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import FinProgramme
-
-GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
 
 
 def quitter(h):
@@ -262,12 +261,12 @@ def code_apres_un_blanc(h):
 
 
 HISTOIRES_ROUTINES = [
-    ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
-    ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
-    ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
-    ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
-    ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
-    ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),
-    ("a reference of one character chosen and kept", FICHES, reference_d_un_caractere),
-    ("the code heading every single-record form typed after a blank", FICHES, code_apres_un_blanc),
+    ("Quitter ends the program", UN_ECRAN, quitter),
+    ("every single-record form searched, its dialog filled in another order", UNE_FICHE, recherche_dans_le_desordre),
+    ("every whole-number field of every single-record form takes 1", UNE_FICHE, un_dans_chaque_entier),
+    ("a key text led by a quote, named by each table that may", UNE_FICHE, cle_apostrophe_en_tete),
+    ("a reference of several columns refused: the focus on its first column", UNE_FICHE, focus_sur_reference_refusee),
+    ("the label of each row named follows every move", UNE_FICHE, libelles_apres_mouvements),
+    ("a reference of one character chosen and kept", UNE_FICHE, reference_d_un_caractere),
+    ("the code heading every single-record form typed after a blank", UNE_FICHE, code_apres_un_blanc),
 ]

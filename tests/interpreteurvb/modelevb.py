@@ -1,5 +1,6 @@
 # The logical model of a generated project as the stories read it
-# (modele.json, written beside the project by the test that generates it),
+# (modele.json, written beside the project by the test that generates it,
+# or the driver's reading of the .MLD the project was generated from),
 # and the values a story types in each column: what it types, what the
 # base must then hold, what the form must show again. Everything a story
 # expects comes from here and from what it typed, never from the generated
@@ -10,6 +11,7 @@ import json
 import os
 import re
 import struct
+import subprocess
 
 from vbvaleurs import Booleen, DateVB, Monnaie, Simple, locale, saisie_locale, vers_texte
 
@@ -76,10 +78,23 @@ class Table:
         return [c.nom for c in self.colonnes]
 
 
+def driver():
+    """The suite's driver of headless operations: ZO_DRIVER, else the one
+    the build folder of this source tree holds."""
+    chemin = os.environ.get("ZO_DRIVER") or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "tests", "driver", "driver")
+    if not os.access(chemin, os.X_OK):
+        raise FileNotFoundError(f"no driver at {chemin}: build it (scripts/construit.sh driver) or name it in "
+                                f"ZO_DRIVER")
+    return chemin
+
+
 class Modele:
-    def __init__(self, chemin):
-        with open(chemin, encoding="utf-8") as f:
-            d = json.load(f)
+    def __init__(self, chemin=None, d=None):
+        if d is None:
+            with open(chemin, encoding="utf-8") as f:
+                d = json.load(f)
+        self.donnees = d
         self.tables = [Table(t) for t in d["tables"]]
         # A column of a key keeps its name in the tables it migrates to:
         # it takes a key's values there too.
@@ -93,6 +108,19 @@ class Modele:
     @staticmethod
     def du_projet(dossier):
         return Modele(os.path.join(dossier, "modele.json"))
+
+    @staticmethod
+    def du_fichier_mld(chemin):
+        """The model of a logical model file as the project's own reader
+        reads it (the driver's vbmodele)."""
+        fait = subprocess.run([driver(), "vbmodele", chemin], capture_output=True)
+        if fait.returncode != 0:
+            raise ValueError(f"{chemin}: {fait.stderr.decode(errors='replace').strip()}")
+        return Modele(d=json.loads(fait.stdout))
+
+    def ecrit(self, chemin):
+        with open(chemin, "w", encoding="utf-8") as f:
+            json.dump(self.donnees, f, ensure_ascii=False, indent=1)
 
     def table(self, nom):
         return next((t for t in self.tables if t.nom.lower() == nom.lower()), None)
@@ -110,8 +138,29 @@ class Modele:
         return vues
 
     def referencantes(self, table):
-        """The tables whose rows may name a row of `table`."""
-        return [t.nom for t in self.tables if table in self.referencees(t.nom)]
+        """The tables whose rows name a row of `table`, which its Supprimer
+        checks: each carries its whole key as foreign keys (a row of LIGNE
+        names its COMMANDE, not the CLIENT of that COMMANDE; a row of a table
+        identified within a VILLE names the VILLE too), unless those columns
+        name another table keyed by the same columns (two tables keyed alike:
+        the columns name the first)."""
+        t = self.table(table)
+        cle = {c.lower() for c in t.cle}
+        out = []
+        for u in self.tables:
+            etrangeres = {c.nom.lower() for c in u.colonnes if c.etrangere}
+            if u is t or not cle & etrangeres:
+                continue
+            portee = cle <= etrangeres
+            # Its references of several columns (a key column of its own
+            # may carry a part: a call keyed within its quay names the
+            # berth of that quay).
+            composees = [(n.lower(), {c.lower() for c in cols}) for n, cols in u.references if len(cols) >= 2]
+            nommee = any(n == t.nom.lower() for n, _ in composees)
+            autre = any(n != t.nom.lower() and cols == cle for n, cols in composees)
+            if portee if len(cle) == 1 else nommee or portee and not autre:
+                out.append(u.nom)
+        return out
 
 
 # Three rows a story types in every table: each column of a type takes the
@@ -146,7 +195,8 @@ def texte_de(colonne, rang):
 def autre_valeur(colonne, j):
     """The j-th value (from 0) of a series no rank takes, for the keys of
     rows beyond the three ranks: what the user types, what the base
-    holds. A yes/no has no such value."""
+    holds. A yes/no, which has two values only, takes No and Yes in turn
+    (the other parts of its key tell its rows apart)."""
     t = colonne.type
     if t == "Char":
         lettres = "KLMNOPQRSTUVWXYZ"
@@ -157,6 +207,8 @@ def autre_valeur(colonne, j):
     if t == "Date":
         d = datetime.date(2001, 1, 1) + datetime.timedelta(days=j)
         return date_tapee(d.day, d.month, d.year), d.isoformat()
+    if t == "Bool":
+        return j % 2 == 1, -1 if j % 2 == 1 else 0
     raise ValueError(f"no other value for {colonne}")
 
 

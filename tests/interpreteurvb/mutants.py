@@ -61,9 +61,9 @@ from vblangage import ErreurSyntaxe, nu  # noqa: E402
 EXTENSIONS = (".frm", ".bas", ".gbl")
 
 
-def histoires_du_projet(modele, genre):
-    """The stories that fit a model and a transaction kind: (name, story)."""
-    return [(nom, h) for nom, ou, h in histoires.HISTOIRES if (modele, genre) in ou]
+def histoires_du_projet(dossier, base, version, locale, modele):
+    """The stories the project holds (histoires.admises): (name, story)."""
+    return histoires.admises(dossier, base, version, locale, modele)
 
 
 def lit(chemin):
@@ -556,7 +556,8 @@ class Bilan:
 
 
 def lance_projet(dossier, base, version, modele, genre, args, projet=""):
-    recits = histoires_du_projet(modele, genre)
+    le_modele = histoires.modele_de(modele, dossier)
+    recits = histoires_du_projet(dossier, base, version, args.locale, le_modele)
     if not recits:
         sys.exit(f"no story fits {modele} {genre}")
     mutants = tous_les_mutants(dossier)
@@ -622,7 +623,7 @@ def projets(racine):
 
 def main():
     if sys.argv[1:] == ["--liste"]:
-        for modele, genre in sorted({cas for _, ou, _ in histoires.HISTOIRES for cas in ou}):
+        for modele, genre in histoires.PROJETS:
             print(f"{modele}\t{genre}")
         return 0
     p = argparse.ArgumentParser(description="Fault injection on a generated Visual Basic project.")
@@ -641,7 +642,7 @@ def main():
         total = Bilan()
         total.echantillon = args.echantillon is not None
         for dossier, base, version, modele, genre in projets(args.dossiers):
-            if not histoires_du_projet(modele, genre) or (args.version and version != args.version):
+            if args.version and version != args.version:
                 continue
             bilan = lance_projet(dossier, base, version, modele, genre, args, f"{os.path.basename(dossier)}: ")
             print(f"{os.path.basename(dossier)}: {sum(c['mutants'] for c in bilan.compte.values())} mutants, "
