@@ -31,7 +31,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from histoirescontroles import HISTOIRES_CONTROLES  # noqa: E402
 from ecrans import (ETAT, FICHE, FICHE_3D, FICHE_ESCLAVE, GRILLE, GRILLE_ESCLAVE, MAITRE, REQUETE, UN_ECRAN,  # noqa: E402
                     UNE_FICHE, cle_de_plusieurs, ecran, modele_de, releve, sur, tient)
-from histoiresmodele import HISTOIRES_MODELE, refus_sans_cle, table_de  # noqa: E402
+from histoirescontroles import refus_a_vide  # noqa: E402
+from histoiresmodele import HISTOIRES_MODELE, data_de, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
 from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
@@ -393,7 +394,8 @@ def valider_apres_supprimer(h):
     h.verifie(len(restes) == 1, f"after Supprimer and Valider: rows {restes}")
     supprime(h, f)
     f.clique("Cde_Maj")
-    h.dit([refus_sans_cle(h.modele.table("DEUX"))], "Valider after the last Supprimer")
+    h.dit([refus_a_vide(f, data_de(f, h.modele.table("DEUX")), h.modele.table("DEUX"))],
+          "Valider after the last Supprimer")
     h.compare("SELECT D1 FROM DEUX", [], "after the last Supprimer and Valider")
 
 
@@ -620,8 +622,8 @@ def edition_vide(h):
 
 def tour(h):
     """Every transaction of the menu opened on empty tables: a record begun
-    and validated with nothing typed (refused with a message), the form
-    refreshed, left."""
+    and validated with nothing typed (refused with a message, or stored
+    when its table requires nothing), the form refreshed, left."""
     menus = menus_transactions(h.prog)
     h.verifie(menus, "the menu bar holds no transaction")
     modele = h.modele
@@ -631,9 +633,13 @@ def tour(h):
         noms = {n.lower() for n in f.forme.controles}
         h.messages()
         if {"cde_nouv", "cde_maj", "cde_actu"} <= noms:  # a single-record form
+            table = table_de(modele, titre)
+            refus = refus_a_vide(f, data_de(f, table), table)
             f.clique("Cde_Nouv")
             f.clique("Cde_Maj")
-            h.dit([refus_sans_cle(table_de(modele, titre))], f"{titre}: Valider with nothing typed")
+            h.dit([refus] if refus else [], f"{titre}: Valider with nothing typed")
+            if refus is None:
+                h.lignes(f'DELETE FROM "{table.nom}"')
             f.clique("Cde_Actu")
             f.clique("Cde_Quit")
         elif "cde_ajout" in noms:  # a grid

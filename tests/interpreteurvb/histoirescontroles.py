@@ -12,7 +12,7 @@
 import re
 
 from ecrans import MAITRE, UNE_FICHE, ecran
-from histoiresmodele import (question_suppression, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
+from histoiresmodele import (ligne_qui_nomme, question_suppression, supprime_ligne, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
@@ -50,9 +50,15 @@ def focus_sur(h, c, quoi):
 
 
 def focus_premier(h, f, data, table, quoi):
-    """The focus on the first field that is no part of the key (where the
-    user types next on a stored record), when its input shows."""
-    c = next((entree(f, data, col) for col in table.colonnes if col.nom not in table.cle), None)
+    """The focus on the first field after the one heading the form that
+    is no part of the key (where the user types next on a stored record),
+    or on the heading field's list when it has one and is no part of the
+    key, when its input shows."""
+    premiere = table.colonnes[0]
+    suivantes = [col for col in table.colonnes[1:] if col.nom not in table.cle]
+    if premiere.nom not in table.cle and est_liste(entree(f, data, premiere)):
+        suivantes = [premiere]
+    c = next((entree(f, data, col) for col in suivantes), None)
     if c is not None and c.accessible():
         focus_sur(h, c, quoi)
 
@@ -132,6 +138,24 @@ def controle_de(f, data, table, col):
     if col.type == "Date":
         return "date"
     return None
+
+
+def refus_a_vide(f, data, table):
+    """What Valider says on a new record of `table` with nothing typed:
+    the message of the first field whose check fails on the inputs as
+    Nouveau leaves them (a code or a list empty, a number 0; a date is
+    today's, a yes/no ticked or not, a text may stay empty), else of its
+    first reference of several columns; None when nothing is refused."""
+    for col in table.colonnes:
+        genre = controle_de(f, data, table, col)
+        if genre in MESSAGES_A_VIDE:
+            return MESSAGES_A_VIDE[genre].format(col.nom)
+    composee = next((cols for _, cols in table.references if len(cols) >= 2), None)
+    return f"{', '.join(composee)} invalide" if composee else None
+
+
+MESSAGES_A_VIDE = {"liste": "{} invalide", "code": "Vous devez saisir un code {}",
+                   "nombre": "Vous devez saisir une valeur de {}"}
 
 
 def aujourdhui(h):
@@ -333,13 +357,15 @@ def refus(h):
         focus_premier(h, f, data, table, f"{quoi}: Valider")
         verifie_cle(h, f, data, table, False, f"{quoi}: Valider")
         compare_table(h, table, [rangee_entiere(table, 0)], f"{quoi}: the row stored at last")
-        # The same key again, the plain fields of another row.
-        x.clic("Cde_Nouv")
-        x.saisit(0)
-        x.saisit(1, plaines(table))
-        x.clic("Cde_Maj")
-        h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
-        focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
+        # The same key again, the plain fields of another row (a table with
+        # no key has nothing to refuse).
+        if table.cle:
+            x.clic("Cde_Nouv")
+            x.saisit(0)
+            x.saisit(1, plaines(table))
+            x.clic("Cde_Maj")
+            h.dit([ErreurVB.TEXTES[3022]], f"{quoi}: Valider on a key already stored")
+            focus_premier(h, f, data, table, f"{quoi}: Valider on a key already stored")
         x.clic("Cde_Actu")
         focus_premier(h, f, data, table, f"{quoi}: Actualiser")
         verifie_cle(h, f, data, table, False, f"{quoi}: Actualiser")
@@ -408,7 +434,7 @@ def suppressions_et_abandons(h):
         renvois = m.referencantes(table.nom)
         for nom in renvois:
             autre = m.table(nom)
-            insere(h, autre, lointaine(autre, rangee_entiere(autre, 1, {c: 0 for c in table.cle}), table.cle))
+            insere(h, autre, lointaine(autre, ligne_qui_nomme(autre, table, ligne, 1, 0), table.cle))
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
@@ -443,8 +469,7 @@ def suppressions_et_abandons(h):
             for sens in ("last", "first", "last"):
                 f.deplace(data.nom, sens)
             h.dit([], f"{quoi}: a row of Null fields shown")
-            h.lignes(f'DELETE FROM "{table.nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle),
-                     *[v for c, v in zip(table.colonnes, nulle) if c.nom in table.cle])
+            supprime_ligne(h, table, nulle)
             clic(h, f, "Cde_Actu", quoi)
             saisit_rang(f, data, table, 1, plaines(table))
             clic(h, f, "Cde_Nouv", quoi)
@@ -461,9 +486,11 @@ def suppressions_et_abandons(h):
         # other shown.
         lignes = [ligne, rangee_entiere(table, 1)]
         insere(h, table, lignes[1])
-        clic(h, f, "Cde_Nouv", quoi)
-        clic(h, f, "Cde_Maj", quoi)
-        h.verifie(h.messages(), f"{quoi}: Valider on an empty record taken without a word")
+        a_vide = refus_a_vide(f, data, table)
+        if a_vide:
+            clic(h, f, "Cde_Nouv", quoi)
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([a_vide], f"{quoi}: Valider on an empty record")
         clic(h, f, "Cde_Actu", quoi)
         montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: Actualiser")
         reste = [l for l in lignes if l != montree]
@@ -496,16 +523,18 @@ def suppressions_et_abandons(h):
         verifie_montre(h, f, data, table, [nouvelle],
                        f"{quoi}: Valider after Supprimer answered Non on a new record shows another row")
         verifie_cle(h, f, data, table, False, f"{quoi}: Valider after Supprimer answered Non on a new record")
-        if f.controle("Cde_Maj").genre.lower().endswith("commandbutton"):
+        if f.controle("Cde_Maj").genre.lower().endswith("commandbutton") and h.prog.focus is not f.controle("Cde_Maj"):
             # Entrée: Nouveau, the Default button once Valider is done, then
             # Valider, the Default once Nouveau is (3-D buttons are never
-            # Default).
+            # Default; a button that keeps the focus, a table of one field
+            # has no other, takes Entrée itself).
             f.entree()
             h.dit([], f"{quoi}: Entrée after Valider")
             verifie_cle(h, f, data, table, True, f"{quoi}: Entrée after Valider")
-            f.entree()
-            h.verifie(h.messages(), f"{quoi}: Entrée on a new record with nothing typed taken without a word")
-            compare_table(h, table, reste + [nouvelle], f"{quoi}: Entrée on a new record with nothing typed")
+            if a_vide:
+                f.entree()
+                h.dit([a_vide], f"{quoi}: Entrée on a new record with nothing typed")
+                compare_table(h, table, reste + [nouvelle], f"{quoi}: Entrée on a new record with nothing typed")
         clic(h, f, "Cde_Quit", quoi)
     h.verifie(vues, "no single-record form")
 

@@ -37,10 +37,10 @@ def plage_lue(formule):
 
 
 def plage(h, table, de, a):
-    """The range the report must select: the table's first key column
-    (named through the Data control the VB 4 report is bound to) from one
-    bound to the other."""
-    return ("Bound Control." if h.prog.version4 else table.nom + ".") + table.cle[0], de, a
+    """The range the report must select: the field heading the screen, its
+    table's first (named through the Data control the VB 4 report is bound
+    to), from one bound to the other."""
+    return ("Bound Control." if h.prog.version4 else table.nom + ".") + table.colonnes[0].nom, de, a
 
 
 def editions_du_modele(h):
@@ -80,16 +80,16 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     version4 = h.prog.version4
     h.dit([], f"{quoi}: opened")
     pointeur(h, f"{quoi}: opened")
+    # The values of the field heading the screen, a Null listed by none.
     premiere = table.colonnes[0]
-    offerts = sorted(en_texte(premiere, l[0], version4).strip(" ") for l in lignes)
+    offerts = sorted(en_texte(premiere, l[0], version4).strip(" ") for l in lignes if l[0] is not None)
     for boite in ("Texte1", "Texte2"):
         liste = sorted(f.controle(boite).items)
         h.verifie(liste == offerts, f"{quoi}: {boite} offers {liste}, expected {offerts}")
-    cle = table.colonne(table.cle[0])
-    h.verifie(f.texte("critere") == legende_de(cle.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
-    i = table.colonnes.index(cle)
-    de = en_texte(cle, lignes[1][i], version4).strip(" ")
-    a = en_texte(cle, lignes[0][i], version4).strip(" ")
+    h.verifie(f.texte("critere") == legende_de(premiere.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
+    valeurs = [l[0] for l in lignes if l[0] is not None]
+    de = en_texte(premiere, valeurs[1], version4).strip(" ")
+    a = en_texte(premiere, valeurs[0], version4).strip(" ")
     # A lower bound chosen in its list is copied to the upper one (which
     # upper-cases what it is given).
     f.choisit("Texte1", a)

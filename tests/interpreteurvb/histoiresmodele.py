@@ -35,14 +35,6 @@ def reference_existe(table):
     return f"Suppression impossible\nDes références sur {majuscules(table)} existent"
 
 
-def refus_sans_cle(table):
-    """What Valider says on a new record of `table` with nothing typed: the
-    first part of its key a user types (a yes/no is a box, never empty) is
-    missing, or, a foreign key, not in its list."""
-    c = next(table.colonne(n) for n in table.cle if table.colonne(n).type != "Bool")
-    return f"{c.nom} invalide" if c.etrangere else f"Vous devez saisir un code {c.nom}"
-
-
 def transactions(h):
     """The transactions of the start form's menus: their titles."""
     mdi = h.prog.formes[h.prog.ordre[0]]
@@ -109,7 +101,7 @@ def choisit_valeur(f, liste, colonne, valeur):
 
 
 def saisit_rang(f, data, table, rang, colonnes=None):
-    for col in colonnes or table.colonnes:
+    for col in table.colonnes if colonnes is None else colonnes:
         c = entree(f, data, col)
         if type(c).__name__ == "Liste":
             choisit_valeur(f, c.nom, col, rangee(col, rang))
@@ -188,13 +180,37 @@ def compare_table(h, table, attendu, quoi):
 
 
 def references_de_rang(h, m, table, rang, autres=None):
-    """The rows of rank `rang` of every table a row of `table` names."""
+    """The rows of rank `rang` of every table a row of `table` names; one
+    that would name a row of `table` in turn (references that go round)
+    names none (Null), but in its key."""
+    portees = {c.lower() for c in table.cle}
+    renvois = {n.lower() for n in m.referencantes(table.nom)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
+        ligne = rangee_entiere(t, rang, autres)
+        if nom.lower() in renvois:
+            ligne = tuple(None if c.nom.lower() in portees and not c.cle else v for c, v in zip(t.colonnes, ligne))
         try:
-            insere(h, t, rangee_entiere(t, rang, autres))
+            insere(h, t, ligne)
         except Exception:
             pass  # already there
+
+
+def ligne_qui_nomme(autre, table, ligne, rang, n):
+    """A row of `autre` that names the row `ligne` of `table`: the columns
+    that carry its key of its values, every other part of its own key the
+    n-th value no rank takes, the rest of rank `rang`."""
+    valeurs = {c.nom.lower(): v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle}
+    return tuple(valeurs[c.nom.lower()] if c.nom.lower() in valeurs else autre_valeur(c, n)[1] if c.cle else v
+                 for c, v in zip(autre.colonnes, rangee_entiere(autre, rang)))
+
+
+def supprime_ligne(h, table, ligne):
+    """The row `ligne` deleted from `table` by another program: on its key,
+    or on every column when it has none."""
+    colonnes = [(c, v) for c, v in zip(table.colonnes, ligne) if c.nom in table.cle or not table.cle]
+    h.lignes(f'DELETE FROM "{table.nom}" WHERE ' + " AND ".join(f'"{c.nom}" IS ?' for c, _ in colonnes),
+             *[v for _, v in colonnes])
 
 
 def plaines(table):
@@ -305,9 +321,7 @@ def fiche(h, m, titre, table):
     rang = stockees.index(ligne)
     for nom in m.referencantes(table.nom):
         autre = m.table(nom)
-        propre = (rang + 1) % len(RANGS)
-        renvoi = rangee_entiere(autre, propre, {c: rang for c in table.cle})
-        insere(h, autre, renvoi)
+        insere(h, autre, ligne_qui_nomme(autre, table, ligne, (rang + 1) % len(RANGS), 0))
         f.clique("Cde_Supp")
         h.dit([reference_existe(autre.nom)], f"{quoi}: Supprimer while a row of {nom} names it")
         compare_table(h, table, stockees, f"{quoi}: Supprimer refused")

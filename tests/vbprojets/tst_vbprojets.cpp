@@ -265,8 +265,8 @@ void doubles(ModeleConceptuel &m) {
 // holds nothing but a yes/no beside its key; an EMPLACEMENT has a key of
 // six fields, a yes/no and a Double first, and holds LOTs; a SUIVI of 40
 // fields follows a LOT; a CLIENT's COMMANDE holds LIGNEs, each naming a
-// GREFFE: a LIGNE names its CLIENT only through its COMMANDE. Columns are
-// named Date, Name, Type and Param.
+// GREFFE: a LIGNE names its CLIENT only through its COMMANDE; a CLIENT
+// reserves in LOTs. Columns are named Date, Name, Type and Param.
 void pepiniere(ModeleConceptuel &m) {
   const int lot = individu(m, u"LOT"_s, 1000, 4000);
   const int porteGreffe = individu(m, u"PORTE_GREFFE"_s, 1000, 7000);
@@ -314,6 +314,12 @@ void pepiniere(ModeleConceptuel &m) {
     lien(m, n, l.membre, QString::fromLatin1(l.cardinalite));
     lien(m, n, l.proprietaire, u"1,N"_s);
   }
+  // A CLIENT reserves in LOTs: a table of its own, with no key, whose
+  // first field (LOT's BIO) may be left Null.
+  const int reserver = relation(m, u"RESERVER"_s, 8500, 1000);
+  lien(m, reserver, client, u"0,N"_s);
+  lien(m, reserver, lot, u"0,N"_s);
+  construction::propriete(m, false, reserver, u"QTE_RESERVEE"_s, u"Int "_s, QString(), u" "_s, QString());
 }
 
 // A master and slave pair of a model (MaitreEsclave): master, slave, the
@@ -497,7 +503,8 @@ QList<quint64> graines(const QString &texte) {
 QString texteConceptuel(ModeleConceptuel &c, EnvironnementTest &env) {
   c.CheminModele = env.chemin(u"modele.txt"_s);
   QFile f(c.CheminModele);
-  return c.ExporteTexteMCD() && f.open(QIODevice::ReadOnly) ? depuisAnsi(f.readAll()) : u"(not exported)"_s;
+  return c.ExporteTexteMCD() && f.open(QIODevice::ReadOnly) ? depuisAnsi(f.readAll()).remove(u'\r')
+                                                             : u"(not exported)"_s;
 }
 
 }  // namespace
