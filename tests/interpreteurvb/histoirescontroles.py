@@ -16,7 +16,7 @@ from histoiresmodele import (ligne_qui_nomme, question_suppression, supprime_lig
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
-from modelevb import DATES, RANGS, NOMBRES, conforme, en_texte, montre, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import DATES, RANGS, NOMBRES, conforme, en_texte, montre, nom_sql, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
@@ -129,7 +129,7 @@ def controle_de(f, data, table, col):
     simples = {cols[0].lower() for _, cols in table.references if len(cols) == 1}
     if col.type == "Bool":
         return None
-    if col.nom.lower() in simples or est_liste(entree(f, data, col)):
+    if col.nom.lower() in simples or est_liste(entree(f, data, col, montree=False)):
         return "liste"
     if col.cle and not col.etrangere:
         return "code"
@@ -342,11 +342,12 @@ def refus(h):
                 h.verifie(f.texte(c.nom) == tape(col, 0),
                           f"{quoi}: {col.nom} typed one character too long shows {f.texte(c.nom)!r}")
         x.saisit(0)
-        # The code that heads the form (its first column, a key) typed in
-        # lower case; a list's value typed over another chosen.
+        # The code that heads the form (its first column, a key of its own,
+        # which the form writes in capitals) typed in lower case; a list's
+        # value typed over another chosen.
         premiere = table.colonnes[0]
         c = x.entree(premiere)
-        if premiere.nom in table.cle and premiere.type == "Char" and not est_liste(c):
+        if premiere.nom in table.cle and not premiere.etrangere and premiere.type == "Char" and not est_liste(c):
             f.tape(c.nom, tape(premiere, 0).lower())
         for col in table.colonnes:
             c = x.entree(col)
@@ -416,8 +417,9 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Supp", quoi)
         h.dit([question_suppression(table)], f"{quoi}: Supprimer on an empty table")
         clic(h, f, "Cde_Quit", quoi)
-        references_de_rang(h, m, table, 0)
-        references_de_rang(h, m, table, 1)
+        # The rows the story's rows name, there before the form lists them.
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
         # The row's key dates after 2029, which a year of two digits would
         # read in the last century.
         ligne = lointaine(table, rangee_entiere(table, 0), table.cle)
@@ -510,7 +512,7 @@ def suppressions_et_abandons(h):
         saisit_rang(f, data, table, 2)
         code, c = table.colonnes[0], entree(f, data, table.colonnes[0])
         if code.cle and type(c).__name__ in ("ZoneTexte", "ZoneMasquee") and \
-                (code.type == "Char" or code.type in NOMBRES):
+                (code.type == "Char" and not code.etrangere or code.type in NOMBRES):
             f.tape(c.nom, tape(code, 2).lower() if code.type == "Char" else "1 000")
             if code.type != "Char":
                 nouvelle = (1000 if code.type in ("Int", "Long") else 1000.0,) + nouvelle[1:]
@@ -618,7 +620,8 @@ def recherches(h):
                 # they make shown.
                 premier = table.colonnes[0].nom
                 ouverture = (g.texte("NomChamp"), g.texte("operande"), g.texte("texte1"), g.controle("NomChamp").items)
-                h.verifie(ouverture == (premier, "=", f"{premier} = ", table.noms()),
+                h.verifie(ouverture[:2] == (premier, "=") and ouverture[3] == table.noms() and
+                          ouverture[2].endswith(" = ") and nom_sql(premier, ouverture[2][:-3]),
                           f"{quoi}: the search dialog opens on {ouverture}")
                 if champ is None:
                     g.clique("Commande2")

@@ -15,14 +15,17 @@ from histoiresmodele import (cle_grille, compare_table, data_de, insere, lignes_
 from modelevb import autre_valeur, rangee, rangee_entiere
 
 
-def references_de(h, m, table, ligne):
+def references_de(h, m, table, ligne, sauf=None):
     """The rows a row of `table` names, in every table it names directly
-    or through them: each key column of the row's value where the row has
-    a column of that name, every other column of rank 0 (a row already
-    there is kept; a Null reference names none)."""
+    or through them but `sauf` (the slave's, whose rows the story sets):
+    each key column of the row's value where the row has a column of that
+    name, every other column of rank 0 (a row already there is kept; a
+    Null reference names none)."""
     valeurs = {c.nom.lower(): v for c, v in zip(table.colonnes, ligne)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
+        if t is sauf:
+            continue
         r = tuple(valeurs[c.nom.lower()] if c.cle and c.nom.lower() in valeurs else rangee(c, 0) for c in t.colonnes)
         if any(v is None for v in r):
             continue  # a Null reference names no row
@@ -99,7 +102,7 @@ def enchainement(h, m, titre, maitre, esclave):
     vide(h, m)
     lignes = lignes_maitre(maitre)
     for ligne in lignes:
-        references_de(h, m, maitre, ligne)
+        references_de(h, m, maitre, ligne, esclave)
         insere(h, maitre, ligne)
     par_maitre = lignes_esclave(esclave, maitre, lignes)
     # A single-record slave shows its table whatever the master: rows of

@@ -70,15 +70,16 @@ def lies(f, data):
     return r
 
 
-def entree(f, data, colonne):
+def entree(f, data, colonne, montree=True):
     """The input the user types or chooses the column's value in: the list
-    beside it (Box<n> of texte<n>) when it shows, else its input."""
+    beside it (Box<n> of texte<n>) when it shows (or, not `montree`, when
+    there is one), else its input."""
     for c in lies(f, data).get(colonne.nom.lower(), []):
         if type(c).__name__ == "Etiquette":
             continue
         n = re.fullmatch(r"texte(\d+)", c.nom, re.I)
         boite = f.forme.controles.get(f"box{n.group(1)}") if n else None
-        return boite if boite is not None and boite.accessible() else c
+        return boite if boite is not None and (boite.accessible() or not montree) else c
     raise EchecHistoire(f"{f.forme.nom} has no input of {colonne.nom}")
 
 
@@ -182,14 +183,16 @@ def compare_table(h, table, attendu, quoi):
 def references_de_rang(h, m, table, rang, autres=None):
     """The rows of rank `rang` of every table a row of `table` names; one
     that would name a row of `table` in turn (references that go round)
-    names none (Null), but in its key."""
+    names none (Null), or, one whose key names it, is left out."""
     portees = {c.lower() for c in table.cle}
     renvois = {n.lower() for n in m.referencantes(table.nom)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
         ligne = rangee_entiere(t, rang, autres)
         if nom.lower() in renvois:
-            ligne = tuple(None if c.nom.lower() in portees and not c.cle else v for c, v in zip(t.colonnes, ligne))
+            if any(c.cle and c.nom.lower() in portees for c in t.colonnes):
+                continue
+            ligne = tuple(None if c.nom.lower() in portees else v for c, v in zip(t.colonnes, ligne))
         try:
             insere(h, t, ligne)
         except Exception:

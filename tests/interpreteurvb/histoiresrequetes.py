@@ -13,11 +13,11 @@ import os
 import re
 import unicodedata
 
-from histoirescontroles import pointeur
 from ecrans import FICHE, REQUETE, ecran
+from histoirescontroles import pointeur
 from histoiresmodele import (data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
-from modelevb import en_texte, rangee_entiere
+from modelevb import en_texte, rangee_entiere, sans_crochets
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -383,7 +383,7 @@ def lit_condition(d):
     for rang in range(5):
         op = d.texte("operande", rang)
         valeur = (d.texte("Val1", rang), d.texte("Val3", rang)) if op == "Between" else d.texte("valeur", rang)
-        criteres.append((d.texte("NomChamp", rang), op, valeur))
+        criteres.append((sans_crochets(d.texte("NomChamp", rang)), op, valeur))
         lien = d.texte("EtOu", rang) if rang < 4 else ""
         if not lien.strip(" "):
             return criteres
@@ -418,7 +418,7 @@ def relit_condition(h, f, criteres, quoi):
         h.verifie(ouverte == h.condition_montree,
                   f"{quoi}: the dialog opens on {ouverte!r}, left on {h.condition_montree!r}")
         # Another field chosen shows in the condition, as does a link.
-        champ = d.texte("NomChamp", 0)
+        champ = sans_crochets(d.texte("NomChamp", 0))
         autre = next(n for n in d.controle("NomChamp", 0).items if n != champ)
         d.choisit("NomChamp", autre, 0)
         h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")

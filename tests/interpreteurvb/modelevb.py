@@ -13,6 +13,7 @@ import re
 import struct
 import subprocess
 
+from vbdao import MOTS_RESERVES_JET
 from vbvaleurs import Booleen, DateVB, Monnaie, Simple, locale, saisie_locale, vers_texte
 
 
@@ -332,6 +333,20 @@ def conforme(colonne, texte, valeur, version4=True, trois_d=False, saisie=False)
             return False
         return reel(lu) == valeur and chiffres(texte) <= chiffres(repr(chiffres_reel(valeur)))
     return texte == montre(colonne, valeur, version4, trois_d, saisie)
+
+
+def nom_sql(nom, vu):
+    """Whether `vu` names the field `nom` as Jet SQL takes it: between
+    square brackets when it is no plain name (a letter, then letters,
+    digits or "_") or a word Jet reserves; a plain one either way (the
+    program may bracket more words than Jet reserves)."""
+    simple = re.fullmatch(r"[^\W\d_]\w*", nom) and nom.upper() not in MOTS_RESERVES_JET
+    return vu == f"[{nom}]" or bool(simple) and vu == nom
+
+
+def sans_crochets(nom):
+    """A field's name as the user reads it between square brackets."""
+    return nom[1:-1] if nom.startswith("[") and nom.endswith("]") else nom
 
 
 def rangee_entiere(table, rang, autres=None):
