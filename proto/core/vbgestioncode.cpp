@@ -128,9 +128,11 @@ void GenereCodeGestion(ChampsEcran &ecran, const DonneesGestion &e) {
                         }));
   // A further field of a reference of several fields looks the whole key
   // up again, the identifier too (a key sharing a column with a reference).
-  const QHash<int, int> relances = champsRelancantLookup(ctx, references);
+  const QHash<int, QList<int>> relances = champsRelancantLookup(ctx, references);
   const auto relance = [&relances](int n) {
-    return relances.contains(n) ? QStringList{QStringLiteral("    Cherche_Code%1").arg(relances.value(n))} : QStringList();
+    QStringList l;
+    for (int premier : relances.value(n)) l << QStringLiteral("    Cherche_Code%1").arg(premier);
+    return l;
   };
   v.lignes(u"identifiant_change",
            identifiant ? lignesModele(m::identifiant_change,

@@ -86,8 +86,10 @@ def textes_sans_casse(c):
         return
     c.execute("PRAGMA writable_schema = ON")
     for nom, sql in tables:
+        # A column's type, after its quoted name (a table or column named
+        # Memo is no type).
         c.execute("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?",
-                  (re.sub(r"(VARCHAR\(\d+\)|\bMEMO\b)", r"\1 COLLATE JET", sql, flags=re.I), nom))
+                  (re.sub(r'("\s+)(VARCHAR\(\d+\)|MEMO\b)', r"\1\2 COLLATE JET", sql, flags=re.I), nom))
     version = c.execute("PRAGMA schema_version").fetchone()[0]
     c.execute(f"PRAGMA schema_version = {version + 1}")
     c.execute("PRAGMA writable_schema = OFF")
