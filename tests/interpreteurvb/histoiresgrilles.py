@@ -72,12 +72,16 @@ class Grille:
     def change_tout(self, rangee_avant):
         """Every input of a row clicked given another value: the table's own
         key parts and plain fields one no rank takes, the others those of
-        rank 2 (a list's typed in it), the added fields those of rank 0:
-        the row it becomes."""
+        rank 2 (a list's typed in it; a key that is yes/no but the grid's
+        kept, another row's else), the added fields those of rank 0: the
+        row it becomes."""
         autres = {}
+        oui_non = all(self.table.colonne(n).type == "Bool" for n in self.table.cle if n != self.cle.nom)
         for col, e in self.colonnes:
             c = self.saisie(e)
-            if self.propre(col):
+            if oui_non and col.cle:
+                autres[col.nom] = rangee_avant[self.table.colonnes.index(col)]
+            elif self.propre(col):
                 texte, autres[col.nom] = autre_valeur(col, 3)
                 self.f.tape(c.nom, texte)
             elif type(c).__name__ == "Liste":
@@ -235,16 +239,17 @@ def cas_de_refus(x):
         elif col.type == "Date":
             cas += [(col, e, t, f"{col.nom}\ndoit être au format jj/mm/aaaa !") for t in ("", "31/02/2026")]
     # A reference to a whole key no row holds: one of its columns typed
-    # with a value no rank takes, where no list of its own refuses it.
+    # with a value no rank takes, where no list of its own refuses it; the
+    # first reference that column belongs to says so (two may share it).
     par_nom = {c.nom.lower(): (c, e) for c, e in x.colonnes}
-    for _, cols in x.table.references:
-        if len(cols) < 2:
-            continue
+    composees = [cols for _, cols in x.table.references if len(cols) >= 2]
+    for cols in composees:
         libres = [par_nom[n.lower()] for n in cols
                   if n.lower() in par_nom and not x.liste(*par_nom[n.lower()]) and par_nom[n.lower()][0].type != "Bool"]
         if libres:
             col, e = libres[0]
-            cas.append((col, e, autre_valeur(col, 7)[0], f"{', '.join(cols)} invalide"))
+            premiere = next(c for c in composees if col.nom in c)
+            cas.append((col, e, autre_valeur(col, 7)[0], f"{', '.join(premiere)} invalide"))
     return cas
 
 

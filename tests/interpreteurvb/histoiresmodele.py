@@ -208,6 +208,12 @@ def ligne_qui_nomme(autre, table, ligne, rang, n):
                  for c, v in zip(autre.colonnes, rangee_entiere(autre, rang)))
 
 
+def cle_de(table, ligne):
+    """The key of the row `ligne` of `table` (the whole row when it has
+    none)."""
+    return tuple(v for c, v in zip(table.colonnes, ligne) if c.cle or not table.cle)
+
+
 def supprime_ligne(h, table, ligne):
     """The row `ligne` deleted from `table` by another program: on its key,
     or on every column when it has none."""
@@ -470,9 +476,12 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     quoi = f"{titre} ({table.nom} by {cle.nom}, {'chosen' if boite else 'typed'})"
     vide(h, m)
     lignes = [rangee_entiere(table, r, {cle.nom: 0}) for r in RANGS[:-1]]
-    # A row of Null fields, keyed by the last rank.
-    lignes.append(tuple(v if c.cle or c is cle else None
-                        for c, v in zip(table.colonnes, rangee_entiere(table, RANGS[-1], {cle.nom: 0}))))
+    # A row of Null fields, keyed by the last rank (unless the rest of its
+    # key, of yes/no alone, is another row's).
+    nulle = tuple(v if c.cle or c is cle else None
+                  for c, v in zip(table.colonnes, rangee_entiere(table, RANGS[-1], {cle.nom: 0})))
+    if cle_de(table, nulle) not in {cle_de(table, l) for l in lignes}:
+        lignes.append(nulle)
     for rang in RANGS:
         references_de_rang(h, m, table, rang)
         references_de_rang(h, m, table, rang, {cle.nom: 0})
@@ -516,10 +525,13 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     propres = [c for c in table.cle if c != cle.nom]
     if propres and not any(table.colonne(c).reference for c in propres):
         choisit()
-        premiere = next(l for l in lignes if all(
-            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, g.donnees()[1], indices)))
-        autre = next(r for r, l in enumerate(lignes) if l != premiere)
-        f.clique_ligne("grille", 2)
+        # The first grid row of every field given (not the row of Null
+        # fields), and the other such row's rank.
+        pleines = lignes[:2]
+        ligne_grille, premiere = next((n, l) for n, cases in enumerate(g.donnees()[1:], 2) for l in pleines if all(
+            conforme(c, t, l[i], h.prog.version4) for (c, _), t, i in zip(colonnes, cases, indices)))
+        autre = next(r for r, l in enumerate(pleines) if l != premiere)
+        f.clique_ligne("grille", ligne_grille)
         for c, e in colonnes:
             if c.nom in propres:
                 boite_c = f.forme.controles.get("box" + e.nom[5:])

@@ -417,11 +417,13 @@ def relit_condition(h, f, criteres, quoi):
         ouverte = d.texte("texte1")
         h.verifie(ouverte == h.condition_montree,
                   f"{quoi}: the dialog opens on {ouverte!r}, left on {h.condition_montree!r}")
-        # Another field chosen shows in the condition, as does a link.
+        # Another field chosen (a table of more than one) shows in the
+        # condition, as does a link.
         champ = sans_crochets(d.texte("NomChamp", 0))
-        autre = next(n for n in d.controle("NomChamp", 0).items if n != champ)
-        d.choisit("NomChamp", autre, 0)
-        h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")
+        autre = next((n for n in d.controle("NomChamp", 0).items if n != champ), None)
+        if autre is not None:
+            d.choisit("NomChamp", autre, 0)
+            h.verifie(autre in d.texte("texte1"), f"{quoi}: {autre} chosen, the condition shows {d.texte('texte1')!r}")
         lien = d.texte("EtOu", 0)
         liens = d.texte("texte1").count(" OR ")
         d.choisit("EtOu", "OR" if lien == "AND" else "AND", 0)
@@ -570,10 +572,12 @@ def menus_requetes(h):
         etat_requete(h, f, ouvertes, chemin_export, f"{quoi}: requete2.req opened")
         # A query opened has nothing to save.
         menu(h, f, "M11", f"{quoi}: Ouvrir after requete2.req, Annuler", None, "Ouvrir", OPTIONS_OUVRIR)
-        # A column, the titles or the spreadsheet ticked or not: not saved;
-        # saved again, nothing to ask.
+        # A column (the last, left out when it is the only one), the titles
+        # or the spreadsheet ticked or not: not saved; saved again, nothing
+        # to ask.
         chemin_req2 = dossier + "\\requete2.req"
-        for case, index, oui in (("Coche", index_coche(f, table.colonnes[-1]), False), ("Coche2", None, False),
+        for case, index, oui in (("Coche", index_coche(f, table.colonnes[-1]), len(table.colonnes) == 1),
+                                 ("Coche2", None, False),
                                  ("Coche1", None, True)):
             f.coche(case, oui, index)
             menu(h, f, "M13", f"{quoi}: {case} ticked {oui}, Quitter, Annuler", question=2, messages=[NON_ENREGISTREE])
