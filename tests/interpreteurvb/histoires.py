@@ -811,8 +811,9 @@ def enchainements(h):
             # part of it the table holds) as the master's record holds it.
             portees = {}
             for c in e.forme.tous_controles():
-                if type(c).__name__ == "ControleData" and c.rs is not None \
-                        and c.rs.rs.source.lower().startswith("select") and c.rs.rs.table != maitre["table"]:
+                if type(c).__name__ == "ControleData" and c.rs is not None and c.nom.lower() != "references" \
+                        and c.rs.rs.source.lower().startswith("select") \
+                        and c.rs.rs.table.lower() != maitre["table"].lower():
                     noms = [col.nom for col in c.rs.rs.colonnes]
                     portees[c.rs.rs.table] = [k for k in maitre["cle"] if k in noms]
             table = max(portees, key=lambda t: len(portees[t]), default=None)

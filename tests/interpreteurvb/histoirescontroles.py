@@ -281,9 +281,16 @@ def references_cassees(x, cas):
             casses = [n for n in casses if n not in repare]
     for cible, colonnes in composees:
         premiere = x.table.colonne(colonnes[0])
+        refusee = reference_refusee(x.table, premiere)
         x.saisit(1, [premiere])
-        x.valider([f"{', '.join(colonnes)} invalide"], f"Valider with a {cible} of parts of two rows")
+        x.valider([f"{', '.join(refusee)} invalide"], f"Valider with a {cible} of parts of two rows")
         x.saisit(0, [premiere])
+
+
+def reference_refusee(table, colonne):
+    """The reference of several columns Valider refuses when `colonne` of
+    it names no row: the first it belongs to (two may share it)."""
+    return next(cols for _, cols in table.references if len(cols) >= 2 and colonne.nom in cols)
 
 
 def libelles_colonne_par_colonne(x):

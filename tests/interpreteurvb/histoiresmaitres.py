@@ -15,17 +15,14 @@ from histoiresmodele import (cle_grille, compare_table, data_de, insere, lignes_
 from modelevb import autre_valeur, rangee, rangee_entiere
 
 
-def references_de(h, m, table, ligne, sauf=None):
+def references_de(h, m, table, ligne):
     """The rows a row of `table` names, in every table it names directly
-    or through them but `sauf` (the slave's, whose rows the story sets):
-    each key column of the row's value where the row has a column of that
-    name, every other column of rank 0 (a row already there is kept; a
-    Null reference names none)."""
+    or through them: each key column of the row's value where the row has
+    a column of that name, every other column of rank 0 (a row already
+    there is kept; a Null reference names none)."""
     valeurs = {c.nom.lower(): v for c, v in zip(table.colonnes, ligne)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
-        if t is sauf:
-            continue
         r = tuple(valeurs[c.nom.lower()] if c.cle and c.nom.lower() in valeurs else rangee(c, 0) for c in t.colonnes)
         if any(v is None for v in r):
             continue  # a Null reference names no row
@@ -47,21 +44,33 @@ def lignes_maitre(table):
     return lignes
 
 
+def portees(esclave, maitre):
+    """The columns of the master's key the slave's table holds (the whole
+    key, or the part a relative identification brought it)."""
+    return {c.lower() for c in maitre.cle} & {c.nom.lower() for c in esclave.colonnes}
+
+
+def porte(esclave, maitre, e, ligne):
+    """Whether the slave's row `e` carries the master row `ligne`'s part of
+    the key."""
+    communes = portees(esclave, maitre)
+    valeurs = {c.nom.lower(): v for c, v in zip(maitre.colonnes, ligne)}
+    return all(v == valeurs[c.nom.lower()] for c, v in zip(esclave.colonnes, e) if c.nom.lower() in communes)
+
+
 def lignes_esclave(esclave, maitre, lignes):
     """The slave's rows for the master's rows `lignes`: two for the first
     (one of rank 0, one of Null fields), one of rank 1 for every other but
-    the last, none for the last; each carries the part of its master's key
-    the slave's table holds (the whole key, or the part a relative
-    identification brought it) in the columns of the same names, and a
-    key of its own no rank takes. Returns {master row: the slave rows that
-    carry its part of the key}."""
+    the last, none for the last; each carries its master's part of the
+    key in the columns of the same names, and a key of its own no rank
+    takes."""
     cle_maitre = {c.lower() for c in maitre.cle}
-    portees = cle_maitre & {c.nom.lower() for c in esclave.colonnes}
+    communes = portees(esclave, maitre)
     propres = [c for c in esclave.colonnes if c.cle and c.nom.lower() not in cle_maitre]
     suivant = iter(range(1000))
     faites = []
     for j, ligne in enumerate(lignes):
-        valeurs = {c.nom.lower(): v for c, v in zip(maitre.colonnes, ligne) if c.nom.lower() in portees}
+        valeurs = {c.nom.lower(): v for c, v in zip(maitre.colonnes, ligne) if c.nom.lower() in communes}
         rangs = (0, None) if j == 0 else () if j == len(lignes) - 1 else (1,)
         for rang in rangs:
             n = next(suivant)
@@ -75,11 +84,7 @@ def lignes_esclave(esclave, maitre, lignes):
                     v = None
                 e.append(v)
             faites.append(tuple(e))
-
-    def porte(e, ligne):
-        return all(v == ligne[i] for c, v in zip(esclave.colonnes, e) for i, m in enumerate(maitre.colonnes)
-                   if c.nom.lower() in portees and m.nom.lower() == c.nom.lower())
-    return {ligne: [e for e in faites if porte(e, ligne)] for ligne in lignes}
+    return faites
 
 
 def maitres_du_modele(h):
@@ -102,16 +107,20 @@ def enchainement(h, m, titre, maitre, esclave):
     vide(h, m)
     lignes = lignes_maitre(maitre)
     for ligne in lignes:
-        references_de(h, m, maitre, ligne, esclave)
+        references_de(h, m, maitre, ligne)
         insere(h, maitre, ligne)
-    par_maitre = lignes_esclave(esclave, maitre, lignes)
     # A single-record slave shows its table whatever the master: rows of
     # ranks 0 and 1.
-    toutes = list(dict.fromkeys(l for ls in par_maitre.values() for l in ls)) or \
-        [rangee_entiere(esclave, r) for r in (0, 1)]
-    for ligne in toutes:
+    for ligne in lignes_esclave(esclave, maitre, lignes) or [rangee_entiere(esclave, r) for r in (0, 1)]:
         references_de(h, m, esclave, ligne)
-        insere(h, esclave, ligne)
+        try:
+            insere(h, esclave, ligne)
+        except sqlite3.IntegrityError:
+            pass  # a row the master's rows name, already there
+    # A slave grid shows every row of its table that carries its master's
+    # part of the key (rows the master's rows name too).
+    toutes = lignes_de(h, esclave)
+    par_maitre = {ligne: [e for e in toutes if porte(esclave, maitre, e, ligne)] for ligne in lignes}
     avant_maitre, avant_esclave = lignes_de(h, maitre), lignes_de(h, esclave)
     vues = []
     grille = []

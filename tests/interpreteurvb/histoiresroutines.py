@@ -12,7 +12,8 @@
 import sqlite3
 
 from ecrans import UN_ECRAN, UNE_FICHE
-from histoirescontroles import Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
+from histoirescontroles import (Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet,
+                                 reference_refusee)
 from histoiresmodele import (compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
                              vide, verifie_montre)
 from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
@@ -170,9 +171,10 @@ def focus_sur_reference_refusee(h):
         x.saisit(0)
         for cible, cols in composees:
             premiere = table.colonne(cols[0])
+            refusee = reference_refusee(table, premiere)
             x.saisit(1, [premiere])
-            x.valider([f"{', '.join(cols)} invalide"], f"Valider with a {cible} of parts of two rows")
-            focus_sur(h, x.entree(premiere), f"{x.quoi}: {', '.join(cols)} refused")
+            x.valider([f"{', '.join(refusee)} invalide"], f"Valider with a {cible} of parts of two rows")
+            focus_sur(h, x.entree(table.colonne(refusee[0])), f"{x.quoi}: {', '.join(refusee)} refused")
             x.saisit(0, [premiere])
         x.clic("Cde_Quit")
 
