@@ -457,6 +457,9 @@ def suppressions_et_abandons(h):
                 clic(h, f, "Cde_Supp", quoi)
                 h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} alone names it")
                 h.lignes(f'DELETE FROM "{nom}"')
+            # The rows the row names back, of a table that names it too.
+            for rang in RANGS:
+                references_de_rang(h, m, table, rang)
         if plaines(table):
             # A change then each move of the Data control: nothing stored.
             for sens in ("first", "previous", "next", "last"):
