@@ -12,7 +12,7 @@
 import re
 
 from ecrans import MAITRE, UNE_FICHE, ecran
-from histoiresmodele import (ligne_qui_nomme, question_suppression, supprime_ligne, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
+from histoiresmodele import (libere, ligne_qui_nomme, question_suppression, supprime_ligne, supprimer_dit, compare_table, data_de, entree, genre_forme, insere, stocke_rangs,
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
@@ -264,9 +264,12 @@ def references_cassees(x, cas):
     composees = [(cible, cols) for cible, cols in x.table.references if len(cols) >= 2]
     if cas and composees:
         dernier, texte, message = cas[-1]
+        # One column of each reference, none of a reference already broken
+        # (two references may share a column).
         casses = []
         for _, cols in composees:
-            c = next((n for n in cols if n != dernier.nom and n not in casses), None)
+            cassees = {n for _, autres in composees if any(k in casses for k in autres) for n in autres}
+            c = next((n for n in cols if n != dernier.nom and n not in cassees), None)
             if c is not None and not any(n in casses for n in cols):
                 casses.append(c)
         x.saisit(1, [x.table.colonne(n) for n in casses])
@@ -435,15 +438,17 @@ def suppressions_et_abandons(h):
         data = data_de(f, table)
         h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non")
-        focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
+        dit = supprimer_dit(h, m, table, ligne)
+        h.dit([dit], f"{quoi}: Supprimer answered Non")
+        if dit == question_suppression(table):
+            focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
         compare_table(h, table, [ligne], f"{quoi}: Supprimer answered Non")
         # Every table that may name the row naming it: the first one's
         # message alone.
         renvois = m.referencantes(table.nom)
         for nom in renvois:
             autre = m.table(nom)
-            insere(h, autre, lointaine(autre, ligne_qui_nomme(autre, table, ligne, 1, 0), table.cle))
+            insere(h, autre, lointaine(autre, ligne_qui_nomme(autre, table, ligne, 1, 0), table.cle), remplace=True)
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
@@ -506,29 +511,31 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Actu", quoi)
         montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: Actualiser")
         reste = [l for l in lignes if l != montree]
+        libere(h, m, table, montree)
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
         h.dit([question_suppression(table)], f"{quoi}: Supprimer after a refused Valider")
         compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider")
         verifie_montre(h, f, data, table, reste, f"{quoi}: the row left after Supprimer")
         # Nouveau, a row typed (the code heading the form in lower case, or,
-        # a number, 1 000 with a blank between its thousands), Supprimer
-        # answered Non, Valider: the new row stored, its code in capitals or
-        # without the blank, and shown, its key closed, as after Valider
-        # alone.
+        # a number no reference holds, 1 000 with a blank between its
+        # thousands), Supprimer answered Non (or refused, a row it names
+        # holding it through its key), Valider: the new row stored, its code
+        # in capitals or without the blank, and shown, its key closed, as
+        # after Valider alone.
         references_de_rang(h, m, table, 2)
         nouvelle = rangee_entiere(table, 2)
         clic(h, f, "Cde_Nouv", quoi)
         saisit_rang(f, data, table, 2)
         code, c = table.colonnes[0], entree(f, data, table.colonnes[0])
         if code.cle and type(c).__name__ in ("ZoneTexte", "ZoneMasquee") and \
-                (code.type == "Char" and not code.etrangere or code.type in NOMBRES):
+                (code.type == "Char" and not code.etrangere or code.type in NOMBRES and not code.reference):
             f.tape(c.nom, tape(code, 2).lower() if code.type == "Char" else "1 000")
             if code.type != "Char":
                 nouvelle = (1000 if code.type in ("Int", "Long") else 1000.0,) + nouvelle[1:]
         h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([question_suppression(table)], f"{quoi}: Supprimer answered Non on a new record")
+        h.dit([supprimer_dit(h, m, table, nouvelle)], f"{quoi}: Supprimer answered Non on a new record")
         clic(h, f, "Cde_Maj", quoi)
         h.dit([], f"{quoi}: Valider after Supprimer answered Non on a new record")
         compare_table(h, table, reste + [nouvelle], f"{quoi}: Valider after Supprimer answered Non on a new record")

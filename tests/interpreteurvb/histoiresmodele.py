@@ -165,9 +165,12 @@ def vide(h, m):
         h.lignes(f'DELETE FROM "{t.nom}"')
 
 
-def insere(h, table, ligne):
+def insere(h, table, ligne, remplace=False):
+    """The row `ligne` stored in `table` by another program (in place of
+    the row of its key, `remplace`)."""
     noms = ", ".join(f'"{c}"' for c in table.noms())
-    h.lignes(f'INSERT INTO "{table.nom}" ({noms}) VALUES ({", ".join("?" for _ in ligne)})', *ligne)
+    h.lignes(f'INSERT {"OR REPLACE " if remplace else ""}INTO "{table.nom}" ({noms}) '
+             f'VALUES ({", ".join("?" for _ in ligne)})', *ligne)
 
 
 def lignes_de(h, table):
@@ -183,26 +186,46 @@ def compare_table(h, table, attendu, quoi):
 def references_de_rang(h, m, table, rang, autres=None):
     """The rows of rank `rang` of every table a row of `table` names; one
     that would name a row of `table` in turn (references that go round)
-    names none (Null), or, one whose key names it, is left out."""
+    names none (Null), but through its key (libere)."""
     portees = {c.lower() for c in table.cle}
     renvois = {n.lower() for n in m.referencantes(table.nom)}
     for nom in m.referencees(table.nom):
         t = m.table(nom)
         ligne = rangee_entiere(t, rang, autres)
         if nom.lower() in renvois:
-            if any(c.cle and c.nom.lower() in portees for c in t.colonnes):
-                continue
-            ligne = tuple(None if c.nom.lower() in portees else v for c, v in zip(t.colonnes, ligne))
+            ligne = tuple(None if c.nom.lower() in portees and not c.cle else v for c, v in zip(t.colonnes, ligne))
         try:
             insere(h, t, ligne)
         except Exception:
             pass  # already there
 
 
+def supprimer_dit(h, m, table, ligne):
+    """What Supprimer on the row `ligne` of `table` says: the first table
+    that carries its key holding a row that names it refuses; else its
+    question."""
+    valeurs = [v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle]
+    for nom in m.referencantes(table.nom):
+        if h.lignes(f'SELECT COUNT(*) FROM "{nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle),
+                    *valeurs)[0][0]:
+            return reference_existe(nom)
+    return question_suppression(table)
+
+
+def libere(h, m, table, ligne):
+    """The rows that name the row `ligne` of `table` deleted, by another
+    program: those a row it names holds through its key (a table
+    identified within it that it names), which no Supprimer passes."""
+    valeurs = [v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle]
+    for nom in m.referencantes(table.nom):
+        h.lignes(f'DELETE FROM "{nom}" WHERE ' + " AND ".join(f'"{c}" = ?' for c in table.cle), *valeurs)
+
+
 def ligne_qui_nomme(autre, table, ligne, rang, n):
     """A row of `autre` that names the row `ligne` of `table`: the columns
     that carry its key of its values, every other part of its own key the
-    n-th value no rank takes, the rest of rank `rang`."""
+    n-th value no rank takes, the rest of rank `rang` (it may take the place
+    of a row `ligne` names, whose key holds its own)."""
     valeurs = {c.nom.lower(): v for c, v in zip(table.colonnes, ligne) if c.nom in table.cle}
     return tuple(valeurs[c.nom.lower()] if c.nom.lower() in valeurs else autre_valeur(c, n)[1] if c.cle else v
                  for c, v in zip(autre.colonnes, rangee_entiere(autre, rang)))
@@ -330,11 +353,12 @@ def fiche(h, m, titre, table):
     rang = stockees.index(ligne)
     for nom in m.referencantes(table.nom):
         autre = m.table(nom)
-        insere(h, autre, ligne_qui_nomme(autre, table, ligne, (rang + 1) % len(RANGS), 0))
+        insere(h, autre, ligne_qui_nomme(autre, table, ligne, (rang + 1) % len(RANGS), 0), remplace=True)
         f.clique("Cde_Supp")
         h.dit([reference_existe(autre.nom)], f"{quoi}: Supprimer while a row of {nom} names it")
         compare_table(h, table, stockees, f"{quoi}: Supprimer refused")
         h.lignes(f'DELETE FROM "{autre.nom}"')
+    libere(h, m, table, ligne)
     h.repond(6)
     f.clique("Cde_Supp")
     h.dit([question_suppression(table)], f"{quoi}: Supprimer")

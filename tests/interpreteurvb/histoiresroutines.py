@@ -14,8 +14,8 @@ import sqlite3
 from ecrans import UN_ECRAN, UNE_FICHE
 from histoirescontroles import (Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet,
                                  reference_refusee)
-from histoiresmodele import (compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
-                             vide, verifie_montre)
+from histoiresmodele import (cle_de, compare_table, data_de, donne, insere, reference_existe, references_de_rang,
+                             stocke_rangs, vide, verifie_montre)
 from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import FinProgramme
 
@@ -190,15 +190,17 @@ def libelles_apres_mouvements(h):
             if t is None or not t.affiche:
                 continue
             quoi = f"{titre} ({table.nom}): {cible} by {cols[0]}"
-            vide(h, m)
-            references_de_rang(h, m, table, 0)
             premiere = table.colonne(cols[0])
             autre_valeur = rangee(premiere, 1)
+            lignes = [rangee_entiere(table, 0), avec(table, rangee_entiere(table, 0, {c: 1 for c in table.cle if c not in cols}),
+                                                     premiere, autre_valeur)]
+            if cle_de(table, lignes[0]) == cle_de(table, lignes[1]):
+                continue  # its key within the reference, but for its first column: one row names one row
+            vide(h, m)
+            references_de_rang(h, m, table, 0)
             cible_1 = avec(t, avec(t, rangee_entiere(t, 0), premiere, autre_valeur), t.colonne(t.affiche),
                            rangee(t.colonne(t.affiche), 1))
             insere(h, t, cible_1)
-            lignes = [rangee_entiere(table, 0), avec(table, rangee_entiere(table, 0, {c: 1 for c in table.cle if c not in cols}),
-                                                     premiere, autre_valeur)]
             for ligne in lignes:
                 insere(h, table, ligne)
             f = h.ouvre("", titre=titre)
@@ -225,7 +227,11 @@ def reference_d_un_caractere(h):
             quoi = f"{titre} ({table.nom}): {cols[0]} of one character"
             vide(h, m)
             references_de_rang(h, m, table, 0)
-            insere(h, t, avec(t, rangee_entiere(t, 0), premiere, "A"))
+            # The row it names, and that of every other reference the column
+            # belongs to (two may share it).
+            for autre, colonnes in table.references:
+                if premiere.nom in colonnes and m.table(autre) is not None:
+                    insere(h, m.table(autre), avec(m.table(autre), rangee_entiere(m.table(autre), 0), premiere, "A"))
             x = Fiche(h, m, titre, table)
             x.clic("Cde_Nouv")
             x.saisit(0)
