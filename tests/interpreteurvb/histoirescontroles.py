@@ -436,9 +436,10 @@ def suppressions_et_abandons(h):
         insere(h, table, ligne)
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
-        h.repond(7)
-        clic(h, f, "Cde_Supp", quoi)
         dit = supprimer_dit(h, m, table, ligne)
+        if dit == question_suppression(table):
+            h.repond(7)
+        clic(h, f, "Cde_Supp", quoi)
         h.dit([dit], f"{quoi}: Supprimer answered Non")
         if dit == question_suppression(table):
             focus_premier(h, f, data, table, f"{quoi}: Supprimer answered Non")
@@ -533,9 +534,11 @@ def suppressions_et_abandons(h):
             f.tape(c.nom, tape(code, 2).lower() if code.type == "Char" else "1 000")
             if code.type != "Char":
                 nouvelle = (1000 if code.type in ("Int", "Long") else 1000.0,) + nouvelle[1:]
-        h.repond(7)
+        dit = supprimer_dit(h, m, table, nouvelle)
+        if dit == question_suppression(table):
+            h.repond(7)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([supprimer_dit(h, m, table, nouvelle)], f"{quoi}: Supprimer answered Non on a new record")
+        h.dit([dit], f"{quoi}: Supprimer answered Non on a new record")
         clic(h, f, "Cde_Maj", quoi)
         h.dit([], f"{quoi}: Valider after Supprimer answered Non on a new record")
         compare_table(h, table, reste + [nouvelle], f"{quoi}: Valider after Supprimer answered Non on a new record")
