@@ -76,13 +76,11 @@ bool litModeleTraitement(ModeleTraitement &m, const QString &chemin, QTextStream
     [](const QStringList &a, QTextStream &out, QTextStream &err) {
       const std::optional<zo::test::GenreProjet> genre = a.size() == 4 ? zo::test::genreProjet(a[1]) : std::nullopt;
       const QStringList versions = {QStringLiteral("300"), QStringLiteral("416"), QStringLiteral("432")};
-      if (!genre || !versions.contains(a[2]))
-        return usageHistoires(err, "vbhistoires MODEL.mld KIND VERSION OUTDIR");
+      if (!genre || !versions.contains(a[2])) return usageHistoires(err, "vbhistoires MODEL.mld KIND VERSION OUTDIR");
       // The tests' settings, in a folder of the run's own.
       QTemporaryDir reglages;
-      if (!reglages.isValid() ||
-          !zo::ecritFichierSur(QDir(reglages.path()).filePath(QStringLiteral("zoc.ini")),
-                               zo::test::preferencesVB(QString::fromUtf8("Français")))) {
+      if (!reglages.isValid() || !zo::ecritFichierSur(QDir(reglages.path()).filePath(QStringLiteral("zoc.ini")),
+                                                      zo::test::preferencesVB(QString::fromUtf8("Français")))) {
         err << "Réglages non écrits\n";
         return 1;
       }

@@ -53,13 +53,13 @@ Format format(Hasard &h, const QString &type) {
 
 // Names of tables, keys and fields: the words of a domain, and words Jet SQL
 // reserves, as a user would write them (Date, Order).
-const QStringList kTables = {u"CLIENT"_s,   u"ARTICLE"_s, u"FACTURE"_s, u"PARCELLE"_s, u"ESSAI"_s,  u"CAPTEUR"_s,
-                             u"ÉCOLE"_s,    u"ÉLÈVE"_s,   u"SALLE"_s,   u"STAGE"_s,    u"RUCHE"_s,  u"RÉCOLTE"_s,
-                             u"VÉHICULE"_s, u"TRAJET"_s,  u"ESCALE"_s,   u"MÉTÉO"_s,   u"LIGNE"_s,  u"COMMANDE"_s};
-const QStringList kRelations = {u"CONCERNER"_s, u"AFFECTER"_s, u"RELIER"_s,  u"SUIVRE"_s,  u"PLACER"_s,
+const QStringList kTables = {u"CLIENT"_s,   u"ARTICLE"_s, u"FACTURE"_s, u"PARCELLE"_s, u"ESSAI"_s, u"CAPTEUR"_s,
+                             u"ÉCOLE"_s,    u"ÉLÈVE"_s,   u"SALLE"_s,   u"STAGE"_s,    u"RUCHE"_s, u"RÉCOLTE"_s,
+                             u"VÉHICULE"_s, u"TRAJET"_s,  u"ESCALE"_s,  u"MÉTÉO"_s,    u"LIGNE"_s, u"COMMANDE"_s};
+const QStringList kRelations = {u"CONCERNER"_s, u"AFFECTER"_s, u"RELIER"_s,   u"SUIVRE"_s,   u"PLACER"_s,
                                 u"DÉPENDRE"_s,  u"RÉUNIR"_s,   u"OBSERVER"_s, u"CONTENIR"_s, u"ÉVALUER"_s};
-const QStringList kChamps = {u"Name"_s, u"Type"_s,   u"Param"_s,  u"Text"_s,   u"Caption"_s, u"LIBELLÉ"_s,
-                             u"PRIX"_s, u"QUANTITÉ"_s, u"POIDS"_s, u"REMARQUE"_s, u"DÉBUT"_s,  u"FIN"_s};
+const QStringList kChamps = {u"Name"_s, u"Type"_s,     u"Param"_s, u"Text"_s,     u"Caption"_s, u"LIBELLÉ"_s,
+                             u"PRIX"_s, u"QUANTITÉ"_s, u"POIDS"_s, u"REMARQUE"_s, u"DÉBUT"_s,   u"FIN"_s};
 const QStringList kParties = {u"NUM"_s, u"CODE"_s, u"REF"_s, u"RANG"_s, u"JOUR"_s, u"CLE"_s, u"NO"_s, u"INDICE"_s};
 
 // A word Jet SQL reserves, written as a user writes a name: its first
@@ -114,8 +114,7 @@ int taillesCle(Hasard &h) {
 
 void propriete(mcd::ModeleConceptuel &m, int individu, const QString &nom, const Format &f, bool identifiant,
                bool deIndividu = true) {
-  construction::propriete(m, deIndividu, individu, nom, f.format, f.longueur, identifiant ? u"*"_s : u" "_s,
-                          QString());
+  construction::propriete(m, deIndividu, individu, nom, f.format, f.longueur, identifiant ? u"*"_s : u" "_s, QString());
 }
 
 // The identifier of `ind`: `taille` fields, a Real, Double, Date or yes/no
@@ -123,9 +122,9 @@ void propriete(mcd::ModeleConceptuel &m, int individu, const QString &nom, const
 // most). The names sort as drawn, so that the first stays first.
 void identifiant(Hasard &h, mcd::ModeleConceptuel &m, const Individu &ind, int taille, Noms &noms) {
   QStringList types;
-  for (int k = 0; k < taille; ++k)
-    types << (k == 0 && h.chance(60) ? kFormats.at(h.entre(0, 3)) : h.parmi(kFormats));
-  if (!types.contains(u"Char"_s) && std::all_of(types.cbegin(), types.cend(), [](const QString &t) { return t == u"Bool"_s; }))
+  for (int k = 0; k < taille; ++k) types << (k == 0 && h.chance(60) ? kFormats.at(h.entre(0, 3)) : h.parmi(kFormats));
+  if (!types.contains(u"Char"_s) &&
+      std::all_of(types.cbegin(), types.cend(), [](const QString &t) { return t == u"Bool"_s; }))
     types.last() = u"Char"_s;
   for (int k = 0; k < taille; ++k) {
     QString nom;
@@ -143,9 +142,10 @@ void champs(Hasard &h, mcd::ModeleConceptuel &m, int objet, bool deIndividu, int
   for (int k = 0; k < nombre; ++k) {
     QString nom;
     for (int essai = 0; nom.isEmpty() || pris.contains(majuscules(nom)) || cles.contains(majuscules(nom)); ++essai)
-      nom = (nombre > 12 ? u"ZONE_%1"_s.arg(k + 1, 2, 10, QChar(u'0'))
-                         : h.chance(25) ? motJet(h) : h.parmi(kChamps))
-                + (essai > 5 ? QString::number(essai) : QString());
+      nom = (nombre > 12    ? u"ZONE_%1"_s.arg(k + 1, 2, 10, QChar(u'0'))
+             : h.chance(25) ? motJet(h)
+                            : h.parmi(kChamps)) +
+            (essai > 5 ? QString::number(essai) : QString());
     pris.insert(majuscules(nom.left(16)));
     propriete(m, objet, nom.left(16), format(h, h.parmi(kFormats)), false, deIndividu);
   }

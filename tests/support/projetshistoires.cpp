@@ -10,8 +10,8 @@
 #include "etatacgen.h"
 #include "etatacrep.h"
 #include "generationmld.h"
-#include "plateformescriptee.h"
 #include "lignestraitement.h"
+#include "plateformescriptee.h"
 #include "saisietransaction.h"
 #include "sourcegeneration.h"
 #include "tablesmodele.h"
@@ -132,8 +132,7 @@ QList<FicheMLD> logiqueDe(mcd::ModeleConceptuel &c) {
   return g.genere();
 }
 
-bool ajouteTransactions(ModeleTraitement &m, GenreProjet genre, const QList<MaitreEsclave> &paires,
-                        QString *erreur) {
+bool ajouteTransactions(ModeleTraitement &m, GenreProjet genre, const QList<MaitreEsclave> &paires, QString *erreur) {
   using namespace projetshistoires;
   Transactions t{m};
   for (const QString &table : tables(m)) {
@@ -216,8 +215,7 @@ QByteArray modeleJson(const ModeleTraitement &m) {
       if (cible->cle.size() == 1)
         references << QJsonObject{{u"table"_s, cible->nom}, {u"colonnes"_s, QJsonArray{nom}}};
       else if (type != TypeChamp::Bool)
-        references << QJsonObject{
-            {u"table"_s, cible->nom}, {u"colonnes"_s, QJsonArray{nom}}, {u"partielle"_s, true}};
+        references << QJsonObject{{u"table"_s, cible->nom}, {u"colonnes"_s, QJsonArray{nom}}, {u"partielle"_s, true}};
     }
     tables << QJsonObject{{u"nom"_s, t.nom},
                           {u"colonnes"_s, colonnes},

@@ -44,6 +44,32 @@ void propriete(ModeleConceptuel &m, int i, const char *nom, const char *format, 
                           identifiant ? u"*"_s : u" "_s, QString());
 }
 
+// A property of an individu drawn by a model's table of them.
+struct ProprieteEssai {
+  int individu;
+  const char *nom, *format, *longueur;
+  bool identifiant;
+};
+void proprietes(ModeleConceptuel &m, std::initializer_list<ProprieteEssai> l) {
+  for (const ProprieteEssai &p : l) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
+}
+
+// A relation of two links drawn by a model's table of them: the member's
+// link of cardinality `cardinalite` (a 0,1 or 1,1 reference, a relative
+// identification), the owner's `proprietaire`.
+struct LienEssai {
+  const char *nom;
+  int membre, proprietaire, gauche, haut;
+  const char *cardinalite, *cardinaliteProprietaire;
+};
+void liens(ModeleConceptuel &m, std::initializer_list<LienEssai> l) {
+  for (const LienEssai &r : l) {
+    const int n = relation(m, QString::fromLatin1(r.nom), r.gauche, r.haut);
+    lien(m, n, r.membre, QString::fromLatin1(r.cardinalite));
+    lien(m, n, r.proprietaire, QString::fromLatin1(r.cardinaliteProprietaire));
+  }
+}
+
 // A chain of relative identifications: a RÉGION within its PAYS, a VILLE
 // within its RÉGION, a QUARTIER within its VILLE (four key fields); an
 // HABITANT lives in a QUARTIER. The first plain columns, which lookup
@@ -148,40 +174,33 @@ void execution(ModeleConceptuel &m) {
   const int poste = individu(m, u"POSTE_A_QUAI"_s, 17000, 2500);
   const int escale = individu(m, u"ESCALE"_s, 17000, 7000);
   const int maree = individu(m, u"MAREE"_s, 17000, 11000);
-  const struct {
-    int individu;
-    const char *nom, *format, *longueur;
-    bool identifiant;
-  } proprietes[] = {{deux, "D1", "Char", "4", true},  {deux, "D2", "Date", "", true},   {deux, "NOMD", "Char", "20", false},
-                    {oui, "O1", "Bool", "", true},    {oui, "O2", "Char", "3", true},   {oui, "NOMO", "Char", "20", false},
-                    {reel, "R1", "Char", "2", true},  {reel, "DUREE", "Real", "", true}, {reel, "NOMR", "Char", "20", false},
-                    {cinq, "D1", "Char", "4", true},  {cinq, "Q", "Int ", "", true},    {cinq, "NOMC", "Char", "20", false},
-                    {sept, "T", "Char", "3", true},   {sept, "JOUR", "Date", "", true},  {sept, "NOMS", "Char", "20", false},
-                    {six, "S", "Char", "3", true},    {six, "JOUR", "Date", "", true},   {six, "NOMX", "Char", "20", false},
-                    {lie, "L", "Long", "", true},     {lie, "Type", "Char", "10", false},
-                    {ligne, "N", "Long", "", true},   {ligne, "Quantite", "Int ", "", false},
-                    {jours, "J", "Long", "", true},   {jours, "LIBJ", "Char", "10", false},
-                    {cleMaitre, "C", "Long", "", true}, {cleMaitre, "LIBC", "Char", "10", false},
-                    {six2, "S", "Char", "3", true},   {six2, "JOUR", "Date", "", true},  {six2, "NOMY", "Char", "20", false},
-                    {poste, "CODE_QUAI", "Char", "4", true}, {poste, "NUM_POSTE", "Int ", "", true},
-                    {poste, "NOMP", "Char", "20", false},
-                    {escale, "CODE_QUAI", "Char", "4", true}, {escale, "NUM_ESCALE", "Long", "", true},
-                    {escale, "NAVIRE", "Char", "20", false}, {escale, "TONNAGE", "Real", "", false},
-                    {maree, "DATE_MAREE", "Date", "", true}, {maree, "PORT", "Char", "3", true},
-                    {maree, "NOMA", "Char", "20", false}};
-  for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
-  const struct {
-    const char *nom;
-    int porteur, cible, haut;
-    const char *cardinalite;
-  } references[] = {{"RD", lie, deux, 1000, "0,1"}, {"RR", lie, reel, 4000, "0,1"}, {"RO", ligne, oui, 7000, "1,1"},
-                    {"RJ", jours, six, 10000, "1,1"}, {"RC", cleMaitre, deux, 13000, "1,1"},
-                    {"ACCOSTER", escale, poste, 16000, "0,1"}, {"MAREE_DE", escale, maree, 19000, "0,1"}};
-  for (const auto &r : references) {
-    const int n = relation(m, QString::fromLatin1(r.nom), 4000, r.haut);
-    lien(m, n, r.porteur, QString::fromLatin1(r.cardinalite));
-    lien(m, n, r.cible, u"0,N"_s);
-  }
+  proprietes(m, {{deux, "D1", "Char", "4", true},          {deux, "D2", "Date", "", true},
+                {deux, "NOMD", "Char", "20", false},       {oui, "O1", "Bool", "", true},
+                {oui, "O2", "Char", "3", true},            {oui, "NOMO", "Char", "20", false},
+                {reel, "R1", "Char", "2", true},           {reel, "DUREE", "Real", "", true},
+                {reel, "NOMR", "Char", "20", false},       {cinq, "D1", "Char", "4", true},
+                {cinq, "Q", "Int ", "", true},             {cinq, "NOMC", "Char", "20", false},
+                {sept, "T", "Char", "3", true},            {sept, "JOUR", "Date", "", true},
+                {sept, "NOMS", "Char", "20", false},       {six, "S", "Char", "3", true},
+                {six, "JOUR", "Date", "", true},           {six, "NOMX", "Char", "20", false},
+                {lie, "L", "Long", "", true},              {lie, "Type", "Char", "10", false},
+                {ligne, "N", "Long", "", true},            {ligne, "Quantite", "Int ", "", false},
+                {jours, "J", "Long", "", true},            {jours, "LIBJ", "Char", "10", false},
+                {cleMaitre, "C", "Long", "", true},        {cleMaitre, "LIBC", "Char", "10", false},
+                {six2, "S", "Char", "3", true},            {six2, "JOUR", "Date", "", true},
+                {six2, "NOMY", "Char", "20", false},       {poste, "CODE_QUAI", "Char", "4", true},
+                {poste, "NUM_POSTE", "Int ", "", true},    {poste, "NOMP", "Char", "20", false},
+                {escale, "CODE_QUAI", "Char", "4", true},  {escale, "NUM_ESCALE", "Long", "", true},
+                {escale, "NAVIRE", "Char", "20", false},   {escale, "TONNAGE", "Real", "", false},
+                {maree, "DATE_MAREE", "Date", "", true},   {maree, "PORT", "Char", "3", true},
+                {maree, "NOMA", "Char", "20", false}});
+  liens(m, {{"RD", lie, deux, 4000, 1000, "0,1", "0,N"},
+            {"RR", lie, reel, 4000, 4000, "0,1", "0,N"},
+            {"RO", ligne, oui, 4000, 7000, "1,1", "0,N"},
+            {"RJ", jours, six, 4000, 10000, "1,1", "0,N"},
+            {"RC", cleMaitre, deux, 4000, 13000, "1,1", "0,N"},
+            {"ACCOSTER", escale, poste, 4000, 16000, "0,1", "0,N"},
+            {"MAREE_DE", escale, maree, 4000, 19000, "0,1", "0,N"}});
 }
 
 // Lists of fields that give the longest generated lines: a table of 61
@@ -276,24 +295,19 @@ void pepiniere(ModeleConceptuel &m) {
   const int client = individu(m, u"CLIENT"_s, 11000, 1000);
   const int commande = individu(m, u"COMMANDE"_s, 11000, 4000);
   const int ligne = individu(m, u"LIGNE"_s, 11000, 7000);
-  const struct {
-    int individu;
-    const char *nom, *format, *longueur;
-    bool identifiant;
-  } proprietes[] = {{lot, "DATE_SEMIS", "Date", "", true},        {lot, "BIO", "Bool", "", true},
-                    {lot, "VARIETE", "Char", "12", true},         {lot, "Param", "Char", "12", false},
-                    {porteGreffe, "CALIBRE", "Real", "", true},   {porteGreffe, "CODE_PG", "Char", "4", true},
-                    {porteGreffe, "NOM_PG", "Char", "20", false},
-                    {greffe, "NUM_GREFFE", "Int ", "", true},     {greffe, "REUSSIE", "Bool", "", false},
-                    {emplacement, "ABRITE", "Bool", "", true},    {emplacement, "HAUTEUR", "Dbl ", "", true},
-                    {emplacement, "ZONE", "Char", "2", true},     {emplacement, "ALLEE", "Int ", "", true},
-                    {emplacement, "RANG", "Long", "", true},      {emplacement, "POSTE", "Num ", "5", true},
-                    {emplacement, "Type", "Char", "10", false},
-                    {client, "NUM_CLIENT", "Long", "", true},     {client, "Name", "Char", "30", false},
-                    {commande, "NUM_COMMANDE", "Long", "", true}, {commande, "Date", "Date", "", false},
-                    {ligne, "NUM_LIGNE", "Int ", "", true},       {ligne, "QUANTITE", "Int ", "", false},
-                    {suivi, "NUM_SUIVI", "Long", "", true}};
-  for (const auto &p : proprietes) propriete(m, p.individu, p.nom, p.format, p.longueur, p.identifiant);
+  proprietes(m, {{lot, "DATE_SEMIS", "Date", "", true},        {lot, "BIO", "Bool", "", true},
+                {lot, "VARIETE", "Char", "12", true},         {lot, "Param", "Char", "12", false},
+                {porteGreffe, "CALIBRE", "Real", "", true},   {porteGreffe, "CODE_PG", "Char", "4", true},
+                {porteGreffe, "NOM_PG", "Char", "20", false},
+                {greffe, "NUM_GREFFE", "Int ", "", true},     {greffe, "REUSSIE", "Bool", "", false},
+                {emplacement, "ABRITE", "Bool", "", true},    {emplacement, "HAUTEUR", "Dbl ", "", true},
+                {emplacement, "ZONE", "Char", "2", true},     {emplacement, "ALLEE", "Int ", "", true},
+                {emplacement, "RANG", "Long", "", true},      {emplacement, "POSTE", "Num ", "5", true},
+                {emplacement, "Type", "Char", "10", false},
+                {client, "NUM_CLIENT", "Long", "", true},     {client, "Name", "Char", "30", false},
+                {commande, "NUM_COMMANDE", "Long", "", true}, {commande, "Date", "Date", "", false},
+                {ligne, "NUM_LIGNE", "Int ", "", true},       {ligne, "QUANTITE", "Int ", "", false},
+                {suivi, "NUM_SUIVI", "Long", "", true}});
   // SUIVI's 39 other fields, every type in turn.
   static const char *const kFormats[][2] = {{"Char", "8"}, {"Int ", ""}, {"Long", ""}, {"Num ", "9"},
                                             {"Real", ""},  {"Dbl ", ""}, {"Date", ""}, {"Bool", ""}};
@@ -301,19 +315,13 @@ void pepiniere(ModeleConceptuel &m) {
     construction::propriete(m, true, suivi, u"MESURE_%1"_s.arg(i, 2, 10, QChar(u'0')),
                             QString::fromLatin1(kFormats[i % 8][0]), QString::fromLatin1(kFormats[i % 8][1]), u" "_s,
                             QString());
-  const struct {
-    const char *nom;
-    int membre, proprietaire, gauche, haut;
-    const char *cardinalite;
-  } liens[] = {{"SUR_LOT", greffe, lot, 3500, 4000, "(1)"},     {"SUR_PG", greffe, porteGreffe, 3500, 7000, "(1)"},
-               {"PLACER", lot, emplacement, 500, 2500, "0,1"},  {"SUIT", suivi, lot, 3500, 2500, "1,1"},
-               {"PASSE", commande, client, 8500, 2500, "1,1"},  {"CONTIENT", ligne, commande, 8500, 5500, "1,1"},
-               {"VEND", ligne, greffe, 8500, 7000, "0,1"}};
-  for (const auto &l : liens) {
-    const int n = relation(m, QString::fromLatin1(l.nom), l.gauche, l.haut);
-    lien(m, n, l.membre, QString::fromLatin1(l.cardinalite));
-    lien(m, n, l.proprietaire, u"1,N"_s);
-  }
+  liens(m, {{"SUR_LOT", greffe, lot, 3500, 4000, "(1)", "1,N"},
+            {"SUR_PG", greffe, porteGreffe, 3500, 7000, "(1)", "1,N"},
+            {"PLACER", lot, emplacement, 500, 2500, "0,1", "1,N"},
+            {"SUIT", suivi, lot, 3500, 2500, "1,1", "1,N"},
+            {"PASSE", commande, client, 8500, 2500, "1,1", "1,N"},
+            {"CONTIENT", ligne, commande, 8500, 5500, "1,1", "1,N"},
+            {"VEND", ligne, greffe, 8500, 7000, "0,1", "1,N"}});
   // A CLIENT reserves in LOTs: a table of its own, with no key, whose
   // first field (LOT's BIO) may be left Null.
   const int reserver = relation(m, u"RESERVER"_s, 8500, 1000);
@@ -411,17 +419,12 @@ void ajouteTransactionsEssai(ModeleTraitement &m, const ModeleEssai &essai, Genr
 }
 
 // The key columns of every table of the model, for the checks that follow
-// a key: its identifier ("**"), or for a relatively identified table,
-// which has none of its own, every key column ("* ") it has.
+// a key: its identifier ("**"), or, relatively identified, the columns of
+// its unique index, as the generation reads a table's key.
 QHash<QString, QStringList> clesDesTables(const ModeleTraitement &m) {
-  QHash<QString, QStringList> identifiants, cles;
-  for (const QString &l : m.attrs.lignes()) {
-    const LigneAttribut a = LigneAttribut::depuisTexte(l);
-    const QString table = majuscules(Trim(a.table));
-    if (a.estIdentifiant()) identifiants[table] << Trim(a.nom);
-    if (a.estCle()) cles[table] << Trim(a.nom);
-  }
-  for (auto i = identifiants.cbegin(); i != identifiants.cend(); ++i) cles[i.key()] = i.value();
+  QHash<QString, QStringList> cles;
+  for (const TableModele &t : TablesModele(m).tables())
+    for (const ColonneCle &c : t.cle) cles[majuscules(t.nom)] << c.nom;
   return cles;
 }
 
@@ -591,7 +594,8 @@ class TstVbProjets : public QObject {
   // The stories on models nobody chose (modelealeatoire.h): each seed of
   // ZO_GRAINES ("1-2" by default; "a-b", "a,b,c" or both) drawn as a user
   // draws a model, its logical model generated, and every kind of project
-  // generated from it in VB 3 and VB 4, the stories taking the .MLD. A
+  // generated from it in VB 3 and VB 4, read by the static checker, the
+  // stories taking the .MLD. A
   // failing row prints the model as conceptual text and how to make it
   // again. The test tst_vbprojets_aleatoires runs them (ZO_ALEATOIRES set),
   // beside this one.
@@ -628,17 +632,22 @@ class TstVbProjets : public QObject {
     ModeleTraitement m;
     QString base;
     genereProjet(mld, nom, genre, version, maitresEsclaves(lu), dossiers, m, base);
-    const bool genere = !QTest::currentTestFailed();
-    const int code = genere ? lanceScript(u"histoires.py"_s, dossiers.sortie, base, mld, genre, version, locale, {}, 600)
-                            : -1;
+    // Read as Visual Basic reads it, then run.
+    QStringList fautes;
+    if (!QTest::currentTestFailed()) fautes = fautesProjetVB(dossiers.sortie, clesDesTables(m), colonnesDesTables(m));
+    for (const QString &f : fautes) qInfo().noquote() << f;
+    const bool genere = !QTest::currentTestFailed() && fautes.isEmpty();
+    const int code =
+        genere ? lanceScript(u"histoires.py"_s, dossiers.sortie, base, mld, genre, version, locale, {}, 600) : -1;
     if (code != 0) {
-      qInfo().noquote() << u"The model of seed %1, as conceptual text:\n"_s.arg(graine) + texteConceptuel(c, dossiers.env);
+      qInfo().noquote() << u"The model of seed %1, as conceptual text:\n"_s.arg(graine) +
+                               texteConceptuel(c, dossiers.env);
       qInfo().noquote() << u"Again: ZO_ALEATOIRES=1 ZO_GRAINES=%1 bin/tst_vbprojets 'randomModelsRunUserStories:%2' "
                            u"(ZO_HISTOIRES_COPIE=<folder> keeps the project); tests/driver/driver modele-aleatoire "
                            u"%1 <folder>/%3.mcd writes the model."_s.arg(graine)
                                .arg(QString::fromLatin1(QTest::currentDataTag()), nom);
     }
-    QVERIFY2(genere && code == 0, "a story failed on a random model: its line above");
+    QVERIFY2(genere && code == 0, "the random model's project read or run wrong: its lines above");
   }
 
  private:
