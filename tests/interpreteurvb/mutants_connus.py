@@ -1,14 +1,18 @@
 # The mutants mutants.py does not count as missed: those equivalent to the
 # generated program (no user can tell them from it), each with why, and
-# those that wait for a story still to be written. Each row names its
-# mutants by their operator ("*" for any), a pattern of their file's name,
-# a pattern of their routine (None for any), a pattern the generated
-# line's text matches (searched, blanks at its ends left out) and, when
-# only some changes of that line are meant, a pattern of the change; so a
-# row outlives a regeneration that moves the line. A row may also ask for
-# the next line of code, the transaction kinds, a pattern the file holds
-# or lacks, or a question the project answers of the mutant (mutants.py,
-# Projet: code nothing reaches, a 3-D form, a grid...).
+# those that wait for a story or a behaviour of the interpreter still to
+# come, each naming what would show them. Each row names its mutants by
+# their operator ("*" for any), a pattern of their file's name, a pattern
+# of their routine (the whole name; "" for a form's description, ".*" only
+# for a row whose reason holds of its line wherever it stands), a pattern
+# the generated line's text matches (searched, blanks at its ends left
+# out) and, when only some changes of that line are meant, a pattern of
+# the change; so a row outlives a regeneration that moves the line. A row
+# may also ask for the next line of code, the transaction kinds, a pattern
+# the file holds or lacks, or a question the project answers of the mutant
+# (mutants.py, Projet: a 3-D form, a grid...), which reads no line of
+# another routine. Code nothing of the project reaches is no row: it is
+# counted apart (mutants.py).
 
 import fnmatch
 import re
@@ -19,7 +23,7 @@ from dataclasses import dataclass
 class Connu:
     operateur: str
     fichiers: str
-    routine: str | None
+    routine: str  # fullmatched: "" the form's description
     texte: str
     changement: str | None
     pourquoi: str
@@ -29,9 +33,13 @@ class Connu:
     avec: str | None = None  # a pattern the file's text matches
     quand: str | None = None  # a question the project answers of the mutant (Projet.morte)
 
+    def __post_init__(self):
+        if not isinstance(self.routine, str):
+            raise TypeError(f"the row \"{self.pourquoi}\" names no routine")
+
     def couvre(self, m, projet):
         return (self.operateur in ("*", m.operateur) and fnmatch.fnmatch(m.fichier.lower(), self.fichiers.lower())
-                and (self.routine is None or re.fullmatch(self.routine, m.routine, re.I) is not None)
+                and re.fullmatch(self.routine, m.routine, re.I) is not None
                 and re.search(self.texte, m.avant.strip()) is not None
                 and (self.changement is None or re.search(self.changement, m.quoi) is not None)
                 and (self.suivante is None or re.search(self.suivante, m.suivante) is not None)
@@ -42,16 +50,8 @@ class Connu:
 
 
 EQUIVALENTS = [
-    # Code no event of the project reaches: a form nothing shows (the query
-    # dialog beside no query screen, the search dialog beside no
-    # single-record screen), Enchaine where no command calls it, a routine
-    # of the module no screen needs (PartieCle$ without a slave screen,
-    # Cherche_Xlm without a query screen).
-    Connu("*", "*", None, r".", None,
-          "code nothing of the project reaches: no event of a form shown fires it, no routine reached calls it",
-          quand="morte"),
     # State nothing reads.
-    Connu("instruction", "*.frm", None, r"^Nouveau = (True|False)$", None,
+    Connu("instruction", "*.frm", r"Cde_(Nouv|Maj|Supp|Actu|Rech)_Click", r"^Nouveau = (True|False)$", None,
           "the global Nouveau is set and never read by the generated program"),
     # The Validate of a Data control that only looks rows up (a label's, the
     # references check's): no input is bound to it, so Save comes False
@@ -81,21 +81,17 @@ EQUIVALENTS = [
           "came False); Case 8 taking Bookmark's moves, which come with nothing to save"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
-    Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
+    Connu("instruction", "*", r"Ctrl_Saisie|Ctrl_Supp|Cde_Maj_Click|Commande1_Click|M1[12]_Click",
+          r"^Exit (Sub|Function)$", None,
           "an Exit at the end of its routine: only End If and End Sub come after it", quand="fin_de_routine"),
     Connu("instruction", "*.frm", r"Cde_Rech_Click", r"^DoEvents$", None,
           "DoEvents once the search dialog is closed: no event waits"),
-    Connu("sql", "*.frm", None, r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
+    Connu("sql", "*.frm", r"Cherche_Code\d+|Ctrl_Saisie|Ctrl_Supp|Enchaine", r"SqlBooleen\$\(\w+\.Value\)", r"^SqlBooleen\$ -> Sql(Nombre|Reel)\$$",
           "a 3-D check box's Value is -1 or 0, which SqlNombre$ and SqlReel$ write as Jet reads SqlBooleen$'s",
           quand="trois_d"),
     Connu("*", "*.frm", "Enchaine", r"^Param = ", None,
           "the key handed to a slave that never reads Param (it is called on no key of its master)",
           quand="param_ignore"),
-    Connu("instruction", "*", None, r"^Sablier$", None,
-          "the hourglass shows only while the routine runs, which ends showing the arrow all the same (Fleche, "
-          "which the stories check)"),
-    Connu("*", "*.bas", "Sablier", r".", None,
-          "the pointer Sablier sets shows only while a routine runs, which ends showing the arrow (Fleche)"),
     Connu("instruction", "*.frm", "Form_Load", r"^Fleche$", None,
           "Form_Activate, which follows, looks its lists up and ends on the arrow (Fleche) itself",
           avec=r"Sub Form_Activate \(\)\r\n\s+Ref_"),
@@ -123,7 +119,7 @@ EQUIVALENTS = [
           "alone reads back only when it is the whole text, which its first two characters are too"),
     Connu("litteral", "*.bas", r"PartieCle\$", r"^If P% = 0 Then$", r"^0 -> 1$",
           "a slave reads no more parts of a key than its master hands it: a tab is always found"),
-    Connu("sql", "*.frm", None, r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
+    Connu("sql", "*.frm", r"Cherche_\w+|Ctrl_Saisie|Ctrl_Supp|Cde_Maj_Click|Enchaine", r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
           "every number the line writes is an Integer column's, which a Single holds exactly",
           quand="nombres_entiers_courts"),
     Connu("instruction", "*.frm", "Cde_Supp_Click", r"^(Ctrl_Supp|If Erreur Then Exit Sub)$", None,
@@ -186,8 +182,6 @@ EQUIVALENTS = [
           suivante=r"^\w+\.SetFocus$"),
     Connu("instruction", "*.frm", r"Cde_Quit_Click", r"^On Error Resume Next$", None,
           "Unload raises nothing there: the Data control's Validate (PasMaj) saves nothing on Unload"),
-    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
-          "the .ini's values are far shorter than the 253 characters either buffer takes"),
     Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
           "R$ is the function's own variable (Dim), empty at each call"),
     # Null guards where no Null comes.
@@ -195,9 +189,6 @@ EQUIVALENTS = [
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
     Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
           "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
-    # The module's routines: lines whose work is already done.
-    Connu("instruction", "*.bas", r"SqlTexte\$", r'^R\$ = ""$', None,
-          "R$ is a local string, empty at each call"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^NombreValide% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^If IsNumeric\(Valeur\) = False Then Exit Function$", None,
@@ -224,12 +215,9 @@ EQUIVALENTS = [
           quand="noms_simples"),
     Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
           "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "a hidden input that only code fills (from the list beside it): MaxLength limits only what a user "
           "types", quand="saisie_cachee"),
-    Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
-          "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
-          quand="premiere_affectation"),
     Connu("litteral", "*.bas", "PasMaj", r"^Case 9\b", None,
           "a move by Bookmark (9) comes only right after a successful UpdateRecord, with nothing left to save: "
           "Case Else keeping Save True saves nothing either"),
@@ -285,9 +273,6 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", r"M1[12]_Click", r"^Exit Sub$", None,
           "the handler after it only closes file #1, which nothing holds open there, and shows the arrow again",
           suivante=r"^Fin(Ouvrir|Enregistrer):$"),
-    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
-          "the save fails only when its box is cancelled, before Sablier and before FicEnregistrer opens its file "
-          "(the box gives a name in a folder that exists)", quand="gestion_erreur"),
     Connu("instruction", "*.frm", "Commande1_Click", r"^Err = 0$", None,
           "the On Error Resume Next just before sets Err to 0 already", quand="ecran_requete"),
     Connu("instruction", "*.bas", "Cherche_Xlm", r"^Resume FinMacro$", None,
@@ -297,15 +282,28 @@ EQUIVALENTS = [
           "which Form_Activate calls before any user action; nothing reads it in between nor changes it after",
           avec=r"(?s)^(?=.*Sub Form_Load \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"
                r"(?=.*Sub Ref_\w+ \(\)\r\n(?:    [^\r\n]*\r\n)*?    References\.DatabaseName = DBName\$\r\n)"),
-    # The settings as the generation writes them.
-    Connu("instruction", "*.frm", None, r"^\w+\.Connect = Connect\$$", None,
-          "the .ini the generation writes holds an empty Connect, as every Data control's own"),
 ]
 
 # Survivors that a story or a behaviour of the interpreter still to come
 # will catch, named in the reason. A sample leaves them to the whole run,
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    # What the interpreter does not observe.
+    Connu("instruction", "*", ".*", r"^Sablier$", None,
+          "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on "
+          "(a story would see the hourglass while a list is looked up, a record saved or a query exported)"),
+    Connu("*", "*.bas", "Sablier", r".", None,
+          "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on"),
+    Connu("instruction", "*.frm", "M12_Click", r"^(Close #1|Fleche)$", None,
+          "interpreter: a save that fails once its file is open (a full disk, a file another program locks) "
+          "leaves it open and the hourglass shown; the interpreter makes no file fail to write, so only the "
+          "cancelled box, which comes before both, reaches the handler", quand="gestion_erreur"),
+    Connu("instruction", "*.frm", ".*", r"^\w+\.Connect = Connect\$$", None,
+          "interpreter: a Data control's Connect is not followed (an .ini naming another Connect, a dBase or "
+          "Paradox base, would show it: the generation writes an empty one)"),
+    Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
+          "stories: a value of the .ini as long as the buffer (a base's path of 254 characters), which a buffer "
+          "of 255 reads whole and one of 254 cuts"),
     # The interpreter.
     Connu("*", "*.frm", "MDIForm_Activate", r".", None,
           "interpreter and stories: the Connect the .ini gives (empty, as its setup writes it) reaches the Data "
@@ -313,7 +311,7 @@ ATTENDUS = [
           "key read twice (DataBase, a buffer of 255) reads the same whichever read comes first"),
     Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
           "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
           "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
@@ -325,7 +323,7 @@ ATTENDUS = [
           "as typed, and no story presses Entrée"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
-    Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "stories: the fields a transaction adds to its table's (a text of 10, a yes/no, an Integer)",
           quand="champ_ajoute"),
     Connu("*", "*.frm", r"Form_Load|Commande1_Click",
@@ -339,7 +337,7 @@ ATTENDUS = [
     Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
           "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
     # What the grid stories do not see yet.
-    Connu("*", "*.frm", None, r".", None,
+    Connu("*", "*.frm", ".*", r".", None,
           "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
           "grid stories run on the grid screens of a project of grids)", genres=frozenset({"master and slave"}),
           quand="grille"),
@@ -351,7 +349,8 @@ ATTENDUS = [
           "stories: a grid screen's height on opening (5000 twips, 4980 designed)", quand="grille"),
     Connu("*", "*.frm", r"Cherche_Code\d+", r".", None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
-    Connu("instruction", "*.frm", None, r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
+    Connu("instruction", "*.frm", r"Box\d+_Click|Texte\d+_Change|Cde_\w+_Click|grille_Click|Cherche_\w+",
+          r'^(\w+\.caption = ""|Cherche_Code\d+)$', None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored", quand="grille"),
     Connu("instruction", "*.frm", r"Box\d+_Click", r"^Texte\d+\.text = Box\d+$", None,
           "stories: the labels of a grid's references as a row is typed, clicked, abandoned, stored (a list's "
@@ -378,7 +377,7 @@ ATTENDUS = [
     Connu("instruction", "*.frm", r"Texte\d+_Change", r"^Box\d+\.text = Texte\d+$", None,
           "stories: the key's list, which only its own Click and Ctrl_Saisie write the hidden input of, read "
           "after every action", quand="grille"),
-    Connu("litteral", "*.frm", None, r"^grille\.RemoveItem 2$", r"^2 -> 1$",
+    Connu("litteral", "*.frm", r"Cde_Aband_Click|Cde_Maj_Click|Cherche_\w+", r"^grille\.RemoveItem 2$", r"^2 -> 1$",
           "interpreter: whether a row's height goes with it when RemoveItem takes the empty first line (the last "
           "row left then in its place, 1 twip high, or shown)", quand="grille"),
     Connu("*", "*.frm", r"Commande1_Click|Curseur|Cherche_Fichier",
