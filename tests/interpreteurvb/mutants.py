@@ -145,6 +145,10 @@ class Atelier:
         shutil.copytree(dossier, self.copie)
         self.fichiers = set(os.listdir(self.copie))
         self.estampe = time.time_ns()
+        # The stories that caught mutants of each routine: tried first on
+        # the next mutant of that routine, which a story that caught one
+        # mostly catches too (the outcome is the same in any order).
+        self.preneuses = {}
 
     def essaie(self, m, base, version, locale, couverture, recits, delai, tout_dire):
         """The mutant's outcome: (kind, detail, [(story, failure)] when
@@ -159,22 +163,26 @@ class Atelier:
         signal.signal(signal.SIGALRM, _sonne)
         signal.setitimer(signal.ITIMER_REAL, delai)
         recit = []
+        issue = ("missed", "", recit)
         try:
             try:
                 vbprogramme.Programme(self.copie, ":memory:", version, locale)
             except (vbprogramme.ErreurChargement, ErreurSyntaxe) as e:
                 return "load", str(e), recit
-            issue = ("missed", "", recit)
-            for nom in histoires_du_mutant(m, couverture):
+            preneuses = self.preneuses.setdefault((m.fichier, m.routine), {})
+            for nom in sorted(histoires_du_mutant(m, couverture), key=lambda n: -preneuses.get(n, 0)):
                 erreur = histoires.joue(recits[nom], self.copie, base, version, locale)
                 recit.append((nom, erreur))
                 if erreur and issue[0] == "missed":
                     issue = (genre_echec(erreur), f"{nom}: {erreur}", recit)
+                    preneuses[nom] = preneuses.get(nom, 0) + 1
                     if not tout_dire:
                         break
             return issue
         except Delai:
-            return "time", f"over {delai:g} s", recit
+            # A story failed already (the stories after it run only to be
+            # told): caught, as when the run stops at it.
+            return issue if issue[0] != "missed" else ("time", f"over {delai:g} s", recit)
         finally:
             signal.setitimer(signal.ITIMER_REAL, 0)
             with open(chemin, "wb") as f:
