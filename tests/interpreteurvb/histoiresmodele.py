@@ -4,10 +4,11 @@
 # every table. What a story expects comes from the model and the values it
 # typed, never from the generated code.
 
+import random
 import re
 
-from modelevb import (RANGS, Modele, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
-                      rangee_entiere, tape)
+from modelevb import (RANGS, Modele, autre_valeur, chiffres, conforme, double_montre, milliers, montre, nombre_lu,
+                      nombre_tape, rangee, rangee_entiere, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -521,17 +522,38 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
 
 
 # Doubles of every number of significant digits, 1 to 17, signs and
-# exponents to the ends of a Double's range, as the code writes them.
-DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
+# exponents to the ends of a Double's range, as the code writes them
+# (and, in the story, Doubles drawn at random beside them).
+DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "1.0000000000000002",
+                 "0.030000000000000002", "1.2345678901234567E-5", "3.3333333333333335",
                  "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
                  "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
 
 
+# Doubles another program stores: 0, the largest and its negative.
+DOUBLES_RANGES = (0.0, 1.7976931348623157e308, -1.7976931348623157e308)
+
+
+def doubles_au_hasard(n, graine="doubles"):
+    """`n` Doubles drawn by `graine`, as the code writes them: 15, 16 or 17
+    significant digits (as many as they need), either sign, exponents
+    across a Double's range."""
+    tirage = random.Random(graine)
+    out = []
+    while len(out) < n:
+        k = tirage.choice((15, 16, 17))
+        texte = f"{tirage.choice('+-')}{tirage.randint(10 ** (k - 1), 10 ** k - 1)}E{tirage.randint(-300, 290)}"
+        if chiffres(repr(float(texte))) == k:
+            out.append(repr(float(texte)).upper())
+    return tuple(out)
+
+
 def doubles_du_modele(h):
     """Every single-record form whose table has a Double field (neither key
-    nor reference): each Double of DOUBLES_TAPES typed on a stored row,
-    Valider; stored whole, and shown again, once Actualiser reads it, with
-    digits that read back to it."""
+    nor reference): each Double of DOUBLES_RANGES stored by another program
+    shown; each of DOUBLES_TAPES and of 60 drawn at random typed on a
+    stored row, Valider; stored whole, and shown again, once Actualiser
+    reads it, in the fewest digits that read back to it."""
     m = Modele.du_projet(h.prog.dossier)
     vues = 0
     for titre in transactions(h):
@@ -549,7 +571,14 @@ def doubles_du_modele(h):
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
         for col in doubles:
-            for texte in DOUBLES_TAPES:
+            # Doubles no user types (NombreValide% refuses 0), stored by
+            # another program, shown.
+            for v in DOUBLES_RANGES:
+                h.lignes(f'UPDATE "{table.nom}" SET "{col.nom}" = ?', v)
+                f.clique("Cde_Actu")
+                vu = f.texte(entree(f, data, col).nom)
+                h.verifie(double_montre(vu, v), f"{titre} ({table.nom}): {col.nom} stored {v!r}: shown as {vu!r}")
+            for texte in DOUBLES_TAPES + doubles_au_hasard(60):
                 quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
                 donne(f, entree(f, data, col), col, nombre_tape(texte))
                 f.clique("Cde_Maj")
@@ -558,8 +587,7 @@ def doubles_du_modele(h):
                 h.verifie(stocke == [(float(texte),)], f"{quoi}: stored {stocke}")
                 f.clique("Cde_Actu")
                 vu = f.texte(entree(f, data, col).nom)
-                h.verifie(nombre_lu(vu.replace("\u00a0", "").replace(" ", "")) == float(texte),
-                          f"{quoi}: shown again as {vu!r}")
+                h.verifie(double_montre(vu, float(texte)), f"{quoi}: shown again as {vu!r}")
         f.clique("Cde_Quit")
     h.verifie(vues, "no single-record form with a Double field")
 

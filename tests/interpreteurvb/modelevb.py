@@ -41,6 +41,17 @@ def nombre_lu(texte):
     return float(texte.replace(locale().decimale, "."))
 
 
+def double_montre(texte, valeur):
+    """Whether a text shows the Double `valeur` as the program writes one:
+    as CStr writes a number (a digit before the decimal sign, the locale's
+    decimal sign, an exponent of two digits or more after its sign), in the
+    fewest significant digits that read back to it (17 at most)."""
+    d = re.escape(locale().decimale)
+    if not re.fullmatch(rf"-?\d+({d}\d+)?(E[+-]\d{{2,}})?", texte):
+        return False
+    return chiffres(texte) == chiffres(repr(valeur)) and nombre_lu(texte) == valeur
+
+
 def date_tapee(jour, mois, annee):
     """A date as the user types it: as the running locale writes it."""
     return saisie_locale(f"{annee:04d}-{mois:02d}-{jour:02d}", locale())

@@ -21,6 +21,8 @@
 #                                in a whole run, with the outcome of every
 #                                story it runs
 #   --operateurs a,b             those operators alone
+#   --routines PATTERN           those of the routines the pattern names
+#                                (fullmatched, "" the forms' descriptions)
 #   --rangs                      no run: how many lines each row of
 #                                mutants_connus.py takes in each project
 #   -j N                         N processes at once
@@ -232,8 +234,9 @@ def _essaie(m):
 # ---------------------------------------------------------------------------
 # The choice of the mutants, their runs, the figures.
 
-def choisit(mutants, noms, operateurs, echantillon, graine, equivalents=()):
-    """The mutants to try: those named, else those of the operators, all
+def choisit(mutants, noms, operateurs, echantillon, graine, equivalents=(), routines=None):
+    """The mutants to try: those named, else those of the operators (and
+    of the routines `routines` names), all
     or `echantillon` of each drawn by `graine`, with as many drawn among
     `equivalents` (those a row calls equivalent), in their order."""
     if noms:
@@ -243,6 +246,8 @@ def choisit(mutants, noms, operateurs, echantillon, graine, equivalents=()):
             sys.exit(f"no mutant {', '.join(inconnus)} in the project")
         return [par_nom[n] for n in noms]
     mutants = [m for m in mutants if m.operateur in operateurs]
+    if routines is not None:
+        mutants = [m for m in mutants if re.fullmatch(routines, m.routine, re.I)]
     if echantillon is None:
         return mutants
     tires = set()
@@ -263,7 +268,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
     classes = {m.nom: classe(m, contexte) for m in mutants}
     operateurs = [op for op in OPERATEURS if not args.operateurs or op in args.operateurs.split(",")]
     equivalents = {m for m in mutants if classes[m.nom][0] == "equivalent"}
-    choisis = choisit(mutants, args.mutant, operateurs, args.echantillon, args.graine, equivalents)
+    choisis = choisit(mutants, args.mutant, operateurs, args.echantillon, args.graine, equivalents, args.routines)
     bilan = Bilan(args.echantillon is not None and not args.mutant)
     for m in mutants:
         if classes[m.nom][1]:
@@ -346,6 +351,7 @@ def main():
     p.add_argument("--graine", default="0")
     p.add_argument("--mutant", action="append")
     p.add_argument("--operateurs")
+    p.add_argument("--routines")
     p.add_argument("--rangs", action="store_true")
     p.add_argument("-j", type=int, default=1)
     p.add_argument("--delai", type=float)
