@@ -94,6 +94,12 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     f.choisit("Texte1", a)
     h.verifie(f.texte("Texte2") == majuscules(a),
               f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
+    # Letters typed one after the other in small letters: upper-cased
+    # each in its turn, the next one after it.
+    for boite, autres in (("Texte1", ("Texte1", "Texte2")), ("Texte2", ("Texte2",))):
+        f.tape(boite, "ab")
+        vus = [f.texte(b) for b in autres]
+        h.verifie(vus == ["AB"] * len(autres), f"{quoi}: 'ab' typed in {boite} shows {vus} in {autres}")
     # Each bound typed in small letters, a blank after: upper-cased and
     # trimmed as typed; the lower one copied to the upper one.
     f.tape("Texte1", de.lower() + " ")
