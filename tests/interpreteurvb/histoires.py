@@ -1036,9 +1036,10 @@ def bornes(h):
 # Stories of MESURE (a Real VALEUR, a NOTE that may be left Null, the CODE
 # of its CATEG), in the model "listes".
 
-# VALEUR typed, as the program shows it again (ReelTexte$), as stored.
+# VALEUR typed, as the program shows it again (ReelTexte$: the fewest
+# digits that read back as the Single, as CStr writes them), as stored.
 MESURES = [("-1.23659975E-5", "-1.23659974E-05", reel(-1.23659975e-5)),
-           ("-1.23456788E+14", "-123456788103168", reel(-1.23456788e14))]
+           ("-1.23456788E+14", "-123456790000000", reel(-1.23456788e14))]
 
 
 def categories(h):

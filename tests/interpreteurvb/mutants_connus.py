@@ -113,17 +113,18 @@ EQUIVALENTS = [
           "a list holds each key once: no item after the one found matches"),
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^texte\d+\.Text = CVDate\(texte\d+\.Text\)$", None,
           "the date typed reaches its field as CVDate reads it either way: DAO converts the text alike"),
-    Connu("borne", "*.bas", r"ChiffresReel\$", r"^For L% = 1 To Len\(T\$\)$", r"^first value 1 [-+] 1$|^last value ",
-          "the loop always leaves by Exit For by its last digit (all of them read back as the same Single), and "
-          "no digit (L% = 0) reads back as a Single only for 0, which the first digit gives alike, and one digit "
-          "alone reads back only when it is the whole text, which its first two characters are too"),
+    Connu("borne", "*.bas", r"ChiffresReel\$", r"^For L% = 1 To Len\(T\$\)$", r"^first value 1 - 1$|^last value .* \+ 1$",
+          "the loop leaves by its last character at the latest (the whole text reads back as the Single); no "
+          "character (L% = 0) gives 0, or one unit of the place past the first digit, neither of them the Single "
+          "(0 is written \"0\", one character)"),
     Connu("litteral", "*.bas", r"PartieCle\$", r"^If P% = 0 Then$", r"^0 -> 1$",
           "a slave reads no more parts of a key than its master hands it: a tab is always found"),
     Connu("sql", "*.frm", r"Cherche_\w+|Ctrl_Saisie|Ctrl_Supp|Cde_Maj_Click|Enchaine", r"SqlNombre\$\(", r"^SqlNombre\$ -> SqlReel\$$",
           "every number the line writes is an Integer column's, which a Single holds exactly",
           quand="nombres_entiers_courts"),
-    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^(Ctrl_Supp|If Erreur Then Exit Sub)$", None,
-          "no table names the form's rows: Ctrl_Supp refuses nothing", sans=r"Suppression impossible"),
+    Connu("instruction", "*.frm", "Cde_Supp_Click", r"^If Erreur Then Exit Sub$", None,
+          "no table names the form's rows: Ctrl_Supp, which sets Erreur False first, refuses nothing",
+          sans=r"Suppression impossible"),
     Connu("instruction", "*.bas", r"OuiNon%", r"^OuiNon% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
     Connu("*", "[gr]expr.frm", "Form_Load", r"^For j% = 0 To Fic\.Database\.TableDefs\.Count - 1$",
@@ -189,6 +190,61 @@ EQUIVALENTS = [
           "SqlTexte$ is given texts only (an input's Text, a part of a key handed over), never Null"),
     Connu("garde_null", "*.bas", r"OuiNon%|SqlBooleen\$", r'Trim\$\("" & Valeur\)', None,
           "SqlBooleen$ and OuiNon% are given a check box's Value or a part of a key handed over, never Null"),
+    # The Real and Double routines: what their callers never meet.
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double|Relus)\$", r'^Chiffres(Reel|Double|Relus)\$ = ""$', None,
+          "a String Function returns \"\" when nothing is assigned to it"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double)\$", r"^If IsNumeric\(Valeur\) = False Then Exit Function$",
+          None, "CSng or CDbl of what is no number raises 13, which the On Error set just before sends to the end, "
+          "returning \"\" alike"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double)\$", r'^(E\$ = ""|X% = 0|Signe\$ = "")$', None,
+          "the routine's own variable (Dim), empty or 0 at each call"),
+    Connu("instruction", "*.bas", r"Chiffres(Reel|Double|Relus)\$", r"^Resume Fin(Reel|Double|Relus)$", None,
+          "End Function, which follows, ends the handling of the error and returns what the function holds, as "
+          "the Exit Function after the label does"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^On Error GoTo PasDouble$", None,
+          "a number IsNumeric takes raises no error in ChiffresDouble$: its sums stay within a Double, and "
+          "ChiffresRelus$ traps its own"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^Exit Function$", None,
+          "after FinDouble, reached only by the Resume of an error that never comes (a pass always finds digits "
+          "that read back, and none raises an error)", suivante=r"^PasDouble:$"),
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^Exit Function$", None,
+          "the second pass, once the first found digits, finds none with the exponent the first shifted, and "
+          "changes nothing", quand="dans_boucle"),
+    Connu("litteral", "*.bas", r"Chiffres(Reel|Double)\$", r"^If P% > 0 Then$", r"^0 -> 1$",
+          "Str$ writes no number beginning with its exponent's E; one beginning with its point (.3) read without "
+          "the point cut is scaled by ten from .3 instead, to the same digits and exponent",
+          suivante=r"^(E\$ = |X% = X% - Len\(T\$\) \+ P%$)"),
+    Connu("*", "*.bas", r"ChiffresReel\$", r"^T\$ = Left\$\(T\$, P% - 1\)$", None,
+          "the loop leaves by the ninth digit at the latest, and Val stops at an E: a character more or fewer at "
+          "the end of Str$'s 15 digits, or the exponent left after them, changes no digit it reads"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If L% < P% Then$", r"^< -> <=$",
+          "at the point itself the prefix is the one before it, tried already"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If D < 0 Then U = -U$", r"^< -> <=$",
+          "a prefix of 0 (a sign alone, or the 0 before the point) rounded towards the sign instead finds only a "
+          "text the next prefix finds too"),
+    Connu("comparaison", "*.bas", r"ChiffresReel\$", r"^If Abs\(Val\(Str\$\(D \+ U\) \+ E\$\)\) <= 3\.402823466E\+38 Then$",
+          r"^<= -> <$", "a prefix rounded up has 9 digits at most: never the 10 of 3.402823466E+38"),
+    Connu("comparaison", "*.bas", r"ChiffresDouble\$", r"^If A > 1\.79769313486231E\+308 Then ", r"^> -> >=$",
+          "Str$ of 1.79769313486231E+308 is that very text"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While S < 1E\+14|For L% = 1 To 2|J = Int\(|For K% = 0 To 6|J1 = J \+ "
+          r"|If K% <= 6 Then$)", None,
+          "the estimate of the 16th and 17th digits and the candidates tried around it: any of them in the run "
+          "of those that read back as the Double is extended to the run's ends, whose middle is kept; 15 digits "
+          "(L% = 0) never read back once Str$'s did not, 17 always do (L% = 3 never comes), and a candidate of "
+          "the run is found within two of the estimate (K% never reaches 6)"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
+          r"|X% = X% \+ 1)$", None,
+          "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', None,
+          "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
+    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )', None,
+          "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "
+          "a candidate writes is read back by Val before it is kept"),
+    Connu("instruction", "*.bas", r"(Reel|Double)Texte\$", r'^(Reel|Double)Texte\$ = "" & Valeur$', None,
+          "it is given a Real or Double field's value: a number, whose digits it writes, or Null, which \"\" & "
+          "writes as \"\", the function's own default"),
+    Connu("*", "*.bas", r"DoubleTexte\$", r"^If P% > 0 Then T\$ = Left\$\(T\$, P% - 1\) ", None,
+          "ChiffresDouble$'s digits of more than 15 always hold their point after their first character"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^NombreValide% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^If IsNumeric\(Valeur\) = False Then Exit Function$", None,
@@ -204,11 +260,16 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", r"NomSql\$", r"^Exit Function$", None,
           "the loop left open sets the same bracketed name again on each later character, and the list's test "
           "after it sets it once more"),
-    Connu("*", "*.bas", r"NomSql\$", r'^(M\$ = M\$ \+ "|M\$ = " "$|If InStr\(M\$, )', None,
+    Connu("*", "*.bas", r"NomSql\$", r'^(M\$ = M\$ \+ "|M\$ = " "$)', None,
           "no column of the model is named by a word Jet reserves among those the line concerns: the search "
           "dialog's criterion names the column the same to Jet bare or between brackets (only Access's own "
           "words, such as Name or Type, lose the brackets shown in the criterion)",
           quand="mots_sql_sans_colonne_reservee"),
+    Connu("litteral", "*.bas", r"NomSql\$", r'^If InStr\(M\$, " " \+ UCase\$\(Nom\) \+ " "\) > 0 Then ', r"^0 -> 1$",
+          "the list begins with a blank: a word is never found at its first character"),
+    Connu("instruction", "*.bas", r"NomSql\$", r'^If InStr\(M\$, " " \+ UCase\$\(Nom\) \+ " "\) > 0 Then ', None,
+          "no column of the model is named by a word Jet reserves: the search dialog's criterion names each the "
+          "same to Jet bare or between brackets", quand="sans_colonne_reservee"),
     Connu("*", "*.bas", r"NomSql\$", r'^(For I% = 1 To Len\(Nom\)|If Not \(C\$ Like |NomSql\$ = "\[" \+ Nom)', None,
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
           "or between brackets, and a name typed in the dialog that names no column is refused either way",
@@ -216,8 +277,8 @@ EQUIVALENTS = [
     Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
           "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
     Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
-          "a hidden input that only code fills (from the list beside it): MaxLength limits only what a user "
-          "types", quand="saisie_cachee"),
+          "a hidden input that only code fills, from the list beside it of values of its column's width: one "
+          "more character cuts none of them", quand="saisie_cachee_plus_un"),
     Connu("litteral", "*.bas", "PasMaj", r"^Case 9\b", None,
           "a move by Bookmark (9) comes only right after a successful UpdateRecord, with nothing left to save: "
           "Case Else keeping Save True saves nothing either"),
@@ -334,8 +395,9 @@ ATTENDUS = [
           "interpreter: the report tool's errors (a report file it cannot read) and VB's texts of them, in French "
           "on the users' Windows", quand="ecran_edition"),
     # Stories over every screen of a kind.
-    Connu("*", "*.bas", r"ChiffresDouble\$|DoubleTexte\$|ChiffresRelus\$|SqlDouble\$", r".", None,
-          "stories: Doubles of every number of digits and exponent typed, shown again and kept"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While ChiffresRelus\$\(S, J[12] [-+] 1|J[12] = J[12] [-+] 1$)", None,
+          "stories: which of the texts of the fewest digits that read back as a Double is shown (the program "
+          "shows the middle of their run; the stories take any of them)"),
     # What the grid stories do not see yet.
     Connu("*", "*.frm", ".*", r".", None,
           "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "

@@ -66,6 +66,12 @@ class Projet:
         fin = next((i for i, l in enumerate(lignes) if re.match(r"\s*End\s+(Sub|Function)\b", l, re.I)), len(lignes))
         return lignes[:fin]
 
+    def dans_boucle(self, m):
+        """Whether the mutant's line lies inside a For loop of its routine."""
+        pour = sum(1 if re.match(r"\s*For\s", l, re.I) else -1 if re.match(r"\s*Next\b", l, re.I) else 0
+                   for l in self.routine_avant(m))
+        return pour > 0
+
     def fin_de_routine(self, m):
         """Whether only End If, End Select and blank lines or remarks come
         between the mutant's line and the end of its routine."""
@@ -154,11 +160,21 @@ class Projet:
         return not any(n.upper() in mots and n.upper() in vbdao.MOTS_RESERVES_JET
                        for n in self.colonnes_du_modele())
 
+    def sans_colonne_reservee(self, m):
+        """Whether no column of the model is named by a word Jet reserves."""
+        return not any(n.upper() in vbdao.MOTS_RESERVES_JET for n in self.colonnes_du_modele())
+
     def noms_simples(self, m):
         """Whether every column of the model is named by letters, then
         letters and digits only (no underscore, blank or other sign): Jet
         reads each alike bare or between brackets."""
         return all(re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9]*", n) for n in self.colonnes_du_modele())
+
+    def saisie_cachee_plus_un(self, m):
+        """Whether the mutant's line is the MaxLength of a hidden input made
+        one larger."""
+        v = re.fullmatch(r"MaxLength (\d+) -> (\d+)", m.quoi)
+        return v is not None and int(v[2]) == int(v[1]) + 1 and self.saisie_cachee(m)
 
     def saisie_cachee(self, m):
         """Whether the mutant's line is a property of an input the form

@@ -4,8 +4,8 @@
 #              another the same form names in the same place (the next one)
 #   position   a move, Refresh, Requery or Bookmark = LastModified of a
 #              Data control replaced by another on the same control
-#   ordre      a statement moved after the next one when both name a
-#              variable, control or routine
+#   ordre      a statement moved after the next one when one writes what
+#              the other reads or writes, or a call names what the other does
 #   evenement  an event handler's event changed (Click and DblClick, Change
 #              to Click, Load and Activate, GotFocus and LostFocus)
 #   message    a message's text changed (its last character dropped)
@@ -200,18 +200,46 @@ def evenement(texte, noms, routines):
     return [("evenement", f"{m[1]}{nouveau}{m[4]}", f"{m[2]}_{m[3]} -> {nouveau}", ())]
 
 
-def _noms(analyse):
-    """The names a statement uses (its variables, controls and routines),
-    in lower case, VB's own words and functions left out."""
-    return {t.bas for i, t in enumerate(analyse.j) if t.genre == "nom" and t.bas not in MOTS_VB
-            and not (i and analyse.j[i - 1].texte == ".")}
+def _noms(jetons):
+    """The names tokens use (variables, controls, routines), in lower case,
+    VB's own words and functions and the members after a "." left out."""
+    return {t.bas for i, t in enumerate(jetons) if t.genre == "nom" and t.bas not in MOTS_VB
+            and not (i and jetons[i - 1].texte == ".")}
+
+
+def _effet(analyse):
+    """What a statement writes and reads: (the target it assigns, as
+    "object.property" in lower case, the names it reads), or (None, the
+    names it uses) for a call, which may write any of them."""
+    j = analyse.j
+    p = 0
+    for i, t in enumerate(j):
+        if t.texte == "(":
+            p += 1
+        elif t.texte == ")":
+            p -= 1
+        elif t.texte == "=" and p == 0 and i:
+            cible = [x.bas for x in j[:i] if x.genre == "nom"]
+            if cible and cible[0] in ("set", "let"):
+                cible = cible[1:]
+            lus = _noms(j[i + 1:]) | (_noms(j[:i]) - {cible[0]} if cible else set())
+            return (".".join(cible) if cible else None), lus
+    return None, _noms(j)
+
+
+def _dependantes(a, b):
+    """Whether the order of two statements may matter: one writes what the
+    other reads or writes, or a call names what the other does."""
+    (ca, la), (cb, lb) = _effet(a), _effet(b)
+    if ca is None or cb is None:
+        return bool((la | ({ca.split(".")[0]} if ca else set())) & (lb | ({cb.split(".")[0]} if cb else set())))
+    return ca == cb or ca.split(".")[0] in lb or cb.split(".")[0] in la
 
 
 def ordre(n, lignes, analyses):
     """The mutant that moves the statement of line `n` (1-based) after the
-    next line's: both single statements at the same indentation that name
-    a variable, control or routine in common (the order of two that share
-    nothing rarely matters)."""
+    next line's: both single statements at the same indentation, the order
+    of which may matter (_dependantes)."""
     if n >= len(lignes):
         return []
     a, b = lignes[n - 1], lignes[n]
@@ -219,6 +247,6 @@ def ordre(n, lignes, analyses):
     for l, x in ((a, analyses[n - 1]), (b, analyses[n])):
         if x is None or x.genre != "instruction" or x.retirables != [(0, len(x.code))]:
             return []
-    if marge(a) != marge(b) or a.strip() == b.strip() or not _noms(analyses[n - 1]) & _noms(analyses[n]):
+    if marge(a) != marge(b) or a.strip() == b.strip() or not _dependantes(analyses[n - 1], analyses[n]):
         return []
     return [("ordre", b, f"{a.strip()!r} moved after {b.strip()!r}", ((n + 1, b, a),))]
