@@ -199,9 +199,18 @@ class Fiche:
 
 def refus_un_a_un(x, cas):
     """Each check failed alone, the field typed again after: its message
-    alone, the focus on the field (a date refused giving way to today's)."""
+    alone, the focus on the field (a date refused giving way to today's).
+    A number refused in a masked input, which shows it through its format
+    once left, is refused too as typed: Entrée on Valider, the Default
+    button, the focus still in the input."""
+    entree_possible = x.f.controle("Cde_Maj").genre.lower().endswith("commandbutton")
     for col, texte, message in cas:
         c = x.entree(col)
+        if type(c).__name__ == "ZoneMasquee" and entree_possible and texte:
+            x.f.tape(c.nom, texte)
+            x.f.entree()
+            x.h.dit([message], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
+            compare_table(x.h, x.table, [], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
         x.f.tape(c.nom, texte)
         x.valider([message], f"Valider with {col.nom} {texte!r}")
         focus_sur(x.h, c, f"{x.quoi}: Valider with {col.nom} {texte!r}")

@@ -378,10 +378,6 @@ ATTENDUS = [
     Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
           "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
-    Connu("comparaison", "*.bas", r"NombreValide%", r"^If D = 0 Or Abs\(D\) <= Pas Then Exit Function$", r"^<= -> <$",
-          "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
-          "reaches Valider as 0 or 1; only Valider pressed by Entrée, the focus still in the input, sends it "
-          "as typed, and no story presses Entrée"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
     Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
