@@ -228,8 +228,13 @@ def saisies_esclave(h, m, quoi, maitre, esclave, appelle, par_maitre):
         tape_cle(rangee_entiere(esclave, 2), 50)
         refus(x, lignes, cle_maitre)
         nouvelle = tape_cle(rangee_entiere(esclave, 2), 50)
+        tapes = [x.f.texte(e.nom) for _, e in x.colonnes], x.ajoutes_montres()
         x.clic("Cde_Ajout", [], "Ajouter a row")
         attendues.append(au_maitre(tuple(nouvelle)))
+        # The row added clicked: each input, the added fields too, as typed.
+        e.clique_ligne("grille", len(lignes) + 2)
+        vus = [x.f.texte(e.nom) for _, e in x.colonnes], x.ajoutes_montres()
+        h.verifie(vus == tapes, f"{quoi}: the row added clicked shows {vus}, typed {tapes}")
         rangs = {p[2]: p[0] for p in paires}
         if lignes:
             e.clique_ligne("grille", rangs[lignes[0]])

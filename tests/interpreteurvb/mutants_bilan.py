@@ -132,6 +132,8 @@ class Bilan:
             if pris and not manques and not self.echantillon:
                 print(f"NOTE the awaited row {nom_rang(c)} \"{c.pourquoi}\": its {pris} mutants caught, the row may go",
                       file=sortie)
+            elif pris or manques:
+                print(f"ROW {nom_rang(c)}: {pris} caught, {manques} awaited", file=sortie)
         for e in self.echecs:
             print(e, file=sortie)
 

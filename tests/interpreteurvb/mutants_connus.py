@@ -395,10 +395,6 @@ ATTENDUS = [
           "stories: which of the texts of the fewest digits that read back as a Double is shown (the program "
           "shows the middle of their run; the stories take any of them)"),
     # What the grid stories do not see yet.
-    Connu("*", "*.frm", ".*", r".", None,
-          "stories: a slave grid's rows added, changed and deleted through its inputs, each field refused (the "
-          "grid stories run on the grid screens of a project of grids)", genres=frozenset({"master and slave"}),
-          quand="grille"),
     Connu("*", "*.frm", "grille_Click",
           r"^grille\.(HighLight|SelStartRow|SelEndRow|SelStartCol|SelEndCol|Row) = |^If grille\.SelStartRow = 0 ",
           None, "interpreter: a grid's selection (the row highlighted) is not drawn, and no story clicks its header "
