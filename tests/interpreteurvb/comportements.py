@@ -259,6 +259,8 @@ CAS = [
     ("Null into a String: error 94", "Dim s As String\n    s = Null", ("error", 94)),
     ("a check box given -1: error 380", "c.Value = -1", ("error", 380)),
     ("a check box given 2, grayed", "c.Value = 2\n    Resultat = c.Value", 2),
+    ("a form's WindowState given 3: error 380", "f.WindowState = 3", ("error", 380)),
+    ("a form's WindowState given 2, maximized", "f.WindowState = 2\n    Resultat = f.WindowState", 2),
     ("SetFocus on a hidden control: error 5", "cache.SetFocus", ("error", 5)),
     ("SetFocus on a disabled control: error 5", "t.Enabled = False\n    t.SetFocus", ("error", 5)),
     ("an MDI child shown modally: error 404", "m.Show 1", ("error", 404)),

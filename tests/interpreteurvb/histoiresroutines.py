@@ -20,6 +20,13 @@ from vbexecution import FinProgramme
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
 
 
+def maximisee(h):
+    """The start form opens maximized (WindowState 2)."""
+    mdi = h.prog.formes[h.prog.ordre[0]]
+    etat = mdi.props.get("windowstate", 0)
+    h.verifie(etat == 2, f"the start form opens with WindowState {etat}, not maximized (2)")
+
+
 def quitter(h):
     """Quitter, in the start form's menu: the program ends, saying nothing."""
     mdi = h.prog.formes[h.prog.ordre[0]]
@@ -32,6 +39,10 @@ def quitter(h):
         h.dit([], "Quitter")
         return
     h.echec("Quitter leaves the program running")
+
+
+# The operators the search dialog offers, in their order.
+OPERATEURS_RECHERCHE = ["=", "<", ">", ">=", "<=", "<>", "In", "Like", "Between"]
 
 
 def recherche_dans_le_desordre(h):
@@ -63,6 +74,13 @@ def recherche_dans_le_desordre(h):
             h.verifie(montre in attendus, f"{quoi}: {etape}: the criterion shows {montre!r}, expected {attendus[0]!r}")
 
         def dialogue(g):
+            # The table's fields and the operators offered in their order,
+            # the first of each shown and in the criterion.
+            offerts = (g.controle("NomChamp").items, g.controle("operande").items,
+                       g.texte("NomChamp"), g.texte("operande"))
+            attendus = (table.noms(), OPERATEURS_RECHERCHE, table.noms()[0], "=")
+            h.verifie(offerts == attendus, f"{quoi}: the search dialog opens on {offerts}, expected {attendus}")
+            critere(g, [f"{table.noms()[0]} = ", f"[{table.noms()[0]}] = "], "opened")
             g.choisit("NomChamp", second.nom)
             critere(g, [f"{second.nom} = ", f"[{second.nom}] = "], f"{second.nom} chosen")
             g.tape("Valeur", valeur)
@@ -263,6 +281,7 @@ def code_apres_un_blanc(h):
 
 HISTOIRES_ROUTINES = [
     ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
+    ("the start form opens maximized", {(m, g) for m in MODELES for g in GENRES}, maximisee),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
     ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
     ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),

@@ -16,6 +16,7 @@
 #   a field read with no current record: 3021        vbdao.Recordset.courant
 #   Null into a String: error 94                     Cellule.ecrit, vers_texte
 #   a check box given a value outside 0-2: 380       CaseACocher.affecte
+#   a form's WindowState outside 0-2: 380            vbprogramme.Forme.affecte
 #   SetFocus on a hidden or disabled control, or in  Controle.set_focus
 #     a hidden container or form: error 5
 #   an MDI child shown modally: error 404            vbprogramme.Forme.montre
