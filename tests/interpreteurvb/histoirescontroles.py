@@ -383,8 +383,9 @@ def suppressions_et_abandons(h):
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
     shown; a change then Nouveau, or then Quitter, stores nothing; each
-    table that may name the row, alone, its own message; after a refused
-    Valider, Supprimer deletes the row shown and shows the other."""
+    table that may name the row, with every one after it, its own message
+    alone; after a refused Valider, Supprimer deletes the row shown and
+    shows the other."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -417,16 +418,18 @@ def suppressions_et_abandons(h):
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
-            # Each alone: its message.
+            # Each and every one after it: its message alone.
             lignes_renvois = {nom: lignes_de(h, m.table(nom)) for nom in renvois}
             for nom in renvois:
                 h.lignes(f'DELETE FROM "{nom}"')
-            for nom in renvois:
-                for l in lignes_renvois[nom]:
-                    insere(h, m.table(nom), l)
+            for k, nom in enumerate(renvois):
+                for suivant in renvois[k:]:
+                    for l in lignes_renvois[suivant]:
+                        insere(h, m.table(suivant), l)
                 clic(h, f, "Cde_Supp", quoi)
-                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} alone names it")
-                h.lignes(f'DELETE FROM "{nom}"')
+                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {', '.join(renvois[k:])} name it")
+                for suivant in renvois[k:]:
+                    h.lignes(f'DELETE FROM "{suivant}"')
         if plaines(table):
             # A change then each move of the Data control: nothing stored.
             for sens in ("first", "previous", "next", "last"):
