@@ -1,12 +1,14 @@
 # Stories of what the program's shared routines and its start form do for
-# a user, derived from the model for every single-record form: the
-# search dialog building its criterion whatever the order the user fills
-# it in (a field's name typed rather than chosen, between brackets), a
-# whole number of 1 taken in every whole-number field, a key text that
-# begins with a quote found by the rows that name it, the focus on the
-# list of a reference refused, a reference of one character kept, the
-# code heading a form typed after a blank, the labels of the rows a record names
-# following each move, Quitter ending the program. What a story expects comes from the model and the values
+# a user, derived from the model for every single-record form: the start
+# form maximized, the search dialog offering the table's fields and its
+# operators in order and building its criterion whatever the order the
+# user fills it in (a field's name typed rather than chosen, between
+# brackets), a number of 1 and each of its column's bounds taken in every
+# number field, a key text that begins with a quote found by the rows
+# that name it, the focus on the list of a reference refused, a reference
+# of one character kept, the code heading a form typed after a blank, the
+# labels of the rows a record names following each move, Quitter ending
+# the program. What a story expects comes from the model and the values
 # typed, never from the generated code.
 
 import sqlite3
@@ -14,7 +16,7 @@ import sqlite3
 from histoirescontroles import FICHES, Fiche, clic, controle_de, est_liste, fiches, focus_sur, libelles, litteral_jet
 from histoiresmodele import (MODELES, compare_table, data_de, donne, insere, reference_existe, references_de_rang, stocke_rangs,
                              vide, verifie_montre)
-from modelevb import RANGS, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import NOMBRES, RANGS, nombre_tape, rangee, rangee_entiere, reel, tape
 from vbexecution import FinProgramme
 
 GENRES = ("form", "3-D form", "grid", "master and slave", "query", "report")
@@ -113,37 +115,55 @@ def avec(table, ligne, col, valeur):
     return tuple(valeur if c.nom.lower() == col.nom.lower() else v for c, v in zip(table.colonnes, ligne))
 
 
-def un_dans_chaque_entier(h):
-    """Every whole-number field a single-record form checks as a number,
-    typed 1 in a row otherwise of rank 0 (the rows it names holding 1
-    too): Valider says nothing and stores the row whole."""
+# The bounds each number column takes, as NombreValide% is told them.
+BORNES_NOMBRES = {
+    "Int": ("-32768", "32767"),
+    "Long": ("-2147483648", "2147483647"),
+    "Real": ("-3.4028234E+38", "3.4028234E+38"),
+    "Dbl": ("-1.79769313486231E+308", "1.79769313486231E+308"),
+    "Num": ("-922337203685477", "922337203685477"),
+}
+
+
+def stocke_nombre(col, texte):
+    """What the base holds of the number `texte` typed in `col`."""
+    return reel(float(texte)) if col.type == "Real" else float(texte) if col.type in ("Dbl", "Num") else int(texte)
+
+
+def un_dans_chaque_nombre(h):
+    """Every number field a single-record form checks as a number, typed 1,
+    then each of its column's bounds, in a row otherwise of rank 0 (the
+    rows it names holding the same value): Valider says nothing and
+    stores the row whole."""
     for m, titre, table in list(fiches(h)):
         for col in table.colonnes:
-            if col.type not in ("Int", "Long"):
+            if col.type not in NOMBRES:
                 continue
-            vide(h, m)
-            references_de_rang(h, m, table, 0)
-            for nom in m.referencees(table.nom):
-                t = m.table(nom)
-                if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
-                    try:
-                        insere(h, t, avec(t, rangee_entiere(t, 0), col, 1))
-                    except sqlite3.IntegrityError:
-                        pass
-            f = h.ouvre("", titre=titre)
-            data = data_de(f, table)
-            if controle_de(f, data, table, col) != "nombre":
-                f.clique("Cde_Quit")
-                continue
-            quoi = f"{titre} ({table.nom}): {col.nom} typed 1"
-            f.forme.decharge()
-            x = Fiche(h, m, titre, table)
-            x.clic("Cde_Nouv")
-            x.saisit(0)
-            x.f.tape(x.entree(col).nom, nombre_tape("1"))
-            x.valider([], "Valider")
-            compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, 1)], quoi)
-            x.clic("Cde_Quit")
+            for texte in ("1",) + BORNES_NOMBRES[col.type]:
+                valeur = stocke_nombre(col, texte)
+                vide(h, m)
+                references_de_rang(h, m, table, 0)
+                for nom in m.referencees(table.nom):
+                    t = m.table(nom)
+                    if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
+                        try:
+                            insere(h, t, avec(t, rangee_entiere(t, 0), col, valeur))
+                        except sqlite3.IntegrityError:
+                            pass
+                f = h.ouvre("", titre=titre)
+                data = data_de(f, table)
+                if controle_de(f, data, table, col) != "nombre":
+                    f.clique("Cde_Quit")
+                    break
+                quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
+                f.forme.decharge()
+                x = Fiche(h, m, titre, table)
+                x.clic("Cde_Nouv")
+                x.saisit(0)
+                x.f.tape(x.entree(col).nom, nombre_tape(texte))
+                x.valider([], f"Valider with {col.nom} {texte}")
+                compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, valeur)], quoi)
+                x.clic("Cde_Quit")
 
 
 def cle_apostrophe_en_tete(h):
@@ -283,7 +303,8 @@ HISTOIRES_ROUTINES = [
     ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
     ("the start form opens maximized", {(m, g) for m in MODELES for g in GENRES}, maximisee),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
-    ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
+    ("every number field of every single-record form takes 1 and its column's bounds", FICHES,
+     un_dans_chaque_nombre),
     ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
     ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
     ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),

@@ -42,26 +42,27 @@ def nombre_lu(texte):
     return float(texte.replace(locale().decimale, "."))
 
 
-def ecrit_comme_cstr(texte):
-    """Whether a number's text is written as CStr writes one: a digit
-    before the locale's decimal sign, an exponent of two digits or more
-    after its sign."""
+def ecrit_comme_cstr(texte, valeur):
+    """Whether the text of the number `valeur` is written as CStr writes
+    one: a minus for a negative alone, a digit before the locale's decimal
+    sign, an exponent of two digits or more after its sign."""
     d = re.escape(locale().decimale)
-    return re.fullmatch(rf"-?\d+({d}\d+)?(E[+-]\d{{2,}})?", texte) is not None
+    signe = "-" if valeur < 0 else ""
+    return re.fullmatch(rf"{signe}\d+({d}\d+)?(E[+-]\d{{2,}})?", texte) is not None
 
 
 def double_montre(texte, valeur):
     """Whether a text shows the Double `valeur` as the program writes one:
     as CStr writes a number, in the fewest significant digits that read
     back to it (17 at most)."""
-    return ecrit_comme_cstr(texte) and chiffres(texte) == chiffres(repr(valeur)) and nombre_lu(texte) == valeur
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(valeur)) and nombre_lu(texte) == valeur
 
 
 def reel_montre(texte, valeur):
     """Whether a text shows the Single `valeur` as the program writes one:
     as CStr writes a number, in the fewest significant digits that read
     back as the same Single (9 at most)."""
-    return ecrit_comme_cstr(texte) and chiffres(texte) == chiffres(repr(chiffres_reel(valeur))) and \
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(chiffres_reel(valeur))) and \
         reel(nombre_lu(texte)) == valeur
 
 

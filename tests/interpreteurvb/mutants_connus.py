@@ -8,11 +8,11 @@
 # the generated line's text matches (searched, blanks at its ends left
 # out) and, when only some changes of that line are meant, a pattern of
 # the change; so a row outlives a regeneration that moves the line. A row
-# may also ask for the next line of code, the transaction kinds, a pattern
-# the file holds or lacks, or a question the project answers of the mutant
-# (mutants.py, Projet: a 3-D form, a grid...), which reads no line of
-# another routine. Code nothing of the project reaches is no row: it is
-# counted apart (mutants.py).
+# may also ask for the next line of code, the line as the mutant has it,
+# the transaction kinds, a pattern the file holds or lacks, or a question
+# the project answers of the mutant (mutants_projet.Projet: a 3-D form, a
+# grid...), which reads no line of another routine. Code nothing of the
+# project reaches is no row: it is counted apart (mutants_bilan.py).
 
 import fnmatch
 import re
@@ -31,7 +31,8 @@ class Connu:
     genres: frozenset | None = None  # the transaction kinds it holds in, None for all
     sans: str | None = None  # a pattern the file's text does not match
     avec: str | None = None  # a pattern the file's text matches
-    quand: str | None = None  # a question the project answers of the mutant (Projet.morte)
+    quand: str | None = None  # a question the project answers of the mutant (mutants_projet.Projet)
+    apres: str | None = None  # a pattern of the line as the mutant has it, blanks at its ends left out
 
     def __post_init__(self):
         if not isinstance(self.routine, str):
@@ -46,6 +47,7 @@ class Connu:
                 and (self.genres is None or projet.genre in self.genres)
                 and (self.sans is None or re.search(self.sans, projet.texte(m.fichier)) is None)
                 and (self.avec is None or re.search(self.avec, projet.texte(m.fichier)) is not None)
+                and (self.apres is None or re.search(self.apres, m.apres.strip()) is not None)
                 and (self.quand is None or getattr(projet, self.quand)(m)))
 
 
@@ -226,24 +228,38 @@ EQUIVALENTS = [
           r"^<= -> <$", "a prefix rounded up has 9 digits at most: never the 10 of 3.402823466E+38"),
     Connu("comparaison", "*.bas", r"ChiffresDouble\$", r"^If A > 1\.79769313486231E\+308 Then ", r"^> -> >=$",
           "Str$ of 1.79769313486231E+308 is that very text"),
-    Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While S < 1E\+14|For L% = 1 To 2|J = Int\(|For K% = 0 To 6|J1 = J \+ "
-          r"|If K% <= 6 Then$)", None,
-          "the estimate of the 16th and 17th digits and the candidates tried around it: any of them in the run "
-          "of those that read back as the Double is extended to the run's ends, whose middle is kept; 15 digits "
-          "(L% = 0) never read back once Str$'s did not, 17 always do (L% = 3 never comes), and a candidate of "
-          "the run is found within two of the estimate (K% never reaches 6)"),
+    Connu("comparaison", "*.bas", r"ChiffresDouble\$", r"^Do While S < 1E\+14$", r"^< -> <=$",
+          "S, Str$'s 15 digits, is 1E+14 only when they are a 1 and zeros, which scaled once more give the same "
+          "digits with the exponent one lower"),
+    Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For L% = 1 To 2$", r"^(first value 1 - 1|last value 2 \+ 1)$",
+          "15 digits (L% = 0) never read back once Str$'s, the nearest, did not; 17 always do: L% = 3 never comes"),
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J = Int\(", r"^\+ -> -$",
+          "the estimate one lower: a candidate of the run of those that read back is still found around it, and "
+          "the run is extended to its ends, whose middle is kept"),
+    Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
+          "a candidate more around the estimate: the run found is extended to its ends the same"),
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\\ -> /|\* -> /|Mod -> \\)$",
+          "the candidates tried around the estimate in another order or step: one of the run of those that read "
+          "back is found within the first two, and the run is extended to its ends the same"),
+    Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
+          "the candidates tried around the estimate in another order or step: one of the run of those that read "
+          "back is found within the first two, and the run is extended to its ends the same",
+          apres=r"\(K% \+ 0\)|\\ 3\)"),
+    Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
+          "a candidate of the run is found within the first two tried: K% never reaches 6"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
-          r"|X% = X% \+ 1)$", None,
+          r"|X% = X% \+ 1)$", r"^(?!= -> <>$)",
           "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', None,
           "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
-    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )', None,
+    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )',
+          r'^(10 -> (9|11)|"0" -> "")$',
           "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "
           "a candidate writes is read back by Val before it is kept"),
     Connu("instruction", "*.bas", r"(Reel|Double)Texte\$", r'^(Reel|Double)Texte\$ = "" & Valeur$', None,
           "it is given a Real or Double field's value: a number, whose digits it writes, or Null, which \"\" & "
           "writes as \"\", the function's own default"),
-    Connu("*", "*.bas", r"DoubleTexte\$", r"^If P% > 0 Then T\$ = Left\$\(T\$, P% - 1\) ", None,
+    Connu("*", "*.bas", r"DoubleTexte\$", r"^If P% > 0 Then T\$ = Left\$\(T\$, P% - 1\) ", r"^(> -> >=|0 -> 1)$",
           "ChiffresDouble$'s digits of more than 15 always hold their point after their first character"),
     Connu("instruction", "*.bas", r"NombreValide%", r"^NombreValide% = False$", None,
           "a Function returns False (0) when nothing is assigned to it"),
