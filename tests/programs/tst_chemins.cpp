@@ -140,7 +140,7 @@ class TstChemins : public QObject {
       // "Générer MLD..." proposes the .mld beside it under its real name:
       // the launcher's empty one when there is one.
       mcd::EtatGenere g;
-      g.charge(c.m.NomModele, env.dossier(), QString(), false, c.m.FichierModele.chemin());
+      g.charge(c.m.NomModele, env.dossier(), QString(), c.m.FichierModele.chemin());
       QCOMPARE(g.Repertoire, QDir(repertoire).absolutePath());
       QCOMPARE(g.NomExport, nom + u".MLD"_s);
       p.messages.clear();
