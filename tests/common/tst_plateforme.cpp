@@ -397,11 +397,11 @@ class TstPlateforme : public QObject {
     }
   }
 
-  // Names that differ only by case, at any level of the path. Of the files
-  // the whole path matches, the newest, even over the path as written; on
-  // equal times the one as written, else the first in sorted order. A
-  // folder's date never decides: a path naming no file goes into the folder
-  // spelt as written, else the first in sorted order.
+  // Names that differ only by case, at any level of the path. A file spelt
+  // exactly as the path is that file, even beside a newer twin; else, of the
+  // files the whole path matches, the newest, on equal times the first in
+  // sorted order. A folder's date never decides: a path naming no file goes
+  // into the folder spelt as written, else the first in sorted order.
   void caseTwinsGiveTheNewestFile() {
     EnvironnementTest env;
     const auto date = [&](const char *chemin, qint64 secondes) {
@@ -426,14 +426,14 @@ class TstPlateforme : public QObject {
     date("docs", 1000000000);
     date("Docs", 1000000200);
     const CheminTrouve cas[] = {
-        {"dir/sub/MODEL.MLD", "dir/sub/model.mld"},
+        {"dir/sub/MODEL.MLD", "dir/sub/MODEL.MLD"},
         {"dir/sub/model.mld", "dir/sub/model.mld"},
         {"DIR/SUB/Model.Mld", "dir/sub/model.mld"},
         {"Egal/x.mld", "Egal/x.mld"},
         {"Egal/X.MLD", "Egal/X.MLD"},
         {"egal/x.MLD", "Egal/X.MLD"},
         {"Models/a.mcd", "Models/a.mcd"},
-        {"models/a.mcd", "Models/a.mcd"},
+        {"models/a.mcd", "models/a.mcd"},
         {"MODELS/A.MCD", "Models/a.mcd"},
         {"DOCS/b.mcd", "docs/b.mcd"},
         {"Seul/c.mcd", "Seul/c.mcd"},
@@ -460,8 +460,11 @@ class TstPlateforme : public QObject {
     };
     for (const auto &c : dossiers) QCOMPARE(trouveDossier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
     QStringList autres;
-    QCOMPARE(trouveFichier(env.chemin(u"models/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
+    QCOMPARE(trouveFichier(env.chemin(u"MODELS/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
     QCOMPARE(autres, QStringList{env.chemin(u"models/a.mcd"_s)});
+    // The file spelt as given: no other file to tell of.
+    QCOMPARE(trouveFichier(env.chemin(u"models/a.mcd"_s), &autres), env.chemin(u"models/a.mcd"_s));
+    QVERIFY(autres.isEmpty());
   }
 
   // The names of a folder unchanged since it was last read are kept; a name
@@ -476,14 +479,15 @@ class TstPlateforme : public QObject {
     QCOMPARE(trouveFichier(ancien), ancien);
     const QString recent = env.chemin(u"Garde/F.MCD"_s);
     QVERIFY(EnvironnementTest::ecritOctets(recent, "y"));
-    QCOMPARE(trouveFichier(ancien), recent);
+    QCOMPARE(trouveFichier(ancien), ancien);
     QCOMPARE(trouveFichier(env.chemin(u"garde/f.MCD"_s)), recent);
+    QCOMPARE(trouveFichier(env.chemin(u"GARDE/F.mcd"_s)), recent);
   }
 
   // A folder listed once answers each bare name as the lookup does: as
   // written, in another case, missing, a folder or a dangling link named
-  // like it, twins (the newest); a file made after the listing and noted
-  // is found too.
+  // like it, twins (the one spelt so, else the newest); a file made after
+  // the listing and noted is found too.
   void aFolderListedOnceAnswersAsTheLookup() {
     EnvironnementTest env;
     const QString d = env.dossierNeuf(u"Sortie"_s);
@@ -499,6 +503,7 @@ class TstPlateforme : public QObject {
     const CheminTrouve cas[] = {
         {"globales.spc", "globales.spc"}, {"GLOBALES.SPC", "globales.spc"},
         {"gclient.spc", "GCLIENT.SPC"},   {"X.Spc", "x.spc"},
+        {"X.SPC", "X.SPC"},
         {"neuf.spc", "neuf.spc"},         {"GDOSSIER.SPC", "GDOSSIER.SPC"},
         {"gDossier.spc", "gDossier.spc"}, {"LIEN.SPC", "LIEN.SPC"},
         {"lien.spc", "lien.spc"},
