@@ -139,7 +139,7 @@ class TstDessin : public QObject {
     QVERIFY(d->aM4[kOptionsAfficheProprietes]->isEnabled() && d->st[kBarreProprietes]->isEnabled());
     QCOMPARE(d->aM4[kOptionsAfficheProprietes]->isChecked(), proprietes);
     QCOMPARE(d->windowTitle(), moment == QLatin1String("debut")   ? QStringLiteral("Zo Case Conception")
-                               : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - ETAT.MCD")
+                               : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - etat.mcd")
                                                                    : QStringLiteral("Zo Case Conception - Modele1.mcd"));
     if (moment == QLatin1String("objet")) {
       // A second object changes nothing.
@@ -325,7 +325,7 @@ class TstDessin : public QObject {
     d->aM1[FichierOuvrir]->trigger();
     QCOMPARE(d->modele.NbIndividus, 1);
     QVERIFY(!d->modele.ModeleModifie);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - autre.mcd"));
   }
 
   // Importer with two text files named alike but for case: the one picked
@@ -531,7 +531,7 @@ class TstDessin : public QObject {
     }
     QVERIFY(d);
     QVERIFY(d->windowState() & Qt::WindowMaximized);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - GESTION.MCD"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - Gestion.mcd"));
     QVERIFY(!d->aM4[kOptionsAfficheProprietes]->isChecked());
     QVERIFY(env_.plateforme().messages.isEmpty());
     QCOMPARE(d->modele.NbIndividus, 1);
