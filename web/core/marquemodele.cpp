@@ -10,7 +10,6 @@
 #include "litteral.h"
 #include "plateforme.h"
 #include "texte.h"
-#include "trouvefichier.h"
 
 namespace zo::web {
 
@@ -72,14 +71,14 @@ std::optional<QString> baseMarquee(const QString &chemin) {
 
 QList<PageAutreModele> pagesAutresModeles(const QString &dossier, const QString &nomBase, const QStringList &fichiers) {
   QList<PageAutreModele> autres;
-  const FichiersDossier lu(dossier);
   QSet<QString> vus;
   for (const QString &nom : fichiers) {
-    if (!fichierMarque(nom) || vus.contains(majuscules(nom))) continue;
-    vus.insert(majuscules(nom));
-    const QString chemin = lu.chemin(nom);
-    const std::optional<QString> base = baseMarquee(chemin);
-    if (base && *base != nomBase) autres.append({QFileInfo(chemin).fileName(), *base});
+    if (!fichierMarque(nom) || vus.contains(nom)) continue;
+    vus.insert(nom);
+    // The page the run replaces is the one its links name, spelt exactly
+    // so; a page named alike but for case is left as it is.
+    const std::optional<QString> base = baseMarquee(QDir(dossier).filePath(nom));
+    if (base && *base != nomBase) autres.append({nom, *base});
   }
   return autres;
 }

@@ -28,10 +28,11 @@ QStringList avecMarque(const QString &fichier, const QString &nomBase, const QSt
 // an earlier version, which runs replace as before).
 std::optional<QString> baseMarquee(const QString &chemin);
 
-// The files among `fichiers` (names in `dossier`, found without regard to
-// case) that another model's site wrote, with that model's base each.
+// The files among `fichiers` (names in `dossier`, the files spelt so, which
+// a run replaces) that another model's site wrote, with that model's base
+// each.
 struct PageAutreModele {
-  QString fichier;  // as the folder spells it
+  QString fichier;
   QString base;
 };
 QList<PageAutreModele> pagesAutresModeles(const QString &dossier, const QString &nomBase, const QStringList &fichiers);
