@@ -3,7 +3,6 @@
 // tip, the File menu's failures, the tool help, the start from a command
 // line, and the window restored from maximised on a small screen.
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -350,10 +349,7 @@ class TstDessin : public QObject {
     const QString ancien = QDir(dossier).filePath(u"Jumeau.txt"_s), recent = QDir(dossier).filePath(u"jumeau.TXT"_s);
     QVERIFY(EnvironnementTest::ecritOctets(ancien, ligne("Rucher", 100) + ligne("Apiculteur", 3000)));
     QVERIFY(EnvironnementTest::ecritOctets(recent, ligne("Brouillon", 100)));
-    QFile f(ancien);
-    QVERIFY(f.open(QIODevice::ReadWrite) &&
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    f.close();
+    QVERIFY(EnvironnementTest::vieillit(ancien));
     auto d = ouvreDessin();
     env_.plateforme().fichiers.enqueue(QDir(dossier).filePath(choisi));
     d->aM1[FichierImporter]->trigger();

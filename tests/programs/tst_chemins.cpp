@@ -450,10 +450,7 @@ class TstChemins : public QObject {
     const QString ancien = env.chemin(u"T2.mld"_s), recent = env.chemin(u"t2.Mld"_s);
     QVERIFY(EnvironnementTest::ecritOctets(ancien, "a"));
     QVERIFY(EnvironnementTest::ecritOctets(recent, "b"));
-    QFile f(ancien);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    f.close();
+    QVERIFY(EnvironnementTest::vieillit(ancien));
     lanceur::etatLanceur() = {};
     lanceur::etatLanceur().ModeleCourant = env.chemin(u"T2"_s);
     lanceur::EtatZocase barre;
@@ -473,11 +470,7 @@ class TstChemins : public QObject {
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     const QString recent = env.chemin(u"Models/a.mcd"_s), ancien = env.chemin(u"models/a.mcd"_s);
-    const auto vieillit = [](const QString &fichier) {
-      QFile f(fichier);
-      return f.open(QIODevice::ReadWrite) &&
-             f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
-    };
+    const auto vieillit = &EnvironnementTest::vieillit;
     // The save dialog finds the twin already there: each model is saved
     // apart, then put in its place.
     for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {

@@ -8,7 +8,6 @@
 // (a window shown, active or gone, a file written); without Xvfb, xdotool
 // or openbox the test is skipped.
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,10 +160,7 @@ class TstDialoguesX11 : public QObject {
       const QByteArray modele = individu("Rucher", 100) + individu("Apiculteur", 3000);
       QVERIFY(EnvironnementTest::ecritOctets(ancien, modele));
       QVERIFY(EnvironnementTest::ecritOctets(recent, individu("Brouillon", 100)));
-      QFile f(ancien);
-      QVERIFY(f.open(QIODevice::ReadWrite) &&
-              f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-      f.close();
+      QVERIFY(EnvironnementTest::vieillit(ancien));
       QProcess *p = nullptr;
       const QString fenetre = conception({}, s, &p);
       const auto arret = qScopeGuard([p] { AffichageX11::arrete(p); });
