@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -516,6 +517,50 @@ class TstPlateforme : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(u"Neuf.spc"_s), "x"));
     index.ajoute(u"Neuf.spc"_s);
     QCOMPARE(index.chemin(u"NEUF.SPC"_s), QDir(d).filePath(u"Neuf.spc"_s));
+  }
+
+  // Whether a file can be written is told without opening what stands at
+  // its name: the user's file is not touched before he agrees to replace
+  // it, and a FIFO named like it neither blocks the check nor passes it.
+  // A FIFO, a device or a folder there is refused with a French reason; a
+  // new name is tried and nothing is left of the trial.
+  void aFileIsCheckedForWritingWithoutOpeningIt() {
+    EnvironnementTest env;
+    const QString d = env.dossierNeuf(u"Ruchers & miellerie d'été"_s);
+    const QString fichier = QDir(d).filePath(u"rucher.mcd"_s), lecture = QDir(d).filePath(u"lecture.mcd"_s),
+                  tube = QDir(d).filePath(u"tube.mcd"_s), dossier = QDir(d).filePath(u"dossier.mcd"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, "avant") && EnvironnementTest::ecritOctets(lecture, "avant"));
+    QVERIFY(QFile::setPermissions(lecture, QFileDevice::ReadOwner));
+    QVERIFY(::mkfifo(QFile::encodeName(tube).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(dossier));
+    // A reader on the FIFO: an opening for writing would then not block,
+    // and would pass unseen but for the watch.
+    const int lecteur = ::open(QFile::encodeName(tube).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(lecteur >= 0);
+    const auto ferme = qScopeGuard([lecteur] { ::close(lecteur); });
+    const int veille = ::inotify_init1(IN_NONBLOCK);
+    QVERIFY(veille >= 0);
+    const auto fermeVeille = qScopeGuard([veille] { ::close(veille); });
+    for (const QString &f : {fichier, tube}) QVERIFY(::inotify_add_watch(veille, QFile::encodeName(f).constData(), IN_OPEN) >= 0);
+
+    const QString dispositif = u"C'est un périphérique, pas un fichier"_s;
+    const struct {
+      QString chemin, raison;
+    } cas[] = {
+        {fichier, QString()},
+        {QDir(d).filePath(u"neuf.mcd"_s), QString()},
+        {tube, u"C'est un tube nommé (FIFO), pas un fichier"_s},
+        {dossier, u"C'est un dossier"_s},
+        {u"/dev/null"_s, dispositif},
+        {QDir(d).filePath(u"absent/neuf.mcd"_s), raisonSysteme(ENOENT)},
+        {::geteuid() == 0 ? fichier : lecture, ::geteuid() == 0 ? QString() : raisonSysteme(EACCES)},
+    };
+    for (const auto &c : cas) QCOMPARE(raisonNonEcrivable(c.chemin), c.raison);
+    char evenements[4096];
+    QCOMPARE(::read(veille, evenements, sizeof evenements), ssize_t(-1));
+    QCOMPARE(EnvironnementTest::litOctets(fichier), QByteArray("avant"));
+    QCOMPARE(QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"dossier.mcd"_s, u"lecture.mcd"_s, u"rucher.mcd"_s, u"tube.mcd"_s}));
   }
 
   void scriptedAnswersComeBackInOrder() {
