@@ -122,6 +122,26 @@ QString AffichageX11::attendFenetre(const QString &motif, const QStringList &sau
   return QString();
 }
 
+QString AffichageX11::attendFenetreDe(qint64 pid, const QString &nom, const QString &motif, const QStringList &sauf,
+                                      int ms) const {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    const QStringList siennes =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+                 QStringLiteral("--name"), nom.isEmpty() ? motif : QStringLiteral(".")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &f : siennes)
+      if (!sauf.contains(f) && (nom.isEmpty() || xdotool({QStringLiteral("getwindowname"), f}) == nom)) return f;
+    QTest::qWait(100);
+  }
+  return QString();
+}
+
+qint64 AffichageX11::processusDe(const QString &fenetre) const {
+  return xdotool({QStringLiteral("getwindowpid"), fenetre}).toLongLong();
+}
+
 bool AffichageX11::attendDisparition(const QString &fenetre, int ms) const {
   QElapsedTimer t;
   t.start();

@@ -56,6 +56,14 @@ class AffichageX11 {
   // The first visible window whose name matches, other than `sauf`, waited
   // for at most `ms`; empty when none came.
   QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = kAttente) const;
+  // The first visible window of the process `pid` whose name is `nom`
+  // exactly (a long path, "&" or dots need no escaping), or matches the
+  // pattern `motif` when `nom` is empty, other than `sauf`, waited for at
+  // most `ms`; empty when none came.
+  QString attendFenetreDe(qint64 pid, const QString &nom, const QString &motif = QString(),
+                          const QStringList &sauf = {}, int ms = kAttente) const;
+  // The process of a window, as the X server knows it.
+  qint64 processusDe(const QString &fenetre) const;
   // Whether `fenetre` is gone within `ms`.
   bool attendDisparition(const QString &fenetre, int ms = kAttente) const;
   // Whether `fenetre` becomes the active window within the usual wait: the
