@@ -971,6 +971,17 @@ class TstFenetres : public QObject {
     etat.TexteModifie = false;
     e.close();
     QVERIFY(!e.isVisible());
+
+    // Escape typed in an unchanged text leaves at once, as the close box
+    // does: it is no change of the text.
+    Editeur f(etat, QStringLiteral("C1 DUPONT\r\n"));
+    f.show();
+    f.Texte1->setFocus();
+    p().oublie();
+    QTest::keyClick(f.Texte1, Qt::Key_Escape);
+    QVERIFY2(p().messages.isEmpty(), qPrintable(p().dernierMessage()));
+    QVERIFY(!f.isVisible());
+    QVERIFY(!etat.TexteModifie);
   }
 };
 
