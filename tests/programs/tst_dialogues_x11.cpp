@@ -216,24 +216,23 @@ class TstDialoguesX11 : public QObject {
         const QString motif = u"^"_s + commande.titre + u"$"_s;
         const QString dialogue = parFichier(fenetre, QString::fromLatin1(commande.lettre), motif);
         QVERIFY2(!dialogue.isEmpty(), qPrintable(vu));
+        // The refusal told over the dialog, left by Entrée.
+        const auto refus = [&] {
+          const QString r = x_.attendFenetre(motif, {dialogue});
+          if (r.isEmpty() || !x_.devientActive(r)) return false;
+          x_.touches({u"Return"_s});
+          return x_.attendDisparition(r);
+        };
         QVERIFY(x_.devientActive(dialogue));
         x_.touches({u"ctrl+a"_s});
         x_.tape(nom);
         x_.touches({u"Return"_s});
-        const QString refus = x_.attendFenetre(motif, {dialogue});
-        QVERIFY2(!refus.isEmpty(), qPrintable(vu + u": nothing told"_s));
-        QVERIFY(x_.devientActive(refus));
-        x_.touches({u"Return"_s});
-        QVERIFY(x_.attendDisparition(refus));
+        QVERIFY2(refus(), qPrintable(vu + u": nothing told"_s));
         // Still open, the name still there: Entrée asks again.
         QVERIFY(x_.fenetres(motif).contains(dialogue));
         QVERIFY(x_.devientActive(dialogue));
         x_.touches({u"Return"_s});
-        const QString encore = x_.attendFenetre(motif, {dialogue});
-        QVERIFY2(!encore.isEmpty(), qPrintable(vu + u": the name typed is gone"_s));
-        QVERIFY(x_.devientActive(encore));
-        x_.touches({u"Return"_s});
-        QVERIFY(x_.attendDisparition(encore));
+        QVERIFY2(refus(), qPrintable(vu + u": the name typed is gone"_s));
         QVERIFY(x_.devientActive(dialogue));
         x_.touches({u"Escape"_s});
         QVERIFY(x_.attendDisparition(dialogue));
