@@ -1,5 +1,6 @@
 #include "pagesphp.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,18 @@ QStringList depuis(std::initializer_list<const char *> lignes) {
 }
 
 QString nomFichierConnexion(const QString &nomBase) {
-  return QStringLiteral("zocase_connexion_") + codeNomChamp(nomBase) + QStringLiteral(".php");
+  const QString debut = QStringLiteral("zocase_connexion_"), fin = QStringLiteral(".php");
+  const QString code = codeNomChamp(nomBase);
+  if (debut.size() + code.size() + fin.size() <= kLongueurNomLot) return debut + code + fin;
+  // Too long for the file system (a long base of letters outside ASCII,
+  // five characters each): the code's start, cut between two characters,
+  // then "~", which no code holds, and the base's SHA-256.
+  const QString empreinte =
+      QString::fromLatin1(QCryptographicHash::hash(nomBase.toUtf8(), QCryptographicHash::Sha256).toHex());
+  QString garde = code.left(kLongueurNomLot - debut.size() - 1 - empreinte.size() - fin.size());
+  const qsizetype tiret = garde.lastIndexOf(QLatin1Char('-'));
+  if (tiret >= 0 && garde.size() - tiret < 5) garde.truncate(tiret);
+  return debut + garde + QLatin1Char('~') + empreinte + fin;
 }
 
 QString banniere() { return lignesFixes(gabaritPages::banniere).value(0); }

@@ -27,6 +27,9 @@ QString ligneModele(QStringView modele, const ValeursModele &valeurs = {});
 // pages whatever their code page, and the sites of two models sharing a
 // folder each connect to their own base ("zocase_connexion_ventes.php").
 QString nomFichierConnexion(const QString &nomBase);
+// A coded name the file system could not take (kLongueurNomLot) keeps its
+// start and ends with "~" and the base's SHA-256: two bases never share a
+// name.
 
 // "<!-- Page générée par Zo Case Web -->", the first HTML line of a page.
 QString banniere();
