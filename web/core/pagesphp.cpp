@@ -281,18 +281,18 @@ QStringList lignesCompteur(const QString &colonne, const QString &nomBase, const
                                    .lignes(u"compteur", compteur));
 }
 
-bool comptePresent(const QString &dossier, const QString &fichier, const QString &nomBase) {
+bool comptePresent(const QString &dossier, const QString &fichier, const ModeleSite &modele) {
   const QString chemin = trouveFichier(QDir(dossier).filePath(fichier));
   QFile existant(chemin);
   if (!QFileInfo(existant).isFile() || !existant.open(QIODevice::ReadOnly)) return false;
-  const std::optional<QString> base = baseMarquee(chemin);
-  return !base || *base == nomBase;
+  const std::optional<ModeleSite> marque = modeleMarque(chemin);
+  return !marque || duModele(*marque, modele);
 }
 
 int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
-                   const QString &nomBase, const PreferencesWeb &p) {
-  if (comptePresent(dossier, fichier, nomBase)) return kComptePresent;
-  const QByteArray octets = lignesAnsi(avecMarque(fichier, nomBase, lignesCompteur(colonne, nomBase, p)));
+                   const ModeleSite &modele, const PreferencesWeb &p) {
+  if (comptePresent(dossier, fichier, modele)) return kComptePresent;
+  const QByteArray octets = lignesAnsi(avecMarque(fichier, modele, lignesCompteur(colonne, modele.base, p)));
   const QString chemin = QDir(dossier).filePath(fichier);
   int numero = -1;
   for (int essai = 0; essai < 2 && numero < 0; ++essai) numero = lot.ajoute(chemin, octets);
