@@ -1176,6 +1176,34 @@ class TstSiteGestion : public QObject {
     autre.arrete();
   }
 
+  // A form posted beyond what PHP takes (Debian's post_max_size, 8M), of
+  // which PHP keeps nothing, comes back as the list with a message saying
+  // that the entry was too large and nothing was stored; the table is
+  // unchanged.
+  void oversizedEntryIsTold() {
+    const QString jarre = identifie(QStringLiteral("127.0.0.1"), QStringLiteral("-volumineux"));
+    QVERIFY(!jarre.isEmpty());
+    const QString bon = jeton(QStringLiteral("127.0.0.1"), jarre);
+    QVERIFY(!bon.isEmpty());
+    const QStringList avant = lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli"));
+    const QString envoi = env_.chemin(QStringLiteral("volumineux.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(envoi, "action=remplir&zocase_jeton=" + bon.toLatin1() +
+                                                      "&zc_num_cli=91&zc_ville=b&zc_ne_le=&zc_actif=N&zocase_cpt=&zc_nom=" +
+                                                      QByteArray(9 * 1024 * 1024, 'a')));
+    QString corps;
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + envoi,
+                              php_.adresse() + QStringLiteral("tbl_client.php3")},
+                             &corps));
+    QVERIFY2(corps.contains(utf8("Saisie trop volumineuse : le serveur n'accepte pas plus de 8M par envoi. Rien n'a été enregistré.")) &&
+                 corps.contains(utf8("Insérer un nouvel enregistrement")),
+             qPrintable(corps.left(3000) + php_.journal()));
+    QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
+    // The list asked for as usual says nothing of it.
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+    QVERIFY2(!corps.contains(utf8("Saisie trop volumineuse")) && corps.contains(utf8("Insérer un nouvel enregistrement")),
+             qPrintable(corps.left(3000)));
+  }
+
   // sqlmap, batch and time-limited, finds no injection in the sort column,
   // the row links, the insert and the access page (posted with the token).
   void sqlmapFindsNoInjection() {
