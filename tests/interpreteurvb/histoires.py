@@ -1290,9 +1290,14 @@ def double_tape(h):
     tapes = [(t, float(t), f"{n}") for n, t in enumerate(DOUBLES_CLE_TAPES)] + [("0.3", 0.3, "15")]
     for table, autres, double, nom in (("ETALON", [], "@VALEUR_E", "e"), ("LOT", [("@CODE", "B")], "@POIDS", "l")):
         f = h.ouvre(table)
-        for chiffres, _, suffixe in tapes:
+        for chiffres, v, suffixe in tapes:
             valeurs = autres + [(double, h.saisie(chiffres)), (f"@NOM{nom.upper()}", nom + suffixe)]
             nouveau(h, f, valeurs, f"{table} typed {valeurs}")
+            # The key closed, the label shown in its place.
+            etiquette = next(c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                             and str(c.props.get("datafield", "")).lower() == double[1:].lower())
+            vu = str(etiquette.props.get("caption", ""))
+            h.verifie(double_montre(vu, v), f"{table} typed {valeurs}: its key's label shows {vu!r}")
         f.clique("Cde_Quit")
     h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(v, "e" + s) for _, v, s in tapes], "ETALON stored")
     h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", v, "l" + s) for _, v, s in tapes], "LOT stored")

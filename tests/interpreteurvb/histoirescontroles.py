@@ -58,7 +58,13 @@ def focus_premier(h, f, data, table, quoi):
 
 def verifie_cle(h, f, data, table, ouverte, quoi):
     """The key's inputs open on a new record, closed on a stored one, where
-    the labels showing the key take their place."""
+    the labels showing the key take their place; the inputs of the other
+    fields, and of those the transaction adds, open either way."""
+    autres = [entree(f, data, c) for c in table.colonnes if c.nom not in table.cle]
+    autres += [c for c in f.forme.tous_controles() if type(c).__name__ in ("ZoneTexte", "ZoneMasquee", "CaseACocher")
+               and not c.props.get("datafield") and not re.fullmatch(r"texte\d+", c.nom, re.I)]
+    fermees = [c.nom for c in autres if not c.accessible()]
+    h.verifie(not fermees, f"{quoi}: the inputs {fermees} are closed")
     for nom in table.cle:
         col = table.colonne(nom)
         c = entree(f, data, col)

@@ -136,9 +136,11 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     rs = f.controle("Reference").rs
     h.verifie(rs is not None and rs.rs.table.lower() == table.nom.lower(),
               f"{quoi}: the report is bound to {rs.rs.table if rs is not None else None}")
-    # No lower bound: the whole table; a bound that starts with a quote,
-    # that very bound.
+    # No lower bound, with or without an upper one: the whole table; a
+    # bound that starts with a quote, that very bound.
     f.tape("Texte1", "")
+    imprime("Commande1", 0, "", "", present)
+    f.tape("Texte2", "z")
     imprime("Commande1", 0, "", "", present)
     f.tape("Texte1", "'a")
     imprime("Commande1", 0, "'A", "'A", present)

@@ -83,6 +83,11 @@ def recherche_dans_le_desordre(h):
             attendus = (table.noms(), OPERATEURS_RECHERCHE, table.noms()[0], "=")
             h.verifie(offerts == attendus, f"{quoi}: the search dialog opens on {offerts}, expected {attendus}")
             critere(g, [f"{table.noms()[0]} = ", f"[{table.noms()[0]}] = "], "opened")
+            # Its labels as designed, but the criterion's.
+            dessinees = {d.nom.lower(): d.props.get("caption") for d in g.forme.d.controles}
+            changees = [c.nom for c in g.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                        and c.nom.lower() != "texte1" and c.props.get("caption") != dessinees.get(c.nom.lower())]
+            h.verifie(not changees, f"{quoi}: the search dialog's labels {changees} changed")
             g.choisit("NomChamp", second.nom)
             critere(g, [f"{second.nom} = ", f"[{second.nom}] = "], f"{second.nom} chosen")
             g.tape("Valeur", valeur)
@@ -299,9 +304,12 @@ def code_apres_un_blanc(h):
         x.clic("Cde_Quit")
 
 
+# Every project: each model in each kind, the account model's single-record forms.
+TOUS = {(m, g) for m in MODELES for g in GENRES} | {("decimales", g) for g in ("form", "3-D form")}
+
 HISTOIRES_ROUTINES = [
-    ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
-    ("the start form opens maximized", {(m, g) for m in MODELES for g in GENRES}, maximisee),
+    ("Quitter ends the program", TOUS, quitter),
+    ("the start form opens maximized", TOUS, maximisee),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
     ("every number field of every single-record form takes 1 and its column's bounds", FICHES,
      un_dans_chaque_nombre),

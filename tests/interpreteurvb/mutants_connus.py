@@ -250,7 +250,7 @@ EQUIVALENTS = [
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
           r"|X% = X% \+ 1)$", r"^(?!= -> <>$)",
           "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
-    Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', None,
+    Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', r"^(< -> <=|0 -> 1)$",
           "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
     Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )',
           r'^(10 -> (9|11)|"0" -> "")$',
@@ -309,6 +309,29 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
           "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
           "arrow", quand="liste_suivie"),
+    # The slips of a VB programmer that change nothing a user sees.
+    Connu("ordre", "*.frm", r"[Tt]exte\d+_Change", r"^texte\d+\.Text = UCase\$\(Trim\$\(texte\d+\.Text\)\)$", None,
+          "the Text set fires Change again, which sets SelStart at the end after it either way"),
+    Connu("nom", "*.frm", "Form_Load", r"^Texte1\.text = Param$", None,
+          "nothing of the project sets Param: the report screen opens from its menu only, Param empty as both "
+          "bounds", quand="param_jamais_donne"),
+    Connu("evenement", "gexpr.frm", "Form_Load", r"^Sub Form_Load \(\)$", r"Form_Activate$",
+          "the search dialog is shown modally once per search: Activate follows Load before any user action, "
+          "and no other form becomes active while it shows"),
+    Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
+          "the first item the list's Text is given is \"=\" whether the last is added before or after"),
+    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^\w+\.DatabaseName = DBName\$$", None,
+          "every Data control of the form is given the same base: the one named instead holds it already, and "
+          "the one meant holds it from Form_Load and each lookup (Ref_) again"),
+    Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
+          "the Refresh that comes after fires Validate, which shows the key's labels the same way, and the label "
+          "named instead shows already"),
+    Connu("nom", "*.frm", "", r'^DataField\s*=', None,
+          "a key's label, whose caption Reposition sets from the key's input after the Data control fills it",
+          quand="libelle_de_cle"),
+    Connu("nom", "*.frm", "", r'^RecordSource\s*=', None,
+          "a Data control whose RecordSource the code sets before each of its Refresh: the description's is never "
+          "read", quand="source_posee"),
     # The query screens.
     Connu("*", "*.frm", "FicSauvé", r"^FicSauvé = [067]$", None,
           "the callers of FicSauvé read only whether it is 2 (Annuler): the other answers, or none (0), go alike"),
@@ -375,7 +398,7 @@ ATTENDUS = [
           "interpreter: a save that fails once its file is open (a full disk, a file another program locks) "
           "leaves it open and the hourglass shown; the interpreter makes no file fail to write, so only the "
           "cancelled box, which comes before both, reaches the handler", quand="gestion_erreur"),
-    Connu("instruction", "*.frm", ".*", r"^\w+\.Connect = Connect\$$", None,
+    Connu("*", "*.frm", ".*", r"^\w+\.Connect = Connect\$$", None,
           "interpreter: a Data control's Connect is not followed (an .ini naming another Connect, a dBase or "
           "Paradox base, would show it: the generation writes an empty one)"),
     Connu("litteral", "*.frm", "(MDI)?Form_Activate", r"String\$\(255, 0\)", r"^255 -> 25[46]$",
@@ -386,12 +409,12 @@ ATTENDUS = [
           "interpreter and stories: the Connect the .ini gives (empty, as its setup writes it) reaches the Data "
           "controls, whose Connect the interpreter does not follow; no story starts the spreadsheet it names; a "
           "key read twice (DataBase, a buffer of 255) reads the same whichever read comes first"),
-    Connu("*", "*.frm", r"\w+_Click", r"\.Arrange\b", None,
+    Connu("*", "*.frm", r"MO_Click", r".", None,
           "interpreter and stories: the window menu of the start form (cascade, tile, icons) lays no window out"),
     Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "interpreter: a number's masked input shows its field through its format (-32 768), the longest text "
           "its MaxLength holds; the interpreter leaves formats out", quand="saisie_masquee"),
-    Connu("instruction", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", None,
+    Connu("*", "*.frm", r"Ref_\w+", r"^(SavBox\$ = Box\d+|Box\d+ = SavBox\$)$", r"^(?!control )",
           "interpreter: Activate comes again when a form becomes active again, refilling its lists, which must "
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',

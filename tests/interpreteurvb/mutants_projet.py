@@ -9,7 +9,7 @@ import os
 import re
 
 import vbdao
-from mutations import code_atteint, mutants_du_fichier
+from mutations import code_atteint, debut_du_code, mutants_du_fichier
 from vblangage import nu
 
 EXTENSIONS = (".frm", ".bas", ".gbl")
@@ -101,6 +101,34 @@ class Projet:
         debut = next(n for n in range(m.ligne - 1, -1, -1) if re.match(r"\s*Begin\s", lignes[n]))
         fin = next((n for n in range(m.ligne, len(lignes)) if re.match(r"\s*(End|Begin\s)", lignes[n])), len(lignes))
         return lignes[debut:fin]
+
+    def libelle_de_cle(self, m):
+        """Whether the mutant's line is a property of a label whose caption
+        a Reposition of its form sets."""
+        controle = self.controle_de(m)
+        nom = controle[0].split()[2]
+        return controle[0].split()[1].lower().endswith("label") and re.search(
+            rf"^Sub \w+_Reposition \(\)\r\n(?:    [^\r\n]*\r\n)*?\s*{re.escape(nom)}\.Caption = ",
+            self.texte(m.fichier), re.M | re.I) is not None
+
+    def source_posee(self, m):
+        """Whether the mutant's line is the RecordSource of a Data control
+        that each routine refreshing it gives a RecordSource first."""
+        nom = self.controle_de(m)[0].split()[2]
+        lignes = self.texte(m.fichier).split("\r\n")
+        vue = None  # the routine's RecordSource set yet, None out of a routine
+        for l in lignes[self.debut_code(m.fichier):]:
+            t = l.strip()
+            if re.match(r"(Private\s+)?(Sub|Function)\s", t, re.I):
+                vue = False
+            elif re.match(rf"{re.escape(nom)}\.RecordSource\s*=", t, re.I):
+                vue = True
+            elif re.fullmatch(rf"{re.escape(nom)}\.Refresh", t, re.I) and not vue:
+                return False
+        return True
+
+    def debut_code(self, fichier):
+        return debut_du_code(self.texte(fichier).split("\r\n"))
 
     def saisie_masquee(self, m):
         """Whether the mutant's line is a property of a masked edit box."""

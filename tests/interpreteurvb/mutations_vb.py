@@ -200,17 +200,27 @@ def evenement(texte, noms, routines):
     return [("evenement", f"{m[1]}{nouveau}{m[4]}", f"{m[2]}_{m[3]} -> {nouveau}", ())]
 
 
-def _noms(jetons):
-    """The names tokens use (variables, controls, routines), in lower case,
-    VB's own words and functions and the members after a "." left out."""
-    return {t.bas for i, t in enumerate(jetons) if t.genre == "nom" and t.bas not in MOTS_VB
-            and not (i and jetons[i - 1].texte == ".")}
+def _chemins(jetons):
+    """What tokens read: each name, with the members after it when it is
+    an object's ("texte1.text", "ville.recordset.bookmark"), in lower
+    case, VB's own words and functions left out."""
+    out, i = set(), 0
+    while i < len(jetons):
+        t = jetons[i]
+        if t.genre == "nom" and t.bas not in MOTS_VB and not (i and jetons[i - 1].texte == "."):
+            chemin = [t.bas]
+            while i + 2 < len(jetons) and jetons[i + 1].texte == "." and jetons[i + 2].genre == "nom":
+                i += 2
+                chemin.append(jetons[i].bas)
+            out.add(".".join(chemin))
+        i += 1
+    return out
 
 
 def _effet(analyse):
-    """What a statement writes and reads: (the target it assigns, as
-    "object.property" in lower case, the names it reads), or (None, the
-    names it uses) for a call, which may write any of them."""
+    """What a statement writes and reads, as paths (_chemins): an
+    assignment writes its target; a method of an object writes the
+    object; a call of a routine may write anything it names (None)."""
     j = analyse.j
     p = 0
     for i, t in enumerate(j):
@@ -219,21 +229,32 @@ def _effet(analyse):
         elif t.texte == ")":
             p -= 1
         elif t.texte == "=" and p == 0 and i:
-            cible = [x.bas for x in j[:i] if x.genre == "nom"]
-            if cible and cible[0] in ("set", "let"):
-                cible = cible[1:]
-            lus = _noms(j[i + 1:]) | (_noms(j[:i]) - {cible[0]} if cible else set())
-            return (".".join(cible) if cible else None), lus
-    return None, _noms(j)
+            debut = 1 if j[0].bas in ("set", "let") else 0
+            cible = _chemins(j[debut:i])
+            cible = max(cible, key=len) if cible else None
+            return ({cible} if cible else set()), _chemins(j[i + 1:]) | (_chemins(j[debut:i]) - {cible})
+    lus = _chemins(j)
+    objet = next(iter(_chemins(j[:1])), "") if len(j) > 2 and j[1].texte == "." else ""
+    if objet:
+        # obj.Method args: the object changed, its arguments read.
+        return {objet.rsplit(".", 1)[0]}, lus
+    return None, lus
+
+
+def _objets(chemins):
+    """The variables and objects paths start with: a property set may
+    change what another of the same object gives (Col and Text)."""
+    return {c.split(".")[0] for c in chemins}
 
 
 def _dependantes(a, b):
-    """Whether the order of two statements may matter: one writes what the
-    other reads or writes, or a call names what the other does."""
-    (ca, la), (cb, lb) = _effet(a), _effet(b)
-    if ca is None or cb is None:
-        return bool((la | ({ca.split(".")[0]} if ca else set())) & (lb | ({cb.split(".")[0]} if cb else set())))
-    return ca == cb or ca.split(".")[0] in lb or cb.split(".")[0] in la
+    """Whether the order of two statements may matter: one writes a
+    variable or object the other reads or writes, or a call of a routine
+    names what the other does."""
+    (ea, la), (eb, lb) = _effet(a), _effet(b)
+    if ea is None or eb is None:
+        return bool(_objets((ea or set()) | la) & _objets((eb or set()) | lb))
+    return bool(_objets(ea) & _objets(eb | lb) or _objets(eb) & _objets(la))
 
 
 def ordre(n, lignes, analyses):
