@@ -26,7 +26,9 @@
 #   --rangs                      no run: how many lines each row of
 #                                mutants_connus.py takes in each project
 #   -j N                         N processes at once
-#   --delai S                    a mutant's run bounded to S seconds
+#   --delai S                    a mutant's run bounded to S seconds (by
+#                                default ten times what its stories took on
+#                                the project as generated, 10 s at least)
 #   --locale fr|en               the user's regional settings (French by
 #                                default, as the stories)
 #
@@ -162,6 +164,9 @@ class Atelier:
             f.write(applique(texte, m).encode("cp1252"))
         self.estampe += 1_000_000_000
         os.utime(chemin, ns=(self.estampe, self.estampe))
+        recits_du_mutant = histoires_du_mutant(m, couverture)
+        # Bounded by what its stories took on the project as generated.
+        delai = delai or max(10.0, 10 * sum(couverture[n][1] for n in recits_du_mutant))
         signal.signal(signal.SIGALRM, _sonne)
         signal.setitimer(signal.ITIMER_REAL, delai)
         recit = []
@@ -172,7 +177,7 @@ class Atelier:
             except (vbprogramme.ErreurChargement, ErreurSyntaxe) as e:
                 return "load", str(e), recit
             preneuses = self.preneuses.setdefault((m.fichier, m.routine), {})
-            for nom in sorted(histoires_du_mutant(m, couverture), key=lambda n: -preneuses.get(n, 0)):
+            for nom in sorted(recits_du_mutant, key=lambda n: -preneuses.get(n, 0)):
                 erreur = histoires.joue(recits[nom], self.copie, base, version, locale)
                 recit.append((nom, erreur))
                 if erreur and issue[0] == "missed":
@@ -275,8 +280,7 @@ def lance_projet(dossier, base, version, modele, genre, args, projet=""):
             bilan.releve(m, classes[m.nom][1], projet)
     debut = time.monotonic()
     couverture = reference(dossier, base, version, args.locale, recits)
-    durees = sum(d for _, d in couverture.values())
-    delai = args.delai or max(30.0, 10 * durees)
+    delai = args.delai
     issues = {}
     a_lancer = []
     for m in choisis:

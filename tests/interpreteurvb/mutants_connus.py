@@ -158,9 +158,15 @@ EQUIVALENTS = [
     Connu("garde_null", "*.frm", r"Cherche_\w+", r"^If IsNull\(", None,
           "DoubleTexte$, which the Else calls, writes a Null as an empty text too (IsNumeric(Null) is False)",
           quand="sinon_sans_null"),
-    Connu("*", "*.frm", r"Cherche_\w+", r".", None,
+    Connu("*", "*.frm", r"Cherche_\w+", r".", r"^(?!field |control |column |table )",
           "a part of the key is never Null: its guard and the empty cell it writes are never reached",
           quand="garde_de_cle"),
+    Connu("*", "*.frm", r"Cherche_\w+", r".", r"^(?!field |control |column |table )",
+          "a column the listing's query asks equal to a value is never Null in the rows it lists: its guard and "
+          "the empty cell it writes are never reached", quand="garde_de_filtre"),
+    Connu("*", "*.frm", "grille_Click", r"^Texte\d+ = 0$", None,
+          "a yes/no cell holds 1 or 0 (a yes/no is never Null): the branch of a cell that holds neither is never "
+          "taken", quand="apres_test_oui_non"),
     Connu("litteral", "*.frm", "Form_Load", r"^grille\.ColAlignment\(\d+\) = 0$", None,
           "the column it leaves keeps its default, left (0), and the one it reaches is set again after, or left "
           "already", quand="alignement_sans_effet"),
@@ -318,9 +324,27 @@ EQUIVALENTS = [
     Connu("evenement", "gexpr.frm", "Form_Load", r"^Sub Form_Load \(\)$", r"Form_Activate$",
           "the search dialog is shown modally once per search: Activate follows Load before any user action, "
           "and no other form becomes active while it shows"),
+    Connu("ordre", "*.frm", r"Form_Load|Dim_Cols", r"^grille\.Col(Alignment|Width)\(\d+\) = ", None,
+          "ColAlignment and ColWidth name their column: set before or after another property of the grid alike"),
+    Connu("ordre", "*.frm", r"Form_Load|Dim_Cols", r"^grille\.", None,
+          "ColAlignment and ColWidth name their column: set before or after another property of the grid alike",
+          suivante=r"^grille\.Col(Alignment|Width)\(\d+\) = "),
+    Connu("ordre", "*.frm", r"Form_Load|Ref_\w+", r"^\w+\.(DatabaseName|Connect|RecordSource) = ", None,
+          "properties of a Data control read at its next Refresh: set in either order before it",
+          suivante=r"^\w+\.(DatabaseName|Connect|RecordSource) = "),
+    Connu("ordre", "*.frm", r"M1[12]_Click", r"^dial\.\w+ = ", None,
+          "the common dialog's properties are read when Action shows the box: set in either order before it",
+          suivante=r"^dial\.\w+ = "),
+    Connu("nom", "*.frm", "Ctrl_Saisie", r"^If texte\d+\.Visible And texte\d+\.Enabled Then texte\d+\.SetFocus$", None,
+          "the inputs of a key's parts show and are enabled together: one's state is the other's",
+          quand="entrees_de_cle"),
+    Connu("*", "*.frm", r"Cde_(Maj|Aband)_Click", r"^(\w+\.(Enabled|Visible|text|caption) = |Init_val$|grille\.RemoveItem|"
+          r"Do Until grille\.Rows = 2$|Loop$)", None,
+          "a slave grid closes right after (Cde_Quit_Click, the routine's last call): what the form shows then is "
+          "seen by nobody", quand="esclave_ferme"),
     Connu("ordre", "gexpr.frm", "Form_Load", r'^operande\.AddItem "Between"$', None,
           "the first item the list's Text is given is \"=\" whether the last is added before or after"),
-    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^\w+\.DatabaseName = DBName\$$", None,
+    Connu("nom", "*.frm", r"Form_Load|Ref_\w+", r"^References\.DatabaseName = DBName\$$", None,
           "every Data control of the form is given the same base: the one named instead holds it already, and "
           "the one meant holds it from Form_Load and each lookup (Ref_) again"),
     Connu("nom", "*.frm", r"Cde_(Actu|Rech)_Click", r"^(clef0|Clef0_\d+|Etiquette\d+)\.Visible = True$", None,
@@ -349,7 +373,7 @@ EQUIVALENTS = [
     Connu("instruction", "rexpr.frm", "Commande3_Click", r"^(Sel|Expr)\$ = ", None,
           "Garder leaves the dialog open, and nothing else it offers reads Expr$ or Sel$ before Chercher or "
           "Effacer sets them (Sel$ still holds the condition the dialog opened with)"),
-    Connu("*", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
+    Connu("instruction", "rexpr.frm", "Form_Load", r"^If Dep% = 0 Then Exit For$", None,
           "the condition read back is one Construit wrote: a field and an operator are each followed by one "
           "blank, never by the end of the text or a second blank; a value too (the text ends with one), and an "
           "empty value read as empty or left out leaves the row empty alike",
@@ -388,6 +412,18 @@ EQUIVALENTS = [
 # will catch, named in the reason. A sample leaves them to the whole run,
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    # The invariants every model has (the stories that check what else a
+    # change moved are still to come).
+    Connu("position", "*.frm", r"Cde_Maj_Click|Enchaine", r"^\w+\.Recordset\.Bookmark = \w+\.Recordset\.LastModified$",
+          r"-> \w+\.Recordset\.MoveLast$",
+          "interpreter: Jet lists a table opened without ORDER BY in its key's order, where the record just stored "
+          "may stand anywhere; the interpreter lists it in the order of insertion, the record just stored last"),
+    Connu("position", "*.frm", r"Cde_\w+_Click|Enchaine", r"^\w+\.(Refresh|Recordset\.\w+( = .*)?)$", None,
+          "stories: the screen after Valider, Supprimer, Nouveau or Annuler shows the record the program means "
+          "(another record shown, the same rows stored)"),
+    Connu("*", "*.frm", r"Ctrl_\w+|Cherche_\w+|Charge_Box|Cde_Maj_Click|Enchaine", r".", r"^column |^\d+ -> \d+$",
+          "stories: each part of a key of one type given its own value (the stories give every part of one type the "
+          "same value, so that a part read for another goes unseen)", quand="parties_de_meme_type"),
     # What the interpreter does not observe.
     Connu("instruction", "*", ".*", r"^Sablier$", None,
           "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on "
@@ -420,6 +456,11 @@ ATTENDUS = [
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
     Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
+          "stories: a Currency's longest text (its sign, 15 digits and 4 decimals, 21 characters) typed and shown "
+          "again, and one character more; NombreValide% takes no Currency beyond 922337203685477 and a Double "
+          "holds no 4th decimal of a number that large, so the story needs a Currency kept as Jet keeps it",
+          quand="saisie_monnaie"),
+    Connu("litteral", "*.frm", "", r"^MaxLength\s*=", None,
           "stories: the fields a transaction adds to its table's (a text of 10, a yes/no, an Integer)",
           quand="champ_ajoute"),
     Connu("*", "*.frm", r"Form_Load|Commande1_Click",
@@ -430,6 +471,9 @@ ATTENDUS = [
           "interpreter: the report tool's errors (a report file it cannot read) and VB's texts of them, in French "
           "on the users' Windows", quand="ecran_edition"),
     # Stories over every screen of a kind.
+    Connu("format", "*.bas", r"ChiffresDouble\$", r'^T\$ = T\$ \+ Format\$\(Abs\(P%\), "00"\)$', None,
+          "stories: a grid's Doubles of each number of digits and exponent (the story of Doubles of every form runs "
+          "on single-record forms)", genres=frozenset({"grid", "master and slave"})),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While ChiffresRelus\$\(S, J[12] [-+] 1|J[12] = J[12] [-+] 1$)", None,
           "stories: which of the texts of the fewest digits that read back as a Double is shown (the program "
           "shows the middle of their run; the stories take any of them)"),

@@ -130,6 +130,37 @@ class Projet:
     def debut_code(self, fichier):
         return debut_du_code(self.texte(fichier).split("\r\n"))
 
+    def saisie_monnaie(self, m):
+        """Whether the mutant's line is a property of a text box bound to a
+        Currency field."""
+        controle = self.controle_de(m)
+        champ = next((re.match(r'\s*DataField\s*=\s*"([^"]*)"', l)[1] for l in controle
+                      if re.match(r'\s*DataField\s*=', l)), None)
+        modele = self.modele()
+        types = {c["nom"].lower(): c["type"] for t in modele["tables"] for c in t["colonnes"]} if modele else {}
+        return controle[0].split()[1].lower().endswith("textbox") and champ is not None and \
+            types.get(champ.lower()) == "Num"
+
+    def parties_de_meme_type(self, m):
+        """Whether the mutant names, in place of a key part, another of the
+        same type (a column of a key, or a literal rank of a field read by
+        number), of a table whose key has parts of one type."""
+        modele = self.modele()
+        if modele is None:
+            return False
+        for t in modele["tables"]:
+            types = [c["type"] for c in t["colonnes"] if c["nom"] in t["cle"]]
+            if len(types) == len(set(types)):
+                continue
+            parties = {c.lower() for c in t["cle"]}
+            if re.match(r"column (\S+) -> (\S+)$", m.quoi):
+                a, b = re.match(r"column (\S+) -> (\S+)$", m.quoi).groups()
+                if a.lower() in parties and b.lower() in parties:
+                    return True
+            elif re.search(r"Recordset\(\d+\)", m.avant):
+                return True
+        return False
+
     def saisie_masquee(self, m):
         """Whether the mutant's line is a property of a masked edit box."""
         return self.controle_de(m)[0].split()[1].lower().endswith("maskedbox")
@@ -254,9 +285,61 @@ class Projet:
         motif = re.compile(rf"\s*grille\.ColAlignment\({g[1]}\) = (\d+)\s*$")
         if any(motif.match(l) for l in self.routine_apres(m)):
             return True
-        avant = [motif.match(l) for l in self.routine_avant(m)]
-        avant = [a for a in avant if a]
+        # A column the grid has: the routine names it.
+        avant = self.routine_avant(m)
+        if not any(re.match(rf"\s*grille\.Col = {g[1]}\s*$", l) for l in avant + self.routine_apres(m)):
+            return False
+        avant = [a for a in (motif.match(l) for l in avant) if a]
         return not avant or avant[-1][1] == "0"
+
+    def garde_de_filtre(self, m):
+        """Whether the mutant's line, or the one before, is If
+        IsNull(T.Recordset("C")) with C a column the routine's query asks
+        equal to a value: no row it lists holds Null there."""
+        for l in [m.avant] + self.routine_avant(m)[-1:]:
+            g = re.match(r'\s*If IsNull\((\w+)\.Recordset\("([^"]+)"\)\) Then\s*$', l)
+            if g:
+                return any(re.search(rf'[" ]\[?{re.escape(g[2])}\]? = "', x) for x in self.routine_avant(m)
+                           if re.match(r"\s*sql\$\s*=", x, re.I))
+        return False
+
+    def apres_test_oui_non(self, m):
+        """Whether the mutant's line is the branch of a grid cell that holds
+        neither "0" nor "1"."""
+        avant = self.routine_avant(m)
+        return bool(avant) and re.match(r'\s*If grille\.text <> "0" and grille\.text <> "1" then\s*$', avant[-1],
+                                        re.I) is not None
+
+    def champ_de(self, fichier, nom):
+        """The DataField and DataSource of the control `nom` of a form."""
+        texte = self.texte(fichier)
+        bloc = re.search(rf"^\s*Begin \S+ {re.escape(nom)}\s*\r\n(.*?)^\s*End\s*$", texte, re.M | re.S | re.I)
+        if not bloc:
+            return None, None
+        champ = re.search(r'DataField\s*=\s*"([^"]*)"', bloc[1])
+        source = re.search(r'DataSource\s*=\s*"([^"]*)"', bloc[1])
+        return (champ[1] if champ else None), (source[1] if source else None)
+
+    def entrees_de_cle(self, m):
+        """Whether a control named for another swaps two inputs of parts of
+        the same table's key."""
+        g = re.match(r"control (\S+) -> (\S+)$", m.quoi)
+        modele = self.modele()
+        if not g or modele is None:
+            return False
+        (a, ta), (b, tb) = self.champ_de(m.fichier, g[1]), self.champ_de(m.fichier, g[2])
+        if not a or not b or (ta or "").lower() != (tb or "").lower():
+            return False
+        table = next((t for t in modele["tables"] if t["nom"].lower() == (ta or "").lower()), None)
+        cle = {c.lower() for c in table["cle"]} if table else set()
+        return a.lower() in cle and b.lower() in cle
+
+    def esclave_ferme(self, m):
+        """Whether the mutant's form is a slave (its Quitter hidden as it
+        loads) and its routine ends by closing it (Cde_Quit_Click) after
+        the mutant's line."""
+        return re.search(r"^\s*Cde_Quit\.Visible = False\s*$", self.texte(m.fichier), re.M | re.I) is not None and \
+            any(l.strip() == "Cde_Quit_Click" for l in self.routine_apres(m))
 
     def gestion_erreur(self, m):
         """Whether the mutant's line lies after a label of its routine that
