@@ -70,9 +70,10 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
                      QFileDevice::Permissions droits = {});
 
 // Why ecritFichierSur() could not replace or create `chemin` now (its folder
-// read-only or missing, the file itself read-only, a name too long...), the
-// system's reason in French; empty when it could. Nothing is left behind by
-// the trial.
+// read-only or missing, the file itself read-only, a name too long, a
+// folder, a FIFO or a device at that name...), in French; empty when it
+// could. An existing entry is looked at without being opened, so the check
+// neither blocks nor touches the user's file; nothing is left behind.
 QString raisonNonEcrivable(const QString &chemin);
 
 // Writes `octets` to `fichier` and pushes them out of Qt's buffer, so that a
@@ -98,6 +99,11 @@ bool processusEnCours(qint64 pid);
 // writes leaves its temporaries; valide() removes, in each folder of the
 // batch, the user's temporaries of the batch's own files whose process id
 // the system could give and no running process has, and no other file.
+//
+// The longest name of a file the batch can write, in bytes: the system's
+// 255 less what a temporary adds (the mark, a pid of up to 10 digits, "-"
+// and six characters).
+inline constexpr int kLongueurNomLot = 255 - 21;
 class LotEcrituresSures {
  public:
   LotEcrituresSures() = default;

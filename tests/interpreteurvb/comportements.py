@@ -87,6 +87,10 @@ Begin VB.Form f
    End
    Begin VB.TextBox fin
    End
+   Begin VB.ComboBox cbmaj
+   End
+   Begin VB.ComboBox cbfin
+   End
    Begin MSComDlg.CommonDialog boite
    End
    Begin VB.CommandButton ouvre
@@ -133,6 +137,15 @@ Sub fin_Change ()
     fin.Text = UCase$(fin.Text)
     fin.SelStart = Len(fin.Text)
     Resultat = fin.Text
+End Sub
+Sub cbmaj_Change ()
+    cbmaj.Text = UCase$(cbmaj.Text)
+    Resultat = cbmaj.Text
+End Sub
+Sub cbfin_Change ()
+    cbfin.Text = UCase$(cbfin.Text)
+    cbfin.SelStart = Len(cbfin.Text)
+    Resultat = cbfin.Text
 End Sub
 Sub Form_Activate ()
     Resultat = Resultat & "A"
@@ -246,6 +259,8 @@ CAS = [
     ("Null into a String: error 94", "Dim s As String\n    s = Null", ("error", 94)),
     ("a check box given -1: error 380", "c.Value = -1", ("error", 380)),
     ("a check box given 2, grayed", "c.Value = 2\n    Resultat = c.Value", 2),
+    ("a form's WindowState given 3: error 380", "f.WindowState = 3", ("error", 380)),
+    ("a form's WindowState given 2, maximized", "f.WindowState = 2\n    Resultat = f.WindowState", 2),
     ("SetFocus on a hidden control: error 5", "cache.SetFocus", ("error", 5)),
     ("SetFocus on a disabled control: error 5", "t.Enabled = False\n    t.SetFocus", ("error", 5)),
     ("an MDI child shown modally: error 404", "m.Show 1", ("error", 404)),
@@ -483,6 +498,10 @@ CAS = [
      lambda f: f.tape("maj", "abc")),
     ("keys typed into a text box whose Change sets its Text then SelStart at the end", "Resultat = Empty", "ABC",
      lambda f: f.tape("fin", "abc")),
+    ("keys typed into a combo box whose Change sets its Text go in at the start", "Resultat = Empty", "CBA",
+     lambda f: f.tape("cbmaj", "abc")),
+    ("keys typed into a combo box whose Change sets its Text then SelStart at the end", "Resultat = Empty", "ABC",
+     lambda f: f.tape("cbfin", "abc")),
     ("SelStart set beyond the text stops at its end", 'saisie.Text = "abc"\n    saisie.SelStart = 10\n'
      "    Resultat = saisie.SelStart", 3),
     # A Data control opens the base its DatabaseName names: the .ini's.

@@ -38,7 +38,7 @@ from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
 from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
-from modelevb import Modele  # noqa: E402
+from modelevb import Modele, double_montre  # noqa: E402
 from vbdao import colonnes_table  # noqa: E402
 from vbexecution import EchecHistoire, FinProgramme  # noqa: E402
 from vblangage import ErreurSyntaxe  # noqa: E402
@@ -1056,9 +1056,10 @@ def bornes(h):
 # Stories of MESURE (a Real VALEUR, a NOTE that may be left Null, the CODE
 # of its CATEG), in the model "listes".
 
-# VALEUR typed, as the program shows it again (ReelTexte$), as stored.
+# VALEUR typed, as the program shows it again (ReelTexte$: the fewest
+# digits that read back as the Single, as CStr writes them), as stored.
 MESURES = [("-1.23659975E-5", "-1.23659974E-05", reel(-1.23659975e-5)),
-           ("-1.23456788E+14", "-123456788103168", reel(-1.23456788e14))]
+           ("-1.23456788E+14", "-123456790000000", reel(-1.23456788e14))]
 
 
 def categories(h):
@@ -1295,34 +1296,54 @@ def supprimer_double(h):
     h.verifie(vues, "no single-record form of a table keyed by a Double")
 
 
+# Doubles of a key typed with the digits they need, each by another path
+# of the routines that write them: a point (17 digits), no point (Str$
+# writes "1"), a negative exponent, a positive one.
+DOUBLES_CLE_TAPES = ("0.30000000000000004", "1.0000000000000002", "-1.2345678901234567E-30", "1.2345678901234567E+30")
+
+
 def double_tape(h):
-    """A Double typed with its 17 digits in ETALON and LOT, beside the one
-    its 15 digits name: each stored whole, both kept; a PESEE refers to
-    them, their Double chosen in ETALON's list, typed in LOT's key: each
-    found, shown and stored whole."""
-    tape = "0.30000000000000004"
+    """Each Double of DOUBLES_CLE_TAPES typed with its digits in ETALON and
+    LOT, and beside the first the one its 15 digits name: each stored
+    whole, all kept; a PESEE refers to each, its Double chosen in ETALON's
+    list, typed in LOT's key: each found, shown and stored whole."""
+    tapes = [(t, float(t), f"{n}") for n, t in enumerate(DOUBLES_CLE_TAPES)] + [("0.3", 0.3, "15")]
     for table, autres, double, nom in (("ETALON", [], "@VALEUR_E", "e"), ("LOT", [("@CODE", "B")], "@POIDS", "l")):
         f = h.ouvre(table)
-        for chiffres, suffixe in ((tape, "17"), ("0.3", "15")):
+        for chiffres, v, suffixe in tapes:
             valeurs = autres + [(double, h.saisie(chiffres)), (f"@NOM{nom.upper()}", nom + suffixe)]
             nouveau(h, f, valeurs, f"{table} typed {valeurs}")
+            # The key closed, the label shown in its place.
+            etiquette = next(c for c in f.forme.tous_controles() if type(c).__name__ == "Etiquette"
+                             and str(c.props.get("datafield", "")).lower() == double[1:].lower())
+            vu = str(etiquette.props.get("caption", ""))
+            h.verifie(double_montre(vu, v), f"{table} typed {valeurs}: its key's label shows {vu!r}")
         f.clique("Cde_Quit")
-    h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(DOUBLES_CLE[0], "e17"), (DOUBLES_CLE[1], "e15")], "ETALON stored")
-    h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", DOUBLES_CLE[0], "l17"), ("B", DOUBLES_CLE[1], "l15")], "LOT stored")
+    h.compare("SELECT VALEUR_E, NOME FROM ETALON", [(v, "e" + s) for _, v, s in tapes], "ETALON stored")
+    h.compare("SELECT CODE, POIDS, NOML FROM LOT", [("B", v, "l" + s) for _, v, s in tapes], "LOT stored")
     p = h.ouvre("PESEE")
-    p.clique("Cde_Nouv")
-    saisit(p, [("@NUM_PESEE", "1"), ("@CODE", "B"), ("@POIDS", h.saisie(tape)), ("@VALEUR_E", h.saisie(tape)),
-               ("@NOMP", "pesée"), ("@MASSE", h.saisie(tape))])
-    for table, nom in (("LOT", "l17"), ("ETALON", "e17")):
-        h.verifie(libelle(h, p, table) == nom, f"PESEE shows its {table} as {libelle(h, p, table)!r}, expected {nom!r}")
-    p.clique("Cde_Maj")
-    h.dit([], "PESEE on the Doubles of 17 digits")
-    h.compare("SELECT NUM_PESEE, CODE, POIDS, VALEUR_E, NOMP, MASSE FROM PESEE",
-              [(1, "B", DOUBLES_CLE[0], DOUBLES_CLE[0], "pesée", DOUBLES_CLE[0])], "PESEE stored")
-    # Shown again with the digits that find it.
-    p.deplace("PESEE", "first")
-    montre = p.texte(entree(p, "POIDS"))
-    h.verifie(nombre_montre(h, montre) == DOUBLES_CLE[0], f"POIDS {DOUBLES_CLE[0]!r} shown as {montre!r}")
+    for num, (tape, v, suffixe) in enumerate(tapes[:-1], 1):
+        quoi = f"PESEE on the Double {tape}"
+        p.clique("Cde_Nouv")
+        # The item of ETALON's list that reads back to the Double (of the
+        # 17-digit texts that do, the list may show another).
+        liste = p.controle(entree(p, "VALEUR_E"))
+        item = next((i for i in liste.items if nombre_montre(h, i) == v), None)
+        h.verifie(item is not None, f"{quoi}: ETALON's list {liste.items} holds no text of it")
+        saisit(p, [("@NUM_PESEE", str(num)), ("@CODE", "B"), ("@POIDS", h.saisie(tape)),
+                   ("@VALEUR_E", item), ("@NOMP", "pesée"), ("@MASSE", h.saisie(tape))])
+        for table, nom in (("LOT", "l" + suffixe), ("ETALON", "e" + suffixe)):
+            h.verifie(libelle(h, p, table) == nom, f"{quoi} shows its {table} as {libelle(h, p, table)!r}, "
+                                                   f"expected {nom!r}")
+        p.clique("Cde_Maj")
+        h.dit([], quoi)
+        h.compare(f"SELECT NUM_PESEE, CODE, POIDS, VALEUR_E, NOMP, MASSE FROM PESEE WHERE NUM_PESEE = {num}",
+                  [(num, "B", v, v, "pesée", v)], f"{quoi} stored")
+        # Shown again with the digits that find it.
+        p.clique("Cde_Actu")
+        va_sur(h, p, donnees_de(p), "NUM_PESEE", num)
+        montre = p.texte(entree(p, "POIDS"))
+        h.verifie(double_montre(montre, v), f"{quoi}: POIDS shown as {montre!r}")
 
 
 def grilles_doubles(h):

@@ -65,7 +65,13 @@ def focus_premier(h, f, data, table, quoi):
 
 def verifie_cle(h, f, data, table, ouverte, quoi):
     """The key's inputs open on a new record, closed on a stored one, where
-    the labels showing the key take their place."""
+    the labels showing the key take their place; the inputs of the other
+    fields, and of those the transaction adds, open either way."""
+    autres = [entree(f, data, c) for c in table.colonnes if c.nom not in table.cle]
+    autres += [c for c in f.forme.tous_controles() if type(c).__name__ in ("ZoneTexte", "ZoneMasquee", "CaseACocher")
+               and not c.props.get("datafield") and not re.fullmatch(r"texte\d+", c.nom, re.I)]
+    fermees = [c.nom for c in autres if not c.accessible()]
+    h.verifie(not fermees, f"{quoi}: the inputs {fermees} are closed")
     for nom in table.cle:
         col = table.colonne(nom)
         c = entree(f, data, col)
@@ -227,9 +233,18 @@ class Fiche:
 
 def refus_un_a_un(x, cas):
     """Each check failed alone, the field typed again after: its message
-    alone, the focus on the field (a date refused giving way to today's)."""
+    alone, the focus on the field (a date refused giving way to today's).
+    A number refused in a masked input, which shows it through its format
+    once left, is refused too as typed: Entrée on Valider, the Default
+    button, the focus still in the input."""
+    entree_possible = x.f.controle("Cde_Maj").genre.lower().endswith("commandbutton")
     for col, texte, message in cas:
         c = x.entree(col)
+        if type(c).__name__ == "ZoneMasquee" and entree_possible and texte:
+            x.f.tape(c.nom, texte)
+            x.f.entree()
+            x.h.dit([message], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
+            compare_table(x.h, x.table, [], f"{x.quoi}: Entrée with {col.nom} {texte!r}")
         x.f.tape(c.nom, texte)
         x.valider([message], f"Valider with {col.nom} {texte!r}")
         focus_sur(x.h, c, f"{x.quoi}: Valider with {col.nom} {texte!r}")
@@ -415,8 +430,9 @@ def suppressions_et_abandons(h):
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
     shown; a change then Nouveau, or then Quitter, stores nothing; each
-    table that may name the row, alone, its own message; after a refused
-    Valider, Supprimer deletes the row shown and shows the other."""
+    table that may name the row, with every one after it, its own message
+    alone; after a refused Valider, Supprimer deletes the row shown and
+    shows the other."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
@@ -453,16 +469,18 @@ def suppressions_et_abandons(h):
         if renvois:
             clic(h, f, "Cde_Supp", quoi)
             h.dit([reference_existe(renvois[0])], f"{quoi}: Supprimer while {', '.join(renvois)} name it")
-            # Each alone: its message.
+            # Each and every one after it: its message alone.
             lignes_renvois = {nom: lignes_de(h, m.table(nom)) for nom in renvois}
             for nom in renvois:
                 h.lignes(f'DELETE FROM "{nom}"')
-            for nom in renvois:
-                for l in lignes_renvois[nom]:
-                    insere(h, m.table(nom), l)
+            for k, nom in enumerate(renvois):
+                for suivant in renvois[k:]:
+                    for l in lignes_renvois[suivant]:
+                        insere(h, m.table(suivant), l)
                 clic(h, f, "Cde_Supp", quoi)
-                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {nom} alone names it")
-                h.lignes(f'DELETE FROM "{nom}"')
+                h.dit([reference_existe(nom)], f"{quoi}: Supprimer while {', '.join(renvois[k:])} name it")
+                for suivant in renvois[k:]:
+                    h.lignes(f'DELETE FROM "{suivant}"')
             # The rows the row names back, of a table that names it too.
             for rang in RANGS:
                 references_de_rang(h, m, table, rang)

@@ -95,6 +95,12 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     f.choisit("Texte1", a)
     h.verifie(f.texte("Texte2") == majuscules(a),
               f"{quoi}: {a!r} chosen as the lower bound shows {f.texte('Texte2')!r} above")
+    # Letters typed one after the other in small letters: upper-cased
+    # each in its turn, the next one after it.
+    for boite, autres in (("Texte1", ("Texte1", "Texte2")), ("Texte2", ("Texte2",))):
+        f.tape(boite, "ab")
+        vus = [f.texte(b) for b in autres]
+        h.verifie(vus == ["AB"] * len(autres), f"{quoi}: 'ab' typed in {boite} shows {vus} in {autres}")
     # Each bound typed in small letters, a blank after: upper-cased and
     # trimmed as typed; the lower one copied to the upper one.
     f.tape("Texte1", de.lower() + " ")
@@ -131,9 +137,11 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     rs = f.controle("Reference").rs
     h.verifie(rs is not None and rs.rs.table.lower() == table.nom.lower(),
               f"{quoi}: the report is bound to {rs.rs.table if rs is not None else None}")
-    # No lower bound: the whole table; a bound that starts with a quote,
-    # that very bound.
+    # No lower bound, with or without an upper one: the whole table; a
+    # bound that starts with a quote, that very bound.
     f.tape("Texte1", "")
+    imprime("Commande1", 0, "", "", present)
+    f.tape("Texte2", "z")
     imprime("Commande1", 0, "", "", present)
     f.tape("Texte1", "'a")
     imprime("Commande1", 0, "'A", "'A", present)

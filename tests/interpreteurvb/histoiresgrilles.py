@@ -21,14 +21,15 @@ from vbvaleurs import ErreurVB
 
 
 class Grille:
-    """A grid screen over `table` opened by a story, its key `cle` chosen
-    in the list `boite` or typed or ticked in `entree_cle`."""
+    """A grid screen over `table` opened by a story (from its menu, or `f`
+    a slave its master shows), its key `cle` chosen in the list `boite` or
+    typed or ticked in `entree_cle`."""
 
-    def __init__(self, h, m, titre, table, cle, entree_cle, boite):
+    def __init__(self, h, m, titre, table, cle, entree_cle, boite, f=None):
         self.h, self.m, self.table, self.cle = h, m, table, cle
         self.entree_cle, self.boite = entree_cle, boite
         self.quoi = f"{titre} ({table.nom} by {cle.nom})"
-        self.f = h.ouvre("", titre=titre)
+        self.f = f or h.ouvre("", titre=titre)
         self.g = self.f.controle("grille")
         # The model's columns listed, each with its input.
         self.colonnes = entrees_grille(self.f, table, self.f.controle(entree_cle), self.g)
@@ -263,16 +264,18 @@ def focus_refus(x, c, message, quoi):
             c = x.f.controle(x.boite or x.entree_cle)
         if c is None:
             return
-    focus_sur(x.h, c, f"{x.quoi}: {quoi}")
+    # A slave's key, hidden, takes no focus: it stays on Ajouter.
+    focus_sur(x.h, c if c.accessible() else x.f.controle("Cde_Ajout"), f"{x.quoi}: {quoi}")
 
 
-def cascade(x):
-    """Every input empty (after Nouveau): Ajouter says the first field's
+def cascade(x, fixes=()):
+    """Every input empty (after Nouveau) but those of the columns `fixes`
+    (a slave's master's key, given): Ajouter says the first field's
     message alone; each field given its value of rank 2 in turn, the next
     one's."""
     par_nom = {c.nom: (c, e) for c, e in x.colonnes}
     for col in x.table.colonnes:
-        if col.nom not in par_nom:
+        if col.nom not in par_nom or col.nom.lower() in fixes:
             continue  # the grid's key, chosen
         c, e = par_nom[col.nom]
         message = message_vide(x, c, x.saisie(e))
@@ -293,13 +296,16 @@ def cas_de_la_cle(x, saisie):
     return cas
 
 
-def refus(x, lignes):
+def refus(x, lignes, fixes=()):
     """Each check of Ajouter failed alone on the row of rank 2 typed whole
-    (the grid listing `lignes`): its message alone, the focus on the
+    (the grid listing `lignes`), but those of the columns `fixes` (a
+    slave's master's key, given): its message alone, the focus on the
     field, a date refused giving way to today's, the grid unchanged; the
     field typed right again after."""
     h, f = x.h, x.f
     for col, e, texte, message in cas_de_refus(x):
+        if col.nom.lower() in fixes:
+            continue
         c = x.saisie(e)
         f.tape(c.nom, texte)
         x.clic("Cde_Ajout", [message], f"Ajouter with {col.nom} {texte!r}")

@@ -4,11 +4,12 @@
 # every table. What a story expects comes from the model and the values it
 # typed, never from the generated code.
 
+import random
 import re
 
 from ecrans import FICHE, FICHE_3D, GRILLE, ecran, table_de  # noqa: F401
-from modelevb import (RANGS, autre_valeur, conforme, milliers, montre, nombre_lu, nombre_tape, rangee,
-                      rangee_entiere, tape)
+from modelevb import (RANGS, autre_valeur, chiffres, chiffres_reel, conforme, double_montre, milliers, montre,
+                      nombre_lu, nombre_tape, rangee, rangee_entiere, reel, reel_montre, tape)
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
 
@@ -575,26 +576,66 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
 
 
 # Doubles of every number of significant digits, 1 to 17, signs and
-# exponents to the ends of a Double's range, as the code writes them.
-DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
+# exponents to the ends of a Double's range, as the code writes them
+# (and, in the story, Doubles drawn at random beside them).
+DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "1.0000000000000002",
+                 "0.030000000000000002", "1.2345678901234567E-5", "3.3333333333333335",
                  "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
                  "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
+# Reals of one digit to more than a Single holds, signs and exponents to
+# the ends of a Single's range.
+REELS_TAPES = ("7", "-3", "0.7", "-0.5", "12.345678", "123.4567", "16777216", "16777217", "1E+15", "3.4E+38",
+               "-3.4028234E+38", "1.1754944E-38", "-1.23659975E-5", "0.30000001192092896")
 
 
-def doubles_du_modele(h):
-    """Every single-record form whose table has a Double field (neither key
-    nor reference): each Double of DOUBLES_TAPES typed on a stored row,
-    Valider; stored whole, and shown again, once Actualiser reads it, with
-    digits that read back to it."""
+def doubles_au_hasard(n, graine="doubles"):
+    """`n` Doubles drawn by `graine`, as the code writes them: 15, 16 or 17
+    significant digits (as many as they need), either sign, exponents
+    across a Double's range."""
+    tirage = random.Random(graine)
+    out = []
+    while len(out) < n:
+        k = tirage.choice((15, 16, 17))
+        texte = f"{tirage.choice('+-')}{tirage.randint(10 ** (k - 1), 10 ** k - 1)}E{tirage.randint(-300, 290)}"
+        if chiffres(repr(float(texte))) == k:
+            out.append(repr(float(texte)).upper())
+    return tuple(out)
+
+
+def reels_au_hasard(n, graine="reels"):
+    """`n` Singles drawn by `graine`, each in the fewest digits that read
+    back to it (6 to 9), either sign, exponents across a Single's range."""
+    tirage = random.Random(graine)
+    return tuple(repr(chiffres_reel(tirage.choice((1, -1)) * tirage.uniform(1, 10) * 10.0 ** tirage.randint(-37, 37)))
+                 .upper() for _ in range(n))
+
+
+# Each floating type: what the user types (a table, then drawn at random),
+# what another program stores (0, the largest and its negative), what the
+# base holds of a text typed and whether a text shows a stored value.
+FLOTTANTS = {
+    "Dbl": (DOUBLES_TAPES + doubles_au_hasard(60), (0.0, 1.7976931348623157e308, -1.7976931348623157e308),
+            float, double_montre),
+    "Real": (REELS_TAPES + reels_au_hasard(40), (0.0, reel(3.4028234663852886e38), -reel(3.4028234663852886e38)),
+             lambda t: reel(float(t)), reel_montre),
+}
+
+
+def flottants_du_modele(h):
+    """Every single-record form whose table has a Real or Double field
+    (neither key nor reference): each value of FLOTTANTS another program
+    stores shown; each the user types typed on a stored row, Valider;
+    stored as its type holds it, and shown again, once Actualiser reads
+    it, in the fewest digits that read back to it."""
     m = h.modele
     vues = 0
     for titre in transactions(h):
         table = table_de(m, titre)
         f = h.ouvre("", titre=titre)
-        doubles = [c for c in plaines(table) if c.type == "Dbl"] if table is not None and \
+        champs = [c for c in plaines(table) if c.type in FLOTTANTS] if table is not None and \
             genre_forme(f) == "fiche" else []
         f.forme.decharge()
-        if not doubles:
+        if not champs:
             continue
         vues += 1
         vide(h, m)
@@ -602,25 +643,33 @@ def doubles_du_modele(h):
         insere(h, table, rangee_entiere(table, 0))
         f = h.ouvre("", titre=titre)
         data = data_de(f, table)
-        for col in doubles:
-            for texte in DOUBLES_TAPES:
+        for col in champs:
+            tapes, ranges, stocke_de, montre_bien = FLOTTANTS[col.type]
+            # Values no user types (NombreValide% refuses 0), stored by
+            # another program, shown.
+            for v in ranges:
+                h.lignes(f'UPDATE "{table.nom}" SET "{col.nom}" = ?', v)
+                f.clique("Cde_Actu")
+                vu = f.texte(entree(f, data, col).nom)
+                h.verifie(montre_bien(vu, v), f"{titre} ({table.nom}): {col.nom} stored {v!r}: shown as {vu!r}")
+            for texte in tapes:
                 quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
                 donne(f, entree(f, data, col), col, nombre_tape(texte))
                 f.clique("Cde_Maj")
                 h.dit([], quoi)
                 stocke = h.lignes(f'SELECT "{col.nom}" FROM "{table.nom}"')
-                h.verifie(stocke == [(float(texte),)], f"{quoi}: stored {stocke}")
+                h.verifie(stocke == [(stocke_de(texte),)], f"{quoi}: stored {stocke}")
                 f.clique("Cde_Actu")
                 vu = f.texte(entree(f, data, col).nom)
-                h.verifie(nombre_lu(vu.replace("\u00a0", "").replace(" ", "")) == float(texte),
-                          f"{quoi}: shown again as {vu!r}")
+                h.verifie(montre_bien(vu, stocke_de(texte)), f"{quoi}: shown again as {vu!r}")
         f.clique("Cde_Quit")
-    h.verifie(vues, "no single-record form with a Double field")
+    h.verifie(vues, "no single-record form with a Real or Double field")
 
 
 HISTOIRES_MODELE = [
     ("every single-record form over every field of its table", ecran(FICHE, FICHE_3D), fiches_du_modele),
     ("every grid over every column of its table", ecran(GRILLE), grilles_du_modele),
-    ("every Double field typed with each number of digits and exponent, stored whole and shown again",
-     ecran(FICHE, FICHE_3D, quand=lambda t: any(c.type == "Dbl" for c in plaines(t))), doubles_du_modele),
+    ("every Real and Double field typed with each number of digits and exponent, stored and shown again",
+     ecran(FICHE, FICHE_3D, quand=lambda t: any(c.type in ("Dbl", "Real") for c in plaines(t))),
+     flottants_du_modele),
 ]

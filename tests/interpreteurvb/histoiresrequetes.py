@@ -391,15 +391,23 @@ def lit_condition(d):
     return criteres
 
 
+# The operators the condition dialog offers in each row, in their order.
+OPERATEURS_CONDITION = ["=", "<", ">", ">=", "<=", "<>", "Between", "Like", "Not Like", "In", "Not In"]
+
+
 def dialogue_vierge(h, f, table, quoi):
     """The condition dialog opened with no condition: every row on the
-    table's first field and "=", no value, no link; Effacer."""
+    table's first field and "=", no value, no link, each offering the
+    table's fields and the operators in their order; Effacer."""
     def lit(d):
         lus = [(d.texte("NomChamp", r), d.texte("operande", r), d.texte("valeur", r)) for r in range(5)]
         liens = [d.texte("EtOu", r) for r in range(4)]
         attendu = [(table.colonnes[0].nom, "=", "")] * 5
         h.verifie(lus == attendu and not any(l.strip(" ") for l in liens),
                   f"{quoi}: the dialog opens on {lus} {liens}, expected {attendu}")
+        offerts = [(d.controle("NomChamp", r).items, d.controle("operande", r).items) for r in range(5)]
+        h.verifie(offerts == [(table.noms(), OPERATEURS_CONDITION)] * 5,
+                  f"{quoi}: the dialog's rows offer {offerts}, expected {table.noms()} and {OPERATEURS_CONDITION}")
         d.clique("Commande2")
     h.modale(dialogue_condition(h), lit)
     f.clique("SelExp")

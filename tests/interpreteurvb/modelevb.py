@@ -27,7 +27,8 @@ def chiffres_reel(v):
     s = reel(v)
     for n in range(1, 10):
         t = "%.*g" % (n, s)
-        if reel(float(t)) == s:
+        # Rounded up past the largest Single, a text reads as none.
+        if abs(float(t)) <= 3.4028235e38 and reel(float(t)) == s:
             return float(t)
     return s
 
@@ -42,6 +43,30 @@ def nombre_tape(texte):
 def nombre_lu(texte):
     """A number the form shows, as the running locale writes it."""
     return float(texte.replace(locale().decimale, "."))
+
+
+def ecrit_comme_cstr(texte, valeur):
+    """Whether the text of the number `valeur` is written as CStr writes
+    one: a minus for a negative alone, a digit before the locale's decimal
+    sign, an exponent of two digits or more after its sign."""
+    d = re.escape(locale().decimale)
+    signe = "-" if valeur < 0 else ""
+    return re.fullmatch(rf"{signe}\d+({d}\d+)?(E[+-]\d{{2,}})?", texte) is not None
+
+
+def double_montre(texte, valeur):
+    """Whether a text shows the Double `valeur` as the program writes one:
+    as CStr writes a number, in the fewest significant digits that read
+    back to it (17 at most)."""
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(valeur)) and nombre_lu(texte) == valeur
+
+
+def reel_montre(texte, valeur):
+    """Whether a text shows the Single `valeur` as the program writes one:
+    as CStr writes a number, in the fewest significant digits that read
+    back as the same Single (9 at most)."""
+    return ecrit_comme_cstr(texte, valeur) and chiffres(texte) == chiffres(repr(chiffres_reel(valeur))) and \
+        reel(nombre_lu(texte)) == valeur
 
 
 def date_tapee(jour, mois, annee):

@@ -283,6 +283,8 @@ class Forme(Objet):
             else:
                 self.cache()
             return
+        if n == "windowstate" and vers_nombre(valeur) not in (0, 1, 2):
+            raise ErreurVB(380)
         self.props[n] = valeur
 
 

@@ -574,9 +574,11 @@ class TstVbProjets : public QObject {
   }
 
   // Mutants of the generated programs (tests/interpreteurvb/mutants.py), a
-  // fixed sample of each operator's in VB 4: each fails a story, or stops
-  // the program's load, or is listed as equivalent or awaited with why
-  // (mutants_connus.py). ZO_MUTANTS_ECHANTILLON sets the sample's size.
+  // fixed sample of each operator's in VB 4 and of those listed equivalent:
+  // each fails a story, or stops the program's load, or overruns its bound,
+  // or is listed as awaited with why, or lies in code nothing reaches; one
+  // listed equivalent fails no story (mutants_connus.py).
+  // ZO_MUTANTS_ECHANTILLON sets the sample's size.
   // The test tst_vbprojets_mutants runs them (ZO_MUTANTS set), beside this
   // one.
   void mutantsFailStories_data() {
