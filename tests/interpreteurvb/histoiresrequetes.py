@@ -16,7 +16,7 @@ import unicodedata
 from histoirescontroles import pointeur
 from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
-from modelevb import Modele, en_texte, rangee_entiere
+from modelevb import Modele, conforme, ecrit, en_texte, rangee_entiere
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -106,12 +106,20 @@ def conditions(colonne, valeurs, version4):
            for op, a in (("=", x0), ("<", hi), (">", lo), (">=", hi), ("<=", lo), ("<>", x0))]
     cas += [
         ([(nom, "Between", (L(lo), L(hi)))], lambda v: k(lo) <= k(v) <= k(hi)),
+        # Jet's Between takes its bounds in either order.
+        ([(nom, "Between", (L(hi), L(lo)))], lambda v: k(lo) <= k(v) <= k(hi)),
         ([(nom, "In", f"({L(x0)}, {L(x1)})")], lambda v: k(v) in (k(x0), k(x1))),
         ([(nom, "Not In", f"({L(x1)})")], lambda v: k(v) != k(x1)),
         # Two rows of the dialog, joined by each link.
         ([(nom, "=", L(x0)), "OR", (nom, "=", L(x1))], lambda v: k(v) in (k(x0), k(x1))),
         ([(nom, ">=", L(lo)), "AND", (nom, "<=", L(lo))], lambda v: k(v) == k(lo)),
     ]
+    if colonne.type == "Char":
+        # Texts holding blanks, the links' words and quotes, which no row
+        # holds: the rows of the other value alone.
+        cas += [([(nom, "In", f"('de la Tour', {L(x0)})")], lambda v: k(v) == k(x0)),
+                ([(nom, "=", "'l''eau OR le vin'"), "OR", (nom, "Like", "' AND *'"), "OR", (nom, "=", L(x1))],
+                 lambda v: k(v) == k(x1))]
     # Jet's text of a yes/no, which Like would match, is not documented
     # here: Like is tried on every other type.
     if colonne.type != "Bool":
@@ -147,14 +155,37 @@ def par_like(colonne, valeurs, version4):
             if criteres[0][1] == "Like"]
 
 
-def interroge(h, f, titre, table, colonne, lignes, cas, version4):
+def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
     """The conditions `cas` on `colonne` typed in turn in the dialog of
-    the query screen `f`, each export compared with the rows it selects."""
+    the query screen `f`, each export compared with the rows it selects;
+    if `relue`, the dialog opened again on each shows its rows as typed,
+    and Chercher unchanged selects the same rows."""
     i = table.colonnes.index(colonne)
     for criteres, choisie in cas(colonne, [l[i] for l in lignes], version4):
         quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
         attendues = [l for l in lignes if l[i] is not None and choisie(l[i])]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+        if relue:
+            cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
+            f.tape("NomFic", "requete.txt")
+            compare_export(h, table, exporte_fichier(h, f, f"{quoi}: opened again"), attendues,
+                           f"{quoi}: opened again")
+
+
+def cherche_inchangee(h, f, criteres, quoi):
+    """The condition dialog opened again on the condition of the screen
+    `f` shows its rows `criteres` as they were typed and the condition as
+    it was left; Chercher, nothing changed."""
+    def relit(d):
+        lus = lit_condition(d)
+        h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
+        h.verifie(d.texte("texte1") == h.condition_montree,
+                  f"{quoi}: the dialog opens on {d.texte('texte1')!r}, left on {h.condition_montree!r}")
+        d.clique("Commande1")
+    h.modale(dialogue_condition(h), relit)
+    f.clique("SelExp")
+    h.dit([], quoi)
+    pointeur(h, quoi)
 
 
 def dialogue_condition(h):
@@ -238,8 +269,9 @@ def lit_export(h, chemin, quoi):
 def compare_export(h, table, lignes, attendues, quoi, colonnes=None, titres=True):
     """The export of the columns `colonnes` of `table` (all by default;
     their titles first if `titres`) holds the rows `attendues`, no more,
-    no less, each field as CStr writes it (a Null as a blank), each line
-    ended by a tab."""
+    no less, each field as CStr writes it, but a Real or a Double in the
+    digits that read back as it (modelevb.ecrit, conforme; a Null as a
+    blank), each line ended by a tab."""
     colonnes = table.colonnes if colonnes is None else colonnes
     noms = [c.nom for c in table.colonnes]
     if titres:
@@ -252,16 +284,32 @@ def compare_export(h, table, lignes, attendues, quoi, colonnes=None, titres=True
     else:
         ordre = [i for i, c in enumerate(table.colonnes) if c in colonnes]
     version4 = h.prog.version4
-    texte = lambda l: [" " if l[i] is None else en_texte(table.colonnes[i], l[i], version4) for i in ordre] + [""]  # noqa: E731
-    obtenu = sorted(lignes)
-    attendu = sorted(texte(l) for l in attendues)
-    h.verifie(obtenu == attendu, f"{quoi}: the export holds {obtenu}, expected {attendu}")
+    texte = lambda l: [" " if l[i] is None else ecrit(table.colonnes[i], l[i], version4) for i in ordre] + [""]  # noqa: E731
+
+    def de_la_ligne(cases, l):
+        """Whether the export's line `cases` writes the row `l`: a Real in
+        any digits that read back as it, no more than the fewest that do."""
+        return len(cases) == len(ordre) + 1 and cases[-1] == "" and all(
+            t == " " if l[i] is None else conforme(table.colonnes[i], t, l[i], version4)
+            if table.colonnes[i].type == "Real" else t == ecrit(table.colonnes[i], l[i], version4)
+            for t, i in zip(cases, ordre))
+    restantes = list(attendues)
+    for cases in lignes:
+        l = next((l for l in restantes if de_la_ligne(cases, l)), None)
+        if l is None:
+            break
+        restantes.remove(l)
+    else:
+        if not restantes:
+            return
+    h.echec(f"{quoi}: the export holds {sorted(lignes)}, expected {sorted(texte(l) for l in attendues)}")
 
 
 def requetes_du_modele(h):
     """Every query screen exports its whole table and queries each of its
     columns by its value; a column of each type the model holds is queried
-    with every operator."""
+    with every operator, the dialog opened again on each condition showing
+    its rows, which Chercher unchanged selects again."""
     m = Modele.du_projet(h.prog.dossier)
     stockees = stocke_lignes_requete(h, m)
     version4 = h.prog.version4
@@ -289,7 +337,7 @@ def requetes_du_modele(h):
     for titre, colonne, table in par_type.values():
         f = h.ouvre("", titre=titre)
         f.coche("Coche1", False)
-        interroge(h, f, titre, table, colonne, stockees[table.nom], conditions, version4)
+        interroge(h, f, titre, table, colonne, stockees[table.nom], conditions, version4, relue=True)
         h.repond(7)
         f.clique("M13")
         h.dit(["Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"], f"{titre}: left")
@@ -467,7 +515,7 @@ def menus_requetes(h):
         x0, x1 = lignes[0][0], lignes[1][0]
         lo, hi = sorted((x0, x1), key=k)
         L = lambda v: litteral(premiere, v)  # noqa: E731
-        criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)})"), "OR",
+        criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)}, {L(x1)})"), "OR",
                     (premiere.nom, "=", L(x0)), "AND", (premiere.nom, ">=", L(lo)), "AND", (premiere.nom, "<=", L(hi))]
         choisies = [l for l in lignes if l[0] is not None
                     and (k(lo) <= k(l[0]) <= k(hi) and k(l[0]) != k(x1) or k(l[0]) == k(x0) and k(lo) <= k(l[0]) <= k(hi))]
