@@ -187,10 +187,12 @@ FAUTES = [
      [MODELE_GRILLES], "a Mettre à jour refused: rows"),
     # Faults of the query, master and report screens, each on a screen
     # no hand-written story opens.
+    # (ValeurTexte$ writes a Null as an empty text, where the export
+    # writes a blank.)
     ("a query screen's export without its Null guard", REQUETES_L, "rt7_mesu.frm",
      r'If IsNull\(MESURE\.Recordset\(Coche\(i%\)\.Caption\)\) Then\r\n\s+buf\$ = buf\$ \+ " " \+ Chr\$\(9\)\r\n'
      r'\s+Else\r\n(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
-     [MODELE_REQUETES], "94 Invalid use of Null"),
+     [MODELE_REQUETES], "['8', '', '', '', '']"),
     ("a query screen exporting one column short", REQUETES_L, "rt4_larg.frm",
      r"(\r\n\s+Max% = )60(?=\r\n)", r"\g<1>59",
      [MODELE_REQUETES], "the export's titles"),
@@ -280,7 +282,7 @@ FAUTES = [
     # The largest Double beyond a Double input's limits.
     ("a Double input's limits of 15 digits", DOUBLES_FICHE, "*.frm",
      r"(NombreValide%\(texte\d+\.Text, )0, 0, 0\)", r"\1-1.79769313486231E+308, 1.79769313486231E+308, 0)",
-     [MODELE_DOUBLES], "typed 1,7976931348623157E+308: the program said"),
+     [MODELE_DOUBLES], "the program said ['Vous devez saisir une valeur de POIDS']"),
     # Faults that only a French Windows shows (the stories of this table
     # run the program in French): a number typed "1,5" read by Val, which
     # stops at the comma; a Real shown with Str$'s point, which IsNumeric

@@ -65,20 +65,15 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", "PasMaj", r"^Save = True$", None,
           "Save is True there already: PasMaj was left at once when it came False"),
     Connu("pasmaj", "*.bas", "PasMaj", r"^Save = True$", None,
-          "Update and Find never come (the program calls UpdateRecord, which fires no Validate, and never Find), "
-          "and before a Delete a change saved or dropped goes with the record"),
+          "Update and Find never come (the program calls UpdateRecord, which fires no Validate, and never Find)"),
     Connu("instruction", "*.bas", "PasMaj", r"^If Save = False Then Exit Sub$", None,
-          "with nothing changed, Save set True saves an unchanged record before its Delete; Update and Find "
-          "never come"),
+          "Update and Find, whose cases alone set Save True, never come"),
     Connu("*", "*.bas", "PasMaj", r".", None,
           "a grid binds no input to its Data control: Save comes False, and whatever PasMaj sets saves nothing",
           genres=frozenset({"grid"})),
-    Connu("*", "*.bas", "PasMaj", r"^Save = False$", None,
-          "a move by Bookmark comes only right after UpdateRecord, with nothing left to save",
-          suivante=r"^Case 10\b"),
-    Connu("litteral", "*.bas", "PasMaj", r"^Case [678]\b", None,
-          "Update, Delete and Find set Save True, as Case Else leaves it (True: PasMaj was left at once when it "
-          "came False); Case 8 taking Bookmark's moves, which come with nothing to save"),
+    Connu("litteral", "*.bas", "PasMaj", r"^Case [68]\b", r"^(6 -> 5|8 -> 7)$",
+          "the case it becomes is taken by the one before it (AddNew, Delete): Update or Find then goes to Case "
+          "Else, which leaves Save True as its own case sets it"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
     Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
@@ -108,8 +103,8 @@ EQUIVALENTS = [
           None,
           "the Refresh that comes after fires Validate, which closes the key the same way"),
     Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
-          "the Delete and the Refresh just before it fire Validate, which sets Ajout% False too",
-          suivante=r"^FinSupp:$"),
+          "the Delete and the Refresh, or the move back to the record shown before, just before it fire Validate, "
+          "which sets Ajout% False too", suivante=r"^FinSupp:$"),
     Connu("*", "*.frm", r"\w+_Validate", r"^If Action <> 5 Then Ajout% = False$", None,
           "Ajout% left True on a stored record only sends Valider (or Enchaine) to LastModified, which their "
           "UpdateRecord has just made that record; Nouveau sets it True after its AddNew whatever Validate did"),
@@ -230,17 +225,10 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
           "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
           quand="premiere_affectation"),
-    Connu("litteral", "*.bas", "PasMaj", r"^Case 9\b", None,
-          "a move by Bookmark (9) comes only right after a successful UpdateRecord, with nothing left to save: "
-          "Case Else keeping Save True saves nothing either"),
     Connu("instruction", "*.frm", r"Cde_(Actu|Rech)_Click", r"^Texte\d+\.Enabled = False$", None,
           "the Refresh that comes after fires Validate, which disables the same key check box",
           avec=r"_Validate \(Action As Integer, Save As Integer\)\r\n    If Action <> 5 Then\r\n"
                r"(?:        .*\r\n)*?        Texte\d+\.Enabled = False"),
-    Connu("instruction", "*.frm", r"Cde_Nouv_Click", r"^On Error Resume Next$", None,
-          "AddNew raises nothing (PasMaj drops any change on AddNew, so no save can fail) and the focus then "
-          "goes to the first key input, just shown and enabled on the form the user clicked",
-          suivante=r"^\w+\.Recordset\.AddNew$", genres=frozenset({"form", "3-D form"})),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
           "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
           "arrow", quand="liste_suivie"),
