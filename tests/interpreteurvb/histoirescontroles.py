@@ -372,8 +372,9 @@ def lointaine(table, ligne, colonnes):
 
 
 def suppressions_et_abandons(h):
-    """Every single-record form: Supprimer on an empty table, and answered
-    Non on a row (its key's dates in 2035), deletes nothing; while every
+    """Every single-record form: Supprimer on an empty table, on a new row
+    typed there, and answered Non on a row (its key's dates in 2035),
+    stores and deletes nothing; while every
     table that may name the row names it, the first one's message alone; a
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
@@ -388,10 +389,21 @@ def suppressions_et_abandons(h):
         vues += 1
         quoi = f"{titre} ({table.nom})"
         vide(h, m)
+        references_de_rang(h, m, table, 0)
         f = h.ouvre("", titre=titre)
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
         h.dit([question_suppression(table)], f"{quoi}: Supprimer on an empty table")
+        # A new row typed there, Supprimer answered Oui: nothing stored, the
+        # form empty again.
+        clic(h, f, "Cde_Nouv", quoi)
+        saisit_rang(f, data_de(f, table), table, 0)
+        h.repond(6)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer on a new row of an empty table")
+        compare_table(h, table, [], f"{quoi}: Supprimer on a new row of an empty table")
+        verifie_montre(h, f, data_de(f, table), table, [tuple(None for _ in table.colonnes)],
+                       f"{quoi}: Supprimer on a new row of an empty table")
         clic(h, f, "Cde_Quit", quoi)
         references_de_rang(h, m, table, 0)
         references_de_rang(h, m, table, 1)

@@ -17,6 +17,7 @@ from histoirescontroles import pointeur
 from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
 from modelevb import Modele, conforme, ecrit, en_texte, rangee_entiere
+from vblangage import nu
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -132,8 +133,9 @@ def conditions(colonne, valeurs, version4):
 def par_valeurs(h, f, titre, table, lignes, version4):
     """Every column of `table` queried by its value of rank 0, five to a
     condition (the dialog's five rows, joined by AND: the row of rank 0
-    holds every one); a Date or a Real, which Like reads through the text
-    the user's regional settings write, also Like a pattern of that text."""
+    holds every one), the dialog opened again on each showing its rows; a
+    Date or a Real, which Like reads through the text the user's regional
+    settings write, also Like a pattern of that text."""
     colonnes = table.colonnes
     egale = lambda i, l: l[i] is not None and cle_jet(colonnes[i], l[i]) == cle_jet(colonnes[i], lignes[0][i])  # noqa: E731
     for debut in range(0, len(colonnes), 5):
@@ -144,6 +146,8 @@ def par_valeurs(h, f, titre, table, lignes, version4):
         quoi = f"{titre} ({table.nom}): {criteres}"
         attendues = [l for l in lignes if all(egale(i, l) for i in rangs)]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+        # Every column's name, bracketed or not, back in its row.
+        cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
     for c in colonnes:
         if c.type in ("Date", "Real"):
             interroge(h, f, titre, table, c, lignes, par_like, version4)
@@ -159,7 +163,8 @@ def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
     """The conditions `cas` on `colonne` typed in turn in the dialog of
     the query screen `f`, each export compared with the rows it selects;
     if `relue`, the dialog opened again on each shows its rows as typed,
-    and Chercher unchanged selects the same rows."""
+    and Chercher unchanged hands the screen the same condition, so the
+    same rows (menus_requetes exports them again)."""
     i = table.colonnes.index(colonne)
     for criteres, choisie in cas(colonne, [l[i] for l in lignes], version4):
         quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
@@ -167,25 +172,26 @@ def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
         if relue:
             cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
-            f.tape("NomFic", "requete.txt")
-            compare_export(h, table, exporte_fichier(h, f, f"{quoi}: opened again"), attendues,
-                           f"{quoi}: opened again")
 
 
 def cherche_inchangee(h, f, criteres, quoi):
     """The condition dialog opened again on the condition of the screen
     `f` shows its rows `criteres` as they were typed and the condition as
-    it was left; Chercher, nothing changed."""
+    it was left; Chercher, nothing changed, hands the screen that very
+    condition."""
+    avant = h.condition_montree
+
     def relit(d):
         lus = lit_condition(d)
         h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
-        h.verifie(d.texte("texte1") == h.condition_montree,
-                  f"{quoi}: the dialog opens on {d.texte('texte1')!r}, left on {h.condition_montree!r}")
+        h.verifie(d.texte("texte1") == avant, f"{quoi}: the dialog opens on {d.texte('texte1')!r}, left on {avant!r}")
         d.clique("Commande1")
     h.modale(dialogue_condition(h), relit)
     f.clique("SelExp")
     h.dit([], quoi)
     pointeur(h, quoi)
+    sel = h.prog.globaux[nu("Sel$")].valeur
+    h.verifie(sel == avant, f"{quoi}: Chercher unchanged hands the screen {sel!r}, left with {avant!r}")
 
 
 def dialogue_condition(h):

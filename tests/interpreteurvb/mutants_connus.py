@@ -205,6 +205,12 @@ EQUIVALENTS = [
           "a single-record screen hands them only a check box's Value (a number, or a 3-D box's Boolean, which "
           "IsNumeric takes): the branch of a text that says yes, or of one that says neither, is never taken",
           genres=frozenset({"form", "3-D form"})),
+    Connu("*", "*.bas", r"ValeurTexte\$", r"^(Case \d+|ValeurTexte\$ = (Reel|Double)Texte\$\(Valeur\))$", None,
+          "no column of the model is of the types the line concerns: no value written out takes that branch, "
+          "nor the one the mutant makes", quand="valeur_texte_sans_type"),
+    Connu("garde_null", "*.bas", r"ValeurTexte\$", r'^ValeurTexte\$ = "" & Valeur$', None,
+          "no Null reaches it there: the export writes a Null field as a blank before it calls it, and a report "
+          "lists its table's first column, a part of its key", genres=frozenset({"query", "report"})),
     Connu("instruction", "*.bas", r"NomSql\$", r"^Exit Function$", None,
           "the loop left open sets the same bracketed name again on each later character, and the list's test "
           "after it sets it once more"),
@@ -217,6 +223,10 @@ EQUIVALENTS = [
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
           "or between brackets, and a name typed in the dialog that names no column is refused either way",
           quand="noms_simples"),
+    Connu("*", "rexpr.frm", "Form_Load",
+          r'^(If Left\$\(Champ\$, 1\) = "\[" Then|If NomSql\$\(Mid\$\(Champ\$, 2, |Dep% = InStr\(Mot\$, "\] "\) \+ 1)', None,
+          "no column of the model is one NomSql$ brackets: no condition read back names a field between brackets",
+          quand="sans_nom_entre_crochets"),
     Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
           "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
@@ -309,7 +319,7 @@ ATTENDUS = [
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
     Connu("comparaison", "*.bas", r"NombreValide%", r"^If D = 0 Or Abs\(D\) <= Pas Then Exit Function$", r"^<= -> <$",
           "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
-          "reaches Valider as 0 or 1; only Valider pressed by Entrée, the focus still in the input, sends it "
+          "reaches Valider as 1; only Valider pressed by Entrée, the focus still in the input, sends it "
           "as typed, and no story presses Entrée"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),
