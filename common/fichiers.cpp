@@ -202,6 +202,7 @@ QString texteErreur(int numero) { return raisonSysteme(numero); }
 // The mark of the batch's temporaries: "<file>.~zo<pid>-<alea>".
 constexpr char kMarque[] = ".~zo";
 constexpr int kLongueurAlea = 6;
+static_assert(kLongueurNomLot == 255 - int(sizeof kMarque - 1) - 10 - 1 - kLongueurAlea);
 
 QByteArray nomTemporaire(const QByteArray &cible) {
   QByteArray alea = QByteArray::number(QRandomGenerator::global()->bounded(quint64(36) * 36 * 36 * 36 * 36 * 36), 36);

@@ -98,6 +98,11 @@ bool processusEnCours(qint64 pid);
 // writes leaves its temporaries; valide() removes, in each folder of the
 // batch, the user's temporaries of the batch's own files whose process id
 // the system could give and no running process has, and no other file.
+//
+// The longest name of a file the batch can write, in bytes: the system's
+// 255 less what a temporary adds (the mark, a pid of up to 10 digits, "-"
+// and six characters).
+inline constexpr int kLongueurNomLot = 255 - 21;
 class LotEcrituresSures {
  public:
   LotEcrituresSures() = default;

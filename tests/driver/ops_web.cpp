@@ -66,13 +66,13 @@ using namespace zo::web;
         err << "usage: driver web-index FOLDER MODEL_PATH\n";
         return 2;
       }
-      const QString nomBase = NomModeleWeb(a[1]);
-      if (nomBase.isEmpty()) {
+      const ModeleSite modele = ModeleSite::depuisChemin(a[1]);
+      if (modele.base.isEmpty()) {
         err << messageNomIncorrect() << '\n';
         return 1;
       }
       QString erreur;
-      if (!GenereIndex(a[0], nomBase, LitPreferencesWeb(), &erreur)) {
+      if (!GenereIndex(a[0], modele, LitPreferencesWeb(), &erreur)) {
         err << erreur << '\n';
         return 1;
       }

@@ -164,9 +164,11 @@ QString ServeurPhp::demarre(const QString &dossier, const QString &socketMariaDb
   php_.setProcessChannelMode(QProcess::MergedChannels);
   php_.setStandardOutputFile(routeur_.filePath(QStringLiteral("journal.txt")));
   // The memory a web server gives PHP (Debian's Apache and FPM settings:
-  // 128M), not the command line's unlimited one.
+  // 128M), not the command line's unlimited one, and the size of a posted
+  // body it takes (the same settings: 8M).
   const QStringList arguments = options + QStringList{QStringLiteral("-d"), QStringLiteral("mysqli.default_socket=") + socketMariaDb,
                                                      QStringLiteral("-d"), QStringLiteral("memory_limit=128M"),
+                                                     QStringLiteral("-d"), QStringLiteral("post_max_size=8M"),
                                                      QStringLiteral("-d"), QStringLiteral("display_errors=stderr"),
                                                      QStringLiteral("-d"), QStringLiteral("error_reporting=E_ALL"),
                                                      QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port_),

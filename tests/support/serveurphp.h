@@ -22,8 +22,8 @@ class ServeurPhp {
 
   // Serves `dossier`; `socketMariaDb` becomes mysqli's default socket;
   // `travailleurs` processes answer at the same time. PHP runs within a
-  // web server's memory limit (128M); `options` are further settings of
-  // its PHP ("-d", "name=value"...). Empty when the server answers, else
+  // web server's memory limit (128M) and posted body size (8M); `options`
+  // are further settings of its PHP ("-d", "name=value"...). Empty when the server answers, else
   // why it does not.
   QString demarre(const QString &dossier, const QString &socketMariaDb, int travailleurs = 1,
                   const QStringList &options = {});

@@ -4,8 +4,9 @@
 // question about the other model's pages answered Oui), served by PHP 8.2's
 // built-in server and driven in headless Chromium. In either order of
 // generation (the observatory's sites, the planetarium's, the
-// observatory's shop again; or the planetarium's first), every page works
-// on its own model's base: the pages that replaced the other model's log in
+// observatory's shop again; or the planetarium's first), the folder's index
+// links every site and names its base, and every page works on its own
+// model's base: the pages that replaced the other model's log in
 // only their model's users, list and change only its rows and count its
 // visits, and the other model's pages that stay list its own rows and
 // refuse the first model's login. Every server and browser run has a time
@@ -120,7 +121,7 @@ class TstSiteDossierPartage : public QObject {
         QVERIFY2(!g.refuse, qPrintable(g.message));
         const QString autre = utf8(e.modele) == utf8("observatoire") ? utf8("planetarium") : utf8("observatoire");
         QVERIFY2(p.messages.size() == (e.question ? 1 : 0), qPrintable(nom + QLatin1Char(' ') + p.dernierMessage()));
-        if (e.question) QVERIFY2(p.dernierMessage().contains(utf8("(modèle « %1 »)").arg(autre)), qPrintable(p.dernierMessage()));
+        if (e.question) QVERIFY2(p.dernierMessage().contains(utf8("(modèle « %1.mld »)").arg(autre)), qPrintable(p.dernierMessage()));
       }
     }
     const QString e = php_.demarre(site_, base_.socket());
@@ -162,6 +163,22 @@ class TstSiteDossierPartage : public QObject {
       QCOMPARE(compte(base, colonne).toInt(), avant + 1);
       QCOMPARE(compte(autreBase, colonne).toInt(), avantAutre);
     }
+
+    // The folder's index, written by every run without a question, links
+    // each site and names its base when the folder holds two.
+    QString index;
+    QVERIFY(ServeurPhp::curl({php_.adresse() + dossier + QStringLiteral("/index.php3")}, &index));
+    const bool deux = proprietaire != utf8("observatoire");
+    const auto lien = [&](const char *page, const char *texte, const QString &base) {
+      return QStringLiteral("<A HREF='%1'><FONT SIZE=+1><B>%2%3</B></FONT></A>")
+          .arg(utf8(page), utf8(texte), deux ? QStringLiteral(" (%1)").arg(base.toUpper()) : QString());
+    };
+    const QString titre = deux ? utf8("PLANETARIUM, OBSERVATOIRE") : utf8("OBSERVATOIRE");
+    QVERIFY2(index.contains(lien("gestion.php3", "Gestion des Tables", proprietaire)) &&
+                 index.contains(lien("Consult.php3", "Consultation des Tables", proprietaire)) &&
+                 index.contains(lien("Boutiq.php3", "Boutique en ligne", utf8("observatoire"))) &&
+                 index.contains(utf8("<B>Base de données %1</B>").arg(titre)),
+             qPrintable(index));
 
     QString sortie;
     const bool ok = Scenario::lance(QStringLiteral("web_dossier/dossier.js"), {php_.adresse(), dossier, proprietaire, autre}, &sortie);

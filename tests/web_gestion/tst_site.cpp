@@ -92,7 +92,8 @@ constexpr PartieFonction kParties[] = {
     {"usersTableStaysOutOfTheQuerySite", "comptes"}, {"usersManagedWithHashes", "comptes"},
     {"sessionHoldsTheStoredName", "comptes"},     {"valuesSortsAndPageNames", "saisies"},
     {"refusedValuesKeepWhatWasTyped", "saisies"}, {"sqlmapFindsNoInjection", "saisies"},
-    {"wrongPasswordCostsTheSameForEveryName", "comptes"}, {"hugeUserNameRefusedBeforeAnyQuery", "comptes"},
+    {"loginWorkIsBoundedWhateverTheRowsHold", "comptes"}, {"hugeUserNameRefusedBeforeAnyQuery", "comptes"},
+    {"knownAndUnknownNamesLookAlike", "comptes"}, {"aLongBaseNameHasItsSite", "comptes"},
     {"simultaneousLoginsAfterARehashStayOpen", "comptes"}, {"usersKeyedByANumberOrADateLogIn", "comptes"},
     {"caseTwinsKeepTheirSessionAfterARehash", "comptes"},
 };
@@ -185,11 +186,11 @@ class TstSiteGestion : public QObject {
 
   // A model whose one table is its own users table, keyed or not by its
   // name column `colonneNom` (zocase_user), with a password column of 60:
-  // its database made by its script (written without the initial user,
-  // which only a Char column takes) holding `utilisateurs` (name as SQL,
-  // password hashed), open to the site's local account, and its
-  // management site written in the folder of its name. Empty when all is
-  // done, else what failed.
+  // its database made by its script (written with "Utilisateurs" blank,
+  // which writes no initial user: only a Char column would take it)
+  // holding `utilisateurs` (name as SQL, password hashed), open to the
+  // site's local account, and its management site written in the folder of
+  // its name. Empty when all is done, else what failed.
   QString siteUtilisateurs(const QString &nom, const FicheMLD &colonneNom, const QList<QPair<QString, QString>> &utilisateurs) {
     const QString modele = env_.chemin(nom + QStringLiteral(".mld"));
     const QString users = QStringLiteral("zocase_users");
@@ -198,16 +199,16 @@ class TstSiteGestion : public QObject {
                                      zo::test::ficheAttribut(users, QStringLiteral("zocase_pwd"), QStringLiteral("Char"), 60,
                                                              QStringLiteral("* "))})))
       return QStringLiteral("model not written");
-    if (!EcritCle(QStringLiteral("Web"), QStringLiteral("Utilisateurs"), QStringLiteral("Non"))) return QStringLiteral("settings");
+    if (!EcritCle(QStringLiteral("Web"), QStringLiteral("Utilisateurs"), QString())) return QStringLiteral("settings");
     const QString chargement = base_.chargeScriptModele(modele, env_.chemin(nom + QStringLiteral(".sql")));
     if (!EcritCle(QStringLiteral("Web"), QStringLiteral("Utilisateurs"), QStringLiteral("Oui"))) return QStringLiteral("settings");
     if (!chargement.isEmpty()) return chargement;
     QStringList valeurs;
     for (const auto &[utilisateur, pwd] : utilisateurs)
       valeurs << QStringLiteral("(%1, '%2')").arg(utilisateur, web::hacheMotDePasse(pwd));
-    if (!valeurs.isEmpty()) valeurs = QStringList{QStringLiteral("INSERT INTO %1.zocase_users (zocase_user, zocase_pwd) VALUES ").arg(nom) + valeurs.join(u',') + u';'};
+    if (!valeurs.isEmpty()) valeurs = QStringList{QStringLiteral("INSERT INTO `%1`.zocase_users (zocase_user, zocase_pwd) VALUES ").arg(nom) + valeurs.join(u',') + u';'};
     QString sortie;
-    if (base_.execute(valeurs.join(QString()) + QStringLiteral("GRANT ALL ON %1.* TO 'zolocal'@'localhost';").arg(nom), &sortie) != 0)
+    if (base_.execute(valeurs.join(QString()) + QStringLiteral("GRANT ALL ON `%1`.* TO 'zolocal'@'localhost';").arg(nom), &sortie) != 0)
       return sortie;
     const QString dossier = QDir(site_).filePath(nom);
     QDir().mkpath(dossier);
@@ -564,33 +565,60 @@ class TstSiteGestion : public QObject {
     QVERIFY2(refait.size() == 1 && refait[0].startsWith(QStringLiteral("$2y$")) && refait[0] != ancien, qPrintable(refait.join(u'\n')));
   }
 
-  // A wrong password costs the same work for a known user name as for an
-  // unknown one, whatever the name's row holds: on a second server, PHP's
-  // password_verify and password_hash are replaced by functions that write
-  // down each call (the algorithm and cost of the hash checked), then do as
-  // PHP does (crypt); a login makes the same calls whatever the name, for a
-  // password bcrypt reads whole, one longer than it reads, one beginning
-  // with the pre-hash mark, and one shaped as a digest, over rows holding a
-  // hash of cost 10 (the script's, and PHP's), a hash of cost 12 (what PHP
-  // 8.4 stores), a password in clear (as older tables kept them) and a hash
-  // cut by an older column. The cost-12 account still opens with its
-  // password; the one in clear opens nothing.
-  void wrongPasswordCostsTheSameForEveryName() {
+  // A login does a bounded amount of work that nothing another row holds
+  // changes. On a second server, PHP's password_verify and password_hash
+  // are replaced by functions that write down each call (the kind of hash
+  // checked), then do as PHP does (crypt; a hash beyond cost 12 is only
+  // written down). A wrong password (one bcrypt reads whole, one longer
+  // than it reads, one beginning with the pre-hash mark, one shaped as a
+  // digest) makes the same checks for an unknown name as for a name whose
+  // row holds the site's kind (bcrypt of cost 10, the script's and PHP's),
+  // a password in clear, a hash cut by a narrow column or followed by a
+  // line feed, or a hash beyond the site's bounds (bcrypt of cost 13, 20 or
+  // 31, argon2id of 128 MiB or 1 GiB): one check of the site's kind a form
+  // of the password. A row of cost 12, or of argon2id within PHP's
+  // defaults, is checked against itself, once a form. Rows written by plain
+  // SQL, as another program writes them.
+  void loginWorkIsBoundedWhateverTheRowsHold() {
     QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-r"),
-                                      QStringLiteral("echo password_hash($argv[1], PASSWORD_BCRYPT, array('cost' => 12));"),
-                                      QStringLiteral("Douze!12")});
-    QVERIFY(php.waitForFinished(20000));
-    const QString hache12 = QString::fromLatin1(php.readAllStandardOutput());
-    QVERIFY(hache12.startsWith(QStringLiteral("$2y$12$")));
-    QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES ('cout12', '%1', NULL), ('clair', 'Clair!1', NULL),"
-                                         "('coupe', '%2', NULL);")
-                              .arg(hache12, web::hacheMotDePasse(QStringLiteral("Coupe!1")).left(10))) == 0);
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-r"),
+               QStringLiteral("echo password_hash('Douze!12', PASSWORD_BCRYPT, array('cost' => 12)), ' ',"
+                              " password_hash('Treize!13', PASSWORD_BCRYPT, array('cost' => 13)), ' ',"
+                              " password_hash('Argon!2', PASSWORD_ARGON2ID), ' ',"
+                              " password_hash('Argon!3', PASSWORD_ARGON2ID, array('memory_cost' => 131072));")});
+    QVERIFY(php.waitForFinished(60000));
+    const QStringList haches = QString::fromLatin1(php.readAllStandardOutput()).split(u' ');
+    QVERIFY2(haches.size() == 4 && haches[0].startsWith(QStringLiteral("$2y$12$")) && haches[2].startsWith(QStringLiteral("$argon2id$")),
+             qPrintable(haches.join(u' ')));
+    const QString sel = QString(53, QLatin1Char('a'));
+    const QString ligneSite = web::hacheMotDePasse(utf8(kPwd));
+    // name, stored value
+    const QList<QPair<QString, QString>> lignesAjoutees = {
+        {QStringLiteral("cout12"), QStringLiteral("'%1'").arg(haches[0])},
+        {QStringLiteral("cout13"), QStringLiteral("'%1'").arg(haches[1])},
+        {QStringLiteral("argon"), QStringLiteral("'%1'").arg(haches[2])},
+        {QStringLiteral("argon128"), QStringLiteral("'%1'").arg(haches[3])},
+        {QStringLiteral("cout20"), QStringLiteral("'$2y$20$%1'").arg(sel)},
+        {QStringLiteral("cout31"), QStringLiteral("'$2y$31$%1'").arg(sel)},
+        {QStringLiteral("argon1g"), QStringLiteral("'$argon2id$v=19$m=1048576,t=4,p=1$c2Vsc2Vsc2Vsc2Vsc2Vs$%1'").arg(sel.left(43))},
+        {QStringLiteral("clair"), QStringLiteral("'Clair!1'")},
+        {QStringLiteral("coupe"), QStringLiteral("'%1'").arg(web::hacheMotDePasse(QStringLiteral("Coupe!1")).left(10))},
+        {QStringLiteral("finligne"), QStringLiteral("CONCAT('%1', CHAR(10))").arg(ligneSite)},
+    };
+    QStringList valeurs, noms;
+    for (const auto &[nom, valeur] : lignesAjoutees) {
+      valeurs << QStringLiteral("('%1', %2, NULL)").arg(nom, valeur);
+      noms << QLatin1Char('\'') + nom + QLatin1Char('\'');
+    }
+    QVERIFY(base_.execute(QStringLiteral("INSERT INTO ventes.zocase_users VALUES %1;").arg(valeurs.join(u','))) == 0);
     const QString journal = env_.chemin(QStringLiteral("verifications.txt"));
     const QString compteur = env_.chemin(QStringLiteral("compteur.php"));
     QVERIFY(EnvironnementTest::ecritOctets(
         compteur, QStringLiteral("<?php\nfunction password_verify($mot, $hache) {\n"
                                  "  file_put_contents('%1', 'verify ' . substr((string)$hache, 0, 7) . \"\\n\", FILE_APPEND | LOCK_EX);\n"
+                                 "  if (preg_match('/^\\$2.\\$([0-9]{2})\\$/', (string)$hache, $m) && (int)$m[1] > 12) {\n"
+                                 "    return false;\n  }\n"
                                  "  $calcule = crypt((string)$mot, (string)$hache);\n"
                                  "  return strlen($calcule) > 13 && hash_equals((string)$hache, $calcule);\n}\n"
                                  "function password_hash($mot, $algo, $options = array()) {\n"
@@ -606,32 +634,121 @@ class TstSiteGestion : public QObject {
     const QString empreinte = QString(43, QLatin1Char('A')) + QLatin1Char('=');
     const QStringList mots = {QStringLiteral("faux"), kPwd115.left(114) + QLatin1Char('d'), QStringLiteral("zocase-sha256:faux"),
                               empreinte};
+    // The names checked as an unknown one, and those checked against their
+    // own row, with the kind it holds.
+    const QStringList commeInconnus = {utf8(kUser), QStringLiteral("long115"), QStringLiteral("cout13"), QStringLiteral("cout20"),
+                                       QStringLiteral("cout31"), QStringLiteral("argon128"), QStringLiteral("argon1g"),
+                                       QStringLiteral("clair"), QStringLiteral("coupe"), QStringLiteral("finligne")};
+    const QList<QPair<QString, QString>> leurs = {{QStringLiteral("cout12"), QStringLiteral("$2y$12$")},
+                                                  {QStringLiteral("argon"), QStringLiteral("$argon2")}};
     int n = 0;
+    const auto verifications = [&](const QString &user, const QString &pwd) {
+      QFile::remove(journal);
+      const QString corps = connexion(compte.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), user, pwd);
+      if (!corps.contains(utf8("Accés refusé !"))) return QStringLiteral("ouvert : ") + corps + compte.journal();
+      return QString::fromLatin1(EnvironnementTest::litOctets(journal)).split(u'\n', Qt::SkipEmptyParts).join(u' ');
+    };
     for (const QString &pwd : mots) {
-      QStringList verifications;
-      for (const char *user : {kUser, "long115", "cout12", "clair", "coupe", "personne"}) {
-        QFile::remove(journal);
-        const QString corps = connexion(compte.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), utf8(user), pwd);
-        QVERIFY2(corps.contains(utf8("Accés refusé !")), qPrintable(corps + compte.journal()));
-        verifications << utf8(user) + QStringLiteral(": ") +
-                             QString::fromLatin1(EnvironnementTest::litOctets(journal)).split(u'\n', Qt::SkipEmptyParts).join(u' ');
+      const QString inconnu = verifications(QStringLiteral("personne"), pwd);
+      const int formes = pwd == QLatin1String("faux") || pwd == empreinte ? 1 : 2;
+      QVERIFY2(inconnu == QStringList(formes, QStringLiteral("verify $2y$10$")).join(u' '), qPrintable(pwd.left(20) + QStringLiteral(": ") + inconnu));
+      for (const QString &user : commeInconnus) {
+        const QString v = verifications(user, pwd);
+        QVERIFY2(v == inconnu, qPrintable(user + QLatin1Char(' ') + pwd.left(20) + QStringLiteral(": ") + v));
       }
-      const QString attendu = verifications[0].mid(verifications[0].indexOf(u':'));
-      QVERIFY2(attendu.contains(QStringLiteral("verify $2y$10$")) && attendu.contains(QStringLiteral("verify $2y$12$")) &&
-                   std::all_of(verifications.cbegin(), verifications.cend(),
-                               [&](const QString &v) { return v.mid(v.indexOf(u':')) == attendu; }),
-               qPrintable(pwd.left(20) + QStringLiteral("...\n") + verifications.join(u'\n')));
+      for (const auto &[user, genre] : leurs) {
+        const QString v = verifications(user, pwd);
+        QVERIFY2(v == QString(inconnu).replace(QStringLiteral("$2y$10$"), genre), qPrintable(user + QStringLiteral(": ") + v));
+      }
     }
     compte.arrete();
-    const QList<std::tuple<const char *, const char *, bool>> cas = {
-        {"cout12", "Douze!12", true}, {"cout12", "Douze!13", false}, {"clair", "Clair!1", false}};
-    for (const auto &[user, pwd, ouvre] : cas) {
-      const QString corps = connexion(php_.adresse(), env_.chemin(QStringLiteral("cout-%1").arg(++n)), utf8(user), utf8(pwd));
-      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == ouvre && corps.contains(utf8("Accés refusé !")) != ouvre,
-               qPrintable(utf8(user) + QStringLiteral(": ") + corps));
+
+    // On the site as PHP runs it: an account within the bounds opens with
+    // its password, its session holds, and its hash is made again of the
+    // site's kind; one beyond them does not open, its row unchanged; the
+    // administrator opens beside a row that ends with a line feed.
+    struct Cas {
+      QString user, pwd;
+      bool ouvre;
+    };
+    const QList<Cas> cas = {{QStringLiteral("cout12"), QStringLiteral("Douze!12"), true},
+                            {QStringLiteral("argon"), QStringLiteral("Argon!2"), true},
+                            {QStringLiteral("cout12"), QStringLiteral("Douze!13"), false},
+                            {QStringLiteral("cout13"), QStringLiteral("Treize!13"), false},
+                            {QStringLiteral("argon128"), QStringLiteral("Argon!3"), false},
+                            {QStringLiteral("clair"), QStringLiteral("Clair!1"), false},
+                            {utf8(kUser), utf8(kPwd), true}};
+    for (const Cas &c : cas) {
+      const QString jarre = env_.chemin(QStringLiteral("cout-%1").arg(++n));
+      const QString corps = connexion(php_.adresse(), jarre, c.user, c.pwd);
+      QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")) == c.ouvre && corps.contains(utf8("Accés refusé !")) != c.ouvre,
+               qPrintable(c.user + QStringLiteral(": ") + corps + php_.journal()));
+      if (!c.ouvre) continue;
+      QString page;
+      QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("tbl_client.php3")}, &page));
+      QVERIFY2(page.contains(QStringLiteral("GESTION")) && !page.contains(utf8("Accés refusé !")), qPrintable(c.user + page));
     }
+    QCOMPARE(lignes(QStringLiteral("SELECT zocase_user, LEFT(zocase_pwd, 7), zocase_pwd = '%1', zocase_pwd = '%2' FROM zocase_users "
+                                   "WHERE zocase_user IN ('cout12', 'argon', 'cout13', 'argon128') ORDER BY zocase_user")
+                         .arg(haches[1], haches[3])),
+             (QStringList{QStringLiteral("argon|$2y$10$|0|0"), QStringLiteral("argon128|$argon2|0|1"),
+                          QStringLiteral("cout12|$2y$10$|0|0"), QStringLiteral("cout13|$2y$13$|1|0")}));
     // The other logins of these tests check one kind of hash again.
-    QVERIFY(base_.execute("DELETE FROM ventes.zocase_users WHERE zocase_user IN ('cout12', 'clair', 'coupe');") == 0);
+    QVERIFY(base_.execute(QStringLiteral("DELETE FROM ventes.zocase_users WHERE zocase_user IN (%1);").arg(noms.join(u','))) == 0);
+  }
+
+  // A name whose row holds the site's kind of hash cannot be told from an
+  // unknown name: a wrong password gets the same page and headers (but the
+  // date and the new session's cookie), and makes the database run the same
+  // statements and read the same rows (its own counts of them), which stay
+  // the same once the users table holds 5,000 more users of every kind
+  // (no statement reads other users' rows).
+  void knownAndUnknownNamesLookAlike() {
+    const auto statut = [this] {
+      QHash<QString, qint64> r;
+      for (const QString &l : base_.lignes(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name LIKE 'Com\\_%' "
+                                                           "OR Variable_name LIKE 'Handler\\_%'")))
+        r.insert(l.section(u'|', 0, 0), l.section(u'|', 1).toLongLong());
+      return r;
+    };
+    int n = 0;
+    // The answer to a wrong password for `user`, and what it cost the database.
+    const auto essai = [&](const QString &user, QString *reponse) {
+      const QString jarre = env_.chemin(QStringLiteral("semblable-%1").arg(++n));
+      const QString jeton = jetonConnexion(jarre);
+      const QHash<QString, qint64> avant = statut();
+      QString corps;
+      ServeurPhp::curl({QStringLiteral("-i"), QStringLiteral("-b"), jarre, QStringLiteral("--data-urlencode"), QStringLiteral("user=") + user,
+                        QStringLiteral("-d"), QStringLiteral("pwd=faux&zocase_jeton=") + jeton, php_.adresse() + QStringLiteral("ventes.php3")},
+                       &corps);
+      const QHash<QString, qint64> apres = statut();
+      static const QRegularExpression variable(QStringLiteral("^(Date|Set-Cookie): .*$"),
+                                               QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+      *reponse = corps.replace(variable, QStringLiteral("\\1: ..."));
+      QStringList travail;
+      for (auto i = apres.cbegin(); i != apres.cend(); ++i)
+        if (i.value() != avant.value(i.key())) travail << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - avant.value(i.key()));
+      travail.sort();
+      return travail.join(u'\n');
+    };
+    QString connu, inconnu;
+    const QString travailConnu = essai(utf8(kUser), &connu);
+    const QString travailInconnu = essai(QStringLiteral("personne"), &inconnu);
+    QVERIFY2(connu.contains(utf8("Accés refusé !")) && connu == inconnu, qPrintable(connu + QStringLiteral("\n---\n") + inconnu));
+    QVERIFY2(travailConnu == travailInconnu && travailConnu.contains(QStringLiteral("Com_execute_sql")),
+             qPrintable(travailConnu + QStringLiteral("\n---\n") + travailInconnu));
+    QString sortie;
+    QVERIFY2(base_.execute(QStringLiteral(
+                "USE ventes; INSERT INTO zocase_users (zocase_user, zocase_pwd) SELECT CONCAT('foule', seq), "
+                "ELT(1 + seq % 4, '%1', CONCAT('$2y$', LPAD(4 + seq % 28, 2, '0'), '$%2'), "
+                "CONCAT('$argon2id$v=19$m=', seq, ',t=4,p=1$c2Vsc2Vsc2Vsc2Vsc2Vs$%3'), CONCAT('clair', seq)) FROM seq_1_to_5000;")
+                              .arg(web::hacheMotDePasse(QStringLiteral("Foule!1")), QString(53, QLatin1Char('b')), QString(43, QLatin1Char('c'))),
+                          &sortie) == 0,
+             qPrintable(sortie));
+    QString foule;
+    const QString travailFoule = essai(QStringLiteral("personne"), &foule);
+    QVERIFY(base_.execute(QStringLiteral("DELETE FROM ventes.zocase_users WHERE zocase_user LIKE 'foule%';")) == 0);
+    QVERIFY2(foule == inconnu && travailFoule == travailInconnu, qPrintable(travailFoule + QStringLiteral("\n---\n") + travailInconnu));
   }
 
   // A users table may key its users by a Long, an Int or a Date (of size
@@ -707,6 +824,28 @@ class TstSiteGestion : public QObject {
       QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + site + QStringLiteral("/tbl_zocase_users.php3")}, &page));
       QVERIFY2(page.contains(QStringLiteral("GESTION")) && !page.contains(utf8("Accés refusé !")), qPrintable(quoi + QStringLiteral(": ") + page));
     }
+  }
+
+  // A model whose base has 50 letters outside ASCII, longer in its coded
+  // form than a file name may be: its connection include takes a name the
+  // file system holds, and its site works (its login opens, its next page
+  // too).
+  void aLongBaseNameHasItsSite() {
+    const QString nom = QString(50, u'é');
+    const QString erreur = siteUtilisateurs(
+        nom, zo::test::ficheAttribut(QStringLiteral("zocase_users"), QStringLiteral("zocase_user"), QStringLiteral("Char"), 30, QStringLiteral("**")),
+        {{QStringLiteral("'chalet'"), QStringLiteral("Neige!50")}});
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    const QStringList connexions = QDir(QDir(site_).filePath(nom)).entryList({QStringLiteral("zocase_connexion_*.php")});
+    QVERIFY2(connexions.size() == 1 && connexions.first().size() <= 234, qPrintable(connexions.join(u' ')));
+    const QString dossier = QString::fromLatin1(QUrl::toPercentEncoding(nom)) + QLatin1Char('/');
+    const QString jarre = env_.chemin(QStringLiteral("base-longue"));
+    const QString corps = connexion(php_.adresse(), jarre, QStringLiteral("chalet"), QStringLiteral("Neige!50"),
+                                    dossier + QString::fromLatin1(QUrl::toPercentEncoding(nom + QStringLiteral(".php3"))));
+    QVERIFY2(corps.contains(QStringLiteral("<FRAMESET")), qPrintable(corps + php_.journal()));
+    QString page;
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + dossier + QStringLiteral("tbl_zocase_users.php3")}, &page));
+    QVERIFY2(page.contains(QStringLiteral("chalet")) && !page.contains(utf8("Accés refusé !")), qPrintable(page + php_.journal()));
   }
 
   // Two users whose names the table's collation finds equal, "ZO" and
@@ -1035,6 +1174,34 @@ class TstSiteGestion : public QObject {
               .toLatin1()));
     scenario(QStringLiteral("web_gestion/etranger.js"), {autre.adresse()});
     autre.arrete();
+  }
+
+  // A form posted beyond what PHP takes (Debian's post_max_size, 8M), of
+  // which PHP keeps nothing, comes back as the list with a message saying
+  // that the entry was too large and nothing was stored; the table is
+  // unchanged.
+  void oversizedEntryIsTold() {
+    const QString jarre = identifie(QStringLiteral("127.0.0.1"), QStringLiteral("-volumineux"));
+    QVERIFY(!jarre.isEmpty());
+    const QString bon = jeton(QStringLiteral("127.0.0.1"), jarre);
+    QVERIFY(!bon.isEmpty());
+    const QStringList avant = lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli"));
+    const QString envoi = env_.chemin(QStringLiteral("volumineux.txt"));
+    QVERIFY(EnvironnementTest::ecritOctets(envoi, "action=remplir&zocase_jeton=" + bon.toLatin1() +
+                                                      "&zc_num_cli=91&zc_ville=b&zc_ne_le=&zc_actif=N&zocase_cpt=&zc_nom=" +
+                                                      QByteArray(9 * 1024 * 1024, 'a')));
+    QString corps;
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, QStringLiteral("--data-binary"), QStringLiteral("@") + envoi,
+                              php_.adresse() + QStringLiteral("tbl_client.php3")},
+                             &corps));
+    QVERIFY2(corps.contains(utf8("Saisie trop volumineuse : le serveur n'accepte pas plus de 8M par envoi. Rien n'a été enregistré.")) &&
+                 corps.contains(utf8("Insérer un nouvel enregistrement")),
+             qPrintable(corps.left(3000) + php_.journal()));
+    QCOMPARE(lignes(QStringLiteral("SELECT * FROM client ORDER BY num_cli")), avant);
+    // The list asked for as usual says nothing of it.
+    QVERIFY(ServeurPhp::curl({QStringLiteral("-b"), jarre, php_.adresse() + QStringLiteral("tbl_client.php3")}, &corps));
+    QVERIFY2(!corps.contains(utf8("Saisie trop volumineuse")) && corps.contains(utf8("Insérer un nouvel enregistrement")),
+             qPrintable(corps.left(3000)));
   }
 
   // sqlmap, batch and time-limited, finds no injection in the sort column,

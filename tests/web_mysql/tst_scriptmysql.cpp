@@ -262,7 +262,8 @@ class TstScriptMySql : public QObject {
   }
 
   // The product tables and rows by the users and counters switches, with a
-  // model that has a users table of its own or not.
+  // model that has a users table of its own or not: left blank, the users
+  // table is made and left empty; "Oui" writes its initial row too.
   void productTablesFollowTheSettings_data() {
     QTest::addColumn<QString>("utilisateurs");
     QTest::addColumn<bool>("compteurs");
@@ -270,12 +271,13 @@ class TstScriptMySql : public QObject {
     QTest::addColumn<bool>("tableUsers");      // the users product lines
     QTest::addColumn<bool>("ligneUsers");      // the users row
     QTest::addColumn<bool>("tableCompteurs");  // counters table and row
-    const QList<QPair<QString, bool>> users = {{QString(), true}, {QStringLiteral("Oui"), true}, {QStringLiteral("non"), false}};
-    for (const auto &[valeur, avec] : users)
+    const QList<std::tuple<QString, bool, bool>> users = {
+        {QString(), true, false}, {QStringLiteral("Oui"), true, true}, {QStringLiteral("oUi"), true, true}, {QStringLiteral("non"), false, false}};
+    for (const auto &[valeur, avec, rangee] : users)
       for (const bool compteurs : {true, false})
         for (const bool propre : {false, true})
           QTest::newRow(qPrintable(QStringLiteral("users=%1 cpts=%2 own=%3").arg(valeur, compteurs ? utf8("Oui") : utf8("Non")).arg(propre)))
-              << valeur << compteurs << propre << (avec && !propre) << avec << compteurs;
+              << valeur << compteurs << propre << (avec && !propre) << rangee << compteurs;
   }
   void productTablesFollowTheSettings() {
     QFETCH(QString, utilisateurs);
@@ -310,12 +312,16 @@ class TstScriptMySql : public QObject {
   }
 
   // A model's own zocase_users is refused when the script creates the
-  // tables for the login and the initial user's row would not load: its
-  // zocase_pwd cannot hold a hash (60 characters), its zocase_user the
-  // initial user, or another column is a key (written "not null"); the
-  // message names the column and what it needs; nothing is written. Its row
-  // names the two columns it fills, so that other columns may follow.
+  // tables for the login and its zocase_pwd cannot hold a hash (60
+  // characters), or, when the initial user's row is written ("Oui"), that
+  // row would not load: its zocase_user cannot hold the initial user (a
+  // Long or a Date, or too short), or another column is a key (written
+  // "not null"); the message names the column and what it needs; nothing is
+  // written. Left blank, a users table keyed by a Long or a Date gets its
+  // script, without the row. The row names the two columns it fills, so
+  // that other columns may follow.
   void ownUsersTableMustTakeTheInitialUser_data() {
+    QTest::addColumn<QString>("formatUtilisateur");  // zocase_user's
     QTest::addColumn<QString>("format");  // zocase_pwd's; empty: no such column
     QTest::addColumn<int>("longueur");
     QTest::addColumn<int>("longueurUtilisateur");
@@ -324,23 +330,32 @@ class TstScriptMySql : public QObject {
     QTest::addColumn<bool>("tables");
     QTest::addColumn<QString>("refus");  // what the refusal names; empty: accepted
     const QString pwd60 = utf8("zocase_pwd doit être de type Char et de longueur 60 au moins");
-    QTest::newRow("Char 10") << utf8("Char") << 10 << 20 << QString() << utf8("Oui") << true << pwd60;
-    QTest::newRow("Char 59") << utf8("Char") << 59 << 20 << QString() << QString() << true << pwd60;
-    QTest::newRow("Dbl") << utf8("Dbl ") << 80 << 20 << QString() << utf8("Oui") << true << pwd60;
-    QTest::newRow("no zocase_pwd") << QString() << 0 << 20 << QString() << utf8("Oui") << true
+    QTest::newRow("Char 10") << utf8("Char") << utf8("Char") << 10 << 20 << QString() << utf8("Oui") << true << pwd60;
+    QTest::newRow("Char 59") << utf8("Char") << utf8("Char") << 59 << 20 << QString() << QString() << true << pwd60;
+    QTest::newRow("Dbl") << utf8("Char") << utf8("Dbl ") << 80 << 20 << QString() << utf8("Oui") << true << pwd60;
+    QTest::newRow("no zocase_pwd") << utf8("Char") << QString() << 0 << 20 << QString() << utf8("Oui") << true
                                    << utf8("il lui faut une colonne zocase_pwd de type Char et de longueur 60 au moins");
     QTest::newRow("zocase_user shorter than zo")
-        << utf8("Char") << 60 << 1 << QString() << utf8("Oui") << true
+        << utf8("Char") << utf8("Char") << 60 << 1 << QString() << utf8("Oui") << true
         << utf8("l'utilisateur initial : sa colonne zocase_user doit être de type Char et de longueur 2 au moins");
-    QTest::newRow("another key column") << utf8("Char") << 60 << 20 << utf8("* ") << utf8("Oui") << true
+    QTest::newRow("another key column") << utf8("Char") << utf8("Char") << 60 << 20 << utf8("* ") << utf8("Oui") << true
                                         << utf8("sa colonne email est obligatoire");
-    QTest::newRow("Char 60") << utf8("Char") << 60 << 20 << QString() << utf8("Oui") << true << QString();
-    QTest::newRow("Char 300") << utf8("Char") << 300 << 20 << QString() << utf8("Oui") << true << QString();
-    QTest::newRow("another column") << utf8("Char") << 60 << 2 << utf8("  ") << utf8("Oui") << true << QString();
-    QTest::newRow("users off") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("NON") << true << QString();
-    QTest::newRow("no tables") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("Oui") << false << QString();
+    QTest::newRow("Char 60") << utf8("Char") << utf8("Char") << 60 << 20 << QString() << utf8("Oui") << true << QString();
+    QTest::newRow("Char 300") << utf8("Char") << utf8("Char") << 300 << 20 << QString() << utf8("Oui") << true << QString();
+    QTest::newRow("another column") << utf8("Char") << utf8("Char") << 60 << 2 << utf8("  ") << utf8("Oui") << true << QString();
+    QTest::newRow("users off") << utf8("Char") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("NON") << true << QString();
+    const QString charZo = utf8("l'utilisateur initial : sa colonne zocase_user doit être de type Char et de longueur 2 au moins");
+    QTest::newRow("Long name, Oui") << utf8("Long") << utf8("Char") << 60 << 0 << utf8("* ") << utf8("Oui") << true << charZo;
+    QTest::newRow("Date name, Oui") << utf8("Date") << utf8("Char") << 60 << 0 << QString() << utf8("Oui") << true << charZo;
+    QTest::newRow("Long name, blank") << utf8("Long") << utf8("Char") << 60 << 0 << utf8("* ") << QString() << true << QString();
+    QTest::newRow("Date name, blank") << utf8("Date") << utf8("Char") << 60 << 0 << QString() << QString() << true << QString();
+    QTest::newRow("Long name, blank, Char 10") << utf8("Long") << utf8("Char") << 10 << 0 << QString() << QString() << true << pwd60;
+    QTest::newRow("Char 10, blank") << utf8("Char") << utf8("Char") << 10 << 20 << QString() << QString() << true << pwd60;
+    QTest::newRow("zocase_user shorter than zo, blank") << utf8("Char") << utf8("Char") << 60 << 1 << QString() << QString() << true << QString();
+    QTest::newRow("no tables") << utf8("Char") << utf8("Char") << 10 << 1 << utf8("* ") << utf8("Oui") << false << QString();
   }
   void ownUsersTableMustTakeTheInitialUser() {
+    QFETCH(QString, formatUtilisateur);
     QFETCH(QString, format);
     QFETCH(int, longueur);
     QFETCH(int, longueurUtilisateur);
@@ -350,7 +365,7 @@ class TstScriptMySql : public QObject {
     QFETCH(QString, refus);
     const bool refuse = !refus.isEmpty();
     QList<FicheMLD> fiches = modeleClients();
-    fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("zocase_user"), utf8("Char"), longueurUtilisateur, utf8("**"));
+    fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("zocase_user"), formatUtilisateur, longueurUtilisateur, utf8("**"));
     if (!format.isEmpty()) fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("ZOCASE_PWD"), format, longueur, utf8("* "));
     if (!autre.isEmpty()) fiches << zo::test::ficheAttribut(utf8("Zocase_Users"), utf8("email"), utf8("Char"), 40, autre);
     OptionsMySql options = OptionsMySql::initiales();
@@ -361,10 +376,13 @@ class TstScriptMySql : public QObject {
     QCOMPARE(s.lignes.isEmpty(), refuse);
     QCOMPARE(s.pressePapiers.isEmpty(), refuse);
     if (refuse) QVERIFY2(s.refus.contains(refus), qPrintable(s.refus));
-    if (!refuse && tables && utilisateurs != utf8("NON")) {
+    if (!refuse && tables) {
+      // The row with "Oui" only.
       const QString ligne = utf8("INSERT INTO zocase_users (zocase_user, zocase_pwd) VALUES( 'zo', 'HASH');");
-      QVERIFY2(s.lignes.contains(ligne), qPrintable(s.lignes.join(QLatin1Char('\n'))));
-      QVERIFY(s.pressePapiers.endsWith(ligne));
+      const bool rangee = utilisateurs == utf8("Oui");
+      QVERIFY2(s.lignes.contains(ligne) == rangee, qPrintable(s.lignes.join(QLatin1Char('\n'))));
+      QCOMPARE(s.pressePapiers.endsWith(ligne), rangee);
+      QVERIFY(!s.pressePapiers.contains(utf8("INSERT INTO zocase_users")) || rangee);
     }
     if (QTest::currentDataTag() != QByteArrayLiteral("Char 10")) return;
     // The driver says why and writes nothing.

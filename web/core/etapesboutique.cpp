@@ -20,7 +20,7 @@ IssueAppel enLot(RunBoutique &r, int numero) {
 
 // A page written into the step's file, marked as the model's.
 IssueAppel ecritEtape(RunBoutique &r, const QString &fichier, const QStringList &lignes) {
-  return enLot(r, r.lot.ajoute(r.chemin(fichier), lignesAnsi(avecMarque(fichier, r.nomBase, lignes))));
+  return enLot(r, r.lot.ajoute(r.chemin(fichier), lignesAnsi(avecMarque(fichier, r.modele, lignes))));
 }
 
 // A page step: the writer's lines written into the step's file.
@@ -58,14 +58,14 @@ IssueAppel connexion(RunBoutique &r, const QString &fichier) {
 
 // The start page, written only when no file of that name exists.
 IssueAppel compteur(RunBoutique &r, const QString &fichier) {
-  const int numero = ajouteCompteur(r.lot, r.dossier, fichier, QStringLiteral("zocase_btq"), r.nomBase, r.p());
+  const int numero = ajouteCompteur(r.lot, r.dossier, fichier, QStringLiteral("zocase_btq"), r.modele, r.p());
   return numero == kComptePresent ? IssueAppel::Garde : enLot(r, numero);
 }
 
 // The index, last into the batch: the run tells whether it is written once
 // the batch is in place.
 IssueAppel index(RunBoutique &r, const QString &) {
-  r.index.emplace(r.dossier, r.nomBase, r.p());
+  r.index.emplace(r.dossier, r.modele, r.p());
   r.index->ajoute(r.lot, r.aVenir);
   return IssueAppel::Ecrit;
 }

@@ -79,56 +79,71 @@ bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur
   return ecritFichierSur(chemin, lignesAnsi(lignes), erreur);
 }
 
-QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p,
+QStringList lignesIndex(const QString &dossier, const ModeleSite &modele, const PreferencesWeb &p,
                         const QStringList &aVenir) {
-  QStringList noCache, style, sites;
+  QStringList noCache, style;
   ecritNoCache(noCache);
   EcritStyle(style, p);
+  // The sites of the folder, each with the base of its entry page (empty
+  // when no mark tells it); the bases in the order of the sites.
+  struct Entree {
+    const Site *site;
+    QString fichier, base;
+  };
+  QList<Entree> entrees;
+  QStringList bases;
   for (const Site &site : kSites) {
-    QString trouve = trouveFichier(QDir(dossier).filePath(utf8(site.fichier)));
+    const QString trouve = trouveFichier(QDir(dossier).filePath(utf8(site.fichier)));
     QFile f(trouve);
-    if (!QFileInfo(trouve).isFile() || !f.open(QIODevice::ReadOnly)) {
-      const auto venu = std::find_if(aVenir.cbegin(), aVenir.cend(),
-                                     [&site](const QString &n) { return egalSansCasse(n, utf8(site.fichier)); });
-      if (venu == aVenir.cend()) continue;
-      trouve = QDir(dossier).filePath(*venu);
-    }
+    const bool present = QFileInfo(trouve).isFile() && f.open(QIODevice::ReadOnly);
     f.close();
+    const auto venu = std::find_if(aVenir.cbegin(), aVenir.cend(),
+                                   [&site](const QString &n) { return egalSansCasse(n, utf8(site.fichier)); });
+    if (!present && venu == aVenir.cend()) continue;
+    const std::optional<ModeleSite> marque = venu != aVenir.cend() ? std::optional<ModeleSite>(modele) : modeleMarque(trouve);
+    entrees.append({&site, present ? QFileInfo(trouve).fileName() : *venu, marque ? marque->base : QString()});
+    if (marque && !bases.contains(marque->base)) bases << marque->base;
+  }
+  if (bases.isEmpty()) bases << modele.base;
+  QStringList sites;
+  for (const Entree &e : entrees) {
+    QString texte = utf8(e.site->texte);
+    if (bases.size() > 1 && !e.base.isEmpty()) texte += QStringLiteral(" (") + majuscules(e.base) + QLatin1Char(')');
     // The bullet as a character of the page's charset, which every font
     // draws, rather than the letter a symbol font would turn into a dot.
     sites << lignesModele(gabaritFragments::site, {{u"couleur", attributCouleur("COLOR", p.Couleur)},
-                                                   {u"page", lienHtml(QFileInfo(trouve).fileName())},
-                                                   {u"texte", utf8(site.texte)}});
-    if (&site != &kSites[2]) sites << QString();
+                                                   {u"page", lienHtml(e.fichier)},
+                                                   {u"texte", echappeHtml(texte)}});
+    if (e.site != &kSites[2]) sites << QString();
   }
-  const QString index = QStringLiteral("index.php3");
-  return avecMarque(index, nomBase, lignesModele(gabaritFragments::index,
-                      ValeursModele{{u"enTete", ligneEnTeteCharset()},
-                                    {u"banniere", banniere()},
-                                    {u"auteur", echappeHtml(auteurPages())},
-                                    {u"couleurs", couleursCorps(p.CouleurMenu, p.CouleurTextes)},
-                                    {u"fond", attributCouleur("BGCOLOR", p.Couleur)},
-                                    {u"policeTitres", p.PoliceTitres},
-                                    {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
-                                    {u"base", echappeHtml(majuscules(nomBase))}}
-                          .lignes(u"noCache", noCache)
-                          .lignes(u"style", style)
-                          .lignes(u"sites", sites)));
+  QStringList titre;
+  for (const QString &base : bases) titre << majuscules(base);
+  return lignesModele(gabaritFragments::index, ValeursModele{{u"enTete", ligneEnTeteCharset()},
+                                                             {u"banniere", banniere()},
+                                                             {u"auteur", echappeHtml(auteurPages())},
+                                                             {u"couleurs", couleursCorps(p.CouleurMenu, p.CouleurTextes)},
+                                                             {u"fond", attributCouleur("BGCOLOR", p.Couleur)},
+                                                             {u"policeTitres", p.PoliceTitres},
+                                                             {u"blanc", surTheme(p, QStringLiteral(" COLOR='#FFFFFF'"))},
+                                                             {u"base", echappeHtml(titre.join(QStringLiteral(", ")))}}
+                                                   .lignes(u"noCache", noCache)
+                                                   .lignes(u"style", style)
+                                                   .lignes(u"sites", sites));
 }
 
-bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur) {
-  return ecritPage(QDir(dossier).filePath(QStringLiteral("index.php3")), lignesIndex(dossier, nomBase, p), erreur);
+bool GenereIndex(const QString &dossier, const ModeleSite &modele, const PreferencesWeb &p, QString *erreur) {
+  return ecritPage(QDir(dossier).filePath(QStringLiteral("index.php3")), lignesIndex(dossier, modele, p), erreur);
 }
 
 void IndexEnLot::ajoute(LotEcrituresSures &lot, const QStringList &aVenir) {
-  lignes_ = lignesIndex(dossier_, nomBase_, p_, aVenir);
+  lignes_ = lignesIndex(dossier_, modele_, p_, aVenir);
   numero_ = lot.ajoute(QDir(dossier_).filePath(QStringLiteral("index.php3")), lignesAnsi(lignes_));
 }
 
 bool IndexEnLot::termine(const LotEcrituresSures &lot) {
   if (!lot.ecrit(numero_)) return false;
-  if (lignesIndex(dossier_, nomBase_, p_) == lignes_) return true;
-  return GenereIndex(dossier_, nomBase_, p_);
+  if (lignesIndex(dossier_, modele_, p_) == lignes_) return true;
+  return GenereIndex(dossier_, modele_, p_);
 }
 
 }  // namespace zo::web

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "fichiers.h"
+#include "marquemodele.h"
 #include "preferencesweb.h"
 
 namespace zo::web {
@@ -28,15 +29,18 @@ void EcritSelectOperateur(QStringList &page, const QString &colonne);
 // reason in `erreur`) when it cannot be written.
 bool ecritPage(const QString &chemin, const QStringList &lignes, QString *erreur = nullptr);
 
-// The lines of "index.php3" for the output folder, marked as a page of the
-// model whose base is `nomBase`: one link per site whose
-// entry page the folder holds (found without regard to case, linked under
-// its own name). A site missing from the folder is listed all the same
-// when `aVenir`, the files a run is about to put there, names it.
-QStringList lignesIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p,
+// The lines of "index.php3" for the output folder, which belongs to the
+// folder and carries no model's mark: one link per site whose entry page
+// the folder holds (found without regard to case, linked under its own
+// name), whatever model's site it is. A site missing from the folder is
+// listed all the same when `aVenir`, the files the run of `modele` is about
+// to put there, names it. The title names the base of each site listed
+// (the entry page's mark tells it; `modele`'s base when none does); when
+// they are several, each link names its own.
+QStringList lignesIndex(const QString &dossier, const ModeleSite &modele, const PreferencesWeb &p,
                         const QStringList &aVenir = {});
 // Writes "index.php3" into the output folder.
-bool GenereIndex(const QString &dossier, const QString &nomBase, const PreferencesWeb &p, QString *erreur = nullptr);
+bool GenereIndex(const QString &dossier, const ModeleSite &modele, const PreferencesWeb &p, QString *erreur = nullptr);
 
 // The index of a run that writes its files through one batch, so that the
 // run has one disk sync: added to the batch after the run's files, as the
@@ -46,13 +50,14 @@ bool GenereIndex(const QString &dossier, const QString &nomBase, const Preferenc
 // written.
 class IndexEnLot {
  public:
-  IndexEnLot(const QString &dossier, const QString &nomBase, const PreferencesWeb &p)
-      : dossier_(dossier), nomBase_(nomBase), p_(p) {}
+  IndexEnLot(const QString &dossier, const ModeleSite &modele, const PreferencesWeb &p)
+      : dossier_(dossier), modele_(modele), p_(p) {}
   void ajoute(LotEcrituresSures &lot, const QStringList &aVenir);
   bool termine(const LotEcrituresSures &lot);
 
  private:
-  QString dossier_, nomBase_;
+  QString dossier_;
+  ModeleSite modele_;
   const PreferencesWeb &p_;
   QStringList lignes_;
   int numero_ = -1;

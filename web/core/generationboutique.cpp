@@ -128,6 +128,7 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   RunBoutique run;
   run.options = o;
   run.nomBase = r.nomBase;
+  run.modele = ModeleSite::depuisChemin(r.CheminModele);
   // Named apart from the query site's search page of a table named like
   // the model, which the same folder may hold.
   run.pageSelection = nomPageSelectionBoutique(r.nomBase, PagesTablesModele(modele.lu.fiches));
@@ -137,12 +138,15 @@ ResultatBoutique GenereBoutique(EtatGenBOUT &dialogue) {
   run.positionProduit = positionLibelsProduit(run.listes, o.tableProduit());
   run.entreeProduit = entreeTablesProduit(run.listes, o.tableProduit());
   // Before anything is written: the files of the steps the run takes that
-  // another model's site wrote are replaced only when the user says so.
+  // another model's site wrote are replaced only when the user says so; the
+  // index belongs to the folder and is written without a question.
   QStringList noms;
-  for (const EtapeBoutique &etape : etapesBoutique())
-    if (conditionRemplie(etape.condition, o)) noms << nomFichierEtape(etape, run);
+  for (const EtapeBoutique &etape : etapesBoutique()) {
+    const QString nom = nomFichierEtape(etape, run);
+    if (conditionRemplie(etape.condition, o) && nom != QLatin1String("index.php3")) noms << nom;
+  }
   QString question;
-  if (!accepteRemplacements(run.dossier, run.nomBase, noms, &question)) {
+  if (!accepteRemplacements(run.dossier, run.modele, noms, &question)) {
     r.refuse = true;
     r.message = question;
     termine(g);

@@ -55,6 +55,7 @@ struct RunBoutique {
   OptionsBoutique options;
   const PreferencesWeb &p() const { return options.preferences; }
   QString nomBase;  // NomBase, lower case (never empty in a run)
+  ModeleSite modele;  // the model whose mark the pages carry (its base is nomBase)
   // The product search page (nomPageSelectionBoutique), which the menu opens.
   QString pageSelection;
   QString dossier;  // the output folder, absolute; writers name files in it

@@ -1,5 +1,6 @@
 #include "pagesphp.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,18 @@ QStringList depuis(std::initializer_list<const char *> lignes) {
 }
 
 QString nomFichierConnexion(const QString &nomBase) {
-  return QStringLiteral("zocase_connexion_") + codeNomChamp(nomBase) + QStringLiteral(".php");
+  const QString debut = QStringLiteral("zocase_connexion_"), fin = QStringLiteral(".php");
+  const QString code = codeNomChamp(nomBase);
+  if (debut.size() + code.size() + fin.size() <= kLongueurNomLot) return debut + code + fin;
+  // Too long for the file system (a long base of letters outside ASCII,
+  // five characters each): the code's start, cut between two characters,
+  // then "~", which no code holds, and the base's SHA-256.
+  const QString empreinte =
+      QString::fromLatin1(QCryptographicHash::hash(nomBase.toUtf8(), QCryptographicHash::Sha256).toHex());
+  QString garde = code.left(kLongueurNomLot - debut.size() - 1 - empreinte.size() - fin.size());
+  const qsizetype tiret = garde.lastIndexOf(QLatin1Char('-'));
+  if (tiret >= 0 && garde.size() - tiret < 5) garde.truncate(tiret);
+  return debut + garde + QLatin1Char('~') + empreinte + fin;
 }
 
 QString banniere() { return lignesFixes(gabaritPages::banniere).value(0); }
@@ -269,18 +281,18 @@ QStringList lignesCompteur(const QString &colonne, const QString &nomBase, const
                                    .lignes(u"compteur", compteur));
 }
 
-bool comptePresent(const QString &dossier, const QString &fichier, const QString &nomBase) {
+bool comptePresent(const QString &dossier, const QString &fichier, const ModeleSite &modele) {
   const QString chemin = trouveFichier(QDir(dossier).filePath(fichier));
   QFile existant(chemin);
   if (!QFileInfo(existant).isFile() || !existant.open(QIODevice::ReadOnly)) return false;
-  const std::optional<QString> base = baseMarquee(chemin);
-  return !base || *base == nomBase;
+  const std::optional<ModeleSite> marque = modeleMarque(chemin);
+  return !marque || duModele(*marque, modele);
 }
 
 int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
-                   const QString &nomBase, const PreferencesWeb &p) {
-  if (comptePresent(dossier, fichier, nomBase)) return kComptePresent;
-  const QByteArray octets = lignesAnsi(avecMarque(fichier, nomBase, lignesCompteur(colonne, nomBase, p)));
+                   const ModeleSite &modele, const PreferencesWeb &p) {
+  if (comptePresent(dossier, fichier, modele)) return kComptePresent;
+  const QByteArray octets = lignesAnsi(avecMarque(fichier, modele, lignesCompteur(colonne, modele.base, p)));
   const QString chemin = QDir(dossier).filePath(fichier);
   int numero = -1;
   for (int essai = 0; essai < 2 && numero < 0; ++essai) numero = lot.ajoute(chemin, octets);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "fichiers.h"
+#include "marquemodele.h"
 #include "modeletexte.h"
 #include "preferencesweb.h"
 
@@ -26,6 +27,9 @@ QString ligneModele(QStringView modele, const ValeursModele &valeurs = {});
 // codeNomChamp, plain ASCII, so that it is one name on disk and in the
 // pages whatever their code page, and the sites of two models sharing a
 // folder each connect to their own base ("zocase_connexion_ventes.php").
+// A coded name the file system could not take (kLongueurNomLot) keeps its
+// start and ends with "~" and the base's SHA-256: two bases never share a
+// name.
 QString nomFichierConnexion(const QString &nomBase);
 
 // "<!-- Page générée par Zo Case Web -->", the first HTML line of a page.
@@ -175,13 +179,13 @@ QStringList lignesCompteur(const QString &colonne, const QString &nomBase, const
 // without regard to case) and that no other model's site wrote: such a page
 // is kept. Another model's start page is replaced, once the run's question
 // about that model's pages has been answered Oui (accepteRemplacements).
-bool comptePresent(const QString &dossier, const QString &fichier, const QString &nomBase);
-// The start page of a run of the model `nomBase` that writes through `lot`:
+bool comptePresent(const QString &dossier, const QString &fichier, const ModeleSite &modele);
+// The start page of a run of `modele` that writes through `lot`:
 // added to it, marked (tried twice), unless the folder has one to keep.
 // Returns the page's number in the batch, kComptePresent when kept, or -1
 // when it could not be written.
 constexpr int kComptePresent = -2;
 int ajouteCompteur(LotEcrituresSures &lot, const QString &dossier, const QString &fichier, const QString &colonne,
-                   const QString &nomBase, const PreferencesWeb &p);
+                   const ModeleSite &modele, const PreferencesWeb &p);
 
 }  // namespace zo::web

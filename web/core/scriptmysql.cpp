@@ -154,9 +154,10 @@ SchemaMySql schemaScript(const ListeTriee &Liste, const Produits &p, bool tables
 }
 
 // A model's own users table, when the login pages use it: why it cannot
-// take the script's initial user (its name, the hash of its password, and
-// nothing else that must be filled), or nothing. Each fault names its column.
-QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages) {
+// keep the password hashes the pages store, nor, when the script writes the
+// initial user's row (`rangee`), take that user (its name, and nothing else
+// that must be filled), or nothing. Each fault names its column.
+QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages, bool rangee) {
   struct Besoin {
     QString colonne, usage;
     int longueur;
@@ -174,6 +175,9 @@ QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages
           .arg(b.usage, quoi.arg(b.colonne))
           .arg(b.longueur);
     };
+    // Without the row, a name column of any type serves: the login takes
+    // a name of its type.
+    if (!rangee) besoins.removeFirst();
     for (const ColonneSchema &c : table.colonnes) {
       const QString nom = Trim(c.nom);
       bool connue = false;
@@ -185,7 +189,7 @@ QString refusUtilisateurs(const ListeTriee &Liste, const ReglagesMySql &reglages
       }
       // A key column is written "not null": the initial user's row would
       // leave it empty, which the server refuses.
-      if (!connue && c.estCle())
+      if (rangee && !connue && c.estCle())
         refus << utf8("La table zocase_users du modèle ne peut pas recevoir l'utilisateur initial : "
                       "sa colonne %1 est obligatoire et le script ne la remplit pas.")
                      .arg(nom);
@@ -332,10 +336,13 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   if (!s.refus.isEmpty()) return s;
   ClasseCles(listes.colonnes);
   const Produits p = produits(fiches, reglages);
+  // The initial user's row is written with the tables when the settings
+  // say "Oui"; left blank, the users table is made empty.
+  const bool rangee = tables && estOui(reglages.Utilisateurs);
   // The initial password is hashed as the login page receives it, in
   // Windows-1252: a character the code page lacks would be hashed as "?",
   // and the password typed would never open.
-  if (tables && actifSaufNon(reglages.Utilisateurs)) {
+  if (rangee) {
     s.refus = refusMotPasseInitial(reglages.MotPasseInitial);
     if (!s.refus.isEmpty()) {
       L.clear();
@@ -344,7 +351,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
     }
   }
   if (tables && actifSaufNon(reglages.Utilisateurs) && !p.utilisateurs) {
-    s.refus = refusUtilisateurs(listes.colonnes.Liste, reglages);
+    s.refus = refusUtilisateurs(listes.colonnes.Liste, reglages, rangee);
     if (!s.refus.isEmpty()) {
       L.clear();
       pp.clear();
@@ -412,7 +419,7 @@ ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomB
   }
 
   // The seed rows: zocase_cpt is numbered by the server.
-  if (tables && actifSaufNon(reglages.Utilisateurs)) {
+  if (rangee) {
     const auto hache = reglages.hache ? reglages.hache : hacheMotDePasse;
     // A model's own table may hold other columns: its row names the two it fills.
     const QString valeurs = chaineSql(reglages.UtilisateurInitial) + QStringLiteral(", ") +

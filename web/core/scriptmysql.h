@@ -38,7 +38,7 @@ struct OptionsMySql {
 
 // What the script takes from the Web preferences.
 struct ReglagesMySql {
-  QString Utilisateurs;  // "NON" (any case): no users table
+  QString Utilisateurs;  // "NON" (any case): no users table; "OUI": its initial row
   bool Compteurs = false;
   QString UtilisateurInitial = QStringLiteral("zo");
   QString MotPasseInitial = QStringLiteral("lumo");
@@ -80,8 +80,9 @@ struct ScriptMySql {
 QString colonnesEnDoubleWeb(const QList<FicheMLD> &fiches);
 
 // The script of a model for the database `nomBase`. With tables and users,
-// a model's own zocase_users is refused when its zocase_user cannot hold the
-// initial user, its zocase_pwd a password hash, or when another of its
+// a model's own zocase_users is refused when its zocase_pwd cannot hold a
+// password hash, and, when the initial user's row is written (Utilisateurs
+// "Oui"), when its zocase_user cannot hold that user or another of its
 // columns must be filled; its initial row names the two columns it fills.
 ScriptMySql GenereScriptMySql(const QList<FicheMLD> &fiches, const QString &nomBase, const OptionsMySql &options,
                               const ReglagesMySql &reglages, ListesMySql &listes,

@@ -76,8 +76,10 @@ bool listesRefusees(EtatGenerateur &etat, ResultatSite &r) {
   return true;
 }
 
+ModeleSite FichiersSite::modele() const { return ModeleSite::depuisChemin(r_.CheminModele); }
+
 void FichiersSite::ecrit(const QString &nom, const QStringList &lignes) {
-  attentes_.append({nom, Sorte::Page, lignesAnsi(avecMarque(nom, r_.nomBase, lignes)), {}});
+  attentes_.append({nom, Sorte::Page, lignesAnsi(avecMarque(nom, modele(), lignes)), {}});
 }
 
 void FichiersSite::image(const QString &nom, const QString &image) { attentes_.append({nom, Sorte::Image, {}, image}); }
@@ -98,9 +100,9 @@ bool FichiersSite::termine(const PreferencesWeb &p) {
   const QString &dossier = etat_.Repertoire;
   QStringList noms;
   for (const Attente &a : attentes_) noms << a.nom;
-  noms << QStringLiteral("index.php3");
+  // The index belongs to the folder: it is written without a question.
   QString question;
-  if (!accepteRemplacements(dossier, r_.nomBase, noms, &question)) {
+  if (!accepteRemplacements(dossier, modele(), noms, &question)) {
     r_.refuse = true;
     r_.message = question;
     attentes_.clear();
@@ -113,7 +115,7 @@ bool FichiersSite::termine(const PreferencesWeb &p) {
       case Sorte::Page: numero = lot_.ajoute(QDir(dossier).filePath(a.nom), a.octets); break;
       case Sorte::Image: numero = ajouteImage(lot_, dossier, a.source); break;
       case Sorte::Demarrage:
-        numero = ajouteCompteur(lot_, dossier, a.nom, a.source, r_.nomBase, p);
+        numero = ajouteCompteur(lot_, dossier, a.nom, a.source, modele(), p);
         if (numero == kComptePresent) continue;  // kept, not listed
         break;
     }
@@ -125,7 +127,7 @@ bool FichiersSite::termine(const PreferencesWeb &p) {
   QStringList aVenir;
   for (const auto &[nom, numero] : fichiers_)
     if (numero >= 0) aVenir << nom;
-  IndexEnLot index(dossier, r_.nomBase, p);
+  IndexEnLot index(dossier, modele(), p);
   index.ajoute(lot_, aVenir);
   lot_.valide();
   for (const auto &[nom, numero] : fichiers_) {

@@ -10,6 +10,7 @@
 #include "etatgenerateur.h"
 #include "fichemld.h"
 #include "fichiers.h"
+#include "marquemodele.h"
 #include "pagesphp.h"
 #include "preferencesweb.h"
 
@@ -52,11 +53,12 @@ class FichiersSite {
   // output folder has one to keep: this model's, or one no model marked
   // (comptePresent). A kept page is not listed.
   void demarrage(const QString &fichier, const QString &colonne);
-  // The end of a run: the question about other models' pages, then the
-  // files in the batch, the site index page (which lists the sites the
-  // folder holds, so it comes last), the files put in place, the busy state
-  // hidden, the page list read again, and the files not written told.
-  // False, with nothing written, when the user kept the other model's pages.
+  // The end of a run: the question about other models' pages (the index,
+  // which belongs to the folder, never among them), then the files in the
+  // batch, the site index page (which lists the sites the folder holds, so
+  // it comes last), the files put in place, the busy state hidden, the page
+  // list read again, and the files not written told. False, with nothing
+  // written, when the user kept the other model's pages.
   bool termine(const PreferencesWeb &p);
 
  private:
@@ -69,6 +71,7 @@ class FichiersSite {
     QString source;     // a picture's name in the catalogue, or a start page's counter column
   };
   void finOccupe();
+  ModeleSite modele() const;  // the run's model, whose mark its pages carry
   AuteurPages auteur_;  // read once for the pages of the run
   EtatGenerateur &etat_;
   ResultatSite &r_;
