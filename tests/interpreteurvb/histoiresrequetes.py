@@ -170,8 +170,17 @@ def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
         quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
         attendues = [l for l in lignes if l[i] is not None and choisie(l[i])]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
-        if relue:
+        if relue and a_relire(criteres):
             cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
+
+
+def a_relire(criteres):
+    """Whether the dialog may read the condition `criteres` back other than
+    par_valeurs' conditions already do (a comparison of a value of one
+    word, rows joined by AND): rows joined by OR, an operator of several
+    words or values (Between, In, Like), a value holding a blank."""
+    return any(isinstance(c, str) and c != "AND" or not isinstance(c, str) and (
+        c[1] not in COMPARAISONS or " " in c[2]) for c in criteres)
 
 
 def cherche_inchangee(h, f, criteres, quoi):
