@@ -17,6 +17,7 @@ from histoirescontroles import pointeur
 from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
 from modelevb import Modele, conforme, ecrit, en_texte, rangee_entiere
+from vbdao import MOTS_RESERVES_JET
 from vblangage import nu
 
 # The operators of the condition dialog: each with what it selects of a
@@ -133,9 +134,10 @@ def conditions(colonne, valeurs, version4):
 def par_valeurs(h, f, titre, table, lignes, version4):
     """Every column of `table` queried by its value of rank 0, five to a
     condition (the dialog's five rows, joined by AND: the row of rank 0
-    holds every one), the dialog opened again on each showing its rows; a
-    Date or a Real, which Like reads through the text the user's regional
-    settings write, also Like a pattern of that text."""
+    holds every one), the dialog opened again on each that names a column
+    between brackets showing its rows; a Date or a Real, which Like reads
+    through the text the user's regional settings write, also Like a
+    pattern of that text."""
     colonnes = table.colonnes
     egale = lambda i, l: l[i] is not None and cle_jet(colonnes[i], l[i]) == cle_jet(colonnes[i], lignes[0][i])  # noqa: E731
     for debut in range(0, len(colonnes), 5):
@@ -146,8 +148,9 @@ def par_valeurs(h, f, titre, table, lignes, version4):
         quoi = f"{titre} ({table.nom}): {criteres}"
         attendues = [l for l in lignes if all(egale(i, l) for i in rangs)]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
-        # Every column's name, bracketed or not, back in its row.
-        cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
+        # A name the condition brackets, back in its row without them.
+        if any(entre_crochets(c[0]) for c in criteres if not isinstance(c, str)):
+            cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
     for c in colonnes:
         if c.type in ("Date", "Real"):
             interroge(h, f, titre, table, c, lignes, par_like, version4)
@@ -174,10 +177,16 @@ def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
             cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
 
 
+def entre_crochets(nom):
+    """Whether Jet SQL names the column `nom` between brackets: a name that
+    is not a letter then letters, digits or "_", or a word Jet reserves."""
+    return not re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9_]*", nom) or nom.upper() in MOTS_RESERVES_JET
+
+
 def a_relire(criteres):
     """Whether the dialog may read the condition `criteres` back other than
-    par_valeurs' conditions already do (a comparison of a value of one
-    word, rows joined by AND): rows joined by OR, an operator of several
+    it reads a comparison of a value of one word (rows joined by AND, as
+    par_valeurs types them): rows joined by OR, an operator of several
     words or values (Between, In, Like), a value holding a blank."""
     return any(isinstance(c, str) and c != "AND" or not isinstance(c, str) and (
         c[1] not in COMPARAISONS or " " in c[2]) for c in criteres)
