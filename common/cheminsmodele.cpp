@@ -100,13 +100,8 @@ QString fichierOuvert(const QString &saisi, const QString &extension, QStringLis
   QStringList essais;
   if (!extension.isEmpty() && QFileInfo(chemin).suffix().isEmpty()) essais << chemin + QLatin1Char('.') + extension;
   essais << chemin;
-  for (const QString &essai : essais) {
-    if (QFileInfo(essai).isFile()) {
-      retientChoixExact(essai);
-      return essai;
-    }
+  for (const QString &essai : essais)
     if (const QString trouve = trouveFichier(essai, jumeaux); QFileInfo(trouve).isFile()) return trouve;
-  }
   if (jumeaux) jumeaux->clear();
   return QString();
 }
@@ -115,6 +110,13 @@ QString fichierJumeauOuvert(const QString &saisi, const QString &fichier) {
   return QStringLiteral("Aucun fichier ne s'appelle exactement %1.\nPlusieurs portent ce nom aux majuscules près ; "
                         "le plus récent est ouvert :\n%2")
       .arg(QFileInfo(saisi).fileName(), fichier);
+}
+
+QString fichierAOuvrir(const QString &chemin, const QString &titre) {
+  QStringList jumeaux;
+  const QString fichier = trouveFichier(chemin, &jumeaux);
+  if (!jumeaux.isEmpty()) MsgBox(fichierJumeauOuvert(chemin, fichier), vbOKOnly + vbInformation, titre);
+  return fichier;
 }
 
 QString extensionDuFiltre(const QString &filtre) {

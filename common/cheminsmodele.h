@@ -1,8 +1,8 @@
 #pragma once
 // Where a model goes on this file system, for every program and the
 // launcher alike: a model opened from a path is saved back to the file that
-// path names (that exact path, unless a newer twin differing only by letter
-// case is the one read); the files derived from it lie in its folder under
+// path names (the file spelt so when there is one; else, of the files
+// differing from it only by letter case, the newest, the one read); the files derived from it lie in its folder under
 // its real base name, reusing an existing file whose name differs only by
 // letter case. Also the check of a file name the user typed,
 // and the guard that notices another program replacing a model file.
@@ -85,17 +85,23 @@ QString fichierEnregistre(const QString &saisi, const QString &extension,
 
 // The file an open dialog opens for the path typed or picked in it: the
 // name's trailing blanks and dots dropped, and, when it has no extension,
-// `extension` (the filter's) tried first, the name alone second. For each
-// name tried, a file spelt exactly so is that file, and stays the one its
-// path names from then on (retientChoixExact), whatever newer twin it has;
-// else it is found as trouveFichier() finds it (the newest of the files
-// named alike but for case), `jumeaux` getting the other files that
-// answered. Empty when no file answers.
+// `extension` (the filter's) tried first, the name alone second. Each name
+// tried is found as trouveFichier() finds it: a file spelt exactly so is
+// that file, whatever newer twin it has; else the newest of the files named
+// alike but for case, `jumeaux` getting the other files that answered.
+// Empty when no file answers.
 QString fichierOuvert(const QString &saisi, const QString &extension, QStringList *jumeaux = nullptr);
 
 // What an open dialog tells when no file bore the name typed exactly and
 // several answered it but for case: the file opened, the newest of them.
 QString fichierJumeauOuvert(const QString &saisi, const QString &fichier);
+
+// The file a program opens for a path it was given rather than chose in a
+// dialog (its command line, another program, a list, a box): as
+// trouveFichier() finds it. When no file bears that name exactly and
+// several answer it but for case, the user is told which one is opened
+// (fichierJumeauOuvert, an information under `titre`).
+QString fichierAOuvrir(const QString &chemin, const QString &titre = QString());
 
 // The extension of a dialog filter's first pattern ("M.L.D. (*.mld)" gives
 // "mld"), empty for "(*)".

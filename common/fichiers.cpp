@@ -135,20 +135,44 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
   return true;
 }
 
+namespace {
+
+// What stands at a file's name when it is no file a program can replace by
+// another: the reason it is refused.
+constexpr struct {
+  mode_t genre;
+  const char *raison;
+} kPasUnFichier[] = {
+    {S_IFDIR, "C'est un dossier"},
+    {S_IFIFO, "C'est un tube nommé (FIFO), pas un fichier"},
+    {S_IFCHR, "C'est un périphérique, pas un fichier"},
+    {S_IFBLK, "C'est un périphérique, pas un fichier"},
+    {S_IFSOCK, "C'est un point de connexion (socket), pas un fichier"},
+};
+
+}  // namespace
+
 QString raisonNonEcrivable(const QString &chemin) {
   // The folder takes the new file under a name of its own, renamed over the
-  // file; an existing file must be writable, as QSaveFile asks; a new one is
-  // made and dropped, so that its name is tried too (QSaveFile would name
-  // it only when it puts it in place).
+  // file; an existing file must be a plain one and writable, as QSaveFile
+  // asks. Nothing existing is opened (a FIFO would block, and the user's
+  // file is not touched before he agrees to replace it). A new name is made
+  // and dropped, so that the name itself is tried (its length, what the
+  // file system takes): no one else's file can be opened so.
   const QByteArray nom = QFile::encodeName(chemin);
   if (::access(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(), W_OK | X_OK) != 0)
     return raisonSysteme(errno);
-  const bool existe = ::access(nom.constData(), F_OK) == 0;
-  const int fd = ::open(nom.constData(), existe ? O_WRONLY | O_APPEND | O_CLOEXEC : O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        0666);
+  struct stat etat {};
+  if (::stat(nom.constData(), &etat) == 0) {
+    for (const auto &p : kPasUnFichier)
+      if ((etat.st_mode & S_IFMT) == p.genre) return QString::fromUtf8(p.raison);
+    return ::access(nom.constData(), W_OK) == 0 ? QString() : raisonSysteme(errno);
+  }
+  if (errno != ENOENT) return raisonSysteme(errno);
+  const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return raisonSysteme(errno);
   ::close(fd);
-  if (!existe) ::unlink(nom.constData());
+  ::unlink(nom.constData());
   return QString();
 }
 

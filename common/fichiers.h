@@ -70,9 +70,10 @@ bool ecritFichierSur(const QString &chemin, const QByteArray &contenu, QString *
                      QFileDevice::Permissions droits = {});
 
 // Why ecritFichierSur() could not replace or create `chemin` now (its folder
-// read-only or missing, the file itself read-only, a name too long...), the
-// system's reason in French; empty when it could. Nothing is left behind by
-// the trial.
+// read-only or missing, the file itself read-only, a name too long, a
+// folder, a FIFO or a device at that name...), in French; empty when it
+// could. An existing entry is looked at without being opened, so the check
+// neither blocks nor touches the user's file; nothing is left behind.
 QString raisonNonEcrivable(const QString &chemin);
 
 // Writes `octets` to `fichier` and pushes them out of Qt's buffer, so that a

@@ -1,12 +1,10 @@
 #include "trouvefichier.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -143,19 +141,6 @@ QStringList correspondances(const QString &dossier, const Etat &etat, const QStr
   return ordonne(std::move(trouves));
 }
 
-// The files the user chose by their exact names (retientChoixExact), as
-// clean absolute paths.
-QMutex verrouChoix;
-QSet<QString> choixExacts;
-
-QString formeChoix(const QString &chemin) { return QDir::cleanPath(QDir(chemin).absolutePath()); }
-
-bool choisiExactement(const QString &chemin) {
-  const QString forme = formeChoix(chemin);
-  const QMutexLocker verrou(&verrouChoix);
-  return choixExacts.contains(forme);
-}
-
 // What a lookup looks for at the last name of its path.
 enum class Genre { Fichier, Dossier };
 
@@ -176,6 +161,9 @@ struct Pas {
 QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
   if (autres) autres->clear();
   if (chemin.isEmpty()) return chemin;
+  // An entry of the kind looked for at the very path given is that entry,
+  // whatever twins it has: one stat().
+  if (genreDe(chemin) == genre) return chemin;
   // Down from the root, or the current folder, name by name: every entry
   // matching the name regardless of case in every folder reached so far is
   // followed, the one spelt as written first, then the others in sorted
@@ -227,10 +215,9 @@ QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
   }
   if (atteints.size() == 1) return atteints.first().exact ? chemin : atteints.first().chemin;
 
-  // Twins: the file spelt as written when the user chose it so, else the
-  // newest file, the first reached on equal times; one file reached by two
-  // paths counts once. Only folders: the first reached.
-  const bool exactChoisi = genre == Genre::Fichier && atteints.first().exact && choisiExactement(chemin);
+  // Twins, none spelt as given: the newest file, the first reached on equal
+  // times; one file reached by two paths counts once. Only folders: the
+  // first reached.
   qsizetype retenu = -1;
   qint64 recent = 0;
   QList<qsizetype> fichiers;
@@ -241,10 +228,6 @@ QString trouve(const QString &chemin, Genre genre, QStringList *autres) {
       continue;
     vus << e;
     fichiers << i;
-    if (exactChoisi) {
-      if (retenu < 0) retenu = i;
-      continue;
-    }
     if (retenu < 0 || e.modifie > recent) {
       retenu = i;
       recent = e.modifie;
@@ -265,12 +248,6 @@ QString trouveFichier(const QString &chemin, QStringList *autres) {
 
 QString trouveDossier(const QString &chemin) { return sanscasse::trouve(chemin, sanscasse::Genre::Dossier, nullptr); }
 
-void retientChoixExact(const QString &chemin) {
-  const QString forme = sanscasse::formeChoix(chemin);
-  const QMutexLocker verrou(&sanscasse::verrouChoix);
-  sanscasse::choixExacts.insert(forme);
-}
-
 FichiersDossier::FichiersDossier(const QString &dossier) : dossier_(trouveDossier(dossier)) {
   DIR *d = ::opendir(sanscasse::pourSysteme(dossier_).constData());
   lu_ = d != nullptr;
@@ -290,8 +267,9 @@ QString FichiersDossier::chemin(const QString &nom) const {
     return trouveFichier(exact);
   const auto pareils = noms_.constFind(majuscules(nom));
   if (pareils == noms_.cend()) return exact;
-  // Only files answer; twins are left to trouveFichier, which takes the
-  // newest.
+  // A file spelt as given is that file. Only files answer; twins are left
+  // to trouveFichier, which takes the newest.
+  if (pareils->contains(nom) && sanscasse::genreDe(exact) == sanscasse::Genre::Fichier) return exact;
   QString fichier;
   for (const QString &n : *pareils) {
     if (sanscasse::genreDe(sanscasse::dans(dossier_, n)) != sanscasse::Genre::Fichier) continue;

@@ -9,25 +9,21 @@
 
 namespace zo {
 
-// The file that `chemin` names without regard to letter case. Of the
-// existing files whose every name matches `chemin` regardless of case
-// (twins, beside one another or in folders that are twins themselves), the
-// most recently modified; on equal times the one spelt as written, else the
-// first in sorted order. Only files answer the last name: a folder named
-// like the file is passed over. A folder is never chosen by its date: where
-// the path names no file (a file still to be made), its existing folders
-// are taken name by name, the one spelt as written when it exists, else the
-// first in sorted order, and the names beyond them stay as written.
-// `chemin` itself, as spelt, when its every name stands as written.
-// `autres` gets the other twin files. A file the user chose by its exact
-// name (retientChoixExact) is taken over its twins when `chemin` spells it.
+// The file that `chemin` names without regard to letter case. A file whose
+// path is exactly `chemin` is that file, whatever twins it has, whoever
+// gives the path (a dialog, a list, a command line, another program, a
+// generator). Only when none is spelt so, of the existing files whose every
+// name matches `chemin` regardless of case (twins, beside one another or in
+// folders that are twins themselves), the most recently modified; on equal
+// times the first in sorted order. Only files answer the last name: a
+// folder named like the file is passed over. A folder is never chosen by
+// its date: where the path names no file (a file still to be made), its
+// existing folders are taken name by name, the one spelt as written when it
+// exists, else the first in sorted order, and the names beyond them stay as
+// written. `autres` gets the other twin files when the newest was taken
+// (none when the file spelt as given was), so that the caller can say
+// which it took.
 QString trouveFichier(const QString &chemin, QStringList *autres = nullptr);
-
-// The user chose the existing file `chemin` by its very name, in a dialog:
-// from now on, in this program, a lookup of that path takes that file,
-// not a newer twin, so that what the program reads and writes back is the
-// file chosen. A path spelt otherwise still takes the newest twin.
-void retientChoixExact(const QString &chemin);
 
 // The same for a folder: only folders answer the last name, the one spelt
 // as written when it exists, else the first in sorted order.

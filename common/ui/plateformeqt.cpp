@@ -344,9 +344,10 @@ class DialogueEnregistrement : public DialogueFichier {
     // a new file may be "*.mpt"): the dialog follows them or says why.
     const QString saisi = nomUniqueSaisi();
     if (saisi.isEmpty()) return;
-    // The dialog stays open on a name that cannot be written, and says why.
+    // The dialog stays open on a name that cannot be written (a folder, a
+    // FIFO or a device of that name among them), and says why.
     const QString cible = cibleEcrivable(this, saisi, extension_, ajout_);
-    if (cible.isEmpty() || QFileInfo(cible).isDir()) return;
+    if (cible.isEmpty()) return;
     if (!ecrivable(this, cible) || !remplacementAccepte(this, cible)) return;
     choisi_ = cible;
     QDialog::accept();

@@ -55,12 +55,12 @@ QStringList EtatGenere::fichiersMLD(const QString &dossier) {
 }
 
 void EtatGenere::charge(const QString &nomModele, const QString &dossier, const QString &programmeMLD,
-                        bool lanceurDisponible, const QString &fichierModele) {
+                        const QString &fichierModele) {
   programme_ = programmeMLD;
   const CheminsModele chemins(fichierModele);
   ListeRep_Change(chemins.estVide() ? dossier : chemins.dossier());
   NomExport = chemins.estVide() ? nomPropose(nomModele) : QFileInfo(chemins.derive(QStringLiteral("MLD"))).fileName();
-  Coche1Visible = !programmeMLD.isEmpty() || lanceurDisponible;
+  Coche1Visible = !Trim(programmeMLD).isEmpty();
   Coche1 = false;
   commande = {};
   ferme = false;

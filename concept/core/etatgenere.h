@@ -45,12 +45,11 @@ extern const QString kMessageModeleIncomplet; // "Modèle incomplet !" ...
 class EtatGenere {
  public:
   // Form load: `dossier` is the folder the lists show; `programmeMLD` the
-  // trimmed [Conceptuel] MLD setting; `lanceurDisponible` whether a logical
-  // editor can be started at all (the setting, or the suite's zologic).
-  // A model with a file (`fichierModele`) proposes its .mld beside it under
-  // its real name (the existing one whatever its letter case).
+  // trimmed [Conceptuel] MLD setting, without which "&Activer MLD" is not
+  // shown. A model with a file (`fichierModele`) proposes its .mld beside
+  // it under its real name (the existing one whatever its letter case).
   void charge(const QString &nomModele, const QString &dossier, const QString &programmeMLD,
-              bool lanceurDisponible, const QString &fichierModele = QString());
+              const QString &fichierModele = QString());
 
   // Controls.
   QString NomExport;

@@ -140,7 +140,9 @@ bool ModeleConceptuel::SauveModele() {
   }
   ModeleModifie = false;
   NomModeleDepuisChemin();
-  fenetre.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
+  // The file's own name, so that two files named alike but for case are
+  // told apart.
+  fenetre.Caption = QStringLiteral("Zo Case Conception - ") + nomSansDossier(CheminModele);
   SourisNormale();
   return true;
 }
@@ -149,7 +151,9 @@ bool ModeleConceptuel::SauveModele() {
 
 bool ModeleConceptuel::ChargeModele(bool *refuse, const std::function<void()> &accepte) {
   if (refuse) *refuse = false;
-  const QString chemin = trouveFichier(CheminModele);
+  // A path spelt in another case than its file's, with twins: the user is
+  // told which file is opened.
+  const QString chemin = fichierAOuvrir(CheminModele);
   QFile fichier(chemin);
   if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
     MsgBox(QStringLiteral("Modèle inexistant !"), vbExclamation, titreErreur());
@@ -239,7 +243,7 @@ bool ModeleConceptuel::ChargeModele(bool *refuse, const std::function<void()> &a
     for (const ArticleFichier a : kArticlesModele) f.M1[a].Enabled = true;
     for (const BoutonBarre b : kBoutonsModele) f.st[b].Enabled = true;
     NomModeleDepuisChemin();
-    f.Caption = QStringLiteral("Zo Case Conception - ") + Trim(NomModele);
+    f.Caption = QStringLiteral("Zo Case Conception - ") + nomSansDossier(CheminModele);
   }
 
   fenetre.cadreVisible = true;

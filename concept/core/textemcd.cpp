@@ -117,7 +117,9 @@ bool ModeleConceptuel::ImporteTexteMCD() {
   auto finIndex = qScopeGuard([this] { index_.reset(); });
   LotEcritures lot{&fichierIndividus_, &fichierRelations_, &fichierLiens_};
   QByteArray contenu;
-  bool ok = litFichier(CheminModele, contenu);
+  // A path spelt in another case than its file's, with twins: the user is
+  // told which file is imported.
+  bool ok = litFichierTrouve(fichierAOuvrir(CheminModele), contenu);
   if (ok) {
     for (const QString &ligne : decoupeLignes(contenu)) {
       LigneImport = ligne;

@@ -74,8 +74,8 @@ void Dessin::Imprimer() { Imprime::montre(modele, etat.MaxLignesBoite, this); }
 void Dessin::DossierModele() { Dossier::montre(modele, this); }
 
 // "&Générer MLD...": the dialog leaves in CommandeMLD the logical editor to
-// start (the MLD setting, or the suite's zologic) with the generated file's
-// full path as its one argument, or nothing.
+// start (the MLD setting) with the generated file's full path as its one
+// argument, or nothing.
 void Dessin::GenererMLD() {
   const zo::mcd::CommandeMLD c = Genere::montre(modele, etat.ProgrammeMLD, this);
   if (c.estVide()) return;

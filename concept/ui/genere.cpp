@@ -29,12 +29,6 @@ QLabel *panneau(const QString &texte, QWidget *parent, const char *nom, QRect tw
 
 }  // namespace
 
-bool Genere::lanceurDisponible(const QString &programmeMLD) {
-  if (!Trim(programmeMLD).isEmpty()) return true;
-  const Commande c = commandeDepuisTexte(QString(), QStringLiteral("zologic"));
-  return !c.estVide() && QFileInfo(c.programme).isExecutable();
-}
-
 Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
                const QString &programmeMLD, QWidget *parent, const QString &fichierModele)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -90,8 +84,7 @@ Genere::Genere(const SourceGeneration &modele, const QString &nomModele, const Q
   connect(Cmd_Annuler, &QPushButton::clicked, this, &Genere::Cmd_Annuler_Click);
 
   // Load
-  etat.charge(nomModele, dossier.isEmpty() ? dossierDeDepart() : dossier, Trim(programmeMLD),
-              lanceurDisponible(programmeMLD), fichierModele);
+  etat.charge(nomModele, dossier.isEmpty() ? dossierDeDepart() : dossier, Trim(programmeMLD), fichierModele);
   remplitUnites();
   montreEtat();
 }

@@ -38,9 +38,6 @@ class Genere : public QDialog {
   static CommandeMLD montre(const SourceGeneration &modele, const QString &nomModele, const QString &dossier,
                             const QString &programmeMLD, QWidget *parent = nullptr,
                             const QString &fichierModele = QString());
-  // Whether a logical editor can be started: the MLD setting, or the suite's
-  // own zologic beside the running program.
-  static bool lanceurDisponible(const QString &programmeMLD);
 
   EtatGenere etat;
 

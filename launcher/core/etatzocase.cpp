@@ -73,7 +73,9 @@ void EtatZocase::AppliqueEdition(Atelier atelier) {
 void EtatZocase::montreModele() {
   Caption = CaptionEdition;
   const QString modele = Trim(etatLanceur().ModeleCourant);
-  if (!modele.isEmpty()) Caption += QStringLiteral(" [") + majuscules(modele) + QLatin1Char(']');
+  // As its files spell it, so that two models named alike but for case are
+  // told apart.
+  if (!modele.isEmpty()) Caption += QStringLiteral(" [") + modele + QLatin1Char(']');
 }
 
 void EtatZocase::Cde_MouseMove(int k) {

@@ -62,6 +62,12 @@ int ModeleMLD::poseSet(Set set, const QString &nom, const FicheMLD &f) {
   return k;
 }
 
+QString ModeleMLD::captionFichier() const {
+  // The file's own name, so that two files named alike but for case are
+  // told apart.
+  return QStringLiteral("Zo Case Logique - ") + nomSansDossier(CheminModele);
+}
+
 void ModeleMLD::NomFichierMLD() {
   // Folders go first ("\" and "/" both separate them), then the extension
   // after the last dot. A short name is padded to 12 characters; a longer one
@@ -151,8 +157,10 @@ void ModeleMLD::signaleAttributsRefuses() {
 bool ModeleMLD::ChargeMLD(bool *refuse) {
   if (refuse) *refuse = false;
   SourisSablier();
-  // Another program's file is refused before anything changes.
-  QString chemin = trouveFichier(CheminModele);
+  // Another program's file is refused before anything changes. A path spelt
+  // in another case than its file's, with twins: the user is told which
+  // file is opened.
+  QString chemin = fichierAOuvrir(CheminModele);
   QByteArray octets;
   const bool existe = QFileInfo::exists(chemin);
   const bool lu = existe && litFichier(chemin, octets);
@@ -253,7 +261,7 @@ bool ModeleMLD::ChargeMLD(bool *refuse) {
   AfficheAttributs = false;
   commandes.activeCommandesModele();
   NomFichierMLD();
-  Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
+  Caption = captionFichier();
   SourisNormale();
   fichierEndommage_ = lu && lecture.endommage();
   if (fichierEndommage_) signaleModeleEndommage(chemin, lecture);
@@ -348,7 +356,7 @@ bool ModeleMLD::SauveMLD() {
   if (!ecritFichierSur(CheminModele, octets, &raison)) return echec(avecRaison(nonEnregistre, raison));
   ModeleModifie = false;
   NomFichierMLD();
-  Caption = QStringLiteral("Zo Case Logique - ") + NomModele;
+  Caption = captionFichier();
   SourisNormale();
   return true;
 }

@@ -286,6 +286,8 @@ class ModeleMLD {
   bool ChargeMLD(bool *refuse = nullptr);
   bool fichierEndommage() const { return fichierEndommage_; }
   void NomFichierMLD();
+  // The window's caption once the model is loaded from or saved to its file.
+  QString captionFichier() const;
   // A record box from a file or buffer record, named `nom` at (gauche, haut),
   // 1335 x 675, with the record's colours, font and description; shown.
   int poseRecord(const QString &nom, double haut, double gauche, const FicheMLD &f);

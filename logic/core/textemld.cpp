@@ -203,7 +203,9 @@ ModeleMLD::ResultatImport ModeleMLD::ImporteTexteMLD() {
   SourisSablier();
   cadreVisible = false;
   bool lu = false;
-  const QStringList lignes = litLignesAnsi(CheminModele, &lu);
+  // A path spelt in another case than its file's, with twins: the user is
+  // told which file is imported.
+  const QStringList lignes = litLignesAnsi(fichierAOuvrir(CheminModele), &lu);
   if (!lu) {
     // Nothing has changed yet: the model stays as it was.
     cadreVisible = true;

@@ -83,7 +83,7 @@ ModeleMLDLu litModele(const QString &chemin) {
 
 QString EtatMaquette::cheminDepuisArgument(const QString &argument) {
   const QString chemin = RTrim(LTrim(argument));
-  return chemin.isEmpty() ? chemin : trouveFichier(chemin);
+  return chemin.isEmpty() ? chemin : fichierAOuvrir(chemin);
 }
 
 void EtatMaquette::ouvreModele(const QString &chemin) {
@@ -125,7 +125,9 @@ bool EtatMaquette::chargeModele(const QString &chemin) {
   return false;
 }
 
-QString EtatMaquette::captionModele() const { return QStringLiteral("Zo Case Maquette - ") + majuscules(CheminModele); }
+// The path as the file spells it, so that two files named alike but for
+// case are told apart.
+QString EtatMaquette::captionModele() const { return QStringLiteral("Zo Case Maquette - ") + CheminModele; }
 
 bool EtatMaquette::ChargeColonnesTable(const QString &nomTab) {
   if (Trim(nomTab).isEmpty()) return false;

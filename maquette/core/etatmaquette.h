@@ -77,7 +77,8 @@ class EtatMaquette {
   QStringList cles;   // a LigneCle for each identifier of another table
 
   // The path a command line or the open dialog names: trailing blanks are no
-  // part of it; an existing file is found whatever its letter case.
+  // part of it; an existing file is found whatever its letter case (the
+  // user told which one when twins answer and none is spelt so).
   static QString cheminDepuisArgument(const QString &argument);
   // The model named on the command line or chosen in the open dialog
   // becomes CheminModele, made absolute against the program's folder; its

@@ -81,7 +81,11 @@ void Editeur::modifie() {
 bool Editeur::eventFilter(QObject *objet, QEvent *evenement) {
   if (objet == Texte1 && evenement->type() == QEvent::KeyPress) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
-    if (!touche->text().isEmpty() || touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete) modifie();
+    // Escape leaves the editor ("&Quitter"): it changes nothing, though it
+    // carries a character.
+    const bool quitte = touche->key() == Qt::Key_Escape;
+    if ((!touche->text().isEmpty() && !quitte) || touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete)
+      modifie();
   }
   return QDialog::eventFilter(objet, evenement);
 }

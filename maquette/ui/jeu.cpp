@@ -35,7 +35,10 @@ Jeu::Jeu(EtatMaquette &etat, QWidget *parent) : QDialog(parent), etat_(etat) {
   eUnites->setBuddy(Drive);
 
   surClicListe(ListeFic, [this](int) { ListeFic_Click(); });
-  connect(ListeFic, &QListWidget::itemDoubleClicked, this, &Jeu::ListeFic_DblClick);
+  // Entrée on the highlighted file does what a double-click does, on that
+  // file, whether or not a Click already named it and whichever button is
+  // the dialog's default.
+  surActivation(ListeFic, [this](int) { ListeFic_DblClick(); });
   surActivation(ListeRep, [this](int k) { ListeRep_Change(ListeRep->item(k)->data(Qt::UserRole).toString()); });
   connect(Drive, &QComboBox::currentIndexChanged, this, &Jeu::Drive_Change);
   connect(editer, &QPushButton::clicked, this, &Jeu::editer_Click);

@@ -120,10 +120,11 @@ void ModeleGenere::Charge(const QString &ligneCommande, const QString &cibleSGBD
   QString cible = cibleSGBD;
   if (!Trim(ligneCommande).isEmpty()) {
     modeLigneCommande = true;
-    cheminLigneCommande_ = Trim(ligneCommande);
-    // The script is proposed beside the model.
+    // The file the command line names, the user told which one when twins
+    // answer and none is spelt so; the script is proposed beside it.
+    cheminLigneCommande_ = fichierAOuvrir(Trim(ligneCommande));
     choisitDossier(CheminsModele(cheminLigneCommande_).dossier());
-    MLD = majuscules(cheminLigneCommande_);
+    MLD = majuscules(Trim(ligneCommande));
     etimld = MLD;
     etimldVisible = true;
     MLDVisible = false;

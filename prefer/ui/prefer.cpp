@@ -39,9 +39,14 @@ Prefer *Prefer::ouvre(const QString &ligneCommande) {
   fenetre->setWindowTitle(fenetre->modele.plan.caption);
   {
     // Hiding the selected page moves the selection: no page change of the
-    // user's, so no click.
+    // user's, so no click. A hidden page is disabled as well: Ctrl+Tab, the
+    // arrow keys and the wheel pass over disabled tabs only, and would
+    // otherwise show it.
     const QSignalBlocker b(fenetre->SSTab1);
-    for (int p = 0; p < 6; ++p) fenetre->SSTab1->setTabVisible(p, fenetre->modele.plan.pages[p]);
+    for (int p = 0; p < 6; ++p) {
+      fenetre->SSTab1->setTabVisible(p, fenetre->modele.plan.pages[p]);
+      fenetre->SSTab1->setTabEnabled(p, fenetre->modele.plan.pages[p]);
+    }
     fenetre->SSTab1->setCurrentIndex(fenetre->modele.SSTab1);
   }
   fenetre->appliqueHauteurs();

@@ -57,9 +57,10 @@ bool EtatAcMaq::Form_Load(const QString &ligneCommande) {
 
 bool EtatAcMaq::OuvreModeleCommande(const QString &ligneCommande) {
   // Trailing blanks are no part of the name; the model's folder (that of the
-  // file the path names, whatever its case) is where its bare names are
-  // found and its first output folder.
-  const QString chemin = modele.entreDansDossier(trouveFichier(RTrim(ligneCommande)));
+  // file the path names, whatever its case, the user told which one when
+  // twins answer and none is spelt so) is where its bare names are found
+  // and its first output folder.
+  const QString chemin = modele.entreDansDossier(fichierAOuvrir(RTrim(ligneCommande)));
   modele.RepertoireTravail.clear();
   modele.CheminModele = chemin;
   modele.CheminMPT = cheminMPTCommande(chemin);
@@ -99,7 +100,9 @@ bool EtatAcMaq::OuvreModeleLogique() {
   const QString chemin = Trim(m.CheminModele);
   m.CheminMPT = chemin.left(qMax(0, int(chemin.size()) - 4)) + QStringLiteral(".MPT");
   NomFichierSeul(m.CheminModele);
-  m.Caption = kCaption + QLatin1Char(' ') + majuscules(m.CheminModele);
+  // The file's own name, so that two files named alike but for case are
+  // told apart.
+  m.Caption = kCaption + QLatin1Char(' ') + m.CheminModele;
   QString base;
   if (!baseAvant(m.CheminModele, QStringLiteral(".mld"), base)) {
     fichierMPTInexistant();

@@ -111,7 +111,9 @@ bool ModeleTraitement::EtablitNomsDerives() {
   NomBaseAccess = (ok ? base : minuscules(CheminModele)) + QStringLiteral(".mdb");
   const bool okProjet = baseAvant(CheminMPT, QStringLiteral(".mpt"), base);
   NomProjet = okProjet ? base : minuscules(CheminMPT);
-  Caption = QStringLiteral("Zo Case Prototype ") + majuscules(CheminMPT);
+  // The file's own name, so that two files named alike but for case are
+  // told apart.
+  Caption = QStringLiteral("Zo Case Prototype ") + CheminMPT;
   return ok && okProjet;
 }
 

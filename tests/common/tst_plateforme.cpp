@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -397,11 +398,11 @@ class TstPlateforme : public QObject {
     }
   }
 
-  // Names that differ only by case, at any level of the path. Of the files
-  // the whole path matches, the newest, even over the path as written; on
-  // equal times the one as written, else the first in sorted order. A
-  // folder's date never decides: a path naming no file goes into the folder
-  // spelt as written, else the first in sorted order.
+  // Names that differ only by case, at any level of the path. A file spelt
+  // exactly as the path is that file, even beside a newer twin; else, of the
+  // files the whole path matches, the newest, on equal times the first in
+  // sorted order. A folder's date never decides: a path naming no file goes
+  // into the folder spelt as written, else the first in sorted order.
   void caseTwinsGiveTheNewestFile() {
     EnvironnementTest env;
     const auto date = [&](const char *chemin, qint64 secondes) {
@@ -426,14 +427,14 @@ class TstPlateforme : public QObject {
     date("docs", 1000000000);
     date("Docs", 1000000200);
     const CheminTrouve cas[] = {
-        {"dir/sub/MODEL.MLD", "dir/sub/model.mld"},
+        {"dir/sub/MODEL.MLD", "dir/sub/MODEL.MLD"},
         {"dir/sub/model.mld", "dir/sub/model.mld"},
         {"DIR/SUB/Model.Mld", "dir/sub/model.mld"},
         {"Egal/x.mld", "Egal/x.mld"},
         {"Egal/X.MLD", "Egal/X.MLD"},
         {"egal/x.MLD", "Egal/X.MLD"},
         {"Models/a.mcd", "Models/a.mcd"},
-        {"models/a.mcd", "Models/a.mcd"},
+        {"models/a.mcd", "models/a.mcd"},
         {"MODELS/A.MCD", "Models/a.mcd"},
         {"DOCS/b.mcd", "docs/b.mcd"},
         {"Seul/c.mcd", "Seul/c.mcd"},
@@ -460,8 +461,11 @@ class TstPlateforme : public QObject {
     };
     for (const auto &c : dossiers) QCOMPARE(trouveDossier(env.chemin(utf8(c.chemin))), env.chemin(utf8(c.trouve)));
     QStringList autres;
-    QCOMPARE(trouveFichier(env.chemin(u"models/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
+    QCOMPARE(trouveFichier(env.chemin(u"MODELS/A.mcd"_s), &autres), env.chemin(u"Models/a.mcd"_s));
     QCOMPARE(autres, QStringList{env.chemin(u"models/a.mcd"_s)});
+    // The file spelt as given: no other file to tell of.
+    QCOMPARE(trouveFichier(env.chemin(u"models/a.mcd"_s), &autres), env.chemin(u"models/a.mcd"_s));
+    QVERIFY(autres.isEmpty());
   }
 
   // The names of a folder unchanged since it was last read are kept; a name
@@ -476,14 +480,15 @@ class TstPlateforme : public QObject {
     QCOMPARE(trouveFichier(ancien), ancien);
     const QString recent = env.chemin(u"Garde/F.MCD"_s);
     QVERIFY(EnvironnementTest::ecritOctets(recent, "y"));
-    QCOMPARE(trouveFichier(ancien), recent);
+    QCOMPARE(trouveFichier(ancien), ancien);
     QCOMPARE(trouveFichier(env.chemin(u"garde/f.MCD"_s)), recent);
+    QCOMPARE(trouveFichier(env.chemin(u"GARDE/F.mcd"_s)), recent);
   }
 
   // A folder listed once answers each bare name as the lookup does: as
   // written, in another case, missing, a folder or a dangling link named
-  // like it, twins (the newest); a file made after the listing and noted
-  // is found too.
+  // like it, twins (the one spelt so, else the newest); a file made after
+  // the listing and noted is found too.
   void aFolderListedOnceAnswersAsTheLookup() {
     EnvironnementTest env;
     const QString d = env.dossierNeuf(u"Sortie"_s);
@@ -499,6 +504,7 @@ class TstPlateforme : public QObject {
     const CheminTrouve cas[] = {
         {"globales.spc", "globales.spc"}, {"GLOBALES.SPC", "globales.spc"},
         {"gclient.spc", "GCLIENT.SPC"},   {"X.Spc", "x.spc"},
+        {"X.SPC", "X.SPC"},
         {"neuf.spc", "neuf.spc"},         {"GDOSSIER.SPC", "GDOSSIER.SPC"},
         {"gDossier.spc", "gDossier.spc"}, {"LIEN.SPC", "LIEN.SPC"},
         {"lien.spc", "lien.spc"},
@@ -511,6 +517,50 @@ class TstPlateforme : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(QDir(d).filePath(u"Neuf.spc"_s), "x"));
     index.ajoute(u"Neuf.spc"_s);
     QCOMPARE(index.chemin(u"NEUF.SPC"_s), QDir(d).filePath(u"Neuf.spc"_s));
+  }
+
+  // Whether a file can be written is told without opening what stands at
+  // its name: the user's file is not touched before he agrees to replace
+  // it, and a FIFO named like it neither blocks the check nor passes it.
+  // A FIFO, a device or a folder there is refused with a French reason; a
+  // new name is tried and nothing is left of the trial.
+  void aFileIsCheckedForWritingWithoutOpeningIt() {
+    EnvironnementTest env;
+    const QString d = env.dossierNeuf(u"Ruchers & miellerie d'été"_s);
+    const QString fichier = QDir(d).filePath(u"rucher.mcd"_s), lecture = QDir(d).filePath(u"lecture.mcd"_s),
+                  tube = QDir(d).filePath(u"tube.mcd"_s), dossier = QDir(d).filePath(u"dossier.mcd"_s);
+    QVERIFY(EnvironnementTest::ecritOctets(fichier, "avant") && EnvironnementTest::ecritOctets(lecture, "avant"));
+    QVERIFY(QFile::setPermissions(lecture, QFileDevice::ReadOwner));
+    QVERIFY(::mkfifo(QFile::encodeName(tube).constData(), 0600) == 0);
+    QVERIFY(QDir().mkpath(dossier));
+    // A reader on the FIFO: an opening for writing would then not block,
+    // and would pass unseen but for the watch.
+    const int lecteur = ::open(QFile::encodeName(tube).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(lecteur >= 0);
+    const auto ferme = qScopeGuard([lecteur] { ::close(lecteur); });
+    const int veille = ::inotify_init1(IN_NONBLOCK);
+    QVERIFY(veille >= 0);
+    const auto fermeVeille = qScopeGuard([veille] { ::close(veille); });
+    for (const QString &f : {fichier, tube}) QVERIFY(::inotify_add_watch(veille, QFile::encodeName(f).constData(), IN_OPEN) >= 0);
+
+    const QString dispositif = u"C'est un périphérique, pas un fichier"_s;
+    const struct {
+      QString chemin, raison;
+    } cas[] = {
+        {fichier, QString()},
+        {QDir(d).filePath(u"neuf.mcd"_s), QString()},
+        {tube, u"C'est un tube nommé (FIFO), pas un fichier"_s},
+        {dossier, u"C'est un dossier"_s},
+        {u"/dev/null"_s, dispositif},
+        {QDir(d).filePath(u"absent/neuf.mcd"_s), raisonSysteme(ENOENT)},
+        {::geteuid() == 0 ? fichier : lecture, ::geteuid() == 0 ? QString() : raisonSysteme(EACCES)},
+    };
+    for (const auto &c : cas) QCOMPARE(raisonNonEcrivable(c.chemin), c.raison);
+    char evenements[4096];
+    QCOMPARE(::read(veille, evenements, sizeof evenements), ssize_t(-1));
+    QCOMPARE(EnvironnementTest::litOctets(fichier), QByteArray("avant"));
+    QCOMPARE(QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"dossier.mcd"_s, u"lecture.mcd"_s, u"rucher.mcd"_s, u"tube.mcd"_s}));
   }
 
   void scriptedAnswersComeBackInOrder() {

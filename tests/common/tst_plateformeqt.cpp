@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "controles.h"
@@ -488,12 +489,15 @@ class TstPlateformeQt : public QObject {
   }
 
   // A file the program could not write is told before the save dialog
-  // closes, naming it with the system's reason, and the dialog stays open
-  // on the name typed: a folder, or an existing file, that refuses writing.
+  // closes, naming it with the reason, and the dialog stays open on the
+  // name typed: a folder, or an existing file, that refuses writing; a FIFO
+  // (which the dialog does not wait on) or a folder named like the file.
   void theSaveDialogTellsAFileItCannotWriteBeforeClosing_data() {
-    QTest::addColumn<QString>("verrouille");  // what refuses writing: the folder, or the file typed
+    QTest::addColumn<QString>("verrouille");  // what refuses writing: the folder, the file typed, or what has its name
     QTest::newRow("read-only folder") << u"dossier"_s;
     QTest::newRow("read-only file") << u"fichier"_s;
+    QTest::newRow("FIFO of that name") << u"tube"_s;
+    QTest::newRow("folder of that name") << u"nom"_s;
   }
   void theSaveDialogTellsAFileItCannotWriteBeforeClosing() {
     QFETCH(QString, verrouille);
@@ -502,10 +506,23 @@ class TstPlateformeQt : public QObject {
     QVERIFY(QDir().mkpath(dossier.path()));
     const QString fichier = dossier.filePath(u"Coopérative apicole.mcd"_s);
     QVERIFY(EnvironnementTest::ecritOctets(fichier, "avant"));
-    const QString cible = verrouille == u"dossier" ? dossier.filePath(u"rucher.mcd"_s) : fichier;
-    const QString verrou = verrouille == u"dossier" ? dossier.path() : fichier;
-    if (!EnvironnementTest::verrouilleDossier(verrou, true)) QSKIP("this machine cannot make a file refuse writing");
-    const auto deverrouille = qScopeGuard([&] { EnvironnementTest::verrouilleDossier(verrou, false); });
+    const QString cible = verrouille == u"fichier" ? fichier : dossier.filePath(u"rucher.mcd"_s);
+    QString raison = raisonSysteme(::geteuid() == 0 ? EPERM : EACCES);
+    QString verrou;
+    const auto deverrouille = qScopeGuard([&verrou] {
+      if (!verrou.isEmpty()) EnvironnementTest::verrouilleDossier(verrou, false);
+    });
+    if (verrouille == u"tube") {
+      QVERIFY(::mkfifo(QFile::encodeName(cible).constData(), 0600) == 0);
+      raison = u"C'est un tube nommé (FIFO), pas un fichier"_s;
+    } else if (verrouille == u"nom") {
+      QVERIFY(QDir().mkpath(cible));
+      raison = u"C'est un dossier"_s;
+    } else {
+      const QString aVerrouiller = verrouille == u"dossier" ? dossier.path() : fichier;
+      if (!EnvironnementTest::verrouilleDossier(aVerrouiller, true)) QSKIP("this machine cannot make a file refuse writing");
+      verrou = aVerrouiller;
+    }
     QStringList questions;
     bool ouvert = false;
     QString resteDansLaBoite;
@@ -528,8 +545,8 @@ class TstPlateformeQt : public QObject {
     QCOMPARE(questions.size(), 1);
     const QStringList lignes = questions.value(0).split(u'\n');
     QCOMPARE(lignes.value(0), u"Impossible d'écrire le fichier "_s + cible);
-    // The system's reason, in French.
-    QCOMPARE(lignes.value(1), raisonSysteme(::geteuid() == 0 ? EPERM : EACCES));
+    // The reason, in French.
+    QCOMPARE(lignes.value(1), raison);
     QCOMPARE(EnvironnementTest::litOctets(fichier), QByteArray("avant"));
     QCOMPARE(dossier.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(fichier).fileName()});
   }

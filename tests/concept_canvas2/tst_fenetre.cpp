@@ -308,7 +308,7 @@ class TstFenetre : public QObject {
     QCOMPARE(Trim(m.lien(2).individu), QStringLiteral("Individu11"));
     QCOMPARE(QPointF(m.Texte1[2].Left, m.Texte1[2].Top), QPointF(m.Texte1[1].Left, m.Texte1[1].Top));
     QVERIFY(m.ModeleModifie);
-    QVERIFY(b->windowTitle().endsWith(QStringLiteral("DEUX.MCD")));
+    QVERIFY(b->windowTitle().endsWith(QStringLiteral(" - deux.mcd")));
   }
 
   // The panoramic view turns the menu "&Editer" off: a copy made before

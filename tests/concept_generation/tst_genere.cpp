@@ -61,7 +61,7 @@ class TstGenere : public QObject {
     QFETCH(QString, ecrit);
     EnvironnementTest env;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString());
     QCOMPARE(e.NomExport, QStringLiteral("GESTION.MLD"));
     e.NomExport = saisi;
     e.GenereMLD(modeleComplet());
@@ -85,7 +85,7 @@ class TstGenere : public QObject {
   void modeleSansNomProposeSans_MLD() {
     EnvironnementTest env;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("Sans_Nom    "), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("Sans_Nom    "), env.dossier(), QString());
     QCOMPARE(e.NomExport, QStringLiteral("Sans_MLD"));
     e.GenereMLD(modeleComplet());
     QCOMPARE(e.fichierEcrit, env.chemin(QStringLiteral("Sans_MLD.MLD")));
@@ -106,7 +106,7 @@ class TstGenere : public QObject {
     m.individus << individu(QStringLiteral("PRODUIT"), {entree(QStringLiteral("LIBELLE"), QStringLiteral("Char"), 30, false)});
     m.individus.last().visible = sansIdentifiantVisible;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString());
     e.GenereMLD(m);
     if (refuse) {
       QCOMPARE(env.plateforme().messages.size(), 1);
@@ -155,7 +155,7 @@ class TstGenere : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QStringLiteral("GESTION.MLD")), "ancien"));
     env.plateforme().reponses << vbYes;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString());
     e.GenereMLD(m);
     QCOMPARE(env.plateforme().messages.size(), 2);
     QCOMPARE(env.plateforme().messages[1].texte,
@@ -168,7 +168,7 @@ class TstGenere : public QObject {
   void modeleSansIndividuGenereUnFichierVide() {
     EnvironnementTest env;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("VIDE.MCD"), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("VIDE.MCD"), env.dossier(), QString());
     e.GenereMLD(mcd::SourceGeneration());
     QVERIFY(env.plateforme().messages.isEmpty());
     QVERIFY(QFileInfo::exists(env.chemin(QStringLiteral("VIDE.MLD"))));
@@ -193,7 +193,7 @@ class TstGenere : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(existant), ancien));
     env.plateforme().reponses.enqueue(reponse);
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QStringLiteral("zologic"), true);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QStringLiteral("zologic"));
     e.Coche1 = true;
     e.GenereMLD(modeleComplet());
 
@@ -224,7 +224,7 @@ class TstGenere : public QObject {
       QVERIFY(QDir(dossier).mkdir(QStringLiteral("GESTION.MLD")));
     }
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), dossier, QStringLiteral("zologic"), true);
+    e.charge(QStringLiteral("GESTION.MCD"), dossier, QStringLiteral("zologic"));
     e.Coche1 = true;
     e.GenereMLD(modeleComplet());
 
@@ -242,26 +242,26 @@ class TstGenere : public QObject {
     QVERIFY(!env.plateforme().sablier);
   }
 
-  // "&Activer MLD" is offered when a logical editor can be started; ticked,
-  // it leaves the command with the file's full path as one argument.
+  // "&Activer MLD" is offered only when the [Conceptuel] MLD setting,
+  // trimmed, names a program; ticked, it leaves the command with the file's
+  // full path as one argument.
   void lancementDeLEditeurLogique_data() {
     QTest::addColumn<QString>("programme");
-    QTest::addColumn<bool>("disponible");
     QTest::addColumn<bool>("coche");
-    QTest::newRow("setting, ticked") << "/opt/zo/zologic --vite" << true << true;
-    QTest::newRow("suite's zologic, ticked") << "" << true << true;
-    QTest::newRow("setting, not ticked") << "zologic" << true << false;
-    QTest::newRow("nothing to start") << "" << false << true;
+    QTest::newRow("setting, ticked") << "/opt/zo/zologic --vite" << true;
+    QTest::newRow("setting, not ticked") << "zologic" << false;
+    QTest::newRow("empty setting") << "" << true;
+    QTest::newRow("blanks only") << "   " << true;
   }
   void lancementDeLEditeurLogique() {
     QFETCH(QString, programme);
-    QFETCH(bool, disponible);
     QFETCH(bool, coche);
+    const bool disponible = !programme.trimmed().isEmpty();
     EnvironnementTest env;
     const QString dossier = env.chemin(QStringLiteral("mes modèles"));
     QVERIFY(QDir().mkpath(dossier));
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), dossier, programme, disponible);
+    e.charge(QStringLiteral("GESTION.MCD"), dossier, programme);
     QCOMPARE(e.Coche1Visible, disponible);
     QVERIFY(!e.Coche1);
     e.Coche1 = coche;
@@ -284,7 +284,7 @@ class TstGenere : public QObject {
   void quitterNeGenereRien() {
     EnvironnementTest env;
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QStringLiteral("zologic"), true);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QStringLiteral("zologic"));
     e.Coche1 = true;
     e.Cmd_Annuler_Click();
     QVERIFY(e.ferme && e.commande.estVide());
@@ -296,7 +296,7 @@ class TstGenere : public QObject {
     for (const char *nom : {"b.MLD", "a.mld", "c.mcd"})
       QVERIFY(EnvironnementTest::ecritOctets(env.chemin(QString::fromLatin1(nom)), QByteArray()));
     mcd::EtatGenere e;
-    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString(), false);
+    e.charge(QStringLiteral("GESTION.MCD"), env.dossier(), QString());
     QCOMPARE(e.ListeFic, (QStringList{QStringLiteral("a.mld"), QStringLiteral("b.MLD")}));
     e.ListeFic_Click(QStringLiteral("b.MLD"));
     QCOMPARE(e.NomExport, QStringLiteral("b.MLD"));

@@ -90,7 +90,7 @@ class TstGolden : public QObject {
     m.CheminModele = modele;
     QVERIFY(m.ChargeModele());
     mcd::EtatGenere e;
-    e.charge(m.NomModele, env.dossier(), QString(), false);
+    e.charge(m.NomModele, env.dossier(), QString());
     QCOMPARE(e.NomExport, QStringLiteral("GESTION.MLD"));
     e.GenereMLD(mcd::sourceGeneration(m));
     if (!renommees.isEmpty()) {
@@ -142,7 +142,7 @@ class TstGolden : public QObject {
     m.CheminModele = fixture(QStringLiteral("sans_identifiant"), QStringLiteral("model.mcd"));
     QVERIFY(m.ChargeModele());
     mcd::EtatGenere e;
-    e.charge(m.NomModele, env.dossier(), QString(), false);
+    e.charge(m.NomModele, env.dossier(), QString());
     e.GenereMLD(mcd::sourceGeneration(m));
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Modèle incomplet !\nIl manque un identifiant d'individu"));
     QVERIFY(e.fichierEcrit.isEmpty() && !e.ferme);

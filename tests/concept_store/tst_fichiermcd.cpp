@@ -217,7 +217,7 @@ class TstFichierMCD : public QObject {
 
     QVERIFY(!m.ModeleModifie);
     QCOMPARE(m.NomModele, QStringLiteral("VENTES.MCD  "));
-    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - VENTES.MCD"));
+    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - Ventes.mcd"));
     QVERIFY(m.Texte1[client].Tag.isEmpty() && m.Rel[commander].Tag.isEmpty());
 
     // Loaded back: consecutive slots, nothing deleted.
@@ -361,7 +361,7 @@ class TstFichierMCD : public QObject {
     for (int k : {2, 4, 5, 7, 10}) QVERIFY(m.fenetre.M1[k].Enabled);
     for (int k : {2, 3, 4}) QVERIFY(m.fenetre.st[k].Enabled);
     QCOMPARE(m.NomModele, QStringLiteral("REGLES.MCD  "));
-    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - REGLES.MCD"));
+    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - regles.mcd"));
     QVERIFY(!env.plateforme().sablier);
   }
 
@@ -516,7 +516,7 @@ class TstFichierMCD : public QObject {
     m.CheminModele = env.chemin(QStringLiteral("VIDE.MCD"));  // found whatever the case
     QVERIFY(m.ChargeModele());
     QCOMPARE(m.NbIndividus + m.NbRelations + m.NbLiens, 0);
-    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - VIDE.MCD"));
+    QCOMPARE(m.fenetre.Caption, QStringLiteral("Zo Case Conception - Vide.mcd"));
     QVERIFY(m.fenetre.M1[FichierEnregistrer].Enabled);
 
     // A cut-off last record is left out, and said; the whole ones load.

@@ -171,7 +171,7 @@ class TstCanevas : public QObject {
     env_.plateforme().fichiers.enqueue(fichier);
     d->aM1[FichierEnregistrer]->trigger();
     QVERIFY(!m.ModeleModifie);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - DESSIN.MCD"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - dessin.mcd"));
 
     auto relu = ouvreDessin(fichier);
     ModeleConceptuel &r = relu->modele;
@@ -192,7 +192,7 @@ class TstCanevas : public QObject {
       QCOMPARE(b.coude, a.coude);
       QCOMPARE(r.Cardins[k].Caption, QStringLiteral("0,N"));
     }
-    QCOMPARE(relu->windowTitle(), QStringLiteral("Zo Case Conception - DESSIN.MCD"));
+    QCOMPARE(relu->windowTitle(), QStringLiteral("Zo Case Conception - dessin.mcd"));
     QCOMPARE(pixel(*relu, 2500, 7000), couleurWindows(0x0080FFFF));
   }
 

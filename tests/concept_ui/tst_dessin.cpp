@@ -3,7 +3,6 @@
 // tip, the File menu's failures, the tool help, the start from a command
 // line, and the window restored from maximised on a small screen.
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,7 +138,7 @@ class TstDessin : public QObject {
     QVERIFY(d->aM4[kOptionsAfficheProprietes]->isEnabled() && d->st[kBarreProprietes]->isEnabled());
     QCOMPARE(d->aM4[kOptionsAfficheProprietes]->isChecked(), proprietes);
     QCOMPARE(d->windowTitle(), moment == QLatin1String("debut")   ? QStringLiteral("Zo Case Conception")
-                               : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - ETAT.MCD")
+                               : moment == QLatin1String("charge") ? QStringLiteral("Zo Case Conception - etat.mcd")
                                                                    : QStringLiteral("Zo Case Conception - Modele1.mcd"));
     if (moment == QLatin1String("objet")) {
       // A second object changes nothing.
@@ -325,7 +324,7 @@ class TstDessin : public QObject {
     d->aM1[FichierOuvrir]->trigger();
     QCOMPARE(d->modele.NbIndividus, 1);
     QVERIFY(!d->modele.ModeleModifie);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - AUTRE.MCD"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - autre.mcd"));
   }
 
   // Importer with two text files named alike but for case: the one picked
@@ -350,10 +349,7 @@ class TstDessin : public QObject {
     const QString ancien = QDir(dossier).filePath(u"Jumeau.txt"_s), recent = QDir(dossier).filePath(u"jumeau.TXT"_s);
     QVERIFY(EnvironnementTest::ecritOctets(ancien, ligne("Rucher", 100) + ligne("Apiculteur", 3000)));
     QVERIFY(EnvironnementTest::ecritOctets(recent, ligne("Brouillon", 100)));
-    QFile f(ancien);
-    QVERIFY(f.open(QIODevice::ReadWrite) &&
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    f.close();
+    QVERIFY(EnvironnementTest::vieillit(ancien));
     auto d = ouvreDessin();
     env_.plateforme().fichiers.enqueue(QDir(dossier).filePath(choisi));
     d->aM1[FichierImporter]->trigger();
@@ -531,7 +527,7 @@ class TstDessin : public QObject {
     }
     QVERIFY(d);
     QVERIFY(d->windowState() & Qt::WindowMaximized);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - GESTION.MCD"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Conception - Gestion.mcd"));
     QVERIFY(!d->aM4[kOptionsAfficheProprietes]->isChecked());
     QVERIFY(env_.plateforme().messages.isEmpty());
     QCOMPARE(d->modele.NbIndividus, 1);

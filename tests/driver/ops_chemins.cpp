@@ -28,7 +28,7 @@ QString dansDossier(const QString &dossier, const QString &nom) { return QDir(do
 // The .mld "&Générer MLD..." of ZoConcept proposes for a conceptual model.
 QString mldDeConcept(const QString &fichierModele) {
   zo::mcd::EtatGenere g;
-  g.charge(QString(), zo::dossierDeDepart(), QString(), false, fichierModele);
+  g.charge(QString(), zo::dossierDeDepart(), QString(), fichierModele);
   return dansDossier(g.Repertoire, g.NomExport);
 }
 

@@ -27,7 +27,7 @@ namespace {
         return 1;
       }
       zo::mcd::EtatGenere etat;
-      etat.charge(modele.NomModele, QFileInfo(a[0]).absolutePath(), QString(), false);
+      etat.charge(modele.NomModele, QFileInfo(a[0]).absolutePath(), QString());
       etat.NomExport = a[1];
       etat.GenereMLD(zo::mcd::sourceGeneration(modele));
       if (etat.fichierEcrit.isEmpty()) {

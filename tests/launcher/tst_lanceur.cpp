@@ -235,7 +235,7 @@ class TstLanceur : public QObject {
     etatLanceur().ModeleCourant = QStringLiteral(" c:\\modeles\\stock ");
     Zocase barre;
     barre.Form_Load();
-    QCOMPARE(barre.windowTitle(), QStringLiteral("Zo Case - Génération Web [C:\\MODELES\\STOCK]"));
+    QCOMPARE(barre.windowTitle(), QStringLiteral("Zo Case - Génération Web [c:\\modeles\\stock]"));
     QVERIFY(!barre.Explic->isVisibleTo(&barre));
     const auto bouge = [](QWidget *w) {
       QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -378,7 +378,7 @@ class TstLanceur : public QObject {
     QVERIFY(p.lancements.isEmpty());
     QVERIFY(!QFile::exists(ventes + QStringLiteral(".MLD")));
     QCOMPARE(etatLanceur().ModeleCourant, ventes);
-    QCOMPARE(barre.Caption, caption + QStringLiteral(" [") + majuscules(ventes) + QLatin1Char(']'));
+    QCOMPARE(barre.Caption, caption + QStringLiteral(" [") + ventes + QLatin1Char(']'));
     QCOMPARE(p.dialogues.last().filtre, QStringLiteral("MLD (*.MLD *.mld)"));
     // Now that the model is set, the next start creates the .MLD.
     QVERIFY(Lance(barre, 2));
@@ -508,7 +508,7 @@ class TstLanceur : public QObject {
       }
       barre.affiche();
       QCOMPARE(etatLanceur().ModeleCourant, QString::fromUtf8(modele));
-      const QString attendu = *modele ? caption + QStringLiteral(" [") + majuscules(QString::fromUtf8(modele)) + QLatin1Char(']') : caption;
+      const QString attendu = *modele ? caption + QStringLiteral(" [") + QString::fromUtf8(modele) + QLatin1Char(']') : caption;
       QCOMPARE(barre.windowTitle(), attendu);
     }
     // A current model is shown as it is stored.
@@ -539,7 +539,7 @@ class TstLanceur : public QObject {
     clique(visibles<IntroLanceur>()[0]->Commande1);
     QVERIFY(visibles<IntroLanceur>().isEmpty());
     QVERIFY(barre());
-    QCOMPARE(barre()->windowTitle(), QStringLiteral("Zo Case [/TMP/M/STOCK]"));
+    QCOMPARE(barre()->windowTitle(), QStringLiteral("Zo Case [/tmp/m/stock]"));
 
     // "&Abandonner" writes nothing, after a change of option too.
     barre()->execute(Ordre::QuelCase);
@@ -580,7 +580,7 @@ class TstLanceur : public QObject {
     QCOMPARE(banniereVisible(*visibles<IntroLanceur>()[0]), QStringLiteral("Web 2200,1270 2220,1285"));
     QTest::keyClick(visibles<IntroLanceur>()[0]->Commande1, Qt::Key_Escape);
     QVERIFY(barre());
-    QCOMPARE(barre()->windowTitle(), QStringLiteral("Zo Case - Génération Web [/TMP/M/STOCK]"));
+    QCOMPARE(barre()->windowTitle(), QStringLiteral("Zo Case - Génération Web [/tmp/m/stock]"));
     QVERIFY(!barre()->Cde[2]->isVisibleTo(barre()));
     QuelCase again(nullptr);
     QVERIFY(again.ChoixCase[1]->isChecked());

@@ -206,7 +206,7 @@ class TstLanceurX11 : public QObject {
       caption = xdotool({QStringLiteral("getwindowname"), barre});
       QTest::qWait(200);
     }
-    QCOMPARE(caption, QStringLiteral("Zo Case [") + majuscules(stock) + QLatin1Char(']'));
+    QCOMPARE(caption, QStringLiteral("Zo Case [") + stock + QLatin1Char(']'));
 
     // "&Conception...": zoconcept on the new empty model, given its full path.
     QVERIFY(menu(barre, QStringLiteral("m"), QStringLiteral("c")));

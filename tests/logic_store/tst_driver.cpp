@@ -1,6 +1,7 @@
 // The driver's mld2txt, txt2mld and mld-resave on a small model, run as an
 // outside check runs them.
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -87,6 +88,29 @@ class TstDriverLogique : public QObject {
     r = lance({QStringLiteral("txt2mld"), texte, relu});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
     QCOMPARE(decrit(litFichesMLD(relu), false), attendu);
+  }
+
+  // Twins coop.txt and a newer COOP.txt, another model each: txt2mld
+  // imports the one spelt as given; a spelling of neither imports the newer
+  // and says so.
+  void txt2mldImportsTheTwinSpeltExactly() {
+    EnvironnementTest env;
+    const QString dossier = env.dossierNeuf(QStringLiteral("Coopérative & co"));
+    const auto rec = [](const char *nom) { return "REC" + c(nom, 16) + c("", 50) + c("100", 6) + c("100", 6) + "\r\n"; };
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(QStringLiteral("coop.txt")), rec("Membre")));
+    QVERIFY(EnvironnementTest::vieillit(QDir(dossier).filePath(QStringLiteral("coop.txt"))));
+    QVERIFY(EnvironnementTest::ecritOctets(QDir(dossier).filePath(QStringLiteral("COOP.txt")), rec("Brouillon")));
+    const struct {
+      const char *tape, *record;
+      bool dit;
+    } cas[] = {{"coop.txt", "Membre", false}, {"COOP.txt", "Brouillon", false}, {"Coop.TXT", "Brouillon", true}};
+    for (const auto &k : cas) {
+      const QString relu = env.chemin(QStringLiteral("relu.mld"));
+      const Resultat r = lance({QStringLiteral("txt2mld"), QDir(dossier).filePath(QString::fromLatin1(k.tape)), relu});
+      QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+      QCOMPARE(decrit(litFichesMLD(relu), false).value(0), QStringLiteral("REC %1 100,100 []").arg(QString::fromLatin1(k.record)));
+      QVERIFY2(r.erreurs.contains(QStringLiteral("Aucun fichier ne s'appelle exactement ")) == k.dit, qPrintable(r.erreurs));
+    }
   }
 
   // The museum model holds two sets from Artiste to Influencer: its text,

@@ -69,7 +69,7 @@ class TstFichierMLD : public QObject {
     QCOMPARE(m.NbSets, 1);     // the set to a missing record takes no slot
     QCOMPARE(m.descriptionSet(1), QStringLiteral("garde").leftJustified(50));
     QCOMPARE(m.NomModele, QStringLiteral("MODELE.MLD  "));
-    QCOMPARE(m.Caption, QStringLiteral("Zo Case Logique - MODELE.MLD  "));
+    QCOMPARE(m.Caption, QStringLiteral("Zo Case Logique - modele.mld"));
     QVERIFY(!m.ModeleModifie);
     QVERIFY(!m.AfficheAttributs);
     QVERIFY(m.commandes.enregistrer && m.commandes.genererScript && m.commandes.prototype);

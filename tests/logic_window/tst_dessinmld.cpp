@@ -489,7 +489,7 @@ class TstDessinMLD : public QObject {
       QVERIFY(!(qobject_cast<Intro *>(w) && w->isVisible()));
     }
     QVERIFY(d);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - ") + aLargeur(QStringLiteral("GESTION.MLD"), 12));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - GESTION.MLD"));
     QVERIFY(!d->aM4[kOptionsAfficheAttributs]->isChecked());
     ModeleMLD &m = d->modele;
     QCOMPARE(int(m.NbRecords), 3);
@@ -503,7 +503,7 @@ class TstDessinMLD : public QObject {
     env.plateforme().fichiers.enqueue(sauve);
     d->M1_Click(2);
     QVERIFY(!m.ModeleModifie);
-    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - DEPLACE.MLD "));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Zo Case Logique - deplace.mld"));
     env.plateforme().reponses.enqueue(vbYes);
     d->close();
     QCoreApplication::processEvents();

@@ -84,7 +84,7 @@ class TstCoeur : public QObject {
     QCOMPARE(etat.CheminModele, chemin);
     etat.ChargeTablesMLD();
     QCOMPARE(etat.Liste, QStringList({QStringLiteral("A               ")}));
-    QCOMPARE(etat.captionModele(), QStringLiteral("Zo Case Maquette - ") + majuscules(chemin));
+    QCOMPARE(etat.captionModele(), QStringLiteral("Zo Case Maquette - ") + chemin);
 
     etat.CheminModele = EtatMaquette::cheminDepuisArgument(env_.chemin(QStringLiteral("neuf.mld")));
     etat.ChargeTablesMLD();

@@ -133,7 +133,7 @@ class TstFenetres : public QObject {
     QPointer<Maquette> bar = visible<Maquette>();
     QVERIFY(bar);
     QCOMPARE(bar->etat.dossierJeux(), env_.dossier());
-    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + modele_);
     // Sorted, the first shown in the panel and none selected.
     QCOMPARE(t->table->count(), 3);
     QCOMPARE(t->table->item(0)->text(), QStringLiteral("CLIENT          "));
@@ -171,7 +171,7 @@ class TstFenetres : public QObject {
     p().fichiers.enqueue(pdf);
     bar->M_Ouvrir->trigger();
     QCOMPARE(p().messages.size(), 3);
-    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + majuscules(modele_));
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Zo Case Maquette - ") + modele_);
     QCOMPARE(bar->etat.Liste.size(), 3);
     // A note shorter than one record is no model either.
     const QString note = env_.chemin(QStringLiteral("Note texte.mld"));
@@ -971,6 +971,17 @@ class TstFenetres : public QObject {
     etat.TexteModifie = false;
     e.close();
     QVERIFY(!e.isVisible());
+
+    // Escape typed in an unchanged text leaves at once, as the close box
+    // does: it is no change of the text.
+    Editeur f(etat, QStringLiteral("C1 DUPONT\r\n"));
+    f.show();
+    f.Texte1->setFocus();
+    p().oublie();
+    QTest::keyClick(f.Texte1, Qt::Key_Escape);
+    QVERIFY2(p().messages.isEmpty(), qPrintable(p().dernierMessage()));
+    QVERIFY(!f.isVisible());
+    QVERIFY(!etat.TexteModifie);
   }
 };
 

@@ -159,7 +159,8 @@ class TstGenere : public QObject {
 
   void aCommandLineOpensTheModelWithTheDefaultTargetOfTheSettings() {
     EcritCle(QStringLiteral("Physique"), QStringLiteral("Defaut"), QStringLiteral("oracle"));
-    // The file differs in case from the command line.
+    // The file differs in case from the command line: the script is named
+    // after the file's real name.
     ecritModele(env_.chemin(QStringLiteral("Ventes.mld")), modeleVentes());
     const QString ligne = QStringLiteral("  ") + env_.chemin(QStringLiteral("VENTES.MLD")) + QStringLiteral(" ");
     ModeleGenere d;
@@ -168,17 +169,17 @@ class TstGenere : public QObject {
     QVERIFY(d.etimldVisible && !d.MLDVisible);
     QCOMPARE(d.etimld, d.MLD);
     QCOMPARE(d.sgbd, QStringLiteral("Oracle"));
-    QCOMPARE(d.fichier, QStringLiteral("OraVENTES.sql"));
+    QCOMPARE(d.fichier, QStringLiteral("OraVentes.sql"));
 
     p().reponses.enqueue(vbNo);
     d.GenereSchema();
-    QCOMPARE(textes(), QStringList({env_.chemin(QStringLiteral("OraVENTES.sql")) +
+    QCOMPARE(textes(), QStringList({env_.chemin(QStringLiteral("OraVentes.sql")) +
                                     QString::fromUtf8(" est généré.\nVoulez-vous le visualiser ?")}));
     QVERIFY(d.ferme);
-    const QByteArray script = EnvironnementTest::litOctets(env_.chemin(QStringLiteral("OraVENTES.sql")));
+    const QByteArray script = EnvironnementTest::litOctets(env_.chemin(QStringLiteral("OraVentes.sql")));
     QVERIFY(script.contains("create table CLIENT"));
     QFile::remove(env_.chemin(QStringLiteral("Ventes.mld")));
-    QFile::remove(env_.chemin(QStringLiteral("OraVENTES.sql")));
+    QFile::remove(env_.chemin(QStringLiteral("OraVentes.sql")));
   }
 
   void generatingAsksBeforeReplacingAndOffersToViewTheScript() {

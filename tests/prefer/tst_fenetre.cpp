@@ -69,6 +69,39 @@ class TstFenetre : public QObject {
     QVERIFY(f->MldRela->isChecked());
   }
 
+  // In every edition and page mode, Ctrl+Tab and Ctrl+Maj+Tab go round the
+  // pages shown, never to a hidden one.
+  void ctrlTabGoesRoundThePagesShown_data() {
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("data models") << QString() << QString();
+    QTest::newRow("SGBD") << u"SGBD"_s << QString();
+    QTest::newRow("Visual") << u"Visual"_s << QString();
+    QTest::newRow("Web") << u"Web"_s << QString();
+    QTest::newRow("ALL") << u"ALL"_s << QString();
+    QTest::newRow("page 2") << u"ALL"_s << u"2"_s;
+  }
+  void ctrlTabGoesRoundThePagesShown() {
+    QFETCH(QString, edition);
+    QFETCH(QString, ligne);
+    EnvironnementTest env;
+    QVERIFY(EnvironnementTest::ecritOctets(cheminModules(), "[Modules]\r\nGenere=" + edition.toLatin1() + "\r\n"));
+    Prefer *f = Prefer::ouvre(ligne);
+    QVERIFY(f);
+    QList<int> montrees;
+    for (int i = 0; i < f->SSTab1->count(); ++i)
+      if (f->SSTab1->isTabVisible(i)) montrees << i;
+    for (const Qt::KeyboardModifiers sens : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+      for (int fois = 0; fois < 2 * int(montrees.size()); ++fois) {
+        const qsizetype avant = montrees.indexOf(f->SSTab1->currentIndex());
+        QVERIFY(avant >= 0);
+        QTest::keyClick(f->SSTab1, Qt::Key_Tab, sens);
+        const qsizetype pas = sens.testFlag(Qt::ShiftModifier) ? montrees.size() - 1 : 1;
+        QCOMPARE(f->SSTab1->currentIndex(), montrees[(avant + pas) % montrees.size()]);
+      }
+    }
+  }
+
   void theWebPageFollowsItsEvents() {
     EnvironnementTest env;
     QVERIFY(EnvironnementTest::ecritOctets(cheminPreferences(), "[Web]\r\nTypePhoto=Page\r\nCot\xE9Photo=Droite\r\n"));

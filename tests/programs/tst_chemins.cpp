@@ -140,7 +140,7 @@ class TstChemins : public QObject {
       // "Générer MLD..." proposes the .mld beside it under its real name:
       // the launcher's empty one when there is one.
       mcd::EtatGenere g;
-      g.charge(c.m.NomModele, env.dossier(), QString(), false, c.m.FichierModele.chemin());
+      g.charge(c.m.NomModele, env.dossier(), QString(), c.m.FichierModele.chemin());
       QCOMPARE(g.Repertoire, QDir(repertoire).absolutePath());
       QCOMPARE(g.NomExport, nom + u".MLD"_s);
       p.messages.clear();
@@ -443,17 +443,14 @@ class TstChemins : public QObject {
     QCOMPARE(EnvironnementTest::litOctets(note), octets);
   }
 
-  // Two files differing only by case: the launcher takes the most recently
-  // modified, and says so once.
+  // Two files differing only by case, neither spelt as the model's path:
+  // the launcher takes the most recently modified, and says so once.
   void launcherTakesTheNewerOfTwoCaseTwins() {
     EnvironnementTest env;
-    const QString ancien = env.chemin(u"T2.MLD"_s), recent = env.chemin(u"t2.MLD"_s);
+    const QString ancien = env.chemin(u"T2.mld"_s), recent = env.chemin(u"t2.Mld"_s);
     QVERIFY(EnvironnementTest::ecritOctets(ancien, "a"));
     QVERIFY(EnvironnementTest::ecritOctets(recent, "b"));
-    QFile f(ancien);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    f.close();
+    QVERIFY(EnvironnementTest::vieillit(ancien));
     lanceur::etatLanceur() = {};
     lanceur::etatLanceur().ModeleCourant = env.chemin(u"T2"_s);
     lanceur::EtatZocase barre;
@@ -465,18 +462,15 @@ class TstChemins : public QObject {
   }
 
   // Twin models in twin folders, the newer in the folder changed less
-  // recently: whichever spelling opens it, the newer model is read and
-  // saved back to, the older left as it was; the launcher and every
+  // recently: a path spelt as one of them opens that one, a spelling of
+  // neither the newer; the model read is the one saved back to, the other
+  // left as it was. For a spelling of neither, the launcher and every
   // program put the model and its derived files in the newer one's folder.
-  void loadThenSaveKeepsTheNewerTwin() {
+  void loadThenSaveKeepsTheTwinTaken() {
     EnvironnementTest env;
     PlateformeScriptee &p = env.plateforme();
     const QString recent = env.chemin(u"Models/a.mcd"_s), ancien = env.chemin(u"models/a.mcd"_s);
-    const auto vieillit = [](const QString &fichier) {
-      QFile f(fichier);
-      return f.open(QIODevice::ReadWrite) &&
-             f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
-    };
+    const auto vieillit = &EnvironnementTest::vieillit;
     // The save dialog finds the twin already there: each model is saved
     // apart, then put in its place.
     for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {
@@ -497,29 +491,34 @@ class TstChemins : public QObject {
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"Models/a.mld"_s), {}));
     // A file added to the older model's folder makes it the newer folder.
     QVERIFY(EnvironnementTest::ecritOctets(env.chemin(u"models/ajout.mcd"_s), "x"));
-    const QByteArray octetsAncien = EnvironnementTest::litOctets(ancien);
 
-    for (const QString &ouvert : {recent, ancien, env.chemin(u"MODELS/A.MCD"_s)}) {
+    const struct {
+      QString ouvert, individu, fichier;
+    } ouvertures[] = {{recent, u"ELEVE"_s, recent}, {env.chemin(u"MODELS/A.MCD"_s), u"ELEVE"_s, recent}, {ancien, u"PROF"_s, ancien}};
+    for (const auto &o : ouvertures) {
       Conception c;
-      QVERIFY(c.menu.ouvre(ouvert));
-      QCOMPARE(Trim(c.m.NomsIndividus[1]), u"ELEVE"_s);
+      QVERIFY(c.menu.ouvre(o.ouvert));
+      QCOMPARE(Trim(c.m.NomsIndividus[1]), o.individu);
       c.m.ModeleModifie = true;
-      p.fichiers.enqueue(recent);
+      p.fichiers.enqueue(o.fichier);
       c.menu.M1_Click(mcd::FichierEnregistrer);
-      QCOMPARE(p.dialogues.last().dossier, recent);
+      QCOMPARE(p.dialogues.last().dossier, o.fichier);
       QVERIFY(!c.m.ModeleModifie);
     }
-    QCOMPARE(EnvironnementTest::litOctets(ancien), octetsAncien);
-    Conception relu;
-    QVERIFY(relu.menu.ouvre(recent));
-    QCOMPARE(Trim(relu.m.NomsIndividus[1]), u"ELEVE"_s);
+    // The older one saved last is the older again.
+    QVERIFY(vieillit(ancien));
+    for (const auto &[fichier, individu] : {std::pair{ancien, u"PROF"_s}, std::pair{recent, u"ELEVE"_s}}) {
+      Conception relu;
+      QVERIFY(relu.menu.ouvre(fichier));
+      QCOMPARE(Trim(relu.m.NomsIndividus[1]), individu);
+    }
     const struct {
       QString programme, modele;
     } lancements[] = {{u"zoconcept"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mcd"_s}, {u"zocase"_s, u"a.mld"_s},
                       {u"zologic"_s, u"a.mld"_s},   {u"zophysiq"_s, u"a.mld"_s}, {u"zomaq"_s, u"a.mld"_s},
                       {u"zoproto"_s, u"a.mld"_s},   {u"zoweb"_s, u"a.mld"_s}};
     for (const auto &l : lancements) {
-      const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, l.programme, env.chemin(u"models/"_s + l.modele)});
+      const auto r = EnvironnementTest::lanceDriver({u"save-path"_s, l.programme, env.chemin(u"MODELS/"_s + l.modele)});
       QCOMPARE(r.code, 0);
       const QStringList lignes = r.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
       QCOMPARE(lignes.first(), u"modele "_s + env.chemin(u"Models/"_s + l.modele));

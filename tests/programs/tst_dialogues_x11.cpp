@@ -4,17 +4,18 @@
 // case, round after round; Importer takes the twin typed as it is spelt,
 // and tells which one it took for a name spelt as neither; Enregistrer and
 // Exporter say why they cannot write into a read-only folder before they
-// close, keeping the name typed. Every wait is bounded and ends on an event
-// (a window shown, active or gone, a file written); without Xvfb, xdotool
-// or openbox the test is skipped.
+// close, keeping the name typed, and so does a FIFO named like the file.
+// Every wait is bounded and ends on an event (a window shown, active or
+// gone, a file written); without Xvfb, xdotool or openbox the test is
+// skipped.
 
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "affichagex11.h"
 #include "environnement.h"
@@ -50,29 +51,15 @@ class TstDialoguesX11 : public QObject {
     QProcess *p = x_.lance(u"zoconcept"_s, arguments, dossier);
     *processus = p;
     if (!p->waitForStarted(AffichageX11::kAttenteCommande)) return {};
-    const QString pid = QString::number(p->processId());
-    const auto siennes = [&] {
-      return x_.xdotool({u"search"_s, u"--onlyvisible"_s, u"--pid"_s, pid, u"--name"_s, u"^Zo Case Conception"_s})
-          .split(u'\n', Qt::SkipEmptyParts);
-    };
-    QElapsedTimer t;
-    t.start();
-    QString fenetre;
-    while (t.elapsed() < kAttente && fenetre.isEmpty()) {
-      fenetre = siennes().value(0);
-      if (fenetre.isEmpty()) QTest::qWait(100);
-    }
+    const auto sienne = [&] { return x_.attendFenetreDe(p->processId(), {}, u"^Zo Case Conception"_s); };
+    QString fenetre = sienne();
     if (fenetre.isEmpty()) return {};
     if (arguments.isEmpty()) {
       // The splash, then the window.
       if (!x_.devientActive(fenetre)) return {};
       x_.touches({u"Return"_s});
       if (!x_.attendDisparition(fenetre)) return {};
-      fenetre.clear();
-      while (t.elapsed() < 2 * kAttente && fenetre.isEmpty()) {
-        fenetre = siennes().value(0);
-        if (fenetre.isEmpty()) QTest::qWait(100);
-      }
+      fenetre = sienne();
     }
     x_.xdotool({u"windowactivate"_s, u"--sync"_s, fenetre});
     return x_.devientActive(fenetre) ? fenetre : QString();
@@ -161,10 +148,7 @@ class TstDialoguesX11 : public QObject {
       const QByteArray modele = individu("Rucher", 100) + individu("Apiculteur", 3000);
       QVERIFY(EnvironnementTest::ecritOctets(ancien, modele));
       QVERIFY(EnvironnementTest::ecritOctets(recent, individu("Brouillon", 100)));
-      QFile f(ancien);
-      QVERIFY(f.open(QIODevice::ReadWrite) &&
-              f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-      f.close();
+      QVERIFY(EnvironnementTest::vieillit(ancien));
       QProcess *p = nullptr;
       const QString fenetre = conception({}, s, &p);
       const auto arret = qScopeGuard([p] { AffichageX11::arrete(p); });
@@ -203,16 +187,20 @@ class TstDialoguesX11 : public QObject {
     }
   }
 
-  // Enregistrer and Exporter, a name typed into a read-only folder: the
-  // dialog says why before it closes (its title on the message), and stays
-  // open on the name typed; nothing is written.
-  void savingIntoAReadOnlyFolderIsToldBeforeTheDialogCloses() {
+  // Enregistrer and Exporter, a name typed into a read-only folder, or the
+  // name of a FIFO (which the dialog must not wait on): the dialog says why
+  // before it closes (its title on the message), and stays open on the name
+  // typed; nothing is written.
+  void aNameThatCannotBeWrittenIsToldBeforeTheDialogCloses() {
     const QString s = QDir(dossier_).filePath(u"enregistrements"_s);
     const QString verrou = QDir(s).filePath(u"archives"_s);
     QVERIFY(QDir().mkpath(verrou));
     const QString film = QDir(s).filePath(u"film.mcd"_s);
     QVERIFY(QFile::copy(EnvironnementTest::fixture(u"concept_generation/accents/model.mcd"_s), film));
-    if (!EnvironnementTest::verrouilleDossier(verrou, true)) QSKIP("this machine cannot make a folder refuse new files");
+    for (const char *tube : {"tube.mcd", "tube.txt"})
+      QVERIFY(::mkfifo(QFile::encodeName(QDir(s).filePath(QString::fromLatin1(tube))).constData(), 0600) == 0);
+    QStringList noms{u"tube"_s};
+    if (EnvironnementTest::verrouilleDossier(verrou, true)) noms.prepend(u"archives/rucher"_s);
     const auto deverrouille = qScopeGuard([&] { EnvironnementTest::verrouilleDossier(verrou, false); });
     QProcess *p = nullptr;
     const QString fenetre = conception({film}, s, &p);
@@ -222,33 +210,35 @@ class TstDialoguesX11 : public QObject {
       const char *lettre;
       QString titre;
     } commandes[] = {{"e", u"Enregistrer MCD"_s}, {"x", u"Exporter MCD"_s}};
-    for (const auto &commande : commandes) {
-      const QString motif = u"^"_s + commande.titre + u"$"_s;
-      const QString dialogue = parFichier(fenetre, QString::fromLatin1(commande.lettre), motif);
-      QVERIFY2(!dialogue.isEmpty(), qPrintable(commande.titre));
-      QVERIFY(x_.devientActive(dialogue));
-      x_.touches({u"ctrl+a"_s});
-      x_.tape(u"archives/rucher"_s);
-      x_.touches({u"Return"_s});
-      const QString refus = x_.attendFenetre(motif, {dialogue});
-      QVERIFY2(!refus.isEmpty(), qPrintable(commande.titre + u": nothing told"_s));
-      QVERIFY(x_.devientActive(refus));
-      x_.touches({u"Return"_s});
-      QVERIFY(x_.attendDisparition(refus));
-      // Still open, the name still there: Entrée asks again.
-      QVERIFY(x_.fenetres(motif).contains(dialogue));
-      QVERIFY(x_.devientActive(dialogue));
-      x_.touches({u"Return"_s});
-      const QString encore = x_.attendFenetre(motif, {dialogue});
-      QVERIFY2(!encore.isEmpty(), qPrintable(commande.titre + u": the name typed is gone"_s));
-      QVERIFY(x_.devientActive(encore));
-      x_.touches({u"Return"_s});
-      QVERIFY(x_.attendDisparition(encore));
-      QVERIFY(x_.devientActive(dialogue));
-      x_.touches({u"Escape"_s});
-      QVERIFY(x_.attendDisparition(dialogue));
-    }
+    for (const auto &commande : commandes)
+      for (const QString &nom : noms) {
+        const QString vu = commande.titre + u", "_s + nom;
+        const QString motif = u"^"_s + commande.titre + u"$"_s;
+        const QString dialogue = parFichier(fenetre, QString::fromLatin1(commande.lettre), motif);
+        QVERIFY2(!dialogue.isEmpty(), qPrintable(vu));
+        // The refusal told over the dialog, left by Entrée.
+        const auto refus = [&] {
+          const QString r = x_.attendFenetre(motif, {dialogue});
+          if (r.isEmpty() || !x_.devientActive(r)) return false;
+          x_.touches({u"Return"_s});
+          return x_.attendDisparition(r);
+        };
+        QVERIFY(x_.devientActive(dialogue));
+        x_.touches({u"ctrl+a"_s});
+        x_.tape(nom);
+        x_.touches({u"Return"_s});
+        QVERIFY2(refus(), qPrintable(vu + u": nothing told"_s));
+        // Still open, the name still there: Entrée asks again.
+        QVERIFY(x_.fenetres(motif).contains(dialogue));
+        QVERIFY(x_.devientActive(dialogue));
+        x_.touches({u"Return"_s});
+        QVERIFY2(refus(), qPrintable(vu + u": the name typed is gone"_s));
+        QVERIFY(x_.devientActive(dialogue));
+        x_.touches({u"Escape"_s});
+        QVERIFY(x_.attendDisparition(dialogue));
+      }
     QVERIFY(QDir(verrou).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(QDir(s).entryList(QDir::Files | QDir::Hidden), QStringList{u"film.mcd"_s});
     QVERIFY(x_.fenetres(u"^Erreur !$"_s).isEmpty());
   }
 };

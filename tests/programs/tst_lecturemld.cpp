@@ -153,12 +153,16 @@ struct Programme {
   const char *nom;
   Lecteur lit;
   bool ecrit;  // writes the tables under one name when only case tells them apart
+  // Opens the path as given to it (a command line, ZoWeb's model box), and
+  // says which twin it took when none is spelt so; ZoPhysiq's dialog and
+  // ZoProto's reader are given the file already found.
+  bool ouvre = true;
 };
 
 const QList<Programme> &programmes() {
   static const QList<Programme> p = {
       {"ZoLogic", litZoLogic, false},
-      {"ZoPhysiq", litZoPhysiq, true},
+      {"ZoPhysiq", litZoPhysiq, true, false},
       {"ZoWeb MySQL script", litScriptZoWeb, true},
       {"ZoWeb management site", siteZoWeb(web::GenereSiteGestion), true},
       {"ZoWeb query site",
@@ -166,7 +170,7 @@ const QList<Programme> &programmes() {
        true},
       {"ZoWeb shop", litBoutiqueZoWeb, true},
       {"ZoMaq", litZoMaq, false},
-      {"ZoProto", litZoProto, false},
+      {"ZoProto", litZoProto, false, false},
   };
   return p;
 }
@@ -372,6 +376,44 @@ class TstLectureMLD : public QObject {
     QVERIFY2(erreurs.isEmpty(), qPrintable(erreurs.join(u'\n')));
     for (const QString &nom : {u"num_oeuvre"_s, u"titre"_s})
       QVERIFY2(lu.contains(nom, Qt::CaseInsensitive), qPrintable(nom + u" in:\n"_s + lu));
+  }
+
+  // Twins Neige.mld and a newer neige.MLD, another model each (the works'
+  // artist, or their author): a path spelt as either is that file in every
+  // program; a path spelt as neither takes the newer, and the programs
+  // given it as their model say which file they took.
+  void everyProgramReadsTheTwinSpeltExactly_data() {
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("colonne");  // the column of the model read
+    QTest::addColumn<bool>("dit");
+    for (const Programme &p : programmes()) {
+      QTest::addRow("%s, the older spelt", p.nom) << u"Neige.mld"_s << u"artiste"_s << false;
+      QTest::addRow("%s, the newer spelt", p.nom) << u"neige.MLD"_s << u"auteur"_s << false;
+      QTest::addRow("%s, neither spelt", p.nom) << u"NEIGE.Mld"_s << u"auteur"_s << p.ouvre;
+    }
+  }
+  void everyProgramReadsTheTwinSpeltExactly() {
+    QFETCH(QString, tape);
+    QFETCH(QString, colonne);
+    QFETCH(bool, dit);
+    const Programme &programme = programmeDuCas();
+    EnvironnementTest env;
+    const QString dossier = env.dossierNeuf(u"Station de ski & été"_s);
+    for (const auto &[nom, autre] : {std::pair{u"Neige.mld"_s, u"artiste"_s}, std::pair{u"neige.MLD"_s, u"auteur"_s}}) {
+      QVERIFY(EnvironnementTest::ecritOctets(
+          QDir(dossier).filePath(nom),
+          encodeFichesMLD(salle() + QList<FicheMLD>{oeuvre()} + colonnesOeuvre() +
+                          QList<FicheMLD>{ficheAttribut(u"Oeuvre"_s, autre, u"Char"_s, 20)})));
+      if (nom == u"Neige.mld"_s) QVERIFY(EnvironnementTest::vieillit(QDir(dossier).filePath(nom)));
+    }
+    const QString lu = programme.lit(QDir(dossier).filePath(tape), env.dossierNeuf(u"sortie"_s));
+    QVERIFY2(lu.contains(colonne, Qt::CaseInsensitive), qPrintable(lu));
+    QVERIFY2(!lu.contains(colonne == u"auteur"_s ? u"artiste"_s : u"auteur"_s, Qt::CaseInsensitive), qPrintable(lu));
+    QStringList dits;
+    for (const auto &m : env.plateforme().messages)
+      if (m.texte.startsWith(u"Aucun fichier ne s'appelle exactement "_s + tape + u'.')) dits << m.texte;
+    QCOMPARE(dits.size(), dit ? 1 : 0);
+    if (dit) QVERIFY2(dits[0].endsWith(QDir(dossier).filePath(u"neige.MLD"_s)), qPrintable(dits[0]));
   }
 
   // "Génération MySql" on a model typed in a folder whose older case twin

@@ -138,10 +138,10 @@ class TstProgrammes : public QObject {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("attendu");
     QTest::newRow("zoconcept") << Demarre(demarreZoConcept) << QStringLiteral("mcd")
-                               << QStringLiteral("Zo Case Conception - ÉCOLE ÉTÉ.MCD");
+                               << QStringLiteral("Zo Case Conception - école été.mcd");
     QTest::newRow("zologic") << Demarre(demarreZoLogic) << QStringLiteral("mld")
-                             << QStringLiteral("Zo Case Logique - ÉCOLE ÉTÉ.MLD");
-    QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("mld") << QStringLiteral("/MES MODÈLES/ÉCOLE ÉTÉ.MLD");
+                             << QStringLiteral("Zo Case Logique - école été.mld");
+    QTest::newRow("zomaq") << Demarre(demarreZoMaq) << QStringLiteral("mld") << QStringLiteral("/Mes modèles/école été.mld");
     // The workbench names its model in the caption only after an open or a
     // save; its dictionary is among the documents below.
   }

@@ -65,7 +65,7 @@ class TstDriverProto : public QObject {
     QVERIFY(ecritModele(env.chemin(QStringLiteral("stock.mld")), modeleStock()));
     Resultat r = lance({QStringLiteral("mld2mpt"), env.chemin(QStringLiteral("stock.mld")), env.chemin(QStringLiteral("neuf.mpt"))});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype NEUF.MPT\n"));
+    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype neuf.mpt\n"));
     QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("neuf.mpt"))),
              QByteArray("MODELE =stock.mld\r\nAPPLI  =stock           Application STOCK\r\nVERSION=432\r\n"
                         "TABLE=ARTICLE\r\nTABLE=FAMILLE\r\nINDEX=ARTICLE         REF\r\nINDEX=FAMILLE         CODE\r\n"));
@@ -74,7 +74,7 @@ class TstDriverProto : public QObject {
     const QString mpt = prepareDictionnaire(env);
     r = lance({QStringLiteral("mpt-resave"), mpt, env.chemin(QStringLiteral("copie.mpt"))});
     QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype COPIE.MPT\n"));
+    QCOMPARE(r.sortie, QStringLiteral("Zo Case Prototype copie.mpt\n"));
     QCOMPARE(EnvironnementTest::litOctets(env.chemin(QStringLiteral("copie.mpt"))), EnvironnementTest::litOctets(mpt));
 
     // Without its logical model the file is refused, and nothing is written.

@@ -144,7 +144,7 @@ class TstFenetreProto : public QObject {
 
     env.plateforme().fichiers.enqueue(env.chemin(QStringLiteral("m/stock.mld")));
     f->st_Click(0);
-    QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype STOCK.MLD"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype stock.mld"));
     QVERIFY(!f->modele().ModeleSauve);
     for (QAction *a : {f->M0[kFichiersEnregistrerMPT], f->M0[kFichiersImprimer], f->M1[kTraitementGenerique],
                        f->M1[kTraitementMenuPrincipal], f->M1[kTraitementSpecifications]})
@@ -163,7 +163,7 @@ class TstFenetreProto : public QObject {
     env.plateforme().fichiers.enqueue(pdf);
     f->st_Click(0);
     QCOMPARE(env.plateforme().dernierMessage(), QStringLiteral("Fichier illisible : ") + pdf);
-    QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype STOCK.MLD"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Zo Case Prototype stock.mld"));
     QCOMPARE(f->modele().Liste.nombre(), 2);
     QCOMPARE(f->modele().CheminModele, QStringLiteral("stock.mld"));
     QVERIFY(f->modele().ModeleSauve);

@@ -169,7 +169,7 @@ class TstModeleTraitement : public QObject {
     QVERIFY(m.SauveMPT());
     QVERIFY(m.ModeleSauve);
     QCOMPARE(m.CheminMPT, QStringLiteral("STOCK.MPT"));
-    QCOMPARE(m.Caption, QStringLiteral("Zo Case Prototype STOCK.MPT"));
+    QCOMPARE(m.Caption, QStringLiteral("Zo Case Prototype stock.mpt"));
     QCOMPARE(m.NomProjet, QStringLiteral("stock"));
     QCOMPARE(m.NomBaseAccess, QStringLiteral("stock.mdb"));
     const QByteArray premier = EnvironnementTest::litOctets(env.chemin(QStringLiteral("stock.mpt")));

@@ -122,6 +122,26 @@ QString AffichageX11::attendFenetre(const QString &motif, const QStringList &sau
   return QString();
 }
 
+QString AffichageX11::attendFenetreDe(qint64 pid, const QString &nom, const QString &motif, const QStringList &sauf,
+                                      int ms) const {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QStringList recherche{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+    if (pid > 0) recherche << QStringLiteral("--pid") << QString::number(pid);
+    recherche << QStringLiteral("--name") << (nom.isEmpty() ? motif : QStringLiteral("."));
+    const QStringList siennes = xdotool(recherche).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &f : siennes)
+      if (!sauf.contains(f) && (nom.isEmpty() || xdotool({QStringLiteral("getwindowname"), f}) == nom)) return f;
+    QTest::qWait(100);
+  }
+  return QString();
+}
+
+qint64 AffichageX11::processusDe(const QString &fenetre) const {
+  return xdotool({QStringLiteral("getwindowpid"), fenetre}).toLongLong();
+}
+
 bool AffichageX11::attendDisparition(const QString &fenetre, int ms) const {
   QElapsedTimer t;
   t.start();
@@ -182,6 +202,11 @@ QProcess *AffichageX11::lance(const QString &programme, const QStringList &argum
   auto *p = new QProcess;
   p->setProcessEnvironment(environnement());
   p->setWorkingDirectory(dossier);
+  // What it writes goes to the test's own output, and so does what the
+  // programs it starts write: none of them writes into a pipe that closes
+  // when its starter ends (a broken pipe would end it).
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->setStandardInputFile(QProcess::nullDevice());
   lieAuTest(*p);
   p->start(QDir(qEnvironmentVariable("ZO_BIN")).filePath(programme), arguments);
   programmes_ << p;

@@ -56,6 +56,14 @@ class AffichageX11 {
   // The first visible window whose name matches, other than `sauf`, waited
   // for at most `ms`; empty when none came.
   QString attendFenetre(const QString &motif, const QStringList &sauf = {}, int ms = kAttente) const;
+  // The first visible window of the process `pid` (of any process when
+  // `pid` is 0) whose name is `nom` exactly (a long path, "&" or dots need
+  // no escaping), or matches the pattern `motif` when `nom` is empty, other
+  // than `sauf`, waited for at most `ms`; empty when none came.
+  QString attendFenetreDe(qint64 pid, const QString &nom, const QString &motif = QString(),
+                          const QStringList &sauf = {}, int ms = kAttente) const;
+  // The process of a window, as the X server knows it.
+  qint64 processusDe(const QString &fenetre) const;
   // Whether `fenetre` is gone within `ms`.
   bool attendDisparition(const QString &fenetre, int ms = kAttente) const;
   // Whether `fenetre` becomes the active window within the usual wait: the
@@ -73,7 +81,8 @@ class AffichageX11 {
   QRect cadre(const QString &fenetre) const;
 
   // A program of the suite (from ZO_BIN) on the display, started in
-  // `dossier`; it ends with the test, or with arrete().
+  // `dossier`, writing to the test's output; it ends with the test, or with
+  // arrete().
   QProcess *lance(const QString &programme, const QStringList &arguments, const QString &dossier);
   static void arrete(QProcess *p);
   static void arreteProcessus(QProcess &p);

@@ -1,6 +1,7 @@
 #include "environnement.h"
 
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -36,6 +37,12 @@ QByteArray EnvironnementTest::litOctets(const QString &chemin) {
 bool EnvironnementTest::ecritOctets(const QString &chemin, const QByteArray &octets) {
   QFile f(chemin);
   return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+bool EnvironnementTest::vieillit(const QString &chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadWrite) &&
+         f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
 }
 
 QString EnvironnementTest::dossierNeuf(const QString &nom) const {

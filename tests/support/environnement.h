@@ -26,6 +26,9 @@ class EnvironnementTest {
   static QString fixture(const QString &nom);
   static QByteArray litOctets(const QString &chemin);
   static bool ecritOctets(const QString &chemin, const QByteArray &octets);
+  // Dates the file a minute back, so that a twin written after it is the
+  // newer.
+  static bool vieillit(const QString &chemin);
   // The folder `nom` of the test folder, empty (emptied when it exists).
   QString dossierNeuf(const QString &nom) const;
 

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -143,6 +144,51 @@ class TstDossierPartage : public QObject {
         QCOMPARE(premiereLigne(QDir(dossier).filePath(f)), (f.endsWith(QLatin1String(".htm")) ? htm : php).toLatin1());
       }
     }
+  }
+
+  // A page named alike but for case (GESTION.PHP3 beside gestion.php3) is
+  // not the page a run writes: the question names the page spelt as the
+  // run names it, whichever of the two is newer, and the twin is left byte
+  // for byte as it was.
+  void aTwinInAnotherCaseIsNeitherAskedAboutNorReplaced_data() {
+    QTest::addColumn<QString>("premier");  // the model whose site the folder holds first, if any
+    QTest::addColumn<QString>("jumeau");   // the model whose gestion.php3 is copied as GESTION.PHP3, newer
+    QTest::addColumn<bool>("question");    // observatoire's run asks about gestion.php3
+    QTest::newRow("another model's page, this model's newer twin") << utf8("planetarium") << utf8("observatoire") << true;
+    QTest::newRow("this model's page, another model's newer twin") << utf8("observatoire") << utf8("planetarium") << false;
+    QTest::newRow("only another model's twin") << QString() << utf8("planetarium") << false;
+  }
+  void aTwinInAnotherCaseIsNeitherAskedAboutNorReplaced() {
+    QFETCH(QString, premier);
+    QFETCH(QString, jumeau);
+    QFETCH(bool, question);
+    const auto modele = [this](const QString &nom) { return env_.chemin(nom + QStringLiteral(".mld")); };
+    PlateformeScriptee &p = env_.plateforme();
+    p.oublie();
+    const QString ailleurs = env_.dossierNeuf(QStringLiteral("ailleurs"));
+    QVERIFY(!genereSite(SiteWeb::Gestion, modele(jumeau), ailleurs).refuse);
+    const QString dossier = env_.dossierNeuf(QStringLiteral("jumeaux"));
+    if (!premier.isEmpty()) {
+      QVERIFY(!genereSite(SiteWeb::Gestion, modele(premier), dossier).refuse);
+      QVERIFY(EnvironnementTest::vieillit(QDir(dossier).filePath(QStringLiteral("gestion.php3"))));
+    }
+    const QString twin = QDir(dossier).filePath(QStringLiteral("GESTION.PHP3"));
+    QVERIFY(QFile::copy(QDir(ailleurs).filePath(QStringLiteral("gestion.php3")), twin));
+    const QByteArray octets = EnvironnementTest::litOctets(twin);
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.dernierMessage()));
+
+    p.reponses.enqueue(vbNo);
+    const GenerationSite g = genereSite(SiteWeb::Gestion, modele(utf8("observatoire")), dossier);
+    QStringList textes;
+    for (const auto &m : p.messages) textes << m.texte;
+    QCOMPARE(textes.size(), question ? 1 : 0);
+    if (question)
+      QVERIFY2(textes[0].split(u'\r').contains(utf8("gestion.php3 (modèle « planetarium.mld »)")), qPrintable(textes[0]));
+    else
+      QVERIFY(premiereLigne(QDir(dossier).filePath(QStringLiteral("gestion.php3"))).contains("site de la base observatoire,"));
+    QVERIFY2(!textes.join(u'\n').contains(QStringLiteral("GESTION.PHP3")), qPrintable(textes.join(u'\n')));
+    QCOMPARE(g.refuse, question);
+    QCOMPARE(EnvironnementTest::litOctets(twin), octets);
   }
 
   // Pages a run replaces without a question: its own model's, and a page

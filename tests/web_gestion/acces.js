@@ -3,8 +3,9 @@
 // the frame "bas"; the menu reads right under a UTF-8 header; opening the
 // login and access pages again by GET keeps the session; a wrong password
 // and SQL-looking names are refused with the visitor's address; a table
-// page without the session is refused; a login renews the form token; an
-// unknown user takes as long to refuse as a wrong password. Usage: node acces.js SITE_URL
+// page without the session is refused; a login renews the form token (that
+// an unknown user costs the checks a wrong password does is counted by
+// wrongPasswordCostsTheSameForEveryName). Usage: node acces.js SITE_URL
 'use strict';
 const { scenario, cadre, enUtf8 } = require('../support/navigateur.js');
 const { USER, PWD, identifie } = require('./compte.js');
@@ -41,27 +42,6 @@ scenario(async ({ nouveau, verifie, adresse }) => {
   await identifie(page, adresse, USER, PWD);
   verifie(ancien && (await jeton()) !== ancien, 'jeton gardé à la connexion');
 
-  // An unknown user costs the password check a known one does (each login
-  // posted with the token its form gave).
-  const duree = async (user) => {
-    const formulaire = await (await contexte.request.get(adresse + 'gestion.php3')).text();
-    const zocase_jeton = (/NAME=zocase_jeton VALUE='([0-9a-f]{64})'/.exec(formulaire) || [])[1];
-    verifie(zocase_jeton, 'formulaire de connexion sans jeton');
-    const debut = Date.now();
-    await contexte.request.post(adresse + 'ventes.php3', { form: { user, pwd: 'faux', zocase_jeton } });
-    return Date.now() - debut;
-  };
-  // The quickest of five tries, alternating, so that a busy machine slows
-  // both alike; without the fixed hash an unknown user answers ten times
-  // faster, so a factor of three still tells.
-  const t = { connu: [], inconnu: [] };
-  for (let i = 0; i < 5; i++) {
-    t.connu.push(await duree(USER));
-    t.inconnu.push(await duree('inconnu_zz'));
-  }
-  const connu = Math.min(...t.connu);
-  const inconnu = Math.min(...t.inconnu);
-  verifie(inconnu * 3 >= connu, `utilisateur inconnu en ${inconnu} ms, mot de passe faux en ${connu} ms`);
   await contexte.close();
 
   for (const [user, pwd] of [[USER, 'faux'], [USER, PWD.slice(0, 10)], ['" or ""="', '" or ""="'], ["'or'1'='1", "'or'1'='1"], ['', '']]) {

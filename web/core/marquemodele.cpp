@@ -12,7 +12,6 @@
 #include "plateforme.h"
 #include "preferencesweb.h"
 #include "texte.h"
-#include "trouvefichier.h"
 
 namespace zo::web {
 
@@ -111,14 +110,14 @@ std::optional<ModeleSite> modeleMarque(const QString &chemin) {
 
 QList<PageAutreModele> pagesAutresModeles(const QString &dossier, const ModeleSite &modele, const QStringList &fichiers) {
   QList<PageAutreModele> autres;
-  const FichiersDossier lu(dossier);
   QSet<QString> vus;
   for (const QString &nom : fichiers) {
-    if (!fichierMarque(nom) || vus.contains(majuscules(nom))) continue;
-    vus.insert(majuscules(nom));
-    const QString chemin = lu.chemin(nom);
-    const std::optional<ModeleSite> marque = modeleMarque(chemin);
-    if (marque && !duModele(*marque, modele)) autres.append({QFileInfo(chemin).fileName(), *marque});
+    if (!fichierMarque(nom) || vus.contains(nom)) continue;
+    vus.insert(nom);
+    // The page the run replaces is the one its links name, spelt exactly
+    // so; a page named alike but for case is left as it is.
+    const std::optional<ModeleSite> marque = modeleMarque(QDir(dossier).filePath(nom));
+    if (marque && !duModele(*marque, modele)) autres.append({nom, *marque});
   }
   return autres;
 }

@@ -49,10 +49,10 @@ QStringList avecMarque(const QString &fichier, const ModeleSite &modele, const Q
 // replace as before).
 std::optional<ModeleSite> modeleMarque(const QString &chemin);
 
-// The files among `fichiers` (names in `dossier`, found without regard to
-// case) that another model's site wrote, with that model each.
+// The files among `fichiers` (names in `dossier`, the files spelt so, which
+// a run replaces) that another model's site wrote, with that model each.
 struct PageAutreModele {
-  QString fichier;  // as the folder spells it
+  QString fichier;
   ModeleSite modele;
 };
 QList<PageAutreModele> pagesAutresModeles(const QString &dossier, const ModeleSite &modele, const QStringList &fichiers);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "cheminsmodele.h"
 #include "lecturefiches.h"
 #include "texte.h"
 #include "trouvefichier.h"
@@ -13,7 +14,9 @@ ModeleWeb ouvreModeleWeb(const QString &saisi) {
   ModeleWeb m;
   const QString chemin = Trim(saisi);
   if (chemin.isEmpty()) return m;
-  m.lu = litModeleMLD(chemin);
+  // The file spelt as the box names it; else, of its twins, the newest, the
+  // user told which one.
+  m.lu = litModeleMLD(fichierAOuvrir(chemin));
   if (!m.lu.lu) return m;
   // A file that is no model is named and refused; a damaged one is named
   // and generated as far as it reads.
