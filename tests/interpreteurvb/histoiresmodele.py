@@ -576,12 +576,14 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
 
 
 # Doubles of every number of significant digits, 1 to 17, signs and
-# exponents to the ends of a Double's range, as the code writes them
-# (and, in the story, Doubles drawn at random beside them).
+# exponents to the ends of a Double's range (the largest, and its
+# negative), as the code writes them (and, in the story, Doubles drawn at
+# random beside them).
 DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "1.0000000000000002",
                  "0.030000000000000002", "1.2345678901234567E-5", "3.3333333333333335",
                  "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
-                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
+                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308",
+                 "1.7976931348623157E+308", "-1.7976931348623157E+308")
 # Reals of one digit to more than a Single holds, signs and exponents to
 # the ends of a Single's range.
 REELS_TAPES = ("7", "-3", "0.7", "-0.5", "12.345678", "123.4567", "16777216", "16777217", "1E+15", "3.4E+38",
