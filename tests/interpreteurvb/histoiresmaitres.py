@@ -216,8 +216,10 @@ def saisies_esclave(h, m, quoi, maitre, esclave, appelle, par_maitre):
 
         def au_maitre(rangee):
             """The row as Mettre à jour stores it: the master's key in its
-            columns (the key of the grid among them)."""
-            return tuple(du_maitre.get(c.nom.lower(), v) for c, v in zip(esclave.colonnes, rangee))
+            columns (the key of the grid among them); a field of its own
+            named like a field of the master's keeps its value."""
+            return tuple(du_maitre[c.nom.lower()] if c.nom.lower() in cle_maitre else v
+                         for c, v in zip(esclave.colonnes, rangee))
 
         def tape_maitre():
             for col, entree in x.colonnes:
