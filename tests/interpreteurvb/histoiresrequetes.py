@@ -455,7 +455,7 @@ def lit_condition(d):
     for rang in range(5):
         op = d.texte("operande", rang)
         valeur = (d.texte("Val1", rang), d.texte("Val3", rang)) if op == "Between" else d.texte("valeur", rang)
-        criteres.append((sans_crochets(d.texte("NomChamp", rang)), op, valeur))
+        criteres.append((d.texte("NomChamp", rang), op, valeur))
         lien = d.texte("EtOu", rang) if rang < 4 else ""
         if not lien.strip(" "):
             return criteres
