@@ -177,9 +177,20 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", "grille_Click", r"^On Error Resume Next$", None,
           "rows are listed only once a key is chosen, which opens the inputs: the first takes the focus without "
           "error", genres=frozenset({"grid"}), quand="grille"),
-    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$', r"^(?!0 -> 1$)",
+    Connu("*", "*.frm", r"Cherche_\w+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = "0"$',
+          r"^(?!0 -> 1$|= -> (<>|>|>=)$)",
           "the rows of a key are listed only once it is chosen or typed (Len > 0): the guard is never met",
           genres=frozenset({"grid"}), quand="grille"),
+    Connu("*", "*.bas", r"DoubleTexte\$|ChiffresDouble\$|ChiffresRelus\$|SqlDouble\$|ReelTexte\$|ChiffresReel\$|SqlReel\$",
+          r".", None,
+          "no value of the routine's type reaches it: the model has no column of that type, or the project's "
+          "report screens write out only their first fields, none of that type", quand="type_jamais_ecrit"),
+    Connu("nom", "*.frm", "Ctrl_Saisie", r"^If (texte\d+)\.Visible And \1\.Enabled Then \1\.SetFocus$", None,
+          "the key input a message of an empty key names is hidden only on a stored record, whose key is never "
+          "empty: whichever input's Visible is read, the one shown is given the focus",
+          apres=r"^If (?!texte\d+\.Visible)\w+\.Visible And ", quand="saisie_de_cle_exigee"),
+    Connu("garde_null", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", None,
+          "the report screen lists its table's first field, a part of its key: never Null", quand="tete_de_cle"),
     # Errors that cannot arise where they are trapped.
     Connu("instruction", "*.frm", r"Cde_\w+_Click", r"^On Error Resume Next$", None,
           "the focus goes to the first field left open, which shows and is enabled: SetFocus raises nothing",
@@ -410,6 +421,9 @@ EQUIVALENTS = [
 # will catch, named in the reason. A sample leaves them to the whole run,
 # which says when every mutant of a row is caught: the row may go.
 ATTENDUS = [
+    Connu("litteral", "*.frm", "Dim_Cols", r"^grille\.ColWidth\(\d+\) = ", None,
+          "interpreter: a grid's column widths are not laid out (the look of the forms, left out): a column left "
+          "at its default width would show it"),
     # The invariants every model has (the stories that check what else a
     # change moved are still to come).
     Connu("position", "*.frm", r"Cde_Maj_Click|Enchaine", r"^\w+\.Recordset\.Bookmark = \w+\.Recordset\.LastModified$",
@@ -471,7 +485,8 @@ ATTENDUS = [
     # Stories over every screen of a kind.
     Connu("format", "*.bas", r"ChiffresDouble\$", r'^T\$ = T\$ \+ Format\$\(Abs\(P%\), "00"\)$', None,
           "stories: a grid's Doubles of each number of digits and exponent (the story of Doubles of every form runs "
-          "on single-record forms)", genres=frozenset({"grid", "master and slave"})),
+          "on single-record forms; an export or a report writes a Double of 16 or 17 digits with an exponent of "
+          "one digit nowhere)", genres=frozenset({"grid", "master and slave", "query", "report"})),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^(Do While ChiffresRelus\$\(S, J[12] [-+] 1|J[12] = J[12] [-+] 1$)", None,
           "stories: which of the texts of the fewest digits that read back as a Double is shown (the program "
           "shows the middle of their run; the stories take any of them)"),

@@ -390,6 +390,87 @@ class Projet:
         vises |= {t for routine, t in (("ReelTexte$", "Real"), ("DoubleTexte$", "Dbl")) if routine in m.avant}
         return bool(vises) and not vises & types
 
+    # The routines a value of one type alone reaches, through ValeurTexte$
+    # or a key of that type: a Double's, a Real's.
+    FAMILLES = {"Dbl": {"doubletexte$", "chiffresdouble$", "chiffresrelus$", "sqldouble$"},
+                "Real": {"reeltexte$", "chiffresreel$", "sqlreel$"}}
+
+    def table_du_data(self, texte, data):
+        """The model's table a Data control of a form's text reads (its
+        RecordSource, a table or a SELECT over one), None when unknown."""
+        modele = self.modele()
+        source = re.search(rf'Begin \S+ {re.escape(data)}\s*\r\n(?:.*\r\n)*?\s*RecordSource\s*=\s*"([^"]*)"',
+                           texte, re.I)
+        if modele is None or source is None:
+            return None
+        nom = source.group(1)
+        de = re.search(r"\bfrom\s+\[?([^\]\s]+)", nom, re.I)
+        nom = de.group(1) if de else nom
+        return next((t for t in modele["tables"] if t["nom"].lower() == nom.lower()), None)
+
+    def types_ecrits(self):
+        """The model's types whose values the forms hand to ValeurTexte$ or
+        to a routine of a type's own: the first field of a report's table,
+        every field of a query screen's, the field a label shows; every
+        type where a call reads otherwise."""
+        modele = self.modele()
+        tous = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
+        types = set()
+        for fichier, texte in self.textes.items():
+            if not fichier.lower().endswith(".frm"):
+                continue
+            for famille, routines in self.FAMILLES.items():
+                if any(re.search(rf"(?<![\w$]){re.escape(r)}\(", texte, re.I) for r in routines):
+                    types.add(famille)
+            for appel in re.finditer(r"ValeurTexte\$\((\w+)\.recordset\(([^()]*(?:\([^()]*\))?[^()]*)\)\)", texte, re.I):
+                table = self.table_du_data(texte, appel.group(1))
+                champ = appel.group(2).strip()
+                if table is None:
+                    return tous
+                if champ == "0":
+                    types.add(table["colonnes"][0]["type"])
+                elif champ.startswith('"'):
+                    col = next((c for c in table["colonnes"] if c["nom"].lower() == champ.strip('"').lower()), None)
+                    if col is None:
+                        return tous
+                    types.add(col["type"])
+                else:
+                    types |= {c["type"] for c in table["colonnes"]}
+            if len(re.findall(r"ValeurTexte\$\(", texte, re.I)) != \
+                    len(re.findall(r"ValeurTexte\$\(\w+\.recordset\(", texte, re.I)):
+                return tous
+        return types
+
+    def type_jamais_ecrit(self, m):
+        """Whether no value of the type whose routines hold the mutant's
+        line ever reaches them: no form hands one to ValeurTexte$ (types_ecrits)
+        nor calls a routine of that type."""
+        famille = next((t for t, routines in self.FAMILLES.items() if m.routine.lower() in routines), None)
+        if self.modele() is None or famille is None:
+            return False
+        return famille not in self.types_ecrits()
+
+    def tete_de_cle(self, m):
+        """Whether the first field of the table a report screen lists (its
+        Data control Reference's) is a part of that table's key: never Null."""
+        modele = self.modele()
+        source = re.search(r'Begin \S+ Reference\s*\r\n(?:.*\r\n)*?\s*RecordSource\s*=\s*"([^"]*)"',
+                           self.texte(m.fichier))
+        if modele is None or source is None:
+            return False
+        nom = source.group(1)
+        de = re.search(r"\bfrom\s+\[?([^\]\s]+)", nom, re.I)
+        nom = de.group(1) if de else nom
+        table = next((t for t in modele["tables"] if t["nom"].lower() == nom.lower()), None)
+        return table is not None and table["colonnes"][0]["nom"] in table["cle"]
+
+    def saisie_de_cle_exigee(self, m):
+        """Whether the mutant's line follows the message of a key field left
+        empty ("Vous devez saisir un code"): that input is hidden only on a
+        stored record, whose key is never empty."""
+        avant = self.routine_avant(m)
+        return any(re.search(r'MsgBox \("Vous devez saisir un code ', l) for l in avant[-2:])
+
 
 def premiere_forme(dossier):
     """The start-up form: the first the project file lists."""
