@@ -218,7 +218,7 @@ FAUTES = [
      [MODELE_EDITIONS], "Texte2 offers []"),
     ("a report screen's lower bound not upper-cased", EDITIONS_K, "et3_quat.frm",
      r"texte1\.Text = UCase\$\(Trim\$\(texte1\.Text\)\)", r"texte1.Text = Trim$(texte1.Text)",
-     [MODELE_EDITIONS], "typed shows"),
+     [MODELE_EDITIONS], "typed in Texte1 shows"),
     ("a report's range read from the lower bound twice", EDITIONS_L, "et7_mesu.frm",
      r"(\r\n\s+frml\$ = [^\r\n]*?)Trim\$\(texte2\.Text\)", r"\1Trim$(texte1.Text)",
      [MODELE_EDITIONS], "Commande2 gives the report"),
@@ -248,11 +248,11 @@ FAUTES = [
     ("a Double listed in a grid with 15 digits", DOUBLES_GRILLE, "*.frm", r"DoubleTexte\$\(", "Cstr(",
      [DOUBLES_GRILLES], "Mettre à jour with nothing changed: rows changed"),
     # Shown with the 15 digits CStr had already shown, the key's input is
-    # not changed, so Valider leaves the row alone; the list shows it so.
+    # not changed, so Valider leaves the row alone; its label shows it so.
     ("a Double shown again with 15 digits", DOUBLES_FICHE, "*.bas", r"If H = A Then", "If H = H Then",
-     [DOUBLES_GARDES, DOUBLES_TAPES], "does not list '0,30000000000000004' (it lists ['0,3'"),
+     [DOUBLES_GARDES, DOUBLES_TAPES], "its key's label shows '0,3'"),
     ("Doubles of 16 digits at most", DOUBLES_FICHE, "*.bas", r"For L% = 1 To 2", "For L% = 1 To 1",
-     [DOUBLES_TAPES], "does not list"),
+     [DOUBLES_TAPES], "its key's label shows '0,3'"),
     ("a Double input's MaxLength of 22", DOUBLES_FICHE, "*.frm", r"(\r\n\s+MaxLength\s+=\s+)24(?=\r\n)", r"\g<1>22",
      [DOUBLES_GARDES], "T3_PESEE: Valider on row 2 untouched: rows changed"),
     ("a Null guard removed in the Double's display", DOUBLES_FICHE, "*.bas", r'DoubleTexte\$ = "" & Valeur',
