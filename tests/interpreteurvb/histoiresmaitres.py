@@ -183,8 +183,12 @@ def enchainement(h, m, titre, maitre, esclave):
         appelle(vues.index(lignes[0]), met_a_jour)
         h.verifie(sorted(lignes_de(h, esclave), key=repr) == sorted(avant_esclave, key=repr),
                   f"{quoi}: Mettre à jour with nothing changed: rows {lignes_de(h, esclave)}, before {avant_esclave}")
-        saisies_esclave(h, m, quoi, maitre, esclave, lambda action: appelle(vues.index(lignes[0]), action),
-                        par_maitre)
+        # Rows added, changed and deleted where the slave carries the
+        # master's whole key: one carrying a part of it lists the rows of
+        # every master that shares that part.
+        if {c.lower() for c in maitre.cle} <= {c.nom.lower() for c in esclave.colonnes}:
+            saisies_esclave(h, m, quoi, maitre, esclave, lambda action: appelle(vues.index(lignes[0]), action),
+                            par_maitre)
 
 
 def saisies_esclave(h, m, quoi, maitre, esclave, appelle, par_maitre):
@@ -222,19 +226,24 @@ def saisies_esclave(h, m, quoi, maitre, esclave, appelle, par_maitre):
                          for c, v in zip(esclave.colonnes, rangee))
 
         def tape_maitre():
+            """The master's key typed again where the user may type it: an
+            input the slave keeps hidden holds it as the master handed it."""
             for col, entree in x.colonnes:
-                if col.nom.lower() in cle_maitre:
+                if col.nom.lower() in cle_maitre and x.saisie(entree).visible:
                     x.f.tape(x.saisie(entree).nom, montre(col, du_maitre[col.nom.lower()]))
 
         def tape_cle(rangee, j):
             """The master's key typed in its columns, the row's own key
-            parts the j-th value no other row takes: the row typed."""
+            parts the j-th value no other row takes (a part that names
+            another table's row keeps the value typed, whose row is there):
+            the row typed."""
             out = []
             for col, v in zip(esclave.colonnes, rangee):
                 entree = next((e for c, e in x.colonnes if c is col), None)
                 if entree is not None and col.nom.lower() in cle_maitre:
-                    x.f.tape(x.saisie(entree).nom, montre(col, du_maitre[col.nom.lower()]))
-                elif entree is not None and col.cle:
+                    if x.saisie(entree).visible:
+                        x.f.tape(x.saisie(entree).nom, montre(col, du_maitre[col.nom.lower()]))
+                elif entree is not None and col.cle and not col.reference:
                     texte, v = autre_valeur(col, j)
                     x.f.tape(x.saisie(entree).nom, texte)
                 out.append(v)
