@@ -8,12 +8,20 @@ from histoirescontroles import clic, fiches
 from histoiresmodele import (change_plaines, compare_table, data_de, insere, libere, plaines, question_suppression,
                              references_de_rang, saisit_rang, supprime_ligne, supprimer_dit, verifie_montre, vide)
 from modelevb import RANGS, rangee_entiere
+from vbdao import colonnes_table
+
+
+def index_primaire(h, table):
+    """The columns of the base's primary key of `table`, in its index's
+    order, which Jet reads the table through (none: its rows as stored)."""
+    return [c.nom for c in sorted((c for c in colonnes_table(h.prog.base, table.nom) if c.cle),
+                                  key=lambda c: c.rang_cle)]
 
 
 def dans_l_ordre(h, table):
-    """The rows of `table` in the order Jet lists them: its key's."""
+    """The rows of `table` in the order Jet lists them: its primary key's."""
     noms = ", ".join(f'"{c}"' for c in table.noms())
-    cle = ", ".join(f'"{c}"' for c in table.cle)
+    cle = ", ".join(f'"{c}"' for c in index_primaire(h, table))
     return h.lignes(f'SELECT {noms} FROM "{table.nom}" ORDER BY {cle}')
 
 
@@ -27,7 +35,7 @@ def ecran_apres_chaque_bouton(h):
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
-        if not table.cle:
+        if not index_primaire(h, table):
             continue  # rows listed as stored
         quoi = f"{titre} ({table.nom})"
         vide(h, m)

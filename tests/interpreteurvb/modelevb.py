@@ -293,8 +293,13 @@ def nombre_de(colonne, rang):
     if rang == 2:
         return str(int(entier) + k) + point + decimales
     if e:
-        # Its exponent less: 3.4E+38, 3.4E+37.
-        return f"{mantisse}E{int(exposant) - k:+03d}"
+        # Its exponent less: 3.4E+38, 3.4E+37; a Double in the fewest
+        # digits that read back as it (1.7976931348623158E+307).
+        texte = f"{mantisse}E{int(exposant) - k:+03d}"
+        if colonne.type == "Dbl":
+            m, _, x = repr(float(texte)).upper().partition("E")
+            texte = f"{m}E{int(x):+03d}"
+        return texte
     return f"{signe}{int(entier) - k}{point}{decimales}"
 
 
