@@ -293,13 +293,9 @@ def nombre_de(colonne, rang):
     if rang == 2:
         return str(int(entier) + k) + point + decimales
     if e:
-        # Its exponent less: 3.4E+38, 3.4E+37; a Double in the fewest
-        # digits that read back as it (1.7976931348623158E+307).
-        texte = f"{mantisse}E{int(exposant) - k:+03d}"
-        if colonne.type == "Dbl":
-            m, _, x = repr(float(texte)).upper().partition("E")
-            texte = f"{m}E{int(x):+03d}"
-        return texte
+        # Its exponent less: 3.4E+38, 3.4E+37; a Double in the 15 digits
+        # CStr shows (1.79769313486231E+307).
+        return f"{mantisse[:16 + len(signe)] if colonne.type == 'Dbl' else mantisse}E{int(exposant) - k:+03d}"
     return f"{signe}{int(entier) - k}{point}{decimales}"
 
 
@@ -312,9 +308,10 @@ def date_de(colonne, rang):
 
 
 def booleen_de(colonne, rang):
-    """Whether row `rang` holds Yes in the yes/no column: a yes/no has two
-    values only, so its further key parts take the other in turn."""
-    return (rang != 1) != (colonne.partie % 2 == 1)
+    """Whether row `rang` holds Yes in the yes/no column. A yes/no has two
+    values only, which the ranks share out (Yes but in row 1): its key
+    parts keep the rank's, the other parts of the key tell them apart."""
+    return rang != 1
 
 
 def autre_valeur(colonne, j):
