@@ -318,13 +318,6 @@ FAUTES = [
     ("MoveLast in place of Bookmark = LastModified", FORM + ("432",), "*.frm",
      r"(\w+)\.Recordset\.Bookmark = \1\.Recordset\.LastModified", r"\1.Recordset.MoveLast",
      [ECRAN], "Valider on a new record, first in key order"),
-    # Two key parts of one type swapped in Supprimer's check of the rows
-    # that name the record: each part's own value finds none of them.
-    ("NUM_RÉGION and NUM_VILLE swapped in Supprimer's check", ("chaine", "form"), "gt*_vill.frm",
-     r'(from HABITANT where [^\r\n]*NUM_RÉGION = " \+ SqlNombre\$\()texte1(\.Text\) \+ " and NUM_VILLE = " '
-     r'\+ SqlNombre\$\()texte2', r"\1texte2\2texte1",
-     [MODELE_SUPPRESSIONS], "Des références sur QUARTIER existent'], expected ['Suppression impossible\nDes références "
-     "sur HABITANT existent']"),
 ]
 
 

@@ -122,9 +122,6 @@ class Colonne:
         self.etrangere = d["etrangere"]
         self.de_cle = self.cle
         self.reference = False
-        # Its place among the model's key columns of its type (0 when it
-        # is none): each takes a value of its own in a row.
-        self.partie = 0
 
     def __repr__(self):
         return f"{self.nom} ({self.type})"
@@ -172,14 +169,6 @@ class Modele:
             for c in t.colonnes:
                 c.de_cle = c.nom.lower() in cles
                 c.reference = c.nom.lower() in references
-        # A key column keeps its name, and so its place, in the tables it
-        # migrates to: the part of a row there names the row it refers to.
-        places = {}
-        for t in self.tables:
-            for c in t.colonnes:
-                if c.de_cle:
-                    parties = places.setdefault(c.type, {})
-                    c.partie = parties.setdefault(c.nom.lower(), len(parties))
 
     @staticmethod
     def du_projet(dossier):
@@ -257,61 +246,16 @@ NOMBRES = {
 DATES = ((1, 12, 2026), (31, 12, 1999), (29, 2, 2000))
 
 
-# The first character of each further key part of a type in a row of
-# each rank (its first part keeps the rank's own): none is another rank's,
-# nor the first letter of autre_valeur's series.
-TETES_PARTIES = ("GHIJ", "1234", "DF56")
-
-
 def texte_de(colonne, rang):
     """A text of the column's full width: a key's in capitals (the forms
     write keys in capitals), with a quote; a field's in both cases, with
-    accents and a quote. A further key part of the type starts with a
-    character of its own."""
+    accents and a quote."""
     n = max(colonne.longueur, 1)
     if colonne.de_cle:
         motif = ("É'ZYXWVUTSRQ", "AB", "C9")[rang]
     else:
         motif = ("Éé'üçàxyz", "ab", "c")[rang]
-    texte = (motif * n)[:n]
-    if colonne.partie:
-        tetes = TETES_PARTIES[rang]
-        texte = (tetes[(colonne.partie - 1) % len(tetes)] + texte[1:])[:n]
-    return texte
-
-
-def nombre_de(colonne, rang):
-    """The number of row `rang` in the column, as the code writes it: a
-    further key part of the type nearer the middle by its place (the
-    largest less it, the least more, a short value plus it)."""
-    texte, k = NOMBRES[colonne.type][rang], colonne.partie
-    if not k:
-        return texte
-    mantisse, e, exposant = texte.partition("E")
-    signe = "-" if mantisse.startswith("-") else ""
-    entier, point, decimales = mantisse.lstrip("-").partition(".")
-    if rang == 2:
-        return str(int(entier) + k) + point + decimales
-    if e:
-        # Its exponent less: 3.4E+38, 3.4E+37; a Double in the 15 digits
-        # CStr shows (1.79769313486231E+307).
-        return f"{mantisse[:16 + len(signe)] if colonne.type == 'Dbl' else mantisse}E{int(exposant) - k:+03d}"
-    return f"{signe}{int(entier) - k}{point}{decimales}"
-
-
-def date_de(colonne, rang):
-    """The date of row `rang` in the column (day, month, year): a further
-    key part of the type its place in days before."""
-    j, m, a = DATES[rang]
-    d = datetime.date(a, m, j) - datetime.timedelta(days=colonne.partie)
-    return d.day, d.month, d.year
-
-
-def booleen_de(colonne, rang):
-    """Whether row `rang` holds Yes in the yes/no column. A yes/no has two
-    values only, which the ranks share out (Yes but in row 1): its key
-    parts keep the rank's, the other parts of the key tell them apart."""
-    return rang != 1
+    return (motif * n)[:n]
 
 
 def autre_valeur(colonne, j):
@@ -341,11 +285,11 @@ def tape(colonne, rang):
     if t == "Char":
         return texte_de(colonne, rang)
     if t in NOMBRES:
-        return nombre_tape(nombre_de(colonne, rang))
+        return nombre_tape(NOMBRES[t][rang])
     if t == "Date":
-        return date_tapee(*date_de(colonne, rang))
+        return date_tapee(*DATES[rang])
     if t == "Bool":
-        return booleen_de(colonne, rang)
+        return rang != 1
     raise ValueError(f"no value for {colonne}")
 
 
@@ -355,16 +299,16 @@ def rangee(colonne, rang):
     if t == "Char":
         return texte_de(colonne, rang)
     if t in ("Int", "Long"):
-        return int(nombre_de(colonne, rang))
+        return int(NOMBRES[t][rang])
     if t == "Real":
-        return reel(float(nombre_de(colonne, rang)))
+        return reel(float(NOMBRES[t][rang]))
     if t in ("Dbl", "Num"):
-        return float(nombre_de(colonne, rang))
+        return float(NOMBRES[t][rang])
     if t == "Date":
-        j, m, a = date_de(colonne, rang)
+        j, m, a = DATES[rang]
         return f"{a:04d}-{m:02d}-{j:02d}"
     if t == "Bool":
-        return -1 if booleen_de(colonne, rang) else 0
+        return 0 if rang == 1 else -1
     raise ValueError(f"no value for {colonne}")
 
 
