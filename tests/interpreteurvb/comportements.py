@@ -310,7 +310,7 @@ CAS = [
     ("a move the Data control starts fails: its Error event", "d.Refresh", 3421,
      lambda f: f.tape("t", "abc").deplace("d", "next")),
     ("a bookmark set back lands on its record", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
-     '    k.Recordset.MoveNext\n    k.Recordset.Bookmark = Resultat\n    Resultat = k.Recordset("C")', "ABC"),
+     '    k.Recordset.MoveNext\n    k.Recordset.Bookmark = Resultat\n    Resultat = k.Recordset("C")', "A%C"),
     ("a bookmark taken before Refresh, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
      "    k.Refresh\n    k.Recordset.Bookmark = Resultat", ("error", 3159)),
     ("a bookmark taken before Requery, set after it: 3159", "k.Refresh\n    Resultat = k.Recordset.Bookmark\n"
@@ -506,6 +506,22 @@ CAS = [
     # Jet's General sort order.
     ("Jet SQL: Order By sorts É with E, case ignored", selection("S order by N"), "e,éa,Eb,Ec,F,"),
     ("Jet SQL: = ignores case", selection("S where N = 'EB'"), "Eb,"),
+    # The order of a query that names none: a table's key's; as stored
+    # without a key. K was filled ABC, DEF, A_C, A%C, A1C.
+    ("a table opened by its name lists its rows in its key's order", 'Resultat = Liste("K")', "A%C,A1C,A_C,ABC,DEF,"),
+    ("a query with no Order By over a keyed table: its key's order", selection("K where C <> 'DEF'"),
+     "A%C,A1C,A_C,ABC,"),
+    ("a query's Order By rules over the key", selection("K order by C desc"), "DEF,ABC,A_C,A1C,A%C,"),
+    ("a table with no key lists its rows as stored", selection("S"), "Eb,F,éa,e,Ec,"),
+    # A record added through the dynaset (Jet 3): where its key puts it,
+    # not at the end; LastModified finds it.
+    ("a record added stands in its key's place: MoveLast finds another",
+     AJOUT_X.replace('"X"', '"AB"') + '\n    k.Recordset.MoveLast\n    Resultat = k.Recordset("C")', "DEF"),
+    ("a record added stands in its key's place: MoveNext from the one before it",
+     AJOUT_X.replace('"X"', '"AB"') + '\n    k.Recordset.FindFirst "C = \'A_C\'"\n    k.Recordset.MoveNext\n'
+     '    Resultat = k.Recordset("C")', "AB"),
+    ("a record added: Bookmark = LastModified finds it",
+     AJOUT_X + "\n    k.Recordset.Bookmark = k.Recordset.LastModified\n    Resultat = k.Recordset(\"C\")", "X"),
     ("Jet SQL: = tells É from E", selection("S where N = 'ea'"), ""),
     # A reserved word of Jet SQL names a column between brackets only;
     # Access's own words (Name, Type) are no words of Jet SQL.
@@ -552,7 +568,7 @@ CAS = [
     # A Data control opens the base its DatabaseName names: the .ini's.
     ("a Data control over the base the .ini names", 'Dim r$\n    r$ = String$(255, 0)\n'
      '    n% = GetPrivateProfileString("DataBase", "DBName", "", r$, 255, "p.ini")\n'
-     '    k.DatabaseName = Left$(r$, n%)\n    k.Refresh\n    Resultat = k.Recordset("C")', "ABC"),
+     '    k.DatabaseName = Left$(r$, n%)\n    k.Refresh\n    Resultat = k.Recordset("C")', "A%C"),
     ("a Data control over a base elsewhere: 3044", 'k.DatabaseName = "C:\\APPLI\\b.mdb"\n    k.Refresh',
      ("error", 3044)),
     ("a Data control over no base: 3024", 'k.DatabaseName = ""\n    k.Refresh', ("error", 3024)),

@@ -54,13 +54,15 @@ DOUBLES_GARDES = "Doubles of 16 and 17 digits kept by Valider; one referred to, 
 DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
 DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
 ESCALE_MILLIERS = "a call numbered 1234 at the berth 1234, shown with thousands, stored and kept"
+ECRAN = "every single-record form shows the record each button means, its rows in key order"
 
 
 def moins_un(m):
     """The MaxLength of a match, one short."""
     return m[1] + str(int(m[2]) - 1)
 
-# (fault, model and kind, the files changed (a pattern of their names),
+# (fault, model and kind (and the version alone it is run in, when it
+# shows in one only), the files changed (a pattern of their names),
 # the text changed (a regular expression, every match) and what replaces
 # it (as re.sub takes it), the stories of which one at least must fail,
 # what its failure names). A fault anchors on a short piece of a line, so
@@ -306,6 +308,16 @@ FAUTES = [
     ("a foreign key's hidden input given a Format", FORM, "gt*_esca.frm",
      r'(?=\r\n\s+DataField\s+=\s+"NUM_POSTE"\r\n)', '\r\n      Format         =    "#,##0;-#,##0"',
      [ESCALE_MILLIERS], "the program said ['NUM_POSTE invalide']"),
+    # The screen after a button: the row after the one deleted, where Jet's
+    # Refresh shows the first; the last row, where the record just stored
+    # stands in its key's place (Jet 3, 32-bit VB 4; Jet 2.x stores it
+    # last, where MoveLast finds it too).
+    ("MoveNext in place of Refresh after Delete", FORM, "*.frm",
+     r"(\r\n(\s+)(\w+)\.Recordset\.Delete\r\n\s+)\3\.Refresh(?=\r\n)", r"\1\3.Recordset.MoveNext",
+     [ECRAN], "Supprimer on the second row, the first shown"),
+    ("MoveLast in place of Bookmark = LastModified", FORM + ("432",), "*.frm",
+     r"(\w+)\.Recordset\.Bookmark = \1\.Recordset\.LastModified", r"\1.Recordset.MoveLast",
+     [ECRAN], "Valider on a new record, first in key order"),
 ]
 
 
@@ -330,7 +342,7 @@ def lance(dossier, base, version, modele, genre):
     histoires = {nom: h for nom, _, h in HISTOIRES}
     echecs = 0
     for faute, cas, fichiers, motif, remplacement, noms, raison in FAUTES:
-        if cas != (modele, genre):
+        if cas[:2] != (modele, genre) or cas[2:] not in ((), (version,)):
             continue
         with tempfile.TemporaryDirectory() as tmp:
             copie = os.path.join(tmp, "projet")
@@ -351,7 +363,7 @@ def lance(dossier, base, version, modele, genre):
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--liste"]:
-        for modele, genre in sorted({cas for _, cas, *_ in FAUTES}):
+        for modele, genre in sorted({cas[:2] for _, cas, *_ in FAUTES}):
             print(f"{modele}\t{genre}")
         sys.exit(0)
     if len(sys.argv) != 6:

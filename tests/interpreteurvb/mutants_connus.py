@@ -426,10 +426,10 @@ ATTENDUS = [
           "at its default width would show it"),
     # The invariants every model has (the stories that check what else a
     # change moved are still to come).
-    Connu("position", "*.frm", r"Cde_Maj_Click|Enchaine", r"^\w+\.Recordset\.Bookmark = \w+\.Recordset\.LastModified$",
+    Connu("position", "*.frm", r"Enchaine", r"^\w+\.Recordset\.Bookmark = \w+\.Recordset\.LastModified$",
           r"-> \w+\.Recordset\.MoveLast$",
-          "interpreter: Jet lists a table opened without ORDER BY in its key's order, where the record just stored "
-          "may stand anywhere; the interpreter lists it in the order of insertion, the record just stored last"),
+          "stories: a new record stored by the call to another form, first in its key's order, shown (Jet 3 "
+          "places it there, where MoveLast finds another; Valider's own is caught)"),
     Connu("position", "*.frm", r"Cde_\w+_Click|Enchaine", r"^\w+\.(Refresh|Recordset\.\w+( = .*)?)$", None,
           "stories: the screen after Valider, Supprimer, Nouveau or Annuler shows the record the program means "
           "(another record shown, the same rows stored)"),

@@ -183,6 +183,31 @@
 #     kept strict)
 #   a new record's Yes/No field left unwritten       vbdao.Recordset.update
 #     holds No (Jet: a Yes/No field holds no Null)
+#   a Recordset opened on a table, or on a SELECT   vbdao.ordre_de_la_cle
+#     with no ORDER BY over one table with a
+#     primary key, gives its rows in the key's
+#     order; a table with none, as stored (Jet 3
+#     reads a table through its primary key index:
+#     "If a primary key exists in the table,
+#     compacting restores table records into their
+#     primary key order", Microsoft, "Defragment
+#     and compact database", Q288631; the order
+#     between compactions not documented that we
+#     found: the key's, the stricter reading, as
+#     the record just stored may then stand
+#     anywhere); an ORDER BY rules
+#   a record added through a dynaset stands, in     vbdao.Recordset.place_ajout
+#     Jet 3 (VB 4 32-bit), where the query's order
+#     puts it, not at the end; in Jet 2.x (VB 3,
+#     VB 4 16-bit) at the end (CDaoRecordset::
+#     AddNew: "In a dynaset-type recordset, where
+#     the new record is inserted is not guaranteed.
+#     This behavior changed with Microsoft Jet
+#     3.0"; Access: "always use the LastModified
+#     property rather than the MoveLast method to
+#     move to the record just added"; where it
+#     stands not documented: its order's place, the
+#     stricter reading)
 #   a reserved word of Jet SQL written bare where    vbdao.verifie_noms,
 #     a name stands (WHERE Date = ..., Text, Value,  Recordset
 #     Level, a type's name; a table after FROM:
@@ -1065,7 +1090,7 @@ class ControleData(Controle):
         source = vers_texte(self.props.get("recordsource", ""), prog.version4)
         if not source.strip():
             raise ErreurVB(3078, f"Couldn't find input table or query '' ({self.forme.nom}.{self.nom} has no RecordSource).")
-        self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4))
+        self.rs = EnsembleData(self, Recordset(prog.base, source, prog.version4, prog.version == "432"))
         self.rs.rs.premier()
         self.affiche(prog)
         self.evenement(prog, "Reposition")
