@@ -1,0 +1,289 @@
+# Stories of what else moves, derived from the model for every form of
+# every table: a record never saved leaves the whole base as it was,
+# whatever button or move leaves it, and so does a record Valider refuses;
+# Valider and Supprimer change the row shown and no other row of any
+# table; a Real stored Null or typed with one digit is shown and kept as
+# such. Each compares every row of every table before and after.
+
+from ecrans import FICHES, UNE_FICHE, ecran
+from histoirescontroles import Fiche, cas_de_refus, controle_de, fiches
+from histoiresmodele import (entree, insere, libere, ligne_qui_nomme, plaines, question_suppression,
+                             references_de_rang, saisit_rang, verifie_montre, vide)
+from modelevb import RANGS, nombre_tape, rangee_entiere, reel, reel_montre
+
+
+def instantane(h):
+    """Every row of every table of the base, each value with the type
+    SQLite holds it in: table -> rows, sorted. A table of the model lists
+    its columns in the model's order."""
+    base = {}
+    for (nom,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"):
+        table = h.modele.table(nom)
+        colonnes = table.noms() if table is not None else [c[1] for c in h.lignes(f'PRAGMA table_info("{nom}")')]
+        champs = ", ".join(f'"{c}"' for c in colonnes) + ", " + ", ".join(f'typeof("{c}")' for c in colonnes)
+        base[nom] = sorted(h.lignes(f'SELECT {champs} FROM "{nom}"'), key=repr)
+    return base
+
+
+def base_sauf(h, avant, quoi, table=None, ote=None, ajoute=None):
+    """The base holds every row of every table of `avant` (instantane), no
+    more, none less, but in `table` the row `ote` gone and the row `ajoute`
+    come (its values in the model's order; either None)."""
+    apres = instantane(h)
+    ecarts = {}
+    for nom in sorted(set(avant) | set(apres)):
+        a, b = list(avant.get(nom, [])), list(apres.get(nom, []))
+        if table is not None and nom.lower() == table.nom.lower():
+            n = len(table.colonnes)
+            for ligne, lignes, ou in ((ote, a, "before"), (ajoute, b, "after")):
+                if ligne is None:
+                    continue
+                k = next((i for i, r in enumerate(lignes) if r[:n] == tuple(ligne)), None)
+                if k is None:
+                    ecarts[nom] = f"no row {ligne} {ou}: rows {[r[:n] for r in lignes]}"
+                    break
+                del lignes[k]
+            if nom in ecarts:
+                continue
+        if a != b:
+            ecarts[nom] = {"gone": [r for r in a if r not in b], "come": [r for r in b if r not in a]}
+    h.verifie(not ecarts, f"{quoi}: the base changed: {ecarts}")
+
+
+def base_de(h, m, table, nommees=RANGS, stockees=(0, 1)):
+    """The tables emptied; the rows the ranks `nommees` name in every
+    table; rows of the ranks `stockees` in `table`, and in each table that
+    may name a row of `table` one naming the last of them: those rows."""
+    vide(h, m)
+    for rang in nommees:
+        references_de_rang(h, m, table, rang)
+    lignes = [rangee_entiere(table, r) for r in stockees]
+    for ligne in lignes:
+        insere(h, table, ligne)
+    for nom in m.referencantes(table.nom):
+        autre = m.table(nom)
+        insere(h, autre, ligne_qui_nomme(autre, table, lignes[-1], stockees[-1], 0), remplace=True)
+    return lignes
+
+
+def oui(x):
+    x.h.repond(6)
+    x.clic("Cde_Supp")
+    return [question_suppression(x.table)]
+
+
+def non(x):
+    x.h.repond(7)
+    x.clic("Cde_Supp")
+    return [question_suppression(x.table)]
+
+
+def bouge(sens):
+    def action(x):
+        x.f.deplace(x.data.nom, sens)
+        return []
+    return action
+
+
+def annule(x):
+    x.clic("Cde_Actu")
+    return []
+
+
+def quitte(x):
+    x.clic("Cde_Quit")
+    return []
+
+
+def autre_transaction(x):
+    """Another transaction of the start form's menus opened over the form,
+    then closed."""
+    autre = x.h.ouvre("", titre=x.autre)
+    if autre.controle("Cde_Quit").accessible():
+        autre.clique("Cde_Quit")
+    else:
+        autre.forme.decharge()
+    return []
+
+
+# How a record not yet saved is left: each with what the program says,
+# and whether the record is still pending after.
+SORTIES = (("Annuler", annule, False), ("Supprimer answered Oui", oui, False), ("Supprimer answered Non", non, True),
+           ("Move first", bouge("first"), False), ("Move previous", bouge("previous"), False),
+           ("Move next", bouge("next"), False), ("Move last", bouge("last"), False), ("Quitter", quitte, False),
+           ("another transaction opened", autre_transaction, True))
+
+
+def jamais_enregistres(h):
+    """Every single-record form, over a row of its table and rows of every
+    table it names or that names it: Nouveau, a whole row typed, then each way of
+    leaving it (Annuler, Supprimer answered Oui or Non, each move, Quitter,
+    another transaction opened) leaves every row of the base as it was;
+    and so once Valider refused the row for each reason the model gives
+    (each way for a value Jet would store, a number 0 or a date Valider
+    replaces by today's; one way in turn for the others)."""
+    vues = 0
+    ecrans = list(fiches(h))
+    for m, titre, table in ecrans:
+        vues += 1
+        # No row of rank 2 named: what the lists refuse.
+        base_de(h, m, table, (0, 1), (0,))
+        avant = instantane(h)
+        x = Fiche(h, m, titre, table)
+        cas = cas_de_refus(x.f, x.data, table)
+        stockables = [c for c in cas if controle_de(x.f, x.data, table, c[0]) == "date" or c[1] == nombre_tape("0")]
+        essais = [(None, s) for s in SORTIES] + [(stockables[0], s) for s in SORTIES if stockables] + \
+            [(c, SORTIES[k % len(SORTIES)]) for k, c in enumerate(cas)]
+        # The other transaction: another single-record form's, or none.
+        autres = [t for _, t, _ in ecrans if t != titre]
+        for refuse, (nom, sortie, en_cours) in essais:
+            if sortie is autre_transaction and not autres:
+                continue
+            quoi = f"{x.quoi}: a new row{f' refused for {refuse[0].nom} {refuse[1]!r}' if refuse else ''}, {nom}"
+            if not x.f.forme.charge:
+                x = Fiche(h, m, titre, table)
+            x.autre = autres[0] if autres else None
+            x.clic("Cde_Nouv")
+            x.saisit(1)
+            if refuse:
+                x.f.tape(x.entree(refuse[0]).nom, refuse[1])
+                x.clic("Cde_Maj")
+                h.dit([refuse[2]], f"{quoi}: Valider")
+            h.dit(sortie(x), quoi)
+            base_sauf(h, avant, quoi)
+            if en_cours:
+                # Left pending (Supprimer answered Non, a transaction over
+                # it): Annuler drops it.
+                x.clic("Cde_Actu")
+                h.dit([], f"{quoi}, then Annuler")
+                base_sauf(h, avant, f"{quoi}, then Annuler")
+        if x.f.forme.charge:
+            x.clic("Cde_Quit")
+    h.verifie(vues, "no single-record form")
+
+
+def avec_plaines(table, ligne, rang):
+    """`ligne` with its plain fields (neither key nor reference) those of
+    the row of rank `rang`."""
+    noms = {c.nom for c in plaines(table)}
+    return tuple(n if c.nom in noms else v for c, v, n in zip(table.colonnes, ligne, rangee_entiere(table, rang)))
+
+
+def seule_la_montree(h):
+    """Every single-record form, over rows of its table and of every table
+    it names or that names it: on each row, its plain fields changed,
+    Valider changes that row alone; a new row typed, Valider adds it alone;
+    a field made wrong on the row no row names, Valider refused, Supprimer
+    deletes that row as stored, and nothing else."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        vues += 1
+        lignes = base_de(h, m, table)
+        x = Fiche(h, m, titre, table)
+        f, data = x.f, x.data
+        f.deplace(data.nom, "first")
+        for rang in (0, 1):
+            if rang:
+                f.deplace(data.nom, "next")
+            ligne = verifie_montre(h, f, data, table, lignes, f"{x.quoi}: row {rang + 1}")
+            avant = instantane(h)
+            saisit_rang(f, data, table, 2, plaines(table))
+            x.clic("Cde_Maj")
+            quoi = f"{x.quoi}: Valider on row {rang + 1}, its plain fields changed"
+            h.dit([], quoi)
+            changee = avec_plaines(table, ligne, 2)
+            base_sauf(h, avant, quoi, table, ligne, changee)
+            lignes[lignes.index(ligne)] = changee
+        avant = instantane(h)
+        x.clic("Cde_Nouv")
+        x.saisit(2)
+        x.clic("Cde_Maj")
+        h.dit([], f"{x.quoi}: Valider on a new row")
+        base_sauf(h, avant, f"{x.quoi}: Valider on a new row", table, None, rangee_entiere(table, 2))
+        # The row of rank 0, which no row names once freed.
+        x.clic("Cde_Actu")
+        ligne = lignes[0]
+        va_sur(h, x, lignes + [rangee_entiere(table, 2)], ligne, f"{x.quoi}: the row of rank 0")
+        libere(h, m, table, ligne)
+        avant = instantane(h)
+        refusee = next(((c, t, message) for c, t, message in cas_de_refus(f, data, table)
+                        if not c.cle and t == "abc"), None)
+        if refusee:
+            f.tape(entree(f, data, refusee[0]).nom, refusee[1])
+            x.clic("Cde_Maj")
+            h.dit([refusee[2]], f"{x.quoi}: Valider with {refusee[0].nom} {refusee[1]!r}")
+        elif plaines(table):
+            saisit_rang(f, data, table, 1, plaines(table))
+        h.dit(oui(x), f"{x.quoi}: Supprimer after a field made wrong")
+        base_sauf(h, avant, f"{x.quoi}: Supprimer after a field made wrong", table, ligne, None)
+        x.clic("Cde_Quit")
+    h.verifie(vues, "no single-record form")
+
+
+def reels(table):
+    return [c for c in plaines(table) if c.type == "Real"]
+
+
+def va_sur(h, x, lignes, ligne, quoi):
+    """The form `x` moved to the row `ligne` (one of `lignes`, the rows of
+    its table)."""
+    x.f.deplace(x.data.nom, "first")
+    for _ in lignes:
+        if verifie_montre(h, x.f, x.data, x.table, lignes, quoi) == ligne:
+            return
+        x.f.deplace(x.data.nom, "next")
+    h.echec(f"{quoi}: the form never shows {ligne}")
+
+
+def reels_nuls_et_courts(h):
+    """Every single-record form whose table has a plain Real: the Real of
+    a row stored Null by another program, shown empty; another field
+    changed, Valider refuses the empty number and the base stays as it
+    was; Annuler shows it empty again; 7 typed, Valider stores 7 in that
+    row alone, shown 7 once read again."""
+    vues = 0
+    for m, titre, table in list(fiches(h)):
+        for col in reels(table):
+            vues += 1
+            quoi = f"{titre} ({table.nom}): {col.nom}"
+            lignes = base_de(h, m, table)
+            i = table.colonnes.index(col)
+            nulle = lignes[0][:i] + (None,) + lignes[0][i + 1:]
+            cle = [(c.nom, v) for c, v in zip(table.colonnes, lignes[0]) if c.nom in table.cle or not table.cle]
+            h.lignes(f'UPDATE "{table.nom}" SET "{col.nom}" = NULL WHERE '
+                     + " AND ".join(f'"{c}" = ?' for c, _ in cle), *[v for _, v in cle])
+            lignes[0] = nulle
+            avant = instantane(h)
+            x = Fiche(h, m, titre, table)
+            va_sur(h, x, lignes, nulle, f"{quoi} stored Null")
+            vu = x.f.texte(x.entree(col).nom)
+            h.verifie(vu == "", f"{quoi} stored Null: shown as {vu!r}")
+            autres = [c for c in plaines(table) if c is not col]
+            saisit_rang(x.f, x.data, table, 2, autres[:1])
+            x.clic("Cde_Maj")
+            h.dit([f"{col.nom} doit être numérique"], f"{quoi} stored Null, Valider on another field")
+            base_sauf(h, avant, f"{quoi} stored Null, Valider on another field")
+            x.clic("Cde_Actu")
+            va_sur(h, x, lignes, nulle, f"{quoi} stored Null, Annuler")
+            vu = x.f.texte(x.entree(col).nom)
+            h.verifie(vu == "", f"{quoi} stored Null: shown as {vu!r} after Annuler")
+            x.f.tape(x.entree(col).nom, nombre_tape("7"))
+            x.clic("Cde_Maj")
+            h.dit([], f"{quoi} typed 7")
+            sept = nulle[:i] + (reel(7.0),) + nulle[i + 1:]
+            base_sauf(h, avant, f"{quoi} typed 7", table, nulle, sept)
+            x.clic("Cde_Actu")
+            va_sur(h, x, [sept, lignes[1]], sept, f"{quoi} typed 7, read again")
+            vu = x.f.texte(x.entree(col).nom)
+            h.verifie(reel_montre(vu, 7.0), f"{quoi} stored 7: shown as {vu!r}")
+            x.clic("Cde_Quit")
+    h.verifie(vues, "no single-record form with a plain Real")
+
+
+HISTOIRES_INVARIANTS = [
+    ("every single-record form: a new row left by every button and move, saved or refused, changes no row",
+     UNE_FICHE, jamais_enregistres),
+    ("every single-record form: Valider and Supprimer change the row shown and no other", UNE_FICHE, seule_la_montree),
+    ("every plain Real of every single-record form stored Null, then typed 7",
+     ecran(*FICHES, quand=lambda t: bool(reels(t))), reels_nuls_et_courts),
+]
