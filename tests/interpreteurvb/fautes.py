@@ -39,7 +39,7 @@ MODELE_EDITIONS = "every report screen over its table"
 MODELE_RECHERCHES = "every single-record form searched by each of its columns"
 MODELE_SUPPRESSIONS = ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left "
                        "by Nouveau or Quitter")
-MODELE_DOUBLES = "every Double field typed with each number of digits and exponent, stored whole and shown again"
+MODELE_DOUBLES = "every Real and Double field typed with each number of digits and exponent, stored and shown again"
 LIBELLES_MOUVEMENTS = "the label of each row named follows every move"
 REQUETES_L = ("listes", "query")
 MAITRES_C = ("chaine", "master and slave")

@@ -432,7 +432,8 @@ void ajouteTransactionsEssai(ModeleTraitement &m, const ModeleEssai &essai, Genr
 // its unique index, as the generation reads a table's key.
 QHash<QString, QStringList> clesDesTables(const ModeleTraitement &m) {
   QHash<QString, QStringList> cles;
-  for (const TableModele &t : TablesModele(m).tables())
+  const TablesModele index(m);
+  for (const TableModele &t : index.tables())
     for (const ColonneCle &c : t.cle) cles[majuscules(t.nom)] << c.nom;
   return cles;
 }
