@@ -106,22 +106,51 @@ def autre_transaction(x):
     return []
 
 
+def nouveau(x):
+    x.clic("Cde_Nouv")
+    return []
+
+
+def suite(x):
+    """Its slave called (a master's button, which saves the record first):
+    refused as Valider refused it, no slave shown."""
+    def ferme(e):
+        x.h.echec(f"{x.quoi}: {e.forme.nom} shown over a record Valider refuses, which is not stored")
+    x.h.modale("*", ferme)
+    x.clic("Cde_Suite")
+    x.h.prog.reponses_modales.pop("*", None)
+    return [x.refus[2]]
+
+
 # How a record not yet saved is left: each with what the program says,
 # and whether the record is still pending after.
 SORTIES = (("Annuler", annule, False), ("Supprimer answered Oui", oui, False), ("Supprimer answered Non", non, True),
            ("Move first", bouge("first"), False), ("Move previous", bouge("previous"), False),
-           ("Move next", bouge("next"), False), ("Move last", bouge("last"), False), ("Quitter", quitte, False),
-           ("another transaction opened", autre_transaction, True))
+           ("Move next", bouge("next"), False), ("Move last", bouge("last"), False), ("Nouveau", nouveau, True),
+           ("Quitter", quitte, False), ("another transaction opened", autre_transaction, True),
+           ("its slave called", suite, True))
+
+
+def sorties_de(x, refus, autres):
+    """The ways of leaving a new row on the form of `x`: another
+    transaction when there is one; its slave called (which saves a row
+    Valider takes) on a row refused for a field still wrong (a date
+    refused gives way to today's)."""
+    return [s for s in SORTIES if (s[1] is not autre_transaction or autres) and
+            (s[1] is not suite or refus is not None and "cde_suite" in x.f.forme.controles
+             and controle_de(x.f, x.data, x.table, refus[0]) != "date")]
 
 
 def jamais_enregistres(h):
     """Every single-record form, over a row of its table and rows of every
-    table it names or that names it: Nouveau, a whole row typed, then each way of
-    leaving it (Annuler, Supprimer answered Oui or Non, each move, Quitter,
-    another transaction opened) leaves every row of the base as it was;
+    table it names or that names it: Nouveau, a whole row typed, then each
+    way of leaving it (Annuler, Supprimer answered Oui or Non, each move,
+    Nouveau, Quitter, another transaction opened) leaves every row of the
+    base as it was;
     and so once Valider refused the row for each reason the model gives
-    (each way for a value Jet would store, a number 0 or a date Valider
-    replaces by today's; one way in turn for the others)."""
+    a column (each way for a value Jet would store, a number 0 or a date
+    Valider replaces by today's; one way in turn for the others, and its
+    slave called)."""
     vues = 0
     ecrans = list(fiches(h))
     for m, titre, table in ecrans:
@@ -132,25 +161,30 @@ def jamais_enregistres(h):
         x = Fiche(h, m, titre, table)
         cas = cas_de_refus(x.f, x.data, table)
         stockables = [c for c in cas if controle_de(x.f, x.data, table, c[0]) == "date" or c[1] == nombre_tape("0")]
-        essais = [(None, s) for s in SORTIES] + [(stockables[0], s) for s in SORTIES if stockables] + \
-            [(c, SORTIES[k % len(SORTIES)]) for k, c in enumerate(cas)]
+        # Each reason Valider refuses a column for (its first case).
+        raisons = list({(c.nom, message): (c, t, message) for c, t, message in reversed(cas)}.values())[::-1]
         # The other transaction: another single-record form's, or none.
         autres = [t for _, t, _ in ecrans if t != titre]
+        essais = [(None, s) for s in sorties_de(x, None, autres)]
+        if stockables:
+            essais += [(stockables[0], s) for s in sorties_de(x, stockables[0], autres)]
+        for k, c in enumerate(raisons):
+            sorties = sorties_de(x, c, autres)
+            essais += [(c, s) for s in dict.fromkeys((sorties[k % len(sorties)], sorties[-1]))]
         for refuse, (nom, sortie, en_cours) in essais:
-            if sortie is autre_transaction and not autres:
-                continue
             quoi = f"{x.quoi}: a new row{f' refused for {refuse[0].nom} {refuse[1]!r}' if refuse else ''}, {nom}"
             if not x.f.forme.charge:
                 x = Fiche(h, m, titre, table)
-            x.autre = autres[0] if autres else None
+            x.autre, x.refus = (autres[0] if autres else None), refuse
             x.clic("Cde_Nouv")
             x.saisit(1)
             if refuse:
                 x.f.tape(x.entree(refuse[0]).nom, refuse[1])
                 x.clic("Cde_Maj")
                 h.dit([refuse[2]], f"{quoi}: Valider")
-            h.dit(sortie(x), quoi)
+            attendus = sortie(x)
             base_sauf(h, avant, quoi)
+            h.dit(attendus, quoi)
             if en_cours:
                 # Left pending (Supprimer answered Non, a transaction over
                 # it): Annuler drops it.
