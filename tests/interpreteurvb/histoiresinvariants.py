@@ -5,9 +5,10 @@
 # table; a Real stored Null or typed with one digit is shown and kept as
 # such. Each compares every row of every table before and after.
 
-from ecrans import FICHES, UNE_FICHE, ecran
+from ecrans import FICHES, GRILLE, UNE_FICHE, ecran
 from histoirescontroles import Fiche, cas_de_refus, controle_de, fiches
-from histoiresmodele import (entree, insere, libere, ligne_qui_nomme, plaines, question_suppression,
+from histoiresgrilles import Grille
+from histoiresmodele import (entree, grilles, insere, libere, ligne_qui_nomme, listees, plaines, question_suppression,
                              references_de_rang, saisit_rang, verifie_montre, vide)
 from modelevb import RANGS, nombre_tape, rangee_entiere, reel, reel_montre
 
@@ -15,11 +16,13 @@ from modelevb import RANGS, nombre_tape, rangee_entiere, reel, reel_montre
 def instantane(h):
     """Every row of every table of the base, each value with the type
     SQLite holds it in: table -> rows, sorted. A table of the model lists
-    its columns in the model's order."""
+    the model's columns first, in its order."""
     base = {}
     for (nom,) in h.lignes("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"):
         table = h.modele.table(nom)
-        colonnes = table.noms() if table is not None else [c[1] for c in h.lignes(f'PRAGMA table_info("{nom}")')]
+        colonnes = [c[1] for c in h.lignes(f'PRAGMA table_info("{nom}")')]
+        if table is not None:
+            colonnes = table.noms() + [c for c in colonnes if c.lower() not in {n.lower() for n in table.noms()}]
         champs = ", ".join(f'"{c}"' for c in colonnes) + ", " + ", ".join(f'typeof("{c}")' for c in colonnes)
         base[nom] = sorted(h.lignes(f'SELECT {champs} FROM "{nom}"'), key=repr)
     return base
@@ -254,6 +257,40 @@ def seule_la_montree(h):
     h.verifie(vues, "no single-record form")
 
 
+def grilles_seule_la_montree(h):
+    """Every grid, over two rows of its key and rows of every table they
+    name: the second clicked, every input changed, Modifier, then Abandon:
+    the base as it was; again, then Mettre à jour: that row alone
+    changed."""
+    vues = 0
+    for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
+        vues += 1
+        vide(h, m)
+        for rang in RANGS:
+            references_de_rang(h, m, table, rang)
+            references_de_rang(h, m, table, rang, {cle.nom: 0})
+        x = Grille(h, m, titre, table, cle, entree_cle, boite)
+        lignes = [x.ligne(r) for r in (0, 1)]
+        for ligne in lignes:
+            insere(h, table, ligne)
+        avant = instantane(h)
+        for bouton, messages in (("Cde_Aband", []), ("Cde_Maj", [])):
+            x.choisit()
+            _, _, paires = listees(h, x.f, table, entree_cle, lignes, f"{x.quoi}: its rows listed")
+            x.f.clique_ligne("grille", next(r for r, _, l in paires if l == lignes[1]))
+            changee = x.change_tout(lignes[1])
+            x.clic("Cde_Mod", [], "the second row changed")
+            x.clic(bouton, messages, f"the second row changed, then {bouton}")
+            quoi = f"{x.quoi}: the second row changed, then {bouton}"
+            if bouton == "Cde_Aband":
+                base_sauf(h, avant, quoi)
+            else:
+                base_sauf(h, avant, quoi, table, lignes[1], changee)
+        if x.f.forme.charge:
+            x.f.clique("Cde_Quit")
+    h.verifie(vues, "no grid")
+
+
 def reels(table):
     return [c for c in plaines(table) if c.type == "Real"]
 
@@ -318,6 +355,8 @@ HISTOIRES_INVARIANTS = [
     ("every single-record form: a new row left by every button and move, saved or refused, changes no row",
      UNE_FICHE, jamais_enregistres),
     ("every single-record form: Valider and Supprimer change the row shown and no other", UNE_FICHE, seule_la_montree),
+    ("every grid: a row changed, then abandoned or stored, changes that row alone", ecran(GRILLE),
+     grilles_seule_la_montree),
     ("every plain Real of every single-record form stored Null, then typed 7",
      ecran(*FICHES, quand=lambda t: bool(reels(t))), reels_nuls_et_courts),
 ]
