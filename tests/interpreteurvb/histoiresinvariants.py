@@ -5,11 +5,15 @@
 # table; a Real stored Null or typed with one digit is shown and kept as
 # such. Each compares every row of every table before and after.
 
-from ecrans import FICHES, GRILLE, UNE_FICHE, ecran
+import sqlite3
+
+from ecrans import FICHES, GRILLE, GRILLE_ESCLAVE, MAITRE, UNE_FICHE, ecran
 from histoirescontroles import Fiche, cas_de_refus, controle_de, fiches
 from histoiresgrilles import Grille
-from histoiresmodele import (entree, grilles, insere, libere, ligne_qui_nomme, listees, plaines, question_suppression,
-                             references_de_rang, saisit_rang, verifie_montre, vide)
+from histoiresmaitres import lignes_esclave, lignes_maitre, porte, references_de
+from histoiresmodele import (cle_grille, data_de, entree, grilles, insere, libere, ligne_qui_nomme, lignes_de, listees,
+                             plaines, question_suppression, references_de_rang, saisit_rang, table_de, transactions,
+                             verifie_montre, vide)
 from modelevb import RANGS, nombre_tape, rangee_entiere, reel, reel_montre
 
 
@@ -291,6 +295,82 @@ def grilles_seule_la_montree(h):
     h.verifie(vues, "no grid")
 
 
+def maitres_seule_la_montree(h):
+    """Every master whose slave is a grid, over rows of its table, of its
+    slave's for each of them and of every table they name: on a record
+    its slave lists rows of, the slave called, a row clicked, its plain fields changed,
+    Modifier, then Abandon: the base as it was; again, then Mettre à
+    jour: that row alone changed."""
+    m = h.modele
+    vues = 0
+    for titre in transactions(h):
+        f = h.ouvre("", titre=titre)
+        suite = f.forme.controles.get("cde_suite")
+        esclave = table_de(m, str(suite.props["caption"])[:-3]) if suite is not None else None
+        f.forme.decharge()
+        if esclave is None:
+            continue
+        maitre = table_de(m, titre)
+        vide(h, m)
+        lignes = lignes_maitre(maitre)
+        for ligne in lignes:
+            references_de(h, m, maitre, ligne)
+            insere(h, maitre, ligne)
+        for ligne in lignes_esclave(esclave, maitre, lignes):
+            references_de(h, m, esclave, ligne)
+            try:
+                insere(h, esclave, ligne)
+            except sqlite3.IntegrityError:
+                pass  # a row the master's rows name, already there
+        avant = instantane(h)
+        for bouton in ("Cde_Aband", "Cde_Maj"):
+            quoi = f"{titre} ({maitre.nom}) calling {esclave.nom}: a slave row changed, then {bouton}"
+            f = h.ouvre("", titre=titre)
+            data = data_de(f, maitre)
+            # Its first row, which its slave's rows carry the key of.
+            f.deplace(data.nom, "first")
+            for _ in lignes:
+                ligne = verifie_montre(h, f, data, maitre, lignes, f"{quoi}: a record")
+                if ligne == lignes[0]:
+                    break
+                f.deplace(data.nom, "next")
+            etat = {}
+
+            def change(e):
+                if "grille" not in e.forme.controles:
+                    e.forme.decharge()
+                    return
+                cle, entree_cle, _ = cle_grille(e, esclave)
+                x = Grille(h, m, quoi, esclave, cle, entree_cle, None, f=e)
+                siennes = [r for r in lignes_de(h, esclave) if porte(esclave, maitre, r, ligne)]
+                _, _, paires = listees(h, e, esclave, entree_cle, siennes, quoi)
+                if not paires:
+                    e.clique("Cde_Aband")
+                    return
+                rang, _, vieille = paires[0]
+                e.clique_ligne("grille", rang)
+                changees = [c for c, _ in x.colonnes if c in plaines(esclave)]
+                x.saisit(2, changees, ajoutes=False)
+                x.clic("Cde_Mod", [], "a row's plain fields changed")
+                x.clic(bouton, [], bouton)
+                etat["lignes"] = vieille, tuple(n if c in changees else v for c, v, n in
+                                                zip(esclave.colonnes, vieille, rangee_entiere(esclave, 2)))
+            h.modale("*", change)
+            f.clique("Cde_Suite")
+            h.prog.reponses_modales.pop("*", None)
+            h.dit([], quoi)
+            if "lignes" not in etat:
+                f.clique("Cde_Quit")
+                break
+            if bouton == "Cde_Aband":
+                base_sauf(h, avant, quoi)
+            else:
+                vues += 1
+                base_sauf(h, avant, quoi, esclave, *etat["lignes"])
+            f.clique("Cde_Quit")
+    h.verifie(vues, "no master whose slave grid lists a row")
+
+
 def reels(table):
     return [c for c in plaines(table) if c.type == "Real"]
 
@@ -357,6 +437,8 @@ HISTOIRES_INVARIANTS = [
     ("every single-record form: Valider and Supprimer change the row shown and no other", UNE_FICHE, seule_la_montree),
     ("every grid: a row changed, then abandoned or stored, changes that row alone", ecran(GRILLE),
      grilles_seule_la_montree),
+    ("every master: a row of its slave grid changed, then abandoned or stored, changes that row alone",
+     ecran(MAITRE) & ecran(GRILLE_ESCLAVE), maitres_seule_la_montree),
     ("every plain Real of every single-record form stored Null, then typed 7",
      ecran(*FICHES, quand=lambda t: bool(reels(t))), reels_nuls_et_courts),
 ]
