@@ -54,7 +54,8 @@ DOUBLES_GARDES = "Doubles of 16 and 17 digits kept by Valider; one referred to, 
 DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
 DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
 ESCALE_MILLIERS = "a call numbered 1234 at the berth 1234, shown with thousands, stored and kept"
-JAMAIS_ENREGISTRES = "every single-record form: a new row left by every button and move, saved or refused, changes no row"
+JAMAIS_ENREGISTRES = ("every single-record form: a new row left by every button and move, saved or refused, changes "
+                      "no row")
 SEULE_LA_MONTREE = "every single-record form: Valider and Supprimer change the row shown and no other"
 
 

@@ -203,11 +203,10 @@ def jamais_enregistres(h):
     h.verifie(vues, "no single-record form")
 
 
-def avec_plaines(table, ligne, rang):
-    """`ligne` with its plain fields (neither key nor reference) those of
-    the row of rank `rang`."""
-    noms = {c.nom for c in plaines(table)}
-    return tuple(n if c.nom in noms else v for c, v, n in zip(table.colonnes, ligne, rangee_entiere(table, rang)))
+def avec_rang(table, ligne, colonnes, rang):
+    """`ligne` of `table` with its `colonnes` those of the row of rank
+    `rang`."""
+    return tuple(n if c in colonnes else v for c, v, n in zip(table.colonnes, ligne, rangee_entiere(table, rang)))
 
 
 def seule_la_montree(h):
@@ -232,7 +231,7 @@ def seule_la_montree(h):
             x.clic("Cde_Maj")
             quoi = f"{x.quoi}: Valider on row {rang + 1}, its plain fields changed"
             h.dit([], quoi)
-            changee = avec_plaines(table, ligne, 2)
+            changee = avec_rang(table, ligne, plaines(table), 2)
             base_sauf(h, avant, quoi, table, ligne, changee)
             lignes[lignes.index(ligne)] = changee
         avant = instantane(h)
@@ -298,9 +297,9 @@ def grilles_seule_la_montree(h):
 def maitres_seule_la_montree(h):
     """Every master whose slave is a grid, over rows of its table, of its
     slave's for each of them and of every table they name: on a record
-    its slave lists rows of, the slave called, a row clicked, its plain fields changed,
-    Modifier, then Abandon: the base as it was; again, then Mettre à
-    jour: that row alone changed."""
+    its slave lists rows of, the slave called, a row clicked, its plain
+    fields changed, Modifier, then Abandon: the base as it was; again,
+    then Mettre à jour: that row alone changed."""
     m = h.modele
     vues = 0
     for titre in transactions(h):
@@ -334,6 +333,7 @@ def maitres_seule_la_montree(h):
                 if ligne == lignes[0]:
                     break
                 f.deplace(data.nom, "next")
+            h.verifie(ligne == lignes[0], f"{quoi}: the master never shows {lignes[0]}")
             etat = {}
 
             def change(e):
@@ -353,8 +353,7 @@ def maitres_seule_la_montree(h):
                 x.saisit(2, changees, ajoutes=False)
                 x.clic("Cde_Mod", [], "a row's plain fields changed")
                 x.clic(bouton, [], bouton)
-                etat["lignes"] = vieille, tuple(n if c in changees else v for c, v, n in
-                                                zip(esclave.colonnes, vieille, rangee_entiere(esclave, 2)))
+                etat["lignes"] = vieille, avec_rang(esclave, vieille, changees, 2)
             h.modale("*", change)
             f.clique("Cde_Suite")
             h.prog.reponses_modales.pop("*", None)
@@ -402,7 +401,7 @@ def reels_nuls_et_courts(h):
             nulle = lignes[0][:i] + (None,) + lignes[0][i + 1:]
             cle = [(c.nom, v) for c, v in zip(table.colonnes, lignes[0]) if c.nom in table.cle or not table.cle]
             h.lignes(f'UPDATE "{table.nom}" SET "{col.nom}" = NULL WHERE '
-                     + " AND ".join(f'"{c}" = ?' for c, _ in cle), *[v for _, v in cle])
+                     + " AND ".join(f'"{c}" IS ?' for c, _ in cle), *[v for _, v in cle])
             lignes[0] = nulle
             avant = instantane(h)
             x = Fiche(h, m, titre, table)
