@@ -155,9 +155,9 @@ def jamais_enregistres(h):
     Nouveau, Quitter, another transaction opened) leaves every row of the
     base as it was;
     and so once Valider refused the row for each reason the model gives
-    a column (each way for a value Jet would store, a number 0 or a date
-    Valider replaces by today's; one way in turn for the others, and its
-    slave called)."""
+    (each way for a value Jet would store, a number 0 or a date Valider
+    replaces by today's; one way in turn for the others, and its slave
+    called)."""
     vues = 0
     ecrans = list(fiches(h))
     for m, titre, table in ecrans:
@@ -168,8 +168,9 @@ def jamais_enregistres(h):
         x = Fiche(h, m, titre, table)
         cas = cas_de_refus(x.f, x.data, table)
         stockables = [c for c in cas if controle_de(x.f, x.data, table, c[0]) == "date" or c[1] == nombre_tape("0")]
-        # Each reason Valider refuses a column for (its first case).
-        raisons = list({(c.nom, message): (c, t, message) for c, t, message in reversed(cas)}.values())[::-1]
+        # Each reason Valider gives (a list, a code, a number, a date, its
+        # message), on the first column it refuses for it.
+        raisons = list({message.replace(c.nom, "*"): (c, t, message) for c, t, message in reversed(cas)}.values())[::-1]
         # The other transaction: another single-record form's, or none.
         autres = [t for _, t, _ in ecrans if t != titre]
         essais = [(None, s) for s in sorties_de(x, None, autres)]
@@ -177,7 +178,9 @@ def jamais_enregistres(h):
             essais += [(stockables[0], s) for s in sorties_de(x, stockables[0], autres)]
         for k, c in enumerate(raisons):
             sorties = sorties_de(x, c, autres)
-            essais += [(c, s) for s in dict.fromkeys((sorties[k % len(sorties)], sorties[-1]))]
+            # One way in turn, and the slave called where it may be.
+            essais += [(c, s) for s in dict.fromkeys([sorties[k % len(sorties)]] +
+                                                     [s for s in sorties if s[1] is suite])]
         for refuse, (nom, sortie, en_cours) in essais:
             quoi = f"{x.quoi}: a new row{f' refused for {refuse[0].nom} {refuse[1]!r}' if refuse else ''}, {nom}"
             if not x.f.forme.charge:
