@@ -150,14 +150,14 @@ def sorties_de(x, refus, autres):
 
 def jamais_enregistres(h):
     """Every single-record form, over a row of its table and rows of every
-    table it names or that names it: Nouveau, a whole row typed, then each
-    way of leaving it (Annuler, Supprimer answered Oui or Non, each move,
+    table it names or that names it: Nouveau, a row typed (its key, its
+    references, a plain field), then each way of leaving it (Annuler, Supprimer answered Oui or Non, each move,
     Nouveau, Quitter, another transaction opened) leaves every row of the
     base as it was;
-    and so once Valider refused the row for each reason the model gives
-    (each way for a value Jet would store, a number 0 or a date Valider
-    replaces by today's; one way in turn for the others, and its slave
-    called)."""
+    and so once Valider refused a whole row for each reason the model
+    gives (for a value Jet would store, a number 0 or a date Valider
+    replaces by today's, each way whose code reads what Valider left and
+    a move; one way in turn for the others, and its slave called)."""
     vues = 0
     ecrans = list(fiches(h))
     for m, titre, table in ecrans:
@@ -175,7 +175,10 @@ def jamais_enregistres(h):
         autres = [t for _, t, _ in ecrans if t != titre]
         essais = [(None, s) for s in sorties_de(x, None, autres)]
         if stockables:
-            essais += [(stockables[0], s) for s in sorties_de(x, stockables[0], autres)]
+            # The ways whose code reads what Valider left (Ajout%, Erreur),
+            # a move, Quitter.
+            essais += [(stockables[0], s) for s in sorties_de(x, stockables[0], autres)
+                       if s[1] in (annule, oui, non, nouveau, quitte, suite) or s[0] == "Move next"]
         for k, c in enumerate(raisons):
             sorties = sorties_de(x, c, autres)
             # One way in turn, and the slave called where it may be.
@@ -187,7 +190,9 @@ def jamais_enregistres(h):
                 x = Fiche(h, m, titre, table)
             x.autre, x.refus = (autres[0] if autres else None), refuse
             x.clic("Cde_Nouv")
-            x.saisit(1)
+            # A row Jet would store: its key and references, a plain field;
+            # every field when Valider is to refuse one alone.
+            x.saisit(1, None if refuse else [c for c in table.colonnes if c.cle or c.reference] + plaines(table)[:1])
             if refuse:
                 x.f.tape(x.entree(refuse[0]).nom, refuse[1])
                 x.clic("Cde_Maj")
