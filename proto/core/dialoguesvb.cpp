@@ -145,15 +145,16 @@ void GenereExprRequete(ContexteGeneration &ctx, bool vb4) {
 
 void GenereCodeExprRequete(ContexteGeneration &ctx, const QString &forme) {
   namespace m = modeles::dialoguesexpr;
-  // Taking a word of the work text Mot$ into a control: the restore ends
-  // when no blank is left.
+  // Taking a word of the work text Mot$ into a control (the restore ends
+  // when no blank is left), or a value up to the next link.
   const auto mot = [](const QString &cible) { return lignesModele(m::mot, {{u"cible", cible}}); };
+  const auto valeur = [](const QString &cible) { return lignesModele(m::valeur, {{u"cible", cible}}); };
   ValeursModele v{{u"banniere", kBanniere}, {u"forme", forme}};
   v.lignes(u"champs_table", lignesChampsTable(QStringLiteral("t%"), QStringLiteral("NomChamp(j%)")))
-      .lignes(u"mot_champ", mot(QStringLiteral("NomChamp(j%).Text")))
+      .lignes(u"mot_champ", lignesModele(m::champ))
       .lignes(u"mot_operande", mot(QStringLiteral("Operande(j%).Text")))
-      .lignes(u"mot_valeur", mot(QStringLiteral("Valeur(j%).Text")))
-      .lignes(u"mot_val3", mot(QStringLiteral("Val3(j%).Text")));
+      .lignes(u"mot_valeur", valeur(QStringLiteral("Valeur(j%).Text")))
+      .lignes(u"mot_val3", valeur(QStringLiteral("Val3(j%).Text")));
   ctx.forme.ajoute(lignesModele(m::code_requete, v));
   ctx.ferme();
 }

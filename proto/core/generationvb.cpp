@@ -158,7 +158,7 @@ constexpr std::initializer_list<const char *> kNomsGlobaux = {
     "Etat",    "Nouveau",  "Erreur",      "Fichier",  "Param",   "Bmk",      "PasMaj",    "Cherche_Xlm",
     "Sablier", "Fleche",   "SqlTexte",    "SqlNombre", "SqlDate", "SqlBooleen", "PartieCle",
     "SqlReel", "OuiNon",   "ChiffresReel", "ReelTexte", "NombreValide", "SqlDouble", "ChiffresDouble",
-    "ChiffresRelus", "DoubleTexte", "NomSql",
+    "ChiffresRelus", "DoubleTexte", "ValeurTexte", "NomSql",
     "GetPrivateProfileString"};
 
 QString cleForme(const QString &stem) { return QStringLiteral("F:") + majuscules(stem); }
@@ -183,7 +183,7 @@ PorteeVB ContexteGeneration::porteeForme() {
     // The variables the forms' code declares or uses (Visual Basic ignores
     // case: a Data control LIGNE beside "Dim Ligne%" does not load).
     for (const char *nom :
-         {"Ligne", "Ajout", "CleMaitre", "Rang", "EnTrans", "SavBox", "Sql", "buf", "Rep", "trouvé", "i", "j", "etat", "frml",
+         {"Ligne", "Ajout", "AvantAjout", "CleMaitre", "Rang", "EnTrans", "SavBox", "Sql", "buf", "Rep", "trouvé", "i", "j", "etat", "frml",
           "f", "dep", "FName", "KName", "SName", "Ret", "Success", "FlagRpt", "Max", "NomReq", "SavExpr", "Sauvé",
           "FicSauvé", "ValRetour", "lance", "msg", "Mot", "Ind", "macro"})
       p.reserve(QString::fromUtf8(nom));

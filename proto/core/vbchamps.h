@@ -190,8 +190,10 @@ QString controleAjoute(ContexteGeneration &ctx, int position, const QString &nom
 // those the column layout shows as labels: Clef0, then names of their own.
 QString etiquetteClef(ContexteGeneration &ctx, int rang);
 
-// The first plain attribute of `table`: the field a lookup label shows.
+// The first plain attribute of `table`: the field a lookup label shows;
+// its type (Autre when the table has none).
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table);
+TypeChamp typeChampAffiche(const ContexteGeneration &ctx, const QString &table);
 
 class ChampsEcran {
  public:

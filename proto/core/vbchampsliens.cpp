@@ -1,6 +1,7 @@
 // The linked table of a foreign key: its hidden Data control and the label
 // that shows the linked table's first plain field.
 
+#include "lignestraitement.h"
 #include "tablesmodele.h"
 #include "texte.h"
 #include "vbchamps.h"
@@ -40,6 +41,14 @@ QString ChampsEcran::sourceDonnees(const QString &table) {
 QString champAfficheTable(const ContexteGeneration &ctx, const QString &table) {
   const TableModele *t = ctx.tablesModele().table(table);
   return t ? t->affiche : QString();
+}
+
+TypeChamp typeChampAffiche(const ContexteGeneration &ctx, const QString &table) {
+  const TableModele *t = ctx.tablesModele().table(table);
+  if (!t) return TypeChamp::Autre;
+  for (const QString &l : t->lignes)
+    if (const LigneAttribut a = LigneAttribut::depuisTexte(l); Trim(a.nom) == t->affiche) return typeChamp(a.format);
+  return TypeChamp::Autre;
 }
 
 QString ChampsEcran::champAffiche() const { return champAfficheTable(ctx, MiseEnPage.TableLiee); }

@@ -63,14 +63,14 @@ QStringList refus(const QString &condition, const QString &message, const QStrin
 // nonzero one it stores as 0, as NombreValide% takes them: an Integer and a
 // Long (CInt and CLng round 0.5 to 0), a Currency (Num: CCur rounds
 // 0.00005 to 0), a Single (Real: the largest, and half the smallest, a
-// little over), a Double.
+// little over), a Double (a largest of 0: every Double, which CDbl bounds).
 QString limitesColonne(TypeChamp type) {
   switch (type) {
     case TypeChamp::Int: return QStringLiteral("-32768, 32767, 0.5");
     case TypeChamp::Long: return QStringLiteral("-2147483648, 2147483647, 0.5");
     case TypeChamp::Num: return QStringLiteral("-922337203685477, 922337203685477, 0.00005");
     case TypeChamp::Real: return QStringLiteral("-3.402823466E+38, 3.402823466E+38, 7.0065E-46");
-    default: return QStringLiteral("-1.79769313486231E+308, 1.79769313486231E+308, 0");
+    default: return QStringLiteral("0, 0, 0");
   }
 }
 

@@ -95,6 +95,20 @@ QStringList lignesCleGestion(ContexteGeneration &ctx, const ChampCode &f, const 
   else
     lecture = lignesModele(m::lecture_code_autre, v);
   v.lignes(u"lecture_code", lecture);
+  // The label of the linked record, bound to the lookup, shows a Real or a
+  // Double as the Data control writes it (7 or 15 digits): given it again
+  // with the digits that read back as it.
+  const QString affiche = champAfficheTable(ctx, p.TableLiee);
+  const QString chiffres = affichageChiffres(typeChampAffiche(ctx, p.TableLiee));
+  v.lignes(u"reposition_lie",
+           affiche.isEmpty() || chiffres.isEmpty()
+               ? QStringList()
+               : lignesModele(m::reposition_lie,
+                              {{u"tableLiee", p.DataLiee},
+                               {u"libelle", ctx.nomsForme.nomConnu(QStringLiteral("lib:%1:").arg(ctx.IndexChamp) + affiche,
+                                                                   affiche)},
+                               {u"afficheChaine", dansChaineVB(affiche)},
+                               {u"affichage", chiffres}}));
   return lignesModele(m::cle, v);
 }
 

@@ -425,6 +425,51 @@ CAS = [
     ("a power beyond a Double: error 6", "Resultat = 10 ^ 400", ("error", 6)),
     ('IsDate("25:00") is False', 'Resultat = IsDate("25:00")', 0),
     ('CVDate("25:00"): error 13', 'Resultat = CVDate("25:00")', ("error", 13)),
+    # Format$ rounds half away from zero, where CInt rounds half to even;
+    # a masked box shows what Format$ writes.
+    *[(f'Format$({v}, "{f}") is "{r}"', f'Resultat = Format$({v}, "{f}")', r)
+      for v, f, r in (("2.5", "0", "3"), ("0.125", "0.00", "0,13"), ("-2.5", "#,##0;-#,##0", "-3"),
+                      ("1.5", "0", "2"), ("2.4999", "0", "2"), ("-0.125", "0.00", "-0,13"))],
+    ("CInt(2.5) is 2: half to even", "Resultat = CInt(2.5)", 2),
+    ('a masked box of "#,##0" shows 2,5 as 3', 'mbl.Text = "2,5"\n    Resultat = mbl.Text', "3"),
+    # Jet's Between takes its bounds in either order.
+    *[(f"Jet SQL: {ou}", selection(f"J where {ou} order by D"), r)
+      for ou, r in (("D Between #12/31/2026# And #12/01/2026#", "01/12/2026,31/12/2026,"),
+                    ("D Between #12/01/2026# And #12/31/2026#", "01/12/2026,31/12/2026,"),
+                    ("D Between #12/02/2026# And #12/01/2026#", "01/12/2026,"),
+                    ("D Not Between #12/31/2026# And #12/01/2026#", ""),
+                    ("D Not Between #12/02/2026# And #11/01/2026#", "31/12/2026,"))],
+    # The conversions read a number as OLE's standard parsing does: a sign
+    # after it, parentheses, &H and &O, the currency sign; a Boolean's name
+    # is no number.
+    *deux_locales('CDbl("1,5-")', 'Resultat = CDbl("1,5-")', -1.5, -15.0),
+    *deux_locales('CDbl("(1,5)")', 'Resultat = CDbl("(1,5)")', -1.5, -15.0),
+    *deux_locales('CDbl("(-1,5)"): a sign in parentheses, error 13', 'Resultat = CDbl("(-1,5)")', ("error", 13),
+                  ("error", 13)),
+    *deux_locales('CSng("&O17")', 'Resultat = CSng("&O17")', 15.0, 15.0),
+    *deux_locales('CDbl("&HFFFF")', 'Resultat = CDbl("&HFFFF")', -1.0, -1.0),
+    *deux_locales('CCur("1,5 \u20ac")', 'Resultat = CCur("1,5 \u20ac")', 1.5, ("error", 13)),
+    *deux_locales('CCur("\u00a31.5")', 'Resultat = CCur("\u00a31.5")', ("error", 13), 1.5),
+    *deux_locales('IsNumeric("1,5-")', 'Resultat = IsNumeric("1,5-")', -1, -1),
+    *deux_locales('IsNumeric("1,5-2")', 'Resultat = IsNumeric("1,5-2")', 0, 0),
+    *deux_locales('IsNumeric("Vrai")', 'Resultat = IsNumeric("Vrai")', 0, 0),
+    *deux_locales('CDbl("Vrai"): error 13', 'Resultat = CDbl("Vrai")', ("error", 13), ("error", 13)),
+    *deux_locales('CSng("True"): error 13', 'Resultat = CSng("True")', ("error", 13), ("error", 13)),
+    *deux_locales('CCur("Vrai"): error 13', 'Resultat = CCur("Vrai")', ("error", 13), ("error", 13)),
+    # Val as documented: &H and &O, blanks, tabs and line feeds left out.
+    *[(f"Val({t}) is {r!r}", f"Resultat = Val({t})", r)
+      for t, r in (('"&HFFFF"', -1.0), ('"&HFFFF&"', 65535.0), ('"&H7FFFFFFF"', 2147483647.0), ('"&O17"', 15.0),
+                   ('"&O177777"', -1.0), ('" 2 45 7"', 2457.0), ('"1" & Chr$(9) & "2" & Chr$(10) & "3"', 123.0),
+                   ('"1" & Chr$(13) & "2"', 1.0), ('"24 and 57"', 24.0), ('"&H"', 0.0))],
+    ('Val("&H100000000"): error 6', 'Resultat = Val("&H100000000")', ("error", 6)),
+    # CDate and IsDate read the months the locale names.
+    *deux_locales('CDate("12 janvier 2026")', 'Resultat = Month(CDate("12 janvier 2026"))', 1, ("error", 13)),
+    *deux_locales('IsDate("3 févr. 2026")', 'Resultat = IsDate("3 févr. 2026")', -1, 0),
+    *deux_locales('IsDate("12 January 2026")', 'Resultat = IsDate("12 January 2026")', 0, -1),
+    *deux_locales('CDate("décembre 31, 1999")', 'Resultat = Year(CDate("décembre 31, 1999"))', 1999, ("error", 13)),
+    *deux_locales('IsDate("31 février 2026")', 'Resultat = IsDate("31 février 2026")', 0, 0),
+    *deux_locales('IsDate("lundi 12 janvier 2026"): a day of the week, none', 'Resultat = IsDate("lundi 12 janvier 2026")', 0,
+                  0),
     # Jet compares a number or a date only with a number or a date.
     ("Jet SQL: a Single compared with a quoted number: 3464", selection("T where R = '12.345678'"), ("error", 3464)),
     ("Jet SQL: a Date compared with a quoted date: 3464", selection("J where D = '2026-12-01'"), ("error", 3464)),

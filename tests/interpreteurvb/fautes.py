@@ -37,6 +37,10 @@ MODELE_REQUETES = "every query screen over its table, every operator on every co
 MODELE_MAITRES = "every master over each of its records calls its slave"
 MODELE_EDITIONS = "every report screen over its table"
 MODELE_RECHERCHES = "every single-record form searched by each of its columns"
+MODELE_SUPPRESSIONS = ("every single-record form: Supprimer refused, answered Non or on an empty table; a change left "
+                       "by Nouveau or Quitter")
+MODELE_DOUBLES = "every Double field typed with each number of digits and exponent, stored whole and shown again"
+LIBELLES_MOUVEMENTS = "the label of each row named follows every move"
 REQUETES_L = ("listes", "query")
 MAITRES_C = ("chaine", "master and slave")
 MAITRES_K = ("cles", "master and slave")
@@ -63,14 +67,14 @@ def moins_un(m):
 # that a line the generator cuts in pieces still holds it.
 FAUTES = [
     ("an EOF test removed before a lookup label", MAITRE, "*.frm",
-     r'If \w+\.Recordset\.EOF = False Then (\w+\.caption = "" & )', r"\1",
+     r'If \w+\.Recordset\.EOF = False Then (\w+\.caption = ValeurTexte\$\()', r"\1",
      ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 3021"),
     ("And in place of a nested If before a field read", MAITRE, "*.frm",
-     r'If (\w+)\.Recordset\.EOF = False Then (\w+\.caption = "" & \1\.recordset\("\w+"\))',
+     r'If (\w+)\.Recordset\.EOF = False Then (\w+\.caption = ValeurTexte\$\(\1\.recordset\("\w+"\)\))',
      r'If \1.Recordset.EOF = False And Not IsNull(\1.Recordset(0)) Then \2',
      ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 3021"),
-    ('a "" & guard dropped before a Caption', MAITRE, "*.frm",
-     r'(\w+\.caption = )"" & ', r"\1",
+    ('a "" & guard dropped from ValeurTexte$, which a Caption reads', MAITRE, "*.bas",
+     r'ValeurTexte\$ = "" & Valeur', r"ValeurTexte$ = Valeur",
      ["a slave grid's foreign key typed key by key, not found, then found"], "untrapped error 94"),
     ("MoveFirst added before a lookup list's loop", FORM, "*.frm",
      r"(\r\n(\s+)References\.Refresh\r\n)(?=\s+Do While References\.Recordset\.EOF = 0)",
@@ -183,10 +187,12 @@ FAUTES = [
      [MODELE_GRILLES], "a Mettre à jour refused: rows"),
     # Faults of the query, master and report screens, each on a screen
     # no hand-written story opens.
+    # (ValeurTexte$ writes a Null as an empty text, where the export
+    # writes a blank.)
     ("a query screen's export without its Null guard", REQUETES_L, "rt7_mesu.frm",
      r'If IsNull\(MESURE\.Recordset\(Coche\(i%\)\.Caption\)\) Then\r\n\s+buf\$ = buf\$ \+ " " \+ Chr\$\(9\)\r\n'
      r'\s+Else\r\n(\s+buf\$ = [^\r\n]*)\r\n\s+End If', r"\1",
-     [MODELE_REQUETES], "94 Invalid use of Null"),
+     [MODELE_REQUETES], "['8', '', '', '', '']"),
     ("a query screen exporting one column short", REQUETES_L, "rt4_larg.frm",
      r"(\r\n\s+Max% = )60(?=\r\n)", r"\g<1>59",
      [MODELE_REQUETES], "the export's titles"),
@@ -208,7 +214,7 @@ FAUTES = [
      r"(Param = texte0\.Text \+ Chr\$\(9\) \+ texte1\.Text \+ Chr\$\(9\) \+ texte2\.Text) \+ Chr\$\(9\) \+ texte3\.Text",
      r"\1", [MODELE_MAITRES], "the grid does not list"),
     ("a report screen's upper bound offering nothing", EDITIONS_E, "et5_jour.frm",
-     r"\r\n\s+texte2\.additem trim\$\(Reference\.Recordset\(0\)\)(?=\r\n)", "",
+     r"\r\n\s+texte2\.additem trim\$\(ValeurTexte\$\(Reference\.Recordset\(0\)\)\)(?=\r\n)", "",
      [MODELE_EDITIONS], "Texte2 offers []"),
     ("a report screen's lower bound not upper-cased", EDITIONS_K, "et3_quat.frm",
      r"texte1\.Text = UCase\$\(Trim\$\(texte1\.Text\)\)", r"texte1.Text = Trim$(texte1.Text)",
@@ -251,6 +257,32 @@ FAUTES = [
      [DOUBLES_GARDES], "T3_PESEE: Valider on row 2 untouched: rows changed"),
     ("a Null guard removed in the Double's display", DOUBLES_FICHE, "*.bas", r'DoubleTexte\$ = "" & Valeur',
      r"DoubleTexte$ = Valeur", [DOUBLES_GARDES], "untrapped error 94"),
+    # Supprimer on a record not yet saved stores it and deletes the one
+    # before; on a stored one it saves what was typed first, which Jet may
+    # refuse, and then deletes nothing.
+    ("Supprimer deleting a new record as a stored one", LISTES, "*.frm",
+     r"(Sub Cde_Supp_Click \(\)\r\n(?:[^\r\n]*\r\n)*?\s+)If Ajout% Then(?=\r\nRem)", r"\1If False Then",
+     [MODELE_SUPPRESSIONS], "T1_BORNES (BORNES): Supprimer on a new row: the form shows"),
+    ("PasMaj saving a change before a Delete", LISTES, "*.bas",
+     r"(Case 7 +'\*+ Delete \*+\r\n\s+Save = )False", r"\1True",
+     [MODELE_SUPPRESSIONS], "Supprimer after a refused Valider and a change: BORNES: rows"),
+    # A saved condition read back a word at a time: a value holding a
+    # blank (an In list) is cut there.
+    ("the condition dialog reading a value back a word at a time", REQUETE, "rexpr.frm",
+     r"Dep% = FinValeur%\(Mot\$, False\)", r'Dep% = InStr(Mot$ + " ", " ")',
+     [MODELE_REQUETES], "opened again: the dialog shows"),
+    # A Double written out with CStr's 15 digits: an export, a lookup
+    # label.
+    ("a Double exported with CStr's 15 digits", REQUETES_L, "*.bas",
+     r"ValeurTexte\$ = DoubleTexte\$\(Valeur\)", r"ValeurTexte$ = CStr(Valeur)",
+     [MODELE_REQUETES], "'1,79769313486232E+308'"),
+    ("a lookup label showing a Double with 15 digits", LISTES, "gt*_rele.frm",
+     r"Sub BORNES_Reposition \(\)\r\n[^\r\n]*\r\nEnd Sub\r\n", "",
+     [LIBELLES_MOUVEMENTS], "the label of BORNES shows '1,79769313486232E+308'"),
+    # The largest Double beyond a Double input's limits.
+    ("a Double input's limits of 15 digits", DOUBLES_FICHE, "*.frm",
+     r"(NombreValide%\(texte\d+\.Text, )0, 0, 0\)", r"\1-1.79769313486231E+308, 1.79769313486231E+308, 0)",
+     [MODELE_DOUBLES], "the program said ['Vous devez saisir une valeur de POIDS']"),
     # Faults that only a French Windows shows (the stories of this table
     # run the program in French): a number typed "1,5" read by Val, which
     # stops at the comma; a Real shown with Str$'s point, which IsNumeric

@@ -967,13 +967,15 @@ def cle_longue(h):
 
 # Numbers typed in BORNES: (field, typed, stored), or stored None when the
 # value is refused. The limits of each column pass; a zero typed, and what
-# the column would store as 0, are refused (CInt and CLng round half to even).
+# the column would store as 0, are refused. A fraction typed in an Integer
+# or a Long shows through its input's Format once left, rounded half away
+# from zero, and is stored so (where CInt and CLng round half to even).
 BORNES = [
     ("ENTIER", "-32768", -32768), ("ENTIER", "32767", 32767), ("ENTIER", "0", None), ("SIMPLE", "0", None),
-    ("ENTIER", "1.5", 2), ("ENTIER", "2.5", 2),
-    ("ENTIER", "0.5", None), ("ENTIER", "-0.5", None), ("ENTIER", "32768", None), ("ENTIER", "-32769", None),
+    ("ENTIER", "1.5", 2), ("ENTIER", "2.5", 3),
+    ("ENTIER", "0.5", 1), ("ENTIER", "-0.5", -1), ("ENTIER", "32768", None), ("ENTIER", "-32769", None),
     ("GRAND", "-2147483648", -2147483648), ("GRAND", "2147483647", 2147483647),
-    ("GRAND", "0.5", None), ("GRAND", "2147483648", None),
+    ("GRAND", "0.5", 1), ("GRAND", "-2.5", -3), ("GRAND", "2147483648", None),
     ("MONTANT", "0.0001", 0.0001), ("MONTANT", "0.00005", None),
     ("SIMPLE", "3.4028234E+38", reel(3.4028234e38)), ("SIMPLE", "-3.4028234E+38", reel(-3.4028234e38)),
     ("SIMPLE", "1E-45", reel(1e-45)), ("SIMPLE", "3.5E+38", None), ("SIMPLE", "1E-46", None),

@@ -15,14 +15,16 @@ from histoiresmodele import (MODELES, question_suppression, compare_table, data_
                              lies, lignes_de, plaines,
                              reference_existe, references_de_rang, saisit_rang, table_de, transactions, verifie_montre,
                              vide)
-from modelevb import DATES, RANGS, Modele, NOMBRES, montre, nombre_tape, rangee, rangee_entiere, tape
+from modelevb import DATES, RANGS, Modele, NOMBRES, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbvaleurs import ErreurVB
 
 # Numbers typed that a column of each type refuses as no value of it: 0
-# (never taken), one beyond its largest value, one it would store as 0.
+# (never taken), one beyond its largest value, one it would store as 0 (not
+# 0,5 in an Integer or a Long: their input shows it through its Format as
+# 1 once left, which Valider takes and stores).
 HORS_COLONNE = {
-    "Int": ("0", "32768", "-32769", "0.5"),
-    "Long": ("0", "2147483648", "0.5"),
+    "Int": ("0", "32768", "-32769"),
+    "Long": ("0", "2147483648"),
     "Real": ("0", "3.5E+38"),
     "Dbl": ("0",),
     "Num": ("0", "922337203685478", "0.00005"),
@@ -73,7 +75,8 @@ def verifie_cle(h, f, data, table, ouverte, quoi):
 def libelles(h, m, f, table, rang, quoi, cibles=None):
     """Each label that shows a row the record names (of the tables
     `cibles`, every one by default) shows that row's column the model shows
-    it by, for the rows of rank `rang` (None: no row, an empty label)."""
+    it by, for the rows of rank `rang` (None: no row, an empty label): a
+    Real or a Double with the digits that read back as it."""
     # Each Data control's table: its Recordset's, or before any Refresh the
     # table its RecordSource names.
     donnees = {c.nom.lower(): (c.rs.rs.table if c.rs is not None else
@@ -89,8 +92,9 @@ def libelles(h, m, f, table, rang, quoi, cibles=None):
             if type(e).__name__ == "Etiquette" and donnees.get(str(e.props.get("datasource", "")).lower()) == \
                     cible.lower() and str(e.props.get("datafield", "")).lower() == col.nom.lower():
                 attendu = montre(col, rangee(col, rang)) if rang is not None else ""
-                h.verifie(e.props.get("caption", "") == attendu,
-                          f"{quoi}: the label of {cible} shows {e.props.get('caption', '')!r}, expected {attendu!r}")
+                vu = e.props.get("caption", "")
+                h.verifie(conforme(col, vu, rangee(col, rang), h.prog.version4) if rang is not None else vu == "",
+                          f"{quoi}: the label of {cible} shows {vu!r}, expected {attendu!r}")
 
 
 def fiches(h):
@@ -368,23 +372,38 @@ def lointaine(table, ligne, colonnes):
 
 
 def suppressions_et_abandons(h):
-    """Every single-record form: Supprimer on an empty table, and answered
-    Non on a row (its key's dates in 2035), deletes nothing; while every
+    """Every single-record form: Supprimer on an empty table, on a new row
+    typed there, and answered Non on a row (its key's dates in 2035),
+    stores and deletes nothing; while every
     table that may name the row names it, the first one's message alone; a
     change then each move of the Data control stores nothing, the key
     closed, the labels showing the rows it names; a row of Null fields
     shown; a change then Nouveau, or then Quitter, stores nothing; each
-    table that may name the row, alone, its own message; after a refused
-    Valider, Supprimer deletes the row shown and shows the other."""
+    table that may name the row, alone, its own message; beside a second
+    row, Supprimer on a new row, whole or refused by Valider, stores and
+    deletes nothing and shows again the row shown before; after a refused
+    Valider and a change Valider refuses, Supprimer deletes the row shown as
+    stored and shows the other."""
     vues = 0
     for m, titre, table in list(fiches(h)):
         vues += 1
         quoi = f"{titre} ({table.nom})"
         vide(h, m)
+        references_de_rang(h, m, table, 0)
         f = h.ouvre("", titre=titre)
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
         h.dit([question_suppression(table)], f"{quoi}: Supprimer on an empty table")
+        # A new row typed there, Supprimer answered Oui: nothing stored, the
+        # form empty again.
+        clic(h, f, "Cde_Nouv", quoi)
+        saisit_rang(f, data_de(f, table), table, 0)
+        h.repond(6)
+        clic(h, f, "Cde_Supp", quoi)
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer on a new row of an empty table")
+        compare_table(h, table, [], f"{quoi}: Supprimer on a new row of an empty table")
+        verifie_montre(h, f, data_de(f, table), table, [tuple(None for _ in table.colonnes)],
+                       f"{quoi}: Supprimer on a new row of an empty table")
         clic(h, f, "Cde_Quit", quoi)
         references_de_rang(h, m, table, 0)
         references_de_rang(h, m, table, 1)
@@ -461,12 +480,48 @@ def suppressions_et_abandons(h):
         clic(h, f, "Cde_Maj", quoi)
         h.verifie(h.messages(), f"{quoi}: Valider on an empty record taken without a word")
         clic(h, f, "Cde_Actu", quoi)
+        # Nouveau on the last row, a row typed, Supprimer answered Oui:
+        # nothing stored, nothing deleted, the last row shown again with its
+        # key closed; and so once Valider refused the row for a field Jet
+        # would store (a number 0, a date, which Valider then replaces by
+        # today's).
+        f.deplace(data.nom, "last")
+        avant = verifie_montre(h, f, data, table, lignes, f"{quoi}: the last row")
+        references_de_rang(h, m, table, 2)
+        refus = [(c, t, message) for c, t, message in cas_de_refus(f, data, table)
+                 if controle_de(f, data, table, c) == "date" or t == nombre_tape("0")]
+        for refuse in [None] + refus[:1]:
+            cas = f"a new row{f' refused for {refuse[0].nom} {refuse[1]!r}' if refuse else ''}"
+            clic(h, f, "Cde_Nouv", quoi)
+            saisit_rang(f, data, table, 2)
+            if refuse:
+                f.tape(entree(f, data, refuse[0]).nom, refuse[1])
+                clic(h, f, "Cde_Maj", quoi)
+                h.dit([refuse[2]], f"{quoi}: Valider on {cas}")
+            h.repond(6)
+            clic(h, f, "Cde_Supp", quoi)
+            h.dit([question_suppression(table)], f"{quoi}: Supprimer on {cas}")
+            compare_table(h, table, lignes, f"{quoi}: Supprimer on {cas}")
+            verifie_montre(h, f, data, table, [avant], f"{quoi}: Supprimer on {cas}")
+            verifie_cle(h, f, data, table, False, f"{quoi}: Supprimer on {cas}")
+        clic(h, f, "Cde_Actu", quoi)
         montree = verifie_montre(h, f, data, table, lignes, f"{quoi}: Actualiser")
         reste = [l for l in lignes if l != montree]
+        # What Valider refuses typed into the row shown (a text into a
+        # number, which Jet refuses too), or another row's plain fields:
+        # Supprimer deletes the row as stored, what was typed dropped.
+        refusee = next(((c, t, message) for c, t, message in cas_de_refus(f, data, table)
+                        if not c.cle and t == "abc"), None)
+        if refusee:
+            f.tape(entree(f, data, refusee[0]).nom, refusee[1])
+            clic(h, f, "Cde_Maj", quoi)
+            h.dit([refusee[2]], f"{quoi}: Valider with {refusee[0].nom} {refusee[1]!r}")
+        elif plaines(table):
+            saisit_rang(f, data, table, 2, plaines(table))
         h.repond(6)
         clic(h, f, "Cde_Supp", quoi)
-        h.dit([question_suppression(table)], f"{quoi}: Supprimer after a refused Valider")
-        compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider")
+        h.dit([question_suppression(table)], f"{quoi}: Supprimer after a refused Valider and a change")
+        compare_table(h, table, reste, f"{quoi}: Supprimer after a refused Valider and a change")
         verifie_montre(h, f, data, table, reste, f"{quoi}: the row left after Supprimer")
         # Nouveau, a row typed (the code heading the form in lower case, or,
         # a number, 1 000 with a blank between its thousands), Supprimer

@@ -1,5 +1,6 @@
 # User stories derived from the model over the report screens: each
-# offers, in both its bounds, the first field of every row of its table;
+# offers, in both its bounds, the first field of every row of its table (a
+# Real or a Double in the digits that read back as it);
 # a bound typed is upper-cased and trimmed, the lower one copied to the
 # upper one, also when chosen in its list; Imprimer and Aperçu hand the
 # report its title, the range over the table's first key column as the
@@ -18,7 +19,7 @@ import re
 from histoirescontroles import pointeur
 from histoiresmodele import MODELES, insere, legende_de, lignes_de, majuscules, table_de, transactions, vide
 from histoiresrequetes import lignes_requete, stocke_lignes_requete
-from modelevb import Modele, en_texte
+from modelevb import Modele, conforme, ecrit
 
 
 # A range in the report's formula language: {field} in 'from' to 'to',
@@ -80,15 +81,25 @@ def edition(h, f, titre, table, lignes, fichier_etat):
     h.dit([], f"{quoi}: opened")
     pointeur(h, f"{quoi}: opened")
     premiere = table.colonnes[0]
-    offerts = sorted(en_texte(premiere, l[0], version4).strip(" ") for l in lignes)
+    offerts = sorted(ecrit(premiere, l[0], version4).strip(" ") for l in lignes)
     for boite in ("Texte1", "Texte2"):
         liste = sorted(f.controle(boite).items)
-        h.verifie(liste == offerts, f"{quoi}: {boite} offers {liste}, expected {offerts}")
+        # A Real in any digits that read back as it, no more than the
+        # fewest that do.
+        restantes = [l[0] for l in lignes]
+        for t in liste:
+            v = next((v for v in restantes if (conforme(premiere, t, v, version4) if premiere.type == "Real"
+                                                else t == ecrit(premiere, v, version4).strip(" "))), None)
+            if v is None:
+                break
+            restantes.remove(v)
+        h.verifie(len(liste) == len(lignes) and not restantes,
+                  f"{quoi}: {boite} offers {liste}, expected {offerts}")
     cle = table.colonne(table.cle[0])
     h.verifie(f.texte("critere") == legende_de(cle.nom), f"{quoi}: the range is named {f.texte('critere')!r}")
     i = table.colonnes.index(cle)
-    de = en_texte(cle, lignes[1][i], version4).strip(" ")
-    a = en_texte(cle, lignes[0][i], version4).strip(" ")
+    de = ecrit(cle, lignes[1][i], version4).strip(" ")
+    a = ecrit(cle, lignes[0][i], version4).strip(" ")
     # A lower bound chosen in its list is copied to the upper one (which
     # upper-cases what it is given).
     f.choisit("Texte1", a)

@@ -521,10 +521,12 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
 
 
 # Doubles of every number of significant digits, 1 to 17, signs and
-# exponents to the ends of a Double's range, as the code writes them.
+# exponents to the ends of a Double's range (the largest, and its
+# negative), as the code writes them.
 DOUBLES_TAPES = ("7", "-0.5", "1.25", "123.456", "0.1", "0.30000000000000004", "3.3333333333333335",
                  "123456789012345", "1234567890123456", "12345678901234567", "1E+15", "1E+16", "9.999999999999999E+22",
-                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308")
+                 "1E+300", "-2.5E-300", "-1.2345678901234567E-100", "-1.79769313486231E+308",
+                 "1.7976931348623157E+308", "-1.7976931348623157E+308")
 
 
 def doubles_du_modele(h):

@@ -16,7 +16,9 @@ import unicodedata
 from histoirescontroles import pointeur
 from histoiresmodele import (MODELES, data_de, genre_forme, insere, majuscules, table_de, transactions,
                              verifie_montre, vide)
-from modelevb import Modele, en_texte, rangee_entiere
+from modelevb import Modele, conforme, ecrit, en_texte, rangee_entiere
+from vbdao import MOTS_RESERVES_JET
+from vblangage import nu
 
 # The operators of the condition dialog: each with what it selects of a
 # value `v` (never a Null) given the typed operand, as Jet compares.
@@ -106,12 +108,20 @@ def conditions(colonne, valeurs, version4):
            for op, a in (("=", x0), ("<", hi), (">", lo), (">=", hi), ("<=", lo), ("<>", x0))]
     cas += [
         ([(nom, "Between", (L(lo), L(hi)))], lambda v: k(lo) <= k(v) <= k(hi)),
+        # Jet's Between takes its bounds in either order.
+        ([(nom, "Between", (L(hi), L(lo)))], lambda v: k(lo) <= k(v) <= k(hi)),
         ([(nom, "In", f"({L(x0)}, {L(x1)})")], lambda v: k(v) in (k(x0), k(x1))),
         ([(nom, "Not In", f"({L(x1)})")], lambda v: k(v) != k(x1)),
         # Two rows of the dialog, joined by each link.
         ([(nom, "=", L(x0)), "OR", (nom, "=", L(x1))], lambda v: k(v) in (k(x0), k(x1))),
         ([(nom, ">=", L(lo)), "AND", (nom, "<=", L(lo))], lambda v: k(v) == k(lo)),
     ]
+    if colonne.type == "Char":
+        # Texts holding blanks, the links' words and quotes, which no row
+        # holds: the rows of the other value alone.
+        cas += [([(nom, "In", f"('de la Tour', {L(x0)})")], lambda v: k(v) == k(x0)),
+                ([(nom, "=", "'l''eau OR le vin'"), "OR", (nom, "Like", "' AND *'"), "OR", (nom, "=", L(x1))],
+                 lambda v: k(v) == k(x1))]
     # Jet's text of a yes/no, which Like would match, is not documented
     # here: Like is tried on every other type.
     if colonne.type != "Bool":
@@ -124,8 +134,10 @@ def conditions(colonne, valeurs, version4):
 def par_valeurs(h, f, titre, table, lignes, version4):
     """Every column of `table` queried by its value of rank 0, five to a
     condition (the dialog's five rows, joined by AND: the row of rank 0
-    holds every one); a Date or a Real, which Like reads through the text
-    the user's regional settings write, also Like a pattern of that text."""
+    holds every one), the dialog opened again on each that names a column
+    between brackets showing its rows; a Date or a Real, which Like reads
+    through the text the user's regional settings write, also Like a
+    pattern of that text."""
     colonnes = table.colonnes
     egale = lambda i, l: l[i] is not None and cle_jet(colonnes[i], l[i]) == cle_jet(colonnes[i], lignes[0][i])  # noqa: E731
     for debut in range(0, len(colonnes), 5):
@@ -136,6 +148,9 @@ def par_valeurs(h, f, titre, table, lignes, version4):
         quoi = f"{titre} ({table.nom}): {criteres}"
         attendues = [l for l in lignes if all(egale(i, l) for i in rangs)]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+        # A name the condition brackets, back in its row without them.
+        if any(entre_crochets(c[0]) for c in criteres if not isinstance(c, str)):
+            cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
     for c in colonnes:
         if c.type in ("Date", "Real"):
             interroge(h, f, titre, table, c, lignes, par_like, version4)
@@ -147,14 +162,54 @@ def par_like(colonne, valeurs, version4):
             if criteres[0][1] == "Like"]
 
 
-def interroge(h, f, titre, table, colonne, lignes, cas, version4):
+def interroge(h, f, titre, table, colonne, lignes, cas, version4, relue=False):
     """The conditions `cas` on `colonne` typed in turn in the dialog of
-    the query screen `f`, each export compared with the rows it selects."""
+    the query screen `f`, each export compared with the rows it selects;
+    if `relue`, the dialog opened again on each shows its rows as typed,
+    and Chercher unchanged hands the screen the same condition, so the
+    same rows (menus_requetes exports them again)."""
     i = table.colonnes.index(colonne)
     for criteres, choisie in cas(colonne, [l[i] for l in lignes], version4):
         quoi = f"{titre} ({table.nom}): {colonne.nom} ({colonne.type}) {criteres}"
         attendues = [l for l in lignes if l[i] is not None and choisie(l[i])]
         compare_export(h, table, exporte(h, f, criteres, quoi), attendues, quoi)
+        if relue and a_relire(criteres):
+            cherche_inchangee(h, f, criteres, f"{quoi}: opened again")
+
+
+def entre_crochets(nom):
+    """Whether Jet SQL names the column `nom` between brackets: a name that
+    is not a letter then letters, digits or "_", or a word Jet reserves."""
+    return not re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9_]*", nom) or nom.upper() in MOTS_RESERVES_JET
+
+
+def a_relire(criteres):
+    """Whether the dialog may read the condition `criteres` back other than
+    it reads a comparison of a value of one word (rows joined by AND, as
+    par_valeurs types them): rows joined by OR, an operator of several
+    words or values (Between, In, Like), a value holding a blank."""
+    return any(isinstance(c, str) and c != "AND" or not isinstance(c, str) and (
+        c[1] not in COMPARAISONS or " " in c[2]) for c in criteres)
+
+
+def cherche_inchangee(h, f, criteres, quoi):
+    """The condition dialog opened again on the condition of the screen
+    `f` shows its rows `criteres` as they were typed and the condition as
+    it was left; Chercher, nothing changed, hands the screen that very
+    condition."""
+    avant = h.condition_montree
+
+    def relit(d):
+        lus = lit_condition(d)
+        h.verifie(lus == criteres, f"{quoi}: the dialog shows {lus}, expected {criteres}")
+        h.verifie(d.texte("texte1") == avant, f"{quoi}: the dialog opens on {d.texte('texte1')!r}, left on {avant!r}")
+        d.clique("Commande1")
+    h.modale(dialogue_condition(h), relit)
+    f.clique("SelExp")
+    h.dit([], quoi)
+    pointeur(h, quoi)
+    sel = h.prog.globaux[nu("Sel$")].valeur
+    h.verifie(sel == avant, f"{quoi}: Chercher unchanged hands the screen {sel!r}, left with {avant!r}")
 
 
 def dialogue_condition(h):
@@ -238,8 +293,9 @@ def lit_export(h, chemin, quoi):
 def compare_export(h, table, lignes, attendues, quoi, colonnes=None, titres=True):
     """The export of the columns `colonnes` of `table` (all by default;
     their titles first if `titres`) holds the rows `attendues`, no more,
-    no less, each field as CStr writes it (a Null as a blank), each line
-    ended by a tab."""
+    no less, each field as CStr writes it, but a Real or a Double in the
+    digits that read back as it (modelevb.ecrit, conforme; a Null as a
+    blank), each line ended by a tab."""
     colonnes = table.colonnes if colonnes is None else colonnes
     noms = [c.nom for c in table.colonnes]
     if titres:
@@ -252,16 +308,32 @@ def compare_export(h, table, lignes, attendues, quoi, colonnes=None, titres=True
     else:
         ordre = [i for i, c in enumerate(table.colonnes) if c in colonnes]
     version4 = h.prog.version4
-    texte = lambda l: [" " if l[i] is None else en_texte(table.colonnes[i], l[i], version4) for i in ordre] + [""]  # noqa: E731
-    obtenu = sorted(lignes)
-    attendu = sorted(texte(l) for l in attendues)
-    h.verifie(obtenu == attendu, f"{quoi}: the export holds {obtenu}, expected {attendu}")
+    texte = lambda l: [" " if l[i] is None else ecrit(table.colonnes[i], l[i], version4) for i in ordre] + [""]  # noqa: E731
+
+    def de_la_ligne(cases, l):
+        """Whether the export's line `cases` writes the row `l`: a Real in
+        any digits that read back as it, no more than the fewest that do."""
+        return len(cases) == len(ordre) + 1 and cases[-1] == "" and all(
+            t == " " if l[i] is None else conforme(table.colonnes[i], t, l[i], version4)
+            if table.colonnes[i].type == "Real" else t == ecrit(table.colonnes[i], l[i], version4)
+            for t, i in zip(cases, ordre))
+    restantes = list(attendues)
+    for cases in lignes:
+        l = next((l for l in restantes if de_la_ligne(cases, l)), None)
+        if l is None:
+            break
+        restantes.remove(l)
+    else:
+        if not restantes:
+            return
+    h.echec(f"{quoi}: the export holds {sorted(lignes)}, expected {sorted(texte(l) for l in attendues)}")
 
 
 def requetes_du_modele(h):
     """Every query screen exports its whole table and queries each of its
     columns by its value; a column of each type the model holds is queried
-    with every operator."""
+    with every operator, the dialog opened again on each condition showing
+    its rows, which Chercher unchanged selects again."""
     m = Modele.du_projet(h.prog.dossier)
     stockees = stocke_lignes_requete(h, m)
     version4 = h.prog.version4
@@ -289,7 +361,7 @@ def requetes_du_modele(h):
     for titre, colonne, table in par_type.values():
         f = h.ouvre("", titre=titre)
         f.coche("Coche1", False)
-        interroge(h, f, titre, table, colonne, stockees[table.nom], conditions, version4)
+        interroge(h, f, titre, table, colonne, stockees[table.nom], conditions, version4, relue=True)
         h.repond(7)
         f.clique("M13")
         h.dit(["Vous n'avez pas enregistré votre requête. Enregistrer maintenant ?"], f"{titre}: left")
@@ -467,7 +539,7 @@ def menus_requetes(h):
         x0, x1 = lignes[0][0], lignes[1][0]
         lo, hi = sorted((x0, x1), key=k)
         L = lambda v: litteral(premiere, v)  # noqa: E731
-        criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)})"), "OR",
+        criteres = [(premiere.nom, "Between", (L(lo), L(hi))), "AND", (premiere.nom, "Not In", f"({L(x1)}, {L(x1)})"), "OR",
                     (premiere.nom, "=", L(x0)), "AND", (premiere.nom, ">=", L(lo)), "AND", (premiere.nom, "<=", L(hi))]
         choisies = [l for l in lignes if l[0] is not None
                     and (k(lo) <= k(l[0]) <= k(hi) and k(l[0]) != k(x1) or k(l[0]) == k(x0) and k(lo) <= k(l[0]) <= k(hi))]

@@ -95,21 +95,28 @@ def avec(table, ligne, col, valeur):
     return tuple(valeur if c.nom.lower() == col.nom.lower() else v for c, v in zip(table.colonnes, ligne))
 
 
+# Values a number field takes that no rank holds: 1 in a whole number, the
+# smallest Decimal (a Currency's, less its fraction).
+PROPRES = {"Int": ("1", 1), "Long": ("1", 1), "Num": ("-922337203685477", -922337203685477.0)}
+
+
 def un_dans_chaque_entier(h):
-    """Every whole-number field a single-record form checks as a number,
-    typed 1 in a row otherwise of rank 0 (the rows it names holding 1
-    too): Valider says nothing and stores the row whole."""
+    """Every whole-number field a single-record form checks as a number
+    typed 1, every Decimal field its smallest value, in a row otherwise of
+    rank 0 (the rows it names holding that value too): Valider says
+    nothing and stores the row whole."""
     for m, titre, table in list(fiches(h)):
         for col in table.colonnes:
-            if col.type not in ("Int", "Long"):
+            if col.type not in PROPRES:
                 continue
+            texte, valeur = PROPRES[col.type]
             vide(h, m)
             references_de_rang(h, m, table, 0)
             for nom in m.referencees(table.nom):
                 t = m.table(nom)
                 if any(c.nom.lower() == col.nom.lower() for c in t.colonnes):
                     try:
-                        insere(h, t, avec(t, rangee_entiere(t, 0), col, 1))
+                        insere(h, t, avec(t, rangee_entiere(t, 0), col, valeur))
                     except sqlite3.IntegrityError:
                         pass
             f = h.ouvre("", titre=titre)
@@ -117,14 +124,14 @@ def un_dans_chaque_entier(h):
             if controle_de(f, data, table, col) != "nombre":
                 f.clique("Cde_Quit")
                 continue
-            quoi = f"{titre} ({table.nom}): {col.nom} typed 1"
+            quoi = f"{titre} ({table.nom}): {col.nom} typed {texte}"
             f.forme.decharge()
             x = Fiche(h, m, titre, table)
             x.clic("Cde_Nouv")
             x.saisit(0)
-            x.f.tape(x.entree(col).nom, nombre_tape("1"))
+            x.f.tape(x.entree(col).nom, nombre_tape(texte))
             x.valider([], "Valider")
-            compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, 1)], quoi)
+            compare_table(h, table, [avec(table, rangee_entiere(table, 0), col, valeur)], quoi)
             x.clic("Cde_Quit")
 
 
@@ -264,7 +271,8 @@ def code_apres_un_blanc(h):
 HISTOIRES_ROUTINES = [
     ("Quitter ends the program", {(m, g) for m in MODELES for g in GENRES}, quitter),
     ("every single-record form searched, its dialog filled in another order", FICHES, recherche_dans_le_desordre),
-    ("every whole-number field of every single-record form takes 1", FICHES, un_dans_chaque_entier),
+    ("every whole-number field of every single-record form takes 1, every Decimal its smallest value", FICHES,
+     un_dans_chaque_entier),
     ("a key text led by a quote, named by each table that may", FICHES, cle_apostrophe_en_tete),
     ("a reference of several columns refused: the focus on its first column", FICHES, focus_sur_reference_refusee),
     ("the label of each row named follows every move", FICHES, libelles_apres_mouvements),

@@ -29,6 +29,45 @@ def chiffres_reel(v):
     return s
 
 
+def double_texte(v, version4=True):
+    """A Double as DoubleTexte$ shows it: CStr's 15 digits when they read
+    back as it; else the fewest digits, 16 then 17, that do (of a run of
+    such texts side by side, the middle one), in Str$'s notation (an
+    exponent where Str$ writes one), the locale's decimal separator."""
+    cstr = vers_texte(v, version4)
+    try:
+        if nombre_lu(cstr) == v:
+            return cstr
+    except (ValueError, OverflowError):
+        pass
+    a = abs(v)
+    exposant = "E" in vers_texte(a, version4).upper()
+    for n in (16, 17):
+        mantisse, _, e = ("%.*e" % (n - 1, a)).partition("e")
+        j = int(mantisse.replace(".", ""))
+        puissance = int(e) - n + 1
+        relu = lambda k: k > 0 and float(f"{k}e{puissance}") == a  # noqa: E731
+        trouve = next((j + d for d in (0, 1, -1, 2, -2, 3, -3) if relu(j + d)), None)
+        if trouve is None:
+            continue
+        bas = haut = trouve
+        while relu(bas - 1):
+            bas -= 1
+        while relu(haut + 1):
+            haut += 1
+        chiffres_ = str((bas + haut) // 2)
+        while chiffres_.endswith("0"):
+            chiffres_, puissance = chiffres_[:-1], puissance + 1
+        if exposant:
+            p = puissance + len(chiffres_) - 1
+            t = f"{chiffres_[0]}.{chiffres_[1:]}E{'-' if p < 0 else '+'}{abs(p):02d}"
+        else:
+            p = len(chiffres_) + puissance
+            t = f"{chiffres_[:p]}.{chiffres_[p:]}" if p > 0 else "0." + "0" * -p + chiffres_
+        return ("-" if v < 0 else "") + t.replace(".", locale().decimale)
+    return cstr
+
+
 def nombre_tape(texte):
     """A number as the user types it, written with "." before decimals:
     as the running locale writes it ("0,7" in French). Every number a
@@ -110,22 +149,27 @@ class Modele:
         return vues
 
     def referencantes(self, table):
-        """The tables whose rows may name a row of `table`."""
-        return [t.nom for t in self.tables if table in self.referencees(t.nom)]
+        """The tables whose rows may name a row of `table`: those that name
+        it, directly or through others, and carry its whole key (a row
+        naming a MESURE by its number alone names none of its CATEG)."""
+        cle = {c.lower() for c in self.table(table).cle}
+        return [t.nom for t in self.tables if table in self.referencees(t.nom)
+                and cle <= {c.nom.lower() for c in t.colonnes}]
 
 
 # Three rows a story types in every table: each column of a type takes the
 # same value in a row of every table, so that a row refers to the rows of
 # its rank in the tables it names. Row 0 holds the longest texts and the
-# largest numbers, row 1 the other extremes, row 2 short values (a Real
-# that a Single holds inexactly, 0.7).
+# largest numbers (the largest Double, whose 15 digits are beyond any
+# Double: it needs 17), row 1 the other extremes, row 2 short values (a
+# Real that a Single holds inexactly, 0.7).
 RANGS = (0, 1, 2)
 
 NOMBRES = {
     "Int": ("32767", "-32768", "7"),
     "Long": ("2147483647", "-2147483648", "8"),
     "Real": ("3.4E+38", "-1.23659975E-5", "0.7"),
-    "Dbl": ("1.79769313486231E+308", "-1.23456789012345E-100", "0.1"),
+    "Dbl": ("1.7976931348623157E+308", "-1.23456789012345E-100", "0.1"),
     "Num": ("922337203685477", "-12345678.1234", "0.5"),
 }
 DATES = ((1, 12, 2026), (31, 12, 1999), (29, 2, 2000))
@@ -214,6 +258,8 @@ def montre(colonne, valeur, version4=True, trois_d=False, saisie=False):
         return vers_texte(Monnaie(valeur), version4)
     if t == "Date":
         return vers_texte(DateVB.fromisoformat(valeur), version4)
+    if t == "Dbl":
+        return double_texte(valeur, version4)
     texte = vers_texte(valeur, version4)
     return milliers(colonne, texte) if saisie else texte
 
@@ -254,6 +300,15 @@ def lu(colonne, valeur, version4=True):
 def en_texte(colonne, valeur, version4=True):
     """A stored value as CStr writes what DAO hands over."""
     return vers_texte(lu(colonne, valeur, version4), version4)
+
+
+def ecrit(colonne, valeur, version4=True):
+    """A stored value as the program writes it out (an export, a report's
+    range: ValeurTexte$): as CStr, but a Real and a Double with the digits
+    that read back as it (montre)."""
+    if colonne.type in ("Real", "Dbl"):
+        return montre(colonne, valeur, version4)
+    return en_texte(colonne, valeur, version4)
 
 
 def chiffres(texte):

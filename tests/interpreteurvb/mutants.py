@@ -202,6 +202,13 @@ class Projet:
         reads each alike bare or between brackets."""
         return all(re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9]*", n) for n in self.colonnes_du_modele())
 
+    def sans_nom_entre_crochets(self, m):
+        """Whether no column of the model is one NomSql$ brackets (a name of
+        letters, digits and "_", a letter first, that Jet does not
+        reserve): no condition names a field between brackets."""
+        return all(re.fullmatch(r"[A-Za-zªµºÀ-ÖØ-öø-ÿ][A-Za-zªµºÀ-ÖØ-öø-ÿ0-9_]*", n)
+                   and n.upper() not in vbdao.MOTS_RESERVES_JET for n in self.colonnes_du_modele())
+
     def saisie_cachee(self, m):
         """Whether the mutant's line is a property of an input the form
         keeps hidden (Visible False, and no line shows it): only code fills it."""
@@ -300,6 +307,23 @@ class Projet:
     def ecran_edition(self, m):
         """Whether the mutant's file is a report screen."""
         return "Sub Edition ()" in self.texte(m.fichier)
+
+    # The VarTypes ValeurTexte$ chooses by, and the model's types they are.
+    TYPES_VARTYPE = {2: "Int", 3: "Long", 4: "Real", 5: "Dbl", 6: "Num", 7: "Date", 8: "Char", 11: "Bool"}
+
+    def valeur_texte_sans_type(self, m):
+        """Whether the types a line of ValeurTexte$ concerns are no column's
+        of the model: the VarType of its Case and the one the mutant makes
+        of it, or the type of the routine its branch calls (ReelTexte$ a
+        Real, DoubleTexte$ a Double)."""
+        modele = self.modele()
+        if modele is None:
+            return False
+        types = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
+        vises = {self.TYPES_VARTYPE.get(int(c.group(1)), "?") for x in (m.avant, m.apres)
+                 if (c := re.fullmatch(r"\s*Case (\d+)\s*", x))}
+        vises |= {t for routine, t in (("ReelTexte$", "Real"), ("DoubleTexte$", "Dbl")) if routine in m.avant}
+        return bool(vises) and not vises & types
 
 
 def premiere_forme(dossier):

@@ -65,20 +65,15 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", "PasMaj", r"^Save = True$", None,
           "Save is True there already: PasMaj was left at once when it came False"),
     Connu("pasmaj", "*.bas", "PasMaj", r"^Save = True$", None,
-          "Update and Find never come (the program calls UpdateRecord, which fires no Validate, and never Find), "
-          "and before a Delete a change saved or dropped goes with the record"),
+          "Update and Find never come (the program calls UpdateRecord, which fires no Validate, and never Find)"),
     Connu("instruction", "*.bas", "PasMaj", r"^If Save = False Then Exit Sub$", None,
-          "with nothing changed, Save set True saves an unchanged record before its Delete; Update and Find "
-          "never come"),
+          "Update and Find, whose cases alone set Save True, never come"),
     Connu("*", "*.bas", "PasMaj", r".", None,
           "a grid binds no input to its Data control: Save comes False, and whatever PasMaj sets saves nothing",
           genres=frozenset({"grid"})),
-    Connu("*", "*.bas", "PasMaj", r"^Save = False$", None,
-          "a move by Bookmark comes only right after UpdateRecord, with nothing left to save",
-          suivante=r"^Case 10\b"),
-    Connu("litteral", "*.bas", "PasMaj", r"^Case [678]\b", None,
-          "Update, Delete and Find set Save True, as Case Else leaves it (True: PasMaj was left at once when it "
-          "came False); Case 8 taking Bookmark's moves, which come with nothing to save"),
+    Connu("litteral", "*.bas", "PasMaj", r"^Case [68]\b", r"^(6 -> 5|8 -> 7)$",
+          "the case it becomes is taken by the one before it (AddNew, Delete): Update or Find then goes to Case "
+          "Else, which leaves Save True as its own case sets it"),
     Connu("format", "*.bas", r"SqlDate\$", r".", r'^"00" -> "0"$',
           "Jet reads a date literal's month and day alike with or without a leading zero"),
     Connu("instruction", "*", None, r"^Exit (Sub|Function)$", None,
@@ -108,8 +103,8 @@ EQUIVALENTS = [
           None,
           "the Refresh that comes after fires Validate, which closes the key the same way"),
     Connu("instruction", "*.frm", "Cde_Supp_Click", r"^Ajout% = False$", None,
-          "the Delete and the Refresh just before it fire Validate, which sets Ajout% False too",
-          suivante=r"^FinSupp:$"),
+          "the Delete and the Refresh, or the move back to the record shown before, just before it fire Validate, "
+          "which sets Ajout% False too", suivante=r"^FinSupp:$"),
     Connu("*", "*.frm", r"\w+_Validate", r"^If Action <> 5 Then Ajout% = False$", None,
           "Ajout% left True on a stored record only sends Valider (or Enchaine) to LastModified, which their "
           "UpdateRecord has just made that record; Nouveau sets it True after its AddNew whatever Validate did"),
@@ -210,6 +205,12 @@ EQUIVALENTS = [
           "a single-record screen hands them only a check box's Value (a number, or a 3-D box's Boolean, which "
           "IsNumeric takes): the branch of a text that says yes, or of one that says neither, is never taken",
           genres=frozenset({"form", "3-D form"})),
+    Connu("*", "*.bas", r"ValeurTexte\$", r"^(Case \d+|ValeurTexte\$ = (Reel|Double)Texte\$\(Valeur\))$", None,
+          "no column of the model is of the types the line concerns: no value written out takes that branch, "
+          "nor the one the mutant makes", quand="valeur_texte_sans_type"),
+    Connu("garde_null", "*.bas", r"ValeurTexte\$", r'^ValeurTexte\$ = "" & Valeur$', None,
+          "no Null reaches it there: the export writes a Null field as a blank before it calls it, and a report "
+          "lists its table's first column, a part of its key", genres=frozenset({"query", "report"})),
     Connu("instruction", "*.bas", r"NomSql\$", r"^Exit Function$", None,
           "the loop left open sets the same bracketed name again on each later character, and the list's test "
           "after it sets it once more"),
@@ -222,6 +223,10 @@ EQUIVALENTS = [
           "every column of the model is named by letters and digits, a letter first: Jet reads each alike bare "
           "or between brackets, and a name typed in the dialog that names no column is refused either way",
           quand="noms_simples"),
+    Connu("*", "rexpr.frm", "Form_Load",
+          r'^(If Left\$\(Champ\$, 1\) = "\[" Then|If NomSql\$\(Mid\$\(Champ\$, 2, |Dep% = InStr\(Mot\$, "\] "\) \+ 1)', None,
+          "no column of the model is one NomSql$ brackets: no condition read back names a field between brackets",
+          quand="sans_nom_entre_crochets"),
     Connu("comparaison", "gexpr.frm", "Form_Load", r"^If j% < Fic\.Database\.TableDefs\.Count Then$", r"^< -> <=$",
           "the loop before leaves at the table searched, which is always there: j% never reaches the count"),
     Connu("litteral", "*.frm", None, r"^MaxLength\s*=", None,
@@ -230,17 +235,10 @@ EQUIVALENTS = [
     Connu("instruction", "*.frm", "Ctrl_Saisie", r"^trouvé = False$", None,
           "trouvé is declared nowhere: a Variant of the routine, Empty at each call, which equals False",
           quand="premiere_affectation"),
-    Connu("litteral", "*.bas", "PasMaj", r"^Case 9\b", None,
-          "a move by Bookmark (9) comes only right after a successful UpdateRecord, with nothing left to save: "
-          "Case Else keeping Save True saves nothing either"),
     Connu("instruction", "*.frm", r"Cde_(Actu|Rech)_Click", r"^Texte\d+\.Enabled = False$", None,
           "the Refresh that comes after fires Validate, which disables the same key check box",
           avec=r"_Validate \(Action As Integer, Save As Integer\)\r\n    If Action <> 5 Then\r\n"
                r"(?:        .*\r\n)*?        Texte\d+\.Enabled = False"),
-    Connu("instruction", "*.frm", r"Cde_Nouv_Click", r"^On Error Resume Next$", None,
-          "AddNew raises nothing (PasMaj drops any change on AddNew, so no save can fail) and the focus then "
-          "goes to the first key input, just shown and enabled on the form the user clicked",
-          suivante=r"^\w+\.Recordset\.AddNew$", genres=frozenset({"form", "3-D form"})),
     Connu("instruction", "*.frm", r"Ref_\w+", r"^Fleche$", None,
           "the next list's lookup, which Form_Activate calls after it, shows the hourglass again and ends on the "
           "arrow", quand="liste_suivie"),
@@ -321,7 +319,7 @@ ATTENDUS = [
           "keep the value chosen; the interpreter fires it once, on a list still empty"),
     Connu("comparaison", "*.bas", r"NombreValide%", r"^If D = 0 Or Abs\(D\) <= Pas Then Exit Function$", r"^<= -> <$",
           "interpreter: a number's masked input shows it through its format once left, so 0,5 in an Integer "
-          "reaches Valider as 0 or 1; only Valider pressed by Entrée, the focus still in the input, sends it "
+          "reaches Valider as 1; only Valider pressed by Entrée, the focus still in the input, sends it "
           "as typed, and no story presses Entrée"),
     Connu("instruction", "*.frm", r"Cherche_Code\d+", r'^If Len\(Trim\$\(Texte\d+\)\) = 0 then Texte\d+ = ("0"|" ")',
           None, "stories: an input of a reference emptied shows 0 (a number) or a blank (a text)"),

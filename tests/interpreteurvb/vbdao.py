@@ -10,7 +10,7 @@ import sqlite3
 import struct
 import unicodedata
 
-from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, motif_like, texte_date, vers_date,
+from vbvaleurs import (NULL, Booleen, DateVB, ErreurVB, Monnaie, Simple, locale, motif_like, texte_date, vers_date,
                        vers_nombre, vers_texte)
 
 
@@ -232,7 +232,38 @@ def traduit_sql(sql, colonnes=()):
             out.append("0")
         else:
             out.append(t)
+    entre_bornes(comptent, out)
     return "".join(out)
+
+
+def entre_bornes(comptent, out):
+    """Jet's Between takes its bounds in either order (X Between 5 And 1
+    selects what X Between 1 And 5 does: "In Microsoft Jet SQL,
+    expression2 can be greater than expression3", ODBC, "Between
+    Predicate"), where SQLite's selects nothing: each Between of the
+    tokens (those that count, out their translations) written both
+    ways."""
+    mots = [t.lower() if k == "mot" else t for _, k, t in comptent]
+    for n, mot in enumerate(mots):
+        if mot != "between" or n == 0:
+            continue
+        debut = n - 2 if mots[n - 1] == "not" and n >= 2 else n - 1
+        et, fin, profondeur = None, len(comptent), 0
+        for j in range(n + 1, len(comptent)):
+            profondeur += {"(": 1, ")": -1}.get(mots[j], 0)
+            if profondeur < 0 or profondeur == 0 and et is not None and mots[j] in ("and", "or", "order", "group"):
+                fin = j
+                break
+            if profondeur == 0 and et is None and mots[j] == "and":
+                et = j
+        if et is None:
+            continue
+        morceau = lambda a, b: "".join(out[comptent[a][0]:comptent[b][0]])  # noqa: E731
+        x = morceau(debut, debut + 1).strip()
+        a, b = morceau(n + 1, et), morceau(et + 1, fin - 1) + out[comptent[fin - 1][0]]
+        deux = f"(({x} BETWEEN {a.strip()} AND {b.strip()}) OR ({x} BETWEEN {b.strip()} AND {a.strip()}))"
+        premier, dernier = comptent[debut][0], comptent[fin - 1][0]
+        out[premier:dernier + 1] = [f"(NOT {deux})" if debut == n - 2 else deux] + [""] * (dernier - premier)
 
 
 _DATE_JET = re.compile(r"#\s*(\d+)([/-])(\d+)\2(\d+)(?:\s+(\d+):(\d+)(?::(\d+))?\s*([AaPp][Mm])?)?\s*#")
@@ -332,6 +363,8 @@ class Colonne:
             if g == "booleen":
                 if isinstance(v, str) and v.strip().lower() in ("yes", "no", "on", "off"):
                     return -1 if v.strip().lower() in ("yes", "on") else 0
+                if isinstance(v, str) and locale().booleen(v) is not None:
+                    return locale().booleen(v)
                 return -1 if vers_nombre(v) else 0
             n = vers_nombre(v)
             if g == "simple":

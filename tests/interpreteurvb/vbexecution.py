@@ -352,6 +352,48 @@
 #     named file, it returns the task ID ... If the
 #     Shell function can't start the named program,
 #     an error occurs"; File not found, 53)
+#   Format$ rounds half away from zero: 2.5 with    vbvaleurs.arrondi_format
+#     "0" is "3", 0.125 with "0.00" "0,13", -2.5
+#     "-3" (so a masked box of "#,##0" shows and
+#     its Data control stores 2,5 as 3), where
+#     CInt and CCur round half to even; it reads
+#     the number's 15 significant digits (a
+#     Single's 7), as CStr (VB: Format function,
+#     its examples; CInt "rounds to the nearest
+#     even number"; the digits Format reads, not
+#     documented that we found: CStr's)
+#   Jet's Between takes its bounds in either order  vbdao.entre_bornes
+#     (X Between 5 And 1 is X Between 1 And 5: ODBC,
+#     "Between Predicate": "In Microsoft Jet SQL,
+#     expression2 can be greater than expression3")
+#   a text converts to a number as OLE's standard   vbvaleurs.texte_numerique
+#     parsing reads it (CDbl, CSng, CCur, CInt,
+#     CLng, IsNumeric; VarParseNumFromStr,
+#     NUMPRS_STD "all flags set"): a sign before
+#     or after it ("1,5-"), parentheses for a
+#     negative one ("(1,5)"; a sign inside them is
+#     none, the stricter reading), the currency
+#     sign before or after it (the euro in French,
+#     the pound in English), &H and &O numbers;
+#     a Boolean's name is none (CDbl("Vrai"): 13;
+#     CBool reads it)
+#   Val skips blanks, tabs and line feeds, reads    vbprogramme.f_val,
+#     &H and &O: 16 bits or less an Integer, more    vbvaleurs.nombre_radix
+#     (or a "&" after it) a Long, the sign in the
+#     highest bit (VB: Val, "Val returns the
+#     decimal value -1 for &HFFFF"; beyond 32 bits,
+#     not documented that we found: error 6, as a
+#     Long overflows)
+#   CDate and IsDate read a month named in the      vbvaleurs.date_mois_nomme
+#     locale, in full or abbreviated ("12 janvier
+#     2026", "3 févr. 2026", "décembre 31, 1999";
+#     VB: CDate "recognizes date formats according
+#     to the locale setting", its example "October
+#     19, 1962"; "a long date format is not
+#     recognized if it also contains the
+#     day-of-the-week string"; another language's
+#     names, not documented that we found: none,
+#     the stricter reading)
 #
 # Locale: the program runs in its user's regional settings, French
 # (France), as VB runs on their Windows; English (United Kingdom) on

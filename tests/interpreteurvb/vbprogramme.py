@@ -12,8 +12,8 @@ from vbexecution import (Cellule, ControleData, EchecHistoire, FinProgramme, Obj
                          convertit, vb_bool)
 from vblangage import CONSTANTES_VB4, TYPES_SUFFIXE, ErreurSyntaxe, analyse_code, nu, suffixe
 from vbvaleurs import (EMPTY, LOCALES, NULL, Booleen, DateVB, Entier, ErreurVB, Monnaie, Simple, arrondi_banquier,
-                       double, entier_ou_long, format_dollar, genre_entier, motif_like, nombre_du_texte, regle_locale,
-                       str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
+                       double, entier_ou_long, format_dollar, genre_entier, motif_like, nombre_du_texte, nombre_radix,
+                       regle_locale, str_dollar, texte_date, texte_numerique, vers_date, vers_nombre, vers_texte)
 
 
 class ErreurChargement(Exception):
@@ -1336,11 +1336,16 @@ def f_ccur(prog, a):
 
 
 def f_val(prog, a):
+    """Val: the number the text starts with, in the code's English (a
+    point before decimals), its blanks, tabs and line feeds left out
+    ("2 45 7" is 2457); &H and &O numbers as VB reads them ("&HFFFF" is -1:
+    nombre_radix); 0 when it starts with none."""
     t = vers_texte(a[0], prog.version4) if a[0] is not NULL else leve(94)
-    t = t.replace(" ", "").replace("\t", "")
-    if re.match(r"^&[hH]", t):
-        m = re.match(r"^&[hH]([0-9a-fA-F]+)", t)
-        return float(int(m.group(1), 16)) if m else 0.0
+    t = re.sub(r"[ \t\n]", "", t)
+    radix = re.match(r"^&(?:([hH])([0-9a-fA-F]*)|([oO])([0-7]*))(&?)", t)
+    if radix:
+        chiffres = radix[2] if radix[1] else radix[4]
+        return nombre_radix(chiffres, 16 if radix[1] else 8, bool(radix[5]))
     m = re.match(r"^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?", t)
     if not m:
         return 0.0
@@ -1364,6 +1369,22 @@ def f_isdate(prog, a):
     v = a[0]
     r = isinstance(v, DateVB) or (isinstance(v, str) and texte_date(v) is not None)
     return Booleen(r) if prog.version4 else (-1 if r else 0)
+
+
+def f_vartype(prog, a):
+    """VarType: 0 Empty, 1 Null, 2 Integer, 3 Long, 4 Single, 5 Double, 6
+    Currency, 7 Date, 8 String, 11 Boolean (VB 4; VB 3's yes/no is an
+    Integer). A whole number read from a field is a Long here, whatever
+    its column (the Integer and the Long of DAO differ in nothing else the
+    generated code reads)."""
+    v = a[0]
+    if v is EMPTY or v is NULL:
+        return 0 if v is EMPTY else 1
+    for genre, n in ((Booleen, 11 if prog.version4 else 2), (Entier, 2), (Simple, 4), (Monnaie, 6), (DateVB, 7),
+                     (str, 8), (int, 3), (float, 5)):
+        if isinstance(v, genre):
+            return n
+    raise ErreurVB(13)
 
 
 def f_isnull(prog, a):
@@ -1428,6 +1449,7 @@ FONCTIONS = {
     "isnumeric": f_isnumeric,
     "isdate": f_isdate,
     "isnull": f_isnull,
+    "vartype": f_vartype,
     "isempty": lambda prog, a: -1 if a[0] is EMPTY else 0,
     "now": f_now,
     "date": f_date,

@@ -83,10 +83,11 @@ class Locale:
     """The regional settings of the user's Windows that VB's conversions
     read: the decimal separator, the thousands separators a number may hold
     (the first is the one Format$ writes), the names of a Boolean as CStr
-    writes it in VB 4, the currency sign a number may start with, and the
-    short date (day first in both: a text date is read d/m/y first)."""
+    writes it in VB 4, the currency sign a number may carry before or after
+    it, the months' names and their abbreviations, and the short date (day
+    first in both: a text date is read d/m/y first)."""
 
-    def __init__(self, nom, decimale, milliers, vrai, faux, monnaie):
+    def __init__(self, nom, decimale, milliers, vrai, faux, monnaie, mois, mois_abreges):
         self.nom = nom
         self.decimale = decimale
         self.milliers = milliers
@@ -94,9 +95,16 @@ class Locale:
         self.faux = faux
         self.monnaie = monnaie
         self.format_date = "%d/%m/%Y"
+        # A month by its name or its abbreviation (a dot after it or not),
+        # without regard to case: its number.
+        self.mois = {}
+        for noms in (mois, mois_abreges):
+            for n, m in enumerate(noms, 1):
+                self.mois[m.lower()] = n
+                self.mois[m.lower().rstrip(".")] = n
         sep = "".join(re.escape(c) for c in milliers)
         dec = re.escape(decimale)
-        self.nombre = re.compile(rf"^[+-]?\s*(\d[\d{sep}]*{dec}?\d*|{dec}\d+)([eEdD][+-]?\d+)?$")
+        self.nombre = re.compile(rf"^(\d[\d{sep}]*{dec}?\d*|{dec}\d+)([eEdD][+-]?\d+)?$")
 
     def __repr__(self):
         return self.nom
@@ -113,9 +121,17 @@ class Locale:
 
 
 # French (France): "1,5", a blank or a no-break space between thousands,
-# Vrai and Faux. English (United Kingdom): "1.5", "1,000", True and False.
-FRANCAIS = Locale("fr", ",", ("\u00a0", " "), "Vrai", "Faux", "")
-ANGLAIS = Locale("en", ".", (",",), "True", "False", "$")
+# Vrai and Faux, the euro, janvier to décembre (janv. to déc.). English
+# (United Kingdom): "1.5", "1,000", True and False, the pound, January to
+# December (Jan to Dec).
+FRANCAIS = Locale("fr", ",", ("\u00a0", " "), "Vrai", "Faux", "\u20ac",
+                  ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre",
+                   "novembre", "décembre"),
+                  ("janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc."))
+ANGLAIS = Locale("en", ".", (",",), "True", "False", "\u00a3",
+                 ("January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+                  "November", "December"),
+                 ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"))
 LOCALES = {"fr": FRANCAIS, "en": ANGLAIS}
 # VB's code locale, that of Str$, Val and the literals of the code.
 CODE = ANGLAIS
@@ -237,28 +253,69 @@ def serie_de_date(d):
     return delta.days + delta.seconds / 86400.0
 
 
+def nombre_radix(chiffres, base, long_voulu=False):
+    """A number written in hexadecimal (&H) or octal (&O), as VB reads it:
+    16 bits or less an Integer, more a Long (or a Long when `long_voulu`,
+    the "&" after it), the sign in the highest bit ("&HFFFF" is -1,
+    "&HFFFF&" 65535); beyond 32 bits, error 6 (VB: Val, "Val returns the
+    decimal value -1 for &HFFFF")."""
+    n = int(chiffres, base) if chiffres else 0
+    if n <= 0xFFFF and not long_voulu:
+        return float(n - 0x10000 if n & 0x8000 else n)
+    if n <= 0xFFFFFFFF:
+        return float(n - 0x100000000 if n & 0x80000000 else n)
+    raise ErreurVB(6)
+
+
+_RADIX = re.compile(r"^&([hH][0-9a-fA-F]+|[oO][0-7]+)(&?)$")
+
+
 def texte_numerique(t, loc=None):
-    """The number a text reads as for IsNumeric and the conversions, in the
-    locale's separators (French "1 000,5"; English "1,000.5"), or None; an
-    infinity for a number beyond a Double ("1E+400"), which no conversion
-    takes (nombre_du_texte)."""
+    """The number a text reads as for IsNumeric and the conversions, as
+    OLE Automation's standard number parsing reads it in the locale (VB
+    4: VarParseNumFromStr with NUMPRS_STD, "all flags set"): blanks around
+    it; the locale's separators (French "1 000,5"; English "1,000.5"); a
+    sign before or after it ("1,5-"), or parentheses for a negative one
+    ("(1,5)"); the currency sign before or after it ("1,5 \u20ac"); an
+    exponent; &H and &O numbers ("&O17" is 15). None for any other text
+    (a Boolean's name too: "Vrai" is no number); an infinity for a number
+    beyond a Double ("1E+400"), which no conversion takes
+    (nombre_du_texte)."""
     loc = loc or locale()
     t = t.strip(" \t\u00a0")
     if not t:
         return None
-    if re.match(r"^&[hH][0-9a-fA-F]+&?$", t):
-        return float(int(t[2:].rstrip("&"), 16))
-    if loc.monnaie and t.startswith(loc.monnaie):
-        t = t[1:]
+    radix = _RADIX.match(t)
+    if radix:
+        base = 16 if radix[1][0] in "hH" else 8
+        try:
+            return nombre_radix(radix[1][1:], base, bool(radix[2]))
+        except ErreurVB:
+            return math.inf
+    negatif = False
+    if t.startswith("(") and t.endswith(")"):
+        negatif, t = True, t[1:-1].strip(" \u00a0")
+    monnaie, signe = False, False
+    for _ in range(2):
+        # The currency sign and the sign, at either end, in either order.
+        if loc.monnaie and not monnaie and loc.monnaie in (t[:1], t[-1:]):
+            monnaie, t = True, (t[1:] if t.startswith(loc.monnaie) else t[:-1]).strip(" \u00a0")
+        if not signe and t and (t[0] in "+-" or t[-1] in "+-"):
+            if negatif:
+                return None  # a sign inside parentheses
+            signe = True
+            negatif, t = (t[0] == "-", t[1:]) if t[0] in "+-" else (t[-1] == "-", t[:-1])
+            t = t.strip(" \u00a0")
     if not loc.nombre.match(t):
         return None
     for c in loc.milliers + (" ",):
         t = t.replace(c, "")
     t = t.replace(loc.decimale, ".").replace("d", "e").replace("D", "e")
     try:
-        return float(t)
+        n = float(t)
     except ValueError:
         return None
+    return -n if negatif else n
 
 
 _DATE = re.compile(r"^\s*(\d{1,4})\s*[/.-]\s*(\d{1,2})(?:\s*[/.-]\s*(\d{1,4}))?"
@@ -275,10 +332,39 @@ def nombre_du_texte(t):
     return None if n is None else double(n)
 
 
+_HEURE = r"(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$"
+# A date whose month is named: "12 janvier 2026", "12-janv.-2026",
+# "janvier 12, 2026"; the year may be left out.
+_DATE_JOUR_MOIS = re.compile(r"^\s*(\d{1,2})[\s/.-]+([^\W\d_]+\.?)(?:[\s/.,-]+(\d{1,4}))?" + _HEURE)
+_DATE_MOIS_JOUR = re.compile(r"^\s*([^\W\d_]+\.?)[\s/.-]+(\d{1,2})(?:,?[\s/.-]+(\d{1,4}))?" + _HEURE)
+
+
+def date_mois_nomme(t):
+    """The date a text naming its month in the locale reads as, or None."""
+    for motif, jour, mois in ((_DATE_JOUR_MOIS, 1, 2), (_DATE_MOIS_JOUR, 2, 1)):
+        m = motif.match(t)
+        numero = locale().mois.get(m[mois].lower()) if m else None
+        if numero is None:
+            continue
+        c = m[3]
+        annee = int(c) if c is not None else datetime.date.today().year
+        if c is not None and len(c) <= 2:
+            annee += 1900 if annee >= 30 else 2000
+        try:
+            return DateVB(annee, numero, int(m[jour]), *(int(m[i] or 0) for i in (4, 5, 6))) if annee >= 100 else None
+        except ValueError:
+            return None
+    return None
+
+
 def texte_date(t):
-    """The date a text reads as (d/m/y first, then m/d/y; y-m-d), or None."""
+    """The date a text reads as (d/m/y first, then m/d/y; y-m-d; a month
+    named in the locale, "12 janvier 2026"), or None."""
     m = _DATE.match(t)
     if not m:
+        nommee = date_mois_nomme(t)
+        if nommee is not None:
+            return nommee
         m2 = re.match(r"^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*$", t)
         if m2:
             try:
@@ -324,11 +410,11 @@ def vers_nombre(v, nom="nombre"):
     if isinstance(v, (int, float)):
         return v
     if isinstance(v, str):
+        # A Boolean's name is no number: CDbl("Vrai") is error 13, as
+        # CDbl("abc"); CBool alone reads it.
         n = nombre_du_texte(v)
         if n is None:
-            n = locale().booleen(v)
-            if n is None:
-                raise ErreurVB(13)
+            raise ErreurVB(13)
         return n
     raise ErreurVB(13)
 
@@ -465,6 +551,19 @@ def vers_date(v):
     return date_de_serie(vers_nombre(v))
 
 
+def arrondi_format(n, decimales):
+    """A number as Format$ writes it with `decimales` decimals: its
+    significant digits (7 of a Single, 15 of any other number, as CStr
+    reads them) rounded half away from zero (2.5 is 3, 0.125 is 0.13,
+    -2.5 is -3), where CInt and CCur round half to even."""
+    chiffres = 7 if isinstance(n, Simple) else 15
+    d = decimal.Decimal("%.*g" % (chiffres, n))
+    with decimal.localcontext() as c:
+        c.prec = 400
+        d = d.quantize(decimal.Decimal(1).scaleb(-decimales), rounding=decimal.ROUND_HALF_UP)
+    return "-" + format(-d, "f") if d.is_signed() else format(d, "f")
+
+
 def format_dollar(v, fmt=""):
     """Format$ for what the generated code formats: numbers with 0 and #
     digits, dates with d, m, y, h, n, s; the "." and "," of a number's
@@ -488,7 +587,7 @@ def format_dollar(v, fmt=""):
     entier, _, decim = fmt.partition(".")
     zeros = entier.count("0")
     millier = "," in entier
-    t = "%.*f" % (len(decim), abs(n) if ";" in fmt else n)
+    t = arrondi_format(abs(n) if ";" in fmt else n, len(decim))
     partie, _, reste = t.partition(".")
     signe = "-" if partie.startswith("-") else ""
     partie = partie.lstrip("-")

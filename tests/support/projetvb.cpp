@@ -71,6 +71,7 @@ const QSet<QString> &fonctionsVB() {
                 "NOW",       "OR",       "QBCOLOR",   "RGB",      "RIGHT",    "RIGHT$",   "RTRIM",       "RTRIM$",
                 "SECOND",    "SGN",      "SHELL",     "SPACE",    "SPACE$",   "STR",      "STR$",        "STRING$",
                 "THEN",      "TIME$",    "TIMEVALUE", "TRIM",     "TRIM$",    "UCASE",    "UCASE$",      "VAL",
+                "VARTYPE",
                 "WEEKDAY",   "XOR",      "YEAR",      "TO",       "STEP",     "ELSE",     "WHILE",       "UNTIL",
                 "CASE",      "IS"});
   return mots;

@@ -193,9 +193,10 @@ void execution(ModeleConceptuel &m) {
 // Char fields (LARGE, of 16-character names, one of them its CATEGORIE's
 // code), and one keyed by 20 fields of 16-character names (LONGUE, Char
 // parts, two Int and two Date ones last), referenced by LIEE, which carries
-// that whole key. BORNES holds a number of each type beside its key.
-// MESURE holds a Real, a text that may be left Null and the code of its
-// CATEG.
+// that whole key. BORNES holds a number of each type beside its key, its
+// Double first. MESURE holds a Real, a text that may be left Null and the
+// code of its CATEG. A RELEVE names a BORNES and a MESURE, which its
+// lookup labels show by their first plain fields, a Double and a Real.
 void listesLongues(ModeleConceptuel &m) {
   const int categorie = individu(m, u"CATEGORIE"_s, 1000, 1000);
   const int large = individu(m, u"LARGE"_s, 6000, 1000);
@@ -221,11 +222,11 @@ void listesLongues(ModeleConceptuel &m) {
   lien(m, r, longue, u"0,N"_s);
   const int bornes = individu(m, u"BORNES"_s, 1000, 11000);
   propriete(m, bornes, "NUM_BORNE", "Long", "", true);
+  propriete(m, bornes, "DOUBLE_P", "Dbl ", "");
   propriete(m, bornes, "ENTIER", "Int ", "");
   propriete(m, bornes, "GRAND", "Long", "");
   propriete(m, bornes, "MONTANT", "Num ", "12");
   propriete(m, bornes, "SIMPLE", "Real", "");
-  propriete(m, bornes, "DOUBLE_P", "Dbl ", "");
   const int categ = individu(m, u"CATEG"_s, 1000, 14000);
   const int mesure = individu(m, u"MESURE"_s, 6000, 14000);
   propriete(m, categ, "CODE", "Char", "4", true);
@@ -236,6 +237,14 @@ void listesLongues(ModeleConceptuel &m) {
   const int classer = relation(m, u"CLASSER"_s, 3500, 14000);
   lien(m, classer, mesure, u"1,1"_s);
   lien(m, classer, categ, u"0,N"_s);
+  const int releve = individu(m, u"RELEVE"_s, 14000, 12500);
+  propriete(m, releve, "NUM_RELEVE", "Long", "", true);
+  propriete(m, releve, "NOMREL", "Char", "10");
+  for (const auto &[nom, cible, haut] : {std::tuple{"RELEVER", bornes, 11000}, {"MESURER", mesure, 14000}}) {
+    const int r = relation(m, QString::fromLatin1(nom), 11000, haut);
+    lien(m, r, releve, u"0,1"_s);
+    lien(m, r, cible, u"0,N"_s);
+  }
 }
 
 // Doubles in keys: an ETALON keyed by a Double alone, a LOT by a CODE and a

@@ -102,7 +102,7 @@ void TestVbRequete::requete() {
   QVERIFY(!texte.contains(QStringLiteral("    Input #1,")));
   QCOMPARE(texte.count(QStringLiteral("    Line Input #1, buf$")), 4);
   const qsizetype nul = texte.indexOf(QStringLiteral("If IsNull(CLIENT.Recordset(Coche(i%).Caption)) Then"));
-  QVERIFY(nul > 0 && nul < texte.indexOf(QStringLiteral("cstr(CLIENT.Recordset(Coche(i%).Caption))")));
+  QVERIFY(nul > 0 && nul < texte.indexOf(QStringLiteral("ValeurTexte$(CLIENT.Recordset(Coche(i%).Caption))")));
 }
 
 // Report screens byte for byte, with the ".frx" of Visual Basic 4 only.
