@@ -12,8 +12,8 @@ from histoirescontroles import Fiche, cas_de_refus, controle_de, fiches
 from histoiresgrilles import Grille
 from histoiresmaitres import lignes_esclave, lignes_maitre, porte, references_de
 from histoiresmodele import (cle_grille, data_de, entree, grilles, insere, libere, ligne_qui_nomme, lignes_de, listees,
-                             plaines, question_suppression, references_de_rang, saisit_rang, table_de, transactions,
-                             verifie_montre, vide)
+                             plaines, question_suppression, references_de_grille, saisit_rang, stocke_rangs, table_de,
+                             transactions, verifie_montre, vide)
 from modelevb import RANGS, nombre_tape, rangee_entiere, reel, reel_montre
 
 
@@ -58,15 +58,9 @@ def base_sauf(h, avant, quoi, table=None, ote=None, ajoute=None):
 
 
 def base_de(h, m, table, nommees=RANGS, stockees=(0, 1)):
-    """The tables emptied; the rows the ranks `nommees` name in every
-    table; rows of the ranks `stockees` in `table`, and in each table that
-    may name a row of `table` one naming the last of them: those rows."""
-    vide(h, m)
-    for rang in nommees:
-        references_de_rang(h, m, table, rang)
-    lignes = [rangee_entiere(table, r) for r in stockees]
-    for ligne in lignes:
-        insere(h, table, ligne)
+    """The rows of `stocke_rangs`, and in each table that may name a row
+    of `table` one naming the last of them: the rows of `table`."""
+    lignes = stocke_rangs(h, m, table, nommees, stockees)
     for nom in m.referencantes(table.nom):
         autre = m.table(nom)
         insere(h, autre, ligne_qui_nomme(autre, table, lignes[-1], stockees[-1], 0), remplace=True)
@@ -276,10 +270,7 @@ def grilles_seule_la_montree(h):
     vues = 0
     for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
         vues += 1
-        vide(h, m)
-        for rang in RANGS:
-            references_de_rang(h, m, table, rang)
-            references_de_rang(h, m, table, rang, {cle.nom: 0})
+        references_de_grille(h, m, table, cle)
         x = Grille(h, m, titre, table, cle, entree_cle, boite)
         lignes = [x.ligne(r) for r in (0, 1)]
         for ligne in lignes:
