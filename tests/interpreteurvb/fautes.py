@@ -55,11 +55,21 @@ DOUBLES_TAPES = "Doubles typed with 17 digits stored whole and referred to"
 DOUBLES_GRILLES = "grids over Doubles of 17 digits: their rows listed, kept by Mettre à jour"
 ESCALE_MILLIERS = "a call numbered 1234 at the berth 1234, shown with thousands, stored and kept"
 ECRAN = "every single-record form shows the record each button means, its rows in key order"
+JAMAIS_ENREGISTRES = ("every single-record form: a new row left by every button and move, saved or refused, changes "
+                      "no row")
+SEULE_LA_MONTREE = "every single-record form: Valider and Supprimer change the row shown and no other"
 
 
 def moins_un(m):
     """The MaxLength of a match, one short."""
     return m[1] + str(int(m[2]) - 1)
+
+
+def supprimer_d_avant(m):
+    """Supprimer as it was before it dropped a new record: a Delete
+    whatever the record, PasMaj saving what was typed before it."""
+    return m[1] + "If False Then" if m[1] else m[2] + "True"
+
 
 # (fault, model and kind (and the version alone it is run in, when it
 # shows in one only), the files changed (a pattern of their names),
@@ -268,6 +278,26 @@ FAUTES = [
     ("PasMaj saving a change before a Delete", LISTES, "*.bas",
      r"(Case 7 +'\*+ Delete \*+\r\n\s+Save = )False", r"\1True",
      [MODELE_SUPPRESSIONS], "Supprimer after a refused Valider and a change: BORNES: rows"),
+    # The same, as the program was: Supprimer on a new record stores it,
+    # then deletes the record shown before Nouveau.
+    ("Supprimer storing a new record and deleting the one before", FORM, "*.[bf][ar][sm]",
+     r"(Sub Cde_Supp_Click \(\)\r\n(?:[^\r\n]*\r\n)*?\s+)If Ajout% Then(?=\r\nRem)"
+     r"|(Case 7 +'\*+ Delete \*+\r\n\s+Save = )False", supprimer_d_avant,
+     [JAMAIS_ENREGISTRES], "a new row, Supprimer answered Oui: the base changed"),
+    # A master's slave called over a record Valider refuses.
+    ("Suite going on past Ctrl_Saisie's refusal", MAITRE, "*.frm",
+     r"(Sub Enchaine \(\)\r\n(?:[^\r\n]*\r\n)*?)\s+If Erreur Then Exit Sub\r\n", r"\1",
+     [JAMAIS_ENREGISTRES], "shown over a record Valider refuses"),
+    # Valider and Supprimer writing the row a lookup shows as well (DEUX,
+    # which LIEN names): no other story reads DEUX after them.
+    ("Valider writing the looked-up row too", FORM, "gt*_lien.frm",
+     r"(Sub Cde_Maj_Click \(\)\r\n(?:[^\r\n]*\r\n)*?(\s+)LIEN\.UpdateRecord\r\n)",
+     r'\1\2If DEUX.Recordset.EOF = False Then\r\n\2    DEUX.Recordset.Edit\r\n'
+     r'\2    DEUX.Recordset("NOMD") = texte5.Text\r\n\2    DEUX.Recordset.Update\r\n\2End If\r\n',
+     [SEULE_LA_MONTREE], "its plain fields changed: the base changed: {'DEUX'"),
+    ("Supprimer deleting the looked-up row too", FORM, "gt*_lien.frm",
+     r"(\r\n(\s+)LIEN\.Recordset\.Delete\r\n)", r"\1\2DEUX.Recordset.Delete\r\n",
+     [SEULE_LA_MONTREE], "Supprimer after a field made wrong: the base changed: {'DEUX'"),
     # A saved condition read back a word at a time: a value holding a
     # blank (an In list) is cut there.
     ("the condition dialog reading a value back a word at a time", REQUETE, "rexpr.frm",

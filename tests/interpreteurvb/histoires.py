@@ -36,6 +36,7 @@ from histoiresmodele import HISTOIRES_MODELE, data_de, table_de  # noqa: E402
 from histoireseditions import HISTOIRES_EDITIONS  # noqa: E402
 from histoiresecran import HISTOIRES_ECRAN  # noqa: E402
 from histoiresgrilles import HISTOIRES_GRILLES  # noqa: E402
+from histoiresinvariants import HISTOIRES_INVARIANTS  # noqa: E402
 from histoiresmaitres import HISTOIRES_MAITRES  # noqa: E402
 from histoiresrequetes import HISTOIRES_REQUETES  # noqa: E402
 from histoiresroutines import HISTOIRES_ROUTINES  # noqa: E402
@@ -1498,6 +1499,8 @@ HISTOIRES += HISTOIRES_CONTROLES
 HISTOIRES += HISTOIRES_ROUTINES
 # What the screen shows after each button.
 HISTOIRES += HISTOIRES_ECRAN
+# What else a change moves: nothing unsaved, no row but the one shown.
+HISTOIRES += HISTOIRES_INVARIANTS
 
 # Stories that fail until a fault of the generator is mended, as
 # {(story, model, kind): (the fault, a fragment of the failure)}: the

@@ -14,7 +14,7 @@ import re
 from histoirescontroles import HORS_COLONNE, aujourdhui, focus_sur, pointeur
 from ecrans import GRILLE, ecran
 from histoiresmodele import (choisit_cle, choisit_valeur, cle_grille, grilles, clique_chaque_ligne, compare_table, entrees_grille, genre_forme,
-                             insere, legende_de, lignes_de, listees, plaines, references_de_rang, table_de, transactions, vide)
+                             insere, legende_de, lignes_de, listees, plaines, references_de_grille, references_de_rang, table_de, transactions, vide)
 from modelevb import RANGS, NOMBRES, autre_valeur, conforme, montre, nombre_tape, rangee, rangee_entiere, tape
 from vbexecution import EchecHistoire
 from vbvaleurs import ErreurVB
@@ -349,10 +349,7 @@ def saisies_grille(h):
     vues = 0
     for m, titre, table, (cle, entree_cle, boite) in list(grilles(h)):
         vues += 1
-        vide(h, m)
-        for rang in RANGS:
-            references_de_rang(h, m, table, rang)
-            references_de_rang(h, m, table, rang, {cle.nom: 0})
+        references_de_grille(h, m, table, cle)
         # A row of another key, which Mettre à jour keeps.
         if cle.cle and len(table.cle) > 1:
             autre = rangee_entiere(table, 1, {cle.nom: 1, **{c: 2 for c in table.cle if c != cle.nom}})

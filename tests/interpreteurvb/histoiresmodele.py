@@ -292,16 +292,26 @@ def grilles(h):
             yield m, titre, table, cle
 
 
-def stocke_rangs(h, m, table):
-    """The tables emptied, then a whole row of each rank stored in `table`
-    with the rows it refers to: those rows."""
+def stocke_rangs(h, m, table, nommees=RANGS, stockees=RANGS):
+    """The tables emptied, then the rows of the ranks `nommees` stored in
+    every table a row of `table` refers to, and a whole row of each rank
+    of `stockees` in `table`: those rows."""
     vide(h, m)
-    for rang in RANGS:
+    for rang in nommees:
         references_de_rang(h, m, table, rang)
-    lignes = [rangee_entiere(table, r) for r in RANGS]
+    lignes = [rangee_entiere(table, r) for r in stockees]
     for ligne in lignes:
         insere(h, table, ligne)
     return lignes
+
+
+def references_de_grille(h, m, table, cle):
+    """The tables emptied, then the rows the rows of each rank refer to,
+    with the grid's key `cle` of rank 0 or of their own."""
+    vide(h, m)
+    for rang in RANGS:
+        references_de_rang(h, m, table, rang)
+        references_de_rang(h, m, table, rang, {cle.nom: 0})
 
 
 def fiche(h, m, titre, table):
@@ -499,7 +509,6 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
     """The story of one grid: `entree_cle` and `boite` name its key's
     input and list (None when the key is typed or ticked)."""
     quoi = f"{titre} ({table.nom} by {cle.nom}, {'chosen' if boite else 'typed'})"
-    vide(h, m)
     lignes = [rangee_entiere(table, r, {cle.nom: 0}) for r in RANGS[:-1]]
     # A row of Null fields, keyed by the last rank (unless the rest of its
     # key, of yes/no alone, is another row's).
@@ -507,9 +516,7 @@ def grille(h, m, titre, table, cle, entree_cle, boite):
                   for c, v in zip(table.colonnes, rangee_entiere(table, RANGS[-1], {cle.nom: 0})))
     if cle_de(table, nulle) not in {cle_de(table, l) for l in lignes}:
         lignes.append(nulle)
-    for rang in RANGS:
-        references_de_rang(h, m, table, rang)
-        references_de_rang(h, m, table, rang, {cle.nom: 0})
+    references_de_grille(h, m, table, cle)
     for ligne in lignes:
         insere(h, table, ligne)
     # A row of another key, which the grid never lists: the rest of its
