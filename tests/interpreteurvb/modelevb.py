@@ -180,12 +180,13 @@ class Modele:
         self._donne_parts()
 
     def _donne_parts(self):
-        """Each column's `part`: the parts of one type of a key each take
-        another, which the columns that carry them in other tables take
-        too (the same name, or the column of a reference that stands for
-        the part of that type in its order, when renamed). A column of no
-        key that carries another's name with a number after it (the second
-        link of a reflexive relation, CODE_2) takes that one's part."""
+        """Each column's `part`: the columns of one type of a table that
+        carry key parts (its own key's, another table's) each take another,
+        which the columns that carry them in other tables take too (the same
+        name, or the column of a reference that stands for the part of that
+        type in its order, when renamed). A column of no key that carries
+        another's name with a number after it (the second link of a
+        reflexive relation, CODE_2) takes that one's part."""
         parent = {}
 
         def racine(n):
@@ -209,16 +210,22 @@ class Modele:
                     if autre is not None:
                         restantes.remove(autre)
                         unit(nom.lower(), autre.lower())
+        # The columns of a table that carry a key part, its own or
+        # another's, by type: each takes another part.
+        de_cle = {racine(k.lower()) for t in self.tables for k in t.cle}
+        groupes = []
+        for t in self.tables:
+            cles = [t.colonne(k) for k in t.cle]
+            porteuses = cles + [c for c in t.colonnes if c not in cles and racine(c.nom.lower()) in de_cle]
+            for nom_type in sorted({c.type for c in porteuses}):
+                groupes.append([racine(c.nom.lower()) for c in porteuses if c.type == nom_type])
         parts = {}
-        for t in sorted(self.tables, key=lambda t: -len(t.cle)):
-            for nom_type in sorted({t.colonne(k).type for k in t.cle}):
-                prises = {parts[racine(k.lower())] for k in t.cle
-                          if t.colonne(k).type == nom_type and racine(k.lower()) in parts}
-                for k in t.cle:
-                    r = racine(k.lower())
-                    if t.colonne(k).type == nom_type and r not in parts:
-                        parts[r] = next(p for p in range(len(t.cle) + len(prises) + 1) if p not in prises)
-                        prises.add(parts[r])
+        for groupe in sorted(groupes, key=lambda g: -len(set(g))):
+            prises = {parts[r] for r in groupe if r in parts}
+            for r in groupe:
+                if r not in parts:
+                    parts[r] = next(p for p in range(len(prises) + 1) if p not in prises)
+                    prises.add(parts[r])
         for t in self.tables:
             for c in t.colonnes:
                 r = racine(c.nom.lower())

@@ -440,9 +440,6 @@ ATTENDUS = [
     Connu("position", "*.frm", r"Cde_\w+_Click|Enchaine", r"^\w+\.(Refresh|Recordset\.\w+( = .*)?)$", None,
           "stories: the screen after Valider, Supprimer, Nouveau or Annuler shows the record the program means "
           "(another record shown, the same rows stored)"),
-    Connu("*", "*.frm", r"Ctrl_\w+|Cherche_\w+|Charge_Box|Cde_Maj_Click|Enchaine", r".", r"^column |^\d+ -> \d+$",
-          "stories: each part of a key of one type given its own value (the stories give every part of one type the "
-          "same value, so that a part read for another goes unseen)", quand="parties_de_meme_type"),
     # What the interpreter does not observe.
     Connu("instruction", "*", ".*", r"^Sablier$", None,
           "interpreter: the pointer a user sees while a routine runs is not recorded, only the one it ends on "

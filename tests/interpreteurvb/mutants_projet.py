@@ -141,26 +141,6 @@ class Projet:
         return controle[0].split()[1].lower().endswith("textbox") and champ is not None and \
             types.get(champ.lower()) == "Num"
 
-    def parties_de_meme_type(self, m):
-        """Whether the mutant names, in place of a key part, another of the
-        same type (a column of a key, or a literal rank of a field read by
-        number), of a table whose key has parts of one type."""
-        modele = self.modele()
-        if modele is None:
-            return False
-        for t in modele["tables"]:
-            types = [c["type"] for c in t["colonnes"] if c["nom"] in t["cle"]]
-            if len(types) == len(set(types)):
-                continue
-            parties = {c.lower() for c in t["cle"]}
-            if re.match(r"column (\S+) -> (\S+)$", m.quoi):
-                a, b = re.match(r"column (\S+) -> (\S+)$", m.quoi).groups()
-                if a.lower() in parties and b.lower() in parties:
-                    return True
-            elif re.search(r"Recordset\(\d+\)", m.avant):
-                return True
-        return False
-
     def saisie_masquee(self, m):
         """Whether the mutant's line is a property of a masked edit box."""
         return self.controle_de(m)[0].split()[1].lower().endswith("maskedbox")
