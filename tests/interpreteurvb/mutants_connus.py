@@ -191,6 +191,21 @@ EQUIVALENTS = [
           apres=r"^If (?!texte\d+\.Visible)\w+\.Visible And ", quand="saisie_de_cle_exigee"),
     Connu("garde_null", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", None,
           "the report screen lists its table's first field, a part of its key: never Null", quand="tete_de_cle"),
+    Connu("litteral", "*.frm", "Charge_Box", r"^If Not IsNull\(Reference\.Recordset\(0\)\) Then$", r"^0 -> 1$",
+          "the report screen's list guards its first field against Null: its second, read in its place, is a part "
+          "of the key as the first is, never Null either", quand="deux_premieres_de_cle"),
+    Connu("garde_null", "*.bas", r"DoubleTexte\$|ReelTexte\$", r'^(Double|Reel)Texte\$ = "" & Valeur$', None,
+          "called by ValeurTexte$ alone, which hands it a Double or a Real, never a Null (a Null takes its Case "
+          "Else)", quand="appelee_par_valeur_texte_seule"),
+    # The report control reads its properties when Action is set.
+    Connu("ordre", "*.frm", r"Edition|Commande\d_Click", r"^report\.WindowTitle = ",
+          r"moved after 'report\.SelectionFormula = ",
+          "the report tool reads its properties when Action is set: their order before it makes no difference"),
+    # A bound typed: its caret at its end, before or after the copy to the
+    # other bound, whose own Change touches only itself.
+    Connu("ordre", "*.frm", "Texte1_Change", r"^texte1\.SelStart = ", r"moved after 'texte2\.Text = texte1\.Text'$",
+          "Texte2_Change, which the copy fires, changes texte2 alone: texte1's caret ends at its end either way",
+          sans=r"Sub Texte2_Change \(\)\r\n(?:(?!End Sub)[^\r\n]*\r\n)*?[^\r\n]*texte1", avec=r"Sub Texte2_Change"),
     Connu("evenement", "*.frm", r"\w+", r"^Sub \w+ ?(\(\))?$", None,
           "an empty handler: whatever event it answers, it does nothing", suivante=r"^End Sub$"),
     # Errors that cannot arise where they are trapped.
@@ -254,7 +269,8 @@ EQUIVALENTS = [
           "a candidate more around the estimate: the run found is extended to its ends the same"),
     Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\\ -> /|\* -> /|Mod -> \\)$",
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
-          "back is found within the first two, and the run is extended to its ends the same"),
+          "back is found within the first two, and the run is extended to its ends the same",
+          apres=r"^(?!.*\b2 / \(K% Mod 2\))"),
     Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",

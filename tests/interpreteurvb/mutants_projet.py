@@ -357,14 +357,13 @@ class Projet:
     TYPES_VARTYPE = {2: "Int", 3: "Long", 4: "Real", 5: "Dbl", 6: "Num", 7: "Date", 8: "Char", 11: "Bool"}
 
     def valeur_texte_sans_type(self, m):
-        """Whether the types a line of ValeurTexte$ concerns are no column's
-        of the model: the VarType of its Case and the one the mutant makes
+        """Whether the types a line of ValeurTexte$ concerns are of no value
+        the forms hand to it (types_ecrits): the VarType of its Case and the one the mutant makes
         of it, or the type of the routine its branch calls (ReelTexte$ a
         Real, DoubleTexte$ a Double)."""
-        modele = self.modele()
-        if modele is None:
+        if self.modele() is None:
             return False
-        types = {c["type"] for t in modele["tables"] for c in t["colonnes"]}
+        types = self.types_ecrits()
         vises = {self.TYPES_VARTYPE.get(int(c.group(1)), "?") for x in (m.avant, m.apres)
                  if (c := re.fullmatch(r"\s*Case (\d+)\s*", x))}
         vises |= {t for routine, t in (("ReelTexte$", "Real"), ("DoubleTexte$", "Dbl")) if routine in m.avant}
@@ -443,6 +442,28 @@ class Projet:
         nom = de.group(1) if de else nom
         table = next((t for t in modele["tables"] if t["nom"].lower() == nom.lower()), None)
         return table is not None and table["colonnes"][0]["nom"] in table["cle"]
+
+    def deux_premieres_de_cle(self, m):
+        """Whether the first two fields of the table a report screen lists
+        are both parts of that table's key: never Null, either of them."""
+        table = self.table_du_data(self.texte(m.fichier), "Reference")
+        return table is not None and len(table["colonnes"]) > 1 and \
+            all(c["nom"] in table["cle"] for c in table["colonnes"][:2])
+
+    def appelee_par_valeur_texte_seule(self, m):
+        """Whether the mutant's routine is called by no form, and by the
+        modules from ValeurTexte$ alone (which hands it a value of its own
+        type, never a Null)."""
+        appel = re.compile(rf"(?<![\w$]){re.escape(m.routine)}\(", re.I)
+        for fichier, texte in self.textes.items():
+            if fichier.lower().endswith(".frm") and appel.search(texte):
+                return False
+            if fichier.lower().endswith(".bas"):
+                hors = re.sub(r"Function ValeurTexte\$.*?End Function", "", texte, flags=re.S | re.I)
+                if appel.search(re.sub(rf"Function {re.escape(m.routine)}.*?End Function", "", hors,
+                                       flags=re.S | re.I)):
+                    return False
+        return True
 
     def saisie_de_cle_exigee(self, m):
         """Whether the mutant's line follows the message of a key field left
