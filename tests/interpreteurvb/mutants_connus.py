@@ -267,14 +267,14 @@ EQUIVALENTS = [
           "the run is extended to its ends, whose middle is kept"),
     Connu("borne", "*.bas", r"ChiffresDouble\$", r"^For K% = 0 To 6$", r"^(first value 0 - 1|last value 6 \+ 1)$",
           "a candidate more around the estimate: the run found is extended to its ends the same"),
-    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|\\ -> /|\* -> /|Mod -> \\)$",
+    Connu("arithmetique", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", r"^(\+ -> -|- -> \+|\* -> /|Mod -> \\)$",
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
           apres=r"^(?!.*\b2 / \(K% Mod 2\))"),
     Connu("litteral", "*.bas", r"ChiffresDouble\$", r"^J1 = J \+ ", None,
           "the candidates tried around the estimate in another order or step: one of the run of those that read "
           "back is found within the first two, and the run is extended to its ends the same",
-          apres=r"\(K% \+ 0\)|\\ 3\)"),
+          apres=r"\(K% \+ 0\)|\\ 3\)|\(1 - [13] \* \(K% Mod 2\)\)|\(K% Mod 1\)"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r"^If K% <= 6 Then$", r"^(<= -> <|6 -> 5)$",
           "a candidate of the run is found within the first two tried: K% never reaches 6"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^(Do While Right\$\(C\$, 1\) = "0"|C\$ = Left\$\(C\$, Len\(C\$\) - 1\)'
@@ -282,10 +282,14 @@ EQUIVALENTS = [
           "the middle of the run never ends with 0: it would be a text of fewer digits, found by the pass before"),
     Connu("*", "*.bas", r"ChiffresDouble\$", r'^If P% < 0 Then T\$ = T\$ \+ "-" Else T\$ = T\$ \+ "\+"$', r"^(< -> <=|0 -> 1)$",
           "an exponent of 0 is never written: Str$ writes a number from 1 to 10 without one"),
-    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)|C\$ = Format\$\(S \+ Q, "0"\) )',
+    Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^ChiffresDouble\$ = Signe\$ \+ T\$$", None,
+          "Str$'s 15 digits read back: without them ChiffresDouble$ gives \"\", and DoubleTexte$, its only caller "
+          "there, then writes CStr's, the same 15 digits as it writes them", suivante=r"^Exit Function$",
+          quand="sans_sql_double"),
+    Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)$|C\$ = Format\$\(S \+ Q, "0"\) )',
           r'^(10 -> (9|11)|"0" -> "")$',
           "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "
-          "a candidate writes is read back by Val before it is kept"),
+          "a candidate writes is read back by Val before it is kept", apres=r"^(Q = |(?!.* (9|11) \^ L%))"),
     Connu("instruction", "*.bas", r"(Reel|Double)Texte\$", r'^(Reel|Double)Texte\$ = "" & Valeur$', None,
           "it is given a Real or Double field's value: a number, whose digits it writes, or Null, which \"\" & "
           "writes as \"\", the function's own default"),

@@ -465,6 +465,12 @@ class Projet:
                     return False
         return True
 
+    def sans_sql_double(self, m):
+        """Whether no form writes a Double for SQL (SqlDouble$, or
+        ChiffresDouble$ itself): DoubleTexte$ alone calls ChiffresDouble$."""
+        return not any(re.search(r"(?<![\w$])(SqlDouble|ChiffresDouble)\$\(", texte, re.I)
+                       for fichier, texte in self.textes.items() if fichier.lower().endswith(".frm"))
+
     def saisie_de_cle_exigee(self, m):
         """Whether the mutant's line follows the message of a key field left
         empty ("Vous devez saisir un code"): that input is hidden only on a
