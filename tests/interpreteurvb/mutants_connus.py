@@ -285,7 +285,7 @@ EQUIVALENTS = [
     Connu("instruction", "*.bas", r"ChiffresDouble\$", r"^ChiffresDouble\$ = Signe\$ \+ T\$$", None,
           "Str$'s 15 digits read back: without them ChiffresDouble$ gives \"\", and DoubleTexte$, its only caller "
           "there, then writes CStr's, the same 15 digits as it writes them", suivante=r"^Exit Function$",
-          quand="sans_sql_double"),
+          quand="apres_chiffres_de_str_relus"),
     Connu("*", "*.bas", r"ChiffresRelus\$", r'^(Q = Int\(J / 10 \^ L%\)$|C\$ = Format\$\(S \+ Q, "0"\) )',
           r'^(10 -> (9|11)|"0" -> "")$',
           "the carry into Str$'s digits of a candidate: one of the run is always found without it, and the text "

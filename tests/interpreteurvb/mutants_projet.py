@@ -465,10 +465,12 @@ class Projet:
                     return False
         return True
 
-    def sans_sql_double(self, m):
-        """Whether no form writes a Double for SQL (SqlDouble$, or
+    def apres_chiffres_de_str_relus(self, m):
+        """Whether the mutant's line follows Str$'s digits read back (If H =
+        A Then) and no form writes a Double for SQL (SqlDouble$, or
         ChiffresDouble$ itself): DoubleTexte$ alone calls ChiffresDouble$."""
-        return not any(re.search(r"(?<![\w$])(SqlDouble|ChiffresDouble)\$\(", texte, re.I)
+        avant = self.routine_avant(m)
+        return bool(avant) and avant[-1].strip() == "If H = A Then" and not any(re.search(r"(?<![\w$])(SqlDouble|ChiffresDouble)\$\(", texte, re.I)
                        for fichier, texte in self.textes.items() if fichier.lower().endswith(".frm"))
 
     def saisie_de_cle_exigee(self, m):
